@@ -1,0 +1,381 @@
+#include "archive.h"
+#include <algorithm>
+#include <cstring>
+#include "stringtable.h"
+
+namespace {
+constexpr WORD kNullTag = 0;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kBigClassTag = 0x80000000u;
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kMaxClassName = 64;
+// Deeper nesting than any stored file has; a damaged stream must not exhaust the stack.
+constexpr int kMaxDepth = 2000;
+
+thread_local int t_depth = 0;
+struct DepthGuard {
+    DepthGuard() { ++t_depth; }
+    ~DepthGuard() { --t_depth; }
+};
+
+// Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls, so every byte round-trips.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// One code point from UTF-8 at i (advanced); U+FFFD for a malformed sequence.
+char32_t DecodeUtf8(std::string_view s, size_t& i) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+    if (extra < 0 || b >= 0xF8) return 0xFFFD;
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return c;
+}
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            AppendUtf8(out, b < 0xA0 ? kCp1252High[b - 0x80] : char32_t(b));
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        char32_t c = DecodeUtf8(text, i);
+        if (c >= 0xA0 && c <= 0xFF) {
+            out += char(c);
+            continue;
+        }
+        auto hit = std::find(std::begin(kCp1252High), std::end(kCp1252High), c);
+        out += hit != std::end(kCp1252High) ? char(0x80 + (hit - std::begin(kCp1252High))) : '?';
+    }
+    return out;
+}
+
+CString CArchiveException::GetErrorMessage() const {
+    static const char* const texts[] = {
+        "No error occurred.",
+        "An unexpected error occurred while reading %s.",
+        "An attempt was made to write to %s while it was open for reading.",
+        "An unexpected end of file was reached while reading %s.",
+        "An attempt was made to read from %s while it was open for writing.",
+        "%s has an invalid format.",
+        "%s contains an unexpected object.",
+        "%s contains an incorrect schema.",
+    };
+    int cause = (m_cause >= 0 && m_cause <= badSchema) ? m_cause : genericException;
+    CString msg;
+    msg.Format(texts[cause], m_strFileName.empty() ? "the file" : m_strFileName.c_str());
+    return msg;
+}
+
+CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_mode(mode == load ? load : store) {
+    m_buf.resize(kBufferSize);
+    if (IsStoring()) m_storeMap.reserve(4096);
+}
+
+CArchive::~CArchive() {
+    // A storing archive that was not closed still writes what it holds; errors here cannot be reported.
+    if (IsStoring() && m_bufPos > 0) {
+        try {
+            Flush();
+        } catch (...) {
+        }
+    }
+}
+
+void CArchive::Fail(int cause) const { throw CArchiveException(cause, m_file ? m_file->GetFilePath() : CString()); }
+
+void CArchive::Flush() {
+    if (IsStoring() && m_bufPos > 0) {
+        m_file->Write(m_buf.data(), UINT(m_bufPos));
+        m_bufPos = 0;
+    }
+}
+
+void CArchive::Close() { Flush(); }
+
+void CArchive::Write(const void* buf, UINT count) {
+    if (!IsStoring()) Fail(CArchiveException::readOnly);
+    if (m_bufPos + count > m_buf.size()) {
+        Flush();
+        if (count > m_buf.size()) {
+            m_file->Write(buf, count);
+            return;
+        }
+    }
+    std::memcpy(m_buf.data() + m_bufPos, buf, count);
+    m_bufPos += count;
+}
+
+void CArchive::FillBuffer(std::size_t need) {
+    std::size_t have = m_bufEnd - m_bufPos;
+    if (have >= need) return;
+    std::memmove(m_buf.data(), m_buf.data() + m_bufPos, have);
+    m_bufPos = 0;
+    m_bufEnd = have;
+    if (m_buf.size() < need) m_buf.resize(need);
+    while (m_bufEnd < need) {
+        UINT got = m_file->Read(m_buf.data() + m_bufEnd, UINT(m_buf.size() - m_bufEnd));
+        if (got == 0) Fail(CArchiveException::endOfFile);
+        m_bufEnd += got;
+    }
+}
+
+void CArchive::Read(void* buf, UINT count) {
+    if (!IsLoading()) Fail(CArchiveException::writeOnly);
+    if (m_bufEnd - m_bufPos >= count) {
+        std::memcpy(buf, m_buf.data() + m_bufPos, count);
+        m_bufPos += count;
+        return;
+    }
+    if (count > Remaining()) Fail(CArchiveException::endOfFile);
+    auto* out = static_cast<BYTE*>(buf);
+    while (count > 0) {
+        FillBuffer(1);
+        std::size_t n = std::min<std::size_t>(count, m_bufEnd - m_bufPos);
+        std::memcpy(out, m_buf.data() + m_bufPos, n);
+        m_bufPos += n;
+        out += n;
+        count -= UINT(n);
+    }
+}
+
+std::uint64_t CArchive::Remaining() const {
+    std::uint64_t inFile = m_file->GetLength() - std::min(m_file->GetLength(), m_file->GetPosition());
+    return inFile + (IsLoading() ? m_bufEnd - m_bufPos : 0);
+}
+
+void CArchive::WriteCount(std::uint64_t count) {
+    if (count < 0xFFFF) {
+        *this << WORD(count);
+        return;
+    }
+    *this << WORD(0xFFFF);
+    if (count < 0xFFFFFFFFu) {
+        *this << DWORD(count);
+        return;
+    }
+    *this << DWORD(0xFFFFFFFFu) << std::uint64_t(count);
+}
+
+std::uint64_t CArchive::ReadCount() {
+    WORD w;
+    *this >> w;
+    if (w != 0xFFFF) return w;
+    DWORD d;
+    *this >> d;
+    if (d != 0xFFFFFFFFu) return d;
+    std::uint64_t q;
+    *this >> q;
+    return q;
+}
+
+void CArchive::WriteString(const CString& s) {
+    std::string bytes = Utf8ToCp1252(s);
+    std::uint64_t n = bytes.size();
+    if (n < 255) {
+        *this << BYTE(n);
+    } else {
+        *this << BYTE(0xFF);
+        if (n < 0xFFFE) {
+            *this << WORD(n);
+        } else {
+            *this << WORD(0xFFFF);
+            if (n < 0xFFFFFFFFu)
+                *this << DWORD(n);
+            else
+                *this << DWORD(0xFFFFFFFFu) << std::uint64_t(n);
+        }
+    }
+    Write(bytes.data(), UINT(bytes.size()));
+}
+
+void CArchive::ReadString(CString& s) {
+    bool unicode = false;
+    std::uint64_t n = 0;
+    for (;;) {
+        BYTE b;
+        *this >> b;
+        if (b < 0xFF) {
+            n = b;
+            break;
+        }
+        WORD w;
+        *this >> w;
+        if (w == 0xFFFE) {
+            if (unicode) Fail(CArchiveException::badIndex);
+            unicode = true;  // the length follows again in the same form
+            continue;
+        }
+        if (w < 0xFFFF) {
+            n = w;
+            break;
+        }
+        DWORD d;
+        *this >> d;
+        if (d < 0xFFFFFFFFu) {
+            n = d;
+            break;
+        }
+        *this >> n;
+        break;
+    }
+    std::uint64_t bytes = unicode ? n * 2 : n;
+    if (bytes > Remaining()) Fail(CArchiveException::endOfFile);
+    std::string raw(size_t(bytes), '\0');
+    if (bytes) Read(raw.data(), UINT(bytes));
+    if (!unicode) {
+        s = Cp1252ToUtf8(raw);
+        return;
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < raw.size(); i += 2) {
+        char32_t c = static_cast<unsigned char>(raw[i]) | (char32_t(static_cast<unsigned char>(raw[i + 1])) << 8);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < raw.size()) {
+            char32_t lo = static_cast<unsigned char>(raw[i + 2]) | (char32_t(static_cast<unsigned char>(raw[i + 3])) << 8);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
+        AppendUtf8(out, c);
+    }
+    s = out;
+}
+
+void CArchive::WriteClass(const CRuntimeClass* cls) {
+    auto it = m_storeMap.find(cls);
+    if (it != m_storeMap.end()) {
+        if (it->second < kBigObjectTag)
+            *this << WORD(kClassTag | it->second);
+        else
+            *this << kBigObjectTag << DWORD(kBigClassTag | it->second);
+        return;
+    }
+    WORD len = WORD(std::strlen(cls->m_lpszClassName));
+    *this << kNewClassTag << cls->StoredSchema() << len;
+    Write(cls->m_lpszClassName, len);
+    m_storeMap.emplace(cls, m_mapCount++);
+}
+
+void CArchive::WriteObject(const CObject* obj) {
+    if (!IsStoring()) Fail(CArchiveException::readOnly);
+    if (!obj) {
+        *this << kNullTag;
+        return;
+    }
+    auto it = m_storeMap.find(obj);
+    if (it != m_storeMap.end()) {
+        if (it->second < kBigObjectTag)
+            *this << WORD(it->second);
+        else
+            *this << kBigObjectTag << DWORD(it->second);
+        return;
+    }
+    const CRuntimeClass* cls = obj->GetRuntimeClass();
+    if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
+    WriteClass(cls);
+    m_storeMap.emplace(obj, m_mapCount++);
+    const_cast<CObject*>(obj)->Serialize(*this);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
+    if (!IsLoading()) Fail(CArchiveException::writeOnly);
+    WORD wTag;
+    *this >> wTag;
+    DWORD obTag;
+    if (wTag == kBigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (DWORD(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
+
+    const CRuntimeClass* cls = nullptr;
+    UINT schema = 0;
+    if (wTag == kNewClassTag) {
+        WORD storedSchema, len;
+        *this >> storedSchema >> len;
+        if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
+        char name[kMaxClassName];
+        Read(name, len);
+        name[len] = '\0';
+        cls = CRuntimeClass::FromName(name);
+        if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
+        if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
+        schema = storedSchema;
+        m_loadArray.push_back({nullptr, cls, schema});
+        ++m_mapCount;
+    } else if (obTag & kBigClassTag) {
+        DWORD index = obTag & ~kBigClassTag;
+        if (index == 0 || index >= m_mapCount || !m_loadArray[index - 1].cls) Fail(CArchiveException::badIndex);
+        cls = m_loadArray[index - 1].cls;
+        schema = m_loadArray[index - 1].schema;
+    } else {
+        if (obTag == kNullTag) return nullptr;
+        if (obTag >= m_mapCount || !m_loadArray[obTag - 1].object) Fail(CArchiveException::badIndex);
+        if (!allowShared) Fail(CArchiveException::badIndex);
+        CObject* seen = m_loadArray[obTag - 1].object;
+        if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
+        return seen;
+    }
+
+    if (expected && !cls->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
+    if (t_depth >= kMaxDepth) Fail(CArchiveException::genericException);
+    DepthGuard depth;
+    CObject* obj = cls->CreateObject();
+    size_t slot = m_loadArray.size();
+    m_loadArray.push_back({obj, nullptr, 0});
+    ++m_mapCount;
+    UINT outerSchema = m_objectSchema;
+    m_objectSchema = schema;
+    try {
+        obj->Serialize(*this);
+    } catch (...) {
+        m_loadArray[slot].object = nullptr;
+        m_objectSchema = outerSchema;
+        delete obj;
+        throw;
+    }
+    m_objectSchema = outerSchema;
+    return obj;
+}

@@ -1,0 +1,271 @@
+#include "profile.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "file.h"
+#include "paths.h"
+#include "trace.h"
+
+namespace {
+// Values and keys may hold any text; these escapes keep one entry on one line.
+// Keys also escape what would make their line a section, a comment or a split.
+std::string Escape(const std::string& s, bool key) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '=': out += key ? "\\e" : "="; break;
+        case '[': out += key ? "\\b" : "["; break;
+        case ';': out += key ? "\\s" : ";"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            out += s[i];
+            continue;
+        }
+        switch (s[++i]) {
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 'e': out += '='; break;
+        case 'b': out += '['; break;
+        case 's': out += ';'; break;
+        default: out += s[i];
+        }
+    }
+    return out;
+}
+
+constexpr const char* kBinaryPrefix = "hex:";
+
+// Serialises writers of one file across threads and processes.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) {
+        m_fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    }
+    ~FileLock() {
+        if (m_fd >= 0) {
+            ::flock(m_fd, LOCK_UN);
+            ::close(m_fd);
+        }
+    }
+
+private:
+    int m_fd;
+};
+}  // namespace
+
+CProfile::CProfile(const CString& registryRoot, const CString& profileName)
+    : m_path(PathJoin(AfxGetProfileRoot(registryRoot), profileName + ".ini")), m_profileName(profileName) {}
+
+CProfile::CProfile(const CString& path) : m_path(path), m_profileName(PathWithoutExtension(PathFileName(path))) {}
+
+CProfile::Sections CProfile::Parse(const std::string& text) {
+    Sections sections;
+    std::map<CString, CString>* current = nullptr;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string::npos) eol = text.size();
+        std::string line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[' && line.back() == ']') {
+            current = &sections[CString(Unescape(line.substr(1, line.size() - 2)))];
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (!current || eq == std::string::npos) continue;
+        (*current)[CString(Unescape(line.substr(0, eq)))] = CString(Unescape(line.substr(eq + 1)));
+    }
+    return sections;
+}
+
+std::string CProfile::Render(const Sections& sections) {
+    std::string out;
+    for (const auto& [name, keys] : sections) {
+        out += "[" + Escape(name, false) + "]\n";
+        for (const auto& [key, value] : keys) out += Escape(key, true) + "=" + Escape(value, false) + "\n";
+        out += "\n";
+    }
+    return out;
+}
+
+void CProfile::Refresh() const {
+    struct stat st {};
+    if (::stat(m_path.c_str(), &st) != 0) {
+        m_sections.clear();
+        m_stamp = 0;
+        m_size = 0;
+        return;
+    }
+    std::int64_t stamp = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (stamp == m_stamp && std::int64_t(st.st_size) == m_size) return;
+    try {
+        std::vector<BYTE> data = ReadWholeFile(m_path.c_str());
+        m_sections = Parse(std::string(data.begin(), data.end()));
+        m_stamp = stamp;
+        m_size = std::int64_t(st.st_size);
+    } catch (const CFileException& e) {
+        TRACE("profile %s unreadable: %s", m_path.c_str(), e.GetErrorMessage().c_str());
+    }
+}
+
+std::optional<CString> CProfile::Lookup(const char* section, const char* key) const {
+    std::lock_guard lock(m_mutex);
+    Refresh();
+    auto s = m_sections.find(section);
+    if (s == m_sections.end()) return std::nullopt;
+    auto k = s->second.find(key);
+    if (k == s->second.end()) return std::nullopt;
+    return k->second;
+}
+
+template <class Edit>
+bool CProfile::Modify(Edit edit) {
+    std::lock_guard lock(m_mutex);
+    if (!AfxEnsureFolder(PathFolder(m_path))) {
+        TRACE("profile folder of %s cannot be created", m_path.c_str());
+        return false;
+    }
+    FileLock fileLock(m_path);
+    m_stamp = -1;  // another process may have written since we looked
+    Refresh();
+    edit(m_sections);
+    std::string text = Render(m_sections);
+    try {
+        WriteFileAtomically(m_path.c_str(), text.data(), text.size());
+    } catch (const CFileException& e) {
+        TRACE("profile %s not written: %s", m_path.c_str(), e.GetErrorMessage().c_str());
+        m_stamp = -1;
+        return false;
+    }
+    m_stamp = -1;
+    return true;
+}
+
+int CProfile::GetProfileInt(const char* section, const char* key, int defaultValue) const {
+    auto v = Lookup(section, key);
+    if (!v) return defaultValue;
+    const char* text = v->c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long n = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE) {
+        TRACE("profile [%s] %s holds no number: \"%s\"", section, key, text);
+        return defaultValue;
+    }
+    return int(n);
+}
+
+CString CProfile::GetProfileString(const char* section, const char* key, const char* defaultValue) const {
+    auto v = Lookup(section, key);
+    return v ? *v : CString(defaultValue ? defaultValue : "");
+}
+
+bool CProfile::GetProfileBinary(const char* section, const char* key, std::vector<BYTE>& data) const {
+    auto v = Lookup(section, key);
+    if (!v || v->rfind(kBinaryPrefix, 0) != 0) return false;
+    std::string hex = v->substr(4);
+    if (hex.size() % 2) return false;
+    std::vector<BYTE> out;
+    out.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        char pair[3] = {hex[i], hex[i + 1], 0};
+        char* end = nullptr;
+        unsigned long b = std::strtoul(pair, &end, 16);
+        if (end != pair + 2) return false;
+        out.push_back(BYTE(b));
+    }
+    data = std::move(out);
+    return true;
+}
+
+bool CProfile::HasKey(const char* section, const char* key) const { return Lookup(section, key).has_value(); }
+
+bool CProfile::WriteProfileInt(const char* section, const char* key, int value) {
+    return WriteProfileString(section, key, std::to_string(value).c_str());
+}
+
+bool CProfile::WriteProfileString(const char* section, const char* key, const char* value) {
+    return Modify([&](Sections& s) { s[section][key] = value ? value : ""; });
+}
+
+bool CProfile::WriteProfileBinary(const char* section, const char* key, const void* data, UINT size) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = kBinaryPrefix;
+    auto* p = static_cast<const BYTE*>(data);
+    for (UINT i = 0; i < size; ++i) {
+        text += digits[p[i] >> 4];
+        text += digits[p[i] & 15];
+    }
+    return WriteProfileString(section, key, text.c_str());
+}
+
+bool CProfile::DeleteKey(const char* section, const char* key) {
+    return Modify([&](Sections& s) {
+        auto it = s.find(section);
+        if (it != s.end()) it->second.erase(key);
+    });
+}
+
+bool CProfile::DeleteSection(const char* section) {
+    return Modify([&](Sections& s) { s.erase(section); });
+}
+
+std::vector<CString> CProfile::GetSections() const {
+    std::lock_guard lock(m_mutex);
+    Refresh();
+    std::vector<CString> names;
+    for (const auto& [name, keys] : m_sections) names.push_back(name);
+    return names;
+}
+
+std::vector<CString> CProfile::GetKeys(const char* section) const {
+    std::lock_guard lock(m_mutex);
+    Refresh();
+    std::vector<CString> names;
+    auto it = m_sections.find(section);
+    if (it != m_sections.end())
+        for (const auto& [key, value] : it->second) names.push_back(key);
+    return names;
+}
+
+namespace {
+std::mutex g_appProfileMutex;
+CString g_registryRoot = kOrnvikRegistryRoot;
+CString g_profileName = "Ornvik";
+// Earlier profiles stay alive: a caller may still hold one when ORNVIK_HOME moves (between tests).
+std::vector<std::unique_ptr<CProfile>> g_profiles;
+}  // namespace
+
+void AfxSetProfile(const CString& registryRoot, const CString& profileName) {
+    std::lock_guard lock(g_appProfileMutex);
+    g_registryRoot = registryRoot;
+    g_profileName = profileName;
+    g_profiles.push_back(std::make_unique<CProfile>(registryRoot, profileName));
+}
+
+CProfile& AfxGetProfile() {
+    std::lock_guard lock(g_appProfileMutex);
+    CString path = PathJoin(AfxGetProfileRoot(g_registryRoot), g_profileName + ".ini");
+    if (g_profiles.empty() || g_profiles.back()->GetPath() != path)
+        g_profiles.push_back(std::make_unique<CProfile>(g_registryRoot, g_profileName));
+    return *g_profiles.back();
+}

@@ -1,0 +1,58 @@
+// The settings profile in place of the registry: sections and keys in one INI file per program.
+#pragma once
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+#include <sys/types.h>
+#include "cstring.h"
+
+// Every write goes to disk at once and atomically; reads see another process's writes.
+class CProfile {
+public:
+    // The file "<profile root of registryRoot>/<profileName>.ini".
+    CProfile(const CString& registryRoot, const CString& profileName);
+    // A profile kept in the given file.
+    explicit CProfile(const CString& path);
+
+    const CString& GetPath() const { return m_path; }
+    const CString& GetProfileName() const { return m_profileName; }
+
+    int GetProfileInt(const char* section, const char* key, int defaultValue) const;
+    CString GetProfileString(const char* section, const char* key, const char* defaultValue = "") const;
+    // False when the key does not exist or is not a binary value.
+    bool GetProfileBinary(const char* section, const char* key, std::vector<BYTE>& data) const;
+    bool HasKey(const char* section, const char* key) const;
+
+    bool WriteProfileInt(const char* section, const char* key, int value);
+    bool WriteProfileString(const char* section, const char* key, const char* value);
+    bool WriteProfileBinary(const char* section, const char* key, const void* data, UINT size);
+    bool DeleteKey(const char* section, const char* key);
+    bool DeleteSection(const char* section);
+
+    std::vector<CString> GetSections() const;
+    std::vector<CString> GetKeys(const char* section) const;
+
+private:
+    using Sections = std::map<CString, std::map<CString, CString>>;
+    std::optional<CString> Lookup(const char* section, const char* key) const;
+    void Refresh() const;
+    template <class Edit>
+    bool Modify(Edit edit);
+    static Sections Parse(const std::string& text);
+    static std::string Render(const Sections& sections);
+
+    CString m_path;
+    CString m_profileName;
+    mutable std::mutex m_mutex;
+    mutable Sections m_sections;
+    mutable std::int64_t m_stamp = -1;  // mtime and size of what m_sections holds
+    mutable std::int64_t m_size = -1;
+};
+
+// The registry root the programs share.
+inline constexpr const char* kOrnvikRegistryRoot = "ORNVIK ALDER";
+
+// The profile of the running program; set once at start-up.
+void AfxSetProfile(const CString& registryRoot, const CString& profileName);
+CProfile& AfxGetProfile();
