@@ -85,23 +85,28 @@ TEST(TraceLog, OptionalLogsFollowTheEnabledBitsAndTheNumberPicksTheFormat) {
 
 TEST(Clock, ManualTimeWakesSleepersOnlyWhenAdvanced) {
     CClock::SetManual(true);
-    std::int64_t start = CClock::NowMs();
+    const std::int64_t start = CClock::NowMs();
     std::atomic<int> ticks{0};
     CFunctionThread worker([&](CWorkerThread& self) {
-        while (!self.KillRequested()) {
-            CClock::SleepMs(200);
+        // Absolute deadlines, as a poller keeps its period whatever the wake-up latency.
+        for (int k = 1; !self.KillRequested(); ++k) {
+            CClock::SleepUntil(start + 200 * k);
             if (!self.KillRequested()) ++ticks;
         }
     });
     worker.Start();
-    for (int i = 0; i < 10; ++i) {
-        int before = ticks;
+    auto waitFor = [&](int n) {
+        for (int spin = 0; spin < 5000 && ticks < n; ++spin) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ticks.load(), 0);  // the clock stands still
+    for (int i = 1; i <= 10; ++i) {
         CClock::Advance(200);
-        for (int spin = 0; spin < 2000 && ticks == before; ++spin) std::this_thread::yield();
+        waitFor(i);
+        EXPECT_EQ(ticks.load(), i);
     }
     EXPECT_TRUE(worker.Stop(5000));
     EXPECT_EQ(CClock::NowMs() - start, 2000);
-    EXPECT_GE(ticks.load(), 9);
     CClock::SetManual(false);
 }
 

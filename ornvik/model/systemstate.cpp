@@ -1,0 +1,21 @@
+#include "ornvik/model/systemstate.h"
+
+// Defined in one unit so that they are built in this order and destroyed in the reverse.
+SystemState systemState;
+CString resultScratchText;
+CEvent threadEndEvent(false, false);
+
+CObList* currentHitList = nullptr;
+unsigned int uniqueIdCounter = 0;
+std::atomic<int> autoRunActive{0};
+ent_tp* masterStep = nullptr;
+int displayPrecision = 0;
+int toleranceColumn = 0;
+int metricPrecision[kToleranceColumns] = {};
+int inchPrecision[kToleranceColumns] = {};
+int anglePrecision[kToleranceColumns] = {};
+DefaultTolerances defaultTolerances[kToleranceColumns];
+double standOff = 0.0, vecPointStandOff = 0.0, overTravel = 0.0, traverseSpeed = 0.0, probingSpeed = 0.0,
+       backOff = 0.0;
+double sizeTest = 0.0, locationTest = 0.0, maxLimit = 0.0, multipointErrorLimit = 0.0;
+int dateOrder = 0;

@@ -1,0 +1,104 @@
+// The program-wide state: the one state record and the variables beside it, all set up before the
+// application starts and destroyed at exit in reverse order.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include "framework/core/coll.h"
+#include "framework/core/datetime.h"
+#include "framework/core/sync.h"
+#include "ornvik/model/bitflags.h"
+#include "ornvik/model/cmmflags.h"
+#include "ornvik/model/digitalioflags.h"
+#include "ornvik/model/optionflags.h"
+#include "ornvik/model/typeflags.h"
+
+class ent_tp;
+
+// Touched only by the user-interface thread, except digitalIO, which the input/output poller shares.
+class SystemState {
+public:
+    SystemState() = default;
+    SystemState(const SystemState&) = delete;
+    SystemState& operator=(const SystemState&) = delete;
+
+    CObArray errorTableX, errorTableY, errorTableZ;  // the per-axis linear error table
+    Bitflags generalFlags;                            // the current modes
+    CMMflags machineFlags;
+    SCRflags rackBays;
+    CPairTypeFlags recognisedTypes;
+    CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
+    ReportFlags reportFilter;
+    DigitalIOFlags digitalIO;
+    CLogFlags logFlags;
+    COleDateTime inspectionTime;
+    int blending = 0;
+    int tolFormatDefault = 0;
+    int useOotError = 0;
+    int motionTest = 0;
+    int manualHomeSet = 0;
+    BYTE beeperOn = 0;
+    BYTE displayHits = 0;
+    BYTE insideSize = 0;  // size reporting: inside (ID/IR) when 1
+    BYTE radiusSize = 0;  // size reporting: radius when 1
+    BYTE tolerancingOn = 0;
+    BYTE displayOn = 0;
+    BYTE droOn = 0;
+    BYTE stylusWaitPending = 0;
+    BYTE promptPending = 0;
+    BYTE reportOotOnly = 0;
+    BYTE reportTaggedOnly = 0;
+    BYTE reportSpcOnly = 0;
+    BYTE cmmHealthy = 0;
+    BYTE pcsPending = 0;
+    BYTE libraryLock = 0;
+    BYTE firstRunPending = 0;
+    BYTE headState[3] = {0, 0, 0};  // probe-head status C, E, M
+    BYTE hardProbeSupport = 0;
+    BYTE indexingHead = 0;
+    char workingPlane = 0;
+    char secondPlane = 0;
+    char approachDir1 = 0;
+    char approachDir2 = 0;
+    CString drawingNumber, partName, serialNumber, operatorName, inspectionDate, note;
+    CString headerText1, headerText2, headerText3;
+    CString companyName;
+    CString inspectionDir;
+    CString controlFileName;
+    CString systemDir;
+};
+
+// Plus and minus limits of one tolerance column.
+struct DefaultTolerances {
+    double plusX = 0.0, minusX = 0.0;
+    double plusY = 0.0, minusY = 0.0;
+    double plusZ = 0.0, minusZ = 0.0;
+    double plusDiameter = 0.0, minusDiameter = 0.0;
+    double plusRadial = 0.0, minusRadial = 0.0;
+    double plusAngle = 0.0, minusAngle = 0.0;
+    double geometric = 0.0;
+};
+
+constexpr int kToleranceColumns = 5;
+
+extern SystemState systemState;
+
+// The current coordinate-system slot is the geometry's CurrentPcsSlot (ornvik/geometry/pcs.h).
+
+extern CObList* currentHitList;  // hits of the feature being measured; a feature builder takes them over
+extern unsigned int uniqueIdCounter;
+extern std::atomic<int> autoRunActive;  // the input/output poller reads it too
+extern ent_tp* masterStep;
+extern int displayPrecision;
+extern int toleranceColumn;
+extern int metricPrecision[kToleranceColumns];
+extern int inchPrecision[kToleranceColumns];
+extern int anglePrecision[kToleranceColumns];
+extern DefaultTolerances defaultTolerances[kToleranceColumns];
+// Motion defaults.
+extern double standOff, vecPointStandOff, overTravel, traverseSpeed, probingSpeed, backOff;
+// Limits of the measuring tests, kept with a program's system defaults.
+extern double sizeTest, locationTest, maxLimit, multipointErrorLimit;
+extern int dateOrder;  // 1: the day before the month
+
+extern CString resultScratchText;  // shared by the row builders of the results window
+extern CEvent threadEndEvent;       // every worker thread signals it when it ends

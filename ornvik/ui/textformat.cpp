@@ -1,0 +1,147 @@
+#include "ornvik/ui/textformat.h"
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include "framework/core/stringtable.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr UINT kMillimetresLabel = 1226;
+constexpr UINT kInchesLabel = 1239;
+
+int DefaultFour(int decimals) { return decimals < 1 ? 4 : decimals; }
+int OneToTwenty(int decimals) { return decimals < 1 || decimals > 20 ? 1 : decimals; }
+
+bool DmsMode(const Bitflags* flags) {
+    return (flags ? *flags : systemState.generalFlags).TestBits(Bitflags::DMS);
+}
+
+// Half away from zero, then toward zero; saturates instead of overflowing.
+std::int64_t RoundHalf(double v) {
+    constexpr double kLimit = 9.2e18;
+    double r = std::trunc(v >= 0 ? v + 0.5 : v - 0.5);
+    if (std::isnan(r)) return 0;
+    if (r >= kLimit) return std::int64_t(kLimit);
+    if (r <= -kLimit) return -std::int64_t(kLimit);
+    return std::int64_t(r);
+}
+
+CString Joined(UINT id, const CString& value, int colon) {
+    return FormatString(colon ? "%s : %s" : "%s %s", AfxLoadString(id).c_str(), value.c_str());
+}
+}  // namespace
+
+CString LoadResString(UINT id) { return id ? AfxLoadString(id) : CString(); }
+CString LoadResStringSpaced(UINT id) { return id ? " " + AfxLoadString(id) : CString(); }
+CString LoadResStringPadded(UINT id) { return id ? " " + AfxLoadString(id) + " " : CString(); }
+
+CString FormatTrimmed(double value, int decimals) {
+    CString text = FormatString("%.*f", DefaultFour(decimals), value);
+    while (!text.IsEmpty() && text.back() == '0') text.pop_back();
+    return text;
+}
+
+CString FormatAngle(double degrees, int decimals, const Bitflags* flags) {
+    if (DmsMode(flags)) return FormatDMS(degrees);
+    return FormatString("%+.*lf", DefaultFour(decimals), degrees);
+}
+
+CString FormatDMS(double degrees) {
+    char sign = degrees < 0 ? '-' : '+';
+    double v = std::fabs(degrees);
+    std::int64_t whole = RoundHalf(v * 3600.0) / 3600;
+    // Just below a whole degree the minutes come out slightly negative and round to 0.
+    double exactMinutes = (v - double(whole)) * 60.0;
+    std::int64_t minutes = RoundHalf(exactMinutes * 60.0) / 60;
+    std::int64_t seconds = RoundHalf((exactMinutes - double(minutes)) * 60.0);
+    return FormatString("%c%lld° %lld' %lld\"", sign, static_cast<long long>(whole), static_cast<long long>(minutes),
+                        static_cast<long long>(seconds));
+}
+
+CString DegreesToDMSNumber(const CString& text, const Bitflags* flags) {
+    if (!DmsMode(flags)) return text;
+    double number = std::atof(text.c_str());
+    double sign = number < 0 ? -1.0 : 1.0;
+    double v = std::fabs(number);
+    double d = std::trunc(v);
+    double mf = (v - d) * 60.0;
+    double m = std::trunc(mf);
+    return FormatString("%.*lf", 5, (m / 100.0 + d + (mf - m) * 0.006) * sign);
+}
+
+CString DirectionCodeLabel(char code) {
+    switch (code) {
+    case '1': return "-Y";
+    case '2': return "-Z";
+    case '3': return "IR";
+    case '4': return "-X";
+    case '6': return "+X";
+    case '7': return "OR";
+    case '8': return "+Z";
+    case '9': return "+Y";
+    case 'A': return "XY";
+    case 'B': return "YZ";
+    case 'C': return "ZX";
+    case 'E': return "Auto-Dir";
+    default: return "3D";
+    }
+}
+
+char GetSizeReportMode() {
+    bool inside = systemState.insideSize != 0;
+    bool radius = systemState.radiusSize != 0;
+    return inside ? (radius ? '4' : '2') : (radius ? '8' : '6');
+}
+
+void SetSizeReportMode(char code) {
+    if (code != '2' && code != '4' && code != '6' && code != '8') return;
+    systemState.insideSize = code == '2' || code == '4';
+    systemState.radiusSize = code == '4' || code == '8';
+}
+
+CString SizeModeLabel(char code) {
+    switch (code) {
+    case '2': return "ID";
+    case '4': return "IR";
+    case '6': return "OD";
+    case '8': return "OR";
+    default: return "D";
+    }
+}
+
+CString UnitsLabel() {
+    return AfxLoadString(systemState.generalFlags.TestBits(Bitflags::Metric) ? kMillimetresLabel : kInchesLabel);
+}
+
+CString FormatXYZ(double x, double y, double z, int decimals) {
+    int d = OneToTwenty(decimals);
+    return FormatString("%.*lf, %.*lf, %.*lf", d, x, d, y, d, z);
+}
+
+CString FormatXYZW(double x, double y, double z, double w, int decimals) {
+    int d = OneToTwenty(decimals);
+    return FormatString("%.*lf, %.*lf, %.*lf %.*lf", d, x, d, y, d, z, d, w);
+}
+
+CString FormatScaledXYZ(const CString& label, double x, double y, double z, int decimals, double factor) {
+    CString xyz = FormatXYZ(x * factor, y * factor, z * factor, decimals);
+    return label.IsEmpty() ? xyz : FormatString("%s %s", label.c_str(), xyz.c_str());
+}
+
+CString FormatTwoStrings(UINT firstId, UINT secondId) {
+    return FormatString("%s %s", AfxLoadString(firstId).c_str(), AfxLoadString(secondId).c_str());
+}
+
+CString FormatLabelNumber(UINT id, int number, int colon) { return Joined(id, FormatString("%d", number), colon); }
+
+CString FormatLabelValue(UINT id, double value, int decimals, int colon) {
+    return Joined(id, FormatString("%.*lf", OneToTwenty(decimals), value), colon);
+}
+
+CString FormatLabelText(UINT id, const CString& text, int colon) { return Joined(id, text, colon); }
+
+CString FormatByteSize(DWORD bytes) {
+    if (bytes < 1000) return FormatString("%u bytes", bytes);
+    if (bytes <= 100000) return FormatString("%.*lf Kb", 3, bytes / 1000.0);
+    return FormatString("%.*lf Mb", 3, bytes / 1000000.0);
+}
