@@ -1,0 +1,141 @@
+// One step of a part program: a measured, constructed or recalled feature, or a program command, with
+// its hits, tolerances, flag words, keyed attributes and taught motion path.
+#pragma once
+#include <cstdint>
+#include "framework/core/coll.h"
+#include "framework/core/cstring.h"
+#include "ornvik/model/bitflags.h"
+#include "ornvik/model/featoutput.h"
+#include "ornvik/model/kindblock.h"
+#include "ornvik/model/rowflags.h"
+
+class CDataArray;
+class CPmacArray;
+
+enum FeatureKind : std::int16_t {
+    kKindPoint = 1,
+    kKindLine = 2,
+    kKindCircle = 4,
+    kKindPlane = 8,
+    kKindCylinder = 16,
+    kKindCone = 32,
+    kKindSphere = 64,
+    kKindAngle = 65,
+    kKindDistance = 68,
+    kKindCloud = 83,
+    kKindThread = 84,
+    kKindPlanarProfile = 494,
+    kKindCircleProfile = 930,
+    kKindBallBar = 1000,
+    kKindStep = 1024,
+    kKindStylus = 2048,
+    kKindSixPoint = 2888,
+    kKindSlot = 4096,
+    kKindPcsState = 8192,
+    kKindHeader = 16384,
+};
+
+constexpr int kTolTableRows = 26;
+constexpr int kTolTableColumns = 5;  // nominal, plus, minus, flag, letter
+constexpr int kTolTableSize = kTolTableRows * kTolTableColumns;
+
+// The record owns its four lists (each null or an owning CObList), attribute array and motion path.
+class ent_tp : public CObject {
+    DECLARE_SERIAL(ent_tp)
+public:
+    static constexpr int kSchema = 5;
+
+    ent_tp();
+    ent_tp(const ent_tp& source);
+    ent_tp& operator=(const ent_tp&) = delete;
+    ~ent_tp() override;
+    // Schemas 0 to 5; any other is refused with CArchiveException::badSchema.
+    void Serialize(CArchive& ar) override;
+
+    // Bytes of the block a kind saves and copies.
+    static int SavedBlockLength(int kind);
+    // Kinds 1, 4, 8, 16, 32, 64, 84 and 4096, and lines not made with method 'P'.
+    bool IsCountedKind() const;
+
+    std::int32_t GetUniqueId() const { return uniqueId; }
+    void SetUniqueId(std::int32_t id) { uniqueId = id; }
+    // In an automatic run the id of the step replayed; else a new id unless the record has one.
+    std::int32_t AssignUniqueId();
+    static void AddReference(ent_tp* record);
+    static void ReleaseReference(ent_tp* record);
+    static bool IsDeletable(const ent_tp* record);
+    bool IsProbed() const;
+    // From the current-hit list with move set, the hits are taken over and the list is deleted;
+    // otherwise they are copied. A source without hits leaves the record's hits alone.
+    void CopyHits(CObList** source, bool move);
+    void CopyReportOffsets(const ent_tp* source);
+    // 25.4 for a metric feature, else 1.
+    double GetUnitFactor() const { return flags.TestBits(Bitflags::Metric) ? 25.4 : 1.0; }
+    int HitCount() const { return hits ? hits->GetCount() : 0; }
+    // The step code of a program step; 0 for other kinds.
+    int GetStepCode() const { return kind == kKindStep ? block.step.stepCode : 0; }
+    // The listing text of a program step, cut to fit its block.
+    void SetStepText(const CString& text);
+    CString GetStepText() const;
+
+    // The tolerance list, one record per letter.
+    void SetTolerance(char letter, double nominal, double plus, double minus, BYTE active, bool convert);
+    void RemoveTolerance(char letter);
+    void CopyTolerances(const ent_tp* source);
+    // 26 rows of nominal (with the reporting offset), plus, minus, flag, letter.
+    void GetToleranceTable(double table[kTolTableSize]) const;
+    // The row of a letter, -1 for a letter without one.
+    static int ToleranceRow(char letter);
+
+    CObList* hits = nullptr;        // hit_tp
+    CObList* tolerances = nullptr;  // tol_tp
+    CObList* offsets = nullptr;     // offset_tp
+    CObList* spcTags = nullptr;     // spctag_tp
+    CDataArray* attributes = nullptr;
+    CPmacArray* motionPath = nullptr;
+    std::int16_t kind = 0;
+    char method = 0;
+    std::int32_t methodId = 0;
+    CString description;
+    char approachDirection = 0;
+    std::int32_t featureNumber = 0;
+    std::int32_t reference = 0;  // unique id of the step referred to
+    std::int32_t pcsSlot;
+    double location[3] = {0.0, 0.0, 0.0};  // in pcsSlot, inches
+    char plane = 0;
+    char axisCode = 0;
+    std::int16_t stylusId = -1;
+    std::int32_t pointCount = 0;
+    double reportOffset[3] = {0.0, 0.0, 0.0};
+    double reportOffsetIJK[3] = {0.0, 0.0, 0.0};
+    double reportOffsetPlane[3] = {0.0, 0.0, 0.0};  // XY, YZ, ZX
+    double reportOffsetPolar = 0.0;
+    BYTE locked = 0;
+    Bitflags flags;
+    SPCflags spcFlags;
+    PEflags printFlags;
+    Offflags offsetFlags;
+    CFeatOutput outputs;
+    std::int32_t tolFormat = 0;  // datum-bonus switch; only its low byte is stored
+    std::int32_t auxInt1 = 0;    // stylus steps: the qualification type
+    std::int32_t subMethodId = 0;
+    std::int32_t auxInt3 = 0;
+    std::int32_t auxInt4 = 0;               // not stored
+    double auxVector[3] = {0.0, 0.0, 0.0};  // not stored
+    KindBlock block;
+    std::int32_t useCount = 0;
+    std::int32_t uniqueId = 0;
+
+private:
+    void FreeOwned();
+};
+
+// A zero-terminated text field of a kind block; a longer text is cut to size - 1 characters.
+void SetBlockText(char* field, int size, const CString& text);
+CString GetBlockText(const char* field, int size);
+
+// Deletes the list with its records and clears the pointer; the tag ('H', 'T', 'O', 'S') is not used.
+void DeleteObList(CObList** list, char tag);
+// Frees the record with everything it owns and clears the pointer; with a list and a position the
+// entry is removed from the list too.
+void DeleteFeatureRecord(CObList* owner, ent_tp** record, POSITION position);

@@ -1,0 +1,478 @@
+#include "ornvik/model/featurefactory.h"
+#include <cmath>
+#include <numbers>
+#include "framework/core/file.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/featureaccess.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+
+namespace {
+constexpr double kDegenerate = 1e-7;
+constexpr int kCodeRequalify = 200, kCodePrompt = 755, kCodeComment = 756, kCodeTranslate = 105;
+constexpr int kAngleMethod = 1093;
+
+// The common creation steps a builder asks for.
+enum Common : unsigned {
+    kId = 0x1,
+    kCount = 0x2,
+    kLock = 0x4,
+    kTolFormat = 0x8,
+    kStylus = 0x10,
+    kMeasured = kId | kCount | kLock | kTolFormat | kStylus,
+};
+
+ent_tp* NewRecord(CFeatureHost& host, std::int16_t kind, const Bitflags* flags, unsigned common) {
+    auto* r = new ent_tp;
+    r->kind = kind;
+    if (common & kId) r->AssignUniqueId();
+    if (common & kCount) {
+        ++host.featureCount;
+        ++host.lastFeatureNumber;
+    }
+    r->flags = (flags ? *flags : systemState.generalFlags).GetWord();
+    if (common & kLock) r->locked = systemState.libraryLock;
+    if (common & kTolFormat) r->tolFormat = systemState.tolFormatDefault;
+    if (common & kStylus) r->stylusId = std::int16_t(GetCurrentStylusId(host));
+    return r;
+}
+
+void Number(const CFeatureHost& host, ent_tp* r, int number) { r->featureNumber = number ? number : host.lastFeatureNumber; }
+
+void Copy3(double* out, const double* in) {
+    if (!in) return;
+    out[0] = in[0];
+    out[1] = in[1];
+    out[2] = in[2];
+}
+
+// A measured feature with the fields every one of them takes from its arguments.
+ent_tp* NewMeasured(CFeatureHost& host, std::int16_t kind, const Bitflags* flags, unsigned common, int number,
+                    std::int16_t ref, char method, int slot, char plane, char approach, const double* location) {
+    ent_tp* r = NewRecord(host, kind, flags, common);
+    Number(host, r, number);
+    r->reference = ref;
+    r->method = method;
+    r->pcsSlot = slot;
+    r->plane = plane;
+    r->approachDirection = approach;
+    Copy3(r->location, location);
+    return r;
+}
+
+bool HasHitList(CObList** hits) { return hits && *hits; }
+
+// The hits of another feature serve as the points.
+bool TakePointSource(ent_tp* r, int pointSource) {
+    if (!pointSource) return false;
+    if (!r->attributes) r->attributes = new CDataArray;
+    r->attributes->AddBasicInt(kKeyPointListOwner, pointSource, true);
+    return true;
+}
+
+void TakeHits(ent_tp* r, CObList** hits) {
+    r->CopyHits(hits, true);
+    r->pointCount = r->HitCount();
+}
+
+// The hits of a measured feature, or the required count from the settings.
+void MeasuredHits(ent_tp* r, CObList** hits, int pointSource, bool takesFitted, const char* setting, int def) {
+    if (TakePointSource(r, pointSource)) return;
+    bool take = r->flags.TestBits(Bitflags::TaughtPath) || r->method == 'R' || (takesFitted && r->method == 'F');
+    if (take && HasHitList(hits))
+        TakeHits(r, hits);
+    else
+        r->pointCount = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", setting, def);
+}
+
+// The motion path: a copy of the replayed step's in a run, else the path taught since the last feature,
+// for measured features only when their flags ask for it.
+void TakeMotionPath(CFeatureHost& host, ent_tp* r, bool bitTest) {
+    if (autoRunActive > 0) {
+        if (masterStep && masterStep->motionPath) {
+            r->motionPath = new CPmacArray;
+            *r->motionPath = *masterStep->motionPath;
+        }
+        return;
+    }
+    if (bitTest && !r->flags.TestBits(Bitflags::TaughtPath)) return;
+    if (host.pendingPath) host.pendingPath->ChangePcs(r->pcsSlot);
+    r->motionPath = host.pendingPath;
+    host.pendingPath = nullptr;
+}
+
+void WritePointFile(CFeatureHost& host, const ent_tp* r) {
+    CString path;
+    if (!host.AskSaveFileName(path)) return;
+    TRACE("File Name = %s\n", path.c_str());
+    if (!r->hits) return;
+    CString text;
+    for (POSITION pos = r->hits->GetHeadPosition(); pos;) {
+        auto* hit = static_cast<const hit_tp*>(r->hits->GetNext(pos));
+        double p[3];
+        McsToPcs(p, hit->point, CurrentPcsSlot, 1);
+        text.AppendFormat("%lf, %lf, %lf\n", p[0], p[1], p[2]);
+    }
+    CFile file;
+    CFileException error;
+    // The feature is kept whatever happens to its copy on disk.
+    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+        host.ShowMessage(error.GetErrorMessage());
+        return;
+    }
+    try {
+        file.Write(text.data(), UINT(text.size()));
+        file.Close();
+    } catch (const CFileException& e) {
+        host.ShowMessage(e.GetErrorMessage());
+    }
+}
+
+ent_tp* NewGdtStep(CFeatureHost& host, double result, std::int16_t code, UINT textId, std::int16_t subKind,
+                   const Bitflags* flags) {
+    ent_tp* r = NewRecord(host, kKindStep, flags, kId | kCount | kLock);
+    r->featureNumber = host.lastFeatureNumber;
+    r->location[0] = result;
+    r->block.step.stepCode = code;
+    r->block.step.subKind = subKind;
+    r->SetStepText(AfxLoadString(textId));
+    return r;
+}
+
+// Angularity of a plane or a cylinder; a cylinder has no fourth value.
+ent_tp* NewAxisAngularityStep(CFeatureHost& host, double result, std::int16_t subKind, int gdtInt1, int gdtInt3,
+                              double v1, double v2, double v3, double v4, const Bitflags* flags) {
+    ent_tp* r = NewGdtStep(host, result, 324, 1110, subKind, flags);
+    r->block.step.gdtInt[0] = gdtInt1;
+    r->block.step.gdtInt[2] = gdtInt3;
+    double* v = r->block.step.gdtValue;
+    v[0] = v1;
+    v[1] = v2;
+    v[2] = v3;
+    v[3] = v4;
+    return r;
+}
+
+ent_tp* NewDatumStep(CFeatureHost& host, double result, std::int16_t code, UINT textId, std::int16_t subKind,
+                     int datumDirection, double tolerance, const Bitflags* flags, int datumId) {
+    ent_tp* r = NewGdtStep(host, result, code, textId, subKind, flags);
+    r->block.step.gdtInt[0] = datumDirection;
+    r->block.step.gdtValue[2] = tolerance;
+    r->block.step.datumId = datumId;
+    return r;
+}
+}  // namespace
+
+ent_tp* AddFeature(CFeatureHost& host, ent_tp* record) {
+    if (!record) return nullptr;
+    record->stylusId = std::int16_t(GetCurrentStylusId(host));
+    if (autoRunActive > 0 && masterStep) {
+        record->printFlags = masterStep->printFlags;
+        record->spcFlags = masterStep->spcFlags;
+    }
+    MainObject* program = host.EnsureProgramObject(1);
+    program->dirty = 1;
+    if (!program->steps) program->steps = new CObList;
+    if (host.IsInsertPositionActive() || host.libraryInsertion) {
+        if (POSITION after = program->FindFeaturePosition(host.insertAfter))
+            program->steps->InsertAfter(after, record);
+        else
+            program->steps->AddTail(record);
+        RenumberFeatures(host);
+        if (host.libraryInsertion) ++host.insertAfter;
+        host.ReloadMenu();
+    } else {
+        program->steps->AddTail(record);
+    }
+    record->locked = systemState.libraryLock;
+    SetFeatureShown(record);
+    return record;
+}
+
+void SetFeatureShown(ent_tp* record) {
+    if (!record) return;
+    if (!record->attributes) record->attributes = new CDataArray;
+    record->attributes->SetBasicInt(kKeyShown, 1);
+}
+
+void CopyHits(CObList* dest, CObList** source, bool move, int first, int last) {
+    if (!dest || !source || !*source) return;
+    int index = 0;
+    for (POSITION pos = (*source)->GetHeadPosition(); pos; ++index) {
+        auto* hit = static_cast<const hit_tp*>((*source)->GetNext(pos));
+        if (hit && (first == -1 || (index >= first && index <= last))) dest->AddTail(new hit_tp(*hit));
+    }
+    if (move && *source == currentHitList) {
+        DeleteObList(source, 'H');
+        currentHitList = nullptr;
+    }
+}
+
+ent_tp* NewHeaderRecord(CFeatureHost&) { return NewHeaderStep(); }
+
+ent_tp* NewStepRecord(CFeatureHost& host, std::int16_t code, const CString& text, std::int16_t value, char mode,
+                      const Bitflags* flags) {
+    ent_tp* r = NewRecord(host, kKindStep, flags, code < 0 ? kId | kLock : kId | kCount | kLock);
+    r->featureNumber = code < 0 ? 0 : host.lastFeatureNumber;
+    r->method = mode;
+    r->block.step.stepCode = code;
+    r->block.step.stepValue = value;
+    r->SetStepText(text);
+    if (code == kCodeRequalify || code == kCodePrompt || code == kCodeComment) TakeMotionPath(host, r, false);
+    if (code == kCodeTranslate && autoRunActive > 0 && masterStep) r->subMethodId = masterStep->subMethodId;
+    return r;
+}
+
+ent_tp* NewType2048Record(CFeatureHost& host, int command, const Stylus_tp* stylus) {
+    ent_tp* r = NewRecord(host, kKindStylus, nullptr, kId | kCount);
+    r->featureNumber = host.lastFeatureNumber;
+    r->methodId = command;
+    if (stylus) {
+        r->stylusId = std::int16_t(stylus->id);
+        r->block.stylus.stylusId = std::int16_t(stylus->id);
+        r->block.stylus.diameter = stylus->diameter;
+        r->block.stylus.headA = stylus->angleA;
+        r->block.stylus.headB = stylus->angleB;
+        r->block.stylus.rack = std::int16_t(stylus->rack);
+        r->block.stylus.bay = std::int16_t(stylus->bay);
+        r->auxInt1 = stylus->qualType;
+    }
+    TakeMotionPath(host, r, false);
+    return r;
+}
+
+ent_tp* NewType2888Record(CFeatureHost& host, int a, int b, int c, std::int16_t slot, const Bitflags* flags,
+                          CObList** hits) {
+    ent_tp* r = NewRecord(host, kKindSixPoint, flags, kId | kCount | kLock | kStylus);
+    r->featureNumber = host.lastFeatureNumber;
+    r->method = 'P';
+    r->approachDirection = 'P';
+    r->pcsSlot = slot;
+    r->plane = '9';
+    r->pointCount = 6;
+    if (HasHitList(hits)) r->CopyHits(hits, true);
+    r->attributes = new CDataArray;
+    r->attributes->SetBasicInt(kKeySixPoint1, a);
+    r->attributes->SetBasicInt(kKeySixPoint2, b);
+    r->attributes->SetBasicInt(kKeySixPoint3, c);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewPointFeature(CFeatureHost& host, const double* raw, const double* location, const double* compensated,
+                        const double* direction, std::int16_t slot, char approach, char method, int number,
+                        std::int16_t ref, const Bitflags* flags, CObList** hits, char plane, int pointSource) {
+    ent_tp* r = NewMeasured(host, kKindPoint, flags, kMeasured, number, ref, method, slot, plane, approach, location);
+    r->methodId = host.measureCommand;
+    Copy3(r->block.point.direction, direction);
+    Copy3(r->block.point.point, compensated);
+    Copy3(r->block.point.rawPoint, raw);
+    r->block.point.extraByte = 0;
+    if (!TakePointSource(r, pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && HasHitList(hits))
+        r->CopyHits(hits, true);
+    r->pointCount = 1;
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewCloudFeature(CFeatureHost& host, const double* location, const double* point, std::int16_t,
+                        char approach, char method, int number, std::int16_t ref, const Bitflags* flags,
+                        CObList** hits, char plane, int pointSource) {
+    ent_tp* r = NewMeasured(host, kKindCloud, flags, kMeasured, number, ref, method, CurrentPcsSlot, plane, approach,
+                            location);
+    Copy3(r->block.point.point, point);
+    if (!TakePointSource(r, pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && HasHitList(hits))
+        TakeHits(r, hits);
+    TakeMotionPath(host, r, true);
+    WritePointFile(host, r);
+    return r;
+}
+
+ent_tp* NewLinePlaneFeature(CFeatureHost& host, const double* first, const double* second, const double* location,
+                            std::int16_t slot, std::int16_t kind, char method, int number, std::int16_t ref,
+                            const Bitflags* flags, CObList** hits, int plane, int pointSource) {
+    if (kind == kKindLine && PointDistance(first, second, 3) < kDegenerate) return nullptr;
+    bool auxiliary = method == 'P';
+    if (auxiliary) ++host.featureCount;
+    ent_tp* r = NewMeasured(host, kind, flags, auxiliary ? kLock | kTolFormat | kStylus : kMeasured, number, ref,
+                            method, slot, plane == -1 ? systemState.workingPlane : char(plane),
+                            systemState.approachDir1, location);
+    r->axisCode = systemState.secondPlane;
+    if (kind == kKindLine) {
+        Copy3(r->block.line.start, first);
+        Copy3(r->block.line.end, second);
+        MeasuredHits(r, hits, pointSource, true, "Min. Pts Line", 2);
+    } else {
+        Copy3(r->block.plane.point, first);
+        Copy3(r->block.plane.normal, second);
+        MeasuredHits(r, hits, pointSource, true, "Min. Pts Plane", 4);
+    }
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewPlaneFeature(CFeatureHost& host, const double* point, const double* normal, const double* location,
+                        std::int16_t slot, char method, int number, std::int16_t ref, const Bitflags* flags,
+                        CObList** hits, int plane, int pointSource) {
+    return NewLinePlaneFeature(host, point, normal, location, slot, kKindPlane, method, number, ref, flags, hits, plane,
+                               pointSource);
+}
+
+ent_tp* NewType65Feature(CFeatureHost& host, double angle, const double* location, char plane, std::int16_t slot,
+                         int number, std::int16_t ref, const Bitflags* flags) {
+    ent_tp* r = NewRecord(host, kKindAngle, flags, kId | kCount | kLock | kTolFormat);
+    Number(host, r, number);
+    r->reference = ref;
+    r->block.angle.angle = angle;
+    Copy3(r->location, location);
+    r->plane = plane;
+    r->pcsSlot = slot;
+    r->subMethodId = kAngleMethod;
+    return r;
+}
+
+ent_tp* NewType1000Record(CFeatureHost& host, const BallBarParams& p) {
+    ent_tp* r = NewRecord(host, kKindBallBar, p.flags, kId | kCount | kLock | kTolFormat);
+    r->featureNumber = host.lastFeatureNumber;
+    r->method = 'M';
+    r->plane = '5';
+    r->pcsSlot = p.slot;
+    double head[3] = {p.value, 0.0, 0.0};
+    Copy3(r->block.ballBar.head, head);
+    Copy3(r->location, head);
+    r->pointCount = 10;
+    if (HasHitList(p.hits)) r->CopyHits(p.hits, true);
+    r->attributes = new CDataArray;
+    r->attributes->SetBallBarData(p.values);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewType68Feature(CFeatureHost& host, const double* distance, char plane, std::int16_t slot, int number,
+                         std::int16_t ref, char method, const Bitflags* flags, CObList** hits) {
+    ent_tp* r = NewRecord(host, kKindDistance, flags, kId | kCount | kLock | kTolFormat);
+    Number(host, r, number);
+    r->reference = ref;
+    r->method = method;
+    r->plane = plane;
+    r->pcsSlot = slot;
+    Copy3(r->block.distance.delta, distance);
+    Copy3(r->location, distance);
+    if (HasHitList(hits)) r->CopyHits(hits, true);
+    return r;
+}
+
+ent_tp* NewCircleFeature(CFeatureHost& host, const CircleParams& p) {
+    if (p.radius < kDegenerate) return nullptr;
+    ent_tp* r =
+        NewMeasured(host, p.kind, p.flags, kMeasured, p.number, p.ref, p.method, p.slot, p.plane, p.approach, p.location);
+    CircleBlock& c = r->block.circle;
+    Copy3(c.centre, p.centre);
+    Copy3(c.normal, p.normal);
+    c.startAngle = p.startAngle;
+    WrapAngle(0.0, 2.0 * std::numbers::pi, &c.startAngle);
+    c.sweepAngle = p.sweepAngle;
+    c.radius = std::fabs(p.radius);
+    c.circleValue = p.blockValue;
+    c.sizeMode = p.sizeMode;
+    MeasuredHits(r, p.hits, p.pointSource, true, "Min. Pts Circle", 4);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewConeFeature(CFeatureHost& host, const double* axisStart, const double* axisEnd, const double* location,
+                       double radius1, double radius2, std::int16_t slot, char sizeMode, char method, int number,
+                       std::int16_t ref, const Bitflags* flags, char plane, CObList** hits, double coneAngleDeg,
+                       int pointSource) {
+    if (radius1 < kDegenerate && radius2 < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindCone, flags, kMeasured, number, ref, method, slot, plane, plane, location);
+    ConeBlock& c = r->block.cone;
+    Copy3(c.axisStart, axisStart);
+    Copy3(c.axisEnd, axisEnd);
+    c.radius1 = radius1;
+    c.radius2 = radius2;
+    c.sizeMode = sizeMode;
+    c.coneMode = 0;
+    c.coneOffset = 0.0;
+    c.coneAngle = coneAngleDeg;
+    MeasuredHits(r, hits, pointSource, false, "Min. Pts Cone", 7);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewSphereFeature(CFeatureHost& host, const double* centre, const double* location, double radius,
+                         std::int16_t slot, char sizeMode, char method, int number, std::int16_t ref,
+                         const Bitflags* flags, char plane, CObList** hits, int pointSource) {
+    if (radius < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindSphere, flags, kMeasured, number, ref, method, slot, plane, plane, location);
+    Copy3(r->block.sphere.centre, centre);
+    r->block.sphere.radius = radius;
+    r->block.sphere.sizeMode = sizeMode;
+    MeasuredHits(r, hits, pointSource, false, "Min. Pts Sphere", 5);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewCylinderFeature(CFeatureHost& host, const double* axisStart, const double* axisEnd, const double* location,
+                           double radius, std::int16_t slot, char method, char sizeMode, int number, std::int16_t ref,
+                           const Bitflags* flags, char plane, CObList** hits, int pointSource) {
+    if (radius < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindCylinder, flags, kMeasured, number, ref, method, slot, plane, plane, location);
+    Copy3(r->block.cylinder.axisStart, axisStart);
+    Copy3(r->block.cylinder.axisEnd, axisEnd);
+    r->block.cylinder.radius = radius;
+    r->block.cylinder.sizeMode = sizeMode;
+    MeasuredHits(r, hits, pointSource, false, "Min. Pts Cylinder", 6);
+    TakeMotionPath(host, r, true);
+    return r;
+}
+
+ent_tp* NewAngularityStepLine(CFeatureHost& host, double result, int gdtInt1, int gdtInt2, double gdtValue1,
+                              double gdtValue3, const Bitflags* flags) {
+    ent_tp* r = NewGdtStep(host, result, 324, 1110, kKindLine, flags);
+    r->block.step.gdtInt[0] = gdtInt1;
+    r->block.step.gdtInt[1] = gdtInt2;
+    r->block.step.gdtValue[0] = gdtValue1;
+    r->block.step.gdtValue[2] = gdtValue3;
+    return r;
+}
+
+ent_tp* NewAngularityStepPlane(CFeatureHost& host, double result, int gdtInt1, int gdtInt3, double gdtValue1,
+                               double gdtValue2, double gdtValue3, double gdtValue4, const Bitflags* flags) {
+    return NewAxisAngularityStep(host, result, kKindPlane, gdtInt1, gdtInt3, gdtValue1, gdtValue2, gdtValue3, gdtValue4,
+                                 flags);
+}
+
+ent_tp* NewAngularityStepCylinder(CFeatureHost& host, double result, int gdtInt1, int gdtInt3, double gdtValue1,
+                                  double gdtValue2, double gdtValue3, const Bitflags* flags) {
+    return NewAxisAngularityStep(host, result, kKindCylinder, gdtInt1, gdtInt3, gdtValue1, gdtValue2, gdtValue3, 0.0,
+                                 flags);
+}
+
+ent_tp* NewParallelismStep(CFeatureHost& host, double result, std::int16_t subKind, int datumDirection,
+                           double tolerance, const Bitflags* flags, int datumId) {
+    return NewDatumStep(host, result, 325, 1111, subKind, datumDirection, tolerance, flags, datumId);
+}
+
+ent_tp* NewPerpendicularityStep(CFeatureHost& host, double result, std::int16_t subKind, int datumDirection,
+                                double tolerance, const Bitflags* flags, int datumId) {
+    return NewDatumStep(host, result, 326, 1112, subKind, datumDirection, tolerance, flags, datumId);
+}
+
+ent_tp* NewConcentricityStep(CFeatureHost& host, double result, std::int16_t subKind, const Bitflags* flags,
+                             int datumId) {
+    ent_tp* r = NewGdtStep(host, result, 323, 1109, subKind, flags);
+    r->flags.SetBits(Bitflags::TaughtPath, false);
+    r->block.step.datumId = datumId;
+    return r;
+}

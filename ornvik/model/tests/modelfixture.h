@@ -1,0 +1,49 @@
+// A clean program-wide state and a window-less feature host for every test of the feature model.
+#pragma once
+#include <gtest/gtest.h>
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/systemstate.h"
+
+inline void ResetModelState() {
+    systemState.generalFlags = 0;
+    systemState.libraryLock = 0;
+    systemState.tolFormatDefault = 0;
+    systemState.workingPlane = systemState.secondPlane = systemState.approachDir1 = 0;
+    systemState.probeDirections.SetWord(0);
+    DeleteObList(&currentHitList, 'H');
+    uniqueIdCounter = 0;
+    autoRunActive = 0;
+    masterStep = nullptr;
+    CurrentPcsSlot = 0;
+}
+
+// Hits at x = 1, 2, ... n.
+inline CObList* NewHitList(int n) {
+    auto* list = new CObList;
+    for (int i = 1; i <= n; ++i) {
+        auto* hit = new hit_tp;
+        hit->point[0] = i;
+        hit->stylusId = std::int16_t(i);
+        hit->direction = '8';
+        list->AddTail(hit);
+    }
+    return list;
+}
+
+class ModelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetModelState();
+        SetFeatureHost(&host);
+    }
+    void TearDown() override {
+        SetFeatureHost(nullptr);
+        ResetModelState();
+    }
+
+    CFeatureHostStandIn host;
+};
