@@ -1,7 +1,6 @@
 #include "paths.h"
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,7 +44,8 @@ CString AfxGetRuntimeFolder() {
     if (!h.empty()) return h + "/run";
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     if (xdg && *xdg) return PathJoin(xdg, "ornvik");
-    return FormatString("/tmp/ornvik-%u", unsigned(::getuid()));
+    // Not a shared folder like /tmp: another user could take the name first and own our sockets.
+    return PathJoin(AfxGetDataRoot(), "run");
 }
 
 CString AfxGetControlRegistrationFile() { return PathJoin(AfxGetProfileRoot("ORNVIK ALDER"), "controls.ini"); }

@@ -10,7 +10,8 @@ CString AfxGetProfileRoot(const CString& registryRoot);
 CString AfxGetDefaultSystemFolder();
 // The default folder of part programs, ending in '/'.
 CString AfxGetDefaultInspectionFolder();
-// Locks and sockets of the running programs: $ORNVIK_HOME/run, else $XDG_RUNTIME_DIR/ornvik or /tmp.
+// Locks and sockets of the running programs: $ORNVIK_HOME/run, else $XDG_RUNTIME_DIR/ornvik, else the
+// data root's run folder.
 CString AfxGetRuntimeFolder();
 // The file that maps control class identifiers to their libraries.
 CString AfxGetControlRegistrationFile();

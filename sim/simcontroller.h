@@ -1,0 +1,50 @@
+// The motion controller and its program as the table controls see it: lines of online commands
+// that set P, Q, M and I variables and controller memory, the status snapshot the client library reads,
+// and the report lines of the command queue.
+#pragma once
+#include <cstdint>
+#include <map>
+#include "framework/core/cstring.h"
+#include "simbuttons.h"
+#include "simmachine.h"
+
+class CSimController {
+public:
+    struct CResult {
+        CString reply;          // the client library's reply: the value of each query, each ending in CR
+        bool report = false;    // the line wrote the command or the poll word, so a report line is due
+        CString reportLine;     // that report, without its carriage return
+        bool refused = false;   // not a line the controller can read
+    };
+
+    explicit CSimController(CSimMachine& machine);
+
+    // Runs one line at the time on the suite's clock (milliseconds); the machine is brought up to it first.
+    CResult Execute(const CString& line, std::int64_t nowMs);
+    // The "0111" report of the machine as it stands.
+    CString StatusReport(std::int64_t nowMs);
+
+    // The pendant's buttons, 1 "Home Button" to 14 "Yes Pressed" (the flags 10 to 23 of the report).
+    CSimButtons<14>& PendantButtons() { return m_pendant; }
+    // Buttons 1 to 5 of the joystick the client-library control reads.
+    CSimButtons<5>& JoystickButtons() { return m_joystick; }
+    double Variable(char type, int number) const;
+
+private:
+    bool Assign(char type, int number, double value);
+    void WriteMemory(int address, std::int64_t value);
+    void RunCommand(int code);
+    void TakeSnapshot();
+    std::uint64_t ReadWord(int address) const;
+
+    CSimMachine& m_machine;
+    std::map<std::pair<char, int>, double> m_variables;
+    std::map<int, std::uint64_t> m_memory;
+    std::uint64_t m_snapshot[6] = {};
+    int m_shownErrorGeneration = 0;
+    int m_lastCommand = -1;
+    bool m_pollWritten = false;
+    std::int64_t m_now = 0;
+    CSimButtons<14> m_pendant;
+    CSimButtons<5> m_joystick;
+};

@@ -1,0 +1,20 @@
+// Everything the simulated machine is, behind one lock: the machine, its controller, the probe head
+// and the I/O board. Every transport and test takes the lock for each exchange.
+#pragma once
+#include <mutex>
+#include "simcontroller.h"
+#include "simdio.h"
+#include "simhead.h"
+#include "simmachine.h"
+
+struct CSimCore {
+    explicit CSimCore(const CSimSettings& settings) : machine(settings), controller(machine) {}
+    CSimCore(const CSimCore&) = delete;
+    CSimCore& operator=(const CSimCore&) = delete;
+
+    std::recursive_mutex mutex;
+    CSimMachine machine;
+    CSimController controller;
+    CSimHead head;
+    CSimDio dio;
+};

@@ -1,0 +1,25 @@
+// The controller's end of a serial line: the master side of a pseudo-terminal, linked under a
+// port name in the runtime folder so that the suite opens it as "COM1", "COM2"...
+#pragma once
+#include <string_view>
+#include "framework/core/cstring.h"
+
+class CSimPty {
+public:
+    CSimPty() = default;
+    ~CSimPty();
+    CSimPty(const CSimPty&) = delete;
+    CSimPty& operator=(const CSimPty&) = delete;
+
+    bool Open(const CString& portName, CString& error);
+    void Close();
+    int Fd() const { return m_master; }
+    const CString& TerminalPath() const { return m_slave; }
+    // Writes everything the host side will take within a second; the rest is dropped.
+    void Write(std::string_view bytes);
+
+private:
+    int m_master = -1;
+    CString m_slave;
+    CString m_link;
+};

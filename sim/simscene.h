@@ -1,0 +1,27 @@
+// The virtual part on the table: solids and holes read from a scene file, in machine coordinates.
+// The probe meets the part where the ball's centre comes within its radius of the surface.
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+#include "simshapes.h"
+
+class CSimScene {
+public:
+    // One shape per line ("sphere", "plane", "box", "cylinder", "cone", each optionally after "hole"),
+    // "units inch|mm" and "#" comments. False, with a message naming the line, on the first error.
+    bool Parse(const CString& text, const CString& sourceName, CString& error);
+    bool Load(const CString& path, CString& error);
+
+    // Signed distance to the part's surface (negative inside material).
+    double Distance(const CSimVec& p) const;
+    // How far along the segment from a to b a ball of the radius first touches the part: a segment that
+    // starts in contact looks for a touch only after it has left the surface.
+    std::optional<double> FirstContact(const CSimVec& a, const CSimVec& b, double radius) const;
+    bool IsEmpty() const { return m_solids.empty(); }
+    size_t ShapeCount() const { return m_solids.size() + m_holes.size(); }
+
+private:
+    std::vector<std::unique_ptr<CSimShape>> m_solids;
+    std::vector<std::unique_ptr<CSimShape>> m_holes;
+};

@@ -1,0 +1,132 @@
+#include "simsettings.h"
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include "framework/core/profile.h"
+
+namespace {
+constexpr double kDegree = 3.141592653589793 / 180.0;
+
+enum class EKind { Length, Speed, Angle, Positive, Count, Flag, Seed, Text };
+
+struct Key {
+    const char* name;
+    EKind kind;
+};
+
+constexpr Key kKeys[] = {
+    {"X Min", EKind::Length},          {"Y Min", EKind::Length},         {"Z Min", EKind::Length},
+    {"X Max", EKind::Length},          {"Y Max", EKind::Length},         {"Z Max", EKind::Length},
+    {"R Min", EKind::Angle},           {"R Max", EKind::Angle},          {"Home X", EKind::Length},
+    {"Home Y", EKind::Length},         {"Home Z", EKind::Length},        {"Start X", EKind::Length},
+    {"Start Y", EKind::Length},        {"Start Z", EKind::Length},       {"Traverse Speed", EKind::Speed},
+    {"Probing Speed", EKind::Speed},   {"Max Speed", EKind::Speed},      {"Acceleration", EKind::Speed},
+    {"Homing Speed", EKind::Speed},    {"Rotary Speed", EKind::Speed},   {"Joystick Speed", EKind::Speed},
+    {"Back Off", EKind::Positive},     {"Ball Diameter", EKind::Positive}, {"Pre Travel", EKind::Positive},
+    {"Noise", EKind::Positive},        {"X Scale Error", EKind::Length}, {"Y Scale Error", EKind::Length},
+    {"Z Scale Error", EKind::Length},  {"Motion Buffer", EKind::Count},  {"Start Homed", EKind::Flag},
+    {"Require Home", EKind::Flag},     {"Seed", EKind::Seed},            {"Scene", EKind::Text},
+};
+
+double* Slot(CSimSettings& s, const CString& key) {
+    static const char* const axes[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        const CString a = axes[i];
+        if (key == a + " Min") return &s.travelLow[i];
+        if (key == a + " Max") return &s.travelHigh[i];
+        if (key == "Home " + a) return &s.homePosition[i];
+        if (key == "Start " + a) return &s.startPosition[i];
+        if (key == a + " Scale Error") return &s.scaleError[i];
+    }
+    if (key == "R Min") return &s.rotaryLow;
+    if (key == "R Max") return &s.rotaryHigh;
+    if (key == "Traverse Speed") return &s.traverseSpeed;
+    if (key == "Probing Speed") return &s.probingSpeed;
+    if (key == "Max Speed") return &s.maxSpeed;
+    if (key == "Acceleration") return &s.acceleration;
+    if (key == "Homing Speed") return &s.homingSpeed;
+    if (key == "Rotary Speed") return &s.rotarySpeed;
+    if (key == "Joystick Speed") return &s.joystickSpeed;
+    if (key == "Back Off") return &s.backOff;
+    if (key == "Ball Diameter") return &s.ballDiameter;
+    if (key == "Pre Travel") return &s.preTravel;
+    if (key == "Noise") return &s.noise;
+    return nullptr;
+}
+}  // namespace
+
+bool CSimSettings::Set(const CString& key, const CString& text, CString& error) {
+    const Key* found = nullptr;
+    for (const Key& k : kKeys)
+        if (key.CompareNoCase(k.name) == 0) found = &k;
+    if (!found) {
+        error.Format("There is no machine setting \"%s\".", key.c_str());
+        return false;
+    }
+    const CString name = found->name;
+    if (found->kind == EKind::Text) {
+        scene = text;
+        return true;
+    }
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end || errno || !std::isfinite(v)) {
+        error.Format("The machine setting \"%s\" needs a number, not \"%s\".", name.c_str(), text.c_str());
+        return false;
+    }
+    auto bad = [&](const char* why) {
+        error.Format("The machine setting \"%s\" %s.", name.c_str(), why);
+        return false;
+    };
+    switch (found->kind) {
+    case EKind::Speed:
+        if (v <= 0) return bad("must be above 0");
+        break;
+    case EKind::Positive:
+        if (v < 0) return bad("cannot be negative");
+        break;
+    case EKind::Count:
+        if (v < 1 || v > 64 || v != std::floor(v)) return bad("takes a whole number from 1 to 64");
+        motionBuffer = int(v);
+        return true;
+    case EKind::Flag:
+        (name == "Start Homed" ? startHomed : requireHome) = v != 0;
+        return true;
+    case EKind::Seed:
+        if (v < 0 || v != std::floor(v)) return bad("takes a whole number");
+        seed = unsigned(v);
+        return true;
+    default: break;
+    }
+    const bool angle = found->kind == EKind::Angle || name == "Rotary Speed";
+    *Slot(*this, name) = angle ? v * kDegree : v;
+    return true;
+}
+
+void CSimSettings::Load(const CProfile& profile, CString& warnings) {
+    for (const Key& k : kKeys) {
+        if (!profile.HasKey(kSimSettingsSection, k.name)) continue;
+        CString error;
+        if (!Set(k.name, profile.GetProfileString(kSimSettingsSection, k.name).Trim(), error)) warnings += error + "\n";
+    }
+}
+
+CString CSimSettings::Describe() const {
+    CString text;
+    for (const Key& k : kKeys) {
+        const CString name = k.name;
+        switch (k.kind) {
+        case EKind::Text: text.AppendFormat("%s=%s\n", k.name, scene.c_str()); break;
+        case EKind::Count: text.AppendFormat("%s=%d\n", k.name, motionBuffer); break;
+        case EKind::Flag: text.AppendFormat("%s=%d\n", k.name, int(name == "Start Homed" ? startHomed : requireHome)); break;
+        case EKind::Seed: text.AppendFormat("%s=%u\n", k.name, seed); break;
+        default: {
+            double v = *Slot(const_cast<CSimSettings&>(*this), name);
+            const bool angle = k.kind == EKind::Angle || name == "Rotary Speed";
+            text.AppendFormat("%s=%.10g\n", k.name, angle ? v / kDegree : v);
+        }
+        }
+    }
+    return text;
+}

@@ -1,0 +1,41 @@
+// The simulated machine's build and behaviour: travel, speeds, probe and errors (inches, radians).
+#pragma once
+#include "framework/core/cstring.h"
+#include "simvector.h"
+
+class CProfile;
+
+struct CSimSettings {
+    CSimVec travelLow{0, 0, 0};
+    CSimVec travelHigh{24, 30, 20};
+    double rotaryLow = -6.283185307179586;
+    double rotaryHigh = 6.283185307179586;
+    CSimVec homePosition{0, 0, 20};
+    CSimVec startPosition{12, 15, 15};
+    double traverseSpeed = 10.0;   // in/s until the host sets one
+    double probingSpeed = 0.2;     // in/s
+    double maxSpeed = 20.0;
+    double acceleration = 20.0;    // in/s^2
+    double homingSpeed = 4.0;
+    double rotarySpeed = 0.5235987755982988;  // rad/s
+    double joystickSpeed = 2.0;    // in/s at full deflection
+    double backOff = 0.02;         // retract after a touch until the host sends its own
+    double ballDiameter = 0.0787402;
+    double preTravel = 0.0004;     // the probe triggers this far past the touch
+    double noise = 0.00004;        // each latched coordinate is off by up to this much
+    CSimVec scaleError;            // parts per million, read-out against true travel
+    int motionBuffer = 8;          // moves the controller takes ahead
+    bool startHomed = false;
+    bool requireHome = true;       // moves are refused until the machine is homed
+    unsigned seed = 1;
+    CString scene;                 // empty: the default scene
+
+    // Keys of section "Machine"; angles and speeds of the rotary axis in degrees. A bad value keeps
+    // its default and adds a line to warnings.
+    void Load(const CProfile& profile, CString& warnings);
+    // One setting by its key, as in the profile; false (and why) for an unknown key or a bad value.
+    bool Set(const CString& key, const CString& value, CString& error);
+    CString Describe() const;
+};
+
+inline constexpr const char* kSimSettingsSection = "Machine";

@@ -1,0 +1,31 @@
+#include "simshapes.h"
+#include <algorithm>
+#include <cmath>
+
+double CSimBox::Distance(const CSimVec& p) const {
+    CSimVec centre = (m_low + m_high) * 0.5;
+    CSimVec half = (m_high - m_low) * 0.5;
+    CSimVec q{std::fabs(p.x - centre.x) - half.x, std::fabs(p.y - centre.y) - half.y, std::fabs(p.z - centre.z) - half.z};
+    CSimVec outside{std::max(q.x, 0.0), std::max(q.y, 0.0), std::max(q.z, 0.0)};
+    return outside.Length() + std::min(std::max({q.x, q.y, q.z}), 0.0);
+}
+
+namespace {
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+    double dx = bx - ax, dy = by - ay;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+}  // namespace
+
+double CSimFrustum::Distance(const CSimVec& p) const {
+    // In the half-plane of (radius, height) the solid is a trapezoid; its edge on the axis is no surface.
+    CSimVec d = p - m_base;
+    double h = d.Dot(m_axis);
+    double rho = (d - m_axis * h).Length();
+    double dist = std::min({SegmentDistance(rho, h, 0, 0, m_r1, 0), SegmentDistance(rho, h, m_r1, 0, m_r2, m_length),
+                            SegmentDistance(rho, h, m_r2, m_length, 0, m_length)});
+    bool inside = h >= 0 && h <= m_length && rho <= m_r1 + (m_r2 - m_r1) * h / m_length;
+    return inside ? -dist : dist;
+}

@@ -1,0 +1,116 @@
+#include "simsocketserver.h"
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include "framework/core/clock.h"
+#include "framework/core/paths.h"
+#include "platform/pmac/protocol/simlink.h"
+#include "simcommands.h"
+#include "simcore.h"
+
+namespace {
+constexpr size_t kMaxClients = 32;
+}
+
+bool CSimSocketServer::Start(CString& error) {
+    m_path = SimSocketPath();
+    AfxEnsureFolder(PathFolder(m_path));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (m_path.size() >= sizeof addr.sun_path) {
+        error.Format("The socket path %s is too long.", m_path.c_str());
+        return false;
+    }
+    std::memcpy(addr.sun_path, m_path.c_str(), m_path.size() + 1);
+    CSimLink probe;
+    if (probe.Connect()) {
+        error.Format("Another simulator is listening on %s.", m_path.c_str());
+        return false;
+    }
+    ::unlink(m_path.c_str());
+    m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 16) != 0) {
+        error.Format("Cannot listen on %s: %s", m_path.c_str(), std::strerror(errno));
+        Close();
+        return false;
+    }
+    return Run();
+}
+
+void CSimSocketServer::Close() {
+    for (CClient& c : m_clients) ::close(c.fd);
+    m_clients.clear();
+    if (m_listen >= 0) {
+        ::close(m_listen);
+        ::unlink(m_path.c_str());
+    }
+    m_listen = -1;
+}
+
+CString CSimSocketServer::Answer(char kind, const CString& payload, char& answerKind) {
+    answerKind = kind;
+    switch (kind) {
+    case SIM_FRAME_CONTROLLER: {
+        std::lock_guard lock(m_core.mutex);
+        return m_core.controller.Execute(payload, CClock::NowMs()).reply;
+    }
+    case SIM_FRAME_COMMAND: return RunSimCommand(m_core, payload);
+    case SIM_FRAME_CHAR: return CString();
+    default: answerKind = SIM_FRAME_ERROR; return "not a request";
+    }
+}
+
+bool CSimSocketServer::Serve(CClient& client) {
+    char buf[4096];
+    ssize_t n = ::recv(client.fd, buf, sizeof buf, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+    if (n <= 0) return false;
+    std::string_view data(buf, size_t(n));
+    while (!data.empty()) {
+        CSimFrameDecoder::EResult r = client.decoder.Feed(data);
+        if (r == CSimFrameDecoder::Bad) return false;
+        if (r == CSimFrameDecoder::NeedMore) break;
+        char kind = 0;
+        const CString answer = Answer(client.decoder.Kind(), client.decoder.Payload(), kind);
+        const CString frame = EncodeSimFrame(kind, answer);
+        size_t sent = 0;
+        while (sent < frame.size()) {
+            ssize_t w = ::send(client.fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+            if (w > 0) {
+                sent += size_t(w);
+                continue;
+            }
+            if (w < 0 && errno == EINTR) continue;
+            pollfd p{client.fd, POLLOUT, 0};
+            if (w == 0 || (errno != EAGAIN) || ::poll(&p, 1, 1000) <= 0) return false;
+        }
+    }
+    return true;
+}
+
+void CSimSocketServer::ThreadFunc() {
+    while (!KillRequested()) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_wake.Fd(), POLLIN, 0});
+        fds.push_back({m_listen, POLLIN, 0});
+        for (CClient& c : m_clients) fds.push_back({c.fd, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) break;
+        if (fds[0].revents) continue;
+        for (size_t i = m_clients.size(); i-- > 0;) {
+            if (!fds[i + 2].revents) continue;
+            if (!Serve(m_clients[i])) {
+                ::close(m_clients[i].fd);
+                m_clients.erase(m_clients.begin() + std::ptrdiff_t(i));
+            }
+        }
+        if (fds[1].revents & POLLIN) {
+            int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0 && m_clients.size() >= kMaxClients) ::close(fd);
+            else if (fd >= 0) m_clients.push_back({fd, CSimFrameDecoder()});
+        }
+    }
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+#include "sim/simmachine.h"
+#include "simfixture.h"
+
+namespace {
+constexpr double kBallRadius = 0.0787402 / 2;
+
+// A machine with a 1-inch sphere at (4, 4, 6), homed, motors on and in DCC mode at (6, 4, 6).
+class MachineTest : public testing::Test {
+protected:
+    void Build(CSimSettings settings = CSimSettings()) {
+        settings.startHomed = true;
+        settings.startPosition = {6, 4, 6};
+        m = std::make_unique<CSimMachine>(settings);
+        m->SetScene(SphereScene());
+        m->Update(t = 0);
+        m->MotorsOn();
+        m->SetDcc(true);
+    }
+    void SetUp() override { Build(); }
+    void Run(double seconds) { m->Update(t += seconds); }
+
+    std::unique_ptr<CSimMachine> m;
+    double t = 0;
+};
+}  // namespace
+
+TEST_F(MachineTest, HomingComesFirstAndMovesFollowTheirSpeedProfile) {
+    CSimSettings settings;
+    settings.startHomed = false;
+    m = std::make_unique<CSimMachine>(settings);
+    m->Update(t = 0);
+    m->MotorsOn();
+    m->SetDcc(true);
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {1, 1, 1}, 0, 1));
+    EXPECT_TRUE(m->Errors().general);
+    m->MarkErrorsSeen();
+    m->Home();
+    EXPECT_TRUE(m->Homing());
+    EXPECT_FALSE(m->Errors().Any());
+    Run(60);
+    EXPECT_TRUE(m->Homed());
+    EXPECT_FALSE(m->Homing());
+    EXPECT_NEAR((m->Position() - settings.homePosition).Length(), 0, 1e-12);
+
+    // 10 inches at 10 in/s with 20 in/s^2: half a second up to speed, half at speed, half to stop.
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {10, 0, 20}, 0, 3.0001));
+    Run(0.75);
+    EXPECT_NEAR(m->Position().x, 5.0, 1e-9);
+    EXPECT_TRUE(m->Moving());
+    EXPECT_FALSE(m->InPosition());
+    EXPECT_NEAR(m->Tag(), 3.0001, 1e-12);
+    Run(0.75);
+    EXPECT_NEAR(m->Position().x, 10.0, 1e-9);
+    EXPECT_TRUE(m->InPosition());
+
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Rotary, m->Position(), 1.0, 0));
+    Run(10);
+    EXPECT_NEAR(m->Rotary(), 1.0, 1e-12);
+}
+
+TEST_F(MachineTest, LimitsMotorsAndEmergencyStopRefuseMoves) {
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {25, -1, 10}, 0, 1));
+    EXPECT_EQ(m->Errors().limitAxes, 3);
+    m->MarkErrorsSeen();
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Rotary, {}, 7.0, 1));
+    EXPECT_EQ(m->Errors().limitAxes, 8);
+    m->MarkErrorsSeen();
+    m->MotorsOff();
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {6, 6, 6}, 0, 1));
+    EXPECT_TRUE(m->Errors().general);
+    m->MarkErrorsSeen();
+    m->SetEStop(true);
+    m->MotorsOn();
+    EXPECT_FALSE(m->MotorsAreOn());
+    m->SetEStop(false);
+    m->MotorsOn();
+    EXPECT_TRUE(m->MotorsAreOn());
+    // A move already running stops with the motors.
+    m->MarkErrorsSeen();
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {6, 14, 6}, 0, 1));
+    Run(0.5);
+    m->MotorsOff();
+    const CSimVec stopped = m->Position();
+    Run(5);
+    EXPECT_EQ(m->Position().y, stopped.y);
+    EXPECT_LT(stopped.y, 14);
+}
+
+TEST_F(MachineTest, AMeasuringMoveLatchesAtTheSurfacePlusPreTravelAndBacksOff) {
+    const CSimSettings& s = m->Settings();
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {3.5, 4, 6}, 0, 7.0001));
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {3.5, 4, 6}, 0, 7.0002));
+    Run(30);
+    const CSimMachine::CLatch& latch = m->Latch();
+    ASSERT_TRUE(latch.pending);
+    EXPECT_FALSE(latch.intermediate);
+    EXPECT_NEAR(latch.position.x, 4.5 + kBallRadius - s.preTravel, s.noise + 1e-9);
+    EXPECT_NEAR(latch.position.y, 4, s.noise + 1e-9);
+    EXPECT_NEAR(latch.position.z, 6, s.noise + 1e-9);
+    EXPECT_NE(latch.position.x, 4.5 + kBallRadius - s.preTravel);  // the noise is there
+    EXPECT_EQ(latch.tag, 7.0001);
+    EXPECT_NEAR(m->Position().x, 4.5 + kBallRadius - s.preTravel + s.backOff, 1e-9);
+    EXPECT_FALSE(m->Errors().Any());
+    // The next measuring move waits until the host has taken the point.
+    Run(30);
+    EXPECT_EQ(m->Latch().tag, 7.0001);
+    m->ClearLatch();
+    Run(30);
+    ASSERT_TRUE(m->Latch().pending);
+    EXPECT_EQ(m->Latch().tag, 7.0002);
+}
+
+TEST_F(MachineTest, EmptySpaceIsAMissedPointAndAPositioningMoveTrips) {
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {6, 6, 6}, 0, 1));
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {6, 8, 6}, 0, 2));
+    Run(60);
+    EXPECT_TRUE(m->Errors().missed);
+    EXPECT_FALSE(m->Latch().pending);
+    EXPECT_NEAR(m->Position().y, 6, 1e-9);  // the move behind it was dropped
+    // An error nobody has seen yet keeps the next move out.
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {6, 4, 6}, 0, 3));
+    m->MarkErrorsSeen();
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {6, 4, 6}, 0, 3));
+    EXPECT_FALSE(m->Errors().Any());
+    Run(60);
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {2, 4, 6}, 0, 4));
+    Run(60);
+    EXPECT_TRUE(m->Errors().trip);
+    EXPECT_FALSE(m->Latch().pending);
+    EXPECT_NEAR(m->Position().x, 4.5 + kBallRadius - m->Settings().preTravel + m->Settings().backOff, 1e-9);
+}
+
+TEST_F(MachineTest, TheJoystickJogsStopsAtTheTravelAndLatchesATouch) {
+    m->SetDcc(false);
+    m->SetPendantJoystick({0, 0, 1}, 0);
+    Run(10);
+    EXPECT_NEAR(m->Position().z, m->Settings().travelHigh.z, 1e-9);
+    EXPECT_TRUE(m->AtLimitSwitch());
+    m->SetPendantJoystick({0, 0, -1}, 0);
+    Run(14.0 / 2.0);  // back down to 6 at 2 in/s
+    EXPECT_NEAR(m->Position().z, 6, 1e-9);
+    EXPECT_FALSE(m->AtLimitSwitch());
+    m->SetSpeedIndex(1);
+    m->SetPendantJoystick({-1, 0, 0}, 0);
+    Run(1);
+    EXPECT_NEAR(m->Position().x, 5.5, 1e-9);  // a quarter of the speed
+    Run(30);
+    ASSERT_TRUE(m->Latch().pending);
+    EXPECT_EQ(m->Latch().tag, 0);
+    EXPECT_NEAR(m->Latch().position.x, 4.5 + kBallRadius - m->Settings().preTravel, m->Settings().noise + 1e-9);
+    // After the touch the machine waits for the stick to come back to the centre.
+    const double after = m->Position().x;
+    Run(5);
+    EXPECT_EQ(m->Position().x, after);
+    m->SetPendantJoystick({0, 0, 0}, 0);
+    m->SetPendantJoystick({0, 1, 0}, 0);
+    Run(1);
+    EXPECT_NEAR(m->Position().y, 4.5, 1e-9);
+}
+
+TEST_F(MachineTest, ScaleErrorsShowInTheReadOut) {
+    CSimSettings settings;
+    settings.scaleError = {100, 0, -50};
+    settings.noise = 0;
+    Build(settings);
+    EXPECT_NEAR(m->Position().x, 6, 1e-12);
+    // Z reads 50 ppm short: a read-out of 6 (1 - 50e-6) is the true centre height of the sphere.
+    const double z = 6 * (1 - 50e-6);
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {10, 4, z}, 0, 1));
+    Run(10);
+    EXPECT_NEAR(m->Position().x, 10, 1e-12);
+    EXPECT_NEAR(m->TruePosition().x, 10 / 1.0001, 1e-12);
+    EXPECT_NEAR(m->TruePosition().z, 6, 1e-12);
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {3, 4, z}, 0, 1));
+    Run(60);
+    ASSERT_TRUE(m->Latch().pending);
+    EXPECT_NEAR(m->Latch().position.x, (4.5 + kBallRadius - m->Settings().preTravel) * 1.0001, 1e-9);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "sim/simscene.h"
+#include "sim/simulator.h"
+#include "testhome.h"
+
+TEST(SceneTest, TheDefaultSceneLoads) {
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Load(DefaultScenePath(), error)) << error;
+    EXPECT_EQ(scene.ShapeCount(), 7u);
+    // On the reference sphere, inside the block, in the bore, on the boss and on the cone.
+    EXPECT_NEAR(scene.Distance({4, 4, 6.5}), 0, 1e-12);
+    EXPECT_LT(scene.Distance({15, 13, 0.5}), 0);
+    EXPECT_GT(scene.Distance({14, 12, 2}), 0);
+    EXPECT_NEAR(scene.Distance({14, 12, 0.9}), -0.1, 1e-12);
+    EXPECT_NEAR(scene.Distance({17.0, 14.5, 3.5}), 0, 1e-12);
+    EXPECT_NEAR(scene.Distance({13.5 + 0.5, 14.5, 3.5}), 0, 1e-12);
+    EXPECT_NEAR(scene.Distance({2, 28, 10}), 10, 1e-12);  // nearest is the table
+}
+
+TEST(SceneTest, ShapesAndUnits) {
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Parse("units mm\nsphere s 25.4 0 0 50.8\n", "mm.scene", error)) << error;
+    EXPECT_NEAR(scene.Distance({3, 0, 0}), 1, 1e-12);
+    ASSERT_TRUE(scene.Parse("box b 0 0 0 2 2 2\n", "b", error));
+    EXPECT_NEAR(scene.Distance({1, 1, 3}), 1, 1e-12);
+    EXPECT_NEAR(scene.Distance({3, 3, 1}), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(scene.Distance({1, 1, 1.5}), -0.5, 1e-12);
+    ASSERT_TRUE(scene.Parse("cone c 0 0 0 0 0 2 2 0 1\n", "c", error));  // axis need not be a unit vector
+    EXPECT_NEAR(scene.Distance({0, 0, 1.5}), 0.5, 1e-12);
+    EXPECT_NEAR(scene.Distance({0.5, 0, 0.5}), 0, 1e-12);
+    EXPECT_NEAR(scene.Distance({0, 0, -1}), 1, 1e-12);
+    ASSERT_TRUE(scene.Parse("cylinder c 0 0 0 1 0 0 2 4\nhole sphere h 4 0 0 1\n", "h", error));
+    EXPECT_NEAR(scene.Distance({2, 0, 1.5}), 0.5, 1e-12);
+    EXPECT_GT(scene.Distance({3.9, 0, 0}), 0);  // cut away by the hole
+}
+
+TEST(SceneTest, ContactAlongAMove) {
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Parse("sphere s 0 0 0 2\nplane floor 0 0 -5 0 0 1\n", "t", error));
+    auto c = scene.FirstContact({5, 0, 0}, {0, 0, 0}, 0.25);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(*c, 5 - 1.25, 1e-8);
+    c = scene.FirstContact({5, 0.5, 0}, {-5, 0.5, 0}, 0);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(*c, 5 - std::sqrt(0.75), 1e-8);
+    EXPECT_FALSE(scene.FirstContact({5, 3, 0}, {-5, 3, 0}, 0.25));
+    // A move that starts in contact finds only a later touch.
+    c = scene.FirstContact({0.9, 0, 0}, {0.9, 0, -10}, 0);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(*c, 5, 1e-8);
+    EXPECT_FALSE(CSimScene().FirstContact({0, 0, 0}, {1, 1, 1}, 0.1));
+}
+
+TEST(SceneTest, AnErrorNamesItsLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* words;
+    } cases[] = {
+        {"# part\nsphere s 0 0 0 1\nspere t 0 0 0 1\n", 3, "unknown shape \"spere\""},
+        {"box b 0 0 0 1 1\n", 1, "takes a name and 6 numbers"},
+        {"\n\ncylinder c 0 0 0 0 0 1 x 1\n", 3, "\"x\" is not a number"},
+        {"plane p 0 0 0 0 0 0\n", 1, "normal has no length"},
+        {"box b 0 0 0 1 1 0\n", 1, "flat"},
+        {"sphere s 0 0 0 -1\n", 1, "diameter"},
+        {"cone c 0 0 0 0 0 1 1 1 0\n", 1, "length"},
+        {"units feet\n", 1, "inch or mm"},
+        {"sphere s 0 0 0 1\nhole\n", 2, "needs a shape"},
+        {"sphere s 0 0 0 nan\n", 1, "not a number"},
+    };
+    for (const Case& c : cases) {
+        CSimScene scene;
+        CString error;
+        EXPECT_FALSE(scene.Parse(c.text, "part.scene", error)) << c.text;
+        EXPECT_NE(error.Find(FormatString("part.scene, line %d:", c.line).c_str()), -1) << error;
+        EXPECT_NE(error.Find(c.words), -1) << error;
+        EXPECT_TRUE(scene.IsEmpty());
+    }
+    CSimScene scene;
+    CString error;
+    EXPECT_FALSE(scene.Load(PathJoin(TestHome(), "none.scene"), error));
+    EXPECT_NE(error.Find("none.scene cannot be read"), -1) << error;
+}
+
+TEST(SceneTest, TheSimulatorRefusesABadScene) {
+    const CString path = PathJoin(TestHome(), "bad.scene");
+    const char text[] = "sphere s 4 4 6 1\nbox b 1 2 3\n";
+    WriteFileAtomically(path.c_str(), text, sizeof text - 1);
+    CSimulatorOptions options;
+    options.settings.scene = path;
+    CSimulator sim;
+    CString error;
+    EXPECT_FALSE(sim.Start(options, error));
+    EXPECT_NE(error.Find("bad.scene, line 2:"), -1) << error;
+    EXPECT_FALSE(sim.IsRunning());
+}
