@@ -1,0 +1,42 @@
+#include "dialogbar.h"
+#include <QDockWidget>
+#include <QMainWindow>
+#include "dlgtemplate.h"
+#include "toolbar.h"
+#include "wndimpl.h"
+
+IMPLEMENT_DYNAMIC(CDialogBar, CWnd)
+
+BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
+    if (IsWindow() || !pParentWnd) return FALSE;
+    auto* frame = qobject_cast<QMainWindow*>(pParentWnd->GetSafeHwnd());
+    const CDialogTemplate* tpl = AfxFindDialogTemplate(nIDTemplate);
+    if (!frame || !tpl) return FALSE;
+    m_pOwner = pParentWnd;
+    auto* dock = new QDockWidget(frame);
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_client = new CWndWidget(this, dock);
+    AfxBuildDialogControls(m_client, *tpl);
+    m_sizeDefault = CSize(m_client->width(), m_client->height());
+    dock->setWidget(m_client);
+    Qt::DockWidgetArea area = nStyle & CBRS_LEFT     ? Qt::LeftDockWidgetArea
+                              : nStyle & CBRS_RIGHT  ? Qt::RightDockWidgetArea
+                              : nStyle & CBRS_BOTTOM ? Qt::BottomDockWidgetArea
+                                                     : Qt::TopDockWidgetArea;
+    frame->addDockWidget(area, dock);
+    AttachOwned(dock, nID);
+    return TRUE;
+}
+
+QWidget* CDialogBar::GetClientWidget() const { return m_client ? m_client : CWnd::GetClientWidget(); }
+
+BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+    return m_pOwner && m_pOwner->IsWindow() ? m_pOwner->OnCommand(wParam, lParam) : FALSE;
+}
+
+BOOL CDialogBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (CWnd::OnNotify(wParam, lParam, pResult)) return TRUE;
+    return m_pOwner && m_pOwner->IsWindow() ? m_pOwner->OnNotify(wParam, lParam, pResult) : FALSE;
+}

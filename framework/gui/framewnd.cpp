@@ -1,0 +1,189 @@
+#include "framewnd.h"
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <map>
+#include "actioncmdui.h"
+#include "dialogbar.h"
+#include "toolbar.h"
+#include "winapp.h"
+#include "wndimpl.h"
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+namespace {
+std::map<UINT, std::vector<ACCEL>>& AccelTables() {
+    static std::map<UINT, std::vector<ACCEL>> tables;
+    return tables;
+}
+
+// Every command item sends its command to the frame; opening a popup runs the update handlers. The
+// connections belong to the context, so that connecting again replaces only the frame's own.
+void ConnectMenu(QWidget* menu, CFrameWnd* frame, QObject* context) {
+    for (QAction* a : menu->actions()) {
+        if (QMenu* popup = a->menu()) {
+            QObject::disconnect(popup, &QMenu::aboutToShow, context, nullptr);
+            QObject::connect(popup, &QMenu::aboutToShow, context, [frame] { frame->UpdateCmdUI(); });
+            ConnectMenu(popup, frame, context);
+            continue;
+        }
+        QObject::disconnect(a, &QAction::triggered, context, nullptr);
+        QObject::connect(a, &QAction::triggered, context, [frame, a] {
+            if (UINT id = AfxActionCommand(a)) frame->Impl()->Dispatch(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+        });
+    }
+}
+}  // namespace
+
+bool AfxRegisterAccelerators(UINT nIDResource, std::vector<ACCEL> table) {
+    return AccelTables().emplace(nIDResource, std::move(table)).second;
+}
+
+const std::vector<ACCEL>* AfxFindAccelerators(UINT nIDResource) {
+    auto it = AccelTables().find(nIDResource);
+    return it == AccelTables().end() ? nullptr : &it->second;
+}
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nIDMenu) {
+    if (IsWindow()) return FALSE;
+    QWidget* parent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
+    auto* window = new QMainWindow(parent);
+    window->setWindowFlags(Qt::Window);
+    m_client = new CWndWidget(this, window);
+    window->setCentralWidget(m_client);
+    // Menus come and go inside a host the window keeps, so that the window never deletes a menu.
+    m_menuHost = new QWidget(window);
+    auto* hostLayout = new QVBoxLayout(m_menuHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    window->setMenuWidget(m_menuHost);
+    window->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (lpszWindowName) window->setWindowTitle(ToQt(lpszWindowName));
+    AttachOwned(window, 0);
+    if (nIDMenu) {
+        m_ownMenu = std::make_unique<CMenu>();
+        if (m_ownMenu->LoadMenu(nIDMenu)) SetMenu(m_ownMenu.get());
+        LoadAccelTable(nIDMenu);
+    }
+    CREATESTRUCT cs{int(rect.left), int(rect.top), int(rect.right - rect.left), int(rect.bottom - rect.top),
+                    dwStyle, lpszWindowName, 0};
+    if (Impl()->Dispatch(WM_CREATE, 0, LPARAM(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (dwStyle & WS_VISIBLE) window->show();
+    return TRUE;
+}
+
+QWidget* CFrameWnd::GetClientWidget() const { return m_client ? m_client : CWnd::GetClientWidget(); }
+
+QMenuBar* CFrameWnd::MenuBar() const {
+    return m_menuHost ? m_menuHost->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+BOOL CFrameWnd::SetMenu(CMenu* pMenu) {
+    if (!m_menuHost) return FALSE;
+    auto* bar = pMenu ? qobject_cast<QMenuBar*>(pMenu->GetSafeHmenu()) : nullptr;
+    QMenuBar* old = MenuBar();
+    if (old && old != bar) {
+        m_menuHost->layout()->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+    }
+    m_pMenu = pMenu;
+    if (bar && bar != old) {
+        bar->setParent(m_menuHost);
+        m_menuHost->layout()->addWidget(bar);
+        bar->show();
+    }
+    if (bar) ConnectMenu(bar, this, m_menuHost);
+    UpdateCmdUI();
+    return TRUE;
+}
+
+void CFrameWnd::DrawMenuBar() {
+    if (QMenuBar* bar = MenuBar()) ConnectMenu(bar, this, m_menuHost);
+    UpdateCmdUI();
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT nIDResource) {
+    const std::vector<ACCEL>* table = AfxFindAccelerators(nIDResource);
+    if (!table) return FALSE;
+    SetAccelTable(*table);
+    return TRUE;
+}
+
+void CFrameWnd::SetAccelTable(std::vector<ACCEL> table) {
+    m_accel = std::move(table);
+    m_bHasAccel = true;
+}
+
+void CFrameWnd::DestroyAccelTable() {
+    m_accel.clear();
+    m_bHasAccel = false;
+}
+
+void CFrameWnd::ShowControlBar(CWnd* pBar, BOOL bShow, BOOL) {
+    if (pBar) pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+}
+
+void CFrameWnd::RecalcLayout() {
+    if (QWidget* w = GetSafeHwnd()) w->updateGeometry();
+}
+
+void CFrameWnd::UpdateCmdUI() {
+    QWidget* w = GetSafeHwnd();
+    if (!w) return;
+    if (QMenuBar* bar = MenuBar()) {
+        std::vector<QAction*> actions;
+        for (QMenu* popup : bar->findChildren<QMenu*>())
+            for (QAction* a : popup->actions())
+                if (AfxActionCommand(a)) actions.push_back(a);
+        for (QAction* a : bar->actions())
+            if (AfxActionCommand(a)) actions.push_back(a);
+        for (QAction* a : actions) {
+            CActionCmdUI ui({a});
+            ui.m_nID = AfxActionCommand(a);
+            ui.DoUpdate(this, m_bAutoMenuEnable);
+        }
+    }
+    for (QToolBar* tb : w->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(tb)))
+            bar->UpdateButtons(this, m_bAutoMenuEnable);
+    for (QDockWidget* dock : w->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* bar = dynamic_cast<CDialogBar*>(CWnd::FromHandlePermanent(dock)))
+            bar->UpdateDialogControls(this, m_bAutoMenuEnable);
+}
+
+void CFrameWnd::OnIdleUpdate() { UpdateCmdUI(); }
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app ? app->OnCmdMsg(nID, nCode, pExtra) : FALSE;
+}
+
+bool CFrameWnd::HasCommandHandler(UINT nID) const {
+    if (CWnd::HasCommandHandler(nID)) return true;
+    CWinApp* app = AfxGetApp();
+    return app && app->HasCommandHandler(nID);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (!m_bHasAccel || !pMsg) return FALSE;
+    UINT cmd = AfxFindAccelerator(m_accel, *pMsg);
+    if (!cmd) return FALSE;
+    // A key does nothing for a command its update handler disables.
+    CCmdUI state;
+    state.m_nID = cmd;
+    state.DoUpdate(this, m_bAutoMenuEnable);
+    if (state.m_bEnabled) Impl()->Dispatch(WM_COMMAND, MAKEWPARAM(WORD(cmd), 1), 0);
+    return TRUE;
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include "framework/gui/dialogbar.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/keyboard.h"
+#include "framework/gui/menu.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/statusbar.h"
+#include "framework/gui/toolbar.h"
+#include "framework/gui/tooltipctrl.h"
+#include "framework/gui/winapp.h"
+#include "framework/gui/tests/support/guitest.h"
+
+namespace {
+enum : UINT {
+    ID_POINT = 40001, ID_LINE, ID_DRO, ID_NOTHING, ID_ABOUT,
+    ID_CREATE_A = 40010, ID_CREATE_B, ID_CREATE_C
+};
+
+const MENUITEMDEF kMenu[] = {
+    {MF_POPUP, 0, "&Measure"},
+    {MF_STRING, ID_POINT, "&Point\tp"},
+    {MF_STRING, ID_LINE, "&Line\tShift+L"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_NOTHING, "&Nothing"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&View"},
+    {MF_STRING, ID_DRO, "&DRO"},
+    {MF_STRING, ID_ABOUT, "&About"},
+    {MF_END, 0, nullptr},
+};
+const UINT kButtons[] = {ID_POINT, ID_LINE, ID_SEPARATOR, ID_DRO, ID_NOTHING};
+
+class CTestApp : public CWinApp {
+public:
+    int m_abouts = 0;
+
+protected:
+    void OnAbout() { ++m_abouts; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+    ON_COMMAND(ID_ABOUT, OnAbout)
+END_MESSAGE_MAP()
+
+class CTestFrame : public CFrameWnd {
+public:
+    int m_points = 0;
+    int m_lines = 0;
+    int m_fallbacks = 0;
+    bool m_lineEnabled = true;
+    bool m_droOn = false;
+    std::vector<UINT> m_created;
+
+protected:
+    void OnPoint() { ++m_points; }
+    void OnLine() { ++m_lines; }
+    void OnDro() { m_droOn = !m_droOn; }
+    void OnUpdateLine(CCmdUI* ui) { ui->Enable(m_lineEnabled); }
+    void OnUpdateDro(CCmdUI* ui) { ui->SetCheck(m_droOn); }
+    BOOL OnCreateGeometry(UINT id) {
+        if (id == ID_CREATE_B) return FALSE;
+        m_created.push_back(id);
+        return TRUE;
+    }
+    void OnFallback() { ++m_fallbacks; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
+    ON_COMMAND(ID_POINT, OnPoint)
+    ON_COMMAND(ID_LINE, OnLine)
+    ON_COMMAND(ID_DRO, OnDro)
+    ON_UPDATE_COMMAND_UI(ID_LINE, OnUpdateLine)
+    ON_UPDATE_COMMAND_UI(ID_DRO, OnUpdateDro)
+    ON_COMMAND_EX_RANGE(ID_CREATE_A, ID_CREATE_C, OnCreateGeometry)
+    ON_COMMAND(ID_CREATE_B, OnFallback)
+END_MESSAGE_MAP()
+
+class CommandsTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        app.m_pMainWnd = &frame;
+        ASSERT_TRUE(frame.Create(nullptr, "Ornvik", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
+        ASSERT_TRUE(menu.LoadMenu(kMenu, int(std::size(kMenu))));
+        ASSERT_TRUE(frame.SetMenu(&menu));
+        ASSERT_TRUE(bar.Create(&frame));
+        ASSERT_TRUE(bar.SetButtons(kButtons, int(std::size(kButtons))));
+        frame.SetAccelTable({{0, 'p', WORD(ID_POINT)},
+                             {FVIRTKEY | FSHIFT, 'L', WORD(ID_LINE)},
+                             {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_DRO)}});
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        GuiTest::TearDown();
+    }
+    QAction* MenuAction(UINT id) {
+        for (QMenu* popup : menu.GetSafeHmenu()->findChildren<QMenu*>())
+            for (QAction* a : popup->actions())
+                if (!a->isSeparator() && a->data().toUInt() == id) return a;
+        return nullptr;
+    }
+    QAction* ButtonAction(UINT id) {
+        for (QAction* a : bar.GetSafeHwnd()->actions())
+            if (!a->isSeparator() && a->data().toUInt() == id) return a;
+        return nullptr;
+    }
+    void Key(int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(frame.GetClientWidget(), &press);
+        AfxPumpUntilIdle();
+    }
+    CTestApp app;
+    CTestFrame frame;
+    CMenu menu;
+    CToolBar bar;
+};
+}  // namespace
+
+TEST_F(CommandsTest, ACommandReachesItsHandlerFromMenuButtonAndPostedMessage) {
+    MenuAction(ID_POINT)->trigger();
+    ButtonAction(ID_POINT)->trigger();
+    frame.PostMessage(WM_COMMAND, ID_POINT, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(frame.m_points, 3);
+    // Commands the frame does not handle go to the application.
+    MenuAction(ID_ABOUT)->trigger();
+    EXPECT_EQ(app.m_abouts, 1);
+}
+
+TEST_F(CommandsTest, AnUpdateHandlerDisablesItsCommandInMenuAndToolBar) {
+    frame.m_lineEnabled = false;
+    frame.m_droOn = true;
+    // The update handlers run once the loop is idle after a handled message.
+    frame.PostMessage(WM_COMMAND, ID_POINT, 0);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_LINE));
+    EXPECT_TRUE(menu.GetMenuState(ID_DRO, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(bar.IsButtonChecked(ID_DRO));
+    // A command without a handler is greyed; one the application handles is not.
+    EXPECT_TRUE(menu.GetMenuState(ID_NOTHING, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_NOTHING));
+    EXPECT_FALSE(menu.GetMenuState(ID_ABOUT, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(menu.GetMenuState(ID_POINT, MF_BYCOMMAND) & MF_GRAYED);
+
+    MenuAction(ID_LINE)->trigger();
+    ButtonAction(ID_LINE)->trigger();
+    EXPECT_EQ(frame.m_lines, 0);
+
+    frame.m_lineEnabled = true;
+    frame.UpdateCmdUI();
+    EXPECT_FALSE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_LINE));
+}
+
+TEST_F(CommandsTest, AcceleratorsMatchTypedCharactersAndKeysWithModifiers) {
+    Key(Qt::Key_P, Qt::NoModifier, "p");
+    EXPECT_EQ(frame.m_points, 1);
+    // 'p' is the character as typed: "P" is another key.
+    Key(Qt::Key_P, Qt::ShiftModifier, "P");
+    EXPECT_EQ(frame.m_points, 1);
+    Key(Qt::Key_L, Qt::ShiftModifier, "L");
+    EXPECT_EQ(frame.m_lines, 1);
+    Key(Qt::Key_L, Qt::NoModifier, "l");
+    EXPECT_EQ(frame.m_lines, 1);
+    Key(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, "");
+    EXPECT_TRUE(frame.m_droOn);
+    // The key of a disabled command does nothing.
+    frame.m_lineEnabled = false;
+    Key(Qt::Key_L, Qt::ShiftModifier, "L");
+    EXPECT_EQ(frame.m_lines, 1);
+    frame.DestroyAccelTable();
+    Key(Qt::Key_P, Qt::NoModifier, "p");
+    EXPECT_EQ(frame.m_points, 1);
+}
+
+TEST_F(CommandsTest, ACommandHandlerThatDeclinesPassesTheCommandOn) {
+    for (UINT id : {ID_CREATE_A, ID_CREATE_B, ID_CREATE_C}) frame.SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(frame.m_created, (std::vector<UINT>{ID_CREATE_A, ID_CREATE_C}));
+    EXPECT_EQ(frame.m_fallbacks, 1);
+}
+
+TEST_F(CommandsTest, APopupMenuIsAnsweredThroughTheModalSeam) {
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, ID_POINT, "Point");
+    popup.AppendMenu(MF_STRING, ID_LINE, "Line");
+    frame.m_lineEnabled = false;
+    UINT lineState = 0;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        EXPECT_EQ(r.kind, ModalKind::PopupMenu);
+        EXPECT_EQ(r.menu, &popup);
+        lineState = r.menu->GetMenuState(ID_LINE, MF_BYCOMMAND);
+        return ID_POINT;
+    });
+    EXPECT_EQ(popup.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &frame), BOOL(ID_POINT));
+    EXPECT_TRUE(lineState & MF_GRAYED);
+    EXPECT_EQ(frame.m_points, 0);
+    EXPECT_TRUE(popup.TrackPopupMenu(TPM_LEFTALIGN, 10, 10, &frame));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(frame.m_points, 1);
+}
+
+TEST_F(CommandsTest, MenusAreEditedByCommandAndPosition) {
+    CMenu* view = menu.GetSubMenu(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetMenuItemCount(), 2);
+    EXPECT_EQ(view->GetMenuItemID(0), ID_DRO);
+    EXPECT_EQ(menu.GetMenuItemID(0), 0xFFFFFFFFu);
+    EXPECT_EQ(menu.GetSubMenu(0)->GetMenuItemID(2), 0u);
+    CString text;
+    menu.GetMenuString(ID_LINE, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&Line\tShift+L");
+    EXPECT_EQ(menu.EnableMenuItem(ID_POINT, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+    EXPECT_EQ(menu.EnableMenuItem(ID_POINT, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+    EXPECT_EQ(menu.EnableMenuItem(4711, MF_BYCOMMAND), 0xFFFFFFFFu);
+    view->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_POINT + 100, "First");
+    EXPECT_EQ(view->GetMenuItemID(0), ID_POINT + 100);
+    EXPECT_TRUE(view->DeleteMenu(ID_POINT + 100, MF_BYCOMMAND));
+    EXPECT_EQ(view->GetMenuItemCount(), 2);
+    EXPECT_EQ(menu.GetCommandIds(), (std::vector<UINT>{ID_POINT, ID_LINE, ID_NOTHING, ID_DRO, ID_ABOUT}));
+}
+
+namespace {
+constexpr UINT IDD_MEASURE_BAR = 9227;
+const CDialogTemplateRegistration kMeasureBar({IDD_MEASURE_BAR, "", 60, 60, {
+    {DlgItemKind::PushButton, int(ID_POINT), "Point", 5, 5, 50, 14},
+    {DlgItemKind::PushButton, int(ID_LINE), "Line", 5, 22, 50, 14},
+    {DlgItemKind::PushButton, int(ID_NOTHING), "None", 5, 39, 50, 14},
+}});
+}  // namespace
+
+TEST_F(CommandsTest, ADialogBarsButtonsAreCommandsOfTheFrame) {
+    CDialogBar measure;
+    ASSERT_TRUE(measure.Create(&frame, IDD_MEASURE_BAR, CBRS_RIGHT, IDD_MEASURE_BAR));
+    PressButton(&measure, ID_POINT);
+    EXPECT_EQ(frame.m_points, 1);
+    frame.m_lineEnabled = false;
+    frame.UpdateCmdUI();
+    EXPECT_FALSE(measure.GetDlgItem(ID_LINE)->IsWindowEnabled());
+    EXPECT_FALSE(measure.GetDlgItem(ID_NOTHING)->IsWindowEnabled());
+    EXPECT_TRUE(measure.GetDlgItem(ID_POINT)->IsWindowEnabled());
+    frame.ShowControlBar(&measure, FALSE, FALSE);
+    EXPECT_FALSE(measure.IsWindowVisible());
+
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    const UINT panes[] = {ID_SEPARATOR, ID_POINT, ID_INDICATOR_CAPS};
+    ASSERT_TRUE(status.SetIndicators(panes, 3));
+    EXPECT_EQ(status.CommandToIndex(ID_INDICATOR_CAPS), 2);
+    EXPECT_EQ(status.GetPaneText(2), "CAP");
+    status.SetPaneInfo(1, ID_POINT, SBPS_POPOUT, 150);
+    EXPECT_TRUE(status.SetPaneText(1, "3 Entities Selected."));
+    EXPECT_EQ(status.GetPaneText(1), "3 Entities Selected.");
+    EXPECT_FALSE(status.SetPaneText(5, "x"));
+
+    CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&measure));
+    tips.AddTool(measure.GetDlgItem(ID_POINT), "Measure a point");
+    tips.Activate(FALSE);
+    EXPECT_TRUE(measure.GetDlgItem(ID_POINT)->GetSafeHwnd()->toolTip().isEmpty());
+    tips.Activate(TRUE);
+    EXPECT_EQ(measure.GetDlgItem(ID_POINT)->GetSafeHwnd()->toolTip(), "Measure a point");
+}

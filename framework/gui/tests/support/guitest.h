@@ -1,0 +1,23 @@
+// Window tests: the offscreen Qt application, the C locale, and modal calls that fail the running
+// test unless a responder answers them.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstdint>
+#include "framework/gui/modal.h"
+
+class CWnd;
+
+// Creates the offscreen application once; from then on an unanswered modal call fails the test.
+void GuiTestInit();
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Removes the responder, returns the clock to real time and runs what is still queued.
+    void TearDown() override;
+};
+
+// A click on the window's button, as the user makes it (nothing when the button is disabled).
+void PressButton(CWnd* wnd, int id);
+// Steps the manual clock by ms in steps of step ms, running the event loop after each.
+void AdvanceClock(std::int64_t ms, std::int64_t step);

@@ -1,0 +1,328 @@
+#include "treectrl.h"
+#include <algorithm>
+#include <functional>
+#include <cstring>
+#include <vector>
+#include "controls.h"
+#include "controlwidgets.h"
+#include "wndimpl.h"
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+
+namespace {
+QTreeWidgetItem* ItemOf(HTREEITEM h) { return reinterpret_cast<QTreeWidgetItem*>(h); }
+HTREEITEM HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
+bool IsRoot(HTREEITEM h) { return !h || h == TVI_ROOT; }
+LPARAM DataOf(const QTreeWidgetItem* item) {
+    return item ? LPARAM(item->data(0, kItemDataRole).value<quint64>()) : 0;
+}
+
+CTreeCtrlWidget* TreeOf(const CWnd* wnd) { return dynamic_cast<CTreeCtrlWidget*>(wnd->GetSafeHwnd()); }
+
+TVITEM Describe(QTreeWidgetItem* item) {
+    TVITEM tv;
+    tv.mask = TVIF_HANDLE | TVIF_PARAM;
+    tv.hItem = HandleOf(item);
+    tv.lParam = DataOf(item);
+    return tv;
+}
+
+void SendTreeNotification(CTreeCtrlWidget* w, int code, UINT action, QTreeWidgetItem* oldItem,
+                          QTreeWidgetItem* newItem) {
+    NMTREEVIEW nm;
+    nm.hdr.code = code;
+    nm.action = action;
+    nm.itemOld = Describe(oldItem);
+    nm.itemNew = Describe(newItem);
+    AfxNotifyParent(w, &nm.hdr);
+}
+
+void NotifyDeleted(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) NotifyDeleted(w, item->child(i));
+    SendTreeNotification(w, TVN_DELETEITEM, 0, item, nullptr);
+}
+
+int CountItems(const QTreeWidgetItem* item) {
+    int n = item->childCount();
+    for (int i = 0; i < item->childCount(); ++i) n += CountItems(item->child(i));
+    return n;
+}
+
+bool TextLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return QString::compare(a->text(0), b->text(0), Qt::CaseInsensitive) < 0;
+}
+
+void ReorderChildren(QTreeWidgetItem* parent,
+                     const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& less) {
+    QList<QTreeWidgetItem*> children = parent->takeChildren();
+    std::stable_sort(children.begin(), children.end(), less);
+    parent->addChildren(children);
+}
+}  // namespace
+
+CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(style & TVS_LINESATROOT);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setProperty("ornvikChecks", bool(style & TVS_CHECKBOXES));
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+        SendTreeNotification(this, TVN_SELCHANGED, 0, previous, current);
+    });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_CLICK, 0, nullptr, item); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_DBLCLK, 0, nullptr, item); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_COLLAPSE, nullptr, item);
+    });
+}
+
+QWidget* AfxCreateTreeCtrlWidget(QWidget* parent, DWORD style) { return new CTreeCtrlWidget(parent, style); }
+
+BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT nID) {
+    return AfxCreateControl(this, DlgItemKind::TreeView, "", style, rect, parent, nID);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM hParent, HTREEITEM hInsertAfter) {
+    return InsertItem(TVIF_TEXT, text, 0, 0, 0, 0, 0, hParent, hInsertAfter);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* insert) {
+    if (!insert) return nullptr;
+    const TVITEM& tv = insert->item;
+    return InsertItem(tv.mask, tv.pszText, tv.iImage, tv.iSelectedImage, tv.state, tv.stateMask, tv.lParam,
+                      insert->hParent, insert->hInsertAfter);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(UINT nMask, const char* text, int, int, UINT nState, UINT nStateMask, LPARAM lParam,
+                                HTREEITEM hParent, HTREEITEM hInsertAfter) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return nullptr;
+    QTreeWidgetItem* parent = IsRoot(hParent) ? w->invisibleRootItem() : ItemOf(hParent);
+    auto* item = new QTreeWidgetItem;
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setText(0, nMask & TVIF_TEXT ? ToQt(text) : QString());
+    item->setData(0, kItemDataRole, QVariant::fromValue<quint64>(nMask & TVIF_PARAM ? quint64(lParam) : 0));
+    if (w->property("ornvikChecks").toBool()) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    int index = parent->childCount();
+    if (hInsertAfter == TVI_FIRST) {
+        index = 0;
+    } else if (hInsertAfter == TVI_SORT) {
+        index = 0;
+        while (index < parent->childCount() && !TextLess(item, parent->child(index))) ++index;
+    } else if (hInsertAfter && hInsertAfter != TVI_LAST &&
+               ItemOf(hInsertAfter)->parent() == (IsRoot(hParent) ? nullptr : parent)) {
+        index = parent->indexOfChild(ItemOf(hInsertAfter)) + 1;
+    }
+    parent->insertChild(index, item);
+    HTREEITEM handle = HandleOf(item);
+    if (nMask & TVIF_STATE) SetItemState(handle, nState, nStateMask);
+    return handle;
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || !hItem) return FALSE;
+    if (hItem == TVI_ROOT) return DeleteAllItems();
+    NotifyDeleted(w, ItemOf(hItem));
+    delete ItemOf(hItem);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems() {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    QTreeWidgetItem* root = w->invisibleRootItem();
+    for (int i = 0; i < root->childCount(); ++i) NotifyDeleted(w, root->child(i));
+    w->clear();
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetCount() const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w ? UINT(CountItems(w->invisibleRootItem())) : 0;
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, const char* text) {
+    if (!TreeOf(this) || IsRoot(hItem)) return FALSE;
+    ItemOf(hItem)->setText(0, ToQt(text));
+    return TRUE;
+}
+
+CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
+    return TreeOf(this) && !IsRoot(hItem) ? FromQt(ItemOf(hItem)->text(0)) : CString();
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR data) {
+    if (!TreeOf(this) || IsRoot(hItem)) return FALSE;
+    ItemOf(hItem)->setData(0, kItemDataRole, QVariant::fromValue<quint64>(data));
+    return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
+    return TreeOf(this) && !IsRoot(hItem) ? DWORD_PTR(DataOf(ItemOf(hItem))) : 0;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || IsRoot(hItem)) return FALSE;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    if (nStateMask & TVIS_BOLD) {
+        QFont f = item->font(0);
+        f.setBold(nState & TVIS_BOLD);
+        item->setFont(0, f);
+    }
+    if (nStateMask & TVIS_EXPANDED) item->setExpanded(nState & TVIS_EXPANDED);
+    if (nStateMask & TVIS_SELECTED) {
+        if (nState & TVIS_SELECTED) w->setCurrentItem(item);
+        else item->setSelected(false);
+    }
+    if (nStateMask & TVIS_STATEIMAGEMASK) {
+        UINT image = (nState & TVIS_STATEIMAGEMASK) >> 12;
+        if (image == 0) {
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        } else {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, image == 2 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const {
+    if (!TreeOf(this) || IsRoot(hItem)) return 0;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    UINT state = 0;
+    if (item->isSelected()) state |= TVIS_SELECTED;
+    if (item->isExpanded()) state |= TVIS_EXPANDED;
+    if (item->font(0).bold()) state |= TVIS_BOLD;
+    if (item->data(0, Qt::CheckStateRole).isValid())
+        state |= (item->checkState(0) == Qt::Checked ? 2u : 1u) << 12;
+    return state & nStateMask;
+}
+
+BOOL CTreeCtrl::SetItem(const TVITEM* tv) {
+    if (!tv || IsRoot(tv->hItem) || !TreeOf(this)) return FALSE;
+    if (tv->mask & TVIF_TEXT) SetItemText(tv->hItem, tv->pszText);
+    if (tv->mask & TVIF_PARAM) SetItemData(tv->hItem, DWORD_PTR(tv->lParam));
+    if (tv->mask & TVIF_STATE) SetItemState(tv->hItem, tv->state, tv->stateMask);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItem(TVITEM* tv) const {
+    if (!tv || IsRoot(tv->hItem) || !TreeOf(this)) return FALSE;
+    if ((tv->mask & TVIF_TEXT) && tv->pszText && tv->cchTextMax > 0) {
+        CString text = GetItemText(tv->hItem);
+        size_t n = std::min(text.size(), size_t(tv->cchTextMax - 1));
+        std::memcpy(tv->pszText, text.c_str(), n);
+        tv->pszText[n] = 0;
+    }
+    if (tv->mask & TVIF_PARAM) tv->lParam = LPARAM(GetItemData(tv->hItem));
+    if (tv->mask & TVIF_STATE) tv->state = GetItemState(tv->hItem, tv->stateMask);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetCheck(HTREEITEM hItem, BOOL fCheck) {
+    return SetItemState(hItem, (fCheck ? 2u : 1u) << 12, TVIS_STATEIMAGEMASK);
+}
+
+BOOL CTreeCtrl::GetCheck(HTREEITEM hItem) const { return (GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12) == 2; }
+
+HTREEITEM CTreeCtrl::GetRootItem() const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w && w->topLevelItemCount() ? HandleOf(w->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return nullptr;
+    QTreeWidgetItem* item = IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem);
+    return item->childCount() ? HandleOf(item->child(0)) : nullptr;
+}
+
+namespace {
+HTREEITEM Sibling(CTreeCtrlWidget* w, HTREEITEM hItem, int offset) {
+    if (!w || IsRoot(hItem)) return nullptr;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    QTreeWidgetItem* parent = item->parent() ? item->parent() : w->invisibleRootItem();
+    int i = parent->indexOfChild(item) + offset;
+    return i >= 0 && i < parent->childCount() ? HandleOf(parent->child(i)) : nullptr;
+}
+}  // namespace
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const { return Sibling(TreeOf(this), hItem, +1); }
+
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM hItem) const { return Sibling(TreeOf(this), hItem, -1); }
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
+    if (!TreeOf(this) || IsRoot(hItem)) return nullptr;
+    return HandleOf(ItemOf(hItem)->parent());
+}
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
+    switch (nCode) {
+    case TVGN_ROOT: return GetRootItem();
+    case TVGN_NEXT: return GetNextSiblingItem(hItem);
+    case TVGN_PREVIOUS: return GetPrevSiblingItem(hItem);
+    case TVGN_PARENT: return GetParentItem(hItem);
+    case TVGN_CHILD: return GetChildItem(hItem);
+    case TVGN_CARET: return GetSelectedItem();
+    default: return nullptr;
+    }
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const { return GetChildItem(hItem) != nullptr; }
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w ? HandleOf(w->currentItem()) : nullptr;
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    w->setCurrentItem(IsRoot(hItem) ? nullptr : ItemOf(hItem));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
+    if (!TreeOf(this) || IsRoot(hItem)) return FALSE;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    switch (nCode & 0x3) {
+    case TVE_EXPAND: item->setExpanded(true); break;
+    case TVE_COLLAPSE: item->setExpanded(false); break;
+    case TVE_TOGGLE: item->setExpanded(!item->isExpanded()); break;
+    default: return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || IsRoot(hItem)) return FALSE;
+    w->scrollToItem(ItemOf(hItem));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    ReorderChildren(IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem), TextLess);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SortChildrenCB(const TVSORTCB* sort) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || !sort || !sort->lpfnCompare) return FALSE;
+    ReorderChildren(IsRoot(sort->hParent) ? w->invisibleRootItem() : ItemOf(sort->hParent),
+                    [sort](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                        return sort->lpfnCompare(DataOf(a), DataOf(b), sort->lParam) < 0;
+                    });
+    return TRUE;
+}
