@@ -13,5 +13,7 @@ bool PmacResetLine(CSerialPort& port) {
     const char clear = char(kPmacClearBuffers);
     ok = port.Write(&clear, 1, 1000) == 1 && ok;
     CClock::SleepMs(kPmacLineResetMs);
-    return port.Purge(PURGE_RXCLEAR | PURGE_TXCLEAR) && ok;
+    // Only what came in meanwhile is stale; clearing the output could still drop the clear byte itself
+    // when the line is slower than the clock (a stepped clock in tests, a busy pseudo-terminal).
+    return port.Purge(PURGE_RXCLEAR) && ok;
 }
