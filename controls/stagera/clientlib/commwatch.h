@@ -1,0 +1,77 @@
+// The communication thread: without pause it asks the controller for a status snapshot, waits until it
+// is ready, reads and decodes it, turns latched points, errors and key presses into work for the
+// control's window, tests the arrival of a move with hold, dispatches the queue, and sends the
+// joystick's deflection. It never fires an event: it appends points and posts messages to the window.
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include "framework/core/cstring.h"
+#include "framework/core/workerthread.h"
+#include "framework/gui/messages.h"
+
+class CCommandQueue;
+class CCommLog;
+class CJoystickState;
+class CPmacDevice;
+class CPmacQueue;
+struct CPmacStatus;
+struct CTableState;
+
+// Messages posted to the control's window.
+inline constexpr UINT WM_STAGERA_TRIP = 1046;         // DCCError 2
+inline constexpr UINT WM_STAGERA_LIMITS = 1047;       // DCCError 3
+inline constexpr UINT WM_STAGERA_GENERAL = 1048;      // DCCError 4
+inline constexpr UINT WM_STAGERA_KEY1 = 1051;         // DCCKeyPressed 1051
+inline constexpr UINT WM_STAGERA_KEY3 = 1052;         // DCCKeyPressed 1052
+inline constexpr UINT WM_STAGERA_OPERATOR = WM_APP + 0x110;  // a fault message for the operator
+
+class CCommWatch : public CWorkerThread {
+public:
+    CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue, CTableState& state, CPmacQueue& dispatch,
+               CJoystickState& joystick, CWnd& window);
+    ~CCommWatch() override;
+
+    // One turn of the handshake: 0 asks for a snapshot, 1 waits until it is ready, 2 reads it.
+    void Turn();
+    int HandshakeState() const { return m_handshake; }
+
+    // The window's side of a fault message: its text, and the operator's OK.
+    CString OperatorMessage() const;
+    void OperatorAnswered();
+    // Ends every wait for the operator, now and later: the window is going away.
+    void CancelOperatorWaits();
+
+protected:
+    void ThreadFunc() override;
+
+private:
+    void ReadStatus();
+    void HandleReply(const CString& reply);
+    void ShowFaults(const CPmacStatus& status);
+    // The axes of a fault, as " X " ... from the controller's axis bits.
+    CString FaultAxes();
+    // Shows the text and waits for OK: on the user-interface thread at once, else through the window.
+    void AskOperator(const CString& text);
+    void ClearLatch();
+    void PollJoystick();
+
+    CPmacDevice& m_device;
+    CCommLog& m_log;
+    CCommandQueue& m_queue;
+    CTableState& m_state;
+    CPmacQueue& m_dispatch;
+    CJoystickState& m_joystick;
+    CWnd& m_window;
+    const std::thread::id m_uiThread;
+    int m_handshake = 0;
+    // The point latched in an earlier cycle.
+    bool m_latched = false;
+    double m_latchedTag = 0;
+
+    mutable std::mutex m_operatorMutex;
+    std::condition_variable m_operatorCv;
+    CString m_operatorText;
+    bool m_operatorAnswered = false;
+    bool m_operatorCancelled = false;
+};
