@@ -111,3 +111,15 @@ void ent_tp::GetToleranceTable(double table[kTolTableSize]) const {
         r[4] = double(static_cast<unsigned char>(t->letter));
     }
 }
+
+double ent_tp::GetTolRowOffset(int row) const {
+    double offset = 0.0;
+    if (row < 0 || row >= kTolTableRows || !tolerances) return offset;
+    // The record the table takes for the row: the last of the first 26.
+    int visited = 0;
+    for (POSITION pos = tolerances->GetHeadPosition(); pos && visited < kTolTableRows; ++visited) {
+        auto* t = static_cast<const tol_tp*>(tolerances->GetNext(pos));
+        if (t && ToleranceRow(t->letter) == row) offset = RowBase(*this, t->letter);
+    }
+    return offset;
+}

@@ -86,6 +86,109 @@ public:
     void GetToleranceTable(double table[kTolTableSize]) const;
     // The row of a letter, -1 for a letter without one.
     static int ToleranceRow(char letter);
+    // The reporting offset that the table adds to the nominal of the row (0 for a row without a tolerance).
+    double GetTolRowOffset(int row) const;
+
+    // Output values 0 to 51 (outputvalues.cpp): display units unless raw (inches and degrees); any other
+    // index gives 0.
+    double GetOutputValue(int index, bool withOffset, bool raw) const;
+    CString FormatOutputValue(int index, int precision, bool sign, bool dmsAllowed, bool withOffset) const;
+    // Inches: the raw output less the radius (plus it with add); unchanged without withRadius.
+    double GetEdgeValue(int index, bool withRadius, bool add) const;
+    // '2' ID, '4' IR, '6' OD, '8' OR of the kinds with a size; 0 for the others.
+    char GetSizeMode() const;
+    // The radius-type size; 0 for kinds without one.
+    double GetSize(bool raw) const;
+    // The size doubled for the diameter modes '2' and '6'.
+    double GetDisplaySize(bool raw) const;
+    // precision 0 or less: the program's display precision.
+    CString FormatSize(int precision) const;
+    int GetSizeOutputIndex() const;
+    CString GetSizeModeText() const;
+    CString GetSizeCodeText() const;
+    // A circle with a solved special (inscribed) circle reports that circle's centre and radius.
+    bool UsesSpecialCircle() const;
+    // In the feature's coordinate system, inches.
+    void GetCentre(double out[3]) const;
+    // A plane's crossing of an axis of the slot; axis -1 takes the axis nearest its normal.
+    double GetPlaneIntercept(std::int16_t slot, bool withOffset, bool displayUnits, std::int16_t axis) const;
+
+    // Plane codes, reference points and probe direction (planecodes.cpp).
+    char GetShapePlaneCode() const;
+    bool GetPointPlaneCode(char& code) const;
+    bool Is3D() const;
+    bool HasDigitPlaneCode() const;
+    bool IsSpatial() const;
+    char GetLineAxisCode() const;
+    bool IsOnPcsPlane() const;
+    // Machine coordinates; kinds without a reference point leave out untouched.
+    void GetReferencePoint(double out[3], std::int16_t slot) const;
+    // A vector point also becomes the host's current approach vector.
+    char GetProbeDirectionCode() const;
+
+    // Geometry queries and refits (featgeometry.cpp, slotgeometry.cpp, featrefits.cpp).
+    char GetPlaneLetter() const;
+    void GetLineIntercept(double out[3], std::int16_t& axis, double& angle) const;
+    void GetPlaneAxes(int& x, int& y, int& z) const;
+    // False, storing nothing, with fewer than four hits or without closest points of the two lines.
+    bool ComputeFourPointIntersect();
+    // Degrees 0 to 180; 0 with fewer than four hits.
+    double GetIntersectAngle() const;
+    // False, storing nothing, with fewer than two hits.
+    bool ClassifySlotWeb();
+    bool RefitBoundaryPlane();
+    // 1 solved, -6 rejected, -1 without three points.
+    int FitCircleToExtremePoints(double centre[3], double& radius, int mode) const;
+    // mode 273 the distance from the nominal line, 274 the deviation along the nominal direction; -1
+    // without hits.
+    double GetVectorPointDeviation(int mode) const;
+    CObList* GetPointList() const;
+    void RemoveHitsBelowZ(double z);
+    int IsOutsideSize() const;
+    void CreateDataArray();
+    int GetEvaluationState() const { return 1; }
+
+    // Tolerance queries (tolqueries.cpp): rows unscaled, inches and degrees.
+    double GetTolNominal(int row) const;
+    double GetTolPlus(int row) const;
+    double GetTolMinus(int row) const;
+    bool IsTolRowFlagged(int row) const;
+    bool IsTolActive(int row) const;
+    double GetSizeTolPlus() const { return GetTolPlus(3); }
+    double GetSizeTolMinus() const { return GetTolMinus(3); }
+    double GetTolNominalG() const { return GetTolNominal(9); }
+    CString FormatTolNominal(int row) const;
+    CString FormatTolPlus(int row) const;
+    CString FormatTolMinus(int row) const;
+    // Display units.
+    double GetTruePosition() const;
+    CString FormatTruePosition() const;
+    // Degrees: the direction from the nominal position to the actual one; 180 for no deviation.
+    double GetPositionDeviationAngle() const;
+    CString FormatPositionDeviationAngle() const;
+    // Inches.
+    double GetBonusTolerance(bool addStated, bool withDatumBonus) const;
+    bool IsReportable() const;
+    bool IsTolerancable(bool includeUserSteps) const;
+    bool IsGdtCandidate(bool includeExtra) const;
+
+    // Report helpers (reporthelpers.cpp).
+    CString GetNumberText() const;
+    int GetReportLineCount(int command) const;
+    int GetDisplayPrecision() const;
+    // "", "*" or "**"; zone holds nominal, upper and lower limit offsets (or plus and minus).
+    CString GetToleranceZoneMarker(double value, int attribIndex, int row, double zone[3]) const;
+    int CheckPlaneZone(double value, double zone[3]) const;
+    CString GetPlaneName(bool angleForm) const;
+    UINT GetPlaneNameId() const;
+    UINT GetFormTolNameId() const;
+    bool CheckSizeMotionPath(const void* context) const;
+
+    // The one-line description (featdescription.cpp, stepdescription.cpp).
+    CString GetDescription(bool useLabel, bool withRecall, bool withReferences, int maxLength, bool withPointCount,
+                           bool withNumber) const;
+    CString GetAxisLabel() const;
+    CString GetDirectionLabel() const;
 
     CObList* hits = nullptr;        // hit_tp
     CObList* tolerances = nullptr;  // tol_tp

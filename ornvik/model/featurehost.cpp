@@ -55,3 +55,15 @@ int GetCurrentStylusId(const CFeatureHost& host) {
     const Stylus_tp* stylus = host.GetCurrentStylus();
     return stylus && stylus->id >= 0 && stylus->id <= 100 ? stylus->id : 0;
 }
+
+double GetCurrentStylusRadius() {
+    const Stylus_tp* stylus = g_host ? g_host->GetCurrentStylus() : nullptr;
+    return stylus ? stylus->diameter / 2.0 : 0.0;
+}
+
+double GetStylusRadius(int id) {
+    if (!g_host) return 0.0;
+    for (const Stylus_tp* stylus : g_host->GetStylusDatabase())
+        if (stylus && stylus->id == id) return stylus->diameter / 2.0;
+    return 0.0;
+}

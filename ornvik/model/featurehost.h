@@ -38,6 +38,8 @@ public:
     virtual void RedrawProfiler() = 0;
     // The program's message box with an exclamation icon and an OK button.
     virtual void ShowMessage(const CString& text) = 0;
+    // Hands the process-control zone a value reached (-1: none) to the results window.
+    virtual void RecordZone(int zone) = 0;
     // The standard save-file dialog; false when cancelled.
     virtual bool AskSaveFileName(CString& path) = 0;
 
@@ -46,6 +48,7 @@ public:
     int stepCount = 0;
     int hitCount = 0;
     int measureCommand = 0;               // the current measure command, 0 when none
+    double approachVector[3] = {0.0, 0.0, 0.0};  // the approach of the next hits, machine coordinates
     CPmacArray* pendingPath = nullptr;    // taught since the last feature; owned until a feature takes it
     BYTE libraryInsertion = 0;
     int insertAfter = 0;                  // the feature number new records follow in insert mode
@@ -65,3 +68,7 @@ void ShowModelMessage(UINT id);
 
 // The current stylus id when it lies in 0 to 100, else 0.
 int GetCurrentStylusId(const CFeatureHost& host);
+// Half the diameter of the current stylus, or of the stylus with the id in the host's database; 0 without
+// a host or such a stylus.
+double GetCurrentStylusRadius();
+double GetStylusRadius(int id);

@@ -11,6 +11,7 @@ public:
     void ShowPrompt(const CString& text) override { prompts.push_back(text); }
     void RedrawProfiler() override { ++profilerRedraws; }
     void ShowMessage(const CString& text) override { messages.push_back(text); }
+    void RecordZone(int zone) override { zones.push_back(zone); }
     bool AskSaveFileName(CString& path) override {
         if (saveFileName.IsEmpty()) return false;
         path = saveFileName;
@@ -25,4 +26,5 @@ public:
     int profilerRedraws = 0;
     std::vector<CString> prompts;
     std::vector<CString> messages;
+    std::vector<int> zones;
 };

@@ -58,6 +58,9 @@ public:
     ent_tp* FindStep(int code) const;
     int GetStepNumber(int code) const;
     ent_tp* FindFeatureByLabel(const CString& text) const;
+    // The numbered one-line description of the step with the number (label and recall, no references);
+    // empty when there is none.
+    CString GetFeatureDescription(int number) const;
     int CountSteps(int kind, char method, bool filter) const;
     int CountExportEntities() const;
     int GetHitCountById(int id) const;

@@ -83,6 +83,11 @@ ent_tp* MainObject::FindFeatureByLabel(const CString& text) const {
     });
 }
 
+CString MainObject::GetFeatureDescription(int number) const {
+    const ent_tp* step = FindFeatureByNumber(number);
+    return step ? step->GetDescription(true, true, false, 0, false, true) : CString();
+}
+
 int MainObject::CountSteps(int kind, char method, bool filter) const {
     int n = 0;
     ForEachStep([&](ent_tp& s) {
