@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "ornvik/model/featuretext.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -10,20 +11,9 @@ constexpr UINT kMillimetresLabel = 1226;
 constexpr UINT kInchesLabel = 1239;
 
 int DefaultFour(int decimals) { return decimals < 1 ? 4 : decimals; }
-int OneToTwenty(int decimals) { return decimals < 1 || decimals > 20 ? 1 : decimals; }
 
 bool DmsMode(const Bitflags* flags) {
     return (flags ? *flags : systemState.generalFlags).TestBits(Bitflags::DMS);
-}
-
-// Half away from zero, then toward zero; saturates instead of overflowing.
-std::int64_t RoundHalf(double v) {
-    constexpr double kLimit = 9.2e18;
-    double r = std::trunc(v >= 0 ? v + 0.5 : v - 0.5);
-    if (std::isnan(r)) return 0;
-    if (r >= kLimit) return std::int64_t(kLimit);
-    if (r <= -kLimit) return -std::int64_t(kLimit);
-    return std::int64_t(r);
 }
 
 CString Joined(UINT id, const CString& value, int colon) {
@@ -46,17 +36,7 @@ CString FormatAngle(double degrees, int decimals, const Bitflags* flags) {
     return FormatString("%+.*lf", DefaultFour(decimals), degrees);
 }
 
-CString FormatDMS(double degrees) {
-    char sign = degrees < 0 ? '-' : '+';
-    double v = std::fabs(degrees);
-    std::int64_t whole = RoundHalf(v * 3600.0) / 3600;
-    // Just below a whole degree the minutes come out slightly negative and round to 0.
-    double exactMinutes = (v - double(whole)) * 60.0;
-    std::int64_t minutes = RoundHalf(exactMinutes * 60.0) / 60;
-    std::int64_t seconds = RoundHalf((exactMinutes - double(minutes)) * 60.0);
-    return FormatString("%c%lld° %lld' %lld\"", sign, static_cast<long long>(whole), static_cast<long long>(minutes),
-                        static_cast<long long>(seconds));
-}
+CString FormatDMS(double degrees) { return FormatDegreesDMS(degrees); }
 
 CString DegreesToDMSNumber(const CString& text, const Bitflags* flags) {
     if (!DmsMode(flags)) return text;
@@ -114,12 +94,12 @@ CString UnitsLabel() {
 }
 
 CString FormatXYZ(double x, double y, double z, int decimals) {
-    int d = OneToTwenty(decimals);
+    int d = ClampPrecision(decimals);
     return FormatString("%.*lf, %.*lf, %.*lf", d, x, d, y, d, z);
 }
 
 CString FormatXYZW(double x, double y, double z, double w, int decimals) {
-    int d = OneToTwenty(decimals);
+    int d = ClampPrecision(decimals);
     return FormatString("%.*lf, %.*lf, %.*lf %.*lf", d, x, d, y, d, z, d, w);
 }
 
@@ -135,7 +115,7 @@ CString FormatTwoStrings(UINT firstId, UINT secondId) {
 CString FormatLabelNumber(UINT id, int number, int colon) { return Joined(id, FormatString("%d", number), colon); }
 
 CString FormatLabelValue(UINT id, double value, int decimals, int colon) {
-    return Joined(id, FormatString("%.*lf", OneToTwenty(decimals), value), colon);
+    return Joined(id, FormatString("%.*lf", ClampPrecision(decimals), value), colon);
 }
 
 CString FormatLabelText(UINT id, const CString& text, int colon) { return Joined(id, text, colon); }
