@@ -23,7 +23,16 @@ int CFileException::OsErrorToCause(int err) {
     }
 }
 
+UINT CFileException::MessageId(int cause) {
+    if (cause == none) return 59182;
+    if (cause >= fileNotFound && cause <= endOfFile) return 59168 + UINT(cause - fileNotFound);
+    return 59181;
+}
+
 CString CFileException::GetErrorMessage() const {
+    // The system's own texts, where the program has its string table; else a text naming the file.
+    UINT id = MessageId(m_cause);
+    if (AfxHasString(id)) return AfxLoadString(id);
     static const char* const texts[] = {
         "No error occurred.",
         "An unspecified error occurred while accessing %s.",
@@ -42,14 +51,9 @@ CString CFileException::GetErrorMessage() const {
         "An attempt was made to access %s past its end.",
     };
     int cause = (m_cause >= 0 && m_cause <= endOfFile) ? m_cause : genericException;
-    // The system's own texts take precedence where the string table has them.
-    CString fmt = AfxHasString(59168 + UINT(cause)) ? AfxLoadString(59168 + UINT(cause)) : CString(texts[cause]);
-    CString msg;
-    if (fmt.Find("%s") >= 0)
-        msg.Format(fmt.c_str(), m_strFileName.empty() ? "an unnamed file" : m_strFileName.c_str());
-    else
-        msg = fmt;
-    return msg;
+    CString fmt = texts[cause];
+    if (fmt.Find("%s") < 0) return fmt;
+    return FormatString(fmt.c_str(), m_strFileName.empty() ? "an unnamed file" : m_strFileName.c_str());
 }
 
 CFile::CFile(const char* path, UINT flags) {

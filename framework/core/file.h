@@ -21,6 +21,8 @@ public:
     explicit CFileException(int cause = none, int osError = 0, const CString& fileName = {})
         : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
     static int OsErrorToCause(int err);
+    // The string-table number of the system's text for a cause.
+    static UINT MessageId(int cause);
     CString GetErrorMessage() const override;
 
     int m_cause;

@@ -9,6 +9,7 @@
 class MainObject;
 class CPmacArray;
 class Stylus_tp;
+class ent_tp;
 
 class CFeatureHost {
 public:
@@ -43,6 +44,55 @@ public:
     // The standard save-file dialog; false when cancelled.
     virtual bool AskSaveFileName(CString& path) = 0;
 
+    // What the part-program file commands and a new inspection (ornvik/model/file.h) ask of the
+    // window; a host without one does nothing.
+    virtual void SetCaption(const CString&) {}
+    virtual void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool = false, bool = false) {}
+    virtual int ReloadToolBar(UINT) { return 0; }
+    virtual void CloseProgStepViewer() {}
+    virtual void RefreshEditHistory() {}
+    // onlyWhenMarked: only when the stylus database is marked for reloading.
+    virtual void ReloadStylusDatabase(bool) {}
+    virtual CString GetStylusDbFileName() const { return {}; }
+    // The stylus-database dialog for a program made with another database; false when cancelled.
+    virtual bool RunStylusDatabaseDialog() { return true; }
+    virtual void AddMissingStyli() {}
+    virtual void OnStylusCommand(UINT) {}
+    // Enters the library block that starts with the step in the part-program library when it is missing.
+    virtual void LinkLibraryBlock(const ent_tp&) {}
+    virtual void ClearSelection() {}
+    virtual void ResetGraphics() {}
+    virtual void RefreshGraphics() {}
+    virtual void ZoomFit() {}
+    virtual void BuildFeatureLists(int) {}
+    virtual void ComputeViewExtents(int) {}
+    virtual void ShowSelectionStatus() {}
+    virtual void SetViewOrientation(UINT) {}
+    virtual void FillResults(int, int, int) {}
+    virtual void RedrawResults() {}
+    // The application's recent-file menu; the profile's list is kept by the file commands.
+    virtual void AddToRecentFileList(const CString&) {}
+    // The report-header dialog on the header texts of the state record; false when cancelled.
+    virtual bool RunReportHeaderDialog() { return false; }
+    // A new inspection: the construction input, measuring modes, timers 1 and 10, selections, picks and
+    // the profile window; then the CAD arrays and the sewn model, emptied, not freed.
+    virtual void ResetMeasuringState() {}
+    virtual void ClearCadData() {}
+    virtual void LoadSettings() {}
+    virtual int SetTraverseSpeed(double) { return 0; }
+    // The machine interface and its homing at a new inspection.
+    virtual void PrepareMachine() {}
+    virtual void HomeMachine() {}
+    virtual void TakeFocus() {}
+    // The fast-start dialog; true when it asks to leave the program.
+    virtual bool RunFastStart() { return false; }
+    virtual void PostCommand(UINT) {}
+    virtual void StopAutoRun() {}
+    virtual void ShowProgramReady(int) {}
+    // The program reset: the window layout, the run's two start values, the read-out zero offsets and
+    // the rack orientation.
+    virtual void ResetProgramWindows() {}
+
     std::int16_t featureCount = 0;
     std::int16_t lastFeatureNumber = 0;
     int stepCount = 0;
@@ -55,6 +105,15 @@ public:
     BYTE insertContinue = 0;
     int dccSetting = 0;                   // "DCC Settings" / "DCC"
     CString programFileName;              // the current program's path
+    CString displayPath;                  // the path the caption shows
+    CString pendingFileName;              // opened by the next new inspection
+    BYTE askFileName = 1;                 // the next File/Save asks for a name
+    BYTE loadSucceeded = 0;
+    BYTE useDefaultPath = 1;              // "SYSTEM SETTINGS" / "Use Default Path"
+    BYTE partLocated = 0;                 // a coordinate-system reset keeps the records
+    int motionCheck = 0;
+    double probeDirection[3] = {0.0, 0.0, 0.0};
+    double robotStage[3] = {0.0, 0.0, 0.0};
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

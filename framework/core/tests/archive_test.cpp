@@ -273,6 +273,8 @@ TEST(File, OpenFailuresCarryTheirCause) {
     CFileException e;
     EXPECT_FALSE(f.Open("/nonexistent-folder/x.ovk", CFile::modeRead, &e));
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-    EXPECT_NE(e.GetErrorMessage().Find("/nonexistent-folder/x.ovk"), -1);
+    EXPECT_EQ(e.GetErrorMessage(), "The file could not be located.");
+    EXPECT_EQ(CFileException(CFileException::none).GetErrorMessage(), "No error occurred.");
+    EXPECT_EQ(CFileException(CFileException::genericException).GetErrorMessage(), "An unknown error occurred...!");
     EXPECT_THROW(CFile("/nonexistent-folder/x.ovk", CFile::modeRead), CFileException);
 }

@@ -1,0 +1,89 @@
+// The part-program file and the File commands: the file layout (the coordinate-system table, then the
+// program object), loading and saving with every message, the recovery copy, the history snapshots, the
+// recent files, the caption, and a new inspection. The main window forwards its File commands here.
+#pragma once
+#include <vector>
+#include "framework/core/cstring.h"
+
+class CFeatureHost;
+class CFile;
+
+enum : UINT {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_FILE5 = 57620,
+    ID_FILE_REOPEN = 2204,        // opens programFileName as it stands
+    ID_FILE_OPEN_PENDING = 2467,  // opens pendingFileName
+    ID_NEW_INSPECTION = 10001,    // a new inspection the program starts itself: never asks to save
+    ID_RESET_PROGRAM = 1663,
+    ID_RECOVER_PART = 10014,
+    ID_REPORT_HEADER = 10012,
+};
+
+inline constexpr const char* kRecoveryFileName = "RECOVER.TMP";
+inline constexpr int kRecentFileCount = 5;
+inline constexpr const char* kProgramFileFilter = "Ornvik (*.ovk)|*.ovk|All Files (*.*)|*.*||";
+
+// Opens folder + name; 0, or the cause of the failure, which report shows to the user.
+int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName, UINT mode, bool report);
+
+// The file layout of the current program and the coordinate-system table.
+std::vector<BYTE> StoreProgramImage(const CFeatureHost& host);
+// Reads the file layout. The table and the current program are replaced only when the whole file reads
+// and its coordinate-system indexes lie in the table; otherwise the failure is reported and nothing
+// changes.
+bool ReadProgramFile(CFeatureHost& host, CFile& file);
+
+// The folder the part-program file dialogs start in.
+CString ProgramFileFolder(const CFeatureHost& host);
+
+// With refresh the counters and modes are taken from the loaded program.
+bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh);
+void RefreshProgramState(CFeatureHost& host, bool takeModes);
+// The file on disk is replaced only by a complete new one; false when cancelled or failed, and then
+// nothing but the name changes.
+bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bool rememberFolder);
+// Rewritten after every change of the program unless "Skip Recovery File" is set.
+void SaveRecoveryFile(CFeatureHost& host);
+bool IsRecoveryCopy(const CString& path);
+// "History %d.HST" in the system folder, for the edit history.
+CString HistoryFileName(int number);
+bool WriteHistorySnapshot(CFeatureHost& host, int number);
+bool ReadHistorySnapshot(CFeatureHost& host, int number);
+
+// The save question of File/Open and File/New ("Save the active document"): false for Cancel, and for
+// a Yes whose save is cancelled or fails.
+bool AskSaveQuestion(CFeatureHost& host, bool rememberFolder);
+
+// The header texts of the state record into the program's header steps, then the recovery copy.
+void SaveHeaderFields(CFeatureHost& host);
+bool EditReportHeader(CFeatureHost& host);
+
+CString FormatCaption(const CFeatureHost& host);
+void UpdateCaption(CFeatureHost& host);
+
+// "Recent File List": entries 1 to 5, empty where none.
+std::vector<CString> ReadRecentFiles();
+void AddRecentFile(CFeatureHost& host, const CString& path);
+// At most 30 characters for the menu.
+CString RecentFileMenuText(const CString& path);
+
+// Empties and deletes the motion path taught since the last feature.
+void DiscardPendingPath(CFeatureHost& host);
+
+// The File commands. Each returns false when cancelled or failed; a failed open leaves the program as
+// it was.
+bool OnFileOpen(CFeatureHost& host, UINT command);
+bool OnFileSave(CFeatureHost& host);
+bool OnFileSaveAs(CFeatureHost& host);
+bool OnRecoverPart(CFeatureHost& host);
+
+// A new inspection (ID_FILE_NEW or ID_NEW_INSPECTION): 1 when it ends without a program, else 0. Only
+// File/New asks to save, and asks before anything is reset: a Cancel, or a save that does not happen,
+// ends it with 0 and everything as it was.
+int OnNew(CFeatureHost& host, UINT command);
+int OnFileNew(CFeatureHost& host);
+void OnResetProgram(CFeatureHost& host);

@@ -1,0 +1,258 @@
+// The part-program file layout on disk: reading it whole or not at all, writing it through a temporary
+// file, and the recovery and history copies that share it.
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include "framework/core/archive.h"
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/filedialog.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featureaccess.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr UINT IDS_CANNOT_CREATE_FILE = 1026;
+constexpr UINT IDS_INVALID_FILE_NAME = 2804;
+constexpr UINT IDS_NOT_A_PART_PROGRAM = 2874;
+constexpr int kStylusCheckMethod = 1455;
+
+void ReportFileError(int cause) { AfxMessageBox(CFileException(cause).GetErrorMessage().c_str(), MB_OK); }
+
+void ReportArchiveError(const CArchiveException& e) { AfxMessageBox(e.GetErrorMessage().c_str(), MB_OK); }
+
+// The table as it stood before a read, put back when the read fails.
+class CPcsTableBackup {
+public:
+    CPcsTableBackup()
+        : m_records(PcsTable, PcsTable + kPcsSlotCount),
+          m_latest(LatestPcsSlot),
+          m_highest(HighestPcsSlot),
+          m_current(CurrentPcsSlot),
+          m_counter(PcsNumberCounter) {}
+
+    void Restore() const {
+        std::copy(m_records.begin(), m_records.end(), PcsTable);
+        LatestPcsSlot = m_latest;
+        HighestPcsSlot = m_highest;
+        CurrentPcsSlot = m_current;
+        PcsNumberCounter = m_counter;
+    }
+
+private:
+    std::vector<view_tp> m_records;
+    std::int16_t m_latest, m_highest, m_current, m_counter;
+};
+
+// The CAD model's system (slot 404) is made current by a recall without ever being among the stored
+// slots; any other current slot must be one of them. The latest slot survives a table reset and may
+// lie above the stored ones.
+bool IsStoredCurrentSlot(int slot, int highest) { return (slot >= 0 && slot <= highest) || slot == kCadPcsSlot; }
+
+void CheckSlots(const MainObject& program, const CString& path) {
+    if (!IsStoredCurrentSlot(CurrentPcsSlot, HighestPcsSlot))
+        throw CArchiveException(CArchiveException::badIndex, path);
+    program.ForEachStep([&](ent_tp& step) {
+        if (step.kind != kKindPcsState) return true;
+        const PcsStateBlock& state = step.block.pcsState;
+        if (!IsPcsSlot(state.latestSlot) || !IsStoredCurrentSlot(state.currentSlot, HighestPcsSlot))
+            throw CArchiveException(CArchiveException::badIndex, path);
+        return true;
+    });
+}
+
+// Written whole through a temporary file in the same folder, so a failure or a crash leaves the old
+// file in place.
+bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool reportNotCreated) {
+    try {
+        std::vector<BYTE> image = StoreProgramImage(host);
+        WriteFileAtomically(path.c_str(), image.data(), image.size());
+        return true;
+    } catch (const CArchiveException& e) {
+        ReportArchiveError(e);
+    } catch (const CFileException& e) {
+        ReportFileError(e.m_cause);
+    }
+    if (reportNotCreated) AfxMessageBox(IDS_CANNOT_CREATE_FILE, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool HasProgramExtension(const CString& path) {
+    CString extension = PathExtension(path);
+    return extension.MakeUpper() == ".OVK";
+}
+}  // namespace
+
+int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName, UINT mode, bool report) {
+    CFileException error(CFileException::badPath);
+    if (!fileName.IsEmpty() && file.Open(PathJoin(folder, fileName).c_str(), mode, &error)) return 0;
+    int cause = error.m_cause != CFileException::none ? error.m_cause : int(CFileException::genericException);
+    if (report) ReportFileError(cause);
+    return cause;
+}
+
+CString ProgramFileFolder(const CFeatureHost& host) {
+    CProfile& profile = AfxGetProfile();
+    const char* fallback = systemState.inspectionDir.c_str();
+    CString folder = host.useDefaultPath ? profile.GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir", fallback)
+                                         : profile.GetProfileString("File Locations", "Last Insp", fallback);
+    // "Last Insp" names the file last opened or saved.
+    return FolderExists(folder) ? folder : PathFolder(folder);
+}
+
+std::vector<BYTE> StoreProgramImage(const CFeatureHost& host) {
+    CMemFile memory;
+    CArchive ar(&memory, CArchive::store);
+    StorePcsTable(ar);
+    ar << static_cast<const CObject*>(host.GetProgramObject(1));
+    ar.Close();
+    return memory.Detach();
+}
+
+bool ReadProgramFile(CFeatureHost& host, CFile& file) {
+    const CPcsTableBackup table;
+    const unsigned idCounter = uniqueIdCounter;
+    std::unique_ptr<MainObject> loaded;
+    bool read = false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        LoadPcsTable(ar);
+        MainObject* program = nullptr;
+        ar >> program;
+        loaded.reset(program);
+        if (loaded) CheckSlots(*loaded, file.GetFilePath());
+        ar.Close();
+        // A program of another schema has already said so and kept no step list.
+        if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
+        read = loaded && loaded->steps && !loaded->steps->IsEmpty();
+    } catch (const CArchiveException& e) {
+        ReportArchiveError(e);
+    } catch (const CFileException& e) {
+        ReportFileError(e.m_cause);
+    }
+    if (!read) {
+        table.Restore();
+        uniqueIdCounter = idCounter;
+        return false;
+    }
+    host.DeleteProgramObject(1);
+    MainObject* program = host.EnsureProgramObject(1);
+    program->DeleteFeatures();
+    program->steps = std::exchange(loaded->steps, nullptr);
+    return true;
+}
+
+bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
+    CFile file;
+    CFileException error;
+    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        ReportFileError(error.m_cause);
+        return false;
+    }
+    host.loadSucceeded = ReadProgramFile(host, file) ? 1 : 0;
+    if (!host.loadSucceeded) return false;
+    if (!IsRecoveryCopy(host.programFileName)) host.askFileName = 0;
+    if (refresh) RefreshProgramState(host, true);
+    return true;
+}
+
+void RefreshProgramState(CFeatureHost& host, bool takeModes) {
+    MainObject* program = host.GetProgramObject(1);
+    if (!program || !program->steps) return;
+    host.featureCount = 0;
+    host.lastFeatureNumber = 0;
+    if (autoRunActive <= 0) program->LoadHeaderFields();
+    CObList& steps = *program->steps;
+    for (POSITION pos = steps.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        auto* step = static_cast<ent_tp*>(steps.GetNext(pos));
+        if (!step) continue;
+        auto raise = [&] { host.lastFeatureNumber = std::int16_t(std::max<int>(host.lastFeatureNumber, step->featureNumber)); };
+        switch (step->kind) {
+        case kKindPcsState:
+            // Files of earlier versions kept these indexes in a step of their own.
+            LatestPcsSlot = step->block.pcsState.latestSlot;
+            CurrentPcsSlot = step->block.pcsState.currentSlot;
+            displayPrecision = step->block.pcsState.displayPrecision;
+            DeleteFeatureRecord(&steps, &step, at);
+            break;
+        case kKindPoint: case kKindLine: case kKindCircle: case kKindPlane: case kKindCylinder: case kKindCone:
+        case kKindSphere: case kKindAngle: case kKindDistance: case kKindCloud: case kKindThread:
+        case kKindPlanarProfile: case kKindStep: case kKindSlot:
+            ++host.featureCount;
+            raise();
+            break;
+        case kKindStylus:
+            if (step->methodId != kStylusCheckMethod) raise();
+            break;
+        default:
+            break;
+        }
+    }
+    host.stepCount = steps.GetCount();
+    if (!takeModes) return;
+    HighestPcsSlot = std::max<std::int16_t>(HighestPcsSlot, 1);
+    PcsNumberCounter = std::max<std::int16_t>(PcsNumberCounter, 0);
+    // Units, polar mode, angle form and tolerance format go on as the program left them.
+    if (const ent_tp* last = GetFeature(host, -1, true, false)) systemState.generalFlags = last->flags;
+}
+
+bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bool rememberFolder) {
+    // Without a program the file would hold nothing that opens again.
+    MainObject* program = host.GetProgramObject(1);
+    if (!program) return false;
+    host.ReloadStylusDatabase(true);
+    if (askName || host.programFileName.IsEmpty()) {
+        CString title = PathFileName(PathWithoutExtension(host.programFileName));
+        CString folder = ProgramFileFolder(host);
+        CFileDialog dlg(FALSE, nullptr, title.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kProgramFileFilter);
+        dlg.m_ofn.lpstrInitialDir = folder.c_str();
+        if (dlg.DoModal() != IDOK) return false;
+        host.programFileName = dlg.GetPathName();
+    }
+    if (host.programFileName.IsEmpty()) {
+        host.ShowMessage(AfxLoadString(IDS_INVALID_FILE_NAME));
+        return false;
+    }
+    // The recovery copy keeps its name and is not the operator's program.
+    const bool recoveryCopy = IsRecoveryCopy(host.programFileName);
+    if (!recoveryCopy && !HasProgramExtension(host.programFileName)) host.programFileName += ".OVK";
+    program->SaveStyliToProgram();
+    program->StoreSystemDefaults();
+    if (!WriteProgramCopy(host, host.programFileName, true)) return false;
+    if (!recoveryCopy) host.askFileName = 0;
+    if (rememberFolder) AfxGetProfile().WriteProfileString("File Locations", "Last Insp", host.programFileName.c_str());
+    if (updateRecentList && !recoveryCopy) {
+        program->dirty = 0;
+        host.displayPath = host.programFileName;
+        AddRecentFile(host, host.programFileName);
+    }
+    return true;
+}
+
+void SaveRecoveryFile(CFeatureHost& host) {
+    if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
+    WriteProgramCopy(host, PathJoin(systemState.systemDir, kRecoveryFileName), false);
+}
+
+bool IsRecoveryCopy(const CString& path) { return path == PathJoin(systemState.systemDir, kRecoveryFileName); }
+
+CString HistoryFileName(int number) { return FormatString("History %d.HST", number); }
+
+bool WriteHistorySnapshot(CFeatureHost& host, int number) {
+    return WriteProgramCopy(host, PathJoin(systemState.systemDir, HistoryFileName(number)), false);
+}
+
+bool ReadHistorySnapshot(CFeatureHost& host, int number) {
+    CFile file;
+    if (OpenFileInFolder(file, systemState.systemDir, HistoryFileName(number), CFile::modeRead, true) != 0) return false;
+    if (!ReadProgramFile(host, file)) return false;
+    RefreshProgramState(host, false);
+    return true;
+}
