@@ -1,0 +1,254 @@
+// The main window's creation, shutdown, and what it answers the feature model.
+#include "mainwnd.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/gui/filedialog.h"
+#include "framework/gui/msgbox.h"
+#include "framework/gui/placement.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/featureaccess.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/ornmessagedlg.h"
+#include "installation.h"
+#include "ornvik.h"
+
+IMPLEMENT_DYNAMIC(MainWnd, CFrameWnd)
+
+namespace {
+constexpr UINT kNoTableControl = 4100002;
+constexpr UINT kNoWebHelp = 4100003;
+constexpr UINT kSaveBeforeExit = 1001;
+constexpr UINT kIdleMessage = 57345;
+constexpr DWORD kResultListStyle = 0x50300909;
+constexpr int kManualHead = 3;
+constexpr int kMotorizedHead = 0;
+constexpr int kLaserExposureScale = 1000000;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
+    ON_COMMAND(ID_APP_EXIT, OnClose)
+    ON_COMMAND(ID_RESET_PROGRAM, OnResetProgram)
+    ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
+    ON_COMMAND(ID_SELECT_LOGGING_METHOD, OnSelectLoggingMethod)
+    ON_COMMAND_RANGE(ID_VIEW_BOTH, ID_VIEW_BOTH, OnViewResults)
+    ON_COMMAND_RANGE(ID_VIEW_RESULTS_ONLY, ID_VIEW_RESULTS_ONLY, OnViewResults)
+END_MESSAGE_MAP()
+
+MainWnd::MainWnd() : m_hooks(*this) {
+    LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
+    SetFeatureHost(this);
+    m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
+}
+
+MainWnd::~MainWnd() {
+    m_LineLaser.Unload();
+    // A window whose creation stopped before the settings were read must not overwrite them.
+    if (m_bSettingsLoaded) {
+        SaveSystemSettings();
+        SaveProbeSystemSettings();
+        SaveCompSettings();
+        SaveDccSettings();
+    }
+    for (const char* key : {"Printhits", "Print Motion", "Showmode"})
+        if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
+    if (currentHitList) DeleteObList(&currentHitList, 'H');
+    AfxSetMainWndHooks(m_pPreviousHooks);
+}
+
+BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {
+    return Create(nullptr, AfxGetAppName(), dwDefaultStyle, CRect(0, 0, 1024, 768), nullptr, nIDResource);
+}
+
+void MainWnd::PostNcDestroy() { delete this; }
+
+int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    m_pDioLock = std::make_unique<CCriticalSection>();
+
+    static const UINT indicators[] = {ID_SEPARATOR, 236, 737, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    if (!m_StatusBar.Create(this) || !m_StatusBar.SetIndicators(indicators, int(std::size(indicators)))) {
+        TRACE("Failed to create status bar\n");
+        return -1;
+    }
+    m_StatusBar.SetPaneInfo(1, 51, SBPS_POPOUT, 150);
+    m_StatusBar.SetPaneInfo(2, 737, SBPS_POPOUT, 175);
+
+    // The views are not checked: the program runs on without them.
+    const CRect viewRect(0, 10, 10, 10);
+    m_StatusWnd.Create(nullptr, "Status Window", WS_CHILD | WS_VISIBLE, viewRect, this, IDC_STATUSWND);
+    m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
+    m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
+    m_ResultWin.SetMainWnd(this);
+    m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
+    m_GraphicWin.Invalidate();
+
+    DWORD stripStyle = WS_DLGFRAME;
+    if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Display Strip", 0)) stripStyle |= WS_VISIBLE;
+    if (!m_Stagera.Create(nullptr, nullptr, stripStyle, CRect(0, 0, 99, 12), this, IDC_STAGERA) ||
+        !m_Stagera.IsWindow()) {
+        AfxMessageBox(AfxFormatStringId(kNoTableControl, m_Stagera.GetControlErrorText().c_str()).c_str(),
+                      MB_OK | MB_ICONSTOP);
+        return -1;
+    }
+    m_Stagera.Start();
+    if (!m_WebHelp.Create(nullptr, nullptr, WS_DLGFRAME, CRect(0, 0, 2, 2), this, IDC_WEBHELP)) {
+        AfxMessageBox(AfxFormatStringId(kNoWebHelp, m_WebHelp.GetControlErrorText().c_str()).c_str(), MB_OK | MB_ICONSTOP);
+        return -1;
+    }
+    m_WebHelp.CallMethod3();
+    m_Pivotra.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 2, 2), this, IDC_PIVOTRA);
+
+    LoadSettings();
+    m_bSettingsLoaded = true;
+
+    m_Tracker.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 2, 2), this, IDC_TRACKER);
+    m_Tracker.SetTrackerOn();
+    m_Pivotra.SetHeadType(short(systemState.machineFlags.TestBits(CMMflags::MotorizedHead) ? kMotorizedHead
+                                                                                          : kManualHead));
+
+    if (!CreateDialogBars() || !CreateToolBars()) return -1;
+    DockToolBars();
+    ShowControlBar(&m_CadEditBar, FALSE, FALSE);
+    m_bCadEditShown = FALSE;
+    RestoreLayout();
+    ShowControlBar(&m_MotorBar, m_bMotionRibbon && m_bDcc, FALSE);
+    WINDOWPLACEMENT wp;
+    if (AfxReadWindowPlacement("Settings", "WindowPos", wp)) SetWindowPlacement(&wp);
+    ReloadToolBar(kToolBarIds[TB_FEATURES]);
+
+    if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
+    systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
+    systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
+    systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
+    return 0;
+}
+
+void MainWnd::StartLineLaser() {
+    CString config = AfxGetProfile().GetProfileString("PROBE SETTINGS", "RPS cfg Dir", AfxLoadString(540).c_str());
+    int hOrient = AfxGetProfile().GetProfileInt("PROBE SETTINGS", "RPS H Orient", 2);
+    int vOrient = AfxGetProfile().GetProfileInt("PROBE SETTINGS", "RPS V Orient", 3);
+    int exposure = int(m_dExposure * kLaserExposureScale);
+    switch (m_LineLaser.Start(AfxGetInstallationFolder(), config, exposure, hOrient, vOrient)) {
+        case CLineLaser::Ready:
+            return;
+        case CLineLaser::LibraryMissing:
+            TRACE("LoadLibrary %s Failed\n", CLineLaser::kLibraryName);
+            break;
+        case CLineLaser::InitFailed:
+            TRACE("Laser Init Failed\n");
+            break;
+    }
+    // Kept at once: every new inspection reads the option word again.
+    systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, false);
+    COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "cflags", double(systemState.machineFlags.GetWord()));
+}
+
+void MainWnd::OnClose() {
+    MainObject* program = GetProgramObject(1);
+    if (program && program->dirty) {
+        int answer = AfxMessageBox(AfxLoadString(kSaveBeforeExit).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION, kSaveBeforeExit);
+        if (answer == IDCANCEL) return;
+        if (answer == IDYES) {
+            ::SaveProgramFile(*this, askFileName != 0, true, true);
+            ::SaveRecoveryFile(*this);
+        }
+    }
+    m_pDioLock.reset();
+    DeleteProgramObject(1);
+    DeleteProgramObject(3);
+    COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
+    if (pendingPath) {
+        pendingPath->DeleteAll();
+        delete pendingPath;
+        pendingPath = nullptr;
+    }
+    for (CObArray* table : {&systemState.errorTableX, &systemState.errorTableY, &systemState.errorTableZ})
+        table->DeleteAll();
+    SaveBarState(kBarStateName);
+    SaveToolBarSnapshot(0, FALSE);
+    DeleteProgramObject(2);
+    COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "DRO On", int(systemState.droOn));
+    if (m_ResultWin.IsWindow()) m_ResultWin.ShowWindow(SW_HIDE);
+    WINDOWPLACEMENT wp;
+    if (GetWindowPlacement(&wp)) {
+        wp.flags = IsZoomed() ? WPF_RESTORETOMAXIMIZED : 0;
+        AfxWriteWindowPlacement(wp, "Settings", "WindowPos");
+    }
+    LogStop();
+    ClearHits(*this);
+    // The window deletes itself with its window.
+    DestroyWindow();
+}
+
+void MainWnd::OnResetProgram() { ::OnResetProgram(*this); }
+
+ent_tp* MainWnd::AddFeature(ent_tp* record) { return ::AddFeature(*this, record); }
+
+ent_tp* MainWnd::GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPath) {
+    return ::GetFeature(*this, n, skipDeleted, withMotionPath);
+}
+
+const Stylus_tp* MainWnd::GetCurrentStylus() const { return nullptr; }
+
+std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const { return {}; }
+
+bool MainWnd::IsInsertPositionActive() const { return false; }
+
+void MainWnd::ReloadMenu() {
+    DestroyAccelTable();
+    CMenu* menu = GetMenu();
+    if (menu && menu->DestroyMenu() && menu->LoadMenu(kMainMenu)) SetMenu(menu);
+    LoadAccelTable(kMainMenu);
+    DrawMenuBar();
+}
+
+void MainWnd::ShowPrompt(const CString& text) {
+    if (!m_StatusWnd.IsWindow()) return;
+    m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdleMessage) : text);
+}
+
+void MainWnd::RedrawProfiler() {}
+
+void MainWnd::ShowMessage(const CString& text) {
+    COrnMessageDlg box;
+    box.SetButtons(MB_OK);
+    box.SetMessage(text.c_str());
+    box.DoModal();
+}
+
+void MainWnd::RecordZone(int) {}
+
+void MainWnd::SetCaption(const CString& text) { SetWindowText(text.c_str()); }
+
+void MainWnd::RefreshGraphics() { m_GraphicWin.OnRefresh(); }
+
+void MainWnd::LoadSettings() {
+    LoadSystemSettings();
+    LoadDccSettings();
+    LoadCompSettings();
+    LoadProbeSystemSettings();
+}
+
+void MainWnd::PostCommand(UINT nID) { PostMessage(WM_COMMAND, nID, 0); }
+
+void MainWnd::TakeFocus() { SetFocus(); }
+
+bool MainWnd::AskSaveFileName(CString& path) {
+    CString folder = useDefaultPath ? AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Inspection Dir",
+                                                                          systemState.inspectionDir.c_str())
+                                       : AfxGetProfile().GetProfileString("File Locations", "Last Insp",
+                                                                          systemState.inspectionDir.c_str());
+    CFileDialog dlg(FALSE, "ovk", PathFileName(path).c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "Ornvik (*.ovk)|*.ovk|All Files (*.*)|*.*||", this);
+    // "Last Insp" holds the last program's path; the dialog starts in its folder.
+    if (!folder.IsEmpty() && folder.back() != '/') folder = PathFolder(folder);
+    dlg.m_ofn.lpstrInitialDir = folder.c_str();
+    if (dlg.DoModal() != IDOK) return false;
+    path = dlg.GetPathName();
+    return true;
+}

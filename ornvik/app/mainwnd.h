@@ -1,0 +1,206 @@
+// The main frame window: it owns the bars, the child windows, the hosted controls and the part-program
+// slots, loads and saves the measuring settings, moves the machine through the table control, keeps the
+// trace logs and is the hub every subsystem of the program reaches.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "framework/core/sync.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/statusbar.h"
+#include "framework/gui/toolbar.h"
+#include "ornvik/machine/stagera.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/ui/tavsdream.h"
+#include "graphicwin.h"
+#include "linelaser.h"
+#include "mainwndhooksimpl.h"
+#include "ornwebhelp.h"
+#include "orntracker.h"
+#include "pivotra.h"
+#include "placeholderbar.h"
+#include "resultwin.h"
+#include "statuswnd.h"
+
+class ent_tp;
+
+// The last target commanded through MainWnd::PerformMove, and the last rotary target.
+extern double LastMoveTarget[3];
+extern double LastRotaryTarget;
+
+class MainWnd : public CFrameWnd, public CFeatureHost {
+    DECLARE_DYNAMIC(MainWnd)
+public:
+    // Control and child-window ids.
+    enum : UINT {
+        IDC_STAGERA = 6,
+        IDC_STATUSWND = 6,
+        IDC_RESULTWIN = 7,
+        IDC_GRAPHICWIN = 8,
+        IDC_WEBHELP = 96,
+        IDC_PIVOTRA = 98,
+        IDC_TRACKER = 99,
+    };
+    // The main menu and frame resource, and the menu the menu reload loads.
+    static constexpr UINT kFrameResource = 101;
+    static constexpr UINT kMainMenu = 3550;
+    static constexpr DWORD kFrameStyle = 0xCF8000;
+    // Dialog bars, by template and bar id.
+    enum : UINT { IDD_FULLDRO = 792, IDD_PIMBAR = 336, IDD_CADEDIT = 3572, IDD_MOTORBAR = 840 };
+    // Tool bars in the order of m_Toolbars.
+    enum ToolBarIndex { TB_GRAPHIC, TB_CADEDIT, TB_PCS, TB_FEATURES, TB_CONSTRUCT, TB_AUTORUN, TB_EDIT, TB_COUNT };
+    static constexpr UINT kToolBarIds[TB_COUNT] = {879, 2435, 308, 310, 312, 314, 316};
+    static constexpr const char* kBarStateName = "Default Menu Settings";
+    // Commands handled here.
+    enum : UINT {
+        ID_APP_EXIT = 57665,
+        ID_VIEW_LOG_FILE = 2809,
+        ID_SELECT_LOGGING_METHOD = 2810,
+        ID_VIEW_BOTH = 230,
+        ID_VIEW_RESULTS_ONLY = 40222,
+    };
+
+    MainWnd();
+    ~MainWnd() override;
+
+    // Creates the frame from its resource: the menu, then the creation steps of OnCreate.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle);
+
+    // The model's feature factory and lookup on this window's program.
+    ent_tp* AddFeature(ent_tp* record);
+    ent_tp* GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPath);
+
+    // What the feature model asks of the window.
+    const Stylus_tp* GetCurrentStylus() const override;
+    std::vector<const Stylus_tp*> GetStylusDatabase() const override;
+    bool IsInsertPositionActive() const override;
+    void ReloadMenu() override;
+    void ShowPrompt(const CString& text) override;
+    void RedrawProfiler() override;
+    void ShowMessage(const CString& text) override;
+    void RecordZone(int zone) override;
+    bool AskSaveFileName(CString& path) override;
+    void SetCaption(const CString& text) override;
+    void RefreshGraphics() override;
+    // The four settings groups in their loading order.
+    void LoadSettings() override;
+    void PostCommand(UINT nID) override;
+    void TakeFocus() override;
+
+    // Settings in the profile.
+    void LoadSystemSettings();
+    void LoadDccSettings();
+    void LoadCompSettings();
+    // The probe head model.
+    int LoadProbeSystemSettings();
+    void SaveSystemSettings();
+    void SaveProbeSystemSettings();
+    void SaveCompSettings();
+    void SaveDccSettings();
+    void LoadLinearErrorTables();
+    void ExchangeDigitalOptions(BOOL bLoad);
+    // The file the linear error tables are read from.
+    static CString GetLinearErrorTablePath();
+
+    // Motion primitives: the only calls of the table control's motion methods. Kinds 1 measuring move,
+    // 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
+    int ActivateModeDCC(int reason);
+    int ActivateModeJOY(int reason);
+    // Sends m_nReqHits; count only goes to the logs.
+    int SetReqNoOfHits(int count, int reason);
+    int SetProbingSpeed(double speed);
+    int SetTraverseSpeed(double speed) override;
+    // 0 when the operator cancels the motor start.
+    int SwitchMotors(int reason, int on, int wait);
+    bool IsPmacInterface();
+    bool SupportsAutoDirection();
+    // A negative type asks the table control for its own.
+    CString GetInterfaceName(int type);
+
+    // The trace logs.
+    void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
+                       bool blankBefore = false, bool blankAfter = false) override;
+    static int AppendToFile(const char* path, const CString& text, bool breakBefore, bool breakAfter);
+    void LogStart();
+    void LogStop();
+    void OnViewLogFile();
+    void OnSelectLoggingMethod();
+
+    // Bars and views.
+    void SaveToolBarSnapshot(int flag, BOOL hide);
+    void DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf);
+    int ReloadToolBar(UINT nBarId) override;
+    void ArrangeViews();
+    void OnViewResults(UINT nID);
+
+    CStagera m_Stagera;
+    CPivotra m_Pivotra;
+    StatusWnd m_StatusWnd;
+    ResultWin m_ResultWin;
+    CGraphicWin m_GraphicWin;
+    CStatusBar m_StatusBar;
+    CPlaceholderBar m_MotorBar;
+    COrnTracker m_Tracker;
+    CPlaceholderBar m_PimBar;
+    CPlaceholderBar m_FullDroBar;
+    CMeasureButtonsBar m_MeasureBar;
+    COrnWebHelp m_WebHelp;
+    CPlaceholderBar m_CadEditBar;
+    BOOL m_bCadEditShown = FALSE;
+    CToolBar m_Toolbars[TB_COUNT];
+
+    // Settings of the window itself.
+    int m_bDcc = 0;
+    BOOL m_bMotionRibbon = FALSE;
+    BOOL m_bUseIpTest = TRUE;
+    BOOL m_bVector = FALSE;
+    BOOL m_bUseProgViewer = FALSE;
+    BOOL m_bInterface35 = FALSE;
+    BOOL m_bDccAvailable = FALSE;
+    BOOL m_bDccOffWhileAvailable = FALSE;
+    BOOL m_bHeadModelIndexing = FALSE;
+    BOOL m_bResultsOnly = FALSE;
+    int m_nOotMsgFlag = 0;
+    double m_dOrnMagicErrorLimit = 0.005;
+    double m_dIpGeneration = 0.1;
+    double m_dPositionalTolerance = 0.002;
+    double m_dExposure = 0.008333333333333;
+    int m_nSensor = 0;
+    int m_nDensity = 240;
+    double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
+    int m_nCompMode = 0;
+    int m_nScrBayLoaded = 0;
+    int m_nScrBayRequested = 0;
+    int m_nPointDwell = 0;
+
+    // Run and measuring state.
+    int m_nReqHits = 0;
+    BOOL m_bSingleStep = FALSE;
+    int m_nActiveClearanceCs = -1;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnClose() override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void PostNcDestroy() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool CreateDialogBars();
+    bool CreateToolBars();
+    void DockToolBars();
+    void RestoreLayout();
+    void StartLineLaser();
+    void SaveBarState(const char* name);
+    void LoadBarState(const char* name);
+    int InterfaceType();
+    // Command 1663: the program emptied and a new inspection started.
+    void OnResetProgram();
+
+    std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
+    CLineLaser m_LineLaser;
+    CMainWindowHooks m_hooks;
+    CMainWndHooks* m_pPreviousHooks = nullptr;
+    bool m_bSettingsLoaded = false;
+};

@@ -1,0 +1,196 @@
+// The main window's bars and views: creation, docking, the saved layouts and the placing of the views.
+#include <QByteArray>
+#include <QMainWindow>
+#include <QToolBar>
+#include "framework/core/profile.h"
+#include "framework/core/trace.h"
+#include "ornvik/model/systemstate.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr DWORD kVisibleToolBar = 0x50002824;
+constexpr DWORD kHiddenToolBar = 0x4000282C;
+constexpr UINT kRightBar = CBRS_RIGHT | CBRS_TOOLTIPS | CBRS_FLYBY;
+constexpr UINT kTopBar = CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+constexpr int kStatusHeight = 24;
+constexpr int kResultsPercent = 45;
+constexpr DWORD kCadMode = 0x20;
+
+constexpr const char* kToolBarTitles[MainWnd::TB_COUNT] = {"Graphic Controls", "CAD Edit Tools", "PCS Controls",
+                                                           "Features", "Constructions", "AutoRun Tools",
+                                                           "Edit Tools"};
+constexpr const char* kToolBarTraces[MainWnd::TB_COUNT] = {
+    "Failed to create palettebar Cad ToolBar\n",    "Failed to create Cad Edit Toolbar\n",
+    "Failed to create palettebar PCSToolBar\n",     "Failed to create palettebar OrnToolBar\n",
+    "Failed to create palettebar ConstructToolBar\n", "Failed to create palettebar AutoRunToolBar\n",
+    "Failed to create palettebar EditToolBar\n"};
+constexpr bool kToolBarVisible[MainWnd::TB_COUNT] = {true, true, true, true, false, false, false};
+
+const UINT kFeatureButtons[] = {10050, 10052, 10056, 10054, 10058, 10060, 10062, 149, 10121, 40230};
+const UINT kCadFeatureButtons[] = {2570, 915, 2572, 918, 916, 917, 10121, 57345, 57345, 57345};
+
+// The bit of each tool bar in the "ToolBars"/"SnapShot" word.
+constexpr int kSnapshotBit[MainWnd::TB_COUNT] = {2, 1, 7, 4, 6, 0, 3};
+constexpr DWORD kSnapshotMotorBar = 1u << 5;
+constexpr DWORD kSnapshotFullDro = 1u << 8;
+constexpr DWORD kSnapshotCadEdit = 1u << 9;
+
+QMainWindow* FrameOf(const CWnd* wnd) { return qobject_cast<QMainWindow*>(wnd->GetSafeHwnd()); }
+QToolBar* ToolBarOf(const CWnd* wnd) { return qobject_cast<QToolBar*>(wnd->GetSafeHwnd()); }
+
+CString BarStateSection(const char* name) { return FormatString("%s-Summary", name); }
+}  // namespace
+
+bool MainWnd::CreateDialogBars() {
+    if (!m_MeasureBar.Create(this)) {
+        TRACE("Failed to create palettebar AutoBox\n");
+        return false;
+    }
+    m_MeasureBar.CreateButtons();
+    const struct {
+        CPlaceholderBar* bar;
+        UINT id;
+        UINT style;
+        const char* trace;
+    } bars[] = {{&m_FullDroBar, IDD_FULLDRO, kRightBar, "Failed to create palettebar FullDROBox\n"},
+                {&m_PimBar, IDD_PIMBAR, kRightBar, "Failed to create palettebar PimBox\n"},
+                {&m_CadEditBar, IDD_CADEDIT, kRightBar, "Failed to create Cad Edit Bar\n"},
+                {&m_MotorBar, IDD_MOTORBAR, kTopBar, "Failed to create palettebar Motor controls\n"}};
+    for (const auto& b : bars) {
+        if (!b.bar->Create(this, b.id, b.style, b.id)) {
+            TRACE("%s", b.trace);
+            return false;
+        }
+        b.bar->GetSafeHwnd()->setObjectName(QString::number(b.id));
+    }
+    return true;
+}
+
+bool MainWnd::CreateToolBars() {
+    for (int i = 0; i < TB_COUNT; ++i) {
+        CToolBar& bar = m_Toolbars[i];
+        if (!bar.CreateEx(this, 0, kToolBarVisible[i] ? kVisibleToolBar : kHiddenToolBar, kToolBarIds[i]) ||
+            !bar.LoadToolBar(kToolBarIds[i])) {
+            TRACE("%s", kToolBarTraces[i]);
+            return false;
+        }
+        bar.GetSafeHwnd()->setObjectName(QString::number(kToolBarIds[i]));
+    }
+    if (!m_Toolbars[TB_FEATURES].SetButtons(kFeatureButtons, int(std::size(kFeatureButtons)))) {
+        TRACE("%s", kToolBarTraces[TB_FEATURES]);
+        return false;
+    }
+    return true;
+}
+
+void MainWnd::DockToolBars() {
+    QMainWindow* frame = FrameOf(this);
+    for (int i = 0; i < TB_COUNT; ++i) {
+        m_Toolbars[i].SetWindowText(kToolBarTitles[i]);
+        ToolBarOf(&m_Toolbars[i])->setAllowedAreas(Qt::TopToolBarArea | Qt::RightToolBarArea);
+    }
+    frame->setDockOptions(frame->dockOptions() | QMainWindow::AllowNestedDocks);
+    frame->addToolBar(Qt::RightToolBarArea, ToolBarOf(&m_Toolbars[TB_GRAPHIC]));
+    frame->addToolBar(Qt::TopToolBarArea, ToolBarOf(&m_Toolbars[TB_CADEDIT]));
+    frame->addToolBar(Qt::TopToolBarArea, ToolBarOf(&m_Toolbars[TB_PCS]));
+    DockBarLeftOf(&m_Toolbars[TB_FEATURES], &m_Toolbars[TB_PCS]);
+    for (int i : {TB_CONSTRUCT, TB_AUTORUN, TB_EDIT}) frame->addToolBar(Qt::TopToolBarArea, ToolBarOf(&m_Toolbars[i]));
+}
+
+void MainWnd::DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf) {
+    RecalcLayout();
+    QMainWindow* frame = FrameOf(this);
+    // Adding a bar to its neighbour's side puts it at the end of the row the neighbour ends.
+    frame->addToolBar(frame->toolBarArea(ToolBarOf(pLeftOf)), ToolBarOf(pBar));
+}
+
+void MainWnd::RestoreLayout() {
+    LoadBarState(kBarStateName);
+    SaveToolBarSnapshot(1, FALSE);
+    const bool fullDro = systemState.machineFlags.TestBits(CMMflags::FullDro);
+    if (!fullDro) ShowControlBar(&m_FullDroBar, FALSE, FALSE);
+    ShowControlBar(&m_PimBar, FALSE, FALSE);
+    ShowControlBar(&m_MeasureBar, FALSE, FALSE);
+    if (fullDro) {
+        ShowControlBar(&m_Toolbars[TB_GRAPHIC], FALSE, FALSE);
+        ShowControlBar(&m_Toolbars[TB_CADEDIT], FALSE, FALSE);
+    }
+}
+
+void MainWnd::SaveToolBarSnapshot(int flag, BOOL hide) {
+    CProfile& profile = AfxGetProfile();
+    if (flag == 1) {
+        // Without a saved snapshot the bars stay as created: a fresh profile must not hide them all.
+        if (!profile.HasKey("ToolBars", "SnapShot")) return;
+        DWORD word = DWORD(profile.GetProfileInt("ToolBars", "SnapShot", 0));
+        for (int i = 0; i < TB_COUNT; ++i) ShowControlBar(&m_Toolbars[i], (word >> kSnapshotBit[i]) & 1, FALSE);
+        m_bMotionRibbon = (word & kSnapshotMotorBar) != 0;
+        ShowControlBar(&m_MotorBar, m_bMotionRibbon, FALSE);
+        ShowControlBar(&m_FullDroBar, (word & kSnapshotFullDro) != 0, FALSE);
+        ShowControlBar(&m_CadEditBar, (word & kSnapshotCadEdit) != 0, FALSE);
+        return;
+    }
+    DWORD word = 0;
+    for (int i = 0; i < TB_COUNT; ++i)
+        if (m_Toolbars[i].IsWindowVisible()) word |= 1u << kSnapshotBit[i];
+    if (m_MotorBar.IsWindowVisible()) word |= kSnapshotMotorBar;
+    if (m_FullDroBar.IsWindowVisible()) word |= kSnapshotFullDro;
+    if (m_CadEditBar.IsWindowVisible()) word |= kSnapshotCadEdit;
+    profile.WriteProfileInt("ToolBars", "SnapShot", int(word));
+    if (!hide) return;
+    for (int i : {TB_AUTORUN, TB_GRAPHIC, TB_EDIT, TB_FEATURES, TB_CONSTRUCT, TB_PCS})
+        ShowControlBar(&m_Toolbars[i], FALSE, FALSE);
+    ShowControlBar(&m_MotorBar, FALSE, FALSE);
+    m_bMotionRibbon = FALSE;
+    ShowControlBar(&m_FullDroBar, (word & kSnapshotFullDro) != 0, FALSE);
+    ShowControlBar(&m_CadEditBar, FALSE, FALSE);
+}
+
+// The docking layout of the bars, kept in the section that the layout cleaning deletes.
+void MainWnd::SaveBarState(const char* name) {
+    QByteArray state = FrameOf(this)->saveState().toBase64();
+    AfxGetProfile().WriteProfileString(BarStateSection(name).c_str(), "State", state.constData());
+}
+
+void MainWnd::LoadBarState(const char* name) {
+    CString state = AfxGetProfile().GetProfileString(BarStateSection(name).c_str(), "State", "");
+    if (!state.IsEmpty()) FrameOf(this)->restoreState(QByteArray::fromBase64(QByteArray(state.c_str())));
+}
+
+int MainWnd::ReloadToolBar(UINT nBarId) {
+    if (nBarId != kToolBarIds[TB_FEATURES]) {
+        for (int i = 0; i < TB_COUNT; ++i)
+            if (kToolBarIds[i] == nBarId) return m_Toolbars[i].LoadToolBar(nBarId);
+        return 0;
+    }
+    if (systemState.generalFlags.TestBits(kCadMode))
+        return m_Toolbars[TB_FEATURES].SetButtons(kCadFeatureButtons, int(std::size(kCadFeatureButtons)));
+    return m_Toolbars[TB_FEATURES].SetButtons(kFeatureButtons, int(std::size(kFeatureButtons)));
+}
+
+void MainWnd::ArrangeViews() {
+    CRect client;
+    GetClientRect(&client);
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.MoveWindow(0, 0, client.Width(), kStatusHeight);
+    int top = kStatusHeight;
+    int height = std::max(0, int(client.Height()) - top);
+    int resultsWidth = m_bResultsOnly ? int(client.Width()) : int(client.Width()) * kResultsPercent / 100;
+    if (m_ResultWin.IsWindow()) m_ResultWin.MoveWindow(0, top, resultsWidth, height);
+    if (m_GraphicWin.IsWindow()) {
+        m_GraphicWin.ShowWindow(m_bResultsOnly ? SW_HIDE : SW_SHOWNA);
+        m_GraphicWin.MoveWindow(resultsWidth, top, int(client.Width()) - resultsWidth, height);
+    }
+}
+
+void MainWnd::OnSize(UINT nType, int cx, int cy) {
+    CFrameWnd::OnSize(nType, cx, cy);
+    ArrangeViews();
+    if (m_GraphicWin.IsWindow()) m_GraphicWin.OnRefresh();
+}
+
+void MainWnd::OnViewResults(UINT nID) {
+    m_bResultsOnly = nID == ID_VIEW_BOTH ? FALSE : nID == ID_VIEW_RESULTS_ONLY ? TRUE : !m_bResultsOnly;
+    ArrangeViews();
+    RecalcLayout();
+    if (m_GraphicWin.IsWindow()) m_GraphicWin.OnRefresh();
+}

@@ -1,0 +1,3 @@
+#include "placeholderbar.h"
+
+IMPLEMENT_DYNAMIC(CPlaceholderBar, CDialogBar)

@@ -1,0 +1,8 @@
+// Stands in for a dialog bar whose subsystem is not built yet (read-out, motor, entry-edition and CAD
+// edit bars): the bar docks, shows and hides as the real one does and shows its title.
+#pragma once
+#include "framework/gui/dialogbar.h"
+
+class CPlaceholderBar : public CDialogBar {
+    DECLARE_DYNAMIC(CPlaceholderBar)
+};

@@ -1,0 +1,3 @@
+#include "resultwin.h"
+
+IMPLEMENT_DYNAMIC(ResultWin, CListCtrl)

@@ -1,0 +1,66 @@
+#include "apptest.h"
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/controlregistry.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/model/systemstate.h"
+#include "tests/support/testhome.h"
+#include "fakecontrols.h"
+
+void AppTest::SetUp() {
+    GuiTest::SetUp();
+    CString error;
+    ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, &error), CTL_OK) << error;
+    m_systemFolder = CString(TestHome()) + "/system/";
+    ASSERT_TRUE(AfxEnsureFolder(m_systemFolder));
+    AfxSetProfile(kOrnvikRegistryRoot, COrnvikApp::kProfileName);
+    CProfile& profile = AfxGetProfile();
+    profile.WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
+    profile.WriteProfileString("SYSTEM SETTINGS", "Default System Dir", m_systemFolder.c_str());
+    systemState.systemDir = m_systemFolder;
+    m_app = std::make_unique<COrnvikApp>();
+}
+
+void AppTest::TearDown() {
+    if (m_app && m_app->m_pMainWnd) Close();
+    m_app.reset();
+    GuiTest::TearDown();
+}
+
+MainWnd* AppTest::Start(std::vector<CString> arguments, bool pump) {
+    m_app->m_arguments = std::move(arguments);
+    m_frame = m_app->InitInstance() ? static_cast<MainWnd*>(m_app->m_pMainWnd) : nullptr;
+    if (pump) AfxPumpUntilIdle();
+    return m_frame;
+}
+
+void AppTest::Close(int answer) {
+    CModalResponderScope scope([answer](CModalRequest&) -> INT_PTR { return answer; });
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    AfxPumpUntilIdle();
+    if (!m_app->m_pMainWnd) m_frame = nullptr;
+}
+
+void AppTest::Unregister(const char* classId) {
+    CProfile(AfxGetControlRegistrationFile()).DeleteKey(kControlsSection, AfxNormalizeClassId(classId).c_str());
+}
+
+CString AppTest::ControlLog() { return m_frame->m_Stagera.InvokeMethod(kFakeLogDispid).ToString(); }
+
+void AppTest::ClearControlLog() { m_frame->m_Stagera.InvokeMethod(kFakeClearLogDispid); }
+
+void AppTest::SetTableValue(DISPID dispid, LONG value) {
+    m_frame->m_Stagera.InvokeMethod(kFakeSetValueDispid, {dispid, value});
+}
+
+CString AppTest::ReadLog(const char* fileName) const {
+    CString path = m_systemFolder + fileName;
+    if (!FileExists(path)) return {};
+    std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+    return CString(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+CString AppTest::ProfileText(const char* section, const char* key) const {
+    return AfxGetProfile().GetProfileString(section, key, "<missing>");
+}

@@ -1,0 +1,43 @@
+// The main program's tests: a fresh profile with the system folder in the test's home, the fake controls
+// registered, and the application started as the program starts it.
+#pragma once
+#include <memory>
+#include <ostream>
+#include <vector>
+#include "framework/gui/tests/support/guitest.h"
+#include "framework/core/cstring.h"
+#include "ornvik/app/mainwnd.h"
+#include "ornvik/app/ornvik.h"
+
+// Texts in failure messages as texts.
+inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << static_cast<const std::string&>(text) << '"'; }
+
+class AppTest : public GuiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // InitInstance with these command-line arguments, then (with pump) the first command it posts, the
+    // new inspection; the main window or nullptr.
+    MainWnd* Start(std::vector<CString> arguments = {}, bool pump = true);
+    // Closes the main window, answering a save question with the answer.
+    void Close(int answer = IDNO);
+    // Removes one class from the control registration.
+    void Unregister(const char* classId);
+
+    // The fake controls' log of calls, one a line, and its clearing.
+    CString ControlLog();
+    void ClearControlLog();
+    // Sets what the fake table control answers for a dispatch id.
+    void SetTableValue(DISPID dispid, LONG value);
+
+    CString SystemFolder() const { return m_systemFolder; }
+    CString ReadLog(const char* fileName) const;
+    CString ProfileText(const char* section, const char* key) const;
+
+    std::unique_ptr<COrnvikApp> m_app;
+    MainWnd* m_frame = nullptr;
+
+private:
+    CString m_systemFolder;
+};

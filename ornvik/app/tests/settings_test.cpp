@@ -1,0 +1,202 @@
+// The typed profile helpers and the main window's settings with their corrections.
+#include <cmath>
+#include "framework/core/profile.h"
+#include "ornvik/app/linearerrorentry.h"
+#include "ornvik/model/systemstate.h"
+#include "apptest.h"
+#include "fakecontrols.h"
+
+namespace {
+constexpr const char* kSection = "Test";
+
+void Write(const char* section, const char* key, const char* text) {
+    AfxGetProfile().WriteProfileString(section, key, text);
+}
+}  // namespace
+
+TEST_F(AppTest, DoublesAreWrittenWithSixteenDecimalsAndReadBackExactly) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.1, "0.1000000000000000"},
+                 {4098.0, "4098.0000000000000000"},
+                 {-2.5, "-2.5000000000000000"},
+                 {1.0 / 3.0, "0.3333333333333333"},
+                 {123456.789, "123456.7890000000043074"}};
+    for (const auto& c : cases) {
+        COrnvikApp::WriteProfileDouble(kSection, "d", c.value);
+        EXPECT_EQ(ProfileText(kSection, "d"), c.text);
+        EXPECT_EQ(COrnvikApp::GetProfileDouble(kSection, "d", 99.0), c.value) << c.text;
+    }
+    COrnvikApp::WriteProfileFloat(kSection, "f", 0.2f);
+    CString text = ProfileText(kSection, "f");
+    EXPECT_EQ(text.Left(10), "0.20000000");
+    EXPECT_NE(text[10], '0') << "the float's rounding shows in the ninth decimal: " << text;
+    EXPECT_EQ(COrnvikApp::GetProfileFloat(kSection, "f", 9.0f), 0.2f);
+}
+
+TEST_F(AppTest, DoubleTextsThatAreNoNumberReadAsZeroAndEmptyAsDefault) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"abc", 0.0}, {"", 7.5}, {"  12.5xyz", 12.5}, {"-1e3", -1000.0}};
+    for (const auto& c : cases) {
+        Write(kSection, "d", c.text);
+        EXPECT_EQ(COrnvikApp::GetProfileDouble(kSection, "d", 7.5), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(COrnvikApp::GetProfileDouble(kSection, "missing", 7.5), 7.5);
+}
+
+TEST_F(AppTest, BooleansTakeMinusOneAsMissing) {
+    const struct {
+        const char* stored;
+        bool asBool;
+        int asInt;
+    } cases[] = {{nullptr, true, 7}, {"-1", true, 7}, {"0", false, 0}, {"1", true, 1}, {"2", true, 1}, {"-5", true, 1}};
+    for (const auto& c : cases) {
+        if (c.stored)
+            Write(kSection, "b", c.stored);
+        else
+            AfxGetProfile().DeleteKey(kSection, "b");
+        EXPECT_EQ(COrnvikApp::GetProfileBool(kSection, "b", true), c.asBool) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(COrnvikApp::GetProfileBool(kSection, "b", 7), c.asInt) << (c.stored ? c.stored : "missing");
+    }
+    COrnvikApp::WriteProfileBool(kSection, "b", 5);
+    EXPECT_EQ(ProfileText(kSection, "b"), "1");
+    COrnvikApp::WriteProfileBool(kSection, "b", false);
+    EXPECT_EQ(ProfileText(kSection, "b"), "0");
+}
+
+TEST_F(AppTest, OutOfRangeSettingsAreCorrectedAtLoad) {
+    Write("SYSTEM SETTINGS", "IP Generation", "0.001");
+    Write("SYSTEM SETTINGS", "Tol Col", "0");
+    Write("COMP SETTINGS", "X Axis Liner Error Comp", "0");
+    Write("COMP SETTINGS", "Y Axis Liner Error Comp", "1.5");
+    Write("COMP SETTINGS", "A Axis Liner Error Comp", "0");
+    Write("DCC Settings", "DCC", "0");
+    Write("DCC Settings", "Motion Ribbon", "1");
+    Write("DCC Settings", "Use IP Test", "1");
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(m_frame->m_dIpGeneration, 0.01);
+    EXPECT_EQ(toleranceColumn, 4);
+    EXPECT_EQ(m_frame->m_dAxisComp[0], 1.0);
+    EXPECT_EQ(m_frame->m_dAxisComp[1], 1.5);
+    EXPECT_EQ(m_frame->m_dAxisComp[3], 0.0);
+    EXPECT_FALSE(m_frame->m_bMotionRibbon);
+    EXPECT_FALSE(m_frame->m_bUseIpTest);
+
+    const struct {
+        const char* key;
+        const char* stored;
+        double ipGeneration;
+        int column;
+    } cases[] = {{"IP Generation", "0.5", 0.5, 4}, {"Tol Col", "7", 0.5, 4}, {"Tol Col", "2", 0.5, 2},
+                 {"Tol Col", "-3", 0.5, 4}};
+    for (const auto& c : cases) {
+        Write("SYSTEM SETTINGS", c.key, c.stored);
+        m_frame->LoadSystemSettings();
+        EXPECT_EQ(m_frame->m_dIpGeneration, c.ipGeneration) << c.key << " " << c.stored;
+        EXPECT_EQ(toleranceColumn, c.column) << c.key << " " << c.stored;
+    }
+    Close();
+    EXPECT_EQ(ProfileText("DCC Settings", "Motion Ribbon"), "0");
+    EXPECT_EQ(ProfileText("COMP SETTINGS", "X Axis Liner Error Comp"), "1.0000000000000000");
+}
+
+TEST_F(AppTest, DefaultsOfAFreshProfile) {
+    ASSERT_NE(Start({}, false), nullptr);
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 4098u);
+    EXPECT_EQ(systemState.generalFlags.GetWord(), 8400u & ~4u);
+    EXPECT_EQ(m_frame->m_bDcc, 0);
+    EXPECT_EQ(multipointErrorLimit, 0.001);
+    EXPECT_EQ(traverseSpeed, 10.0);
+    EXPECT_EQ(vecPointStandOff, 0.15);
+    EXPECT_EQ(systemState.useOotError, 1);
+    EXPECT_EQ(systemState.beeperOn, 1);
+    EXPECT_EQ(defaultTolerances[0].plusRadial, 0.005905511811);
+    EXPECT_EQ(defaultTolerances[2].minusAngle, -1.0);
+    EXPECT_EQ(defaultTolerances[3].geometric, 0.01);
+    EXPECT_EQ(defaultTolerances[4].minusX, -0.005);
+    EXPECT_EQ(inchPrecision[1], 5);
+    EXPECT_EQ(anglePrecision[2], 1);
+    EXPECT_EQ(systemState.systemDir, SystemFolder());
+    EXPECT_EQ(m_frame->LoadProbeSystemSettings(), -1);
+}
+
+TEST_F(AppTest, AReplacementOptionWordIsTakenOnce) {
+    Write("SYSTEM SETTINGS", "cflags settings", "5");
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 5u);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags"), "5.0000000000000000");
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags settings"), "0");
+    Write("SYSTEM SETTINGS", "cflags", "6");
+    m_frame->LoadSystemSettings();
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 6u);
+}
+
+TEST_F(AppTest, TheInterfaceTypeDecidesAutoDirectionAndDcc) {
+    constexpr DWORD kAutoBits = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
+    constexpr DWORD kWord = kAutoBits | CMMflags::AutoDirectionActive;
+    const struct {
+        int type;
+        bool keepsAutoDirection;
+        bool dccAvailable;
+    } cases[] = {{10, true, true}, {4, true, true}, {35, true, true}, {1, true, false},
+                 {101, true, false}, {2, false, false}, {0, false, false}};
+    Write("DCC Settings", "DCC", "1");
+    ASSERT_NE(Start(), nullptr);
+    for (const auto& c : cases) {
+        SetTableValue(kTableInterfaceType, c.type);
+        Write("SYSTEM SETTINGS", "cflags", FormatString("%u", kWord).c_str());
+        m_frame->LoadSystemSettings();
+        EXPECT_EQ(systemState.machineFlags.TestBits(kAutoBits), c.keepsAutoDirection) << "type " << c.type;
+        m_frame->LoadDccSettings();
+        EXPECT_EQ(m_frame->m_bDccAvailable != 0, c.dccAvailable) << "type " << c.type;
+        EXPECT_EQ(m_frame->m_bDcc, c.dccAvailable ? 1 : 0) << "type " << c.type;
+        EXPECT_EQ(m_frame->m_bInterface35 != 0, c.type == 35) << "type " << c.type;
+        EXPECT_EQ(systemState.machineFlags.TestBits(kAutoBits), c.dccAvailable && c.keepsAutoDirection)
+            << "type " << c.type;
+    }
+}
+
+TEST_F(AppTest, LinearErrorTablesAreReadInModeOne) {
+    CProfile table(MainWnd::GetLinearErrorTablePath());
+    table.WriteProfileString("Number of Entries", "Number of Entries 0", "4");
+    const char* nominal[] = {"0.0", "10.0", "20.0", "20.0"};
+    const char* actual[] = {"0.0", "10.01", "20.03", "20.04"};
+    for (int i = 0; i < 4; ++i) {
+        table.WriteProfileString("Nominal Data 0", FormatString("value %d", i).c_str(), nominal[i]);
+        table.WriteProfileString("Actual Data 0", FormatString("value %d", i).c_str(), actual[i]);
+    }
+    table.WriteProfileString("Number of Entries", "Number of Entries 1", "2");
+    table.WriteProfileString("Nominal Data 1", "value 0", "5.0");
+    table.WriteProfileString("Actual Data 1", "value 0", "5.5");
+    Write("COMP SETTINGS", "Mode", "1");
+    ASSERT_NE(Start(), nullptr);
+
+    ASSERT_EQ(systemState.errorTableX.GetSize(), 4);
+    auto entry = [](const CObArray& t, int i) { return static_cast<const CLinearErrorEntry*>(t.GetAt(i)); };
+    EXPECT_EQ(entry(systemState.errorTableX, 0)->factor, 1.0) << "nominal 0 gives factor 1";
+    EXPECT_NEAR(entry(systemState.errorTableX, 1)->factor, 1.001, 1e-12);
+    EXPECT_NEAR(entry(systemState.errorTableX, 2)->factor, 1.002, 1e-12);
+    EXPECT_NEAR(entry(systemState.errorTableX, 3)->factor, 1.002, 1e-12) << "equal read-outs keep the slope before";
+    ASSERT_EQ(systemState.errorTableY.GetSize(), 2);
+    EXPECT_EQ(entry(systemState.errorTableY, 0)->factor, 1.1);
+    EXPECT_EQ(entry(systemState.errorTableY, 1)->nominal, 0.0) << "a missing key reads as 0";
+    EXPECT_TRUE(std::isfinite(entry(systemState.errorTableY, 1)->factor));
+    EXPECT_EQ(systemState.errorTableZ.GetSize(), 0);
+
+    Close();
+    EXPECT_EQ(systemState.errorTableX.GetSize(), 0) << "freed at shutdown";
+}
+
+TEST_F(AppTest, DigitalOptionsGoBackWithTheirSwitches) {
+    ASSERT_NE(Start(), nullptr);
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | 0x5);
+    m_frame->ExchangeDigitalOptions(FALSE);
+    EXPECT_EQ(ProfileText("Digital Options", "9800"), "1");
+    EXPECT_EQ(ProfileText("Digital Options", "9801"), "0");
+    systemState.digitalIO.SetValue(0);
+    m_frame->ExchangeDigitalOptions(TRUE);
+    EXPECT_EQ(systemState.digitalIO.GetValue(), DigitalIOFlags::Installed | 0x5);
+}
