@@ -7,7 +7,9 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
-#include "linearerrorentry.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/machine/comp/lerrorfile.h"
+#include "ornvik/machine/comp/linearcomp.h"
 #include "mainwnd.h"
 #include "ornvik.h"
 
@@ -21,7 +23,6 @@ constexpr const char* kDigital = "Digital Options";
 constexpr DWORD kTransientOption = 0x10;
 constexpr DWORD kTipLoaded = 0x80;
 constexpr DWORD kAutoDirectionBits = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
-constexpr int kMaxErrorTableEntries = 100000;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kClearedAtLoad = 0x4, kDms = 0x800;
 
 double GetDouble(const char* section, const char* key, double def) {
@@ -274,29 +275,10 @@ void MainWnd::ExchangeDigitalOptions(BOOL bLoad) {
     WriteInt(kDigital, "9801", (flags.GetValue() & DigitalIOFlags::Active) ? 1 : 0);
 }
 
-CString MainWnd::GetLinearErrorTablePath() { return PathJoin(AfxGetDataRoot(), "Lerror.DAT"); }
+CString MainWnd::GetLinearErrorTablePath() { return CLinearErrorFile::SystemPath(); }
 
 void MainWnd::LoadLinearErrorTables() {
     if (m_nCompMode != 1) return;
-    CObArray* tables[3] = {&systemState.errorTableX, &systemState.errorTableY, &systemState.errorTableZ};
-    for (CObArray* table : tables) table->DeleteAll();
-    CProfile file(GetLinearErrorTablePath());
-    for (int a = 0; a < 3; ++a) {
-        CString countKey = FormatString("Number of Entries %d", a);
-        int count = std::atoi(file.GetProfileString("Number of Entries", countKey.c_str(), "0").Left(10).c_str());
-        // A damaged count must not make the program build an endless table.
-        count = std::min(count, kMaxErrorTableEntries);
-        CString nominalSection = FormatString("Nominal Data %d", a);
-        CString actualSection = FormatString("Actual Data %d", a);
-        const CLinearErrorEntry* previous = nullptr;
-        for (int i = 0; i < count; ++i) {
-            CString key = FormatString("value %d", i);
-            auto* entry = new CLinearErrorEntry;
-            entry->nominal = std::atof(file.GetProfileString(nominalSection.c_str(), key.c_str(), "0").Left(255).c_str());
-            entry->actual = std::atof(file.GetProfileString(actualSection.c_str(), key.c_str(), "0").Left(255).c_str());
-            entry->factor = CLinearErrorEntry::Slope(previous, *entry);
-            tables[a]->Add(entry);
-            previous = entry;
-        }
-    }
+    CString message;
+    if (!linearComp.LoadTables(CLinearErrorFile(), message)) AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

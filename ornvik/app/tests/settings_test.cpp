@@ -1,7 +1,9 @@
 // The typed profile helpers and the main window's settings with their corrections.
 #include <cmath>
 #include "framework/core/profile.h"
-#include "ornvik/app/linearerrorentry.h"
+#include "framework/gui/modal.h"
+#include "ornvik/machine/comp/lerrorfile.h"
+#include "ornvik/machine/comp/linearcompentry.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
 #include "fakecontrols.h"
@@ -160,34 +162,36 @@ TEST_F(AppTest, TheInterfaceTypeDecidesAutoDirectionAndDcc) {
 }
 
 TEST_F(AppTest, LinearErrorTablesAreReadInModeOne) {
-    CProfile table(MainWnd::GetLinearErrorTablePath());
-    table.WriteProfileString("Number of Entries", "Number of Entries 0", "4");
-    const char* nominal[] = {"0.0", "10.0", "20.0", "20.0"};
-    const char* actual[] = {"0.0", "10.01", "20.03", "20.04"};
-    for (int i = 0; i < 4; ++i) {
-        table.WriteProfileString("Nominal Data 0", FormatString("value %d", i).c_str(), nominal[i]);
-        table.WriteProfileString("Actual Data 0", FormatString("value %d", i).c_str(), actual[i]);
-    }
-    table.WriteProfileString("Number of Entries", "Number of Entries 1", "2");
-    table.WriteProfileString("Nominal Data 1", "value 0", "5.0");
-    table.WriteProfileString("Actual Data 1", "value 0", "5.5");
+    CString message;
+    CLinearErrorFile file;
+    ASSERT_TRUE(file.WriteAxis(0, {{0.0, 0.0}, {10.0, 10.01}, {20.0, 20.03}}, message)) << message;
+    ASSERT_TRUE(file.WriteAxis(1, {{5.0, 5.5}, {6.0, 6.5}}, message)) << message;
     Write("COMP SETTINGS", "Mode", "1");
     ASSERT_NE(Start(), nullptr);
 
-    ASSERT_EQ(systemState.errorTableX.GetSize(), 4);
-    auto entry = [](const CObArray& t, int i) { return static_cast<const CLinearErrorEntry*>(t.GetAt(i)); };
-    EXPECT_EQ(entry(systemState.errorTableX, 0)->factor, 1.0) << "nominal 0 gives factor 1";
-    EXPECT_NEAR(entry(systemState.errorTableX, 1)->factor, 1.001, 1e-12);
-    EXPECT_NEAR(entry(systemState.errorTableX, 2)->factor, 1.002, 1e-12);
-    EXPECT_NEAR(entry(systemState.errorTableX, 3)->factor, 1.002, 1e-12) << "equal read-outs keep the slope before";
+    ASSERT_EQ(systemState.errorTableX.GetSize(), 3);
+    auto entry = [](const CObArray& t, int i) { return static_cast<const CLinearCompEntry*>(t.GetAt(i)); };
+    EXPECT_NEAR(entry(systemState.errorTableX, 1)->slope, 1.001, 1e-12);
+    EXPECT_NEAR(entry(systemState.errorTableX, 2)->slope, 1.002, 1e-12);
     ASSERT_EQ(systemState.errorTableY.GetSize(), 2);
-    EXPECT_EQ(entry(systemState.errorTableY, 0)->factor, 1.1);
-    EXPECT_EQ(entry(systemState.errorTableY, 1)->nominal, 0.0) << "a missing key reads as 0";
-    EXPECT_TRUE(std::isfinite(entry(systemState.errorTableY, 1)->factor));
     EXPECT_EQ(systemState.errorTableZ.GetSize(), 0);
 
     Close();
     EXPECT_EQ(systemState.errorTableX.GetSize(), 0) << "freed at shutdown";
+}
+
+TEST_F(AppTest, ALinearErrorTableWithEqualNominalsIsRefusedWithAMessage) {
+    CString message;
+    ASSERT_TRUE(CLinearErrorFile().WriteAxis(0, {{0.0, 0.0}, {20.0, 20.03}, {20.0, 20.04}}, message)) << message;
+    Write("COMP SETTINGS", "Mode", "1");
+    CString shown;
+    CModalResponderScope answer([&](CModalRequest& request) -> INT_PTR {
+        if (request.kind == ModalKind::MessageBox) shown = request.text;
+        return request.defaultResult;
+    });
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_NE(shown.Find("X"), -1) << shown;
+    EXPECT_EQ(systemState.errorTableX.GetSize(), 0);
 }
 
 TEST_F(AppTest, DigitalOptionsGoBackWithTheirSwitches) {
