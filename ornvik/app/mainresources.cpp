@@ -4,10 +4,19 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
+#include "ornvik/model/file.h"
 
 namespace {
 const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&File"},
+    {MF_STRING, ID_FILE_NEW, "&New"},
+    {MF_STRING, ID_FILE_OPEN, "&Open"},
+    {MF_STRING, ID_FILE_SAVE, "&Save"},
+    {MF_STRING, ID_FILE_SAVE_AS, "Save &As..."},
+    {MF_POPUP, 0, "&Recover"},
+    {MF_STRING, ID_RECOVER_PART, "&Part"},
+    {MF_END, 0, nullptr},
+    {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, 2551, "Always Use Default Path"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, MainWnd::ID_APP_EXIT, "E&xit"},
@@ -20,6 +29,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&PCS"},
     {MF_STRING, 2482, "PCS Viewer"},
     {MF_STRING, 2510, "PCS Component Builder"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Report Co&ntrols"},
+    {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Tolerances"},
     {MF_STRING, 10081, "Tolerance"},

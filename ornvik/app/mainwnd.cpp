@@ -33,6 +33,15 @@ constexpr int kLaserExposureScale = 1000000;
 BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_APP_EXIT, OnClose)
     ON_COMMAND(ID_RESET_PROGRAM, OnResetProgram)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnFileOpen)
+    ON_COMMAND_RANGE(ID_FILE_REOPEN, ID_FILE_REOPEN, OnFileOpen)
+    ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_RECOVER_PART, OnRecoverPart)
+    ON_COMMAND(ID_REPORT_HEADER, OnReportHeader)
     ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
     ON_COMMAND(ID_SELECT_LOGGING_METHOD, OnSelectLoggingMethod)
     ON_COMMAND_RANGE(ID_VIEW_BOTH, ID_VIEW_BOTH, OnViewResults)
@@ -186,6 +195,12 @@ void MainWnd::OnClose() {
 }
 
 void MainWnd::OnResetProgram() { ::OnResetProgram(*this); }
+void MainWnd::OnFileNew() { ::OnFileNew(*this); }
+void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
+void MainWnd::OnFileSave() { ::OnFileSave(*this); }
+void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(*this); }
+void MainWnd::OnRecoverPart() { ::OnRecoverPart(*this); }
+void MainWnd::OnReportHeader() { ::EditReportHeader(*this); }
 
 ent_tp* MainWnd::AddFeature(ent_tp* record) { return ::AddFeature(*this, record); }
 

@@ -197,6 +197,13 @@ private:
     int InterfaceType();
     // Command 1663: the program emptied and a new inspection started.
     void OnResetProgram();
+    // The File commands, forwarded to the part-program file layer.
+    void OnFileNew();
+    void OnFileOpen(UINT nID);
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnRecoverPart();
+    void OnReportHeader();
 
     std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
     CLineLaser m_LineLaser;

@@ -27,6 +27,8 @@ inline constexpr const char* kRecoveryFileName = "RECOVER.TMP";
 inline constexpr int kRecentFileCount = 5;
 inline constexpr const char* kProgramFileFilter = "Ornvik (*.ovk)|*.ovk|All Files (*.*)|*.*||";
 
+// The string-table number of the file message for a file exception's cause.
+UINT FileErrorMessageId(int cause);
 // Opens folder + name; 0, or the cause of the failure, which report shows to the user.
 int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName, UINT mode, bool report);
 

@@ -89,6 +89,8 @@ bool HasProgramExtension(const CString& path) {
 }
 }  // namespace
 
+UINT FileErrorMessageId(int cause) { return CFileException::MessageId(cause); }
+
 int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName, UINT mode, bool report) {
     CFileException error(CFileException::badPath);
     if (!fileName.IsEmpty() && file.Open(PathJoin(folder, fileName).c_str(), mode, &error)) return 0;
