@@ -202,7 +202,12 @@ void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(*this); }
 void MainWnd::OnRecoverPart() { ::OnRecoverPart(*this); }
 void MainWnd::OnReportHeader() { ::EditReportHeader(*this); }
 
-ent_tp* MainWnd::AddFeature(ent_tp* record) { return ::AddFeature(*this, record); }
+// Every appended step reaches the recovery copy at once, so a crash loses none.
+ent_tp* MainWnd::AddFeature(ent_tp* record) {
+    ent_tp* added = ::AddFeature(*this, record);
+    if (added) ::SaveRecoveryFile(*this);
+    return added;
+}
 
 ent_tp* MainWnd::GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPath) {
     return ::GetFeature(*this, n, skipDeleted, withMotionPath);

@@ -7,6 +7,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
 
 namespace {
 int CountPoints(const MainObject* program) {
@@ -26,6 +27,7 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     ASSERT_NE(point, nullptr);
     m_frame->AddFeature(point);
     ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+    EXPECT_TRUE(FileExists(PathJoin(systemState.systemDir, kRecoveryFileName))) << "written with the feature";
 
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Part.OVK");
     m_frame->programFileName = path;
