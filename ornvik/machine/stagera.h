@@ -1,10 +1,10 @@
 // The host wrapper of the machine-table control: each automation method of the control as a member
-// function that calls the hosted control by dispatch id. Without a control, queries answer 0 and
-// commands do nothing.
+// function that calls the hosted control by dispatch id. Commands answer the call's status code
+// (kControlNotAvailable without a control); queries answer 0 when the call fails.
 #pragma once
-#include "framework/gui/wnd.h"
+#include "ornvik/machine/controlwrapper.h"
 
-class CStagera : public CWnd {
+class CStagera : public CControlWrapper {
     DECLARE_DYNAMIC(CStagera)
 public:
     // One class identifier for every build of the control.
@@ -12,43 +12,85 @@ public:
     // The dispatch id of a method is its place in the control's interface.
     enum : DISPID {
         dispidStart = 1,
+        dispidStop = 2,
         dispidAbsoluteMove = 3,
         dispidModeDCC = 4,
         dispidModeJOY = 5,
         dispidMeasurementMove = 6,
+        dispidBufferInsertModeOn = 7,
+        dispidBufferInsertModeOff = 8,
         dispidAbsoluteBlendMove = 9,
+        dispidTest3 = 10,
+        dispidSetDelay = 11,
+        dispidSetPCSAxis = 12,
+        dispidSetPCSOrigin = 13,
         dispidIsMotorOn = 14,
+        dispidIsHomed = 15,
+        dispidConfigPort = 16,
         dispidReqPts = 17,
+        dispidGetTraverseSpeed = 18,
+        dispidGetProbingSpeed = 19,
         dispidSetProbingSpeed = 20,
         dispidAbsoluteRotaryMove = 21,
         dispidSetTraverseSpeed = 22,
+        dispidAbortProgram = 23,
+        dispidMasterReset = 24,
         dispidMotorsOn = 25,
         dispidMotorsOff = 26,
+        dispidGoHome = 27,
         dispidIsDCC = 28,
+        dispidGetSoftLimits = 29,
         dispidAbsoluteBlendMoveHold = 30,
         dispidAbsoluteMoveHold = 31,
+        dispidReleaseHold = 32,
+        dispidSetInPosZoneSize = 33,
         dispidInterfaceType = 34,
     };
 
-    // The class name is not used: the control is created from kClassId.
-    BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
-                CWnd* pParentWnd, UINT nID) override;
+    const char* GetClsid() const override { return kClassId; }
+    const char* GetWrapperName() const override { return "CStagera"; }
 
-    void Start();
-    void AbsoluteMove(double x, double y, double z, double rec);
-    void ModeDCC();
-    void ModeJOY();
-    void MeasurementMove(double x, double y, double z, double rec);
-    void AbsoluteBlendMove(double x, double y, double z, double rec);
+    LONG Start();
+    LONG Stop();
+    LONG AbsoluteMove(double x, double y, double z, double rec);
+    LONG ModeDCC();
+    LONG ModeJOY();
+    LONG MeasurementMove(double x, double y, double z, double rec);
+    LONG BufferInsertModeOn();
+    LONG BufferInsertModeOff();
+    LONG AbsoluteBlendMove(double x, double y, double z, double rec);
+    LONG Test3();
+    LONG SetDelay(short delay);
+    LONG SetPCSAxis(double xi, double xj, double xk, double yi, double yj, double yk, double zi, double zj, double zk);
+    LONG SetPCSOrigin(double x, double y, double z);
     BOOL IsMotorOn();
-    void ReqPts(short count);
-    void SetProbingSpeed(double speed);
-    void AbsoluteRotaryMove(double r);
-    void SetTraverseSpeed(double speed);
-    void MotorsOn();
-    void MotorsOff();
+    BOOL IsHomed();
+    LONG ConfigPort(short code);
+    LONG ReqPts(short count);
+    double GetTraverseSpeed();
+    double GetProbingSpeed();
+    LONG SetProbingSpeed(double speed);
+    LONG AbsoluteRotaryMove(double r);
+    LONG SetTraverseSpeed(double speed);
+    LONG AbortProgram();
+    LONG MasterReset();
+    LONG MotorsOn();
+    LONG MotorsOff();
+    LONG GoHome();
     short IsDCC();
-    void AbsoluteBlendMoveHold(double x, double y, double z, double rec, double hold);
-    void AbsoluteMoveHold(double x, double y, double z, double rec, double hold);
+    double GetSoftLimits(short code);
+    LONG AbsoluteBlendMoveHold(double x, double y, double z, double rec, double hold);
+    LONG AbsoluteMoveHold(double x, double y, double z, double rec, double hold);
+    LONG ReleaseHold();
+    LONG SetInPosZoneSize(double size);
     short InterfaceType();
+    LONG AboutBox();
+
+    // Stock properties; colours are OLE colours.
+    LONG GetBackColor() { return GetLong(DISPID_BACKCOLOR); }
+    LONG SetBackColor(LONG color) { return Put(DISPID_BACKCOLOR, color); }
+    LONG GetForeColor() { return GetLong(DISPID_FORECOLOR); }
+    LONG SetForeColor(LONG color) { return Put(DISPID_FORECOLOR, color); }
+    BOOL GetEnabled() { return GetBool(DISPID_ENABLED); }
+    LONG SetEnabled(BOOL enabled) { return Put(DISPID_ENABLED, enabled != FALSE); }
 };

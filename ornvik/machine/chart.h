@@ -1,0 +1,99 @@
+// The host wrapper of the chart control. Where the control takes a boolean the wrapper passes a 32-bit
+// flag (non-zero is true); only PlotXY passes a boolean. Until the control is installed, Create fails,
+// queries answer 0 and commands answer kControlNotAvailable.
+#pragma once
+#include "ornvik/machine/controlwrapper.h"
+
+class CChart : public CControlWrapper {
+    DECLARE_DYNAMIC(CChart)
+public:
+    static constexpr const char* kClassId = "{0ADA6E03-B34C-43C1-AD0F-47B673B230DD}";
+    enum : DISPID {
+        dispidXLabel = 1,
+        dispidYLabel = 2,
+        dispidMetric = 3,
+        dispidPrecision = 4,
+        dispidAddDataPoint = 5,
+        dispidDeleteAll = 6,
+        dispidPrint = 7,
+        dispidDrawUcl = 8,
+        dispidDrawLowerControlLimit = 9,
+        dispidSetChartToBars = 10,
+        dispidSetLowerTol = 11,
+        dispidSetUpperTol = 12,
+        dispidSetXaxisLow = 13,
+        dispidSetXaxisHigh = 14,
+        dispidSetYaxisLow = 15,
+        dispidSetYaxisHigh = 16,
+        dispidHorizontalGridLines = 17,
+        dispidShowGraphBars = 18,
+        dispidDrawScatter = 19,
+        dispidVertGridLines = 20,
+        dispidXbar = 21,
+        dispidPlotPoint = 22,
+        dispidSetNominal = 23,
+        dispidSetChartForHistogram = 24,
+        dispidHistogramCellWidth = 25,
+        dispidHistogramCellStart = 26,
+        dispidDrawSigmaLvl = 27,
+        dispidExceedsLimits = 28,
+        dispidAddDataPt = 29,
+        dispidDualPlot = 30,
+        dispidUseDblLines = 31,
+        dispidSelectedRecord = 32,
+        dispidAddIndexedNote = 33,
+        dispidShowNotes = 34,
+        dispidPlotXY = 35,
+    };
+
+    const char* GetClsid() const override { return kClassId; }
+    const char* GetWrapperName() const override { return "CChart"; }
+
+    CString GetXLabel() { return GetString(dispidXLabel); }
+    LONG SetXLabel(const char* text) { return Put(dispidXLabel, text); }
+    CString GetYLabel() { return GetString(dispidYLabel); }
+    LONG SetYLabel(const char* text) { return Put(dispidYLabel, text); }
+    BOOL GetMetric() { return GetBool(dispidMetric); }
+    LONG SetMetric(BOOL metric) { return Put(dispidMetric, metric != FALSE); }
+    short Getprecision() { return GetShort(dispidPrecision); }
+    LONG Setprecision(short precision) { return Put(dispidPrecision, precision); }
+
+    BOOL AddDataPoint(short index, double x, double y);
+    LONG DeleteAll();
+    // The two values go to the control; the hosting passes no value back through them.
+    LONG Print(LONG* first, LONG* second);
+    LONG DrawUcl(double value, LONG flag);
+    LONG DrawLowerControlLimit(double value, LONG flag);
+    LONG SetChartToBars(LONG flag);
+    LONG SetLowerTol(double value, LONG flag);
+    LONG SetUpperTol(double value, LONG flag);
+    LONG SetXaxisLow(double value, LONG flag);
+    LONG SetXaxisHigh(double value, LONG flag);
+    LONG SetYaxisLow(double value, LONG flag);
+    LONG SetYaxisHigh(double value, LONG flag);
+    LONG HorizontalGridLines(LONG flag);
+    LONG ShowGraphBars(LONG flag);
+    LONG DrawScatter(LONG flag);
+    LONG VertGridLines(LONG flag);
+    LONG Xbar(double value, LONG flag);
+    LONG PlotPoint(double x, double y, LONG flag);
+    LONG SetNominal(double value, LONG flag);
+    LONG SetChartForHistogram(LONG flag);
+    LONG HistogramCellWidth(double width);
+    double HistogramCellStart(double start);
+    LONG DrawSigmaLvl(double value, short level, LONG flag);
+    BOOL ExceedsLimits(LONG flag);
+    BOOL AddDataPt(short index, double x, double y, double z);
+    LONG DualPlot(LONG flag);
+    LONG UseDblLines(LONG flag);
+    LONG SelectedRecord(short first, short second);
+    BOOL AddIndexedNote(short index, const char* note);
+    LONG ShowNotes(LONG flag);
+    LONG PlotXY(bool on);
+    LONG AboutBox();
+
+    LONG GetBackColor() { return GetLong(DISPID_BACKCOLOR); }
+    LONG SetBackColor(LONG color) { return Put(DISPID_BACKCOLOR, color); }
+    LONG GetForeColor() { return GetLong(DISPID_FORECOLOR); }
+    LONG SetForeColor(LONG color) { return Put(DISPID_FORECOLOR, color); }
+};

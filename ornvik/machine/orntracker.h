@@ -1,0 +1,33 @@
+// The host wrapper of the inspection-tracker control. Until that control is installed, Create fails,
+// queries answer 0 and commands answer kControlNotAvailable.
+#pragma once
+#include "framework/core/datetime.h"
+#include "ornvik/machine/controlwrapper.h"
+
+class COrnTracker : public CControlWrapper {
+    DECLARE_DYNAMIC(COrnTracker)
+public:
+    static constexpr const char* kClassId = "{F5A94403-22C7-4937-94EB-A618D078F0DA}";
+    enum : DISPID {
+        dispidStartFileCtrls = 1,
+        dispidSetTrackerOn = 2,
+        dispidIsTrackerActive = 3,
+        dispidSetEditOn = 4,
+        dispidSetTrackerOff = 5,
+        dispidSetEditToolsOff = 6,
+        dispidAddRec = 7,
+    };
+
+    const char* GetClsid() const override { return kClassId; }
+    const char* GetWrapperName() const override { return "COrnTracker"; }
+
+    short StartFileCtrls(const char* fileName);
+    LONG SetTrackerOn();
+    BOOL IsTrackerActive();
+    LONG SetEditOn();
+    LONG SetTrackerOff();
+    LONG SetEditToolsOff();
+    short AddRec(DATE date1, DATE date2, const char* s1, const char* s2, const char* s3, const char* s4,
+                 const char* s5, short n1, short n2, short n3, short n4, short n5, const char* s6);
+    LONG AboutBox();
+};
