@@ -2,20 +2,17 @@
 
 void CCommandQueue::Append(CDataCommand* record) {
     CSingleLock lock(&m_lock, true);
-    if (m_insertMode && m_insertBefore) {
-        for (int i = 0; i < m_records.GetSize(); ++i) {
-            if (m_records.GetAt(i) == m_insertBefore) {
-                m_records.InsertAt(i, record);
-                return;
-            }
-        }
-    }
-    m_records.Add(record);
+    m_records.InsertBefore(m_insertMode ? m_insertBefore : nullptr, record);
 }
 
 void CCommandQueue::AddHead(CDataCommand* record) {
     CSingleLock lock(&m_lock, true);
     m_records.InsertAt(0, record);
+}
+
+void CCommandQueue::AddTail(CDataCommand* record) {
+    CSingleLock lock(&m_lock, true);
+    m_records.Add(record);
 }
 
 void CCommandQueue::Empty() {

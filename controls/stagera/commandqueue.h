@@ -18,6 +18,8 @@ public:
     // At the tail, or in insert mode in front of the insert position; the queue owns the record.
     void Append(CDataCommand* record);
     void AddHead(CDataCommand* record);
+    // At the tail whatever the insert mode.
+    void AddTail(CDataCommand* record);
     // Deletes every record and ends insert mode.
     void Empty();
 

@@ -1,0 +1,38 @@
+// The communication thread of the dual-ported-memory build: each line goes into the controller's
+// mailbox and every line, answered or not, waits for its response, which is taken as a report line.
+// A controller that stops answering no longer hangs the link: the line times out and is sent again.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include "controls/stagera/lcd/queuelink.h"
+#include "framework/core/workerthread.h"
+
+class CDpramMailbox;
+
+class CMailboxWatch : public CWorkerThread {
+public:
+    static constexpr std::int64_t kAnswerTimeoutMs = 20000;
+
+    CMailboxWatch(CDpramMailbox& mailbox, CQueueState& state, CWnd* window);
+    ~CMailboxWatch() override;
+
+    const CQueueLink& Link() const { return m_link; }
+    // Lines too long for the mailbox, dropped.
+    int RefusedLines() const { return m_refused; }
+
+protected:
+    void ThreadFunc() override;
+
+private:
+    // Opens the controller's memory, trying again until it can or the thread is stopped.
+    bool OpenMailbox();
+    // Waits for the response until the time-out; false when none came.
+    bool WaitForResponse(CString& response);
+    // A short pause in real time that a stop ends at once.
+    void Nap();
+
+    CDpramMailbox& m_mailbox;
+    CQueueLink m_link;
+    std::atomic<int> m_refused{0};
+    bool m_openFailed = false;
+};
