@@ -1,12 +1,5 @@
 #include "clockevent.h"
-#include <algorithm>
-#include <chrono>
 #include "framework/core/clock.h"
-
-namespace {
-// A stepped clock moves without telling the waiters, so they look at it often.
-constexpr std::int64_t kManualSliceMs = 2;
-}  // namespace
 
 void CClockEvent::SetEvent() {
     {
@@ -25,14 +18,7 @@ DWORD CClockEvent::Wait(DWORD milliseconds) { return WaitUntil(CClock::NowMs() +
 
 DWORD CClockEvent::WaitUntil(std::int64_t deadlineMs) {
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        if (m_signalled) {
-            if (!m_manual) m_signalled = false;
-            return WAIT_OBJECT_0;
-        }
-        const std::int64_t left = deadlineMs - CClock::NowMs();
-        if (left <= 0) return WAIT_TIMEOUT;
-        const std::int64_t slice = CClock::IsManual() ? kManualSliceMs : left;
-        m_cv.wait_for(lock, std::chrono::milliseconds(std::min(slice, left)));
-    }
+    if (!ClockWaitUntil(m_cv, lock, deadlineMs, [this] { return m_signalled; })) return WAIT_TIMEOUT;
+    if (!m_manual) m_signalled = false;
+    return WAIT_OBJECT_0;
 }

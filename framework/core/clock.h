@@ -1,7 +1,11 @@
 // The one clock of the suite and the simulated machine: real time in use, stepped by tests.
 #pragma once
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 class CClock {
 public:
@@ -22,3 +26,18 @@ public:
     static int Subscribe(std::function<void(std::int64_t nowMs)> listener);
     static void Unsubscribe(int handle);
 };
+
+// Waits on the condition, its lock held, until the predicate holds or the clock reads the deadline; true
+// when the predicate held. A stepped clock moves without notifying the condition, so waiters look often.
+template <class Pred>
+bool ClockWaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::int64_t deadlineMs,
+                    Pred pred) {
+    constexpr std::int64_t kSteppedLookMs = 2;
+    for (;;) {
+        if (pred()) return true;
+        const std::int64_t left = deadlineMs - CClock::NowMs();
+        if (left <= 0) return false;
+        const std::int64_t slice = CClock::IsManual() ? std::min(kSteppedLookMs, left) : left;
+        cv.wait_for(lock, std::chrono::milliseconds(slice));
+    }
+}
