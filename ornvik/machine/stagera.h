@@ -2,50 +2,15 @@
 // function that calls the hosted control by dispatch id. Commands answer the call's status code
 // (kControlNotAvailable without a control); queries answer 0 when the call fails.
 #pragma once
+#include "controls/stagera/stageraids.h"
 #include "ornvik/machine/controlwrapper.h"
 
 class CStagera : public CControlWrapper {
     DECLARE_DYNAMIC(CStagera)
 public:
-    // One class identifier for every build of the control.
-    static constexpr const char* kClassId = "{36715A03-9E0E-4DFA-A045-6D49EE5F5DD9}";
-    // The dispatch id of a method is its place in the control's interface.
-    enum : DISPID {
-        dispidStart = 1,
-        dispidStop = 2,
-        dispidAbsoluteMove = 3,
-        dispidModeDCC = 4,
-        dispidModeJOY = 5,
-        dispidMeasurementMove = 6,
-        dispidBufferInsertModeOn = 7,
-        dispidBufferInsertModeOff = 8,
-        dispidAbsoluteBlendMove = 9,
-        dispidTest3 = 10,
-        dispidSetDelay = 11,
-        dispidSetPCSAxis = 12,
-        dispidSetPCSOrigin = 13,
-        dispidIsMotorOn = 14,
-        dispidIsHomed = 15,
-        dispidConfigPort = 16,
-        dispidReqPts = 17,
-        dispidGetTraverseSpeed = 18,
-        dispidGetProbingSpeed = 19,
-        dispidSetProbingSpeed = 20,
-        dispidAbsoluteRotaryMove = 21,
-        dispidSetTraverseSpeed = 22,
-        dispidAbortProgram = 23,
-        dispidMasterReset = 24,
-        dispidMotorsOn = 25,
-        dispidMotorsOff = 26,
-        dispidGoHome = 27,
-        dispidIsDCC = 28,
-        dispidGetSoftLimits = 29,
-        dispidAbsoluteBlendMoveHold = 30,
-        dispidAbsoluteMoveHold = 31,
-        dispidReleaseHold = 32,
-        dispidSetInPosZoneSize = 33,
-        dispidInterfaceType = 34,
-    };
+    // One class identifier and one set of dispatch ids for every build of the control.
+    static constexpr const char* kClassId = kStageraClassId;
+    using enum EStageraDispid;
 
     const char* GetClsid() const override { return kClassId; }
     const char* GetWrapperName() const override { return "CStagera"; }
