@@ -4,6 +4,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "framework/gui/dispatchcall.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
@@ -14,6 +15,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/ornmessagedlg.h"
+#include "dccerrordlg.h"
 #include "installation.h"
 #include "ornvik.h"
 
@@ -46,6 +48,12 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_SELECT_LOGGING_METHOD, OnSelectLoggingMethod)
     ON_COMMAND_RANGE(ID_VIEW_BOTH, ID_VIEW_BOTH, OnViewResults)
     ON_COMMAND_RANGE(ID_VIEW_RESULTS_ONLY, ID_VIEW_RESULTS_ONLY, OnViewResults)
+    ON_COMMAND(ID_STOP_AUTORUN, OnStopAutoRun)
+    ON_COMMAND(ID_CMD_INTERCEPT, OnCmdIntercept)
+    ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
+    ON_EVENT(IDC_STAGERA, 3, OnDCCError)
+    ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
+    ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {

@@ -8,6 +8,8 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
+#include "ornvik/machine/comp/c3dcomp.h"
+#include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/orntracker.h"
 #include "ornvik/machine/pivotra.h"
 #include "ornvik/machine/stagera.h"
@@ -21,13 +23,14 @@
 #include "resultwin.h"
 #include "statuswnd.h"
 
+class CDccErrorDlg;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class MainWnd : public CFrameWnd, public CFeatureHost {
+class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -57,7 +60,13 @@ public:
         ID_SELECT_LOGGING_METHOD = 2810,
         ID_VIEW_BOTH = 230,
         ID_VIEW_RESULTS_ONLY = 40222,
+        ID_ZERO_SCANNER = 547,
+        ID_CMD_INTERCEPT = 2530,
+        ID_STOP_AUTORUN = 10188,
     };
+    // Timers of the events and the stop of a run.
+    enum : UINT_PTR { TIMER_POINT_DWELL = 1, TIMER_SCAN_STEP = 5, TIMER_LASER_POLL = 6, TIMER_WATCHDOG = 30,
+                      TIMER_STAGE_PROMPT = 31 };
 
     MainWnd();
     ~MainWnd() override;
@@ -103,12 +112,12 @@ public:
 
     // Motion primitives: the only calls of the table control's motion methods. Kinds 1 measuring move,
     // 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
     int ActivateModeDCC(int reason);
     int ActivateModeJOY(int reason);
     // Sends m_nReqHits; count only goes to the logs.
     int SetReqNoOfHits(int count, int reason);
-    int SetProbingSpeed(double speed);
+    int SetProbingSpeed(double speed) override;
     int SetTraverseSpeed(double speed) override;
     // 0 when the operator cancels the motor start.
     int SwitchMotors(int reason, int on, int wait);
@@ -116,6 +125,34 @@ public:
     bool SupportsAutoDirection();
     // A negative type asks the table control for its own.
     CString GetInterfaceName(int type);
+
+    // What motion path execution asks of the window.
+    bool CheckDccReady() override;
+    bool IsDccMode() const override;
+    double GetMachineRotary() const override { return m_dMachineRotary; }
+    double GetCurrentStylusRadius() const override;
+    void GetStylusTipOffset(int stylus, double out[3]) const override;
+    void RotateAboutWobbleAxis(double t[3], double degrees) const override;
+    void UncompensateTarget(double& x, double& y, double& z) const override;
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
+    void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
+
+    // The table control's events.
+    void UpdateMachinePosition(double x, double y, double z, double r);
+    void OnDCCError(short code, double rec);
+    void OnDCCKeyPressed(short code);
+    void OnRunInPosition(double x, double y, double z, double r, double rec, double hold);
+    // Continue of the DCC error dialog.
+    void ResumeAfterDccError(int code, int feature, int step);
+    CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
+    // Command 10188: abandons the run; the machine is stopped first.
+    void OnStopAutoRun();
+    // Command 2530: opens or closes the command-intercept window.
+    void OnCmdIntercept();
+    int TakePointAtDRO();
+    // Digital outputs of the stage moves before and after a run.
+    void ResetCycleOutputs();
+    void SetCycleDoneOutputs();
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
@@ -177,6 +214,16 @@ public:
     int m_nReqHits = 0;
     BOOL m_bSingleStep = FALSE;
     int m_nActiveClearanceCs = -1;
+    C3dComp m_3dComp;
+    double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
+    double m_dMachineRotary = 0.0;
+    double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+    bool m_bFirstPositionReport = true;
+    bool m_bStylusChangePending = false;
+    bool m_bScanBusy = false;
+    bool m_bPromptFlag = false;
+    bool m_bPointDwell = false;
+    int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -205,6 +252,13 @@ private:
     void OnRecoverPart();
     void OnReportHeader();
 
+    // The stylus-change prompt of a manually indexed head.
+    void PromptStylusChange(int stylus, int reason, const char* logLine);
+    void ChangeStylusAtHold(int stylus);
+
+    std::unique_ptr<CDccErrorDlg> m_pDccErrorDlg;
+    // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.
+    std::unique_ptr<CDccErrorDlg> m_pRetiredDccErrorDlg;
     std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
     CLineLaser m_LineLaser;
     CMainWindowHooks m_hooks;

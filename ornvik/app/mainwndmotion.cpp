@@ -6,6 +6,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/logformat.h"
+#include "cmdintercept.h"
 #include "mainwnd.h"
 
 double LastMoveTarget[3] = {0.0, 0.0, 0.0};
@@ -53,6 +54,7 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
     switch (kind) {
         case kMeasureMove:
             m_Stagera.MeasurementMove(x, y, z, rec);
+            CmdInterceptLine(FormatString("MP Move: %lf %lf %lf, rec %lf", x, y, z, rec));
             break;
         case kStandOffMove:
         case kIpMove:
@@ -60,12 +62,16 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
                 m_Stagera.AbsoluteBlendMove(x, y, z, rec);
             else
                 m_Stagera.AbsoluteMove(x, y, z, rec);
+            CmdInterceptLine(FormatString(blend ? "Blend SO/IP: %lf %lf %lf, rec %lf" : "Abs SO/IP: %lf %lf %lf, rec %lf",
+                                          x, y, z, rec));
             break;
         case kHoldMove:
             if (blend)
                 m_Stagera.AbsoluteBlendMoveHold(x, y, z, rec, hold);
             else
                 m_Stagera.AbsoluteMoveHold(x, y, z, rec, hold);
+            CmdInterceptLine(FormatString(blend ? "Blend Hold: %lf %lf %lf, rec %lf" : "No Blend Hold: %lf %lf %lf, rec %lf",
+                                          x, y, z, hold));
             // Callers read neither the result nor the target of a hold move.
             result = -1;
             break;
@@ -73,6 +79,7 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
             if (m_bDcc && systemState.machineFlags.TestBits(CMMflags::RotaryAxis)) {
                 m_Stagera.AbsoluteRotaryMove(r);
                 LastRotaryTarget = r;
+                CmdInterceptLine(FormatString("Rotary Move: %lf", r));
             }
             break;
         default:
@@ -91,18 +98,21 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
 int MainWnd::ActivateModeDCC(int reason) {
     if (m_Stagera.IsDCC()) return 1;
     m_Stagera.ModeDCC();
+    CmdInterceptLine(FormatString("DCC Mode, (%d)", reason));
     WriteTraceLog(LOG_DCC, "DCC Mode", "MainWnd::ActivateModeDCC", measureCommand, UINT(reason));
     return 1;
 }
 
 int MainWnd::ActivateModeJOY(int reason) {
     m_Stagera.ModeJOY();
+    CmdInterceptLine(FormatString("Joystick Mode, (%d)", reason));
     WriteTraceLog(LOG_DCC, "Joystcick Mode", "MainWnd::ActivateModeJOY", measureCommand, UINT(reason));
     return 1;
 }
 
-int MainWnd::SetReqNoOfHits(int, int reason) {
+int MainWnd::SetReqNoOfHits(int count, int reason) {
     m_Stagera.ReqPts(short(m_nReqHits));
+    CmdInterceptLine(FormatString("Set No. of Hits %d (%d)", count, reason));
     WriteTraceLog(LOG_GENERAL, FormatString("Set Required Hit to %d", m_nReqHits), "MainWnd::SetReqNoOfHits",
                   measureCommand, UINT(reason));
     return 1;
@@ -110,22 +120,27 @@ int MainWnd::SetReqNoOfHits(int, int reason) {
 
 int MainWnd::SetProbingSpeed(double speed) {
     m_Stagera.SetProbingSpeed(speed);
+    CmdInterceptLine(FormatString("Probing Speed %.*lf", 4, speed));
     return 1;
 }
 
 int MainWnd::SetTraverseSpeed(double speed) {
     m_Stagera.SetTraverseSpeed(speed);
+    CmdInterceptLine(speed < 0 ? FormatString("Back-off distance set to : %.*lf", 4, -speed)
+                               : FormatString("Traverse Speed %.*lf", 4, speed));
     return 1;
 }
 
-int MainWnd::SwitchMotors(int, int on, int wait) {
+int MainWnd::SwitchMotors(int reason, int on, int wait) {
     if (!on) {
         m_Stagera.MotorsOff();
+        CmdInterceptLine(FormatString("Toggle Motors Off, (%d)", reason));
         return 1;
     }
     if (m_Stagera.IsMotorOn()) return 1;
     m_StatusWnd.FlashText("Turning Motors On...", UINT(wait));
     m_Stagera.MotorsOn();
+    CmdInterceptLine(FormatString("Toggle Motors On, (%d)", reason));
     for (int n = 0;; ++n) {
         if (m_Stagera.IsMotorOn()) return 1;
         if (n >= kMotorChecksBeforeAsking &&

@@ -80,6 +80,7 @@ protected:
             case kTableMotorsOff: m_motorsOn = false; break;
             case kTableIsDcc: return COleVariant(short(m_dcc));
             case kTableIsMotorOn: return COleVariant(m_motorsOn);
+            case kTableIsHomed: return COleVariant(m_values[kTableIsHomed] != 0);
             case kTableInterfaceType: return COleVariant(short(m_values[kTableInterfaceType]));
         }
         return COleVariant();

@@ -17,6 +17,7 @@ inline constexpr DISPID kFakeSetValueDispid = 9002;  // (dispid, value)
 inline constexpr DISPID kTableModeDcc = 4;
 inline constexpr DISPID kTableModeJoy = 5;
 inline constexpr DISPID kTableIsMotorOn = 14;
+inline constexpr DISPID kTableIsHomed = 15;  // answers its value, 0 until set
 inline constexpr DISPID kTableMotorsOn = 25;
 inline constexpr DISPID kTableMotorsOff = 26;
 inline constexpr DISPID kTableIsDcc = 28;

@@ -1,0 +1,292 @@
+// The table control's events on the main window: position reports, in-position holds, DCC errors and
+// keys, and the stop of an automatic run that an error or a caller asks for.
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/core/tracelog.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/comp/machinecomp.h"
+#include "ornvik/machine/movetag.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/logformat.h"
+#include "cmdintercept.h"
+#include "dccerrordlg.h"
+#include "mainwnd.h"
+#include "ornvik.h"
+
+namespace {
+constexpr int kHoldStageIn = -1, kHoldStageOut = -2, kHoldDropOff = -3, kHoldPickUp = -4, kHoldAdjustHead = -10,
+              kHoldPrompt = -11, kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
+              kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
+              kHoldStageBefore = -24, kHoldStageAfter = -25;
+constexpr int kScanStepMs = 25, kLaserPollMs = 50;
+constexpr int kReasonPrompt = 10, kReasonScanEnd = 11, kReasonHoldPrompt = 13,
+              kReasonResume = 19, kReasonMissingHits = 8;
+constexpr short kUnexpectedTrip = 2;
+constexpr UINT kStylusChangePrompt = 559;
+constexpr UINT kProgramStopped = 1462;
+constexpr UINT kClearMotionMap = 449;
+constexpr UINT kFeatureBar = 310;
+constexpr short kEndSingleStep = 2;
+constexpr DWORD kRunFlagsKept = 0x40000000u, kRunFlagsRestored = 0x20000u;  // bit 30 keeps bit 17 during a run
+constexpr DWORD kDigitalLatches = 0xE0000000u;
+
+struct DccErrorText {
+    const char* title;
+    const char* message;
+    const char* logLabel;
+    const char* continueText;  // nullptr: as created, "": hidden
+    const char* okText;
+    bool stopOnOk;
+    bool abortFirst;  // AbortProgram before MasterReset
+    bool abort;
+};
+const DccErrorText kDccErrors[] = {
+    {"Missed Measurement Point", "The system expected a probe trip, but the probe did not contact the part.",
+     "Probe Reached OT Limit", nullptr, nullptr, false, false, true},
+    {"Unexpected Probe Trip",
+     "The probe unexpectedly came in contact with a foreign object. Move the probe to a safe location. Press "
+     "CONTINUE to resume, or ABORT to stop the program.",
+     "Unexepcted probe trip", "Continue", "Abort", true, false, false},
+    {"Move out of limits",
+     "A move command that was outside of the machine volume was sent to the machine.\nPress OK to stop the program.",
+     "Out of bounds", "", nullptr, true, true, true},
+    {"General Error", "A General error occured. Please contact VRNK. You must restart the current inspection!",
+     "General Error", "", nullptr, true, true, true},
+};
+const DccErrorText kUnknownDccError = {"Unknown Error", "The drive reported an unknown error. Please contact VRNK",
+                                       "Unknown Error", nullptr, nullptr, false, true, true};
+
+bool MotorizedHead() { return systemState.machineFlags.TestBits(CMMflags::MotorizedHead); }
+}  // namespace
+
+void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
+    if (m_bFirstPositionReport) {
+        m_bFirstPositionReport = false;
+        x = y = z = 0.0;
+    }
+    m_dMachineRotary = r;
+    m_dMachinePosition[0] = x;
+    m_dMachinePosition[1] = y;
+    m_dMachinePosition[2] = z;
+    CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
+    double tip[3] = {0.0, 0.0, 0.0};
+    GetStylusTipOffset(0, tip);
+    m_dCurrentPoint[0] = x + tip[0];
+    m_dCurrentPoint[1] = y + tip[1];
+    m_dCurrentPoint[2] = z + tip[2];
+}
+
+void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {
+    const int code = int(hold);
+    switch (code) {
+        case kHoldStageIn:
+            if (MotorizedHead()) {
+                m_Pivotra.Goto(COrnvikApp::GetProfileDouble("SCR200", "PH9 Home A", 0.0),
+                               COrnvikApp::GetProfileDouble("SCR200", "PH9 Home B", 0.0));
+                CmdInterceptLine("In Position Case -1 Staging into Rack, PH9 Goto A/B");
+            }
+            break;
+        case kHoldStageOut:
+            if (MotorizedHead()) CmdInterceptLine("In Position Case -2");
+            m_bStylusChangePending = false;
+            break;
+        case kHoldDropOff:
+            systemState.machineFlags.SetBits(CMMflags::TipLoaded, false);
+            m_nScrBayLoaded = 0;
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", 0);
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", m_nScrBayRequested);
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 0);
+            CmdInterceptLine("In Position Case -3, Drop off Module");
+            break;
+        case kHoldPickUp:
+            m_nScrBayLoaded = m_nScrBayRequested;
+            systemState.machineFlags.SetBits(CMMflags::TipLoaded, true);
+            m_nScrBayRequested = 0;
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", m_nScrBayLoaded);
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", 0);
+            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 1);
+            CmdInterceptLine("In Position Case -4, Pick Up Module");
+            break;
+        case kHoldAdjustHead:
+            // No stylus is current until the stylus database is loaded.
+            if (MotorizedHead() && !GetCurrentStylus()) CmdInterceptLine("In Position Case -10, NULL RECORD");
+            break;
+        case kHoldPrompt:
+            PromptStylusChange(m_nPendingStylus, kReasonHoldPrompt, "In Position Case -11, Auto Prompt");
+            break;
+        case kHoldScanStep:
+            m_bScanBusy = false;
+            SetTimer(TIMER_SCAN_STEP, kScanStepMs);
+            break;
+        case kHoldScanCentre:
+            PostCommand(ID_ZERO_SCANNER);
+            break;
+        case kHoldScanEnd:
+            KillTimer(TIMER_LASER_POLL);
+            ActivateModeJOY(kReasonScanEnd);
+            break;
+        case kHoldScanStart:
+            SetTimer(TIMER_LASER_POLL, kLaserPollMs);
+            break;
+        case kHoldCalibratePoint:
+            return;
+        case kHoldStageBefore:
+            ResetCycleOutputs();
+            break;
+        case kHoldStageAfter:
+            SetCycleDoneOutputs();
+            break;
+        case 0:
+            break;
+        default:
+            if (code < kHoldCalibrate && code >= kHoldCalibrateLast) break;
+            ChangeStylusAtHold(code);
+            break;
+    }
+    m_Stagera.ReleaseHold();
+    CmdInterceptLine("In Position Release Hold");
+}
+
+// Until the stylus database is loaded no stylus numbered N exists, so the change only releases the hold.
+void MainWnd::ChangeStylusAtHold(int) {}
+
+void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
+    ActivateModeJOY(kReasonPrompt);
+    TakePointAtDRO();
+    AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, "").c_str(), MB_OK | MB_ICONEXCLAMATION);
+    TakePointAtDRO();
+    ActivateModeDCC(reason);
+    m_StatusWnd.Invalidate();
+    CmdInterceptLine(logLine);
+}
+
+int MainWnd::TakePointAtDRO() {
+    m_bPromptFlag = !m_bPromptFlag;
+    return 0;
+}
+
+// The digital outputs come with the input/output board; until then the stage moves only release.
+void MainWnd::ResetCycleOutputs() {}
+void MainWnd::SetCycleDoneOutputs() { m_StatusWnd.Invalidate(); }
+
+void MainWnd::OnDCCError(short code, double rec) {
+    if (m_pDccErrorDlg) return;
+    m_pRetiredDccErrorDlg.reset();
+    const MoveTagParts tag = DecodeMoveTag(rec);
+    const DccErrorText& text = code >= 1 && code <= int(std::size(kDccErrors)) ? kDccErrors[code - 1] : kUnknownDccError;
+    if (text.abort && text.abortFirst) m_Stagera.AbortProgram();
+    m_Stagera.MasterReset();
+    if (text.abort && !text.abortFirst) m_Stagera.AbortProgram();
+
+    m_pDccErrorDlg = std::make_unique<CDccErrorDlg>(this);
+    CDccErrorDlg& dlg = *m_pDccErrorDlg;
+    dlg.SetFeatureNumber(tag.feature);
+    dlg.SetStepNumber(tag.step);
+    dlg.SetErrorCode(code);
+    dlg.SetTitle(text.title);
+    dlg.SetMessage(text.message);
+    dlg.SetStopOnOk(text.stopOnOk);
+    dlg.Show();
+    if (text.continueText) dlg.SetContinueText(text.continueText);
+    if (text.okText) dlg.SetOkText(text.okText);
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    WriteTraceLog(LOG_GENERAL | LOG_DCC,
+                  FormatString("Feature: %d, Step: %d ", tag.feature, tag.step) + text.logLabel,
+                  "MainWnd::OnDCCError", measureCommand, UINT(code));
+}
+
+void MainWnd::OnDCCKeyPressed(short code) {
+    constexpr short kKeyContinue = 8, kKeyOk = 10;
+    if (!m_pDccErrorDlg || !m_pDccErrorDlg->IsShown()) return;
+    if (code == kKeyContinue)
+        m_pDccErrorDlg->ContinueIfShown();
+    else if (code == kKeyOk)
+        m_pDccErrorDlg->CloseIfShown();
+}
+
+void MainWnd::ResumeAfterDccError(int code, int feature, int) {
+    if (!m_pDccErrorDlg) return;
+    m_pDccErrorDlg->SetShown(false);
+    if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
+    m_pRetiredDccErrorDlg = std::move(m_pDccErrorDlg);
+    ent_tp* master = GetFeature(std::int16_t(feature), true, true);
+    if (code == kUnexpectedTrip && master) {
+        ActivateModeDCC(kReasonResume);
+        SetReqNoOfHits(m_nReqHits - hitCount, kReasonMissingHits);
+    }
+}
+
+void MainWnd::OnStopAutoRun() {
+    // Whatever else is open, the machine must not go on moving.
+    m_Stagera.AbortProgram();
+    KillTimer(TIMER_POINT_DWELL);
+    KillTimer(TIMER_WATCHDOG);
+    KillTimer(TIMER_STAGE_PROMPT);
+    m_bPointDwell = false;
+    if (m_pDccErrorDlg) {
+        m_pDccErrorDlg->SetShown(false);
+        if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
+        m_pDccErrorDlg.reset();
+        m_Stagera.MasterReset();
+    }
+    m_pRetiredDccErrorDlg.reset();
+    ReloadToolBar(kFeatureBar);
+    systemState.digitalIO.SetValue(systemState.digitalIO.GetValue() & ~kDigitalLatches);
+    if (pendingPath && pendingPath->GetSize() > 0 &&
+        AfxMessageBox(AfxLoadString(kClearMotionMap).c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+        delete pendingPath;
+        pendingPath = nullptr;
+    }
+    approachVector[0] = approachVector[1] = approachVector[2] = 0.0;
+    m_StatusWnd.SetStatusText("");
+    if (autoRunActive) {
+        autoRunActive = 0;
+        m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
+        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
+        AfxGetProfile().WriteProfileInt("Showcode", "cycle test", 0);
+        CMMflags& flags = systemState.machineFlags;
+        flags.SetBits(kRunFlagsRestored, flags.TestBits(kRunFlagsKept));
+        flags.SetBits(kRunFlagsKept, false);
+    }
+    m_bStylusChangePending = false;
+    if (IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
+    m_bSingleStep = FALSE;
+    CloseProgStepViewer();
+    measureCommand = 0;
+}
+
+void MainWnd::OnCmdIntercept() {
+    if (cmdIntercept) {
+        cmdIntercept->DestroyWindow();
+        delete cmdIntercept;
+        cmdIntercept = nullptr;
+        return;
+    }
+    cmdIntercept = new CCmdIntercept;
+    if (!cmdIntercept->Create(CCmdIntercept::IDD, this)) {
+        delete cmdIntercept;
+        cmdIntercept = nullptr;
+        return;
+    }
+    cmdIntercept->ShowWindow(SW_SHOWNOACTIVATE);
+    SetFocus();
+}
+
+bool MainWnd::CheckDccReady() { return m_Stagera.IsHomed() != 0; }
+
+bool MainWnd::IsDccMode() const { return m_bDcc != 0; }
+
+double MainWnd::GetCurrentStylusRadius() const { return 0.0; }
+
+void MainWnd::GetStylusTipOffset(int, double out[3]) const { out[0] = out[1] = out[2] = 0.0; }
+
+void MainWnd::RotateAboutWobbleAxis(double*, double) const {}
+
+void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
+    CompensateMachineTarget(m_nCompMode, m_dAxisComp, linearComp, x, y, z);
+}
+
+const view_tp* MainWnd::FindClearanceCs(int, std::int16_t&) const { return nullptr; }

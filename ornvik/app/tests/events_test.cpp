@@ -1,0 +1,275 @@
+// The table control's events on the main window, the DCC error dialog, the command-intercept window and
+// the stop of a run, against the fake controls.
+#include "framework/core/profile.h"
+#include "framework/gui/variant.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/app/cmdintercept.h"
+#include "ornvik/app/dccerrordlg.h"
+#include "ornvik/machine/pathexecute.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/systemstate.h"
+#include "apptest.h"
+#include "fakecontrols.h"
+
+namespace {
+CString InterceptText() {
+    CString text;
+    for (int i = 0; cmdIntercept && i < cmdIntercept->GetLineCount(); ++i) text += cmdIntercept->GetLine(i) + "\n";
+    return text;
+}
+}  // namespace
+
+class EventsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        systemState.logFlags.SetWord(CLogFlags::General | CLogFlags::DccCommands);
+        m_frame->OnCmdIntercept();
+        ASSERT_NE(cmdIntercept, nullptr);
+        ClearControlLog();
+    }
+    void TearDown() override {
+        if (cmdIntercept) m_frame->OnCmdIntercept();
+        systemState.machineFlags.SetWord(0);
+        AppTest::TearDown();
+    }
+    // The event as the table control fires it.
+    void Fire(DISPID dispid, COleVariantArray args) { m_frame->OnControlEvent(MainWnd::IDC_STAGERA, dispid, args); }
+    void InPosition(double hold) { Fire(5, {COleVariant(0.0), COleVariant(0.0), COleVariant(0.0), COleVariant(0.0), COleVariant(-1.0), COleVariant(hold)}); }
+    void DccError(short code, double rec) { Fire(3, {COleVariant(code), COleVariant(rec)}); }
+};
+
+TEST_F(EventsTest, EachHoldCodeRunsItsActionThenReleases) {
+    const struct {
+        double hold;
+        DWORD flags;
+        const char* sent;       // the calls of the fake controls
+        const char* intercept;  // the lines of the intercept window
+    } cases[] = {
+        {-1, 0, "table 32()\n", "In Position Release Hold\n"},
+        {-1, CMMflags::MotorizedHead, "pivotra 6(0,0)\ntable 32()\n",
+         "In Position Case -1 Staging into Rack, PH9 Goto A/B\nIn Position Release Hold\n"},
+        {-2, CMMflags::MotorizedHead, "table 32()\n", "In Position Case -2\nIn Position Release Hold\n"},
+        {-3, 0, "table 32()\n", "In Position Case -3, Drop off Module\nIn Position Release Hold\n"},
+        {-4, 0, "table 32()\n", "In Position Case -4, Pick Up Module\nIn Position Release Hold\n"},
+        {-10, CMMflags::MotorizedHead, "table 32()\n", "In Position Case -10, NULL RECORD\nIn Position Release Hold\n"},
+        {-16, 0, "table 5()\ntable 32()\n", "Joystick Mode, (11)\nIn Position Release Hold\n"},
+        {-19, 0, "table 32()\n", "In Position Release Hold\n"},
+        {-20, 0, "table 32()\n", "In Position Release Hold\n"},
+        {-21, 0, "", ""},
+        {-24.9, 0, "table 32()\n", "In Position Release Hold\n"},
+        {0, 0, "table 32()\n", "In Position Release Hold\n"},
+        {7, 0, "table 32()\n", "In Position Release Hold\n"},
+    };
+    for (const auto& c : cases) {
+        systemState.machineFlags.SetWord(c.flags);
+        cmdIntercept->Clear();
+        ClearControlLog();
+        InPosition(c.hold);
+        EXPECT_EQ(ControlLog(), CString(c.sent)) << "hold " << c.hold;
+        EXPECT_EQ(InterceptText(), CString(c.intercept)) << "hold " << c.hold;
+    }
+}
+
+TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {
+    m_frame->m_nScrBayRequested = 3;
+    InPosition(-4);
+    EXPECT_EQ(m_frame->m_nScrBayLoaded, 3);
+    EXPECT_EQ(m_frame->m_nScrBayRequested, 0);
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", -1), 3);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", -1), 1);
+
+    m_frame->m_nScrBayRequested = 5;
+    InPosition(-3);
+    EXPECT_EQ(m_frame->m_nScrBayLoaded, 0);
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", -1), 5);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", -1), 0);
+
+    m_frame->OnCmdIntercept();  // closed: nothing is written, the hold is still released
+    m_frame->m_bStylusChangePending = true;
+    ClearControlLog();
+    InPosition(-2);
+    EXPECT_FALSE(m_frame->m_bStylusChangePending) << "without the motorised head too";
+    EXPECT_EQ(ControlLog(), CString("table 32()\n"));
+}
+
+TEST_F(EventsTest, ManualHeadPromptGoesToJoystickAndBackToDcc) {
+    CString asked;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        asked = request.text;
+        return INT_PTR(IDOK);
+    });
+    m_frame->m_nPendingStylus = 4;
+    InPosition(-11);
+    EXPECT_EQ(asked.Find("Stylus change to tip number 4"), 0) << asked;
+    const CString sent = ControlLog();
+    EXPECT_LT(sent.Find("table 5()"), sent.Find("table 4()")) << sent;
+    EXPECT_LT(sent.Find("table 4()"), sent.Find("table 32()")) << sent;
+    EXPECT_FALSE(m_frame->m_bPromptFlag);
+    EXPECT_EQ(InterceptText(), CString("Joystick Mode, (10)\nDCC Mode, (13)\nIn Position Case -11, Auto Prompt\n"
+                                       "In Position Release Hold\n"));
+}
+
+TEST_F(EventsTest, DccErrorsFillTheDialogByCode) {
+    const struct {
+        short code;
+        const char* title;
+        const char* sent;
+        bool continueVisible;
+        const char* okCaption;
+        bool stop;
+    } cases[] = {
+        {1, "Missed Measurement Point", "table 24()\ntable 23()\n", true, "OK", false},
+        {2, "Unexpected Probe Trip", "table 24()\n", true, "Abort", true},
+        {3, "Move out of limits", "table 23()\ntable 24()\n", false, "OK", true},
+        {4, "General Error", "table 23()\ntable 24()\n", false, "OK", true},
+        {9, "Unknown Error", "table 23()\ntable 24()\n", true, "OK", false},
+    };
+    for (const auto& c : cases) {
+        ClearControlLog();
+        DccError(c.code, 12.00339999);
+        CDccErrorDlg* dlg = m_frame->GetDccErrorDlg();
+        ASSERT_NE(dlg, nullptr) << c.code;
+        EXPECT_EQ(ControlLog(), CString(c.sent)) << c.code;
+        EXPECT_EQ(dlg->GetTitle(), CString(c.title));
+        EXPECT_EQ(dlg->GetFeatureNumber(), 12);
+        EXPECT_EQ(dlg->GetStepNumber(), 34) << "the tag is rounded, not truncated";
+        EXPECT_TRUE(dlg->IsShown() && dlg->IsWindowVisible());
+        EXPECT_EQ(dlg->GetDlgItem(CDccErrorDlg::IDC_CONTINUE)->IsWindowVisible() != FALSE, c.continueVisible) << c.code;
+        CString caption;
+        dlg->GetDlgItem(IDOK)->GetWindowText(caption);
+        EXPECT_EQ(caption, CString(c.okCaption)) << c.code;
+        EXPECT_EQ(dlg->StopsOnOk(), c.stop);
+        m_frame->OnStopAutoRun();
+        EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
+    }
+}
+
+TEST_F(EventsTest, TwoDccErrorsInARowGiveOneDialog) {
+    DccError(3, 7.0002);
+    CDccErrorDlg* first = m_frame->GetDccErrorDlg();
+    ASSERT_NE(first, nullptr);
+    ClearControlLog();
+    DccError(4, 8.0005);
+    EXPECT_EQ(m_frame->GetDccErrorDlg(), first);
+    EXPECT_EQ(first->GetTitle(), CString("Move out of limits"));
+    EXPECT_EQ(first->GetFeatureNumber(), 7);
+    EXPECT_EQ(ControlLog(), CString()) << "the second error sends nothing";
+    const CString log = ReadLog("dccerror.txt");
+    EXPECT_NE(log.Find("Feature: 7, Step: 2 Out of bounds"), -1) << log;
+    EXPECT_EQ(log.Find("General Error"), -1) << log;
+}
+
+TEST_F(EventsTest, OkKeyOfAStoppingErrorStopsTheRunAfterTheButton) {
+    DccError(3, 7.0002);
+    ClearControlLog();
+    Fire(4, {COleVariant(short(10))});
+    CDccErrorDlg* dlg = m_frame->GetDccErrorDlg();
+    ASSERT_NE(dlg, nullptr) << "the stop is posted, not called";
+    EXPECT_FALSE(dlg->IsShown());
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
+    const CString sent = ControlLog();
+    EXPECT_EQ(sent.Find("table 23()"), 0) << sent;
+    EXPECT_NE(sent.Find("table 24()"), -1) << sent;
+
+    // A missed point does not stop on OK: the object waits for the run.
+    DccError(1, 7.0002);
+    ClearControlLog();
+    Fire(4, {COleVariant(short(10))});
+    AfxPumpUntilIdle();
+    EXPECT_NE(m_frame->GetDccErrorDlg(), nullptr);
+    EXPECT_EQ(ControlLog(), CString());
+    Fire(4, {COleVariant(short(8))});
+    EXPECT_NE(m_frame->GetDccErrorDlg(), nullptr) << "Continue of a closed dialog does nothing";
+}
+
+TEST_F(EventsTest, ContinueResumesAndTheNextErrorOpensANewDialog) {
+    DccError(2, 5.0001);
+    Fire(4, {COleVariant(short(8))});
+    EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
+    DccError(1, 5.0002);
+    ASSERT_NE(m_frame->GetDccErrorDlg(), nullptr);
+    EXPECT_EQ(m_frame->GetDccErrorDlg()->GetStepNumber(), 2);
+}
+
+TEST_F(EventsTest, StopAbortsMotionFirstAndRestoresTheRunFlags) {
+    autoRunActive = 1;
+    systemState.machineFlags.SetWord(0x40000000u);
+    m_frame->m_bStylusChangePending = true;
+    m_frame->OnStopAutoRun();
+    EXPECT_EQ(ControlLog().Find("table 23()"), 0) << ControlLog();
+    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 0x20000u);
+    EXPECT_FALSE(m_frame->m_bStylusChangePending);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
+
+    // Without a run the option bits and settings stay.
+    systemState.machineFlags.SetWord(0x40000000u);
+    AfxGetProfile().WriteProfileInt("Showcode", "cycle test", 1);
+    m_frame->OnStopAutoRun();
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 0x40000000u);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "cycle test", 0), 1);
+}
+
+TEST_F(EventsTest, StopAsksBeforeClearingTaughtPoints) {
+    for (INT_PTR answer : {INT_PTR(IDNO), INT_PTR(IDYES)}) {
+        if (!m_frame->pendingPath) {
+            m_frame->pendingPath = new CPmacArray;
+            m_frame->pendingPath->AddIP(0, 0, 1, 0, 0, 1);
+        }
+        int questions = 0;
+        CModalResponderScope respond([&](CModalRequest&) {
+            ++questions;
+            return answer;
+        });
+        m_frame->OnStopAutoRun();
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(m_frame->pendingPath != nullptr, answer == IDNO);
+    }
+    m_frame->OnStopAutoRun();  // an empty path asks nothing: an unanswered question fails the test
+}
+
+TEST_F(EventsTest, InterceptSeparatorsNeverDouble) {
+    cmdIntercept->AddLine("a");
+    cmdIntercept->AddSeparator();
+    cmdIntercept->AddSeparator();
+    cmdIntercept->LogProgramDone();
+    cmdIntercept->LogProgramDone();
+    EXPECT_EQ(InterceptText(), CString("a\n\nProgram Done\n\nProgram Done\n\n"));
+    m_frame->OnCmdIntercept();
+    EXPECT_EQ(cmdIntercept, nullptr);
+    CmdInterceptLine("not written");
+}
+
+TEST_F(EventsTest, PositionReportsAreCompensatedAndTheFirstIsZero) {
+    m_frame->m_nCompMode = 0;
+    m_frame->m_dAxisComp[0] = 2.0;
+    m_frame->UpdateMachinePosition(1, 2, 3, 45);
+    EXPECT_EQ(m_frame->m_dCurrentPoint[0], 0.0);
+    EXPECT_EQ(m_frame->GetMachineRotary(), 45.0);
+    Fire(2, {COleVariant(1.0), COleVariant(2.0), COleVariant(3.0), COleVariant(10.0)});
+    EXPECT_EQ(m_frame->m_dMachinePosition[0], 1.0);
+    EXPECT_EQ(m_frame->m_dCurrentPoint[0], 2.0);
+    EXPECT_EQ(m_frame->m_dCurrentPoint[2], 3.0);
+}
+
+TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
+    CPmacArray path;
+    path.AddSO(0, 0, 1, 0, 0, 1);
+    path.AddMP(0, 0, 0, 0, 0, 1);
+    m_frame->m_bDcc = 1;
+    SetTableValue(kTableIsHomed, 0);
+    ClearControlLog();
+    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
+    EXPECT_EQ(ControlLog().Find("table 3("), -1) << ControlLog();
+
+    SetTableValue(kTableIsHomed, 1);
+    ClearControlLog();
+    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 1);
+    EXPECT_NE(ControlLog().Find("table 3(0,0,1,12.000101)"), -1) << ControlLog();
+    EXPECT_NE(InterceptText().Find("Abs SO/IP"), -1) << "moves reach the intercept window";
+}
