@@ -3,6 +3,7 @@
 // trace logs and is the hub every subsystem of the program reaches.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include "framework/core/sync.h"
 #include "framework/gui/framewnd.h"
@@ -64,9 +65,40 @@ public:
         ID_CMD_INTERCEPT = 2530,
         ID_STOP_AUTORUN = 10188,
     };
+    // Machine control, re-qualification and direction sensing.
+    enum : UINT {
+        ID_TOGGLE_MOTORS = 5765,
+        ID_HOME_MACHINE = 5591,
+        ID_SINGLE_STEP = 903,
+        ID_TOGGLE_MOTOR_SPEED = 5820,
+        ID_BRAKE_X = 854,
+        ID_BRAKE_Y = 855,
+        ID_BRAKE_Z = 856,
+        ID_BRAKES_ENGAGE = 909,
+        ID_BRAKES_RELEASE = 910,
+        ID_INTERFACE_CONFIGURATION = 40023,
+        ID_ABOUT_INTERFACE = 40236,
+        ID_RECORD_POINT = 689,
+        ID_REQUALIFY = 40192,
+        ID_REQUAL_POS_ZONE = 764,
+        ID_REQUAL_DIA_ZONE = 765,
+        ID_RECOVER_REF_SPHERE = 1483,
+        ID_AUTO_DIRECTION = 40230,
+        ID_VECTOR_POINT = 40227,
+        ID_SYSTEM_OPTIONS = 10179,
+        ID_REPORT_CONFIGURATION = 838,
+        ID_CLOSE_PROGRAM_READY = 2773,
+        ID_MOVE_TO_STAGE = 2778,
+    };
+    // Commands posted to dialogs of a run.
+    enum : UINT { ID_PROMPT_OK = 1, ID_TARGET_NEXT = 1003 };
+    // Messages the program posts to this window.
+    enum : UINT { WM_SINGLE_STEP = WM_USER + 14, WM_CONFIG_PORT_1074 = WM_USER + 50, WM_CONFIG_PORT_1075 = WM_USER + 51 };
+    // Commands being measured that the table-control keys and the points here know.
+    enum : int { CMD_POINT_AT_TIP = 145, CMD_REQUALIFY = 278, CMD_SURFACE_TRACER = 711, CMD_RECOVER_REF_SPHERE = 1483 };
     // Timers of the events and the stop of a run.
     enum : UINT_PTR { TIMER_POINT_DWELL = 1, TIMER_SCAN_STEP = 5, TIMER_LASER_POLL = 6, TIMER_WATCHDOG = 30,
-                      TIMER_STAGE_PROMPT = 31 };
+                      TIMER_STAGE_PROMPT = 31, TIMER_SYNC_END = 18, TIMER_SYNC_START = 19 };
 
     MainWnd();
     ~MainWnd() override;
@@ -138,6 +170,11 @@ public:
     void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
 
     // The table control's events.
+    void OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    // Until hit entry lands, OnPoint hands every point to this hook.
+    using PointHook = std::function<void(double x, double y, double z, double r, short type, double tag, double i,
+                                         double j, double k)>;
+    void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
     void UpdateMachinePosition(double x, double y, double z, double r);
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
@@ -150,6 +187,49 @@ public:
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     int TakePointAtDRO();
+
+    // Timers of the window: each handled one but the scan step fires once per arming.
+    void OnTimer(UINT_PTR nIDEvent) override;
+    LRESULT OnSingleStepMessage(WPARAM, LPARAM);
+    LRESULT OnConfigPortMessage(UINT message);
+    template <UINT Message>
+    LRESULT OnConfigPortMessageOf(WPARAM, LPARAM) {
+        return OnConfigPortMessage(Message);
+    }
+
+    // Machine control.
+    void OnToggleMotors();
+    void OnHomeMachine();
+    void OnSingleStep();
+    void ToggleSingleStep();
+    void OnToggleMotorSpeed();
+    void OnBrakes(UINT nID);
+    void OnInterfaceConfiguration();
+    void OnAboutInterface();
+    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes.
+    void ApplyJoystickPcsVectoring(int pcsNumber);
+    void OnRecordPoint();
+    void OnUpdateRecordPoint(CCmdUI* pCmdUI);
+    void StartPointDwell();
+    int AfterPointHook(int) { return 1; }
+    // The busy message box (GenMsgBox) with a text and a second line.
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
+    void CloseGenMsgBox();
+
+    // Approach directions of the hits, re-qualification and automatic direction sensing.
+    DWORD AccumulateApproach(double i, double j, double k);
+    void StoreProbePoint(double x, double y, double z, double i, double j, double k);
+    char GetApproachDirCode(double i, double j, double k, bool reset);
+    void SetSizeModeFromPad();
+    BOOL RefuseRepeatedAction(int previous, int present);
+    void OnReQualify();
+    void OnReQualPosZone();
+    void OnReQualDiaZone();
+    void OnRecoverRefSphere();
+    DWORD OnAutoDirection();
+    void OnUpdateAutoDirection(CCmdUI* pCmdUI);
+    void OnVectorPoint();
+    void OnUpdateVectorPoint(CCmdUI* pCmdUI);
     // Digital outputs of the stage moves before and after a run.
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();
@@ -168,6 +248,10 @@ public:
     void DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf);
     int ReloadToolBar(UINT nBarId) override;
     void ArrangeViews();
+
+    // Command 10179, System/System Options (F9), and command 838, the report configurations.
+    void OnSystemOptions();
+    void OnReportConfiguration();
     void OnViewResults(UINT nID);
 
     CStagera m_Stagera;
@@ -223,6 +307,17 @@ public:
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
     bool m_bPointDwell = false;
+    BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
+    BOOL m_bKeyboardIps = FALSE;
+    BOOL m_bProbeDisabled = FALSE;
+    double m_dProbePoint[3] = {0.0, 0.0, 0.0};  // the last hit 0.002 back along its approach
+    char m_cKeypadChoice = 0;                    // the number pad's last choice
+    bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
+    // The run-state integers; the third is 200 while the program-ready window offers the stage move.
+    int m_nRunState[3] = {0, 0, 0};
+    // Dialogs of an automatic run while they are open; the run sets and clears them.
+    CWnd* m_pUserPromptDlg = nullptr;
+    CWnd* m_pTargetDlg = nullptr;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
 
 protected:
@@ -263,5 +358,7 @@ private:
     CLineLaser m_LineLaser;
     CMainWindowHooks m_hooks;
     CMainWndHooks* m_pPreviousHooks = nullptr;
+    PointHook m_pointHook;
+    void ReQualZoneEntry(const char* key, double def, const char* prompt);
     bool m_bSettingsLoaded = false;
 };

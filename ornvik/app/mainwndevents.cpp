@@ -10,6 +10,8 @@
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/ui/dateformat.h"
 #include "ornvik/ui/logformat.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
@@ -163,11 +165,6 @@ void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     CmdInterceptLine(logLine);
 }
 
-int MainWnd::TakePointAtDRO() {
-    m_bPromptFlag = !m_bPromptFlag;
-    return 0;
-}
-
 // The digital outputs come with the input/output board; until then the stage moves only release.
 void MainWnd::ResetCycleOutputs() {}
 void MainWnd::SetCycleDoneOutputs() { m_StatusWnd.Invalidate(); }
@@ -194,17 +191,51 @@ void MainWnd::OnDCCError(short code, double rec) {
     if (text.okText) dlg.SetOkText(text.okText);
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
     WriteTraceLog(LOG_GENERAL | LOG_DCC,
-                  FormatString("Feature: %d, Step: %d ", tag.feature, tag.step) + text.logLabel,
+                  FormatString("Feature: %d, Step: %d ", tag.feature, tag.step) + FormatNow(2) + " " + text.logLabel,
                   "MainWnd::OnDCCError", measureCommand, UINT(code));
 }
 
+// Each key acts on the first of its targets that applies.
 void MainWnd::OnDCCKeyPressed(short code) {
-    constexpr short kKeyContinue = 8, kKeyOk = 10;
-    if (!m_pDccErrorDlg || !m_pDccErrorDlg->IsShown()) return;
-    if (code == kKeyContinue)
-        m_pDccErrorDlg->ContinueIfShown();
-    else if (code == kKeyOk)
-        m_pDccErrorDlg->CloseIfShown();
+    constexpr short kKeyContinue = 8, kKeyOk = 10, kKeyPoint = 11, kKeyEnter = 1051;
+    constexpr int kQualVideo = 4, kQualLineLaser = 7, kStageMoveOffered = 200;
+    constexpr short kNextStep = 3;
+    switch (code) {
+        case kKeyContinue:
+            if (m_pDccErrorDlg)
+                m_pDccErrorDlg->ContinueIfShown();
+            else if (m_pUserPromptDlg)
+                m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            break;
+        case kKeyOk:
+            if (m_pDccErrorDlg) m_pDccErrorDlg->CloseIfShown();
+            break;
+        case kKeyPoint: {
+            const Stylus_tp* stylus = GetCurrentStylus();
+            if (measureCommand == CMD_POINT_AT_TIP || (stylus && stylus->qualType == kQualVideo)) {
+                OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0,
+                        1.0);
+            } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
+                       systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
+                CMMflags& flags = systemState.machineFlags;
+                flags.SetBits(CMMflags::AutoIpAvailable, !flags.TestBits(CMMflags::AutoIpAvailable));
+                Invalidate();
+            }
+            break;
+        }
+        case kKeyEnter:
+            if (m_nRunState[2] == kStageMoveOffered)
+                PostCommand(ID_MOVE_TO_STAGE);
+            else if (m_bSingleStep)
+                m_Stagera.ConfigPort(kNextStep);
+            else if (m_pTargetDlg) {
+                if (m_pTargetDlg->IsWindowVisible()) m_pTargetDlg->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
+            } else if (m_pUserPromptDlg)
+                m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            break;
+        default:
+            break;
+    }
 }
 
 void MainWnd::ResumeAfterDccError(int code, int feature, int) {

@@ -159,7 +159,11 @@ TEST_F(EventsTest, TwoDccErrorsInARowGiveOneDialog) {
     EXPECT_EQ(first->GetFeatureNumber(), 7);
     EXPECT_EQ(ControlLog(), CString()) << "the second error sends nothing";
     const CString log = ReadLog("dccerror.txt");
-    EXPECT_NE(log.Find("Feature: 7, Step: 2 Out of bounds"), -1) << log;
+    const int line = log.Find("Feature: 7, Step: 2 ");
+    ASSERT_NE(line, -1) << log;
+    const int label = log.Find("Out of bounds", line);
+    EXPECT_NE(label, -1) << log;
+    EXPECT_LT(label, log.Find("\n", line)) << "after the time, on the same line: " << log;
     EXPECT_EQ(log.Find("General Error"), -1) << log;
 }
 

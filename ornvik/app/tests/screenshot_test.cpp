@@ -39,7 +39,8 @@ TEST_F(ScreenshotTest, TheMainWindowShowsItsMenuBarToolBarsAndStatusWindow) {
     ASSERT_FALSE(picture.isNull());
     const QString path = QString(ORNVIK_ARTEFACT_DIR) + "/mainwindow.png";
     ASSERT_TRUE(picture.save(path)) << path.toStdString();
-    // The status window is painted dark blue, unlike the rest of the frame.
-    QPoint inStatus = status->mapTo(window, QPoint(status->width() / 2, status->height() / 2));
-    EXPECT_EQ(picture.pixelColor(inStatus), QColor(0, 0, 128));
+    // The status window fills its area in the button-face colour; the status line lies at its top, so
+    // a point near the bottom left shows the fill.
+    QPoint inStatus = status->mapTo(window, QPoint(3, status->height() - 3));
+    EXPECT_EQ(picture.pixelColor(inStatus), QColor(240, 240, 240));
 }

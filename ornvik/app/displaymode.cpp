@@ -1,0 +1,3 @@
+#include "displaymode.h"
+
+DisplayMode displayMode = DisplayMode::Full;

@@ -1,0 +1,56 @@
+// The System Options command and the report configurations.
+#include <initializer_list>
+#include "displaymode.h"
+#include "framework/core/profile.h"
+#include "mainwnd.h"
+#include "mydefaultsheet.h"
+#include "optionquery.h"
+#include "systemoptionpages.h"
+
+namespace {
+constexpr int kOptionSpcPackage = 155;
+constexpr int kOptionEditLock = 169;
+}  // namespace
+
+void MainWnd::OnSystemOptions() {
+    // The entry edition's own options dialog replaces the sheet; it comes with that edition's dialogs.
+    if (IsPimoraDisplay()) return;
+    if (IsOptionEnabled(kOptionEditLock)) return;
+
+    DefaultStatePage statePage;
+    DefaultFeaturePage featurePage;
+    DefaultCMMPage cmmPage;
+    DefaultEnhPage enhPage;
+    DefaultTolPage tolPage;
+    DefaultProbePage probePage;
+    FileLocPage fileLocPage;
+    DefaultGrPage graphicPage;
+    DefaultAvailFeatPage availPage;
+    DefaultIOPage ioPage;
+    CReportConfig reportPage;
+    CDefaultColor colorPage;
+    CDefFormCtrl formPage;
+    DefaultSPCPage spcPage;
+    CTolCodeOptions tolCodePage;
+    cmmPage.LoadSettings(m_bVector);
+
+    MyDefaultSheet sheet("System Options", this);
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+             &statePage, &featurePage, &cmmPage, &enhPage, &tolPage, &probePage, &fileLocPage, &graphicPage,
+             &availPage, &ioPage, &reportPage, &colorPage, &formPage})
+        sheet.AddPage(page);
+    if (IsOptionEnabled(kOptionSpcPackage)) sheet.AddPage(&spcPage);
+    if (!IsPimoraDisplay()) sheet.AddPage(&tolCodePage);
+
+    const int start = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", 0);
+    sheet.SetActivePage(start >= 0 && start < sheet.GetPageCount() ? start : 0);
+    if (sheet.DoModal() == IDOK) m_bVector = cmmPage.m_bVector;
+    Invalidate();
+}
+
+void MainWnd::OnReportConfiguration() {
+    CReportConfig reportPage;
+    MyDefaultSheet sheet("System Options", this);
+    sheet.AddPage(&reportPage);
+    sheet.DoModal();
+}

@@ -1,0 +1,104 @@
+// The pages of the system-options sheet. Until a page's own settings are built it is its tab alone; every
+// page remembers, at OK, the page the sheet shows first the next time.
+#pragma once
+#include "ornvik/ui/propertypagedefault.h"
+
+class CSystemOptionsPage : public CPropertyPageDefault {
+    DECLARE_DYNAMIC(CSystemOptionsPage)
+public:
+    explicit CSystemOptionsPage(UINT nIDTemplate) : CPropertyPageDefault(nIDTemplate) {}
+    void OnOK() override;
+};
+
+class DefaultStatePage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4023 };
+    DefaultStatePage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultFeaturePage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4028 };
+    DefaultFeaturePage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultCMMPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4031 };
+    DefaultCMMPage() : CSystemOptionsPage(IDD) {}
+    // The main window's vector-mode flag in, and back after OK.
+    void LoadSettings(BOOL vector) { m_bVector = vector; }
+    BOOL m_bVector = FALSE;
+};
+
+class DefaultEnhPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4034 };
+    DefaultEnhPage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultTolPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4024 };
+    DefaultTolPage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultProbePage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4029 };
+    DefaultProbePage() : CSystemOptionsPage(IDD) {}
+};
+
+class FileLocPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4026 };
+    FileLocPage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultGrPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4027 };
+    DefaultGrPage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultAvailFeatPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4035 };
+    DefaultAvailFeatPage() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultIOPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 4045 };
+    DefaultIOPage() : CSystemOptionsPage(IDD) {}
+};
+
+class CReportConfig : public CSystemOptionsPage {
+public:
+    enum { IDD = 842 };
+    CReportConfig() : CSystemOptionsPage(IDD) {}
+};
+
+class CDefaultColor : public CSystemOptionsPage {
+public:
+    enum { IDD = 3526 };
+    CDefaultColor() : CSystemOptionsPage(IDD) {}
+};
+
+class CDefFormCtrl : public CSystemOptionsPage {
+public:
+    enum { IDD = 3527 };
+    CDefFormCtrl() : CSystemOptionsPage(IDD) {}
+};
+
+class DefaultSPCPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 786 };
+    DefaultSPCPage() : CSystemOptionsPage(IDD) {}
+};
+
+class CTolCodeOptions : public CSystemOptionsPage {
+public:
+    enum { IDD = 4036 };
+    CTolCodeOptions() : CSystemOptionsPage(IDD) {}
+};

@@ -1,0 +1,138 @@
+// The stylus database: every stylus the program knows, the reference sphere, and the tip offsets that
+// express a hit as if the reference stylus had taken it. One object for the whole program; its file lies
+// in the system folder.
+#pragma once
+#include <functional>
+#include <vector>
+#include "framework/core/coll.h"
+#include "framework/core/cstring.h"
+#include "ornvik/probe/records/stylus.h"
+
+class CListCtrl;
+class CPivotra;
+
+// The centre of the reference sphere, in machine coordinates.
+class RefSphere_tp : public CObject {
+    DECLARE_SERIAL(RefSphere_tp)
+public:
+    // The fields only: the database file holds the sphere without a class tag.
+    void Serialize(CArchive& ar) override;
+
+    double reserved1 = 0.0;
+    double centre[3] = {0.0, 0.0, 0.0};
+    int reserved2 = -1;
+};
+
+// The elements are Stylus_tp records the database owns.
+class StylusDb : public CObList {
+    DECLARE_SERIAL(StylusDb)
+public:
+    static constexpr int kDefaultId = 0;
+    // The move tag of a run carries two digits of stylus number.
+    static constexpr int kHighestStylusId = 99;
+    static constexpr int kEdgeFinderId = 999;
+    static constexpr const char* kDefaultFileName = "Stylus.db";
+
+    // One default record (ID 0).
+    StylusDb();
+    ~StylusDb() override;
+
+    // Database file.
+    static CString SystemFolder();
+    // The name registered in "Stylus Db"/"current", made a plain file name in the system folder.
+    static CString GetFileName();
+    // Any text that names a database: its file name only, "Stylus.db" for none, ".db" appended.
+    static CString MakeFileName(const CString& text);
+    // The name a damaged file is moved to beside itself.
+    static CString DamagedFileName(const CString& name);
+    // All or nothing: on failure the database in memory stays as it was. A damaged file is moved aside
+    // (message 524); a file that cannot be read is left where it is.
+    bool Load();
+    // Written whole or not at all. False with an empty list or when the file was not written.
+    bool Save();
+    // The file layout: the styli, the reference sphere, the reference and current IDs.
+    void Serialize(CArchive& ar) override;
+
+    // List maintenance.
+    void Reset();
+    // Takes the record, replacing one with the same ID (roles pass to the new record). A number the
+    // move tag cannot carry is refused with a message and the record stays the caller's (false).
+    bool AddOrReplace(Stylus_tp* stylus);
+    void RemoveStylus(int id);
+    bool RemoveDefaultTip();
+    // Makes the stylus current, creating (and saving) it when the ID names none; false when no stylus
+    // is current afterwards.
+    bool SelectStylus(int id, int type);
+    void InvalidateOtherBallStyli();
+    // The new ID; -1 when the ID names no stylus or no number is left.
+    int DuplicateStylus(int id);
+    void AddEdgeFinder();
+    // A number a new stylus may take; false (after the message) for others.
+    static bool CheckNewStylusId(int id);
+    static bool IsStorableId(int id) { return id <= kHighestStylusId || id == kEdgeFinderId; }
+
+    // Queries.
+    Stylus_tp* FindStylus(int id) const;
+    bool HasStylus(int id) const;
+    // The largest ordinary stylus number plus 1 (the edge finder does not count).
+    int NextFreeId() const;
+    int CountNumbered() const;
+    bool HasLabel(const CString& text) const;
+    int CountLabelsContaining(const CString& text) const;
+    std::vector<Stylus_tp*> GetStyli() const;
+
+    Stylus_tp* GetCurrent() const { return m_current; }
+    Stylus_tp* GetReferenceStylus() const { return m_reference; }
+    // Null or a record of the list.
+    void SetReferenceStylus(Stylus_tp* stylus);
+    void SetCurrent(Stylus_tp* stylus);
+    Stylus_tp* GetPendingStylus() const { return m_pending; }
+    // A record of the list, or a new one its creator still owns; null for none.
+    void SetPendingStylus(Stylus_tp* stylus) { m_pending = stylus; }
+
+    int GetCurrentId() const;
+    double GetCurrentDiameter() const;
+    double GetCurrentRadius() const;
+    double GetRadius(int id) const;
+    int GetCurrentQualType() const;
+    bool IsCurrentUnqualified() const;
+    int FindPreQualType() const;
+    void GetRefSphereCentre(double out[3]) const;
+    void SetRefSphereCentre(const double centre[3]);
+
+    // Offsets and compensation.
+    void ComputeTipOffset(int id);
+    void GetActiveTipOffset(double out[3]) const;
+    void GetCurrentOffset(double out[3]) const;
+    bool ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add);
+    void ShiftTipOffsets(const double delta[3]);
+    void CompensateByDirection(double point[3], int pcsSlot, int id, char directionCode, int mode) const;
+
+    // List controls.
+    void FillStylusList(CListCtrl& list);
+    void FillDetailList(CListCtrl& list);
+
+    BYTE embeddedData = 0;   // the embedded stylus data of the open program is the active database
+    CPivotra* pivotra = nullptr;  // the probe-head wrapper; not owned
+    RefSphere_tp refSphere;
+
+    // The line-laser library's laser_set (sensor, parameter, value); empty while the library is not loaded.
+    std::function<int(int, int, int)> laserSet;
+    // What the laser scanning code reads: the point rate (480 or 240) and the sensor (0, 1, 2 all).
+    int laserPointRate = 240;
+    int laserSensor = 0;
+
+private:
+    // Every role that names the record drops it (or passes to the replacement).
+    void ForgetRecord(const Stylus_tp* gone, Stylus_tp* replacement = nullptr);
+    void DeleteRecords();
+    void TakeContentFrom(StylusDb& other);
+
+    double m_activeOffset[3] = {0.0, 0.0, 0.0};
+    Stylus_tp* m_current = nullptr;
+    Stylus_tp* m_reference = nullptr;
+    Stylus_tp* m_pending = nullptr;
+};
+
+// The program's one stylus database.
+StylusDb& TheStylusDb();
