@@ -14,6 +14,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "dccerrordlg.h"
 #include "installation.h"
@@ -152,6 +153,8 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_Pivotra.SetHeadType(short(systemState.machineFlags.TestBits(CMMflags::MotorizedHead) ? kMotorizedHead
                                                                                           : kManualHead));
 
+    LoadStylusDatabase();
+
     if (!CreateDialogBars() || !CreateToolBars()) return -1;
     DockToolBars();
     ShowControlBar(&m_CadEditBar, FALSE, FALSE);
@@ -245,9 +248,14 @@ ent_tp* MainWnd::GetFeature(std::int16_t n, bool skipDeleted, bool withMotionPat
     return ::GetFeature(*this, n, skipDeleted, withMotionPath);
 }
 
-const Stylus_tp* MainWnd::GetCurrentStylus() const { return nullptr; }
+const Stylus_tp* MainWnd::GetCurrentStylus() const { return TheStylusDb().GetCurrent(); }
 
-std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const { return {}; }
+std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const {
+    const std::vector<Stylus_tp*> styli = TheStylusDb().GetStyli();
+    return {styli.begin(), styli.end()};
+}
+
+CString MainWnd::GetStylusDbFileName() const { return StylusDb::GetFileName(); }
 
 bool MainWnd::IsInsertPositionActive() const { return false; }
 
@@ -303,4 +311,14 @@ bool MainWnd::AskSaveFileName(CString& path) {
     if (dlg.DoModal() != IDOK) return false;
     path = dlg.GetPathName();
     return true;
+}
+
+void MainWnd::LoadStylusDatabase() {
+    StylusDb& db = TheStylusDb();
+    db.pivotra = &m_Pivotra;
+    // A damaged file has been moved aside by the first try; the second starts from what is left.
+    if (!db.Load()) db.Load();
+    while (db.RemoveDefaultTip()) {
+    }
+    db.Save();
 }

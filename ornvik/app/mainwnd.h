@@ -113,6 +113,7 @@ public:
     // What the feature model asks of the window.
     const Stylus_tp* GetCurrentStylus() const override;
     std::vector<const Stylus_tp*> GetStylusDatabase() const override;
+    CString GetStylusDbFileName() const override;
     bool IsInsertPositionActive() const override;
     void ReloadMenu() override;
     void ShowPrompt(const CString& text) override;
@@ -348,8 +349,12 @@ private:
     void OnReportHeader();
 
     // The stylus-change prompt of a manually indexed head.
+    void LoadStylusDatabase();
     void PromptStylusChange(int stylus, int reason, const char* logLine);
     void ChangeStylusAtHold(int stylus);
+    void AdjustHeadAtPathEnd();
+    bool HeadAwayFrom(const Stylus_tp& stylus);
+    bool QueueRackPickUp(const Stylus_tp& stylus);
 
     std::unique_ptr<CDccErrorDlg> m_pDccErrorDlg;
     // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.

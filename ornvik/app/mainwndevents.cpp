@@ -1,5 +1,6 @@
 // The table control's events on the main window: position reports, in-position holds, DCC errors and
 // keys, and the stop of an automatic run that an error or a caller asks for.
+#include <cmath>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
@@ -10,11 +11,13 @@
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/ui/dateformat.h"
 #include "ornvik/ui/logformat.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
+#include "optionquery.h"
 #include "mainwnd.h"
 #include "ornvik.h"
 
@@ -32,6 +35,8 @@ constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
 constexpr UINT kFeatureBar = 310;
 constexpr short kEndSingleStep = 2;
+constexpr int kMotorizedHeadOption = 227;
+constexpr int kReasonStylusPrompt = 14;
 constexpr DWORD kRunFlagsKept = 0x40000000u, kRunFlagsRestored = 0x20000u;  // bit 30 keeps bit 17 during a run
 constexpr DWORD kDigitalLatches = 0xE0000000u;
 
@@ -61,7 +66,12 @@ const DccErrorText kDccErrors[] = {
 const DccErrorText kUnknownDccError = {"Unknown Error", "The drive reported an unknown error. Please contact VRNK",
                                        "Unknown Error", nullptr, nullptr, false, true, true};
 
-bool MotorizedHead() { return systemState.machineFlags.TestBits(CMMflags::MotorizedHead); }
+bool MotorizedHead() { return IsOptionEnabled(kMotorizedHeadOption); }
+bool RackInUse() { return systemState.machineFlags.TestBits(CMMflags::Scr200 | CMMflags::Mcr20); }
+bool ManuallyIndexedHead() {
+    const int model = AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Head Model", -1);
+    return model >= 17 && model <= 19;
+}
 }  // namespace
 
 void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
@@ -74,11 +84,9 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     m_dMachinePosition[1] = y;
     m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
-    double tip[3] = {0.0, 0.0, 0.0};
-    GetStylusTipOffset(0, tip);
-    m_dCurrentPoint[0] = x + tip[0];
-    m_dCurrentPoint[1] = y + tip[1];
-    m_dCurrentPoint[2] = z + tip[2];
+    StylusDb& db = TheStylusDb();
+    const double compensated[3] = {x, y, z};
+    db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {
@@ -89,10 +97,17 @@ void MainWnd::OnRunInPosition(double, double, double, double, double, double hol
                 m_Pivotra.Goto(COrnvikApp::GetProfileDouble("SCR200", "PH9 Home A", 0.0),
                                COrnvikApp::GetProfileDouble("SCR200", "PH9 Home B", 0.0));
                 CmdInterceptLine("In Position Case -1 Staging into Rack, PH9 Goto A/B");
+            } else if (const Stylus_tp* staging = TheStylusDb().FindStylus(-1)) {
+                TheStylusDb().SelectStylus(staging->id, staging->qualType);
+                CmdInterceptLine("In Position Case -1 Staging into Rack, Get Stylus");
             }
             break;
         case kHoldStageOut:
-            if (MotorizedHead()) CmdInterceptLine("In Position Case -2");
+            if (MotorizedHead()) {
+                if (const Stylus_tp* stylus = TheStylusDb().GetCurrent(); stylus && HeadAwayFrom(*stylus))
+                    m_Pivotra.Goto(stylus->angleA, stylus->angleB);
+                CmdInterceptLine("In Position Case -2");
+            }
             m_bStylusChangePending = false;
             break;
         case kHoldDropOff:
@@ -113,8 +128,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double, double hol
             CmdInterceptLine("In Position Case -4, Pick Up Module");
             break;
         case kHoldAdjustHead:
-            // No stylus is current until the stylus database is loaded.
-            if (MotorizedHead() && !GetCurrentStylus()) CmdInterceptLine("In Position Case -10, NULL RECORD");
+            if (MotorizedHead()) AdjustHeadAtPathEnd();
             break;
         case kHoldPrompt:
             PromptStylusChange(m_nPendingStylus, kReasonHoldPrompt, "In Position Case -11, Auto Prompt");
@@ -152,15 +166,60 @@ void MainWnd::OnRunInPosition(double, double, double, double, double, double hol
     CmdInterceptLine("In Position Release Hold");
 }
 
-// Until the stylus database is loaded no stylus numbered N exists, so the change only releases the hold.
-void MainWnd::ChangeStylusAtHold(int) {}
+// The head reports its angles to a tenth of a degree.
+bool MainWnd::HeadAwayFrom(const Stylus_tp& stylus) {
+    constexpr double kAngleTolerance = 0.05;
+    return std::fabs(m_Pivotra.GetA() - stylus.angleA) > kAngleTolerance ||
+           std::fabs(m_Pivotra.GetB() - stylus.angleB) > kAngleTolerance;
+}
+
+void MainWnd::AdjustHeadAtPathEnd() {
+    StylusDb& db = TheStylusDb();
+    const Stylus_tp* stylus = db.GetCurrent();
+    if (!stylus) {
+        CmdInterceptLine("In Position Case -10, NULL RECORD");
+        return;
+    }
+    // With a rack only the module in the probe may be indexed to.
+    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_nScrBayLoaded))
+        m_Pivotra.Goto(stylus->angleA, stylus->angleB);
+    db.SelectStylus(stylus->id, stylus->qualType);
+    CmdInterceptLine("In Position Case -10, Adjust PH 9");
+}
+
+void MainWnd::ChangeStylusAtHold(int number) {
+    StylusDb& db = TheStylusDb();
+    const Stylus_tp* stylus = db.FindStylus(number);
+    if (!stylus) return;
+    bool rackMoved = false;
+    if (RackInUse() && autoRunActive) {
+        if (stylus->bay == m_nScrBayLoaded)
+            TRACE("No Rack move required");
+        else
+            rackMoved = QueueRackPickUp(*stylus);
+    }
+    if (MotorizedHead() && !rackMoved) {
+        db.SelectStylus(stylus->id, stylus->qualType);
+        m_Pivotra.Goto(stylus->angleA, stylus->angleB);
+        Invalidate();
+        CmdInterceptLine("In Position default, Adjust PH 9");
+    }
+    if (ManuallyIndexedHead()) PromptStylusChange(number, kReasonStylusPrompt, "In Position default, Auto Prompt");
+}
+
+// The change rack's moves come with the rack itself; until then no pick-up is queued.
+bool MainWnd::QueueRackPickUp(const Stylus_tp&) { return false; }
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     ActivateModeJOY(kReasonPrompt);
     TakePointAtDRO();
-    AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, "").c_str(), MB_OK | MB_ICONEXCLAMATION);
+    StylusDb& db = TheStylusDb();
+    Stylus_tp* record = db.FindStylus(stylus);
+    AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
     TakePointAtDRO();
     ActivateModeDCC(reason);
+    if (record) db.SelectStylus(record->id, record->qualType);
     m_StatusWnd.Invalidate();
     CmdInterceptLine(logLine);
 }
@@ -310,9 +369,12 @@ bool MainWnd::CheckDccReady() { return m_Stagera.IsHomed() != 0; }
 
 bool MainWnd::IsDccMode() const { return m_bDcc != 0; }
 
-double MainWnd::GetCurrentStylusRadius() const { return 0.0; }
+double MainWnd::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
-void MainWnd::GetStylusTipOffset(int, double out[3]) const { out[0] = out[1] = out[2] = 0.0; }
+void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
+    out[0] = out[1] = out[2] = 0.0;
+    if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
+}
 
 void MainWnd::RotateAboutWobbleAxis(double*, double) const {}
 

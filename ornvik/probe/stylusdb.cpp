@@ -423,12 +423,14 @@ void StylusDb::SetRefSphereCentre(const double centre[3]) {
 
 // ---- Offsets and compensation --------------------------------------------------------------------
 
-void StylusDb::ComputeTipOffset(int id) {
-    for (double& v : m_activeOffset) v = 0.0;
-    Stylus_tp* s = FindStylus(id);
+void StylusDb::ComputeTipOffset(int id) { GetTipOffset(id, m_activeOffset); }
+
+void StylusDb::GetTipOffset(int id, double out[3]) const {
+    for (int i = 0; i < 3; ++i) out[i] = 0.0;
+    const Stylus_tp* s = FindStylus(id);
     if (!s || !Stylus_tp::TakesTipOffset(s->qualType) || s == m_reference) return;
     const double* from = m_reference ? m_reference->offset : refSphere.centre;
-    for (int i = 0; i < 3; ++i) m_activeOffset[i] = from[i] - s->offset[i];
+    for (int i = 0; i < 3; ++i) out[i] = from[i] - s->offset[i];
 }
 
 void StylusDb::GetActiveTipOffset(double out[3]) const {

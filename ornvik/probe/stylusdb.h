@@ -102,6 +102,8 @@ public:
 
     // Offsets and compensation.
     void ComputeTipOffset(int id);
+    // The offset ComputeTipOffset would make active, leaving the active one alone.
+    void GetTipOffset(int id, double out[3]) const;
     void GetActiveTipOffset(double out[3]) const;
     void GetCurrentOffset(double out[3]) const;
     bool ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add);

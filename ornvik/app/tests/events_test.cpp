@@ -8,6 +8,7 @@
 #include "ornvik/machine/pathexecute.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
 #include "fakecontrols.h"
 
@@ -62,6 +63,7 @@ TEST_F(EventsTest, EachHoldCodeRunsItsActionThenReleases) {
         {0, 0, "table 32()\n", "In Position Release Hold\n"},
         {7, 0, "table 32()\n", "In Position Release Hold\n"},
     };
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);  // an indexing head
     for (const auto& c : cases) {
         systemState.machineFlags.SetWord(c.flags);
         cmdIntercept->Clear();
@@ -70,6 +72,37 @@ TEST_F(EventsTest, EachHoldCodeRunsItsActionThenReleases) {
         EXPECT_EQ(ControlLog(), CString(c.sent)) << "hold " << c.hold;
         EXPECT_EQ(InterceptText(), CString(c.intercept)) << "hold " << c.hold;
     }
+}
+
+TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    systemState.machineFlags.SetWord(CMMflags::MotorizedHead);
+    StylusDb& db = TheStylusDb();
+    auto* stylus = new Stylus_tp;
+    stylus->id = 7;
+    stylus->qualType = 0;
+    stylus->angleA = 45.0;
+    stylus->angleB = 90.0;
+    stylus->bay = 2;
+    ASSERT_TRUE(db.AddOrReplace(stylus));
+
+    InPosition(7);
+    EXPECT_EQ(ControlLog(), CString("pivotra 6(45,90)\ntable 32()\n"));
+    EXPECT_EQ(db.GetCurrentId(), 7);
+    EXPECT_EQ(InterceptText(), CString("In Position default, Adjust PH 9\nIn Position Release Hold\n"));
+
+    // At the end of a path, with a rack whose loaded module is not this stylus, the head stays put.
+    systemState.machineFlags.SetWord(CMMflags::MotorizedHead | CMMflags::Scr200);
+    m_frame->m_nScrBayLoaded = 1;
+    db.SetCurrent(nullptr);
+    db.SetCurrent(stylus);
+    cmdIntercept->Clear();
+    ClearControlLog();
+    InPosition(-10);
+    EXPECT_EQ(ControlLog().Find("pivotra 6("), -1) << ControlLog();
+    EXPECT_EQ(db.GetCurrentId(), 7);
+    EXPECT_EQ(InterceptText(), CString("In Position Case -10, Adjust PH 9\nIn Position Release Hold\n"));
+    db.Reset();
 }
 
 TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {

@@ -1,0 +1,624 @@
+#include "hitentry.h"
+#include <cmath>
+#include <initializer_list>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/comp/c3dcomp.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/comp/machinecomp.h"
+#include "ornvik/machine/movetag.h"
+#include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/logformat.h"
+#include "ornvik/ui/textformat.h"
+#include "measureids.h"
+#include "measuring.h"
+#include "planefit.h"
+
+namespace {
+constexpr double kInchPerMillimetre = 0.03937007874015748;
+constexpr DWORD kTraceMask = CLogFlags::General | CLogFlags::PointCapture;
+
+bool IsOneOf(int c, std::initializer_list<int> list) {
+    for (int v : list)
+        if (c == v) return true;
+    return false;
+}
+
+bool RunActive() { return autoRunActive.load() > 0; }
+bool AutoDirection() { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
+bool Recognition() { return systemState.machineFlags.TestBits(CMMflags::OrnMagic); }
+
+bool IsVectorPointCommand(int c) { return IsOneOf(c, {238, 265, 287, 292, 299}); }
+
+bool TeachesNothing(int c) {
+    return IsOneOf(c, {115, 176, 264, 291, 333, 571, 577, 585, 940, 1483, 2793, 59215}) || (c >= 10015 && c <= 10018);
+}
+
+bool TeachesNoIp(int c) { return IsOneOf(c, {176, 333, 577, 940, 1483, 2793}) || (c >= 10015 && c <= 10018); }
+
+void ToPcs(double* out, const double* machine) { McsToPcs(out, machine, CurrentPcsSlot, 1); }
+
+// Appends one taught point of the current slot and stylus.
+void Teach(CPmacArray& path, int kind, const double* pcs, double r, bool wcs) {
+    switch (kind) {
+    case CPmacPt::kIP: path.AddIP(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
+    case CPmacPt::kMP: path.AddMP(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
+    default: path.AddSO(pcs[0], pcs[1], pcs[2], r, CurrentPcsSlot, 0); break;
+    }
+    CPmacPt* pt = path.GetLastPt();
+    if (!pt) return;
+    pt->SetCurrentProbe();
+    pt->wobble = wcs ? 1 : 0;
+}
+
+double PointDistance(const double* a, const double* b) {
+    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+    return VecNorm(d, 3);
+}
+
+// The coordinate a projection plane code leaves out: '2' Z, '4' Y, '6' X; -1 for none.
+int DroppedAxis(char plane) {
+    switch (plane) {
+    case '2': return 2;
+    case '4': return 1;
+    case '6': return 0;
+    default: return -1;
+    }
+}
+
+void TeachAlong(const double* machine, const double* direction, double distance, double* pcs) {
+    double p[3];
+    for (int i = 0; i < 3; ++i) p[i] = machine[i] + distance * direction[i];
+    ToPcs(pcs, p);
+}
+}  // namespace
+
+int& CHitEntry::Command() { return m_host.GetFeatureHost().measureCommand; }
+int& CHitEntry::HitsTaken() { return m_host.GetFeatureHost().hitCount; }
+int CHitEntry::RequiredHits() const { return m_measuring.State().requiredHits; }
+
+void CHitEntry::SetRemaining(int count) { m_measuring.SetRemaining(count); }
+
+void CHitEntry::ShowPromptId(UINT id) { m_host.ShowPrompt(LoadResString(id)); }
+
+int CHitEntry::StylusFromMoveTag(double tag) { return std::int16_t(DecodeMoveTag(tag).stylus); }
+
+bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
+                        double k) {
+    if (m_host.IsPointDwell()) return false;
+    m_host.LogPointCaptured(type, x, y, z, tag);
+    if (m_host.ApproachReversed()) i = -i, j = -j, k = -k;
+    if (type == kPointEndFeature) {
+        OnEndFeature();
+        return true;
+    }
+    if (type == kPointStopRun) {
+        m_host.GetFeatureHost().StopAutoRun();
+        return true;
+    }
+    if (m_host.IsDccErrorShown() || m_host.IsDigitizingPaused()) return false;
+
+    const bool running = RunActive();
+    const bool dcc = m_host.GetFeatureHost().dccSetting != 0;
+    StylusDb& db = TheStylusDb();
+    const int tagStylus = running && dcc ? StylusFromMoveTag(tag) : -1;
+    const std::int16_t stylus = std::int16_t(tagStylus >= 0 ? tagStylus : db.GetCurrentId());
+
+    if (HighestPcsSlot == 0 && Command() == 0 && HitsTaken() == 0 && type == kPointMeasured && !running &&
+        AutoDirection()) {
+        m_measuring.State().requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
+        Command() = kCmdQuickPcsPlane;
+    }
+    if (type == kPointMeasured && !running && AutoDirection() && Recognition() && Command() == 0 &&
+        HitsTaken() == 0) {
+        m_host.ShowAutoBoxBar();
+        m_measuring.State().recognitionReset = false;
+        m_measuring.State().requiredHits = 999;
+        m_measuring.OnMeasure(kCmdAutoClose);
+    }
+    if (hitsSuppressed) return true;
+
+    double machine[3] = {x, y, z};
+    if (m_host.HitsInMillimetres())
+        for (double& v : machine) v *= kInchPerMillimetre;
+    CMachineCompensation comp = m_host.GetMachineCompensation();
+    if ((comp.mode == kCompLinearTable && !comp.linear) || (comp.mode == kCompVolumetric && !comp.volumetric)) {
+        comp.mode = -1;  // the tables are not loaded: the reading stays as it is
+    } else if (comp.mode != kCompLinearTable && comp.mode != kCompVolumetric) {
+        comp.mode = kCompAxisFactors;
+    }
+    if (comp.mode >= 0) {
+        // The axis factors need no table; the call takes one all the same.
+        static CObArray noTable[3];
+        static int noHomeOffset = 0;
+        static const CLinearComp noLinear(noTable[0], noTable[1], noTable[2], noHomeOffset);
+        static const C3dComp noVolumetric;
+        CompensateMachinePosition(comp.mode, comp.axisFactors, comp.linear ? *comp.linear : noLinear,
+                                  comp.volumetric ? *comp.volumetric : noVolumetric, machine[0], machine[1],
+                                  machine[2]);
+    }
+    if (!CMeasuring::IsQualifyCommand(Command(), 0)) {
+        const int tipStylus = running && m_host.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
+        db.ApplyTipOffset(machine, machine, tipStylus, false, true);
+    }
+
+    double pcs[3];
+    ToPcs(pcs, machine);
+    if (systemState.logFlags.GetWord() & kTraceMask) {
+        CString text = PointLogFormat(pcs[0], pcs[1], pcs[2], WORD(type), tag, i, j, k);
+        text.AppendFormat(" r %.5f", r);
+        m_host.GetFeatureHost().WriteTraceLog(5, text, "MainWnd::OnPoint", Command(), 0);
+    }
+    if (type == kPointIntermediate) m_host.OfferRackStaging(machine);
+
+    const bool rotary = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
+    const bool wcs = MotionWobbleActive();
+    if (!rotary) r = 0.0;
+    if (wcs) {
+        m_host.RotateAboutRotaryAxis(machine, r);
+        ToPcs(pcs, machine);
+    }
+    if (rotary) m_host.ShowRotaryAngle(r);
+
+    if (type == kPointMeasured && Command() == 2590) {
+        m_host.DrawProbeMarker(machine);
+        return true;
+    }
+    if (m_host.CaptureEditPoint(machine[0], machine[1], machine[2], r, type)) return true;
+
+    if (!running) {
+        CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
+        if (!path && (type == kPointMeasured || type == kPointIntermediate)) path = new CPmacArray;
+        if (path) {
+            if (Command() == 59220 && m_host.SetScanLowerZ(machine[2] + 0.005)) {
+                Command() = 0;
+                SetRemaining(-1);
+                m_host.ShowPrompt(CString());
+                return true;
+            }
+            if (type == kPointMeasured) {
+                if (!TeachMeasured(*path, machine, pcs, r, wcs)) return true;
+            } else {
+                TeachOther(*path, machine, pcs, r, wcs);
+            }
+        }
+    }
+
+    if (Command() == kCmdAutoClose && !AutoBoxClose(machine, pcs)) return false;
+    if (AutoDirection() && type == kPointMeasured) UpdateApproach(machine, i, j, k);
+
+    if (type == kPointMeasured) {
+        AddHit(stylus, systemState.approachDir1, machine, true);
+        if (CompleteHit(machine, i, j, k)) return true;
+        m_host.RedrawProfileWindow();
+    }
+    if (!running && Recognition() && !IsOneOf(Command(), {264, 265, 287, 289, 291, 299})) m_host.RunCandidateTests();
+    return true;
+}
+
+bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs) {
+    const int c = Command();
+    if (c == 0 || TeachesNothing(c)) return true;
+    const bool empty = path.GetSize() == 0;
+    double so[3], mp[3];
+    if (c == 111) {
+        m_host.GetScanClearancePoint(mp);
+        ToPcs(so, mp);
+        Teach(path, CPmacPt::kSO, so, r, false);
+        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(path, CPmacPt::kSO, so, r, false);
+    } else if (c == 286) {
+        double standOff[3], target[3];
+        if (!m_host.GetDriveTeachPoints(standOff, target)) return true;
+        ToPcs(so, standOff);
+        ToPcs(mp, target);
+        Teach(path, CPmacPt::kSO, so, r, false);
+        Teach(path, CPmacPt::kMP, mp, r, wcs);
+        Teach(path, CPmacPt::kSO, so, r, false);
+    } else if (c == 288) {
+        m_host.SetDriveExpectedTarget(pcs);
+    } else if (IsVectorPointCommand(c)) {
+        if (m_host.IsAutoFeatureMode()) return true;
+        double nominal[3];
+        m_host.GetNominalVector(nominal);
+        TeachAlong(machine, nominal, vecPointStandOff, so);
+        TeachAlong(machine, nominal, -TheStylusDb().GetCurrentRadius(), mp);
+        Teach(path, CPmacPt::kSO, so, r, false);
+        Teach(path, CPmacPt::kMP, mp, r, wcs);
+        Teach(path, CPmacPt::kSO, so, r, false);
+    } else if (c == kCmdInspectCad) {
+        m_host.DrawProbeMarker(machine);
+        double nominal[3];
+        m_host.GetNominalVector(nominal);
+        TeachAlong(machine, nominal, vecPointStandOff, so);
+        m_host.GetCadNominalPoint(mp);
+        Teach(path, CPmacPt::kSO, so, r, false);
+        Teach(path, CPmacPt::kMP, mp, r, wcs);
+        Teach(path, CPmacPt::kSO, so, r, false);
+    } else if (empty) {
+        // A feature taught without an IP before it has no safe approach under DCC.
+        if (m_host.GetFeatureHost().dccSetting && m_host.UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
+            return false;
+        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+    } else if (c == 825) {
+        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+    } else {
+        const CPmacPt* ip = path.GetLastIP();
+        if (!ip) {
+            Teach(path, CPmacPt::kMP, pcs, r, wcs);
+            return true;
+        }
+        double d = std::sqrt((pcs[0] - ip->position[0]) * (pcs[0] - ip->position[0]) +
+                             (pcs[1] - ip->position[1]) * (pcs[1] - ip->position[1]) +
+                             (pcs[2] - ip->position[2]) * (pcs[2] - ip->position[2]));
+        if (std::fabs(d) < 1e-8) d = 0.005;
+        const double back = d < standOff ? d : standOff;
+        double p[3];
+        for (int n = 0; n < 3; ++n) p[n] = ip->position[n] + (d - back) / d * (pcs[n] - ip->position[n]);
+        Teach(path, CPmacPt::kSO, p, r, wcs);
+        Teach(path, CPmacPt::kMP, pcs, r, wcs);
+        Teach(path, CPmacPt::kSO, p, r, wcs);
+    }
+    return true;
+}
+
+void CHitEntry::TeachOther(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs) {
+    const int c = Command();
+    if (c == 110) {
+        if (!m_host.CheckDccReady()) return;
+        m_host.ActivateModeDcc(38);
+        m_host.PassHitToScanDialog();
+    } else if (TeachesNoIp(c)) {
+    } else if (c == 289) {
+        m_host.SetDriveApproachFromIp(pcs);
+    } else {
+        m_host.FlashIpRecorded();
+        for (int n = 0; n < 3; ++n) {
+            previousIp[n] = lastIp[n];
+            lastIp[n] = machine[n];
+        }
+        Teach(path, CPmacPt::kIP, pcs, r, wcs);
+    }
+}
+
+bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
+    HitCoordinates hits(currentHitList);
+    const double limit = multipointErrorLimit;
+    bool close = false;
+    switch (m_measuring.State().candidateBits) {
+    case 2: {
+        const char plane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+                                         systemState.approachDir1);
+        if (!plane) break;
+        double a[3], b[3];
+        const int fitted = FitLineFromHits(hits.View(), a, b, plane, systemState.workingPlane);
+        if (fitted < 0 || fitted == 999) return false;
+        double p[3] = {pcs[0], pcs[1], pcs[2]};
+        const int drop = DroppedAxis(plane);
+        if (drop >= 0) p[drop] = a[drop] = b[drop] = 0.0;
+        close = PointLineDistance(p, a, b) > 0.1;
+        if (close) {
+            systemState.workingPlane = plane;
+            m_measuring.MeasureLine('M');
+        }
+        break;
+    }
+    case 4: {
+        if (hits.GetCount() < 3) break;
+        double centre[3], radius = 0.0;
+        std::int16_t slot = CurrentPcsSlot;
+        char plane = 0;
+        FitCircleFromHits(hits.View(), centre, radius, slot, plane);
+        if (!(radius > 0.0)) break;
+        double c[3], p[3] = {pcs[0], pcs[1], pcs[2]};
+        McsToPcs(c, centre, slot, 1);
+        const int drop = DroppedAxis(plane);
+        if (drop >= 0) c[drop] = p[drop] = 0.0;
+        close = std::fabs(PointDistance(p, c) - radius) > 0.05 * radius;
+        if (close) m_measuring.MeasureCircle('M');
+        break;
+    }
+    case 8: {
+        double normal[3], point[3], form = 0.0;
+        if (FitPlane(hits.View(), normal, point, form, 'M', 0, false) != 1 || form > limit) break;
+        double d[3];
+        for (int n = 0; n < 3; ++n) d[n] = machine[n] - point[n];
+        close = std::fabs(VecDot(d, normal, 3)) > 0.002;
+        if (close) m_measuring.MeasurePlane('M');
+        break;
+    }
+    case 16: {
+        double diameter = 0.0, axisPoint[3], axis[3], length = 0.0, form = 999.0;
+        if (FitCylinder(hits.View(), diameter, axisPoint, axis, length, form) != 1 || form > limit) break;
+        double end[3];
+        for (int n = 0; n < 3; ++n) end[n] = axisPoint[n] + length * axis[n];
+        close = std::fabs(PointLineDistance(machine, axisPoint, end) - diameter / 2.0) > 0.05 * diameter;
+        if (close) m_measuring.MeasureCylinder('M');
+        break;
+    }
+    case 64: {
+        double centre[3], radius = 0.0;
+        if (FitSphere(hits.View(), centre, radius) != 1 || !(radius > 0.0)) break;
+        close = std::fabs(PointDistance(machine, centre) - radius) > 0.05 * radius;
+        if (close) m_measuring.MeasureSphere('M');
+        break;
+    }
+    default:
+        break;
+    }
+    if (close) {
+        m_measuring.ClearHits();
+        m_host.ShowPrompt(CString());
+    }
+    return true;
+}
+
+void CHitEntry::UpdateApproach(const double* machine, double i, double j, double k) {
+    const int c = Command();
+    auto code = [&] { systemState.approachDir1 = m_host.GetApproachDirCode(i, j, k); };
+    auto keepCode = [&] {
+        const char current = systemState.approachDir1;
+        const char next = m_host.GetApproachDirCode(i, j, k);
+        if (current != '5' && !(current >= 'A' && current <= 'D')) systemState.approachDir1 = next;
+    };
+    if (c == kCmdAutoClose) {
+        m_host.AccumulateApproach(i, j, k);
+        m_host.StoreProbePoint(machine, i, j, k);
+        keepCode();
+    } else if (IsOneOf(c, {176, 441, 940, 10054, 10055}) || (c >= 10058 && c <= 10063)) {
+        m_host.StoreProbePoint(machine, i, j, k);
+    } else if (IsOneOf(c, {264, 291, 333, 505, 521, 574, 10052, 10053, 10056, 10057})) {
+        code();
+        m_host.AccumulateApproach(i, j, k);
+    } else if (IsOneOf(c, {342, 436})) {
+        m_host.AccumulateApproach(i, j, k);
+    } else if (IsOneOf(c, {508, 509, 511, 2793, 10050})) {
+        keepCode();
+    }
+}
+
+void CHitEntry::CaptureLinePoint(bool end) {
+    m_measuring.State().requiredHits = 1;
+    systemState.approachDir1 = 'D';
+    m_measuring.ClearHits();
+    SetRemaining(1);
+    m_host.ShowPrompt(FormatString(AfxLoadString(end ? kIdsCaptureEnd : kIdsCaptureStart).c_str(),
+                                   DirectionCodeLabel(systemState.approachDir1).c_str()));
+    m_host.ClearApproachSum();
+}
+
+bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k) {
+    int& c = Command();
+    const int taken = HitsTaken();
+    const int required = RequiredHits();
+    const bool complete = taken >= required;
+    auto count = [&] { SetRemaining(required - taken); };
+    auto setVector = [](double* to, const double* from) {
+        for (int n = 0; n < 3; ++n) to[n] = from[n];
+    };
+    switch (c) {
+    case 111:
+        m_host.PassHitToScanDialog();
+        SetRemaining(taken);
+        ShowPromptId(111);
+        return true;
+    case 115:
+        SetRemaining(taken);
+        ShowPromptId(115);
+        return false;
+    case 116: case 2823:
+        if (complete) {
+            c = 0;
+            m_host.ShowPrompt(CString());
+        } else {
+            count();
+            ShowPromptId(UINT(c));
+        }
+        return false;
+    case kCmdDigitize:
+        SetRemaining(taken);
+        ShowPromptId(kIdsDigitizedCloud);
+        return false;
+    case kCmdRequalify:
+        if (complete) {
+            m_host.CompleteReQualify();
+            m_host.AutoStepComplete();
+        } else {
+            count();
+        }
+        m_host.RestoreStatusText();
+        return false;
+    case 288: case 289:
+        return false;
+    case kCmdLineGenerator: case kCmdLineScan:
+        setVector(taken <= 1 ? m_measuring.State().lineScanStart : m_measuring.State().lineScanEnd, machine);
+        m_measuring.CompleteFeature();
+        return false;
+    case kCmdFourPointIntersect: {
+        if (complete) {
+            m_host.CompleteFourPointIntersect();
+            return false;
+        }
+        char& dir = taken < 2 ? systemState.approachDir1 : systemState.approachDir2;
+        if (AutoDirection()) dir = m_host.TakeApproachDirCode();
+        CString text = FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(), DirectionCodeLabel(dir).c_str(),
+                                    taken + 1, required);
+        if (taken == 2) m_host.ClearApproachSum();
+        count();
+        m_host.ShowPrompt(text);
+        return false;
+    }
+    case kCmdSlotWeb: {
+        if (complete) {
+            if (AutoDirection()) systemState.approachDir2 = m_host.TakeApproachDirCode();
+            m_host.CompleteSlotWeb();
+            return false;
+        }
+        count();
+        char shown = systemState.approachDir1;
+        if (taken == 1) {
+            if (AutoDirection()) systemState.approachDir1 = m_host.TakeApproachDirCode();
+            shown = systemState.approachDir2;
+        }
+        m_host.ClearApproachSum();
+        m_host.ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(shown).c_str()));
+        return false;
+    }
+    case 441:
+        if (complete) m_host.CompleteOvalSlot();
+        else ShowRadiusHitPrompt();
+        return false;
+    case kCmdProbeScan: case 571:
+        if (complete) {
+            m_host.CreateScanFeature(c);
+            m_measuring.ClearHits();
+        } else {
+            count();
+            ShowPromptId(kIdsProbeScanning);
+        }
+        return false;
+    case 526: {
+        const CMeasureHost::ScanDialog open = m_host.OpenScanDialog();
+        if (open == CMeasureHost::ScanDialog::None) return false;
+        if (complete) {
+            m_host.StartScan();
+            return true;
+        }
+        count();
+        ShowPromptId(open == CMeasureHost::ScanDialog::TwoPoint ? 59216 : 116);
+        return false;
+    }
+    case 577: {
+        const double approach[3] = {i, j, k};
+        m_host.StartAutoCalibration(machine, approach);
+        return false;
+    }
+    case kCmdRadiusScan:
+        if (complete) {
+            m_measuring.MeasureCircle('S');
+            c = 0;
+            return true;
+        }
+        count();
+        ShowPromptId(kCmdRadiusScan);
+        return false;
+    case 585:
+        if (complete) {
+            m_host.CreateScanFeature(585);
+            m_measuring.ClearHits();
+        } else {
+            count();
+            ShowPromptId(585);
+        }
+        return false;
+    case 825:
+        if (taken >= m_host.PointsPerLine()) {
+            m_host.CreateScanFeature(kCmdProbeScan);
+            m_host.GetFeatureHost().PostCommand(825);
+        }
+        SetRemaining(HitsTaken());
+        ShowPromptId(kIdsSurfaceTracing);
+        return false;
+    case 826:
+        setVector(m_measuring.State().lineScanEnd, machine);
+        c = 827;
+        CaptureLinePoint(false);
+        return true;
+    case 827:
+        setVector(m_measuring.State().lineScanStart, machine);
+        CaptureLinePoint(true);
+        return true;
+    case 1483: {
+        if (!complete) {
+            count();
+            ShowPromptId(kIdsQualifyBall);
+            return false;
+        }
+        double centre[3], radius = 0.0;
+        if (m_host.FitSphere(centre, radius)) {
+            StylusDb& db = TheStylusDb();
+            double old[3], delta[3];
+            db.GetRefSphereCentre(old);
+            db.SetRefSphereCentre(centre);
+            for (int n = 0; n < 3; ++n) delta[n] = old[n] - centre[n];
+            db.ShiftTipOffsets(delta);
+        }
+        c = 0;
+        return true;
+    }
+    case 59215:
+        SetRemaining(taken);
+        ShowPromptId(59215);
+        return false;
+    default:
+        m_measuring.CompleteFeature(0, 0);
+        return false;
+    }
+}
+
+void CHitEntry::AddHit(std::int16_t stylus, char direction, const double* point, bool sound) {
+    if (m_host.NumberPadCancel() == -1) return;
+    if (!currentHitList) currentHitList = new CObList;
+    auto* hit = new hit_tp;
+    hit->stylusId = stylus;
+    hit->direction = direction;
+    for (int n = 0; n < 3; ++n) hit->point[n] = point[n];
+    currentHitList->AddTail(hit);
+    ++HitsTaken();
+    if (!systemState.beeperOn || !sound) return;
+    if (HitsTaken() >= RequiredHits()) {
+        if (!m_host.PlayProbeSound(3)) m_host.PlaySystemSound("FeatureDone");
+    } else if (!m_host.PlayProbeSound(1)) {
+        m_host.PlaySystemSound("MPPoint");
+    }
+}
+
+void CHitEntry::OnEndFeature() {
+    int& c = Command();
+    if (m_host.IsSingleStep()) {
+        m_host.ToggleSingleStep();
+    } else if (m_host.IsSelectingDataPoints()) {
+        m_host.DeleteSelectedDataPoints();
+    } else if (c == kCmdDigitize) {
+        m_measuring.CreateDigitizedPointsFeature();
+        HitsTaken() = 0;
+        m_host.ShowPrompt(CString());
+    } else if (c == kCmdSurfaceTrace) {
+        if (m_host.TakePointAtDro() > 0) return;
+        m_host.Repaint();
+        if (!m_host.IsDigitizingPaused()) {
+            m_host.GetMachinePosition(m_measuring.State().lineScanStart);
+        } else if (HitsTaken() > 0) {
+            m_host.CreateScanFeature(kCmdProbeScan);
+            m_host.GetFeatureHost().PostCommand(kCmdSurfaceTrace);
+        }
+    } else if (IsOneOf(c, {kCmdFourPointIntersect, kCmdSlotWeb, 441})) {
+        // These need all their hits.
+    } else {
+        if (c == 825) {
+            m_host.CreateScanFeature(825);
+            m_host.GetFeatureHost().PostCommand(825);
+        }
+        HitsTaken() = RequiredHits();
+        m_measuring.CompleteFeature(0, 0);
+    }
+}
+
+void CHitEntry::ShowRadiusHitPrompt() {
+    static const char* const kLabels[] = {"Rad 1 (1/3)", "Rad 1 (2/3)", "Rad 1 (3/3)",
+                                          "Rad 2 (1/3)", "Rad 2 (2/3)", "Rad 2 (3/3)"};
+    const int taken = HitsTaken();
+    if (taken >= RequiredHits()) return;
+    SetRemaining(RequiredHits() - taken);
+    const char* label = taken >= 0 && taken < 6 ? kLabels[taken] : kLabels[0];
+    m_host.ShowPrompt(FormatString(AfxLoadString(kIdsOvalSlot).c_str(), label));
+}

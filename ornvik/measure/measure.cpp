@@ -1,0 +1,307 @@
+#include <climits>
+#include "framework/core/profile.h"
+#include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/textformat.h"
+#include "measureids.h"
+#include "measuring.h"
+#include "planefit.h"
+
+namespace {
+constexpr const char* kSystem = "SYSTEM SETTINGS";
+
+bool IsShapeCommand(int c) { return c >= kCmdLine && c <= kCmdConeMulti; }
+
+bool IsMultiPointCommand(int c) {
+    switch (c) {
+    case 10018: case 10022: case 10026: case kCmdLineMulti: case kCmdCircleMulti: case kCmdPlaneMulti:
+    case kCmdSphereMulti: case kCmdCylinderMulti: case kCmdConeMulti:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct RequiredHitsRow {
+    int first, last;
+    const char* setting;  // null: the fixed count
+    int count;
+    int minimum;
+};
+
+const RequiredHitsRow kRequiredHits[] = {
+    {kCmdPoint, kCmdPoint, nullptr, 1, 1},
+    {kCmdLine, kCmdLineMulti, "Min. Pts Line", 2, 2},
+    {kCmdCircle, kCmdCircleMulti, "Min. Pts Circle", 4, 3},
+    {kCmdPlane, kCmdPlaneMulti, "Min. Pts Plane", 4, 3},
+    {kCmdSphere, kCmdSphereMulti, "Min. Pts Sphere", 5, 4},
+    {kCmdCylinder, kCmdCylinderMulti, "Min. Pts Cylinder", 6, 6},
+    {kCmdCone, kCmdConeMulti, "Min. Pts Cone", 7, 7},
+    {kCmdDigitize, kCmdDigitize, nullptr, kDigitizeAll, 36},
+    {10015, 10018, "Min. Qualify Hits", 5, 5},
+    {10019, 10026, "Min. Pts Plane", 4, 3},
+    {kCmdVideoQualify, kCmdVideoQualify, "Min. Pts Plane", 4, 3},
+    {kCmdDigitizeSphere, kCmdDigitizeSphere, nullptr, 0, 5},
+    {kCmdQuickPcsPlane, kCmdQuickPcsPlane, "Min. Pts Plane", 4, 3},
+    {kCmdQuickPcsPoint1, kCmdQuickPcsPoint2, nullptr, 1, 1},
+    {kCmdQuickPcsPoint3, kCmdQuickPcsPoint3, nullptr, 1, 1},
+    {kCmdRackPlane, kCmdRackPlane, nullptr, 4, 4},
+    {kCmdRackLine, kCmdRackLine, nullptr, 2, 2},
+    {kCmdRackPoint, kCmdRackPoint, nullptr, 1, 1},
+    {kCmdRackFrame, kCmdRackFrame, nullptr, 1, 1},
+    {kCmdCircleGenerator, kCmdCircleGenerator, nullptr, 3, 3},
+    {kCmdThread, kCmdThread, nullptr, 3, 3},
+    {kCmdIrPoint, kCmdOrPoint, nullptr, 1, 1},
+    {kCmdLineGenerator, kCmdLineGenerator, nullptr, 2, 2},
+    {kCmdLineScan, kCmdLineScan, nullptr, 2, 2},
+    {kCmdPointGenerator, kCmdPointGenerator, nullptr, 1, 1},
+    {kCmdOneStepPcs, kCmdOneStepPcs, nullptr, 6, 6},
+};
+
+// The point-direction command of a number-pad key, 0 for none.
+UINT PointDirectionCommand(char key) {
+    switch (key) {
+    case '1': return 40009;
+    case '2': return 40011;
+    case '3': return 40012;
+    case '4': return 40013;
+    case '5': return 40014;
+    case '6': return 40015;
+    case '7': return 40016;
+    case '8': return 40017;
+    case '9': return 40018;
+    case 'E': return 280;
+    default: return 0;
+    }
+}
+
+bool IsOneOf(int c, std::initializer_list<int> list) {
+    for (int v : list)
+        if (c == v) return true;
+    return false;
+}
+}  // namespace
+
+bool hitsSuppressed = false;
+
+int& CMeasuring::Command() { return m_host.GetFeatureHost().measureCommand; }
+int& CMeasuring::HitsTaken() { return m_host.GetFeatureHost().hitCount; }
+
+void CMeasuring::SetRemaining(int count) {
+    m_state.remainingHits = count;
+    m_host.SetRemainingHits(count);
+}
+
+double CMeasuring::TipRadius() const { return m_host.GetCurrentStylusType() < 0 ? 0.0 : m_host.GetCurrentTipRadius(); }
+
+bool CMeasuring::AutoDirection() const { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
+
+bool CMeasuring::IsQualifyCommand(int command, char kind) {
+    switch (kind) {
+    case 0:
+        return IsOneOf(command, {145, 278, 320, 321, 543, 577, 1483}) || (command >= 10015 && command <= 10026);
+    case 'B': return command == 543 || (command >= 10015 && command <= 10018);
+    case 'C': return command == 145 || (command >= 10019 && command <= 10022);
+    case 'T': return command >= 10023 && command <= 10026;
+    case 'G': return command == 321;
+    case 'V': return command == 145;
+    default: return false;
+    }
+}
+
+void CMeasuring::ClearHits() {
+    if (currentHitList) {
+        while (!currentHitList->IsEmpty()) delete currentHitList->RemoveHead();
+    }
+    systemState.probeDirections.SetWord(0);
+    HitsTaken() = 0;
+    m_host.ResetHitDisplay();
+    if (m_host.IsProfilerOpen()) m_host.GetFeatureHost().RedrawProfiler();
+    m_host.ShowPrompt(CString());
+}
+
+int CMeasuring::RequiredHitsFor(int command, int& minimum, bool& fromShapeSetting) const {
+    fromShapeSetting = false;
+    for (const RequiredHitsRow& row : kRequiredHits) {
+        if (command < row.first || command > row.last) continue;
+        minimum = row.minimum;
+        if (!row.setting) return row.count;
+        fromShapeSetting = row.first == kCmdLine || row.first == kCmdCircle || row.first == kCmdPlane ||
+                           row.first == 10019 || row.first == kCmdVideoQualify || row.first == kCmdQuickPcsPlane;
+        return AfxGetProfile().GetProfileInt(kSystem, row.setting, row.count);
+    }
+    minimum = 0;
+    return -1;
+}
+
+bool CMeasuring::AskRequiredHits(int minimum) {
+    CDataEntry dlg;
+    dlg.SetValueAndRange(minimum, minimum, 32767, 0, kIdsNumberOfHits, kIdsEnterNewValue);
+    if (dlg.DoModal() != IDOK) return false;
+    m_state.requiredHits = dlg.GetIntegerResult();
+    return true;
+}
+
+// False when the operator cancelled.
+bool CMeasuring::ChooseDirection(UINT command) {
+    const int c = int(command);
+    char key = 0;
+    auto pad = [&](CMeasureHost::NumberPad layout) {
+        if (AutoDirection()) {
+            key = 'E';
+            return true;
+        }
+        return m_host.SelectFromNumberPad(layout, key) != -1;
+    };
+    if (IsOneOf(c, {kCmdPoint, kCmdIrPoint, kCmdOrPoint, kCmdQuickPcsPoint1, kCmdQuickPcsPoint3})) {
+        m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
+        if (!pad(CMeasureHost::NumberPad::PointDirection)) return false;
+        UINT pointCommand = PointDirectionCommand(key);
+        if (!pointCommand) return false;
+        OnPointCommand(pointCommand);
+        if (c == kCmdQuickPcsPoint1 || c == kCmdQuickPcsPoint3) Command() = c;
+        return true;
+    }
+    if (IsOneOf(c, {kCmdRackPlane, kCmdRackLine, kCmdQuickPcsPlane, kCmdLine, kCmdLineMulti, kCmdPlane, kCmdPlaneMulti})) {
+        m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
+        if (!pad(CMeasureHost::NumberPad::Direction)) return false;
+        systemState.approachDir1 = key;
+        systemState.workingPlane = 0;
+        return true;
+    }
+    if (c == kCmdCircleGenerator || c == kCmdCircle || c == kCmdCircleMulti || (c >= kCmdSphere && c <= kCmdConeMulti)) {
+        m_host.ShowPrompt(LoadResString(kIdsSelectSizeMethod));
+        if (!pad(CMeasureHost::NumberPad::SizeMode)) return false;
+        SetSizeReportMode(key);
+        systemState.workingPlane = 0;
+        return true;
+    }
+    if (c == kCmdDigitize) {
+        m_host.ShowPrompt(LoadResString(kIdsSurfaceDigitizing));
+        systemState.workingPlane = '5';
+    } else if (c == kCmdThread) {
+        systemState.insideSize = 1;
+        systemState.radiusSize = 0;
+    }
+    return true;
+}
+
+void CMeasuring::CloseAutoCollection(UINT command) {
+    switch (command) {
+    case kCmdLine: case kCmdLineMulti: {
+        HitCoordinates hits(currentHitList);
+        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+                                                 systemState.approachDir1);
+        MeasureLine('M');
+        break;
+    }
+    case kCmdCircle: case kCmdCircleMulti: MeasureCircle('M'); break;
+    case kCmdPlane: case kCmdPlaneMulti: MeasurePlane('M'); break;
+    case kCmdSphere: case kCmdSphereMulti: MeasureSphere('M'); break;
+    case kCmdCylinder: case kCmdCylinderMulti: MeasureCylinder('M'); break;
+    default: MeasureCone('M'); break;
+    }
+    Command() = 0;
+    ClearHits();
+    SetRemaining(-1);
+    if (!currentHitList || currentHitList->IsEmpty()) m_host.HideRecognitionBar();
+}
+
+BOOL CMeasuring::OnMeasure(UINT command) {
+    const int c = int(command);
+    m_state.recognitionReset = false;
+    const bool running = autoRunActive > 0;
+    if (!running) {
+        m_host.CloseVectorPointWindows();
+        if ((c == kCmdProbeScan || IsShapeCommand(c)) && c == Command() && m_host.GetCurrentStylusType() < 6) {
+            ++m_state.requiredHits;
+            SetRemaining(m_state.requiredHits - HitsTaken());
+            m_host.RestoreStatusText();
+            return TRUE;
+        }
+    }
+    if (!IsQualifyCommand(c, 0)) {
+        int type = m_host.GetCurrentStylusType();
+        if (type < 0 || type > 9) {
+            if (!m_host.AskYesNo(kIdsNoQualifiedStylus)) return TRUE;
+            m_host.OpenStylusManager();
+        }
+        m_host.CloseGenMsgBox();
+        if (m_host.GetCurrentStylusType() < 0) return TRUE;
+    }
+    if (Command() == kCmdAutoClose && IsShapeCommand(c)) {
+        CloseAutoCollection(command);
+        return TRUE;
+    }
+    Command() = c;
+    ClearHits();
+
+    int minimum = 0;
+    bool fromShapeSetting = false;
+    int required = RequiredHitsFor(c, minimum, fromShapeSetting);
+    if (required >= 0) m_state.requiredHits = required;
+    if (fromShapeSetting && !running) systemState.workingPlane = 0;
+
+    if (IsMultiPointCommand(c)) {
+        bool ok = true;
+        if (running) m_state.requiredHits = masterStep ? masterStep->pointCount : m_state.requiredHits;
+        else ok = AskRequiredHits(minimum);
+        m_host.ReloadToolBar(kToolBarFeatureMeasurement);
+        if (!ok) {
+            Command() = 0;
+            ClearHits();
+            return TRUE;
+        }
+    }
+
+    bool chosen = running || ChooseDirection(command);
+
+    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.IsDccMode() &&
+        (c == kCmdPoint || c == kCmdDigitize || c == kCmdProbeScan || IsShapeCommand(c)))
+        m_host.ShowInsertTarget();
+
+    if (!chosen) {
+        Command() = 0;
+        m_host.ShowPrompt(CString());
+        return TRUE;
+    }
+    m_host.Repaint();
+    CompleteFeature(0, 0);
+    return TRUE;
+}
+
+void CMeasuring::CreateDigitizedPointsFeature() {
+    if (!currentHitList) return;
+    CFeatureHost& features = m_host.GetFeatureHost();
+    systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
+    const double zero[3] = {0.0, 0.0, 0.0};
+    ent_tp* record = NewCloudFeature(features, zero, zero, CurrentPcsSlot, 0, 'M', 0, 0,
+                                     &systemState.generalFlags, &currentHitList, '5', 0);
+    if (!record) return;
+    record = AddFeature(features, record);
+    if (!record) return;
+    m_host.OutputFeature(record);
+    if (record->HitCount() > 1) {
+        double lo[3] = {10000.0, 10000.0, 10000.0}, hi[3] = {-10000.0, -10000.0, -10000.0};
+        for (POSITION pos = record->hits->GetHeadPosition(); pos;) {
+            const auto* hit = static_cast<const hit_tp*>(record->hits->GetNext(pos));
+            for (int k = 0; k < 3; ++k) {
+                if (hit->point[k] < lo[k]) lo[k] = hit->point[k];
+                if (hit->point[k] > hi[k]) hi[k] = hit->point[k];
+            }
+        }
+        record->CreateDataArray();
+        record->attributes->SetAttribXYZ(kAttrExtentMin, lo[0], lo[1], lo[2]);
+        record->attributes->SetAttribXYZ(kAttrExtentMax, hi[0], hi[1], hi[2]);
+    }
+    m_host.Repaint();
+    m_host.SaveRecoveryFile();
+    m_host.DrawFeature(record->GetUniqueId());
+}

@@ -1,0 +1,330 @@
+#include <cmath>
+#include <cstdlib>
+#include "framework/core/profile.h"
+#include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/textformat.h"
+#include "measureids.h"
+#include "measuring.h"
+#include "planefit.h"
+
+namespace {
+constexpr const char* kSystem = "SYSTEM SETTINGS";
+
+bool IsAxisCode(char c) { return c == '1' || c == '2' || c == '4' || c == '6' || c == '8' || c == '9'; }
+
+// The in-plane axes of a projection plane code.
+void PlaneAxes(char plane, int& u, int& v, int& normal) {
+    switch (plane) {
+    case '4': case 'C': u = 0, v = 2, normal = 1; break;
+    case '6': case 'B': u = 1, v = 2, normal = 0; break;
+    default: u = 0, v = 1, normal = 2; break;
+    }
+}
+
+// Range of the signed distances of the hits from the line in the projection plane (current system).
+double LineForm(const HitCoordinates& hits, const double* p1, const double* p2, char plane) {
+    int u, v, normal;
+    PlaneAxes(plane, u, v, normal);
+    double a[3], b[3];
+    McsToPcs(a, p1, CurrentPcsSlot, 1);
+    McsToPcs(b, p2, CurrentPcsSlot, 1);
+    double du = b[u] - a[u], dv = b[v] - a[v];
+    double length = std::hypot(du, dv);
+    if (length <= 0.0 || hits.GetCount() == 0) return -1.0;
+    double lo = 0.0, hi = 0.0;
+    for (int i = 0; i < hits.GetCount(); ++i) {
+        double q[3];
+        McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
+        double d = ((q[u] - a[u]) * dv - (q[v] - a[v]) * du) / length;
+        if (i == 0 || d < lo) lo = d;
+        if (i == 0 || d > hi) hi = d;
+    }
+    return hi - lo;
+}
+}  // namespace
+
+void CMeasuring::InsufficientHits(int listed) {
+    HitsTaken() = listed;
+    SetRemaining(m_state.requiredHits - listed);
+    m_host.ShowMessage(kIdsInsufficientHits);
+}
+
+// The form-limit question of a feature out of form; true when it is discarded.
+bool CMeasuring::FormRejected(double form) {
+    if (!CheckFormLimit(form, true)) return false;
+    if (autoRunActive > 0 && !m_host.IsDccMode()) {
+        m_state.remeasure = true;
+        HitsTaken() = 0;
+    }
+    return true;
+}
+
+ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, bool recordSources) {
+    if (!record) return nullptr;
+    if (offerSheet && AfxGetProfile().GetProfileInt(kSystem, "Tol", 0) && autoRunActive <= 0)
+        m_host.ShowToleranceSheet(record);
+    record = AddFeature(m_host.GetFeatureHost(), record);
+    if (!record) return nullptr;
+    if (method == 'F') m_host.ApplyConstruction(record, recordSources && autoRunActive <= 0);
+    if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
+    return record;
+}
+
+void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
+    if (record) m_host.OutputFeature(record);
+    if (dwell && autoRunActive <= 0) m_host.StartPointDwell();
+    if (record) m_host.DrawFeature(record->GetUniqueId());
+    m_host.Repaint();
+    m_host.SaveRecoveryFile();
+}
+
+int CMeasuring::MeasurePoint(char method) {
+    if (!currentHitList || currentHitList->IsEmpty()) return 0;
+    auto* hit = static_cast<hit_tp*>(currentHitList->GetTail());
+    hit->stylusId = std::int16_t(m_host.GetCurrentStylusNumber());
+    if (method == 'C') {
+        hit->direction = 'D';
+        hit->stylusId = 0;
+    }
+    const double r = TipRadius();
+    double machine[3], pcs[3], along[3], nominal[3];
+    m_host.GetNominalVector(nominal);
+    if (method == 'E') {
+        hit->direction = '5';
+        VecLinComb(machine, 1.0, hit->point, -r, nominal, 3);
+    } else {
+        double code[3];
+        DirCharToVector(code, hit->direction);
+        PcsToMcs(along, code, CurrentPcsSlot, 0);
+        VecLinComb(machine, 1.0, hit->point, r, along, 3);
+    }
+    McsToPcs(pcs, machine, CurrentPcsSlot, 1);
+    Bitflags& flags = systemState.generalFlags;
+    const char direction = hit->direction;
+    double raw[3];
+    VecCopy(raw, hit->point, 3);
+    ent_tp* record = nullptr;
+    CFeatureHost& features = m_host.GetFeatureHost();
+    if (method == 'M') {
+        if (IsAxisCode(direction)) {
+            flags.SetBits(Bitflags::MMC | Bitflags::LMC | Bitflags::RFS, false);
+            flags.SetBits(Bitflags::Bilateral, true);
+        }
+        flags.SetBits(Bitflags::TaughtPath, true);
+        record = NewPointFeature(features, raw, pcs, machine, nominal, CurrentPcsSlot, direction, 'M', 0, 0, &flags,
+                                 &currentHitList, direction, 0);
+        record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, false);
+    } else if (method == 'E') {
+        flags.SetBits(Bitflags::TaughtPath, true);
+        double n[3];
+        RotateToPcs(n, nominal, CurrentPcsSlot);
+        record = NewPointFeature(features, raw, pcs, machine, n, CurrentPcsSlot, '5', 'E', 0, 0, &flags,
+                                 &currentHitList, '5', 0);
+        record = AddFeature(features, record);
+    } else {
+        flags.SetBits(Bitflags::TaughtPath, false);
+        record = NewPointFeature(features, raw, pcs, machine, nominal, 0, '5', 'C', 0, 0, &flags, &currentHitList, '5', 0);
+        record = AddFeature(features, record);
+    }
+    if (record) {
+        if (autoRunActive > 0) {
+            m_host.ApplyProgramStepAttributes(record);
+        } else {
+            record->axisCode = AfxGetProfile().GetProfileInt(kSystem, "Vpt Method", 246) == 246 ? '1' : '0';
+            const int c = Command();
+            if (c == 265 || c == 287 || c == 292) {
+                const double f = record->GetUnitFactor();
+                const char* letters = "XYZ";
+                for (int k = 0; k < 3; ++k) record->SetTolerance(letters[k], pcs[k] * f, 0.0, 0.0, 1, false);
+                auto setting = [](const char* key, double def) {
+                    CString text = AfxGetProfile().GetProfileString(kSystem, key, "");
+                    return text.empty() ? def : std::strtod(text.c_str(), nullptr);
+                };
+                record->SetTolerance('G', 0.0, setting("Vpt High", 0.001) * f, setting("Vpt Low", -0.001) * f, 1, false);
+                double probe = setting("Vpt Probe", 0.0002) * f;
+                record->SetTolerance('R', 0.0, probe, -probe, 1, false);
+            }
+        }
+        record->CreateDataArray();
+        record->attributes->SetBasicDouble(kAttrTipRadius, r);
+        m_host.OutputFeature(record);
+    }
+    if (record) m_host.DrawFeature(record->GetUniqueId());
+    m_host.Repaint();
+    m_host.SaveRecoveryFile();
+    const int c = Command();
+    if (c == kCmdQuickPcsPoint1) m_host.GetFeatureHost().PostCommand(509);
+    if (c == kCmdQuickPcsPoint2) m_host.GetFeatureHost().PostCommand(510);
+    if (c == kCmdQuickPcsPoint3) m_host.GetFeatureHost().PostCommand(512);
+    return 0;
+}
+
+int CMeasuring::MeasureLine(char method, bool recordSources) {
+    HitCoordinates hits(currentHitList);
+    if (Command() == kCmdAutoClose)
+        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+                                                 systemState.approachDir1);
+    const char plane = systemState.workingPlane;
+    double e1[3] = {}, e2[3] = {};
+    int fit = FitLineFromHits(hits.View(), e1, e2, plane, plane);
+    if (fit == -1 || fit == -2) {
+        InsufficientHits(fit == -1 ? 0 : hits.GetCount());
+        return 1;
+    }
+    if (fit == 999 || PointDistance(e1, e2, 3) == 0.0) {
+        m_host.ShowMessage(kIdsUnwellDefinedLine);
+        return 0;
+    }
+    if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
+    if (method == 'A' || method == 'M' || method == 'S') {
+        double n[3], e[3], ne[3], d[3];
+        DirCharToVector(n, systemState.approachDir1);
+        VecSub(e, e2, e1, 3);
+        VecCross(ne, n, e, 3);
+        VecCross(d, e, ne, 3);
+        VecNormalize(d, d, 3);
+        const double r = TipRadius();
+        VecLinComb(e1, 1.0, e1, r, d, 3);
+        VecLinComb(e2, 1.0, e2, r, d, 3);
+        systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
+    } else {
+        systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
+        double t[3];
+        VecCopy(t, e1, 3);
+        VecCopy(e1, e2, 3);
+        VecCopy(e2, t, 3);
+    }
+    double intercept[3] = {}, parallel[3] = {}, fixing[3] = {};
+    LineAxisIntercept(e1, e2, intercept, plane, parallel, fixing, CurrentPcsSlot);
+    PcsToMcs(e1, e1, CurrentPcsSlot, 1);
+    PcsToMcs(e2, e2, CurrentPcsSlot, 1);
+    double form = LineForm(hits, e1, e2, plane);
+    if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
+
+    int rackAxis = m_host.RackSetupAxis(systemState.approachDir1);
+    if (rackAxis >= 0 && rackAxis <= 2) {
+        systemState.secondPlane = "986"[rackAxis];
+    } else if (method == 'S') {
+        // The line scan takes its two ends; no line feature.
+        ClearHits();
+        m_host.ShowPrompt(CString());
+        return 0;
+    } else if (autoRunActive > 0 && masterStep) {
+        systemState.secondPlane = masterStep->axisCode;
+    } else if (parallel[0] != 0.0 || parallel[1] != 0.0 || parallel[2] != 0.0) {
+        if (parallel[0] != 0.0) systemState.secondPlane = '6';
+        if (parallel[1] != 0.0) systemState.secondPlane = '9';
+        if (parallel[2] != 0.0) systemState.secondPlane = '8';
+    } else if (systemState.approachDir1 != '5') {
+        char axis = m_host.SelectReportAxis(intercept);
+        if (!axis) return 0;
+        systemState.secondPlane = axis;
+    }
+    ent_tp* record = NewLinePlaneFeature(m_host.GetFeatureHost(), e1, e2, intercept, CurrentPcsSlot, kKindLine, method,
+                                         0, 0, &systemState.generalFlags, &currentHitList, -1, 0);
+    record = AppendRecord(record, true, method, recordSources);
+    if (record) m_host.OutputFeature(record);
+    if (autoRunActive <= 0) m_host.StartPointDwell();
+    if (record) m_host.DrawFeature(record->GetUniqueId());
+    m_host.Repaint();
+    m_state.recognitionReset = false;
+    m_host.SaveRecoveryFile();
+    return 0;
+}
+
+int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
+    systemState.workingPlane = '2';
+    const int command = Command();
+    HitCoordinates hits(currentHitList);
+    double radius = 0.0, centre[3] = {};
+    int normalAxis = 2;
+    FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
+    const double r = TipRadius();
+    if (method == 'M' || method == 'A') {
+        if (AutoDirection()) {
+            double probe[3];
+            if (m_host.GetProbePosition(probe)) {
+                double c[3], p[3];
+                McsToPcs(c, centre, CurrentPcsSlot, 1);
+                McsToPcs(p, probe, CurrentPcsSlot, 1);
+                c[2] = p[2] = 0.0;
+                systemState.insideSize = PointDistance(c, p, 3) <= radius ? 1 : 0;
+            }
+        }
+        radius += systemState.insideSize ? r : -r;
+        systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
+    }
+    if (radius <= 2e-7) {
+        m_host.ShowMessage(kIdsZeroSolution);
+        return 0;
+    }
+    double roundness = RadialFormError(centre, hits.View(), '2', CurrentPcsSlot);
+    if (roundness > multipointErrorLimit && method != 'F') {
+        m_state.lastFormError = roundness;
+        if (FormRejected(roundness)) return 0;
+    }
+    int averaged = m_host.AverageFeature(radius);
+    if (averaged == 0) return 0;
+
+    double pcs[3];
+    McsToPcs(pcs, centre, CurrentPcsSlot, 1);
+    double start = 0.0, end = 0.0;
+    if (hits.GetCount() > 0) {
+        double first[3], last[3];
+        McsToPcs(first, hits.At(0), CurrentPcsSlot, 1);
+        McsToPcs(last, hits.At(hits.GetCount() - 1), CurrentPcsSlot, 1);
+        VecCopy(m_state.lineScanStart, first, 3);
+        VecCopy(m_state.lineScanEnd, last, 3);
+        double a[2] = {first[0] - pcs[0], first[1] - pcs[1]};
+        double b[2] = {last[0] - pcs[0], last[1] - pcs[1]};
+        start = Angle2D(a);
+        end = Angle2D(b);
+        if (method == 'A' || method == 'S') {
+            double sum = 0.0;
+            for (int i = 0; i < hits.GetCount(); ++i) {
+                double q[3];
+                McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
+                sum += q[2];
+            }
+            pcs[2] = sum / hits.GetCount();
+            Command() = 0;
+            SetRemaining(-1);
+        }
+    }
+    CircleParams p;
+    VecCopy(p.location, pcs, 3);
+    VecCopy(p.centre, centre, 3);
+    Set3(p.normal, 0.0, 0.0, 1.0);
+    p.radius = radius;
+    p.startAngle = start;
+    p.sweepAngle = end;
+    p.blockValue = std::int16_t(blockValue);
+    p.slot = CurrentPcsSlot;
+    p.sizeMode = GetSizeReportMode();
+    p.method = method;
+    p.plane = systemState.workingPlane;
+    p.flags = &systemState.generalFlags;
+    p.hits = &currentHitList;
+    p.approach = 'C';
+    p.kind = command == kCmdThread ? kKindThread : kKindCircle;
+    ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);
+    record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
+    if (record) {
+        if (method == 'F') record->flags.SetBits(Bitflags::TaughtPath, false);
+        record->CreateDataArray();
+        record->attributes->SetBasicDouble(kAttrTipRadius, r);
+        record->attributes->RemoveAttribs(1088);
+    }
+    m_host.EndAveraging();
+    FinishFeature(record, true);
+    return 0;
+}

@@ -1,0 +1,223 @@
+#include "planefit.h"
+#include <cmath>
+#include "framework/core/coll.h"
+#include "ornvik/geometry/cmatrix.h"
+#include "ornvik/geometry/lumatrix.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
+#include "ornvik/model/featrecords.h"
+
+HitCoordinates::HitCoordinates(const CObList* hits) : m_exists(hits != nullptr) {
+    if (!hits) return;
+    m_xyz.reserve(size_t(hits->GetCount()) * 3);
+    for (POSITION pos = hits->GetHeadPosition(); pos;) {
+        const auto* hit = static_cast<const hit_tp*>(hits->GetNext(pos));
+        m_xyz.insert(m_xyz.end(), hit->point, hit->point + 3);
+    }
+}
+
+namespace {
+// The in-plane axis dropped for a plane code, -1 for none.
+int NormalAxisOfPlane(char plane) {
+    switch (plane) {
+    case '2': return 2;
+    case '4': return 1;
+    case '6': return 0;
+    default: return -1;
+    }
+}
+
+void BoundingBoxCentre(const HitView& hits, double* centre) {
+    double lo[3] = {}, hi[3] = {};
+    for (int i = 0; i < hits.GetCount(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            double v = hits.At(i)[c];
+            if (i == 0 || v < lo[c]) lo[c] = v;
+            if (i == 0 || v > hi[c]) hi[c] = v;
+        }
+    for (int c = 0; c < 3; ++c) centre[c] = (lo[c] + hi[c]) / 2.0;
+}
+}  // namespace
+
+int FitPlane(const HitView& hits, double* normal, double* point, double& form, char method, int selector,
+             bool minimumFour) {
+    if (!hits.Exists()) return -1;
+    const int m = hits.GetCount();
+    if (method != 'E' && m < (minimumFour ? 4 : 3)) return -2;
+    if (m < 1) return -2;
+    CMatrix a(m, 3);
+    for (int i = 0; i < m; ++i)
+        for (int c = 0; c < 3; ++c) a.Set(i + 1, c + 1, hits.At(i)[c]);
+    CMatrix centroid(3, 1);
+    CMatrix centred = a.CenterColumns(centroid);
+    double c[3] = {centroid.Get(1, 1), centroid.Get(2, 1), centroid.Get(3, 1)};
+    // The 3 x 3 scatter has the right singular vectors of the centred hits and suits any hit count.
+    CMatrix scatter = centred.Transpose() * centred;
+    CMatrix w(3, 1);
+    CMatrix v = scatter.SVD(w);
+    int smallest = 1;
+    for (int k = 2; k <= 3; ++k)
+        if (w.Get(k, 1) < w.Get(smallest, 1)) smallest = k;
+    double n[3] = {v.Get(1, smallest), v.Get(2, smallest), v.Get(3, smallest)};
+    VecNormalize(n, n, 3);
+    if (n[2] <= 0.0) VecScale(n, -1.0, n, 3);
+    double dmin = 0.0, dmax = 0.0;
+    for (int i = 0; i < m; ++i) {
+        double d[3];
+        VecSub(d, hits.At(i), c, 3);
+        double s = VecDot(n, d, 3);
+        if (i == 0 || s < dmin) dmin = s;
+        if (i == 0 || s > dmax) dmax = s;
+    }
+    // The flatness, a length like the form limit it is compared with.
+    form = dmax - dmin;
+    VecScale(point, VecDot(n, c, 3), n, 3);
+    if (selector == kUpperBoundaryPlane) VecLinComb(point, 1.0, point, dmin, n, 3);
+    if (selector == kLowerBoundaryPlane) VecLinComb(point, 1.0, point, dmax, n, 3);
+    VecCopy(normal, n, 3);
+    return 1;
+}
+
+int FitSphere(const HitView& hits, double* centre, double& radius) {
+    if (!hits.Exists() || hits.GetCount() == 0) return -1;
+    const int m = hits.GetCount();
+    if (m < 4) return -2;
+    double o[3];
+    BoundingBoxCentre(hits, o);
+    double a[16] = {}, b[4] = {};
+    for (int i = 0; i < m; ++i) {
+        double p[4];
+        VecSub(p, hits.At(i), o, 3);
+        p[3] = 1.0;
+        double s = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) a[4 * r + c] += p[r] * p[c];
+            b[r] -= p[r] * s;
+        }
+    }
+    double inverse[16];
+    if (InvertMatrixLU(inverse, a, 4) == 0.0) return -1;
+    double x[4];
+    MatVecMul(x, inverse, b, 4, 4);
+    for (int k = 0; k < 3; ++k) centre[k] = o[k] - x[k] / 2.0;
+    double r2 = (x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) / 4.0 - x[3];
+    radius = r2 > 0.0 ? std::sqrt(r2) : 0.0;
+    return 1;
+}
+
+double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot) {
+    if (!hits.Exists() || hits.GetCount() == 0) return 0.0;
+    double c[3];
+    const int drop = plane == '9' ? -1 : NormalAxisOfPlane(plane);
+    if (plane == '9') VecCopy(c, centre, 3);
+    else McsToPcs(c, centre, slot, 1);
+    if (drop >= 0) c[drop] = 0.0;
+    double lo = 0.0, hi = 0.0;
+    for (int i = 0; i < hits.GetCount(); ++i) {
+        double p[3];
+        if (plane == '9') VecCopy(p, hits.At(i), 3);
+        else McsToPcs(p, hits.At(i), slot, 1);
+        if (drop >= 0) p[drop] = 0.0;
+        double d = PointDistance(p, c, 3);
+        if (i == 0 || d < lo) lo = d;
+        if (i == 0 || d > hi) hi = d;
+    }
+    return hi - lo;
+}
+
+void OrientPlaneNormal(double* normal, char& probeDirection) {
+    double n[3];
+    RotateToPcs(n, normal, CurrentPcsSlot);
+    const int axis = VecMaxAbsIndex(n, 3);
+    static const char kPositive[3] = {'6', '9', '8'};
+    static const char kNegative[3] = {'4', '1', '2'};
+    static const char kDefault[3] = {'6', '9', '2'};
+    if (probeDirection == kPositive[axis]) {
+        if (n[axis] > 0.0) VecScale(normal, -1.0, normal, 3);
+    } else if (probeDirection == kNegative[axis]) {
+        if (n[axis] < 0.0) VecScale(normal, -1.0, normal, 3);
+    } else {
+        probeDirection = kDefault[axis];
+    }
+}
+
+int DominantNormalAxis(const HitView& hits) {
+    if (!hits.Exists() || hits.GetCount() < 2) return 2;
+    const int count = hits.GetCount() < 10 ? hits.GetCount() : 10;
+    double p[10][3];
+    for (int i = 0; i < count; ++i) McsToPcs(p[i], hits.At(i), CurrentPcsSlot, 1);
+    int votes[3] = {0, 0, 0};
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            for (int k = j + 1; k < count; ++k) {
+                double u[3], v[3], w[3];
+                VecSub(u, p[j], p[i], 3);
+                VecSub(v, p[k], p[i], 3);
+                if (VecParallel(u, v, 3)) continue;
+                VecCross(w, u, v, 3);
+                ++votes[VecMaxAbsIndex(w, 3)];
+            }
+    int best = 0;
+    for (int a = 1; a < 3; ++a)
+        if (votes[a] > votes[best]) best = a;
+    return best;
+}
+
+void FitCircleFromHits(const HitView& hits, double* centre, double& radius, std::int16_t& slot, char& plane) {
+    slot = CurrentPcsSlot;
+    if (!hits.Exists() || hits.GetCount() < 3) return;
+    const std::int16_t normal = std::int16_t(DominantNormalAxis(hits));
+    plane = "642"[normal];
+    std::int16_t u, v;
+    OtherAxes(&u, &v, normal);
+    const int m = hits.GetCount();
+    std::vector<double> q(size_t(m) * 3);
+    for (int i = 0; i < m; ++i) McsToPcs(&q[3 * i], hits.At(i), slot, 1);
+    double o[3];
+    BoundingBoxCentre(HitView(q.data(), m), o);
+    const int kept = m < 10 ? m : 10;
+    double sumU = 0.0, sumV = 0.0;
+    int centres = 0;
+    for (int i = 0; i + 2 < kept; ++i) {
+        double a[2] = {q[3 * i + u], q[3 * i + v]};
+        double b[2] = {q[3 * (i + 1) + u], q[3 * (i + 1) + v]};
+        double c[2] = {q[3 * (i + 2) + u], q[3 * (i + 2) + v]};
+        double centre2[2];
+        char spare = 0, collinear = 0, ok = 0;
+        CircleFrom3Points2D(a, b, c, centre2, &spare, &collinear, &ok);
+        if (!ok || collinear) continue;
+        sumU += centre2[0];
+        sumV += centre2[1];
+        ++centres;
+    }
+    if (centres > 0) {
+        o[u] = sumU / centres;
+        o[v] = sumV / centres;
+    }
+    double su = 0, sv = 0, suv = 0, suu = 0, svv = 0, r1 = 0, r2 = 0, r3 = 0;
+    for (int i = 0; i < m; ++i) {
+        double x = q[3 * i + u] - o[u], y = q[3 * i + v] - o[v];
+        su += x;
+        sv += y;
+        suv += x * y;
+        suu += x * x;
+        svv += y * y;
+        r1 += x * x * x + x * y * y;
+        r2 += x * x * y + y * y * y;
+    }
+    r3 = suu + svv;
+    double a[9] = {suu, suv, su, suv, svv, sv, su, sv, double(m)};
+    double inverse[9];
+    if (InvertMatrixLU(inverse, a, 3) == 0.0) return;
+    double rhs[3] = {-r1, -r2, -r3}, x[3];
+    MatVecMul(x, inverse, rhs, 3, 3);
+    double pcs[3];
+    VecCopy(pcs, o, 3);
+    pcs[u] = o[u] - x[0] / 2.0;
+    pcs[v] = o[v] - x[1] / 2.0;
+    pcs[normal] = 0.0;
+    PcsToMcs(centre, pcs, slot, 1);
+    double value = x[0] * x[0] / 4.0 + x[1] * x[1] / 4.0 - x[2];
+    radius = value > 0.0 ? std::sqrt(value) : value;
+}

@@ -1,0 +1,47 @@
+// The plane and sphere fits of the current-hit list, the radial form of a centre over hits, the quick
+// circle fit of auto-close and recognition, and the hit list as the geometry's fits read it.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "ornvik/geometry/hitview.h"
+
+class CObList;
+
+// The X, Y, Z of a list of hit_tp, in list order; a null list gives a view of no hit list.
+class HitCoordinates {
+public:
+    explicit HitCoordinates(const CObList* hits);
+    HitView View() const { return m_exists ? HitView(m_xyz.data(), int(m_xyz.size() / 3)) : HitView(); }
+    int GetCount() const { return int(m_xyz.size() / 3); }
+    const double* At(int i) const { return m_xyz.data() + 3 * i; }
+
+private:
+    std::vector<double> m_xyz;
+    bool m_exists = false;
+};
+
+// Boundary selectors of FitPlane.
+constexpr int kUpperBoundaryPlane = 515;
+constexpr int kLowerBoundaryPlane = 516;
+
+// -1 no hit list, -2 too few hits (3, or 4 with minimumFour; method 'E' takes any count), 1 fitted.
+// The normal's Z is made positive; point is the foot of the perpendicular from the machine origin, moved
+// to the lowest (515) or highest (516) hit along the normal. form: the flatness, largest minus smallest
+// signed distance of the hits from the plane.
+int FitPlane(const HitView& hits, double* normal, double* point, double& form, char method, int selector,
+             bool minimumFour);
+// Algebraic least squares: -1 no or an empty list, -2 fewer than 4 hits, 1 fitted (radius 0 when the hits
+// give no real sphere).
+int FitSphere(const HitView& hits, double* centre, double& radius);
+// Largest minus smallest distance of the hits from the centre: in 3-D for plane code '9', else in the slot
+// with the coordinate along the plane's normal dropped ('2' Z, '4' Y, '6' X). 0 without hits.
+double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot);
+// Turns the machine normal to point against the probe's travel; a code that does not lie along the
+// normal's dominant axis becomes that axis's ('6', '9', '2' ... see the routine).
+void OrientPlaneNormal(double* normal, char& probeDirection);
+// Axis 0 X, 1 Y, 2 Z voted by the cross products of the first (at most 10) hits in the current system.
+int DominantNormalAxis(const HitView& hits);
+// The quick circle fit in the current system: centre in machine coordinates, the radius (or the value
+// under the root when it is not positive); slot := current slot. Fewer than 3 hits write only the slot.
+// plane receives the projection plane code of the normal axis.
+void FitCircleFromHits(const HitView& hits, double* centre, double& radius, std::int16_t& slot, char& plane);

@@ -1,0 +1,76 @@
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/textformat.h"
+#include "measureids.h"
+#include "measuring.h"
+
+namespace {
+// The direction of a point command; 0 for a plane chosen on the number pad, -1 for another command.
+int FixedDirection(UINT command) {
+    switch (command) {
+    case 40009: return '1';
+    case 40011: return '2';
+    case 40013: return '4';
+    case 40015: return '6';
+    case 40017: return '8';
+    case 40018: return '9';
+    case kCmdAutoDirPoint: return 'E';
+    case kCmdIrPointCommand: case kCmdPointCommand: case kCmdOrPointCommand: return 0;
+    default: return -1;
+    }
+}
+}  // namespace
+
+int CMeasuring::OnPointCommand(UINT command) {
+    const int fixed = FixedDirection(command);
+    if (fixed < 0) return 0;
+    const int type = m_host.GetCurrentStylusType();
+    if (type < 0 || type > 9) {
+        if (!m_host.AskYesNo(kIdsNoQualifiedStylus)) return 0;
+        m_host.OpenStylusManager();
+    }
+
+    char direction = char(fixed);
+    if (fixed == 0) {
+        char key = 0;
+        const int chosen = m_host.SelectFromNumberPad(CMeasureHost::NumberPad::Plane, key);
+        if (chosen == -1) return 1;
+        if (chosen == -2) key = 'E';
+        systemState.workingPlane = key;
+        switch (key) {
+        case '2': direction = 'A'; break;
+        case '4': direction = 'C'; break;
+        case '6': direction = 'B'; break;
+        case 'E':
+            m_host.GetFeatureHost().PostCommand(kCmdTargetEntry);
+            return 1;
+        default: direction = 'D'; break;
+        }
+    }
+
+    m_host.CloseGenMsgBox();
+    HitsTaken() = 0;
+    m_state.requiredHits = 1;
+
+    CString prompt;
+    if (command == kCmdIrPointCommand) {
+        Command() = kCmdIrPoint;
+        prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsIrPointWord);
+    } else if (command == kCmdOrPointCommand) {
+        Command() = kCmdOrPoint;
+        prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsOrPointWord);
+    } else {
+        Command() = kCmdPoint;
+        prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsPointWord);
+        if (autoRunActive.load() > 0 && masterStep) prompt.AppendFormat(" {%d}", int(masterStep->featureNumber));
+    }
+    // The prompt still names the commanded direction when the probe chooses its own.
+    systemState.approachDir1 = fixed > 0 && AutoDirection() ? 'E' : direction;
+    m_host.ShowPrompt(prompt);
+    CompleteFeature(0, 0);
+
+    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.GetFeatureHost().dccSetting)
+        m_host.ShowInsertTarget();
+    return 1;
+}

@@ -1,0 +1,37 @@
+// The probing sounds: sound numbers 1 measured point, 2 intermediate point, 3 feature done, 4 form limit
+// exceeded, any other critical stop. Plain mode plays the named system sound; with "SYSTEM SETTINGS"/"Use
+// DirectX Sounds" set the wave file of the user's sound scheme is played. Silent without a player.
+#pragma once
+#include "framework/core/cstring.h"
+
+class CSoundPlayer {
+public:
+    virtual ~CSoundPlayer() = default;
+    // Asynchronous; false when the sound could not be started.
+    virtual bool PlayAlias(const char* alias) = 0;
+    virtual bool PlayFile(const CString& path) = 0;
+};
+
+class CProbeSound {
+public:
+    explicit CProbeSound(CSoundPlayer* player = nullptr) : m_player(player) {}
+    // Not owned; null makes every sound silent.
+    void SetPlayer(CSoundPlayer* player) { m_player = player; }
+
+    // 1 when a sound was started.
+    int PlayProbeSound(int sound);
+    void PlaySystemSound(const char* alias);
+
+    // The system sound name and the scheme's event name of a sound number.
+    static const char* AliasName(int sound);
+    static const char* SchemeEvent(int sound);
+    // The scheme's wave file of the sound: profile section "AppEvents\Schemes\Apps\.Default\<event>", key
+    // ".current"; empty when the scheme has none.
+    static CString SchemeFile(int sound);
+
+    const CString& LastFile() const { return m_lastFile; }
+
+private:
+    CSoundPlayer* m_player;
+    CString m_lastFile;
+};

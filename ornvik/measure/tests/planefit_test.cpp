@@ -1,0 +1,98 @@
+#include <array>
+#include "measuretest.h"
+#include "ornvik/measure/planefit.h"
+
+namespace {
+TEST(PlaneFit, FormIsTheFlatnessNotASumOfSquares) {
+    struct Case {
+        std::vector<double> heights;
+        double flatness;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0.0},
+        {{0.001, -0.001, 0.001, -0.001}, 0.002},
+        // Many hits with small deviations: the sum of squares would stay far below 0.001.
+        {{0.0006, -0.0006, 0.0006, -0.0006, 0.0006, -0.0006, 0.0006, -0.0006}, 0.0012},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> xyz;
+        static const double kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (size_t i = 0; i < c.heights.size(); ++i)
+            xyz.insert(xyz.end(), {kCorners[i % 4][0] + 2.0 * double(i / 4), kCorners[i % 4][1], c.heights[i]});
+        double n[3], p[3], form = 999;
+        ASSERT_EQ(FitPlane(HitView(xyz.data(), int(c.heights.size())), n, p, form, 'M', 0, false), 1);
+        EXPECT_NEAR(form, c.flatness, 1e-9);
+        EXPECT_GT(n[2], 0.99);
+    }
+}
+
+TEST(PlaneFit, CountsAndSelectors) {
+    const double xyz[] = {0, 0, 1, 1, 0, 1.2, 0, 1, 1, 1, 1, 1.2};
+    double n[3], p[3], form = 0;
+    EXPECT_EQ(FitPlane(HitView(), n, p, form, 'M', 0, false), -1);
+    EXPECT_EQ(FitPlane(HitView(xyz, 2), n, p, form, 'M', 0, false), -2);
+    EXPECT_EQ(FitPlane(HitView(xyz, 3), n, p, form, 'M', 0, true), -2);
+    EXPECT_EQ(FitPlane(HitView(xyz, 2), n, p, form, 'E', 0, true), 1);
+    const double flat[] = {0, 0, 1, 1, 0, 1.2, 0, 1, 1.2, 1, 1, 1};
+    ASSERT_EQ(FitPlane(HitView(flat, 4), n, p, form, 'M', kUpperBoundaryPlane, false), 1);
+    double low = p[2];
+    ASSERT_EQ(FitPlane(HitView(flat, 4), n, p, form, 'M', kLowerBoundaryPlane, false), 1);
+    EXPECT_NEAR(p[2] - low, 0.2, 1e-9);
+}
+
+TEST(SphereFit, CentreAndRadiusOfExactHits) {
+    const double r = 2.0, c[3] = {1, -2, 3};
+    std::vector<double> xyz;
+    for (const auto& d : std::vector<std::array<double, 3>>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0.6, -0.8}})
+        for (int k = 0; k < 3; ++k) xyz.push_back(c[k] + r * d[k]);
+    double centre[3], radius = 0;
+    ASSERT_EQ(FitSphere(HitView(xyz.data(), 5), centre, radius), 1);
+    EXPECT_NEAR(radius, 2.0, 1e-6);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(centre[k], c[k], 1e-6);
+    EXPECT_EQ(FitSphere(HitView(xyz.data(), 3), centre, radius), -2);
+    EXPECT_EQ(FitSphere(HitView(), centre, radius), -1);
+    EXPECT_NEAR(RadialFormError(c, HitView(xyz.data(), 5), '9', 0), 0.0, 1e-12);
+}
+
+TEST(RadialForm, DropsTheCoordinateAlongThePlaneNormal) {
+    const double centre[3] = {0, 0, 0};
+    const double xyz[] = {1, 0, 5, 0, 1.1, -5, -1, 0, 0};
+    EXPECT_NEAR(RadialFormError(centre, HitView(xyz, 3), '2', 0), 0.1, 1e-12);
+    EXPECT_GT(RadialFormError(centre, HitView(xyz, 3), '9', 0), 4.0);
+    EXPECT_EQ(RadialFormError(centre, HitView(), '2', 0), 0.0);
+}
+
+TEST(OrientNormal, PointsAgainstTheTravel) {
+    CurrentPcsSlot = 0;
+    struct Case {
+        double n[3];
+        char code, newCode;
+        double sign;
+    } cases[] = {
+        {{0, 0, 1}, '2', '2', 1}, {{0, 0, 1}, '8', '8', -1}, {{0, 0, -1}, '2', '2', -1},
+        {{1, 0, 0}, '2', '6', 1}, {{0, -1, 0}, '1', '1', -1}, {{0, -1, 0}, '9', '9', 1},
+    };
+    for (const Case& c : cases) {
+        double n[3] = {c.n[0], c.n[1], c.n[2]};
+        char code = c.code;
+        OrientPlaneNormal(n, code);
+        EXPECT_EQ(code, c.newCode);
+        EXPECT_EQ(n[0] + n[1] + n[2], c.sign * (c.n[0] + c.n[1] + c.n[2]));
+    }
+}
+
+TEST(QuickCircle, FewerThanThreeHitsWriteOnlyTheSlot) {
+    CurrentPcsSlot = 0;
+    double centre[3] = {9, 9, 9}, radius = -7;
+    std::int16_t slot = 5;
+    char plane = 'x';
+    const double xyz[] = {1, 0, 0, 0, 1, 0};
+    FitCircleFromHits(HitView(xyz, 2), centre, radius, slot, plane);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(radius, -7);
+    const double ring[] = {1, 0, 2, 0, 1, 2, -1, 0, 2, 0, -1, 2};
+    FitCircleFromHits(HitView(ring, 4), centre, radius, slot, plane);
+    EXPECT_NEAR(radius, 1.0, 1e-6);
+    EXPECT_NEAR(centre[0], 0.0, 1e-6);
+    EXPECT_EQ(plane, '2');
+}
+}  // namespace

@@ -1,0 +1,158 @@
+#include "measuretest.h"
+#include "ornvik/measure/measureids.h"
+
+namespace {
+constexpr double kTip = 0.02;
+constexpr double kNoise = 0.0001;
+
+class RoutineTest : public MeasureTest {
+protected:
+    void SetUp() override {
+        MeasureTest::SetUp();
+        host.tipRadius = kTip;
+        noise = kNoise;
+    }
+};
+
+TEST_F(RoutineTest, CircleOfFourHitsIsCompensatedInsideAndOutside) {
+    struct Case {
+        BYTE inside;
+        double ballRadius;
+    } cases[] = {{1, 0.5 - kTip}, {0, 0.5 + kTip}};
+    for (const Case& c : cases) {
+        systemState.insideSize = c.inside;
+        for (int i = 0; i < 4; ++i) {
+            double a = 0.3 + i * kPi / 2.0;
+            AddHit(1.0 + c.ballRadius * std::cos(a), 2.0 + c.ballRadius * std::sin(a), 0.25);
+        }
+        EXPECT_EQ(measuring.MeasureCircle('M'), 0);
+        ent_tp* circle = LastFeature();
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->kind, kKindCircle);
+        EXPECT_NEAR(circle->block.circle.radius, 0.5, 3 * kNoise);
+        EXPECT_NEAR(circle->block.circle.centre[0], 1.0, 3 * kNoise);
+        EXPECT_NEAR(circle->block.circle.centre[1], 2.0, 3 * kNoise);
+        EXPECT_EQ(circle->block.circle.sizeMode, c.inside ? '2' : '6');
+        EXPECT_TRUE(circle->flags.TestBits(Bitflags::TaughtPath));
+        EXPECT_EQ(circle->HitCount(), 4);
+        host.output.clear();
+    }
+}
+
+TEST_F(RoutineTest, CircleWithoutRadiusLeftAfterCompensationIsRefused) {
+    host.tipRadius = 0.3;
+    systemState.insideSize = 0;
+    for (int i = 0; i < 4; ++i) AddHit(0.2 * std::cos(i * kPi / 2), 0.2 * std::sin(i * kPi / 2), 0.0);
+    EXPECT_EQ(measuring.MeasureCircle('M'), 0);
+    EXPECT_EQ(host.messageIds, std::vector<UINT>{kIdsZeroSolution});
+    EXPECT_FALSE(LastFeature());
+}
+
+TEST_F(RoutineTest, PlaneProbedDownwardsMovesDownByTheTipRadius) {
+    systemState.approachDir1 = '2';
+    const double xy[5][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}, {1, 0.5}};
+    for (const auto& p : xy) AddHit(p[0], p[1], 3.0 + kTip, '2');
+    EXPECT_EQ(measuring.MeasurePlane('M'), 0);
+    ent_tp* plane = LastFeature();
+    ASSERT_TRUE(plane);
+    EXPECT_NEAR(plane->block.plane.normal[2], 1.0, 1e-6);
+    EXPECT_NEAR(plane->block.plane.point[2], 3.0, 3 * kNoise);
+    EXPECT_EQ(systemState.approachDir1, '2');
+}
+
+TEST_F(RoutineTest, PlaneWithAnotherAxisTakesTheNormalsCode) {
+    systemState.approachDir1 = '2';
+    const double yz[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& p : yz) AddHit(5.0, p[0], p[1]);
+    EXPECT_EQ(measuring.MeasurePlane('M'), 0);
+    EXPECT_EQ(systemState.approachDir1, '6');
+}
+
+TEST_F(RoutineTest, TooFewHitsKeepTheListAndCorrectTheCount) {
+    struct Case {
+        int hits;
+        int (*measure)(CMeasuring&);
+    } cases[] = {
+        {2, [](CMeasuring& m) { return m.MeasurePlane('M'); }},
+        {3, [](CMeasuring& m) { return m.MeasureSphere('M'); }},
+        {5, [](CMeasuring& m) { return m.MeasureCylinder('M'); }},
+        {6, [](CMeasuring& m) { return m.MeasureCone('M'); }},
+    };
+    for (const Case& c : cases) {
+        measuring.State().requiredHits = c.hits + 1;
+        for (int i = 0; i < c.hits; ++i) AddHit(i, i * i, i * 0.5);
+        host.hitCount = 0;
+        EXPECT_EQ(c.measure(measuring), 1) << c.hits;
+        EXPECT_EQ(currentHitList->GetCount(), c.hits);
+        EXPECT_EQ(host.hitCount, c.hits);
+        EXPECT_EQ(host.remaining, 1);
+        EXPECT_EQ(host.messageIds.back(), kIdsInsufficientHits);
+        DeleteObList(&currentHitList, 'H');
+    }
+}
+
+TEST_F(RoutineTest, SphereOutsideLosesTheTipRadius) {
+    systemState.insideSize = 0;
+    const double r = 0.75 + kTip;
+    const double dirs[6][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0.6, 0.6, 0.52915}};
+    for (const auto& d : dirs) AddHit(1 + r * d[0], 1 + r * d[1], 1 + r * d[2]);
+    EXPECT_EQ(measuring.MeasureSphere('M'), 0);
+    ent_tp* sphere = LastFeature();
+    ASSERT_TRUE(sphere);
+    EXPECT_EQ(sphere->kind, kKindSphere);
+    EXPECT_NEAR(sphere->block.sphere.radius, 0.75, 5 * kNoise);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(sphere->block.sphere.centre[k], 1.0, 5 * kNoise);
+}
+
+TEST_F(RoutineTest, CylinderHoleGainsTheTipDiameter) {
+    systemState.insideSize = 1;
+    const double r = 0.4 - kTip;
+    for (double z : {0.0, 1.0})
+        for (int i = 0; i < 4; ++i) {
+            double a = 0.2 + i * kPi / 2 + z;
+            AddHit(2.0 + r * std::cos(a), r * std::sin(a), z);
+        }
+    EXPECT_EQ(measuring.MeasureCylinder('M'), 0);
+    ent_tp* cylinder = LastFeature();
+    ASSERT_TRUE(cylinder);
+    EXPECT_EQ(cylinder->kind, kKindCylinder);
+    EXPECT_NEAR(cylinder->block.cylinder.radius, 0.4, 5 * kNoise);
+    EXPECT_NEAR(cylinder->block.cylinder.axisStart[0], 2.0, 5 * kNoise);
+    EXPECT_NEAR(cylinder->block.cylinder.axisEnd[1], 0.0, 5 * kNoise);
+    EXPECT_EQ(cylinder->plane, '2');
+}
+
+TEST_F(RoutineTest, ConeHoleRadiiGrowByTipOverCosineOfHalfAngle) {
+    systemState.insideSize = 1;
+    const double half = 30.0 * kPi / 180.0;
+    auto surface = [&](double z) { return (2.0 - z) * std::tan(half); };
+    for (double z : {0.0, 0.5, 1.0})
+        for (int i = 0; i < 4; ++i) {
+            double a = i * kPi / 2 + z;
+            double rho = surface(z) - kTip / std::cos(half);
+            AddHit(rho * std::cos(a), rho * std::sin(a), z);
+        }
+    EXPECT_EQ(measuring.MeasureCone('M'), 0);
+    ent_tp* cone = LastFeature();
+    ASSERT_TRUE(cone);
+    EXPECT_EQ(cone->kind, kKindCone);
+    EXPECT_NEAR(cone->block.cone.coneAngle, 60.0, 0.1);
+    EXPECT_NEAR(cone->block.cone.radius1, surface(0.0), 1e-3);
+    EXPECT_NEAR(cone->block.cone.radius2, surface(1.0), 1e-3);
+}
+
+TEST_F(RoutineTest, FittedCylinderWithNoProbeCompKeepsItsDiameter) {
+    for (double z : {0.0, 1.0})
+        for (int i = 0; i < 4; ++i) AddHit(0.5 * std::cos(i * kPi / 2 + z), 0.5 * std::sin(i * kPi / 2 + z), z);
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR {
+        r.window->CheckDlgButton(5352, 1);
+        PressButton(r.window, IDOK);
+        return 0;
+    });
+    EXPECT_EQ(measuring.MeasureCylinder('F'), 0);
+    ent_tp* cylinder = LastFeature();
+    ASSERT_TRUE(cylinder);
+    EXPECT_NEAR(cylinder->block.cylinder.radius, 0.5, 5 * kNoise);
+    EXPECT_EQ(cylinder->block.cylinder.sizeMode, '9');
+}
+}  // namespace
