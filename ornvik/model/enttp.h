@@ -236,6 +236,8 @@ private:
 // A zero-terminated text field of a kind block; a longer text is cut to size - 1 characters.
 void SetBlockText(char* field, int size, const CString& text);
 CString GetBlockText(const char* field, int size);
+// The report label of a probe direction or plane code ("-Y", "IR", "XY" ...); "3D" for any other.
+CString DirectionLabel(char code);
 
 // Deletes the list with its records and clears the pointer; the tag ('H', 'T', 'O', 'S') is not used.
 void DeleteObList(CObList** list, char tag);

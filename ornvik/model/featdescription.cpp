@@ -323,8 +323,8 @@ CString ent_tp::GetAxisLabel() const {
     }
 }
 
-CString ent_tp::GetDirectionLabel() const {
-    switch (plane) {
+CString DirectionLabel(char code) {
+    switch (code) {
     case '1': return "-Y";
     case '2': return "-Z";
     case '3': return "IR";
@@ -339,3 +339,5 @@ CString ent_tp::GetDirectionLabel() const {
     default: return "3D";
     }
 }
+
+CString ent_tp::GetDirectionLabel() const { return DirectionLabel(plane); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/systemstate.h"
 
@@ -49,23 +50,7 @@ CString DegreesToDMSNumber(const CString& text, const Bitflags* flags) {
     return FormatString("%.*lf", 5, (m / 100.0 + d + (mf - m) * 0.006) * sign);
 }
 
-CString DirectionCodeLabel(char code) {
-    switch (code) {
-    case '1': return "-Y";
-    case '2': return "-Z";
-    case '3': return "IR";
-    case '4': return "-X";
-    case '6': return "+X";
-    case '7': return "OR";
-    case '8': return "+Z";
-    case '9': return "+Y";
-    case 'A': return "XY";
-    case 'B': return "YZ";
-    case 'C': return "ZX";
-    case 'E': return "Auto-Dir";
-    default: return "3D";
-    }
-}
+CString DirectionCodeLabel(char code) { return code == 'E' ? CString("Auto-Dir") : DirectionLabel(code); }
 
 char GetSizeReportMode() {
     bool inside = systemState.insideSize != 0;
