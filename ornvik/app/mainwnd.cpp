@@ -13,6 +13,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/measure/measureids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/ornmessagedlg.h"
@@ -31,6 +32,9 @@ constexpr DWORD kResultListStyle = 0x50300909;
 constexpr int kManualHead = 3;
 constexpr int kMotorizedHead = 0;
 constexpr int kLaserExposureScale = 1000000;
+// The menu's qualification commands: the first two of each kind; the point commands with a direction.
+constexpr UINT kCmdBallQualify = 10015, kCmdCylinderQualify = 10019, kCmdTaperQualify = 10023;
+constexpr UINT kCmdPointDirFirst = 40009, kCmdPointDirLast = 40018;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
@@ -74,7 +78,16 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
-    ON_EVENT(IDC_STAGERA, 1, OnPoint)
+    ON_COMMAND_EX_RANGE(kCmdPoint, kCmdPoint, OnMeasure)
+    ON_COMMAND_EX_RANGE(kCmdLine, kCmdConeMulti, OnMeasure)
+    ON_COMMAND_EX_RANGE(kCmdDigitize, kCmdDigitize, OnMeasure)
+    ON_COMMAND_EX_RANGE(kCmdBallQualify, kCmdBallQualify + 1, OnMeasure)
+    ON_COMMAND_EX_RANGE(kCmdCylinderQualify, kCmdCylinderQualify + 1, OnMeasure)
+    ON_COMMAND_EX_RANGE(kCmdTaperQualify, kCmdTaperQualify + 1, OnMeasure)
+    ON_COMMAND_RANGE(kCmdPointDirFirst, kCmdPointDirLast, OnPointCommand)
+    ON_COMMAND_RANGE(kCmdAutoDirPoint, kCmdAutoDirPoint, OnPointCommand)
+    ON_COMMAND(ID_END_FEATURE, OnEndFeature)
+    ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)
     ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
@@ -270,6 +283,7 @@ void MainWnd::ReloadMenu() {
 void MainWnd::ShowPrompt(const CString& text) {
     if (!m_StatusWnd.IsWindow()) return;
     m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdleMessage) : text);
+    if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
 }
 
 void MainWnd::RedrawProfiler() {}

@@ -14,6 +14,10 @@
 #include "ornvik/machine/orntracker.h"
 #include "ornvik/machine/pivotra.h"
 #include "ornvik/machine/stagera.h"
+#include "ornvik/measure/hitentry.h"
+#include "ornvik/measure/measurehost.h"
+#include "ornvik/measure/measuring.h"
+#include "ornvik/measure/probesound.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/ui/tavsdream.h"
 #include "graphicwin.h"
@@ -31,7 +35,7 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost {
+class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -65,6 +69,8 @@ public:
         ID_CMD_INTERCEPT = 2530,
         ID_STOP_AUTORUN = 10188,
     };
+    // The end of the feature being measured.
+    enum : UINT { ID_END_FEATURE = 40021 };
     // Machine control, re-qualification and direction sensing.
     enum : UINT {
         ID_TOGGLE_MOTORS = 5765,
@@ -170,9 +176,10 @@ public:
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
     void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
 
-    // The table control's events.
-    void OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
-    // Until hit entry lands, OnPoint hands every point to this hook.
+    // The table control's events. OnPoint is hit entry: false when the hit was refused.
+    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    // A test's hook takes every point in place of hit entry.
     using PointHook = std::function<void(double x, double y, double z, double r, short type, double tag, double i,
                                          double j, double k)>;
     void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
@@ -202,7 +209,7 @@ public:
     void OnToggleMotors();
     void OnHomeMachine();
     void OnSingleStep();
-    void ToggleSingleStep();
+    void ToggleSingleStep() override;
     void OnToggleMotorSpeed();
     void OnBrakes(UINT nID);
     void OnInterfaceConfiguration();
@@ -211,14 +218,14 @@ public:
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    void StartPointDwell();
+    void StartPointDwell() override;
     int AfterPointHook(int) { return 1; }
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void CloseGenMsgBox() override;
 
     // Approach directions of the hits, re-qualification and automatic direction sensing.
-    DWORD AccumulateApproach(double i, double j, double k);
+    DWORD AccumulateApproach(double i, double j, double k) override;
     void StoreProbePoint(double x, double y, double z, double i, double j, double k);
     char GetApproachDirCode(double i, double j, double k, bool reset);
     void SetSizeModeFromPad();
@@ -254,6 +261,47 @@ public:
     void OnSystemOptions();
     void OnReportConfiguration();
     void OnViewResults(UINT nID);
+
+    // The measure commands, the point commands with a probing direction and the end of a feature.
+    BOOL OnMeasure(UINT nID);
+    void OnPointCommand(UINT nID);
+    void OnEndFeature();
+
+    // What the measuring code asks of the window.
+    CFeatureHost& GetFeatureHost() override { return *this; }
+    int GetCurrentStylusType() const override;
+    int GetCurrentStylusNumber() const override;
+    double GetCurrentTipRadius() const override;
+    void OpenStylusManager() override;
+    void ShowMessage(UINT stringId) override;
+    bool AskYesNo(UINT stringId) override;
+    bool AskOkCancel(UINT stringId) override;
+    void SetRemainingHits(int count) override;
+    int SelectFromNumberPad(NumberPad pad, char& key) override;
+    bool IsPointDwell() const override { return m_bPointDwell; }
+    bool IsDccErrorShown() const override;
+    bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }
+    bool ApproachReversed() const override { return m_bVector != FALSE; }
+    CMachineCompensation GetMachineCompensation() const override;
+    void LogPointCaptured(int type, double x, double y, double z, double tag) override;
+    void ActivateModeDcc(int reason) override { ActivateModeDCC(reason); }
+    char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
+    void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
+    void ClearApproachSum() override;
+    // The routines tell inside from outside by them when the direction is automatic.
+    bool GetProbePosition(double* out) const override;
+    void GetApproachSum(double* out) const override;
+    char TakeApproachDirCode() override;
+    void GetMachinePosition(double* out) const override;
+    int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
+    void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
+    void StopRunWatchdog() override { KillTimer(TIMER_WATCHDOG); }
+    bool IsPmacInterface() const override { return const_cast<MainWnd*>(this)->IsPmacInterface(); }
+    void Repaint() override { Invalidate(); }
+    void SaveRecoveryFile() override;
+    void ShowGenMsgBox(UINT textId, UINT captionId) override;
+    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
+    int TakePointAtDro() override { return TakePointAtDRO(); }
 
     CStagera m_Stagera;
     CPivotra m_Pivotra;
@@ -295,8 +343,11 @@ public:
     int m_nScrBayRequested = 0;
     int m_nPointDwell = 0;
 
-    // Run and measuring state.
-    int m_nReqHits = 0;
+    // Run and measuring state. The required hits are the measuring state's.
+    CProbeSound m_probeSound;
+    CMeasuring m_measuring{*this};
+    CHitEntry m_hitEntry{*this, m_measuring};
+    int& m_nReqHits = m_measuring.State().requiredHits;
     BOOL m_bSingleStep = FALSE;
     int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;

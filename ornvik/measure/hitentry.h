@@ -3,14 +3,14 @@
 // The main window owns one beside its CMeasuring and forwards its Point event and end-feature command.
 #pragma once
 #include <cstdint>
+#include "controls/stagera/stageraids.h"
 #include "measurehost.h"
 
 class CMeasuring;
 class CPmacArray;
 
+// Besides the table control's measured and intermediate points.
 enum : short {
-    kPointMeasured = 1,
-    kPointIntermediate = 2,
     kPointStopRun = 98,
     kPointEndFeature = 99,
 };

@@ -50,7 +50,8 @@ public:
     virtual char SelectReportAxis(const double* /*intercept*/) { return 0; }
 
     virtual bool IsDccMode() const { return false; }
-    virtual void ReloadToolBar(UINT /*id*/) {}
+    // The result is the main window's own (its feature-host member of the same name).
+    virtual int ReloadToolBar(UINT /*id*/) { return 0; }
     virtual void Repaint() {}
     virtual void CloseGenMsgBox() {}
     // The self-closing busy box with a text and a caption.
@@ -157,7 +158,8 @@ public:
     virtual void ActivateModeDcc(int /*reason*/) {}
     // The approach bookkeeping of the automatic probing direction.
     virtual char GetApproachDirCode(double /*i*/, double /*j*/, double /*k*/) { return '5'; }
-    virtual void AccumulateApproach(double /*i*/, double /*j*/, double /*k*/) {}
+    // The approach classes seen so far; callers here do not read it.
+    virtual DWORD AccumulateApproach(double /*i*/, double /*j*/, double /*k*/) { return 0; }
     virtual void StoreProbePoint(const double* /*machinePoint*/, double /*i*/, double /*j*/, double /*k*/) {}
     virtual void ClearApproachSum() {}
     // -1 while a number pad of another picture set is open; one of sets 132 and 133 is closed first.

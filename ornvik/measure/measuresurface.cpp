@@ -202,10 +202,10 @@ int CMeasuring::MeasureCone(char method) {
     double nearRadius = PointDistance(nearEnd, apex, 3) * slope;
     if (method == 'M') {
         double probe[3];
-        if (AutoDirection() && m_host.GetProbePosition(probe)) {
-            double sum[3], ahead[3];
-            m_host.GetApproachSum(sum);
-            VecLinComb(ahead, 1.0, probe, 0.002, sum, 3);
+        if (AutoDirection() && m_host.GetProbePosition(probe) && hits.GetCount() > 0) {
+            // Hit entry sums no approach for cones, so the step ahead is the last hit itself: its probe
+            // position lies 0.002 back along its own approach.
+            const double* ahead = hits.At(hits.GetCount() - 1);
             systemState.insideSize =
                 PointLineDistance(probe, farEnd, nearEnd) <= PointLineDistance(ahead, farEnd, nearEnd) ? 1 : 0;
         }

@@ -135,7 +135,8 @@ int OnNew(CFeatureHost& host, UINT command) {
     const DWORD logs = systemState.logFlags.GetWord();
     host.LoadSettings();
     systemState.logFlags.SetWord(logs);
-    host.SetTraverseSpeed(-traverseSpeed);
+    // The table control reads a negative traverse speed as the back-off distance after a touch.
+    host.SetTraverseSpeed(-backOff);
     ResetProgramWideState(host);
     ClearHits(host);
     host.ShowPrompt(CString());

@@ -48,7 +48,7 @@ TEST_F(AppTest, CreationRunsItsStepsInOrderAndLogsStart) {
     EXPECT_EQ(ControlLog(), creation);
     // Then the posted first command starts a new inspection: the settings again, the joystick back-off.
     AfxPumpUntilIdle();
-    EXPECT_EQ(ControlLog(), creation + Lines({"table 34()", "table 34()", "table 22(-10)"}));
+    EXPECT_EQ(ControlLog(), creation + Lines({"table 34()", "table 34()", "table 22(-0.2)"}));
     ASSERT_NE(m_frame->GetProgramObject(1), nullptr);
     EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 0);
     EXPECT_TRUE(m_frame->IsWindowVisible());

@@ -28,6 +28,10 @@ public:
         return fastStartLeaves;
     }
     void PostCommand(UINT id) override { posted.push_back(id); }
+    int SetTraverseSpeed(double speed) override {
+        traverseSpeeds.push_back(speed);
+        return 1;
+    }
 
     CString caption;
     std::vector<CString> recentMenu;
@@ -35,6 +39,7 @@ public:
     int fastStarts = 0;
     bool fastStartLeaves = false;
     std::vector<UINT> posted;
+    std::vector<double> traverseSpeeds;
 };
 
 inline std::vector<BYTE> ReadBytes(const CString& path) {

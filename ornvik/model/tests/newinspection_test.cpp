@@ -166,3 +166,11 @@ TEST_F(NewInspectionTest, TheProgramResetEmptiesTheProgramBeforeItsNewInspection
     // The safe stage is required and not reached: the program-ready window.
     EXPECT_EQ(host.posted, std::vector<UINT>{2786});
 }
+
+TEST_F(NewInspectionTest, TheBackOffDistanceIsSentNotTheTraverseSpeed) {
+    traverseSpeed = 10.0;
+    backOff = 0.2;
+    OnResetProgram(host);
+    // A negative traverse speed is the retract after a touch: ten inches would drive the probe far off.
+    EXPECT_EQ(host.traverseSpeeds, std::vector<double>{-0.2});
+}

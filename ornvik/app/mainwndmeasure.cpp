@@ -1,0 +1,98 @@
+// The main window as the measuring code's host: the measure and point commands, the stylus it measures
+// with, the prompts and questions, and the machine state hit entry reads.
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/genmsgbox.h"
+#include "cmdintercept.h"
+#include "dccerrordlg.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr UINT kStylusManager = 10028;
+}  // namespace
+
+BOOL MainWnd::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
+
+void MainWnd::OnPointCommand(UINT nID) { m_measuring.OnPointCommand(nID); }
+
+void MainWnd::OnEndFeature() { m_hitEntry.OnEndFeature(); }
+
+int MainWnd::GetCurrentStylusType() const {
+    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
+    return stylus ? stylus->qualType : -1;
+}
+
+int MainWnd::GetCurrentStylusNumber() const { return TheStylusDb().GetCurrentId(); }
+
+double MainWnd::GetCurrentTipRadius() const { return TheStylusDb().GetCurrent() ? TheStylusDb().GetCurrentRadius() : 0.0; }
+
+void MainWnd::OpenStylusManager() { PostCommand(kStylusManager); }
+
+void MainWnd::ShowMessage(UINT stringId) { AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OK | MB_ICONEXCLAMATION, stringId); }
+
+bool MainWnd::AskYesNo(UINT stringId) {
+    return AfxMessageBox(AfxLoadString(stringId).c_str(), MB_YESNO | MB_ICONEXCLAMATION, stringId) == IDYES;
+}
+
+bool MainWnd::AskOkCancel(UINT stringId) {
+    return AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, stringId) == IDOK;
+}
+
+void MainWnd::SetRemainingHits(int count) {
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.SetCount(count);
+}
+
+// The on-screen number pad is not here yet: every choice on it counts as cancelled. With the automatic
+// direction on the measuring code takes 'E' without asking.
+int MainWnd::SelectFromNumberPad(NumberPad, char& key) {
+    key = 0;
+    return -1;
+}
+
+bool MainWnd::IsDccErrorShown() const { return m_pDccErrorDlg && m_pDccErrorDlg->IsShown(); }
+
+CMachineCompensation MainWnd::GetMachineCompensation() const {
+    CMachineCompensation comp;
+    comp.mode = m_nCompMode;
+    for (int axis = 0; axis < 3; ++axis) comp.axisFactors[axis] = m_dAxisComp[axis];
+    comp.linear = &linearComp;
+    comp.volumetric = &m_3dComp;
+    return comp;
+}
+
+void MainWnd::LogPointCaptured(int type, double x, double y, double z, double tag) {
+    CmdInterceptLine(FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", type, x, y, z, tag));
+}
+
+void MainWnd::StoreProbePoint(const double* machinePoint, double i, double j, double k) {
+    StoreProbePoint(machinePoint[0], machinePoint[1], machinePoint[2], i, j, k);
+}
+
+void MainWnd::ClearApproachSum() { VecZero(approachVector, 3); }
+
+bool MainWnd::GetProbePosition(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dProbePoint[axis];
+    return true;
+}
+
+void MainWnd::GetApproachSum(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = approachVector[axis];
+}
+
+char MainWnd::TakeApproachDirCode() {
+    const double sum[3] = {approachVector[0], approachVector[1], approachVector[2]};
+    return GetApproachDirCode(sum[0], sum[1], sum[2], true);
+}
+
+void MainWnd::GetMachinePosition(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dMachinePosition[axis];
+}
+
+void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
+
+void MainWnd::ShowGenMsgBox(UINT textId, UINT captionId) { GenMsgBox::Open(this, textId, captionId, FALSE, TRUE); }
