@@ -87,6 +87,8 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
     db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
+    if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
+        m_hitEntry.RecordAutomaticIp(m_dCurrentPoint, r, m_dIpGeneration);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {

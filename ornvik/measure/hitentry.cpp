@@ -290,6 +290,21 @@ void CHitEntry::TeachOther(CPmacArray& path, const double* machine, const double
     }
 }
 
+bool CHitEntry::RecordAutomaticIp(const double* position, double r, double limit) {
+    // Equal does not count, so a machine standing still records nothing more.
+    if (PointLineDistance(position, previousIp, lastIp) <= limit) return false;
+    for (int n = 0; n < 3; ++n) {
+        previousIp[n] = lastIp[n];
+        lastIp[n] = position[n];
+    }
+    CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
+    if (!path) path = new CPmacArray;
+    double pcs[3];
+    ToPcs(pcs, position);
+    Teach(*path, CPmacPt::kIP, pcs, r, MotionWobbleActive());
+    return true;
+}
+
 bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
     HitCoordinates hits(currentHitList);
     const double limit = multipointErrorLimit;

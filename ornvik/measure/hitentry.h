@@ -30,6 +30,9 @@ public:
     void OnEndFeature();
     // The oval-slot prompt (command 441).
     void ShowRadiusHitPrompt();
+    // The read-out's position (machine) while the operator teaches: an IP of the taught path when it lies
+    // farther than limit from the line through the last two taught points. True when recorded.
+    bool RecordAutomaticIp(const double* position, double r, double limit);
     // The stylus digits of a run's move tag.
     static int StylusFromMoveTag(double tag);
 

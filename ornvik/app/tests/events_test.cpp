@@ -1,5 +1,6 @@
 // The table control's events on the main window, the DCC error dialog, the command-intercept window and
 // the stop of a run, against the fake controls.
+#include <algorithm>
 #include "framework/core/profile.h"
 #include "framework/gui/variant.h"
 #include "framework/gui/winapp.h"
@@ -292,6 +293,32 @@ TEST_F(EventsTest, PositionReportsAreCompensatedAndTheFirstIsZero) {
     EXPECT_EQ(m_frame->m_dMachinePosition[0], 1.0);
     EXPECT_EQ(m_frame->m_dCurrentPoint[0], 2.0);
     EXPECT_EQ(m_frame->m_dCurrentPoint[2], 3.0);
+}
+
+TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) {
+    systemState.machineFlags.SetWord(CMMflags::AutoIpAvailable);
+    m_frame->m_dIpGeneration = 0.1;
+    m_frame->UpdateMachinePosition(0, 0, 0, 0);  // the first report is taken as zero
+    const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    std::copy(a, a + 3, m_frame->m_hitEntry.previousIp);
+    std::copy(b, b + 3, m_frame->m_hitEntry.lastIp);
+    const struct {
+        double y;
+        int ips;  // in the taught path afterwards
+    } reports[] = {{0.05, 0}, {0.1, 0}, {0.2, 1}, {0.2, 1}, {0.5, 2}};
+    for (const auto& r : reports) {
+        m_frame->UpdateMachinePosition(2, r.y, 0, 0);
+        const int ips = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
+        EXPECT_EQ(ips, r.ips) << "y " << r.y;
+    }
+    EXPECT_EQ(m_frame->m_hitEntry.lastIp[1], 0.5);
+    EXPECT_EQ(m_frame->m_hitEntry.previousIp[1], 0.2);
+
+    // During a run nothing is taught.
+    autoRunActive = 1;
+    m_frame->UpdateMachinePosition(5, 5, 5, 0);
+    EXPECT_EQ(m_frame->pendingPath->GetSize(), 2);
+    autoRunActive = 0;
 }
 
 TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
