@@ -278,6 +278,7 @@ public:
     bool AskOkCancel(UINT stringId) override;
     void SetRemainingHits(int count) override;
     int SelectFromNumberPad(NumberPad pad, char& key) override;
+    int NumberPadCancel() override;
     bool IsPointDwell() const override { return m_bPointDwell; }
     bool IsDccErrorShown() const override;
     bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }

@@ -4,6 +4,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/numberpad.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -47,12 +48,22 @@ void MainWnd::SetRemainingHits(int count) {
     if (m_StatusWnd.IsWindow()) m_StatusWnd.SetCount(count);
 }
 
-// The on-screen number pad is not here yet: every choice on it counts as cancelled. With the automatic
-// direction on the measuring code takes 'E' without asking.
-int MainWnd::SelectFromNumberPad(NumberPad, char& key) {
-    key = 0;
-    return -1;
+// The direction pictures follow the current measure command (the measuring code sets it before it asks);
+// only the point questions offer the centre and the 3D choice.
+int MainWnd::SelectFromNumberPad(NumberPad pad, char& key) {
+    int chosen = -1;
+    switch (pad) {
+    case NumberPad::PointDirection: chosen = NumberPadSelectDirection(UINT(measureCommand), 1); break;
+    case NumberPad::Direction: chosen = NumberPadSelectDirection(UINT(measureCommand), 0); break;
+    case NumberPad::SizeMode: chosen = NumberPadSelectAxis(0); break;
+    case NumberPad::Plane: chosen = NumberPadSelectPlane(0); break;
+    case NumberPad::PointPlane: chosen = NumberPadSelectPlane(1); break;
+    }
+    key = chosen == -1 ? 0 : TheNumberPad().GetResult();
+    return chosen;
 }
+
+int MainWnd::NumberPadCancel() { return ::NumberPadCancel(); }
 
 bool MainWnd::IsDccErrorShown() const { return m_pDccErrorDlg && m_pDccErrorDlg->IsShown(); }
 

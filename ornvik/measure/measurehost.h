@@ -19,8 +19,8 @@ struct CMachineCompensation {
 
 class CMeasureHost {
 public:
-    // Picture sets of the on-screen number pad.
-    enum class NumberPad { PointDirection, Direction, SizeMode, Plane };
+    // Picture sets of the on-screen number pad; the point questions also offer the centre and the 3D plane.
+    enum class NumberPad { PointDirection, Direction, SizeMode, Plane, PointPlane };
     // Steps of the stylus-rack set-up that the measure commands 170 to 177 complete.
     enum class RackStep { Align, Point, Bay, Next, Frame };
 

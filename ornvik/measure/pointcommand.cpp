@@ -34,7 +34,7 @@ int CMeasuring::OnPointCommand(UINT command) {
     char direction = char(fixed);
     if (fixed == 0) {
         char key = 0;
-        const int chosen = m_host.SelectFromNumberPad(CMeasureHost::NumberPad::Plane, key);
+        const int chosen = m_host.SelectFromNumberPad(CMeasureHost::NumberPad::PointPlane, key);
         if (chosen == -1) return 1;
         if (chosen == -2) key = 'E';
         systemState.workingPlane = key;

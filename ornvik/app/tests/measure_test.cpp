@@ -1,7 +1,9 @@
 // The measure commands and hit entry on the main window, against the fake controls.
 #include <cmath>
 #include "framework/core/coll.h"
+#include "framework/gui/modal.h"
 #include "framework/gui/variant.h"
+#include "ornvik/machine/numberpad.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/measure/measurestate.h"
 #include "ornvik/model/enttp.h"
@@ -116,13 +118,67 @@ TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheF
     m_frame->m_bPointDwell = false;
 }
 
-TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleWaitsForTheNumberPad) {
+TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad) {
     systemState.machineFlags.SetWord(0);
-    Command(kCmdCircle);
-    EXPECT_EQ(m_frame->measureCommand, 0) << "the pad is not there: its choice counts as cancelled";
+    int set = 0;
+    {
+        CModalResponderScope pad([&](CModalRequest& r) -> INT_PTR {
+            auto* numberPad = dynamic_cast<CNumberPad*>(r.window);
+            if (r.kind != ModalKind::Dialog || !numberPad) {
+                ADD_FAILURE() << "unexpected " << r.Describe();
+                return r.defaultResult;
+            }
+            set = numberPad->GetPictureSet();
+            PressButton(numberPad, CNumberPad::IDC_DIGIT2);
+            return IDCANCEL;
+        });
+        Command(kCmdCircle);
+    }
+    EXPECT_EQ(set, CNumberPad::kSetSize);
+    EXPECT_EQ(m_frame->measureCommand, kCmdCircle) << "inside diameter chosen: the circle waits for its hits";
+    EXPECT_EQ(m_frame->hitCount, 0);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
+    EXPECT_FALSE(TheNumberPad().IsOpen());
+
+    // Escape on the pad leaves no command.
+    {
+        CModalResponderScope pad([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
+        Command(kCmdLine);
+    }
+    EXPECT_EQ(m_frame->measureCommand, 0);
     // A point command with its direction needs no pad.
     Command(40017);
     EXPECT_EQ(m_frame->measureCommand, kCmdPoint);
     EXPECT_EQ(m_frame->m_nReqHits, 1);
     EXPECT_EQ(systemState.approachDir1, '8');
+}
+
+TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
+    systemState.machineFlags.SetWord(0);
+    const struct {
+        int digit;
+        char plane;
+        char direction;
+    } cases[] = {{2, '2', 'A'}, {6, '6', 'B'}, {9, '9', 'D'}};
+    for (const auto& c : cases) {
+        int set = 0;
+        {
+            CModalResponderScope pad([&](CModalRequest& r) -> INT_PTR {
+                auto* numberPad = dynamic_cast<CNumberPad*>(r.window);
+                if (!numberPad) {
+                    ADD_FAILURE() << "unexpected " << r.Describe();
+                    return r.defaultResult;
+                }
+                set = numberPad->GetPictureSet();
+                PressButton(numberPad, CNumberPad::DigitControlId(c.digit));
+                return IDCANCEL;
+            });
+            Command(kCmdPointCommand);
+        }
+        EXPECT_EQ(set, CNumberPad::kSetPlane);
+        EXPECT_EQ(m_frame->measureCommand, kCmdPoint) << c.digit;
+        EXPECT_EQ(systemState.workingPlane, c.plane);
+        EXPECT_EQ(systemState.approachDir1, c.direction);
+    }
+    systemState.workingPlane = 0;
 }
