@@ -110,8 +110,11 @@ void CSimMachine::AdvanceSegment(double until) {
     const double s1 = seg.profile.DistanceAt(t1 - seg.start);
     const bool probing = m_probeEnabled && (seg.kind == ESegment::Move || seg.kind == ESegment::Measure ||
                                             seg.kind == ESegment::Home);
-    if (probing && !seg.trigger) {
-        auto contact = m_scene->FirstContact(seg.Point(s0), seg.Point(s1), m_settings.ballDiameter / 2);
+    // The whole rest of the path at once: a search per step would start the next step inside the
+    // contact tolerance whenever a step ends just short of the surface, and pass through it.
+    if (probing && !seg.searched) {
+        seg.searched = true;
+        auto contact = m_scene->FirstContact(seg.Point(s0), seg.Point(seg.profile.Length()), m_settings.ballDiameter / 2);
         if (contact) seg.trigger = std::min(s0 + *contact + m_settings.preTravel, seg.profile.Length());
     }
     if (probing && seg.trigger && *seg.trigger <= s1) {

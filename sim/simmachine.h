@@ -123,6 +123,7 @@ private:
         double start;
         CSimProfile profile;
         std::optional<double> trigger;  // distance along the move where the probe triggers
+        bool searched = false;          // the rest of the path was searched for a touch
         CSimVec Point(double s) const;
     };
 

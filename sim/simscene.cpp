@@ -11,6 +11,7 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr double kContactTolerance = 1e-9;
 constexpr int kMaxSteps = 1000000;
+constexpr double kSurfaceProbe = 1e-6;  // how far ahead a start at the surface looks for the way in
 
 struct ShapeLine {
     const char* keyword;
@@ -131,6 +132,8 @@ std::optional<double> CSimScene::FirstContact(const CSimVec& a, const CSimVec& b
     double s = 0;
     int steps = 0;
     double d = Distance(a) - radius;
+    // At the surface and heading into it is a touch now; only a start inside, or leaving, is skipped.
+    if (std::fabs(d) <= kContactTolerance && Distance(a + u * kSurfaceProbe) - radius < d) return 0.0;
     while (d <= kContactTolerance) {
         s += std::max(-d, kContactTolerance);
         if (s > length || ++steps > kMaxSteps) return std::nullopt;

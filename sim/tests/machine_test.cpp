@@ -179,3 +179,48 @@ TEST_F(MachineTest, ScaleErrorsShowInTheReadOut) {
     ASSERT_TRUE(m->Latch().pending);
     EXPECT_NEAR(m->Latch().position.x, (4.5 + kBallRadius - m->Settings().preTravel) * 1.0001, 1e-9);
 }
+
+TEST_F(MachineTest, AMeasuringMoveLatchesOnAFlatFaceWhateverTheMillisecondItIsRunTo) {
+    // The ball reaches each face exactly as the probing speed is reached, on a whole millisecond.
+    CSimSettings settings;
+    settings.ballDiameter = 0.1;
+    settings.preTravel = 0;
+    settings.noise = 0;
+    settings.probingSpeed = 2.0;
+    settings.acceleration = 20.0;
+    Build(settings);
+    auto scene = std::make_shared<CSimScene>();
+    CString error;
+    ASSERT_TRUE(scene->Parse("box block 12 10 0 18 16 3\n", "test", error)) << error;
+    m->SetScene(scene);
+    const struct {
+        CSimVec from, to;
+        int axis;
+        double contact;
+    } touches[] = {
+        {{15, 13, 3.15}, {15, 13, 2.95}, 2, 3.05},
+        {{13, 11, 3.15}, {13, 11, 2.95}, 2, 3.05},
+        {{18.15, 12, 1.5}, {17.95, 12, 1.5}, 0, 18.05},
+        {{18.15, 15.5, 0.5}, {17.95, 15.5, 0.5}, 0, 18.05},
+    };
+    int ms = 0;
+    auto runMs = [&](int count) {
+        for (int i = 0; i < count; ++i) m->Update(double(++ms) / 1000.0);
+    };
+    for (const auto& touch : touches) {
+        const CSimVec at = m->Position();
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {at.x, at.y, 8}, 0, 1));
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {touch.from.x, touch.from.y, 8}, 0, 1));
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, touch.from, 0, 1));
+        runMs(5000);
+        ASSERT_FALSE(m->Errors().Any());
+        ASSERT_NEAR((m->Position() - touch.from).Length(), 0, 1e-9);
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, touch.to, 0, 2));
+        runMs(1000);
+        EXPECT_FALSE(m->Errors().missed) << touch.from.x << " " << touch.from.y << " " << touch.from.z;
+        ASSERT_TRUE(m->Latch().pending);
+        EXPECT_NEAR(m->Latch().position[touch.axis], touch.contact, 1e-9);
+        m->ClearLatch();
+        m->ClearErrors();
+    }
+}

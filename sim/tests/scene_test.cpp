@@ -57,6 +57,19 @@ TEST(SceneTest, ContactAlongAMove) {
     EXPECT_FALSE(CSimScene().FirstContact({0, 0, 0}, {1, 1, 1}, 0.1));
 }
 
+TEST(SceneTest, AMoveStartingAtTheSurfaceTouchesAtOnceOnlyWhenItHeadsIn) {
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Parse("box block 12 10 0 18 16 3\n", "t", error));
+    // Short of the face by less than the contact tolerance, as a step of the machine can end.
+    for (double gap : {0.0, 4e-10, -4e-10}) {
+        auto c = scene.FirstContact({15, 13, 3.05 + gap}, {15, 13, 2.95}, 0.05);
+        ASSERT_TRUE(c) << gap;
+        EXPECT_EQ(*c, 0.0);
+        EXPECT_FALSE(scene.FirstContact({18.05 + gap, 12, 1}, {18.5, 12, 1}, 0.05)) << gap;
+    }
+}
+
 TEST(SceneTest, AnErrorNamesItsLine) {
     struct Case {
         const char* text;

@@ -1,18 +1,16 @@
-// The first measurements end to end: measure commands on the main window, the circle by DCC measuring
-// moves through the real table control with the simulated machine's hits back through its Point event,
-// the other shapes by the Point event fired with the hits the simulator's scene gives, the features in
-// the part program, and the program saved and opened again.
+// The first measurements end to end: measure commands on the main window, every hit of the circle,
+// plane, sphere, cylinder and cone by a DCC measuring move through the real table control with the
+// simulated machine's hits back through its Point event, the features in the part program, and the
+// program saved and opened again.
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <mutex>
-#include <random>
 #include <thread>
 #include <vector>
 #include "framework/core/paths.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
-#include "framework/gui/variant.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/enttp.h"
@@ -21,15 +19,16 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
-#include "sim/simscene.h"
 #include "sim/simulator.h"
 #include "simapptest.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBallDiameter = 0.1;
-constexpr double kBallRadius = kBallDiameter / 2;
 constexpr double kSafeZ = 8.0;
+// Slow enough that the control's 200 ms timer sees the measuring move's travel before the touch.
+constexpr double kProbingSpeed = 0.25;
+constexpr int kSettleMs = 1300;
 // The simulated read-out's noise on each coordinate, and what the arithmetic may add.
 constexpr double kNoise = 0.00004;
 constexpr double kSlack = 1e-6;
@@ -87,9 +86,8 @@ protected:
         options.settings.ballDiameter = kBallDiameter;
         options.settings.preTravel = 0.0;
         options.settings.noise = kNoise;
-        options.settings.probingSpeed = 2.0;
-        CString error;
-        ASSERT_TRUE(m_scene.Load(DefaultScenePath(), error)) << error;
+        options.settings.probingSpeed = kProbingSpeed;
+        options.settings.acceleration = 200.0;
         StartWithSimulator(options);
         if (HasFatalFailure()) return;
 
@@ -101,7 +99,7 @@ protected:
         ASSERT_TRUE(db.AddOrReplace(stylus));
         db.SetCurrent(stylus);
         db.SetReferenceStylus(stylus);
-        // No number pad yet: the probing direction and the size mode come from the hits.
+        // The automatic direction: the probing direction and the size mode come from the hits, not the pad.
         systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive | CMMflags::AutoDirectionAvailable);
 
         {
@@ -112,8 +110,8 @@ protected:
             ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
         }
         m_frame->ActivateModeDCC(0);
-        m_frame->SetProbingSpeed(2.0);
-        m_frame->SetTraverseSpeed(15.0);
+        m_frame->SetProbingSpeed(kProbingSpeed);
+        m_frame->SetTraverseSpeed(20.0);
         m_frame->SetTraverseSpeed(-0.02);  // the back-off after a touch
         ASSERT_TRUE(WaitInPosition());
     }
@@ -159,6 +157,9 @@ protected:
                               << now.y << " " << now.z;
                 return false;
             }
+        // The control's approach direction is the machine's travel over the last second: standing
+        // still first, the hit carries the measuring move's own direction.
+        RunUntil([] { return false; }, kSettleMs);
         const int hits = m_frame->hitCount, features = FeatureCount();
         m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
@@ -174,32 +175,15 @@ protected:
         }
         return hit && WaitInPosition();
     }
-    // The hit the simulator latches for a touch: the ball centre where it meets the scene, and its noise.
-    bool FireComputedHit(const Touch& t, double tag) {
-        const CSimVec a{t.from.x, t.from.y, t.from.z}, b{t.to.x, t.to.y, t.to.z};
-        const auto contact = m_scene.FirstContact(a, b, kBallRadius);
-        if (!contact) return false;
-        const CSimVec u = (b - a).Unit();
-        CSimVec p = a + u * *contact;
-        std::uniform_real_distribution<double> noise(-kNoise, kNoise);
-        for (int i = 0; i < 3; ++i) p[i] += noise(m_random);
-        const int hits = m_frame->hitCount, features = FeatureCount();
-        m_frame->OnControlEvent(MainWnd::IDC_STAGERA, 1,
-                                {COleVariant(p[0]), COleVariant(p[1]), COleVariant(p[2]), COleVariant(0.0),
-                                 COleVariant(short(1)), COleVariant(tag), COleVariant(u[0]), COleVariant(u[1]),
-                                 COleVariant(u[2])});
-        return m_frame->hitCount != hits || FeatureCount() != features;
-    }
-    // Every touch as a hit of the command, a DCC measuring move or the Point event fired with the
-    // simulator's hit; the feature it appended.
-    ent_tp* Measure(UINT command, const std::vector<Touch>& touches, bool dcc = true) {
+    // Every touch as a hit of the command by a DCC measuring move; the feature it appended.
+    ent_tp* Measure(UINT command, const std::vector<Touch>& touches) {
         Command(command);
         EXPECT_EQ(m_frame->measureCommand, int(command));
         EXPECT_EQ(m_frame->m_nReqHits, int(touches.size()));
         const int before = FeatureCount();
         const double tag = 1.0 + 0.0001 + 0.000001;  // feature 1, step 1, stylus 1
         for (const Touch& t : touches)
-            if (!(dcc ? Probe(t, tag) : FireComputedHit(t, tag))) {
+            if (!Probe(t, tag)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
                               << " " << now.y << " " << now.z << ", hits " << m_frame->hitCount << ", DCC error "
@@ -220,11 +204,9 @@ protected:
         return found;
     }
 
-    CSimScene m_scene;
-    std::mt19937 m_random{7};
 };
 
-TEST_F(SimMeasureTest, ACircleUnderDccAndPlaneSphereCylinderAndConeHitsMatchTheSceneAndSurviveASave) {
+TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSceneAndSurviveASave) {
     int modals = 0;
     CModalResponderScope unexpected([&](CModalRequest& r) {
         ++modals;
@@ -250,11 +232,17 @@ TEST_F(SimMeasureTest, ACircleUnderDccAndPlaneSphereCylinderAndConeHitsMatchTheS
     std::vector<Touch> plane;
     for (const auto& yz : {std::pair{10.5, 0.5}, {15.5, 0.5}, {15.5, 2.5}, {10.5, 2.5}})
         plane.push_back({{18.15, yz.first, yz.second}, {17.95, yz.first, yz.second}});
-    ent_tp* p = Measure(kCmdPlane, plane, false);
+    ent_tp* p = Measure(kCmdPlane, plane);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, kKindPlane);
     EXPECT_NEAR(std::fabs(p->block.plane.normal[0]), 1.0, 1e-6);
-    EXPECT_NEAR(p->block.plane.point[0], 18.0, kNoise + kSlack) << "the tip radius behind the ball centres";
+    {
+        // The fitted plane through the middle of the hits, where the hits' noise tilts it least.
+        const double middle[3] = {18.0, 13.0, 1.5};
+        double off = 0.0;
+        for (int k = 0; k < 3; ++k) off += (middle[k] - p->block.plane.point[k]) * p->block.plane.normal[k];
+        EXPECT_NEAR(off, 0.0, kNoise + kSlack) << "the tip radius behind the ball centres";
+    }
     {
         // Flatness: the range of the hits' distances from the fitted plane.
         double low = 1e9, high = -1e9;
@@ -274,7 +262,7 @@ TEST_F(SimMeasureTest, ACircleUnderDccAndPlaneSphereCylinderAndConeHitsMatchTheS
         const Vec u = Unit(d);
         sphere.push_back({sphereCentre + 0.7 * u, sphereCentre + 0.4 * u});
     }
-    ent_tp* s = Measure(kCmdSphere, sphere, false);
+    ent_tp* s = Measure(kCmdSphere, sphere);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, kKindSphere);
     EXPECT_NEAR(s->block.sphere.centre[0], 4.0, 2 * kNoise + kSlack);
@@ -289,7 +277,7 @@ TEST_F(SimMeasureTest, ACircleUnderDccAndPlaneSphereCylinderAndConeHitsMatchTheS
         const Vec u = Horizontal(0.3 + n * 2 * kPi / 3 + (n < 3 ? 0.0 : kPi / 3));
         cylinder.push_back({at + 0.55 * u, at + 0.85 * u});
     }
-    ent_tp* y = Measure(kCmdCylinder, cylinder, false);
+    ent_tp* y = Measure(kCmdCylinder, cylinder);
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->kind, kKindCylinder);
     for (const double* end : {y->block.cylinder.axisStart, y->block.cylinder.axisEnd}) {
@@ -307,7 +295,7 @@ TEST_F(SimMeasureTest, ACircleUnderDccAndPlaneSphereCylinderAndConeHitsMatchTheS
         const Vec at{coneAxis.x, coneAxis.y, z};
         cone.push_back({at + 1.0 * u, at + 0.3 * u});
     }
-    ent_tp* k = Measure(kCmdCone, cone, false);
+    ent_tp* k = Measure(kCmdCone, cone);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kind, kKindCone);
     const double halfAngle = std::atan(0.5);
