@@ -3,7 +3,7 @@
 #include "mixedprogram.h"
 
 namespace {
-class NewInspectionTest : public FileTest {
+class FileNewTest : public FileTest {
 protected:
     // A changed program over its own coordinate systems, in the middle of measuring.
     void ProgramInProgress() {
@@ -54,7 +54,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(NewInspectionTest, ANewInspectionEndsWithTheHeaderStepsInTheMachineSystem) {
+TEST_F(FileNewTest, ANewProgramEndsWithTheHeaderStepsInTheMachineSystem) {
     ProgramInProgress();
     AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 1);
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Robot Stage Y", "12.5");
@@ -76,7 +76,7 @@ TEST_F(NewInspectionTest, ANewInspectionEndsWithTheHeaderStepsInTheMachineSystem
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(NewInspectionTest, FileNewAsksToSaveFirstAndACancelChangesNothing) {
+TEST_F(FileNewTest, FileNewAsksToSaveFirstAndACancelChangesNothing) {
     ProgramInProgress();
     const Snapshot before = Take();
     boxAnswers = {IDCANCEL};
@@ -99,7 +99,7 @@ TEST_F(NewInspectionTest, FileNewAsksToSaveFirstAndACancelChangesNothing) {
                                            "Save the active document"}));
 }
 
-TEST_F(NewInspectionTest, YesSavesTheProgramWithItsOwnCoordinateSystems) {
+TEST_F(FileNewTest, YesSavesTheProgramWithItsOwnCoordinateSystems) {
     ProgramInProgress();
     boxAnswers = {IDYES};
     paths = {Inspection("saved")};
@@ -113,7 +113,7 @@ TEST_F(NewInspectionTest, YesSavesTheProgramWithItsOwnCoordinateSystems) {
     EXPECT_EQ(host.GetProgramObject(1)->steps->GetCount(), 5);
 }
 
-TEST_F(NewInspectionTest, OnlyAChangedProgramOfFileNewIsAskedAbout) {
+TEST_F(FileNewTest, OnlyAChangedProgramOfFileNewIsAskedAbout) {
     ProgramInProgress();
     EXPECT_EQ(OnNew(host, ID_NEW_INSPECTION), 0);  // the program's own starts never ask
     ProgramInProgress();
@@ -136,7 +136,7 @@ TEST_F(NewInspectionTest, OnlyAChangedProgramOfFileNewIsAskedAbout) {
     EXPECT_EQ(host.reportHeaderDialogs, 4);
 }
 
-TEST_F(NewInspectionTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
+TEST_F(FileNewTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
     BuildMixedProgram(host, 6);
     host.programFileName = Inspection("pending.OVK");
     ASSERT_TRUE(SaveProgramFile(host, false, false, false));
@@ -157,7 +157,7 @@ TEST_F(NewInspectionTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
     ExpectFreshProgram();
 }
 
-TEST_F(NewInspectionTest, TheProgramResetEmptiesTheProgramBeforeItsNewInspection) {
+TEST_F(FileNewTest, TheProgramResetEmptiesTheProgramBeforeItsFreshStart) {
     ProgramInProgress();
     systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage);
     OnResetProgram(host);
@@ -167,7 +167,7 @@ TEST_F(NewInspectionTest, TheProgramResetEmptiesTheProgramBeforeItsNewInspection
     EXPECT_EQ(host.posted, std::vector<UINT>{2786});
 }
 
-TEST_F(NewInspectionTest, TheBackOffDistanceIsSentNotTheTraverseSpeed) {
+TEST_F(FileNewTest, TheBackOffDistanceIsSentNotTheTraverseSpeed) {
     traverseSpeed = 10.0;
     backOff = 0.2;
     OnResetProgram(host);
