@@ -6,6 +6,7 @@
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/comp/machinecomp.h"
@@ -58,11 +59,6 @@ void Teach(CPmacArray& path, int kind, const double* pcs, double r, bool wcs) {
     if (!pt) return;
     pt->SetCurrentProbe();
     pt->wobble = wcs ? 1 : 0;
-}
-
-double PointDistance(const double* a, const double* b) {
-    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return VecNorm(d, 3);
 }
 
 // The coordinate a projection plane code leaves out: '2' Z, '4' Y, '6' X; -1 for none.
@@ -338,7 +334,7 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
         McsToPcs(c, centre, slot, 1);
         const int drop = DroppedAxis(plane);
         if (drop >= 0) c[drop] = p[drop] = 0.0;
-        close = std::fabs(PointDistance(p, c) - radius) > 0.05 * radius;
+        close = std::fabs(PointDistance(p, c, 3) - radius) > 0.05 * radius;
         if (close) m_measuring.MeasureCircle('M');
         break;
     }
@@ -363,7 +359,7 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
     case 64: {
         double centre[3], radius = 0.0;
         if (FitSphere(hits.View(), centre, radius) != 1 || !(radius > 0.0)) break;
-        close = std::fabs(PointDistance(machine, centre) - radius) > 0.05 * radius;
+        close = std::fabs(PointDistance(machine, centre, 3) - radius) > 0.05 * radius;
         if (close) m_measuring.MeasureSphere('M');
         break;
     }
