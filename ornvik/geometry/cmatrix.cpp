@@ -7,7 +7,7 @@
 #include "framework/core/trace.h"
 
 namespace {
-// Below this a scale, a divisor or a bidiagonal entry counts as zero.
+// A direction whose other two components are both below this lies along X.
 constexpr double kTiny = 1e-9;
 // Singular values at or below this are dropped from the least-squares solution.
 constexpr double kCutOff = 1e-6;
@@ -123,7 +123,9 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
     std::vector<double> rv1(size_t(n) + 1, 0.0);
     auto a = [this](int i, int j) -> double& { return At(i, j); };
     auto V = [&v](int i, int j) -> double& { return v.At(i, j); };
-    auto negligible = [](double x, double norm) { return std::fabs((std::fabs(x) + norm) - norm) < kTiny; };
+    // Negligible means lost in rounding against the matrix's norm: an absolute limit would keep entries of a
+    // small matrix that matter and of a large one that do not.
+    auto negligible = [](double x, double norm) { return std::fabs(x) + norm == norm; };
     auto rotate = [](auto&& mat, int rows, int p, int q, double c, double s) {
         for (int r = 1; r <= rows; ++r) {
             double y = mat(r, p);
@@ -142,7 +144,7 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
         g = s = scale = 0.0;
         if (i <= m) {
             for (int k = i; k <= m; ++k) scale += std::fabs(a(k, i));
-            if (scale > kTiny) {
+            if (scale > 0.0) {
                 for (int k = i; k <= m; ++k) {
                     a(k, i) /= scale;
                     s += a(k, i) * a(k, i);
@@ -164,7 +166,7 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
         g = s = scale = 0.0;
         if (i <= m && i != n) {
             for (int k = l; k <= n; ++k) scale += std::fabs(a(i, k));
-            if (scale > kTiny) {
+            if (scale > 0.0) {
                 for (int k = l; k <= n; ++k) {
                     a(i, k) /= scale;
                     s += a(i, k) * a(i, k);
@@ -187,7 +189,7 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
     // Right-hand transformations into V.
     for (int i = n; i >= 1; --i) {
         if (i < n) {
-            if (std::fabs(g) > kTiny) {
+            if (g != 0.0) {
                 for (int j = l; j <= n; ++j) V(j, i) = (a(i, j) / a(i, l)) / g;
                 for (int j = l; j <= n; ++j) {
                     s = 0.0;
@@ -206,7 +208,7 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
         l = i + 1;
         g = w[i];
         for (int j = l; j <= n; ++j) a(i, j) = 0.0;
-        if (std::fabs(g) > kTiny) {
+        if (g != 0.0) {
             for (int j = l; j <= n; ++j) {
                 s = 0.0;
                 for (int k = l; k <= m; ++k) s += a(k, i) * a(k, j);
@@ -285,7 +287,7 @@ CMatrix CMatrix::SVD(CMatrix& wOut) {
                 rotate(V, n, j, i, c, s);
                 z = std::sqrt(f * f + h * h);
                 w[j] = z;
-                if (z > kTiny) {
+                if (z != 0.0) {
                     c = f / z;
                     s = h / z;
                 }

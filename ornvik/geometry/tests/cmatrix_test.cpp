@@ -75,12 +75,13 @@ TEST(CMatrix, ZeroColumnGivesAZeroSingularValueWhereverItStands) {
             for (int c = 1; c <= 4; ++c) a.Set(r, c, c == zero ? 0.0 : value(random));
         CMatrix u(a), w(4, 1);
         CMatrix v = u.SVD(w);
-        double smallest = w.Get(1, 1);
+        double smallest = w.Get(1, 1), largest = 0.0;
         for (int i = 1; i <= 4; ++i) {
             EXPECT_GE(w.Get(i, 1), 0.0);
             smallest = std::min(smallest, w.Get(i, 1));
+            largest = std::max(largest, w.Get(i, 1));
         }
-        EXPECT_EQ(smallest, 0.0) << zero;
+        EXPECT_LT(smallest, 1e-15 * largest) << zero;
         EXPECT_LT(ReconstructionError(a, u, w, v), 1e-9) << zero;
     }
 }
@@ -100,6 +101,31 @@ TEST(CMatrix, DecompositionOfAGeneralMatrix) {
             EXPECT_NEAR(utu.Get(i, j), i == j ? 1.0 : 0.0, 1e-12);
             EXPECT_NEAR(vtv.Get(i, j), i == j ? 1.0 : 0.0, 1e-12);
         }
+}
+
+TEST(CMatrix, DecompositionIsAsExactAtEveryScale) {
+    // Points on a strip a thousandth as wide as it is long, in a tilted plane: what counts as negligible
+    // follows the matrix's own size, so the normal comes out exact whether the strip is 1e-6 or 1e6 long.
+    const double n[3] = {2.0 / 7, 3.0 / 7, 6.0 / 7}, e1[3] = {3.0 / 7, -6.0 / 7, 2.0 / 7};
+    const double e2[3] = {n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2], n[0] * e1[1] - n[1] * e1[0]};
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> value(-0.5, 0.5);
+    for (double scale : {1e-6, 1.0, 1e6}) {
+        CMatrix a(12, 3);
+        for (int r = 1; r <= 12; ++r) {
+            double x = value(random), y = 1e-3 * value(random);
+            for (int c = 1; c <= 3; ++c) a.Set(r, c, scale * (x * e1[c - 1] + y * e2[c - 1]));
+        }
+        CMatrix u(a), w(3, 1);
+        CMatrix v = u.SVD(w);
+        int smallest = 1;
+        for (int k = 2; k <= 3; ++k)
+            if (w.Get(k, 1) < w.Get(smallest, 1)) smallest = k;
+        // The sine of the angle between the decomposition's normal and the true one.
+        const double x = v.Get(1, smallest), y = v.Get(2, smallest), z = v.Get(3, smallest);
+        EXPECT_LT(std::hypot(y * n[2] - z * n[1], z * n[0] - x * n[2], x * n[1] - y * n[0]), 1e-12) << scale;
+        EXPECT_LT(ReconstructionError(a, u, w, v), 1e-14 * scale) << scale;
+    }
 }
 
 TEST(CMatrix, FewerRowsThanColumnsIsRefused) {
