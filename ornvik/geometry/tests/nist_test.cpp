@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <random>
 #include <string>
@@ -10,29 +10,11 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "nistdata.h"
 
-// The NIST least-squares reference pairs: data sets and certified fits that no one here wrote.
 namespace {
 constexpr double kPi = std::numbers::pi;
-
-struct DataSet {
-    std::vector<double> points;
-    std::vector<double> fit;
-    HitView View() const { return HitView(points.data(), int(points.size() / 3)); }
-};
-
-DataSet Load(const std::string& folder, const std::string& name) {
-    DataSet set;
-    std::string base = std::string(NIST_DATA_DIR) + "/" + folder + "/" + name;
-    std::ifstream ds(base + ".ds"), fit(base + ".fit");
-    if (!ds || !fit) ADD_FAILURE() << "no reference pair " << base;
-    int count = 0;
-    ds >> count;
-    set.points.resize(size_t(count) * 3);
-    for (double& x : set.points) ds >> x;
-    for (double x; fit >> x;) set.fit.push_back(x);
-    return set;
-}
+using DataSet = NistDataSet;
 
 double AngleBetweenLines(const double* a, const double* b) {
     double x[3];
@@ -48,6 +30,15 @@ protected:
     }
 };
 
+void LoadAMissingPair() {
+    DataSet set;
+    EXPECT_FALSE(LoadNist("Cone", "con99", 8, set));
+}
+
+TEST_F(NistTest, AMissingPairFailsWithItsName) {
+    EXPECT_NONFATAL_FAILURE(LoadAMissingPair(), "Cone/con99.ds");
+}
+
 void ExpectCylinder(const DataSet& set, const std::string& name, double tolerance) {
     double diameter, point[3], axis[3], length, form;
     ASSERT_EQ(FitCylinder(set.View(), diameter, point, axis, length, form), 1) << name;
@@ -59,14 +50,18 @@ void ExpectCylinder(const DataSet& set, const std::string& name, double toleranc
 
 TEST_F(NistTest, CylindersReproduceTheReference) {
     // In the files' order the steps shrink well below the convergence rule's 1e-6 of the parameters.
-    for (const char* name : {"cyl4", "cyl14", "cyl29"}) ExpectCylinder(Load("Cylinder", name), name, 1e-9);
+    for (const char* name : {"cyl4", "cyl14", "cyl29"}) {
+        DataSet set;
+        if (LoadNist("Cylinder", name, 7, set)) ExpectCylinder(set, name, 1e-9);
+    }
 }
 
 TEST_F(NistTest, CylindersConvergeWhateverTheOrderOfTheHits) {
     // Hits in no particular order give start circles that say nothing about the axis.
     std::mt19937 random(17);
     for (const char* name : {"cyl4", "cyl14", "cyl29"}) {
-        DataSet set = Load("Cylinder", name);
+        DataSet set;
+        if (!LoadNist("Cylinder", name, 7, set)) continue;
         for (int trial = 0; trial < 10; ++trial) {
             int count = int(set.points.size() / 3);
             for (int i = count - 1; i > 0; --i) {
@@ -110,7 +105,8 @@ TEST_F(NistTest, ConesAgainstTheReference) {
         bool orthogonalAgrees;
     } cases[] = {{"con13", false}, {"con22", true}, {"con24", false}, {"con28", false}};
     for (const Case& c : cases) {
-        DataSet set = Load("Cone", c.name);
+        DataSet set;
+        if (!LoadNist("Cone", c.name, 8, set)) continue;
         ConeFit f;
         double end1[3], end2[3], length, form;
         ASSERT_EQ(FitCone(set.View(), f.angle, f.apex, f.axis, end1, end2, length, form), 1) << c.name;
@@ -158,7 +154,8 @@ TEST_F(NistTest, CirclesReproduceTheReference) {
         char plane;
     } cases[] = {{"cir7", false, '6'}, {"cir18", false, '2'}, {"cir5", true, '2'}, {"cir30", true, '2'}};
     for (const Case& c : cases) {
-        DataSet set = Load("Circle3d", c.name);
+        DataSet set;
+        if (!LoadNist("Circle3d", c.name, 7, set)) continue;
         const double* refCentre = &set.fit[0];
         const double* refNormal = &set.fit[3];
         const double size = set.fit[6];
