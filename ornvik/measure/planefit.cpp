@@ -6,6 +6,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "ornvik/geometry/principalaxes.h"
 #include "ornvik/model/featrecords.h"
 
 HitCoordinates::HitCoordinates(const CObList* hits) : m_exists(hits != nullptr) {
@@ -46,21 +47,11 @@ int FitPlane(const HitView& hits, double* normal, double* point, double& form, c
     const int m = hits.GetCount();
     if (method != 'E' && m < (minimumFour ? 4 : 3)) return -2;
     if (m < 1) return -2;
-    CMatrix a(m, 3);
-    for (int i = 0; i < m; ++i)
-        for (int c = 0; c < 3; ++c) a.Set(i + 1, c + 1, hits.At(i)[c]);
-    CMatrix centroid(3, 1);
-    CMatrix centred = a.CenterColumns(centroid);
-    double c[3] = {centroid.Get(1, 1), centroid.Get(2, 1), centroid.Get(3, 1)};
-    // The 3 x 3 scatter has the right singular vectors of the centred hits and suits any hit count.
-    CMatrix scatter = centred.Transpose() * centred;
-    CMatrix w(3, 1);
-    CMatrix v = scatter.SVD(w);
-    int smallest = 1;
-    for (int k = 2; k <= 3; ++k)
-        if (w.Get(k, 1) < w.Get(smallest, 1)) smallest = k;
-    double n[3] = {v.Get(1, smallest), v.Get(2, smallest), v.Get(3, smallest)};
-    VecNormalize(n, n, 3);
+    PrincipalAxes axes;
+    FindPrincipalAxes(hits, axes);
+    const double* c = axes.centroid;
+    double n[3];
+    VecCopy(n, axes.axis[0], 3);
     if (n[2] <= 0.0) VecScale(n, -1.0, n, 3);
     double dmin = 0.0, dmax = 0.0;
     for (int i = 0; i < m; ++i) {
@@ -83,26 +74,37 @@ int FitSphere(const HitView& hits, double* centre, double& radius) {
     if (!hits.Exists() || hits.GetCount() == 0) return -1;
     const int m = hits.GetCount();
     if (m < 4) return -2;
-    double o[3];
-    BoundingBoxCentre(hits, o);
-    double a[16] = {}, b[4] = {};
+    // The least squares of |p|^2 + a.p + d over the hits, solved on the hits about their centroid scaled to a
+    // unit spread (the same minimum, well conditioned at any size and position).
+    double o[3] = {0.0, 0.0, 0.0}, spread = 0.0;
+    for (int i = 0; i < m; ++i) VecAdd(o, o, hits.At(i), 3);
+    VecScale(o, 1.0 / m, o, 3);
     for (int i = 0; i < m; ++i) {
-        double p[4];
+        double p[3];
         VecSub(p, hits.At(i), o, 3);
-        p[3] = 1.0;
-        double s = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 4; ++c) a[4 * r + c] += p[r] * p[c];
-            b[r] -= p[r] * s;
-        }
+        spread += VecDot(p, p, 3);
     }
-    double inverse[16];
-    if (InvertMatrixLU(inverse, a, 4) == 0.0) return -1;
-    double x[4];
-    MatVecMul(x, inverse, b, 4, 4);
-    for (int k = 0; k < 3; ++k) centre[k] = o[k] - x[k] / 2.0;
-    double r2 = (x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) / 4.0 - x[3];
-    radius = r2 > 0.0 ? std::sqrt(r2) : 0.0;
+    const double scale = std::sqrt(spread / m);
+    if (scale == 0.0) {
+        // Hits that all coincide: the sphere of radius 0 there.
+        VecCopy(centre, o, 3);
+        radius = 0.0;
+        return 1;
+    }
+    CMatrix a(m, 4), b(m, 1);
+    for (int i = 0; i < m; ++i) {
+        double p[3];
+        VecSub(p, hits.At(i), o, 3);
+        VecScale(p, 1.0 / scale, p, 3);
+        for (int k = 0; k < 3; ++k) a.Set(i + 1, k + 1, p[k]);
+        a.Set(i + 1, 4, 1.0);
+        b.Set(i + 1, 1, -VecDot(p, p, 3));
+    }
+    CMatrix x = a.SolveLeastSquares(b);
+    double half[3] = {x.Get(1, 1) / 2.0, x.Get(2, 1) / 2.0, x.Get(3, 1) / 2.0};
+    for (int k = 0; k < 3; ++k) centre[k] = o[k] - scale * half[k];
+    double r2 = VecDot(half, half, 3) - x.Get(4, 1);
+    radius = r2 > 0.0 ? scale * std::sqrt(r2) : 0.0;
     return 1;
 }
 

@@ -2,11 +2,11 @@
 // inscribed circles of a circle.
 #include <algorithm>
 #include <vector>
-#include "ornvik/geometry/cmatrix.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "ornvik/geometry/principalaxes.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -43,22 +43,15 @@ bool ent_tp::RefitBoundaryPlane() {
     // Fewer than three points fix no plane.
     if (points.size() < 3) return false;
     const int n = int(points.size());
-    CMatrix m(n, 3);
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c) m.Set(i + 1, c + 1, points[size_t(i)]->point[c]);
-    CMatrix centroid(3, 1);
-    CMatrix centred = m.CenterColumns(centroid);
-    CMatrix w(3, 1);
-    CMatrix v = centred.SVD(w);
-    int k = 1;
-    for (int c = 2; c <= 3; ++c)
-        if (w.Get(c, 1) < w.Get(k, 1)) k = c;
-    double sign = v.Get(3, k) > 0.0 ? 1.0 : -1.0;
-    double normal[3], s[3];
-    for (int r = 0; r < 3; ++r) {
-        normal[r] = sign * v.Get(r + 1, k);
-        s[r] = centroid.Get(r + 1, 1);
-    }
+    std::vector<double> xyz;
+    xyz.reserve(size_t(n) * 3);
+    for (const hit_tp* hit : points) xyz.insert(xyz.end(), hit->point, hit->point + 3);
+    PrincipalAxes axes;
+    FindPrincipalAxes(HitView(xyz.data(), n), axes);
+    const double sign = axes.axis[0][2] > 0.0 ? 1.0 : -1.0;
+    double normal[3];
+    VecScale(normal, sign, axes.axis[0], 3);
+    const double* s = axes.centroid;
     double distance = VecDot(normal, s, 3);
     double tmin = 0.0, tmax = 0.0;
     for (int i = 0; i < n; ++i) {
