@@ -1,12 +1,17 @@
 #include <cmath>
+#include <vector>
 #include "fit.h"
 #include "framework/core/profile.h"
 #include "math.h"
 #include "pcs.h"
+#include "principalaxes.h"
 
 namespace {
 constexpr DWORD kOptionAutoLinePlane = 0x20000;
 constexpr int kCommandFourPointIntersect = 342;
+// Hits whose coordinate across the line varies by less than this part of their extent along it share that
+// coordinate: rounding, not a slope.
+constexpr double kSharedCoordinate = 1e-12;
 
 std::int16_t NormalOfPlane(char plane) {
     switch (plane) {
@@ -32,6 +37,27 @@ int ApproachAxis(char code) {
     default: return -1;
     }
 }
+
+// The orthogonal line of the hits in the part system, from the extreme hit to the other along it. Its
+// direction points along its dominant axis, as the ends of a line in a plane follow their axis.
+void FitLine3d(const std::vector<double>& q, double* end1, double* end2) {
+    const int count = int(q.size() / 3);
+    PrincipalAxes axes;
+    FindPrincipalAxes(HitView(q.data(), count), axes);
+    double direction[3];
+    VecCopy(direction, axes.axis[2], 3);
+    if (direction[VecMaxAbsIndex(direction, 3)] < 0.0) VecScale(direction, -1.0, direction, 3);
+    double lo = 0.0, hi = 0.0;
+    for (int i = 0; i < count; ++i) {
+        double d[3];
+        VecSub(d, &q[3 * size_t(i)], axes.centroid, 3);
+        double t = VecDot(d, direction, 3);
+        if (i == 0 || t < lo) lo = t;
+        if (i == 0 || t > hi) hi = t;
+    }
+    VecLinComb(end1, 1.0, axes.centroid, lo, direction, 3);
+    VecLinComb(end2, 1.0, axes.centroid, hi, direction, 3);
+}
 }  // namespace
 
 int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane, char currentPlaneChar) {
@@ -50,40 +76,45 @@ int FitLineFromHits(const HitView& hits, double* end1, double* end2, char plane,
         return 1;
     }
 
-    const bool flatten = IsProjectionPlane(plane);
-    double lo[3] = {0.0, 0.0, 0.0}, hi[3] = {0.0, 0.0, 0.0};
-    double n = 0.0, su = 0.0, sv = 0.0, suu = 0.0, suv = 0.0;
-    for (int i = 0; i < count; ++i) {
-        double q[3];
-        McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
-        if (flatten) q[normal] = 0.0;
-        for (int c = 0; c < 3; ++c) {
-            if (i == 0 || q[c] < lo[c]) lo[c] = q[c];
-            if (i == 0 || q[c] > hi[c]) hi[c] = q[c];
-        }
-        n += 1.0;
-        su += q[u];
-        sv += q[v];
-        suu += q[u] * q[u];
-        suv += q[u] * q[v];
-    }
-    VecCopy(end1, lo, 3);
-    VecCopy(end2, hi, 3);
-    double d = n * suu - su * su;
-    // Hits that share u exactly can leave a rounding residue in d; they are the vertical case all the same.
-    if (d == 0.0 || lo[u] == hi[u]) {
-        end1[u] = end2[u] = (lo[u] + hi[u]) / 2.0;
+    std::vector<double> q(size_t(count) * 3);
+    for (int i = 0; i < count; ++i) McsToPcs(&q[3 * size_t(i)], hits.At(i), CurrentPcsSlot, 1);
+    if (plane == '9') {
+        FitLine3d(q, end1, end2);
         return 1;
     }
-    double slope = (n * suv - su * sv) / d;
-    double intercept = (suu * sv - su * suv) / d;
-    if (std::fabs(slope) > 1.0) {
-        end1[u] = (end1[v] - intercept) / slope;
-        end2[u] = (end2[v] - intercept) / slope;
-    } else {
-        end1[v] = slope * end1[u] + intercept;
-        end2[v] = slope * end2[u] + intercept;
+    const bool flatten = IsProjectionPlane(plane);
+    double lo[3] = {0.0, 0.0, 0.0}, hi[3] = {0.0, 0.0, 0.0}, mean[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+        double* p = &q[3 * size_t(i)];
+        if (flatten) p[normal] = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            if (i == 0 || p[c] < lo[c]) lo[c] = p[c];
+            if (i == 0 || p[c] > hi[c]) hi[c] = p[c];
+            mean[c] += p[c];
+        }
     }
+    for (double& c : mean) c /= count;
+    VecCopy(end1, lo, 3);
+    VecCopy(end2, hi, 3);
+    double suu = 0.0, svv = 0.0, suv = 0.0;
+    for (int i = 0; i < count; ++i) {
+        double du = q[3 * size_t(i) + u] - mean[u], dv = q[3 * size_t(i) + v] - mean[v];
+        suu += du * du;
+        svv += dv * dv;
+        suv += du * dv;
+    }
+    // The regression runs along the line, v on u when the hits spread more along u and u on v otherwise, so
+    // that a steep line is as exact as a flat one; the ends keep the extremes of the hits along it.
+    const bool alongU = suu >= svv;
+    const std::int16_t along = alongU ? u : v, across = alongU ? v : u;
+    const double spread = alongU ? suu : svv;
+    if (hi[across] - lo[across] <= kSharedCoordinate * (hi[along] - lo[along]) || spread == 0.0) {
+        end1[across] = end2[across] = (lo[across] + hi[across]) / 2.0;
+        return 1;
+    }
+    const double slope = suv / spread;
+    end1[across] = mean[across] + slope * (end1[along] - mean[along]);
+    end2[across] = mean[across] + slope * (end2[along] - mean[along]);
     return 1;
 }
 

@@ -132,19 +132,26 @@ TEST_F(FitTest, CircleFailures) {
 TEST_F(FitTest, LineEndsFollowTheRegression) {
     double e1[3], e2[3];
     // Slope exactly 1: v is computed at the u extents.
-    std::vector<double> unit = {0, 1, 0, 1, 1, 0, 2, 2, 0, 3, 4, 0};
+    std::vector<double> unit = {0, 0.5, 0, 1, 1.5, 0, 2, 2.5, 0, 3, 3.5, 0};
     ASSERT_EQ(FitLineFromHits(View(unit), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[0], 0.0);
     EXPECT_EQ(e1[1], 0.5);
     EXPECT_EQ(e2[0], 3.0);
     EXPECT_EQ(e2[1], 3.5);
-    // The same hits with a slope of 1.0001: u is computed at the v extents.
-    std::vector<double> steep = {0, 1.0001, 0, 1, 1.0001, 0, 2, 2.0002, 0, 3, 4.0004, 0};
+    // A slope of 1.0001: u is computed at the v extents.
+    std::vector<double> steep = {0, 0.5, 0, 1, 1.5001, 0, 2, 2.5002, 0, 3, 3.5003, 0};
     ASSERT_EQ(FitLineFromHits(View(steep), e1, e2, '2', '2'), 1);
-    EXPECT_EQ(e1[1], 1.0001);
-    EXPECT_EQ(e2[1], 4.0004);
-    EXPECT_NEAR(e1[0], 0.5, 1e-12);
-    EXPECT_NEAR(e2[0], 3.5, 1e-12);
+    EXPECT_EQ(e1[1], 0.5);
+    EXPECT_EQ(e2[1], 3.5003);
+    EXPECT_NEAR(e1[0], 0.0, 1e-12);
+    EXPECT_NEAR(e2[0], 3.0, 1e-12);
+    // Hits that spread more along v regress u on v.
+    std::vector<double> scattered = {0, 1, 0, 1, 1, 0, 2, 2, 0, 3, 4, 0};
+    ASSERT_EQ(FitLineFromHits(View(scattered), e1, e2, '2', '2'), 1);
+    EXPECT_EQ(e1[1], 1.0);
+    EXPECT_EQ(e2[1], 4.0);
+    EXPECT_NEAR(e1[0], 1.5 - 5.0 / 6.0, 1e-12);
+    EXPECT_NEAR(e2[0], 1.5 + 2 * 5.0 / 6.0, 1e-12);
 }
 
 TEST_F(FitTest, LineOfHitsSharingU) {
@@ -160,11 +167,15 @@ TEST_F(FitTest, LineOfHitsSharingU) {
 
 TEST_F(FitTest, LinePlanesAndCounts) {
     double e1[3], e2[3];
+    // The 3-D code fits the orthogonal line in space; its ends are the extreme hits on it, the first where its
+    // dominant coordinate (X) is smallest. Z falls while X rises.
+    std::vector<double> falling = {2, 1, 3, 0, 0, 4, 4, 2, 2};
+    ASSERT_EQ(FitLineFromHits(View(falling), e1, e2, '9', '9'), 1);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(e1[c], falling[3 + c], 1e-15);
+        EXPECT_NEAR(e2[c], falling[6 + c], 1e-15);
+    }
     std::vector<double> hits = {0, 0, 1, 1, 1, 5, 2, 2, 3};
-    // A 3-D code keeps the normal coordinate: the ends are the corners of the bounding box along Z.
-    ASSERT_EQ(FitLineFromHits(View(hits), e1, e2, '9', '9'), 1);
-    EXPECT_EQ(e1[2], 1.0);
-    EXPECT_EQ(e2[2], 5.0);
     ASSERT_EQ(FitLineFromHits(View(hits), e1, e2, '2', '2'), 1);
     EXPECT_EQ(e1[2], 0.0);
     // YZ: u = Y, v = Z.

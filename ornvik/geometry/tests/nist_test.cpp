@@ -144,6 +144,29 @@ TEST_F(NistTest, ConesAgainstTheReference) {
     }
 }
 
+// The code '9' line is the orthogonal line in space: it reproduces the reference lines in space and, as the
+// 2-D sets lie in coordinate planes, those too.
+TEST_F(NistTest, LinesReproduceTheReferenceAsThreeDimensionalLines) {
+    const char* const lines[][2] = {
+        {"Line2d", "lin2d1"},  {"Line2d", "lin2d2"},  {"Line2d", "lin2d3"},  {"Line2d", "lin2d9"},
+        {"Line2d", "lin2d10"}, {"Line2d", "lin2d11"}, {"Line2d", "lin2d12"}, {"Line2d", "lin2d16"},
+        {"Line2d", "lin2d17"}, {"Line2d", "lin2d19"}, {"Line2d", "lin2d21"}, {"Line2d", "lin2d27"},
+        {"Line3d", "lin3"},    {"Line3d", "lin7"},    {"Line3d", "lin8"},    {"Line3d", "lin18"},
+        {"Line3d", "lin26"},
+    };
+    for (const auto& line : lines) {
+        const char* name = line[1];
+        DataSet set;
+        if (!LoadNist(line[0], name, 6, set)) continue;
+        double end1[3], end2[3], direction[3];
+        ASSERT_EQ(FitLineFromHits(set.View(), end1, end2, '9', '9'), 1) << name;
+        VecSub(direction, end2, end1, 3);
+        const double size = VecNorm(direction, 3);
+        EXPECT_LT(AngleBetweenLines(direction, &set.fit[3]), 1e-9) << name;
+        EXPECT_LT(DistancePointToLine(&set.fit[0], end1, direction), 1e-9 * size) << name;
+    }
+}
+
 // The circle fit projects on a coordinate plane of the coordinate system. For cir7 (normal X) and cir18
 // (normal Z) that is the machine system; cir5 and cir30 lie in tilted planes and are fitted in a system whose
 // Z axis is the reference normal, through the reference centre.
