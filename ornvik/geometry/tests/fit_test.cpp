@@ -56,11 +56,10 @@ TEST_F(FitTest, CircleCentreLiesInThePlaneOfTheSystem) {
     char plane = 0;
     ASSERT_EQ(FitCircle(View(hits), radius, centre, -1, plane), 1);
     EXPECT_EQ(plane, '2');
-    // The decomposition's 1e-9 thresholds bound the accuracy of the start on exact hits.
-    EXPECT_NEAR(radius, 0.75, 1e-8);
+    EXPECT_NEAR(radius, 0.75, 1e-14);
     McsToPcs(centre, centre, 9, 1);
-    EXPECT_NEAR(centre[0], 1.0, 1e-8);
-    EXPECT_NEAR(centre[1], 2.0, 1e-8);
+    EXPECT_NEAR(centre[0], 1.0, 1e-14);
+    EXPECT_NEAR(centre[1], 2.0, 1e-14);
     EXPECT_NEAR(centre[2], 0.0, 1e-15);
 }
 
@@ -109,7 +108,7 @@ TEST_F(FitTest, CircleOfNoisyHitsMatchesAGeometricFit) {
     // At the least-squares circle the distances' residuals sum to zero and have no moment along the radius.
     double sum = 0.0;
     for (size_t i = 0; i < hits.size(); i += 3) sum += std::hypot(hits[i] - centre[0], hits[i + 1] - centre[1]) - radius;
-    EXPECT_NEAR(sum, 0.0, 1e-4);  // the convergence rule: |J^T r|^2 at most 1e-8
+    EXPECT_NEAR(sum, 0.0, 1e-12);
     EXPECT_NEAR(radius, 2.5, 5e-3);
 }
 
