@@ -1,8 +1,61 @@
 #include <array>
 #include "measuretest.h"
+#include "ornvik/geometry/tests/fitcases.h"
+#include "ornvik/geometry/tests/nistdata.h"
+#include "ornvik/geometry/planegeom.h"
 #include "ornvik/measure/planefit.h"
 
 namespace {
+bool FitPlaneOrSphere(const fitcases::Case& c, const std::vector<double>& hits, fitcases::Feature& out) {
+    const HitView view(hits.data(), int(hits.size() / 3));
+    double point[3], normal[3] = {0, 0, 0}, form = 0, radius = 0;
+    if (c.shape == fitcases::Shape::Plane) {
+        if (FitPlane(view, normal, point, form, 'M', 0, false) != 1) return false;
+    } else if (FitSphere(view, point, radius) != 1) {
+        return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        out.point[k] = point[k];
+        out.normal[k] = normal[k];
+    }
+    out.radius = radius;
+    return true;
+}
+
+class FitAccuracy : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetPcsTable(false);
+        fitcases::UseTurnedSystem();
+    }
+    void TearDown() override { CurrentPcsSlot = 0; }
+};
+
+TEST_F(FitAccuracy, PlanesAndSpheresAreTheLeastSquaresFeature) {
+    fitcases::RunTable({fitcases::Shape::Plane, fitcases::Shape::Sphere}, FitPlaneOrSphere);
+}
+
+TEST_F(FitAccuracy, PlanesAndSpheresMoveAndScaleWithTheirHits) {
+    fitcases::RunMotions({fitcases::Shape::Plane, fitcases::Shape::Sphere}, FitPlaneOrSphere);
+}
+
+TEST(PlaneFit, ReproducesTheNistPlanes) {
+    for (const char* name : {"pla23", "pla26"}) {
+        NistDataSet set;
+        if (!LoadNist("Plane", name, 6, set)) continue;
+        double n[3], p[3], form = 0;
+        ASSERT_EQ(FitPlane(set.View(), n, p, form, 'M', 0, false), 1) << name;
+        // Size: the largest distance of a hit from the reference point.
+        double size = 0, cross[3], offset[3];
+        for (int i = 0; i < set.View().GetCount(); ++i)
+            size = std::max(size, PointDistance(set.View().At(i), &set.fit[0], 3));
+        VecCross(cross, n, &set.fit[3], 3);
+        EXPECT_LT(VecNorm(cross, 3), 1e-9) << name;
+        VecSub(offset, &set.fit[0], p, 3);
+        EXPECT_LT(std::fabs(VecDot(offset, n, 3)), 1e-9 * size) << name;
+    }
+}
+
 TEST(PlaneFit, FormIsTheFlatnessNotASumOfSquares) {
     struct Case {
         std::vector<double> heights;
