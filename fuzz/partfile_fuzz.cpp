@@ -10,6 +10,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/file.h"
+#include "ornvik/model/systemstate.h"
 
 namespace {
 // Every message box takes its default answer; the trace stays quiet.
@@ -27,7 +28,11 @@ struct Harness {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Harness harness;
     CFeatureHostStandIn& host = harness.host;
+    // Each input starts from the same state, so that a finding replays alone.
     ResetPcsTable(false);
+    LatestPcsSlot = 0;
+    systemState.generalFlags = 0;
+    uniqueIdCounter = 0;
     CMemFile file(std::vector<BYTE>(data, data + size));
     if (ReadProgramFile(host, file)) {
         RefreshProgramState(host, true);
