@@ -1,5 +1,5 @@
 // Arbitrary bytes through the archive loader into a small graph of registered classes.
-// Run: fuzz_archive fuzz/corpus/archive
+// Run: fuzz_archive NEW_CORPUS_DIR fuzz/corpus/archive
 #include <cstdint>
 #include "graph.h"
 

@@ -1,10 +1,21 @@
-// Storing and loading 100,000 small objects, against copying the same bytes with memcpy.
+// Storing and loading 100,000 small objects through the framework's archive, beside Boost.Serialization's
+// binary archive on the same graph (an array of pointers to heap objects of a registered class, each
+// stored with its class and created by it on load), and beside a memcpy of the archive's bytes.
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <vector>
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
+#include <boost/serialization/vector.hpp>
 #include "framework/core/archive.h"
 #include "framework/core/coll.h"
 
 namespace {
+constexpr int kObjects = 100000;
+
 class BenchPoint : public CObject {
     DECLARE_SERIAL(BenchPoint)
 public:
@@ -16,43 +27,124 @@ public:
 };
 IMPLEMENT_SERIAL(BenchPoint, CObject, 1)
 
-constexpr int kObjects = 100000;
+// Boost's form of the same graph: a polymorphic base, as CObject is, and the class registered with the
+// archive.
+struct BoostObject {
+    virtual ~BoostObject() = default;
+    template <class A>
+    void serialize(A&, unsigned) {}
+};
 
-CObArray& Points() {
+struct BoostPoint : BoostObject {
+    template <class A>
+    void serialize(A& ar, unsigned) {
+        ar & boost::serialization::base_object<BoostObject>(*this);
+        ar & x & y & z & id;
+    }
+    double x = 1, y = 2, z = 3;
+    std::int32_t id = 4;
+};
+
+using BoostGraph = std::vector<BoostObject*>;
+
+std::vector<BYTE> StoreToBytes(const CObject* root) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << root;
+    ar.Close();
+    return file.Detach();
+}
+
+CObArray* LoadFromBytes(const std::vector<BYTE>& bytes) {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    CObArray* root = nullptr;
+    ar >> root;
+    return root;
+}
+
+const CObArray& Points() {
     static CObArray points;
     if (points.IsEmpty())
         for (int i = 0; i < kObjects; ++i) points.Add(new BenchPoint);
     return points;
 }
 
-std::vector<BYTE> Stored() {
-    CMemFile f;
-    CArchive ar(&f, CArchive::store);
-    ar << &Points();
-    ar.Close();
-    return f.Detach();
+const BoostGraph& BoostPoints() {
+    static const BoostGraph points = [] {
+        BoostGraph made;
+        for (int i = 0; i < kObjects; ++i) made.push_back(new BoostPoint);
+        return made;
+    }();
+    return points;
 }
 
+std::string BoostStored() {
+    std::stringbuf out;
+    {
+        boost::archive::binary_oarchive ar(out);
+        ar.register_type<BoostPoint>();
+        ar << BoostPoints();
+    }
+    return std::move(out).str();
+}
+
+// Reads bytes in place, as the archive's memory file does.
+class InPlaceBuf : public std::streambuf {
+public:
+    explicit InPlaceBuf(const std::string& bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 void BM_StoreObjects(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Stored());
-    state.SetBytesProcessed(state.iterations() * std::int64_t(Stored().size()));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<BYTE> stored = StoreToBytes(&Points());
+        bytes = stored.size();
+        benchmark::DoNotOptimize(stored.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
 }
 
 void BM_LoadObjects(benchmark::State& state) {
-    std::vector<BYTE> bytes = Stored();
+    const std::vector<BYTE> bytes = StoreToBytes(&Points());
     for (auto _ : state) {
-        CMemFile f(bytes);
-        CArchive ar(&f, CArchive::load);
-        CObArray* back = nullptr;
-        ar >> back;
-        benchmark::DoNotOptimize(back);
-        delete back;
+        std::unique_ptr<CObArray> back(LoadFromBytes(bytes));
+        benchmark::DoNotOptimize(back.get());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+}
+
+void BM_BoostStoreObjects(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string stored = BoostStored();
+        bytes = stored.size();
+        benchmark::DoNotOptimize(stored.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
+}
+
+void BM_BoostLoadObjects(benchmark::State& state) {
+    const std::string bytes = BoostStored();
+    for (auto _ : state) {
+        InPlaceBuf in(bytes);
+        BoostGraph back;
+        {
+            boost::archive::binary_iarchive ar(in);
+            ar.register_type<BoostPoint>();
+            ar >> back;
+        }
+        benchmark::DoNotOptimize(back.data());
+        for (BoostObject* p : back) delete p;
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
 void BM_MemcpySameBytes(benchmark::State& state) {
-    std::vector<BYTE> bytes = Stored();
+    const std::vector<BYTE> bytes = StoreToBytes(&Points());
     std::vector<BYTE> out(bytes.size());
     for (auto _ : state) {
         std::memcpy(out.data(), bytes.data(), bytes.size());
@@ -62,6 +154,8 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_StoreObjects);
-BENCHMARK(BM_LoadObjects);
-BENCHMARK(BM_MemcpySameBytes);
+BENCHMARK(BM_StoreObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostStoreObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostLoadObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMicrosecond);

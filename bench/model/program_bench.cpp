@@ -1,46 +1,86 @@
-// Storing and loading a part program of 10,000 mixed features (goal: under 100 ms each way).
+// The part-program file by step count: storing and loading the file layout (goal: under 100 ms each way for
+// 10,000 steps), and the recovery copy rewritten after every step appended, as measuring does.
 #include <benchmark/benchmark.h>
-#include "framework/core/archive.h"
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+#include "framework/core/file.h"
 #include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/tests/mixedprogram.h"
 
 namespace {
-constexpr int kFeatures = 10000;
-
-const MainObject& Program() {
-    static CFeatureHostStandIn host;
-    static const MainObject* program = BuildMixedProgram(host, kFeatures);
-    return *program;
-}
-
-std::vector<BYTE> Stored() {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    ar << &Program();
-    ar.Close();
-    return file.Detach();
-}
+// The header step and steps - 1 mixed features.
+void BuildProgram(CFeatureHost& host, int steps) { BuildMixedProgram(host, steps - 1); }
 
 void BM_StoreProgram(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Stored());
-    state.SetItemsProcessed(state.iterations() * kFeatures);
+    CFeatureHostStandIn host;
+    BuildProgram(host, int(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<BYTE> image = StoreProgramImage(host);
+        bytes = image.size();
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
 }
 
 void BM_LoadProgram(benchmark::State& state) {
-    std::vector<BYTE> bytes = Stored();
+    CFeatureHostStandIn host;
+    BuildProgram(host, int(state.range(0)));
+    const std::vector<BYTE> image = StoreProgramImage(host);
+    CFeatureHostStandIn loader;
     for (auto _ : state) {
-        CMemFile file(bytes);
-        CArchive ar(&file, CArchive::load);
-        MainObject* back = nullptr;
-        ar >> back;
-        benchmark::DoNotOptimize(back);
-        delete back;
+        CMemFile file(image);
+        if (!ReadProgramFile(loader, file)) state.SkipWithError("the stored program did not load");
     }
-    state.SetItemsProcessed(state.iterations() * kFeatures);
-    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(image.size()));
+}
+
+// A system folder of its own for the copies, removed at the end.
+class TempSystemFolder {
+public:
+    TempSystemFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ornvik-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        m_path = pattern;
+        m_previous = systemState.systemDir;
+        systemState.systemDir = pattern + "/";
+    }
+    ~TempSystemFolder() {
+        systemState.systemDir = m_previous;
+        std::filesystem::remove_all(m_path);
+    }
+
+private:
+    std::filesystem::path m_path;
+    CString m_previous;
+};
+
+// One pass appends range(0) steps behind the header, the recovery copy written after each; the total
+// per pass shows how the copy's cost grows with the program.
+void BM_RecoveryCopyAfterEachAppendedStep(benchmark::State& state) {
+    const int appended = int(state.range(0));
+    TempSystemFolder folder;
+    CFeatureHostStandIn host;
+    CObList& steps = *BuildMixedProgram(host, appended)->steps;
+    std::vector<CObject*> all;
+    for (POSITION pos = steps.GetHeadPosition(); pos;) all.push_back(steps.GetNext(pos));
+    for (auto _ : state) {
+        steps.RemoveAll();
+        steps.AddTail(all.front());
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            steps.AddTail(all[i]);
+            SaveRecoveryFile(host);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * appended);
 }
 }  // namespace
 
-BENCHMARK(BM_StoreProgram)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryCopyAfterEachAppendedStep)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);

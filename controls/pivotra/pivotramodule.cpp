@@ -3,16 +3,7 @@
 #include "pivotractrl.h"
 
 namespace {
-COleControl* NewControl(const OrnControlSite* site) {
-    auto* control = new CPivotraCtrl(site);
-    if (!control->CreateControlWindow()) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
-
-const COleControlClass kClasses[] = {{kPivotraClassId, &NewControl}};
+const COleControlClass kClasses[] = {{kPivotraClassId, &AfxNewWindowedControl<CPivotraCtrl>}};
 }  // namespace
 
 ORNVIK_CONTROL_MODULE(kClasses)

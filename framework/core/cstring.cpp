@@ -186,3 +186,18 @@ CString CString::Tokenize(const char* delims, int& start) const {
     start = int(std::min(size(), to + 1));
     return CString(substr(from, to - from));
 }
+
+CString UnescapeText(std::string_view text, std::string_view escapes) {
+    CString out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        char c = text[++i];
+        size_t at = 0;
+        while (at + 1 < escapes.size() && escapes[at] != c) at += 2;
+        out += at + 1 < escapes.size() ? escapes[at + 1] : c;
+    }
+    return out;
+}

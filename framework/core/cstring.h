@@ -55,5 +55,9 @@ public:
     CString Tokenize(const char* delims, int& start) const;
 };
 
+// Undoes backslash escapes. escapes lists pairs, each an escape letter and the character it stands for
+// ("n\nt\t"); a backslash before any other character stands for that character, one at the end for itself.
+CString UnescapeText(std::string_view text, std::string_view escapes);
+
 // printf into a new string.
 CString FormatString(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -30,24 +30,8 @@ std::string Escape(const std::string& s, bool key) {
     return out;
 }
 
-std::string Unescape(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\' || i + 1 == s.size()) {
-            out += s[i];
-            continue;
-        }
-        switch (s[++i]) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 'e': out += '='; break;
-        case 'b': out += '['; break;
-        case 's': out += ';'; break;
-        default: out += s[i];
-        }
-    }
-    return out;
-}
+// What Escape wrote, letter by letter.
+constexpr std::string_view kEscapes = "n\nr\re=b[s;";
 
 constexpr const char* kBinaryPrefix = "hex:";
 
@@ -87,12 +71,12 @@ CProfile::Sections CProfile::Parse(const std::string& text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[' && line.back() == ']') {
-            current = &sections[CString(Unescape(line.substr(1, line.size() - 2)))];
+            current = &sections[UnescapeText(line.substr(1, line.size() - 2), kEscapes)];
             continue;
         }
         size_t eq = line.find('=');
         if (!current || eq == std::string::npos) continue;
-        (*current)[CString(Unescape(line.substr(0, eq)))] = CString(Unescape(line.substr(eq + 1)));
+        (*current)[UnescapeText(line.substr(0, eq), kEscapes)] = UnescapeText(line.substr(eq + 1), kEscapes);
     }
     return sections;
 }

@@ -18,23 +18,6 @@ struct Table {
     std::vector<CString> problems;
 };
 
-CString Unescape(const std::string& s) {
-    CString out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\' || i + 1 == s.size()) {
-            out += s[i];
-            continue;
-        }
-        switch (s[++i]) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        default: out += s[i];
-        }
-    }
-    return out;
-}
-
 void ParseFile(const OrnvikStringFile& f, Table& table) {
     std::string text(reinterpret_cast<const char*>(f.data), f.size);
     size_t pos = 0;
@@ -54,7 +37,7 @@ void ParseFile(const OrnvikStringFile& f, Table& table) {
             table.problems.push_back(FormatString("%s:%d: not \"number<TAB>text\"", f.name, lineNo));
             continue;
         }
-        if (!table.texts.emplace(UINT(id), Unescape(line.substr(tab + 1))).second)
+        if (!table.texts.emplace(UINT(id), UnescapeText(line.substr(tab + 1), "n\nt\tr\r")).second)
             table.problems.push_back(FormatString("%s:%d: number %lu stands twice", f.name, lineNo, id));
     }
 }

@@ -1,6 +1,7 @@
 #include "msgbox.h"
 #include <QApplication>
 #include <QMessageBox>
+#include "framework/core/file.h"
 #include "framework/core/stringtable.h"
 #include "messages.h"
 #include "modal.h"
@@ -77,6 +78,8 @@ int AfxMessageBoxCaption(const char* lpszText, const char* lpszCaption, UINT nTy
 }
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT) { return AfxMessageBoxCaption(lpszText, nullptr, nType); }
+
+int AfxReportError(const CException& e, UINT nType) { return AfxMessageBox(e.GetErrorMessage().c_str(), nType); }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {
     return AfxMessageBoxCaption(AfxLoadString(nIDPrompt).c_str(), nullptr, nType);

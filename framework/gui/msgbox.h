@@ -3,6 +3,8 @@
 #include <vector>
 #include "wintypes.h"
 
+class CException;
+
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
 constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
@@ -38,5 +40,7 @@ int AfxMessageBoxDefault(UINT nType);
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The text of the string table.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = 0);
+// The exception's own message (a framework exception's ReportError).
+int AfxReportError(const CException& e, UINT nType = MB_OK);
 // With a caption of the caller's.
 int AfxMessageBoxCaption(const char* lpszText, const char* lpszCaption, UINT nType);

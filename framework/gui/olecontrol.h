@@ -76,6 +76,18 @@ struct COleControlClass {
     COleControl* (*create)(const OrnControlSite* site);
 };
 
+// The create function of a control class T that makes its own window (T::CreateControlWindow); null when
+// the window cannot be made.
+template <class T>
+COleControl* AfxNewWindowedControl(const OrnControlSite* site) {
+    auto* control = new T(site);
+    if (!control->CreateControlWindow()) {
+        delete control;
+        return nullptr;
+    }
+    return control;
+}
+
 // The work of a library's entry points, over its table of classes.
 int32_t AfxCreateControlFromTable(const COleControlClass* classes, size_t count, const char* classId,
                                   const OrnControlSite* site, OrnControl** control);

@@ -60,6 +60,8 @@ bool ReadHistorySnapshot(CFeatureHost& host, int number);
 // a Yes whose save is cancelled or fails.
 bool AskSaveQuestion(CFeatureHost& host, bool rememberFolder);
 
+// "IN/Cart", "MM/Polar" ... from the program's current modes, for the units field of the report header.
+CString UnitsText();
 // The header texts of the state record into the program's header steps, then the recovery copy.
 void SaveHeaderFields(CFeatureHost& host);
 bool EditReportHeader(CFeatureHost& host);

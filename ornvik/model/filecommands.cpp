@@ -22,7 +22,6 @@ namespace {
 constexpr UINT IDS_SAVE_ACTIVE_DOCUMENT = 57603;
 constexpr UINT IDS_VERSION = 1;
 constexpr UINT IDS_AUTO_MODE_ACTIVE = 109;
-constexpr UINT IDS_UNITS_MM = 1226, IDS_UNITS_IN = 1064, IDS_CARTESIAN = 1066, IDS_POLAR = 1067;
 constexpr const char* kRecentSection = "Recent File List";
 constexpr int kCaptionPathLength = 40;
 constexpr int kMenuPathLength = 30;
@@ -42,12 +41,6 @@ CString TextRight(const CString& text, int count) {
 }
 
 CString FileTitle(const CString& path) { return PathFileName(PathWithoutExtension(path)); }
-
-CString UnitsText() {
-    const Bitflags& modes = systemState.generalFlags;
-    return AfxLoadString(modes.TestBits(Bitflags::Metric) ? IDS_UNITS_MM : IDS_UNITS_IN) + "/" +
-           AfxLoadString(modes.TestBits(Bitflags::Polar) ? IDS_POLAR : IDS_CARTESIAN);
-}
 
 // The moves taught since the last feature go to the feature, which takes them over.
 void AppendPendingPath(CFeatureHost& host, ent_tp* feature) {

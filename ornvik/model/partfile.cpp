@@ -23,10 +23,6 @@ constexpr UINT IDS_INVALID_FILE_NAME = 2804;
 constexpr UINT IDS_NOT_A_PART_PROGRAM = 2874;
 constexpr int kStylusCheckMethod = 1455;
 
-void ReportFileError(int cause) { AfxMessageBox(CFileException(cause).GetErrorMessage().c_str(), MB_OK); }
-
-void ReportArchiveError(const CArchiveException& e) { AfxMessageBox(e.GetErrorMessage().c_str(), MB_OK); }
-
 // The table as it stood before a read, put back when the read fails.
 class CPcsTableBackup {
 public:
@@ -75,9 +71,9 @@ bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool report
         WriteFileAtomically(path.c_str(), image.data(), image.size());
         return true;
     } catch (const CArchiveException& e) {
-        ReportArchiveError(e);
+        AfxReportError(e);
     } catch (const CFileException& e) {
-        ReportFileError(e.m_cause);
+        AfxReportError(e);
     }
     if (reportNotCreated) AfxMessageBox(IDS_CANNOT_CREATE_FILE, MB_OK | MB_ICONEXCLAMATION);
     return false;
@@ -94,9 +90,9 @@ UINT FileErrorMessageId(int cause) { return CFileException::MessageId(cause); }
 int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName, UINT mode, bool report) {
     CFileException error(CFileException::badPath);
     if (!fileName.IsEmpty() && file.Open(PathJoin(folder, fileName).c_str(), mode, &error)) return 0;
-    int cause = error.m_cause != CFileException::none ? error.m_cause : int(CFileException::genericException);
-    if (report) ReportFileError(cause);
-    return cause;
+    if (error.m_cause == CFileException::none) error.m_cause = CFileException::genericException;
+    if (report) AfxReportError(error);
+    return error.m_cause;
 }
 
 CString ProgramFileFolder(const CFeatureHost& host) {
@@ -134,9 +130,9 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
         if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
         read = loaded && loaded->steps && !loaded->steps->IsEmpty();
     } catch (const CArchiveException& e) {
-        ReportArchiveError(e);
+        AfxReportError(e);
     } catch (const CFileException& e) {
-        ReportFileError(e.m_cause);
+        AfxReportError(e);
     }
     if (!read) {
         table.Restore();
@@ -154,7 +150,7 @@ bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
     CFile file;
     CFileException error;
     if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        ReportFileError(error.m_cause);
+        AfxReportError(error);
         return false;
     }
     host.loadSucceeded = ReadProgramFile(host, file) ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -68,13 +69,6 @@ bool IsFieldCode(int code) {
     return false;
 }
 
-// "IN/Cart", "MM/Polar" ... from the program's current modes.
-CString UnitsText() {
-    const Bitflags& modes = systemState.generalFlags;
-    return AfxLoadString(modes.TestBits(Bitflags::Metric) ? IDS_UNITS_MM : IDS_UNITS_IN) + "/" +
-           AfxLoadString(modes.TestBits(Bitflags::Polar) ? IDS_POLAR : IDS_CARTESIAN);
-}
-
 // The current program file's name without folder and extension.
 CString ProgramFileTitle() {
     const CFeatureHost* host = GetFeatureHost();
@@ -100,6 +94,12 @@ CString FieldStepText(int code, const CString& text) {
     return text;
 }
 }  // namespace
+
+CString UnitsText() {
+    const Bitflags& modes = systemState.generalFlags;
+    return AfxLoadString(modes.TestBits(Bitflags::Metric) ? IDS_UNITS_MM : IDS_UNITS_IN) + "/" +
+           AfxLoadString(modes.TestBits(Bitflags::Polar) ? IDS_POLAR : IDS_CARTESIAN);
+}
 
 ent_tp* NewHeaderStep() {
     auto* header = new ent_tp;

@@ -35,8 +35,6 @@ constexpr int kInsideRadiusMode = 211;
 constexpr int kOutsideRadiusMode = 212;
 constexpr const char* kDamagedSuffix = ".damaged";
 
-void ReportFileError(int cause) { AfxMessageBox(CFileException(cause).GetErrorMessage().c_str(), MB_OK); }
-
 Stylus_tp* AsStylus(CObject* obj) { return static_cast<Stylus_tp*>(obj); }
 
 CString DefaultName() {
@@ -116,7 +114,7 @@ bool StylusDb::Load() {
     CFile file;
     CFileException openError;
     if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &openError)) {
-        if (openError.m_cause != CFileException::fileNotFound) ReportFileError(openError.m_cause);
+        if (openError.m_cause != CFileException::fileNotFound) AfxReportError(openError);
         return false;
     }
 
@@ -129,7 +127,7 @@ bool StylusDb::Load() {
     } catch (const CFileException& e) {
         // Perhaps only for now (access, sharing): the file stays for the next try.
         file.Close();
-        ReportFileError(e.m_cause);
+        AfxReportError(e);
         return false;
     } catch (const CArchiveException&) {
         damaged = true;
@@ -159,10 +157,10 @@ bool StylusDb::Save() {
         ar.Close();
         WriteFileAtomically(path.c_str(), memory.Data().data(), memory.Data().size());
     } catch (const CFileException& e) {
-        ReportFileError(e.m_cause);
+        AfxReportError(e);
         return false;
     } catch (const CArchiveException& e) {
-        AfxMessageBox(e.GetErrorMessage().c_str(), MB_OK);
+        AfxReportError(e);
         return false;
     }
     return true;

@@ -3,16 +3,7 @@
 #include "stageraclientctrl.h"
 
 namespace {
-COleControl* NewControl(const OrnControlSite* site) {
-    auto* control = new CStageraClientCtrl(site);
-    if (!control->CreateControlWindow()) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
-
-const COleControlClass kClasses[] = {{kStageraClassId, &NewControl}};
+const COleControlClass kClasses[] = {{kStageraClassId, &AfxNewWindowedControl<CStageraClientCtrl>}};
 }  // namespace
 
 ORNVIK_CONTROL_MODULE(kClasses)

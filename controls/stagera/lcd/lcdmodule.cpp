@@ -5,16 +5,7 @@
 #include "stagerapage.h"
 
 namespace {
-COleControl* NewControl(const OrnControlSite* site) {
-    auto* control = new CLcdCtrl(site);
-    if (!control->CreateControlWindow()) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
-
-const COleControlClass kClasses[] = {{kStageraClassId, &NewControl}};
+const COleControlClass kClasses[] = {{kStageraClassId, &AfxNewWindowedControl<CLcdCtrl>}};
 const CDialogTemplateRegistration kAboutTemplate(CQueueAboutDlg::Template(kLcdBuild));
 const CDialogTemplateRegistration kPageTemplate(CStageraPropPage::Template(kLcdBuild));
 }  // namespace

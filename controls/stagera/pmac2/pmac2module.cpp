@@ -5,16 +5,7 @@
 #include "pmac2ctrl.h"
 
 namespace {
-COleControl* NewControl(const OrnControlSite* site) {
-    auto* control = new CPmac2Ctrl(site);
-    if (!control->CreateControlWindow()) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
-
-const COleControlClass kClasses[] = {{kStageraClassId, &NewControl}};
+const COleControlClass kClasses[] = {{kStageraClassId, &AfxNewWindowedControl<CPmac2Ctrl>}};
 const CDialogTemplateRegistration kAboutTemplate(CQueueAboutDlg::Template(kPmac2Build));
 const CDialogTemplateRegistration kPageTemplate(CStageraPropPage::Template(kPmac2Build));
 }  // namespace

@@ -46,6 +46,22 @@ TEST(CString, FrameworkCalls) {
     EXPECT_EQ(CString("abc").CompareNoCase("ABC"), 0);
 }
 
+TEST(CString, UnescapeTextTakesOnlyTheListedLetters) {
+    const struct {
+        const char* text;
+        const char* escapes;
+        const char* expected;
+    } cases[] = {
+        {"a\\nb\\tc", "n\nt\t", "a\nb\tc"},
+        {"\\e\\b\\s", "e=b[s;", "=[;"},
+        {"\\t", "n\n", "t"},
+        {"C:\\\\Ornvik", "n\n", "C:\\Ornvik"},
+        {"end\\", "n\n", "end\\"},
+        {"", "n\n", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnescapeText(c.text, c.escapes), c.expected) << c.text;
+}
+
 TEST(StringTable, TheResourceFilesAreWellFormed) {
     for (const CString& problem : AfxStringTableProblems()) ADD_FAILURE() << problem;
 }

@@ -7,6 +7,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/dispatchcall.h"
+#include "framework/gui/olecontrol.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
 #include "framework/gui/tests/support/guitest.h"
@@ -51,6 +52,17 @@ BEGIN_MESSAGE_MAP(CHostWnd, CWnd)
     ON_EVENT(IDC_TEST, 1, OnTick)
     ON_EVENT(IDC_TEST, 2, OnDone)
 END_MESSAGE_MAP()
+
+// A control whose own window may fail; counts its ends.
+class CWindowedCtrl : public COleControl {
+public:
+    explicit CWindowedCtrl(const OrnControlSite* site) : COleControl(site) {}
+    ~CWindowedCtrl() override { ++ended; }
+    BOOL CreateControlWindow() { return windowMade; }
+
+    static inline bool windowMade = true;
+    static inline int ended = 0;
+};
 
 class HostingTest : public GuiTest {
 protected:
@@ -153,4 +165,21 @@ TEST_F(HostingTest, AControlThatCannotBeHadGivesAClearErrorAndItsWrapperAnswersZ
     CWnd other;
     EXPECT_FALSE(other.CreateControl("{00000000-0000-0000-0000-000000000001}", "", WS_CHILD, CRect(), &host, 7));
     EXPECT_EQ(other.GetControlError(), CTL_E_NOTREGISTERED);
+}
+
+TEST(ControlTable, AControlWhoseWindowFailsIsDeletedAndNotHandedOut) {
+    const COleControlClass classes[] = {{kTestClass, &AfxNewWindowedControl<CWindowedCtrl>}};
+    OrnControl* made = nullptr;
+    CWindowedCtrl::ended = 0;
+    CWindowedCtrl::windowMade = false;
+    EXPECT_EQ(AfxCreateControlFromTable(classes, 1, kTestClass, nullptr, &made), E_FAIL);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(CWindowedCtrl::ended, 1);
+
+    CWindowedCtrl::windowMade = true;
+    ASSERT_EQ(AfxCreateControlFromTable(classes, 1, kTestClass, nullptr, &made), S_OK);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(CWindowedCtrl::ended, 1);
+    made->vtbl->Destroy(made);
+    EXPECT_EQ(CWindowedCtrl::ended, 2);
 }
