@@ -182,6 +182,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
+    m_bOfferRecovery = m_sessionNote.Begin(systemState.systemDir);
     return 0;
 }
 
@@ -238,11 +239,11 @@ void MainWnd::OnClose() {
     }
     LogStop();
     ClearHits(*this);
+    m_sessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
 }
 
-void MainWnd::OnResetProgram() { ::OnResetProgram(*this); }
 void MainWnd::OnFileNew() { ::OnFileNew(*this); }
 void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
 void MainWnd::OnFileSave() { ::OnFileSave(*this); }

@@ -26,6 +26,7 @@
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "resultwin.h"
+#include "sessionnote.h"
 #include "statuswnd.h"
 
 class CDccErrorDlg;
@@ -418,4 +419,7 @@ private:
     PointHook m_pointHook;
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
     bool m_bSettingsLoaded = false;
+    // The session before this one did not end cleanly: the start-up reset offers its work back.
+    CSessionNote m_sessionNote;
+    bool m_bOfferRecovery = false;
 };
