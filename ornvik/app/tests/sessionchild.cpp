@@ -2,13 +2,11 @@
 // real table control on the in-process simulated machine, and points measured by DCC moves onto the
 // test block's top face. It prints "measured N" once N point features are in the part program, then
 // runs on until it is killed.
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include "framework/core/locale.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
@@ -22,6 +20,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "sim/simulator.h"
+#include "pumpuntil.h"
 
 namespace {
 constexpr UINT kMinusZPoint = 40011;
@@ -29,15 +28,7 @@ constexpr double kBallDiameter = 0.1;
 constexpr double kAbove = 3.4, kBelow = 2.8;  // the block's top face lies at z = 3
 const double kSpots[][2] = {{12.5, 10.5}, {17.5, 10.5}, {17.5, 12.5}, {12.5, 12.5}, {15.0, 15.8}, {12.5, 15.8}};
 
-bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-    while (std::chrono::steady_clock::now() < until) {
-        AfxPumpUntilIdle();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
+bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) { return PumpUntil(done, maxMs); }
 
 int Points(const MainWnd& frame) {
     int n = 0;
