@@ -101,6 +101,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!warnings.empty()) std::fprintf(stderr, "cmmsim: %s", warnings.c_str());
+    if (CString contradictions; !options.settings.Check(contradictions)) {
+        std::fprintf(stderr, "cmmsim: %s(the settings: section [%s] of %s, and --set)\n", contradictions.c_str(),
+                     kSimSettingsSection,
+                     PathJoin(AfxGetProfileRoot(kOrnvikRegistryRoot), "cmmsim.ini").c_str());
+        return 2;
+    }
 
     // Signals are taken by this thread alone, so every service thread is started with them blocked.
     sigset_t stop;

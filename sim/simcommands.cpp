@@ -216,7 +216,8 @@ CString RunSimCommand(CSimCore& core, const CString& line) {
         if (eq < 0) return Error("set takes KEY=VALUE");
         CSimSettings settings = m.Settings();
         CString error;
-        if (!settings.Set(rest.Left(eq).Trim(), rest.Mid(eq + 1).Trim(), error)) return "error: " + error;
+        if (!settings.Set(rest.Left(eq).Trim(), rest.Mid(eq + 1).Trim(), error) || !settings.Check(error))
+            return "error: " + error;
         m.ChangeSettings(settings);
         return "ok";
     }

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include "framework/core/profile.h"
 
 namespace {
@@ -129,4 +130,27 @@ CString CSimSettings::Describe() const {
         }
     }
     return text;
+}
+
+bool CSimSettings::Check(CString& error) const {
+    error.Empty();
+    static const char* const axes[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        const char* a = axes[i];
+        if (!(travelHigh[i] > travelLow[i])) {
+            error.AppendFormat("\"%s Max\" (%g) is not above \"%s Min\" (%g).\n", a, travelHigh[i], a,
+                               travelLow[i]);
+            continue;
+        }
+        for (const auto& [name, position] : {std::pair{"Home", &homePosition}, std::pair{"Start", &startPosition}})
+            if ((*position)[i] < travelLow[i] || (*position)[i] > travelHigh[i])
+                error.AppendFormat("\"%s %s\" (%g) lies outside \"%s Min\" to \"%s Max\" (%g to %g).\n", name, a,
+                                   (*position)[i], a, a, travelLow[i], travelHigh[i]);
+    }
+    if (!(rotaryHigh > rotaryLow))
+        error.AppendFormat("\"R Max\" (%g) is not above \"R Min\" (%g).\n", rotaryHigh / kDegree,
+                           rotaryLow / kDegree);
+    if (error.IsEmpty()) return true;
+    error = "The machine settings contradict each other:\n" + error;
+    return false;
 }

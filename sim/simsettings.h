@@ -36,6 +36,9 @@ struct CSimSettings {
     // One setting by its key, as in the profile; false (and why) for an unknown key or a bad value.
     bool Set(const CString& key, const CString& value, CString& error);
     CString Describe() const;
+    // False, naming each, when settings contradict each other: an axis whose maximum is not above its
+    // minimum, a home or start position outside the travel.
+    bool Check(CString& error) const;
 };
 
 inline constexpr const char* kSimSettingsSection = "Machine";

@@ -32,6 +32,23 @@ std::vector<std::pair<CString, CString>> CFileDialog::GetFilters() const {
     return out;
 }
 
+// Descriptions usually name their patterns already ("Text (*.txt)"); the dialog takes the patterns
+// from the brackets at the end, so they stand there once, separated by spaces.
+std::vector<CString> CFileDialog::GetNameFilters() const {
+    std::vector<CString> out;
+    for (auto [text, patterns] : GetFilters()) {
+        text.TrimRight();
+        const int open = text.ReverseFind('(');
+        if (open >= 0 && text.Right(1) == ")" && text.Mid(open).Find('*') >= 0) text = text.Left(open).TrimRight();
+        patterns.Replace(';', ' ');
+        CString spaced;
+        for (const char c : patterns)
+            if (c != ' ' || (!spaced.IsEmpty() && spaced.back() != ' ')) spaced += c;
+        out.push_back(text + " (" + spaced.TrimRight() + ")");
+    }
+    return out;
+}
+
 CString CFileDialog::GetPathName() const { return m_selected.empty() ? CString() : m_selected.front(); }
 
 CString CFileDialog::GetFileName() const { return PathFileName(GetPathName()); }
@@ -74,11 +91,7 @@ INT_PTR CFileDialog::RunNative() {
     else dialog.setFileMode(QFileDialog::AnyFile);
     if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
-    for (const auto& [text, patterns] : GetFilters()) {
-        QString p = ToQt(patterns);
-        p.replace(';', ' ');
-        filters << QString("%1 (%2)").arg(ToQt(text), p);
-    }
+    for (const CString& filter : GetNameFilters()) filters << ToQt(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         int index = int(m_ofn.nFilterIndex) - 1;

@@ -31,6 +31,8 @@ public:
     const CString& GetInitialFileName() const { return m_strFileName; }
     // The filter's pairs: description and patterns.
     std::vector<std::pair<CString, CString>> GetFilters() const;
+    // Each filter as the dialog shows it: the description with its patterns in brackets, once.
+    std::vector<CString> GetNameFilters() const;
 
     // What the user chose; a responder sets it before returning IDOK.
     void SetSelectedPaths(std::vector<CString> paths) { m_selected = std::move(paths); }

@@ -3,10 +3,14 @@
 #pragma once
 #include "framework/gui/wnd.h"
 
+class CStatusBar;
+
 class CGraphicWin : public CWnd {
     DECLARE_DYNAMIC(CGraphicWin)
 public:
     void OnRefresh() { Invalidate(); }
+    // Pane 2 of the main window's status bar: how many entities are picked.
+    void ShowSelectionStatus(CStatusBar& bar) const;
 
 protected:
     void OnPaint() override;

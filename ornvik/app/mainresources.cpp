@@ -1,6 +1,8 @@
 // The main window's resources: its menu, tool bars, and the templates of the bars that stand in for
 // bars not built yet.
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
@@ -18,6 +20,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, 2551, "Always Use Default Path"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, MainWnd::ID_APP_EXIT, "E&xit"},
     {MF_END, 0, nullptr},
@@ -40,7 +44,23 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, 2506, "Triangle Solutions"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&System"},
-    {MF_STRING, 10179, "System Options\tF9"},
+    // The motor bar and the motor-control dialog, where the motor and homing commands belong, are
+    // not built yet: the menu offers them.
+    {MF_STRING, MainWnd::ID_TOGGLE_MOTORS, "&Motors On/Off"},
+    {MF_STRING, MainWnd::ID_HOME_MACHINE, "&Home"},
+    {MF_STRING, MainWnd::ID_SINGLE_STEP, "Single Step"},
+    {MF_STRING, MainWnd::ID_TOGGLE_MOTOR_SPEED, "Toggle Motor Speed"},
+    {MF_POPUP, 0, "Brakes"},
+    {MF_STRING, MainWnd::ID_BRAKE_X, "X Brake"},
+    {MF_STRING, MainWnd::ID_BRAKE_Y, "Y Brakes"},
+    {MF_STRING, MainWnd::ID_BRAKE_Z, "Z Brakes"},
+    {MF_STRING, MainWnd::ID_BRAKES_ENGAGE, "Engage All Brakes"},
+    {MF_STRING, MainWnd::ID_BRAKES_RELEASE, "Disengage All Brakes"},
+    {MF_END, 0, nullptr},
+    {MF_STRING, MainWnd::ID_INTERFACE_CONFIGURATION, "Interface Configuration..."},
+    {MF_STRING, MainWnd::ID_ABOUT_INTERFACE, "About Interface Controller"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, MainWnd::ID_SYSTEM_OPTIONS, "System Options\tF9"},
     {MF_STRING, 2471, "Use Keyboard IPs"},
     {MF_STRING, 2527, "Sound Manager"},
     {MF_POPUP, 0, "Tests"},
@@ -53,6 +73,14 @@ const std::vector<MENUITEMDEF> kMainMenu = {
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
+
+// The keys of the main window: F9 the system options, the space bar a point at the current position.
+const std::vector<ACCEL> kMainKeys = {
+    {FVIRTKEY, WORD(VK_F9), WORD(MainWnd::ID_SYSTEM_OPTIONS)},
+    {FVIRTKEY, WORD(VK_SPACE), WORD(MainWnd::ID_RECORD_POINT)},
+};
+const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
+const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);
 
 const CToolBarRegistration kToolBars[] = {
     {879, {40003, 40004, 40005, ID_SEPARATOR, 10139}},

@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnFileOpen)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnUpdateRecentFile)
     ON_COMMAND_RANGE(ID_FILE_REOPEN, ID_FILE_REOPEN, OnFileOpen)
     ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
@@ -124,6 +125,7 @@ void MainWnd::PostNcDestroy() { delete this; }
 int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     m_pDioLock = std::make_unique<CCriticalSection>();
+    UpdateRecentFileMenu();
 
     static const UINT indicators[] = {ID_SEPARATOR, 236, 737, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     if (!m_StatusBar.Create(this) || !m_StatusBar.SetIndicators(indicators, int(std::size(indicators)))) {
@@ -141,6 +143,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_ResultWin.SetMainWnd(this);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
     m_GraphicWin.Invalidate();
+    ShowSelectionStatus();
 
     DWORD stripStyle = WS_DLGFRAME;
     if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Display Strip", 0)) stripStyle |= WS_VISIBLE;
@@ -167,6 +170,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                                                                                           : kManualHead));
 
     LoadStylusDatabase();
+    ShowStylusInStatusBar();
 
     if (!CreateDialogBars() || !CreateToolBars()) return -1;
     DockToolBars();
@@ -182,6 +186,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
+    m_bOfferRecovery = m_sessionNote.Begin(systemState.systemDir);
     return 0;
 }
 
@@ -238,11 +243,11 @@ void MainWnd::OnClose() {
     }
     LogStop();
     ClearHits(*this);
+    m_sessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
 }
 
-void MainWnd::OnResetProgram() { ::OnResetProgram(*this); }
 void MainWnd::OnFileNew() { ::OnFileNew(*this); }
 void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
 void MainWnd::OnFileSave() { ::OnFileSave(*this); }
@@ -277,7 +282,43 @@ void MainWnd::ReloadMenu() {
     CMenu* menu = GetMenu();
     if (menu && menu->DestroyMenu() && menu->LoadMenu(kMainMenu)) SetMenu(menu);
     LoadAccelTable(kMainMenu);
+    UpdateRecentFileMenu();
     DrawMenuBar();
+}
+
+void MainWnd::AddToRecentFileList(const CString&) {
+    UpdateRecentFileMenu();
+    DrawMenuBar();
+}
+
+// The entries stand where the first stands, which stays as "Recent File" while the list is empty.
+void MainWnd::UpdateRecentFileMenu() {
+    CMenu* menu = GetMenu();
+    CMenu* file = menu ? menu->GetSubMenu(0) : nullptr;
+    if (!file) return;
+    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE5; ++id) file->DeleteMenu(id, MF_BYCOMMAND);
+    int first = 0;
+    while (first < file->GetMenuItemCount() && file->GetMenuItemID(first) != ID_FILE_MRU_FILE1) ++first;
+    if (first == file->GetMenuItemCount()) return;
+    const std::vector<CString> files = ReadRecentFiles();
+    if (files[0].IsEmpty()) {
+        file->ModifyMenu(ID_FILE_MRU_FILE1, MF_BYCOMMAND | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
+        return;
+    }
+    for (int i = 0; i < kRecentFileCount && !files[size_t(i)].IsEmpty(); ++i) {
+        CString shown = RecentFileMenuText(files[size_t(i)]);
+        shown.Replace("&", "&&");
+        const CString text = FormatString("&%d %s", i + 1, shown.c_str());
+        const UINT id = ID_FILE_MRU_FILE1 + UINT(i);
+        if (i == 0)
+            file->ModifyMenu(id, MF_BYCOMMAND | MF_STRING, id, text.c_str());
+        else
+            file->InsertMenu(UINT(first + i), MF_BYPOSITION | MF_STRING, id, text.c_str());
+    }
+}
+
+void MainWnd::OnUpdateRecentFile(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!ReadRecentFiles()[pCmdUI->m_nID - ID_FILE_MRU_FILE1].IsEmpty());
 }
 
 void MainWnd::ShowPrompt(const CString& text) {

@@ -26,6 +26,7 @@
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "resultwin.h"
+#include "sessionnote.h"
 #include "statuswnd.h"
 
 class CDccErrorDlg;
@@ -129,6 +130,10 @@ public:
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
+    // The File menu shows the profile's recent files as entries 1 to 5.
+    void AddToRecentFileList(const CString& path) override;
+    void UpdateRecentFileMenu();
+    void OnUpdateRecentFile(CCmdUI* pCmdUI);
     // The four settings groups in their loading order.
     void LoadSettings() override;
     void PostCommand(UINT nID) override;
@@ -256,6 +261,9 @@ public:
     void DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf);
     int ReloadToolBar(UINT nBarId) override;
     void ArrangeViews();
+    // Pane 1 of the status bar: the current stylus with its diameter; pane 2: the graphics selection.
+    void ShowStylusInStatusBar();
+    void ShowSelectionStatus() override { m_GraphicWin.ShowSelectionStatus(m_StatusBar); }
 
     // Command 10179, System/System Options (F9), and command 838, the report configurations.
     void OnSystemOptions();
@@ -377,6 +385,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose() override;
     void OnSize(UINT nType, int cx, int cy) override;
+    void OnPaint() override;
     void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()
@@ -418,4 +427,7 @@ private:
     PointHook m_pointHook;
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
     bool m_bSettingsLoaded = false;
+    // The session before this one did not end cleanly: the start-up reset offers its work back.
+    CSessionNote m_sessionNote;
+    bool m_bOfferRecovery = false;
 };

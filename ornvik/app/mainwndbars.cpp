@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "mainwnd.h"
 
 namespace {
@@ -12,9 +14,10 @@ constexpr DWORD kVisibleToolBar = 0x50002824;
 constexpr DWORD kHiddenToolBar = 0x4000282C;
 constexpr UINT kRightBar = CBRS_RIGHT | CBRS_TOOLTIPS | CBRS_FLYBY;
 constexpr UINT kTopBar = CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
-constexpr int kStatusHeight = 24;
 constexpr int kResultsPercent = 45;
+constexpr int kSmallestViews = 120;
 constexpr DWORD kCadMode = 0x20;
+constexpr UINT kNoStylus = 1252;
 
 constexpr const char* kToolBarTitles[MainWnd::TB_COUNT] = {"Graphic Controls", "CAD Edit Tools", "PCS Controls",
                                                            "Features", "Constructions", "AutoRun Tools",
@@ -90,6 +93,8 @@ void MainWnd::DockToolBars() {
         ToolBarOf(&m_Toolbars[i])->setAllowedAreas(Qt::TopToolBarArea | Qt::RightToolBarArea);
     }
     frame->setDockOptions(frame->dockOptions() | QMainWindow::AllowNestedDocks);
+    // The work area stays wide enough for the status window's texts and tall enough for it and the views.
+    frame->centralWidget()->setMinimumSize(StatusWnd::kMinWidth, StatusWnd::kHeight + kSmallestViews);
     frame->addToolBar(Qt::RightToolBarArea, ToolBarOf(&m_Toolbars[TB_GRAPHIC]));
     frame->addToolBar(Qt::TopToolBarArea, ToolBarOf(&m_Toolbars[TB_CADEDIT]));
     frame->addToolBar(Qt::TopToolBarArea, ToolBarOf(&m_Toolbars[TB_PCS]));
@@ -168,18 +173,39 @@ int MainWnd::ReloadToolBar(UINT nBarId) {
     return m_Toolbars[TB_FEATURES].SetButtons(kFeatureButtons, int(std::size(kFeatureButtons)));
 }
 
+// The status window is the band along the bottom, above the status bar; the views share the rest.
 void MainWnd::ArrangeViews() {
     CRect client;
     GetClientRect(&client);
-    if (m_StatusWnd.IsWindow()) m_StatusWnd.MoveWindow(0, 0, client.Width(), kStatusHeight);
-    int top = kStatusHeight;
-    int height = std::max(0, int(client.Height()) - top);
+    const int statusTop = std::max(0, int(client.Height()) - StatusWnd::kHeight);
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.MoveWindow(0, statusTop, client.Width(), StatusWnd::kHeight);
     int resultsWidth = m_bResultsOnly ? int(client.Width()) : int(client.Width()) * kResultsPercent / 100;
-    if (m_ResultWin.IsWindow()) m_ResultWin.MoveWindow(0, top, resultsWidth, height);
+    if (m_ResultWin.IsWindow()) m_ResultWin.MoveWindow(0, 0, resultsWidth, statusTop);
     if (m_GraphicWin.IsWindow()) {
         m_GraphicWin.ShowWindow(m_bResultsOnly ? SW_HIDE : SW_SHOWNA);
-        m_GraphicWin.MoveWindow(resultsWidth, top, int(client.Width()) - resultsWidth, height);
+        m_GraphicWin.MoveWindow(resultsWidth, 0, int(client.Width()) - resultsWidth, statusTop);
     }
+}
+
+void MainWnd::ShowStylusInStatusBar() {
+    if (!m_StatusBar.IsWindow()) return;
+    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
+    CString text = AfxLoadString(kNoStylus);
+    if (stylus && (stylus->qualType == 0 || stylus->qualType == 2 || stylus->qualType == 3)) {
+        const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
+        const int precision = displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1;
+        text = FormatString("Stylus %d: \u00D8 = %.*f", stylus->id, precision,
+                            metric ? stylus->diameter * 25.4 : stylus->diameter);
+    } else if (stylus) {
+        text = Stylus_tp::GetQualTypeText(stylus);
+    }
+    // Every paint asks; the pane repaints only when its text changes.
+    if (m_StatusBar.GetPaneText(1) != text) m_StatusBar.SetPaneText(1, text.c_str());
+}
+
+void MainWnd::OnPaint() {
+    ShowStylusInStatusBar();
+    CFrameWnd::OnPaint();
 }
 
 void MainWnd::OnSize(UINT nType, int cx, int cy) {

@@ -1,4 +1,5 @@
 #include "statuswnd.h"
+#include <algorithm>
 #include "displaymode.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
@@ -31,6 +32,10 @@ constexpr UINT kIpRecordedMs = 250;
 constexpr COLORREF kButtonFace = RGB(240, 240, 240);
 constexpr COLORREF kPanelBackground = RGB(192, 192, 192);
 constexpr COLORREF kCaptionGrey = RGB(128, 128, 128);
+constexpr int kTextHeight = 36, kLineHeight = 18, kCountHeight = 72, kCaptionHeight = 13;
+constexpr int kCaptionEscapement = -900;  // the caption runs downwards
+constexpr int kMargin = 10;
+constexpr int kSmallestLine = 10;
 
 void MakeFont(CFont& font, int height, int escapement = 0) {
     font.CreateFont(height, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
@@ -81,11 +86,11 @@ CString StylusText() {
 }  // namespace
 
 StatusWnd::StatusWnd() : m_strStatusText("Status is Initializing") {
-    MakeFont(m_CaptionFont, 13, -900);
-    MakeFont(m_PanelFont, 18);
-    MakeFont(m_TextFont, 36);
-    MakeFont(m_CountFont, 72);
-    MakeFont(m_LineFont, 18);
+    MakeFont(m_CaptionFont, kCaptionHeight, kCaptionEscapement);
+    MakeFont(m_PanelFont, kLineHeight);
+    MakeFont(m_TextFont, kTextHeight);
+    MakeFont(m_CountFont, kCountHeight);
+    MakeFont(m_LineFont, kLineHeight);
 }
 
 StatusWnd::~StatusWnd() = default;
@@ -154,39 +159,115 @@ CString StatusWnd::GetStatusLine() const {
                       frame && frame->m_bKeyboardIps ? CString("Manual IP Entry - Active") : CString()});
 }
 
-std::vector<CStatusText> StatusWnd::GetTexts(int w, int h, int lineHeight) const {
-    std::vector<CStatusText> texts = {
-        {m_strStatusText, 10, 10, TA_LEFT | TA_TOP, CStatusText::kText, 0},
-        {GetStatusLine(), 10, h - 10, TA_LEFT | TA_BOTTOM, CStatusText::kLine, 0},
-        {m_strCountText, int(0.98 * w), h, TA_RIGHT | TA_BOTTOM, CStatusText::kCount, 0},
-    };
-    const view_tp& record = PcsRecord(CurrentPcsSlot);
-    if (record.IsComplete()) return texts;
-    const int x = w - 200;
-    const int spacing = 25;
-    int y = 5;
-    texts.push_back({"AXIS  ORIGIN", x, y, TA_CENTER | TA_TOP, CStatusText::kPanel, 0});
-    static const char* const kAxes[] = {"X", "Y", "Z"};
-    const CString established = AfxLoadString(kEstablished);
-    for (int i = 0; i < 3; ++i) {
-        y += lineHeight;
-        texts.push_back({record.established[i] ? established : CString(kAxes[i]), x - spacing, y, TA_CENTER | TA_TOP,
-                         CStatusText::kPanel, 0});
-        texts.push_back({record.established[3 + i] ? established : CString(kAxes[i]), x + spacing, y,
-                         TA_CENTER | TA_TOP, CStatusText::kPanel, 0});
+int StatusWnd::FontHeight(CStatusText::Font font) {
+    switch (font) {
+    case CStatusText::kText: return kTextHeight;
+    case CStatusText::kCount: return kCountHeight;
+    case CStatusText::kCaption: return kCaptionHeight;
+    default: return kLineHeight;
     }
-    texts.push_back({"PCS SETUP", x + 62, y + 12, TA_RIGHT | TA_BOTTOM, CStatusText::kCaption, kCaptionGrey});
+}
+
+std::vector<CStatusText> StatusWnd::GetTexts(int w, int h, const CStatusMeasure& measure) const {
+    std::vector<CStatusText> texts;
+    // Placed by its alignment; the caption runs downwards, its end at the reference point.
+    auto add = [&](const CString& text, int x, int y, UINT align, CStatusText::Font font,
+                   COLORREF color = 0) -> CStatusText& {
+        CStatusText t;
+        t.text = text;
+        t.x = x;
+        t.y = y;
+        t.align = align;
+        t.font = font;
+        t.color = color;
+        t.height = FontHeight(font);
+        const CSize size = measure(t.font, t.height, t.text);
+        if (t.font == CStatusText::kCaption) {
+            t.bounds = CRect(t.x, t.y - size.cx, t.x + size.cy, t.y);
+        } else {
+            const int left = (t.align & TA_CENTER) == TA_CENTER ? t.x - size.cx / 2
+                             : t.align & TA_RIGHT                 ? t.x - size.cx
+                                                                  : t.x;
+            const int top = t.align & TA_BOTTOM ? t.y - size.cy : t.y;
+            t.bounds = CRect(left, top, left + size.cx, top + size.cy);
+        }
+        texts.push_back(t);
+        return texts.back();
+    };
+    // The texts on the left end before what stands on the right: the count, the rotary panel, the set-up panel.
+    int right = w - kMargin;
+    const CStatusText& count = add(m_strCountText, int(0.98 * w), h, TA_RIGHT | TA_BOTTOM, CStatusText::kCount);
+    if (!count.text.IsEmpty()) right = std::min(right, int(count.bounds.left) - kMargin);
+    const bool rotary = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
+    if (rotary) right = std::min(right, int(RotaryPanelRect(w, h).left) - kMargin);
+
+    const view_tp& record = PcsRecord(CurrentPcsSlot);
+    if (!record.IsComplete()) {
+        const CString title = "AXIS  ORIGIN";
+        const CSize titleSize = measure(CStatusText::kPanel, kLineHeight, title);
+        const int line = measure(CStatusText::kPanel, kLineHeight,
+                                 CurrentPcsSlot == 0 ? CString("MCS") : FormatString("PCS %d", int(record.number))).cy;
+        // The title and three rows within the band: higher up, and closer together only when they must.
+        const int step = std::min(line, h / 4);
+        int y = std::max(0, std::min(5, h - 4 * step));
+        int x = w - 200;
+        if (rotary) x = std::max(x, int(RotaryPanelRect(w, h).right) + kMargin + int(titleSize.cx) / 2);
+        const int spacing = 25;
+        add(title, x, y, TA_CENTER | TA_TOP, CStatusText::kPanel);
+        static const char* const kAxes[] = {"X", "Y", "Z"};
+        const CString established = AfxLoadString(kEstablished);
+        for (int i = 0; i < 3; ++i) {
+            y += step;
+            add(record.established[i] ? established : CString(kAxes[i]), x - spacing, y, TA_CENTER | TA_TOP,
+                CStatusText::kPanel);
+            add(record.established[3 + i] ? established : CString(kAxes[i]), x + spacing, y, TA_CENTER | TA_TOP,
+                CStatusText::kPanel);
+        }
+        const CString caption = "PCS SETUP";
+        const int length = int(measure(CStatusText::kCaption, kCaptionHeight, caption).cx);
+        const int end = std::max(std::min(y + 12, h), std::min(length, h));
+        add(caption, x + 62, end, TA_RIGHT | TA_BOTTOM, CStatusText::kCaption, kCaptionGrey);
+        for (size_t i = 1; i < texts.size(); ++i) right = std::min(right, int(texts[i].bounds.left) - kMargin);
+    }
+
+    // Shrunk to the room they have, down to a size that still reads.
+    auto fit = [&](CStatusText& t, int smallest) {
+        const int room = right - t.x;
+        for (CSize size = t.bounds.Size(); size.cx > room && t.height > smallest;) {
+            t.height = std::max(smallest, std::min(t.height - 1, int(t.height * std::max(room, 0) / size.cx)));
+            size = measure(t.font, t.height, t.text);
+            const int top = t.align & TA_BOTTOM ? t.y - size.cy : t.y;
+            t.bounds = CRect(t.x, top, t.x + size.cx, top + size.cy);
+        }
+    };
+    fit(add(m_strStatusText, kMargin, kMargin, TA_LEFT | TA_TOP, CStatusText::kText), kLineHeight);
+    fit(add(GetStatusLine(), kMargin, h - kMargin, TA_LEFT | TA_BOTTOM, CStatusText::kLine), kSmallestLine);
     return texts;
 }
 
-CFont* StatusWnd::FontOf(CStatusText::Font font) {
-    switch (font) {
-    case CStatusText::kLine: return &m_LineFont;
-    case CStatusText::kCount: return &m_CountFont;
-    case CStatusText::kPanel: return &m_PanelFont;
-    case CStatusText::kCaption: return &m_CaptionFont;
-    default: return &m_TextFont;
+CFont* StatusWnd::FontOf(CStatusText::Font font, int height) {
+    if (height == FontHeight(font)) {
+        switch (font) {
+        case CStatusText::kLine: return &m_LineFont;
+        case CStatusText::kCount: return &m_CountFont;
+        case CStatusText::kPanel: return &m_PanelFont;
+        case CStatusText::kCaption: return &m_CaptionFont;
+        default: return &m_TextFont;
+        }
     }
+    std::unique_ptr<CFont>& fitted = m_fittedFonts[{int(font), height}];
+    if (!fitted) {
+        fitted = std::make_unique<CFont>();
+        MakeFont(*fitted, height, font == CStatusText::kCaption ? kCaptionEscapement : 0);
+    }
+    return fitted.get();
+}
+
+CStatusMeasure StatusWnd::MeasureOn(CDC& dc) {
+    return [this, &dc](CStatusText::Font font, int height, const CString& text) {
+        dc.SelectObject(FontOf(font, height));
+        return dc.GetTextExtent(text);
+    };
 }
 
 void StatusWnd::PlaceRotaryPanel(int w, int h) {
@@ -195,16 +276,16 @@ void StatusWnd::PlaceRotaryPanel(int w, int h) {
         m_pRotaryPanel.reset();
         return;
     }
+    const CRect wanted = RotaryPanelRect(w, h);
     if (!m_pRotaryPanel) m_pRotaryPanel = std::make_unique<CRAxisWnd>();
     if (!m_pRotaryPanel->IsWindow()) {
         m_pRotaryPanel->SetBackgroundColor(kPanelBackground);
-        m_pRotaryPanel->Create(nullptr, "RAxis", WS_CHILD | WS_VISIBLE, CRect(w - h - 240, 5, w - 250, h - 5), this, 0);
+        m_pRotaryPanel->Create(nullptr, "RAxis", WS_CHILD | WS_VISIBLE, wanted, this, 0);
     } else {
         // Moving a child repaints this window: only a change of place may move it, or paints never end.
         CRect now;
         m_pRotaryPanel->GetWindowRect(&now);
         ScreenToClient(&now);
-        const CRect wanted(w - h - 240, 5, w - 250, h - 5);
         if (now != wanted) m_pRotaryPanel->MoveWindow(wanted.left, wanted.top, h - 10, h - 10);
     }
 }
@@ -217,14 +298,9 @@ void StatusWnd::OnPaint() {
     dc.FillSolidRect(&rect, kButtonFace);
     dc.SetBkMode(TRANSPARENT);
     PlaceRotaryPanel(w, h);
-
-    const view_tp& record = PcsRecord(CurrentPcsSlot);
-    dc.SelectObject(&m_PanelFont);
-    const int lineHeight =
-        dc.GetTextExtent(CurrentPcsSlot == 0 ? CString("MCS") : FormatString("PCS %d", int(record.number))).cy;
-    for (const CStatusText& t : GetTexts(w, h, lineHeight)) {
+    for (const CStatusText& t : GetTexts(w, h, MeasureOn(dc))) {
         if (t.text.IsEmpty()) continue;
-        dc.SelectObject(FontOf(t.font));
+        dc.SelectObject(FontOf(t.font, t.height));
         dc.SetTextAlign(t.align);
         dc.SetTextColor(t.color);
         dc.TextOut(t.x, t.y, t.text);

@@ -3,11 +3,14 @@
 // summing up the measuring state, the axes and origin still open in a new coordinate system and, with a
 // rotary axis, the rotary-axis panel.
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 #include "framework/gui/gdiobjects.h"
 #include "framework/gui/wnd.h"
 
+class CDC;
 class CRAxisWnd;
 
 // One text as a paint draws it.
@@ -18,12 +21,19 @@ struct CStatusText {
     UINT align = 0;  // TA_...
     Font font = kText;
     COLORREF color = 0;
+    int height = 0;  // the font's cell height, or less where the text has to shrink to fit
+    CRect bounds;    // what it covers of the window
 };
+// The width and height of a text drawn unrotated in that font at that cell height.
+using CStatusMeasure = std::function<CSize(CStatusText::Font font, int height, const CString& text)>;
 
 class StatusWnd : public CWnd {
     DECLARE_DYNAMIC(StatusWnd)
 public:
     enum : UINT_PTR { kFlashTimer = 1 };
+    // The band's height, and the narrowest band whose texts all show whole.
+    static constexpr int kHeight = 75;
+    static constexpr int kMinWidth = 640;
 
     StatusWnd();
     ~StatusWnd() override;
@@ -44,9 +54,13 @@ public:
 
     // The summary line of the measuring state.
     CString GetStatusLine() const;
-    // The texts a paint of a client area w by h draws, with lineHeight the height of the set-up panel's
-    // lines.
-    std::vector<CStatusText> GetTexts(int w, int h, int lineHeight) const;
+    // The texts a paint of a client area w by h draws, placed by their sizes: each inside the area and
+    // clear of the others and of the rotary panel, the texts on the left shrinking where they must.
+    std::vector<CStatusText> GetTexts(int w, int h, const CStatusMeasure& measure) const;
+    static int FontHeight(CStatusText::Font font);
+    // Sizes as the window's fonts draw them on the device context.
+    CStatusMeasure MeasureOn(CDC& dc);
+    static CRect RotaryPanelRect(int w, int h) { return CRect(w - h - 240, 5, w - 250, h - 5); }
 
 protected:
     void OnPaint() override;
@@ -56,7 +70,7 @@ protected:
 private:
     // Creates, places or removes the rotary panel as the option word says.
     void PlaceRotaryPanel(int w, int h);
-    CFont* FontOf(CStatusText::Font font);
+    CFont* FontOf(CStatusText::Font font, int height);
 
     CString m_strLastSetText;
     CString m_strCountText;
@@ -70,4 +84,6 @@ private:
     CFont m_TextFont;
     CFont m_CountFont;
     CFont m_LineFont;
+    // The fonts of texts that had to shrink, by font and height.
+    std::map<std::pair<int, int>, std::unique_ptr<CFont>> m_fittedFonts;
 };

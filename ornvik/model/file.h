@@ -24,6 +24,7 @@ enum : UINT {
 };
 
 inline constexpr const char* kRecoveryFileName = "RECOVER.TMP";
+inline constexpr const char* kRecoveryBackupName = "RECOVER.BAK";
 inline constexpr int kRecentFileCount = 5;
 inline constexpr const char* kProgramFileFilter = "Ornvik (*.ovk)|*.ovk|All Files (*.*)|*.*||";
 
@@ -51,6 +52,11 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
 // Rewritten after every change of the program unless "Skip Recovery File" is set.
 void SaveRecoveryFile(CFeatureHost& host);
 bool IsRecoveryCopy(const CString& path);
+// Whether the recovery copy reads as a part program with steps; it is read aside and nothing changes.
+bool RecoveryCopyHoldsSteps();
+// The recovery copy renamed to "RECOVER.BAK" beside it, replacing an older one; false after the file
+// message when the rename fails.
+bool KeepRecoveryCopyAside();
 // "History %d.HST" in the system folder, for the edit history.
 CString HistoryFileName(int number);
 bool WriteHistorySnapshot(CFeatureHost& host, int number);

@@ -79,6 +79,33 @@ bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool report
     return false;
 }
 
+bool HoldsSteps(const MainObject* program) { return program && program->steps && !program->steps->IsEmpty(); }
+
+// The file layout: the coordinate-system table read into the table, the program returned. Throws the
+// framework's file and archive exceptions.
+std::unique_ptr<MainObject> ReadLayout(CFile& file) {
+    CArchive ar(&file, CArchive::load);
+    LoadPcsTable(ar);
+    MainObject* program = nullptr;
+    ar >> program;
+    std::unique_ptr<MainObject> loaded(program);
+    if (loaded) CheckSlots(*loaded, file.GetFilePath());
+    ar.Close();
+    return loaded;
+}
+
+CString RecoveryCopyPath(const char* name) { return PathJoin(systemState.systemDir, name); }
+
+bool RenameReported(const CString& from, const CString& to) {
+    try {
+        CFile::Rename(from.c_str(), to.c_str());
+        return true;
+    } catch (const CFileException& e) {
+        ReportFileError(e.m_cause);
+        return false;
+    }
+}
+
 bool HasProgramExtension(const CString& path) {
     CString extension = PathExtension(path);
     return extension.MakeUpper() == ".OVK";
@@ -119,16 +146,10 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
     std::unique_ptr<MainObject> loaded;
     bool read = false;
     try {
-        CArchive ar(&file, CArchive::load);
-        LoadPcsTable(ar);
-        MainObject* program = nullptr;
-        ar >> program;
-        loaded.reset(program);
-        if (loaded) CheckSlots(*loaded, file.GetFilePath());
-        ar.Close();
+        loaded = ReadLayout(file);
         // A program of another schema has already said so and kept no step list.
         if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
-        read = loaded && loaded->steps && !loaded->steps->IsEmpty();
+        read = HoldsSteps(loaded.get());
     } catch (const CArchiveException& e) {
         AfxReportError(e);
     } catch (const CFileException& e) {
@@ -236,10 +257,30 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
 
 void SaveRecoveryFile(CFeatureHost& host) {
     if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
-    WriteProgramCopy(host, PathJoin(systemState.systemDir, kRecoveryFileName), false);
+    WriteProgramCopy(host, RecoveryCopyPath(kRecoveryFileName), false);
 }
 
-bool IsRecoveryCopy(const CString& path) { return path == PathJoin(systemState.systemDir, kRecoveryFileName); }
+bool IsRecoveryCopy(const CString& path) { return path == RecoveryCopyPath(kRecoveryFileName); }
+
+bool RecoveryCopyHoldsSteps() {
+    CFile file;
+    if (!file.Open(RecoveryCopyPath(kRecoveryFileName).c_str(), CFile::modeRead | CFile::shareDenyWrite)) return false;
+    const CPcsTableBackup table;
+    const unsigned idCounter = uniqueIdCounter;
+    bool holds = false;
+    try {
+        holds = HoldsSteps(ReadLayout(file).get());
+    } catch (const CArchiveException&) {
+    } catch (const CFileException&) {
+    }
+    table.Restore();
+    uniqueIdCounter = idCounter;
+    return holds;
+}
+
+bool KeepRecoveryCopyAside() {
+    return RenameReported(RecoveryCopyPath(kRecoveryFileName), RecoveryCopyPath(kRecoveryBackupName));
+}
 
 CString HistoryFileName(int number) { return FormatString("History %d.HST", number); }
 

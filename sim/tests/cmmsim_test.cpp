@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "platform/pmac/protocol/simlauncher.h"
+#include "sim/simsettings.h"
+#include "sim/simulator.h"
 #include "testhome.h"
 
 namespace {
@@ -62,4 +65,53 @@ TEST(CmmsimProgramTest, TheLauncherStartsItAndEndsIt) {
     EXPECT_FALSE(SimulatorAnswers());
     EXPECT_FALSE(std::filesystem::exists(PathJoin(AfxGetRuntimeFolder(), "cmmsim.sock").c_str()));
     EXPECT_EQ(RunProgram("--command position").second, 1);
+}
+
+TEST(CmmsimSettingsTest, SettingsThatContradictEachOtherAreNamed) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* named;  // nullptr: no contradiction
+    } cases[] = {
+        {"X Max", "-1", "\"X Max\" (-1) is not above \"X Min\" (0)."},
+        {"Y Min", "30", "\"Y Max\" (30) is not above \"Y Min\" (30)."},
+        {"R Max", "-400", "\"R Max\" (-400) is not above \"R Min\" (-360)."},
+        {"Home Z", "21", "\"Home Z\" (21) lies outside \"Z Min\" to \"Z Max\" (0 to 20)."},
+        {"Start X", "-0.5", "\"Start X\" (-0.5) lies outside \"X Min\" to \"X Max\" (0 to 24)."},
+        {"Z Max", "20.5", nullptr},
+        {"Home Z", "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        CSimSettings settings;
+        CString error;
+        ASSERT_TRUE(settings.Set(c.key, c.value, error)) << error;
+        EXPECT_EQ(settings.Check(error), c.named == nullptr) << c.key;
+        if (c.named) {
+            EXPECT_NE(error.Find(c.named), -1) << error;
+        } else {
+            EXPECT_TRUE(error.IsEmpty()) << error;
+        }
+    }
+}
+
+TEST(CmmsimSettingsTest, TheProgramAndTheSetCommandRefuseContradictingSettingsWithAMessage) {
+    auto [out, code] = RunProgram("--set 'X Max=-1' --no-serial --no-head --no-dpram");
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(out.find("contradict each other"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"X Max\" (-1) is not above \"X Min\" (0)."), std::string::npos) << out;
+
+    CProfile(kOrnvikRegistryRoot, "cmmsim").WriteProfileString(kSimSettingsSection, "Z Min", "25");
+    std::tie(out, code) = RunProgram("--no-serial --no-head --no-dpram");
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(out.find("\"Z Max\" (20) is not above \"Z Min\" (25)."), std::string::npos) << out;
+    EXPECT_NE(out.find("cmmsim.ini"), std::string::npos) << "where the settings live: " << out;
+
+    CSimulatorOptions options;
+    options.tableLine = options.headLine = options.mailbox = false;
+    CSimulator sim;
+    CString error;
+    ASSERT_TRUE(sim.Start(options, error)) << error;
+    EXPECT_NE(sim.Command("set Y Min=31").Find("error: The machine settings contradict each other"), -1);
+    EXPECT_EQ(sim.Command("settings").Find("Y Min=31"), -1) << "the settings stay as they were";
+    EXPECT_EQ(sim.Command("set Y Max=31"), CString("ok"));
 }

@@ -41,6 +41,8 @@ TEST_F(CommonDialogsTest, AFileDialogAnsweredByTheResponderGivesThePathItsParts)
     ASSERT_EQ(filters.size(), 2u);
     EXPECT_EQ(filters[0].second, "*.ovk;*.OVK");
     EXPECT_EQ(filters[1].first, "All Files (*.*)");
+    EXPECT_EQ(dlg.GetNameFilters(), (std::vector<CString>{"Part Programs (*.ovk *.OVK)", "All Files (*.*)"}))
+        << "the patterns in brackets once";
     CModalResponderScope responder([](CModalRequest& r) -> INT_PTR {
         auto* file = dynamic_cast<CFileDialog*>(r.window);
         EXPECT_NE(file, nullptr);
@@ -64,6 +66,22 @@ TEST_F(CommonDialogsTest, AFileDialogAnsweredByTheResponderGivesThePathItsParts)
     std::vector<CString> names;
     for (POSITION pos = open.GetStartPosition(); pos;) names.push_back(open.GetNextPathName(pos));
     EXPECT_EQ(names, (std::vector<CString>{"/a/1.txt", "/a/2.txt"}));
+}
+
+TEST_F(CommonDialogsTest, TheDialogShowsEachFiltersPatternsOnceAfterItsDescription) {
+    const struct {
+        const char* filter;
+        const char* shown;
+    } cases[] = {
+        {"Ornvik (*.ovk)|*.ovk||", "Ornvik (*.ovk)"},
+        {"Stylus db|*.db||", "Stylus db (*.db)"},
+        {"Inspection File (*.OVK) |*.OVK||", "Inspection File (*.OVK)"},
+        {"ASCII Text (*.ASC, *.lda, *.txt, *.csv)|*.ASC; *.lda;*.txt||", "ASCII Text (*.ASC *.lda *.txt)"},
+        {"Pictures (old)|*.bmp||", "Pictures (old) (*.bmp)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileDialog(TRUE, nullptr, nullptr, 0, c.filter).GetNameFilters(), std::vector<CString>{c.shown})
+            << c.filter;
 }
 
 TEST_F(CommonDialogsTest, AColourDialogReturnsTheChosenColourOrKeepsItsOwn) {

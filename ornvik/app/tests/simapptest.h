@@ -1,12 +1,11 @@
 // The main window over the in-process simulated machine, with the real table control hosted.
 #pragma once
-#include <chrono>
 #include <functional>
-#include <thread>
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/winapp.h"
 #include "sim/simulator.h"
 #include "apptest.h"
+#include "pumpuntil.h"
 
 class SimAppTest : public AppTest {
 protected:
@@ -26,15 +25,7 @@ protected:
         AppTest::TearDown();
         m_sim.Stop();
     }
-    bool RunUntil(const std::function<bool()>& done, int maxMs = 60000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (std::chrono::steady_clock::now() < until) {
-            AfxPumpUntilIdle();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int maxMs = 60000) { return PumpUntil(done, maxMs); }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
 
     CSimulator m_sim;

@@ -1,6 +1,8 @@
 // The status window on the main window: its text and flashes, the hit count, the status line, the
 // coordinate-system set-up panel and the rotary panel.
+#include <QImage>
 #include "framework/core/clock.h"
+#include "framework/gui/dc.h"
 #include "ornvik/app/displaymode.h"
 #include "ornvik/app/raxiswnd.h"
 #include "ornvik/geometry/pcs.h"
@@ -23,10 +25,14 @@ protected:
         systemState.machineFlags.SetWord(0);
         AppTest::TearDown();
     }
-    // The texts of a paint with that font, 20 units high, of a 1000 by 75 window.
+    // Each character three fifths of the cell height wide, the cell as high as the font's height.
+    static CSize FixedMeasure(CStatusText::Font, int height, const CString& text) {
+        return CSize(int(text.size()) * height * 3 / 5, height);
+    }
+    // The texts of a paint with that font of a 1000 by 75 window.
     std::vector<CString> Texts(CStatusText::Font font) const {
         std::vector<CString> out;
-        for (const CStatusText& t : status->GetTexts(1000, 75, 20))
+        for (const CStatusText& t : status->GetTexts(1000, 75, FixedMeasure))
             if (t.font == font) out.push_back(t.text);
         return out;
     }
@@ -149,13 +155,25 @@ TEST_F(StatusWndTest, TheSetUpPanelShowsWhatIsStillOpenInTheCurrentSystem) {
     EXPECT_EQ(Texts(CStatusText::kPanel),
               (std::vector<CString>{"AXIS  ORIGIN", "X", "******", "Y", "******", "Z", "******"}));
     EXPECT_EQ(Texts(CStatusText::kCaption), std::vector<CString>{"PCS SETUP"});
-    // The rows go down one line each; the caption ends at the last one.
-    const std::vector<CStatusText> texts = status->GetTexts(1000, 75, 20);
-    const CStatusText& lastRow = texts[texts.size() - 2];
-    EXPECT_EQ(lastRow.x, 1000 - 200 + 25);
-    EXPECT_EQ(lastRow.y, 5 + 3 * 20);
-    EXPECT_EQ(texts.back().x, 800 + 62);
-    EXPECT_EQ(texts.back().y, 65 + 12);
+    // The rows go down one line each, raised so that the last ends in the band; the caption runs down to
+    // the last row, or lower where its length needs the room.
+    const std::vector<CStatusText> texts = status->GetTexts(1000, 75, FixedMeasure);
+    std::vector<const CStatusText*> rows;
+    const CStatusText* caption = nullptr;
+    for (const CStatusText& t : texts) {
+        if (t.font == CStatusText::kPanel) rows.push_back(&t);
+        if (t.font == CStatusText::kCaption) caption = &t;
+    }
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(rows[0]->y, 75 - 4 * 18);
+    EXPECT_EQ(rows.back()->x, 1000 - 200 + 25);
+    EXPECT_EQ(rows.back()->y, 75 - 4 * 18 + 3 * 18);
+    EXPECT_EQ(rows.back()->bounds.bottom, 75);
+    EXPECT_EQ(caption->x, 800 + 62);
+    EXPECT_EQ(caption->bounds.Height(), 9 * 13 * 3 / 5);
+    EXPECT_EQ(caption->y, std::max(rows.back()->y + 12, int(caption->bounds.Height())));
+    EXPECT_GE(caption->bounds.top, 0);
     PcsTable[9].Reset();
 }
 
@@ -179,4 +197,63 @@ TEST_F(StatusWndTest, TheRotaryPanelLivesWhileTheOptionIsOn) {
     systemState.machineFlags.SetBits(CMMflags::RotaryAxis, false);
     status->UpdateWindow();
     EXPECT_EQ(status->GetRotaryPanel(), nullptr);
+}
+
+// Every text whole and clear of the others at the window's default size and at the smallest it allows,
+// measured in the window's own fonts: the long prompts, a two-digit count, an open coordinate system,
+// a long status line, with and without the rotary panel.
+TEST_F(StatusWndTest, EveryTextShowsWholeAtTheDefaultSizeAndAtTheSmallest) {
+    auto clientSize = [&] {
+        CRect r;
+        status->GetClientRect(&r);
+        return r.Size();
+    };
+    m_frame->ShowWindow(SW_SHOW);
+    AfxPumpUntilIdle();
+    const int defaultWidth = clientSize().cx;
+    m_frame->MoveWindow(0, 0, 100, 100);
+    AfxPumpUntilIdle();
+    const int smallestWidth = clientSize().cx;
+    EXPECT_EQ(smallestWidth, StatusWnd::kMinWidth) << "the frame keeps the band this wide";
+    EXPECT_EQ(clientSize().cy, StatusWnd::kHeight);
+    EXPECT_GT(defaultWidth, smallestWidth);
+
+    PcsTable[9].Reset();
+    PcsTable[9].ClearEstablished();
+    PcsTable[9].SetOriginXEstablished();
+    PcsTable[9].number = 12;
+    m_frame->m_nActiveClearanceCs = 3;
+    const int h = StatusWnd::kHeight;
+    auto check = [&](int w, const CString& context) {
+        QImage image(w, h, QImage::Format_RGB32);
+        CDC dc;
+        ASSERT_TRUE(dc.AttachDevice(&image));
+        const std::vector<CStatusText> texts = status->GetTexts(w, h, status->MeasureOn(dc));
+        const bool rotary = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
+        const CRect band(0, 0, w, h), panel = StatusWnd::RotaryPanelRect(w, h);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const CStatusText& t = texts[i];
+            if (t.text.IsEmpty()) continue;
+            const CString where = "\"" + t.text + "\" " + context;
+            CRect overlap;
+            EXPECT_TRUE(overlap.IntersectRect(t.bounds, band) && overlap == t.bounds) << where << " leaves the band";
+            EXPECT_FALSE(rotary && overlap.IntersectRect(t.bounds, panel)) << where << " meets the rotary panel";
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(!texts[j].text.IsEmpty() && overlap.IntersectRect(t.bounds, texts[j].bounds))
+                    << where << " meets \"" << texts[j].text.c_str() << "\"";
+        }
+    };
+    for (int width : {defaultWidth, smallestWidth})
+        for (bool rotary : {false, true})
+            for (std::int16_t slot : {std::int16_t(0), std::int16_t(9)})
+                for (const char* prompt : {"ORNVIK Ready...", "Measure -Z Point", "Qualify Stylus (Cylinder)",
+                                           "Turning Motors On..."}) {
+                    systemState.machineFlags.SetBits(CMMflags::RotaryAxis, rotary);
+                    CurrentPcsSlot = slot;
+                    status->SetStatusText(prompt);
+                    status->SetCount(12);
+                    check(width, FormatString("at width %d, rotary %d, slot %d", width, int(rotary), int(slot)));
+                }
+    m_frame->m_nActiveClearanceCs = -1;
+    PcsTable[9].Reset();
 }

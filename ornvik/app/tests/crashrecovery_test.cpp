@@ -1,0 +1,130 @@
+// Work offered back after a crash: a session of the main window on the simulated machine measures points
+// and is killed, and the next start asks whether to recover the work before anything can write over it.
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <string>
+#include "framework/core/paths.h"
+#include "framework/gui/controlregistry.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/app/sessionnote.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "tests/support/testhome.h"
+#include "apptest.h"
+
+extern char** environ;
+
+namespace {
+constexpr int kChildTimeoutMs = 120000;
+
+int CountPoints(const MainObject* program) {
+    int n = 0;
+    if (program) program->ForEachStep([&](ent_tp& s) {
+        n += s.kind == kKindPoint;
+        return true;
+    });
+    return n;
+}
+}  // namespace
+
+class CrashRecoveryTest : public AppTest {
+protected:
+    // A session on this test's home measures the points and is killed with SIGKILL the moment it has them.
+    void MeasureAndKill(int points) {
+        FreshApplication();
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string folder = SystemFolder(), count = std::to_string(points);
+        char* argv[] = {const_cast<char*>(ORNVIK_SESSION_CHILD), folder.data(), count.data(), nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, ORNVIK_SESSION_CHILD, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        ASSERT_EQ(spawned, 0) << ORNVIK_SESSION_CHILD;
+
+        std::string said;
+        pollfd wait{out[0], POLLIN, 0};
+        while (said.find('\n') == std::string::npos && ::poll(&wait, 1, kChildTimeoutMs) == 1) {
+            char buffer[256];
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            said.append(buffer, size_t(n));
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(out[0]);
+        ASSERT_EQ(said, "measured " + count + "\n") << "the session did not measure its points";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // The killed session registered the real table control; the window starts again on the fake.
+        CString error;
+        ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, &error), CTL_OK) << error;
+    }
+    // Starts the program again, answering the recovery question; the number of times it was asked.
+    int Restart(int answer) {
+        int asked = 0;
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (r.text.Find("RECOVER.BAK") < 0) return r.defaultResult;
+            ++asked;
+            EXPECT_EQ(r.type & 0x0F, MB_YESNO);
+            return answer;
+        });
+        FreshApplication();
+        EXPECT_NE(Start(), nullptr);
+        return asked;
+    }
+    // A program that has run holds its single-instance lock until its application object goes.
+    void FreshApplication() {
+        m_app.reset();
+        m_app = std::make_unique<COrnvikApp>();
+    }
+    int PointsInFile(const char* name) {
+        CFeatureHostStandIn reader;
+        if (!LoadProgram(reader, PathJoin(SystemFolder(), name), false)) return -1;
+        return CountPoints(reader.GetProgramObject(1));
+    }
+    bool InSystemFolder(const char* name) const { return FileExists(PathJoin(SystemFolder(), name)); }
+};
+
+TEST_F(CrashRecoveryTest, AfterACrashYesRecoversTheWorkNoKeepsItAsideAndACleanExitAsksNothing) {
+    ASSERT_NO_FATAL_FAILURE(MeasureAndKill(4));
+    EXPECT_TRUE(InSystemFolder(CSessionNote::kFileName)) << "the killed session left its note";
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 4);
+
+    // No: a new inspection, the work kept as RECOVER.BAK, and a new point makes a new copy beside it.
+    EXPECT_EQ(Restart(IDNO), 1);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
+    const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
+    m_frame->AddFeature(NewPointFeature(*m_frame, p, p, p, dir, 0, '8', 'M', 0, 0, nullptr, nullptr, '2', 0));
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 1);
+    EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the crashed session's work";
+    Close();
+    EXPECT_FALSE(InSystemFolder(CSessionNote::kFileName)) << "a clean exit clears the note";
+
+    // After the clean exit the copy with its point is no crash's work: nothing is asked.
+    EXPECT_EQ(Restart(IDYES), 0);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
+    Close();
+
+    // Yes: the crashed session's points come back as Recover Part brings them, with no name of their own.
+    ASSERT_NO_FATAL_FAILURE(MeasureAndKill(3));
+    EXPECT_EQ(Restart(IDYES), 1);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 3);
+    EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 1);
+    EXPECT_TRUE(m_frame->programFileName.IsEmpty());
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 3) << "the copy is back in its place";
+    EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the copy kept by No is left alone";
+    Close();
+}

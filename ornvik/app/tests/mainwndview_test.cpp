@@ -1,0 +1,115 @@
+// What the main window shows a new user: the status bar's stylus and selection texts, the recent files
+// in the File menu, and the machine commands on the System menu and the keys.
+#include "framework/core/paths.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/keyboard.h"
+#include "framework/gui/menu.h"
+#include "framework/gui/messages.h"
+#include "framework/gui/modal.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "apptest.h"
+
+class MainWndViewTest : public AppTest {
+protected:
+    void TearDown() override {
+        TheStylusDb().Reset();
+        systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        AppTest::TearDown();
+    }
+    CMenu& FileMenu() { return *m_frame->GetMenu()->GetSubMenu(0); }
+    CString MenuText(UINT id) {
+        CString text;
+        FileMenu().GetMenuString(id, text, MF_BYCOMMAND);
+        return text;
+    }
+    // A program with one point saved under the name; the File menu lists it first.
+    void SaveProgram(const CString& path) {
+        const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
+        m_frame->AddFeature(NewPointFeature(*m_frame, p, p, p, dir, 0, '8', 'M', 0, 0, nullptr, nullptr, '2', 0));
+        m_frame->programFileName = path;
+        m_frame->askFileName = 0;
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        ASSERT_TRUE(FileExists(path));
+    }
+};
+
+TEST_F(MainWndViewTest, TheStatusBarShowsTheStylusAndTheSelectionFromTheFirstPaint) {
+    ASSERT_NE(Start({}, false), nullptr);
+    EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(1), AfxLoadString(1252)) << "no stylus yet";
+    EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(2), CString("0 Entities Selected."));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(2), CString("0 Entities Selected.")) << "after the new inspection";
+
+    auto* stylus = new Stylus_tp;
+    stylus->id = 3;
+    stylus->diameter = 0.125;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
+    TheStylusDb().SetCurrent(stylus);
+    const int precision = displayPrecision;
+    const struct {
+        int qualType;
+        bool metric;
+        int precision;
+        const char* text;
+    } cases[] = {
+        {0, false, 4, "Stylus 3: \u00D8 = 0.1250"}, {2, true, 3, "Stylus 3: \u00D8 = 3.175"},
+        {3, false, 0, "Stylus 3: \u00D8 = 0.1"},    {3, false, 21, "Stylus 3: \u00D8 = 0.1"},
+        {7, false, 4, "RPS 150/450  Laser Scanner"},
+    };
+    for (const auto& c : cases) {
+        stylus->qualType = c.qualType;
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        displayPrecision = c.precision;
+        m_frame->ShowStylusInStatusBar();
+        EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(1), CString(c.text)) << c.qualType << " " << c.precision;
+    }
+    displayPrecision = precision;
+}
+
+TEST_F(MainWndViewTest, TheFileMenuListsTheRecentFilesAndAnEntryOpensItsFile) {
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1), CString("Recent File"));
+    m_frame->UpdateCmdUI();
+    EXPECT_EQ(FileMenu().GetMenuState(ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << "nothing to open";
+
+    const CString first = PathJoin(AfxGetDefaultInspectionFolder(), "First.OVK");
+    const CString second = PathJoin(AfxGetDefaultInspectionFolder(), "A & B.OVK");
+    SaveProgram(first);
+    SaveProgram(second);
+    CString shown = RecentFileMenuText(second);
+    shown.Replace("&", "&&");
+    EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1), "&1 " + shown);
+    EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1 + 1), "&2 " + RecentFileMenuText(first));
+    EXPECT_EQ(FileMenu().GetMenuState(ID_FILE_MRU_FILE1 + 2, MF_BYCOMMAND), 0xFFFFFFFFu) << "two entries only";
+    m_frame->UpdateCmdUI();
+    EXPECT_EQ(FileMenu().GetMenuState(ID_FILE_MRU_FILE1 + 1, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    // The list survives the menu's reload at the next new inspection, and its entry opens the file.
+    m_frame->ReloadMenu();
+    EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1 + 1), "&2 " + RecentFileMenuText(first));
+    m_frame->programFileName.Empty();
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(m_frame->displayPath, first);
+    EXPECT_EQ(MenuText(ID_FILE_MRU_FILE1), "&1 " + RecentFileMenuText(first)) << "the file opened comes first";
+}
+
+TEST_F(MainWndViewTest, TheMachineCommandsAreOnTheSystemMenuAndTheKeysReachTheirCommands) {
+    ASSERT_NE(Start(), nullptr);
+    m_frame->UpdateCmdUI();
+    CMenu& menu = *m_frame->GetMenu();
+    for (UINT id : {MainWnd::ID_TOGGLE_MOTORS, MainWnd::ID_HOME_MACHINE, MainWnd::ID_SINGLE_STEP,
+                    MainWnd::ID_TOGGLE_MOTOR_SPEED, MainWnd::ID_BRAKE_X, MainWnd::ID_BRAKE_Y, MainWnd::ID_BRAKE_Z,
+                    MainWnd::ID_BRAKES_ENGAGE, MainWnd::ID_BRAKES_RELEASE, MainWnd::ID_INTERFACE_CONFIGURATION,
+                    MainWnd::ID_ABOUT_INTERFACE})
+        EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND), 0u) << id << " shown and enabled";
+
+    HACCEL keys = m_frame->GetAccelTable();
+    ASSERT_NE(keys, nullptr);
+    MSG f9{m_frame, WM_KEYDOWN, VK_F9, 0};
+    MSG space{m_frame, WM_KEYDOWN, VK_SPACE, 0};
+    EXPECT_EQ(AfxFindAccelerator(*keys, f9), MainWnd::ID_SYSTEM_OPTIONS);
+    EXPECT_EQ(AfxFindAccelerator(*keys, space), MainWnd::ID_RECORD_POINT);
+}
