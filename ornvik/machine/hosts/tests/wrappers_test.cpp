@@ -4,10 +4,10 @@
 #include "framework/core/trace.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/tests/support/guitest.h"
-#include "ornvik/machine/chart.h"
-#include "ornvik/machine/orntracker.h"
-#include "ornvik/machine/pivotra.h"
-#include "ornvik/machine/stagera.h"
+#include "ornvik/machine/hosts/chart.h"
+#include "ornvik/machine/hosts/orntracker.h"
+#include "ornvik/machine/hosts/pivotra.h"
+#include "ornvik/machine/hosts/stagera.h"
 #include "recordingcontrol.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // flag (non-zero is true); only PlotXY passes a boolean. Until the control is installed, Create fails,
 // queries answer 0 and commands answer kControlNotAvailable.
 #pragma once
-#include "ornvik/machine/controlwrapper.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
 
 class CChart : public CControlWrapper {
     DECLARE_DYNAMIC(CChart)

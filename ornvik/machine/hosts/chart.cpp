@@ -1,4 +1,4 @@
-#include "ornvik/machine/chart.h"
+#include "ornvik/machine/hosts/chart.h"
 
 IMPLEMENT_DYNAMIC(CChart, CControlWrapper)
 
