@@ -6,8 +6,8 @@ BOOL CChart::AddDataPoint(short index, double x, double y) { return CallBool(dis
 
 LONG CChart::DeleteAll() { return Call(dispidDeleteAll); }
 
-LONG CChart::Print(LONG* first, LONG* second) {
-    return Call(dispidPrint, {first ? *first : LONG(0), second ? *second : LONG(0)});
+LONG CChart::Print(CDC* dc, const RECT* rect) {
+    return Call(dispidPrint, {COleVariant::FromPointer(dc), COleVariant::FromPointer(rect)});
 }
 
 LONG CChart::DrawUcl(double value, LONG flag) { return Call(dispidDrawUcl, {value, flag}); }
