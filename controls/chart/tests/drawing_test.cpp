@@ -197,3 +197,25 @@ TEST_F(ChartDrawingTest, ADenseSeriesKeepsItsLineWithinAPixelColumn) {
     for (int y = peak.y() + m + 1; y < bottom - m - 1; ++y)
         EXPECT_EQ(image.pixelColor(peak.x(), y), kBlack) << "row " << y;
 }
+
+// Positions that would divide by zero: an X-Y plot of one x value gets a range about it, as the
+// y axis does; bars without histogram cells have no place for their vertical limit lines.
+TEST_F(ChartDrawingTest, ChartsWithoutASpanStillDrawInside) {
+    chart.PlotXY(true);
+    for (short i = 0; i < 25; ++i) chart.AddDataPt(i, 3.0, 1.0 + i % 4, 0.0);
+    CDrawn drawn = Record();
+    EXPECT_TRUE(drawn.HasText("2.00"));
+    EXPECT_TRUE(drawn.HasText("4.00"));
+    const QRectF plot = drawn.Plot();
+    const std::vector<QRectF> squares = drawn.Filled(CPaintRecord::Rect, kGreen);
+    EXPECT_EQ(squares.size(), 27u) << "every point of the series, and the two extremes";
+    for (const QRectF& square : squares) EXPECT_NEAR(square.center().x(), plot.center().x(), 1.0);
+
+    chart.PlotXY(false);
+    chart.SetChartToBars(TRUE);
+    chart.DrawUcl(2.0, TRUE);
+    chart.DrawLowerControlLimit(1.0, TRUE);
+    drawn = Record();
+    EXPECT_TRUE(drawn.Lines(kRed).empty());
+    for (const QLineF& bar : drawn.Lines(kBlue)) EXPECT_TRUE(QRectF(0, 0, kWidth, kHeight).contains(bar.p1()));
+}
