@@ -19,7 +19,9 @@ enum {
     ORN_VT_R8 = 5,
     ORN_VT_DATE = 7,
     ORN_VT_BSTR = 8,
-    ORN_VT_BOOL = 11
+    ORN_VT_BOOL = 11,
+    /* An address in the caller's process, which the control uses directly: it runs in that process. */
+    ORN_VT_INT_PTR = 37
 };
 
 /* One value. A string is UTF-8. Strings of arguments and events belong to the caller and are valid
@@ -33,6 +35,7 @@ typedef struct OrnVariant {
         double dblVal;
         double date; /* days since 30 December 1899 */
         int16_t boolVal; /* 0 false, nonzero true */
+        intptr_t ptrVal;
     } u;
     char* str;
 } OrnVariant;

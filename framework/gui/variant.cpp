@@ -14,6 +14,10 @@ bool COleVariant::ChangeType(VARTYPE to, COleVariant& out) const {
         num = 0.0;
     } else if (IsNumeric(vt)) {
         num = m_num;
+    } else if (vt == VT_INT_PTR) {
+        if (to != VT_INT_PTR) return false;
+        out = *this;
+        return true;
     } else if (vt == VT_BSTR) {
         if (to == VT_BSTR) {
             out = *this;
@@ -94,6 +98,7 @@ OrnVariant COleVariant::ToAbi() const {
     case VT_DATE: out.u.date = m_num; break;
     case VT_BOOL: out.u.boolVal = m_num != 0.0 ? 1 : 0; break;
     case VT_BSTR: out.str = const_cast<char*>(m_str.c_str()); break;
+    case VT_INT_PTR: out.u.ptrVal = reinterpret_cast<intptr_t>(m_ptr); break;
     default: break;
     }
     return out;
@@ -107,6 +112,7 @@ COleVariant COleVariant::FromAbi(const OrnVariant& v) {
     case VT_DATE: return FromDate(v.u.date);
     case VT_BOOL: return COleVariant(v.u.boolVal != 0);
     case VT_BSTR: return COleVariant(CString(v.str ? v.str : ""));
+    case VT_INT_PTR: return FromPointer(reinterpret_cast<void*>(v.u.ptrVal));
     default: return {};
     }
 }

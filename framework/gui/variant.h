@@ -1,5 +1,6 @@
 // The automation value that crosses between a host and its controls: empty, double, short, long,
-// boolean, string or date, with the conversions automation makes between them.
+// boolean, string or date, with the conversions automation makes between them; and an address for a
+// control in the caller's process, which converts to nothing else.
 #pragma once
 #include <vector>
 #include "framework/core/cstring.h"
@@ -14,6 +15,7 @@ constexpr VARTYPE VT_R8 = ORN_VT_R8;
 constexpr VARTYPE VT_DATE = ORN_VT_DATE;
 constexpr VARTYPE VT_BSTR = ORN_VT_BSTR;
 constexpr VARTYPE VT_BOOL = ORN_VT_BOOL;
+constexpr VARTYPE VT_INT_PTR = ORN_VT_INT_PTR;
 
 constexpr WORD DISPATCH_METHOD = ORN_INVOKE_METHOD;
 constexpr WORD DISPATCH_PROPERTYGET = ORN_INVOKE_PROPERTYGET;
@@ -45,6 +47,12 @@ public:
     COleVariant(const CString& s) : vt(VT_BSTR), m_str(s) {}
     COleVariant(const COleDateTime& d) : vt(VT_DATE), m_num(d.m_dt) {}
     static COleVariant FromDate(DATE d) { return COleDateTime(d); }
+    static COleVariant FromPointer(const void* p) {
+        COleVariant v;
+        v.vt = VT_INT_PTR;
+        v.m_ptr = const_cast<void*>(p);
+        return v;
+    }
 
     bool IsEmpty() const { return vt == VT_EMPTY; }
     // The value as another type; false (and out untouched) when it does not convert.
@@ -57,8 +65,12 @@ public:
     bool ToBool() const;
     CString ToString() const;
     DATE ToDate() const;
+    // The address of a pointer value, else nullptr.
+    void* ToPointer() const { return vt == VT_INT_PTR ? m_ptr : nullptr; }
 
-    bool operator==(const COleVariant& o) const { return vt == o.vt && m_num == o.m_num && m_str == o.m_str; }
+    bool operator==(const COleVariant& o) const {
+        return vt == o.vt && m_num == o.m_num && m_str == o.m_str && m_ptr == o.m_ptr;
+    }
 
     // The interface form; the string is borrowed from this value.
     OrnVariant ToAbi() const;
@@ -74,6 +86,7 @@ public:
 private:
     double m_num = 0.0;
     CString m_str;
+    void* m_ptr = nullptr;
 };
 
 using COleVariantArray = std::vector<COleVariant>;
@@ -87,3 +100,10 @@ bool VariantTo(const COleVariant& v, bool& out);
 bool VariantTo(const COleVariant& v, CString& out);
 bool VariantTo(const COleVariant& v, COleDateTime& out);
 bool VariantTo(const COleVariant& v, COleVariant& out);
+// Only a pointer value gives a pointer: no number becomes an address.
+template <class T>
+bool VariantTo(const COleVariant& v, T*& out) {
+    if (v.vt != VT_INT_PTR) return false;
+    out = static_cast<T*>(v.ToPointer());
+    return true;
+}

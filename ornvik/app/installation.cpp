@@ -2,8 +2,9 @@
 #include <unistd.h>
 #include "framework/core/paths.h"
 #include "framework/core/trace.h"
+#include "controls/chart/chartids.h"
 #include "framework/gui/controlregistry.h"
-#include "ornvik/machine/stagera.h"
+#include "ornvik/machine/hosts/stagera.h"
 #include "ornwebhelp.h"
 
 CString AfxGetInstallationFolder() {
@@ -16,7 +17,9 @@ void RegisterInstalledControls() {
     static const struct {
         const char* classId;
         const char* library;
-    } controls[] = {{CStagera::kClassId, "libstagera.so"}, {COrnWebHelp::kClassId, "libornwebhelp.so"}};
+    } controls[] = {{CStagera::kClassId, "libstagera.so"},
+                    {kChartClassId, "libchart.so"},
+                    {COrnWebHelp::kClassId, "libornwebhelp.so"}};
     CString folder = AfxGetInstallationFolder();
     if (folder.IsEmpty()) return;
     for (const auto& control : controls) {

@@ -101,7 +101,7 @@ bool RenameReported(const CString& from, const CString& to) {
         CFile::Rename(from.c_str(), to.c_str());
         return true;
     } catch (const CFileException& e) {
-        ReportFileError(e.m_cause);
+        AfxReportError(e);
         return false;
     }
 }

@@ -6,6 +6,7 @@ namespace {
 struct Target {
     double Scale(double v, short times, bool flag) { return flag ? v * times : -v; }
     void Name(const char* text, CString other) { last = CString(text) + other; }
+    void Fill(RECT* rect, LONG value) { rect->left = rect->right = value; }
     CString last;
 };
 }  // namespace
@@ -31,8 +32,10 @@ TEST(VariantTest, ValuesConvertAsAutomationConvertsThem) {
 }
 
 TEST(VariantTest, TheInterfaceFormKeepsEveryType) {
+    const COleDateTime date;
     for (const COleVariant& v : {COleVariant(), COleVariant(1.5), COleVariant(short(3)), COleVariant(LONG(-9)),
-                                 COleVariant(true), COleVariant("Stagera"), COleVariant::FromDate(45000.25)}) {
+                                 COleVariant(true), COleVariant("Stagera"), COleVariant::FromDate(45000.25),
+                                 COleVariant::FromPointer(&date)}) {
         OrnVariant result{};
         v.ToAbiResult(result);
         EXPECT_EQ(COleVariant::FromAbi(v.ToAbi()), v);
@@ -55,4 +58,22 @@ TEST(VariantTest, AMemberIsCalledWithConvertedArguments) {
         DISP_E_TYPEMISMATCH);
     EXPECT_EQ(AfxInvokeWithVariants(&t, &Target::Name, {COleVariant("CMM "), COleVariant("1")}, nullptr), S_OK);
     EXPECT_EQ(t.last, "CMM 1");
+}
+
+// An address passes to a control in the same process; no number becomes one, nor it a number.
+TEST(VariantTest, AnAddressIsAValueOfItsOwnKind) {
+    RECT rect{};
+    Target t;
+    EXPECT_EQ(AfxInvokeWithVariants(&t, &Target::Fill, {COleVariant::FromPointer(&rect), COleVariant(LONG(7))},
+                                    nullptr),
+              S_OK);
+    EXPECT_EQ(rect.left, 7);
+    EXPECT_EQ(rect.right, 7);
+    EXPECT_EQ(AfxInvokeWithVariants(&t, &Target::Fill, {COleVariant(LONG(4096)), COleVariant(LONG(7))}, nullptr),
+              DISP_E_TYPEMISMATCH);
+    const COleVariant address = COleVariant::FromPointer(&rect);
+    COleVariant out;
+    for (VARTYPE to : {VT_I4, VT_R8, VT_BOOL, VT_BSTR}) EXPECT_FALSE(address.ChangeType(to, out)) << to;
+    EXPECT_EQ(address.ToLong(), 0);
+    EXPECT_EQ(COleVariant(LONG(4096)).ToPointer(), nullptr);
 }

@@ -17,7 +17,7 @@
 #include "ornvik/machine/pathexecute.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
-#include "ornvik/machine/stagera.h"
+#include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/systemstate.h"
 #include "sim/simulator.h"
 

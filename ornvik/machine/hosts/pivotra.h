@@ -1,7 +1,7 @@
 // The host wrapper of the probe-head control: its properties and methods by dispatch id. Without a
 // control, queries answer 0 and setters and commands answer kControlNotAvailable.
 #pragma once
-#include "ornvik/machine/controlwrapper.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
 
 class CPivotra : public CControlWrapper {
     DECLARE_DYNAMIC(CPivotra)

@@ -3,7 +3,7 @@
 // (kControlNotAvailable without a control); queries answer 0 when the call fails.
 #pragma once
 #include "controls/stagera/stageraids.h"
-#include "ornvik/machine/controlwrapper.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
 
 class CStagera : public CControlWrapper {
     DECLARE_DYNAMIC(CStagera)

@@ -1,4 +1,4 @@
-#include "ornvik/machine/pivotra.h"
+#include "ornvik/machine/hosts/pivotra.h"
 
 IMPLEMENT_DYNAMIC(CPivotra, CControlWrapper)
 

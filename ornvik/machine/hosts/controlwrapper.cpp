@@ -1,4 +1,4 @@
-#include "ornvik/machine/controlwrapper.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
 #include "framework/core/trace.h"
 #include "framework/gui/controlsite.h"
 

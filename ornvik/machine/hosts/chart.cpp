@@ -1,4 +1,4 @@
-#include "ornvik/machine/chart.h"
+#include "ornvik/machine/hosts/chart.h"
 
 IMPLEMENT_DYNAMIC(CChart, CControlWrapper)
 
@@ -6,8 +6,8 @@ BOOL CChart::AddDataPoint(short index, double x, double y) { return CallBool(dis
 
 LONG CChart::DeleteAll() { return Call(dispidDeleteAll); }
 
-LONG CChart::Print(LONG* first, LONG* second) {
-    return Call(dispidPrint, {first ? *first : LONG(0), second ? *second : LONG(0)});
+LONG CChart::Print(CDC* dc, const RECT* rect) {
+    return Call(dispidPrint, {COleVariant::FromPointer(dc), COleVariant::FromPointer(rect)});
 }
 
 LONG CChart::DrawUcl(double value, LONG flag) { return Call(dispidDrawUcl, {value, flag}); }

@@ -1,4 +1,4 @@
-#include "ornvik/machine/stagera.h"
+#include "ornvik/machine/hosts/stagera.h"
 #include "framework/core/trace.h"
 
 IMPLEMENT_DYNAMIC(CStagera, CControlWrapper)

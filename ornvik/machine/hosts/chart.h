@@ -1,50 +1,17 @@
 // The host wrapper of the chart control. Where the control takes a boolean the wrapper passes a 32-bit
-// flag (non-zero is true); only PlotXY passes a boolean. Until the control is installed, Create fails,
-// queries answer 0 and commands answer kControlNotAvailable.
+// flag (non-zero is true); only PlotXY passes a boolean. Without the control, Create fails, queries
+// answer 0 and commands answer kControlNotAvailable.
 #pragma once
-#include "ornvik/machine/controlwrapper.h"
+#include "controls/chart/chartids.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
+
+class CDC;
 
 class CChart : public CControlWrapper {
     DECLARE_DYNAMIC(CChart)
 public:
-    static constexpr const char* kClassId = "{0ADA6E03-B34C-43C1-AD0F-47B673B230DD}";
-    enum : DISPID {
-        dispidXLabel = 1,
-        dispidYLabel = 2,
-        dispidMetric = 3,
-        dispidPrecision = 4,
-        dispidAddDataPoint = 5,
-        dispidDeleteAll = 6,
-        dispidPrint = 7,
-        dispidDrawUcl = 8,
-        dispidDrawLowerControlLimit = 9,
-        dispidSetChartToBars = 10,
-        dispidSetLowerTol = 11,
-        dispidSetUpperTol = 12,
-        dispidSetXaxisLow = 13,
-        dispidSetXaxisHigh = 14,
-        dispidSetYaxisLow = 15,
-        dispidSetYaxisHigh = 16,
-        dispidHorizontalGridLines = 17,
-        dispidShowGraphBars = 18,
-        dispidDrawScatter = 19,
-        dispidVertGridLines = 20,
-        dispidXbar = 21,
-        dispidPlotPoint = 22,
-        dispidSetNominal = 23,
-        dispidSetChartForHistogram = 24,
-        dispidHistogramCellWidth = 25,
-        dispidHistogramCellStart = 26,
-        dispidDrawSigmaLvl = 27,
-        dispidExceedsLimits = 28,
-        dispidAddDataPt = 29,
-        dispidDualPlot = 30,
-        dispidUseDblLines = 31,
-        dispidSelectedRecord = 32,
-        dispidAddIndexedNote = 33,
-        dispidShowNotes = 34,
-        dispidPlotXY = 35,
-    };
+    static constexpr const char* kClassId = kChartClassId;
+    using enum EChartDispid;
 
     const char* GetClsid() const override { return kClassId; }
     const char* GetWrapperName() const override { return "CChart"; }
@@ -60,8 +27,8 @@ public:
 
     BOOL AddDataPoint(short index, double x, double y);
     LONG DeleteAll();
-    // The two values go to the control; the hosting passes no value back through them.
-    LONG Print(LONG* first, LONG* second);
+    // Draws the chart into the caller's device context, inside a rectangle in its logical units.
+    LONG Print(CDC* dc, const RECT* rect);
     LONG DrawUcl(double value, LONG flag);
     LONG DrawLowerControlLimit(double value, LONG flag);
     LONG SetChartToBars(LONG flag);

@@ -2,7 +2,7 @@
 // queries answer 0 and commands answer kControlNotAvailable.
 #pragma once
 #include "framework/core/datetime.h"
-#include "ornvik/machine/controlwrapper.h"
+#include "ornvik/machine/hosts/controlwrapper.h"
 
 class COrnTracker : public CControlWrapper {
     DECLARE_DYNAMIC(COrnTracker)

@@ -4,10 +4,10 @@
 #include "framework/core/trace.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/tests/support/guitest.h"
-#include "ornvik/machine/chart.h"
-#include "ornvik/machine/orntracker.h"
-#include "ornvik/machine/pivotra.h"
-#include "ornvik/machine/stagera.h"
+#include "ornvik/machine/hosts/chart.h"
+#include "ornvik/machine/hosts/orntracker.h"
+#include "ornvik/machine/hosts/pivotra.h"
+#include "ornvik/machine/hosts/stagera.h"
 #include "recordingcontrol.h"
 
 namespace {
@@ -102,8 +102,8 @@ TEST_F(WrappersTest, WrappersOfControlsThatAreNotThereAnswerNotAvailable) {
     EXPECT_EQ(chart.GetXLabel(), "");
     EXPECT_EQ(chart.DrawUcl(1.0, 2), kControlNotAvailable);
     EXPECT_EQ(chart.HistogramCellStart(0.5), 0.0);
-    LONG a = 1, b = 2;
-    EXPECT_EQ(chart.Print(&a, &b), kControlNotAvailable);
+    const CRect rect(0, 0, 100, 50);
+    EXPECT_EQ(chart.Print(nullptr, &rect), kControlNotAvailable);
     EXPECT_TRUE(m_trace.empty());
     CStagera table;
     EXPECT_EQ(table.AbsoluteMove(1, 2, 3, 4), kControlNotAvailable) << "never created";

@@ -1,4 +1,4 @@
-#include "ornvik/machine/orntracker.h"
+#include "ornvik/machine/hosts/orntracker.h"
 
 IMPLEMENT_DYNAMIC(COrnTracker, CControlWrapper)
 
