@@ -1,6 +1,7 @@
 // The main window's measuring settings: loaded at creation and at each new inspection, saved at the end.
 #include <algorithm>
 #include <cstdlib>
+#include "framework/core/oneof.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/trace.h"
@@ -33,12 +34,6 @@ void WriteDouble(const char* section, const char* key, double value) {
 }
 int GetInt(const char* section, const char* key, int def) { return AfxGetProfile().GetProfileInt(section, key, def); }
 void WriteInt(const char* section, const char* key, int value) { AfxGetProfile().WriteProfileInt(section, key, value); }
-
-bool IsOneOf(int value, std::initializer_list<int> list) {
-    for (int v : list)
-        if (v == value) return true;
-    return false;
-}
 
 // Defaults of the five tolerance columns: lengths in inches, angles in degrees.
 struct ColumnDefaults {

@@ -1,6 +1,6 @@
 #include "hitentry.h"
 #include <cmath>
-#include <initializer_list>
+#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/fit.h"
@@ -27,12 +27,6 @@
 namespace {
 constexpr double kInchPerMillimetre = 0.03937007874015748;
 constexpr DWORD kTraceMask = CLogFlags::General | CLogFlags::PointCapture;
-
-bool IsOneOf(int c, std::initializer_list<int> list) {
-    for (int v : list)
-        if (c == v) return true;
-    return false;
-}
 
 bool RunActive() { return autoRunActive.load() > 0; }
 bool AutoDirection() { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }

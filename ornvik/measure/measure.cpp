@@ -1,4 +1,5 @@
 #include <climits>
+#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/pcs.h"
@@ -80,12 +81,6 @@ UINT PointDirectionCommand(char key) {
     case 'E': return 280;
     default: return 0;
     }
-}
-
-bool IsOneOf(int c, std::initializer_list<int> list) {
-    for (int v : list)
-        if (c == v) return true;
-    return false;
 }
 }  // namespace
 
