@@ -32,9 +32,6 @@ constexpr DWORD kResultListStyle = 0x50300909;
 constexpr int kManualHead = 3;
 constexpr int kMotorizedHead = 0;
 constexpr int kLaserExposureScale = 1000000;
-// The menu's qualification commands: the first two of each kind; the point commands with a direction.
-constexpr UINT kCmdBallQualify = 10015, kCmdCylinderQualify = 10019, kCmdTaperQualify = 10023;
-constexpr UINT kCmdPointDirFirst = 40009, kCmdPointDirLast = 40018;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
@@ -78,14 +75,14 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
-    ON_COMMAND_EX_RANGE(kCmdPoint, kCmdPoint, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdLine, kCmdConeMulti, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdDigitize, kCmdDigitize, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdBallQualify, kCmdBallQualify + 1, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdCylinderQualify, kCmdCylinderQualify + 1, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdTaperQualify, kCmdTaperQualify + 1, OnMeasure)
-    ON_COMMAND_RANGE(kCmdPointDirFirst, kCmdPointDirLast, OnPointCommand)
-    ON_COMMAND_RANGE(kCmdAutoDirPoint, kCmdAutoDirPoint, OnPointCommand)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_BALL + 1, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER + 1, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_TAPER, ID_QUALIFY_TAPER + 1, OnMeasure)
+    ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
+    ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
     ON_COMMAND(ID_END_FEATURE, OnEndFeature)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)

@@ -18,6 +18,7 @@
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/measure/probesound.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/ui/tavsdream.h"
 #include "graphicwin.h"
@@ -58,50 +59,10 @@ public:
     enum ToolBarIndex { TB_GRAPHIC, TB_CADEDIT, TB_PCS, TB_FEATURES, TB_CONSTRUCT, TB_AUTORUN, TB_EDIT, TB_COUNT };
     static constexpr UINT kToolBarIds[TB_COUNT] = {879, 2435, 308, 310, 312, 314, 316};
     static constexpr const char* kBarStateName = "Default Menu Settings";
-    // Commands handled here.
-    enum : UINT {
-        ID_APP_EXIT = 57665,
-        ID_VIEW_LOG_FILE = 2809,
-        ID_SELECT_LOGGING_METHOD = 2810,
-        ID_VIEW_BOTH = 230,
-        ID_VIEW_RESULTS_ONLY = 40222,
-        ID_ZERO_SCANNER = 547,
-        ID_CMD_INTERCEPT = 2530,
-        ID_STOP_AUTORUN = 10188,
-    };
-    // The end of the feature being measured.
-    enum : UINT { ID_END_FEATURE = 40021 };
-    // Machine control, re-qualification and direction sensing.
-    enum : UINT {
-        ID_TOGGLE_MOTORS = 5765,
-        ID_HOME_MACHINE = 5591,
-        ID_SINGLE_STEP = 903,
-        ID_TOGGLE_MOTOR_SPEED = 5820,
-        ID_BRAKE_X = 854,
-        ID_BRAKE_Y = 855,
-        ID_BRAKE_Z = 856,
-        ID_BRAKES_ENGAGE = 909,
-        ID_BRAKES_RELEASE = 910,
-        ID_INTERFACE_CONFIGURATION = 40023,
-        ID_ABOUT_INTERFACE = 40236,
-        ID_RECORD_POINT = 689,
-        ID_REQUALIFY = 40192,
-        ID_REQUAL_POS_ZONE = 764,
-        ID_REQUAL_DIA_ZONE = 765,
-        ID_RECOVER_REF_SPHERE = 1483,
-        ID_AUTO_DIRECTION = 40230,
-        ID_VECTOR_POINT = 40227,
-        ID_SYSTEM_OPTIONS = 10179,
-        ID_REPORT_CONFIGURATION = 838,
-        ID_CLOSE_PROGRAM_READY = 2773,
-        ID_MOVE_TO_STAGE = 2778,
-    };
     // Commands posted to dialogs of a run.
     enum : UINT { ID_PROMPT_OK = 1, ID_TARGET_NEXT = 1003 };
     // Messages the program posts to this window.
     enum : UINT { WM_SINGLE_STEP = WM_USER + 14, WM_CONFIG_PORT_1074 = WM_USER + 50, WM_CONFIG_PORT_1075 = WM_USER + 51 };
-    // Commands being measured that the table-control keys and the points here know.
-    enum : int { CMD_POINT_AT_TIP = 145, CMD_REQUALIFY = 278, CMD_SURFACE_TRACER = 711, CMD_RECOVER_REF_SPHERE = 1483 };
     // Timers of the events and the stop of a run.
     enum : UINT_PTR { TIMER_POINT_DWELL = 1, TIMER_SCAN_STEP = 5, TIMER_LASER_POLL = 6, TIMER_WATCHDOG = 30,
                       TIMER_STAGE_PROMPT = 31, TIMER_SYNC_END = 18, TIMER_SYNC_START = 19 };

@@ -73,7 +73,7 @@ void MainWnd::OnReQualify() {
         program->pendingAttributes = new CDataArray;
         if (stylus->id > 0) program->pendingAttributes->AddRecord(new Stylus_tp(*stylus));
     }
-    measureCommand = CMD_REQUALIFY;
+    measureCommand = ID_MEASURE_REQUALIFY;
     if (autoRunActive && masterStep) {
         m_nReqHits = masterStep->pointCount;
         SetReqNoOfHits(m_nReqHits, kReasonReQualify);
@@ -113,7 +113,7 @@ void MainWnd::OnRecoverRefSphere() {
     systemState.insideSize = 0;
     systemState.radiusSize = 0;
     m_nReqHits = kRecoverHits;
-    measureCommand = CMD_RECOVER_REF_SPHERE;
+    measureCommand = ID_RECOVER_REF_SPHERE;
     m_StatusWnd.SetCount(kRecoverHits);
     ShowPrompt("Qualify Stylus (Ball)");
     VecZero(approachVector, 3);

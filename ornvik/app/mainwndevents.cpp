@@ -273,7 +273,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
-            if (measureCommand == CMD_POINT_AT_TIP || (stylus && stylus->qualType == kQualVideo)) {
+            if (measureCommand == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
                 OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0,
                         1.0);
             } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead

@@ -13,10 +13,6 @@
 #include "dccerrordlg.h"
 #include "mainwnd.h"
 
-namespace {
-constexpr UINT kStylusManager = 10028;
-}  // namespace
-
 BOOL MainWnd::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
 
 void MainWnd::OnPointCommand(UINT nID) { m_measuring.OnPointCommand(nID); }
@@ -32,7 +28,7 @@ int MainWnd::GetCurrentStylusNumber() const { return TheStylusDb().GetCurrentId(
 
 double MainWnd::GetCurrentTipRadius() const { return TheStylusDb().GetCurrent() ? TheStylusDb().GetCurrentRadius() : 0.0; }
 
-void MainWnd::OpenStylusManager() { PostCommand(kStylusManager); }
+void MainWnd::OpenStylusManager() { PostCommand(ID_STYLUS_MANAGER); }
 
 void MainWnd::ShowMessage(UINT stringId) { AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OK | MB_ICONEXCLAMATION, stringId); }
 

@@ -8,7 +8,7 @@
 
 namespace {
 UINT QualifyPrompt(int c) {
-    if (c == kCmdVideoQualify) return kIdsQualifyVideo;
+    if (c == ID_QUALIFY_VIDEO) return kIdsQualifyVideo;
     if (c <= 10018) return kIdsQualifyBall;
     if (c <= 10022) return kIdsQualifyCylinder;
     return kIdsQualifyTaper;
@@ -31,7 +31,7 @@ int CMeasuring::CompleteFeature(int, int) {
     int& taken = HitsTaken();
     const int required = m_state.requiredHits;
 
-    if (c == kCmdDigitize || c == kCmdAutoClose || c == kCmdTouchScan) {
+    if (c == ID_DIGITIZE_POINTS || c == ID_AUTO_FEATURE || c == ID_TOUCH_SCAN) {
         SetRemaining(taken);
     } else {
         if (running && !m_host.IsDccMode()) {
@@ -66,9 +66,9 @@ int CMeasuring::CompleteFeature(int, int) {
     };
 
     switch (c) {
-    case kCmdPoint: case kCmdIrPoint: case kCmdOrPoint:
-    case kCmdQuickPcsPoint1: case kCmdQuickPcsPoint2: case kCmdQuickPcsPoint3:
-        prompt = MeasurePrompt(dir, c == kCmdIrPoint ? kIdsIrPointWord : c == kCmdOrPoint ? kIdsOrPointWord : kIdsPointWord);
+    case ID_MEASURE_POINT: case ID_MEASURE_IR_POINT: case ID_MEASURE_OR_POINT:
+    case ID_QUICK_PCS_POINT1: case ID_QUICK_PCS_POINT2: case ID_QUICK_PCS_POINT3:
+        prompt = MeasurePrompt(dir, c == ID_MEASURE_IR_POINT ? kIdsIrPointWord : c == ID_MEASURE_OR_POINT ? kIdsOrPointWord : kIdsPointWord);
         if (taken > 0) {
             MeasurePoint('M');
             step(0);
@@ -76,7 +76,7 @@ int CMeasuring::CompleteFeature(int, int) {
             pointDone = true;
         }
         break;
-    case kCmdLine: case kCmdLineMulti:
+    case ID_MEASURE_LINE: case ID_MEASURE_LINE_MULTI:
         prompt = FormatString(AfxLoadString(kIdsMeasureLine).c_str(), dir.c_str());
         if (complete) {
             if (!running && systemState.workingPlane == 0 && currentHitList && currentHitList->GetCount() >= 2) {
@@ -89,22 +89,22 @@ int CMeasuring::CompleteFeature(int, int) {
             step(MeasureLine('M'));
         }
         break;
-    case kCmdCircle: case kCmdCircleMulti:
+    case ID_MEASURE_CIRCLE: case ID_MEASURE_CIRCLE_MULTI:
         prompt = FormatString(AfxLoadString(kIdsMeasureCircle).c_str(), SizeLabel().c_str());
         if (complete) {
             m_state.recognitionReset = false;
             step(MeasureCircle('M'));
         }
         break;
-    case kCmdPlane: case kCmdPlaneMulti: case kCmdQuickPcsPlane:
+    case ID_MEASURE_PLANE: case ID_MEASURE_PLANE_MULTI: case ID_QUICK_PCS_PLANE:
         prompt = MeasurePrompt(dir, kIdsPlaneWord);
         if (complete) step(MeasurePlane('M'));
         break;
-    case kCmdSphere: case kCmdSphereMulti:
+    case ID_MEASURE_SPHERE: case ID_MEASURE_SPHERE_MULTI:
         prompt = MeasurePrompt(SizeLabel(), kIdsSphereWord);
         if (complete) step(MeasureSphere('M'));
         break;
-    case kCmdCylinder: case kCmdCylinderMulti:
+    case ID_MEASURE_CYLINDER: case ID_MEASURE_CYLINDER_MULTI:
         prompt = FormatString(AfxLoadString(kIdsMeasureCylinder).c_str(), SizeLabel().c_str());
         cylinderHints(kIdsCylinderCaption);
         if (complete) {
@@ -113,12 +113,12 @@ int CMeasuring::CompleteFeature(int, int) {
             step(MeasureCylinder('M'));
         }
         break;
-    case kCmdCone: case kCmdConeMulti:
+    case ID_MEASURE_CONE: case ID_MEASURE_CONE_MULTI:
         prompt = MeasurePrompt(SizeLabel(), kIdsConeWord);
         cylinderHints(kIdsConeCaption);
         if (complete) step(MeasureCone('M'));
         break;
-    case kCmdAutoCylinder:
+    case ID_CYLINDER_GENERATOR:
         prompt = FormatString(AfxLoadString(kIdsMeasureCylinder).c_str(), SizeLabel().c_str());
         if (complete) {
             SetRemaining(-1);
@@ -126,7 +126,7 @@ int CMeasuring::CompleteFeature(int, int) {
             step(MeasureCylinder('M'));
         }
         break;
-    case kCmdCircleGenerator:
+    case ID_CIRCLE_GENERATOR:
         prompt = FormatString(AfxLoadString(kIdsMeasureCircle).c_str(), SizeLabel().c_str());
         if (complete) {
             m_state.recognitionReset = false;
@@ -134,7 +134,7 @@ int CMeasuring::CompleteFeature(int, int) {
             step(1);
         }
         break;
-    case kCmdThread:
+    case ID_THREAD_LOCATION:
         prompt = MeasurePrompt(SizeLabel(), kIdsThreadWord);
         if (complete) {
             m_state.recognitionReset = false;
@@ -142,19 +142,19 @@ int CMeasuring::CompleteFeature(int, int) {
             step(1);
         }
         break;
-    case kCmdLineGenerator:
+    case ID_LINE_GENERATOR:
         prompt = FormatString(AfxLoadString(kIdsMeasureLine).c_str(), dir.c_str());
         if (complete) {
             MeasureLine('M');
             step(1);
         }
         break;
-    case kCmdPointGenerator:
+    case ID_POINT_GENERATOR:
         m_state.recognitionReset = false;
         MeasurePoint('M');
         step(1);
         break;
-    case kCmdLineScan:
+    case ID_LINE_SCAN:
         if (complete) {
             MeasureLine('S');
             step(1);
@@ -162,7 +162,7 @@ int CMeasuring::CompleteFeature(int, int) {
             prompt = LoadResString(taken == 0 ? kIdsCaptureStart : kIdsCaptureEnd);
         }
         break;
-    case kCmdDigitize:
+    case ID_DIGITIZE_POINTS:
         prompt = LoadResString(kIdsDigitizedCloud);
         if (complete) {
             CreateDigitizedPointsFeature();
@@ -170,7 +170,7 @@ int CMeasuring::CompleteFeature(int, int) {
         }
         break;
     case 10015: case 10016: case 10017: case 10018: case 10019: case 10020: case 10021: case 10022:
-    case 10023: case 10024: case 10025: case 10026: case kCmdVideoQualify:
+    case 10023: case 10024: case 10025: case 10026: case ID_QUALIFY_VIDEO:
         prompt = LoadResString(QualifyPrompt(c));
         if (complete) {
             m_host.QualifyFromHits();
@@ -179,19 +179,19 @@ int CMeasuring::CompleteFeature(int, int) {
             step(0);
         }
         break;
-    case kCmdRequalify: prompt = LoadResString(kIdsRequalifyBall); break;
-    case kCmdAutoClose: prompt = LoadResString(kIdsAutoFeature); break;
-    case kCmdProbeScan: prompt = LoadResString(kIdsProbeScanning); break;
-    case kCmdTouchScan: m_host.PerformScan(); return 1;
-    case kCmdFourPointIntersect:
+    case ID_MEASURE_REQUALIFY: prompt = LoadResString(kIdsRequalifyBall); break;
+    case ID_AUTO_FEATURE: prompt = LoadResString(kIdsAutoFeature); break;
+    case ID_PROBE_SCAN: prompt = LoadResString(kIdsProbeScanning); break;
+    case ID_TOUCH_SCAN: m_host.PerformScan(); return 1;
+    case ID_FOUR_POINT_INTERSECT:
         if (!complete)
             prompt = FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(), (taken < 2 ? dir : dir2).c_str(),
                                   taken + 1, required);
         break;
-    case kCmdSlotWeb:
+    case ID_SLOT_WEB:
         if (!complete) prompt = FormatString(AfxLoadString(kIdsSlotWeb).c_str(), (taken == 0 ? dir : dir2).c_str());
         break;
-    case kCmdInspectCad:
+    case ID_INSPECT_CAD:
         prompt = LoadResString(kIdsInspectCad);
         if (taken > 0) {
             MeasurePoint('E');
@@ -242,7 +242,7 @@ int CMeasuring::CompleteFeature(int, int) {
             step(0);
         }
         break;
-    case kCmdRackPlane:
+    case ID_RACK_PLANE:
         if (complete) {
             prompt = FormatString(AfxLoadString(kIdsMeasureLine).c_str(), dir.c_str());
             MeasurePlane('M');
@@ -252,7 +252,7 @@ int CMeasuring::CompleteFeature(int, int) {
             prompt = MeasurePrompt(dir, kIdsPlaneWord);
         }
         break;
-    case kCmdRackLine:
+    case ID_RACK_LINE:
         if (complete) {
             prompt = MeasurePrompt(dir, kIdsPointWord);
             int axis = m_host.RackSetupAxis(systemState.approachDir1);
@@ -272,23 +272,23 @@ int CMeasuring::CompleteFeature(int, int) {
             prompt = FormatString(AfxLoadString(kIdsMeasureLine).c_str(), dir.c_str());
         }
         break;
-    case kCmdRackPoint: case kCmdRackNext: case kCmdRackFrame:
+    case ID_RACK_POINT: case ID_RACK_NEXT: case ID_RACK_FRAME:
         prompt = MeasurePrompt(dir, kIdsPointWord);
         if (taken > 0) {
             MeasurePoint('M');
-            m_host.RackSetupStep(c == kCmdRackPoint  ? CMeasureHost::RackStep::Bay
-                                 : c == kCmdRackNext ? CMeasureHost::RackStep::Next
+            m_host.RackSetupStep(c == ID_RACK_POINT  ? CMeasureHost::RackStep::Bay
+                                 : c == ID_RACK_NEXT ? CMeasureHost::RackStep::Next
                                                      : CMeasureHost::RackStep::Frame);
             done = true;
             taken = 0;
         }
         break;
-    case kCmdBallBar:
+    case ID_BALL_BAR:
         m_host.BallBarStep();
         prompt = taken <= 4 ? FormatString(AfxLoadString(kIdsBallBarPoint).c_str(), taken + 1, 1)
                             : FormatString(AfxLoadString(kIdsBallBarPoint).c_str(), taken - 4, 2);
         break;
-    case kCmdOneStepPcs:
+    case ID_ONE_STEP_PCS:
         if (complete) {
             m_host.OneStepPcsStep();
         } else if (taken <= 2) {

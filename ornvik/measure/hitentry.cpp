@@ -106,14 +106,14 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
     if (HighestPcsSlot == 0 && Command() == 0 && HitsTaken() == 0 && type == kPointMeasured && !running &&
         AutoDirection()) {
         m_measuring.State().requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
-        Command() = kCmdQuickPcsPlane;
+        Command() = ID_QUICK_PCS_PLANE;
     }
     if (type == kPointMeasured && !running && AutoDirection() && Recognition() && Command() == 0 &&
         HitsTaken() == 0) {
         m_host.ShowAutoBoxBar();
         m_measuring.State().recognitionReset = false;
         m_measuring.State().requiredHits = 999;
-        m_measuring.OnMeasure(kCmdAutoClose);
+        m_measuring.OnMeasure(ID_AUTO_FEATURE);
     }
     if (hitsSuppressed) return true;
 
@@ -183,7 +183,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         }
     }
 
-    if (Command() == kCmdAutoClose && !AutoBoxClose(machine, pcs)) return false;
+    if (Command() == ID_AUTO_FEATURE && !AutoBoxClose(machine, pcs)) return false;
     if (AutoDirection() && type == kPointMeasured) UpdateApproach(machine, i, j, k);
 
     if (type == kPointMeasured) {
@@ -225,7 +225,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, mp, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
-    } else if (c == kCmdInspectCad) {
+    } else if (c == ID_INSPECT_CAD) {
         m_host.DrawProbeMarker(machine);
         double nominal[3];
         m_host.GetNominalVector(nominal);
@@ -375,7 +375,7 @@ void CHitEntry::UpdateApproach(const double* machine, double i, double j, double
         const char next = m_host.GetApproachDirCode(i, j, k);
         if (current != '5' && !(current >= 'A' && current <= 'D')) systemState.approachDir1 = next;
     };
-    if (c == kCmdAutoClose) {
+    if (c == ID_AUTO_FEATURE) {
         m_host.AccumulateApproach(i, j, k);
         m_host.StoreProbePoint(machine, i, j, k);
         keepCode();
@@ -429,11 +429,11 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
             ShowPromptId(UINT(c));
         }
         return false;
-    case kCmdDigitize:
+    case ID_DIGITIZE_POINTS:
         SetRemaining(taken);
         ShowPromptId(kIdsDigitizedCloud);
         return false;
-    case kCmdRequalify:
+    case ID_MEASURE_REQUALIFY:
         if (complete) {
             m_host.CompleteReQualify();
             m_host.AutoStepComplete();
@@ -444,11 +444,11 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         return false;
     case 288: case 289:
         return false;
-    case kCmdLineGenerator: case kCmdLineScan:
+    case ID_LINE_GENERATOR: case ID_LINE_SCAN:
         setVector(taken <= 1 ? m_measuring.State().lineScanStart : m_measuring.State().lineScanEnd, machine);
         m_measuring.CompleteFeature();
         return false;
-    case kCmdFourPointIntersect: {
+    case ID_FOUR_POINT_INTERSECT: {
         if (complete) {
             m_host.CompleteFourPointIntersect();
             return false;
@@ -462,7 +462,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         m_host.ShowPrompt(text);
         return false;
     }
-    case kCmdSlotWeb: {
+    case ID_SLOT_WEB: {
         if (complete) {
             if (AutoDirection()) systemState.approachDir2 = m_host.TakeApproachDirCode();
             m_host.CompleteSlotWeb();
@@ -482,7 +482,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         if (complete) m_host.CompleteOvalSlot();
         else ShowRadiusHitPrompt();
         return false;
-    case kCmdProbeScan: case 571:
+    case ID_PROBE_SCAN: case 571:
         if (complete) {
             m_host.CreateScanFeature(c);
             m_measuring.ClearHits();
@@ -507,14 +507,14 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         m_host.StartAutoCalibration(machine, approach);
         return false;
     }
-    case kCmdRadiusScan:
+    case ID_RADIUS_SCAN:
         if (complete) {
             m_measuring.MeasureCircle('S');
             c = 0;
             return true;
         }
         count();
-        ShowPromptId(kCmdRadiusScan);
+        ShowPromptId(ID_RADIUS_SCAN);
         return false;
     case 585:
         if (complete) {
@@ -527,7 +527,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         return false;
     case 825:
         if (taken >= m_host.PointsPerLine()) {
-            m_host.CreateScanFeature(kCmdProbeScan);
+            m_host.CreateScanFeature(ID_PROBE_SCAN);
             m_host.GetFeatureHost().PostCommand(825);
         }
         SetRemaining(HitsTaken());
@@ -593,20 +593,20 @@ void CHitEntry::OnEndFeature() {
         m_host.ToggleSingleStep();
     } else if (m_host.IsSelectingDataPoints()) {
         m_host.DeleteSelectedDataPoints();
-    } else if (c == kCmdDigitize) {
+    } else if (c == ID_DIGITIZE_POINTS) {
         m_measuring.CreateDigitizedPointsFeature();
         HitsTaken() = 0;
         m_host.ShowPrompt(CString());
-    } else if (c == kCmdSurfaceTrace) {
+    } else if (c == ID_SURFACE_TRACER) {
         if (m_host.TakePointAtDro() > 0) return;
         m_host.Repaint();
         if (!m_host.IsDigitizingPaused()) {
             m_host.GetMachinePosition(m_measuring.State().lineScanStart);
         } else if (HitsTaken() > 0) {
-            m_host.CreateScanFeature(kCmdProbeScan);
-            m_host.GetFeatureHost().PostCommand(kCmdSurfaceTrace);
+            m_host.CreateScanFeature(ID_PROBE_SCAN);
+            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACER);
         }
-    } else if (IsOneOf(c, {kCmdFourPointIntersect, kCmdSlotWeb, 441})) {
+    } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, 441})) {
         // These need all their hits.
     } else {
         if (c == 825) {

@@ -18,12 +18,12 @@
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
 
-bool IsShapeCommand(int c) { return c >= kCmdLine && c <= kCmdConeMulti; }
+bool IsShapeCommand(int c) { return c >= ID_MEASURE_LINE && c <= ID_MEASURE_CONE_MULTI; }
 
 bool IsMultiPointCommand(int c) {
     switch (c) {
-    case 10018: case 10022: case 10026: case kCmdLineMulti: case kCmdCircleMulti: case kCmdPlaneMulti:
-    case kCmdSphereMulti: case kCmdCylinderMulti: case kCmdConeMulti:
+    case 10018: case 10022: case 10026: case ID_MEASURE_LINE_MULTI: case ID_MEASURE_CIRCLE_MULTI: case ID_MEASURE_PLANE_MULTI:
+    case ID_MEASURE_SPHERE_MULTI: case ID_MEASURE_CYLINDER_MULTI: case ID_MEASURE_CONE_MULTI:
         return true;
     default:
         return false;
@@ -38,32 +38,32 @@ struct RequiredHitsRow {
 };
 
 const RequiredHitsRow kRequiredHits[] = {
-    {kCmdPoint, kCmdPoint, nullptr, 1, 1},
-    {kCmdLine, kCmdLineMulti, "Min. Pts Line", 2, 2},
-    {kCmdCircle, kCmdCircleMulti, "Min. Pts Circle", 4, 3},
-    {kCmdPlane, kCmdPlaneMulti, "Min. Pts Plane", 4, 3},
-    {kCmdSphere, kCmdSphereMulti, "Min. Pts Sphere", 5, 4},
-    {kCmdCylinder, kCmdCylinderMulti, "Min. Pts Cylinder", 6, 6},
-    {kCmdCone, kCmdConeMulti, "Min. Pts Cone", 7, 7},
-    {kCmdDigitize, kCmdDigitize, nullptr, kDigitizeAll, 36},
+    {ID_MEASURE_POINT, ID_MEASURE_POINT, nullptr, 1, 1},
+    {ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, "Min. Pts Line", 2, 2},
+    {ID_MEASURE_CIRCLE, ID_MEASURE_CIRCLE_MULTI, "Min. Pts Circle", 4, 3},
+    {ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI, "Min. Pts Plane", 4, 3},
+    {ID_MEASURE_SPHERE, ID_MEASURE_SPHERE_MULTI, "Min. Pts Sphere", 5, 4},
+    {ID_MEASURE_CYLINDER, ID_MEASURE_CYLINDER_MULTI, "Min. Pts Cylinder", 6, 6},
+    {ID_MEASURE_CONE, ID_MEASURE_CONE_MULTI, "Min. Pts Cone", 7, 7},
+    {ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, nullptr, kDigitizeAll, 36},
     {10015, 10018, "Min. Qualify Hits", 5, 5},
     {10019, 10026, "Min. Pts Plane", 4, 3},
-    {kCmdVideoQualify, kCmdVideoQualify, "Min. Pts Plane", 4, 3},
-    {kCmdDigitizeSphere, kCmdDigitizeSphere, nullptr, 0, 5},
-    {kCmdQuickPcsPlane, kCmdQuickPcsPlane, "Min. Pts Plane", 4, 3},
-    {kCmdQuickPcsPoint1, kCmdQuickPcsPoint2, nullptr, 1, 1},
-    {kCmdQuickPcsPoint3, kCmdQuickPcsPoint3, nullptr, 1, 1},
-    {kCmdRackPlane, kCmdRackPlane, nullptr, 4, 4},
-    {kCmdRackLine, kCmdRackLine, nullptr, 2, 2},
-    {kCmdRackPoint, kCmdRackPoint, nullptr, 1, 1},
-    {kCmdRackFrame, kCmdRackFrame, nullptr, 1, 1},
-    {kCmdCircleGenerator, kCmdCircleGenerator, nullptr, 3, 3},
-    {kCmdThread, kCmdThread, nullptr, 3, 3},
-    {kCmdIrPoint, kCmdOrPoint, nullptr, 1, 1},
-    {kCmdLineGenerator, kCmdLineGenerator, nullptr, 2, 2},
-    {kCmdLineScan, kCmdLineScan, nullptr, 2, 2},
-    {kCmdPointGenerator, kCmdPointGenerator, nullptr, 1, 1},
-    {kCmdOneStepPcs, kCmdOneStepPcs, nullptr, 6, 6},
+    {ID_QUALIFY_VIDEO, ID_QUALIFY_VIDEO, "Min. Pts Plane", 4, 3},
+    {ID_DIGITIZE_REF_SPHERE, ID_DIGITIZE_REF_SPHERE, nullptr, 0, 5},
+    {ID_QUICK_PCS_PLANE, ID_QUICK_PCS_PLANE, "Min. Pts Plane", 4, 3},
+    {ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, nullptr, 1, 1},
+    {ID_QUICK_PCS_POINT3, ID_QUICK_PCS_POINT3, nullptr, 1, 1},
+    {ID_RACK_PLANE, ID_RACK_PLANE, nullptr, 4, 4},
+    {ID_RACK_LINE, ID_RACK_LINE, nullptr, 2, 2},
+    {ID_RACK_POINT, ID_RACK_POINT, nullptr, 1, 1},
+    {ID_RACK_FRAME, ID_RACK_FRAME, nullptr, 1, 1},
+    {ID_CIRCLE_GENERATOR, ID_CIRCLE_GENERATOR, nullptr, 3, 3},
+    {ID_THREAD_LOCATION, ID_THREAD_LOCATION, nullptr, 3, 3},
+    {ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, nullptr, 1, 1},
+    {ID_LINE_GENERATOR, ID_LINE_GENERATOR, nullptr, 2, 2},
+    {ID_LINE_SCAN, ID_LINE_SCAN, nullptr, 2, 2},
+    {ID_POINT_GENERATOR, ID_POINT_GENERATOR, nullptr, 1, 1},
+    {ID_ONE_STEP_PCS, ID_ONE_STEP_PCS, nullptr, 6, 6},
 };
 
 // The point-direction command of a number-pad key, 0 for none.
@@ -128,8 +128,8 @@ int CMeasuring::RequiredHitsFor(int command, int& minimum, bool& fromShapeSettin
         if (command < row.first || command > row.last) continue;
         minimum = row.minimum;
         if (!row.setting) return row.count;
-        fromShapeSetting = row.first == kCmdLine || row.first == kCmdCircle || row.first == kCmdPlane ||
-                           row.first == 10019 || row.first == kCmdVideoQualify || row.first == kCmdQuickPcsPlane;
+        fromShapeSetting = row.first == ID_MEASURE_LINE || row.first == ID_MEASURE_CIRCLE || row.first == ID_MEASURE_PLANE ||
+                           row.first == 10019 || row.first == ID_QUALIFY_VIDEO || row.first == ID_QUICK_PCS_PLANE;
         return AfxGetProfile().GetProfileInt(kSystem, row.setting, row.count);
     }
     minimum = 0;
@@ -155,33 +155,33 @@ bool CMeasuring::ChooseDirection(UINT command) {
         }
         return m_host.SelectFromNumberPad(layout, key) != -1;
     };
-    if (IsOneOf(c, {kCmdPoint, kCmdIrPoint, kCmdOrPoint, kCmdQuickPcsPoint1, kCmdQuickPcsPoint3})) {
+    if (IsOneOf(c, {ID_MEASURE_POINT, ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT3})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::PointDirection)) return false;
         UINT pointCommand = PointDirectionCommand(key);
         if (!pointCommand) return false;
         OnPointCommand(pointCommand);
-        if (c == kCmdQuickPcsPoint1 || c == kCmdQuickPcsPoint3) Command() = c;
+        if (c == ID_QUICK_PCS_POINT1 || c == ID_QUICK_PCS_POINT3) Command() = c;
         return true;
     }
-    if (IsOneOf(c, {kCmdRackPlane, kCmdRackLine, kCmdQuickPcsPlane, kCmdLine, kCmdLineMulti, kCmdPlane, kCmdPlaneMulti})) {
+    if (IsOneOf(c, {ID_RACK_PLANE, ID_RACK_LINE, ID_QUICK_PCS_PLANE, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::Direction)) return false;
         systemState.approachDir1 = key;
         systemState.workingPlane = 0;
         return true;
     }
-    if (c == kCmdCircleGenerator || c == kCmdCircle || c == kCmdCircleMulti || (c >= kCmdSphere && c <= kCmdConeMulti)) {
+    if (c == ID_CIRCLE_GENERATOR || c == ID_MEASURE_CIRCLE || c == ID_MEASURE_CIRCLE_MULTI || (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
         m_host.ShowPrompt(LoadResString(kIdsSelectSizeMethod));
         if (!pad(CMeasureHost::NumberPad::SizeMode)) return false;
         SetSizeReportMode(key);
         systemState.workingPlane = 0;
         return true;
     }
-    if (c == kCmdDigitize) {
+    if (c == ID_DIGITIZE_POINTS) {
         m_host.ShowPrompt(LoadResString(kIdsSurfaceDigitizing));
         systemState.workingPlane = '5';
-    } else if (c == kCmdThread) {
+    } else if (c == ID_THREAD_LOCATION) {
         systemState.insideSize = 1;
         systemState.radiusSize = 0;
     }
@@ -190,17 +190,17 @@ bool CMeasuring::ChooseDirection(UINT command) {
 
 void CMeasuring::CloseAutoCollection(UINT command) {
     switch (command) {
-    case kCmdLine: case kCmdLineMulti: {
+    case ID_MEASURE_LINE: case ID_MEASURE_LINE_MULTI: {
         HitCoordinates hits(currentHitList);
         systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
                                                  systemState.approachDir1);
         MeasureLine('M');
         break;
     }
-    case kCmdCircle: case kCmdCircleMulti: MeasureCircle('M'); break;
-    case kCmdPlane: case kCmdPlaneMulti: MeasurePlane('M'); break;
-    case kCmdSphere: case kCmdSphereMulti: MeasureSphere('M'); break;
-    case kCmdCylinder: case kCmdCylinderMulti: MeasureCylinder('M'); break;
+    case ID_MEASURE_CIRCLE: case ID_MEASURE_CIRCLE_MULTI: MeasureCircle('M'); break;
+    case ID_MEASURE_PLANE: case ID_MEASURE_PLANE_MULTI: MeasurePlane('M'); break;
+    case ID_MEASURE_SPHERE: case ID_MEASURE_SPHERE_MULTI: MeasureSphere('M'); break;
+    case ID_MEASURE_CYLINDER: case ID_MEASURE_CYLINDER_MULTI: MeasureCylinder('M'); break;
     default: MeasureCone('M'); break;
     }
     Command() = 0;
@@ -215,7 +215,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
     const bool running = autoRunActive > 0;
     if (!running) {
         m_host.CloseVectorPointWindows();
-        if ((c == kCmdProbeScan || IsShapeCommand(c)) && c == Command() && m_host.GetCurrentStylusType() < 6) {
+        if ((c == ID_PROBE_SCAN || IsShapeCommand(c)) && c == Command() && m_host.GetCurrentStylusType() < 6) {
             ++m_state.requiredHits;
             SetRemaining(m_state.requiredHits - HitsTaken());
             m_host.RestoreStatusText();
@@ -231,7 +231,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
         m_host.CloseGenMsgBox();
         if (m_host.GetCurrentStylusType() < 0) return TRUE;
     }
-    if (Command() == kCmdAutoClose && IsShapeCommand(c)) {
+    if (Command() == ID_AUTO_FEATURE && IsShapeCommand(c)) {
         CloseAutoCollection(command);
         return TRUE;
     }
@@ -259,7 +259,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
     bool chosen = running || ChooseDirection(command);
 
     if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.IsDccMode() &&
-        (c == kCmdPoint || c == kCmdDigitize || c == kCmdProbeScan || IsShapeCommand(c)))
+        (c == ID_MEASURE_POINT || c == ID_DIGITIZE_POINTS || c == ID_PROBE_SCAN || IsShapeCommand(c)))
         m_host.ShowInsertTarget();
 
     if (!chosen) {

@@ -162,15 +162,15 @@ int CMeasuring::MeasurePoint(char method) {
     m_host.Repaint();
     m_host.SaveRecoveryFile();
     const int c = Command();
-    if (c == kCmdQuickPcsPoint1) m_host.GetFeatureHost().PostCommand(509);
-    if (c == kCmdQuickPcsPoint2) m_host.GetFeatureHost().PostCommand(510);
-    if (c == kCmdQuickPcsPoint3) m_host.GetFeatureHost().PostCommand(512);
+    if (c == ID_QUICK_PCS_POINT1) m_host.GetFeatureHost().PostCommand(509);
+    if (c == ID_QUICK_PCS_POINT2) m_host.GetFeatureHost().PostCommand(510);
+    if (c == ID_QUICK_PCS_POINT3) m_host.GetFeatureHost().PostCommand(512);
     return 0;
 }
 
 int CMeasuring::MeasureLine(char method, bool recordSources) {
     HitCoordinates hits(currentHitList);
-    if (Command() == kCmdAutoClose)
+    if (Command() == ID_AUTO_FEATURE)
         systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
                                                  systemState.approachDir1);
     const char plane = systemState.workingPlane;
@@ -315,7 +315,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     p.flags = &systemState.generalFlags;
     p.hits = &currentHitList;
     p.approach = 'C';
-    p.kind = command == kCmdThread ? kKindThread : kKindCircle;
+    p.kind = command == ID_THREAD_LOCATION ? kKindThread : kKindCircle;
     ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);
     record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
     if (record) {

@@ -71,7 +71,7 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
     if (record && method == 'F') record->plane = '5';
     FinishFeature(record, true);
-    if (Command() == kCmdQuickPcsPlane) m_host.GetFeatureHost().PostCommand(506);
+    if (Command() == ID_QUICK_PCS_PLANE) m_host.GetFeatureHost().PostCommand(506);
     return 0;
 }
 

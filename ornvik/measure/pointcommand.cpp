@@ -15,8 +15,8 @@ int FixedDirection(UINT command) {
     case 40015: return '6';
     case 40017: return '8';
     case 40018: return '9';
-    case kCmdAutoDirPoint: return 'E';
-    case kCmdIrPointCommand: case kCmdPointCommand: case kCmdOrPointCommand: return 0;
+    case ID_POINT_AUTO_DIRECTION: return 'E';
+    case ID_POINT_IR: case ID_POINT_3D: case ID_POINT_OR: return 0;
     default: return -1;
     }
 }
@@ -43,7 +43,7 @@ int CMeasuring::OnPointCommand(UINT command) {
         case '4': direction = 'C'; break;
         case '6': direction = 'B'; break;
         case 'E':
-            m_host.GetFeatureHost().PostCommand(kCmdTargetEntry);
+            m_host.GetFeatureHost().PostCommand(ID_TARGET_ENTRY);
             return 1;
         default: direction = 'D'; break;
         }
@@ -54,14 +54,14 @@ int CMeasuring::OnPointCommand(UINT command) {
     m_state.requiredHits = 1;
 
     CString prompt;
-    if (command == kCmdIrPointCommand) {
-        Command() = kCmdIrPoint;
+    if (command == ID_POINT_IR) {
+        Command() = ID_MEASURE_IR_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsIrPointWord);
-    } else if (command == kCmdOrPointCommand) {
-        Command() = kCmdOrPoint;
+    } else if (command == ID_POINT_OR) {
+        Command() = ID_MEASURE_OR_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsOrPointWord);
     } else {
-        Command() = kCmdPoint;
+        Command() = ID_MEASURE_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsPointWord);
         if (autoRunActive.load() > 0 && masterStep) prompt.AppendFormat(" {%d}", int(masterStep->featureNumber));
     }

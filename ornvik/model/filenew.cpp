@@ -14,8 +14,6 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-constexpr UINT ID_APP_EXIT = 57665, ID_STYLUS_MANAGER = 10028, ID_PROGRAM_READY = 2786, ID_STANDBY_SCREEN = 9806,
-               ID_VIEW_ORIENTATION = 10125;
 constexpr int kSafeStageRequired = 24, kSafeStageOutput = 8;
 
 double ProfileDouble(const char* section, const char* key) {

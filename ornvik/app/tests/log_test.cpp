@@ -88,7 +88,7 @@ TEST_F(LogTest, TheViewerShowsTheSystemLogWhenNoOtherIsOnAndEditsTheSelectedLog)
         PressButton(dlg, COrnLogViewerDlg::IDC_FILE_RESET);
         return IDCANCEL;
     });
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_LOG_FILE);
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_LOG_FILE);
     EXPECT_NE(shown.Find("START"), -1) << shown;
     EXPECT_EQ(afterDcc, "edited text");
     EXPECT_TRUE(FileExists(SystemFolder() + "dccerror.txt"));

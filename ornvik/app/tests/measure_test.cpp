@@ -66,12 +66,12 @@ protected:
 };
 
 TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTakesTheHits) {
-    Command(kCmdCircle);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle);
+    Command(ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE);
     EXPECT_EQ(m_frame->m_nReqHits, 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
 
-    Command(kCmdCircle);
+    Command(ID_MEASURE_CIRCLE);
     EXPECT_EQ(m_frame->m_nReqHits, 5) << "the same command again asks for one hit more";
     EXPECT_EQ(m_frame->m_measuring.State().requiredHits, 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
@@ -83,7 +83,7 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_EQ(LastCircle(), nullptr);
 
     // The end-feature command closes the circle with the hits taken.
-    Command(MainWnd::ID_END_FEATURE);
+    Command(ID_END_FEATURE);
     ent_tp* circle = LastCircle();
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->block.circle.centre[0], 1.0, 1e-9);
@@ -91,12 +91,12 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9) << "the bore gains the tip radius";
     EXPECT_EQ(circle->block.circle.sizeMode, '2');
     EXPECT_EQ(circle->HitCount(), 4);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle) << "the next hits make the next circle";
+    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(ListedHits(), 0);
 }
 
 TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheFormQuestionIsOpen) {
-    Command(kCmdCircle);
+    Command(ID_MEASURE_CIRCLE);
     const double p[3] = {1.0, 2.0, 0.5}, approach[3] = {1.0, 0.0, 0.0};
     const struct {
         bool dwell, suppressed;
@@ -132,10 +132,10 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
             PressButton(numberPad, CNumberPad::IDC_DIGIT2);
             return IDCANCEL;
         });
-        Command(kCmdCircle);
+        Command(ID_MEASURE_CIRCLE);
     }
     EXPECT_EQ(set, CNumberPad::kSetSize);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle) << "inside diameter chosen: the circle waits for its hits";
+    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE) << "inside diameter chosen: the circle waits for its hits";
     EXPECT_EQ(m_frame->hitCount, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
     EXPECT_FALSE(TheNumberPad().IsOpen());
@@ -143,12 +143,12 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
     // Escape on the pad leaves no command.
     {
         CModalResponderScope pad([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
-        Command(kCmdLine);
+        Command(ID_MEASURE_LINE);
     }
     EXPECT_EQ(m_frame->measureCommand, 0);
     // A point command with its direction needs no pad.
     Command(40017);
-    EXPECT_EQ(m_frame->measureCommand, kCmdPoint);
+    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_POINT);
     EXPECT_EQ(m_frame->m_nReqHits, 1);
     EXPECT_EQ(systemState.approachDir1, '8');
 }
@@ -173,10 +173,10 @@ TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
                 PressButton(numberPad, CNumberPad::DigitControlId(c.digit));
                 return IDCANCEL;
             });
-            Command(kCmdPointCommand);
+            Command(ID_POINT_3D);
         }
         EXPECT_EQ(set, CNumberPad::kSetPlane);
-        EXPECT_EQ(m_frame->measureCommand, kCmdPoint) << c.digit;
+        EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_POINT) << c.digit;
         EXPECT_EQ(systemState.workingPlane, c.plane);
         EXPECT_EQ(systemState.approachDir1, c.direction);
     }

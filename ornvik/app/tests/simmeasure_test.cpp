@@ -104,9 +104,9 @@ protected:
 
         {
             CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
-            Command(MainWnd::ID_TOGGLE_MOTORS);
+            Command(ID_TOGGLE_MOTORS);
             ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
-            Command(MainWnd::ID_HOME_MACHINE);
+            Command(ID_HOME_MACHINE);
             ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
         }
         m_frame->ActivateModeDCC(0);
@@ -220,7 +220,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Horizontal(0.3 + n * kPi / 2);
         circle.push_back({bore + 0.55 * u, bore + 0.85 * u});
     }
-    ent_tp* c = Measure(kCmdCircle, circle);
+    ent_tp* c = Measure(ID_MEASURE_CIRCLE, circle);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind, kKindCircle);
     EXPECT_NEAR(c->block.circle.centre[0], 14.0, kNoise + kSlack);
@@ -232,7 +232,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     std::vector<Touch> plane;
     for (const auto& yz : {std::pair{10.5, 0.5}, {15.5, 0.5}, {15.5, 2.5}, {10.5, 2.5}})
         plane.push_back({{18.15, yz.first, yz.second}, {17.95, yz.first, yz.second}});
-    ent_tp* p = Measure(kCmdPlane, plane);
+    ent_tp* p = Measure(ID_MEASURE_PLANE, plane);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, kKindPlane);
     EXPECT_NEAR(std::fabs(p->block.plane.normal[0]), 1.0, 1e-6);
@@ -262,7 +262,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Unit(d);
         sphere.push_back({sphereCentre + 0.7 * u, sphereCentre + 0.4 * u});
     }
-    ent_tp* s = Measure(kCmdSphere, sphere);
+    ent_tp* s = Measure(ID_MEASURE_SPHERE, sphere);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, kKindSphere);
     EXPECT_NEAR(s->block.sphere.centre[0], 4.0, 2 * kNoise + kSlack);
@@ -277,7 +277,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Horizontal(0.3 + n * 2 * kPi / 3 + (n < 3 ? 0.0 : kPi / 3));
         cylinder.push_back({at + 0.55 * u, at + 0.85 * u});
     }
-    ent_tp* y = Measure(kCmdCylinder, cylinder);
+    ent_tp* y = Measure(ID_MEASURE_CYLINDER, cylinder);
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->kind, kKindCylinder);
     for (const double* end : {y->block.cylinder.axisStart, y->block.cylinder.axisEnd}) {
@@ -295,7 +295,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec at{coneAxis.x, coneAxis.y, z};
         cone.push_back({at + 1.0 * u, at + 0.3 * u});
     }
-    ent_tp* k = Measure(kCmdCone, cone);
+    ent_tp* k = Measure(ID_MEASURE_CONE, cone);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kind, kKindCone);
     const double halfAngle = std::atan(0.5);

@@ -13,11 +13,11 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
         int stylusType;
         std::vector<int> required;
     } cases[] = {
-        {kCmdCircle, 0, {4, 5, 6}},
-        {kCmdPlane, 0, {4, 5, 6}},
-        {kCmdCone, 0, {7, 8, 9}},
-        {kCmdPoint, 0, {1, 1, 1}},
-        {kCmdCircle, 6, {4, 4, 4}},
+        {ID_MEASURE_CIRCLE, 0, {4, 5, 6}},
+        {ID_MEASURE_PLANE, 0, {4, 5, 6}},
+        {ID_MEASURE_CONE, 0, {7, 8, 9}},
+        {ID_MEASURE_POINT, 0, {1, 1, 1}},
+        {ID_MEASURE_CIRCLE, 6, {4, 4, 4}},
     };
     for (const Case& c : cases) {
         host.measureCommand = 0;
@@ -33,16 +33,16 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
 
 TEST_F(CommandTest, RequiredHitsFollowTheSettings) {
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 7);
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(measuring.State().requiredHits, 7);
-    EXPECT_EQ(host.measureCommand, kCmdCircle);
+    EXPECT_EQ(host.measureCommand, ID_MEASURE_CIRCLE);
     EXPECT_EQ(systemState.insideSize, 1);  // the pad's key '2': inside diameter
 }
 
 TEST_F(CommandTest, CancelOnTheNumberPadLeavesNoCommand) {
     host.padResult = -1;
     AddHit(1, 2, 3);
-    measuring.OnMeasure(kCmdSphere);
+    measuring.OnMeasure(ID_MEASURE_SPHERE);
     EXPECT_EQ(host.measureCommand, 0);
     EXPECT_TRUE(currentHitList->IsEmpty());
     EXPECT_TRUE(host.prompts.back().empty());
@@ -50,19 +50,19 @@ TEST_F(CommandTest, CancelOnTheNumberPadLeavesNoCommand) {
 
 TEST_F(CommandTest, AutoDirectionShowsNoNumberPad) {
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
-    measuring.OnMeasure(kCmdLine);
+    measuring.OnMeasure(ID_MEASURE_LINE);
     EXPECT_EQ(host.padShown, 0);
     EXPECT_EQ(systemState.approachDir1, 'E');
 }
 
 TEST_F(CommandTest, NoQualifiedStylusAsksAndNoEndsTheCommand) {
     host.stylusType = -1;
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.messageIds, std::vector<UINT>{kIdsNoQualifiedStylus});
     EXPECT_EQ(host.stylusManagerOpened, 0);
     EXPECT_EQ(host.measureCommand, 0);
     host.yes = true;
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.stylusManagerOpened, 1);
     EXPECT_EQ(host.measureCommand, 0);  // still no stylus: dropped
 }
@@ -77,7 +77,7 @@ TEST_F(CommandTest, AnUnlistedCommandReturnsToIdleAndClearsTheHits) {
     EXPECT_EQ(host.hitCount, 0);
     EXPECT_TRUE(host.prompts.back().empty());
     // 543 is set up by the command and reset by completion.
-    measuring.OnMeasure(kCmdDigitizeSphere);
+    measuring.OnMeasure(ID_DIGITIZE_REF_SPHERE);
     EXPECT_EQ(host.measureCommand, 0);
 }
 
@@ -86,12 +86,12 @@ TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {
         PressButton(r.window, IDOK);
         return 0;
     });
-    measuring.OnMeasure(kCmdCircleMulti);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE_MULTI);
     EXPECT_EQ(measuring.State().requiredHits, 3);  // the shape minimum, not the setting's 4
 }
 
 TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.prompts.back(), "Measure an ID Circle");
     host.tipRadius = 0.01;
     for (int i = 0; i < 4; ++i) {
@@ -103,12 +103,12 @@ TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
     EXPECT_TRUE(!currentHitList || currentHitList->IsEmpty());
     EXPECT_EQ(host.hitCount, 0);
     EXPECT_EQ(host.remaining, 4);
-    EXPECT_EQ(host.measureCommand, kCmdCircle);
+    EXPECT_EQ(host.measureCommand, ID_MEASURE_CIRCLE);
 }
 
 TEST_F(CommandTest, PlanePromptHoldsTwoBlanksAfterMeasure) {
     host.padKey = '8';
-    measuring.OnMeasure(kCmdPlane);
+    measuring.OnMeasure(ID_MEASURE_PLANE);
     EXPECT_EQ(host.prompts.back(), "Measure  +Z Plane");
 }
 

@@ -62,7 +62,7 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
     autoRunActive = 1;
     host.dccSetting = 1;
     host.pcs1Established = true;
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     ASSERT_TRUE(Hit(1.0, 2.0, 3.0, kPointMeasured, 12.0003 + 7e-6));
     const hit_tp* hit = LastHit();
@@ -74,7 +74,7 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
 }
 
 TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     host.millimetres = true;
     ASSERT_TRUE(Hit(25.4, 0.0, 0.0));
@@ -93,7 +93,7 @@ TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
 }
 
 TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     struct Case {
         const char* what;
@@ -123,7 +123,7 @@ TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
 }
 
 TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     for (double x : {0.0, 1.0, 2.0}) ASSERT_TRUE(Hit(std::cos(x) * 10, std::sin(x) * 10, 0.0));
     EXPECT_EQ(Hits(), 3);
@@ -138,7 +138,7 @@ TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
 }
 
 TEST_F(HitEntryTest, FourHitsOfACircleCommandMakeACircleInMachineCoordinates) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     const double angles[] = {0.0, kPi / 2, kPi, 3 * kPi / 2};
     for (int n = 0; n < 4; ++n) {
@@ -163,7 +163,7 @@ TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) 
     pcs.origin[0] = 5.0, pcs.origin[1] = pcs.origin[2] = 0.0;
     CurrentPcsSlot = HighestPcsSlot = 1;
     systemState.logFlags.SetWord(CLogFlags::PointCapture);
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     ASSERT_TRUE(Hit(6.0, 0.0, 0.0));
     EXPECT_DOUBLE_EQ(LastHit()->point[0], 6.0);
@@ -189,13 +189,13 @@ TEST_F(HitEntryTest, SoundsNeedTheBeeperAndTheFlag) {
 TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
     ASSERT_TRUE(Hit(1, 2, 3));
-    EXPECT_EQ(host.measureCommand, kCmdQuickPcsPlane);
+    EXPECT_EQ(host.measureCommand, ID_QUICK_PCS_PLANE);
     EXPECT_EQ(measuring.State().requiredHits, 4);
     EXPECT_EQ(Hits(), 1);
 }
 
 TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     standOff = 0.2;
     ASSERT_TRUE(Hit(0.0, 0.0, 1.0, kPointIntermediate));
@@ -214,7 +214,7 @@ TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
 }
 
 TEST_F(HitEntryTest, CancelOnTheIpQuestionDropsTheFirstHitOfAPath) {
-    host.measureCommand = kCmdCircle;
+    host.measureCommand = ID_MEASURE_CIRCLE;
     measuring.State().requiredHits = 4;
     host.dccSetting = 1;
     host.ipTest = true;
@@ -247,19 +247,19 @@ TEST_F(HitEntryTest, OvalSlotPromptNamesTheRadiusHit) {
 }
 
 TEST_F(HitEntryTest, EndFeatureWaitsForAllHitsOfAFourPointIntersect) {
-    host.measureCommand = kCmdFourPointIntersect;
+    host.measureCommand = ID_FOUR_POINT_INTERSECT;
     measuring.State().requiredHits = 4;
     AddHit(1, 1, 1);
     AddHit(2, 2, 2);
     entry.OnEndFeature();
     EXPECT_EQ(Hits(), 2);
-    EXPECT_EQ(host.measureCommand, kCmdFourPointIntersect);
+    EXPECT_EQ(host.measureCommand, ID_FOUR_POINT_INTERSECT);
 }
 
 TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
     EXPECT_EQ(measuring.OnPointCommand(40011), 1);
     EXPECT_EQ(systemState.approachDir1, '2');
-    EXPECT_EQ(host.measureCommand, kCmdPoint);
+    EXPECT_EQ(host.measureCommand, ID_MEASURE_POINT);
     EXPECT_EQ(measuring.State().requiredHits, 1);
     const CString expected = CString("Measure ") + " -Z Point";
     EXPECT_NE(std::find(host.prompts.begin(), host.prompts.end(), expected), host.prompts.end());
@@ -311,7 +311,7 @@ TEST_F(HitEntryTest, AutoBoxClosesTheCircleWhenAHitNoLongerFits) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = kCmdAutoClose;
+        host.measureCommand = ID_AUTO_FEATURE;
         measuring.State().requiredHits = 999;
         measuring.State().candidateBits = 4;
         for (int n = 0; n < 4; ++n) AddHit(10.0 * std::cos(n * kPi / 2), 10.0 * std::sin(n * kPi / 2), 0.0);
@@ -333,7 +333,7 @@ TEST_F(HitEntryTest, AutoBoxClosesTheLineBeyondATenthOfAnInch) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = kCmdAutoClose;
+        host.measureCommand = ID_AUTO_FEATURE;
         measuring.State().requiredHits = 999;
         measuring.State().candidateBits = 2;
         systemState.approachDir1 = '1';
