@@ -126,7 +126,7 @@ void MainWnd::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 int MainWnd::TakePointAtDRO() {
     const Stylus_tp* stylus = GetCurrentStylus();
-    if (measureCommand == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualLineLaser)) {
+    if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualLineLaser)) {
         OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
         return 1;
     }

@@ -112,7 +112,7 @@ void MainWnd::LoadSystemSettings() {
 
     maxLimit = GetDouble(kSystem, "Max Limit", 100000000.0);
     systemState.beeperOn = COrnvikApp::GetProfileBool(kSystem, "Beeper On", true);
-    systemState.displayHits = COrnvikApp::GetProfileBool(kSystem, "Display Hits", true);
+    systemState.displayHits = COrnvikApp::GetProfileBool(kSystem, "Display Hits", true);  // read by the graphics
     systemState.generalFlags.SetWord(DWORD(GetInt(kSystem, "default settings", 8400)));
     dateOrder = GetInt(kSystem, "date format", 0);
     if (int replacement = GetInt(kSystem, "cflags settings", 0)) {
@@ -120,7 +120,7 @@ void MainWnd::LoadSystemSettings() {
         WriteOptionWord();
         WriteInt(kSystem, "cflags settings", 0);
     }
-    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");
+    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
     m_nOotMsgFlag = GetInt(kSystem, "OOT Msg Flag", 0);
     systemState.tolerancingOn = COrnvikApp::GetProfileBool(kSystem, "Tol", false);
     Bitflags& general = systemState.generalFlags;
@@ -128,8 +128,8 @@ void MainWnd::LoadSystemSettings() {
     general.SetBits(kDms, COrnvikApp::GetProfileBool(kSystem, "dms", 0));
     general.SetBits(kPolar, COrnvikApp::GetProfileBool(kSystem, "pol", 0));
     general.SetBits(kClearedAtLoad, false);
-    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);
-    systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);
+    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);        // read by the on-screen read-out
+    systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);  // read by the graphics
     m_bVector = COrnvikApp::GetProfileBool(kSystem, "Vector", false);
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
     useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
@@ -269,8 +269,6 @@ void MainWnd::ExchangeDigitalOptions(BOOL bLoad) {
     WriteInt(kDigital, "9800", (flags.GetValue() & DigitalIOFlags::Installed) ? 1 : 0);
     WriteInt(kDigital, "9801", (flags.GetValue() & DigitalIOFlags::Active) ? 1 : 0);
 }
-
-CString MainWnd::GetLinearErrorTablePath() { return CLinearErrorFile::SystemPath(); }
 
 void MainWnd::LoadLinearErrorTables() {
     if (m_nCompMode != 1) return;

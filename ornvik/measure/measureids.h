@@ -59,6 +59,12 @@ enum : UINT {
     kIdsOvalSlot = 442,
     kIdsNoIpRegistered = 2543,
     kIdsMoveToEntryPoint = 59202,
+    kIdsCaptureEndPoints = 59216,
+    kIdsStylusSetupNotAvailable = 4108001,
+    kIdsVectorPointsNotAvailable = 4108002,
+    kIdsScansNotAvailable = 4108003,
+    kIdsFeatureAidNotAvailable = 4108004,
+    kIdsUnwellDefinedSphere = 4108005,
 };
 
 // Attribute keys.

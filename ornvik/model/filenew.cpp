@@ -55,7 +55,7 @@ void ResetProgramWideState(CFeatureHost& host) {
     int column = std::clamp(toleranceColumn, 0, kToleranceColumns - 1);
     displayPrecision = modes.TestBits(Bitflags::Metric) ? metricPrecision[column] : inchPrecision[column];
     systemState.tolerancingOn = 0;
-    host.measureCommand = 0;
+    host.session.command = 0;
 }
 
 // A fresh program: the header step, then the header-field steps.

@@ -46,7 +46,7 @@ bool RunActive() { return autoRunActive.load() > 0; }
 
 int CurrentCommand() {
     const CFeatureHost* host = GetFeatureHost();
-    return host ? host->measureCommand : 0;
+    return host ? host->session.command : 0;
 }
 }  // namespace
 

@@ -52,8 +52,8 @@ TEST_F(LogTest, TheMaskAndTheLogChoiceSelectTheFiles) {
 
 TEST_F(LogTest, LinesHaveTheShortAndTheLongForm) {
     systemState.logFlags.SetWord(CLogFlags::General);
-    m_frame->measureCommand = 10054;
-    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->measureCommand, 0);
+    m_frame->session.command = 10054;
+    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->session.command, 0);
     m_frame->WriteTraceLog(1, "long", "A::B", 77, UINT(-1));
     m_frame->WriteTraceLog(1, "spaced", "A::B", 0, 5, true, true);
     CString log = ReadLog("OrnTrace.txt");

@@ -7,7 +7,9 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/app/approach.h"
 #include "ornvik/app/dccerrordlg.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measureids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/genmsgbox.h"
@@ -177,9 +179,9 @@ TEST_F(MachineTest, PointKeyTakesAHitAtTheTipOrTogglesAutoIps) {
     Key(11);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
 
-    m_frame->measureCommand = ID_QUALIFY_VIDEO;
+    m_frame->session.command = ID_QUALIFY_VIDEO;
     Key(11);
-    m_frame->measureCommand = 0;
+    m_frame->session.command = 0;
     ASSERT_EQ(m_points.size(), 1u);
     const PointSeen& p = m_points[0];
     EXPECT_EQ(p.x, 1.5);
@@ -447,32 +449,35 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
     Command(ID_AUTO_DIRECTION);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
 
-    // The vector point turns sensing on where the interface reports directions.
-    SetTableValue(kTableInterfaceType, 2);
+    // The vector point, not built, says so and leaves sensing alone.
+    SetTableValue(kTableInterfaceType, 101);
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
     Command(ID_VECTOR_POINT);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
-    SetTableValue(kTableInterfaceType, 101);
-    Command(ID_VECTOR_POINT);
-    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+    EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(kIdsVectorPointsNotAvailable)});
 }
 
 TEST_F(MachineTest, RecoverRefSphereStartsItsMeasurementOnOk) {
     INT_PTR reply = IDCANCEL;
     CModalResponderScope answer([&](CModalRequest&) { return reply; });
-    m_frame->measureCommand = 0;
+    m_frame->session.command = 0;
     Command(ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->measureCommand, 0);
+    EXPECT_EQ(m_frame->session.command, 0);
     reply = IDOK;
     systemState.insideSize = 1;
     m_frame->approachVector[1] = 2.0;
     Command(ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->measureCommand, ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->m_nReqHits, 5);
+    EXPECT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
+    EXPECT_EQ(m_frame->session.requiredHits, 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Qualify Stylus (Ball)");
     EXPECT_EQ(systemState.insideSize, 0);
     EXPECT_EQ(m_frame->approachVector[1], 0.0);
-    m_frame->measureCommand = 0;
+    m_frame->session.command = 0;
 }
 
 TEST_F(MachineTest, ReQualZonesAreEnteredInDisplayUnitsAndKeptInInches) {

@@ -54,7 +54,7 @@ protected:
         const double p[3] = {1.0 + (0.5 - kBallRadius) * approach[0], 2.0 + (0.5 - kBallRadius) * approach[1], 0.5};
         FirePoint(p, approach);
     }
-    int ListedHits() const { return currentHitList ? currentHitList->GetCount() : 0; }
+    int ListedHits() const { return m_frame->session.HitCount(); }
     ent_tp* LastCircle() const {
         ent_tp* found = nullptr;
         if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
@@ -67,17 +67,16 @@ protected:
 
 TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTakesTheHits) {
     Command(ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->m_nReqHits, 4);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->session.requiredHits, 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
 
     Command(ID_MEASURE_CIRCLE);
-    EXPECT_EQ(m_frame->m_nReqHits, 5) << "the same command again asks for one hit more";
-    EXPECT_EQ(m_frame->m_measuring.State().requiredHits, 5);
+    EXPECT_EQ(m_frame->session.requiredHits, 5) << "the same command again asks for one hit more";
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
 
     for (int n = 0; n < 4; ++n) BoreHit(n);
-    EXPECT_EQ(m_frame->hitCount, 4);
+    EXPECT_EQ(m_frame->session.hitsTaken, 4);
     EXPECT_EQ(ListedHits(), 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 1);
     EXPECT_EQ(LastCircle(), nullptr);
@@ -91,7 +90,7 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9) << "the bore gains the tip radius";
     EXPECT_EQ(circle->block.circle.sizeMode, '2');
     EXPECT_EQ(circle->HitCount(), 4);
-    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(ListedHits(), 0);
 }
 
@@ -135,8 +134,8 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
         Command(ID_MEASURE_CIRCLE);
     }
     EXPECT_EQ(set, CNumberPad::kSetSize);
-    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_CIRCLE) << "inside diameter chosen: the circle waits for its hits";
-    EXPECT_EQ(m_frame->hitCount, 0);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "inside diameter chosen: the circle waits for its hits";
+    EXPECT_EQ(m_frame->session.hitsTaken, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
     EXPECT_FALSE(TheNumberPad().IsOpen());
 
@@ -145,11 +144,11 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
         CModalResponderScope pad([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
         Command(ID_MEASURE_LINE);
     }
-    EXPECT_EQ(m_frame->measureCommand, 0);
+    EXPECT_EQ(m_frame->session.command, 0);
     // A point command with its direction needs no pad.
-    Command(40017);
-    EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_POINT);
-    EXPECT_EQ(m_frame->m_nReqHits, 1);
+    Command(ID_POINT_PLUS_Z);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT);
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
     EXPECT_EQ(systemState.approachDir1, '8');
 }
 
@@ -176,7 +175,7 @@ TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
             Command(ID_POINT_3D);
         }
         EXPECT_EQ(set, CNumberPad::kSetPlane);
-        EXPECT_EQ(m_frame->measureCommand, ID_MEASURE_POINT) << c.digit;
+        EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT) << c.digit;
         EXPECT_EQ(systemState.workingPlane, c.plane);
         EXPECT_EQ(systemState.approachDir1, c.direction);
     }

@@ -160,12 +160,12 @@ protected:
         // The control's approach direction is the machine's travel over the last second: standing
         // still first, the hit carries the measuring move's own direction.
         RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->hitCount, features = FeatureCount();
+        const int hits = m_frame->session.hitsTaken, features = FeatureCount();
         m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
         const bool hit = RunUntil([&] {
             low = std::min(low, SimPosition().z);
-            return m_frame->hitCount != hits || FeatureCount() != features;
+            return m_frame->session.hitsTaken != hits || FeatureCount() != features;
         }, 30000);
         if (!hit) {
             std::lock_guard lock(m_sim.Core().mutex);
@@ -178,20 +178,20 @@ protected:
     // Every touch as a hit of the command by a DCC measuring move; the feature it appended.
     ent_tp* Measure(UINT command, const std::vector<Touch>& touches) {
         Command(command);
-        EXPECT_EQ(m_frame->measureCommand, int(command));
-        EXPECT_EQ(m_frame->m_nReqHits, int(touches.size()));
+        EXPECT_EQ(m_frame->session.command, int(command));
+        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size()));
         const int before = FeatureCount();
         const double tag = 1.0 + 0.0001 + 0.000001;  // feature 1, step 1, stylus 1
         for (const Touch& t : touches)
             if (!Probe(t, tag)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
-                              << " " << now.y << " " << now.z << ", hits " << m_frame->hitCount << ", DCC error "
+                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken << ", DCC error "
                               << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
                 return nullptr;
             }
         EXPECT_EQ(FeatureCount(), before + 1);
-        EXPECT_EQ(m_frame->hitCount, 0);
+        EXPECT_EQ(m_frame->session.hitsTaken, 0);
         return LastFeature();
     }
     int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }

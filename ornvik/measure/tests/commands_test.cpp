@@ -20,12 +20,12 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
         {ID_MEASURE_CIRCLE, 6, {4, 4, 4}},
     };
     for (const Case& c : cases) {
-        host.measureCommand = 0;
+        session.command = 0;
         host.stylusType = c.stylusType;
         host.yes = true;
         for (size_t i = 0; i < c.required.size(); ++i) {
             EXPECT_TRUE(measuring.OnMeasure(c.command));
-            EXPECT_EQ(measuring.State().requiredHits, c.required[i]) << c.command << " choice " << i;
+            EXPECT_EQ(session.requiredHits, c.required[i]) << c.command << " choice " << i;
             EXPECT_EQ(host.remaining, c.required[i]) << c.command << " choice " << i;
         }
     }
@@ -34,8 +34,8 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
 TEST_F(CommandTest, RequiredHitsFollowTheSettings) {
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 7);
     measuring.OnMeasure(ID_MEASURE_CIRCLE);
-    EXPECT_EQ(measuring.State().requiredHits, 7);
-    EXPECT_EQ(host.measureCommand, ID_MEASURE_CIRCLE);
+    EXPECT_EQ(session.requiredHits, 7);
+    EXPECT_EQ(session.command, ID_MEASURE_CIRCLE);
     EXPECT_EQ(systemState.insideSize, 1);  // the pad's key '2': inside diameter
 }
 
@@ -43,8 +43,8 @@ TEST_F(CommandTest, CancelOnTheNumberPadLeavesNoCommand) {
     host.padResult = -1;
     AddHit(1, 2, 3);
     measuring.OnMeasure(ID_MEASURE_SPHERE);
-    EXPECT_EQ(host.measureCommand, 0);
-    EXPECT_TRUE(currentHitList->IsEmpty());
+    EXPECT_EQ(session.command, 0);
+    EXPECT_FALSE(session.HasHits());
     EXPECT_TRUE(host.prompts.back().empty());
 }
 
@@ -60,25 +60,25 @@ TEST_F(CommandTest, NoQualifiedStylusAsksAndNoEndsTheCommand) {
     measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.messageIds, std::vector<UINT>{kIdsNoQualifiedStylus});
     EXPECT_EQ(host.stylusManagerOpened, 0);
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(session.command, 0);
     host.yes = true;
     measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.stylusManagerOpened, 1);
-    EXPECT_EQ(host.measureCommand, 0);  // still no stylus: dropped
+    EXPECT_EQ(session.command, 0);  // still no stylus: dropped
 }
 
 TEST_F(CommandTest, AnUnlistedCommandReturnsToIdleAndClearsTheHits) {
     AddHit(1, 1, 1);
     AddHit(2, 2, 2);
-    host.measureCommand = 9999;
+    session.command = 9999;
     measuring.CompleteFeature();
-    EXPECT_EQ(host.measureCommand, 0);
-    EXPECT_TRUE(currentHitList->IsEmpty());
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_EQ(session.command, 0);
+    EXPECT_FALSE(session.HasHits());
+    EXPECT_EQ(session.hitsTaken, 0);
     EXPECT_TRUE(host.prompts.back().empty());
     // 543 is set up by the command and reset by completion.
     measuring.OnMeasure(ID_DIGITIZE_REF_SPHERE);
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(session.command, 0);
 }
 
 TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {
@@ -87,7 +87,7 @@ TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {
         return 0;
     });
     measuring.OnMeasure(ID_MEASURE_CIRCLE_MULTI);
-    EXPECT_EQ(measuring.State().requiredHits, 3);  // the shape minimum, not the setting's 4
+    EXPECT_EQ(session.requiredHits, 3);  // the shape minimum, not the setting's 4
 }
 
 TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
@@ -100,10 +100,10 @@ TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
     }
     ASSERT_TRUE(LastFeature());
     EXPECT_NEAR(LastFeature()->block.circle.radius, 1.01, 1e-9);
-    EXPECT_TRUE(!currentHitList || currentHitList->IsEmpty());
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_FALSE(session.HasHits());
+    EXPECT_EQ(session.hitsTaken, 0);
     EXPECT_EQ(host.remaining, 4);
-    EXPECT_EQ(host.measureCommand, ID_MEASURE_CIRCLE);
+    EXPECT_EQ(session.command, ID_MEASURE_CIRCLE);
 }
 
 TEST_F(CommandTest, PlanePromptHoldsTwoBlanksAfterMeasure) {

@@ -44,11 +44,8 @@ protected:
         host.pendingPath = nullptr;
         MeasureTest::TearDown();
     }
-    const hit_tp* LastHit() const {
-        return currentHitList && !currentHitList->IsEmpty() ? static_cast<const hit_tp*>(currentHitList->GetTail())
-                                                            : nullptr;
-    }
-    int Hits() const { return currentHitList ? int(currentHitList->GetCount()) : 0; }
+    const hit_tp* LastHit() const { return session.LastHit(); }
+    int Hits() const { return session.HitCount(); }
     bool Hit(double x, double y, double z, short type = kPointMeasured, double tag = 0.0) {
         return entry.OnPoint(x, y, z, 0.0, type, tag, 0.0, 0.0, 1.0);
     }
@@ -62,8 +59,8 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
     autoRunActive = 1;
     host.dccSetting = 1;
     host.pcs1Established = true;
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     ASSERT_TRUE(Hit(1.0, 2.0, 3.0, kPointMeasured, 12.0003 + 7e-6));
     const hit_tp* hit = LastHit();
     ASSERT_TRUE(hit);
@@ -74,8 +71,8 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
 }
 
 TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     host.millimetres = true;
     ASSERT_TRUE(Hit(25.4, 0.0, 0.0));
     EXPECT_NEAR(LastHit()->point[0], 1.0, 1e-15);
@@ -93,8 +90,8 @@ TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
 }
 
 TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     struct Case {
         const char* what;
         bool dwell, paused, suppressed;
@@ -111,7 +108,7 @@ TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
         host.logged.clear();
         EXPECT_EQ(Hit(1, 2, 3), c.result) << c.what;
         EXPECT_EQ(Hits(), 0) << c.what;
-        EXPECT_EQ(host.hitCount, 0) << c.what;
+        EXPECT_EQ(session.hitsTaken, 0) << c.what;
         EXPECT_EQ(host.logged.empty(), c.dwell) << c.what;  // the dwell refuses before anything is logged
     }
     hitsSuppressed = false;
@@ -123,8 +120,8 @@ TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
 }
 
 TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     for (double x : {0.0, 1.0, 2.0}) ASSERT_TRUE(Hit(std::cos(x) * 10, std::sin(x) * 10, 0.0));
     EXPECT_EQ(Hits(), 3);
     EXPECT_TRUE(Hit(0, 0, 0, kPointStopRun));
@@ -138,8 +135,8 @@ TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
 }
 
 TEST_F(HitEntryTest, FourHitsOfACircleCommandMakeACircleInMachineCoordinates) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     const double angles[] = {0.0, kPi / 2, kPi, 3 * kPi / 2};
     for (int n = 0; n < 4; ++n) {
         ASSERT_TRUE(Hit(3.0 + 2.0 * std::cos(angles[n]), 4.0 + 2.0 * std::sin(angles[n]), 1.0));
@@ -151,7 +148,7 @@ TEST_F(HitEntryTest, FourHitsOfACircleCommandMakeACircleInMachineCoordinates) {
     EXPECT_EQ(host.sounds, (std::vector<int>{1, 1, 1, 3}));
     ASSERT_TRUE(LastFeature());
     EXPECT_EQ(LastFeature()->kind, 4);
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_EQ(session.hitsTaken, 0);
 }
 
 TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) {
@@ -163,8 +160,8 @@ TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) 
     pcs.origin[0] = 5.0, pcs.origin[1] = pcs.origin[2] = 0.0;
     CurrentPcsSlot = HighestPcsSlot = 1;
     systemState.logFlags.SetWord(CLogFlags::PointCapture);
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     ASSERT_TRUE(Hit(6.0, 0.0, 0.0));
     EXPECT_DOUBLE_EQ(LastHit()->point[0], 6.0);
     ASSERT_EQ(host.traces.size(), 1u);
@@ -176,7 +173,7 @@ TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) 
 }
 
 TEST_F(HitEntryTest, SoundsNeedTheBeeperAndTheFlag) {
-    measuring.State().requiredHits = 2;
+    session.requiredHits = 2;
     const double p[3] = {1, 2, 3};
     systemState.beeperOn = 0;
     entry.AddHit(1, '5', p, true);
@@ -189,14 +186,14 @@ TEST_F(HitEntryTest, SoundsNeedTheBeeperAndTheFlag) {
 TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
     ASSERT_TRUE(Hit(1, 2, 3));
-    EXPECT_EQ(host.measureCommand, ID_QUICK_PCS_PLANE);
-    EXPECT_EQ(measuring.State().requiredHits, 4);
+    EXPECT_EQ(session.command, ID_QUICK_PCS_PLANE);
+    EXPECT_EQ(session.requiredHits, 4);
     EXPECT_EQ(Hits(), 1);
 }
 
 TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     standOff = 0.2;
     ASSERT_TRUE(Hit(0.0, 0.0, 1.0, kPointIntermediate));
     EXPECT_EQ(Hits(), 0);
@@ -214,8 +211,8 @@ TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
 }
 
 TEST_F(HitEntryTest, CancelOnTheIpQuestionDropsTheFirstHitOfAPath) {
-    host.measureCommand = ID_MEASURE_CIRCLE;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     host.dccSetting = 1;
     host.ipTest = true;
     host.yes = false;
@@ -238,29 +235,29 @@ TEST_F(HitEntryTest, AnIpWithoutACommandIsTaught) {
 }
 
 TEST_F(HitEntryTest, OvalSlotPromptNamesTheRadiusHit) {
-    host.measureCommand = 441;
-    measuring.State().requiredHits = 6;
-    host.hitCount = 4;
+    session.command = 441;
+    session.requiredHits = 6;
+    session.hitsTaken = 4;
     entry.ShowRadiusHitPrompt();
     EXPECT_EQ(host.prompts.back(), "Measure Oval/Slot [ Rad 2 (2/3) ]");
     EXPECT_EQ(host.remaining, 2);
 }
 
 TEST_F(HitEntryTest, EndFeatureWaitsForAllHitsOfAFourPointIntersect) {
-    host.measureCommand = ID_FOUR_POINT_INTERSECT;
-    measuring.State().requiredHits = 4;
+    session.command = ID_FOUR_POINT_INTERSECT;
+    session.requiredHits = 4;
     AddHit(1, 1, 1);
     AddHit(2, 2, 2);
     entry.OnEndFeature();
     EXPECT_EQ(Hits(), 2);
-    EXPECT_EQ(host.measureCommand, ID_FOUR_POINT_INTERSECT);
+    EXPECT_EQ(session.command, ID_FOUR_POINT_INTERSECT);
 }
 
 TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
     EXPECT_EQ(measuring.OnPointCommand(40011), 1);
     EXPECT_EQ(systemState.approachDir1, '2');
-    EXPECT_EQ(host.measureCommand, ID_MEASURE_POINT);
-    EXPECT_EQ(measuring.State().requiredHits, 1);
+    EXPECT_EQ(session.command, ID_MEASURE_POINT);
+    EXPECT_EQ(session.requiredHits, 1);
     const CString expected = CString("Measure ") + " -Z Point";
     EXPECT_NE(std::find(host.prompts.begin(), host.prompts.end(), expected), host.prompts.end());
 
@@ -275,14 +272,14 @@ TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
     EXPECT_EQ(systemState.workingPlane, '4');
 
     host.padKey = 'E';
-    host.measureCommand = 0;
+    session.command = 0;
     EXPECT_EQ(measuring.OnPointCommand(40014), 1);
     EXPECT_EQ(host.posted, std::vector<UINT>{239});
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(session.command, 0);
 
     host.padResult = -1;
     EXPECT_EQ(measuring.OnPointCommand(40012), 1);
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(session.command, 0);
 
     EXPECT_EQ(measuring.OnPointCommand(12345), 0);
     host.stylusType = -1;
@@ -311,8 +308,8 @@ TEST_F(HitEntryTest, AutoBoxClosesTheCircleWhenAHitNoLongerFits) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = ID_AUTO_FEATURE;
-        measuring.State().requiredHits = 999;
+        session.command = ID_AUTO_FEATURE;
+        session.requiredHits = 999;
         measuring.State().candidateBits = 4;
         for (int n = 0; n < 4; ++n) AddHit(10.0 * std::cos(n * kPi / 2), 10.0 * std::sin(n * kPi / 2), 0.0);
         ASSERT_TRUE(Hit(c.distance * std::cos(kPi / 4), c.distance * std::sin(kPi / 4), 0.0)) << c.distance;
@@ -333,8 +330,8 @@ TEST_F(HitEntryTest, AutoBoxClosesTheLineBeyondATenthOfAnInch) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = ID_AUTO_FEATURE;
-        measuring.State().requiredHits = 999;
+        session.command = ID_AUTO_FEATURE;
+        session.requiredHits = 999;
         measuring.State().candidateBits = 2;
         systemState.approachDir1 = '1';
         systemState.machineFlags = CMMflags::AutoDirectionAvailable;  // the projection plane follows the hits

@@ -13,7 +13,7 @@ protected:
         HighestPcsSlot = 9;
         CurrentPcsSlot = 9;
         PcsNumberCounter = 1;
-        currentHitList = NewHitList(2);
+        TakeHits(host.session, 2);
         host.programFileName = Inspection("running.OVK");
         host.displayPath = host.programFileName;
         host.askFileName = 0;
@@ -27,13 +27,13 @@ protected:
         bool hits;
     };
     Snapshot Take() const {
-        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName, currentHitList != nullptr};
+        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName, host.session.HasHits()};
     }
     void ExpectUnchanged(const Snapshot& s) const {
         EXPECT_EQ(StoreProgramImage(host), s.image);
         EXPECT_EQ(systemState.generalFlags.GetWord(), s.modes);
         EXPECT_EQ(host.programFileName, s.name);
-        EXPECT_EQ(currentHitList != nullptr, s.hits);
+        EXPECT_EQ(host.session.HasHits(), s.hits);
     }
     void ExpectFreshProgram() const {
         const MainObject* program = host.GetProgramObject(1);
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(program->dirty, 0);
         EXPECT_EQ(CurrentPcsSlot, 0);
         EXPECT_EQ(HighestPcsSlot, 8);
-        EXPECT_EQ(currentHitList, nullptr);
+        EXPECT_FALSE(host.session.HasHits());
     }
 };
 }  // namespace

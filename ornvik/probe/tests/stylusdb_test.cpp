@@ -514,7 +514,7 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         StylusDb db;
         FillTwo(db);
         db.FindStylus(2)->qualType = c.type;
-        host.measureCommand = c.command;
+        host.session.command = c.command;
         SetFeatureHost(&host);
         systemState.hardProbeSupport = c.hardProbe;
         double out[3] = {0, 0, 0};
