@@ -130,7 +130,9 @@ public:
     double GetMachineRotary() const override { return m_dMachineRotary; }
     double GetCurrentStylusRadius() const override;
     void GetStylusTipOffset(int stylus, double out[3]) const override;
+    bool WobbleSystemAvailable() const override;
     void RotateAboutWobbleAxis(double t[3], double degrees) const override;
+    void RefusePath(UINT messageId) override;
     void UncompensateTarget(double& x, double& y, double& z) const override;
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
     void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }

@@ -378,10 +378,18 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
     if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
+// The rotary-axis coordinate system (the wobble command) is not built: a path that needs it is refused.
+bool MainWnd::WobbleSystemAvailable() const { return false; }
+
+// Never called while the wobble system is not available.
 void MainWnd::RotateAboutWobbleAxis(double*, double) const {}
+
+void MainWnd::RefusePath(UINT messageId) { ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
     CompensateMachineTarget(m_nCompMode, m_dAxisComp, linearComp, x, y, z);
 }
 
+// The clearance coordinate systems and their manager are not built: no program here names one, and a
+// gauge point that does keeps its stored position.
 const view_tp* MainWnd::FindClearanceCs(int, std::int16_t&) const { return nullptr; }
