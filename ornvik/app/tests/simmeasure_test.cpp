@@ -2,6 +2,7 @@
 // plane, sphere, cylinder and cone by a DCC measuring move through the real table control with the
 // simulated machine's hits back through its Point event, the features in the part program, and the
 // program saved and opened again.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 #include "framework/core/paths.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
@@ -325,4 +327,58 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     m_frame->programFileName = path;
     Command(ID_FILE_REOPEN);
     EXPECT_EQ(Signature(m_frame->GetProgramObject(1)), measured);
+}
+
+TEST_F(SimMeasureTest, RecoveringTheReferenceSphereFitsItByDccMovesAndShiftsTheBallStyli) {
+    StylusDb& db = TheStylusDb();
+    const double stale[3] = {4.0, 4.0, 5.9};  // the sphere has been moved 0.1 up since
+    db.SetRefSphereCentre(stale);
+    auto* ball = new Stylus_tp;
+    ball->id = 2;
+    ball->qualType = 0;
+    ball->diameter = kBallDiameter;
+    ball->offset[0] = 4.0, ball->offset[1] = 4.5, ball->offset[2] = 5.0;
+    ASSERT_TRUE(db.AddOrReplace(ball));
+    auto* cylinder = new Stylus_tp;
+    cylinder->id = 3;
+    cylinder->qualType = 2;
+    cylinder->offset[2] = 5.0;
+    ASSERT_TRUE(db.AddOrReplace(cylinder));
+    const int features = FeatureCount();
+
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    Command(ID_RECOVER_REF_SPHERE);
+    ASSERT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
+    ASSERT_EQ(m_frame->session.requiredHits, 5);
+    const Vec sphereCentre{4.0, 4.0, 6.0};
+    const double tag = 1.0 + 0.0001 + 0.000001;
+    for (const Vec& d : {Vec{0, 0, 1}, Vec{1, 0, 0.3}, Vec{0, 1, 0.3}, Vec{-1, 0, 0.3}, Vec{0, -1, 0.3}}) {
+        const Vec u = Unit(d);
+        ASSERT_TRUE(Probe({sphereCentre + 0.7 * u, sphereCentre + 0.4 * u}, tag));
+    }
+
+    double centre[3];
+    db.GetRefSphereCentre(centre);
+    EXPECT_NEAR(centre[0], 4.0, 2 * kNoise + kSlack);
+    EXPECT_NEAR(centre[1], 4.0, 2 * kNoise + kSlack);
+    EXPECT_NEAR(centre[2], 6.0, 2 * kNoise + kSlack);
+    const Stylus_tp* reference = db.FindStylus(1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(reference->offset[k], centre[k]) << "the reference sits on the sphere";
+    EXPECT_NEAR(db.FindStylus(2)->offset[2], 5.0 + (centre[2] - 5.9), 1e-12) << "a ball stylus moves with the sphere";
+    EXPECT_NEAR(db.FindStylus(2)->offset[0], centre[0], 1e-12);
+    EXPECT_EQ(db.FindStylus(3)->offset[2], 5.0) << "a cylinder stylus keeps its offset";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), AfxLoadString(791)), messages.end());
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_FALSE(m_frame->session.HasHits());
+    EXPECT_EQ(FeatureCount(), features) << "no feature takes the hits";
+
+    StylusDb saved;
+    ASSERT_TRUE(saved.Load());
+    double stored[3];
+    saved.GetRefSphereCentre(stored);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(stored[k], centre[k]) << "the database was saved";
 }
