@@ -112,6 +112,88 @@ TEST_F(CommandTest, PlanePromptHoldsTwoBlanksAfterMeasure) {
     EXPECT_EQ(host.prompts.back(), "Measure  +Z Plane");
 }
 
+TEST_F(CommandTest, ACommandWhoseRoleIsNotAvailableIsRefusedAndStartsNothing) {
+    struct Case {
+        bool FakeMeasureHost::*role;
+        int command;
+        UINT message;
+    } cases[] = {
+        {&FakeMeasureHost::stylusSetup, ID_QUALIFY_BALL, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::stylusSetup, ID_QUALIFY_VIDEO, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::stylusSetup, ID_RACK_LINE, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::vectorPoints, ID_VECTOR_IJK_SCAN, kIdsVectorPointsNotAvailable},
+        {&FakeMeasureHost::scans, ID_PROBE_SCAN, kIdsScansNotAvailable},
+        {&FakeMeasureHost::featureAids, ID_AUTO_FEATURE, kIdsFeatureAidNotAvailable},
+        {&FakeMeasureHost::featureAids, ID_QUICK_PCS_PLANE, kIdsFeatureAidNotAvailable},
+    };
+    for (const Case& c : cases) {
+        host.*c.role = false;
+        host.messageIds.clear();
+        session.command = 0;
+        AddHit(1, 2, 3);
+        EXPECT_FALSE(measuring.IsAvailable(c.command)) << c.command;
+        measuring.OnMeasure(c.command);
+        EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.command;
+        EXPECT_EQ(session.command, 0) << c.command;
+        EXPECT_EQ(session.HitCount(), 1) << "the hits of the feature in hand stay " << c.command;
+        EXPECT_TRUE(host.handedOn.empty()) << c.command;
+        host.*c.role = true;
+        EXPECT_TRUE(measuring.IsAvailable(c.command)) << c.command;
+        session.ClearHits();
+    }
+    host.stylusSetup = false;
+    EXPECT_TRUE(measuring.IsAvailable(ID_RECOVER_REF_SPHERE)) << "the measuring code recovers the sphere itself";
+    EXPECT_EQ(measuring.NotAvailableMessage(ID_MEASURE_CIRCLE), 0u);
+}
+
+TEST_F(CommandTest, CompletionHandsEachCommandToItsCompleter) {
+    struct Case {
+        int command;
+        int hits;
+        const char* prompt;  // null: the idle prompt
+        CString handedOn;
+        bool stepCompleted;
+    } cases[] = {
+        {ID_QUALIFY_BALL_PAGE, 5, "Qualify Stylus (Ball)", "qualify", true},
+        {ID_QUALIFY_BALL_PAGE, 4, "Qualify Stylus (Ball)", "", false},
+        {ID_MEASURE_REQUALIFY, 1, "Re-Qualify Stylus ( Ball )", "", false},
+        {ID_TOUCH_SCAN, 0, nullptr, "scan", false},
+        {ID_RACK_PLANE, 1, "Measure  3D Plane", "", false},
+        {ID_SCAN_CAPTURE_POINTS, 2, nullptr, "", false},
+        {ID_DIGITIZE_POINTS, 0, "Digitized Point Cloud", "", false},
+    };
+    for (const Case& c : cases) {
+        host.handedOn.clear();
+        host.prompts.clear();
+        host.stepsCompleted = 0;
+        systemState.approachDir1 = '5';
+        session.command = c.command;
+        session.requiredHits = 5;
+        session.ClearHits();
+        for (int i = 0; i < c.hits; ++i) AddHit(i, 0, 0);
+        EXPECT_EQ(measuring.CompleteFeature(), 1);
+        EXPECT_EQ(session.command, c.command) << c.command;
+        EXPECT_EQ(host.handedOn.empty() ? CString() : host.handedOn.back(), c.handedOn) << c.command;
+        EXPECT_EQ(host.stepsCompleted, c.stepCompleted ? 1 : 0) << c.command;
+        if (c.command == ID_TOUCH_SCAN) {
+            EXPECT_TRUE(host.prompts.empty()) << "the scan takes over at once";
+            continue;
+        }
+        ASSERT_FALSE(host.prompts.empty()) << c.command;
+        EXPECT_EQ(host.prompts.back(), c.prompt ? CString(c.prompt) : CString()) << c.command;
+    }
+}
+
+TEST_F(CommandTest, AQualificationKeepsTheRemainingHitsItShowed) {
+    session.command = ID_QUALIFY_BALL_PAGE;
+    session.requiredHits = 5;
+    for (int i = 0; i < 5; ++i) AddHit(i, 0, 0);
+    measuring.CompleteFeature();
+    EXPECT_TRUE(measuring.State().qualificationCompleted);
+    EXPECT_EQ(host.remaining, 5) << "set before the qualification ran, not reset after it";
+    EXPECT_FALSE(session.HasHits());
+}
+
 // Hits on a plane with every other one 0.0006 above and below: flat by 0.0012.
 class FormLimitTest : public MeasureTest {
 protected:

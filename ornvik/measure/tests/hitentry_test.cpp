@@ -1,5 +1,7 @@
 #include <map>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/machine/comp/machinecomp.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -189,6 +191,62 @@ TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     EXPECT_EQ(session.command, ID_QUICK_PCS_PLANE);
     EXPECT_EQ(session.requiredHits, 4);
     EXPECT_EQ(Hits(), 1);
+}
+
+TEST_F(HitEntryTest, TheQuickPcsAndAutoCloseStartOnlyWhereTheirCompletionIsBuilt) {
+    host.featureAids = false;
+    systemState.machineFlags = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
+    ASSERT_TRUE(Hit(1, 2, 3));
+    EXPECT_EQ(session.command, 0);
+    EXPECT_EQ(Hits(), 0) << "a hit without a command is dropped";
+    EXPECT_TRUE(host.messageIds.empty()) << "no message at every hit";
+}
+
+TEST_F(HitEntryTest, TheReferenceSphereIsFittedAgainOrLeftAsItWasWhenNoSphereFits) {
+    const double sphere[3] = {10.0, 20.0, -4.5}, r = 0.6;
+    const double dirs[5][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -0.6, 0.8}};
+    struct Case {
+        bool fits;
+        UINT message;
+    } cases[] = {{false, kIdsUnwellDefinedSphere}, {true, 791}};
+    ASSERT_TRUE(AfxEnsureFolder(StylusDb::SystemFolder())) << "the database is saved there";
+    for (const Case& c : cases) {
+        std::vector<CString> boxes;
+        CModalResponderScope answer([&](CModalRequest& m) {
+            boxes.push_back(m.text);
+            return INT_PTR(IDOK);
+        });
+        StylusDb& db = TheStylusDb();
+        double before[3];
+        db.GetRefSphereCentre(before);
+        host.messageIds.clear();
+        session.command = ID_RECOVER_REF_SPHERE;
+        session.requiredHits = 5;
+        for (const auto& d : dirs) {
+            const double at[3] = {sphere[0] + r * d[0], sphere[1] + r * d[1], sphere[2] + r * d[2]};
+            ASSERT_TRUE(c.fits ? Hit(at[0], at[1], at[2]) : Hit(1.0, 1.0, 1.0));
+        }
+        double after[3];
+        db.GetRefSphereCentre(after);
+        EXPECT_EQ(session.command, 0) << c.fits;
+        EXPECT_FALSE(session.HasHits()) << c.fits;
+        EXPECT_TRUE(host.output.empty()) << "no feature " << c.fits;
+        if (!c.fits) {
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message});
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(after[k], before[k]);
+            EXPECT_EQ(db.FindStylus(7)->offset[2], -4.0);
+            continue;
+        }
+        EXPECT_EQ(boxes, std::vector<CString>{AfxLoadString(c.message)});
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(after[k], sphere[k], 1e-6);
+        EXPECT_NEAR(db.FindStylus(7)->offset[2], -4.0 + 0.5, 1e-6) << "moved with the sphere";
+        EXPECT_EQ(db.FindStylus(1)->offset[2], after[2]) << "the reference sits on it";
+        StylusDb saved;
+        ASSERT_TRUE(saved.Load());
+        double stored[3];
+        saved.GetRefSphereCentre(stored);
+        EXPECT_EQ(stored[2], after[2]) << "the database was saved";
+    }
 }
 
 TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
