@@ -293,7 +293,7 @@ TEST_F(HitEntryTest, AnIpWithoutACommandIsTaught) {
 }
 
 TEST_F(HitEntryTest, OvalSlotPromptNamesTheRadiusHit) {
-    session.command = 441;
+    session.command = ID_OVAL_SLOT;
     session.requiredHits = 6;
     session.hitsTaken = 4;
     entry.ShowRadiusHitPrompt();
@@ -312,7 +312,7 @@ TEST_F(HitEntryTest, EndFeatureWaitsForAllHitsOfAFourPointIntersect) {
 }
 
 TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
-    EXPECT_EQ(measuring.OnPointCommand(40011), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Z), 1);
     EXPECT_EQ(systemState.approachDir1, '2');
     EXPECT_EQ(session.command, ID_MEASURE_POINT);
     EXPECT_EQ(session.requiredHits, 1);
@@ -320,28 +320,28 @@ TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
     EXPECT_NE(std::find(host.prompts.begin(), host.prompts.end(), expected), host.prompts.end());
 
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
-    EXPECT_EQ(measuring.OnPointCommand(40011), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Z), 1);
     EXPECT_EQ(systemState.approachDir1, 'E');
     systemState.machineFlags = 0;
 
     host.padKey = '4';
-    EXPECT_EQ(measuring.OnPointCommand(40014), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_3D), 1);
     EXPECT_EQ(systemState.approachDir1, 'C');
     EXPECT_EQ(systemState.workingPlane, '4');
 
     host.padKey = 'E';
     session.command = 0;
-    EXPECT_EQ(measuring.OnPointCommand(40014), 1);
-    EXPECT_EQ(host.posted, std::vector<UINT>{239});
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_3D), 1);
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_TARGET_ENTRY});
     EXPECT_EQ(session.command, 0);
 
     host.padResult = -1;
-    EXPECT_EQ(measuring.OnPointCommand(40012), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_IR), 1);
     EXPECT_EQ(session.command, 0);
 
     EXPECT_EQ(measuring.OnPointCommand(12345), 0);
     host.stylusType = -1;
-    EXPECT_EQ(measuring.OnPointCommand(40009), 0);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Y), 0);
     EXPECT_EQ(host.messageIds.back(), kIdsNoQualifiedStylus);
 }
 
@@ -350,7 +350,7 @@ TEST_F(HitEntryTest, PointCommandInARunNamesTheStep) {
     step.featureNumber = 12;
     masterStep = &step;
     autoRunActive = 1;
-    measuring.OnPointCommand(40009);
+    measuring.OnPointCommand(ID_POINT_MINUS_Y);
     bool found = false;
     for (const CString& p : host.prompts) found = found || (p.size() > 5 && p.substr(p.size() - 5) == " {12}");
     EXPECT_TRUE(found);

@@ -27,7 +27,8 @@ protected:
         bool hits;
     };
     Snapshot Take() const {
-        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName, host.session.HasHits()};
+        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName,
+                host.session.HasHits()};
     }
     void ExpectUnchanged(const Snapshot& s) const {
         EXPECT_EQ(StoreProgramImage(host), s.image);
@@ -132,7 +133,7 @@ TEST_F(FileNewTest, OnlyAChangedProgramOfFileNewIsAskedAbout) {
     EXPECT_EQ(host.fastStarts, 1);
     host.fastStartLeaves = true;
     EXPECT_EQ(OnFileNew(host), 0);
-    EXPECT_EQ(host.posted, std::vector<UINT>{57665});
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_APP_EXIT});
     EXPECT_EQ(host.reportHeaderDialogs, 4);
 }
 
@@ -164,7 +165,7 @@ TEST_F(FileNewTest, TheProgramResetEmptiesTheProgramBeforeItsFreshStart) {
     ExpectFreshProgram();
     EXPECT_TRUE(boxes.empty());
     // The safe stage is required and not reached: the program-ready window.
-    EXPECT_EQ(host.posted, std::vector<UINT>{2786});
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_PROGRAM_READY});
 }
 
 TEST_F(FileNewTest, TheBackOffDistanceIsSentNotTheTraverseSpeed) {

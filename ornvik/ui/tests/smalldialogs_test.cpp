@@ -121,7 +121,7 @@ TEST_F(SmallDialogTest, MeasureButtonsSendTheirCommandsToTheMainWindow) {
     EXPECT_FALSE(bar.GetButton(1).HasBitmaps());
     PressButton(&bar, ID_MEASURE_CIRCLE);
     PressButton(&bar, ID_MEASURE_CONE);
-    EXPECT_EQ(owner.commands, (std::vector<UINT>{10054, 10062}));
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_MEASURE_CIRCLE, ID_MEASURE_CONE}));
     owner.DestroyWindow();
 }
 
