@@ -110,6 +110,13 @@ void CMeasuring::SetRemaining(int count) {
     m_host.SetRemainingHits(count);
 }
 
+void CMeasuring::Measured(FeatureSource& source, char method) {
+    source.slot = CurrentPcsSlot;
+    source.method = method;
+    source.flags = &systemState.generalFlags;
+    source.session = &m_session;
+}
+
 double CMeasuring::TipRadius() const { return m_host.GetCurrentStylusType() < 0 ? 0.0 : m_host.GetCurrentTipRadius(); }
 
 bool CMeasuring::AutoDirection() const { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
@@ -318,10 +325,9 @@ void CMeasuring::CreateDigitizedPointsFeature() {
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     const double zero[3] = {0.0, 0.0, 0.0};
     CloudParams p;
+    Measured(p, 'M');
     p.location = p.point = zero;
     p.approach = p.plane = '5';
-    p.flags = &systemState.generalFlags;
-    p.session = &m_session;
     ent_tp* record = AddFeature(features, NewCloudFeature(features, p));
     if (!record) return;
     m_host.OutputFeature(record);

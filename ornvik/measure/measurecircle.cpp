@@ -116,15 +116,12 @@ int CMeasuring::MeasurePoint(char method) {
     ent_tp* record = nullptr;
     CFeatureHost& features = m_host.GetFeatureHost();
     PointParams p;
+    Measured(p, method);
     p.raw = raw;
     p.location = pcs;
     p.compensated = machine;
     p.direction = nominal;
-    p.slot = CurrentPcsSlot;
-    p.method = method;
     p.approach = p.plane = '5';
-    p.flags = &flags;
-    p.session = &m_session;
     double n[3];
     if (method == 'M') {
         if (IsAxisCode(direction)) {
@@ -240,13 +237,10 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         systemState.secondPlane = axis;
     }
     LinePlaneParams p;
+    Measured(p, method);
     p.first = e1;
     p.second = e2;
     p.location = intercept;
-    p.slot = CurrentPcsSlot;
-    p.method = method;
-    p.flags = &systemState.generalFlags;
-    p.session = &m_session;
     ent_tp* record = AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
     if (record) m_host.OutputFeature(record);
     if (autoRunActive <= 0) m_host.StartPointDwell();
@@ -317,6 +311,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         }
     }
     CircleParams p;
+    Measured(p, method);
     VecCopy(p.location, pcs, 3);
     VecCopy(p.centre, centre, 3);
     Set3(p.normal, 0.0, 0.0, 1.0);
@@ -324,12 +319,8 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     p.startAngle = start;
     p.sweepAngle = end;
     p.blockValue = std::int16_t(blockValue);
-    p.slot = CurrentPcsSlot;
     p.sizeMode = GetSizeReportMode();
-    p.method = method;
     p.plane = systemState.workingPlane;
-    p.flags = &systemState.generalFlags;
-    p.session = &m_session;
     p.approach = 'C';
     p.kind = command == ID_THREAD_LOCATION ? kKindThread : kKindCircle;
     ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);

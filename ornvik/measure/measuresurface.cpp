@@ -68,12 +68,9 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     systemState.secondPlane = axis;
     systemState.workingPlane = axis;
     LinePlaneParams p;
+    Measured(p, method);
     p.first = p.location = point;
     p.second = normal;
-    p.slot = CurrentPcsSlot;
-    p.method = method;
-    p.flags = &systemState.generalFlags;
-    p.session = &m_session;
     ent_tp* record = AppendRecord(NewPlaneFeature(m_host.GetFeatureHost(), p), !m_host.IsAutoFeatureMode(), method,
                                   recordSources);
     if (record && method == 'F') record->plane = '5';
@@ -108,15 +105,12 @@ int CMeasuring::MeasureSphere(char method) {
     McsToPcs(pcs, centre, CurrentPcsSlot, 1);
     systemState.workingPlane = systemState.secondPlane;
     SphereParams p;
+    Measured(p, method);
     p.centre = centre;
     p.location = pcs;
     p.radius = radius;
-    p.slot = CurrentPcsSlot;
     p.sizeMode = GetSizeReportMode();
-    p.method = method;
-    p.flags = &systemState.generalFlags;
     p.plane = '5';
-    p.session = &m_session;
     ent_tp* record = AppendRecord(NewSphereFeature(m_host.GetFeatureHost(), p), true, method, false);
     m_host.EndAveraging();
     FinishFeature(record, true);
@@ -176,16 +170,13 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     const char axisPlane = AxisPlane(b, a, pierce);
     systemState.workingPlane = systemState.secondPlane;
     CylinderParams p;
+    Measured(p, method);
     p.axisStart = bottom;
     p.axisEnd = top;
     p.location = pierce;
     p.radius = radius;
-    p.slot = CurrentPcsSlot;
-    p.method = method;
     p.sizeMode = sizeCode;
-    p.flags = &systemState.generalFlags;
     p.plane = axisPlane;
-    p.session = &m_session;
     ent_tp* record = AppendRecord(NewCylinderFeature(m_host.GetFeatureHost(), p), true, method, recordSources);
     if (record && autoRunActive <= 0) {
         if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
@@ -240,18 +231,15 @@ int CMeasuring::MeasureCone(char method) {
     }
     const double degrees = angle * 180.0 / std::numbers::pi;
     ConeParams cone;
+    Measured(cone, method);
     cone.axisStart = farEnd;
     cone.axisEnd = nearEnd;
     cone.location = pierce;
     cone.radius1 = farRadius;
     cone.radius2 = nearRadius;
-    cone.slot = CurrentPcsSlot;
     cone.sizeMode = GetSizeReportMode();
-    cone.method = method;
-    cone.flags = &systemState.generalFlags;
     cone.plane = axisPlane;
     cone.angleDegrees = degrees;
-    cone.session = &m_session;
     ent_tp* record = AppendRecord(NewConeFeature(m_host.GetFeatureHost(), cone), true, method, false);
     FinishFeature(record, true);
     return 0;

@@ -7,6 +7,7 @@
 #include "measurestate.h"
 
 class CMeasureSession;
+struct FeatureSource;
 
 class CMeasuring {
 public:
@@ -94,6 +95,8 @@ private:
     bool ChoosePlane();
 
     void SetRemaining(int count);
+    // A routine's feature: in the current system, with the current modes and the session's hits.
+    void Measured(FeatureSource& source, char method);
     int RequiredHitsFor(int command, int& minimum, bool& fromShapeSetting) const;
     bool AskRequiredHits(int minimum);
     bool ChooseDirection(UINT command);
