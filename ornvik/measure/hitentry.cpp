@@ -122,7 +122,8 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         m_session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
         m_session.command = ID_QUICK_PCS_PLANE;
     }
-    if (idle && m_session.command == 0 && AutoDirection() && Recognition() && m_measuring.IsAvailable(ID_AUTO_FEATURE)) {
+    if (idle && m_session.command == 0 && AutoDirection() && Recognition() &&
+        m_measuring.IsAvailable(ID_AUTO_FEATURE)) {
         m_host.ShowAutoBoxBar();
         m_measuring.State().recognitionReset = false;
         m_session.requiredHits = 999;

@@ -87,13 +87,14 @@ Role RoleOf(int c) {
         IsOneOf(c, {ID_AUTO_CALIBRATE_START, ID_RACK_PLANE, ID_RACK_LINE, ID_RACK_POINT, ID_RACK_FRAME, ID_RACK_NEXT}))
         return Role::StylusSetup;
     if (IsOneOf(c, {ID_VECTOR_POINT_DCC_HIT, ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_TARGETED_DCC,
-                    ID_VECTOR_POINT_MANUAL_HIT, ID_VECTOR_DRIVE_TARGET, ID_VECTOR_DRIVE_APPROACH, ID_VECTOR_DRIVE_NORMAL,
-                    ID_VECTOR_POINT_NOMINAL, ID_VECTOR_POINT_TARGETED, ID_VECTOR_POINT_SEARCH}))
+                    ID_VECTOR_POINT_MANUAL_HIT, ID_VECTOR_DRIVE_TARGET, ID_VECTOR_DRIVE_APPROACH,
+                    ID_VECTOR_DRIVE_NORMAL, ID_VECTOR_POINT_NOMINAL, ID_VECTOR_POINT_TARGETED,
+                    ID_VECTOR_POINT_SEARCH}))
         return Role::VectorPoints;
     if (IsOneOf(c, {ID_SCAN_FROM_3_OCLOCK, ID_DATA_CLOUD_SCAN, ID_RADIAL_CONTOUR_CAPTURE, ID_SCAN_CAPTURE_POINTS,
                     ID_PROBE_SCAN, ID_SCAN_CORNERS, ID_TOUCH_SCAN, ID_LINE_SCAN_FEATURE, ID_LINE_SCAN, ID_RADIUS_SCAN,
-                    ID_RADIAL_SCAN, ID_SURFACE_TRACER, ID_SURFACE_TRACING_2D, ID_CAPTURE_LINE_END, ID_CAPTURE_LINE_START,
-                    ID_RADIAL_CONTOUR_SCAN, ID_PROBE_LOWER_Z, ID_EXCLUSION_ZONE_POINTS}))
+                    ID_RADIAL_SCAN, ID_SURFACE_TRACER, ID_SURFACE_TRACING_2D, ID_CAPTURE_LINE_END,
+                    ID_CAPTURE_LINE_START, ID_RADIAL_CONTOUR_SCAN, ID_PROBE_LOWER_Z, ID_EXCLUSION_ZONE_POINTS}))
         return Role::Scans;
     if (IsOneOf(c, {ID_AUTO_FEATURE, ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, ID_OVAL_SLOT, ID_BALL_BAR, ID_ONE_STEP_PCS,
                     ID_QUICK_PCS_PLANE, ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, ID_QUICK_PCS_POINT3, ID_INSPECT_CAD,
@@ -127,8 +128,10 @@ bool CMeasuring::IsQualifyCommand(int command, char kind) {
         return IsOneOf(command, {ID_QUALIFY_VIDEO, ID_MEASURE_REQUALIFY, ID_QUALIFY_GAUSS_1, ID_QUALIFY_GAUSS_2,
                                  ID_DIGITIZE_REF_SPHERE, ID_AUTO_CALIBRATE_START, ID_RECOVER_REF_SPHERE}) ||
                (command >= ID_QUALIFY_BALL && command <= ID_QUALIFY_TAPER_MULTI);
-    case 'B': return command == ID_DIGITIZE_REF_SPHERE || (command >= ID_QUALIFY_BALL && command <= ID_QUALIFY_BALL_MULTI);
-    case 'C': return command == ID_QUALIFY_VIDEO || (command >= ID_QUALIFY_CYLINDER && command <= ID_QUALIFY_CYLINDER_MULTI);
+    case 'B':
+        return command == ID_DIGITIZE_REF_SPHERE || (command >= ID_QUALIFY_BALL && command <= ID_QUALIFY_BALL_MULTI);
+    case 'C':
+        return command == ID_QUALIFY_VIDEO || (command >= ID_QUALIFY_CYLINDER && command <= ID_QUALIFY_CYLINDER_MULTI);
     case 'T': return command >= ID_QUALIFY_TAPER && command <= ID_QUALIFY_TAPER_MULTI;
     case 'G': return command == ID_QUALIFY_GAUSS_2;
     case 'V': return command == ID_QUALIFY_VIDEO;
@@ -198,7 +201,8 @@ bool CMeasuring::ChooseDirection(UINT command) {
         }
         return m_host.SelectFromNumberPad(layout, key) != -1;
     };
-    if (IsOneOf(c, {ID_MEASURE_POINT, ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT3})) {
+    if (IsOneOf(c, {ID_MEASURE_POINT, ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, ID_QUICK_PCS_POINT1,
+                    ID_QUICK_PCS_POINT3})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::PointDirection)) return false;
         UINT pointCommand = PointDirectionCommand(key);
@@ -207,14 +211,16 @@ bool CMeasuring::ChooseDirection(UINT command) {
         if (c == ID_QUICK_PCS_POINT1 || c == ID_QUICK_PCS_POINT3) m_session.command = c;
         return true;
     }
-    if (IsOneOf(c, {ID_RACK_PLANE, ID_RACK_LINE, ID_QUICK_PCS_PLANE, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI})) {
+    if (IsOneOf(c, {ID_RACK_PLANE, ID_RACK_LINE, ID_QUICK_PCS_PLANE, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI,
+                    ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::Direction)) return false;
         systemState.approachDir1 = key;
         systemState.workingPlane = 0;
         return true;
     }
-    if (c == ID_CIRCLE_GENERATOR || c == ID_MEASURE_CIRCLE || c == ID_MEASURE_CIRCLE_MULTI || (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
+    if (c == ID_CIRCLE_GENERATOR || c == ID_MEASURE_CIRCLE || c == ID_MEASURE_CIRCLE_MULTI ||
+        (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
         m_host.ShowPrompt(LoadResString(kIdsSelectSizeMethod));
         if (!pad(CMeasureHost::NumberPad::SizeMode)) return false;
         SetSizeReportMode(key);

@@ -241,7 +241,8 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     p.first = e1;
     p.second = e2;
     p.location = intercept;
-    ent_tp* record = AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
+    ent_tp* record =
+        AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
     if (record) m_host.OutputFeature(record);
     if (autoRunActive <= 0) m_host.StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());

@@ -311,7 +311,9 @@ ent_tp* NewLinePlaneFeature(CFeatureHost& host, std::int16_t kind, const LinePla
     return r;
 }
 
-ent_tp* NewPlaneFeature(CFeatureHost& host, const LinePlaneParams& p) { return NewLinePlaneFeature(host, kKindPlane, p); }
+ent_tp* NewPlaneFeature(CFeatureHost& host, const LinePlaneParams& p) {
+    return NewLinePlaneFeature(host, kKindPlane, p);
+}
 
 ent_tp* NewType65Feature(CFeatureHost& host, double angle, const double* location, char plane, std::int16_t slot,
                          int number, std::int16_t ref, const Bitflags* flags) {

@@ -188,8 +188,8 @@ protected:
             if (!Probe(t, tag)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
-                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken << ", DCC error "
-                              << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
+                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken
+                              << ", DCC error " << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
                 return nullptr;
             }
         EXPECT_EQ(FeatureCount(), before + 1);

@@ -108,7 +108,11 @@ TEST_F(SelectAxisTest, AnAxisButtonAnswersItsCodeAndCancelNone) {
         int button;
         char axis;
         bool zEnabled;
-    } cases[] = {{CSelectAxisDlg::IDC_AXIS_X, '6', false}, {CSelectAxisDlg::IDC_AXIS_Y, '9', false}, {IDCANCEL, 0, false}};
+    } cases[] = {
+        {CSelectAxisDlg::IDC_AXIS_X, '6', false},
+        {CSelectAxisDlg::IDC_AXIS_Y, '9', false},
+        {IDCANCEL, 0, false},
+    };
     for (const Case& c : cases) {
         CSelectAxisDlg dlg;
         dlg.SetupForFeature(p, none, '2', true);

@@ -505,7 +505,9 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         int command;
         BYTE hardProbe;
     } cases[] = {
-        {"stylus 0", 0, 0, false, 0, 0},     {"qualifying", 0, 2, true, 0, 0}, {"re-qualify", 0, 2, false, ID_MEASURE_REQUALIFY, 0},
+        {"stylus 0", 0, 0, false, 0, 0},
+        {"qualifying", 0, 2, true, 0, 0},
+        {"re-qualify", 0, 2, false, ID_MEASURE_REQUALIFY, 0},
         {"hard probe", 0, 2, false, 0, 1},   {"taper", 1, 2, false, 0, 0},     {"entered", 3, 2, false, 0, 0},
         {"video", 4, 2, false, 0, 0},        {"edge finder", 5, 2, false, 0, 0}, {"laser", 7, 2, false, 0, 0},
         {"pre-qual", 20, 2, false, 0, 0},    {"pre-qual 29", 29, 2, false, 0, 0}, {"none", -1, 2, false, 0, 0},
