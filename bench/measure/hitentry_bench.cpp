@@ -1,33 +1,24 @@
 // One measured hit through hit entry: axis-factor compensation, the tip offset of a stylus other than the
-// reference, the part coordinate system, the current-hit list. No sound, no logs, no taught path (a run),
+// reference, the part coordinate system, the measuring session. No sound, no logs, no taught path (a run),
 // and a command that completes nothing. Goal: under 2 microseconds a hit.
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/hitentry.h"
 #include "ornvik/measure/measuring.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
-#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/measure/tests/fakemeasurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 
 namespace {
-class BenchHost : public CFeatureHostStandIn, public CMeasureHost {
+// The measuring tests' host, keeping no log of the points.
+class BenchHost : public FakeMeasureHost {
 public:
-    CFeatureHost& GetFeatureHost() override { return *this; }
-    int GetCurrentStylusType() const override { return 0; }
     int GetCurrentStylusNumber() const override { return 7; }
-    double GetCurrentTipRadius() const override { return 0.0625; }
-    void OpenStylusManager() override {}
-    void ShowMessage(UINT) override {}
-    using CFeatureHostStandIn::ShowMessage;
-    bool AskYesNo(UINT) override { return false; }
-    void ShowPrompt(const CString&) override {}
-    void SetRemainingHits(int) override {}
-    int SelectFromNumberPad(NumberPad, char&) override { return -1; }
-    CMachineCompensation GetMachineCompensation() const override { return compensation; }
-    CMachineCompensation compensation;
+    void LogPointCaptured(int, double, double, double, double) override {}
 };
 
 Stylus_tp* MakeStylus(int id, double x, double y, double z) {
@@ -63,12 +54,13 @@ void BM_HitEntry(benchmark::State& state) {
     BenchHost host;
     host.compensation.axisFactors[0] = 1.0001;
     host.compensation.axisFactors[1] = 0.9999;
-    host.measureCommand = 288;  // completes nothing
+    host.tipRadius = 0.0625;
+    host.session.command = ID_VECTOR_DRIVE_TARGET;  // completes nothing
+    host.session.requiredHits = 1 << 30;
     systemState.beeperOn = 0;
     systemState.logFlags.SetWord(0);
     autoRunActive = 1;
-    CMeasuring measuring(host);
-    measuring.State().requiredHits = 1 << 30;
+    CMeasuring measuring(host, host.session);
     CHitEntry entry(host, measuring);
 
     double x = 0.0;
@@ -77,12 +69,11 @@ void BM_HitEntry(benchmark::State& state) {
         benchmark::DoNotOptimize(entry.OnPoint(1.0 + x, 2.0, 3.0, 0.0, kPointMeasured, 0.0, 0.0, 0.0, -1.0));
         x += 1e-6;
         if (++n == 4096) {  // keep the list the size of a large feature
-            while (!currentHitList->IsEmpty()) delete currentHitList->RemoveHead();
+            host.session.ClearHits();
             n = 0;
         }
     }
     state.SetItemsProcessed(state.iterations());
-    DeleteObList(&currentHitList, 'H');
     autoRunActive = 0;
     CurrentPcsSlot = HighestPcsSlot = 0;
     db.Reset();

@@ -1,14 +1,13 @@
 #include "cmdintercept.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
+#include "ornvik/model/commandids.h"
 
 IMPLEMENT_DYNAMIC(CCmdIntercept, CDialog)
 
 CCmdIntercept* cmdIntercept = nullptr;
 
 namespace {
-constexpr UINT kToggleCommand = 2530;
-
 const CDialogTemplateRegistration kTemplate(
     {CCmdIntercept::IDD,
      "Ornvik - DCC Command Intercept",
@@ -68,7 +67,7 @@ CString CCmdIntercept::GetLine(int index) const {
 }
 
 void CCmdIntercept::OnCancel() {
-    if (CWnd* owner = GetParent()) owner->PostMessage(WM_COMMAND, kToggleCommand, 0);
+    if (CWnd* owner = GetParent()) owner->PostMessage(WM_COMMAND, ID_CMD_INTERCEPT, 0);
 }
 
 void CCmdIntercept::OnSize(UINT nType, int cx, int cy) {

@@ -85,7 +85,7 @@ void CDccErrorDlg::CloseIfShown() {
 }
 
 void CDccErrorDlg::OnOK() {
-    if (m_bStopOnOk && m_pOwner) m_pOwner->PostMessage(WM_COMMAND, MainWnd::ID_STOP_AUTORUN, 0);
+    if (m_bStopOnOk && m_pOwner) m_pOwner->PostMessage(WM_COMMAND, ID_STOP_AUTORUN, 0);
     m_bShown = false;
     DestroyWindow();
 }

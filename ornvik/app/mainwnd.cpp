@@ -32,9 +32,6 @@ constexpr DWORD kResultListStyle = 0x50300909;
 constexpr int kManualHead = 3;
 constexpr int kMotorizedHead = 0;
 constexpr int kLaserExposureScale = 1000000;
-// The menu's qualification commands: the first two of each kind; the point commands with a direction.
-constexpr UINT kCmdBallQualify = 10015, kCmdCylinderQualify = 10019, kCmdTaperQualify = 10023;
-constexpr UINT kCmdPointDirFirst = 40009, kCmdPointDirLast = 40018;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
@@ -67,6 +64,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
     ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
     ON_COMMAND(ID_REQUALIFY, OnReQualify)
+    ON_UPDATE_COMMAND_UI(ID_REQUALIFY, OnUpdateReQualify)
     ON_COMMAND(ID_REQUAL_POS_ZONE, OnReQualPosZone)
     ON_COMMAND(ID_REQUAL_DIA_ZONE, OnReQualDiaZone)
     ON_COMMAND(ID_RECOVER_REF_SPHERE, OnRecoverRefSphere)
@@ -79,14 +77,15 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
-    ON_COMMAND_EX_RANGE(kCmdPoint, kCmdPoint, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdLine, kCmdConeMulti, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdDigitize, kCmdDigitize, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdBallQualify, kCmdBallQualify + 1, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdCylinderQualify, kCmdCylinderQualify + 1, OnMeasure)
-    ON_COMMAND_EX_RANGE(kCmdTaperQualify, kCmdTaperQualify + 1, OnMeasure)
-    ON_COMMAND_RANGE(kCmdPointDirFirst, kCmdPointDirLast, OnPointCommand)
-    ON_COMMAND_RANGE(kCmdAutoDirPoint, kCmdAutoDirPoint, OnPointCommand)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_BALL_AUTO, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER_2, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_TAPER, ID_QUALIFY_TAPER_2, OnMeasure)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_TAPER_MULTI, OnUpdateMeasure)
+    ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
+    ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
     ON_COMMAND(ID_END_FEATURE, OnEndFeature)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
@@ -112,7 +111,6 @@ MainWnd::~MainWnd() {
     }
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
-    if (currentHitList) DeleteObList(&currentHitList, 'H');
     AfxSetMainWndHooks(m_pPreviousHooks);
 }
 
@@ -275,6 +273,7 @@ std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const {
 
 CString MainWnd::GetStylusDbFileName() const { return StylusDb::GetFileName(); }
 
+// The program editor's Modify/Insert mode is not built: new features are always appended.
 bool MainWnd::IsInsertPositionActive() const { return false; }
 
 void MainWnd::ReloadMenu() {
@@ -327,6 +326,7 @@ void MainWnd::ShowPrompt(const CString& text) {
     if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
 }
 
+// The feature-profile window is not built: there is none to redraw.
 void MainWnd::RedrawProfiler() {}
 
 void MainWnd::ShowMessage(const CString& text) {
@@ -336,6 +336,7 @@ void MainWnd::ShowMessage(const CString& text) {
     box.DoModal();
 }
 
+// The results window's process-control zones are not built: no zone is shown yet.
 void MainWnd::RecordZone(int) {}
 
 void MainWnd::SetCaption(const CString& text) { SetWindowText(text.c_str()); }

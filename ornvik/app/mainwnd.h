@@ -18,6 +18,7 @@
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/measure/probesound.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/ui/tavsdream.h"
 #include "graphicwin.h"
@@ -59,50 +60,10 @@ public:
     enum ToolBarIndex { TB_GRAPHIC, TB_CADEDIT, TB_PCS, TB_FEATURES, TB_CONSTRUCT, TB_AUTORUN, TB_EDIT, TB_COUNT };
     static constexpr UINT kToolBarIds[TB_COUNT] = {879, 2435, 308, 310, 312, 314, 316};
     static constexpr const char* kBarStateName = "Default Menu Settings";
-    // Commands handled here.
-    enum : UINT {
-        ID_APP_EXIT = 57665,
-        ID_VIEW_LOG_FILE = 2809,
-        ID_SELECT_LOGGING_METHOD = 2810,
-        ID_VIEW_BOTH = 230,
-        ID_VIEW_RESULTS_ONLY = 40222,
-        ID_ZERO_SCANNER = 547,
-        ID_CMD_INTERCEPT = 2530,
-        ID_STOP_AUTORUN = 10188,
-    };
-    // The end of the feature being measured.
-    enum : UINT { ID_END_FEATURE = 40021 };
-    // Machine control, re-qualification and direction sensing.
-    enum : UINT {
-        ID_TOGGLE_MOTORS = 5765,
-        ID_HOME_MACHINE = 5591,
-        ID_SINGLE_STEP = 903,
-        ID_TOGGLE_MOTOR_SPEED = 5820,
-        ID_BRAKE_X = 854,
-        ID_BRAKE_Y = 855,
-        ID_BRAKE_Z = 856,
-        ID_BRAKES_ENGAGE = 909,
-        ID_BRAKES_RELEASE = 910,
-        ID_INTERFACE_CONFIGURATION = 40023,
-        ID_ABOUT_INTERFACE = 40236,
-        ID_RECORD_POINT = 689,
-        ID_REQUALIFY = 40192,
-        ID_REQUAL_POS_ZONE = 764,
-        ID_REQUAL_DIA_ZONE = 765,
-        ID_RECOVER_REF_SPHERE = 1483,
-        ID_AUTO_DIRECTION = 40230,
-        ID_VECTOR_POINT = 40227,
-        ID_SYSTEM_OPTIONS = 10179,
-        ID_REPORT_CONFIGURATION = 838,
-        ID_CLOSE_PROGRAM_READY = 2773,
-        ID_MOVE_TO_STAGE = 2778,
-    };
     // Commands posted to dialogs of a run.
     enum : UINT { ID_PROMPT_OK = 1, ID_TARGET_NEXT = 1003 };
     // Messages the program posts to this window.
     enum : UINT { WM_SINGLE_STEP = WM_USER + 14, WM_CONFIG_PORT_1074 = WM_USER + 50, WM_CONFIG_PORT_1075 = WM_USER + 51 };
-    // Commands being measured that the table-control keys and the points here know.
-    enum : int { CMD_POINT_AT_TIP = 145, CMD_REQUALIFY = 278, CMD_SURFACE_TRACER = 711, CMD_RECOVER_REF_SPHERE = 1483 };
     // Timers of the events and the stop of a run.
     enum : UINT_PTR { TIMER_POINT_DWELL = 1, TIMER_SCAN_STEP = 5, TIMER_LASER_POLL = 6, TIMER_WATCHDOG = 30,
                       TIMER_STAGE_PROMPT = 31, TIMER_SYNC_END = 18, TIMER_SYNC_START = 19 };
@@ -151,15 +112,13 @@ public:
     void SaveDccSettings();
     void LoadLinearErrorTables();
     void ExchangeDigitalOptions(BOOL bLoad);
-    // The file the linear error tables are read from.
-    static CString GetLinearErrorTablePath();
 
     // Motion primitives: the only calls of the table control's motion methods. Kinds 1 measuring move,
     // 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
     int ActivateModeDCC(int reason);
     int ActivateModeJOY(int reason);
-    // Sends m_nReqHits; count only goes to the logs.
+    // Sends the session's required hits; count only goes to the logs.
     int SetReqNoOfHits(int count, int reason);
     int SetProbingSpeed(double speed) override;
     int SetTraverseSpeed(double speed) override;
@@ -176,7 +135,9 @@ public:
     double GetMachineRotary() const override { return m_dMachineRotary; }
     double GetCurrentStylusRadius() const override;
     void GetStylusTipOffset(int stylus, double out[3]) const override;
+    bool WobbleSystemAvailable() const override;
     void RotateAboutWobbleAxis(double t[3], double degrees) const override;
+    void RefusePath(UINT messageId) override;
     void UncompensateTarget(double& x, double& y, double& z) const override;
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
     void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
@@ -219,12 +180,12 @@ public:
     void OnBrakes(UINT nID);
     void OnInterfaceConfiguration();
     void OnAboutInterface();
-    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes.
+    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its caller
+    // is the joystick-vectoring dialog of the coordinate-system commands, not built yet.
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
     void StartPointDwell() override;
-    int AfterPointHook(int) { return 1; }
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
     void CloseGenMsgBox() override;
@@ -233,9 +194,12 @@ public:
     DWORD AccumulateApproach(double i, double j, double k) override;
     void StoreProbePoint(double x, double y, double z, double i, double j, double k);
     char GetApproachDirCode(double i, double j, double k, bool reset);
+    // Called by the oval-slot measurement of the main window, not built yet.
     void SetSizeModeFromPad();
+    // Called by the coordinate-system commands, not built yet.
     BOOL RefuseRepeatedAction(int previous, int present);
     void OnReQualify();
+    void OnUpdateReQualify(CCmdUI* pCmdUI);
     void OnReQualPosZone();
     void OnReQualDiaZone();
     void OnRecoverRefSphere();
@@ -274,43 +238,117 @@ public:
     BOOL OnMeasure(UINT nID);
     void OnPointCommand(UINT nID);
     void OnEndFeature();
+    // Greys the commands whose roles are not available: the qualification commands.
+    void OnUpdateMeasure(CCmdUI* pCmdUI);
 
-    // What the measuring code asks of the window.
-    CFeatureHost& GetFeatureHost() override { return *this; }
-    int GetCurrentStylusType() const override;
-    int GetCurrentStylusNumber() const override;
-    double GetCurrentTipRadius() const override;
-    void OpenStylusManager() override;
+    // What the measuring code asks of the window, role by role (ornvik/measure/measurehost.h).
+    // The operator's side.
     void ShowMessage(UINT stringId) override;
     bool AskYesNo(UINT stringId) override;
     bool AskOkCancel(UINT stringId) override;
     void SetRemainingHits(int count) override;
+    void RestoreStatusText() override;
+    void FlashIpRecorded() override;
+    void ShowRotaryAngle(double r) override;
     int SelectFromNumberPad(NumberPad pad, char& key) override;
     int NumberPadCancel() override;
+    char SelectReportAxis(const double* intercept) override;
+    void ShowGenMsgBox(UINT textId, UINT captionId) override;
+    int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
+    void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
+    void Repaint() override { Invalidate(); }
+    int GetDroPrecision() const override;
+    // The machine.
+    CFeatureHost& GetFeatureHost() override { return *this; }
+    int GetCurrentStylusType() const override;
+    int GetCurrentStylusNumber() const override;
+    double GetCurrentTipRadius() const override;
+    CString CurrentStylusTypeName() const override;
+    void OpenStylusManager() override;
+    void ActivateModeDcc(int reason) override { ActivateModeDCC(reason); }
+    bool IsPmacInterface() const override { return const_cast<MainWnd*>(this)->IsPmacInterface(); }
+    void StopRunWatchdog() override { KillTimer(TIMER_WATCHDOG); }
+    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
+    int TakePointAtDro() override { return TakePointAtDRO(); }
+    void GetMachinePosition(double* out) const override;
     bool IsPointDwell() const override { return m_bPointDwell; }
+    bool IsDigitizingPaused() const override;
     bool IsDccErrorShown() const override;
     bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }
     bool ApproachReversed() const override { return m_bVector != FALSE; }
+    bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
     CMachineCompensation GetMachineCompensation() const override;
     void LogPointCaptured(int type, double x, double y, double z, double tag) override;
-    void ActivateModeDcc(int reason) override { ActivateModeDCC(reason); }
-    char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
-    void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
-    void ClearApproachSum() override;
+    void RotateAboutRotaryAxis(double* point, double r) const override;
     // The routines tell inside from outside by them when the direction is automatic.
     bool GetProbePosition(double* out) const override;
     void GetApproachSum(double* out) const override;
     char TakeApproachDirCode() override;
-    void GetMachinePosition(double* out) const override;
-    int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
-    void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
-    void StopRunWatchdog() override { KillTimer(TIMER_WATCHDOG); }
-    bool IsPmacInterface() const override { return const_cast<MainWnd*>(this)->IsPmacInterface(); }
-    void Repaint() override { Invalidate(); }
+    char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
+    void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
+    void ClearApproachSum() override;
+    // The finished feature.
+    void OutputFeature(ent_tp* record) override;
+    void DrawFeature(int uniqueId) override;
+    void ShowToleranceSheet(ent_tp* record) override;
     void SaveRecoveryFile() override;
-    void ShowGenMsgBox(UINT textId, UINT captionId) override;
-    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
-    int TakePointAtDro() override { return TakePointAtDRO(); }
+    void ResetHitDisplay() override;
+    void DrawProbeMarker(const double* machinePoint) override;
+    void ApplyConstruction(ent_tp* record, bool recordSources) override;
+    bool IsProfilerOpen() const override;
+    void RedrawProfileWindow() override;
+    // The run and the program editor.
+    void AutoStepComplete() override;
+    void ApplyProgramStepAttributes(ent_tp* record) override;
+    int NextProgramStylus(int hitsTaken) const override;
+    void ChangeStylus(int stylus) override;
+    bool IsPcs1Established() const override;
+    bool IsAutoFeatureMode() const override;
+    int AverageFeature(double& size) override;
+    void EndAveraging() override;
+    void ShowInsertTarget() override;
+    bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
+    // Stylus qualification, re-qualification and the rack set-up.
+    bool StylusSetupAvailable() const override;
+    void QualifyFromHits() override;
+    void CompleteReQualify() override;
+    void StartAutoCalibration(const double* machinePoint, const double* approach) override;
+    void RackSetupStep(RackStep step) override;
+    int RackSetupAxis(char probeDirection) override;
+    void OfferRackStaging(const double* machinePoint) override;
+    // Vector points.
+    bool VectorPointsAvailable() const override;
+    void CloseVectorPointWindows() override;
+    bool HasVectorPointDialog() const override;
+    void GetNominalVector(double* out) const override;
+    void SetNominalVector(const double* v) override;
+    bool GetDriveTeachPoints(double* standOff, double* target) const override;
+    void SetDriveExpectedTarget(const double* pcsPoint) override;
+    void SetDriveApproachFromIp(const double* pcsPoint) override;
+    void GetCadNominalPoint(double* out) const override;
+    // Scans.
+    bool ScansAvailable() const override;
+    void PerformScan() override;
+    bool SetScanLowerZ(double z) override;
+    ScanDialog OpenScanDialog() const override;
+    void PassHitToScanDialog() override;
+    void StartScan() override;
+    void CreateScanFeature(int origin) override;
+    void GetScanClearancePoint(double* out) const override;
+    int PointsPerLine() const override;
+    bool IsSelectingDataPoints() const override;
+    void DeleteSelectedDataPoints() override;
+    // The measurements other parts of the program complete.
+    bool FeatureAidsAvailable() const override;
+    void CompleteFourPointIntersect() override;
+    void CompleteSlotWeb() override;
+    void CompleteOvalSlot() override;
+    void BallBarStep() override;
+    void OneStepPcsStep() override;
+    CString ApproachDirText(int step) const override;
+    void RunCandidateTests() override;
+    void ShowAutoBoxBar() override;
+    void HideRecognitionBar() override;
 
     CStagera m_Stagera;
     CPivotra m_Pivotra;
@@ -328,35 +366,35 @@ public:
     BOOL m_bCadEditShown = FALSE;
     CToolBar m_Toolbars[TB_COUNT];
 
-    // Settings of the window itself.
+    // Settings of the window itself. Those that name a subsystem wait for it to read them.
     int m_bDcc = 0;
     BOOL m_bMotionRibbon = FALSE;
-    BOOL m_bUseIpTest = TRUE;
+    BOOL m_bUseIpTest = FALSE;
     BOOL m_bVector = FALSE;
-    BOOL m_bUseProgViewer = FALSE;
+    BOOL m_bUseProgViewer = FALSE;  // read by the program-step viewer of the automatic run
     BOOL m_bInterface35 = FALSE;
     BOOL m_bDccAvailable = FALSE;
-    BOOL m_bDccOffWhileAvailable = FALSE;
-    BOOL m_bHeadModelIndexing = FALSE;
+    BOOL m_bDccOffWhileAvailable = FALSE;  // read by the DCC page of the system options
+    BOOL m_bHeadModelIndexing = FALSE;     // read by the stylus change of the probe system
     BOOL m_bResultsOnly = FALSE;
-    int m_nOotMsgFlag = 0;
-    double m_dOrnMagicErrorLimit = 0.005;
+    int m_nOotMsgFlag = 0;                   // read by the out-of-tolerance messages of the tolerances
+    double m_dOrnMagicErrorLimit = 0.005;    // read by automatic feature recognition
     double m_dIpGeneration = 0.1;
-    double m_dPositionalTolerance = 0.002;
+    double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
     double m_dExposure = 0.008333333333333;
-    int m_nSensor = 0;
-    int m_nDensity = 240;
+    int m_nSensor = 0;                       // read by the line-laser scans and their qualification
+    int m_nDensity = 240;                    // read by the line-laser scans and their qualification
     double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
     int m_nCompMode = 0;
     int m_nScrBayLoaded = 0;
     int m_nScrBayRequested = 0;
     int m_nPointDwell = 0;
 
-    // Run and measuring state. The required hits are the measuring state's.
+    // Run and measuring state: the measuring session is the feature host's.
     CProbeSound m_probeSound;
-    CMeasuring m_measuring{*this};
+    CMeasuring m_measuring{*this, session};
     CHitEntry m_hitEntry{*this, m_measuring};
-    int& m_nReqHits = m_measuring.State().requiredHits;
+    double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
     BOOL m_bSingleStep = FALSE;
     int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;

@@ -4,12 +4,14 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measureids.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/textformat.h"
 #include "approach.h"
@@ -25,6 +27,7 @@ constexpr UINT kNewValueLabel = 624;
 constexpr double kZoneMinimum = 0.0001, kZoneMaximum = 25.0;
 constexpr int kZoneDecimals = 5;
 constexpr int kRecoverHits = 5;
+constexpr int kPrimaryStylus = 1;
 }  // namespace
 
 DWORD MainWnd::AccumulateApproach(double i, double j, double k) {
@@ -65,6 +68,10 @@ BOOL MainWnd::RefuseRepeatedAction(int previous, int present) {
 }
 
 void MainWnd::OnReQualify() {
+    if (!StylusSetupAvailable()) {
+        ShowMessage(m_measuring.NotAvailableMessage(ID_MEASURE_REQUALIFY));
+        return;
+    }
     const Stylus_tp* stylus = GetCurrentStylus();
     if (!stylus || stylus->qualType != kQualBall) return;
     ClearHits(*this);
@@ -73,17 +80,19 @@ void MainWnd::OnReQualify() {
         program->pendingAttributes = new CDataArray;
         if (stylus->id > 0) program->pendingAttributes->AddRecord(new Stylus_tp(*stylus));
     }
-    measureCommand = CMD_REQUALIFY;
+    session.command = ID_MEASURE_REQUALIFY;
     if (autoRunActive && masterStep) {
-        m_nReqHits = masterStep->pointCount;
-        SetReqNoOfHits(m_nReqHits, kReasonReQualify);
+        session.requiredHits = masterStep->pointCount;
+        SetReqNoOfHits(session.requiredHits, kReasonReQualify);
     } else {
-        m_nReqHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5);
+        session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5);
     }
-    m_StatusWnd.SetCount(m_nReqHits);
-    hitCount = 0;
+    m_StatusWnd.SetCount(session.requiredHits);
+    session.hitsTaken = 0;
     ShowPrompt("Re-Qualify Stylus ( Ball )");
 }
+
+void MainWnd::OnUpdateReQualify(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(ID_MEASURE_REQUALIFY)); }
 
 void MainWnd::ReQualZoneEntry(const char* key, double def, const char* prompt) {
     const DWORD units = systemState.generalFlags.GetWord();
@@ -110,10 +119,16 @@ void MainWnd::OnRecoverRefSphere() {
                       "the database will be updated and you will be able to add\nnew styli without loss of accuracy.",
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
+    // The question told the operator to switch to the primary stylus.
+    StylusDb& db = TheStylusDb();
+    if (const Stylus_tp* primary = db.FindStylus(kPrimaryStylus)) db.SelectStylus(kPrimaryStylus, primary->qualType);
+    // Hits of a feature begun before would join the sphere.
+    m_measuring.ClearHits();
     systemState.insideSize = 0;
     systemState.radiusSize = 0;
-    m_nReqHits = kRecoverHits;
-    measureCommand = CMD_RECOVER_REF_SPHERE;
+    systemState.workingPlane = 0;
+    session.requiredHits = kRecoverHits;
+    session.command = ID_RECOVER_REF_SPHERE;
     m_StatusWnd.SetCount(kRecoverHits);
     ShowPrompt("Qualify Stylus (Ball)");
     VecZero(approachVector, 3);
@@ -136,6 +151,10 @@ void MainWnd::OnUpdateAutoDirection(CCmdUI* pCmdUI) {
 }
 
 void MainWnd::OnVectorPoint() {
+    if (!VectorPointsAvailable()) {
+        ShowMessage(kIdsVectorPointsNotAvailable);
+        return;
+    }
     if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && SupportsAutoDirection())
         OnAutoDirection();
     ClearHits(*this);
@@ -144,6 +163,6 @@ void MainWnd::OnVectorPoint() {
 void MainWnd::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
     const Stylus_tp* stylus = GetCurrentStylus();
-    pCmdUI->Enable(flags.TestBits(CMMflags::AutoDirectionAvailable) && !flags.TestBits(CMMflags::FileLock) && stylus &&
-                   stylus->qualType == kQualBall);
+    pCmdUI->Enable(VectorPointsAvailable() && flags.TestBits(CMMflags::AutoDirectionAvailable) &&
+                   !flags.TestBits(CMMflags::FileLock) && stylus && stylus->qualType == kQualBall);
 }

@@ -29,8 +29,10 @@ constexpr const char* kToolBarTraces[MainWnd::TB_COUNT] = {
     "Failed to create palettebar EditToolBar\n"};
 constexpr bool kToolBarVisible[MainWnd::TB_COUNT] = {true, true, true, true, false, false, false};
 
-const UINT kFeatureButtons[] = {10050, 10052, 10056, 10054, 10058, 10060, 10062, 149, 10121, 40230};
-const UINT kCadFeatureButtons[] = {2570, 915, 2572, 918, 916, 917, 10121, 57345, 57345, 57345};
+const UINT kFeatureButtons[] = {ID_MEASURE_POINT,  ID_MEASURE_LINE,     ID_MEASURE_PLANE, ID_MEASURE_CIRCLE,
+                                ID_MEASURE_SPHERE, ID_MEASURE_CYLINDER, ID_MEASURE_CONE,  ID_DIGITIZE_POINTS,
+                                ID_UNDO,           ID_AUTO_DIRECTION};
+const UINT kCadFeatureButtons[] = {2570, 915, 2572, 918, 916, 917, ID_UNDO, 57345, 57345, 57345};
 
 // The bit of each tool bar in the "ToolBars"/"SnapShot" word.
 constexpr int kSnapshotBit[MainWnd::TB_COUNT] = {2, 1, 7, 4, 6, 0, 3};

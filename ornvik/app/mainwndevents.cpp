@@ -253,7 +253,7 @@ void MainWnd::OnDCCError(short code, double rec) {
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
     WriteTraceLog(LOG_GENERAL | LOG_DCC,
                   FormatString("Feature: %d, Step: %d ", tag.feature, tag.step) + FormatNow(2) + " " + text.logLabel,
-                  "MainWnd::OnDCCError", measureCommand, UINT(code));
+                  "MainWnd::OnDCCError", session.command, UINT(code));
 }
 
 // Each key acts on the first of its targets that applies.
@@ -273,7 +273,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
-            if (measureCommand == CMD_POINT_AT_TIP || (stylus && stylus->qualType == kQualVideo)) {
+            if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
                 OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0,
                         1.0);
             } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
@@ -307,7 +307,7 @@ void MainWnd::ResumeAfterDccError(int code, int feature, int) {
     ent_tp* master = GetFeature(std::int16_t(feature), true, true);
     if (code == kUnexpectedTrip && master) {
         ActivateModeDCC(kReasonResume);
-        SetReqNoOfHits(m_nReqHits - hitCount, kReasonMissingHits);
+        SetReqNoOfHits(session.requiredHits - session.hitsTaken, kReasonMissingHits);
     }
 }
 
@@ -347,7 +347,7 @@ void MainWnd::OnStopAutoRun() {
     if (IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
     m_bSingleStep = FALSE;
     CloseProgStepViewer();
-    measureCommand = 0;
+    session.command = 0;
 }
 
 void MainWnd::OnCmdIntercept() {
@@ -378,10 +378,18 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
     if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
+// The rotary-axis coordinate system (the wobble command) is not built: a path that needs it is refused.
+bool MainWnd::WobbleSystemAvailable() const { return false; }
+
+// Never called while the wobble system is not available.
 void MainWnd::RotateAboutWobbleAxis(double*, double) const {}
+
+void MainWnd::RefusePath(UINT messageId) { ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
     CompensateMachineTarget(m_nCompMode, m_dAxisComp, linearComp, x, y, z);
 }
 
+// The clearance coordinate systems and their manager are not built: no program here names one, and a
+// gauge point that does keeps its stored position.
 const view_tp* MainWnd::FindClearanceCs(int, std::int16_t&) const { return nullptr; }

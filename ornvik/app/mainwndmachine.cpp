@@ -1,6 +1,7 @@
 // The main window's commands that act on the machine directly: motors, homing, single-step motion,
 // motor speed, brakes, the controller's own dialogs, joystick vectoring, points at the current position
 // and the point dwell.
+#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
@@ -16,12 +17,6 @@ constexpr UINT kMotorsOnDisplayMs = 500;
 constexpr UINT kHomeQuestion = 1552;
 constexpr short kPortConfigDialog = 0, kStartSingleStep = 1, kEndSingleStep = 2, kNextStep = 3, kNextSpeed = 50;
 constexpr int kQualLineLaser = 7;
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-    for (int v : values)
-        if (v == value) return true;
-    return false;
-}
 }  // namespace
 
 void MainWnd::OnToggleMotors() {
@@ -131,7 +126,7 @@ void MainWnd::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 int MainWnd::TakePointAtDRO() {
     const Stylus_tp* stylus = GetCurrentStylus();
-    if (measureCommand == CMD_POINT_AT_TIP || (stylus && stylus->qualType == kQualLineLaser)) {
+    if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualLineLaser)) {
         OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
         return 1;
     }

@@ -1,21 +1,22 @@
-// The main window as the measuring code's host: the measure and point commands, the stylus it measures
-// with, the prompts and questions, and the machine state hit entry reads.
+// The main window as the measuring code's host: the measure and point commands, the operator's side, the
+// machine state hit entry reads, the finished feature and the run. The roles whose subsystems are not
+// built are in mainwndmeasureaids.cpp.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/numberpad.h"
+#include "ornvik/measure/measureids.h"
+#include "ornvik/measure/selectaxisdlg.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/genmsgbox.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
 #include "mainwnd.h"
-
-namespace {
-constexpr UINT kStylusManager = 10028;
-}  // namespace
 
 BOOL MainWnd::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
 
@@ -23,16 +24,9 @@ void MainWnd::OnPointCommand(UINT nID) { m_measuring.OnPointCommand(nID); }
 
 void MainWnd::OnEndFeature() { m_hitEntry.OnEndFeature(); }
 
-int MainWnd::GetCurrentStylusType() const {
-    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
-    return stylus ? stylus->qualType : -1;
-}
+void MainWnd::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(int(pCmdUI->m_nID))); }
 
-int MainWnd::GetCurrentStylusNumber() const { return TheStylusDb().GetCurrentId(); }
-
-double MainWnd::GetCurrentTipRadius() const { return TheStylusDb().GetCurrent() ? TheStylusDb().GetCurrentRadius() : 0.0; }
-
-void MainWnd::OpenStylusManager() { PostCommand(kStylusManager); }
+// ---- The operator's side -----------------------------------------------------------------------------
 
 void MainWnd::ShowMessage(UINT stringId) { AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OK | MB_ICONEXCLAMATION, stringId); }
 
@@ -48,13 +42,25 @@ void MainWnd::SetRemainingHits(int count) {
     if (m_StatusWnd.IsWindow()) m_StatusWnd.SetCount(count);
 }
 
+void MainWnd::RestoreStatusText() {
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.SetStatusText(CString());
+}
+
+void MainWnd::FlashIpRecorded() {
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.ShowIPRecorded();
+}
+
+void MainWnd::ShowRotaryAngle(double r) {
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.SetRotaryAngle(r);
+}
+
 // The direction pictures follow the current measure command (the measuring code sets it before it asks);
 // only the point questions offer the centre and the 3D choice.
 int MainWnd::SelectFromNumberPad(NumberPad pad, char& key) {
     int chosen = -1;
     switch (pad) {
-    case NumberPad::PointDirection: chosen = NumberPadSelectDirection(UINT(measureCommand), 1); break;
-    case NumberPad::Direction: chosen = NumberPadSelectDirection(UINT(measureCommand), 0); break;
+    case NumberPad::PointDirection: chosen = NumberPadSelectDirection(UINT(session.command), 1); break;
+    case NumberPad::Direction: chosen = NumberPadSelectDirection(UINT(session.command), 0); break;
     case NumberPad::SizeMode: chosen = NumberPadSelectAxis(0); break;
     case NumberPad::Plane: chosen = NumberPadSelectPlane(0); break;
     case NumberPad::PointPlane: chosen = NumberPadSelectPlane(1); break;
@@ -64,6 +70,44 @@ int MainWnd::SelectFromNumberPad(NumberPad pad, char& key) {
 }
 
 int MainWnd::NumberPadCancel() { return ::NumberPadCancel(); }
+
+char MainWnd::SelectReportAxis(const double* intercept) {
+    // The line routine asks only for a line parallel to no axis.
+    const double noAxis[3] = {0.0, 0.0, 0.0};
+    CSelectAxisDlg dlg(this);
+    dlg.SetupForFeature(intercept, noAxis, systemState.workingPlane, true);
+    dlg.SetNote(AfxLoadString(kIdsSelectAxisTitle));
+    dlg.DoModal();
+    return dlg.GetAxis();
+}
+
+void MainWnd::ShowGenMsgBox(UINT textId, UINT captionId) { GenMsgBox::Open(this, textId, captionId, FALSE, TRUE); }
+
+// The display precision in use: the tolerance column's inch or metric precision, set at each new
+// inspection and by a loaded program.
+int MainWnd::GetDroPrecision() const { return displayPrecision; }
+
+// ---- The machine ---------------------------------------------------------------------------------
+
+int MainWnd::GetCurrentStylusType() const {
+    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
+    return stylus ? stylus->qualType : -1;
+}
+
+int MainWnd::GetCurrentStylusNumber() const { return TheStylusDb().GetCurrentId(); }
+
+double MainWnd::GetCurrentTipRadius() const { return TheStylusDb().GetCurrent() ? TheStylusDb().GetCurrentRadius() : 0.0; }
+
+CString MainWnd::CurrentStylusTypeName() const { return Stylus_tp::GetQualTypeText(TheStylusDb().GetCurrent()); }
+
+void MainWnd::OpenStylusManager() { PostCommand(ID_STYLUS_MANAGER); }
+
+void MainWnd::GetMachinePosition(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dMachinePosition[axis];
+}
+
+// The comment dialog of a run and the surface tracer's set-up pause digitizing; neither is built.
+bool MainWnd::IsDigitizingPaused() const { return false; }
 
 bool MainWnd::IsDccErrorShown() const { return m_pDccErrorDlg && m_pDccErrorDlg->IsShown(); }
 
@@ -79,6 +123,10 @@ CMachineCompensation MainWnd::GetMachineCompensation() const {
 void MainWnd::LogPointCaptured(int type, double x, double y, double z, double tag) {
     CmdInterceptLine(FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", type, x, y, z, tag));
 }
+
+// Hit entry turns points only while the rotary-axis coordinate system is on, and nothing here switches it
+// on: that command is not built.
+void MainWnd::RotateAboutRotaryAxis(double*, double) const {}
 
 void MainWnd::StoreProbePoint(const double* machinePoint, double i, double j, double k) {
     StoreProbePoint(machinePoint[0], machinePoint[1], machinePoint[2], i, j, k);
@@ -100,10 +148,62 @@ char MainWnd::TakeApproachDirCode() {
     return GetApproachDirCode(sum[0], sum[1], sum[2], true);
 }
 
-void MainWnd::GetMachinePosition(double* out) const {
-    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dMachinePosition[axis];
-}
+// ---- The finished feature -------------------------------------------------------------------------
+
+// The results window is a bare list until it is built: a feature has no rows there yet.
+void MainWnd::OutputFeature(ent_tp*) {}
+
+void MainWnd::DrawFeature(int) { m_GraphicWin.OnRefresh(); }
+
+// The tolerance pages are not built: "Tol" cannot open them yet, and the feature keeps its defaults.
+void MainWnd::ShowToleranceSheet(ent_tp*) {}
 
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
 
-void MainWnd::ShowGenMsgBox(UINT textId, UINT captionId) { GenMsgBox::Open(this, textId, captionId, FALSE, TRUE); }
+// The graphics window draws no hits until it is built.
+void MainWnd::ResetHitDisplay() {}
+
+// Only the hard-gauge and CAD-inspection commands draw the marker, and neither can start here.
+void MainWnd::DrawProbeMarker(const double*) {}
+
+// Fitted constructions come with the constructions, not built yet; no routine is called with 'F' here.
+void MainWnd::ApplyConstruction(ent_tp*, bool) {}
+
+// The feature-profile window is not built.
+bool MainWnd::IsProfilerOpen() const { return false; }
+
+void MainWnd::RedrawProfileWindow() {}
+
+// ---- The run and the program editor -------------------------------------------------------------
+
+// The automatic run is not built: outside a run a step completion has nothing to end.
+void MainWnd::AutoStepComplete() {}
+
+// Called during a run only.
+void MainWnd::ApplyProgramStepAttributes(ent_tp*) {}
+
+int MainWnd::NextProgramStylus(int) const { return -1; }
+
+// Called during a manual run only; the stylus change of a run comes with the run.
+void MainWnd::ChangeStylus(int) {}
+
+// A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
+bool MainWnd::IsPcs1Established() const {
+    for (std::int16_t slot = 1; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot)
+        if (PcsTable[slot].number == 1) return PcsTable[slot].IsComplete();
+    return false;
+}
+
+// The automatic-feature editors that set this mode are not built.
+bool MainWnd::IsAutoFeatureMode() const { return false; }
+
+// Feature averaging belongs to the run: every size is kept as measured.
+int MainWnd::AverageFeature(double&) { return -1; }
+
+void MainWnd::EndAveraging() {}
+
+// Called in the program editor's Modify/Insert mode only, which is not built.
+void MainWnd::ShowInsertTarget() {}
+
+// The edit-point dialog of the program editor is not built: it never takes a point.
+bool MainWnd::CaptureEditPoint(double, double, double, double, int) { return false; }

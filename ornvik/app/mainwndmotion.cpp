@@ -86,7 +86,7 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
             result = -1;
             break;
     }
-    WriteTraceLog(LOG_DCC, MoveLogFormat(kind, x, y, z, r, rec), "MainWnd::PerformMove", measureCommand, 0);
+    WriteTraceLog(LOG_DCC, MoveLogFormat(kind, x, y, z, r, rec), "MainWnd::PerformMove", session.command, 0);
     if (result == 1) {
         LastMoveTarget[0] = x;
         LastMoveTarget[1] = y;
@@ -99,22 +99,22 @@ int MainWnd::ActivateModeDCC(int reason) {
     if (m_Stagera.IsDCC()) return 1;
     m_Stagera.ModeDCC();
     CmdInterceptLine(FormatString("DCC Mode, (%d)", reason));
-    WriteTraceLog(LOG_DCC, "DCC Mode", "MainWnd::ActivateModeDCC", measureCommand, UINT(reason));
+    WriteTraceLog(LOG_DCC, "DCC Mode", "MainWnd::ActivateModeDCC", session.command, UINT(reason));
     return 1;
 }
 
 int MainWnd::ActivateModeJOY(int reason) {
     m_Stagera.ModeJOY();
     CmdInterceptLine(FormatString("Joystick Mode, (%d)", reason));
-    WriteTraceLog(LOG_DCC, "Joystcick Mode", "MainWnd::ActivateModeJOY", measureCommand, UINT(reason));
+    WriteTraceLog(LOG_DCC, "Joystcick Mode", "MainWnd::ActivateModeJOY", session.command, UINT(reason));
     return 1;
 }
 
 int MainWnd::SetReqNoOfHits(int count, int reason) {
-    m_Stagera.ReqPts(short(m_nReqHits));
+    m_Stagera.ReqPts(short(session.requiredHits));
     CmdInterceptLine(FormatString("Set No. of Hits %d (%d)", count, reason));
-    WriteTraceLog(LOG_GENERAL, FormatString("Set Required Hit to %d", m_nReqHits), "MainWnd::SetReqNoOfHits",
-                  measureCommand, UINT(reason));
+    WriteTraceLog(LOG_GENERAL, FormatString("Set Required Hit to %d", session.requiredHits), "MainWnd::SetReqNoOfHits",
+                  session.command, UINT(reason));
     return 1;
 }
 

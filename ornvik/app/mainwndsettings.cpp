@@ -1,6 +1,7 @@
 // The main window's measuring settings: loaded at creation and at each new inspection, saved at the end.
 #include <algorithm>
 #include <cstdlib>
+#include "framework/core/oneof.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/trace.h"
@@ -33,12 +34,6 @@ void WriteDouble(const char* section, const char* key, double value) {
 }
 int GetInt(const char* section, const char* key, int def) { return AfxGetProfile().GetProfileInt(section, key, def); }
 void WriteInt(const char* section, const char* key, int value) { AfxGetProfile().WriteProfileInt(section, key, value); }
-
-bool IsOneOf(int value, std::initializer_list<int> list) {
-    for (int v : list)
-        if (v == value) return true;
-    return false;
-}
 
 // Defaults of the five tolerance columns: lengths in inches, angles in degrees.
 struct ColumnDefaults {
@@ -117,7 +112,7 @@ void MainWnd::LoadSystemSettings() {
 
     maxLimit = GetDouble(kSystem, "Max Limit", 100000000.0);
     systemState.beeperOn = COrnvikApp::GetProfileBool(kSystem, "Beeper On", true);
-    systemState.displayHits = COrnvikApp::GetProfileBool(kSystem, "Display Hits", true);
+    systemState.displayHits = COrnvikApp::GetProfileBool(kSystem, "Display Hits", true);  // read by the graphics
     systemState.generalFlags.SetWord(DWORD(GetInt(kSystem, "default settings", 8400)));
     dateOrder = GetInt(kSystem, "date format", 0);
     if (int replacement = GetInt(kSystem, "cflags settings", 0)) {
@@ -125,7 +120,7 @@ void MainWnd::LoadSystemSettings() {
         WriteOptionWord();
         WriteInt(kSystem, "cflags settings", 0);
     }
-    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");
+    systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
     m_nOotMsgFlag = GetInt(kSystem, "OOT Msg Flag", 0);
     systemState.tolerancingOn = COrnvikApp::GetProfileBool(kSystem, "Tol", false);
     Bitflags& general = systemState.generalFlags;
@@ -133,8 +128,8 @@ void MainWnd::LoadSystemSettings() {
     general.SetBits(kDms, COrnvikApp::GetProfileBool(kSystem, "dms", 0));
     general.SetBits(kPolar, COrnvikApp::GetProfileBool(kSystem, "pol", 0));
     general.SetBits(kClearedAtLoad, false);
-    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);
-    systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);
+    systemState.droOn = COrnvikApp::GetProfileBool(kSystem, "DRO On", false);        // read by the on-screen read-out
+    systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);  // read by the graphics
     m_bVector = COrnvikApp::GetProfileBool(kSystem, "Vector", false);
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
     useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
@@ -274,8 +269,6 @@ void MainWnd::ExchangeDigitalOptions(BOOL bLoad) {
     WriteInt(kDigital, "9800", (flags.GetValue() & DigitalIOFlags::Installed) ? 1 : 0);
     WriteInt(kDigital, "9801", (flags.GetValue() & DigitalIOFlags::Active) ? 1 : 0);
 }
-
-CString MainWnd::GetLinearErrorTablePath() { return CLinearErrorFile::SystemPath(); }
 
 void MainWnd::LoadLinearErrorTables() {
     if (m_nCompMode != 1) return;

@@ -2,6 +2,7 @@
 // primitive, the speeds, the DCC readiness check and the state the machine targets depend on.
 #pragma once
 #include <cstdint>
+#include "framework/core/types.h"
 
 class view_tp;
 
@@ -27,9 +28,14 @@ public:
     virtual double GetCurrentStylusRadius() const = 0;
     // The tip offset of a stylus, machine coordinates; zero for stylus 0 or an unknown stylus.
     virtual void GetStylusTipOffset(int stylus, double out[3]) const = 0;
+    // False when the rotary-axis (wobble) coordinate system cannot turn targets: a path with points taught
+    // in it is then refused.
+    virtual bool WobbleSystemAvailable() const = 0;
     // Turns a machine position about the rotary axis of the wobble system by the angle (degrees), with that
     // system loaded for the turn when it is not active.
     virtual void RotateAboutWobbleAxis(double t[3], double degrees) const = 0;
+    // Tells the operator why a path is not run (a string-table message).
+    virtual void RefusePath(UINT messageId) = 0;
     // The inverse machine-error compensation of the active mode, in place.
     virtual void UncompensateTarget(double& x, double& y, double& z) const = 0;
 

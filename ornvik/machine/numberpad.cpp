@@ -5,6 +5,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/messages.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/bitmapresource.h"
 
@@ -247,7 +248,8 @@ int NumberPadSelectDirection(UINT commandId, BYTE extraChoice) {
         return -2;
     }
     if (pad.IsOpen()) return -1;
-    const bool lineOrPlane = commandId == 10052 || commandId == 10053 || commandId == 10056 || commandId == 10057;
+    const bool lineOrPlane = commandId == ID_MEASURE_LINE || commandId == ID_MEASURE_LINE_MULTI ||
+                             commandId == ID_MEASURE_PLANE || commandId == ID_MEASURE_PLANE_MULTI;
     pad.LoadPictures(lineOrPlane ? CNumberPad::kSetDirection : CNumberPad::kSetPointDirection);
     pad.SetExtraChoice(extraChoice);
     return ShowingResult(pad.DoModal(), pad);

@@ -11,6 +11,16 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
+constexpr UINT kIdsWobblePathRefused = 4108006;
+
+// A point taught in the rotary-axis coordinate system replays only where that system turns it.
+bool NeedsMissingWobbleSystem(const CMotionHost& host, const CPmacArray& path, int first, int end) {
+    if (host.WobbleSystemAvailable()) return false;
+    for (int i = std::max(first, 0); i < end; ++i)
+        if (const CPmacPt* point = CPmacArray::AsPoint(path.GetAt(i)); point && point->wobble == 1) return true;
+    return false;
+}
+
 void ApplyAttrib(CMotionHost& host, const CPmacAttrib& attrib) {
     overTravel = attrib.overTravel;
     systemState.blending = attrib.blend;
@@ -31,11 +41,16 @@ void ApplyElement(CMotionHost& host, CObject* element) {
 int ExecutePath(CMotionHost& host, const CPmacArray* path, unsigned tagBase, int first, int end, unsigned endHold) {
     if (!path) return -1;
     if (end == 0) return 1;
+    end = std::min(end, path->GetSize());
+    if (NeedsMissingWobbleSystem(host, *path, first, end)) {
+        TRACE("ExecutePath: the path of %u needs the rotary-axis coordinate system\n", tagBase);
+        host.RefusePath(kIdsWobblePathRefused);
+        return 0;
+    }
     if (!host.CheckDccReady()) {
         TRACE("ExecutePath: the machine is not ready, the path of %u is not run\n", tagBase);
         return 0;
     }
-    end = std::min(end, path->GetSize());
     const bool dcc = host.IsDccMode();
     const bool rotaryTable = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
     double lastRotary = host.GetMachineRotary();

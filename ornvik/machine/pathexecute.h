@@ -9,7 +9,9 @@ class CPmacArray;
 inline constexpr double kMinRotaryMove = 0.0045;
 
 // Issues the moves of the elements first .. end - 1, tagged from tagBase; the last one holds with endHold
-// when that is nonzero. -1 without a path, 0 (nothing sent) when the machine is not ready for moves, else 1.
+// when that is nonzero. -1 without a path; 0 (nothing sent) when the machine is not ready for moves or a
+// point needs the rotary-axis coordinate system the host does not have (the host tells the operator);
+// else 1.
 int ExecutePath(CMotionHost& host, const CPmacArray* path, unsigned tagBase, int first, int end, unsigned endHold);
 
 // The attribute records of first .. end - 1; -1 when the path is empty or shorter than end, else 1.

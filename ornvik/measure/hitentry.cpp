@@ -1,6 +1,6 @@
 #include "hitentry.h"
 #include <cmath>
-#include <initializer_list>
+#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/fit.h"
@@ -16,6 +16,7 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/logformat.h"
@@ -28,23 +29,27 @@ namespace {
 constexpr double kInchPerMillimetre = 0.03937007874015748;
 constexpr DWORD kTraceMask = CLogFlags::General | CLogFlags::PointCapture;
 
-bool IsOneOf(int c, std::initializer_list<int> list) {
-    for (int v : list)
-        if (c == v) return true;
-    return false;
-}
-
 bool RunActive() { return autoRunActive.load() > 0; }
 bool AutoDirection() { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
 bool Recognition() { return systemState.machineFlags.TestBits(CMMflags::OrnMagic); }
 
-bool IsVectorPointCommand(int c) { return IsOneOf(c, {238, 265, 287, 292, 299}); }
-
-bool TeachesNothing(int c) {
-    return IsOneOf(c, {115, 176, 264, 291, 333, 571, 577, 585, 940, 1483, 2793, 59215}) || (c >= 10015 && c <= 10018);
+bool IsVectorPointCommand(int c) {
+    return IsOneOf(c, {ID_VECTOR_POINT_DCC_HIT, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_MANUAL_HIT,
+                       ID_VECTOR_POINT_NOMINAL, ID_VECTOR_POINT_SEARCH});
 }
 
-bool TeachesNoIp(int c) { return IsOneOf(c, {176, 333, 577, 940, 1483, 2793}) || (c >= 10015 && c <= 10018); }
+bool IsBallQualification(int c) { return c >= ID_QUALIFY_BALL && c <= ID_QUALIFY_BALL_MULTI; }
+
+bool TeachesNoIp(int c) {
+    return IsOneOf(c, {ID_CIRCLE_GENERATOR, ID_LINE_GENERATOR, ID_AUTO_CALIBRATE_START, ID_CYLINDER_GENERATOR,
+                       ID_RECOVER_REF_SPHERE, ID_POINT_GENERATOR}) ||
+           IsBallQualification(c);
+}
+
+bool TeachesNothing(int c) {
+    return TeachesNoIp(c) || IsOneOf(c, {ID_RADIAL_CONTOUR_CAPTURE, ID_VECTOR_IJK_SCAN, ID_VECTOR_DRIVE_NORMAL,
+                                         ID_LINE_SCAN_FEATURE, ID_RADIAL_SCAN, ID_RADIAL_CONTOUR_SCAN});
+}
 
 void ToPcs(double* out, const double* machine) { McsToPcs(out, machine, CurrentPcsSlot, 1); }
 
@@ -78,13 +83,15 @@ void TeachAlong(const double* machine, const double* direction, double distance,
 }
 }  // namespace
 
-int& CHitEntry::Command() { return m_host.GetFeatureHost().measureCommand; }
-int& CHitEntry::HitsTaken() { return m_host.GetFeatureHost().hitCount; }
-int CHitEntry::RequiredHits() const { return m_measuring.State().requiredHits; }
-
 void CHitEntry::SetRemaining(int count) { m_measuring.SetRemaining(count); }
 
 void CHitEntry::ShowPromptId(UINT id) { m_host.ShowPrompt(LoadResString(id)); }
+
+// A command's own prompt is the string of its id.
+void CHitEntry::ShowCommandPrompt(int command) { ShowPromptId(UINT(command)); }
+
+CHitEntry::CHitEntry(CMeasureHost& host, CMeasuring& measuring)
+    : m_host(host), m_measuring(measuring), m_session(measuring.Session()) {}
 
 int CHitEntry::StylusFromMoveTag(double tag) { return std::int16_t(DecodeMoveTag(tag).stylus); }
 
@@ -109,17 +116,18 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
     const int tagStylus = running && dcc ? StylusFromMoveTag(tag) : -1;
     const std::int16_t stylus = std::int16_t(tagStylus >= 0 ? tagStylus : db.GetCurrentId());
 
-    if (HighestPcsSlot == 0 && Command() == 0 && HitsTaken() == 0 && type == kPointMeasured && !running &&
-        AutoDirection()) {
-        m_measuring.State().requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
-        Command() = kCmdQuickPcsPlane;
+    // The quick coordinate system and auto-close start only where the program has what completes them.
+    const bool idle = m_session.command == 0 && m_session.hitsTaken == 0 && type == kPointMeasured && !running;
+    if (idle && HighestPcsSlot == 0 && AutoDirection() && m_measuring.IsAvailable(ID_QUICK_PCS_PLANE)) {
+        m_session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Plane", 4);
+        m_session.command = ID_QUICK_PCS_PLANE;
     }
-    if (type == kPointMeasured && !running && AutoDirection() && Recognition() && Command() == 0 &&
-        HitsTaken() == 0) {
+    if (idle && m_session.command == 0 && AutoDirection() && Recognition() &&
+        m_measuring.IsAvailable(ID_AUTO_FEATURE)) {
         m_host.ShowAutoBoxBar();
         m_measuring.State().recognitionReset = false;
-        m_measuring.State().requiredHits = 999;
-        m_measuring.OnMeasure(kCmdAutoClose);
+        m_session.requiredHits = 999;
+        m_measuring.OnMeasure(ID_AUTO_FEATURE);
     }
     if (hitsSuppressed) return true;
 
@@ -142,7 +150,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
                                   comp.volumetric ? *comp.volumetric : noVolumetric, machine[0], machine[1],
                                   machine[2]);
     }
-    if (!CMeasuring::IsQualifyCommand(Command(), 0)) {
+    if (!CMeasuring::IsQualifyCommand(m_session.command, 0)) {
         const int tipStylus = running && m_host.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
         db.ApplyTipOffset(machine, machine, tipStylus, false, true);
     }
@@ -152,7 +160,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
     if (systemState.logFlags.GetWord() & kTraceMask) {
         CString text = PointLogFormat(pcs[0], pcs[1], pcs[2], WORD(type), tag, i, j, k);
         text.AppendFormat(" r %.5f", r);
-        m_host.GetFeatureHost().WriteTraceLog(5, text, "MainWnd::OnPoint", Command(), 0);
+        m_host.GetFeatureHost().WriteTraceLog(5, text, "MainWnd::OnPoint", m_session.command, 0);
     }
     if (type == kPointIntermediate) m_host.OfferRackStaging(machine);
 
@@ -165,7 +173,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
     }
     if (rotary) m_host.ShowRotaryAngle(r);
 
-    if (type == kPointMeasured && Command() == 2590) {
+    if (type == kPointMeasured && m_session.command == ID_FLEXIBLE_HARD_GAGE) {
         m_host.DrawProbeMarker(machine);
         return true;
     }
@@ -175,8 +183,8 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
         if (!path && (type == kPointMeasured || type == kPointIntermediate)) path = new CPmacArray;
         if (path) {
-            if (Command() == 59220 && m_host.SetScanLowerZ(machine[2] + 0.005)) {
-                Command() = 0;
+            if (m_session.command == ID_PROBE_LOWER_Z && m_host.SetScanLowerZ(machine[2] + 0.005)) {
+                m_session.command = 0;
                 SetRemaining(-1);
                 m_host.ShowPrompt(CString());
                 return true;
@@ -189,7 +197,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         }
     }
 
-    if (Command() == kCmdAutoClose && !AutoBoxClose(machine, pcs)) return false;
+    if (m_session.command == ID_AUTO_FEATURE && !AutoBoxClose(machine, pcs)) return false;
     if (AutoDirection() && type == kPointMeasured) UpdateApproach(machine, i, j, k);
 
     if (type == kPointMeasured) {
@@ -197,22 +205,25 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         if (CompleteHit(machine, i, j, k)) return true;
         m_host.RedrawProfileWindow();
     }
-    if (!running && Recognition() && !IsOneOf(Command(), {264, 265, 287, 289, 291, 299})) m_host.RunCandidateTests();
+    if (!running && Recognition() && m_host.FeatureAidsAvailable() &&
+        !IsOneOf(m_session.command, {ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_MANUAL_HIT,
+                                     ID_VECTOR_DRIVE_APPROACH, ID_VECTOR_DRIVE_NORMAL, ID_VECTOR_POINT_SEARCH}))
+        m_host.RunCandidateTests();
     return true;
 }
 
 bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs) {
-    const int c = Command();
+    const int c = m_session.command;
     if (c == 0 || TeachesNothing(c)) return true;
     const bool empty = path.GetSize() == 0;
     double so[3], mp[3];
-    if (c == 111) {
+    if (c == ID_DATA_CLOUD_SCAN) {
         m_host.GetScanClearancePoint(mp);
         ToPcs(so, mp);
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
-    } else if (c == 286) {
+    } else if (c == ID_VECTOR_POINT_TARGETED_DCC) {
         double standOff[3], target[3];
         if (!m_host.GetDriveTeachPoints(standOff, target)) return true;
         ToPcs(so, standOff);
@@ -220,7 +231,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, mp, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
-    } else if (c == 288) {
+    } else if (c == ID_VECTOR_DRIVE_TARGET) {
         m_host.SetDriveExpectedTarget(pcs);
     } else if (IsVectorPointCommand(c)) {
         if (m_host.IsAutoFeatureMode()) return true;
@@ -231,7 +242,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, mp, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
-    } else if (c == kCmdInspectCad) {
+    } else if (c == ID_INSPECT_CAD) {
         m_host.DrawProbeMarker(machine);
         double nominal[3];
         m_host.GetNominalVector(nominal);
@@ -245,7 +256,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         if (m_host.GetFeatureHost().dccSetting && m_host.UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
             return false;
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
-    } else if (c == 825) {
+    } else if (c == ID_SURFACE_TRACING_2D) {
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
     } else {
         const CPmacPt* ip = path.GetLastIP();
@@ -268,13 +279,13 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
 }
 
 void CHitEntry::TeachOther(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs) {
-    const int c = Command();
-    if (c == 110) {
+    const int c = m_session.command;
+    if (c == ID_SCAN_FROM_3_OCLOCK) {
         if (!m_host.CheckDccReady()) return;
         m_host.ActivateModeDcc(38);
         m_host.PassHitToScanDialog();
     } else if (TeachesNoIp(c)) {
-    } else if (c == 289) {
+    } else if (c == ID_VECTOR_DRIVE_APPROACH) {
         m_host.SetDriveApproachFromIp(pcs);
     } else {
         m_host.FlashIpRecorded();
@@ -302,12 +313,12 @@ bool CHitEntry::RecordAutomaticIp(const double* position, double r, double limit
 }
 
 bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
-    HitCoordinates hits(currentHitList);
+    HitCoordinates hits(&m_session.Hits());
     const double limit = multipointErrorLimit;
     bool close = false;
     switch (m_measuring.State().candidateBits) {
     case 2: {
-        const char plane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+        const char plane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
                                          systemState.approachDir1);
         if (!plane) break;
         double a[3], b[3];
@@ -374,31 +385,36 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
 }
 
 void CHitEntry::UpdateApproach(const double* machine, double i, double j, double k) {
-    const int c = Command();
+    const int c = m_session.command;
     auto code = [&] { systemState.approachDir1 = m_host.GetApproachDirCode(i, j, k); };
     auto keepCode = [&] {
         const char current = systemState.approachDir1;
         const char next = m_host.GetApproachDirCode(i, j, k);
         if (current != '5' && !(current >= 'A' && current <= 'D')) systemState.approachDir1 = next;
     };
-    if (c == kCmdAutoClose) {
+    if (c == ID_AUTO_FEATURE) {
         m_host.AccumulateApproach(i, j, k);
         m_host.StoreProbePoint(machine, i, j, k);
         keepCode();
-    } else if (IsOneOf(c, {176, 441, 940, 10054, 10055}) || (c >= 10058 && c <= 10063)) {
+    } else if (IsOneOf(c, {ID_CIRCLE_GENERATOR, ID_OVAL_SLOT, ID_CYLINDER_GENERATOR, ID_MEASURE_CIRCLE,
+                           ID_MEASURE_CIRCLE_MULTI}) ||
+               (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
         m_host.StoreProbePoint(machine, i, j, k);
-    } else if (IsOneOf(c, {264, 291, 333, 505, 521, 574, 10052, 10053, 10056, 10057})) {
+    } else if (IsOneOf(c, {ID_VECTOR_IJK_SCAN, ID_VECTOR_DRIVE_NORMAL, ID_LINE_GENERATOR, ID_QUICK_PCS_PLANE,
+                           ID_PROBE_SCAN, ID_LINE_SCAN, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, ID_MEASURE_PLANE,
+                           ID_MEASURE_PLANE_MULTI})) {
         code();
         m_host.AccumulateApproach(i, j, k);
-    } else if (IsOneOf(c, {342, 436})) {
+    } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB})) {
         m_host.AccumulateApproach(i, j, k);
-    } else if (IsOneOf(c, {508, 509, 511, 2793, 10050})) {
+    } else if (IsOneOf(c, {ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, ID_QUICK_PCS_POINT3, ID_POINT_GENERATOR,
+                           ID_MEASURE_POINT})) {
         keepCode();
     }
 }
 
 void CHitEntry::CaptureLinePoint(bool end) {
-    m_measuring.State().requiredHits = 1;
+    m_session.requiredHits = 1;
     systemState.approachDir1 = 'D';
     m_measuring.ClearHits();
     SetRemaining(1);
@@ -408,38 +424,38 @@ void CHitEntry::CaptureLinePoint(bool end) {
 }
 
 bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k) {
-    int& c = Command();
-    const int taken = HitsTaken();
-    const int required = RequiredHits();
+    int& c = m_session.command;
+    const int taken = m_session.hitsTaken;
+    const int required = m_session.requiredHits;
     const bool complete = taken >= required;
     auto count = [&] { SetRemaining(required - taken); };
     auto setVector = [](double* to, const double* from) {
         for (int n = 0; n < 3; ++n) to[n] = from[n];
     };
     switch (c) {
-    case 111:
+    case ID_DATA_CLOUD_SCAN:
         m_host.PassHitToScanDialog();
         SetRemaining(taken);
-        ShowPromptId(111);
+        ShowCommandPrompt(ID_DATA_CLOUD_SCAN);
         return true;
-    case 115:
+    case ID_RADIAL_CONTOUR_CAPTURE:
         SetRemaining(taken);
-        ShowPromptId(115);
+        ShowCommandPrompt(ID_RADIAL_CONTOUR_CAPTURE);
         return false;
-    case 116: case 2823:
+    case ID_SCAN_CAPTURE_POINTS: case ID_EXCLUSION_ZONE_POINTS:
         if (complete) {
             c = 0;
             m_host.ShowPrompt(CString());
         } else {
             count();
-            ShowPromptId(UINT(c));
+            ShowCommandPrompt(c);
         }
         return false;
-    case kCmdDigitize:
+    case ID_DIGITIZE_POINTS:
         SetRemaining(taken);
         ShowPromptId(kIdsDigitizedCloud);
         return false;
-    case kCmdRequalify:
+    case ID_MEASURE_REQUALIFY:
         if (complete) {
             m_host.CompleteReQualify();
             m_host.AutoStepComplete();
@@ -448,13 +464,13 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         }
         m_host.RestoreStatusText();
         return false;
-    case 288: case 289:
+    case ID_VECTOR_DRIVE_TARGET: case ID_VECTOR_DRIVE_APPROACH:
         return false;
-    case kCmdLineGenerator: case kCmdLineScan:
+    case ID_LINE_GENERATOR: case ID_LINE_SCAN:
         setVector(taken <= 1 ? m_measuring.State().lineScanStart : m_measuring.State().lineScanEnd, machine);
         m_measuring.CompleteFeature();
         return false;
-    case kCmdFourPointIntersect: {
+    case ID_FOUR_POINT_INTERSECT: {
         if (complete) {
             m_host.CompleteFourPointIntersect();
             return false;
@@ -468,7 +484,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         m_host.ShowPrompt(text);
         return false;
     }
-    case kCmdSlotWeb: {
+    case ID_SLOT_WEB: {
         if (complete) {
             if (AutoDirection()) systemState.approachDir2 = m_host.TakeApproachDirCode();
             m_host.CompleteSlotWeb();
@@ -484,20 +500,21 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         m_host.ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(shown).c_str()));
         return false;
     }
-    case 441:
+    case ID_OVAL_SLOT:
         if (complete) m_host.CompleteOvalSlot();
         else ShowRadiusHitPrompt();
         return false;
-    case kCmdProbeScan: case 571:
+    case ID_PROBE_SCAN: case ID_LINE_SCAN_FEATURE: case ID_RADIAL_SCAN:
         if (complete) {
             m_host.CreateScanFeature(c);
             m_measuring.ClearHits();
         } else {
             count();
-            ShowPromptId(kIdsProbeScanning);
+            if (c == ID_RADIAL_SCAN) ShowCommandPrompt(ID_RADIAL_SCAN);
+            else ShowPromptId(kIdsProbeScanning);
         }
         return false;
-    case 526: {
+    case ID_SCAN_CORNERS: {
         const CMeasureHost::ScanDialog open = m_host.OpenScanDialog();
         if (open == CMeasureHost::ScanDialog::None) return false;
         if (complete) {
@@ -505,88 +522,88 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
             return true;
         }
         count();
-        ShowPromptId(open == CMeasureHost::ScanDialog::TwoPoint ? 59216 : 116);
+        if (open == CMeasureHost::ScanDialog::TwoPoint) ShowPromptId(kIdsCaptureEndPoints);
+        else ShowCommandPrompt(ID_SCAN_CAPTURE_POINTS);
         return false;
     }
-    case 577: {
+    case ID_AUTO_CALIBRATE_START: {
         const double approach[3] = {i, j, k};
         m_host.StartAutoCalibration(machine, approach);
         return false;
     }
-    case kCmdRadiusScan:
+    case ID_RADIUS_SCAN:
         if (complete) {
             m_measuring.MeasureCircle('S');
             c = 0;
             return true;
         }
         count();
-        ShowPromptId(kCmdRadiusScan);
+        ShowCommandPrompt(ID_RADIUS_SCAN);
         return false;
-    case 585:
-        if (complete) {
-            m_host.CreateScanFeature(585);
-            m_measuring.ClearHits();
-        } else {
-            count();
-            ShowPromptId(585);
-        }
-        return false;
-    case 825:
+    case ID_SURFACE_TRACING_2D:
         if (taken >= m_host.PointsPerLine()) {
-            m_host.CreateScanFeature(kCmdProbeScan);
-            m_host.GetFeatureHost().PostCommand(825);
+            m_host.CreateScanFeature(ID_PROBE_SCAN);
+            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
         }
-        SetRemaining(HitsTaken());
+        SetRemaining(m_session.hitsTaken);
         ShowPromptId(kIdsSurfaceTracing);
         return false;
-    case 826:
+    case ID_CAPTURE_LINE_END:
         setVector(m_measuring.State().lineScanEnd, machine);
-        c = 827;
+        c = ID_CAPTURE_LINE_START;
         CaptureLinePoint(false);
         return true;
-    case 827:
+    case ID_CAPTURE_LINE_START:
         setVector(m_measuring.State().lineScanStart, machine);
         CaptureLinePoint(true);
         return true;
-    case 1483: {
+    case ID_RECOVER_REF_SPHERE:
         if (!complete) {
             count();
             ShowPromptId(kIdsQualifyBall);
             return false;
         }
-        double centre[3], radius = 0.0;
-        if (m_host.FitSphere(centre, radius)) {
-            StylusDb& db = TheStylusDb();
-            double old[3], delta[3];
-            db.GetRefSphereCentre(old);
-            db.SetRefSphereCentre(centre);
-            for (int n = 0; n < 3; ++n) delta[n] = old[n] - centre[n];
-            db.ShiftTipOffsets(delta);
-        }
-        c = 0;
+        RecoverReferenceSphere();
         return true;
-    }
-    case 59215:
+    case ID_RADIAL_CONTOUR_SCAN:
         SetRemaining(taken);
-        ShowPromptId(59215);
+        ShowCommandPrompt(ID_RADIAL_CONTOUR_SCAN);
         return false;
     default:
-        m_measuring.CompleteFeature(0, 0);
+        m_measuring.CompleteFeature();
         return false;
     }
 }
 
+// The reference sphere measured again: its new centre, and every ball stylus shifted by its move. A fit
+// that fails changes nothing. Either way the command ends and no feature takes the hits.
+void CHitEntry::RecoverReferenceSphere() {
+    HitCoordinates hits(&m_session.Hits());
+    double centre[3], radius = 0.0;
+    if (FitSphere(hits.View(), centre, radius) == 1 && radius > 0.0) {
+        StylusDb& db = TheStylusDb();
+        double old[3], delta[3];
+        db.GetRefSphereCentre(old);
+        db.SetRefSphereCentre(centre);
+        for (int n = 0; n < 3; ++n) delta[n] = old[n] - centre[n];
+        db.ShiftTipOffsets(delta);
+        db.Save();
+    } else {
+        m_host.ShowMessage(kIdsUnwellDefinedSphere);
+    }
+    m_session.command = 0;
+    m_measuring.ClearHits();
+}
+
 void CHitEntry::AddHit(std::int16_t stylus, char direction, const double* point, bool sound) {
     if (m_host.NumberPadCancel() == -1) return;
-    if (!currentHitList) currentHitList = new CObList;
     auto* hit = new hit_tp;
     hit->stylusId = stylus;
     hit->direction = direction;
     for (int n = 0; n < 3; ++n) hit->point[n] = point[n];
-    currentHitList->AddTail(hit);
-    ++HitsTaken();
+    m_session.AddHit(hit);
     if (!systemState.beeperOn || !sound) return;
-    if (HitsTaken() >= RequiredHits()) {
+    if (m_session.IsComplete()) {
         if (!m_host.PlayProbeSound(3)) m_host.PlaySystemSound("FeatureDone");
     } else if (!m_host.PlayProbeSound(1)) {
         m_host.PlaySystemSound("MPPoint");
@@ -594,42 +611,42 @@ void CHitEntry::AddHit(std::int16_t stylus, char direction, const double* point,
 }
 
 void CHitEntry::OnEndFeature() {
-    int& c = Command();
+    const int c = m_session.command;
     if (m_host.IsSingleStep()) {
         m_host.ToggleSingleStep();
     } else if (m_host.IsSelectingDataPoints()) {
         m_host.DeleteSelectedDataPoints();
-    } else if (c == kCmdDigitize) {
+    } else if (c == ID_DIGITIZE_POINTS) {
         m_measuring.CreateDigitizedPointsFeature();
-        HitsTaken() = 0;
+        m_session.hitsTaken = 0;
         m_host.ShowPrompt(CString());
-    } else if (c == kCmdSurfaceTrace) {
+    } else if (c == ID_SURFACE_TRACER) {
         if (m_host.TakePointAtDro() > 0) return;
         m_host.Repaint();
         if (!m_host.IsDigitizingPaused()) {
             m_host.GetMachinePosition(m_measuring.State().lineScanStart);
-        } else if (HitsTaken() > 0) {
-            m_host.CreateScanFeature(kCmdProbeScan);
-            m_host.GetFeatureHost().PostCommand(kCmdSurfaceTrace);
+        } else if (m_session.hitsTaken > 0) {
+            m_host.CreateScanFeature(ID_PROBE_SCAN);
+            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACER);
         }
-    } else if (IsOneOf(c, {kCmdFourPointIntersect, kCmdSlotWeb, 441})) {
+    } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, ID_OVAL_SLOT})) {
         // These need all their hits.
     } else {
-        if (c == 825) {
-            m_host.CreateScanFeature(825);
-            m_host.GetFeatureHost().PostCommand(825);
+        if (c == ID_SURFACE_TRACING_2D) {
+            m_host.CreateScanFeature(ID_SURFACE_TRACING_2D);
+            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
         }
-        HitsTaken() = RequiredHits();
-        m_measuring.CompleteFeature(0, 0);
+        m_session.hitsTaken = m_session.requiredHits;
+        m_measuring.CompleteFeature();
     }
 }
 
 void CHitEntry::ShowRadiusHitPrompt() {
     static const char* const kLabels[] = {"Rad 1 (1/3)", "Rad 1 (2/3)", "Rad 1 (3/3)",
                                           "Rad 2 (1/3)", "Rad 2 (2/3)", "Rad 2 (3/3)"};
-    const int taken = HitsTaken();
-    if (taken >= RequiredHits()) return;
-    SetRemaining(RequiredHits() - taken);
+    const int taken = m_session.hitsTaken;
+    if (taken >= m_session.requiredHits) return;
+    SetRemaining(m_session.requiredHits - taken);
     const char* label = taken >= 0 && taken < 6 ? kLabels[taken] : kLabels[0];
     m_host.ShowPrompt(FormatString(AfxLoadString(kIdsOvalSlot).c_str(), label));
 }

@@ -1,11 +1,12 @@
 // The entry of every probe hit: refusal, unit, machine compensation, tip offset and rotary axis, the taught
-// path, the approach bookkeeping, the current-hit list and the completion of the current measure command.
+// path, the approach bookkeeping, the hits of the measuring session and the completion of its command.
 // The main window owns one beside its CMeasuring and forwards its Point event and end-feature command.
 #pragma once
 #include <cstdint>
 #include "controls/stagera/stageraids.h"
 #include "measurehost.h"
 
+class CMeasureSession;
 class CMeasuring;
 class CPmacArray;
 
@@ -17,7 +18,7 @@ enum : short {
 
 class CHitEntry {
 public:
-    CHitEntry(CMeasureHost& host, CMeasuring& measuring) : m_host(host), m_measuring(measuring) {}
+    CHitEntry(CMeasureHost& host, CMeasuring& measuring);
     CHitEntry(const CHitEntry&) = delete;
     CHitEntry& operator=(const CHitEntry&) = delete;
 
@@ -26,9 +27,9 @@ public:
     bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
     // Appends a hit in machine coordinates; not added while a number pad of another picture set is open.
     void AddHit(std::int16_t stylus, char direction, const double* point, bool sound);
-    // Command 40021 and point type 99.
+    // Command ID_END_FEATURE and point type 99.
     void OnEndFeature();
-    // The oval-slot prompt (command 441).
+    // The oval-slot prompt (command ID_OVAL_SLOT).
     void ShowRadiusHitPrompt();
     // The read-out's position (machine) while the operator teaches: an IP of the taught path when it lies
     // farther than limit from the line through the last two taught points. True when recorded.
@@ -40,11 +41,9 @@ public:
     double previousIp[3] = {0.0, 0.0, 0.0};
 
 private:
-    int& Command();
-    int& HitsTaken();
-    int RequiredHits() const;
     void SetRemaining(int count);
     void ShowPromptId(UINT id);
+    void ShowCommandPrompt(int command);
     // False when the hit is to be dropped (Cancel on the IP question).
     bool TeachMeasured(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs);
     void TeachOther(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs);
@@ -54,7 +53,9 @@ private:
     // True when the call is to return true at once.
     bool CompleteHit(const double* machine, double i, double j, double k);
     void CaptureLinePoint(bool end);
+    void RecoverReferenceSphere();
 
     CMeasureHost& m_host;
     CMeasuring& m_measuring;
+    CMeasureSession& m_session;
 };

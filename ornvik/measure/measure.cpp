@@ -1,4 +1,4 @@
-#include <climits>
+#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/pcs.h"
@@ -7,6 +7,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/textformat.h"
@@ -17,16 +18,12 @@
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
 
-bool IsShapeCommand(int c) { return c >= kCmdLine && c <= kCmdConeMulti; }
+bool IsShapeCommand(int c) { return c >= ID_MEASURE_LINE && c <= ID_MEASURE_CONE_MULTI; }
 
 bool IsMultiPointCommand(int c) {
-    switch (c) {
-    case 10018: case 10022: case 10026: case kCmdLineMulti: case kCmdCircleMulti: case kCmdPlaneMulti:
-    case kCmdSphereMulti: case kCmdCylinderMulti: case kCmdConeMulti:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(c, {ID_QUALIFY_BALL_MULTI, ID_QUALIFY_CYLINDER_MULTI, ID_QUALIFY_TAPER_MULTI, ID_MEASURE_LINE_MULTI,
+                       ID_MEASURE_CIRCLE_MULTI, ID_MEASURE_PLANE_MULTI, ID_MEASURE_SPHERE_MULTI,
+                       ID_MEASURE_CYLINDER_MULTI, ID_MEASURE_CONE_MULTI});
 }
 
 struct RequiredHitsRow {
@@ -37,66 +34,88 @@ struct RequiredHitsRow {
 };
 
 const RequiredHitsRow kRequiredHits[] = {
-    {kCmdPoint, kCmdPoint, nullptr, 1, 1},
-    {kCmdLine, kCmdLineMulti, "Min. Pts Line", 2, 2},
-    {kCmdCircle, kCmdCircleMulti, "Min. Pts Circle", 4, 3},
-    {kCmdPlane, kCmdPlaneMulti, "Min. Pts Plane", 4, 3},
-    {kCmdSphere, kCmdSphereMulti, "Min. Pts Sphere", 5, 4},
-    {kCmdCylinder, kCmdCylinderMulti, "Min. Pts Cylinder", 6, 6},
-    {kCmdCone, kCmdConeMulti, "Min. Pts Cone", 7, 7},
-    {kCmdDigitize, kCmdDigitize, nullptr, kDigitizeAll, 36},
-    {10015, 10018, "Min. Qualify Hits", 5, 5},
-    {10019, 10026, "Min. Pts Plane", 4, 3},
-    {kCmdVideoQualify, kCmdVideoQualify, "Min. Pts Plane", 4, 3},
-    {kCmdDigitizeSphere, kCmdDigitizeSphere, nullptr, 0, 5},
-    {kCmdQuickPcsPlane, kCmdQuickPcsPlane, "Min. Pts Plane", 4, 3},
-    {kCmdQuickPcsPoint1, kCmdQuickPcsPoint2, nullptr, 1, 1},
-    {kCmdQuickPcsPoint3, kCmdQuickPcsPoint3, nullptr, 1, 1},
-    {kCmdRackPlane, kCmdRackPlane, nullptr, 4, 4},
-    {kCmdRackLine, kCmdRackLine, nullptr, 2, 2},
-    {kCmdRackPoint, kCmdRackPoint, nullptr, 1, 1},
-    {kCmdRackFrame, kCmdRackFrame, nullptr, 1, 1},
-    {kCmdCircleGenerator, kCmdCircleGenerator, nullptr, 3, 3},
-    {kCmdThread, kCmdThread, nullptr, 3, 3},
-    {kCmdIrPoint, kCmdOrPoint, nullptr, 1, 1},
-    {kCmdLineGenerator, kCmdLineGenerator, nullptr, 2, 2},
-    {kCmdLineScan, kCmdLineScan, nullptr, 2, 2},
-    {kCmdPointGenerator, kCmdPointGenerator, nullptr, 1, 1},
-    {kCmdOneStepPcs, kCmdOneStepPcs, nullptr, 6, 6},
+    {ID_MEASURE_POINT, ID_MEASURE_POINT, nullptr, 1, 1},
+    {ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, "Min. Pts Line", 2, 2},
+    {ID_MEASURE_CIRCLE, ID_MEASURE_CIRCLE_MULTI, "Min. Pts Circle", 4, 3},
+    {ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI, "Min. Pts Plane", 4, 3},
+    {ID_MEASURE_SPHERE, ID_MEASURE_SPHERE_MULTI, "Min. Pts Sphere", 5, 4},
+    {ID_MEASURE_CYLINDER, ID_MEASURE_CYLINDER_MULTI, "Min. Pts Cylinder", 6, 6},
+    {ID_MEASURE_CONE, ID_MEASURE_CONE_MULTI, "Min. Pts Cone", 7, 7},
+    {ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, nullptr, CMeasureSession::kAllHits, 36},
+    {ID_QUALIFY_BALL, ID_QUALIFY_BALL_MULTI, "Min. Qualify Hits", 5, 5},
+    {ID_QUALIFY_CYLINDER, ID_QUALIFY_TAPER_MULTI, "Min. Pts Plane", 4, 3},
+    {ID_QUALIFY_VIDEO, ID_QUALIFY_VIDEO, "Min. Pts Plane", 4, 3},
+    {ID_DIGITIZE_REF_SPHERE, ID_DIGITIZE_REF_SPHERE, nullptr, 0, 5},
+    {ID_QUICK_PCS_PLANE, ID_QUICK_PCS_PLANE, "Min. Pts Plane", 4, 3},
+    {ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, nullptr, 1, 1},
+    {ID_QUICK_PCS_POINT3, ID_QUICK_PCS_POINT3, nullptr, 1, 1},
+    {ID_RACK_PLANE, ID_RACK_PLANE, nullptr, 4, 4},
+    {ID_RACK_LINE, ID_RACK_LINE, nullptr, 2, 2},
+    {ID_RACK_POINT, ID_RACK_POINT, nullptr, 1, 1},
+    {ID_RACK_FRAME, ID_RACK_FRAME, nullptr, 1, 1},
+    {ID_CIRCLE_GENERATOR, ID_CIRCLE_GENERATOR, nullptr, 3, 3},
+    {ID_THREAD_LOCATION, ID_THREAD_LOCATION, nullptr, 3, 3},
+    {ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, nullptr, 1, 1},
+    {ID_LINE_GENERATOR, ID_LINE_GENERATOR, nullptr, 2, 2},
+    {ID_LINE_SCAN, ID_LINE_SCAN, nullptr, 2, 2},
+    {ID_POINT_GENERATOR, ID_POINT_GENERATOR, nullptr, 1, 1},
+    {ID_ONE_STEP_PCS, ID_ONE_STEP_PCS, nullptr, 6, 6},
 };
 
 // The point-direction command of a number-pad key, 0 for none.
 UINT PointDirectionCommand(char key) {
     switch (key) {
-    case '1': return 40009;
-    case '2': return 40011;
-    case '3': return 40012;
-    case '4': return 40013;
-    case '5': return 40014;
-    case '6': return 40015;
-    case '7': return 40016;
-    case '8': return 40017;
-    case '9': return 40018;
-    case 'E': return 280;
+    case '1': return ID_POINT_MINUS_Y;
+    case '2': return ID_POINT_MINUS_Z;
+    case '3': return ID_POINT_IR;
+    case '4': return ID_POINT_MINUS_X;
+    case '5': return ID_POINT_3D;
+    case '6': return ID_POINT_PLUS_X;
+    case '7': return ID_POINT_OR;
+    case '8': return ID_POINT_PLUS_Z;
+    case '9': return ID_POINT_PLUS_Y;
+    case 'E': return ID_POINT_AUTO_DIRECTION;
     default: return 0;
     }
 }
 
-bool IsOneOf(int c, std::initializer_list<int> list) {
-    for (int v : list)
-        if (c == v) return true;
-    return false;
+// The part of the program a measure command hands its hits to, when it is not the routines here.
+enum class Role { Routines, StylusSetup, VectorPoints, Scans, FeatureAids };
+
+Role RoleOf(int c) {
+    if ((CMeasuring::IsQualifyCommand(c, 0) && c != ID_RECOVER_REF_SPHERE) ||
+        IsOneOf(c, {ID_AUTO_CALIBRATE_START, ID_RACK_PLANE, ID_RACK_LINE, ID_RACK_POINT, ID_RACK_FRAME, ID_RACK_NEXT}))
+        return Role::StylusSetup;
+    if (IsOneOf(c, {ID_VECTOR_POINT_DCC_HIT, ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_TARGETED_DCC,
+                    ID_VECTOR_POINT_MANUAL_HIT, ID_VECTOR_DRIVE_TARGET, ID_VECTOR_DRIVE_APPROACH,
+                    ID_VECTOR_DRIVE_NORMAL, ID_VECTOR_POINT_NOMINAL, ID_VECTOR_POINT_TARGETED,
+                    ID_VECTOR_POINT_SEARCH}))
+        return Role::VectorPoints;
+    if (IsOneOf(c, {ID_SCAN_FROM_3_OCLOCK, ID_DATA_CLOUD_SCAN, ID_RADIAL_CONTOUR_CAPTURE, ID_SCAN_CAPTURE_POINTS,
+                    ID_PROBE_SCAN, ID_SCAN_CORNERS, ID_TOUCH_SCAN, ID_LINE_SCAN_FEATURE, ID_LINE_SCAN, ID_RADIUS_SCAN,
+                    ID_RADIAL_SCAN, ID_SURFACE_TRACER, ID_SURFACE_TRACING_2D, ID_CAPTURE_LINE_END,
+                    ID_CAPTURE_LINE_START, ID_RADIAL_CONTOUR_SCAN, ID_PROBE_LOWER_Z, ID_EXCLUSION_ZONE_POINTS}))
+        return Role::Scans;
+    if (IsOneOf(c, {ID_AUTO_FEATURE, ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, ID_OVAL_SLOT, ID_BALL_BAR, ID_ONE_STEP_PCS,
+                    ID_QUICK_PCS_PLANE, ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, ID_QUICK_PCS_POINT3, ID_INSPECT_CAD,
+                    ID_FLEXIBLE_HARD_GAGE}))
+        return Role::FeatureAids;
+    return Role::Routines;
 }
 }  // namespace
 
 bool hitsSuppressed = false;
 
-int& CMeasuring::Command() { return m_host.GetFeatureHost().measureCommand; }
-int& CMeasuring::HitsTaken() { return m_host.GetFeatureHost().hitCount; }
-
 void CMeasuring::SetRemaining(int count) {
     m_state.remainingHits = count;
     m_host.SetRemainingHits(count);
+}
+
+void CMeasuring::Measured(FeatureSource& source, char method) {
+    source.slot = CurrentPcsSlot;
+    source.method = method;
+    source.flags = &systemState.generalFlags;
+    source.session = &m_session;
 }
 
 double CMeasuring::TipRadius() const { return m_host.GetCurrentStylusType() < 0 ? 0.0 : m_host.GetCurrentTipRadius(); }
@@ -106,22 +125,43 @@ bool CMeasuring::AutoDirection() const { return systemState.machineFlags.TestBit
 bool CMeasuring::IsQualifyCommand(int command, char kind) {
     switch (kind) {
     case 0:
-        return IsOneOf(command, {145, 278, 320, 321, 543, 577, 1483}) || (command >= 10015 && command <= 10026);
-    case 'B': return command == 543 || (command >= 10015 && command <= 10018);
-    case 'C': return command == 145 || (command >= 10019 && command <= 10022);
-    case 'T': return command >= 10023 && command <= 10026;
-    case 'G': return command == 321;
-    case 'V': return command == 145;
+        return IsOneOf(command, {ID_QUALIFY_VIDEO, ID_MEASURE_REQUALIFY, ID_QUALIFY_GAUSS_1, ID_QUALIFY_GAUSS_2,
+                                 ID_DIGITIZE_REF_SPHERE, ID_AUTO_CALIBRATE_START, ID_RECOVER_REF_SPHERE}) ||
+               (command >= ID_QUALIFY_BALL && command <= ID_QUALIFY_TAPER_MULTI);
+    case 'B':
+        return command == ID_DIGITIZE_REF_SPHERE || (command >= ID_QUALIFY_BALL && command <= ID_QUALIFY_BALL_MULTI);
+    case 'C':
+        return command == ID_QUALIFY_VIDEO || (command >= ID_QUALIFY_CYLINDER && command <= ID_QUALIFY_CYLINDER_MULTI);
+    case 'T': return command >= ID_QUALIFY_TAPER && command <= ID_QUALIFY_TAPER_MULTI;
+    case 'G': return command == ID_QUALIFY_GAUSS_2;
+    case 'V': return command == ID_QUALIFY_VIDEO;
     default: return false;
     }
 }
 
-void CMeasuring::ClearHits() {
-    if (currentHitList) {
-        while (!currentHitList->IsEmpty()) delete currentHitList->RemoveHead();
+bool CMeasuring::IsAvailable(int command) const {
+    switch (RoleOf(command)) {
+    case Role::StylusSetup: return m_host.StylusSetupAvailable();
+    case Role::VectorPoints: return m_host.VectorPointsAvailable();
+    case Role::Scans: return m_host.ScansAvailable();
+    case Role::FeatureAids: return m_host.FeatureAidsAvailable();
+    default: return true;
     }
+}
+
+UINT CMeasuring::NotAvailableMessage(int command) const {
+    if (IsAvailable(command)) return 0;
+    switch (RoleOf(command)) {
+    case Role::StylusSetup: return kIdsStylusSetupNotAvailable;
+    case Role::VectorPoints: return kIdsVectorPointsNotAvailable;
+    case Role::Scans: return kIdsScansNotAvailable;
+    default: return kIdsFeatureAidNotAvailable;
+    }
+}
+
+void CMeasuring::ClearHits() {
     systemState.probeDirections.SetWord(0);
-    HitsTaken() = 0;
+    m_session.ClearHits();
     m_host.ResetHitDisplay();
     if (m_host.IsProfilerOpen()) m_host.GetFeatureHost().RedrawProfiler();
     m_host.ShowPrompt(CString());
@@ -133,8 +173,9 @@ int CMeasuring::RequiredHitsFor(int command, int& minimum, bool& fromShapeSettin
         if (command < row.first || command > row.last) continue;
         minimum = row.minimum;
         if (!row.setting) return row.count;
-        fromShapeSetting = row.first == kCmdLine || row.first == kCmdCircle || row.first == kCmdPlane ||
-                           row.first == 10019 || row.first == kCmdVideoQualify || row.first == kCmdQuickPcsPlane;
+        fromShapeSetting = row.first == ID_MEASURE_LINE || row.first == ID_MEASURE_CIRCLE ||
+                           row.first == ID_MEASURE_PLANE || row.first == ID_QUALIFY_CYLINDER ||
+                           row.first == ID_QUALIFY_VIDEO || row.first == ID_QUICK_PCS_PLANE;
         return AfxGetProfile().GetProfileInt(kSystem, row.setting, row.count);
     }
     minimum = 0;
@@ -145,7 +186,7 @@ bool CMeasuring::AskRequiredHits(int minimum) {
     CDataEntry dlg;
     dlg.SetValueAndRange(minimum, minimum, 32767, 0, kIdsNumberOfHits, kIdsEnterNewValue);
     if (dlg.DoModal() != IDOK) return false;
-    m_state.requiredHits = dlg.GetIntegerResult();
+    m_session.requiredHits = dlg.GetIntegerResult();
     return true;
 }
 
@@ -160,33 +201,36 @@ bool CMeasuring::ChooseDirection(UINT command) {
         }
         return m_host.SelectFromNumberPad(layout, key) != -1;
     };
-    if (IsOneOf(c, {kCmdPoint, kCmdIrPoint, kCmdOrPoint, kCmdQuickPcsPoint1, kCmdQuickPcsPoint3})) {
+    if (IsOneOf(c, {ID_MEASURE_POINT, ID_MEASURE_IR_POINT, ID_MEASURE_OR_POINT, ID_QUICK_PCS_POINT1,
+                    ID_QUICK_PCS_POINT3})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::PointDirection)) return false;
         UINT pointCommand = PointDirectionCommand(key);
         if (!pointCommand) return false;
         OnPointCommand(pointCommand);
-        if (c == kCmdQuickPcsPoint1 || c == kCmdQuickPcsPoint3) Command() = c;
+        if (c == ID_QUICK_PCS_POINT1 || c == ID_QUICK_PCS_POINT3) m_session.command = c;
         return true;
     }
-    if (IsOneOf(c, {kCmdRackPlane, kCmdRackLine, kCmdQuickPcsPlane, kCmdLine, kCmdLineMulti, kCmdPlane, kCmdPlaneMulti})) {
+    if (IsOneOf(c, {ID_RACK_PLANE, ID_RACK_LINE, ID_QUICK_PCS_PLANE, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI,
+                    ID_MEASURE_PLANE, ID_MEASURE_PLANE_MULTI})) {
         m_host.ShowPrompt(LoadResString(kIdsSelectProbeDirection));
         if (!pad(CMeasureHost::NumberPad::Direction)) return false;
         systemState.approachDir1 = key;
         systemState.workingPlane = 0;
         return true;
     }
-    if (c == kCmdCircleGenerator || c == kCmdCircle || c == kCmdCircleMulti || (c >= kCmdSphere && c <= kCmdConeMulti)) {
+    if (c == ID_CIRCLE_GENERATOR || c == ID_MEASURE_CIRCLE || c == ID_MEASURE_CIRCLE_MULTI ||
+        (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
         m_host.ShowPrompt(LoadResString(kIdsSelectSizeMethod));
         if (!pad(CMeasureHost::NumberPad::SizeMode)) return false;
         SetSizeReportMode(key);
         systemState.workingPlane = 0;
         return true;
     }
-    if (c == kCmdDigitize) {
+    if (c == ID_DIGITIZE_POINTS) {
         m_host.ShowPrompt(LoadResString(kIdsSurfaceDigitizing));
         systemState.workingPlane = '5';
-    } else if (c == kCmdThread) {
+    } else if (c == ID_THREAD_LOCATION) {
         systemState.insideSize = 1;
         systemState.radiusSize = 0;
     }
@@ -195,34 +239,38 @@ bool CMeasuring::ChooseDirection(UINT command) {
 
 void CMeasuring::CloseAutoCollection(UINT command) {
     switch (command) {
-    case kCmdLine: case kCmdLineMulti: {
-        HitCoordinates hits(currentHitList);
-        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+    case ID_MEASURE_LINE: case ID_MEASURE_LINE_MULTI: {
+        HitCoordinates hits(&m_session.Hits());
+        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
                                                  systemState.approachDir1);
         MeasureLine('M');
         break;
     }
-    case kCmdCircle: case kCmdCircleMulti: MeasureCircle('M'); break;
-    case kCmdPlane: case kCmdPlaneMulti: MeasurePlane('M'); break;
-    case kCmdSphere: case kCmdSphereMulti: MeasureSphere('M'); break;
-    case kCmdCylinder: case kCmdCylinderMulti: MeasureCylinder('M'); break;
+    case ID_MEASURE_CIRCLE: case ID_MEASURE_CIRCLE_MULTI: MeasureCircle('M'); break;
+    case ID_MEASURE_PLANE: case ID_MEASURE_PLANE_MULTI: MeasurePlane('M'); break;
+    case ID_MEASURE_SPHERE: case ID_MEASURE_SPHERE_MULTI: MeasureSphere('M'); break;
+    case ID_MEASURE_CYLINDER: case ID_MEASURE_CYLINDER_MULTI: MeasureCylinder('M'); break;
     default: MeasureCone('M'); break;
     }
-    Command() = 0;
+    m_session.command = 0;
     ClearHits();
     SetRemaining(-1);
-    if (!currentHitList || currentHitList->IsEmpty()) m_host.HideRecognitionBar();
+    if (!m_session.HasHits()) m_host.HideRecognitionBar();
 }
 
 BOOL CMeasuring::OnMeasure(UINT command) {
     const int c = int(command);
+    if (!IsAvailable(c)) {
+        m_host.ShowMessage(NotAvailableMessage(c));
+        return TRUE;
+    }
     m_state.recognitionReset = false;
     const bool running = autoRunActive > 0;
     if (!running) {
         m_host.CloseVectorPointWindows();
-        if ((c == kCmdProbeScan || IsShapeCommand(c)) && c == Command() && m_host.GetCurrentStylusType() < 6) {
-            ++m_state.requiredHits;
-            SetRemaining(m_state.requiredHits - HitsTaken());
+        if ((c == ID_PROBE_SCAN || IsShapeCommand(c)) && c == m_session.command && m_host.GetCurrentStylusType() < 6) {
+            ++m_session.requiredHits;
+            SetRemaining(m_session.requiredHits - m_session.hitsTaken);
             m_host.RestoreStatusText();
             return TRUE;
         }
@@ -236,26 +284,26 @@ BOOL CMeasuring::OnMeasure(UINT command) {
         m_host.CloseGenMsgBox();
         if (m_host.GetCurrentStylusType() < 0) return TRUE;
     }
-    if (Command() == kCmdAutoClose && IsShapeCommand(c)) {
+    if (m_session.command == ID_AUTO_FEATURE && IsShapeCommand(c)) {
         CloseAutoCollection(command);
         return TRUE;
     }
-    Command() = c;
+    m_session.command = c;
     ClearHits();
 
     int minimum = 0;
     bool fromShapeSetting = false;
     int required = RequiredHitsFor(c, minimum, fromShapeSetting);
-    if (required >= 0) m_state.requiredHits = required;
+    if (required >= 0) m_session.requiredHits = required;
     if (fromShapeSetting && !running) systemState.workingPlane = 0;
 
     if (IsMultiPointCommand(c)) {
         bool ok = true;
-        if (running) m_state.requiredHits = masterStep ? masterStep->pointCount : m_state.requiredHits;
+        if (running && masterStep) m_session.requiredHits = masterStep->pointCount;
         else ok = AskRequiredHits(minimum);
         m_host.ReloadToolBar(kToolBarFeatureMeasurement);
         if (!ok) {
-            Command() = 0;
+            m_session.command = 0;
             ClearHits();
             return TRUE;
         }
@@ -264,28 +312,29 @@ BOOL CMeasuring::OnMeasure(UINT command) {
     bool chosen = running || ChooseDirection(command);
 
     if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.IsDccMode() &&
-        (c == kCmdPoint || c == kCmdDigitize || c == kCmdProbeScan || IsShapeCommand(c)))
+        (c == ID_MEASURE_POINT || c == ID_DIGITIZE_POINTS || c == ID_PROBE_SCAN || IsShapeCommand(c)))
         m_host.ShowInsertTarget();
 
     if (!chosen) {
-        Command() = 0;
+        m_session.command = 0;
         m_host.ShowPrompt(CString());
         return TRUE;
     }
     m_host.Repaint();
-    CompleteFeature(0, 0);
+    CompleteFeature();
     return TRUE;
 }
 
 void CMeasuring::CreateDigitizedPointsFeature() {
-    if (!currentHitList) return;
+    if (!m_session.HasHits()) return;
     CFeatureHost& features = m_host.GetFeatureHost();
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     const double zero[3] = {0.0, 0.0, 0.0};
-    ent_tp* record = NewCloudFeature(features, zero, zero, CurrentPcsSlot, 0, 'M', 0, 0,
-                                     &systemState.generalFlags, &currentHitList, '5', 0);
-    if (!record) return;
-    record = AddFeature(features, record);
+    CloudParams p;
+    Measured(p, 'M');
+    p.location = p.point = zero;
+    p.approach = p.plane = '5';
+    ent_tp* record = AddFeature(features, NewCloudFeature(features, p));
     if (!record) return;
     m_host.OutputFeature(record);
     if (record->HitCount() > 1) {

@@ -10,6 +10,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "measureids.h"
@@ -53,8 +54,8 @@ double LineForm(const HitCoordinates& hits, const double* p1, const double* p2, 
 }  // namespace
 
 void CMeasuring::InsufficientHits(int listed) {
-    HitsTaken() = listed;
-    SetRemaining(m_state.requiredHits - listed);
+    m_session.hitsTaken = listed;
+    SetRemaining(m_session.requiredHits - listed);
     m_host.ShowMessage(kIdsInsufficientHits);
 }
 
@@ -63,7 +64,7 @@ bool CMeasuring::FormRejected(double form) {
     if (!CheckFormLimit(form, true)) return false;
     if (autoRunActive > 0 && !m_host.IsDccMode()) {
         m_state.remeasure = true;
-        HitsTaken() = 0;
+        m_session.hitsTaken = 0;
     }
     return true;
 }
@@ -88,8 +89,8 @@ void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
 }
 
 int CMeasuring::MeasurePoint(char method) {
-    if (!currentHitList || currentHitList->IsEmpty()) return 0;
-    auto* hit = static_cast<hit_tp*>(currentHitList->GetTail());
+    hit_tp* hit = m_session.LastHit();
+    if (!hit) return 0;
     hit->stylusId = std::int16_t(m_host.GetCurrentStylusNumber());
     if (method == 'C') {
         hit->direction = 'D';
@@ -114,34 +115,40 @@ int CMeasuring::MeasurePoint(char method) {
     VecCopy(raw, hit->point, 3);
     ent_tp* record = nullptr;
     CFeatureHost& features = m_host.GetFeatureHost();
+    PointParams p;
+    Measured(p, method);
+    p.raw = raw;
+    p.location = pcs;
+    p.compensated = machine;
+    p.direction = nominal;
+    p.approach = p.plane = '5';
+    double n[3];
     if (method == 'M') {
         if (IsAxisCode(direction)) {
             flags.SetBits(Bitflags::MMC | Bitflags::LMC | Bitflags::RFS, false);
             flags.SetBits(Bitflags::Bilateral, true);
         }
         flags.SetBits(Bitflags::TaughtPath, true);
-        record = NewPointFeature(features, raw, pcs, machine, nominal, CurrentPcsSlot, direction, 'M', 0, 0, &flags,
-                                 &currentHitList, direction, 0);
-        record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, false);
+        p.approach = p.plane = direction;
+        record = AppendRecord(NewPointFeature(features, p), !m_host.IsAutoFeatureMode(), method, false);
     } else if (method == 'E') {
         flags.SetBits(Bitflags::TaughtPath, true);
-        double n[3];
         RotateToPcs(n, nominal, CurrentPcsSlot);
-        record = NewPointFeature(features, raw, pcs, machine, n, CurrentPcsSlot, '5', 'E', 0, 0, &flags,
-                                 &currentHitList, '5', 0);
-        record = AddFeature(features, record);
+        p.direction = n;
+        record = AddFeature(features, NewPointFeature(features, p));
     } else {
         flags.SetBits(Bitflags::TaughtPath, false);
-        record = NewPointFeature(features, raw, pcs, machine, nominal, 0, '5', 'C', 0, 0, &flags, &currentHitList, '5', 0);
-        record = AddFeature(features, record);
+        p.slot = 0;
+        p.method = 'C';
+        record = AddFeature(features, NewPointFeature(features, p));
     }
     if (record) {
         if (autoRunActive > 0) {
             m_host.ApplyProgramStepAttributes(record);
         } else {
             record->axisCode = AfxGetProfile().GetProfileInt(kSystem, "Vpt Method", 246) == 246 ? '1' : '0';
-            const int c = Command();
-            if (c == 265 || c == 287 || c == 292) {
+            const int c = m_session.command;
+            if (c == ID_VECTOR_POINT_ENTERED || c == ID_VECTOR_POINT_MANUAL_HIT || c == ID_VECTOR_POINT_NOMINAL) {
                 const double f = record->GetUnitFactor();
                 const char* letters = "XYZ";
                 for (int k = 0; k < 3; ++k) record->SetTolerance(letters[k], pcs[k] * f, 0.0, 0.0, 1, false);
@@ -161,17 +168,17 @@ int CMeasuring::MeasurePoint(char method) {
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_host.SaveRecoveryFile();
-    const int c = Command();
-    if (c == kCmdQuickPcsPoint1) m_host.GetFeatureHost().PostCommand(509);
-    if (c == kCmdQuickPcsPoint2) m_host.GetFeatureHost().PostCommand(510);
-    if (c == kCmdQuickPcsPoint3) m_host.GetFeatureHost().PostCommand(512);
+    const int c = m_session.command;
+    if (c == ID_QUICK_PCS_POINT1) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_POINT2);
+    if (c == ID_QUICK_PCS_POINT2) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT2);
+    if (c == ID_QUICK_PCS_POINT3) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT3);
     return 0;
 }
 
 int CMeasuring::MeasureLine(char method, bool recordSources) {
-    HitCoordinates hits(currentHitList);
-    if (Command() == kCmdAutoClose)
-        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), Command(),
+    HitCoordinates hits(&m_session.Hits());
+    if (m_session.command == ID_AUTO_FEATURE)
+        systemState.workingPlane = AutoLinePlane(hits.View(), systemState.machineFlags.GetWord(), m_session.command,
                                                  systemState.approachDir1);
     const char plane = systemState.workingPlane;
     double e1[3] = {}, e2[3] = {};
@@ -229,9 +236,13 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         if (!axis) return 0;
         systemState.secondPlane = axis;
     }
-    ent_tp* record = NewLinePlaneFeature(m_host.GetFeatureHost(), e1, e2, intercept, CurrentPcsSlot, kKindLine, method,
-                                         0, 0, &systemState.generalFlags, &currentHitList, -1, 0);
-    record = AppendRecord(record, true, method, recordSources);
+    LinePlaneParams p;
+    Measured(p, method);
+    p.first = e1;
+    p.second = e2;
+    p.location = intercept;
+    ent_tp* record =
+        AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
     if (record) m_host.OutputFeature(record);
     if (autoRunActive <= 0) m_host.StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
@@ -243,8 +254,8 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
 
 int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     systemState.workingPlane = '2';
-    const int command = Command();
-    HitCoordinates hits(currentHitList);
+    const int command = m_session.command;
+    HitCoordinates hits(&m_session.Hits());
     double radius = 0.0, centre[3] = {};
     int normalAxis = 2;
     FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
@@ -296,11 +307,12 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
                 sum += q[2];
             }
             pcs[2] = sum / hits.GetCount();
-            Command() = 0;
+            m_session.command = 0;
             SetRemaining(-1);
         }
     }
     CircleParams p;
+    Measured(p, method);
     VecCopy(p.location, pcs, 3);
     VecCopy(p.centre, centre, 3);
     Set3(p.normal, 0.0, 0.0, 1.0);
@@ -308,14 +320,10 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     p.startAngle = start;
     p.sweepAngle = end;
     p.blockValue = std::int16_t(blockValue);
-    p.slot = CurrentPcsSlot;
     p.sizeMode = GetSizeReportMode();
-    p.method = method;
     p.plane = systemState.workingPlane;
-    p.flags = &systemState.generalFlags;
-    p.hits = &currentHitList;
     p.approach = 'C';
-    p.kind = command == kCmdThread ? kKindThread : kKindCircle;
+    p.kind = command == ID_THREAD_LOCATION ? kKindThread : kKindCircle;
     ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);
     record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
     if (record) {

@@ -1,5 +1,7 @@
-// What the measuring commands, feature completion and the measuring routines ask of the main window.
-// The main window implements it and forwards its measure commands to CMeasuring; tests use a fake.
+// What the measuring commands, hit entry, feature completion and the measuring routines ask of the main
+// window, one role interface per part of the program they hand over to. CMeasureHost is all of them; the
+// main window implements every role. A role whose subsystem is not built yet answers that it is not
+// available, and the measuring code starts none of its commands.
 #pragma once
 #include "framework/core/cstring.h"
 
@@ -17,173 +19,231 @@ struct CMachineCompensation {
     const C3dComp* volumetric = nullptr;
 };
 
-class CMeasureHost {
+// The operator's side: prompts, messages and questions, the number pad, the status window, the busy box,
+// the probing sounds.
+class CMeasureDialogue {
 public:
     // Picture sets of the on-screen number pad; the point questions also offer the centre and the 3D plane.
     enum class NumberPad { PointDirection, Direction, SizeMode, Plane, PointPlane };
-    // Steps of the stylus-rack set-up that the measure commands 170 to 177 complete.
-    enum class RackStep { Align, Point, Bay, Next, Frame };
 
-    virtual ~CMeasureHost() = default;
+    virtual ~CMeasureDialogue() = default;
+    // The program's message box with the exclamation icon: OK, Yes and No (true for Yes), OK and Cancel
+    // (true for OK).
+    virtual void ShowMessage(UINT stringId) = 0;
+    virtual bool AskYesNo(UINT stringId) = 0;
+    virtual bool AskOkCancel(UINT stringId) = 0;
+    // An empty text restores the idle message and hides the remaining hits.
+    virtual void ShowPrompt(const CString& text) = 0;
+    // The status window's hit counter; -1 hides it.
+    virtual void SetRemainingHits(int count) = 0;
+    // The status window's text as the status line's settings make it.
+    virtual void RestoreStatusText() = 0;
+    virtual void FlashIpRecorded() = 0;
+    // The status window's rotary panel, degrees.
+    virtual void ShowRotaryAngle(double r) = 0;
+    // -1 cancelled (or already open), -2 with 'E' for the automatic direction, 0 with the key chosen.
+    virtual int SelectFromNumberPad(NumberPad pad, char& key) = 0;
+    // -1 while a number pad of another picture set is open; one of sets 132 and 133 is closed first.
+    virtual int NumberPadCancel() = 0;
+    // The "Select Axis" dialog on a line's intercepts (current system): '6', '9', '8', or 0 when cancelled.
+    virtual char SelectReportAxis(const double* intercept) = 0;
+    // The self-closing busy box with a text and a caption, and its closing.
+    virtual void ShowGenMsgBox(UINT textId, UINT captionId) = 0;
+    virtual void CloseGenMsgBox() = 0;
+    // 0 when the sound was not played.
+    virtual int PlayProbeSound(int sound) = 0;
+    virtual void PlaySystemSound(const char* alias) = 0;
+    virtual void Repaint() = 0;
+    // The result is the main window's own (its feature-host member of the same name).
+    virtual int ReloadToolBar(UINT id) = 0;
+    // The read-out's display precision, decimals.
+    virtual int GetDroPrecision() const = 0;
+};
 
-    // The current measure command and hits taken are the feature host's measureCommand and hitCount.
+// The machine and the settings that shape a hit: its modes, units and compensation, the rotary axis, the
+// current stylus, and the approach bookkeeping of the automatic probing direction.
+class CMeasureMachine {
+public:
+    virtual ~CMeasureMachine() = default;
+    // The current measure command and the hits are the feature host's measuring session.
     virtual CFeatureHost& GetFeatureHost() = 0;
 
     // The current stylus: its qualification type (-1 without one), number and tip radius (0 without one).
     virtual int GetCurrentStylusType() const = 0;
     virtual int GetCurrentStylusNumber() const = 0;
     virtual double GetCurrentTipRadius() const = 0;
-    // Command 10028.
+    virtual CString CurrentStylusTypeName() const = 0;
+    // Command ID_STYLUS_MANAGER.
     virtual void OpenStylusManager() = 0;
 
-    // The program's message box with the exclamation icon: OK, or Yes and No (true for Yes).
-    virtual void ShowMessage(UINT stringId) = 0;
-    virtual bool AskYesNo(UINT stringId) = 0;
-    // An empty text restores the idle message and hides the remaining hits.
-    virtual void ShowPrompt(const CString& text) = 0;
-    // The status window's hit counter; -1 hides it.
-    virtual void SetRemainingHits(int count) = 0;
-    virtual void RestoreStatusText() {}
-    // -1 cancelled (or already open), -2 with 'E' for the automatic direction, 0 with the key chosen.
-    virtual int SelectFromNumberPad(NumberPad pad, char& key) = 0;
-    // The "Select Axis" dialog on a line's intercepts: '6', '9', '8', or 0 when cancelled.
-    virtual char SelectReportAxis(const double* /*intercept*/) { return 0; }
+    virtual bool IsDccMode() const = 0;
+    // May ask the operator to home; false when the machine is not ready for moves.
+    virtual bool CheckDccReady() = 0;
+    virtual void ActivateModeDcc(int reason) = 0;
+    virtual bool IsPmacInterface() const = 0;
+    virtual void StopRunWatchdog() = 0;
+    virtual bool IsSingleStep() const = 0;
+    virtual void ToggleSingleStep() = 0;
+    // 1 when it entered a point at the read-out; else it toggled the digitizing pause.
+    virtual int TakePointAtDro() = 0;
+    virtual void GetMachinePosition(double* out) const = 0;
 
-    virtual bool IsDccMode() const { return false; }
-    // The result is the main window's own (its feature-host member of the same name).
-    virtual int ReloadToolBar(UINT /*id*/) { return 0; }
-    virtual void Repaint() {}
-    virtual void CloseGenMsgBox() {}
-    // The self-closing busy box with a text and a caption.
-    virtual void ShowGenMsgBox(UINT /*textId*/, UINT /*captionId*/) {}
-    // Hit entry's auto-recognition bar.
-    virtual void HideRecognitionBar() {}
-    // Closes the vector-point drive and dialog (hot keys released first) when they exist.
-    virtual void CloseVectorPointWindows() {}
-    virtual bool HasVectorPointDialog() const { return false; }
-    // Modify/Insert in DCC: the "Target" window for the last point of the earlier motion path, if any.
-    virtual void ShowInsertTarget() {}
-    // The graphics window's hit display, after the current-hit list was emptied.
-    virtual void ResetHitDisplay() {}
-    virtual bool IsProfilerOpen() const { return false; }
-
-    // Completions handed to other subsystems.
-    virtual void QualifyFromHits() {}
-    virtual void RackSetupStep(RackStep /*step*/) {}
-    // The open rack set-up dialog's axis choice (0, 1, 2), -1 without the dialog; it also takes the line's
-    // probe direction.
-    virtual int RackSetupAxis(char /*probeDirection*/) { return -1; }
-    virtual void BallBarStep() {}
-    virtual void OneStepPcsStep() {}
-    virtual CString ApproachDirText(int /*step*/) const { return {}; }
-    virtual void PerformScan() {}
-    virtual void AutoStepComplete() {}
-    // During a manual run: the stylus the next measuring point needs, -1 for the current one; the change.
-    virtual int NextProgramStylus(int /*hitsTaken*/) const { return -1; }
-    virtual void ChangeStylus(int /*stylus*/) {}
-    virtual CString CurrentStylusTypeName() const { return {}; }
-
-    // The tail of every routine.
-    virtual void ShowToleranceSheet(ent_tp* /*record*/) {}
-    virtual bool IsAutoFeatureMode() const { return false; }
-    virtual void OutputFeature(ent_tp* /*record*/) {}
-    virtual void StartPointDwell() {}
-    virtual void DrawFeature(int /*uniqueId*/) {}
-    virtual void SaveRecoveryFile() {}
-    // The programmed step's attributes during a run.
-    virtual void ApplyProgramStepAttributes(ent_tp* /*record*/) {}
-    // A fitted construction: the construction field and, when asked, the source features.
-    virtual void ApplyConstruction(ent_tp* /*record*/, bool /*recordSources*/) {}
-    // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
-    virtual int AverageFeature(double& /*size*/) { return -1; }
-    virtual void EndAveraging() {}
-    // The nominal vector of the vector points, machine coordinates.
-    virtual void GetNominalVector(double* out) const { out[0] = out[1] = 0.0, out[2] = 1.0; }
-    virtual void SetNominalVector(const double* /*v*/) {}
+    // What refuses a hit: the point dwell after a feature, the digitizing pause, the DCC error dialog.
+    virtual bool IsPointDwell() const = 0;
+    virtual void StartPointDwell() = 0;
+    virtual bool IsDigitizingPaused() const = 0;
+    virtual bool IsDccErrorShown() const = 0;
+    // The settings that shape a hit: hits in millimetres, approach vectors reversed ("Vector"), the IP
+    // test of a DCC machine ("Use IP Test").
+    virtual bool HitsInMillimetres() const = 0;
+    virtual bool ApproachReversed() const = 0;
+    virtual bool UseIpTest() const = 0;
+    virtual CMachineCompensation GetMachineCompensation() const = 0;
+    // The command-intercept window's point line, when it exists.
+    virtual void LogPointCaptured(int type, double x, double y, double z, double tag) = 0;
+    // Called while the rotary-axis coordinate system is on: the point turned about its axis by r degrees.
+    virtual void RotateAboutRotaryAxis(double* point, double r) const = 0;
 
     // Hit entry's probe position (the last hit backed off along its approach) and the approach sum.
-    virtual bool GetProbePosition(double* /*out*/) const { return false; }
-    virtual void GetApproachSum(double* out) const { out[0] = out[1] = out[2] = 0.0; }
+    virtual bool GetProbePosition(double* out) const = 0;
+    virtual void GetApproachSum(double* out) const = 0;
     // The keypad code of the summed approach in the current system; clears the sum.
-    virtual char TakeApproachDirCode() { return '5'; }
-
-    // The form-limit question.
-    virtual int PlayProbeSound(int /*sound*/) { return 0; }
-    virtual void PlaySystemSound(const char* /*alias*/) {}
-    virtual void StopRunWatchdog() {}
-    virtual bool IsPmacInterface() const { return true; }
-    // The read-out's display precision.
-    virtual int GetDroPrecision() const { return 4; }
-
-    // Hit entry: what refuses or swallows a hit.
-    virtual bool IsPointDwell() const { return false; }
-    virtual bool IsDigitizingPaused() const { return false; }
-    virtual bool IsDccErrorShown() const { return false; }
-    // The settings that shape a hit: hits in millimetres, approach vectors reversed ("Vector"), the
-    // IP test of a DCC machine ("Use IP Test"), the run's PCS 1 established.
-    virtual bool HitsInMillimetres() const { return false; }
-    virtual bool ApproachReversed() const { return false; }
-    virtual bool UseIpTest() const { return false; }
-    virtual bool IsPcs1Established() const { return false; }
-    virtual CMachineCompensation GetMachineCompensation() const { return {}; }
-    // The command-intercept window's point line, when it exists.
-    virtual void LogPointCaptured(int /*type*/, double /*x*/, double /*y*/, double /*z*/, double /*tag*/) {}
-    // The AutoBox palette bar, shown when hidden and the display level is 1 or more.
-    virtual void ShowAutoBoxBar() {}
-    // An IP while the rack set-up page waits for its staging point.
-    virtual void OfferRackStaging(const double* /*machinePoint*/) {}
-    // Called while the rotary-axis coordinate system is on: the point turned about its axis by r degrees.
-    virtual void RotateAboutRotaryAxis(double* /*point*/, double /*r*/) const {}
-    virtual void ShowRotaryAngle(double /*r*/) {}
-    virtual void DrawProbeMarker(const double* /*machinePoint*/) {}
-    // True when the edit-point dialog captured the point.
-    virtual bool CaptureEditPoint(double /*x*/, double /*y*/, double /*z*/, double /*r*/, int /*type*/) { return false; }
-    // Command 59220: the lower Z of the open 4-point (else radial contour) scan dialog, and its step value
-    // shown; false with neither open.
-    virtual bool SetScanLowerZ(double /*z*/) { return false; }
-    enum class ScanDialog { None, RadialContour, FourPoint, TwoPoint };
-    virtual ScanDialog OpenScanDialog() const { return ScanDialog::None; }
-    // The open scan dialog's hit handler (the 2-point scan runs its moves).
-    virtual void PassHitToScanDialog() {}
-    virtual void StartScan() {}
-    // The vector-point drive: its stand-off point and target (machine), the expected target and approach.
-    virtual bool GetDriveTeachPoints(double* /*standOff*/, double* /*target*/) const { return false; }
-    virtual void SetDriveExpectedTarget(const double* /*pcsPoint*/) {}
-    virtual void SetDriveApproachFromIp(const double* /*pcsPoint*/) {}
-    virtual void GetCadNominalPoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
-    virtual void GetScanClearancePoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
-    virtual void GetMachinePosition(double* out) const { out[0] = out[1] = out[2] = 0.0; }
-    virtual void FlashIpRecorded() {}
-    virtual bool CheckDccReady() { return true; }
-    virtual void ActivateModeDcc(int /*reason*/) {}
-    // The approach bookkeeping of the automatic probing direction.
-    virtual char GetApproachDirCode(double /*i*/, double /*j*/, double /*k*/) { return '5'; }
+    virtual char TakeApproachDirCode() = 0;
+    virtual char GetApproachDirCode(double i, double j, double k) = 0;
     // The approach classes seen so far; callers here do not read it.
-    virtual DWORD AccumulateApproach(double /*i*/, double /*j*/, double /*k*/) { return 0; }
-    virtual void StoreProbePoint(const double* /*machinePoint*/, double /*i*/, double /*j*/, double /*k*/) {}
-    virtual void ClearApproachSum() {}
-    // -1 while a number pad of another picture set is open; one of sets 132 and 133 is closed first.
-    virtual int NumberPadCancel() { return 0; }
-    virtual void CompleteReQualify() {}
-    virtual void CompleteFourPointIntersect() {}
-    virtual void CompleteSlotWeb() {}
-    virtual void CompleteOvalSlot() {}
-    virtual void CreateScanFeature(int /*origin*/) {}
-    virtual void StartAutoCalibration(const double* /*machinePoint*/, const double* /*approach*/) {}
-    virtual int PointsPerLine() const { return 0; }
-    // The sphere through the current hits; false when none fits.
-    virtual bool FitSphere(double* /*centre*/, double& /*radius*/) { return false; }
-    // The program's message box with OK and Cancel; true for OK.
-    virtual bool AskOkCancel(UINT /*stringId*/) { return true; }
-    // The open feature-profile window, recomputed.
-    virtual void RedrawProfileWindow() {}
-    // The candidate tests of automatic recognition.
-    virtual void RunCandidateTests() {}
-    // The end-feature command.
-    virtual bool IsSingleStep() const { return false; }
-    virtual void ToggleSingleStep() {}
-    virtual bool IsSelectingDataPoints() const { return false; }
-    virtual void DeleteSelectedDataPoints() {}
-    // 1 when it entered a point at the read-out; else it toggled the digitizing pause.
-    virtual int TakePointAtDro() { return 0; }
+    virtual DWORD AccumulateApproach(double i, double j, double k) = 0;
+    virtual void StoreProbePoint(const double* machinePoint, double i, double j, double k) = 0;
+    virtual void ClearApproachSum() = 0;
 };
+
+// What becomes of a finished feature besides the part program: its results rows, its graphics, its
+// tolerance sheet, the recovery copy, and the profile window.
+class CMeasureOutput {
+public:
+    virtual ~CMeasureOutput() = default;
+    virtual void OutputFeature(ent_tp* record) = 0;
+    virtual void DrawFeature(int uniqueId) = 0;
+    virtual void ShowToleranceSheet(ent_tp* record) = 0;
+    virtual void SaveRecoveryFile() = 0;
+    // The graphics window's hit display, after the hits were cleared.
+    virtual void ResetHitDisplay() = 0;
+    // The graphics window's probe marker (and the hard gauge's hit) at a machine point.
+    virtual void DrawProbeMarker(const double* machinePoint) = 0;
+    // A fitted construction: the construction field and, when asked, the source features.
+    virtual void ApplyConstruction(ent_tp* record, bool recordSources) = 0;
+    virtual bool IsProfilerOpen() const = 0;
+    // The open feature-profile window, recomputed.
+    virtual void RedrawProfileWindow() = 0;
+};
+
+// The automatic run and the program editor: the step completion, the programmed step's attributes and
+// styli, feature averaging, the automatic-feature mode, insert mode and the edit-point capture.
+class CMeasureRun {
+public:
+    virtual ~CMeasureRun() = default;
+    virtual void AutoStepComplete() = 0;
+    virtual void ApplyProgramStepAttributes(ent_tp* record) = 0;
+    // During a manual run: the stylus the next measuring point needs, -1 for the current one; the change.
+    virtual int NextProgramStylus(int hitsTaken) const = 0;
+    virtual void ChangeStylus(int stylus) = 0;
+    // The run's PCS 1 is established, so its hits take the stylus of the move tag.
+    virtual bool IsPcs1Established() const = 0;
+    virtual bool IsAutoFeatureMode() const = 0;
+    // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
+    virtual int AverageFeature(double& size) = 0;
+    virtual void EndAveraging() = 0;
+    // Modify/Insert in DCC: the "Target" window for the last point of the earlier motion path, if any.
+    virtual void ShowInsertTarget() = 0;
+    // True when the edit-point dialog captured the point.
+    virtual bool CaptureEditPoint(double x, double y, double z, double r, int type) = 0;
+};
+
+// The probe system's qualification on the reference sphere, its re-qualification and automatic
+// calibration, and the stylus-rack set-up.
+class CMeasureStylusSetup {
+public:
+    // Steps of the stylus-rack set-up that the rack measure commands complete.
+    enum class RackStep { Align, Point, Bay, Next, Frame };
+
+    virtual ~CMeasureStylusSetup() = default;
+    virtual bool StylusSetupAvailable() const = 0;
+    virtual void QualifyFromHits() = 0;
+    virtual void CompleteReQualify() = 0;
+    virtual void StartAutoCalibration(const double* machinePoint, const double* approach) = 0;
+    virtual void RackSetupStep(RackStep step) = 0;
+    // The open rack set-up dialog's axis choice (0, 1, 2), -1 without the dialog; it also takes the line's
+    // probe direction.
+    virtual int RackSetupAxis(char probeDirection) = 0;
+    // An IP while the rack set-up page waits for its staging point.
+    virtual void OfferRackStaging(const double* machinePoint) = 0;
+};
+
+// Vector points: the measuring dialog and its drive, and the nominal vector they share with the point and
+// plane routines (kept even without them; a unit vector in machine coordinates).
+class CMeasureVectorPoints {
+public:
+    virtual ~CMeasureVectorPoints() = default;
+    virtual bool VectorPointsAvailable() const = 0;
+    // Closes the vector-point drive and dialog (hot keys released first) when they exist.
+    virtual void CloseVectorPointWindows() = 0;
+    virtual bool HasVectorPointDialog() const = 0;
+    virtual void GetNominalVector(double* out) const = 0;
+    virtual void SetNominalVector(const double* v) = 0;
+    // The drive: its stand-off point and target (machine), the expected target and approach.
+    virtual bool GetDriveTeachPoints(double* standOff, double* target) const = 0;
+    virtual void SetDriveExpectedTarget(const double* pcsPoint) = 0;
+    virtual void SetDriveApproachFromIp(const double* pcsPoint) = 0;
+    // The nearest point of the imported CAD model, current system.
+    virtual void GetCadNominalPoint(double* out) const = 0;
+};
+
+// Scans: the scan dialogs, the scan features, the touch scan and the data point selection.
+class CMeasureScans {
+public:
+    enum class ScanDialog { None, RadialContour, FourPoint, TwoPoint };
+
+    virtual ~CMeasureScans() = default;
+    virtual bool ScansAvailable() const = 0;
+    virtual void PerformScan() = 0;
+    // The lower Z of the open 4-point (else radial contour) scan dialog, and its step value shown; false
+    // with neither open.
+    virtual bool SetScanLowerZ(double z) = 0;
+    virtual ScanDialog OpenScanDialog() const = 0;
+    // The open scan dialog's hit handler (the 2-point scan runs its moves).
+    virtual void PassHitToScanDialog() = 0;
+    virtual void StartScan() = 0;
+    virtual void CreateScanFeature(int origin) = 0;
+    virtual void GetScanClearancePoint(double* out) const = 0;
+    virtual int PointsPerLine() const = 0;
+    virtual bool IsSelectingDataPoints() const = 0;
+    virtual void DeleteSelectedDataPoints() = 0;
+};
+
+// The measurements other parts of the program complete: the four-point intersect, slot or web and oval
+// slot of the main window, the ball bar, the one-step and quick coordinate systems, and automatic feature
+// recognition with its auto-close palette.
+class CMeasureFeatureAids {
+public:
+    virtual ~CMeasureFeatureAids() = default;
+    virtual bool FeatureAidsAvailable() const = 0;
+    virtual void CompleteFourPointIntersect() = 0;
+    virtual void CompleteSlotWeb() = 0;
+    virtual void CompleteOvalSlot() = 0;
+    virtual void BallBarStep() = 0;
+    virtual void OneStepPcsStep() = 0;
+    virtual CString ApproachDirText(int step) const = 0;
+    // The candidate tests of automatic recognition.
+    virtual void RunCandidateTests() = 0;
+    // The AutoBox palette bar, shown when hidden and the display level is 1 or more; its hiding.
+    virtual void ShowAutoBoxBar() = 0;
+    virtual void HideRecognitionBar() = 0;
+};
+
+class CMeasureHost : public CMeasureDialogue,
+                     public CMeasureMachine,
+                     public CMeasureOutput,
+                     public CMeasureRun,
+                     public CMeasureStylusSetup,
+                     public CMeasureVectorPoints,
+                     public CMeasureScans,
+                     public CMeasureFeatureAids {};

@@ -1,59 +1,8 @@
-// Command ids, string-table numbers and attribute keys of the measuring commands and routines.
+// String-table numbers and attribute keys of the measuring commands and routines; their command ids are
+// the program's (ornvik/model/commandids.h).
 #pragma once
 #include "framework/core/types.h"
-
-// Measure commands.
-enum : int {
-    kCmdPoint = 10050,
-    kCmdLine = 10052,
-    kCmdLineMulti = 10053,
-    kCmdCircle = 10054,
-    kCmdCircleMulti = 10055,
-    kCmdPlane = 10056,
-    kCmdPlaneMulti = 10057,
-    kCmdSphere = 10058,
-    kCmdSphereMulti = 10059,
-    kCmdCylinder = 10060,
-    kCmdCylinderMulti = 10061,
-    kCmdCone = 10062,
-    kCmdConeMulti = 10063,
-    kCmdDigitize = 149,
-    kCmdAutoClose = 166,
-    kCmdProbeScan = 521,
-    kCmdTouchScan = 529,
-    kCmdVideoQualify = 145,
-    kCmdRequalify = 278,
-    kCmdDigitizeSphere = 543,
-    kCmdQuickPcsPlane = 505,
-    kCmdQuickPcsPoint1 = 508,
-    kCmdQuickPcsPoint2 = 509,
-    kCmdQuickPcsPoint3 = 511,
-    kCmdRackPlane = 170,
-    kCmdRackLine = 171,
-    kCmdRackPoint = 172,
-    kCmdRackFrame = 174,
-    kCmdRackNext = 177,
-    kCmdCircleGenerator = 176,
-    kCmdThread = 187,
-    kCmdIrPoint = 211,
-    kCmdOrPoint = 212,
-    kCmdLineGenerator = 333,
-    kCmdFourPointIntersect = 342,
-    kCmdSlotWeb = 436,
-    kCmdLineScan = 574,
-    kCmdRadiusScan = 578,
-    kCmdPointGenerator = 2793,
-    kCmdInspectCad = 2605,
-    kCmdAutoCylinder = 940,
-    kCmdBallBar = 40337,
-    kCmdOneStepPcs = 40344,
-    kCmdSurfaceTrace = 711,
-    kCmdIrPointCommand = 40012,
-    kCmdPointCommand = 40014,
-    kCmdOrPointCommand = 40016,
-    kCmdAutoDirPoint = 280,
-    kCmdTargetEntry = 239,
-};
+#include "ornvik/model/commandids.h"
 
 constexpr UINT kToolBarFeatureMeasurement = 310;
 
@@ -110,6 +59,12 @@ enum : UINT {
     kIdsOvalSlot = 442,
     kIdsNoIpRegistered = 2543,
     kIdsMoveToEntryPoint = 59202,
+    kIdsCaptureEndPoints = 59216,
+    kIdsStylusSetupNotAvailable = 4108001,
+    kIdsVectorPointsNotAvailable = 4108002,
+    kIdsScansNotAvailable = 4108003,
+    kIdsFeatureAidNotAvailable = 4108004,
+    kIdsUnwellDefinedSphere = 4108005,
 };
 
 // Attribute keys.

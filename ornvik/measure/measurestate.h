@@ -1,12 +1,9 @@
-// The measuring state of the feature being measured that is not kept elsewhere. The current measure
-// command and the hits taken are the feature host's measureCommand and hitCount; the probe direction,
-// second direction, projection plane and report axis codes and the inside and radius flags are the
-// program state's approachDir1, approachDir2, workingPlane, secondPlane, insideSize and radiusSize.
+// The measuring state of the feature being measured that its measuring session does not hold. The probe
+// direction, second direction, projection plane and report axis codes and the inside and radius flags are
+// the program state's approachDir1, approachDir2, workingPlane, secondPlane, insideSize and radiusSize.
 #pragma once
-#include <climits>
 
 struct CMeasureState {
-    int requiredHits = 0;  // INT_MAX for open-ended digitizing
     int remainingHits = -1;  // what the status window shows; -1 nothing
     bool recognitionReset = false;
     int candidateBits = 0;  // automatic recognition: 2 line, 4 circle, 8 plane, 16 cylinder, 32 cone, 64 sphere
@@ -19,5 +16,3 @@ struct CMeasureState {
 
 // Set while the out-of-form question is open: hit entry ignores every probe hit then.
 extern bool hitsSuppressed;
-
-constexpr int kDigitizeAll = INT_MAX;

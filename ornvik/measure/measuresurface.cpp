@@ -8,6 +8,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "measureids.h"
@@ -37,7 +38,7 @@ double UnitFactor() {
 }  // namespace
 
 int CMeasuring::MeasurePlane(char method, bool recordSources) {
-    HitCoordinates hits(currentHitList);
+    HitCoordinates hits(&m_session.Hits());
     double normal[3] = {}, point[3] = {}, form = 999.0;
     const bool four = systemState.machineFlags.TestBits(CMMflags::OrnMagic);
     int fit = FitPlane(hits.View(), normal, point, form, method, 0, four);
@@ -50,10 +51,10 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     OrientPlaneNormal(normal, systemState.approachDir1);
     if (method == 'E') {
         m_host.SetNominalVector(normal);
-        m_state.requiredHits = 1;
+        m_session.requiredHits = 1;
         m_host.Repaint();
         ClearHits();
-        if (Command() == 264) Command() = 238;
+        if (m_session.command == ID_VECTOR_IJK_SCAN) m_session.command = ID_VECTOR_POINT_DCC_HIT;
         return 0;
     }
     const char dir = systemState.approachDir1;
@@ -66,17 +67,20 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     const char axis = autoRunActive > 0 && masterStep ? masterStep->axisCode : dir;
     systemState.secondPlane = axis;
     systemState.workingPlane = axis;
-    ent_tp* record = NewPlaneFeature(m_host.GetFeatureHost(), point, normal, point, CurrentPcsSlot, method, 0, 0,
-                                     &systemState.generalFlags, &currentHitList, -1, 0);
-    record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
+    LinePlaneParams p;
+    Measured(p, method);
+    p.first = p.location = point;
+    p.second = normal;
+    ent_tp* record = AppendRecord(NewPlaneFeature(m_host.GetFeatureHost(), p), !m_host.IsAutoFeatureMode(), method,
+                                  recordSources);
     if (record && method == 'F') record->plane = '5';
     FinishFeature(record, true);
-    if (Command() == kCmdQuickPcsPlane) m_host.GetFeatureHost().PostCommand(506);
+    if (m_session.command == ID_QUICK_PCS_PLANE) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_PLANE);
     return 0;
 }
 
 int CMeasuring::MeasureSphere(char method) {
-    HitCoordinates hits(currentHitList);
+    HitCoordinates hits(&m_session.Hits());
     double centre[3] = {}, radius = 0.0;
     int fit = FitSphere(hits.View(), centre, radius);
     if (fit == -1 || fit == -2) {
@@ -100,19 +104,24 @@ int CMeasuring::MeasureSphere(char method) {
     double pcs[3];
     McsToPcs(pcs, centre, CurrentPcsSlot, 1);
     systemState.workingPlane = systemState.secondPlane;
-    ent_tp* record = NewSphereFeature(m_host.GetFeatureHost(), centre, pcs, radius, CurrentPcsSlot, GetSizeReportMode(),
-                                      method, 0, 0, &systemState.generalFlags, '5', &currentHitList, 0);
-    record = AppendRecord(record, true, method, false);
+    SphereParams p;
+    Measured(p, method);
+    p.centre = centre;
+    p.location = pcs;
+    p.radius = radius;
+    p.sizeMode = GetSizeReportMode();
+    p.plane = '5';
+    ent_tp* record = AppendRecord(NewSphereFeature(m_host.GetFeatureHost(), p), true, method, false);
     m_host.EndAveraging();
     FinishFeature(record, true);
     return 0;
 }
 
-int CMeasuring::MeasureCylinder(char method, int, bool recordSources) {
-    HitCoordinates hits(currentHitList);
+int CMeasuring::MeasureCylinder(char method, bool recordSources) {
+    HitCoordinates hits(&m_session.Hits());
     double diameter = 0.0, axisPoint[3] = {}, axis[3] = {}, length = 0.0, form = 999.0;
     int fit = FitCylinder(hits.View(), diameter, axisPoint, axis, length, form);
-    if (fit == -2 || !currentHitList || currentHitList->IsEmpty()) {
+    if (fit == -2 || !m_session.HasHits()) {
         InsufficientHits(fit == -2 ? hits.GetCount() : 0);
         return 1;
     }
@@ -160,9 +169,15 @@ int CMeasuring::MeasureCylinder(char method, int, bool recordSources) {
     McsToPcs(b, top, CurrentPcsSlot, 1);
     const char axisPlane = AxisPlane(b, a, pierce);
     systemState.workingPlane = systemState.secondPlane;
-    ent_tp* record = NewCylinderFeature(m_host.GetFeatureHost(), bottom, top, pierce, radius, CurrentPcsSlot, method,
-                                        sizeCode, 0, 0, &systemState.generalFlags, axisPlane, &currentHitList, 0);
-    record = AppendRecord(record, true, method, recordSources);
+    CylinderParams p;
+    Measured(p, method);
+    p.axisStart = bottom;
+    p.axisEnd = top;
+    p.location = pierce;
+    p.radius = radius;
+    p.sizeMode = sizeCode;
+    p.plane = axisPlane;
+    ent_tp* record = AppendRecord(NewCylinderFeature(m_host.GetFeatureHost(), p), true, method, recordSources);
     if (record && autoRunActive <= 0) {
         if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
     }
@@ -172,7 +187,7 @@ int CMeasuring::MeasureCylinder(char method, int, bool recordSources) {
 }
 
 int CMeasuring::MeasureCone(char method) {
-    HitCoordinates hits(currentHitList);
+    HitCoordinates hits(&m_session.Hits());
     double angle = 0.0, apex[3] = {}, axis[3] = {}, p[3] = {}, q[3] = {}, length = 0.0, form = 999.0;
     int fit = FitCone(hits.View(), angle, apex, axis, p, q, length, form);
     if (fit != 1) {
@@ -215,10 +230,17 @@ int CMeasuring::MeasureCone(char method) {
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     }
     const double degrees = angle * 180.0 / std::numbers::pi;
-    ent_tp* record = NewConeFeature(m_host.GetFeatureHost(), farEnd, nearEnd, pierce, farRadius, nearRadius,
-                                    CurrentPcsSlot, GetSizeReportMode(), method, 0, 0, &systemState.generalFlags,
-                                    axisPlane, &currentHitList, degrees, 0);
-    record = AppendRecord(record, true, method, false);
+    ConeParams cone;
+    Measured(cone, method);
+    cone.axisStart = farEnd;
+    cone.axisEnd = nearEnd;
+    cone.location = pierce;
+    cone.radius1 = farRadius;
+    cone.radius2 = nearRadius;
+    cone.sizeMode = GetSizeReportMode();
+    cone.plane = axisPlane;
+    cone.angleDegrees = degrees;
+    ent_tp* record = AppendRecord(NewConeFeature(m_host.GetFeatureHost(), cone), true, method, false);
     FinishFeature(record, true);
     return 0;
 }

@@ -1,37 +1,45 @@
-// The measure commands, feature completion and the measuring routines that turn the current-hit list
-// into point, line, circle, plane, sphere, cylinder and cone features. The main window owns one and
-// forwards its measure commands, hit completions and routine calls to it.
+// The measure commands, feature completion and the measuring routines that turn the hits of the measuring
+// session into point, line, circle, plane, sphere, cylinder and cone features. The main window owns one
+// on its own session and forwards its measure commands, hit completions and routine calls to it.
 #pragma once
 #include "framework/core/cstring.h"
 #include "measurehost.h"
 #include "measurestate.h"
 
+class CMeasureSession;
+struct FeatureSource;
+
 class CMeasuring {
 public:
-    explicit CMeasuring(CMeasureHost& host) : m_host(host) {}
+    CMeasuring(CMeasureHost& host, CMeasureSession& session) : m_host(host), m_session(session) {}
     CMeasuring(const CMeasuring&) = delete;
     CMeasuring& operator=(const CMeasuring&) = delete;
 
     // The measure command handler; always TRUE (handled).
     BOOL OnMeasure(UINT command);
-    // A point with a known probing direction (40009 to 40018, 280); 1 handled, 0 another command or the
-    // stylus question declined.
+    // A point with a known probing direction (ID_POINT_MINUS_Y to ID_POINT_PLUS_Y, ID_POINT_AUTO_DIRECTION);
+    // 1 handled, 0 another command or the stylus question declined.
     int OnPointCommand(UINT command);
     // kind 0 any qualification, 'B' ball, 'C' cylinder, 'T' taper, 'G' Gauss, 'V' video cross hair.
     static bool IsQualifyCommand(int command, char kind);
+    // False when the command hands its hits to a part of the program that is not built: the host's role
+    // answers that it is not available.
+    bool IsAvailable(int command) const;
+    // The message that says so, 0 for an available command.
+    UINT NotAvailableMessage(int command) const;
     void CreateDigitizedPointsFeature();
     // Runs after every change of the hit count; always 1.
-    int CompleteFeature(int unused1 = 0, int unused2 = 0);
-    // Empties the current-hit list (the list stays), the approach classes and the hits taken.
+    int CompleteFeature();
+    // Ends the hits of the feature (the command stays), the approach classes and the hit display.
     void ClearHits();
 
-    // 1: too few hits, the list stays; 0 otherwise.
+    // 1: too few hits, they stay; 0 otherwise.
     int MeasurePoint(char method);
     int MeasureLine(char method, bool recordSources = false);
     int MeasureCircle(char method, int blockValue = 0, bool recordSources = false);
     int MeasurePlane(char method, bool recordSources = false);
     int MeasureSphere(char method);
-    int MeasureCylinder(char method, int unused = 0, bool recordSources = false);
+    int MeasureCylinder(char method, bool recordSources = false);
     int MeasureCone(char method);
 
     // True: discard the feature (Re-Measure).
@@ -39,12 +47,56 @@ public:
 
     CMeasureState& State() { return m_state; }
     const CMeasureState& State() const { return m_state; }
+    CMeasureSession& Session() { return m_session; }
+    const CMeasureSession& Session() const { return m_session; }
 
 private:
     friend class CHitEntry;
-    int& Command();
-    int& HitsTaken();
+    // One pass of feature completion: the prompt it shows and what its routine did.
+    struct Completion {
+        CString prompt;
+        bool done = false;       // a routine ran
+        int result = 0;          // its answer; 1 keeps the hits for more
+        bool qualified = false;  // a qualification ran: the display keeps its count
+        bool pointDone = false;  // a point ran: the display shows 1
+        bool stop = false;       // completion ends at once, hits and prompt as they are
+    };
+    using Completer = void (CMeasuring::*)(Completion&);
+    struct CompletionRow;
+    static const CompletionRow* CompletionOf(int command);
+
+    void Step(Completion& step, int result);
+    bool HitsComplete() const;
+    void CompletePoint(Completion& step);
+    void CompleteLine(Completion& step);
+    void CompleteCircle(Completion& step);
+    void CompletePlane(Completion& step);
+    void CompleteSphere(Completion& step);
+    void CompleteCylinder(Completion& step);
+    void CompleteCone(Completion& step);
+    void CompleteGenerator(Completion& step);
+    void CompleteLineScan(Completion& step);
+    void CompleteDigitizing(Completion& step);
+    void CompleteQualification(Completion& step);
+    void CompleteTouchScan(Completion& step);
+    void CompleteFourPointPrompt(Completion& step);
+    void CompleteSlotWebPrompt(Completion& step);
+    void CompleteCadPoint(Completion& step);
+    void CompleteVectorPoint(Completion& step);
+    void CompleteVectorPointThenDirection(Completion& step);
+    void CompleteSurfaceNormal(Completion& step);
+    void CompleteRackPlane(Completion& step);
+    void CompleteRackLine(Completion& step);
+    void CompleteRackPoint(Completion& step);
+    void CompleteBallBar(Completion& step);
+    void CompleteOneStepPcs(Completion& step);
+    void CylinderHints(UINT caption);
+    // false when the operator cancelled the plane.
+    bool ChoosePlane();
+
     void SetRemaining(int count);
+    // A routine's feature: in the current system, with the current modes and the session's hits.
+    void Measured(FeatureSource& source, char method);
     int RequiredHitsFor(int command, int& minimum, bool& fromShapeSetting) const;
     bool AskRequiredHits(int minimum);
     bool ChooseDirection(UINT command);
@@ -60,5 +112,6 @@ private:
     CString SizeLabel() const;
 
     CMeasureHost& m_host;
+    CMeasureSession& m_session;
     CMeasureState m_state;
 };

@@ -1,5 +1,6 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "measureids.h"
@@ -9,14 +10,14 @@ namespace {
 // The direction of a point command; 0 for a plane chosen on the number pad, -1 for another command.
 int FixedDirection(UINT command) {
     switch (command) {
-    case 40009: return '1';
-    case 40011: return '2';
-    case 40013: return '4';
-    case 40015: return '6';
-    case 40017: return '8';
-    case 40018: return '9';
-    case kCmdAutoDirPoint: return 'E';
-    case kCmdIrPointCommand: case kCmdPointCommand: case kCmdOrPointCommand: return 0;
+    case ID_POINT_MINUS_Y: return '1';
+    case ID_POINT_MINUS_Z: return '2';
+    case ID_POINT_MINUS_X: return '4';
+    case ID_POINT_PLUS_X: return '6';
+    case ID_POINT_PLUS_Z: return '8';
+    case ID_POINT_PLUS_Y: return '9';
+    case ID_POINT_AUTO_DIRECTION: return 'E';
+    case ID_POINT_IR: case ID_POINT_3D: case ID_POINT_OR: return 0;
     default: return -1;
     }
 }
@@ -43,32 +44,32 @@ int CMeasuring::OnPointCommand(UINT command) {
         case '4': direction = 'C'; break;
         case '6': direction = 'B'; break;
         case 'E':
-            m_host.GetFeatureHost().PostCommand(kCmdTargetEntry);
+            m_host.GetFeatureHost().PostCommand(ID_TARGET_ENTRY);
             return 1;
         default: direction = 'D'; break;
         }
     }
 
     m_host.CloseGenMsgBox();
-    HitsTaken() = 0;
-    m_state.requiredHits = 1;
+    m_session.hitsTaken = 0;
+    m_session.requiredHits = 1;
 
     CString prompt;
-    if (command == kCmdIrPointCommand) {
-        Command() = kCmdIrPoint;
+    if (command == ID_POINT_IR) {
+        m_session.command = ID_MEASURE_IR_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsIrPointWord);
-    } else if (command == kCmdOrPointCommand) {
-        Command() = kCmdOrPoint;
+    } else if (command == ID_POINT_OR) {
+        m_session.command = ID_MEASURE_OR_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsOrPointWord);
     } else {
-        Command() = kCmdPoint;
+        m_session.command = ID_MEASURE_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsPointWord);
         if (autoRunActive.load() > 0 && masterStep) prompt.AppendFormat(" {%d}", int(masterStep->featureNumber));
     }
     // The prompt still names the commanded direction when the probe chooses its own.
     systemState.approachDir1 = fixed > 0 && AutoDirection() ? 'E' : direction;
     m_host.ShowPrompt(prompt);
-    CompleteFeature(0, 0);
+    CompleteFeature();
 
     if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.GetFeatureHost().dccSetting)
         m_host.ShowInsertTarget();

@@ -1,5 +1,5 @@
 // The tolerance list of a feature and its 26-row table.
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
@@ -7,8 +7,6 @@
 namespace {
 // The letter of each row; ' ' for the rows no letter fills.
 constexpr char kRowLetters[kTolTableRows + 1] = "XYZRIJKCFGADPEMLW     V  U";
-
-bool IsOneOf(char letter, const char* letters) { return letter != 0 && std::strchr(letters, letter) != nullptr; }
 
 // Letters whose values are kept in inches; the others are stored as they arrive.
 bool IsLengthLetter(char letter) { return !IsOneOf(letter, "IJKCPW"); }

@@ -6,6 +6,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 
 IMPLEMENT_SERIAL(ent_tp, CObject, VERSIONABLE_SCHEMA | ent_tp::kSchema)
@@ -44,10 +45,7 @@ ent_tp::ent_tp() : pcsSlot(CurrentPcsSlot) {
 }
 
 ent_tp::ent_tp(const ent_tp& source) : ent_tp() {
-    if (source.hits) {
-        CObList* list = source.hits;
-        CopyHits(&list, false);
-    }
+    if (source.hits) CopyHits(source.hits);
     if (source.tolerances) CopyTolerances(&source);
     // The copy takes no offset records; their reporting offsets come with the scalars.
     if (source.spcTags) spcTags = CopyList<spctag_tp>(*source.spcTags);
@@ -172,21 +170,19 @@ bool ent_tp::IsProbed() const {
     return kind == kKindSlot;
 }
 
-void ent_tp::CopyHits(CObList** source, bool move) {
-    if (!source || !*source || *source == hits) return;
-    CObList* from = *source;
-    bool moving = move && from == currentHitList;
-    if (!from->IsEmpty()) {
-        DeleteObList(&hits, 'H');
-        hits = NewList();
-        for (POSITION pos = from->GetHeadPosition(); pos;)
-            if (auto* hit = static_cast<const hit_tp*>(from->GetNext(pos))) hits->AddTail(new hit_tp(*hit));
-    }
-    if (moving) {
-        DeleteObList(source, 'H');
-        // A caller may name the current-hit list through a pointer of its own.
-        currentHitList = nullptr;
-    }
+void ent_tp::CopyHits(const CObList* source) {
+    if (!source || source == hits || source->IsEmpty()) return;
+    DeleteObList(&hits, 'H');
+    hits = NewList();
+    for (POSITION pos = source->GetHeadPosition(); pos;)
+        if (auto* hit = static_cast<const hit_tp*>(source->GetNext(pos))) hits->AddTail(new hit_tp(*hit));
+}
+
+void ent_tp::TakeHits(CMeasureSession& session) {
+    if (!session.HasHits()) return;
+    DeleteObList(&hits, 'H');
+    hits = NewList();
+    session.TakeHits(*hits);
 }
 
 void ent_tp::CopyReportOffsets(const ent_tp* source) {

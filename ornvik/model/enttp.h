@@ -10,6 +10,7 @@
 #include "ornvik/model/rowflags.h"
 
 class CDataArray;
+class CMeasureSession;
 class CPmacArray;
 
 enum FeatureKind : std::int16_t {
@@ -65,9 +66,10 @@ public:
     static void ReleaseReference(ent_tp* record);
     static bool IsDeletable(const ent_tp* record);
     bool IsProbed() const;
-    // From the current-hit list with move set, the hits are taken over and the list is deleted;
-    // otherwise they are copied. A source without hits leaves the record's hits alone.
-    void CopyHits(CObList** source, bool move);
+    // The record's hits become copies of the list's; a null or empty list leaves them alone.
+    void CopyHits(const CObList* source);
+    // The same, with the session's hits moved in: the session keeps none.
+    void TakeHits(CMeasureSession& session);
     void CopyReportOffsets(const ent_tp* source);
     // 25.4 for a metric feature, else 1.
     double GetUnitFactor() const { return flags.TestBits(Bitflags::Metric) ? 25.4 : 1.0; }

@@ -3,6 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
@@ -212,9 +213,9 @@ CString StylusQualificationType(const Stylus_tp& s) {
 
 CString StylusStepText(const ent_tp& f) {
     switch (f.methodId) {
-    case 1120: return Text(1120);
-    case 1410: return Text(1410);
-    case 1121: {
+    case ID_STYLI_CLEARED: return Text(1120);
+    case ID_STYLI_RESET: return Text(1410);
+    case ID_STYLUS_CHANGE: {
         const Stylus_tp* s = FindStylus(f.stylusId);
         if (!s) return AfxFormatStringId(1121, "", "", "");
         return AfxFormatStringId(1121, StylusLabel(*s).c_str(), StylusQualificationType(*s).c_str(),

@@ -1,7 +1,7 @@
 // The geometric queries of a feature: plane letter, axis crossings, the axes it fixes, its point list and the
 // deviations of a vector point.
 #include <cmath>
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
@@ -15,8 +15,6 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kAlongAxis = 1e-7;
-
-bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 // Where the line p1-p2 crosses the coordinate plane normal to axis k; p1 for a line of no length.
 void CrossingOfAxisPlane(double out[3], const double p1[3], const double p2[3], int k) {

@@ -59,8 +59,7 @@ void RenumberFeatures(CFeatureHost& host) {
 
 void ClearHits(CFeatureHost& host) {
     systemState.probeDirections.SetWord(0);
-    DeleteObList(&currentHitList, 'H');
-    host.hitCount = 0;
+    host.session.ClearHits();
     host.RedrawProfiler();
     host.ShowPrompt(CString());
 }

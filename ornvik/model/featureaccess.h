@@ -15,4 +15,5 @@ ent_tp* GetFeature(CFeatureHost& host, std::int16_t n, bool skipDeleted, bool wi
 CObject* ObListGetAt(const CObList* list, int n);
 // Numbers the numbered steps 1, 2, 3 ... in list order; unnumbered steps and unique ids stay.
 void RenumberFeatures(CFeatureHost& host);
+// Ends the hits of the measuring session (its command stays), the approach classes and the prompt.
 void ClearHits(CFeatureHost& host);

@@ -14,6 +14,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 
@@ -57,20 +58,18 @@ void Copy3(double* out, const double* in) {
 }
 
 // A measured feature with the fields every one of them takes from its arguments.
-ent_tp* NewMeasured(CFeatureHost& host, std::int16_t kind, const Bitflags* flags, unsigned common, int number,
-                    std::int16_t ref, char method, int slot, char plane, char approach, const double* location) {
-    ent_tp* r = NewRecord(host, kind, flags, common);
-    Number(host, r, number);
-    r->reference = ref;
-    r->method = method;
-    r->pcsSlot = slot;
+ent_tp* NewMeasured(CFeatureHost& host, std::int16_t kind, const FeatureSource& s, unsigned common, char plane,
+                    char approach, const double* location) {
+    ent_tp* r = NewRecord(host, kind, s.flags, common);
+    Number(host, r, s.number);
+    r->reference = s.ref;
+    r->method = s.method;
+    r->pcsSlot = s.slot;
     r->plane = plane;
     r->approachDirection = approach;
     Copy3(r->location, location);
     return r;
 }
-
-bool HasHitList(CObList** hits) { return hits && *hits; }
 
 // The hits of another feature serve as the points.
 bool TakePointSource(ent_tp* r, int pointSource) {
@@ -80,17 +79,17 @@ bool TakePointSource(ent_tp* r, int pointSource) {
     return true;
 }
 
-void TakeHits(ent_tp* r, CObList** hits) {
-    r->CopyHits(hits, true);
+void TakeHits(ent_tp* r, CMeasureSession& session) {
+    r->TakeHits(session);
     r->pointCount = r->HitCount();
 }
 
 // The hits of a measured feature, or the required count from the settings.
-void MeasuredHits(ent_tp* r, CObList** hits, int pointSource, bool takesFitted, const char* setting, int def) {
-    if (TakePointSource(r, pointSource)) return;
+void MeasuredHits(ent_tp* r, const FeatureSource& s, bool takesFitted, const char* setting, int def) {
+    if (TakePointSource(r, s.pointSource)) return;
     bool take = r->flags.TestBits(Bitflags::TaughtPath) || r->method == 'R' || (takesFitted && r->method == 'F');
-    if (take && HasHitList(hits))
-        TakeHits(r, hits);
+    if (take && s.session)
+        TakeHits(r, *s.session);
     else
         r->pointCount = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", setting, def);
 }
@@ -205,16 +204,12 @@ void SetFeatureShown(ent_tp* record) {
     record->attributes->SetBasicInt(kKeyShown, 1);
 }
 
-void CopyHits(CObList* dest, CObList** source, bool move, int first, int last) {
-    if (!dest || !source || !*source) return;
+void CopyHits(CObList* dest, const CObList* source, int first, int last) {
+    if (!dest || !source) return;
     int index = 0;
-    for (POSITION pos = (*source)->GetHeadPosition(); pos; ++index) {
-        auto* hit = static_cast<const hit_tp*>((*source)->GetNext(pos));
+    for (POSITION pos = source->GetHeadPosition(); pos; ++index) {
+        auto* hit = static_cast<const hit_tp*>(source->GetNext(pos));
         if (hit && (first == -1 || (index >= first && index <= last))) dest->AddTail(new hit_tp(*hit));
-    }
-    if (move && *source == currentHitList) {
-        DeleteObList(source, 'H');
-        currentHitList = nullptr;
     }
 }
 
@@ -252,7 +247,7 @@ ent_tp* NewType2048Record(CFeatureHost& host, int command, const Stylus_tp* styl
 }
 
 ent_tp* NewType2888Record(CFeatureHost& host, int a, int b, int c, std::int16_t slot, const Bitflags* flags,
-                          CObList** hits) {
+                          CMeasureSession* session) {
     ent_tp* r = NewRecord(host, kKindSixPoint, flags, kId | kCount | kLock | kStylus);
     r->featureNumber = host.lastFeatureNumber;
     r->method = 'P';
@@ -260,7 +255,7 @@ ent_tp* NewType2888Record(CFeatureHost& host, int a, int b, int c, std::int16_t 
     r->pcsSlot = slot;
     r->plane = '9';
     r->pointCount = 6;
-    if (HasHitList(hits)) r->CopyHits(hits, true);
+    if (session) r->TakeHits(*session);
     r->attributes = new CDataArray;
     r->attributes->SetBasicInt(kKeySixPoint1, a);
     r->attributes->SetBasicInt(kKeySixPoint2, b);
@@ -269,63 +264,55 @@ ent_tp* NewType2888Record(CFeatureHost& host, int a, int b, int c, std::int16_t 
     return r;
 }
 
-ent_tp* NewPointFeature(CFeatureHost& host, const double* raw, const double* location, const double* compensated,
-                        const double* direction, std::int16_t slot, char approach, char method, int number,
-                        std::int16_t ref, const Bitflags* flags, CObList** hits, char plane, int pointSource) {
-    ent_tp* r = NewMeasured(host, kKindPoint, flags, kMeasured, number, ref, method, slot, plane, approach, location);
-    r->methodId = host.measureCommand;
-    Copy3(r->block.point.direction, direction);
-    Copy3(r->block.point.point, compensated);
-    Copy3(r->block.point.rawPoint, raw);
+ent_tp* NewPointFeature(CFeatureHost& host, const PointParams& p) {
+    ent_tp* r = NewMeasured(host, kKindPoint, p, kMeasured, p.plane, p.approach, p.location);
+    r->methodId = host.session.command;
+    Copy3(r->block.point.direction, p.direction);
+    Copy3(r->block.point.point, p.compensated);
+    Copy3(r->block.point.rawPoint, p.raw);
     r->block.point.extraByte = 0;
-    if (!TakePointSource(r, pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && HasHitList(hits))
-        r->CopyHits(hits, true);
+    if (!TakePointSource(r, p.pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && p.session)
+        r->TakeHits(*p.session);
     r->pointCount = 1;
     TakeMotionPath(host, r, true);
     return r;
 }
 
-ent_tp* NewCloudFeature(CFeatureHost& host, const double* location, const double* point, std::int16_t,
-                        char approach, char method, int number, std::int16_t ref, const Bitflags* flags,
-                        CObList** hits, char plane, int pointSource) {
-    ent_tp* r = NewMeasured(host, kKindCloud, flags, kMeasured, number, ref, method, CurrentPcsSlot, plane, approach,
-                            location);
-    Copy3(r->block.point.point, point);
-    if (!TakePointSource(r, pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && HasHitList(hits))
-        TakeHits(r, hits);
+ent_tp* NewCloudFeature(CFeatureHost& host, const CloudParams& p) {
+    FeatureSource current = p;
+    current.slot = CurrentPcsSlot;
+    ent_tp* r = NewMeasured(host, kKindCloud, current, kMeasured, p.plane, p.approach, p.location);
+    Copy3(r->block.point.point, p.point);
+    if (!TakePointSource(r, p.pointSource) && r->flags.TestBits(Bitflags::TaughtPath) && p.session)
+        TakeHits(r, *p.session);
     TakeMotionPath(host, r, true);
     WritePointFile(host, r);
     return r;
 }
 
-ent_tp* NewLinePlaneFeature(CFeatureHost& host, const double* first, const double* second, const double* location,
-                            std::int16_t slot, std::int16_t kind, char method, int number, std::int16_t ref,
-                            const Bitflags* flags, CObList** hits, int plane, int pointSource) {
-    if (kind == kKindLine && PointDistance(first, second, 3) < kDegenerate) return nullptr;
-    bool auxiliary = method == 'P';
+ent_tp* NewLinePlaneFeature(CFeatureHost& host, std::int16_t kind, const LinePlaneParams& p) {
+    if (kind == kKindLine && PointDistance(p.first, p.second, 3) < kDegenerate) return nullptr;
+    bool auxiliary = p.method == 'P';
     if (auxiliary) ++host.featureCount;
-    ent_tp* r = NewMeasured(host, kind, flags, auxiliary ? kLock | kTolFormat | kStylus : kMeasured, number, ref,
-                            method, slot, plane == -1 ? systemState.workingPlane : char(plane),
-                            systemState.approachDir1, location);
+    const char plane = p.plane == LinePlaneParams::kWorkingPlane ? systemState.workingPlane : char(p.plane);
+    ent_tp* r = NewMeasured(host, kind, p, auxiliary ? kLock | kTolFormat | kStylus : kMeasured, plane,
+                            systemState.approachDir1, p.location);
     r->axisCode = systemState.secondPlane;
     if (kind == kKindLine) {
-        Copy3(r->block.line.start, first);
-        Copy3(r->block.line.end, second);
-        MeasuredHits(r, hits, pointSource, true, "Min. Pts Line", 2);
+        Copy3(r->block.line.start, p.first);
+        Copy3(r->block.line.end, p.second);
+        MeasuredHits(r, p, true, "Min. Pts Line", 2);
     } else {
-        Copy3(r->block.plane.point, first);
-        Copy3(r->block.plane.normal, second);
-        MeasuredHits(r, hits, pointSource, true, "Min. Pts Plane", 4);
+        Copy3(r->block.plane.point, p.first);
+        Copy3(r->block.plane.normal, p.second);
+        MeasuredHits(r, p, true, "Min. Pts Plane", 4);
     }
     TakeMotionPath(host, r, true);
     return r;
 }
 
-ent_tp* NewPlaneFeature(CFeatureHost& host, const double* point, const double* normal, const double* location,
-                        std::int16_t slot, char method, int number, std::int16_t ref, const Bitflags* flags,
-                        CObList** hits, int plane, int pointSource) {
-    return NewLinePlaneFeature(host, point, normal, location, slot, kKindPlane, method, number, ref, flags, hits, plane,
-                               pointSource);
+ent_tp* NewPlaneFeature(CFeatureHost& host, const LinePlaneParams& p) {
+    return NewLinePlaneFeature(host, kKindPlane, p);
 }
 
 ent_tp* NewType65Feature(CFeatureHost& host, double angle, const double* location, char plane, std::int16_t slot,
@@ -351,7 +338,7 @@ ent_tp* NewType1000Record(CFeatureHost& host, const BallBarParams& p) {
     Copy3(r->block.ballBar.head, head);
     Copy3(r->location, head);
     r->pointCount = 10;
-    if (HasHitList(p.hits)) r->CopyHits(p.hits, true);
+    if (p.session) r->TakeHits(*p.session);
     r->attributes = new CDataArray;
     r->attributes->SetBallBarData(p.values);
     TakeMotionPath(host, r, true);
@@ -359,7 +346,7 @@ ent_tp* NewType1000Record(CFeatureHost& host, const BallBarParams& p) {
 }
 
 ent_tp* NewType68Feature(CFeatureHost& host, const double* distance, char plane, std::int16_t slot, int number,
-                         std::int16_t ref, char method, const Bitflags* flags, CObList** hits) {
+                         std::int16_t ref, char method, const Bitflags* flags, CMeasureSession* session) {
     ent_tp* r = NewRecord(host, kKindDistance, flags, kId | kCount | kLock | kTolFormat);
     Number(host, r, number);
     r->reference = ref;
@@ -368,14 +355,13 @@ ent_tp* NewType68Feature(CFeatureHost& host, const double* distance, char plane,
     r->pcsSlot = slot;
     Copy3(r->block.distance.delta, distance);
     Copy3(r->location, distance);
-    if (HasHitList(hits)) r->CopyHits(hits, true);
+    if (session) r->TakeHits(*session);
     return r;
 }
 
 ent_tp* NewCircleFeature(CFeatureHost& host, const CircleParams& p) {
     if (p.radius < kDegenerate) return nullptr;
-    ent_tp* r =
-        NewMeasured(host, p.kind, p.flags, kMeasured, p.number, p.ref, p.method, p.slot, p.plane, p.approach, p.location);
+    ent_tp* r = NewMeasured(host, p.kind, p, kMeasured, p.plane, p.approach, p.location);
     CircleBlock& c = r->block.circle;
     Copy3(c.centre, p.centre);
     Copy3(c.normal, p.normal);
@@ -385,54 +371,47 @@ ent_tp* NewCircleFeature(CFeatureHost& host, const CircleParams& p) {
     c.radius = std::fabs(p.radius);
     c.circleValue = p.blockValue;
     c.sizeMode = p.sizeMode;
-    MeasuredHits(r, p.hits, p.pointSource, true, "Min. Pts Circle", 4);
+    MeasuredHits(r, p, true, "Min. Pts Circle", 4);
     TakeMotionPath(host, r, true);
     return r;
 }
 
-ent_tp* NewConeFeature(CFeatureHost& host, const double* axisStart, const double* axisEnd, const double* location,
-                       double radius1, double radius2, std::int16_t slot, char sizeMode, char method, int number,
-                       std::int16_t ref, const Bitflags* flags, char plane, CObList** hits, double coneAngleDeg,
-                       int pointSource) {
-    if (radius1 < kDegenerate && radius2 < kDegenerate) return nullptr;
-    ent_tp* r = NewMeasured(host, kKindCone, flags, kMeasured, number, ref, method, slot, plane, plane, location);
+ent_tp* NewConeFeature(CFeatureHost& host, const ConeParams& p) {
+    if (p.radius1 < kDegenerate && p.radius2 < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindCone, p, kMeasured, p.plane, p.plane, p.location);
     ConeBlock& c = r->block.cone;
-    Copy3(c.axisStart, axisStart);
-    Copy3(c.axisEnd, axisEnd);
-    c.radius1 = radius1;
-    c.radius2 = radius2;
-    c.sizeMode = sizeMode;
+    Copy3(c.axisStart, p.axisStart);
+    Copy3(c.axisEnd, p.axisEnd);
+    c.radius1 = p.radius1;
+    c.radius2 = p.radius2;
+    c.sizeMode = p.sizeMode;
     c.coneMode = 0;
     c.coneOffset = 0.0;
-    c.coneAngle = coneAngleDeg;
-    MeasuredHits(r, hits, pointSource, false, "Min. Pts Cone", 7);
+    c.coneAngle = p.angleDegrees;
+    MeasuredHits(r, p, false, "Min. Pts Cone", 7);
     TakeMotionPath(host, r, true);
     return r;
 }
 
-ent_tp* NewSphereFeature(CFeatureHost& host, const double* centre, const double* location, double radius,
-                         std::int16_t slot, char sizeMode, char method, int number, std::int16_t ref,
-                         const Bitflags* flags, char plane, CObList** hits, int pointSource) {
-    if (radius < kDegenerate) return nullptr;
-    ent_tp* r = NewMeasured(host, kKindSphere, flags, kMeasured, number, ref, method, slot, plane, plane, location);
-    Copy3(r->block.sphere.centre, centre);
-    r->block.sphere.radius = radius;
-    r->block.sphere.sizeMode = sizeMode;
-    MeasuredHits(r, hits, pointSource, false, "Min. Pts Sphere", 5);
+ent_tp* NewSphereFeature(CFeatureHost& host, const SphereParams& p) {
+    if (p.radius < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindSphere, p, kMeasured, p.plane, p.plane, p.location);
+    Copy3(r->block.sphere.centre, p.centre);
+    r->block.sphere.radius = p.radius;
+    r->block.sphere.sizeMode = p.sizeMode;
+    MeasuredHits(r, p, false, "Min. Pts Sphere", 5);
     TakeMotionPath(host, r, true);
     return r;
 }
 
-ent_tp* NewCylinderFeature(CFeatureHost& host, const double* axisStart, const double* axisEnd, const double* location,
-                           double radius, std::int16_t slot, char method, char sizeMode, int number, std::int16_t ref,
-                           const Bitflags* flags, char plane, CObList** hits, int pointSource) {
-    if (radius < kDegenerate) return nullptr;
-    ent_tp* r = NewMeasured(host, kKindCylinder, flags, kMeasured, number, ref, method, slot, plane, plane, location);
-    Copy3(r->block.cylinder.axisStart, axisStart);
-    Copy3(r->block.cylinder.axisEnd, axisEnd);
-    r->block.cylinder.radius = radius;
-    r->block.cylinder.sizeMode = sizeMode;
-    MeasuredHits(r, hits, pointSource, false, "Min. Pts Cylinder", 6);
+ent_tp* NewCylinderFeature(CFeatureHost& host, const CylinderParams& p) {
+    if (p.radius < kDegenerate) return nullptr;
+    ent_tp* r = NewMeasured(host, kKindCylinder, p, kMeasured, p.plane, p.plane, p.location);
+    Copy3(r->block.cylinder.axisStart, p.axisStart);
+    Copy3(r->block.cylinder.axisEnd, p.axisEnd);
+    r->block.cylinder.radius = p.radius;
+    r->block.cylinder.sizeMode = p.sizeMode;
+    MeasuredHits(r, p, false, "Min. Pts Cylinder", 6);
     TakeMotionPath(host, r, true);
     return r;
 }

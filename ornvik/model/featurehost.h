@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 #include "framework/core/cstring.h"
+#include "ornvik/model/measuresession.h"
 
 class MainObject;
 class CPmacArray;
@@ -96,8 +97,7 @@ public:
     std::int16_t featureCount = 0;
     std::int16_t lastFeatureNumber = 0;
     int stepCount = 0;
-    int hitCount = 0;
-    int measureCommand = 0;               // the current measure command, 0 when none
+    CMeasureSession session;              // the feature being measured
     double approachVector[3] = {0.0, 0.0, 0.0};  // the approach of the next hits, machine coordinates
     CPmacArray* pendingPath = nullptr;    // taught since the last feature; owned until a feature takes it
     BYTE libraryInsertion = 0;

@@ -4,24 +4,10 @@
 #pragma once
 #include <vector>
 #include "framework/core/cstring.h"
+#include "ornvik/model/commandids.h"
 
 class CFeatureHost;
 class CFile;
-
-enum : UINT {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_FILE_MRU_FILE1 = 57616,
-    ID_FILE_MRU_FILE5 = 57620,
-    ID_FILE_REOPEN = 2204,        // opens programFileName as it stands
-    ID_FILE_OPEN_PENDING = 2467,  // opens pendingFileName
-    ID_NEW_INSPECTION = 10001,    // a new inspection the program starts itself: never asks to save
-    ID_RESET_PROGRAM = 1663,
-    ID_RECOVER_PART = 10014,
-    ID_REPORT_HEADER = 10012,
-};
 
 inline constexpr const char* kRecoveryFileName = "RECOVER.TMP";
 inline constexpr const char* kRecoveryBackupName = "RECOVER.BAK";

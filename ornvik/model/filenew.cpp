@@ -14,8 +14,6 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-constexpr UINT ID_APP_EXIT = 57665, ID_STYLUS_MANAGER = 10028, ID_PROGRAM_READY = 2786, ID_STANDBY_SCREEN = 9806,
-               ID_VIEW_ORIENTATION = 10125;
 constexpr int kSafeStageRequired = 24, kSafeStageOutput = 8;
 
 double ProfileDouble(const char* section, const char* key) {
@@ -57,7 +55,7 @@ void ResetProgramWideState(CFeatureHost& host) {
     int column = std::clamp(toleranceColumn, 0, kToleranceColumns - 1);
     displayPrecision = modes.TestBits(Bitflags::Metric) ? metricPrecision[column] : inchPrecision[column];
     systemState.tolerancingOn = 0;
-    host.measureCommand = 0;
+    host.session.command = 0;
 }
 
 // A fresh program: the header step, then the header-field steps.

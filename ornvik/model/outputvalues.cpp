@@ -1,6 +1,6 @@
 // The output values of a feature: every number the program reports for it, by output index.
 #include <cmath>
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -31,8 +31,6 @@ struct OutputTerm {
     double value = 0.0;
     double offset = 0.0;
 };
-
-bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 // Into -180 to +180 degrees by whole turns; +180 stays.
 double WrapDegrees(double degrees) {

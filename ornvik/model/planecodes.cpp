@@ -1,6 +1,6 @@
 // The plane codes, reference points and probing direction of a feature.
 #include <cmath>
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/attribkeys.h"
@@ -12,8 +12,6 @@
 
 namespace {
 constexpr double kOnPlane = 1e-7;
-
-bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 // The plane's normal in the slot, unit length.
 void UnitNormalIn(const ent_tp& f, std::int16_t slot, double n[3]) {

@@ -1,6 +1,6 @@
 // What the results window and the reports ask a feature: rows, decimals, number text, plane names, zone
 // markers and whether its size can be measured again.
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/attribkeys.h"
@@ -16,8 +16,6 @@ constexpr int kDigitizedPoints = 521;
 
 constexpr UINT IDS_XY = 1042, IDS_ZX = 1043, IDS_YZ = 1044, IDS_3D = 1053;
 constexpr UINT IDS_ANGLE_XY = 1202, IDS_ANGLE_ZX = 1203, IDS_ANGLE_YZ = 1204;
-
-bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 

@@ -5,7 +5,6 @@ SystemState systemState;
 CString resultScratchText;
 CEvent threadEndEvent(false, false);
 
-CObList* currentHitList = nullptr;
 unsigned int uniqueIdCounter = 0;
 std::atomic<int> autoRunActive{0};
 ent_tp* masterStep = nullptr;

@@ -82,9 +82,9 @@ constexpr int kToleranceColumns = 5;
 
 extern SystemState systemState;
 
-// The current coordinate-system slot is the geometry's CurrentPcsSlot (ornvik/geometry/pcs.h).
+// The current coordinate-system slot is the geometry's CurrentPcsSlot (ornvik/geometry/pcs.h); the hits of
+// the feature being measured are the feature host's measuring session (ornvik/model/measuresession.h).
 
-extern CObList* currentHitList;  // hits of the feature being measured; a feature builder takes them over
 extern unsigned int uniqueIdCounter;
 extern std::atomic<int> autoRunActive;  // the input/output poller reads it too
 extern ent_tp* masterStep;

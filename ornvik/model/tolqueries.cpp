@@ -2,7 +2,7 @@
 // bonus and whether it can be reported or toleranced at all.
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include "framework/core/oneof.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/attribkeys.h"
@@ -17,8 +17,6 @@ constexpr int kRowPosition = 8;   // 'F'
 constexpr int kRowPolarRadius = 13;  // 'E'
 constexpr int kRowPolarAngle = 16;   // 'W'
 constexpr int kPositionCharacteristic = 615;
-
-bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 double Column(const ent_tp& f, int row, int column) {
     if (row < 0 || row >= kTolTableRows) return 0.0;

@@ -12,6 +12,7 @@
 #include "framework/gui/listctrl.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
@@ -26,13 +27,10 @@ constexpr UINT IDS_EMPTY_SLOT = 311;
 constexpr UINT IDS_DB_DAMAGED = 524;
 constexpr UINT IDS_OFFSETS_SHIFTED = 791;
 constexpr UINT IDS_STYLUS_NUMBER_LIMIT = 7199;
-constexpr int kRequalifyCommand = 278;
 constexpr int kLaserScannerType = 7;
 constexpr int kEdgeFinderType = 5;
 constexpr double kEdgeFinderDiameter = 0.11811;
 constexpr int kLaserRateParameter = 32;
-constexpr int kInsideRadiusMode = 211;
-constexpr int kOutsideRadiusMode = 212;
 constexpr const char* kDamagedSuffix = ".damaged";
 
 Stylus_tp* AsStylus(CObject* obj) { return static_cast<Stylus_tp*>(obj); }
@@ -46,7 +44,7 @@ bool RunActive() { return autoRunActive.load() > 0; }
 
 int CurrentCommand() {
     const CFeatureHost* host = GetFeatureHost();
-    return host ? host->measureCommand : 0;
+    return host ? host->session.command : 0;
 }
 }  // namespace
 
@@ -446,7 +444,7 @@ void StylusDb::GetCurrentOffset(double out[3]) const {
 bool StylusDb::ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add) {
     const double p[3] = {in[0], in[1], in[2]};
     for (int i = 0; i < 3; ++i) out[i] = p[i];
-    if (id == 0 || qualifying || CurrentCommand() == kRequalifyCommand) return true;
+    if (id == 0 || qualifying || CurrentCommand() == ID_MEASURE_REQUALIFY) return true;
     if (add && !RunActive()) id = m_current ? m_current->id : 0;
     Stylus_tp* s = FindStylus(id);
     ComputeTipOffset(id);
@@ -486,11 +484,11 @@ void StylusDb::CompensateByDirection(double point[3], int pcsSlot, int id, char 
     case 'D': radial = true; break;
     default: break;
     }
-    if (radial && (mode == kInsideRadiusMode || mode == kOutsideRadiusMode)) {
+    if (radial && (mode == ID_MEASURE_IR_POINT || mode == ID_MEASURE_OR_POINT)) {
         const double length = std::sqrt(point[0] * point[0] + point[1] * point[1] + point[2] * point[2]);
         if (length > 0.0) {
             // d points from the point towards the origin.
-            const double sign = mode == kInsideRadiusMode ? -1.0 : 1.0;
+            const double sign = mode == ID_MEASURE_IR_POINT ? -1.0 : 1.0;
             for (int i = 0; i < 3; ++i) point[i] += sign * r * (-point[i] / length);
         }
     }

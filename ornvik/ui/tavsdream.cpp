@@ -12,12 +12,12 @@ struct MeasureButton {
     short y;
 };
 constexpr MeasureButton kButtons[] = {
-    {CMeasureButtonsBar::ID_MEASURE_CIRCLE, "Circle", 353, 10044, 353, 752, 10},
-    {CMeasureButtonsBar::ID_MEASURE_LINE, "Line", 350, 10045, 350, 751, 43},
-    {CMeasureButtonsBar::ID_MEASURE_PLANE, "Plane", 355, 10046, 355, 753, 76},
-    {CMeasureButtonsBar::ID_MEASURE_SPHERE, "Sphere", 356, 10047, 356, 756, 109},
-    {CMeasureButtonsBar::ID_MEASURE_CYLINDER, "Cylinder", 357, 10048, 357, 754, 142},
-    {CMeasureButtonsBar::ID_MEASURE_CONE, "Cone", 358, 10049, 358, 755, 175},
+    {ID_MEASURE_CIRCLE, "Circle", 353, 10044, 353, 752, 10},
+    {ID_MEASURE_LINE, "Line", 350, 10045, 350, 751, 43},
+    {ID_MEASURE_PLANE, "Plane", 355, 10046, 355, 753, 76},
+    {ID_MEASURE_SPHERE, "Sphere", 356, 10047, 356, 756, 109},
+    {ID_MEASURE_CYLINDER, "Cylinder", 357, 10048, 357, 754, 142},
+    {ID_MEASURE_CONE, "Cone", 358, 10049, 358, 755, 175},
 };
 
 CDialogTemplate BarTemplate() {

@@ -2,20 +2,13 @@
 // measure commands of circle, line, plane, sphere, cylinder and cone.
 #pragma once
 #include "framework/gui/dialog.h"
+#include "ornvik/model/commandids.h"
 #include "bitmapbutton.h"
 
 class CMeasureButtonsBar : public CDialog {
     DECLARE_DYNAMIC(CMeasureButtonsBar)
 public:
     enum { IDD = 227 };
-    enum : UINT {
-        ID_MEASURE_LINE = 10052,
-        ID_MEASURE_CIRCLE = 10054,
-        ID_MEASURE_PLANE = 10056,
-        ID_MEASURE_SPHERE = 10058,
-        ID_MEASURE_CYLINDER = 10060,
-        ID_MEASURE_CONE = 10062,
-    };
 
     CMeasureButtonsBar();
     // A child window of the main window, on template 227.

@@ -4,6 +4,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/model/featurefactory.h"
 #include "ornvik/model/systemstate.h"
 #include "tests/support/testhome.h"
 #include "fakecontrols.h"
@@ -33,6 +34,16 @@ MainWnd* AppTest::Start(std::vector<CString> arguments, bool pump) {
     m_frame = m_app->InitInstance() ? static_cast<MainWnd*>(m_app->m_pMainWnd) : nullptr;
     if (pump) AfxPumpUntilIdle();
     return m_frame;
+}
+
+void AppTest::AddTestPoint() {
+    const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
+    PointParams params;
+    params.raw = params.location = params.compensated = p;
+    params.direction = dir;
+    params.approach = '8';
+    params.plane = '2';
+    m_frame->AddFeature(NewPointFeature(*m_frame, params));
 }
 
 void AppTest::Close(int answer) {

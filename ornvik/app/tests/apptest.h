@@ -31,6 +31,9 @@ protected:
     // Sets what the fake table control answers for a dispatch id.
     void SetTableValue(DISPID dispid, LONG value);
 
+    // Adds a measured point at (1, 2, 3) to the open program, as the point routine builds it.
+    void AddTestPoint();
+
     CString SystemFolder() const { return m_systemFolder; }
     CString ReadLog(const char* fileName) const;
     CString ProfileText(const char* section, const char* key) const;

@@ -106,8 +106,7 @@ TEST_F(CrashRecoveryTest, AfterACrashYesRecoversTheWorkNoKeepsItAsideAndACleanEx
     // No: a new inspection, the work kept as RECOVER.BAK, and a new point makes a new copy beside it.
     EXPECT_EQ(Restart(IDNO), 1);
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
-    const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
-    m_frame->AddFeature(NewPointFeature(*m_frame, p, p, p, dir, 0, '8', 'M', 0, 0, nullptr, nullptr, '2', 0));
+    AddTestPoint();
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 1);
     EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the crashed session's work";
     Close();

@@ -1,6 +1,7 @@
 // The table control's events on the main window, the DCC error dialog, the command-intercept window and
 // the stop of a run, against the fake controls.
 #include <algorithm>
+#include <vector>
 #include "framework/core/profile.h"
 #include "framework/gui/variant.h"
 #include "framework/gui/winapp.h"
@@ -8,6 +9,7 @@
 #include "ornvik/app/dccerrordlg.h"
 #include "ornvik/machine/pathexecute.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
@@ -336,4 +338,22 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
     EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 1);
     EXPECT_NE(ControlLog().Find("table 3(0,0,1,12.000101)"), -1) << ControlLog();
     EXPECT_NE(InterceptText().Find("Abs SO/IP"), -1) << "moves reach the intercept window";
+}
+
+TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsRefusedWithAMessageAndNoMove) {
+    CPmacArray path;
+    path.AddSO(0, 0, 1, 15.0, 0, 1);
+    path.PointAt(0)->wobble = 1;
+    m_frame->m_bDcc = 1;
+    SetTableValue(kTableIsHomed, 1);
+    ClearControlLog();
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
+    EXPECT_EQ(ControlLog().Find("table 3("), -1) << "the point would be replayed unturned: " << ControlLog();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Find("rotary-axis coordinate system"), -1) << messages[0];
 }

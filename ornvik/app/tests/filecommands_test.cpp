@@ -23,7 +23,12 @@ int CountPoints(const MainObject* program) {
 TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     ASSERT_NE(Start(), nullptr);
     const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
-    ent_tp* point = NewPointFeature(*m_frame, p, p, p, dir, 0, '8', 'M', 0, 0, nullptr, nullptr, '2', 0);
+    PointParams params;
+    params.raw = params.location = params.compensated = p;
+    params.direction = dir;
+    params.approach = '8';
+    params.plane = '2';
+    ent_tp* point = NewPointFeature(*m_frame, params);
     ASSERT_NE(point, nullptr);
     m_frame->AddFeature(point);
     ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);

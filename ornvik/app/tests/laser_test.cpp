@@ -68,7 +68,11 @@ TEST_F(AppTest, TheWindowIsTheFeatureModelsHost) {
     EXPECT_EQ(GetFeatureHost(), m_frame);
     m_frame->EnsureProgramObject(1);
     const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
-    ent_tp* line = m_frame->AddFeature(NewLinePlaneFeature(*m_frame, a, b, a, 0, 2, 'M', 0, 0, nullptr, &currentHitList, -1, 0));
+    LinePlaneParams params;
+    params.first = params.location = a;
+    params.second = b;
+    params.session = &m_frame->session;
+    ent_tp* line = m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, params));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(m_frame->GetFeature(-1, false, false), line);
     EXPECT_EQ(ObListGetAt(m_frame->GetProgramObject(1)->steps, -1), line);

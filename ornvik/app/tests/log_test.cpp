@@ -1,5 +1,6 @@
 // The trace logs, the log viewer and the Set Log dialog.
 #include "framework/core/file.h"
+#include "ornvik/model/commandids.h"
 #include "framework/core/paths.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
@@ -52,8 +53,8 @@ TEST_F(LogTest, TheMaskAndTheLogChoiceSelectTheFiles) {
 
 TEST_F(LogTest, LinesHaveTheShortAndTheLongForm) {
     systemState.logFlags.SetWord(CLogFlags::General);
-    m_frame->measureCommand = 10054;
-    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->measureCommand, 0);
+    m_frame->session.command = ID_MEASURE_CIRCLE;
+    m_frame->WriteTraceLog(1, "short", "A::B", m_frame->session.command, 0);
     m_frame->WriteTraceLog(1, "long", "A::B", 77, UINT(-1));
     m_frame->WriteTraceLog(1, "spaced", "A::B", 0, 5, true, true);
     CString log = ReadLog("OrnTrace.txt");
@@ -88,7 +89,7 @@ TEST_F(LogTest, TheViewerShowsTheSystemLogWhenNoOtherIsOnAndEditsTheSelectedLog)
         PressButton(dlg, COrnLogViewerDlg::IDC_FILE_RESET);
         return IDCANCEL;
     });
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_LOG_FILE);
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_LOG_FILE);
     EXPECT_NE(shown.Find("START"), -1) << shown;
     EXPECT_EQ(afterDcc, "edited text");
     EXPECT_TRUE(FileExists(SystemFolder() + "dccerror.txt"));

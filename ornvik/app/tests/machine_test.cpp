@@ -7,7 +7,9 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/app/approach.h"
 #include "ornvik/app/dccerrordlg.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measureids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/genmsgbox.h"
@@ -76,12 +78,12 @@ TEST_F(MachineTest, BrakesToggleOneAxisOrSetAll) {
         UINT command;
         const char* sent;
     } steps[] = {
-        {MainWnd::ID_BRAKES_ENGAGE, "table 16(11)\ntable 16(21)\ntable 16(31)\n"},
-        {MainWnd::ID_BRAKE_X, "table 16(10)\n"},
-        {MainWnd::ID_BRAKE_X, "table 16(11)\n"},
-        {MainWnd::ID_BRAKES_RELEASE, "table 16(10)\ntable 16(20)\ntable 16(30)\n"},
-        {MainWnd::ID_BRAKE_Z, "table 16(31)\n"},
-        {MainWnd::ID_BRAKE_Y, "table 16(21)\n"},
+        {ID_BRAKES_ENGAGE, "table 16(11)\ntable 16(21)\ntable 16(31)\n"},
+        {ID_BRAKE_X, "table 16(10)\n"},
+        {ID_BRAKE_X, "table 16(11)\n"},
+        {ID_BRAKES_RELEASE, "table 16(10)\ntable 16(20)\ntable 16(30)\n"},
+        {ID_BRAKE_Z, "table 16(31)\n"},
+        {ID_BRAKE_Y, "table 16(21)\n"},
     };
     for (const auto& s : steps) {
         ClearControlLog();
@@ -94,7 +96,7 @@ TEST_F(MachineTest, BrakesToggleOneAxisOrSetAll) {
 
 TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {
     m_frame->SetTimer(MainWnd::TIMER_WATCHDOG, 30000);
-    Command(MainWnd::ID_SINGLE_STEP);
+    Command(ID_SINGLE_STEP);
     EXPECT_TRUE(m_frame->m_bSingleStep);
     EXPECT_NE(GenMsgBox::Current(), nullptr);
     EXPECT_EQ(BusyText().Find("You are now in Single Step Mode."), 0);
@@ -104,7 +106,7 @@ TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {
     EXPECT_EQ(ControlLog(), "table 16(1)\n");
 
     ClearControlLog();
-    Command(MainWnd::ID_SINGLE_STEP);
+    Command(ID_SINGLE_STEP);
     EXPECT_TRUE(m_frame->m_bSingleStep) << "the second use advances one step";
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
     EXPECT_EQ(ControlLog(), "table 16(3)\n");
@@ -177,9 +179,9 @@ TEST_F(MachineTest, PointKeyTakesAHitAtTheTipOrTogglesAutoIps) {
     Key(11);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
 
-    m_frame->measureCommand = MainWnd::CMD_POINT_AT_TIP;
+    m_frame->session.command = ID_QUALIFY_VIDEO;
     Key(11);
-    m_frame->measureCommand = 0;
+    m_frame->session.command = 0;
     ASSERT_EQ(m_points.size(), 1u);
     const PointSeen& p = m_points[0];
     EXPECT_EQ(p.x, 1.5);
@@ -288,11 +290,11 @@ TEST_F(MachineTest, InterfaceCommandsFollowTheInterfaceType) {
     for (const auto& c : cases) {
         SetTableValue(kTableInterfaceType, c.type);
         ClearControlLog();
-        Command(MainWnd::ID_TOGGLE_MOTOR_SPEED);
+        Command(ID_TOGGLE_MOTOR_SPEED);
         EXPECT_EQ(ControlLog(), CString("table 34()\n") + c.speed) << c.type;
         ClearControlLog();
         m_frame->CloseGenMsgBox();
-        Command(MainWnd::ID_ABOUT_INTERFACE);
+        Command(ID_ABOUT_INTERFACE);
         if (c.about) {
             EXPECT_EQ(ControlLog(), "table 34()\n") << c.type;
             EXPECT_EQ(BusyText(), c.about) << c.type;
@@ -302,7 +304,7 @@ TEST_F(MachineTest, InterfaceCommandsFollowTheInterfaceType) {
         }
     }
     ClearControlLog();
-    Command(MainWnd::ID_INTERFACE_CONFIGURATION);
+    Command(ID_INTERFACE_CONFIGURATION);
     EXPECT_EQ(ControlLog(), "table 16(0)\n");
 }
 
@@ -313,25 +315,25 @@ TEST_F(MachineTest, HomingNeedsTheMotorsAndTheOperatorsOk) {
         asked.push_back(request.text);
         return reply;
     });
-    Command(MainWnd::ID_HOME_MACHINE);
+    Command(ID_HOME_MACHINE);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "You must turn the motors on before Homing the machine.");
     EXPECT_EQ(ControlLog(), "table 14()\n");
 
-    Command(MainWnd::ID_TOGGLE_MOTORS);
+    Command(ID_TOGGLE_MOTORS);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Turning Motors On...");
     ClearControlLog();
-    Command(MainWnd::ID_HOME_MACHINE);
+    Command(ID_HOME_MACHINE);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].Find("Move your probe to a safe location to start the Home sequence."), 0) << asked[1];
     EXPECT_EQ(ControlLog(), "table 14()\n") << "Cancel sends nothing";
     reply = IDOK;
     ClearControlLog();
-    Command(MainWnd::ID_HOME_MACHINE);
+    Command(ID_HOME_MACHINE);
     EXPECT_EQ(ControlLog(), "table 14()\ntable 27()\n");
 
     ClearControlLog();
-    Command(MainWnd::ID_TOGGLE_MOTORS);
+    Command(ID_TOGGLE_MOTORS);
     EXPECT_EQ(ControlLog(), "table 14()\ntable 26()\n");
 }
 
@@ -351,12 +353,12 @@ TEST_F(MachineTest, JoystickVectoringFollowsThePcsNumber) {
 TEST_F(MachineTest, SpaceBarTakesAPointOrTogglesTheManualState) {
     m_frame->m_dMachinePosition[0] = 4.0;
     const bool before = m_frame->m_bPromptFlag;
-    Command(MainWnd::ID_RECORD_POINT);
+    Command(ID_RECORD_POINT);
     EXPECT_TRUE(m_points.empty());
     EXPECT_NE(m_frame->m_bPromptFlag, before);
 
     m_frame->m_bKeyboardIps = TRUE;
-    Command(MainWnd::ID_RECORD_POINT);
+    Command(ID_RECORD_POINT);
     m_frame->m_bKeyboardIps = FALSE;
     ASSERT_EQ(m_points.size(), 1u);
     EXPECT_EQ(m_points[0].x, 4.0);
@@ -444,35 +446,38 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
     systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive);
     EXPECT_NE(m_frame->OnAutoDirection(), 0u);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
-    Command(MainWnd::ID_AUTO_DIRECTION);
+    Command(ID_AUTO_DIRECTION);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
 
-    // The vector point turns sensing on where the interface reports directions.
-    SetTableValue(kTableInterfaceType, 2);
-    Command(MainWnd::ID_VECTOR_POINT);
-    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+    // The vector point, not built, says so and leaves sensing alone.
     SetTableValue(kTableInterfaceType, 101);
-    Command(MainWnd::ID_VECTOR_POINT);
-    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    Command(ID_VECTOR_POINT);
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+    EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(kIdsVectorPointsNotAvailable)});
 }
 
 TEST_F(MachineTest, RecoverRefSphereStartsItsMeasurementOnOk) {
     INT_PTR reply = IDCANCEL;
     CModalResponderScope answer([&](CModalRequest&) { return reply; });
-    m_frame->measureCommand = 0;
-    Command(MainWnd::ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->measureCommand, 0);
+    m_frame->session.command = 0;
+    Command(ID_RECOVER_REF_SPHERE);
+    EXPECT_EQ(m_frame->session.command, 0);
     reply = IDOK;
     systemState.insideSize = 1;
     m_frame->approachVector[1] = 2.0;
-    Command(MainWnd::ID_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->measureCommand, MainWnd::CMD_RECOVER_REF_SPHERE);
-    EXPECT_EQ(m_frame->m_nReqHits, 5);
+    Command(ID_RECOVER_REF_SPHERE);
+    EXPECT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
+    EXPECT_EQ(m_frame->session.requiredHits, 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Qualify Stylus (Ball)");
     EXPECT_EQ(systemState.insideSize, 0);
     EXPECT_EQ(m_frame->approachVector[1], 0.0);
-    m_frame->measureCommand = 0;
+    m_frame->session.command = 0;
 }
 
 TEST_F(MachineTest, ReQualZonesAreEnteredInDisplayUnitsAndKeptInInches) {
@@ -487,13 +492,13 @@ TEST_F(MachineTest, ReQualZonesAreEnteredInDisplayUnitsAndKeptInInches) {
         PressButton(request.window, IDOK);
         return IDOK;
     });
-    Command(MainWnd::ID_REQUAL_POS_ZONE);
+    Command(ID_REQUAL_POS_ZONE);
     EXPECT_EQ(shown, "0.01270") << "0.0005 inch in millimetres";
     EXPECT_EQ(prompt, "Enter the 3D position tolerance zone for ReQual operations.");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "ReQual Pos Zone"), "0.0010000000");
 
     entry.Empty();
-    Command(MainWnd::ID_REQUAL_DIA_ZONE);
+    Command(ID_REQUAL_DIA_ZONE);
     EXPECT_EQ(shown, "0.00508");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "ReQual Dia Zone"), "<missing>") << "Cancel writes nothing";
     systemState.generalFlags.SetBits(Bitflags::Metric, false);
@@ -514,8 +519,8 @@ TEST_F(MachineTest, DirectionCommandsAreEnabledByTheOptionWordAndInterface) {
         systemState.machineFlags.SetWord(c.flags);
         SetTableValue(kTableInterfaceType, c.type);
         CCmdUI autoDir, vector;
-        autoDir.m_nID = MainWnd::ID_AUTO_DIRECTION;
-        vector.m_nID = MainWnd::ID_VECTOR_POINT;
+        autoDir.m_nID = ID_AUTO_DIRECTION;
+        vector.m_nID = ID_VECTOR_POINT;
         autoDir.DoUpdate(m_frame, FALSE);
         vector.DoUpdate(m_frame, FALSE);
         EXPECT_EQ(autoDir.m_bEnabled != FALSE, c.autoEnabled) << c.flags << " " << c.type;

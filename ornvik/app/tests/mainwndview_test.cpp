@@ -27,8 +27,7 @@ protected:
     }
     // A program with one point saved under the name; the File menu lists it first.
     void SaveProgram(const CString& path) {
-        const double p[3] = {1.0, 2.0, 3.0}, dir[3] = {0.0, 0.0, 1.0};
-        m_frame->AddFeature(NewPointFeature(*m_frame, p, p, p, dir, 0, '8', 'M', 0, 0, nullptr, nullptr, '2', 0));
+        AddTestPoint();
         m_frame->programFileName = path;
         m_frame->askFileName = 0;
         m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
@@ -100,16 +99,16 @@ TEST_F(MainWndViewTest, TheMachineCommandsAreOnTheSystemMenuAndTheKeysReachTheir
     ASSERT_NE(Start(), nullptr);
     m_frame->UpdateCmdUI();
     CMenu& menu = *m_frame->GetMenu();
-    for (UINT id : {MainWnd::ID_TOGGLE_MOTORS, MainWnd::ID_HOME_MACHINE, MainWnd::ID_SINGLE_STEP,
-                    MainWnd::ID_TOGGLE_MOTOR_SPEED, MainWnd::ID_BRAKE_X, MainWnd::ID_BRAKE_Y, MainWnd::ID_BRAKE_Z,
-                    MainWnd::ID_BRAKES_ENGAGE, MainWnd::ID_BRAKES_RELEASE, MainWnd::ID_INTERFACE_CONFIGURATION,
-                    MainWnd::ID_ABOUT_INTERFACE})
+    for (UINT id : {ID_TOGGLE_MOTORS, ID_HOME_MACHINE, ID_SINGLE_STEP,
+                    ID_TOGGLE_MOTOR_SPEED, ID_BRAKE_X, ID_BRAKE_Y, ID_BRAKE_Z,
+                    ID_BRAKES_ENGAGE, ID_BRAKES_RELEASE, ID_INTERFACE_CONFIGURATION,
+                    ID_ABOUT_INTERFACE})
         EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND), 0u) << id << " shown and enabled";
 
     HACCEL keys = m_frame->GetAccelTable();
     ASSERT_NE(keys, nullptr);
     MSG f9{m_frame, WM_KEYDOWN, VK_F9, 0};
     MSG space{m_frame, WM_KEYDOWN, VK_SPACE, 0};
-    EXPECT_EQ(AfxFindAccelerator(*keys, f9), MainWnd::ID_SYSTEM_OPTIONS);
-    EXPECT_EQ(AfxFindAccelerator(*keys, space), MainWnd::ID_RECORD_POINT);
+    EXPECT_EQ(AfxFindAccelerator(*keys, f9), ID_SYSTEM_OPTIONS);
+    EXPECT_EQ(AfxFindAccelerator(*keys, space), ID_RECORD_POINT);
 }

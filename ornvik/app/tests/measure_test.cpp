@@ -1,9 +1,17 @@
 // The measure commands and hit entry on the main window, against the fake controls.
 #include <cmath>
+#include <vector>
 #include "framework/core/coll.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/variant.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
+#include "ornvik/measure/outoftoldlg.h"
+#include "ornvik/measure/selectaxisdlg.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/measure/measurestate.h"
 #include "ornvik/model/enttp.h"
@@ -11,6 +19,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
+#include "fakecontrols.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -54,7 +63,7 @@ protected:
         const double p[3] = {1.0 + (0.5 - kBallRadius) * approach[0], 2.0 + (0.5 - kBallRadius) * approach[1], 0.5};
         FirePoint(p, approach);
     }
-    int ListedHits() const { return currentHitList ? currentHitList->GetCount() : 0; }
+    int ListedHits() const { return m_frame->session.HitCount(); }
     ent_tp* LastCircle() const {
         ent_tp* found = nullptr;
         if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
@@ -66,24 +75,23 @@ protected:
 };
 
 TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTakesTheHits) {
-    Command(kCmdCircle);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle);
-    EXPECT_EQ(m_frame->m_nReqHits, 4);
+    Command(ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->session.requiredHits, 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
 
-    Command(kCmdCircle);
-    EXPECT_EQ(m_frame->m_nReqHits, 5) << "the same command again asks for one hit more";
-    EXPECT_EQ(m_frame->m_measuring.State().requiredHits, 5);
+    Command(ID_MEASURE_CIRCLE);
+    EXPECT_EQ(m_frame->session.requiredHits, 5) << "the same command again asks for one hit more";
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);
 
     for (int n = 0; n < 4; ++n) BoreHit(n);
-    EXPECT_EQ(m_frame->hitCount, 4);
+    EXPECT_EQ(m_frame->session.hitsTaken, 4);
     EXPECT_EQ(ListedHits(), 4);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 1);
     EXPECT_EQ(LastCircle(), nullptr);
 
     // The end-feature command closes the circle with the hits taken.
-    Command(MainWnd::ID_END_FEATURE);
+    Command(ID_END_FEATURE);
     ent_tp* circle = LastCircle();
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->block.circle.centre[0], 1.0, 1e-9);
@@ -91,12 +99,12 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9) << "the bore gains the tip radius";
     EXPECT_EQ(circle->block.circle.sizeMode, '2');
     EXPECT_EQ(circle->HitCount(), 4);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle) << "the next hits make the next circle";
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(ListedHits(), 0);
 }
 
 TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheFormQuestionIsOpen) {
-    Command(kCmdCircle);
+    Command(ID_MEASURE_CIRCLE);
     const double p[3] = {1.0, 2.0, 0.5}, approach[3] = {1.0, 0.0, 0.0};
     const struct {
         bool dwell, suppressed;
@@ -132,24 +140,24 @@ TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad)
             PressButton(numberPad, CNumberPad::IDC_DIGIT2);
             return IDCANCEL;
         });
-        Command(kCmdCircle);
+        Command(ID_MEASURE_CIRCLE);
     }
     EXPECT_EQ(set, CNumberPad::kSetSize);
-    EXPECT_EQ(m_frame->measureCommand, kCmdCircle) << "inside diameter chosen: the circle waits for its hits";
-    EXPECT_EQ(m_frame->hitCount, 0);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "inside diameter chosen: the circle waits for its hits";
+    EXPECT_EQ(m_frame->session.hitsTaken, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4);
     EXPECT_FALSE(TheNumberPad().IsOpen());
 
     // Escape on the pad leaves no command.
     {
         CModalResponderScope pad([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
-        Command(kCmdLine);
+        Command(ID_MEASURE_LINE);
     }
-    EXPECT_EQ(m_frame->measureCommand, 0);
+    EXPECT_EQ(m_frame->session.command, 0);
     // A point command with its direction needs no pad.
-    Command(40017);
-    EXPECT_EQ(m_frame->measureCommand, kCmdPoint);
-    EXPECT_EQ(m_frame->m_nReqHits, 1);
+    Command(ID_POINT_PLUS_Z);
+    EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT);
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
     EXPECT_EQ(systemState.approachDir1, '8');
 }
 
@@ -173,12 +181,148 @@ TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
                 PressButton(numberPad, CNumberPad::DigitControlId(c.digit));
                 return IDCANCEL;
             });
-            Command(kCmdPointCommand);
+            Command(ID_POINT_3D);
         }
         EXPECT_EQ(set, CNumberPad::kSetPlane);
-        EXPECT_EQ(m_frame->measureCommand, kCmdPoint) << c.digit;
+        EXPECT_EQ(m_frame->session.command, ID_MEASURE_POINT) << c.digit;
         EXPECT_EQ(systemState.workingPlane, c.plane);
         EXPECT_EQ(systemState.approachDir1, c.direction);
     }
     systemState.workingPlane = 0;
+}
+
+TEST_F(MeasureWindowTest, UseIpTestAsksForAnIpBeforeTheFirstHitOfAFeatureOnADccMachine) {
+    SetTableValue(kTableInterfaceType, 10);
+    const struct {
+        bool ipTest;
+        INT_PTR answer;
+        bool asked;
+        int hits;
+    } cases[] = {{false, IDCANCEL, false, 1}, {true, IDCANCEL, true, 0}, {true, IDOK, true, 1}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+        COrnvikApp::WriteProfileBool("DCC Settings", "Use IP Test", c.ipTest);
+        m_frame->LoadDccSettings();
+        ASSERT_EQ(m_frame->UseIpTest(), c.ipTest);
+        delete m_frame->pendingPath;
+        m_frame->pendingPath = nullptr;
+        m_frame->session.command = 0;
+        Command(ID_MEASURE_CIRCLE);
+        std::vector<CString> asked;
+        CModalResponderScope answer([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return c.answer;
+        });
+        BoreHit(0);
+        EXPECT_EQ(asked == std::vector<CString>{AfxLoadString(kIdsNoIpRegistered)}, c.asked) << c.ipTest << c.answer;
+        EXPECT_EQ(ListedHits(), c.hits) << c.ipTest << c.answer;
+    }
+}
+
+TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSystemIsEstablished) {
+    auto* seven = new Stylus_tp;
+    seven->id = 7;
+    seven->qualType = 0;
+    seven->diameter = 2 * kBallRadius;
+    seven->offset[0] = 0.5;  // its tip lies 0.5 in -X of the reference's
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(seven));
+    m_frame->dccSetting = 1;
+    autoRunActive = 1;
+    const double p[3] = {3.0, 2.0, 1.0};
+    const double tag = 1.0 + 0.0001 + 7e-6;  // feature 1, step 1, stylus 7
+    const struct {
+        bool established;
+        double x;
+    } cases[] = {{false, 3.0}, {true, 2.5}};
+    for (const auto& c : cases) {
+        view_tp& pcs = PcsTable[9];
+        pcs.number = 1;
+        if (c.established) pcs.SetComplete();
+        else pcs.ClearEstablished();
+        HighestPcsSlot = 9;
+        EXPECT_EQ(m_frame->IsPcs1Established(), c.established);
+        m_frame->m_measuring.ClearHits();
+        m_frame->session.command = ID_MEASURE_CIRCLE;
+        m_frame->session.requiredHits = 4;
+        ASSERT_TRUE(m_frame->OnPoint(p[0], p[1], p[2], 0.0, 1, tag, 0.0, 0.0, 1.0));
+        ASSERT_NE(m_frame->session.LastHit(), nullptr);
+        EXPECT_EQ(m_frame->session.LastHit()->stylusId, 7);
+        EXPECT_DOUBLE_EQ(m_frame->session.LastHit()->point[0], c.x) << "established " << c.established;
+    }
+    autoRunActive = 0;
+    ResetPcsTable(false);
+}
+
+TEST_F(MeasureWindowTest, QualificationAndReQualificationAreDisabledAndSayWhy) {
+    for (UINT id : {ID_QUALIFY_BALL, ID_QUALIFY_BALL_AUTO, ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER_2, ID_QUALIFY_TAPER,
+                    ID_QUALIFY_TAPER_2, ID_REQUALIFY}) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_frame, FALSE);
+        EXPECT_FALSE(ui.m_bEnabled) << id;
+        std::vector<CString> messages;
+        CModalResponderScope answer([&](CModalRequest& r) {
+            messages.push_back(r.text);
+            return INT_PTR(IDOK);
+        });
+        Command(id);
+        EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(kIdsStylusSetupNotAvailable)}) << id;
+        EXPECT_EQ(m_frame->session.command, 0) << id;
+        BoreHit(0);
+        EXPECT_EQ(ListedHits(), 0) << "nothing collects qualification hits " << id;
+        EXPECT_EQ(m_frame->session.hitsTaken, 0) << id;
+    }
+    CCmdUI circle;
+    circle.m_nID = ID_MEASURE_CIRCLE;
+    circle.DoUpdate(m_frame, FALSE);
+    EXPECT_TRUE(circle.m_bEnabled);
+}
+
+TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
+    systemState.machineFlags.SetWord(0);
+    systemState.approachDir1 = '1';
+    systemState.workingPlane = '2';
+    m_frame->session.command = ID_MEASURE_LINE;
+    m_frame->session.requiredHits = 2;
+    std::vector<CString> captions;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<CSelectAxisDlg*>(r.window);
+        if (!dlg) return r.defaultResult;
+        for (int axis = 0; axis < 3; ++axis) captions.push_back(dlg->GetCaption(axis));
+        PressButton(dlg, CSelectAxisDlg::IDC_AXIS_Y);
+        return 0;
+    });
+    // y = x + 1 in the XY plane: it pierces X = 0 at y = 1 and Y = 0 at x = -1.
+    const double a[3] = {1.0, 2.0, 0.0}, b[3] = {3.0, 4.0, 0.0}, down[3] = {0.0, -1.0, 0.0};
+    m_frame->OnPoint(a[0], a[1], a[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
+    m_frame->OnPoint(b[0], b[1], b[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
+    ASSERT_EQ(captions.size(), 3u) << "the dialog was shown";
+    EXPECT_EQ(captions[2], "&Z = n/a");
+    const MainObject* program = m_frame->GetProgramObject(1);
+    ent_tp* line = nullptr;
+    program->ForEachStep([&](ent_tp& s) {
+        if (s.kind == kKindLine) line = &s;
+        return true;
+    });
+    ASSERT_NE(line, nullptr) << "the line is kept";
+    EXPECT_EQ(line->axisCode, '9');
+    systemState.workingPlane = 0;
+}
+
+TEST_F(AppTest, TheOutOfFormQuestionShowsTheDisplayPrecisionOfTheSettings) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Inch Precision 4", 5);
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(m_frame->GetDroPrecision(), 5);
+    CString limit, excess;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        r.window->GetDlgItemText(COutOfTolDlg::IDC_LIMIT, limit);
+        r.window->GetDlgItemText(COutOfTolDlg::IDC_EXCESS, excess);
+        PressButton(r.window, IDOK);
+        return 0;
+    });
+    systemState.useOotError = 1;
+    multipointErrorLimit = 0.001;
+    EXPECT_FALSE(m_frame->m_measuring.CheckFormLimit(0.0015, true));
+    EXPECT_EQ(limit, "0.00100");
+    EXPECT_EQ(excess, "0.00050");
 }

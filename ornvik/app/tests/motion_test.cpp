@@ -83,7 +83,7 @@ TEST_F(MotionTest, DccModeAskedTwiceSendsOneModeChange) {
 }
 
 TEST_F(MotionTest, RequiredHitsSendsTheMemberNotTheArgument) {
-    m_frame->m_nReqHits = 3;
+    m_frame->session.requiredHits = 3;
     EXPECT_EQ(m_frame->SetReqNoOfHits(5, 21), 1);
     EXPECT_EQ(ControlLog(), "table 17(3)\n");
     EXPECT_NE(ReadLog("OrnTrace.txt").Find(" 21, Set Required Hit to 3, 0, MainWnd::SetReqNoOfHits \n"), -1);

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     db.SetCurrent(stylus);
     db.SetReferenceStylus(stylus);
 
-    frame.SendMessage(WM_COMMAND, MainWnd::ID_TOGGLE_MOTORS, 0);
+    frame.SendMessage(WM_COMMAND, ID_TOGGLE_MOTORS, 0);
     if (!RunUntil([&] { return frame.m_Stagera.IsMotorOn() != FALSE; })) return Fail("the motors stay off");
     frame.ActivateModeDCC(0);
     frame.SetProbingSpeed(0.5);

@@ -15,14 +15,14 @@ TEST_F(SimMachineTest, MenuCommandsSwitchTheMotorsAndHomeTheMachine) {
     ASSERT_FALSE(table.IsHomed());
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
 
-    Command(MainWnd::ID_TOGGLE_MOTORS);
+    Command(ID_TOGGLE_MOTORS);
     EXPECT_TRUE(table.IsMotorOn());
     EXPECT_TRUE(m_frame->m_StatusWnd.IsFlashing()) << "\"Turning Motors On...\" is shown for a while";
 
-    Command(MainWnd::ID_HOME_MACHINE);
+    Command(ID_HOME_MACHINE);
     EXPECT_TRUE(RunUntil([&] { return table.IsHomed() != FALSE; })) << "the machine homed";
 
-    Command(MainWnd::ID_TOGGLE_MOTORS);
+    Command(ID_TOGGLE_MOTORS);
     EXPECT_TRUE(RunUntil([&] { return table.IsMotorOn() == FALSE; })) << "the motors went off";
     EXPECT_TRUE(table.IsHomed());
 }

@@ -2,6 +2,7 @@
 // plane, sphere, cylinder and cone by a DCC measuring move through the real table control with the
 // simulated machine's hits back through its Point event, the features in the part program, and the
 // program saved and opened again.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 #include "framework/core/paths.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
@@ -104,9 +106,9 @@ protected:
 
         {
             CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
-            Command(MainWnd::ID_TOGGLE_MOTORS);
+            Command(ID_TOGGLE_MOTORS);
             ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
-            Command(MainWnd::ID_HOME_MACHINE);
+            Command(ID_HOME_MACHINE);
             ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
         }
         m_frame->ActivateModeDCC(0);
@@ -160,12 +162,12 @@ protected:
         // The control's approach direction is the machine's travel over the last second: standing
         // still first, the hit carries the measuring move's own direction.
         RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->hitCount, features = FeatureCount();
+        const int hits = m_frame->session.hitsTaken, features = FeatureCount();
         m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
         const bool hit = RunUntil([&] {
             low = std::min(low, SimPosition().z);
-            return m_frame->hitCount != hits || FeatureCount() != features;
+            return m_frame->session.hitsTaken != hits || FeatureCount() != features;
         }, 30000);
         if (!hit) {
             std::lock_guard lock(m_sim.Core().mutex);
@@ -178,20 +180,20 @@ protected:
     // Every touch as a hit of the command by a DCC measuring move; the feature it appended.
     ent_tp* Measure(UINT command, const std::vector<Touch>& touches) {
         Command(command);
-        EXPECT_EQ(m_frame->measureCommand, int(command));
-        EXPECT_EQ(m_frame->m_nReqHits, int(touches.size()));
+        EXPECT_EQ(m_frame->session.command, int(command));
+        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size()));
         const int before = FeatureCount();
         const double tag = 1.0 + 0.0001 + 0.000001;  // feature 1, step 1, stylus 1
         for (const Touch& t : touches)
             if (!Probe(t, tag)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
-                              << " " << now.y << " " << now.z << ", hits " << m_frame->hitCount << ", DCC error "
-                              << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
+                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken
+                              << ", DCC error " << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
                 return nullptr;
             }
         EXPECT_EQ(FeatureCount(), before + 1);
-        EXPECT_EQ(m_frame->hitCount, 0);
+        EXPECT_EQ(m_frame->session.hitsTaken, 0);
         return LastFeature();
     }
     int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
@@ -220,7 +222,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Horizontal(0.3 + n * kPi / 2);
         circle.push_back({bore + 0.55 * u, bore + 0.85 * u});
     }
-    ent_tp* c = Measure(kCmdCircle, circle);
+    ent_tp* c = Measure(ID_MEASURE_CIRCLE, circle);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind, kKindCircle);
     EXPECT_NEAR(c->block.circle.centre[0], 14.0, kNoise + kSlack);
@@ -232,7 +234,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     std::vector<Touch> plane;
     for (const auto& yz : {std::pair{10.5, 0.5}, {15.5, 0.5}, {15.5, 2.5}, {10.5, 2.5}})
         plane.push_back({{18.15, yz.first, yz.second}, {17.95, yz.first, yz.second}});
-    ent_tp* p = Measure(kCmdPlane, plane);
+    ent_tp* p = Measure(ID_MEASURE_PLANE, plane);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, kKindPlane);
     EXPECT_NEAR(std::fabs(p->block.plane.normal[0]), 1.0, 1e-6);
@@ -262,7 +264,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Unit(d);
         sphere.push_back({sphereCentre + 0.7 * u, sphereCentre + 0.4 * u});
     }
-    ent_tp* s = Measure(kCmdSphere, sphere);
+    ent_tp* s = Measure(ID_MEASURE_SPHERE, sphere);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, kKindSphere);
     EXPECT_NEAR(s->block.sphere.centre[0], 4.0, 2 * kNoise + kSlack);
@@ -277,7 +279,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec u = Horizontal(0.3 + n * 2 * kPi / 3 + (n < 3 ? 0.0 : kPi / 3));
         cylinder.push_back({at + 0.55 * u, at + 0.85 * u});
     }
-    ent_tp* y = Measure(kCmdCylinder, cylinder);
+    ent_tp* y = Measure(ID_MEASURE_CYLINDER, cylinder);
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->kind, kKindCylinder);
     for (const double* end : {y->block.cylinder.axisStart, y->block.cylinder.axisEnd}) {
@@ -295,7 +297,7 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
         const Vec at{coneAxis.x, coneAxis.y, z};
         cone.push_back({at + 1.0 * u, at + 0.3 * u});
     }
-    ent_tp* k = Measure(kCmdCone, cone);
+    ent_tp* k = Measure(ID_MEASURE_CONE, cone);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->kind, kKindCone);
     const double halfAngle = std::atan(0.5);
@@ -325,4 +327,58 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     m_frame->programFileName = path;
     Command(ID_FILE_REOPEN);
     EXPECT_EQ(Signature(m_frame->GetProgramObject(1)), measured);
+}
+
+TEST_F(SimMeasureTest, RecoveringTheReferenceSphereFitsItByDccMovesAndShiftsTheBallStyli) {
+    StylusDb& db = TheStylusDb();
+    const double stale[3] = {4.0, 4.0, 5.9};  // the sphere has been moved 0.1 up since
+    db.SetRefSphereCentre(stale);
+    auto* ball = new Stylus_tp;
+    ball->id = 2;
+    ball->qualType = 0;
+    ball->diameter = kBallDiameter;
+    ball->offset[0] = 4.0, ball->offset[1] = 4.5, ball->offset[2] = 5.0;
+    ASSERT_TRUE(db.AddOrReplace(ball));
+    auto* cylinder = new Stylus_tp;
+    cylinder->id = 3;
+    cylinder->qualType = 2;
+    cylinder->offset[2] = 5.0;
+    ASSERT_TRUE(db.AddOrReplace(cylinder));
+    const int features = FeatureCount();
+
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    Command(ID_RECOVER_REF_SPHERE);
+    ASSERT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
+    ASSERT_EQ(m_frame->session.requiredHits, 5);
+    const Vec sphereCentre{4.0, 4.0, 6.0};
+    const double tag = 1.0 + 0.0001 + 0.000001;
+    for (const Vec& d : {Vec{0, 0, 1}, Vec{1, 0, 0.3}, Vec{0, 1, 0.3}, Vec{-1, 0, 0.3}, Vec{0, -1, 0.3}}) {
+        const Vec u = Unit(d);
+        ASSERT_TRUE(Probe({sphereCentre + 0.7 * u, sphereCentre + 0.4 * u}, tag));
+    }
+
+    double centre[3];
+    db.GetRefSphereCentre(centre);
+    EXPECT_NEAR(centre[0], 4.0, 2 * kNoise + kSlack);
+    EXPECT_NEAR(centre[1], 4.0, 2 * kNoise + kSlack);
+    EXPECT_NEAR(centre[2], 6.0, 2 * kNoise + kSlack);
+    const Stylus_tp* reference = db.FindStylus(1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(reference->offset[k], centre[k]) << "the reference sits on the sphere";
+    EXPECT_NEAR(db.FindStylus(2)->offset[2], 5.0 + (centre[2] - 5.9), 1e-12) << "a ball stylus moves with the sphere";
+    EXPECT_NEAR(db.FindStylus(2)->offset[0], centre[0], 1e-12);
+    EXPECT_EQ(db.FindStylus(3)->offset[2], 5.0) << "a cylinder stylus keeps its offset";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), AfxLoadString(791)), messages.end());
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_FALSE(m_frame->session.HasHits());
+    EXPECT_EQ(FeatureCount(), features) << "no feature takes the hits";
+
+    StylusDb saved;
+    ASSERT_TRUE(saved.Load());
+    double stored[3];
+    saved.GetRefSphereCentre(stored);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(stored[k], centre[k]) << "the database was saved";
 }

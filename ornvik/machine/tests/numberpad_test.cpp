@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <functional>
 #include "framework/gui/tests/support/guitest.h"
+#include "ornvik/model/commandids.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/modal.h"
 #include "ornvik/machine/numberpad.h"
@@ -80,8 +81,9 @@ protected:
 
 TEST_F(NumberPadTest, TheAutomaticDirectionAnswersDirectionAndSizeAtOnceButNotThePlane) {
     systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, true);
-    for (const Question& q : {Question{Ask::Direction, 10052, 0}, Question{Ask::Direction, 10054, 1},
-                              Question{Ask::Axis, 0, 0}, Question{Ask::Axis, 0, 1}}) {
+    for (const Question& q : {Question{Ask::Direction, ID_MEASURE_LINE, 0},
+                              Question{Ask::Direction, ID_MEASURE_CIRCLE, 1}, Question{Ask::Axis, 0, 0},
+                              Question{Ask::Axis, 0, 1}}) {
         TheNumberPad().SetResult(0);
         EXPECT_EQ(WithPad(q, [](CNumberPad&) {}), -2);
         EXPECT_EQ(shown, 0) << "nothing is shown";
@@ -95,8 +97,12 @@ TEST_F(NumberPadTest, TheDirectionPicturesFollowTheCommand) {
     const struct {
         UINT command;
         int set;
-    } cases[] = {{10052, 132}, {10053, 132}, {10056, 132}, {10057, 132}, {10054, 213},
-                 {10055, 213}, {10050, 213}, {170, 213},   {505, 213},   {0, 213}};
+    } cases[] = {
+        {ID_MEASURE_LINE, 132},    {ID_MEASURE_LINE_MULTI, 132},   {ID_MEASURE_PLANE, 132},
+        {ID_MEASURE_PLANE_MULTI, 132}, {ID_MEASURE_CIRCLE, 213}, {ID_MEASURE_CIRCLE_MULTI, 213},
+        {ID_MEASURE_POINT, 213},   {ID_RACK_PLANE, 213},           {ID_QUICK_PCS_PLANE, 213},
+        {0, 213},
+    };
     for (const auto& c : cases) {
         int set = 0;
         UINT pictures[9] = {};
@@ -115,8 +121,8 @@ TEST_F(NumberPadTest, TheDirectionPicturesFollowTheCommand) {
 }
 
 TEST_F(NumberPadTest, EachSetAnswersOnlyItsOwnButtons) {
-    const Question line{Ask::Direction, 10052, 0}, lineExtra{Ask::Direction, 10052, 1};
-    const Question point{Ask::Direction, 10050, 0}, pointExtra{Ask::Direction, 10050, 1};
+    const Question line{Ask::Direction, ID_MEASURE_LINE, 0}, lineExtra{Ask::Direction, ID_MEASURE_LINE, 1};
+    const Question point{Ask::Direction, ID_MEASURE_POINT, 0}, pointExtra{Ask::Direction, ID_MEASURE_POINT, 1};
     const Question plane{Ask::Plane, 0, 0}, plane3d{Ask::Plane, 0, 1};
     const Question size{Ask::Axis, 0, 0}, sizeVariant1{Ask::Axis, 0, 1};
     const struct {
@@ -151,14 +157,14 @@ TEST_F(NumberPadTest, EachSetAnswersOnlyItsOwnButtons) {
 
 TEST_F(NumberPadTest, EscapeCancelsEnterDoesNotCloseAndDigitKeysPressTheirButtons) {
     // Escape on a focused digit.
-    EXPECT_EQ(WithPad({Ask::Direction, 10052, 0},
+    EXPECT_EQ(WithPad({Ask::Direction, ID_MEASURE_LINE, 0},
                       [](CNumberPad& pad) { SendKey(pad.GetDlgItem(CNumberPad::IDC_DIGIT5), Qt::Key_Escape); }),
               -1);
     EXPECT_EQ(TheNumberPad().GetModalResult(), IDCANCEL);
 
     // Enter and other characters leave it open; the key 6 on the button of 1 answers 6.
     bool openAfterEnter = false, openAfterLetter = false;
-    EXPECT_EQ(WithPad({Ask::Direction, 10052, 0},
+    EXPECT_EQ(WithPad({Ask::Direction, ID_MEASURE_LINE, 0},
                       [&](CNumberPad& pad) {
                           CWnd* one = pad.GetDlgItem(CNumberPad::IDC_DIGIT1);
                           SendKey(one, Qt::Key_Return);
@@ -193,7 +199,7 @@ TEST_F(NumberPadTest, ASecondQuestionWhileOpenIsRefusedAndLeavesThePadAsItIs) {
                               const UINT picture2 = pad.GetPicture(2);
                               const BYTE extra = pad.GetExtraChoice(), variant = pad.GetSizeVariant();
                               EXPECT_EQ(NumberPadSelectPlane(0), -1);
-                              EXPECT_EQ(NumberPadSelectDirection(10052, 0), -1);
+                              EXPECT_EQ(NumberPadSelectDirection(ID_MEASURE_LINE, 0), -1);
                               EXPECT_EQ(NumberPadSelectAxis(0), -1);
                               EXPECT_EQ(pad.GetPictureSet(), set);
                               EXPECT_EQ(pad.GetPicture(2), picture2);
@@ -215,10 +221,10 @@ TEST_F(NumberPadTest, AProbeHitEndsTheDirectionAndSizePadsOnly) {
         int cancel;  // what NumberPadCancel answers while it is open
         int result;
     } cases[] = {
-        {{Ask::Direction, 10056, 0}, 0, -2},
+        {{Ask::Direction, ID_MEASURE_PLANE, 0}, 0, -2},
         {{Ask::Axis, 0, 0}, 0, -2},
         {{Ask::Axis, 0, 1}, 0, -2},
-        {{Ask::Direction, 10054, 0}, -1, -1},
+        {{Ask::Direction, ID_MEASURE_CIRCLE, 0}, -1, -1},
         {{Ask::Plane, 0, 0}, -1, -1},
     };
     for (const auto& c : cases) {
@@ -280,7 +286,7 @@ TEST_F(NumberPadTest, TheSizeVariantSwapsFourPicturesAndKeepsThemAcrossOtherSets
 }
 
 TEST_F(NumberPadTest, DirectionCaptionsAndTheExtraChoiceOnlyInItsSets) {
-    EXPECT_EQ(WithPad({Ask::Direction, 10052, 1},
+    EXPECT_EQ(WithPad({Ask::Direction, ID_MEASURE_LINE, 1},
                       [](CNumberPad& pad) {
                           EXPECT_EQ(Caption(pad, 6), "+X");
                           EXPECT_EQ(Caption(pad, 4), "-X");

@@ -176,6 +176,25 @@ TEST_F(PathTest, NoMoveLeavesWithoutDccOrWhenTheMachineIsNotReady) {
     EXPECT_EQ(m_host.moves.size(), 1u);
 }
 
+TEST_F(PathTest, APathTaughtInTheWobbleSystemIsRefusedWhereTheSystemIsMissing) {
+    CPmacArray path;
+    path.AddSO(0, 0, 1, 0, 0, 1);
+    path.AddIP(1, 0, 1, 30, 0, 1);
+    path.PointAt(1)->wobble = 1;
+    m_host.wobble = false;
+    EXPECT_EQ(ExecutePath(m_host, &path, 1, 0, 1, 0), 1) << "the stretch before the turned point runs";
+    m_host.moves.clear();
+    const int checks = m_host.readinessChecks;
+    EXPECT_EQ(ExecutePath(m_host, &path, 1, 0, 2, 0), 0);
+    EXPECT_TRUE(m_host.moves.empty()) << "not one move of the path";
+    EXPECT_EQ(m_host.refusals, std::vector<UINT>{4108006u});
+    EXPECT_EQ(m_host.readinessChecks, checks) << "nothing asks to home for a path that cannot run";
+
+    m_host.wobble = true;
+    EXPECT_EQ(ExecutePath(m_host, &path, 1, 0, 2, 0), 1);
+    EXPECT_EQ(m_host.moves.size(), 2u);
+}
+
 TEST_F(PathTest, AttributeWalkers) {
     CPmacArray path;
     path.AddAttrib(-1, 0.1, 5.0, 0.01, 0.2, 0);

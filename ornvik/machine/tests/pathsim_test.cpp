@@ -62,10 +62,12 @@ public:
     double GetMachineRotary() const override { return 0.0; }
     double GetCurrentStylusRadius() const override { return kBallRadius; }
     void GetStylusTipOffset(int, double out[3]) const override { out[0] = out[1] = out[2] = 0.0; }
+    bool WobbleSystemAvailable() const override { return false; }
     void RotateAboutWobbleAxis(double[3], double) const override {}
     void UncompensateTarget(double&, double&, double&) const override {}
     const view_tp* FindClearanceCs(int, std::int16_t&) const override { return nullptr; }
     void SetClearanceCsNumber(int) override {}
+    void RefusePath(UINT) override {}
 
     CStagera table;
     std::vector<CHostEvent> events;

@@ -1,5 +1,5 @@
-// A motion host that keeps every move and speed it is given; its machine has no stylus offsets, no
-// compensation and turns the wobble system about Z through the origin.
+// A motion host that keeps every move, speed and refusal it is given; its machine has no stylus offsets,
+// no compensation and turns the wobble system about Z through the origin.
 #pragma once
 #include <cmath>
 #include <vector>
@@ -35,6 +35,7 @@ public:
     void GetStylusTipOffset(int stylus, double out[3]) const override {
         for (int i = 0; i < 3; ++i) out[i] = stylus == 2 ? stylus2Offset[i] : 0.0;
     }
+    bool WobbleSystemAvailable() const override { return wobble; }
     void RotateAboutWobbleAxis(double t[3], double degrees) const override {
         const double a = degrees * M_PI / 180.0;
         const double x = t[0] * std::cos(a) - t[1] * std::sin(a);
@@ -53,6 +54,7 @@ public:
         return &clearance;
     }
     void SetClearanceCsNumber(int number) override { activeClearance = number; }
+    void RefusePath(UINT messageId) override { refusals.push_back(messageId); }
 
     std::vector<CRecordedMove> moves;
     std::vector<double> traverseSpeeds, probingSpeeds;
@@ -67,4 +69,6 @@ public:
     int clearanceNumber = 0;
     std::int16_t clearanceSlot = 0;
     int activeClearance = -1;
+    bool wobble = true;
+    std::vector<UINT> refusals;
 };

@@ -13,19 +13,19 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
         int stylusType;
         std::vector<int> required;
     } cases[] = {
-        {kCmdCircle, 0, {4, 5, 6}},
-        {kCmdPlane, 0, {4, 5, 6}},
-        {kCmdCone, 0, {7, 8, 9}},
-        {kCmdPoint, 0, {1, 1, 1}},
-        {kCmdCircle, 6, {4, 4, 4}},
+        {ID_MEASURE_CIRCLE, 0, {4, 5, 6}},
+        {ID_MEASURE_PLANE, 0, {4, 5, 6}},
+        {ID_MEASURE_CONE, 0, {7, 8, 9}},
+        {ID_MEASURE_POINT, 0, {1, 1, 1}},
+        {ID_MEASURE_CIRCLE, 6, {4, 4, 4}},
     };
     for (const Case& c : cases) {
-        host.measureCommand = 0;
+        session.command = 0;
         host.stylusType = c.stylusType;
         host.yes = true;
         for (size_t i = 0; i < c.required.size(); ++i) {
             EXPECT_TRUE(measuring.OnMeasure(c.command));
-            EXPECT_EQ(measuring.State().requiredHits, c.required[i]) << c.command << " choice " << i;
+            EXPECT_EQ(session.requiredHits, c.required[i]) << c.command << " choice " << i;
             EXPECT_EQ(host.remaining, c.required[i]) << c.command << " choice " << i;
         }
     }
@@ -33,52 +33,52 @@ TEST_F(CommandTest, ChoosingTheCommandAgainAsksForOneHitMore) {
 
 TEST_F(CommandTest, RequiredHitsFollowTheSettings) {
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 7);
-    measuring.OnMeasure(kCmdCircle);
-    EXPECT_EQ(measuring.State().requiredHits, 7);
-    EXPECT_EQ(host.measureCommand, kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
+    EXPECT_EQ(session.requiredHits, 7);
+    EXPECT_EQ(session.command, ID_MEASURE_CIRCLE);
     EXPECT_EQ(systemState.insideSize, 1);  // the pad's key '2': inside diameter
 }
 
 TEST_F(CommandTest, CancelOnTheNumberPadLeavesNoCommand) {
     host.padResult = -1;
     AddHit(1, 2, 3);
-    measuring.OnMeasure(kCmdSphere);
-    EXPECT_EQ(host.measureCommand, 0);
-    EXPECT_TRUE(currentHitList->IsEmpty());
+    measuring.OnMeasure(ID_MEASURE_SPHERE);
+    EXPECT_EQ(session.command, 0);
+    EXPECT_FALSE(session.HasHits());
     EXPECT_TRUE(host.prompts.back().empty());
 }
 
 TEST_F(CommandTest, AutoDirectionShowsNoNumberPad) {
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
-    measuring.OnMeasure(kCmdLine);
+    measuring.OnMeasure(ID_MEASURE_LINE);
     EXPECT_EQ(host.padShown, 0);
     EXPECT_EQ(systemState.approachDir1, 'E');
 }
 
 TEST_F(CommandTest, NoQualifiedStylusAsksAndNoEndsTheCommand) {
     host.stylusType = -1;
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.messageIds, std::vector<UINT>{kIdsNoQualifiedStylus});
     EXPECT_EQ(host.stylusManagerOpened, 0);
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(session.command, 0);
     host.yes = true;
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.stylusManagerOpened, 1);
-    EXPECT_EQ(host.measureCommand, 0);  // still no stylus: dropped
+    EXPECT_EQ(session.command, 0);  // still no stylus: dropped
 }
 
 TEST_F(CommandTest, AnUnlistedCommandReturnsToIdleAndClearsTheHits) {
     AddHit(1, 1, 1);
     AddHit(2, 2, 2);
-    host.measureCommand = 9999;
+    session.command = 9999;
     measuring.CompleteFeature();
-    EXPECT_EQ(host.measureCommand, 0);
-    EXPECT_TRUE(currentHitList->IsEmpty());
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_EQ(session.command, 0);
+    EXPECT_FALSE(session.HasHits());
+    EXPECT_EQ(session.hitsTaken, 0);
     EXPECT_TRUE(host.prompts.back().empty());
     // 543 is set up by the command and reset by completion.
-    measuring.OnMeasure(kCmdDigitizeSphere);
-    EXPECT_EQ(host.measureCommand, 0);
+    measuring.OnMeasure(ID_DIGITIZE_REF_SPHERE);
+    EXPECT_EQ(session.command, 0);
 }
 
 TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {
@@ -86,12 +86,12 @@ TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {
         PressButton(r.window, IDOK);
         return 0;
     });
-    measuring.OnMeasure(kCmdCircleMulti);
-    EXPECT_EQ(measuring.State().requiredHits, 3);  // the shape minimum, not the setting's 4
+    measuring.OnMeasure(ID_MEASURE_CIRCLE_MULTI);
+    EXPECT_EQ(session.requiredHits, 3);  // the shape minimum, not the setting's 4
 }
 
 TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
-    measuring.OnMeasure(kCmdCircle);
+    measuring.OnMeasure(ID_MEASURE_CIRCLE);
     EXPECT_EQ(host.prompts.back(), "Measure an ID Circle");
     host.tipRadius = 0.01;
     for (int i = 0; i < 4; ++i) {
@@ -100,16 +100,98 @@ TEST_F(CommandTest, CompletionBuildsTheCircleAndShowsTheNextPrompt) {
     }
     ASSERT_TRUE(LastFeature());
     EXPECT_NEAR(LastFeature()->block.circle.radius, 1.01, 1e-9);
-    EXPECT_TRUE(!currentHitList || currentHitList->IsEmpty());
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_FALSE(session.HasHits());
+    EXPECT_EQ(session.hitsTaken, 0);
     EXPECT_EQ(host.remaining, 4);
-    EXPECT_EQ(host.measureCommand, kCmdCircle);
+    EXPECT_EQ(session.command, ID_MEASURE_CIRCLE);
 }
 
 TEST_F(CommandTest, PlanePromptHoldsTwoBlanksAfterMeasure) {
     host.padKey = '8';
-    measuring.OnMeasure(kCmdPlane);
+    measuring.OnMeasure(ID_MEASURE_PLANE);
     EXPECT_EQ(host.prompts.back(), "Measure  +Z Plane");
+}
+
+TEST_F(CommandTest, ACommandWhoseRoleIsNotAvailableIsRefusedAndStartsNothing) {
+    struct Case {
+        bool FakeMeasureHost::*role;
+        int command;
+        UINT message;
+    } cases[] = {
+        {&FakeMeasureHost::stylusSetup, ID_QUALIFY_BALL, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::stylusSetup, ID_QUALIFY_VIDEO, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::stylusSetup, ID_RACK_LINE, kIdsStylusSetupNotAvailable},
+        {&FakeMeasureHost::vectorPoints, ID_VECTOR_IJK_SCAN, kIdsVectorPointsNotAvailable},
+        {&FakeMeasureHost::scans, ID_PROBE_SCAN, kIdsScansNotAvailable},
+        {&FakeMeasureHost::featureAids, ID_AUTO_FEATURE, kIdsFeatureAidNotAvailable},
+        {&FakeMeasureHost::featureAids, ID_QUICK_PCS_PLANE, kIdsFeatureAidNotAvailable},
+    };
+    for (const Case& c : cases) {
+        host.*c.role = false;
+        host.messageIds.clear();
+        session.command = 0;
+        AddHit(1, 2, 3);
+        EXPECT_FALSE(measuring.IsAvailable(c.command)) << c.command;
+        measuring.OnMeasure(c.command);
+        EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.command;
+        EXPECT_EQ(session.command, 0) << c.command;
+        EXPECT_EQ(session.HitCount(), 1) << "the hits of the feature in hand stay " << c.command;
+        EXPECT_TRUE(host.handedOn.empty()) << c.command;
+        host.*c.role = true;
+        EXPECT_TRUE(measuring.IsAvailable(c.command)) << c.command;
+        session.ClearHits();
+    }
+    host.stylusSetup = false;
+    EXPECT_TRUE(measuring.IsAvailable(ID_RECOVER_REF_SPHERE)) << "the measuring code recovers the sphere itself";
+    EXPECT_EQ(measuring.NotAvailableMessage(ID_MEASURE_CIRCLE), 0u);
+}
+
+TEST_F(CommandTest, CompletionHandsEachCommandToItsCompleter) {
+    struct Case {
+        int command;
+        int hits;
+        const char* prompt;  // null: the idle prompt
+        CString handedOn;
+        bool stepCompleted;
+    } cases[] = {
+        {ID_QUALIFY_BALL_PAGE, 5, "Qualify Stylus (Ball)", "qualify", true},
+        {ID_QUALIFY_BALL_PAGE, 4, "Qualify Stylus (Ball)", "", false},
+        {ID_MEASURE_REQUALIFY, 1, "Re-Qualify Stylus ( Ball )", "", false},
+        {ID_TOUCH_SCAN, 0, nullptr, "scan", false},
+        {ID_RACK_PLANE, 1, "Measure  3D Plane", "", false},
+        {ID_SCAN_CAPTURE_POINTS, 2, nullptr, "", false},
+        {ID_DIGITIZE_POINTS, 0, "Digitized Point Cloud", "", false},
+    };
+    for (const Case& c : cases) {
+        host.handedOn.clear();
+        host.prompts.clear();
+        host.stepsCompleted = 0;
+        systemState.approachDir1 = '5';
+        session.command = c.command;
+        session.requiredHits = 5;
+        session.ClearHits();
+        for (int i = 0; i < c.hits; ++i) AddHit(i, 0, 0);
+        EXPECT_EQ(measuring.CompleteFeature(), 1);
+        EXPECT_EQ(session.command, c.command) << c.command;
+        EXPECT_EQ(host.handedOn.empty() ? CString() : host.handedOn.back(), c.handedOn) << c.command;
+        EXPECT_EQ(host.stepsCompleted, c.stepCompleted ? 1 : 0) << c.command;
+        if (c.command == ID_TOUCH_SCAN) {
+            EXPECT_TRUE(host.prompts.empty()) << "the scan takes over at once";
+            continue;
+        }
+        ASSERT_FALSE(host.prompts.empty()) << c.command;
+        EXPECT_EQ(host.prompts.back(), c.prompt ? CString(c.prompt) : CString()) << c.command;
+    }
+}
+
+TEST_F(CommandTest, AQualificationKeepsTheRemainingHitsItShowed) {
+    session.command = ID_QUALIFY_BALL_PAGE;
+    session.requiredHits = 5;
+    for (int i = 0; i < 5; ++i) AddHit(i, 0, 0);
+    measuring.CompleteFeature();
+    EXPECT_TRUE(measuring.State().qualificationCompleted);
+    EXPECT_EQ(host.remaining, 5) << "set before the qualification ran, not reset after it";
+    EXPECT_FALSE(session.HasHits());
 }
 
 // Hits on a plane with every other one 0.0006 above and below: flat by 0.0012.

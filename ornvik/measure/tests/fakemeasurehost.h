@@ -1,5 +1,5 @@
-// A window-less measuring host: a feature host with a stylus of a chosen type and tip radius, and logs of
-// what the measuring code showed and asked.
+// A window-less measuring host: a feature host with a stylus of a chosen type and tip radius, every role
+// available unless a test says otherwise, and logs of what the measuring code showed, asked and handed on.
 #pragma once
 #include <vector>
 #include "ornvik/measure/measurehost.h"
@@ -8,45 +8,141 @@
 
 class FakeMeasureHost : public CFeatureHostStandIn, public CMeasureHost {
 public:
-    CFeatureHost& GetFeatureHost() override { return *this; }
-    int GetCurrentStylusType() const override { return stylusType; }
-    int GetCurrentStylusNumber() const override { return 1; }
-    double GetCurrentTipRadius() const override { return tipRadius; }
-    void OpenStylusManager() override { ++stylusManagerOpened; }
-    void ShowMessage(UINT id) override { messageIds.push_back(id); }
+    // The operator's side.
     using CFeatureHostStandIn::ShowMessage;
-    bool AskYesNo(UINT id) override {
-        messageIds.push_back(id);
-        return yes;
-    }
+    void ShowMessage(UINT id) override { messageIds.push_back(id); }
+    bool AskYesNo(UINT id) override { return Ask(id); }
+    bool AskOkCancel(UINT id) override { return Ask(id); }
     void ShowPrompt(const CString& text) override { prompts.push_back(text); }
     void SetRemainingHits(int count) override { remaining = count; }
+    void RestoreStatusText() override { handedOn.push_back("status text"); }
+    void FlashIpRecorded() override { handedOn.push_back("IP recorded"); }
+    void ShowRotaryAngle(double) override {}
     int SelectFromNumberPad(NumberPad, char& key) override {
         ++padShown;
         key = padKey;
         return padResult;
     }
-    void OutputFeature(ent_tp* record) override { output.push_back(record); }
-    void PostCommand(UINT id) override { posted.push_back(id); }
-    bool IsPointDwell() const override { return pointDwell; }
-    bool IsDigitizingPaused() const override { return digitizingPaused; }
-    bool HitsInMillimetres() const override { return millimetres; }
-    bool IsPcs1Established() const override { return pcs1Established; }
-    bool UseIpTest() const override { return ipTest; }
-    bool AskOkCancel(UINT id) override {
-        messageIds.push_back(id);
-        return yes;
-    }
-    CMachineCompensation GetMachineCompensation() const override { return compensation; }
-    void LogPointCaptured(int type, double, double, double, double) override { logged.push_back(type); }
-    void StopAutoRun() override { ++runsStopped; }
-    void WriteTraceLog(int mask, const CString& text, const CString& source, int, UINT, bool, bool) override {
-        traces.push_back(FormatString("%d %s %s", mask, source.c_str(), text.c_str()));
-    }
+    int NumberPadCancel() override { return 0; }
+    char SelectReportAxis(const double*) override { return reportAxis; }
+    void ShowGenMsgBox(UINT textId, UINT) override { busyBoxes.push_back(textId); }
+    void CloseGenMsgBox() override {}
     int PlayProbeSound(int sound) override {
         sounds.push_back(sound);
         return 1;
     }
+    void PlaySystemSound(const char*) override {}
+    void Repaint() override {}
+    int ReloadToolBar(UINT) override { return 0; }
+    int GetDroPrecision() const override { return 4; }
+
+    // The machine.
+    CFeatureHost& GetFeatureHost() override { return *this; }
+    int GetCurrentStylusType() const override { return stylusType; }
+    int GetCurrentStylusNumber() const override { return 1; }
+    double GetCurrentTipRadius() const override { return tipRadius; }
+    CString CurrentStylusTypeName() const override { return "Ball"; }
+    void OpenStylusManager() override { ++stylusManagerOpened; }
+    bool IsDccMode() const override { return dccMode; }
+    bool CheckDccReady() override { return true; }
+    void ActivateModeDcc(int) override { handedOn.push_back("DCC"); }
+    bool IsPmacInterface() const override { return true; }
+    void StopRunWatchdog() override {}
+    bool IsSingleStep() const override { return false; }
+    void ToggleSingleStep() override {}
+    int TakePointAtDro() override { return 0; }
+    void GetMachinePosition(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
+    bool IsPointDwell() const override { return pointDwell; }
+    void StartPointDwell() override {}
+    bool IsDigitizingPaused() const override { return digitizingPaused; }
+    bool IsDccErrorShown() const override { return false; }
+    bool HitsInMillimetres() const override { return millimetres; }
+    bool ApproachReversed() const override { return false; }
+    bool UseIpTest() const override { return ipTest; }
+    CMachineCompensation GetMachineCompensation() const override { return compensation; }
+    void LogPointCaptured(int type, double, double, double, double) override { logged.push_back(type); }
+    void RotateAboutRotaryAxis(double*, double) const override {}
+    bool GetProbePosition(double* out) const override {
+        for (int n = 0; n < 3; ++n) out[n] = probePosition[n];
+        return hasProbePosition;
+    }
+    void GetApproachSum(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
+    char TakeApproachDirCode() override { return approachCode; }
+    char GetApproachDirCode(double, double, double) override { return approachCode; }
+    DWORD AccumulateApproach(double, double, double) override { return 0; }
+    void StoreProbePoint(const double*, double, double, double) override {}
+    void ClearApproachSum() override {}
+
+    // The finished feature.
+    void OutputFeature(ent_tp* record) override { output.push_back(record); }
+    void DrawFeature(int) override {}
+    void ShowToleranceSheet(ent_tp*) override {}
+    void SaveRecoveryFile() override {}
+    void ResetHitDisplay() override {}
+    void DrawProbeMarker(const double*) override {}
+    void ApplyConstruction(ent_tp*, bool) override {}
+    bool IsProfilerOpen() const override { return false; }
+    void RedrawProfileWindow() override {}
+
+    // The run, not running.
+    void AutoStepComplete() override { ++stepsCompleted; }
+    void ApplyProgramStepAttributes(ent_tp*) override {}
+    int NextProgramStylus(int) const override { return -1; }
+    void ChangeStylus(int) override {}
+    bool IsPcs1Established() const override { return pcs1Established; }
+    bool IsAutoFeatureMode() const override { return false; }
+    int AverageFeature(double&) override { return -1; }
+    void EndAveraging() override {}
+    void ShowInsertTarget() override {}
+    bool CaptureEditPoint(double, double, double, double, int) override { return false; }
+    void StopAutoRun() override { ++runsStopped; }
+    void WriteTraceLog(int mask, const CString& text, const CString& source, int, UINT, bool, bool) override {
+        traces.push_back(FormatString("%d %s %s", mask, source.c_str(), text.c_str()));
+    }
+    void PostCommand(UINT id) override { posted.push_back(id); }
+
+    // The roles of the parts of the program the measuring code hands over to.
+    bool StylusSetupAvailable() const override { return stylusSetup; }
+    void QualifyFromHits() override { handedOn.push_back("qualify"); }
+    void CompleteReQualify() override { handedOn.push_back("re-qualify"); }
+    void StartAutoCalibration(const double*, const double*) override { handedOn.push_back("calibrate"); }
+    void RackSetupStep(RackStep) override { handedOn.push_back("rack step"); }
+    int RackSetupAxis(char) override { return -1; }
+    void OfferRackStaging(const double*) override {}
+    bool VectorPointsAvailable() const override { return vectorPoints; }
+    void CloseVectorPointWindows() override {}
+    bool HasVectorPointDialog() const override { return false; }
+    void GetNominalVector(double* out) const override {
+        for (int n = 0; n < 3; ++n) out[n] = nominal[n];
+    }
+    void SetNominalVector(const double* v) override {
+        for (int n = 0; n < 3; ++n) nominal[n] = v[n];
+    }
+    bool GetDriveTeachPoints(double*, double*) const override { return false; }
+    void SetDriveExpectedTarget(const double*) override {}
+    void SetDriveApproachFromIp(const double*) override {}
+    void GetCadNominalPoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
+    bool ScansAvailable() const override { return scans; }
+    void PerformScan() override { handedOn.push_back("scan"); }
+    bool SetScanLowerZ(double) override { return false; }
+    ScanDialog OpenScanDialog() const override { return ScanDialog::None; }
+    void PassHitToScanDialog() override {}
+    void StartScan() override {}
+    void CreateScanFeature(int) override { handedOn.push_back("scan feature"); }
+    void GetScanClearancePoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
+    int PointsPerLine() const override { return 0; }
+    bool IsSelectingDataPoints() const override { return false; }
+    void DeleteSelectedDataPoints() override {}
+    bool FeatureAidsAvailable() const override { return featureAids; }
+    void CompleteFourPointIntersect() override { handedOn.push_back("four-point"); }
+    void CompleteSlotWeb() override { handedOn.push_back("slot"); }
+    void CompleteOvalSlot() override { handedOn.push_back("oval slot"); }
+    void BallBarStep() override {}
+    void OneStepPcsStep() override {}
+    CString ApproachDirText(int) const override { return {}; }
+    void RunCandidateTests() override {}
+    void ShowAutoBoxBar() override {}
+    void HideRecognitionBar() override {}
 
     int stylusType = 0;
     double tipRadius = 0.0;
@@ -54,19 +150,35 @@ public:
     char padKey = '2';
     int padResult = 0;
     int padShown = 0;
+    char reportAxis = '6';
     int stylusManagerOpened = 0;
     int remaining = -99;
-    std::vector<UINT> messageIds;
-    std::vector<ent_tp*> output;
-    std::vector<UINT> posted;
+    bool dccMode = false;
     bool pointDwell = false;
     bool digitizingPaused = false;
     bool millimetres = false;
     bool pcs1Established = false;
     bool ipTest = false;
+    bool hasProbePosition = false;
+    double probePosition[3] = {0.0, 0.0, 0.0};
+    char approachCode = '5';
+    double nominal[3] = {0.0, 0.0, 1.0};
+    bool stylusSetup = true, vectorPoints = true, scans = true, featureAids = true;
     CMachineCompensation compensation;
+    std::vector<UINT> messageIds;
+    std::vector<UINT> busyBoxes;
+    std::vector<ent_tp*> output;
+    std::vector<UINT> posted;
+    std::vector<CString> handedOn;
     std::vector<int> logged;
     std::vector<int> sounds;
     std::vector<CString> traces;
+    int stepsCompleted = 0;
     int runsStopped = 0;
+
+private:
+    bool Ask(UINT id) {
+        messageIds.push_back(id);
+        return yes;
+    }
 };

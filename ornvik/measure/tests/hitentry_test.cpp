@@ -1,5 +1,7 @@
 #include <map>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/machine/comp/machinecomp.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -44,11 +46,8 @@ protected:
         host.pendingPath = nullptr;
         MeasureTest::TearDown();
     }
-    const hit_tp* LastHit() const {
-        return currentHitList && !currentHitList->IsEmpty() ? static_cast<const hit_tp*>(currentHitList->GetTail())
-                                                            : nullptr;
-    }
-    int Hits() const { return currentHitList ? int(currentHitList->GetCount()) : 0; }
+    const hit_tp* LastHit() const { return session.LastHit(); }
+    int Hits() const { return session.HitCount(); }
     bool Hit(double x, double y, double z, short type = kPointMeasured, double tag = 0.0) {
         return entry.OnPoint(x, y, z, 0.0, type, tag, 0.0, 0.0, 1.0);
     }
@@ -62,8 +61,8 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
     autoRunActive = 1;
     host.dccSetting = 1;
     host.pcs1Established = true;
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     ASSERT_TRUE(Hit(1.0, 2.0, 3.0, kPointMeasured, 12.0003 + 7e-6));
     const hit_tp* hit = LastHit();
     ASSERT_TRUE(hit);
@@ -74,8 +73,8 @@ TEST_F(HitEntryTest, TheRunsMoveTagChoosesTheStylusAndItsOffset) {
 }
 
 TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     host.millimetres = true;
     ASSERT_TRUE(Hit(25.4, 0.0, 0.0));
     EXPECT_NEAR(LastHit()->point[0], 1.0, 1e-15);
@@ -93,8 +92,8 @@ TEST_F(HitEntryTest, MillimetresBecomeInchesAndTheAxisFactorsApply) {
 }
 
 TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     struct Case {
         const char* what;
         bool dwell, paused, suppressed;
@@ -111,7 +110,7 @@ TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
         host.logged.clear();
         EXPECT_EQ(Hit(1, 2, 3), c.result) << c.what;
         EXPECT_EQ(Hits(), 0) << c.what;
-        EXPECT_EQ(host.hitCount, 0) << c.what;
+        EXPECT_EQ(session.hitsTaken, 0) << c.what;
         EXPECT_EQ(host.logged.empty(), c.dwell) << c.what;  // the dwell refuses before anything is logged
     }
     hitsSuppressed = false;
@@ -123,8 +122,8 @@ TEST_F(HitEntryTest, RefusedAndSwallowedHitsAreNotAdded) {
 }
 
 TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     for (double x : {0.0, 1.0, 2.0}) ASSERT_TRUE(Hit(std::cos(x) * 10, std::sin(x) * 10, 0.0));
     EXPECT_EQ(Hits(), 3);
     EXPECT_TRUE(Hit(0, 0, 0, kPointStopRun));
@@ -138,8 +137,8 @@ TEST_F(HitEntryTest, ControlCodesEndTheFeatureOrStopTheRun) {
 }
 
 TEST_F(HitEntryTest, FourHitsOfACircleCommandMakeACircleInMachineCoordinates) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     const double angles[] = {0.0, kPi / 2, kPi, 3 * kPi / 2};
     for (int n = 0; n < 4; ++n) {
         ASSERT_TRUE(Hit(3.0 + 2.0 * std::cos(angles[n]), 4.0 + 2.0 * std::sin(angles[n]), 1.0));
@@ -151,7 +150,7 @@ TEST_F(HitEntryTest, FourHitsOfACircleCommandMakeACircleInMachineCoordinates) {
     EXPECT_EQ(host.sounds, (std::vector<int>{1, 1, 1, 3}));
     ASSERT_TRUE(LastFeature());
     EXPECT_EQ(LastFeature()->kind, 4);
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_EQ(session.hitsTaken, 0);
 }
 
 TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) {
@@ -163,8 +162,8 @@ TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) 
     pcs.origin[0] = 5.0, pcs.origin[1] = pcs.origin[2] = 0.0;
     CurrentPcsSlot = HighestPcsSlot = 1;
     systemState.logFlags.SetWord(CLogFlags::PointCapture);
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     ASSERT_TRUE(Hit(6.0, 0.0, 0.0));
     EXPECT_DOUBLE_EQ(LastHit()->point[0], 6.0);
     ASSERT_EQ(host.traces.size(), 1u);
@@ -176,7 +175,7 @@ TEST_F(HitEntryTest, HitsStayInMachineCoordinatesAndTheTraceShowsThePartSystem) 
 }
 
 TEST_F(HitEntryTest, SoundsNeedTheBeeperAndTheFlag) {
-    measuring.State().requiredHits = 2;
+    session.requiredHits = 2;
     const double p[3] = {1, 2, 3};
     systemState.beeperOn = 0;
     entry.AddHit(1, '5', p, true);
@@ -189,14 +188,70 @@ TEST_F(HitEntryTest, SoundsNeedTheBeeperAndTheFlag) {
 TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
     ASSERT_TRUE(Hit(1, 2, 3));
-    EXPECT_EQ(host.measureCommand, kCmdQuickPcsPlane);
-    EXPECT_EQ(measuring.State().requiredHits, 4);
+    EXPECT_EQ(session.command, ID_QUICK_PCS_PLANE);
+    EXPECT_EQ(session.requiredHits, 4);
     EXPECT_EQ(Hits(), 1);
 }
 
+TEST_F(HitEntryTest, TheQuickPcsAndAutoCloseStartOnlyWhereTheirCompletionIsBuilt) {
+    host.featureAids = false;
+    systemState.machineFlags = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
+    ASSERT_TRUE(Hit(1, 2, 3));
+    EXPECT_EQ(session.command, 0);
+    EXPECT_EQ(Hits(), 0) << "a hit without a command is dropped";
+    EXPECT_TRUE(host.messageIds.empty()) << "no message at every hit";
+}
+
+TEST_F(HitEntryTest, TheReferenceSphereIsFittedAgainOrLeftAsItWasWhenNoSphereFits) {
+    const double sphere[3] = {10.0, 20.0, -4.5}, r = 0.6;
+    const double dirs[5][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -0.6, 0.8}};
+    struct Case {
+        bool fits;
+        UINT message;
+    } cases[] = {{false, kIdsUnwellDefinedSphere}, {true, 791}};
+    ASSERT_TRUE(AfxEnsureFolder(StylusDb::SystemFolder())) << "the database is saved there";
+    for (const Case& c : cases) {
+        std::vector<CString> boxes;
+        CModalResponderScope answer([&](CModalRequest& m) {
+            boxes.push_back(m.text);
+            return INT_PTR(IDOK);
+        });
+        StylusDb& db = TheStylusDb();
+        double before[3];
+        db.GetRefSphereCentre(before);
+        host.messageIds.clear();
+        session.command = ID_RECOVER_REF_SPHERE;
+        session.requiredHits = 5;
+        for (const auto& d : dirs) {
+            const double at[3] = {sphere[0] + r * d[0], sphere[1] + r * d[1], sphere[2] + r * d[2]};
+            ASSERT_TRUE(c.fits ? Hit(at[0], at[1], at[2]) : Hit(1.0, 1.0, 1.0));
+        }
+        double after[3];
+        db.GetRefSphereCentre(after);
+        EXPECT_EQ(session.command, 0) << c.fits;
+        EXPECT_FALSE(session.HasHits()) << c.fits;
+        EXPECT_TRUE(host.output.empty()) << "no feature " << c.fits;
+        if (!c.fits) {
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message});
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(after[k], before[k]);
+            EXPECT_EQ(db.FindStylus(7)->offset[2], -4.0);
+            continue;
+        }
+        EXPECT_EQ(boxes, std::vector<CString>{AfxLoadString(c.message)});
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(after[k], sphere[k], 1e-6);
+        EXPECT_NEAR(db.FindStylus(7)->offset[2], -4.0 + 0.5, 1e-6) << "moved with the sphere";
+        EXPECT_EQ(db.FindStylus(1)->offset[2], after[2]) << "the reference sits on it";
+        StylusDb saved;
+        ASSERT_TRUE(saved.Load());
+        double stored[3];
+        saved.GetRefSphereCentre(stored);
+        EXPECT_EQ(stored[2], after[2]) << "the database was saved";
+    }
+}
+
 TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     standOff = 0.2;
     ASSERT_TRUE(Hit(0.0, 0.0, 1.0, kPointIntermediate));
     EXPECT_EQ(Hits(), 0);
@@ -214,8 +269,8 @@ TEST_F(HitEntryTest, TaughtPathGetsIpsAndStandOffsBeforeTheHit) {
 }
 
 TEST_F(HitEntryTest, CancelOnTheIpQuestionDropsTheFirstHitOfAPath) {
-    host.measureCommand = kCmdCircle;
-    measuring.State().requiredHits = 4;
+    session.command = ID_MEASURE_CIRCLE;
+    session.requiredHits = 4;
     host.dccSetting = 1;
     host.ipTest = true;
     host.yes = false;
@@ -238,55 +293,55 @@ TEST_F(HitEntryTest, AnIpWithoutACommandIsTaught) {
 }
 
 TEST_F(HitEntryTest, OvalSlotPromptNamesTheRadiusHit) {
-    host.measureCommand = 441;
-    measuring.State().requiredHits = 6;
-    host.hitCount = 4;
+    session.command = ID_OVAL_SLOT;
+    session.requiredHits = 6;
+    session.hitsTaken = 4;
     entry.ShowRadiusHitPrompt();
     EXPECT_EQ(host.prompts.back(), "Measure Oval/Slot [ Rad 2 (2/3) ]");
     EXPECT_EQ(host.remaining, 2);
 }
 
 TEST_F(HitEntryTest, EndFeatureWaitsForAllHitsOfAFourPointIntersect) {
-    host.measureCommand = kCmdFourPointIntersect;
-    measuring.State().requiredHits = 4;
+    session.command = ID_FOUR_POINT_INTERSECT;
+    session.requiredHits = 4;
     AddHit(1, 1, 1);
     AddHit(2, 2, 2);
     entry.OnEndFeature();
     EXPECT_EQ(Hits(), 2);
-    EXPECT_EQ(host.measureCommand, kCmdFourPointIntersect);
+    EXPECT_EQ(session.command, ID_FOUR_POINT_INTERSECT);
 }
 
 TEST_F(HitEntryTest, PointCommandsSetTheDirectionAndOneHit) {
-    EXPECT_EQ(measuring.OnPointCommand(40011), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Z), 1);
     EXPECT_EQ(systemState.approachDir1, '2');
-    EXPECT_EQ(host.measureCommand, kCmdPoint);
-    EXPECT_EQ(measuring.State().requiredHits, 1);
+    EXPECT_EQ(session.command, ID_MEASURE_POINT);
+    EXPECT_EQ(session.requiredHits, 1);
     const CString expected = CString("Measure ") + " -Z Point";
     EXPECT_NE(std::find(host.prompts.begin(), host.prompts.end(), expected), host.prompts.end());
 
     systemState.machineFlags = CMMflags::AutoDirectionAvailable;
-    EXPECT_EQ(measuring.OnPointCommand(40011), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Z), 1);
     EXPECT_EQ(systemState.approachDir1, 'E');
     systemState.machineFlags = 0;
 
     host.padKey = '4';
-    EXPECT_EQ(measuring.OnPointCommand(40014), 1);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_3D), 1);
     EXPECT_EQ(systemState.approachDir1, 'C');
     EXPECT_EQ(systemState.workingPlane, '4');
 
     host.padKey = 'E';
-    host.measureCommand = 0;
-    EXPECT_EQ(measuring.OnPointCommand(40014), 1);
-    EXPECT_EQ(host.posted, std::vector<UINT>{239});
-    EXPECT_EQ(host.measureCommand, 0);
+    session.command = 0;
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_3D), 1);
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_TARGET_ENTRY});
+    EXPECT_EQ(session.command, 0);
 
     host.padResult = -1;
-    EXPECT_EQ(measuring.OnPointCommand(40012), 1);
-    EXPECT_EQ(host.measureCommand, 0);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_IR), 1);
+    EXPECT_EQ(session.command, 0);
 
     EXPECT_EQ(measuring.OnPointCommand(12345), 0);
     host.stylusType = -1;
-    EXPECT_EQ(measuring.OnPointCommand(40009), 0);
+    EXPECT_EQ(measuring.OnPointCommand(ID_POINT_MINUS_Y), 0);
     EXPECT_EQ(host.messageIds.back(), kIdsNoQualifiedStylus);
 }
 
@@ -295,7 +350,7 @@ TEST_F(HitEntryTest, PointCommandInARunNamesTheStep) {
     step.featureNumber = 12;
     masterStep = &step;
     autoRunActive = 1;
-    measuring.OnPointCommand(40009);
+    measuring.OnPointCommand(ID_POINT_MINUS_Y);
     bool found = false;
     for (const CString& p : host.prompts) found = found || (p.size() > 5 && p.substr(p.size() - 5) == " {12}");
     EXPECT_TRUE(found);
@@ -311,8 +366,8 @@ TEST_F(HitEntryTest, AutoBoxClosesTheCircleWhenAHitNoLongerFits) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = kCmdAutoClose;
-        measuring.State().requiredHits = 999;
+        session.command = ID_AUTO_FEATURE;
+        session.requiredHits = 999;
         measuring.State().candidateBits = 4;
         for (int n = 0; n < 4; ++n) AddHit(10.0 * std::cos(n * kPi / 2), 10.0 * std::sin(n * kPi / 2), 0.0);
         ASSERT_TRUE(Hit(c.distance * std::cos(kPi / 4), c.distance * std::sin(kPi / 4), 0.0)) << c.distance;
@@ -333,8 +388,8 @@ TEST_F(HitEntryTest, AutoBoxClosesTheLineBeyondATenthOfAnInch) {
     for (const Case& c : cases) {
         measuring.ClearHits();
         host.output.clear();
-        host.measureCommand = kCmdAutoClose;
-        measuring.State().requiredHits = 999;
+        session.command = ID_AUTO_FEATURE;
+        session.requiredHits = 999;
         measuring.State().candidateBits = 2;
         systemState.approachDir1 = '1';
         systemState.machineFlags = CMMflags::AutoDirectionAvailable;  // the projection plane follows the hits

@@ -1,5 +1,5 @@
 // The fixture of the measuring tests: a clean program state, a current program, and synthetic probe hits
-// (ball centres) on nominal shapes with a little noise.
+// (ball centres) on nominal shapes with a little noise taken in the host's measuring session.
 #pragma once
 #include <cmath>
 #include <numbers>
@@ -32,7 +32,8 @@ protected:
         systemState.approachDir1 = systemState.approachDir2 = systemState.workingPlane = systemState.secondPlane = 0;
         systemState.insideSize = systemState.radiusSize = 0;
         systemState.useOotError = 1;
-        DeleteObList(&currentHitList, 'H');
+        host.session.ClearHits();
+        host.session.command = host.session.requiredHits = 0;
         autoRunActive = 0;
         masterStep = nullptr;
         CurrentPcsSlot = 0;
@@ -40,20 +41,19 @@ protected:
         hitsSuppressed = false;
     }
     void AddHit(double x, double y, double z, char direction = '5') {
-        if (!currentHitList) currentHitList = new CObList;
         auto* hit = new hit_tp;
         hit->point[0] = x + Noise();
         hit->point[1] = y + Noise();
         hit->point[2] = z + Noise();
         hit->direction = direction;
-        currentHitList->AddTail(hit);
-        ++host.hitCount;
+        host.session.AddHit(hit);
     }
     double Noise() { return noise * (uniform(random) * 2.0 - 1.0); }
     ent_tp* LastFeature() { return host.output.empty() ? nullptr : host.output.back(); }
 
     FakeMeasureHost host;
-    CMeasuring measuring{host};
+    CMeasureSession& session = host.session;
+    CMeasuring measuring{host, host.session};
     double noise = 0.0;
     std::mt19937 random{7};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};

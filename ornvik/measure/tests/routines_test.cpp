@@ -79,15 +79,15 @@ TEST_F(RoutineTest, TooFewHitsKeepTheListAndCorrectTheCount) {
         {6, [](CMeasuring& m) { return m.MeasureCone('M'); }},
     };
     for (const Case& c : cases) {
-        measuring.State().requiredHits = c.hits + 1;
+        session.requiredHits = c.hits + 1;
         for (int i = 0; i < c.hits; ++i) AddHit(i, i * i, i * 0.5);
-        host.hitCount = 0;
+        session.hitsTaken = 0;
         EXPECT_EQ(c.measure(measuring), 1) << c.hits;
-        EXPECT_EQ(currentHitList->GetCount(), c.hits);
-        EXPECT_EQ(host.hitCount, c.hits);
+        EXPECT_EQ(session.HitCount(), c.hits);
+        EXPECT_EQ(session.hitsTaken, c.hits);
         EXPECT_EQ(host.remaining, 1);
         EXPECT_EQ(host.messageIds.back(), kIdsInsufficientHits);
-        DeleteObList(&currentHitList, 'H');
+        session.ClearHits();
     }
 }
 

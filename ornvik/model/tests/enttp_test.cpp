@@ -139,35 +139,27 @@ TEST_F(EntTest, ProbedByKindAndMethod) {
     }
 }
 
-TEST_F(EntTest, CopyHitsMovesOnlyTheCurrentHits) {
+TEST_F(EntTest, HitsAreCopiedFromListsAndMovedOutOfTheSession) {
     ent_tp r;
-    currentHitList = NewHitList(2);
-    r.CopyHits(&currentHitList, false);
-    ASSERT_NE(currentHitList, nullptr);
-    EXPECT_EQ(currentHitList->GetCount(), 2);
-    EXPECT_EQ(r.HitCount(), 2);
-
-    CObList* alias = currentHitList;  // the current hits named through another pointer
-    r.CopyHits(&alias, true);
-    EXPECT_EQ(alias, nullptr);
-    EXPECT_EQ(currentHitList, nullptr);
-    EXPECT_EQ(r.HitCount(), 2);
-
     CObList* other = NewHitList(3);
-    r.CopyHits(&other, true);  // not the current hits: copied
-    ASSERT_NE(other, nullptr);
+    r.CopyHits(other);
+    EXPECT_EQ(other->GetCount(), 3) << "a list is copied";
     EXPECT_EQ(r.HitCount(), 3);
     other->DeleteAll();
-    r.CopyHits(&other, false);  // an empty source keeps the record's hits
+    r.CopyHits(other);  // an empty source keeps the record's hits
     EXPECT_EQ(r.HitCount(), 3);
     delete other;
+    r.CopyHits(r.hits);
+    EXPECT_EQ(r.HitCount(), 3);
 
-    currentHitList = new CObList;
-    r.CopyHits(&currentHitList, true);
-    EXPECT_EQ(currentHitList, nullptr);
-    EXPECT_EQ(r.HitCount(), 3);
-    r.CopyHits(&r.hits, true);
-    EXPECT_EQ(r.HitCount(), 3);
+    CMeasureSession session;
+    TakeHits(session, 2);
+    r.TakeHits(session);
+    EXPECT_EQ(r.HitCount(), 2);
+    EXPECT_FALSE(session.HasHits());
+    EXPECT_EQ(session.hitsTaken, 2) << "the count is the measuring code's";
+    r.TakeHits(session);  // an empty session keeps the record's hits
+    EXPECT_EQ(r.HitCount(), 2);
 }
 
 TEST_F(EntTest, ReportOffsetsCopy) {

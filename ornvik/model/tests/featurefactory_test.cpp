@@ -8,6 +8,7 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/ballbardata.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
@@ -40,11 +41,62 @@ protected:
         c.radius = 0.5;
         c.method = method;
         c.flags = flags;
-        c.hits = &currentHitList;
+        c.session = &host.session;
         return c;
     }
     ent_tp* Line(char method, int number, const Bitflags* flags) {
-        return NewLinePlaneFeature(host, a, b, a, 9, kKindLine, method, number, 0, flags, &currentHitList, -1, 0);
+        LinePlaneParams p = LineOrPlane(b);
+        p.slot = 9;
+        p.method = method;
+        p.number = number;
+        p.flags = flags;
+        p.session = &host.session;
+        return NewLinePlaneFeature(host, kKindLine, p);
+    }
+    // The shapes from a to b (a plane: through a, normal second) without hits; size mode '6', plane '5'.
+    LinePlaneParams LineOrPlane(const double* second) {
+        LinePlaneParams p;
+        p.first = p.location = a;
+        p.second = second;
+        return p;
+    }
+    SphereParams Sphere(double radius) {
+        SphereParams p;
+        p.centre = p.location = a;
+        p.radius = radius;
+        p.sizeMode = '6';
+        p.plane = '5';
+        return p;
+    }
+    CylinderParams Cylinder(double radius) {
+        CylinderParams p;
+        p.axisStart = p.location = a;
+        p.axisEnd = b;
+        p.radius = radius;
+        p.sizeMode = '6';
+        p.plane = '5';
+        return p;
+    }
+    ConeParams Cone(double radius1, double radius2) {
+        ConeParams p;
+        p.axisStart = p.location = a;
+        p.axisEnd = b;
+        p.radius1 = radius1;
+        p.radius2 = radius2;
+        p.sizeMode = '6';
+        p.plane = '5';
+        p.angleDegrees = 20.0;
+        return p;
+    }
+    ent_tp* Cloud(const Bitflags* flags) {
+        CloudParams p;
+        p.location = a;
+        p.point = b;
+        p.approach = p.plane = '5';
+        p.method = 'D';
+        p.flags = flags;
+        p.session = &host.session;
+        return Keep(NewCloudFeature(host, p));
     }
     // Owns what the builders return and the tests do not add.
     ent_tp* Keep(ent_tp* r) {
@@ -68,51 +120,59 @@ protected:
 }  // namespace
 
 TEST_F(FactoryTest, RequiredHitsComeFromTheSettings) {
-    currentHitList = NewHitList(5);
+    TakeHits(host.session, 5);
     ent_tp* measured = Keep(NewCircleFeature(host, Circle('M', nullptr)));
     ASSERT_NE(measured, nullptr);
     EXPECT_EQ(measured->pointCount, 4);
     EXPECT_EQ(measured->hits, nullptr);
-    EXPECT_EQ(currentHitList->GetCount(), 5);
+    EXPECT_EQ(host.session.HitCount(), 5);
 
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 9);
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Sphere", 11);
     CircleParams none = Circle('M', nullptr);
-    none.hits = nullptr;
+    none.session = nullptr;
     EXPECT_EQ(Keep(NewCircleFeature(host, none))->pointCount, 9);
-    EXPECT_EQ(Keep(NewSphereFeature(host, a, a, 1.0, 0, '6', 'M', 0, 0, nullptr, '5', nullptr, 0))->pointCount, 11);
-    EXPECT_EQ(Keep(NewCylinderFeature(host, a, b, a, 1.0, 0, 'M', '6', 0, 0, nullptr, '5', nullptr, 0))->pointCount, 6);
-    EXPECT_EQ(Keep(NewConeFeature(host, a, b, a, 1, 2, 0, '6', 'M', 0, 0, nullptr, '5', nullptr, 20, 0))->pointCount, 7);
-    EXPECT_EQ(Keep(NewLinePlaneFeature(host, a, b, a, 0, kKindLine, 'M', 0, 0, nullptr, nullptr, -1, 0))->pointCount, 2);
-    EXPECT_EQ(Keep(NewPlaneFeature(host, a, n, a, 0, 'M', 0, 0, nullptr, nullptr, -1, 0))->pointCount, 4);
+    EXPECT_EQ(Keep(NewSphereFeature(host, Sphere(1.0)))->pointCount, 11);
+    EXPECT_EQ(Keep(NewCylinderFeature(host, Cylinder(1.0)))->pointCount, 6);
+    EXPECT_EQ(Keep(NewConeFeature(host, Cone(1, 2)))->pointCount, 7);
+    EXPECT_EQ(Keep(NewLinePlaneFeature(host, kKindLine, LineOrPlane(b)))->pointCount, 2);
+    EXPECT_EQ(Keep(NewPlaneFeature(host, LineOrPlane(n)))->pointCount, 4);
 
     // Fitted circles and lines take the hits without the taught bit; a fitted sphere does not.
     ent_tp* fitted = Keep(NewCircleFeature(host, Circle('F', nullptr)));
     EXPECT_EQ(fitted->HitCount(), 5);
     EXPECT_EQ(fitted->pointCount, 5);
-    EXPECT_EQ(currentHitList, nullptr);
-    currentHitList = NewHitList(6);
-    EXPECT_EQ(Keep(NewSphereFeature(host, a, a, 1.0, 0, '6', 'F', 0, 0, nullptr, '5', &currentHitList, 0))->hits,
-              nullptr);
-    ent_tp* recalled = Keep(NewSphereFeature(host, a, a, 1.0, 0, '6', 'R', 0, 0, nullptr, '5', &currentHitList, 0));
+    EXPECT_FALSE(host.session.HasHits());
+    TakeHits(host.session, 6);
+    SphereParams sphere = Sphere(1.0);
+    sphere.session = &host.session;
+    sphere.method = 'F';
+    EXPECT_EQ(Keep(NewSphereFeature(host, sphere))->hits, nullptr);
+    sphere.method = 'R';
+    ent_tp* recalled = Keep(NewSphereFeature(host, sphere));
     EXPECT_EQ(recalled->pointCount, 6);
-    EXPECT_EQ(currentHitList, nullptr);
+    EXPECT_FALSE(host.session.HasHits());
 }
 
 TEST_F(FactoryTest, DegenerateGeometryIsRefusedBeforeCounting) {
     CircleParams negative = Circle('M', nullptr);
     negative.radius = -0.2;
     EXPECT_EQ(NewCircleFeature(host, negative), nullptr);
-    EXPECT_EQ(NewSphereFeature(host, a, a, 5e-8, 0, '6', 'M', 0, 0, nullptr, '5', nullptr, 0), nullptr);
-    EXPECT_EQ(NewCylinderFeature(host, a, b, a, 0.0, 0, 'M', '6', 0, 0, nullptr, '5', nullptr, 0), nullptr);
-    EXPECT_EQ(NewConeFeature(host, a, b, a, 0.0, 0.0, 0, '6', 'M', 0, 0, nullptr, '5', nullptr, 20, 0), nullptr);
+    EXPECT_EQ(NewSphereFeature(host, Sphere(5e-8)), nullptr);
+    EXPECT_EQ(NewCylinderFeature(host, Cylinder(0.0)), nullptr);
+    EXPECT_EQ(NewConeFeature(host, Cone(0.0, 0.0)), nullptr);
     double close[3] = {1, 2, 3 + 5e-8};
-    EXPECT_EQ(NewLinePlaneFeature(host, a, close, a, 0, kKindLine, 'M', 0, 0, nullptr, nullptr, -1, 0), nullptr);
+    EXPECT_EQ(NewLinePlaneFeature(host, kKindLine, LineOrPlane(close)), nullptr);
     EXPECT_EQ(host.featureCount, 0);
     EXPECT_EQ(uniqueIdCounter, 0u);
-    EXPECT_NE(Keep(NewPlaneFeature(host, a, close, a, 0, 'M', 0, 0, nullptr, nullptr, -1, 0)), nullptr);
+    EXPECT_NE(Keep(NewPlaneFeature(host, LineOrPlane(close))), nullptr);
 
-    ent_tp* cone = Keep(NewConeFeature(host, a, b, a, 0.0, 0.5, 7, '8', 'M', 0, 0, nullptr, '2', nullptr, 30.0, 0));
+    ConeParams apex = Cone(0.0, 0.5);
+    apex.slot = 7;
+    apex.sizeMode = '8';
+    apex.plane = '2';
+    apex.angleDegrees = 30.0;
+    ent_tp* cone = Keep(NewConeFeature(host, apex));
     ASSERT_NE(cone, nullptr);
     EXPECT_EQ(cone->kind, kKindCone);
     EXPECT_EQ(cone->block.cone.radius1, 0.0);
@@ -160,7 +220,10 @@ TEST_F(FactoryTest, CommonCreationSteps) {
     Bitflags given;
     given = Bitflags::Polar;
     stylus.id = 150;  // out of range: the default stylus
-    ent_tp* numbered = Keep(NewSphereFeature(host, a, a, 1.0, 0, '6', 'M', 40, 0, &given, '5', nullptr, 0));
+    SphereParams sphere = Sphere(1.0);
+    sphere.number = 40;
+    sphere.flags = &given;
+    ent_tp* numbered = Keep(NewSphereFeature(host, sphere));
     EXPECT_EQ(numbered->featureNumber, 40);
     EXPECT_EQ(host.lastFeatureNumber, 2);
     EXPECT_EQ(numbered->flags.GetWord(), DWORD(Bitflags::Polar));
@@ -203,24 +266,37 @@ TEST_F(FactoryTest, NumberingExceptions) {
 }
 
 TEST_F(FactoryTest, PointHitsAndPointSources) {
-    host.measureCommand = 2004;
-    currentHitList = NewHitList(2);
+    host.session.command = ID_MEASURE_POINT;
+    TakeHits(host.session, 2);
     double dir[3] = {0, 0, -1}, comp[3] = {1, 2, 2.9};
-    ent_tp* sourced = Keep(NewPointFeature(host, a, b, comp, dir, 5, '2', 'M', 0, 0, &taught, &currentHitList, '2', 77));
+    PointParams p;
+    p.raw = a;
+    p.location = b;
+    p.compensated = comp;
+    p.direction = dir;
+    p.slot = 5;
+    p.approach = p.plane = '2';
+    p.flags = &taught;
+    p.session = &host.session;
+    p.pointSource = 77;
+    ent_tp* sourced = Keep(NewPointFeature(host, p));
     EXPECT_EQ(sourced->pointCount, 1);
-    EXPECT_EQ(currentHitList->GetCount(), 2);
+    EXPECT_EQ(host.session.HitCount(), 2);
     ASSERT_NE(sourced->attributes, nullptr);
     EXPECT_EQ(sourced->attributes->GetAttribInt(kKeyPointListOwner, 0), 77);
-    EXPECT_EQ(sourced->methodId, 2004);
+    EXPECT_EQ(sourced->methodId, ID_MEASURE_POINT);
     EXPECT_EQ(sourced->block.point.rawPoint[2], 3.0);
     EXPECT_EQ(sourced->block.point.point[2], 2.9);
     EXPECT_EQ(sourced->block.point.direction[2], -1.0);
     EXPECT_EQ(sourced->location[0], 4.0);
 
-    ent_tp* probed = Keep(NewPointFeature(host, a, a, a, dir, 0, '2', 'M', 0, 0, &taught, &currentHitList, '2', 0));
+    p.raw = p.location = p.compensated = a;
+    p.slot = 0;
+    p.pointSource = 0;
+    ent_tp* probed = Keep(NewPointFeature(host, p));
     EXPECT_EQ(probed->HitCount(), 2);
     EXPECT_EQ(probed->pointCount, 1);
-    EXPECT_EQ(currentHitList, nullptr);
+    EXPECT_FALSE(host.session.HasHits());
 }
 
 TEST_F(FactoryTest, TaughtMotionPath) {
@@ -264,7 +340,7 @@ TEST_F(FactoryTest, TaughtMotionPath) {
     EXPECT_EQ(prompt->motionPath, pending);
     pending = Pending();
     EXPECT_EQ(Keep(NewStepRecord(host, 300, "", 0, 'C', &taught))->motionPath, nullptr);
-    EXPECT_EQ(Keep(NewType2048Record(host, 1121, &stylus))->motionPath, pending);
+    EXPECT_EQ(Keep(NewType2048Record(host, ID_STYLUS_CHANGE, &stylus))->motionPath, pending);
 }
 
 TEST_F(FactoryTest, AddFeatureAppendsOrInserts) {
@@ -303,19 +379,13 @@ TEST_F(FactoryTest, AddFeatureAppendsOrInserts) {
 TEST_F(FactoryTest, CopyHitsByRange) {
     CObList* ten = NewHitList(10);
     CObList all, some;
-    CopyHits(&all, &ten, false, -1, -1);
-    CopyHits(&some, &ten, true, 3, 5);  // not the current hits: copied
+    CopyHits(&all, ten, -1, -1);
+    CopyHits(&some, ten, 3, 5);
     EXPECT_EQ(all.GetCount(), 10);
     ASSERT_EQ(some.GetCount(), 3);
     EXPECT_EQ(static_cast<hit_tp*>(some.GetHead())->point[0], 4.0);
-    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->GetCount(), 10);
     DeleteObList(&ten, 'H');
-
-    currentHitList = NewHitList(2);
-    CObList moved;
-    CopyHits(&moved, &currentHitList, true, -1, -1);
-    EXPECT_EQ(moved.GetCount(), 2);
-    EXPECT_EQ(currentHitList, nullptr);
 }
 
 TEST_F(FactoryTest, RecordsOfTheOtherKinds) {
@@ -325,9 +395,9 @@ TEST_F(FactoryTest, RecordsOfTheOtherKinds) {
     stylus.rack = 2;
     stylus.bay = 4;
     stylus.qualType = 21;
-    ent_tp* change = Keep(NewType2048Record(host, 1121, &stylus));
+    ent_tp* change = Keep(NewType2048Record(host, ID_STYLUS_CHANGE, &stylus));
     EXPECT_EQ(change->kind, kKindStylus);
-    EXPECT_EQ(change->methodId, 1121);
+    EXPECT_EQ(change->methodId, ID_STYLUS_CHANGE);
     EXPECT_EQ(change->stylusId, 3);
     EXPECT_EQ(change->block.stylus.stylusId, 3);
     EXPECT_EQ(change->block.stylus.diameter, 0.08);
@@ -336,8 +406,8 @@ TEST_F(FactoryTest, RecordsOfTheOtherKinds) {
     EXPECT_EQ(change->auxInt1, 21);
 
     systemState.tolFormatDefault = 1;
-    currentHitList = NewHitList(6);
-    ent_tp* six = Keep(NewType2888Record(host, 5, 3, 4, 2, nullptr, &currentHitList));
+    TakeHits(host.session, 6);
+    ent_tp* six = Keep(NewType2888Record(host, 5, 3, 4, 2, nullptr, &host.session));
     EXPECT_EQ(six->HitCount(), 6);
     EXPECT_EQ(six->pointCount, 6);
     EXPECT_EQ(six->method, 'P');
@@ -389,24 +459,24 @@ TEST_F(FactoryTest, RecordsOfTheOtherKinds) {
 
 TEST_F(FactoryTest, PointCloudFile) {
     CurrentPcsSlot = 9;
-    currentHitList = NewHitList(2);
-    ent_tp* cancelled = Keep(NewCloudFeature(host, a, b, 0, '5', 'D', 0, 0, &taught, &currentHitList, '5', 0));
+    TakeHits(host.session, 2);
+    ent_tp* cancelled = Cloud(&taught);
     EXPECT_EQ(cancelled->pcsSlot, 9);
     EXPECT_EQ(cancelled->pointCount, 2);
     EXPECT_EQ(cancelled->block.point.point[0], 4.0);
 
     host.saveFileName = CString(TestHome()) + "/cloud.txt";
-    currentHitList = NewHitList(2);
-    Keep(NewCloudFeature(host, a, b, 0, '5', 'D', 0, 0, &taught, &currentHitList, '5', 0));
+    TakeHits(host.session, 2);
+    Cloud(&taught);
     std::ifstream in(host.saveFileName);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "-9.000000, 0.000000, 0.000000\n-8.000000, 0.000000, 0.000000\n");
 
     host.saveFileName = CString(TestHome()) + "/missing/cloud.txt";
-    currentHitList = NewHitList(1);
-    EXPECT_NE(Keep(NewCloudFeature(host, a, b, 0, '5', 'D', 0, 0, &taught, &currentHitList, '5', 0)), nullptr);
+    TakeHits(host.session, 1);
+    EXPECT_NE(Cloud(&taught), nullptr);
     EXPECT_EQ(host.messages.size(), 1u);
-    ent_tp* noHits = Keep(NewCloudFeature(host, a, b, 0, '5', 'D', 0, 0, nullptr, &currentHitList, '5', 0));
+    ent_tp* noHits = Cloud(nullptr);
     EXPECT_EQ(noHits->pointCount, 0);
 }

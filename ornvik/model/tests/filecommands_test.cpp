@@ -139,8 +139,7 @@ TEST_F(FileCommandsTest, AnOpenedProgramGivesItsHeaderAndModes) {
     double a[3] = {1.0, 2.0, 3.0}, up[3] = {0.0, 0.0, 1.0};
     Bitflags metric;
     metric = Bitflags::Metric | Bitflags::Bilateral;
-    currentHitList = NewHitList(1);
-    AddFeature(host, NewPointFeature(host, a, a, a, up, 0, '8', 'M', 0, 0, &metric, &currentHitList, '2', 0));
+    AddFeature(host, NewTestPoint(host, a, up, &metric));
     host.programFileName = Inspection("header.OVK");
     ASSERT_TRUE(SaveProgramFile(host, false, true, true));
 

@@ -13,7 +13,7 @@ protected:
         HighestPcsSlot = 9;
         CurrentPcsSlot = 9;
         PcsNumberCounter = 1;
-        currentHitList = NewHitList(2);
+        TakeHits(host.session, 2);
         host.programFileName = Inspection("running.OVK");
         host.displayPath = host.programFileName;
         host.askFileName = 0;
@@ -27,13 +27,14 @@ protected:
         bool hits;
     };
     Snapshot Take() const {
-        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName, currentHitList != nullptr};
+        return {StoreProgramImage(host), systemState.generalFlags.GetWord(), host.programFileName,
+                host.session.HasHits()};
     }
     void ExpectUnchanged(const Snapshot& s) const {
         EXPECT_EQ(StoreProgramImage(host), s.image);
         EXPECT_EQ(systemState.generalFlags.GetWord(), s.modes);
         EXPECT_EQ(host.programFileName, s.name);
-        EXPECT_EQ(currentHitList != nullptr, s.hits);
+        EXPECT_EQ(host.session.HasHits(), s.hits);
     }
     void ExpectFreshProgram() const {
         const MainObject* program = host.GetProgramObject(1);
@@ -49,7 +50,7 @@ protected:
         EXPECT_EQ(program->dirty, 0);
         EXPECT_EQ(CurrentPcsSlot, 0);
         EXPECT_EQ(HighestPcsSlot, 8);
-        EXPECT_EQ(currentHitList, nullptr);
+        EXPECT_FALSE(host.session.HasHits());
     }
 };
 }  // namespace
@@ -132,7 +133,7 @@ TEST_F(FileNewTest, OnlyAChangedProgramOfFileNewIsAskedAbout) {
     EXPECT_EQ(host.fastStarts, 1);
     host.fastStartLeaves = true;
     EXPECT_EQ(OnFileNew(host), 0);
-    EXPECT_EQ(host.posted, std::vector<UINT>{57665});
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_APP_EXIT});
     EXPECT_EQ(host.reportHeaderDialogs, 4);
 }
 
@@ -164,7 +165,7 @@ TEST_F(FileNewTest, TheProgramResetEmptiesTheProgramBeforeItsFreshStart) {
     ExpectFreshProgram();
     EXPECT_TRUE(boxes.empty());
     // The safe stage is required and not reached: the program-ready window.
-    EXPECT_EQ(host.posted, std::vector<UINT>{2786});
+    EXPECT_EQ(host.posted, std::vector<UINT>{ID_PROGRAM_READY});
 }
 
 TEST_F(FileNewTest, TheBackOffDistanceIsSentNotTheTraverseSpeed) {

@@ -10,8 +10,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 
-inline CObList* MixedHits(int n, double x) {
-    auto* list = new CObList;
+inline void MixedHits(CMeasureSession& session, int n, double x) {
     for (int i = 0; i < n; ++i) {
         auto* hit = new hit_tp;
         hit->point[0] = x;
@@ -19,9 +18,15 @@ inline CObList* MixedHits(int n, double x) {
         hit->point[2] = -i * 0.5;
         hit->stylusId = 1;
         hit->direction = '2';
-        list->AddTail(hit);
+        session.AddHit(hit);
     }
-    return list;
+}
+
+// A feature measured with the taught flags and the session's hits.
+inline void Source(FeatureSource& source, const Bitflags& flags, CMeasureSession& session) {
+    source.method = 'M';
+    source.flags = &flags;
+    source.session = &session;
 }
 
 // A header followed by features features; the current program of the host.
@@ -36,48 +41,82 @@ inline MainObject* BuildMixedProgram(CFeatureHost& host, int features) {
         host.pendingPath = new CPmacArray;
         host.pendingPath->AddSO(x, 1, 3, 0, 0, 1);
         host.pendingPath->AddMP(x, 1, 2, 0, 0, 1);
-        currentHitList = MixedHits(1 + i % 7, x);
+        MixedHits(host.session, 1 + i % 7, x);
         ent_tp* f = nullptr;
         switch (i % 8) {
-        case 0:
-            f = NewPointFeature(host, a, a, a, n, 0, '8', 'M', 0, 0, &taught, &currentHitList, '2', 0);
+        case 0: {
+            PointParams p;
+            p.raw = p.location = p.compensated = a;
+            p.direction = n;
+            p.approach = '8';
+            p.plane = '2';
+            Source(p, taught, host.session);
+            f = NewPointFeature(host, p);
             break;
+        }
         case 1:
-            f = NewLinePlaneFeature(host, a, b, a, 0, kKindLine, 'M', 0, 0, &taught, &currentHitList, -1, 0);
+        case 2: {
+            LinePlaneParams p;
+            p.first = a;
+            p.second = i % 8 == 1 ? b : n;
+            p.location = a;
+            p.plane = i % 8 == 1 ? LinePlaneParams::kWorkingPlane : '2';
+            Source(p, taught, host.session);
+            f = i % 8 == 1 ? NewLinePlaneFeature(host, kKindLine, p) : NewPlaneFeature(host, p);
             break;
-        case 2:
-            f = NewPlaneFeature(host, a, n, a, 0, 'M', 0, 0, &taught, &currentHitList, '2', 0);
-            break;
+        }
         case 3: {
             CircleParams c;
             c.radius = 0.25 + x;
             c.sweepAngle = 6.0;
             c.sizeMode = '2';
-            c.method = 'M';
             c.plane = '2';
-            c.flags = &taught;
-            c.hits = &currentHitList;
+            Source(c, taught, host.session);
             f = NewCircleFeature(host, c);
             f->SetTolerance('D', 0.5, 0.001, -0.001, 1, false);
             f->SetTolerance('X', x, 0.01, -0.01, 1, false);
             break;
         }
-        case 4:
-            f = NewCylinderFeature(host, a, b, a, 0.5, 0, 'M', '6', 0, 0, &taught, '2', &currentHitList, 0);
+        case 4: {
+            CylinderParams c;
+            c.axisStart = c.location = a;
+            c.axisEnd = b;
+            c.radius = 0.5;
+            c.sizeMode = '6';
+            c.plane = '2';
+            Source(c, taught, host.session);
+            f = NewCylinderFeature(host, c);
             break;
-        case 5:
-            f = NewConeFeature(host, a, b, a, 0.0, 0.5, 0, '6', 'M', 0, 0, &taught, '2', &currentHitList, 30.0, 0);
+        }
+        case 5: {
+            ConeParams c;
+            c.axisStart = c.location = a;
+            c.axisEnd = b;
+            c.radius2 = 0.5;
+            c.sizeMode = '6';
+            c.plane = '2';
+            c.angleDegrees = 30.0;
+            Source(c, taught, host.session);
+            f = NewConeFeature(host, c);
             break;
-        case 6:
-            f = NewSphereFeature(host, a, a, 0.75, 0, '6', 'M', 0, 0, &taught, '9', &currentHitList, 0);
+        }
+        case 6: {
+            SphereParams p;
+            p.centre = p.location = a;
+            p.radius = 0.75;
+            p.sizeMode = '6';
+            p.plane = '9';
+            Source(p, taught, host.session);
+            f = NewSphereFeature(host, p);
             break;
+        }
         default:
             f = NewStepRecord(host, 755, "Check the part is clamped", 1, 'C', nullptr);
             break;
         }
         AddFeature(host, f);
         if (f->kind == kKindSphere) f->attributes->SetAttribText(1013, "sphere comment");
-        DeleteObList(&currentHitList, 'H');
+        host.session.ClearHits();
         if (host.pendingPath) {
             host.pendingPath->DeleteAll();
             delete host.pendingPath;

@@ -5,6 +5,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/systemstate.h"
 
@@ -14,7 +15,6 @@ inline void ResetModelState() {
     systemState.tolFormatDefault = 0;
     systemState.workingPlane = systemState.secondPlane = systemState.approachDir1 = 0;
     systemState.probeDirections.SetWord(0);
-    DeleteObList(&currentHitList, 'H');
     uniqueIdCounter = 0;
     autoRunActive = 0;
     masterStep = nullptr;
@@ -32,6 +32,26 @@ inline CObList* NewHitList(int n) {
         list->AddTail(hit);
     }
     return list;
+}
+
+// The same hits taken in the session.
+inline void TakeHits(CMeasureSession& session, int n) {
+    CObList* hits = NewHitList(n);
+    while (!hits->IsEmpty()) session.AddHit(static_cast<hit_tp*>(hits->RemoveHead()));
+    delete hits;
+}
+
+// A measured point at `at` along direction (approach '8', plane '2') that takes one hit of the session.
+inline ent_tp* NewTestPoint(CFeatureHost& host, const double* at, const double* direction, const Bitflags* flags) {
+    TakeHits(host.session, 1);
+    PointParams p;
+    p.raw = p.location = p.compensated = at;
+    p.direction = direction;
+    p.approach = '8';
+    p.plane = '2';
+    p.flags = flags;
+    p.session = &host.session;
+    return NewPointFeature(host, p);
 }
 
 class ModelTest : public testing::Test {

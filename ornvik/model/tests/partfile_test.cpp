@@ -324,8 +324,7 @@ TEST_F(PartFileTest, AKilledProgramLeavesACopyWithItsLastFeature) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         double at[3] = {4.25, -1.5, 0.75}, up[3] = {0.0, 0.0, 1.0};
-        currentHitList = NewHitList(1);
-        AddFeature(host, NewPointFeature(host, at, at, at, up, 0, '8', 'M', 0, 0, nullptr, &currentHitList, '2', 0));
+        AddFeature(host, NewTestPoint(host, at, up, nullptr));
         SaveRecoveryFile(host);
         raise(SIGKILL);
     }

@@ -4,6 +4,7 @@
 #include "mixedprogram.h"
 #include "modelfixture.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/mainobject.h"
 
@@ -114,12 +115,13 @@ TEST_F(ProgramTest, RenumberingSkipsUnnumberedSteps) {
 }
 
 TEST_F(ProgramTest, ClearHits) {
-    currentHitList = NewHitList(3);
-    host.hitCount = 3;
+    TakeHits(host.session, 3);
+    host.session.command = ID_MEASURE_CIRCLE;
     systemState.probeDirections.SetWord(0x1100);
     ClearHits(host);
-    EXPECT_EQ(currentHitList, nullptr);
-    EXPECT_EQ(host.hitCount, 0);
+    EXPECT_FALSE(host.session.HasHits());
+    EXPECT_EQ(host.session.hitsTaken, 0);
+    EXPECT_EQ(host.session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(systemState.probeDirections.GetWord(), 0u);
     EXPECT_EQ(host.profilerRedraws, 1);
     ASSERT_EQ(host.prompts.size(), 1u);
@@ -203,7 +205,7 @@ TEST_F(ProgramTest, DamagedStreamsThrow) {
 TEST_F(ProgramTest, TenThousandMixedFeaturesLoadBackEqual) {
     MainObject* program = BuildMixedProgram(host, 10000);
     ASSERT_EQ(program->steps->GetCount(), 10001);
-    EXPECT_EQ(currentHitList, nullptr);
+    EXPECT_FALSE(host.session.HasHits()) << "every feature took its hits";
     std::vector<BYTE> bytes = Store(*program);
     auto back = LoadObject<MainObject>(bytes);
     EXPECT_EQ(Store(*back), bytes);

@@ -24,7 +24,6 @@ TEST(SystemState, StartValues) {
         EXPECT_TRUE(t->IsEmpty());
     EXPECT_EQ(s.errorTableX.GetSize() + s.errorTableY.GetSize() + s.errorTableZ.GetSize(), 0);
 
-    EXPECT_EQ(currentHitList, nullptr);
     EXPECT_EQ(uniqueIdCounter, 0u);
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(masterStep, nullptr);

@@ -14,6 +14,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tests/archivebytes.h"
@@ -504,7 +505,9 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         int command;
         BYTE hardProbe;
     } cases[] = {
-        {"stylus 0", 0, 0, false, 0, 0},     {"qualifying", 0, 2, true, 0, 0}, {"re-qualify", 0, 2, false, 278, 0},
+        {"stylus 0", 0, 0, false, 0, 0},
+        {"qualifying", 0, 2, true, 0, 0},
+        {"re-qualify", 0, 2, false, ID_MEASURE_REQUALIFY, 0},
         {"hard probe", 0, 2, false, 0, 1},   {"taper", 1, 2, false, 0, 0},     {"entered", 3, 2, false, 0, 0},
         {"video", 4, 2, false, 0, 0},        {"edge finder", 5, 2, false, 0, 0}, {"laser", 7, 2, false, 0, 0},
         {"pre-qual", 20, 2, false, 0, 0},    {"pre-qual 29", 29, 2, false, 0, 0}, {"none", -1, 2, false, 0, 0},
@@ -513,7 +516,7 @@ TEST_F(StylusDbTest, HitsStayUnchangedWhereNoOffsetApplies) {
         StylusDb db;
         FillTwo(db);
         db.FindStylus(2)->qualType = c.type;
-        host.measureCommand = c.command;
+        host.session.command = c.command;
         SetFeatureHost(&host);
         systemState.hardProbeSupport = c.hardProbe;
         double out[3] = {0, 0, 0};
@@ -562,7 +565,7 @@ TEST_F(StylusDbTest, CompensationByDirectionMovesByTheTipRadius) {
         {'8', 0, 3.0, 4.0, 5.25}, {'2', 0, 3.0, 4.0, 4.75}, {'A', 0, 3.0, 4.0, 0.0},  {'B', 0, 0.0, 4.0, 5.0},
         {'C', 0, 3.0, 0.0, 5.0},  {'7', 0, 3.0, 4.0, 5.0},  {'5', 0, 3.0, 4.0, 5.0},
         // Radial: (3, 4) is 5 from the origin, the radius 0.25 moves it by (0.15, 0.2).
-        {'A', 211, 3.15, 4.2, 0.0}, {'A', 212, 2.85, 3.8, 0.0},
+        {'A', ID_MEASURE_IR_POINT, 3.15, 4.2, 0.0}, {'A', ID_MEASURE_OR_POINT, 2.85, 3.8, 0.0},
     };
     for (const Case& c : cases) {
         double p[3] = {3.0, 4.0, 5.0};
@@ -572,7 +575,7 @@ TEST_F(StylusDbTest, CompensationByDirectionMovesByTheTipRadius) {
         EXPECT_NEAR(p[2], c.z, 1e-12) << c.code << c.mode;
     }
     double origin[3] = {0.0, 0.0, 0.0};
-    db.CompensateByDirection(origin, 0, 1, 'D', 211);
+    db.CompensateByDirection(origin, 0, 1, 'D', ID_MEASURE_IR_POINT);
     EXPECT_EQ(origin[0], 0.0);
     double p[3] = {3.0, 4.0, 5.0};
     db.CompensateByDirection(p, 0, 42, '6', 0);  // no such stylus: radius 0

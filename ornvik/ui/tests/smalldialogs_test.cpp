@@ -98,7 +98,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(MeasureOwner, CWnd)
-    ON_COMMAND_RANGE(CMeasureButtonsBar::ID_MEASURE_LINE, CMeasureButtonsBar::ID_MEASURE_CONE, OnMeasure)
+    ON_COMMAND_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE, OnMeasure)
 END_MESSAGE_MAP()
 
 TEST_F(SmallDialogTest, MeasureButtonsSendTheirCommandsToTheMainWindow) {
@@ -119,9 +119,9 @@ TEST_F(SmallDialogTest, MeasureButtonsSendTheirCommandsToTheMainWindow) {
     EXPECT_TRUE(bar.GetButton(0).HasBitmaps());
     EXPECT_EQ(bar.GetButton(0).GetSafeHwnd()->size(), QSize(50, 50));
     EXPECT_FALSE(bar.GetButton(1).HasBitmaps());
-    PressButton(&bar, CMeasureButtonsBar::ID_MEASURE_CIRCLE);
-    PressButton(&bar, CMeasureButtonsBar::ID_MEASURE_CONE);
-    EXPECT_EQ(owner.commands, (std::vector<UINT>{10054, 10062}));
+    PressButton(&bar, ID_MEASURE_CIRCLE);
+    PressButton(&bar, ID_MEASURE_CONE);
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_MEASURE_CIRCLE, ID_MEASURE_CONE}));
     owner.DestroyWindow();
 }
 

@@ -1,0 +1,64 @@
+// The measuring roles of the main window whose subsystems are not built yet. Each answers that it is not
+// available, so the measuring code starts none of their commands and greys their menu commands; the
+// members below are then never called with one of those commands current, and their queries answer that
+// nothing of theirs is open.
+#include "mainwnd.h"
+
+// ---- Stylus qualification, re-qualification and the rack set-up: the Probes / Sensor Manager pages that
+// take the results, the re-qualification step and the rack set-up page ---------------------------------
+
+bool MainWnd::StylusSetupAvailable() const { return false; }
+void MainWnd::QualifyFromHits() {}
+void MainWnd::CompleteReQualify() {}
+void MainWnd::StartAutoCalibration(const double*, const double*) {}
+void MainWnd::RackSetupStep(RackStep) {}
+int MainWnd::RackSetupAxis(char) { return -1; }
+void MainWnd::OfferRackStaging(const double*) {}
+
+// ---- Vector points: the measuring dialog and its drive. The nominal vector is kept all the same: the
+// point and plane routines read it. -------------------------------------------------------------------
+
+bool MainWnd::VectorPointsAvailable() const { return false; }
+void MainWnd::CloseVectorPointWindows() {}
+bool MainWnd::HasVectorPointDialog() const { return false; }
+
+void MainWnd::GetNominalVector(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dNominalVector[axis];
+}
+
+void MainWnd::SetNominalVector(const double* v) {
+    for (int axis = 0; axis < 3; ++axis) m_dNominalVector[axis] = v[axis];
+}
+
+bool MainWnd::GetDriveTeachPoints(double*, double*) const { return false; }
+void MainWnd::SetDriveExpectedTarget(const double*) {}
+void MainWnd::SetDriveApproachFromIp(const double*) {}
+void MainWnd::GetCadNominalPoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
+
+// ---- Scans: the scan dialogs, scan features, the touch scan and the data point viewer ---------------
+
+bool MainWnd::ScansAvailable() const { return false; }
+void MainWnd::PerformScan() {}
+bool MainWnd::SetScanLowerZ(double) { return false; }
+MainWnd::ScanDialog MainWnd::OpenScanDialog() const { return ScanDialog::None; }
+void MainWnd::PassHitToScanDialog() {}
+void MainWnd::StartScan() {}
+void MainWnd::CreateScanFeature(int) {}
+void MainWnd::GetScanClearancePoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
+int MainWnd::PointsPerLine() const { return 0; }
+bool MainWnd::IsSelectingDataPoints() const { return false; }
+void MainWnd::DeleteSelectedDataPoints() {}
+
+// ---- The main window's four-point intersect, slot or web and oval slot, the ball bar, the one-step and
+// quick coordinate systems, and automatic feature recognition --------------------------------------------
+
+bool MainWnd::FeatureAidsAvailable() const { return false; }
+void MainWnd::CompleteFourPointIntersect() {}
+void MainWnd::CompleteSlotWeb() {}
+void MainWnd::CompleteOvalSlot() {}
+void MainWnd::BallBarStep() {}
+void MainWnd::OneStepPcsStep() {}
+CString MainWnd::ApproachDirText(int) const { return {}; }
+void MainWnd::RunCandidateTests() {}
+void MainWnd::ShowAutoBoxBar() {}
+void MainWnd::HideRecognitionBar() {}

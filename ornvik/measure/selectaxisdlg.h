@@ -1,0 +1,38 @@
+// "Select Axis": which axis's pierce point a line reports. Each axis button shows the coordinate of the
+// pierce point along it; the axis normal to the working plane has none and is disabled.
+#pragma once
+#include "ornvik/ui/cdialogdefault.h"
+
+class CSelectAxisDlg : public CDialogDefault {
+    DECLARE_DYNAMIC(CSelectAxisDlg)
+public:
+    enum { IDD = 4016, IDC_AXIS_X = 2111, IDC_AXIS_Y = 2112, IDC_AXIS_Z = 2113 };
+
+    explicit CSelectAxisDlg(CWnd* pParent = nullptr);
+
+    // position p and direction d in the current system; an axis along which d has a component is parallel
+    // to the feature. plane is the working-plane code ('2'/'A' XY, '4'/'C' ZX, '6'/'B' YZ, else 3-D).
+    void SetupForFeature(const double* p, const double* d, char plane, bool showValues);
+    void SetNote(const CString& note) { m_strNote = note; }
+    // '6', '9' or '8' after an axis button, 0 after OK or Cancel.
+    char GetAxis() const { return m_cAxis; }
+    const CString& GetCaption(int axis) const { return m_strCaption[axis]; }
+    bool IsAxisEnabled(int axis) const { return m_bEnabled[axis]; }
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnAxisX() { Choose(0); }
+    void OnAxisY() { Choose(1); }
+    void OnAxisZ() { Choose(2); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Choose(int axis);
+
+    CString m_strNote;
+    CString m_strCaption[3];
+    bool m_bEnabled[3] = {false, false, false};
+    char m_cAxis = 0;
+};

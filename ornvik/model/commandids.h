@@ -1,0 +1,216 @@
+// The command ids of the main program: its menu, tool-bar and accelerator commands, the commands it posts
+// to itself, and the measure commands the measuring code keeps as the current command (many of those are
+// started by other commands, never from a menu). Grouped by the subsystem that handles them.
+#pragma once
+
+// Part-program files, the new inspection and the report header.
+enum : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_FILE5 = 57620,
+    ID_FILE_REOPEN = 2204,        // opens programFileName as it stands
+    ID_FILE_OPEN_PENDING = 2467,  // opens pendingFileName
+    ID_NEW_INSPECTION = 10001,    // a new inspection the program starts itself: never asks to save
+    ID_RESET_PROGRAM = 1663,
+    ID_RECOVER_PART = 10014,
+    ID_REPORT_HEADER = 10012,
+    ID_ALWAYS_DEFAULT_PATH = 2551,
+    ID_PROGRAM_READY = 2786,
+    ID_CLOSE_PROGRAM_READY = 2773,
+    ID_STANDBY_SCREEN = 9806,
+};
+
+// The application and the main window: exit, views, bars, logs and the system settings.
+enum : int {
+    ID_APP_EXIT = 57665,
+    ID_VIEW_BOTH = 230,
+    ID_VIEW_RESULTS_ONLY = 40222,
+    ID_TOOL_BAR_STATUS = 40239,
+    ID_VIEW_LOG_FILE = 2809,
+    ID_SELECT_LOGGING_METHOD = 2810,
+    ID_CMD_INTERCEPT = 2530,
+    ID_SYSTEM_OPTIONS = 10179,
+    ID_REPORT_CONFIGURATION = 838,
+    ID_KEYBOARD_IPS = 2471,
+    ID_SOUND_MANAGER = 2527,
+    ID_TRIANGLE_SOLUTIONS = 2506,
+    ID_CAD_TOOLS = 3571,
+    ID_UNDO = 10121,
+};
+
+// Graphics.
+enum : int {
+    ID_RENDER_WIREFRAME = 40003,
+    ID_RENDER_SOLID = 40004,
+    ID_RENDER_TRANSPARENT = 40005,
+    ID_VIEW_ZOOM = 10139,
+    ID_VIEW_ORIENTATION = 10125,
+};
+
+// Coordinate systems and tolerances.
+enum : int {
+    ID_PCS_VIEWER = 2482,
+    ID_PCS_COMPONENT_BUILDER = 2510,
+    ID_TOLERANCE = 10081,
+};
+
+// The machine: motors, homing, motion modes, brakes, the controller's dialogs, points at the position,
+// the stop of a run and the stage moves of a run.
+enum : int {
+    ID_TOGGLE_MOTORS = 5765,
+    ID_HOME_MACHINE = 5591,
+    ID_SINGLE_STEP = 903,
+    ID_TOGGLE_MOTOR_SPEED = 5820,
+    ID_BRAKE_X = 854,
+    ID_BRAKE_Y = 855,
+    ID_BRAKE_Z = 856,
+    ID_BRAKES_ENGAGE = 909,
+    ID_BRAKES_RELEASE = 910,
+    ID_INTERFACE_CONFIGURATION = 40023,
+    ID_ABOUT_INTERFACE = 40236,
+    ID_RECORD_POINT = 689,
+    ID_STOP_AUTORUN = 10188,
+    ID_ZERO_SCANNER = 547,
+    ID_MOVE_TO_STAGE = 2778,
+};
+
+// Styli: the stylus manager, qualification on the reference sphere, re-qualification, the recovery of
+// the reference sphere and the stylus-rack set-up.
+enum : int {
+    ID_STYLUS_MANAGER = 10028,
+    ID_VIEW_STYLUS_DATABASE = 2532,
+    ID_QUALIFY_BALL = 10015,
+    ID_QUALIFY_BALL_AUTO = 10016,  // the automatic calibration's hits
+    ID_QUALIFY_BALL_PAGE = 10017,
+    ID_QUALIFY_BALL_MULTI = 10018,
+    ID_QUALIFY_CYLINDER = 10019,
+    ID_QUALIFY_CYLINDER_2 = 10020,
+    ID_QUALIFY_CYLINDER_PAGE = 10021,
+    ID_QUALIFY_CYLINDER_MULTI = 10022,
+    ID_QUALIFY_TAPER = 10023,
+    ID_QUALIFY_TAPER_2 = 10024,
+    ID_QUALIFY_TAPER_3 = 10025,
+    ID_QUALIFY_TAPER_MULTI = 10026,
+    ID_QUALIFY_VIDEO = 145,        // video cross hair
+    ID_QUALIFY_GAUSS_1 = 320,
+    ID_QUALIFY_GAUSS_2 = 321,
+    ID_DIGITIZE_REF_SPHERE = 543,  // laser scanner
+    ID_AUTO_CALIBRATE_START = 577,
+    ID_REQUALIFY = 40192,          // the menu command; it measures with ID_MEASURE_REQUALIFY
+    ID_MEASURE_REQUALIFY = 278,
+    ID_REQUAL_POS_ZONE = 764,
+    ID_REQUAL_DIA_ZONE = 765,
+    ID_RECOVER_REF_SPHERE = 1483,  // the menu command and the measure command alike
+    ID_RACK_PLANE = 170,
+    ID_RACK_LINE = 171,
+    ID_RACK_POINT = 172,
+    ID_RACK_FRAME = 174,
+    ID_RACK_NEXT = 177,
+    // Creating-command ids of the stylus steps of a program.
+    ID_STYLI_CLEARED = 1120,
+    ID_STYLUS_CHANGE = 1121,
+    ID_STYLI_RESET = 1410,
+};
+
+// Measure commands: the shapes, points with a probing direction, the end of a feature, and the features
+// the main window measures itself.
+enum : int {
+    ID_MEASURE_POINT = 10050,
+    ID_MEASURE_LINE = 10052,
+    ID_MEASURE_LINE_MULTI = 10053,
+    ID_MEASURE_CIRCLE = 10054,
+    ID_MEASURE_CIRCLE_MULTI = 10055,
+    ID_MEASURE_PLANE = 10056,
+    ID_MEASURE_PLANE_MULTI = 10057,
+    ID_MEASURE_SPHERE = 10058,
+    ID_MEASURE_SPHERE_MULTI = 10059,
+    ID_MEASURE_CYLINDER = 10060,
+    ID_MEASURE_CYLINDER_MULTI = 10061,
+    ID_MEASURE_CONE = 10062,
+    ID_MEASURE_CONE_MULTI = 10063,
+    ID_MEASURE_IR_POINT = 211,
+    ID_MEASURE_OR_POINT = 212,
+    ID_DIGITIZE_POINTS = 149,
+    ID_AUTO_FEATURE = 166,  // auto-close: the hits close the recognised feature
+    ID_POINT_MINUS_Y = 40009,
+    ID_POINT_MINUS_Z = 40011,
+    ID_POINT_IR = 40012,
+    ID_POINT_MINUS_X = 40013,
+    ID_POINT_3D = 40014,
+    ID_POINT_PLUS_X = 40015,
+    ID_POINT_OR = 40016,
+    ID_POINT_PLUS_Z = 40017,
+    ID_POINT_PLUS_Y = 40018,
+    ID_POINT_AUTO_DIRECTION = 280,
+    ID_TARGET_ENTRY = 239,
+    ID_END_FEATURE = 40021,
+    ID_AUTO_DIRECTION = 40230,
+    ID_FOUR_POINT_INTERSECT = 342,
+    ID_SLOT_WEB = 436,
+    ID_OVAL_SLOT = 441,
+    ID_BALL_BAR = 40337,
+    ID_ONE_STEP_PCS = 40344,
+    ID_INSPECT_CAD = 2605,
+    ID_FLEXIBLE_HARD_GAGE = 2590,
+    ID_EXCLUSION_ZONE_POINTS = 2823,
+};
+
+// The quick coordinate system: its measured plane and points, and the steps posted after each.
+enum : int {
+    ID_QUICK_PCS_PLANE = 505,
+    ID_QUICK_PCS_AFTER_PLANE = 506,
+    ID_QUICK_PCS_POINT1 = 508,
+    ID_QUICK_PCS_POINT2 = 509,  // also the step after point 1
+    ID_QUICK_PCS_AFTER_POINT2 = 510,
+    ID_QUICK_PCS_POINT3 = 511,
+    ID_QUICK_PCS_AFTER_POINT3 = 512,
+};
+
+// Automatic features.
+enum : int {
+    ID_CIRCLE_GENERATOR = 176,
+    ID_THREAD_LOCATION = 187,
+    ID_LINE_GENERATOR = 333,
+    ID_CYLINDER_GENERATOR = 940,
+    ID_POINT_GENERATOR = 2793,
+};
+
+// Vector points: the dialog's and the drive's measure commands.
+enum : int {
+    ID_VECTOR_POINT = 40227,
+    ID_VECTOR_POINT_DCC_HIT = 238,  // one hit along the established direction, under DCC
+    ID_VECTOR_IJK_SCAN = 264,       // the hits whose plane gives the direction
+    ID_VECTOR_POINT_ENTERED = 265,  // one hit along the entered direction
+    ID_VECTOR_POINT_TARGETED_DCC = 286,
+    ID_VECTOR_POINT_MANUAL_HIT = 287,
+    ID_VECTOR_DRIVE_TARGET = 288,
+    ID_VECTOR_DRIVE_APPROACH = 289,
+    ID_VECTOR_DRIVE_NORMAL = 291,
+    ID_VECTOR_POINT_NOMINAL = 292,
+    ID_VECTOR_POINT_TARGETED = 297,
+    ID_VECTOR_POINT_SEARCH = 299,
+};
+
+// Scans: their measure commands and the origin codes of scan features.
+enum : int {
+    ID_SCAN_FROM_3_OCLOCK = 110,
+    ID_DATA_CLOUD_SCAN = 111,
+    ID_RADIAL_CONTOUR_CAPTURE = 115,
+    ID_SCAN_CAPTURE_POINTS = 116,  // the hits stay for the scan dialog
+    ID_PROBE_SCAN = 521,
+    ID_SCAN_CORNERS = 526,
+    ID_TOUCH_SCAN = 529,
+    ID_LINE_SCAN_FEATURE = 571,
+    ID_LINE_SCAN = 574,
+    ID_RADIUS_SCAN = 578,  // teach auto-radius scan
+    ID_RADIAL_SCAN = 585,
+    ID_SURFACE_TRACER = 711,
+    ID_SURFACE_TRACING_2D = 825,
+    ID_CAPTURE_LINE_END = 826,
+    ID_CAPTURE_LINE_START = 827,
+    ID_RADIAL_CONTOUR_SCAN = 59215,
+    ID_PROBE_LOWER_Z = 59220,
+};
