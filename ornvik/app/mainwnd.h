@@ -19,23 +19,25 @@
 #include "ornvik/measure/measuring.h"
 #include "ornvik/measure/probesound.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/results/resulthost.h"
+#include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
 #include "graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
-#include "resultwin.h"
 #include "statuswnd.h"
 
 class CDccErrorDlg;
+class CEditHistory;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost {
+class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost, public CResultHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -191,7 +193,7 @@ public:
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
     // Command 10188: abandons the run; the machine is stopped first.
-    void OnStopAutoRun();
+    void OnStopAutoRun() override;
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     int TakePointAtDRO();
@@ -303,6 +305,16 @@ public:
     void ShowGenMsgBox(UINT textId, UINT captionId) override;
     bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
     int TakePointAtDro() override { return TakePointAtDRO(); }
+
+    // The output of a step to the results window and what the window asks (mainwndresults.cpp).
+    void OutputFeature(ent_tp* record) override;
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    void RedrawResults() override;
+    const CGraphicSelection& GetGraphicSelection() const override;
+    CCadReplay& GetCadReplay() override;
+    int m_nLastCommand = 0;                  // the command that produced the last step output
+    CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
 
     CStagera m_Stagera;
     CPivotra m_Pivotra;

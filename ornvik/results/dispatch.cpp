@@ -1,0 +1,177 @@
+// The rows of one step: the row writer chosen by its kind, and for program steps by its step code, under
+// the "Display Report Filters", then the hit and motion lines of the "Showcode" settings.
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featdescription.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "resulthost.h"
+#include "resultwin.h"
+
+namespace {
+constexpr UINT IDS_FIXTURES = 276, IDS_FILE_NAME = 1648;
+constexpr UINT IDS_UNDERLINE = 1620, IDS_COLUMN_TITLES = 1059, IDS_OVERLINE = 1060;
+constexpr UINT IDS_PIVOT = 1651, IDS_UNDEFINED = 1334;
+constexpr int kMethodIntersect = 342, kMethodSlotWeb = 436, kMethodHiddenStylus = 1455;
+constexpr DWORD kTextTag = 0x1, kUserStepTag = 0x1000;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The pivot axis of step 103 by its direction code.
+CString PivotAxis(int code) {
+    switch (code) {
+    case 0: case '4': case '6': return AfxLoadString(1039);
+    case 1: case '1': case '9': return AfxLoadString(1040);
+    case 2: case '2': case '8': return AfxLoadString(1041);
+    default: return AfxLoadString(IDS_UNDEFINED);
+    }
+}
+
+CString PivotText(const ent_tp& step) {
+    return AfxFormatStringId(IDS_PIVOT, int(PcsRecord(CurrentPcsSlot).number), CurrentFeatureNumber(step.block.step.stepValue),
+                             PivotAxis(step.block.step.datumId).c_str());
+}
+
+bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0; }
+}  // namespace
+
+bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
+    ResetRowCells();
+    AddStepRowHeader(feature);
+    if (feature.flags.TestBits(Bitflags::Deleted)) {
+        AddDeletedRow();
+        return false;
+    }
+    systemState.generalFlags.SetWord(feature.flags.GetWord());
+    WriteKindRows(feature, replay);
+    if (ShowcodeSet("Printhits")) AddHitRows(feature);
+    if (ShowcodeSet("Print Motion")) AddMotionRows(&feature);
+    return true;
+}
+
+void ResultWin::WriteKindRows(const ent_tp& f, bool replay) {
+    const ReportFlags& filter = systemState.reportFilter;
+    switch (f.kind) {
+    case kKindPoint:
+        if (filter.TestBits(ReportFlags::Points)) AddPointRows(f);
+        return;
+    case kKindLine: AddLineRows(f); return;
+    case kKindCircle:
+    case kKindThread: AddCircleRows(f); return;
+    case kKindPlane: AddPlaneRows(f); return;
+    case kKindSphere: AddSphereRows(f); return;
+    case kKindCylinder: AddCylinderRows(f); return;
+    case kKindCone: AddConeRows(f); return;
+    case kKindAngle:
+        if (filter.TestBits(ReportFlags::Angles)) AddAngleRows(f);
+        return;
+    case kKindDistance:
+        if (filter.TestBits(ReportFlags::Distances)) AddDistanceRows(f);
+        return;
+    case kKindBallBar: AddBallBarRows(f); return;
+    case kKindSlot:
+        if (!filter.TestBits(ReportFlags::Points)) return;
+        if (f.method == 'R') {
+            if (f.methodId == kMethodIntersect) AddIntersectRows(f);
+            if (f.methodId == kMethodSlotWeb) AddSlotRows(f);
+        } else if (f.method == 'I') {
+            AddIntersectRows(f);
+        } else if (f.method == 'O') {
+            AddOvalSlotRows(f);
+        } else {
+            AddSlotRows(f);
+        }
+        return;
+    case kKindCloud:
+        if (filter.TestBits(ReportFlags::OtherActions)) AddStepRow(f);
+        return;
+    case kKindPlanarProfile:
+        if (filter.TestBits(ReportFlags::Planes)) AddStepRow(f);
+        return;
+    case kKindCircleProfile:
+        if (filter.TestBits(ReportFlags::Circles)) AddStepRow(f);
+        return;
+    case kKindStylus:
+        if (filter.TestBits(ReportFlags::ProbesSensors) && f.methodId != kMethodHiddenStylus) AddStylusRow(f, replay);
+        return;
+    case kKindSixPoint: AddStepRow(f); return;
+    case kKindStep: WriteProgramStepRows(f); return;
+    default: return;
+    }
+}
+
+void ResultWin::WriteProgramStepRows(const ent_tp& f) {
+    const ReportFlags& filter = systemState.reportFilter;
+    const bool systems = filter.TestBits(ReportFlags::CoordinateSystems);
+    const bool other = filter.TestBits(ReportFlags::OtherActions);
+    const short code = f.block.step.stepCode;
+    const bool textTagged = f.printFlags.TestBits(kTextTag);
+    switch (code) {
+    case 101: case 105:
+        if (systems) AddTranslateRow(f);
+        return;
+    case 102:
+        if (systems) AddRotateRow(f);
+        return;
+    case 103:
+        if (systems) AddTextStepRow(code, PivotText(f), textTagged);
+        return;
+    case 104: case 110: case 120:
+        if (systems) AddStepTitleRow(f);
+        return;
+    case 139:
+        if (other) AddTextStepRow(code, f.GetStepText(), textTagged);
+        // A recalled coordinate system has its origin.
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+        return;
+    case 200:
+        if (systems) AddRequalifyRow(f);
+        return;
+    case 301: case 302: case 303: case 305:
+        if (other) AddFormStepRow(f);
+        return;
+    case 323: case 969:
+        if (other) AddValueStepRow(f);
+        return;
+    case 324:
+        if (other) AddOrientationStepRow(f);
+        return;
+    case 325: case 326:
+        if (other) AddZoneValueRow(f);
+        return;
+    case 450:
+        if (other) AddSetOutputRow(f);
+        return;
+    case 451:
+        if (other) AddWaitInputRow(f);
+        return;
+    case 502: case 750: case 752: case 753: case 754: case 755: case 756: case 2790:
+        if (other) AddTextStepRow(code, f.GetStepText(), f.printFlags.TestBits(kUserStepTag));
+        return;
+    case 1061: case 1062: case 1063: case 1072: case 1073: case 1074: case 1075:
+        AddTextRow(UINT(code), f.description);
+        return;
+    case 2301: case 2302: case 2303:
+        if (!f.description.IsEmpty()) AddTextRow(IDS_FIXTURES, f.description);
+        return;
+    case 1648: {
+        const CString path = m_pMainWnd ? m_pMainWnd->GetFeatureHost().programFileName : CString();
+        AddTextRow(IDS_FILE_NAME, PathFileName(PathWithoutExtension(path)));
+        for (UINT id : {IDS_UNDERLINE, IDS_COLUMN_TITLES, IDS_OVERLINE}) {
+            resultScratchText = AfxLoadString(id);
+            AddLine(false, 0);
+        }
+        return;
+    }
+    default:
+        if (InRange(code, 131, 137)) {
+            if (systems) AddStepTitleRow(f);
+        } else if (other) {
+            AddTextStepRow(code, f.GetStepText(), textTagged);
+        }
+        return;
+    }
+}
