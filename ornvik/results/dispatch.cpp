@@ -52,54 +52,48 @@ bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     return true;
 }
 
-void ResultWin::WriteKindRows(const ent_tp& f, bool replay) {
+ResultWin::RowWriter ResultWin::KindRowWriter(const ent_tp& f) {
     const ReportFlags& filter = systemState.reportFilter;
+    auto when = [](bool listed, RowWriter writer) { return listed ? writer : nullptr; };
     switch (f.kind) {
-    case kKindPoint:
-        if (filter.TestBits(ReportFlags::Points)) AddPointRows(f);
-        return;
-    case kKindLine: AddLineRows(f); return;
+    case kKindPoint: return when(filter.TestBits(ReportFlags::Points), &ResultWin::AddPointRows);
+    case kKindLine: return &ResultWin::AddLineRows;
     case kKindCircle:
-    case kKindThread: AddCircleRows(f); return;
-    case kKindPlane: AddPlaneRows(f); return;
-    case kKindSphere: AddSphereRows(f); return;
-    case kKindCylinder: AddCylinderRows(f); return;
-    case kKindCone: AddConeRows(f); return;
-    case kKindAngle:
-        if (filter.TestBits(ReportFlags::Angles)) AddAngleRows(f);
-        return;
-    case kKindDistance:
-        if (filter.TestBits(ReportFlags::Distances)) AddDistanceRows(f);
-        return;
-    case kKindBallBar: AddBallBarRows(f); return;
+    case kKindThread: return &ResultWin::AddCircleRows;
+    case kKindPlane: return &ResultWin::AddPlaneRows;
+    case kKindSphere: return &ResultWin::AddSphereRows;
+    case kKindCylinder: return &ResultWin::AddCylinderRows;
+    case kKindCone: return &ResultWin::AddConeRows;
+    case kKindAngle: return when(filter.TestBits(ReportFlags::Angles), &ResultWin::AddAngleRows);
+    case kKindDistance: return when(filter.TestBits(ReportFlags::Distances), &ResultWin::AddDistanceRows);
+    case kKindBallBar: return &ResultWin::AddBallBarRows;
     case kKindSlot:
-        if (!filter.TestBits(ReportFlags::Points)) return;
-        if (f.method == 'R') {
-            if (f.methodId == kMethodIntersect) AddIntersectRows(f);
-            if (f.methodId == kMethodSlotWeb) AddSlotRows(f);
-        } else if (f.method == 'I') {
-            AddIntersectRows(f);
-        } else if (f.method == 'O') {
-            AddOvalSlotRows(f);
-        } else {
-            AddSlotRows(f);
+        if (!filter.TestBits(ReportFlags::Points)) return nullptr;
+        switch (f.method) {
+        case 'R':
+            return f.methodId == kMethodIntersect ? &ResultWin::AddIntersectRows
+                 : f.methodId == kMethodSlotWeb   ? &ResultWin::AddSlotRows
+                                                  : nullptr;
+        case 'I': return &ResultWin::AddIntersectRows;
+        case 'O': return &ResultWin::AddOvalSlotRows;
+        default: return &ResultWin::AddSlotRows;
         }
-        return;
-    case kKindCloud:
-        if (filter.TestBits(ReportFlags::OtherActions)) AddStepRow(f);
-        return;
-    case kKindPlanarProfile:
-        if (filter.TestBits(ReportFlags::Planes)) AddStepRow(f);
-        return;
-    case kKindCircleProfile:
-        if (filter.TestBits(ReportFlags::Circles)) AddStepRow(f);
-        return;
-    case kKindStylus:
-        if (filter.TestBits(ReportFlags::ProbesSensors) && f.methodId != kMethodHiddenStylus) AddStylusRow(f, replay);
-        return;
-    case kKindSixPoint: AddStepRow(f); return;
-    case kKindStep: WriteProgramStepRows(f); return;
-    default: return;
+    case kKindCloud: return when(filter.TestBits(ReportFlags::OtherActions), &ResultWin::AddStepRow);
+    case kKindPlanarProfile: return when(filter.TestBits(ReportFlags::Planes), &ResultWin::AddStepRow);
+    case kKindCircleProfile: return when(filter.TestBits(ReportFlags::Circles), &ResultWin::AddStepRow);
+    case kKindSixPoint: return &ResultWin::AddStepRow;
+    default: return nullptr;
+    }
+}
+
+void ResultWin::WriteKindRows(const ent_tp& f, bool replay) {
+    if (f.kind == kKindStep) {
+        WriteProgramStepRows(f);
+    } else if (f.kind == kKindStylus) {
+        if (systemState.reportFilter.TestBits(ReportFlags::ProbesSensors) && f.methodId != kMethodHiddenStylus)
+            AddStylusRow(f, replay);
+    } else if (RowWriter writer = KindRowWriter(f)) {
+        (this->*writer)(f);
     }
 }
 

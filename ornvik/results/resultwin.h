@@ -49,6 +49,10 @@ public:
     static int ReportColumnX(int column, int pageWidth, int reportKind);
     static COLORREF StatusColor(int status);
 
+    // The row writer of a feature kind under the report filters; null when the kind lists nothing of its
+    // own (program and stylus steps have their own tables).
+    using RowWriter = void (ResultWin::*)(const ent_tp&);
+    static RowWriter KindRowWriter(const ent_tp& feature);
     // The rows of one step: number cell, then the deleted row, or the row writer of its kind followed by
     // the hit and motion lines the "Showcode" settings ask for. False for a deleted step.
     bool OutputStep(const ent_tp& feature, bool replay);
