@@ -464,6 +464,8 @@ int CListBox::GetTextLen(int nIndex) const {
 int CListBox::SetItemData(int nIndex, DWORD_PTR data) {
     auto* l = As<QListWidget>(this);
     if (!l || nIndex < 0 || nIndex >= l->count()) return LB_ERR;
+    // The view shows no item data: it need not hear of the change.
+    QSignalBlocker block(l->model());
     l->item(nIndex)->setData(kItemDataRole, QVariant::fromValue<quint64>(data));
     return 0;
 }

@@ -51,7 +51,7 @@ CString ZoneMarker(int zone) {
 
 double UnitFactor(const Bitflags& units) { return units.TestBits(Bitflags::Metric) ? 25.4 : 1.0; }
 
-CString Fixed(double value, int decimals) { return FormatString("%.*lf", decimals, value); }
+CString Fixed(double value, int decimals) { return FixedText(value, decimals); }
 
 // The angle decimals of the active tolerance column.
 int ColumnPrecision() {

@@ -47,8 +47,8 @@ bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     }
     systemState.generalFlags.SetWord(feature.flags.GetWord());
     WriteKindRows(feature, replay);
-    if (ShowcodeSet("Printhits")) AddHitRows(feature);
-    if (ShowcodeSet("Print Motion")) AddMotionRows(&feature);
+    if (m_bFilling ? m_bShowHits : ShowcodeSet("Printhits")) AddHitRows(feature);
+    if (m_bFilling ? m_bShowMotion : ShowcodeSet("Print Motion")) AddMotionRows(&feature);
     return true;
 }
 

@@ -88,7 +88,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
     if (onlyIfVisible && !IsWindowVisible()) return;
     systemState.machineFlags.SetBits(CMMflags::OotExists, false);
     ResetContent();
-    SetRedraw(FALSE);
+    BeginFill();
     MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
     if (program && !m_pMainWnd->GetFeatureHost().IsProgramEmpty(0)) {
         CResultHost& host = *m_pMainWnd;
@@ -111,8 +111,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
                                                   record->featureNumber) == m_selectedForPrint.end())
                 continue;
             if (replayCad && !ReplayCad(*record)) {
-                SetRedraw(TRUE);
-                Invalidate();
+                EndFill();
                 return;
             }
             if ((at == first && !m_bPrintSelectedOnly) || IsHeaderItem(*record)) continue;
@@ -129,6 +128,21 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
         if (OotFilter() && !m_bOotLineListed) AddNoOutOfToleranceBanner();
     }
     systemState.generalFlags.SetBits(Bitflags::Deleted, false);
+    EndFill();
+}
+
+void ResultWin::BeginFill() {
+    SetRedraw(FALSE);
+    const CProfile& profile = AfxGetProfile();
+    m_bShowHits = profile.GetProfileInt("Showcode", "Printhits", 0) != 0;
+    m_bShowMotion = profile.GetProfileInt("Showcode", "Print Motion", 0) != 0;
+    m_fillTopIndex = -1;
+    m_bFilling = true;
+}
+
+void ResultWin::EndFill() {
+    m_bFilling = false;
+    if (m_fillTopIndex >= 0) SetTopIndex(m_fillTopIndex);
     SetRedraw(TRUE);
     Invalidate();
 }

@@ -169,6 +169,9 @@ private:
     // Starts the next cell of the row: emptied, shown unless the out-of-tolerance filter is on.
     void NextCell();
     void MarkOutOfTolerance();
+    // Switches redrawing off for a refill, or back on, scrolled to its last line.
+    void BeginFill();
+    void EndFill();
     // Fills the banner rows when the out-of-tolerance filter found nothing to list.
     void AddNoOutOfToleranceBanner();
     bool IsListed(int cell) const;
@@ -182,4 +185,9 @@ private:
     int m_currentCell = 0;
     int m_rowItemValue = 0;
     int m_lineCounter = 0;  // item values of hit and motion lines, never reset
+    // While a refill runs: the "Showcode" settings it read once, and the top line it scrolls to at its end.
+    bool m_bFilling = false;
+    bool m_bShowHits = false;
+    bool m_bShowMotion = false;
+    int m_fillTopIndex = -1;
 };

@@ -140,11 +140,16 @@ void ResultWin::AddSeparatorLine(bool suppress) {
 
 void ResultWin::AddLine(bool suppress, int itemValue) {
     if (suppress) return;
-    const int index = AddString(resultScratchText.c_str());
+    const int index = InsertString(-1, resultScratchText.c_str());
     if (index >= 0) {
         SetItemData(index, DWORD_PTR(DWORD(itemValue)));
-        // The new line shows with ten lines above it.
-        if (index > 10) SetTopIndex(index - 10);
+        // The new line shows with ten lines above it; a refill scrolls once, when it is done.
+        if (index > 10) {
+            if (m_bFilling)
+                m_fillTopIndex = index - 10;
+            else
+                SetTopIndex(index - 10);
+        }
     }
     resultScratchText.Empty();
 }

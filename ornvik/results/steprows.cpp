@@ -62,10 +62,10 @@ void ResultWin::AddHitRows(const ent_tp& feature) {
         Append(label + "=");
         for (int k = 0; k < 3; ++k) {
             PadCell(short(k == 0 ? 16 : k == 1 ? 28 : 39));
-            AppendAligned(FormatString("%.5lf", hit->point[k]), 4);
+            AppendAligned(FixedText(hit->point[k], 5), 4);
         }
         PadCell(49);
-        AppendAligned(FormatString("%.1lf", double(hit->stylusId)), 4);
+        AppendAligned(FixedText(hit->stylusId, 1), 4);
         resultScratchText = m_cells[0];
         AddLine(false, ++m_lineCounter);
     }
@@ -82,12 +82,12 @@ void ResultWin::AddMotionRows(const ent_tp* feature) {
         Append(kind + "=");
         for (int k = 0; k < 3; ++k) {
             PadCell(short(k == 0 ? 16 : k == 1 ? 28 : 39));
-            AppendAligned(FormatString("%.5lf", pt->position[k]), 4);
+            AppendAligned(FixedText(pt->position[k], 5), 4);
         }
         PadCell(49);
-        AppendAligned(FormatString("%.1lf", double(pt->pcsSlot)), 4);
+        AppendAligned(FixedText(pt->pcsSlot, 1), 4);
         PadCell(60);
-        AppendAligned(FormatString("%.1lf", double(pt->stylus)), 4);
+        AppendAligned(FixedText(pt->stylus, 1), 4);
         PadCell(71);
         Append(pt->wobble ? "TRUE" : "FALSE");
         resultScratchText = m_cells[0];

@@ -1,4 +1,6 @@
 #include "textcells.h"
+#include <charconv>
+#include <cstdio>
 
 namespace {
 bool StartsCharacter(char c) { return (BYTE(c) & 0xC0) != 0x80; }
@@ -27,4 +29,11 @@ int DecimalPointIndex(const CString& text, int width) {
         if (text[i] == '.' || text.compare(i, sizeof kDegreeSign - 1, kDegreeSign) == 0) return index;
     }
     return width;
+}
+
+CString FixedText(double value, int decimals) {
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) return FormatString("%.*lf", decimals, value);
+    return CString(text, size_t(end - text));
 }

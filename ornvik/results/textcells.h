@@ -10,3 +10,5 @@ CString CharLeft(const CString& text, int count);
 // The character index of the first '.' or degree sign among the first width characters; width when
 // there is none.
 int DecimalPointIndex(const CString& text, int width);
+// The value with the decimals, as "%.*lf" writes it.
+CString FixedText(double value, int decimals);

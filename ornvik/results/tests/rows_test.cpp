@@ -159,7 +159,9 @@ TEST_F(RowsTest, SphereRowsFollowTheReportingFormatAndTheTolerancingSwitch) {
         labels.erase(labels.begin());
         EXPECT_EQ(labels, c.labels) << c.flags << " " << int(c.tolerancing);
         // A position line shows the nominal but no deviation or tolerances.
-        if (c.labels[1] == "Pol-R") EXPECT_EQ(lines[2].size() < 60, c.positionLines) << lines[2];
+        if (c.labels[1] == "Pol-R") {
+            EXPECT_EQ(lines[2].size() < 60, c.positionLines) << lines[2];
+        }
     }
 }
 
