@@ -1,5 +1,6 @@
 // The characteristic lines character for character, their columns, and what each characteristic adds
 // to the five counters the inspection tracker receives.
+#include <cmath>
 #include <memory>
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/systemstate.h"
@@ -213,4 +214,17 @@ TEST_F(CharacteristicTest, ATruePositionBeyondItsToleranceIsCountedAndMarksThePr
     EXPECT_EQ(Counts().zone2, 1) << "banded: counted in its zone";
     EXPECT_EQ(Counts().outOfTolerance, 1);
     EXPECT_EQ(Counts().total, 3);
+}
+
+TEST_F(CharacteristicTest, TheConeTaperIsPerFootOrPerMetre) {
+    std::unique_ptr<ent_tp> cone(MakeStep(8, 0));
+    cone->kind = kKindCone;
+    cone->block.cone.coneAngle = 2.0 * std::atan(0.05) * 180.0 / 3.14159265358979323846;
+    m_win.ResetRowCells();
+    m_win.AddTaperRow(false, true, *cone);
+    EXPECT_EQ(m_win.GetCell(1), "   \u2022 Cone Taper=   0.6000\" IN / FT");
+    EXPECT_TRUE(m_win.IsTagged(1) && m_win.IsTagged(0));
+    cone->flags.SetBits(Bitflags::Metric, true);
+    m_win.AddTaperRow(false, false, *cone);
+    EXPECT_EQ(m_win.GetCell(2), "     Cone Taper=  50.0000 MM / M");
 }
