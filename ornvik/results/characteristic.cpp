@@ -138,6 +138,18 @@ CString ResultWin::TagPrefix(bool spcTagged, bool printTagged) {
     return prefix;
 }
 
+bool ResultWin::WriteActual(double value, bool angle, const Bitflags& units, const CString& text) {
+    if (!angle && Exceeds(value, UnitFactor(units))) {
+        Append(AfxLoadString(IDS_EXCEEDS_LIMIT));
+        return false;
+    }
+    PadCell(16);
+    CString actual = text;
+    if (!angle && !units.TestBits(Bitflags::Metric)) actual += AfxLoadString(IDS_INCH_MARK);
+    AppendAligned(actual, 4);
+    return true;
+}
+
 void ResultWin::WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id, double value, const double* row,
                                          bool angle, const Bitflags& units, bool spcTagged, bool printTagged,
                                          bool offset, bool noToleranceColumns, const CString& marker,
@@ -148,14 +160,7 @@ void ResultWin::WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id,
     const bool dms = angle && units.TestBits(Bitflags::DMS);
     auto text = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, d); };
     WriteLabel(labelId, label2Id, spcTagged, printTagged, offset, false);
-    if (!angle && Exceeds(value, f)) {
-        Append(AfxLoadString(IDS_EXCEEDS_LIMIT));
-        return;
-    }
-    PadCell(16);
-    CString actual = text(value);
-    if (!angle && !units.TestBits(Bitflags::Metric)) actual += AfxLoadString(IDS_INCH_MARK);
-    AppendAligned(actual, 4);
+    if (!WriteActual(value, angle, units, text(value))) return;
     if (!row) return;
     if (row[kActive] == 0.0) {
         if (kind == 'T') {
@@ -257,14 +262,7 @@ void ResultWin::AddFormRow(char kind, UINT labelId, UINT label2Id, double value,
     const bool dms = angle && units.TestBits(Bitflags::DMS);
     auto text = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, d); };
     WriteLabel(labelId, label2Id, spcTagged, printTagged, offset, true);
-    if (!angle && Exceeds(value, f)) {
-        Append(AfxLoadString(IDS_EXCEEDS_LIMIT));
-        return;
-    }
-    PadCell(16);
-    CString actual = text(value);
-    if (!angle && !units.TestBits(Bitflags::Metric)) actual += AfxLoadString(IDS_INCH_MARK);
-    AppendAligned(actual, 4);
+    if (!WriteActual(value, angle, units, text(value))) return;
     if (!row || row[kActive] == 0.0) {
         if (row && kind == 'T') {
             PadCell(49);

@@ -162,6 +162,12 @@ private:
     void WriteProgramStepRows(const ent_tp& feature);
     // Re-applies the record's CAD-model operation; false when the refill has to stop.
     bool ReplayCad(ent_tp& record);
+    // The title line, and for a feature without an origin its stored size and the commit; false then.
+    bool StartShapeBlock(const ent_tp& feature, bool withSize, char sizeMode, double radius);
+    // The actual value at column 16; "EXCEEDS LIMIT" instead (and false) for a length beyond "Max Limit".
+    bool WriteActual(double value, bool angle, const Bitflags& units, const CString& text);
+    // A hit or motion line: the label with "=" in column 15, then X, Y, Z with five decimals.
+    void AppendPositionColumns(const CString& label, const double position[3]);
     // The label of a characteristic with its tag marks, "=" in column 15.
     void WriteLabel(UINT labelId, UINT label2Id, bool spcTagged, bool printTagged, bool offset, bool clearCellZero);
     // " " + SPC symbol and the PE symbol of a position or taper line, marking this cell and cell 0.

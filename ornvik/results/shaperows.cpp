@@ -59,18 +59,22 @@ int PlaneAxes(char plane, int axes[3]) {
 }
 }  // namespace
 
+bool ResultWin::StartShapeBlock(const ent_tp& f, bool withSize, char sizeMode, double radius) {
+    ResetRowCells();
+    AddFeatureHeader(f, 0);
+    if (!NoOrigin()) return true;
+    // Without an origin the coordinates mean nothing: the title line and the stored size alone.
+    if (withSize) AddSizeRow(true, sizeMode, radius, nullptr, f.flags, false, false, false, f);
+    CommitRow(false, 0);
+    return false;
+}
+
 void ResultWin::AddCircleRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Circles)) return;
+    if (!StartShapeBlock(f, true, f.block.circle.sizeMode, f.block.circle.radius)) return;
     Block b(f);
     const Bitflags& units = f.flags;
     const int d = f.GetDisplayPrecision();
-    ResetRowCells();
-    AddFeatureHeader(f, 0);
-    if (NoOrigin()) {
-        AddSizeRow(true, f.block.circle.sizeMode, f.block.circle.radius, nullptr, units, false, false, false, f);
-        CommitRow(false, 0);
-        return;
-    }
     auto characteristic = [&](char kind, UINT label, UINT label2, int slot, bool angle, int bit) {
         AddCharacteristicRow(kind, label, label2, b.Output(slot), b.Row(slot), angle, units, b.Spc(bit), b.Print(bit),
                              b.Offset(bit), false, f);
@@ -119,14 +123,9 @@ void ResultWin::AddCircleRows(const ent_tp& f) {
 
 void ResultWin::AddPlaneRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Planes)) return;
+    if (!StartShapeBlock(f, false, 0, 0.0)) return;
     Block b(f);
     const Bitflags& units = f.flags;
-    ResetRowCells();
-    AddFeatureHeader(f, 0);
-    if (NoOrigin()) {
-        CommitRow(false, 0);
-        return;
-    }
     AddLabelLine(0, IDS_PIERCE_POINT);
     const int axis = IsOneOf(f.axisCode, "46") ? 0 : IsOneOf(f.axisCode, "91") ? 1 : IsOneOf(f.axisCode, "28") ? 2 : -1;
     if (axis >= 0) {
@@ -154,16 +153,10 @@ void ResultWin::AddPlaneRows(const ent_tp& f) {
 
 void ResultWin::AddSphereRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Spheres)) return;
+    if (!StartShapeBlock(f, true, f.block.sphere.sizeMode, f.block.sphere.radius)) return;
     Block b(f);
     const Bitflags& units = f.flags;
     const int d = f.GetDisplayPrecision();
-    ResetRowCells();
-    AddFeatureHeader(f, 0);
-    if (NoOrigin()) {
-        AddSizeRow(true, f.block.sphere.sizeMode, f.block.sphere.radius, nullptr, units, false, false, false, f);
-        CommitRow(false, 0);
-        return;
-    }
     AddSizeRow(false, f.block.sphere.sizeMode, f.block.sphere.radius, b.Row(3), units, b.Spc(kTagSize),
                b.Print(kTagSize), b.Offset(kTagSize), f);
     const UINT angleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};

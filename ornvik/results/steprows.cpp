@@ -49,6 +49,15 @@ void ResultWin::AddDeletedRow() {
     CommitRow(false, 0);
 }
 
+void ResultWin::AppendPositionColumns(const CString& label, const double position[3]) {
+    PadCell(short(15 - CharCount(label)));
+    Append(label + "=");
+    for (int k = 0; k < 3; ++k) {
+        PadCell(short(k == 0 ? 16 : k == 1 ? 28 : 39));
+        AppendAligned(FixedText(position[k], 5), 4);
+    }
+}
+
 void ResultWin::AddHitRows(const ent_tp& feature) {
     if (!feature.hits) return;
     int n = 0;
@@ -58,12 +67,7 @@ void ResultWin::AddHitRows(const ent_tp& feature) {
         ResetRowCells();
         CString label = AfxLoadString(IDS_HIT);
         label.Replace("%1", FormatTrimmed(++n, 4).c_str());
-        PadCell(short(15 - CharCount(label)));
-        Append(label + "=");
-        for (int k = 0; k < 3; ++k) {
-            PadCell(short(k == 0 ? 16 : k == 1 ? 28 : 39));
-            AppendAligned(FixedText(hit->point[k], 5), 4);
-        }
+        AppendPositionColumns(label, hit->point);
         PadCell(49);
         AppendAligned(FixedText(hit->stylusId, 1), 4);
         resultScratchText = m_cells[0];
@@ -78,12 +82,7 @@ void ResultWin::AddMotionRows(const ent_tp* feature) {
         if (!pt) continue;
         ResetRowCells();
         const CString kind = pt->GetKindText();
-        PadCell(short(15 - CharCount(kind)));
-        Append(kind + "=");
-        for (int k = 0; k < 3; ++k) {
-            PadCell(short(k == 0 ? 16 : k == 1 ? 28 : 39));
-            AppendAligned(FixedText(pt->position[k], 5), 4);
-        }
+        AppendPositionColumns(kind, pt->position);
         PadCell(49);
         AppendAligned(FixedText(pt->pcsSlot, 1), 4);
         PadCell(60);

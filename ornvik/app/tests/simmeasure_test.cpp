@@ -104,13 +104,9 @@ TEST_F(SimMeasureTest, ACircleAPlaneASphereACylinderAndAConeByDccMovesMatchTheSc
     const auto measured = Signature(m_frame->GetProgramObject(1));
     ASSERT_EQ(measured.size(), 5u);
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Measured.OVK");
-    m_frame->programFileName = path;
-    m_frame->askFileName = 0;
-    Command(ID_FILE_SAVE);
-    ASSERT_TRUE(FileExists(path));
+    ASSERT_TRUE(SaveAs(path));
     Command(ID_FILE_NEW);
     EXPECT_TRUE(Signature(m_frame->GetProgramObject(1)).empty());
-    m_frame->programFileName = path;
-    Command(ID_FILE_REOPEN);
+    Reopen(path);
     EXPECT_EQ(Signature(m_frame->GetProgramObject(1)), measured);
 }

@@ -210,6 +210,17 @@ protected:
         EXPECT_EQ(m_frame->hitCount, 0);
         return LastFeature();
     }
+    // File/Save under the path; whether the file is there.
+    bool SaveAs(const CString& path) {
+        m_frame->programFileName = path;
+        m_frame->askFileName = 0;
+        Command(ID_FILE_SAVE);
+        return FileExists(path);
+    }
+    void Reopen(const CString& path) {
+        m_frame->programFileName = path;
+        Command(ID_FILE_REOPEN);
+    }
     int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
     ent_tp* LastFeature() const {
         ent_tp* found = nullptr;

@@ -71,14 +71,10 @@ TEST_F(SimMeasureTest, TheBoreAndAFaceListAsCircleAndPlaneBlocksAndRefillAlikeAf
 
     const std::vector<CString> measured = ListLines(list);
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Listed.OVK");
-    m_frame->programFileName = path;
-    m_frame->askFileName = 0;
-    Command(ID_FILE_SAVE);
-    ASSERT_TRUE(FileExists(path));
+    ASSERT_TRUE(SaveAs(path));
     Command(ID_FILE_NEW);
     EXPECT_TRUE(Block(list, circle->featureNumber).empty()) << "a new inspection lists no features";
-    m_frame->programFileName = path;
-    Command(ID_FILE_REOPEN);
+    Reopen(path);
     const std::vector<CString> reopened = ListLines(list);
     EXPECT_NE(std::find(reopened.begin(), reopened.end(), "File Name       Listed"), reopened.end())
         << "the refill lists the header items first";
