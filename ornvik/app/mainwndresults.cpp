@@ -32,7 +32,7 @@ void MainWnd::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     // The master program exists only while a run is active.
     if (autoRunActive <= 0) DeleteProgramObject(2);
     m_ResultWin.ResetRowCells();
-    if (IsInsertPositionActive()) {
+    if (IsInsertPositionActive() && !m_ResultWin.IsFilling()) {
         // The first output after an insertion shows the program with the new step in its place.
         m_ResultWin.FillList(true, 1, false);
         m_nLastCommand = measureCommand;

@@ -37,6 +37,8 @@ public:
 
     // Empties the list and lists the open program again; every caller passes noHistory 1.
     void FillList(bool onlyIfVisible, int noHistory, bool replayCad);
+    // A refill is running: the steps output now are its records.
+    bool IsFilling() const { return m_bFilling; }
     // A refill that keeps the top line, then the recovery copy and, when asked, the graphics redrawn.
     void Refresh(bool redrawGraphics);
     // The feature's first line becomes the top line; nothing for 0 or a number without lines.
@@ -143,7 +145,6 @@ public:
     std::vector<int> m_selectedForPrint;
     // Features with at least one listed out-of-tolerance line.
     std::vector<int> m_ootNumbers;
-    std::vector<DWORD> m_reportOrder;
     bool m_bPrintSelectedOnly = false;
     bool m_bOotLineListed = false;
     bool m_bReportSummary = true;
