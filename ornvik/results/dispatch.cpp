@@ -39,17 +39,20 @@ bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showco
 }  // namespace
 
 bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
+    const bool scrollHere = DeferScrolling();
     ResetRowCells();
     AddStepRowHeader(feature);
-    if (feature.flags.TestBits(Bitflags::Deleted)) {
+    const bool deleted = feature.flags.TestBits(Bitflags::Deleted);
+    if (deleted) {
         AddDeletedRow();
-        return false;
+    } else {
+        systemState.generalFlags.SetWord(feature.flags.GetWord());
+        WriteKindRows(feature, replay);
+        if (m_bFilling ? m_bShowHits : ShowcodeSet("Printhits")) AddHitRows(feature);
+        if (m_bFilling ? m_bShowMotion : ShowcodeSet("Print Motion")) AddMotionRows(&feature);
     }
-    systemState.generalFlags.SetWord(feature.flags.GetWord());
-    WriteKindRows(feature, replay);
-    if (m_bFilling ? m_bShowHits : ShowcodeSet("Printhits")) AddHitRows(feature);
-    if (m_bFilling ? m_bShowMotion : ShowcodeSet("Print Motion")) AddMotionRows(&feature);
-    return true;
+    if (scrollHere) ScrollToDeferredTop();
+    return !deleted;
 }
 
 ResultWin::RowWriter ResultWin::KindRowWriter(const ent_tp& f) {

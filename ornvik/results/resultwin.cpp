@@ -136,15 +136,27 @@ void ResultWin::BeginFill() {
     const CProfile& profile = AfxGetProfile();
     m_bShowHits = profile.GetProfileInt("Showcode", "Printhits", 0) != 0;
     m_bShowMotion = profile.GetProfileInt("Showcode", "Print Motion", 0) != 0;
-    m_fillTopIndex = -1;
     m_bFilling = true;
+    DeferScrolling();
 }
 
 void ResultWin::EndFill() {
     m_bFilling = false;
-    if (m_fillTopIndex >= 0) SetTopIndex(m_fillTopIndex);
+    ScrollToDeferredTop();
     SetRedraw(TRUE);
     Invalidate();
+}
+
+bool ResultWin::DeferScrolling() {
+    if (m_bScrollDeferred) return false;
+    m_bScrollDeferred = true;
+    m_deferredTopIndex = -1;
+    return true;
+}
+
+void ResultWin::ScrollToDeferredTop() {
+    m_bScrollDeferred = false;
+    if (m_deferredTopIndex >= 0) SetTopIndex(m_deferredTopIndex);
 }
 
 void ResultWin::AddNoOutOfToleranceBanner() {

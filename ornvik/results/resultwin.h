@@ -179,6 +179,9 @@ private:
     // Switches redrawing off for a refill, or back on, scrolled to its last line.
     void BeginFill();
     void EndFill();
+    // Scrolling waits until the lines being added are all there; false when it waited already.
+    bool DeferScrolling();
+    void ScrollToDeferredTop();
     // Fills the banner rows when the out-of-tolerance filter found nothing to list.
     void AddNoOutOfToleranceBanner();
     bool IsListed(int cell) const;
@@ -192,9 +195,11 @@ private:
     int m_currentCell = 0;
     int m_rowItemValue = 0;
     int m_lineCounter = 0;  // item values of hit and motion lines, never reset
-    // While a refill runs: the "Showcode" settings it read once, and the top line it scrolls to at its end.
+    // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
     bool m_bShowHits = false;
     bool m_bShowMotion = false;
-    int m_fillTopIndex = -1;
+    // While a refill or the rows of one step are added: the top line to scroll to when they are done.
+    bool m_bScrollDeferred = false;
+    int m_deferredTopIndex = -1;
 };

@@ -143,10 +143,10 @@ void ResultWin::AddLine(bool suppress, int itemValue) {
     const int index = InsertString(-1, resultScratchText.c_str());
     if (index >= 0) {
         SetItemData(index, DWORD_PTR(DWORD(itemValue)));
-        // The new line shows with ten lines above it; a refill scrolls once, when it is done.
+        // The new line shows with ten lines above it; a refill or a step's rows scroll once, when done.
         if (index > 10) {
-            if (m_bFilling)
-                m_fillTopIndex = index - 10;
+            if (m_bScrollDeferred)
+                m_deferredTopIndex = index - 10;
             else
                 SetTopIndex(index - 10);
         }
