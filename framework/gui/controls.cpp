@@ -10,8 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -30,6 +32,20 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 namespace {
+constexpr const char* kPendingTopProperty = "ornvikPendingTop";
+constexpr const char* kRedrawOffProperty = "ornvikRedrawOff";
+
+// Lines as wide as the list box's horizontal extent, so that its scroll bar reaches that far.
+class ExtentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(size.width(), extent), size.height()};
+    }
+    int extent = 0;
+};
+
 // Edits tell their parent when they gain and lose the focus.
 class FocusNotifier : public QObject {
 public:
@@ -363,7 +379,14 @@ int CComboBox::SelectString(int nStartAfter, const char* text) {
 // CListBox
 
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT nID) {
-    return AfxCreateControl(this, DlgItemKind::ListBox, "", style, rect, parent, nID);
+    if (!AfxCreateControl(this, DlgItemKind::ListBox, "", style, rect, parent, nID)) return FALSE;
+    // The lines of a list box share one height; the view then scrolls without measuring every line.
+    if (auto* l = As<QListWidget>(this)) {
+        l->setUniformItemSizes(true);
+        l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        l->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+    return TRUE;
 }
 
 int CListBox::AddString(const char* text) {
@@ -396,6 +419,7 @@ void CListBox::ResetContent() {
     if (auto* l = As<QListWidget>(this)) {
         QSignalBlocker block(l);
         l->clear();
+        l->setProperty(kPendingTopProperty, -1);
     }
 }
 
@@ -440,6 +464,8 @@ int CListBox::GetTextLen(int nIndex) const {
 int CListBox::SetItemData(int nIndex, DWORD_PTR data) {
     auto* l = As<QListWidget>(this);
     if (!l || nIndex < 0 || nIndex >= l->count()) return LB_ERR;
+    // The view shows no item data: it need not hear of the change.
+    QSignalBlocker block(l->model());
     l->item(nIndex)->setData(kItemDataRole, QVariant::fromValue<quint64>(data));
     return 0;
 }
@@ -495,6 +521,59 @@ int CListBox::GetSelItems(int nMaxItems, int* items) const {
     for (int i = 0; i < l->count() && n < nMaxItems; ++i)
         if (l->item(i)->isSelected()) items[n++] = i;
     return n;
+}
+
+int CListBox::GetTopIndex() const {
+    auto* l = As<QListWidget>(this);
+    if (!l) return LB_ERR;
+    int pending = l->property(kPendingTopProperty).isValid() ? l->property(kPendingTopProperty).toInt() : -1;
+    if (pending >= 0) return pending;
+    if (l->count() == 0) return 0;
+    // The view scrolls by whole lines: the scroll position is the top line.
+    l->doItemsLayout();
+    return std::clamp(l->verticalScrollBar()->value(), 0, l->count() - 1);
+}
+
+int CListBox::SetTopIndex(int nIndex) {
+    auto* l = As<QListWidget>(this);
+    if (!l || nIndex < 0 || nIndex >= l->count()) return LB_ERR;
+    if (l->property(kRedrawOffProperty).toBool()) {
+        l->setProperty(kPendingTopProperty, nIndex);
+        return 0;
+    }
+    l->setProperty(kPendingTopProperty, -1);
+    l->doItemsLayout();
+    l->verticalScrollBar()->setValue(nIndex);
+    return 0;
+}
+
+void CListBox::SetRedraw(BOOL bRedraw) {
+    auto* l = As<QListWidget>(this);
+    if (!l) return;
+    l->setProperty(kRedrawOffProperty, !bRedraw);
+    l->setUpdatesEnabled(bRedraw != FALSE);
+    if (!bRedraw) return;
+    int pending = l->property(kPendingTopProperty).isValid() ? l->property(kPendingTopProperty).toInt() : -1;
+    l->setProperty(kPendingTopProperty, -1);
+    if (pending >= 0) SetTopIndex(std::min(pending, l->count() - 1));
+}
+
+void CListBox::SetHorizontalExtent(int cxExtent) {
+    auto* l = As<QListWidget>(this);
+    if (!l) return;
+    auto* delegate = dynamic_cast<ExtentDelegate*>(l->itemDelegate());
+    if (!delegate) {
+        delegate = new ExtentDelegate(l);
+        l->setItemDelegate(delegate);
+    }
+    delegate->extent = std::max(cxExtent, 0);
+    l->doItemsLayout();
+}
+
+int CListBox::GetHorizontalExtent() const {
+    auto* l = As<QListWidget>(this);
+    auto* delegate = l ? dynamic_cast<ExtentDelegate*>(l->itemDelegate()) : nullptr;
+    return delegate ? delegate->extent : 0;
 }
 
 // CSliderCtrl

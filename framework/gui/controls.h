@@ -96,6 +96,14 @@ public:
     int SetSel(int nIndex, BOOL bSelect = TRUE);
     int GetSelCount() const;
     int GetSelItems(int nMaxItems, int* items) const;
+    // The first visible line. While redrawing is off a new top line waits until it is switched on.
+    int GetTopIndex() const;
+    int SetTopIndex(int nIndex);
+    // Off: the list neither repaints nor scrolls until it is switched on again.
+    void SetRedraw(BOOL bRedraw = TRUE);
+    // The width in pixels the horizontal scroll bar scrolls across.
+    void SetHorizontalExtent(int cxExtent);
+    int GetHorizontalExtent() const;
 };
 
 class CSliderCtrl : public CWnd {

@@ -2,6 +2,7 @@
 // creates, places and asks to redraw.
 #pragma once
 #include "framework/gui/wnd.h"
+#include "ornvik/graphics/graphicselection.h"
 
 class CStatusBar;
 
@@ -11,6 +12,8 @@ public:
     void OnRefresh() { Invalidate(); }
     // Pane 2 of the main window's status bar: how many entities are picked.
     void ShowSelectionStatus(CStatusBar& bar) const;
+
+    CGraphicSelection m_Selection;
 
 protected:
     void OnPaint() override;

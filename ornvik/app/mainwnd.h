@@ -20,24 +20,26 @@
 #include "ornvik/measure/probesound.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/results/resulthost.h"
+#include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
 #include "graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
-#include "resultwin.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
 
 class CDccErrorDlg;
+class CEditHistory;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost {
+class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost, public CResultHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -157,7 +159,7 @@ public:
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
     // Command 10188: abandons the run; the machine is stopped first.
-    void OnStopAutoRun();
+    void OnStopAutoRun() override;
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     int TakePointAtDRO();
@@ -287,8 +289,7 @@ public:
     char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
     void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
     void ClearApproachSum() override;
-    // The finished feature.
-    void OutputFeature(ent_tp* record) override;
+    // The finished feature (its output to the results window is with the window's members below).
     void DrawFeature(int uniqueId) override;
     void ShowToleranceSheet(ent_tp* record) override;
     void SaveRecoveryFile() override;
@@ -349,6 +350,16 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
+
+    // The output of a step to the results window and what the window asks (mainwndresults.cpp).
+    void OutputFeature(ent_tp* record) override;
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    void RedrawResults() override;
+    const CGraphicSelection& GetGraphicSelection() const override;
+    CCadReplay& GetCadReplay() override;
+    int m_nLastCommand = 0;                  // the command that produced the last step output
+    CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
 
     CStagera m_Stagera;
     CPivotra m_Pivotra;

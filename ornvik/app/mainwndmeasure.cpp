@@ -150,9 +150,6 @@ char MainWnd::TakeApproachDirCode() {
 
 // ---- The finished feature -------------------------------------------------------------------------
 
-// The results window is a bare list until it is built: a feature has no rows there yet.
-void MainWnd::OutputFeature(ent_tp*) {}
-
 void MainWnd::DrawFeature(int) { m_GraphicWin.OnRefresh(); }
 
 // The tolerance pages are not built: "Tol" cannot open them yet, and the feature keeps its defaults.

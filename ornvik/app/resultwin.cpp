@@ -1,3 +1,0 @@
-#include "resultwin.h"
-
-IMPLEMENT_DYNAMIC(ResultWin, CListCtrl)

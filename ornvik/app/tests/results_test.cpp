@@ -1,0 +1,105 @@
+// The main window's output of a step to its results list: the rows, the edit-history line, the last
+// command, and the refills the feature model asks for.
+#include <memory>
+#include "framework/gui/winapp.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/program/edithistory.h"
+#include "apptest.h"
+
+namespace {
+ent_tp* MakeCircle(int number) {
+    auto* f = new ent_tp;
+    f->kind = kKindCircle;
+    f->method = 'M';
+    f->plane = '2';
+    f->featureNumber = number;
+    f->uniqueId = number;
+    f->flags.SetWord(Bitflags::Bilateral);
+    f->block.circle.radius = 0.25;
+    f->block.circle.sizeMode = '2';
+    return f;
+}
+}  // namespace
+
+class OutputFeatureTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        m_frame->m_pEditHistory = &m_history;
+        m_frame->session.command = 42;
+        m_frame->m_nLastCommand = 7;
+    }
+    void TearDown() override {
+        if (m_frame) m_frame->m_pEditHistory = nullptr;
+        AppTest::TearDown();
+    }
+    // The lines the output of the step added to the results list.
+    std::vector<CString> OutputLines(ent_tp* step, int noHistory) {
+        m_step.reset(step);
+        ResultWin& list = m_frame->m_ResultWin;
+        const int before = list.GetCount();
+        m_frame->OutputFeature(step, noHistory, false);
+        std::vector<CString> lines;
+        for (int i = before; i < list.GetCount(); ++i) {
+            CString text;
+            list.GetText(i, text);
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
+    CEditHistory m_history;
+    std::unique_ptr<ent_tp> m_step;
+};
+
+TEST_F(OutputFeatureTest, ADeletedStepListsOnlyItsDeletedRow) {
+    ent_tp* circle = MakeCircle(3);
+    circle->flags.SetBits(Bitflags::Deleted, true);
+    // A new inspection has no origin yet, so no separator follows.
+    EXPECT_EQ(OutputLines(circle, 0), std::vector<CString>{" 3    Deleted"});
+    EXPECT_TRUE(m_history.GetEntries().empty()) << "no history line";
+    EXPECT_EQ(m_frame->m_nLastCommand, 0);
+}
+
+TEST_F(OutputFeatureTest, AStepIsListedAndWrittenToTheOpenEditHistory) {
+    const std::vector<CString> lines = OutputLines(MakeCircle(3), 0);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], " 3    ID XY Circle ");
+    EXPECT_EQ(m_history.GetEntries(), std::vector<CString>{"   3 ID XY Circle"});
+    EXPECT_EQ(m_frame->m_nLastCommand, 42);
+
+    OutputLines(MakeCircle(4), 1);
+    EXPECT_EQ(m_history.GetEntries().size(), 1u) << "noHistory keeps the history as it is";
+    m_frame->m_pEditHistory = nullptr;
+    EXPECT_EQ(OutputLines(MakeCircle(5), 0).size(), 5u) << "a closed history window";
+    m_frame->OutputFeature(nullptr, 0, false);
+}
+
+TEST_F(OutputFeatureTest, TheMeasuringRoutinesOutputThroughTheSameDispatcher) {
+    m_step.reset(MakeCircle(6));
+    ResultWin& list = m_frame->m_ResultWin;
+    const int before = list.GetCount();
+    static_cast<CMeasureHost&>(*m_frame).OutputFeature(m_step.get());
+    EXPECT_EQ(list.GetCount(), before + 5);
+    EXPECT_EQ(int(list.GetItemData(before)), 1000006);
+}
+
+TEST_F(OutputFeatureTest, OutsideARunTheMasterProgramIsFreed) {
+    m_frame->EnsureProgramObject(2);
+    OutputLines(MakeCircle(3), 1);
+    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+}
+
+TEST_F(OutputFeatureTest, TheFileCommandsRefillTheListFromTheProgram) {
+    MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    program->steps->AddTail(MakeCircle(9));
+    m_frame->m_ResultWin.ResetContent();
+    m_frame->FillResults(0, 1, 0);
+    bool listed = false;
+    for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) listed = listed || int(m_frame->m_ResultWin.GetItemData(i)) == 1000009;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(m_frame->refillRecordCount, program->steps->GetCount());
+}

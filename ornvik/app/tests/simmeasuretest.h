@@ -1,0 +1,233 @@
+// The main window over the in-process simulated machine, homed in DCC with a 0.1 in ball as its stylus,
+// and measure commands whose every hit is a DCC measuring move through the real table control.
+#pragma once
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include "framework/core/paths.h"
+#include "framework/gui/controlregistry.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/measure/measureids.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "sim/simulator.h"
+#include "simapptest.h"
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kBallDiameter = 0.1;
+constexpr double kSafeZ = 8.0;
+// Slow enough that the control's 200 ms timer sees the measuring move's travel before the touch.
+constexpr double kProbingSpeed = 0.25;
+constexpr int kSettleMs = 1300;
+// The simulated read-out's noise on each coordinate, and what the arithmetic may add.
+constexpr double kNoise = 0.00004;
+constexpr double kSlack = 1e-6;
+
+struct Vec {
+    double x, y, z;
+};
+inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
+inline Vec Unit(Vec a) {
+    const double n = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return {a.x / n, a.y / n, a.z / n};
+}
+inline Vec Horizontal(double angle) { return {std::cos(angle), std::sin(angle), 0.0}; }
+
+// One hit: the measuring move starts at from and aims at to, beyond the surface.
+struct Touch {
+    Vec from, to;
+};
+
+// The bore of the default scene: axis (14, 12), diameter 1.5, open at the block top z = 3; four hits.
+constexpr Vec kBore{14.0, 12.0, 2.5};
+inline std::vector<Touch> BoreTouches() {
+    std::vector<Touch> touches;
+    for (int n = 0; n < 4; ++n) {
+        const Vec u = Horizontal(0.3 + n * kPi / 2);
+        touches.push_back({kBore + 0.55 * u, kBore + 0.85 * u});
+    }
+    return touches;
+}
+
+// The block's face at x = 18, probed in -X.
+inline std::vector<Touch> FaceTouches() {
+    std::vector<Touch> touches;
+    for (const auto& yz : {std::pair{10.5, 0.5}, {15.5, 0.5}, {15.5, 2.5}, {10.5, 2.5}})
+        touches.push_back({{18.15, yz.first, yz.second}, {17.95, yz.first, yz.second}});
+    return touches;
+}
+
+// The leading doubles of a measured kind's block; 0 for other kinds.
+inline int BlockDoubles(int kind) {
+    switch (kind) {
+    case kKindCircle: return 9;
+    case kKindPlane: return 6;
+    case kKindSphere: return 4;
+    case kKindCylinder: return 7;
+    case kKindCone: return 8;
+    default: return 0;
+    }
+}
+
+// The measured features of a program in step order, as the numbers that must survive a save.
+inline std::vector<std::vector<double>> Signature(const MainObject* program) {
+    std::vector<std::vector<double>> out;
+    if (program) program->ForEachStep([&](ent_tp& s) {
+        const int n = BlockDoubles(s.kind);
+        if (n == 0) return true;
+        std::vector<double> v{double(s.kind), double(s.HitCount())};
+        const double* d = reinterpret_cast<const double*>(&s.block);
+        v.insert(v.end(), d, d + n);
+        out.push_back(v);
+        return true;
+    });
+    return out;
+}
+
+class SimMeasureTest : public SimAppTest {
+protected:
+    void SetUp() override {
+        SimAppTest::SetUp();
+        CSimulatorOptions options = ChannelOnly();
+        // The stylus of the database, a probe that latches at the touch, and quick moves.
+        options.settings.ballDiameter = kBallDiameter;
+        options.settings.preTravel = 0.0;
+        options.settings.noise = kNoise;
+        options.settings.probingSpeed = kProbingSpeed;
+        options.settings.acceleration = 200.0;
+        StartWithSimulator(options);
+        if (HasFatalFailure()) return;
+
+        auto* stylus = new Stylus_tp;
+        stylus->id = 1;
+        stylus->qualType = 0;
+        stylus->diameter = kBallDiameter;
+        StylusDb& db = TheStylusDb();
+        ASSERT_TRUE(db.AddOrReplace(stylus));
+        db.SetCurrent(stylus);
+        db.SetReferenceStylus(stylus);
+        // The automatic direction: the probing direction and the size mode come from the hits, not the pad.
+        systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive | CMMflags::AutoDirectionAvailable);
+
+        {
+            CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+            Command(ID_TOGGLE_MOTORS);
+            ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
+            Command(ID_HOME_MACHINE);
+            ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
+        }
+        m_frame->ActivateModeDCC(0);
+        m_frame->SetProbingSpeed(kProbingSpeed);
+        m_frame->SetTraverseSpeed(20.0);
+        m_frame->SetTraverseSpeed(-0.02);  // the back-off after a touch
+        ASSERT_TRUE(WaitInPosition());
+    }
+    void TearDown() override {
+        systemState.machineFlags.SetWord(0);
+        TheStylusDb().Reset();
+        SimAppTest::TearDown();
+    }
+    Vec SimPosition() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        const CSimVec p = m_sim.Core().machine.TruePosition();
+        return {p[0], p[1], p[2]};
+    }
+    bool WaitInPosition() {
+        return RunUntil([&] {
+            std::lock_guard lock(m_sim.Core().mutex);
+            return m_sim.Core().machine.InPosition();
+        }, 30000);
+    }
+    // The transport carries six decimals.
+    bool MoveTo(Vec p) {
+        m_frame->PerformMove(2, p.x, p.y, p.z, 0.0, 0.0, 0.0);
+        return RunUntil([&] {
+            const Vec at = SimPosition();
+            return std::fabs(at.x - p.x) + std::fabs(at.y - p.y) + std::fabs(at.z - p.z) < 1e-5 && InPosition();
+        }, 30000);
+    }
+    bool ProbeOn() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().machine.ProbeEnabled();
+    }
+    bool InPosition() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().machine.InPosition();
+    }
+    // Over the safe height to the start, then the measuring move; true when its hit reached hit entry.
+    bool Probe(const Touch& t, double tag) {
+        const Vec at = SimPosition();
+        for (const Vec& p : {Vec{at.x, at.y, std::max(at.z, kSafeZ)}, Vec{t.from.x, t.from.y, kSafeZ}, t.from})
+            if (!MoveTo(p)) {
+                const Vec now = SimPosition();
+                ADD_FAILURE() << "the move to " << p.x << " " << p.y << " " << p.z << " stopped at " << now.x << " "
+                              << now.y << " " << now.z;
+                return false;
+            }
+        // The control's approach direction is the machine's travel over the last second: standing
+        // still first, the hit carries the measuring move's own direction.
+        RunUntil([] { return false; }, kSettleMs);
+        const int hits = m_frame->session.hitsTaken, features = FeatureCount();
+        m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
+        double low = 1e9;
+        const bool hit = RunUntil([&] {
+            low = std::min(low, SimPosition().z);
+            return m_frame->session.hitsTaken != hits || FeatureCount() != features;
+        }, 30000);
+        if (!hit) {
+            std::lock_guard lock(m_sim.Core().mutex);
+            const auto& m = m_sim.Core().machine;
+            ADD_FAILURE() << "lowest z " << low << " missed " << m.Errors().missed << " trip " << m.Errors().trip
+                          << " latch " << m.Latch().pending << " " << m.Latch().position.z;
+        }
+        return hit && WaitInPosition();
+    }
+    // Every touch as a hit of the command by a DCC measuring move; the feature it appended.
+    ent_tp* Measure(UINT command, const std::vector<Touch>& touches) {
+        Command(command);
+        EXPECT_EQ(m_frame->session.command, int(command));
+        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size()));
+        const int before = FeatureCount();
+        const double tag = 1.0 + 0.0001 + 0.000001;  // feature 1, step 1, stylus 1
+        for (const Touch& t : touches)
+            if (!Probe(t, tag)) {
+                const Vec now = SimPosition();
+                ADD_FAILURE() << "no hit from " << t.from.x << " " << t.from.y << " " << t.from.z << "; at " << now.x
+                              << " " << now.y << " " << now.z << ", hits " << m_frame->session.hitsTaken << ", DCC error "
+                              << (m_frame->GetDccErrorDlg() != nullptr) << ", probe on " << ProbeOn();
+                return nullptr;
+            }
+        EXPECT_EQ(FeatureCount(), before + 1);
+        EXPECT_EQ(m_frame->session.hitsTaken, 0);
+        return LastFeature();
+    }
+    // File/Save under the path; whether the file is there.
+    bool SaveAs(const CString& path) {
+        m_frame->programFileName = path;
+        m_frame->askFileName = 0;
+        Command(ID_FILE_SAVE);
+        return FileExists(path);
+    }
+    void Reopen(const CString& path) {
+        m_frame->programFileName = path;
+        Command(ID_FILE_REOPEN);
+    }
+    int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
+    ent_tp* LastFeature() const {
+        ent_tp* found = nullptr;
+        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+            if (BlockDoubles(s.kind)) found = &s;
+            return true;
+        });
+        return found;
+    }
+};

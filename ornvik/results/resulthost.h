@@ -1,0 +1,35 @@
+// What the results window asks of the main window that owns it: the program, the output of one step,
+// the recovery copy, the graphics selection and the CAD replay, and the counters the listing keeps there.
+#pragma once
+
+class CCadReplay;
+class CFeatureHost;
+class CGraphicSelection;
+class ent_tp;
+
+// The characteristics of the last listing, for the inspection tracker: zone A is the total less the
+// other four.
+struct CCharacteristicCounts {
+    int total = 0;
+    int zone1 = 0;
+    int zone2 = 0;
+    int zone3 = 0;
+    int outOfTolerance = 0;
+};
+
+class CResultHost {
+public:
+    virtual ~CResultHost() = default;
+
+    // Its current program and the open program's path.
+    virtual CFeatureHost& GetFeatureHost() = 0;
+    // The dispatcher: one step to the end of the list.
+    virtual void OutputFeature(ent_tp* feature, int noHistory, bool replay) = 0;
+    virtual void SaveRecoveryFile() = 0;
+    virtual void OnStopAutoRun() = 0;
+    virtual const CGraphicSelection& GetGraphicSelection() const = 0;
+    virtual CCadReplay& GetCadReplay() = 0;
+
+    CCharacteristicCounts characteristicCounts;
+    int refillRecordCount = 0;  // records of the program at the last refill
+};

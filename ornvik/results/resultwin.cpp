@@ -1,0 +1,284 @@
+// The results window itself: its drawing objects and settings, the refill of the whole list with the CAD
+// replay of a newly opened program, scrolling, the spline sources of the selection and the report text.
+#include "resultwin.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/dc.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/windowfont.h"
+#include "cadreplay.h"
+#include "filters.h"
+#include "resulthost.h"
+
+IMPLEMENT_DYNAMIC(ResultWin, CListBox)
+
+namespace {
+constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
+constexpr const char* kTagDefaults = "Tag Defaults";
+constexpr UINT IDS_READ_FAILED = 1003;
+constexpr UINT IDS_BANNER_RULE = 1507, IDS_BANNER_SIDES = 1508, IDS_BANNER_NONE = 1509, IDS_BANNER_FEATURES = 1510;
+constexpr int kHeaderItemOrder[] = {1061, 1062, 1063, 1072, 1073, 1074, 1075, 2301, 2302, 2303, 1648};
+constexpr int kDigitizedPoints = 521;
+
+// Attribute keys and step codes of the CAD replay.
+constexpr int kKindCadOrigin = 148, kKindCadRotation = 102, kKindCadTransform = 2568;
+constexpr int kKeyCadOrigin = 148, kKeyCadOriginStep = 147, kKeyCadRotation = 102, kKeyCadPick = 978;
+constexpr int kKeyAlignOrigin = 942, kKeyAlignRotate = 941, kKeyAlignLevel = 920;
+constexpr int kStepTranslate = 101, kStepRotate = 102, kStepCadOrigin = 146, kStepIges = 950, kStepCadComplete = 979;
+
+bool IsCadRotationStep(int code) {
+    return (code >= 1930 && code <= 1935) || (code >= 2453 && code <= 2455) || (code >= 2592 && code <= 2594);
+}
+
+bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode()); }
+
+struct ReportFont {
+    int tenths;
+    int weight;
+    bool italic;
+};
+constexpr ReportFont kReportFonts[5] = {{90, FW_BOLD, true}, {60, FW_NORMAL, true}, {90, FW_NORMAL, false},
+                                        {80, FW_NORMAL, false}, {200, FW_BOLD, false}};
+}  // namespace
+
+void ResultWin::CreateFonts() {
+    const CProfile& profile = AfxGetProfile();
+    m_listFont.DeleteObject();
+    if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
+        SetWindowFont(this, m_listFont);
+    for (int i = 0; i < 5; ++i) {
+        LOGFONT lf;
+        lf.lfHeight = kReportFonts[i].tenths;
+        lf.lfWeight = kReportFonts[i].weight;
+        lf.lfItalic = kReportFonts[i].italic;
+        std::strncpy(lf.lfFaceName, "Arial", sizeof lf.lfFaceName - 1);
+        m_reportFonts[i].DeleteObject();
+        m_reportFonts[i].CreatePointFontIndirect(&lf);
+    }
+    const struct {
+        int width;
+        COLORREF color;
+    } pens[3] = {{0, RGB(0, 0, 0)}, {2, RGB(192, 192, 192)}, {0, RGB(192, 0, 0)}};
+    for (int i = 0; i < 3; ++i) {
+        m_pens[i].DeleteObject();
+        m_pens[i].CreatePen(PS_SOLID, pens[i].width, pens[i].color);
+    }
+    const COLORREF brushes[2] = {RGB(240, 240, 240), RGB(192, 192, 192)};
+    for (int i = 0; i < 2; ++i) {
+        m_brushes[i].DeleteObject();
+        m_brushes[i].CreateSolidBrush(brushes[i]);
+    }
+    m_bReportSummary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
+    m_peSymbol = profile.GetProfileString(kTagDefaults, "PE Symbol", "\u2022");
+    m_spcSymbol = profile.GetProfileString(kTagDefaults, "SPC Symbol", "\u00A7");
+    SetHorizontalExtent(kHorizontalExtent);
+}
+
+void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
+    if (onlyIfVisible && !IsWindowVisible()) return;
+    systemState.machineFlags.SetBits(CMMflags::OotExists, false);
+    ResetContent();
+    BeginFill();
+    MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
+    if (program && !m_pMainWnd->GetFeatureHost().IsProgramEmpty(0)) {
+        CResultHost& host = *m_pMainWnd;
+        host.refillRecordCount = program->steps->GetCount();
+        m_bOotLineListed = false;
+        // Motion lines of a step follow its rows, added by the dispatcher, as for a newly output step.
+        for (int code : kHeaderItemOrder) {
+            if (ent_tp* item = program->FindStep(code)) {
+                item->flags.SetBits(Bitflags::Deleted, false);
+                host.OutputFeature(item, 1, false);
+            }
+        }
+        int maxId = 0;
+        const POSITION first = program->steps->GetHeadPosition();
+        for (POSITION pos = first; pos;) {
+            const POSITION at = pos;
+            auto* record = static_cast<ent_tp*>(program->steps->GetNext(pos));
+            if (!record) continue;
+            if (m_bPrintSelectedOnly && std::find(m_selectedForPrint.begin(), m_selectedForPrint.end(),
+                                                  record->featureNumber) == m_selectedForPrint.end())
+                continue;
+            if (replayCad && !ReplayCad(*record)) {
+                EndFill();
+                return;
+            }
+            if ((at == first && !m_bPrintSelectedOnly) || IsHeaderItem(*record)) continue;
+            maxId = std::max(maxId, int(record->uniqueId));
+            systemState.generalFlags.SetWord(record->flags.GetWord());
+            if (record->kind == kKindHeader) {
+                const CString mark = GetBlockText(record->block.header.mark, kHeaderMarkLength);
+                systemState.machineFlags.SetBits(CMMflags::FileLock, !mark.IsEmpty() && mark[0] != '~');
+            }
+            ResetRowCells();
+            host.OutputFeature(record, noHistory, replayCad);
+        }
+        uniqueIdCounter = unsigned(maxId);
+        if (OotFilter() && !m_bOotLineListed) AddNoOutOfToleranceBanner();
+    }
+    systemState.generalFlags.SetBits(Bitflags::Deleted, false);
+    EndFill();
+}
+
+void ResultWin::BeginFill() {
+    SetRedraw(FALSE);
+    const CProfile& profile = AfxGetProfile();
+    m_bShowHits = profile.GetProfileInt("Showcode", "Printhits", 0) != 0;
+    m_bShowMotion = profile.GetProfileInt("Showcode", "Print Motion", 0) != 0;
+    m_bFilling = true;
+    DeferScrolling();
+}
+
+void ResultWin::EndFill() {
+    m_bFilling = false;
+    ScrollToDeferredTop();
+    SetRedraw(TRUE);
+    Invalidate();
+}
+
+bool ResultWin::DeferScrolling() {
+    if (m_bScrollDeferred) return false;
+    m_bScrollDeferred = true;
+    m_deferredTopIndex = -1;
+    return true;
+}
+
+void ResultWin::ScrollToDeferredTop() {
+    m_bScrollDeferred = false;
+    if (m_deferredTopIndex >= 0) SetTopIndex(m_deferredTopIndex);
+}
+
+void ResultWin::AddNoOutOfToleranceBanner() {
+    ResetRowCells();
+    const UINT lines[6] = {IDS_BANNER_RULE, IDS_BANNER_SIDES, IDS_BANNER_NONE, IDS_BANNER_FEATURES, IDS_BANNER_SIDES,
+                           IDS_BANNER_RULE};
+    for (int i = 0; i < 6; ++i) {
+        m_cells[i] = AfxLoadString(lines[i]);
+        m_show[i] = true;
+    }
+    m_currentCell = 5;
+    CommitRow(false, 0);
+}
+
+bool ResultWin::ReplayCad(ent_tp& record) {
+    CCadReplay& cad = m_pMainWnd->GetCadReplay();
+    const CDataArray& attributes = CDataArray::OrEmpty(record.attributes);
+    double v[3];
+    const int code = record.GetStepCode();
+    if (record.kind == kKindCadOrigin || (code == kStepTranslate && attributes.HasAttrib(kKeyCadOriginStep))) {
+        attributes.GetAttribVector(kKeyCadOrigin, v);
+        cad.TranslateCadOrigin(v);
+    } else if (record.kind == kKindCadRotation || code == kStepRotate) {
+        attributes.GetAttribVector(kKeyCadRotation, v);
+        if (v[2] != 0.0) cad.RotateCadSystem(int(v[0]), v[2]);
+    } else if (record.kind == kKindCadTransform) {
+        cad.SetCadAlignmentRecord(record);
+        if (attributes.GetAttribValue(kKeyAlignOrigin) > 0.0)
+            cad.RerunCadAlignment(ID_CAD_ALIGN_ORIGIN);
+        else if (attributes.GetAttribValue(kKeyAlignRotate) > 0.0)
+            cad.RerunCadAlignment(ID_CAD_ALIGN_ROTATE);
+        else if (attributes.GetAttribValue(kKeyAlignLevel) > 0.0)
+            cad.RerunCadAlignment(ID_CAD_ALIGN_LEVEL);
+    } else if (code == kStepCadOrigin) {
+        attributes.GetAttribVector(kKeyCadPick, v);
+        cad.SetOriginFromCadPick(v[0], v[2]);
+    } else if (code == kStepIges) {
+        CString fileName = record.GetStepText();
+        int status = cad.SewCadModel(fileName);
+        if (status == CCadReplay::kSewnFromElsewhere) {
+            record.SetStepText(fileName);
+            status = CCadReplay::kSewn;
+        }
+        if (status != CCadReplay::kSewn) {
+            AfxMessageBox(AfxLoadString(IDS_READ_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION);
+            m_pMainWnd->OnStopAutoRun();
+            return false;
+        }
+        cad.AdoptCadModel(record);
+    } else if (code == kStepCadComplete) {
+        cad.CompleteCadSystem();
+    } else if (IsCadRotationStep(code)) {
+        cad.RotateCadModel(code);
+    }
+    return true;
+}
+
+void ResultWin::Refresh(bool redrawGraphics) {
+    const int top = GetTopIndex();
+    FillList(true, 1, false);
+    if (top >= 0 && top < GetCount()) SetTopIndex(top);
+    if (!m_pMainWnd) return;
+    m_pMainWnd->SaveRecoveryFile();
+    if (redrawGraphics) m_pMainWnd->GetFeatureHost().RefreshGraphics();
+}
+
+void ResultWin::ScrollListToFeature(int featureNumber) {
+    if (featureNumber == 0) return;
+    for (int i = 0, n = GetCount(); i < n; ++i) {
+        if (int(DWORD(GetItemData(i))) - kItemOffset == featureNumber) {
+            SetTopIndex(i);
+            return;
+        }
+    }
+}
+
+int ResultWin::CountSplineSources() const {
+    if (!m_pMainWnd) return 0;
+    const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    int count = 0;
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        const ent_tp* f = program ? program->FindFeatureById(selection.GetAt(i) - CGraphicSelection::kIdOffset) : nullptr;
+        // An entry that names no step of the program is no spline source either.
+        if (!f) return 0;
+        if (f->kind == kKindLine)
+            count += f->methodId == kDigitizedPoints ? 1 : 0;
+        else if (f->kind == kKindCloud)
+            ++count;
+        else
+            return 0;
+    }
+    return count;
+}
+
+int ResultWin::ReportColumnX(int column, int pageWidth, int reportKind) {
+    const int variant = reportKind == kConciseReport ? 3 : 2;
+    return int(std::floor(pageWidth * kColumnFraction[column][variant]));
+}
+
+COLORREF ResultWin::StatusColor(int status) {
+    switch (status) {
+    case 1: return RGB(192, 0, 0);
+    case 2: return RGB(0, 0, 192);
+    case 3: return RGB(0, 150, 0);
+    default: return RGB(0, 0, 0);
+    }
+}
+
+void ResultWin::DrawTextCell(CDC* dc, const CString& text, int column, double y, bool clip, int status, int fontMode,
+                             int pageWidth, int reportKind) {
+    if (!dc || column < 0 || column > 5) return;
+    CFont& font = m_reportFonts[fontMode == 1 ? 0 : fontMode == 2 ? 3 : 2];
+    CFont* oldFont = font.IsCreated() ? dc->SelectObject(&font) : nullptr;
+    const COLORREF oldColor = dc->SetTextColor(StatusColor(status));
+    POINT at{ReportColumnX(column, pageWidth, reportKind), LONG(std::lround(y))};
+    dc->LPtoDP(&at);
+    const CPoint oldOrigin = dc->SetViewportOrg(at.x, at.y);
+    const CSize size = dc->GetTextExtent(text);
+    RECT rect{0, 0, size.cx, size.cy};
+    dc->DrawText(text, &rect, DT_SINGLELINE | DT_NOPREFIX | (clip ? 0 : DT_NOCLIP));
+    dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
+    dc->SetTextColor(oldColor);
+    if (oldFont) dc->SelectObject(oldFont);
+}

@@ -1,0 +1,205 @@
+// The results window: the text list of the open part program in the main window. Every feature and
+// program step is built line by line in a row of 13 cells by the row writer of its kind, with values
+// aligned on their decimal point and tolerance status told by text, and committed through the report
+// filters; the characteristics are counted in the main window for the inspection tracker.
+#pragma once
+#include <vector>
+#include "framework/core/cstring.h"
+#include "framework/gui/controls.h"
+#include "framework/gui/gdiobjects.h"
+
+class Bitflags;
+class CDC;
+class CResultHost;
+class ent_tp;
+
+class ResultWin : public CListBox {
+    DECLARE_DYNAMIC(ResultWin)
+public:
+    static constexpr int kCellCount = 13;
+    static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
+    static constexpr int kHorizontalExtent = 1600;
+    static constexpr int kConciseReport = 606;
+    // Report columns as fractions of the page width, by column and layout variant.
+    static constexpr double kColumnFraction[6][4] = {
+        {0.28, 0.32, 0.30, 0.30}, {0.39, 0.45, 0.42, 0.37}, {0.55, 0.57, 0.56, 0.56},
+        {0.66, 0.69, 0.67, 0.64}, {0.82, 0.81, 0.81, 0.81}, {0.93, 0.93, 0.93, 0.91},
+    };
+
+    ResultWin() = default;
+    ~ResultWin() override = default;
+
+    void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
+    CResultHost* GetMainWnd() const { return m_pMainWnd; }
+    // The list font, the report fonts, pens and brushes, the report summary switch and the tag symbols;
+    // once, right after the window is created.
+    void CreateFonts();
+
+    // Empties the list and lists the open program again; every caller passes noHistory 1.
+    void FillList(bool onlyIfVisible, int noHistory, bool replayCad);
+    // A refill is running: the steps output now are its records.
+    bool IsFilling() const { return m_bFilling; }
+    // A refill that keeps the top line, then the recovery copy and, when asked, the graphics redrawn.
+    void Refresh(bool redrawGraphics);
+    // The feature's first line becomes the top line; nothing for 0 or a number without lines.
+    void ScrollListToFeature(int featureNumber);
+    // Digitised lines and point clouds among the graphics selection; 0 as soon as it holds anything else.
+    int CountSplineSources() const;
+    // One report text at a column of the page, coloured by status: 1 out of tolerance, 2 blue, 3 green.
+    void DrawTextCell(CDC* dc, const CString& text, int column, double y, bool clip, int status, int fontMode,
+                      int pageWidth, int reportKind);
+    static int ReportColumnX(int column, int pageWidth, int reportKind);
+    static COLORREF StatusColor(int status);
+
+    // The row writer of a feature kind under the report filters; null when the kind lists nothing of its
+    // own (program and stylus steps have their own tables).
+    using RowWriter = void (ResultWin::*)(const ent_tp&);
+    static RowWriter KindRowWriter(const ent_tp& feature);
+    // The rows of one step: number cell, then the deleted row, or the row writer of its kind followed by
+    // the hit and motion lines the "Showcode" settings ask for. False for a deleted step.
+    bool OutputStep(const ent_tp& feature, bool replay);
+
+    // The row engine.
+    void ResetRowCells();
+    // The current cell made exactly column characters long; a negative column counts as 0.
+    void PadCell(short column);
+    // Appends the text so that its decimal point (or degree sign) lands width characters on.
+    void AppendAligned(const CString& text, short width);
+    void CommitRow(bool suppress, int featureNumber);
+    void AddSeparatorLine(bool suppress);
+    // Appends the pending line (resultScratchText) with the item value; nothing when suppressed.
+    void AddLine(bool suppress, int itemValue);
+    void AddStepRowHeader(const ent_tp& feature);
+    // mode 0: the description with label, recall and references; any other mode adds the point count.
+    void AddFeatureHeader(const ent_tp& feature, BYTE mode);
+    void AppendMaterialCondition(const ent_tp& feature, short cell);
+    void AddTextLine(const CString& text);
+    void AddLabelLine(UINT idA, UINT idB);
+
+    // The characteristic writers. Lengths come in display units, rows (nominal, plus, minus, active,
+    // fifth value) in inches; units is the feature's flag word.
+    void AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
+                              const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
+                              bool noToleranceColumns, const ent_tp& feature);
+    void WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id, double value, const double* row, bool angle,
+                                  const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
+                                  bool noToleranceColumns, const CString& marker, int precision);
+    // A form or orientation value: the row's nominal holds the tolerance, which the value must not exceed.
+    void AddFormRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
+                    const Bitflags& units, bool spcTagged, bool printTagged, bool offset, const ent_tp& feature);
+    // Modes: 1 a true position against its tolerance, 2 the position angle, 3 a length, 4 an angle.
+    void AddPositionRow(UINT labelId, int precision, double value, double second, double active, int mode,
+                        const Bitflags& units, bool spcTagged, bool printTagged, const CString& marker);
+    void AddTruePositionRow(UINT labelId, double value, double tolerance, double active, int mode,
+                            const Bitflags& units, bool spcTagged, bool printTagged, const ent_tp& feature);
+    void AddPlainValue(UINT labelId, double value, bool angle, const Bitflags& units, short cell, bool noInchMark,
+                       int precision);
+    // value is the radius in inches.
+    void AddSizeRow(bool plain, char sizeMode, double value, double* row, const Bitflags& units, bool spcTagged,
+                    bool printTagged, bool offset, const ent_tp& feature);
+    void AddTaperRow(bool spcTagged, bool printTagged, const ent_tp& feature);
+
+    // Row writers of the feature kinds.
+    void AddCircleRows(const ent_tp& feature);
+    void AddPlaneRows(const ent_tp& feature);
+    void AddSphereRows(const ent_tp& feature);
+    void AddPointRows(const ent_tp& feature);
+    void AddLineRows(const ent_tp& feature);
+    void AddCylinderRows(const ent_tp& feature);
+    void AddConeRows(const ent_tp& feature);
+    void AddAngleRows(const ent_tp& feature);
+    void AddDistanceRows(const ent_tp& feature);
+    void AddBallBarRows(const ent_tp& feature);
+    void AddIntersectRows(const ent_tp& feature);
+    void AddSlotRows(const ent_tp& feature);
+    void AddOvalSlotRows(const ent_tp& feature);
+
+    // Rows of program steps.
+    void AddTextRow(UINT stringId, const CString& text);
+    void AddStepLabel(const CString& text, UINT stringId, bool tagged);
+    void AddDeletedRow();
+    void AddStepRow(const ent_tp& feature);
+    void AddStepTitleRow(const ent_tp& feature);
+    void AddStylusRow(const ent_tp& feature, bool replay);
+    void AddTranslateRow(const ent_tp& feature);
+    void AddRotateRow(const ent_tp& feature);
+    void AddRequalifyRow(const ent_tp& feature);
+    void AddFormStepRow(const ent_tp& feature);
+    void AddValueStepRow(const ent_tp& feature);
+    void AddOrientationStepRow(const ent_tp& feature);
+    void AddZoneValueRow(const ent_tp& feature);
+    void AddSetOutputRow(const ent_tp& feature);
+    void AddWaitInputRow(const ent_tp& feature);
+    void AddTextStepRow(short stepCode, const CString& text, bool tagged);
+    void AddHitRows(const ent_tp& feature);
+    void AddMotionRows(const ent_tp* feature);
+
+    // The row being built, for the writers of other files and the tests.
+    const CString& GetCell(int i) const { return m_cells[i]; }
+    int GetCurrentCell() const { return m_currentCell; }
+    bool IsShown(int i) const { return m_show[i]; }
+    bool IsTagged(int i) const { return m_tagged[i]; }
+    bool IsSpcTagged(int i) const { return m_spcTagged[i]; }
+
+    // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
+    std::vector<int> m_selectedForPrint;
+    // Features with at least one listed out-of-tolerance line.
+    std::vector<int> m_ootNumbers;
+    bool m_bPrintSelectedOnly = false;
+    bool m_bOotLineListed = false;
+    bool m_bReportSummary = true;
+    CString m_peSymbol = "\u2022";
+    CString m_spcSymbol = "\u00A7";
+
+    CFont m_listFont;
+    // Bold italic, small italic (unit texts), rows, small rows, title.
+    CFont m_reportFonts[5];
+    CPen m_pens[3];
+    CBrush m_brushes[2];
+
+private:
+    // The row writer of the step's kind and step code.
+    void WriteKindRows(const ent_tp& feature, bool replay);
+    void WriteProgramStepRows(const ent_tp& feature);
+    // Re-applies the record's CAD-model operation; false when the refill has to stop.
+    bool ReplayCad(ent_tp& record);
+    // The title line, and for a feature without an origin its stored size and the commit; false then.
+    bool StartShapeBlock(const ent_tp& feature, bool withSize, char sizeMode, double radius);
+    // The actual value at column 16; "EXCEEDS LIMIT" instead (and false) for a length beyond "Max Limit".
+    bool WriteActual(double value, bool angle, const Bitflags& units, const CString& text);
+    // A hit or motion line: the label with "=" in column 15, then X, Y, Z with five decimals.
+    void AppendPositionColumns(const CString& label, const double position[3]);
+    // The label of a characteristic with its tag marks, "=" in column 15.
+    void WriteLabel(UINT labelId, UINT label2Id, bool spcTagged, bool printTagged, bool offset, bool clearCellZero);
+    // " " + SPC symbol and the PE symbol of a position or taper line, marking this cell and cell 0.
+    CString TagPrefix(bool spcTagged, bool printTagged);
+    // Starts the next cell of the row: emptied, shown unless the out-of-tolerance filter is on.
+    void NextCell();
+    void MarkOutOfTolerance();
+    // Switches redrawing off for a refill, or back on, scrolled to its last line.
+    void BeginFill();
+    void EndFill();
+    // Scrolling waits until the lines being added are all there; false when it waited already.
+    bool DeferScrolling();
+    void ScrollToDeferredTop();
+    // Fills the banner rows when the out-of-tolerance filter found nothing to list.
+    void AddNoOutOfToleranceBanner();
+    bool IsListed(int cell) const;
+    void Append(const CString& text) { m_cells[m_currentCell] += text; }
+
+    CResultHost* m_pMainWnd = nullptr;
+    CString m_cells[kCellCount];
+    bool m_show[kCellCount] = {};
+    bool m_tagged[kCellCount] = {};
+    bool m_spcTagged[kCellCount] = {};
+    int m_currentCell = 0;
+    int m_rowItemValue = 0;
+    int m_lineCounter = 0;  // item values of hit and motion lines, never reset
+    // While a refill runs: the "Showcode" settings it read once.
+    bool m_bFilling = false;
+    bool m_bShowHits = false;
+    bool m_bShowMotion = false;
+    // While a refill or the rows of one step are added: the top line to scroll to when they are done.
+    bool m_bScrollDeferred = false;
+    int m_deferredTopIndex = -1;
+};

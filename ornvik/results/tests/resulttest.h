@@ -1,0 +1,89 @@
+// The results window on a small frame, owned by a main-window stand-in that holds the program, records
+// what it is asked and hands every step to the window as the main window does; feature builders.
+#pragma once
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+#include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/wnd.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/results/cadreplay.h"
+#include "ornvik/results/resulthost.h"
+#include "ornvik/results/resultwin.h"
+
+inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << static_cast<const std::string&>(text) << '"'; }
+
+// Every CAD operation of a replay as one line of text.
+class CRecordingCadReplay : public CCadReplay {
+public:
+    void TranslateCadOrigin(const double v[3]) override { Record(FormatString("origin %g %g %g", v[0], v[1], v[2])); }
+    void RotateCadSystem(int axis, double angle) override { Record(FormatString("rotate %d %g", axis, angle)); }
+    void SetCadAlignmentRecord(ent_tp& record) override { Record(FormatString("alignment %d", record.featureNumber)); }
+    void RerunCadAlignment(int command) override { Record(FormatString("align %d", command)); }
+    void SetOriginFromCadPick(double name, double variant) override { Record(FormatString("pick %g %g", name, variant)); }
+    int SewCadModel(CString& fileName) override {
+        Record("sew " + fileName);
+        if (sewStatus == kSewnFromElsewhere) fileName = relocatedName;
+        return sewStatus;
+    }
+    void AdoptCadModel(ent_tp& step) override { Record(FormatString("adopt %d", step.featureNumber)); }
+    void CompleteCadSystem() override { Record("complete"); }
+    void RotateCadModel(int stepCode) override { Record(FormatString("model %d", stepCode)); }
+
+    std::vector<CString> calls;
+    int sewStatus = kSewn;
+    CString relocatedName;
+
+private:
+    void Record(const CString& line) { calls.push_back(line); }
+};
+
+class CFakeResultHost : public CResultHost {
+public:
+    CFeatureHost& GetFeatureHost() override { return program; }
+    void OutputFeature(ent_tp* feature, int, bool replay) override {
+        if (window && feature) window->OutputStep(*feature, replay);
+    }
+    void SaveRecoveryFile() override { ++recoverySaves; }
+    void OnStopAutoRun() override { ++runStops; }
+    const CGraphicSelection& GetGraphicSelection() const override { return selection; }
+    CCadReplay& GetCadReplay() override { return cad; }
+
+    CFeatureHostStandIn program;
+    ResultWin* window = nullptr;
+    CGraphicSelection selection;
+    CRecordingCadReplay cad;
+    int recoverySaves = 0;
+    int runStops = 0;
+};
+
+class ResultWinTest : public GuiTest {
+protected:
+    static constexpr DWORD kListStyle = 0x50300909;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The list as the operator sees it, and its item values.
+    std::vector<CString> Lines() const;
+    std::vector<int> Items() const;
+    // The row being built, cells 0 to the current one.
+    std::vector<CString> Cells() const;
+    // The program of the host, created empty.
+    MainObject& Program();
+    // Appends the step to the program (which owns it) and returns it.
+    ent_tp* Add(ent_tp* step);
+
+    CWnd m_frame;
+    ResultWin m_win;
+    CFakeResultHost m_host;
+};
+
+// Builders: lengths in inches, in the machine coordinate system; numbered and with a unique id.
+ent_tp* MakeCircle(int number, double x, double y, double z, double radius, char plane = '2', char sizeMode = '2');
+ent_tp* MakePlane(int number, const double point[3], const double normal[3], char axisCode);
+ent_tp* MakeSphere(int number, double x, double y, double z, double radius);
+ent_tp* MakeStep(int number, int stepCode, const CString& description = CString());
