@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include "fit.h"
 #include "fitsolver.h"
@@ -6,13 +7,10 @@
 
 int FitCone(const HitView& hits, double& angle, double* apex, double* axisDirection, double* end1, double* end2,
             double& length, double& form) {
-    FitMatrix x;
-    double centroid[3];
-    if (int loaded = FitLoadHits(hits, 7, x, centroid); loaded != 1) return loaded;
-    const int m = x.GetRows();
+    FitScaledHits x;
+    FitMatrix ends;
     FitVector params;
-    if (!FitConeStart(x, centroid, params)) return -1;
-    if (FitWithStarts(kFitKindCone, x, params, FitStartFromSections(x, params.Data())) != 0) return -1;
+    if (int solved = FitShape(kFitKindCone, hits, x, ends, params); solved != 1) return solved;
 
     double a[3], top[3];
     VecNormalize(a, params.Data(), 3);
@@ -20,27 +18,33 @@ int FitCone(const HitView& hits, double& angle, double* apex, double* axisDirect
     // A slope of exactly 0 is a cylinder: there is no apex to report.
     if (k == 0.0) return -1;
     VecLinComb(top, 1.0, params.Data() + 3, -params[7] / k, a, 3);
+    // As for the cylinder, the axis points from the first section towards the last.
+    if (FitReverseAxis(ends, params.Data() + 3, a)) {
+        VecScale(a, -1.0, a, 3);
+        k = -k;
+    }
     double cosHalf = 1.0 / std::sqrt(k * k + 1.0);
     double sinHalf = std::fabs(k) * cosHalf;
 
-    const double* p = x.Data();
-    double dmin = 0.0, dmax = 0.0, smin = 0.0, smax = 0.0;
-    for (int i = 0; i < m; ++i) {
-        double w[3];
-        VecSub(w, p + 3 * i, top, 3);
-        double s = VecDot(a, w, 3);
-        double deviation = (VecNorm(w, 3) * cosHalf - std::fabs(s)) / sinHalf;
-        if (i == 0 || deviation < dmin) dmin = deviation;
-        if (i == 0 || deviation > dmax) dmax = deviation;
-        if (i == 0 || s < smin) smin = s;
-        if (i == 0 || s > smax) smax = s;
+    // The deviations (M cos - |s|) / sin, from the extremes of M cos - |s|.
+    double dmin = INFINITY, dmax = -INFINITY, smin = INFINITY, smax = -INFINITY;
+    for (int i = 0; i < x.GetRows(); ++i) {
+        double h[3];
+        x.Row(i, h);
+        const double w[3] = {h[0] - top[0], h[1] - top[1], h[2] - top[2]};
+        const double s = a[0] * w[0] + a[1] * w[1] + a[2] * w[2];
+        const double d = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]) * cosHalf - std::fabs(s);
+        dmin = std::min(dmin, d);
+        dmax = std::max(dmax, d);
+        smin = std::min(smin, s);
+        smax = std::max(smax, s);
     }
-    VecAdd(apex, top, centroid, 3);
+    VecLinComb(apex, x.scale, top, 1.0, x.centroid, 3);
     VecCopy(axisDirection, a, 3);
-    VecLinComb(end1, 1.0, apex, smin, a, 3);
-    VecLinComb(end2, 1.0, apex, smax, a, 3);
+    VecLinComb(end1, 1.0, apex, smin * x.scale, a, 3);
+    VecLinComb(end2, 1.0, apex, smax * x.scale, a, 3);
     angle = 2.0 * std::atan(std::fabs(k));
-    form = dmax - dmin;
-    length = smax - smin;
+    form = (dmax - dmin) / sinHalf * x.scale;
+    length = (smax - smin) * x.scale;
     return 1;
 }

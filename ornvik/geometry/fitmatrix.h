@@ -12,7 +12,9 @@ public:
     FitVector(int size, int base);
     FitVector(double x, double y, double z, int base);
     FitVector(const FitVector&) = default;
+    FitVector(FitVector&&) = default;
     FitVector& operator=(const FitVector&) = default;
+    FitVector& operator=(FitVector&&) = default;
     virtual ~FitVector() = default;
 
     int GetSize() const { return int(m_elements.size()); }
@@ -64,7 +66,9 @@ public:
     // n x 3: the X, Y, Z of each hit, unchanged.
     FitMatrix(const HitView& hits, int base);
     FitMatrix(const FitMatrix&) = default;
+    FitMatrix(FitMatrix&&) = default;
     FitMatrix& operator=(const FitMatrix&) = default;
+    FitMatrix& operator=(FitMatrix&&) = default;
     virtual ~FitMatrix() = default;
 
     int GetRows() const { return m_rows; }

@@ -2,24 +2,68 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include "math.h"
 
 namespace {
 constexpr int kMaxIterations = 10001;
-constexpr int kDescentSteps = 4;
+// Sizes of the picks of hits on which the fit chooses its start and then comes closer to the solution.
+constexpr int kSampleSizes[] = {2048, 131072};
+// Damping of the first rejected step, relative to the diagonal of J1^T J1, the damping so small that the
+// step is the Gauss-Newton step again, and the damping at which no step is left to try.
+constexpr double kFirstDamping = 1e-3;
+constexpr double kNoDamping = 1e-7;
+constexpr double kMaxDamping = 1e20;
+// A pivot of the step's system this small against its row is rounding: the system is singular.
+constexpr double kSingularPivot = 1e-13;
 
-double Sigma(const FitSplitJacobian& split, double denominator) {
-    return std::sqrt(split.SumSquares() / denominator);
-}
-
-// v^T M v, which is |J1 v|^2 for M = J1^T J1.
-double Quadratic(const FitMatrix& m, const FitVector& v) { return Dot(v, m * v); }
+double Sigma(double sumSquares, double denominator) { return std::sqrt(sumSquares / denominator); }
 
 bool AllFinite(const FitVector& v) {
     for (int i = 0; i < v.GetSize(); ++i)
         if (!std::isfinite(v.Data()[i])) return false;
     return true;
 }
+
+// The axis of params normalised and its point moved nearest the origin, as every evaluation starts.
+void NormaliseAxis(FitVector& params, double* a, double* p0) {
+    double* p = params.Data();
+    VecNormalize(a, p, 3);
+    VecLinComb(p0, 1.0, p + 3, -VecDot(a, p + 3, 3), a, 3);
+    VecCopy(p, a, 3);
+    VecCopy(p + 3, p0, 3);
+}
+
+// A hit's key for the picks, from its coordinates alone: a mix of the bits of X, Y and Z, below 2^53.
+std::uint64_t PickKey(const double* x) {
+    std::uint64_t bits[3];
+    std::memcpy(bits, x, sizeof bits);
+    std::uint64_t h =
+        bits[0] * 0x9E3779B97F4A7C15ull ^ bits[1] * 0xBF58476D1CE4E5B9ull ^ bits[2] * 0x94D049BB133111EBull;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    return h >> 11;
+}
+
+// The scale of the hits: the power of two nearest the spread of the centred rows.
+void SetScale(FitScaledHits& all, const double* centred, int rows) {
+    double spread = 0.0;
+    for (int i = 0; i < 3 * rows; ++i) spread += centred[i] * centred[i];
+    spread = rows > 0 ? std::sqrt(spread / rows) : 0.0;
+    int exponent = 0;
+    if (spread > 0.0 && std::isfinite(spread)) std::frexp(spread, &exponent);
+    all.scale = std::ldexp(1.0, exponent);
+    all.inverse = std::ldexp(1.0, -exponent);
+}
+
+// The rows of a matrix as the passes read them.
+struct MatrixRows {
+    const FitMatrix& m;
+    int GetRows() const { return m.GetRows(); }
+    void Row(int i, double* x) const { VecCopy(x, m.Data() + 3L * i, 3); }
+};
 
 typedef double Pair __attribute__((vector_size(16)));
 constexpr int kBlockRows = 256;
@@ -47,36 +91,204 @@ void SumBlock(const double (*rows)[W], int count, double (*sums)[W]) {
     }
 }
 
-// One pass over the hits. Each block of Jacobian rows carries its residuals as column N, so the sums of
-// [J1 | r1] give J1^T J1, J1^T r1 and |r1|^2 at once.
-template <int N>
-void SumHitRows(const FitMatrix& hits, const double* a, const double* p0, double radius, double slope,
-                FitSplitJacobian& split) {
-    constexpr int W = (N + 2) / 2 * 2;
+// One pass over the hits. With n = (y1, y2) / rho the unit direction from the axis to a hit, its row of
+// [J1 | r1] is a fixed linear map of eight numbers of the hit, v = (g n1, g n2, n1, n2, q, 1, .., r): for the
+// cylinder g = t, q = t^2 / rho; for the cone g = t + k rho, q = t (t / rho + k) and t itself. The pass sums
+// v v^T; the sums of the rows follow from them.
+template <bool Cone, class Rows>
+void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double slope, FitSplitJacobian& split) {
+    constexpr int W = 8;
+    constexpr int n = Cone ? 8 : 7;
     alignas(16) double block[kBlockRows][W] = {};
     double sums[W][W] = {};
     const int m = hits.GetRows();
-    const double* x = hits.Data();
     for (int first = 0; first < m; first += kBlockRows) {
         const int count = std::min(kBlockRows, m - first);
-        for (int r = 0; r < count; ++r, x += 3) {
-            double d[3] = {x[0] - p0[0], x[1] - p0[1], x[2] - p0[2]};
-            double t = a[0] * d[0] + a[1] * d[1] + a[2] * d[2];
-            double rho = FitAxisDistance(x, p0, a);
-            double inverse = 1.0 / rho;
-            double f = t * inverse + slope;
-            double* row = block[r];
-            for (int c = 0; c < 3; ++c) {
-                row[c] = -f * d[c];
-                row[3 + c] = -d[c] * inverse + f * a[c];
+        for (int r = 0; r < count; ++r) {
+            double x[3], y1, y2, t;
+            hits.Row(first + r, x);
+            f.Local(x, y1, y2, t);
+            const double rho = std::sqrt(y1 * y1 + y2 * y2);
+            const double inverse = 1.0 / rho;
+            const double n1 = y1 * inverse, n2 = y2 * inverse;
+            double* v = block[r];
+            const double g = Cone ? t + slope * rho : t;
+            v[0] = g * n1;
+            v[1] = g * n2;
+            v[2] = n1;
+            v[3] = n2;
+            v[4] = t * (t * inverse + slope);
+            v[5] = 1.0;
+            if constexpr (Cone) {
+                v[6] = t;
+                v[7] = rho - radius - slope * t;
+            } else {
+                v[6] = rho - radius;
             }
-            row[6] = -1.0;
-            if constexpr (N == 8) row[7] = -t;
-            row[N] = rho - radius - t * slope;
         }
         SumBlock<W>(block, count, sums);
     }
-    split.SetHitSums(&sums[0][0], W);
+    // Row i of [J1 | r1] is map[i] . v.
+    double map[n + 1][W] = {};
+    for (int c = 0; c < 3; ++c) {
+        map[c][0] = -f.e1[c];
+        map[c][1] = -f.e2[c];
+        map[c][4] = -f.a[c];
+        map[3 + c][2] = -f.e1[c];
+        map[3 + c][3] = -f.e2[c];
+        map[3 + c][5] = Cone ? slope * f.a[c] : 0.0;
+    }
+    map[6][5] = -1.0;
+    if constexpr (Cone) map[7][6] = -1.0;
+    map[n][Cone ? 7 : 6] = 1.0;
+    double mapped[n + 1][W] = {}, rows[n + 1][n + 1];
+    for (int i = 0; i <= n; ++i)
+        for (int b = 0; b < W; ++b)
+            for (int c = 0; c < W; ++c) mapped[i][b] += map[i][c] * sums[std::min(b, c)][std::max(b, c)];
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            double sum = 0.0;
+            for (int b = 0; b < W; ++b) sum += mapped[i][b] * map[j][b];
+            rows[i][j] = sum;
+        }
+    split.SetHitSums(&rows[0][0], n + 1);
+}
+
+template <class Rows>
+void Residuals(std::int16_t kind, const Rows& hits, FitVector& params, FitSplitJacobian& split) {
+    assert(kind == kFitKindCylinder || kind == kFitKindCone);
+    const bool cone = kind == kFitKindCone;
+    const int n = cone ? 8 : 7;
+    double a[3], p0[3];
+    NormaliseAxis(params, a, p0);
+    const double* p = params.Data();
+
+    split.Start(n, 2);
+    const FitAxisFrame frame(a, p0);
+    if (cone)
+        SumHitRows<true>(hits, frame, p[6], p[7], split);
+    else
+        SumHitRows<false>(hits, frame, p[6], 0.0, split);
+    double constraint[8] = {};
+    VecCopy(constraint, p0, 3);
+    VecCopy(constraint + 3, a, 3);
+    split.SetConstraintRow(1, constraint, cone ? 0.0 : VecDot(a, p0, 3));
+    VecZero(constraint, 8);
+    VecScale(constraint, 2.0, a, 3);
+    split.SetConstraintRow(2, constraint, cone ? 0.0 : VecDot(a, a, 3) - 1.0);
+}
+
+template <class Rows>
+double SumSquares(std::int16_t kind, const Rows& hits, FitVector& params) {
+    assert(kind == kFitKindCylinder || kind == kFitKindCone);
+    double a[3], p0[3];
+    NormaliseAxis(params, a, p0);
+    const FitAxisFrame frame(a, p0);
+    const double radius = params[7], slope = kind == kFitKindCone ? params[8] : 0.0;
+    const int m = hits.GetRows();
+    double sum[2] = {0.0, 0.0};
+    for (int i = 0; i < m; ++i) {
+        double x[3], y1, y2, t;
+        hits.Row(i, x);
+        frame.Local(x, y1, y2, t);
+        double r = std::sqrt(y1 * y1 + y2 * y2) - radius - t * slope;
+        sum[i & 1] += r * r;
+    }
+    return sum[0] + sum[1];
+}
+
+// The step of the linearised problem: rows 1 ... n of the solution of [[N + damping D, J2^T], [J2, 0]] times
+// (step, multipliers) = -(g, c), with N = J1^T J1 and g = J1^T r1 taken per hit and D the diagonal of N.
+// False when the system is singular to rounding.
+bool ConstrainedStep(const FitSplitJacobian& split, int hits, int n, int k, double damping, FitVector& delta) {
+    FitMatrix kkt(n + k, n + k, 1);
+    FitMatrix normal = split.Normal();
+    normal *= 1.0 / hits;
+    double largest = 0.0;
+    for (int j = 1; j <= n; ++j) largest = std::max(largest, normal.At(j, j));
+    for (int j = 1; j <= n; ++j) normal.At(j, j) += damping * std::max(normal.At(j, j), 1e-12 * largest);
+    kkt.SetBlock(1, n, 1, n, normal);
+    kkt.SetBlock(1, n, n + 1, n + k, split.J2t());
+    kkt.SetBlock(n + 1, n + k, 1, n, split.J2());
+    std::vector<double> rowSize(size_t(n + k) + 1, 0.0);
+    std::vector<int> row(size_t(n + k) + 1);
+    for (int i = 1; i <= n + k; ++i) {
+        row[size_t(i)] = i;
+        for (int j = 1; j <= n + k; ++j) rowSize[size_t(i)] = std::max(rowSize[size_t(i)], std::fabs(kkt.At(i, j)));
+    }
+    FitIndexVector pivots(n + k, 1);
+    double parity;
+    if (kkt.LUDecompose(pivots, parity) != 0) return false;
+    for (int j = 1; j <= n + k; ++j) {
+        std::swap(row[size_t(j)], row[size_t(pivots[j])]);
+        if (!(std::fabs(kkt.At(j, j)) > kSingularPivot * rowSize[size_t(row[size_t(j)])])) return false;
+    }
+    FitVector rhs(n + k, 1);
+    for (int i = 1; i <= n; ++i) rhs[i] = -split.Gradient()[i] / hits;
+    for (int i = 1; i <= k; ++i) rhs[n + i] = -split.C()[i];
+    kkt.LUBackSubstitute(pivots, rhs);
+    delta = rhs.SubVector(1, n);
+    return AllFinite(delta);
+}
+
+// The iteration of FitConstrained: 0 converged, 1 the steps ran out, -1 failed.
+template <class Rows>
+int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, int steps) {
+    const int m = hits.GetRows();
+    const double denominator = m + k - n - 1e-12;
+    auto small = [&params](const FitVector& delta) {
+        return Dot(delta, delta) / (Dot(params, params) + 1e-16) < 1e-12;
+    };
+    FitSplitJacobian split, trial;
+    FitResiduals(kind, hits, params, split);
+    if (!split.Finite()) return -1;
+    double sigma = Sigma(split.SumSquares(), denominator);
+    // The damping and the factor of its next increase (Nielsen's rule: the damping follows how well the
+    // linear model predicted the last step).
+    double damping = 0.0, increase = 2.0;
+    auto reject = [&damping, &increase] {
+        damping = damping == 0.0 ? kFirstDamping : damping * increase;
+        increase *= 2.0;
+        return damping <= kMaxDamping;
+    };
+    for (int iteration = 0; iteration < steps; ++iteration) {
+        FitVector delta;
+        const bool regular = ConstrainedStep(split, m, n, k, 0.0, delta);
+        if (regular && small(delta)) {
+            // Converged. The linear model holds for a step this short, and the Gauss-Newton step lowers it:
+            // the step is taken without another pass over the hits.
+            params += delta;
+            return 0;
+        }
+        if (damping > 0.0 || !regular) {
+            // A singular system means the hits fix some parameter only to second order; damping makes it
+            // definite.
+            if (damping == 0.0) damping = kFirstDamping;
+            if (!ConstrainedStep(split, m, n, k, damping, delta)) {
+                if (!reject()) return -1;
+                continue;
+            }
+        }
+        // The decrease of the sum of squares that the linear model predicts: -(2 g.delta + delta^T N delta).
+        const double predicted = -(2.0 * Dot(split.Gradient(), delta) + Dot(delta, split.Normal() * delta));
+        FitVector next = params + delta;
+        FitResiduals(kind, hits, next, trial);
+        const double s = Sigma(trial.SumSquares(), denominator);
+        if (trial.Finite() && s <= sigma * 1.000000000001) {
+            const double gain = predicted > 0.0 ? (split.SumSquares() - trial.SumSquares()) / predicted : 0.0;
+            params = next;
+            std::swap(split, trial);
+            sigma = s;
+            damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * gain - 1.0, 3));
+            if (damping < kNoDamping) damping = 0.0;
+            increase = 2.0;
+            continue;
+        }
+        // Not even a short step lowers the residuals: a minimum to rounding.
+        if (small(delta)) return 0;
+        if (!reject()) return -1;
+    }
+    return 1;
 }
 }  // namespace
 
@@ -104,6 +316,23 @@ void FitSplitJacobian::SetConstraintRow(int i, const double* row, double residua
     m_c[i] = residual;
 }
 
+bool FitSplitJacobian::Finite() const {
+    const double* n = m_normal.Data();
+    for (int i = 0; i < m_n * m_n; ++i)
+        if (!std::isfinite(n[i])) return false;
+    return std::isfinite(m_sumSquares) && AllFinite(m_gradient);
+}
+
+FitMatrix FitScaledHits::Ends() const {
+    const int m = GetRows();
+    FitMatrix ends(6, 3, 1);
+    for (int i = 0; i < 3; ++i) {
+        Row(i, ends.Data() + 3 * i);
+        Row(m - 3 + i, ends.Data() + 9 + 3 * i);
+    }
+    return ends;
+}
+
 void FitCenterPoints(FitMatrix& hits, double* centroid) {
     const int m = hits.GetRows();
     double* x = hits.Data();
@@ -121,111 +350,107 @@ void FitCenterPoints(FitMatrix& hits, double* centroid) {
     }
 }
 
-int FitLoadHits(const HitView& hits, int minimum, FitMatrix& centred, double* centroid) {
+int FitLoadHits(const HitView& hits, int minimum, FitScaledHits& all, std::vector<FitMatrix>& samples) {
     if (!hits.Exists()) return -1;
-    if (hits.GetCount() < minimum) return -2;
-    centred = FitMatrix(hits, 1);
-    FitCenterPoints(centred, centroid);
-    return 1;
+    const int m = hits.GetCount();
+    if (m < minimum) return -2;
+    all.hits = hits;
+    samples.clear();
+    // A pick is drawn only from more than twice as many hits; the picks are nested.
+    std::vector<std::uint64_t> thresholds;
+    for (int size : kSampleSizes)
+        if (m > 2 * size) thresholds.push_back(std::uint64_t(double(size) / m * 9007199254740992.0));
+    if (thresholds.empty()) {
+        // Few hits: all of them make the one sample.
+        FitMatrix sample(hits, 1);
+        FitCenterPoints(sample, all.centroid);
+        SetScale(all, sample.Data(), m);
+        for (int i = 0; i < 3 * m; ++i) sample.Data()[i] *= all.inverse;
+        samples.push_back(std::move(sample));
+        return 1;
+    }
+    // The picked hits are kept as they are met, while they are at hand.
+    struct Pick {
+        std::uint64_t key;
+        double x[3];
+    };
+    std::vector<Pick> picked;
+    picked.reserve(size_t(double(kSampleSizes[thresholds.size() - 1]) * 1.2) + 64);
+    double sums[2][3] = {};
+    for (int i = 0; i < m; ++i) {
+        const double* h = hits.At(i);
+        for (int c = 0; c < 3; ++c) sums[i & 1][c] += h[c];
+        if (std::uint64_t key = PickKey(h); key < thresholds.back()) picked.push_back({key, {h[0], h[1], h[2]}});
+    }
+    for (int c = 0; c < 3; ++c) all.centroid[c] = (sums[0][c] + sums[1][c]) / m;
+    for (Pick& pick : picked)
+        for (int c = 0; c < 3; ++c) pick.x[c] -= all.centroid[c];
+    // The spread of the picks is as good a size as that of all the hits.
+    std::vector<double> first;
+    for (const Pick& pick : picked)
+        if (pick.key < thresholds.front()) first.insert(first.end(), pick.x, pick.x + 3);
+    SetScale(all, first.data(), int(first.size() / 3));
+    for (std::uint64_t threshold : thresholds) {
+        int count = 0;
+        for (const Pick& pick : picked) count += pick.key < threshold;
+        if (count < minimum) continue;
+        FitMatrix sample(count, 3, 1);
+        double* row = sample.Data();
+        for (const Pick& pick : picked)
+            if (pick.key < threshold) {
+                for (int c = 0; c < 3; ++c) row[c] = pick.x[c] * all.inverse;
+                row += 3;
+            }
+        samples.push_back(std::move(sample));
+    }
+    return samples.empty() ? -1 : 1;
 }
 
 void FitResiduals(std::int16_t kind, const FitMatrix& hits, FitVector& params, FitSplitJacobian& split) {
-    assert(kind == kFitKindCylinder || kind == kFitKindCone);
-    const bool cone = kind == kFitKindCone;
-    const int n = cone ? 8 : 7;
-    double* p = params.Data();
-    double a[3], p0[3];
-    VecNormalize(a, p, 3);
-    VecLinComb(p0, 1.0, p + 3, -VecDot(a, p + 3, 3), a, 3);
-    VecCopy(p, a, 3);
-    VecCopy(p + 3, p0, 3);
-
-    split.Start(n, 2);
-    if (cone)
-        SumHitRows<8>(hits, a, p0, p[6], p[7], split);
-    else
-        SumHitRows<7>(hits, a, p0, p[6], 0.0, split);
-    double constraint[8] = {};
-    VecCopy(constraint, p0, 3);
-    VecCopy(constraint + 3, a, 3);
-    split.SetConstraintRow(1, constraint, cone ? 0.0 : VecDot(a, p0, 3));
-    VecZero(constraint, 8);
-    VecScale(constraint, 2.0, a, 3);
-    split.SetConstraintRow(2, constraint, cone ? 0.0 : VecDot(a, a, 3) - 1.0);
+    Residuals(kind, MatrixRows{hits}, params, split);
 }
 
-void FitDescentStep(const FitSplitJacobian& split, FitVector& params, FitVector& gradient, FitVector& direction) {
-    gradient = split.Gradient();
-    FitVector projected = gradient;
-    const FitMatrix& j2 = split.J2();
-    const FitMatrix& j2t = split.J2t();
-    if (j2.GetRows() > 0) {
-        FitMatrix inverse = (j2 * j2t).Inverse();
-        if (inverse.GetRows() > 0) {
-            FitVector back = j2t * (inverse * split.C());
-            for (int i = 1; i <= params.GetSize() && i <= back.GetSize(); ++i) params[i] -= back[i];
-            projected -= j2t * (inverse * (j2 * gradient));
-        }
-    }
-    direction = projected / -std::max(projected.Norm(), 1e-300);
+void FitResiduals(std::int16_t kind, const FitScaledHits& hits, FitVector& params, FitSplitJacobian& split) {
+    Residuals(kind, hits, params, split);
+}
+
+double FitSumSquares(std::int16_t kind, const FitMatrix& hits, FitVector& params) {
+    return SumSquares(kind, MatrixRows{hits}, params);
+}
+
+double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& params) {
+    return SumSquares(kind, hits, params);
+}
+
+int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps) {
+    return Solve(kind, hits, params, n, k, steps);
 }
 
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k) {
-    const double denominator = hits.GetRows() + k - n - 1e-12;
-    FitSplitJacobian split;
-    FitVector gradient, direction;
-    FitResiduals(kind, hits, params, split);
-    double sigma = Sigma(split, denominator);
-    const double sigma0 = sigma;
-    double lambda = 1.0;
-    double reference = 0.0;
-    for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
-        FitMatrix kkt(n + k, n + k, 1);
-        kkt.SetBlock(1, n, 1, n, split.Normal());
-        kkt.SetBlock(1, n, n + 1, n + k, split.J2t());
-        kkt.SetBlock(n + 1, n + k, 1, n, split.J2());
-        FitMatrix inverse = kkt.Inverse();
-        if (inverse.GetRows() == 0) return -1;
-        FitVector rhs(n + k, 1);
-        rhs.SetRange(1, n, split.Gradient());
-        rhs.SetRange(n + 1, n + k, split.C());
-        FitVector delta = inverse.SubMatrix(1, n, -1, -1) * rhs;
-        delta *= -1.0;
-        // A hit on the axis (a zero distance) leaves nothing to solve with.
-        if (!AllFinite(delta)) return -1;
-        params += delta;
-        double step = Dot(delta, delta);
-        if (reference == 0.0) reference = step;
-        FitResiduals(kind, hits, params, split);
-        double next = Sigma(split, denominator);
-        FitVector last = delta;
-        if (next > sigma * 1.000000000001) {
-            FitVector undo = delta;
-            undo *= lambda;
-            params -= undo;
-            lambda *= 0.1;
-            FitResiduals(kind, hits, params, split);
-            sigma = Sigma(split, denominator);
-            for (int s = 0; s < kDescentSteps; ++s) {
-                FitDescentStep(split, params, gradient, direction);
-                double alpha = -Dot(direction, gradient) / std::max(Quadratic(split.Normal(), direction), 1e-307);
-                last = direction;
-                last *= alpha;
-                if (!AllFinite(last)) return -1;
-                params += last;
-                FitResiduals(kind, hits, params, split);
-                sigma = Sigma(split, denominator);
-            }
-            if (sigma > sigma0 && lambda < 0.01 && step > reference) return -1;
-        } else {
-            sigma = next;
-        }
-        if (Dot(last, last) / (Dot(params, params) + 1e-16) < 1e-12) return 0;
-    }
-    return -1;
+    return Solve(kind, hits, params, n, k, kMaxIterations) == 0 ? 0 : -1;
+}
+
+int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k) {
+    return Solve(kind, hits, params, n, k, kMaxIterations) == 0 ? 0 : -1;
+}
+
+FitAxisFrame::FitAxisFrame(const double* axis, const double* point) {
+    VecCopy(a, axis, 3);
+    VecCopy(p0, point, 3);
+    FitPlaneBasis(a, e1, e2);
+}
+
+void FitPlaneBasis(const double* a, double* e1, double* e2) {
+    double other[3] = {0.0, 0.0, 0.0};
+    other[VecMinAbsIndex(a, 3)] = 1.0;
+    VecCross(e1, a, other, 3);
+    VecNormalize(e1, e1, 3);
+    VecCross(e2, a, e1, 3);
 }
 
 bool FitSolve2(double a11, double a12, double a22, double b1, double b2, double* x) {
+    // Singular to rounding: the determinant vanishes against the diagonal's product.
+    if (!(std::fabs(a11 * a22 - a12 * a12) > 1e-14 * std::fabs(a11 * a22))) return false;
     FitMatrix system(2, 2, 1);
     system.At(1, 1) = a11;
     system.At(1, 2) = system.At(2, 1) = a12;

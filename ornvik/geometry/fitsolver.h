@@ -1,8 +1,10 @@
 // The constrained non-linear least-squares solver of the cylinder and cone fits: residuals and Jacobian
-// rows chosen by feature kind, the split of the Jacobian, the projected descent step and the iteration.
+// rows chosen by feature kind, the split of the Jacobian and the damped Gauss-Newton iteration, on centred
+// hits scaled to a spread near 1, so that every test of the solver is relative to the size of the hits.
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <vector>
 #include "fitmatrix.h"
 #include "hitview.h"
 
@@ -10,9 +12,9 @@ constexpr std::int16_t kFitKindCylinder = 16;
 constexpr std::int16_t kFitKindCone = 32;
 
 // The Jacobian and residuals of one evaluation, split as the solver uses them: the m hit rows J1 and their
-// residuals r1 enter only through J1^T J1, J1^T r1 and |r1|^2, each summed row by row in order as the
-// products would be; the k constraint rows J2, their transpose and their residuals c are kept whole. A
-// million hits thus need no million-row Jacobian and no transposed copy of one.
+// residuals r1 enter only through J1^T J1, J1^T r1 and |r1|^2, summed over the hits; the k constraint rows
+// J2, their transpose and their residuals c are kept whole. A million hits thus need no million-row
+// Jacobian and no transposed copy of one.
 class FitSplitJacobian {
 public:
     void Start(int n, int k);
@@ -21,6 +23,8 @@ public:
     void SetConstraintRow(int i, const double* row, double residual);
 
     double SumSquares() const { return m_sumSquares; }
+    // False when a hit on the axis (a zero distance) left no finite Jacobian.
+    bool Finite() const;
     const FitMatrix& Normal() const { return m_normal; }       // J1^T J1
     const FitVector& Gradient() const { return m_gradient; }   // J1^T r1
     const FitMatrix& J2() const { return m_j2; }
@@ -34,18 +38,43 @@ private:
     FitVector m_gradient, m_c;
 };
 
+// All the probe hits of a fit, centred on their centroid and divided by scale as they are read, so that the
+// passes over a million hits need no copy of them.
+struct FitScaledHits {
+    HitView hits;
+    double centroid[3] = {0.0, 0.0, 0.0};
+    double scale = 1.0, inverse = 1.0;  // inverse = 1 / scale exactly: the scale is a power of two
+
+    int GetRows() const { return hits.GetCount(); }
+    void Row(int i, double* x) const {
+        const double* h = hits.At(i);
+        for (int c = 0; c < 3; ++c) x[c] = (h[c] - centroid[c]) * inverse;
+    }
+    // The first three and the last three hits, the sections of the two-section starts.
+    FitMatrix Ends() const;
+};
+
 // Moves the m x 3 hits to their centroid, which goes to centroid.
 void FitCenterPoints(FitMatrix& hits, double* centroid);
-// The hits loaded and centred: 1, or -1 without a hit list, -2 with fewer than minimum hits.
-int FitLoadHits(const HitView& hits, int minimum, FitMatrix& centred, double* centroid);
+// The hits loaded for a fit: all of them, centred and divided by a power of two near their spread, and in
+// samples, as a matrix of the same rows, picks of about 2048 and 131072 of them, smallest first, each drawn
+// where there are more than twice as many hits, else all the hits. A hit is picked by its coordinates
+// alone, so the picks do not depend on the order of the hits. 1, or -1 without a hit list, -2 with fewer
+// than minimum hits.
+int FitLoadHits(const HitView& hits, int minimum, FitScaledHits& all, std::vector<FitMatrix>& samples);
 // Normalises the axis in params and moves its point nearest the origin, then hands the m hit rows and the
 // 2 constraint rows of residuals and Jacobian (n = 7 cylinder, 8 cone) to the split.
 void FitResiduals(std::int16_t kind, const FitMatrix& hits, FitVector& params, FitSplitJacobian& split);
-// Moves params back onto the linearised constraints and gives g = J1^T r1 and the unit direction of steepest
-// descent within them.
-void FitDescentStep(const FitSplitJacobian& split, FitVector& params, FitVector& gradient, FitVector& direction);
-// 0 converged, -1 failed.
+void FitResiduals(std::int16_t kind, const FitScaledHits& hits, FitVector& params, FitSplitJacobian& split);
+// The sum of squared residuals of the hits for the parameters (normalised in place), without the Jacobian.
+double FitSumSquares(std::int16_t kind, const FitMatrix& hits, FitVector& params);
+double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& params);
+// Gauss-Newton steps on the linearised constraints, damped (Levenberg-Marquardt) while a step would raise
+// the residuals. 0 converged, -1 failed.
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k);
+int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k);
+// As FitConstrained for at most steps iterations: 1 when they ran out first.
+int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps);
 
 // Distance of x from the axis through p0 along the unit direction a (inline: it runs once per hit).
 inline double FitAxisDistance(const double* x, const double* p0, const double* a) {
@@ -54,8 +83,23 @@ inline double FitAxisDistance(const double* x, const double* p0, const double* a
     double rho2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2] - t * t;
     return std::sqrt(rho2 > 0.0 ? rho2 : 0.0);
 }
-// The symmetric 2 x 2 system [[a11, a12], [a12, a22]] x = b solved with FitMatrix::Inverse; false when a row
-// is all zero.
+// Two unit vectors normal to the unit vector a and to each other.
+void FitPlaneBasis(const double* a, double* e1, double* e2);
+// A hit seen from the axis through p0 along the unit vector a: its coordinates y1, y2 across the axis (along
+// e1, e2) and t along it.
+struct FitAxisFrame {
+    double p0[3], e1[3], e2[3], a[3];
+
+    FitAxisFrame(const double* axis, const double* point);
+    void Local(const double* x, double& y1, double& y2, double& t) const {
+        double d0 = x[0] - p0[0], d1 = x[1] - p0[1], d2 = x[2] - p0[2];
+        y1 = e1[0] * d0 + e1[1] * d1 + e1[2] * d2;
+        y2 = e2[0] * d0 + e2[1] * d1 + e2[2] * d2;
+        t = a[0] * d0 + a[1] * d1 + a[2] * d2;
+    }
+};
+// The symmetric 2 x 2 system [[a11, a12], [a12, a22]] x = b solved with FitMatrix::Inverse; false when it is
+// singular to rounding.
 bool FitSolve2(double a11, double a12, double a22, double b1, double b2, double* x);
-// Centre of the circle through three points; false when two of them coincide.
+// Centre of the circle through three points; false when they lie on a line (or two of them coincide).
 bool FitCircleCentre(const double* p1, const double* p2, const double* p3, double* centre);

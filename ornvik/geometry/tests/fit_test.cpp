@@ -288,20 +288,24 @@ TEST_F(FitTest, ConeStartRule) {
     } cases[] = {{4.0, true}, {6.0, false}, {5.0, false}};
     for (const Case& c : cases) {
         std::vector<double> hits = ConeSections(10.0, c.r2, 3.0, 4);
+        // The fourth hit of the first section lies off the cone: the apex start, from the circles through
+        // the first and the last three hits, does not see it; the regression over all hits does.
+        hits[9] += 0.5;
         FitMatrix x(View(hits), 1);
         double centroid[3];
         FitCenterPoints(x, centroid);
-        double before = centroid[2];
         FitVector params;
-        ASSERT_TRUE(FitConeStart(x, centroid, params));
+        ASSERT_TRUE(FitConeStart(x, x, params));
+        const double k = params[8];
         if (c.fromApex) {
-            // The apex of sections 10 and 4 three apart lies 5 above the first: hits and centroid move to it.
-            EXPECT_NEAR(centroid[2], 4.0 + 5.0, 1e-12);
-            EXPECT_EQ(params[7], 0.0);
-            EXPECT_NEAR(params[8], -2.0, 1e-12);
+            // The apex of sections 10 and 4 three apart lies 5 above the first: the start's radius is 0 there.
+            double apex[3] = {1.0 - centroid[0], -2.0 - centroid[1], 9.0 - centroid[2]}, d[3];
+            EXPECT_NEAR(k, -2.0, 1e-12);
+            EXPECT_NEAR(FitAxisDistance(apex, params.Data() + 3, params.Data()), 0.0, 1e-12);
+            VecSub(d, apex, params.Data() + 3, 3);
+            EXPECT_NEAR(params[7] + k * VecDot(d, params.Data(), 3), 0.0, 1e-12);
         } else {
-            EXPECT_EQ(centroid[2], before);
-            EXPECT_NEAR(params[8], (c.r2 - 10.0) / 3.0, 1e-12);  // the regression of exact sections
+            EXPECT_GT(std::fabs(k - (c.r2 - 10.0) / 3.0), 1e-3);
             EXPECT_GT(params[7], 0.0);
         }
     }
@@ -361,24 +365,5 @@ TEST_F(FitTest, SolverResidualsAndConstraints) {
     exact[3] = 1.0;
     exact[7] = 1.0;
     EXPECT_EQ(FitConstrained(kFitKindCylinder, y, exact, 7, 2), -1);
-}
-
-TEST_F(FitTest, DescentStepStaysOnTheConstraints) {
-    std::vector<double> hits = {1, 0, 0, 0, 1, 1, -1, 0, 2, 0, -1, 3, 0.6, 0.8, 4, -0.8, 0.6, 5};
-    FitMatrix x(View(hits), 1);
-    FitVector params(7, 1);
-    params[2] = 0.1;
-    params[3] = 1.0;
-    params[7] = 1.2;
-    FitSplitJacobian split;
-    FitResiduals(kFitKindCylinder, x, params, split);
-    FitVector gradient, direction;
-    FitDescentStep(split, params, gradient, direction);
-    EXPECT_NEAR(direction.Norm(), 1.0, 1e-15);
-    EXPECT_LT(Dot(direction, gradient), 0.0);
-    // The direction keeps |a| and a . P0 unchanged to first order.
-    FitVector change = split.J2() * direction;
-    EXPECT_NEAR(change[1], 0.0, 1e-12);
-    EXPECT_NEAR(change[2], 0.0, 1e-12);
 }
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(NistTest, ConesAgainstTheReference) {
             double d[3];
             VecSub(d, refPoint, f.apex, 3);
             double h = VecDot(d, f.axis, 3);
-            double rho = std::sqrt(VecDot(d, d, 3) - h * h);
+            double rho = std::sqrt(std::max(VecDot(d, d, 3) - h * h, 0.0));
             double s = rho * std::cos(f.angle / 2) - h * std::sin(f.angle / 2);
             EXPECT_NEAR(-s, set.fit[6], 1e-7 * size) << c.name;
             continue;
