@@ -12,6 +12,7 @@
 class CDataArray;
 class CMeasureSession;
 class CPmacArray;
+struct CProfileModel;
 
 enum FeatureKind : std::int16_t {
     kKindPoint = 1,
@@ -147,6 +148,13 @@ public:
     CObList* GetPointList() const;
     void RemoveHitsBelowZ(double z);
     int IsOutsideSize() const;
+    // The deviation histogram of the hits against the model (profilehistogram.cpp): counts of the cells,
+    // bands (below the lower band, below the lower control limit, above the upper control limit, above the
+    // upper band, left out by the filter), the cell edges in inches and the hits of the smallest and largest
+    // deviation. The points counted; -1 without a model, without a profile band or with a band that is
+    // not wider than nothing.
+    int EvaluateProfileHistogram(const CProfileModel* model, double lowest[3], double highest[3], int cells,
+                                 int* counts, int* bands, double* edges) const;
     void CreateDataArray();
     int GetEvaluationState() const { return 1; }
 

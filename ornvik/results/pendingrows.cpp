@@ -1,18 +1,8 @@
-// The row writers of the kinds whose rows are not built yet: the dispatcher already routes to them by
+// The row writers of the steps whose rows are not built yet: the dispatcher already routes to them by
 // name, and until then these steps list only what the dispatcher writes itself (their number cell is
 // never committed, so nothing).
 #include "resultwin.h"
 
-void ResultWin::AddPointRows(const ent_tp&) {}
-void ResultWin::AddLineRows(const ent_tp&) {}
-void ResultWin::AddCylinderRows(const ent_tp&) {}
-void ResultWin::AddConeRows(const ent_tp&) {}
-void ResultWin::AddAngleRows(const ent_tp&) {}
-void ResultWin::AddDistanceRows(const ent_tp&) {}
-void ResultWin::AddBallBarRows(const ent_tp&) {}
-void ResultWin::AddIntersectRows(const ent_tp&) {}
-void ResultWin::AddSlotRows(const ent_tp&) {}
-void ResultWin::AddOvalSlotRows(const ent_tp&) {}
 void ResultWin::AddStepRow(const ent_tp&) {}
 void ResultWin::AddStepTitleRow(const ent_tp&) {}
 void ResultWin::AddStylusRow(const ent_tp&, bool) {}

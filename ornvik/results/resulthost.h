@@ -5,6 +5,7 @@
 class CCadReplay;
 class CFeatureHost;
 class CGraphicSelection;
+struct CProfileModel;
 class ent_tp;
 
 // The characteristics of the last listing, for the inspection tracker: zone A is the total less the
@@ -29,6 +30,9 @@ public:
     virtual void OnStopAutoRun() = 0;
     virtual const CGraphicSelection& GetGraphicSelection() const = 0;
     virtual CCadReplay& GetCadReplay() = 0;
+    // The loaded CAD model the deviations of digitised points are measured against; none until a model
+    // is loaded.
+    virtual const CProfileModel* GetProfileModel() const { return nullptr; }
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

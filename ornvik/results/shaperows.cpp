@@ -3,50 +3,13 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "resultwin.h"
+#include "rowblock.h"
+
+using namespace rows;
 
 namespace {
-constexpr UINT IDS_X = 1039;  // Y and Z follow
-constexpr UINT IDS_ANGLE = 1093, IDS_PIERCE_POINT = 1096, IDS_ATTITUDE = 1216, IDS_EXCEEDS_LIMIT = 1157;
-constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POS_ANGLE = 1392;
-constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
-constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
-constexpr UINT IDS_TRUE_POSITION = 615;
-constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16;
 constexpr int kRowPositionZone = 9, kRowPositionTolerance = 10;
-constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
-constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
 constexpr double kPiercePointLimit = 10000.0;  // inches
-
-// The tag bit of an output slot: X 0, Y 1, Z 2, the projection angles 5, 6, 7.
-int TagBitOfSlot(int slot) { return slot >= 4 && slot <= 6 ? slot + 1 : slot; }
-
-// The feature's tolerance table and its tag words, read once per block.
-struct Block {
-    explicit Block(const ent_tp& f) : feature(f) { f.GetToleranceTable(table); }
-    double* Row(int n) { return table + n * kTolTableColumns; }
-    double Active(int n) const { return table[n * kTolTableColumns + 3]; }
-    double Nominal(int n) const { return table[n * kTolTableColumns]; }
-    double Output(int slot) const { return feature.GetOutputValue(slot, true, false); }
-    bool Spc(int bit) const { return feature.spcFlags.TestBits(DWORD(1) << bit); }
-    bool Print(int bit) const { return feature.printFlags.TestBits(DWORD(1) << bit); }
-    bool Offset(int bit) const { return feature.offsetFlags.TestBits(DWORD(1) << bit); }
-
-    const ent_tp& feature;
-    double table[kTolTableSize];
-};
-
-bool IsListedKind(const ent_tp& f, DWORD kindBit) {
-    const ReportFlags& filter = systemState.reportFilter;
-    return (f.method == 'F' && filter.TestBits(ReportFlags::FitFeatures)) || filter.TestBits(kindBit);
-}
-
-bool NoOrigin() { return systemState.generalFlags.TestBits(Bitflags::PcsStatus); }
-
-bool IsOneOf(char c, const char* set) {
-    for (; *set; ++set)
-        if (c == *set) return true;
-    return false;
-}
 
 // The in-plane axes of a working plane, in listing order; three for a 3-D plane.
 int PlaneAxes(char plane, int axes[3]) {
