@@ -1,4 +1,5 @@
 #include "resulttest.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -125,4 +126,31 @@ ent_tp* MakeStep(int number, int stepCode, const CString& description) {
     f->block.step.stepCode = std::int16_t(stepCode);
     f->description = description;
     return f;
+}
+
+ent_tp* MakeFeature(int number, int kind, char plane, double x, double y, double z) {
+    ent_tp* f = Numbered(new ent_tp, number);
+    f->kind = std::int16_t(kind);
+    f->plane = plane;
+    f->location[0] = x, f->location[1] = y, f->location[2] = z;
+    return f;
+}
+
+void AddHit(ent_tp& feature, double x, double y, double z) {
+    if (!feature.hits) feature.hits = new CObList;
+    auto* hit = new hit_tp;
+    hit->point[0] = x, hit->point[1] = y, hit->point[2] = z;
+    hit->stylusId = 0;
+    feature.hits->AddTail(hit);
+}
+
+std::vector<CString> Labels(const std::vector<CString>& lines) {
+    std::vector<CString> labels;
+    for (CString line : lines) {
+        const size_t equals = line.find('=');
+        if (equals != CString::npos) line = line.substr(0, equals);
+        line.Trim();
+        labels.push_back(line);
+    }
+    return labels;
 }

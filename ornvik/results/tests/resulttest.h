@@ -2,6 +2,7 @@
 // what it is asked and hands every step to the window as the main window does; feature builders.
 #pragma once
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
@@ -82,8 +83,28 @@ protected:
     CFakeResultHost m_host;
 };
 
+// One step at a time, output as the dispatcher outputs it.
+class RowsTest : public ResultWinTest {
+protected:
+    // The lines the step added; the step is kept until the next one.
+    std::vector<CString> Output(ent_tp* step) {
+        m_step.reset(step);
+        m_win.ResetContent();
+        m_win.OutputStep(*step, false);
+        return Lines();
+    }
+    std::unique_ptr<ent_tp> m_step;
+};
+
+// The label of each line up to its "=" (the whole line when it has none), leading blanks removed.
+std::vector<CString> Labels(const std::vector<CString>& lines);
+
 // Builders: lengths in inches, in the machine coordinate system; numbered and with a unique id.
 ent_tp* MakeCircle(int number, double x, double y, double z, double radius, char plane = '2', char sizeMode = '2');
 ent_tp* MakePlane(int number, const double point[3], const double normal[3], char axisCode);
 ent_tp* MakeSphere(int number, double x, double y, double z, double radius);
 ent_tp* MakeStep(int number, int stepCode, const CString& description = CString());
+// A feature of the kind at the location, reported by coordinates.
+ent_tp* MakeFeature(int number, int kind, char plane, double x = 0.0, double y = 0.0, double z = 0.0);
+// A hit of stylus 0 appended to the feature.
+void AddHit(ent_tp& feature, double x, double y, double z);

@@ -1,36 +1,9 @@
 // The blocks of circles, planes and spheres, and the rows the output of a single step chooses.
-#include <memory>
 #include "framework/core/stringtable.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
-
-namespace {
-// The label of each line up to its "=" (the whole line when it has none), leading blanks removed.
-std::vector<CString> Labels(const std::vector<CString>& lines) {
-    std::vector<CString> labels;
-    for (CString line : lines) {
-        const size_t equals = line.find('=');
-        if (equals != CString::npos) line = line.substr(0, equals);
-        line.Trim();
-        labels.push_back(line);
-    }
-    return labels;
-}
-}  // namespace
-
-class RowsTest : public ResultWinTest {
-protected:
-    // The step output as the dispatcher outputs it; the lines it added.
-    std::vector<CString> Output(ent_tp* step) {
-        m_step.reset(step);
-        m_win.ResetContent();
-        m_win.OutputStep(*step, false);
-        return Lines();
-    }
-    std::unique_ptr<ent_tp> m_step;
-};
 
 TEST_F(RowsTest, ANoOriginFeatureShowsItsTitleAndForCirclesAndSpheresItsStoredSize) {
     ent_tp* circle = MakeCircle(3, 1.0, 2.0, 0.0, 0.25);
