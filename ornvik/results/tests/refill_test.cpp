@@ -1,6 +1,8 @@
 // The refill of the whole list: header items, the records in order, the counters, the filters' banner,
 // the unique-id counter, the CAD replay of a newly opened program, and the output of single steps.
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include "framework/core/paths.h"
@@ -12,6 +14,7 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
+#include "ornvik/model/kindblock.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
 
@@ -266,3 +269,84 @@ TEST_F(RefillTest, OnlyDigitisedLinesAndPointCloudsAreSplineSources) {
 }
 
 
+
+namespace {
+ent_tp* Coordinates(ent_tp* f, DWORD flags = Bitflags::Bilateral) {
+    f->flags.SetWord(flags);
+    return f;
+}
+
+// One program with a block of each of the kinds the point, measure, slot, line, cylinder and cone
+// writers list, in their main variants; inch, without tolerances.
+void AddKindsProgram(const std::function<ent_tp*(ent_tp*)>& add) {
+    add(Coordinates(MakeFeature(1, kKindPoint, 'A', 1.0, 2.0, 0.0)));
+    add(Coordinates(MakeFeature(2, kKindPoint, '1', 0.0, 2.5, 0.0), Bitflags::MMC));
+    add(Coordinates(MakeFeature(3, kKindPoint, 'A', 3.0, 4.0, 0.0), Bitflags::Bilateral | Bitflags::Polar));
+    add(Coordinates(MakeFeature(4, kKindDistance, 'C', 1.0, 2.0, 3.0)));
+    ent_tp* average = add(Coordinates(MakeFeature(5, kKindDistance, '5')));
+    average->method = 'd';
+    average->methodId = 2461;
+    average->block.distance.delta[0] = 0.5, average->block.distance.delta[1] = 0.4;
+    average->block.distance.delta[2] = 0.6;
+    add(Coordinates(MakeFeature(6, kKindAngle, 'B', 0.0, 40.0, 0.0)));
+    ent_tp* theta = add(Coordinates(MakeFeature(7, kKindAngle, '5')));
+    theta->block.angle.angle = 30.0;
+    theta->subMethodId = 1093;
+    ent_tp* intersect = add(Coordinates(MakeFeature(8, kKindSlot, 'A', 1.0, 1.0, 0.0)));
+    intersect->method = 'I';
+    AddHit(*intersect, 0.0, 0.0, 0.0);
+    AddHit(*intersect, 1.0, 0.0, 0.0);
+    AddHit(*intersect, 0.0, 0.0, 0.0);
+    AddHit(*intersect, 0.5, std::sqrt(0.75), 0.0);
+    ent_tp* slot = add(Coordinates(MakeFeature(9, kKindSlot, '5', 0.0, 1.5, 0.0)));
+    slot->method = 'W';
+    slot->block.slot.approach1 = '9';
+    ent_tp* line = add(Coordinates(MakeFeature(10, kKindLine, '2', 1.0, 0.0, 0.0)));
+    const double start[3] = {1.0, 0.0, 0.0}, end[3] = {3.0, 2.0, 0.0};
+    for (int i = 0; i < 3; ++i) line->block.line.start[i] = start[i], line->block.line.end[i] = end[i];
+    line->axisCode = '4';
+    ent_tp* cylinder = add(Coordinates(MakeFeature(11, kKindCylinder, '2', 3.0, 4.0, 0.0)));
+    cylinder->block.cylinder.axisStart[0] = 3.0, cylinder->block.cylinder.axisStart[1] = 4.0;
+    cylinder->block.cylinder.axisEnd[0] = 3.0, cylinder->block.cylinder.axisEnd[1] = 4.0;
+    cylinder->block.cylinder.axisEnd[2] = 1.0;
+    cylinder->block.cylinder.radius = 0.5;
+    cylinder->block.cylinder.sizeMode = '6';
+    for (int mode : {2, 7}) {
+        ent_tp* cone = add(Coordinates(MakeFeature(10 + mode, kKindCone, '2')));
+        ConeBlock& c = cone->block.cone;
+        c.axisEnd[2] = 1.0;
+        c.radius1 = 0.5, c.radius2 = 0.25;
+        c.sizeMode = '6';
+        c.coneAngle = 28.0;
+        c.coneMode = mode;
+        c.coneOffset = 0.25;
+    }
+}
+}  // namespace
+
+TEST_F(RefillTest, AProgramOfEveryKindListsAsWrittenOutAfterASaveAndALoad) {
+    MakeProgram({});
+    AddKindsProgram([this](ent_tp* f) { return Add(f); });
+    const CString path = CString(::testing::TempDir()) + "/kinds.OVK";
+    {
+        const std::vector<BYTE> image = StoreProgramImage(m_host.program);
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        ASSERT_TRUE(out.good()) << path;
+    }
+    m_host.program.DeleteProgramObject(1);
+    ASSERT_TRUE(LoadProgram(m_host.program, path, false));
+    const std::vector<CString> expected = ReadLines(TestData("kinds.lst"));
+    ASSERT_FALSE(expected.empty());
+    m_win.FillList(true, 1, false);
+    const std::vector<CString> lines = Lines();
+    const std::vector<int> items = Items();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const size_t tab = expected[i].find('\t');
+        EXPECT_EQ(items[i], std::atoi(expected[i].c_str())) << "line " << i;
+        EXPECT_EQ(lines[i], CString(expected[i].substr(tab + 1))) << "line " << i;
+    }
+    EXPECT_TRUE(Program().FindFeatureByNumber(2)->flags.TestBits(Bitflags::Bilateral))
+        << "the point on one axis keeps its switch to coordinates";
+}
