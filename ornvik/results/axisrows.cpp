@@ -41,14 +41,6 @@ void ResultWin::AddAxisPositionRows(const ent_tp& f, char letter, bool coneLabel
     Block b(f);
     const Bitflags& units = f.flags;
     const int d = f.GetDisplayPrecision();
-    auto characteristic = [&](char kind, UINT label, UINT label2, int slot, bool angle, int bit) {
-        AddCharacteristicRow(kind, label, label2, b.Output(slot), b.Row(slot), angle, units, b.Spc(bit), b.Print(bit),
-                             b.Offset(bit), false, f);
-    };
-    auto position = [&](UINT label, int slot, int mode, int bit) {
-        AddPositionRow(label, d, b.Output(slot), b.Nominal(slot), b.Active(slot), mode, units, b.Spc(bit), b.Print(bit),
-                       CString());
-    };
     auto truePosition = [&](double tolerance, int activeRow) {
         if (b.Active(kRowA) == 0.0) return;
         AddTruePositionRow(IDS_TRUE_POSITION, f.GetTruePosition(), tolerance, b.Active(activeRow), 1, units,
@@ -62,25 +54,26 @@ void ResultWin::AddAxisPositionRows(const ent_tp& f, char letter, bool coneLabel
     int axes[2];
     const int axisCount = PlaneLetterAxes(letter, axes);
     if (polar && coordinates) {
-        characteristic(0, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
-        characteristic(0, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
+        SlotCharacteristic(*this, b, 0, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
+        SlotCharacteristic(*this, b, 0, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
     } else if (polar) {
         if (axisCount) {
-            position(IDS_POLAR_RADIUS, kSlotPolarRadius, 3, kTagPolarRadius);
-            position(coneLabels ? IDS_AXY : PlaneAngleLabel(letter), kSlotPolarAngle, 4, 5);
+            SlotPosition(*this, b, IDS_POLAR_RADIUS, kSlotPolarRadius, 3, kTagPolarRadius);
+            SlotPosition(*this, b, coneLabels ? IDS_AXY : PlaneAngleLabel(letter), kSlotPolarAngle, 4, 5);
         }
         truePosition(f.GetTolNominalG(), kRowG);
     } else if (coordinates) {
-        for (int i = 0; i < axisCount; ++i) characteristic(f.method, AxisLabel(axes[i]), 0, axes[i], false, axes[i]);
+        for (int i = 0; i < axisCount; ++i)
+            SlotCharacteristic(*this, b, f.method, AxisLabel(axes[i]), 0, axes[i], false, axes[i]);
     } else {
-        for (int i = 0; i < axisCount; ++i) position(AxisLabel(axes[i]), axes[i], 3, axes[i]);
+        for (int i = 0; i < axisCount; ++i) SlotPosition(*this, b, AxisLabel(axes[i]), axes[i], 3, axes[i]);
         truePosition(f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0), kRowF);
     }
     AddLabelLine(0, IDS_ATTITUDE);
     UINT labels[3];
     if (!AttitudeLabels(letter, labels)) return;
     for (int slot = 4; slot <= 6; ++slot)
-        characteristic(f.method, labels[slot - 4], IDS_ANGLE, slot, true, TagBitOfSlot(slot));
+        SlotCharacteristic(*this, b, f.method, labels[slot - 4], IDS_ANGLE, slot, true, TagBitOfSlot(slot));
 }
 
 void ResultWin::AddCylinderRows(const ent_tp& f) {

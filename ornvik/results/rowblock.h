@@ -3,6 +3,7 @@
 #pragma once
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "resultwin.h"
 
 namespace rows {
 constexpr UINT IDS_X = 1039;  // Y and Z follow
@@ -36,6 +37,20 @@ struct Block {
     const ent_tp& feature;
     double table[kTolTableSize];
 };
+
+// A characteristic row of an output slot against the tolerance row of the same number, with the slot's
+// tag bit in all three tag words.
+inline void SlotCharacteristic(ResultWin& w, Block& b, char kind, UINT label, UINT label2, int slot, bool angle,
+                               int bit) {
+    w.AddCharacteristicRow(kind, label, label2, b.Output(slot), b.Row(slot), angle, b.feature.flags, b.Spc(bit),
+                           b.Print(bit), b.Offset(bit), false, b.feature);
+}
+
+// A position row of an output slot: its value, and its row's nominal when that row is active.
+inline void SlotPosition(ResultWin& w, const Block& b, UINT label, int slot, int mode, int bit) {
+    w.AddPositionRow(label, b.feature.GetDisplayPrecision(), b.Output(slot), b.Nominal(slot), b.Active(slot), mode,
+                     b.feature.flags, b.Spc(bit), b.Print(bit), CString());
+}
 
 inline bool IsListedKind(const ent_tp& f, DWORD kindBit) {
     const ReportFlags& filter = systemState.reportFilter;

@@ -39,13 +39,9 @@ void ResultWin::AddCircleRows(const ent_tp& f) {
     const Bitflags& units = f.flags;
     const int d = f.GetDisplayPrecision();
     auto characteristic = [&](char kind, UINT label, UINT label2, int slot, bool angle, int bit) {
-        AddCharacteristicRow(kind, label, label2, b.Output(slot), b.Row(slot), angle, units, b.Spc(bit), b.Print(bit),
-                             b.Offset(bit), false, f);
+        SlotCharacteristic(*this, b, kind, label, label2, slot, angle, bit);
     };
-    auto position = [&](UINT label, int slot, int mode, int bit) {
-        AddPositionRow(label, d, b.Output(slot), b.Nominal(slot), b.Active(slot), mode, units, b.Spc(bit), b.Print(bit),
-                       CString());
-    };
+    auto position = [&](UINT label, int slot, int mode, int bit) { SlotPosition(*this, b, label, slot, mode, bit); };
     auto truePosition = [&] {
         AddTruePositionRow(IDS_TRUE_POSITION, f.GetTruePosition(), f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0),
                            b.Active(kRowPositionZone), 1, units, b.Spc(kSpcTruePosition), b.Print(kPrintTruePosition), f);

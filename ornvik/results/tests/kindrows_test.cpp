@@ -6,7 +6,6 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/model/featuretext.h"
-#include "ornvik/model/kindblock.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/textcells.h"
 #include "ornvik/probe/records/stylus.h"
@@ -300,14 +299,6 @@ TEST_F(KindRowsTest, ANoOriginSlotListsItsTitleAlone) {
     }
 }
 
-namespace {
-ent_tp* MakeLine(int number, const double start[3], const double end[3], char plane, char selector) {
-    ent_tp* line = MakeFeature(number, kKindLine, plane, start[0], start[1], start[2]);
-    for (int i = 0; i < 3; ++i) line->block.line.start[i] = start[i], line->block.line.end[i] = end[i];
-    line->axisCode = selector;
-    return line;
-}
-}  // namespace
 
 TEST_F(KindRowsTest, LinesListTheirPiercePointsByTheSelectorAndTheirAngles) {
     const double s[3] = {1.0, 2.0, 3.0}, alongX[3] = {5.0, 2.0, 3.0}, slanted[3] = {4.0, 6.0, 5.0};
@@ -529,19 +520,6 @@ TEST_F(KindRowsTest, CylindersListSizePiercePointAndAttitude) {
     }
 }
 
-namespace {
-ent_tp* MakeCone(int number, char plane, int mode, double value) {
-    ent_tp* cone = MakeFeature(number, kKindCone, plane, 1.0, 2.0, 3.0);
-    ConeBlock& b = cone->block.cone;
-    b.axisEnd[2] = 1.0;
-    b.radius1 = 0.5, b.radius2 = 0.25;
-    b.sizeMode = '6';
-    b.coneAngle = 28.0;
-    b.coneMode = mode;
-    b.coneOffset = value;
-    return cone;
-}
-}  // namespace
 
 TEST_F(KindRowsTest, ConesListTheRowsOfTheirReportMode) {
     const struct {

@@ -14,7 +14,6 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
-#include "ornvik/model/kindblock.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
 
@@ -55,6 +54,19 @@ protected:
         circle->SetTolerance('X', circle->location[0], 0.01, -0.01, 1, false);
         return circle;
     }
+    // The list equals the reference listing of the test data: item value, a tab and the line as shown.
+    void ExpectListing(const char* name) {
+        const std::vector<CString> expected = ReadLines(TestData(name));
+        ASSERT_FALSE(expected.empty()) << name;
+        const std::vector<CString> lines = Lines();
+        const std::vector<int> items = Items();
+        ASSERT_EQ(lines.size(), expected.size()) << name;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const size_t tab = expected[i].find('\t');
+            EXPECT_EQ(items[i], std::atoi(expected[i].c_str())) << name << " line " << i;
+            EXPECT_EQ(lines[i], CString(expected[i].substr(tab + 1))) << name << " line " << i;
+        }
+    }
     // The lines after the column titles.
     std::vector<CString> FeatureLines() const {
         std::vector<CString> lines = Lines();
@@ -65,18 +77,9 @@ protected:
 
 TEST_F(RefillTest, TheFixtureProgramListsAsExpectedAndCountsItsCharacteristics) {
     ASSERT_TRUE(LoadFixture());
-    const std::vector<CString> expected = ReadLines(TestData("fixture.lst"));
-    ASSERT_FALSE(expected.empty());
     uniqueIdCounter = 99;
     m_win.FillList(true, 1, false);
-    const std::vector<CString> lines = Lines();
-    const std::vector<int> items = Items();
-    ASSERT_EQ(lines.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const size_t tab = expected[i].find('\t');
-        EXPECT_EQ(items[i], std::atoi(expected[i].c_str())) << "line " << i;
-        EXPECT_EQ(lines[i], CString(expected[i].substr(tab + 1))) << "line " << i;
-    }
+    ExpectListing("fixture.lst");
     // The true position of circle 2 exceeds its tolerance and counts like a length.
     const struct {
         const char* counter;
@@ -301,26 +304,15 @@ void AddKindsProgram(const std::function<ent_tp*(ent_tp*)>& add) {
     ent_tp* slot = add(Coordinates(MakeFeature(9, kKindSlot, '5', 0.0, 1.5, 0.0)));
     slot->method = 'W';
     slot->block.slot.approach1 = '9';
-    ent_tp* line = add(Coordinates(MakeFeature(10, kKindLine, '2', 1.0, 0.0, 0.0)));
     const double start[3] = {1.0, 0.0, 0.0}, end[3] = {3.0, 2.0, 0.0};
-    for (int i = 0; i < 3; ++i) line->block.line.start[i] = start[i], line->block.line.end[i] = end[i];
-    line->axisCode = '4';
+    add(Coordinates(MakeLine(10, start, end, '2', '4')));
     ent_tp* cylinder = add(Coordinates(MakeFeature(11, kKindCylinder, '2', 3.0, 4.0, 0.0)));
     cylinder->block.cylinder.axisStart[0] = 3.0, cylinder->block.cylinder.axisStart[1] = 4.0;
     cylinder->block.cylinder.axisEnd[0] = 3.0, cylinder->block.cylinder.axisEnd[1] = 4.0;
     cylinder->block.cylinder.axisEnd[2] = 1.0;
     cylinder->block.cylinder.radius = 0.5;
     cylinder->block.cylinder.sizeMode = '6';
-    for (int mode : {2, 7}) {
-        ent_tp* cone = add(Coordinates(MakeFeature(10 + mode, kKindCone, '2')));
-        ConeBlock& c = cone->block.cone;
-        c.axisEnd[2] = 1.0;
-        c.radius1 = 0.5, c.radius2 = 0.25;
-        c.sizeMode = '6';
-        c.coneAngle = 28.0;
-        c.coneMode = mode;
-        c.coneOffset = 0.25;
-    }
+    for (int mode : {2, 7}) add(Coordinates(MakeCone(10 + mode, '2', mode, 0.25)));
 }
 }  // namespace
 
@@ -336,17 +328,8 @@ TEST_F(RefillTest, AProgramOfEveryKindListsAsWrittenOutAfterASaveAndALoad) {
     }
     m_host.program.DeleteProgramObject(1);
     ASSERT_TRUE(LoadProgram(m_host.program, path, false));
-    const std::vector<CString> expected = ReadLines(TestData("kinds.lst"));
-    ASSERT_FALSE(expected.empty());
     m_win.FillList(true, 1, false);
-    const std::vector<CString> lines = Lines();
-    const std::vector<int> items = Items();
-    ASSERT_EQ(lines.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const size_t tab = expected[i].find('\t');
-        EXPECT_EQ(items[i], std::atoi(expected[i].c_str())) << "line " << i;
-        EXPECT_EQ(lines[i], CString(expected[i].substr(tab + 1))) << "line " << i;
-    }
+    ExpectListing("kinds.lst");
     EXPECT_TRUE(Program().FindFeatureByNumber(2)->flags.TestBits(Bitflags::Bilateral))
         << "the point on one axis keeps its switch to coordinates";
 }

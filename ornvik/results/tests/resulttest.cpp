@@ -136,6 +136,25 @@ ent_tp* MakeFeature(int number, int kind, char plane, double x, double y, double
     return f;
 }
 
+ent_tp* MakeLine(int number, const double start[3], const double end[3], char plane, char selector) {
+    ent_tp* line = MakeFeature(number, kKindLine, plane, start[0], start[1], start[2]);
+    for (int i = 0; i < 3; ++i) line->block.line.start[i] = start[i], line->block.line.end[i] = end[i];
+    line->axisCode = selector;
+    return line;
+}
+
+ent_tp* MakeCone(int number, char plane, int mode, double value) {
+    ent_tp* cone = MakeFeature(number, kKindCone, plane, 1.0, 2.0, 3.0);
+    ConeBlock& b = cone->block.cone;
+    b.axisEnd[2] = 1.0;
+    b.radius1 = 0.5, b.radius2 = 0.25;
+    b.sizeMode = '6';
+    b.coneAngle = 28.0;
+    b.coneMode = mode;
+    b.coneOffset = value;
+    return cone;
+}
+
 void AddHit(ent_tp& feature, double x, double y, double z) {
     if (!feature.hits) feature.hits = new CObList;
     auto* hit = new hit_tp;

@@ -106,5 +106,8 @@ ent_tp* MakeSphere(int number, double x, double y, double z, double radius);
 ent_tp* MakeStep(int number, int stepCode, const CString& description = CString());
 // A feature of the kind at the location, reported by coordinates.
 ent_tp* MakeFeature(int number, int kind, char plane, double x = 0.0, double y = 0.0, double z = 0.0);
+ent_tp* MakeLine(int number, const double start[3], const double end[3], char plane, char selector);
+// A cone from radius 0.5 to 0.25 over one inch of Z, in a report mode with its offset or radius.
+ent_tp* MakeCone(int number, char plane, int mode, double value);
 // A hit of stylus 0 appended to the feature.
 void AddHit(ent_tp& feature, double x, double y, double z);
