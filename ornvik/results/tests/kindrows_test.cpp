@@ -571,3 +571,25 @@ TEST_F(KindRowsTest, TheXRowOfATestBallReportIsNeverTagged) {
     EXPECT_FALSE(HasTagMark(lines[2])) << lines[2];
     EXPECT_TRUE(HasTagMark(lines[3])) << lines[3];
 }
+
+TEST_F(KindRowsTest, ANoOriginLineCylinderOrConeListsItsTitleWithTheStoredSize) {
+    const double s[3] = {1.0, 2.0, 3.0}, e[3] = {4.0, 6.0, 5.0};
+    ent_tp* cylinder = MakeFeature(12, kKindCylinder, '2');
+    cylinder->block.cylinder.radius = 0.5;
+    cylinder->block.cylinder.sizeMode = '6';
+    const struct {
+        ent_tp* feature;
+        CString tail;
+    } cases[] = {
+        {MakeLine(9, s, e, '2', 0), "Line"},
+        {cylinder, "OD=   1.0000\""},
+        {MakeCone(13, '2', 0, 0.0), "OD=   1.0000\""},
+        {MakeCone(13, '2', 2, 0.25), "OD=   1.0000\""},
+    };
+    for (const auto& c : cases) {
+        c.feature->flags.SetBits(Bitflags::PcsStatus, true);
+        const std::vector<CString> lines = Output(c.feature);
+        ASSERT_EQ(lines.size(), 1u) << c.tail;
+        EXPECT_EQ(lines[0].substr(lines[0].size() - c.tail.size()), c.tail) << lines[0];
+    }
+}
