@@ -77,8 +77,13 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
     SetDateTime(year, month, day, hour, minute, second);
 }
 
-COleDateTime::COleDateTime(const CTime& t)
-    : COleDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(), t.GetSecond()) {}
+COleDateTime::COleDateTime(const CTime& t) {
+    // One conversion to local time, not one per calendar part: records take the time as they are made.
+    std::time_t time = t.GetTime();
+    std::tm tm {};
+    localtime_r(&time, &tm);
+    SetDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
 
 COleDateTime COleDateTime::GetCurrentTime() { return COleDateTime(CTime::GetCurrentTime()); }
 

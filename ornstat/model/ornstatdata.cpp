@@ -1,4 +1,5 @@
 #include "ornstat/model/ornstatdata.h"
+#include "ornstat/model/listfile.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,12 +19,11 @@ void ReadOwnedList(CArchive& ar, CObList*& list) {
     CObList* loaded = nullptr;
     ar >> loaded;
     if (loaded) {
-        for (POSITION pos = loaded->GetHeadPosition(); pos;) {
-            CObject* element = loaded->GetNext(pos);
-            if (!element || !element->IsKindOf(RUNTIME_CLASS(T))) {
-                delete loaded;
-                throw CArchiveException(CArchiveException::badClass);
-            }
+        try {
+            CheckListElements(*loaded, RUNTIME_CLASS(T));
+        } catch (...) {
+            delete loaded;
+            throw;
         }
     }
     list = loaded;
@@ -455,33 +455,16 @@ void COrnStatDb::Report(const CString& text) const {
 bool COrnStatDb::LoadStore(bool store, bool quiet, const CString& filePath) {
     try {
         if (store) {
-            // Written whole in memory first, then put in place at once: a failure leaves the old file.
-            CMemFile memory;
-            CArchive ar(&memory, CArchive::store);
-            Headers().Serialize(ar);
-            ar.Close();
-            WriteFileAtomically(filePath.c_str(), memory.Data().data(), memory.Data().size());
+            StoreListFile(Headers(), filePath);
             return true;
         }
-        std::vector<BYTE> bytes;
-        try {
-            bytes = ReadWholeFile(filePath.c_str());
-        } catch (const CFileException& e) {
-            if (e.m_cause == CFileException::fileNotFound) {
-                Headers();
-                return true;
-            }
-            if (!quiet) Report(e.GetErrorMessage());
-            return false;
-        }
-        CMemFile memory(std::move(bytes));
         CObList loaded;
-        CArchive ar(&memory, CArchive::load);
-        loaded.Serialize(ar);
-        for (POSITION pos = loaded.GetHeadPosition(); pos;) {
-            CObject* element = loaded.GetNext(pos);
-            if (!element || !element->IsKindOf(RUNTIME_CLASS(COrnStatObject)))
-                throw CArchiveException(CArchiveException::badClass);
+        try {
+            LoadListFile(filePath, RUNTIME_CLASS(COrnStatObject), loaded);
+        } catch (const CFileException& e) {
+            if (e.m_cause != CFileException::fileNotFound) throw;
+            Headers();
+            return true;
         }
         Headers().AddTail(&loaded);
         return true;

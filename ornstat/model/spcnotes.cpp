@@ -1,4 +1,5 @@
 #include "ornstat/model/spcnotes.h"
+#include "ornstat/model/listfile.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 
@@ -61,29 +62,16 @@ bool CSPCNoteTable::SerializeCodes(bool store) {
     };
     try {
         if (store) {
-            CMemFile memory;
-            CArchive ar(&memory, CArchive::store);
-            Notes().Serialize(ar);
-            ar.Close();
-            WriteFileAtomically(m_path.c_str(), memory.Data().data(), memory.Data().size());
+            StoreListFile(Notes(), m_path);
             return true;
         }
-        std::vector<BYTE> bytes;
+        CObList loaded;
         try {
-            bytes = ReadWholeFile(m_path.c_str());
+            LoadListFile(m_path, RUNTIME_CLASS(CSPCNotes), loaded);
         } catch (const CFileException& e) {
             Notes();
-            if (e.m_cause != CFileException::fileNotFound) tell(e.GetErrorMessage());
+            if (e.m_cause != CFileException::fileNotFound) throw;
             return false;
-        }
-        CMemFile memory(std::move(bytes));
-        CArchive ar(&memory, CArchive::load);
-        CObList loaded;
-        loaded.Serialize(ar);
-        for (POSITION pos = loaded.GetHeadPosition(); pos;) {
-            CObject* element = loaded.GetNext(pos);
-            if (!element || !element->IsKindOf(RUNTIME_CLASS(CSPCNotes)))
-                throw CArchiveException(CArchiveException::badClass);
         }
         Notes().AddTail(&loaded);
         return true;

@@ -75,6 +75,20 @@ void SetLevels(ControlLines& lines, double step) {
     lines.levels = {lines.centre + step, lines.centre + 2 * step, lines.centre - step, lines.centre - 2 * step};
 }
 
+void SetSpecification(ChartFigures& f, const COrnStatObject& header) {
+    f.nominal = header.GetNominal();
+    f.usl = header.GetUpperSpecLimit();
+    f.lsl = header.GetLowerSpecLimit();
+}
+
+// The specification lines; false (and the stop) for a subgroup size below 1.
+bool Prepare(ChartFigures& f, const COrnStatObject& header) {
+    SetSpecification(f, header);
+    if (header.subgroupSize >= 1) return true;
+    f.stop = ChartStop::badSubgroupSize;
+    return false;
+}
+
 Figure Divide(double num, const Figure& den) {
     if (!den) return std::nullopt;
     return num / *den;
@@ -173,13 +187,7 @@ ControlTests CChartStatistics::RunTests(int count, double centre, const Figure& 
 
 XBarFigures CChartStatistics::XBar(const COrnStatObject& header) {
     XBarFigures f;
-    f.nominal = header.GetNominal();
-    f.usl = header.GetUpperSpecLimit();
-    f.lsl = header.GetLowerSpecLimit();
-    if (header.subgroupSize < 1) {
-        f.stop = ChartStop::badSubgroupSize;
-        return f;
-    }
+    if (!Prepare(f, header)) return f;
     int n = std::max(header.subgroupSize, 2);
     f.subgroupSize = n;
     f.manualLimits = header.flags.UsesManualLimits();
@@ -239,10 +247,7 @@ XBarFigures CChartStatistics::XBar(const COrnStatObject& header) {
 
 RangeFigures CChartStatistics::Range(const COrnStatObject& header) {
     RangeFigures f;
-    if (header.subgroupSize < 1) {
-        f.stop = ChartStop::badSubgroupSize;
-        return f;
-    }
+    if (!Prepare(f, header)) return f;
     int n = std::max(header.subgroupSize, 2);
     f.subgroupSize = n;
     if (header.GetRecordCount() < 2 * n) {
@@ -276,11 +281,7 @@ RangeFigures CChartStatistics::Range(const COrnStatObject& header) {
 
 SigmaFigures CChartStatistics::Sigma(const COrnStatObject& header) {
     SigmaFigures f;
-    f.nominal = header.GetNominal();
-    if (header.subgroupSize < 1) {
-        f.stop = ChartStop::badSubgroupSize;
-        return f;
-    }
+    if (!Prepare(f, header)) return f;
     int n = std::max(header.subgroupSize, 2);
     f.subgroupSize = n;
     points.assign(size_t(header.GetRecordCount()), {});
@@ -318,14 +319,8 @@ SigmaFigures CChartStatistics::Sigma(const COrnStatObject& header) {
 
 RawDataFigures CChartStatistics::RawData(const COrnStatObject& header) {
     RawDataFigures f;
-    f.nominal = header.GetNominal();
-    f.usl = header.GetUpperSpecLimit();
-    f.lsl = header.GetLowerSpecLimit();
+    if (!Prepare(f, header)) return f;
     int n = header.subgroupSize;
-    if (n < 1) {
-        f.stop = ChartStop::badSubgroupSize;
-        return f;
-    }
     std::vector<const COrnStatData*> records = Records(header);
     if (int(records.size()) < n) {
         f.stop = ChartStop::insufficientData;
@@ -360,21 +355,16 @@ RawDataFigures CChartStatistics::RawData(const COrnStatObject& header) {
     }
     if (stored > 0) {
         f.totalRange = high - low;
-        f.mean = sum / double(inRange - r);
+        // The values plotted; without a date range they are the N - r after the skipped head.
+        f.mean = sum / double(stored);
     }
     return f;
 }
 
 HistogramFigures CChartStatistics::Histogram(const COrnStatObject& header) {
     HistogramFigures f;
-    f.nominal = header.GetNominal();
-    f.usl = header.GetUpperSpecLimit();
-    f.lsl = header.GetLowerSpecLimit();
     f.subgroupSize = header.subgroupSize;
-    if (header.subgroupSize < 1) {
-        f.stop = ChartStop::badSubgroupSize;
-        return f;
-    }
+    if (!Prepare(f, header)) return f;
     f.sigma = OverallSigma(header, header.subgroupSize);
     int m = std::max(histogramCells, 1);
     std::vector<const COrnStatData*> records = Records(header);
@@ -416,9 +406,7 @@ HistogramFigures CChartStatistics::Histogram(const COrnStatObject& header) {
 MovingFigures CChartStatistics::Moving(const COrnStatObject& header, bool average) {
     MovingFigures f;
     f.average = average;
-    f.nominal = header.GetNominal();
-    f.usl = header.GetUpperSpecLimit();
-    f.lsl = header.GetLowerSpecLimit();
+    SetSpecification(f, header);
     if (header.GetRecordCount() == 0) {
         f.stop = ChartStop::silent;
         return f;

@@ -36,6 +36,12 @@ extern const char* const kInsufficientDataText;
 
 using Figure = std::optional<double>;
 
+// What every display starts from: whether it stops, and the specification lines.
+struct ChartFigures {
+    ChartStop stop = ChartStop::none;
+    double nominal = 0.0, usl = 0.0, lsl = 0.0;
+};
+
 // Centre, limits and the four level lines (types 1, 2, -1, -2 in that order).
 struct ControlLines {
     double centre = 0.0;
@@ -55,12 +61,10 @@ struct PlotPoint {
     double value = 0.0;
 };
 
-struct XBarFigures {
-    ChartStop stop = ChartStop::none;
+struct XBarFigures : ChartFigures {
     int subgroupSize = 0;
     int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
     bool manualLimits = false;
-    double nominal = 0.0, usl = 0.0, lsl = 0.0;
     std::vector<PlotPoint> points;
     double rBar = 0.0;
     ControlLines lines;
@@ -71,8 +75,7 @@ struct XBarFigures {
     ControlTests tests;
 };
 
-struct RangeFigures {
-    ChartStop stop = ChartStop::none;
+struct RangeFigures : ChartFigures {
     int subgroupSize = 0;
     int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
     std::vector<PlotPoint> points;  // numbered from 1
@@ -81,21 +84,17 @@ struct RangeFigures {
     Figure axisHigh, axisLow;
 };
 
-struct SigmaFigures {
-    ChartStop stop = ChartStop::none;
+struct SigmaFigures : ChartFigures {
     int subgroupSize = 0;
     int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
-    double nominal = 0.0;
     std::vector<PlotPoint> points;
     ControlLines lines;  // centre s-bar
     double axisHigh = 0.0, axisLow = 0.0;
     ControlTests tests;
 };
 
-struct RawDataFigures {
-    ChartStop stop = ChartStop::none;
+struct RawDataFigures : ChartFigures {
     bool deleteAll = false;  // fewer values inside the date range than a subgroup
-    double nominal = 0.0, usl = 0.0, lsl = 0.0;
     int firstUsed = 0, lastUsed = 0;
     struct Point {
         PlotPoint plot;
@@ -106,10 +105,8 @@ struct RawDataFigures {
     Figure totalRange, mean;
 };
 
-struct HistogramFigures {
-    ChartStop stop = ChartStop::none;
+struct HistogramFigures : ChartFigures {
     int subgroupSize = 0;
-    double nominal = 0.0, usl = 0.0, lsl = 0.0;
     Figure sigma;
     double mean = 0.0, vmin = 0.0, width = 0.0;
     std::vector<double> cells;   // counts
@@ -119,8 +116,7 @@ struct HistogramFigures {
     bool beyondLimits = false;   // a value beyond mean ± L sigma
 };
 
-struct MovingFigures {
-    ChartStop stop = ChartStop::none;
+struct MovingFigures : ChartFigures {
     bool average = true;
     int lookback = 0, days = 0;
     CString dayRange;  // "3/1 to 3/4/06"
@@ -131,7 +127,6 @@ struct MovingFigures {
         double moving = 0.0;  // the moving value, 0 outside the full-window days
     };
     std::vector<Day> points;
-    double nominal = 0.0, usl = 0.0, lsl = 0.0;
     double axisHigh = 0.0, axisLow = 0.0;
     double mean = 0.0, totalRange = 0.0;
 };

@@ -307,3 +307,30 @@ TEST(ChartStatistics, MovingCharts) {
     stats.movingLookback = 3;
     EXPECT_EQ(stats.Moving(shortSpan, true).stop, ChartStop::insufficientData);
 }
+
+TEST(ChartStatistics, DateRangeActsOnRangeRawDataAndHistogram) {
+    COrnStatObject h;
+    h.subgroupSize = 2;
+    h.nominal = 3;
+    h.plusTolerance = 3;
+    h.minusTolerance = -3;
+    COleDateTime base(2006, 3, 1, 10, 0, 0);
+    const double values[] = {1, 9, 2, 4, 3, 5, 7};
+    for (int i = 0; i < 7; ++i) h.AddRecord(values[i], "", 0, base + COleDateTimeSpan(double(i)), "", "", "", "", "", i + 1);
+    h.SetDateRange(base + COleDateTimeSpan(2.0), base + COleDateTimeSpan(6.0), true);
+    CChartStatistics stats;
+    RangeFigures r = stats.Range(h);
+    EXPECT_EQ(Values(r.points), (std::vector<double>{2, 2}));  // {2, 4}, {3, 5}; the 7 is left over
+    EXPECT_EQ(r.firstUsed, 2);
+    EXPECT_EQ(r.lastUsed, 6);
+    RawDataFigures raw = stats.RawData(h);
+    EXPECT_EQ(raw.points.size(), 5u);  // positions 2 to 6
+    EXPECT_EQ(raw.points.front().plot.number, 2);
+    EXPECT_EQ(raw.defects, 1);         // the 7
+    ExpectNear(raw.mean, 21.0 / 5);
+    HistogramFigures hist = stats.Histogram(h);
+    EXPECT_NEAR(hist.mean, 21.0 / 5, kTol);
+    h.SetDateRange(base + COleDateTimeSpan(20.0), base + COleDateTimeSpan(30.0), true);
+    EXPECT_EQ(stats.Histogram(h).stop, ChartStop::silent);
+    EXPECT_FALSE(stats.RawData(h).mean.has_value());
+}
