@@ -89,6 +89,21 @@ bool Prepare(ChartFigures& f, const COrnStatObject& header) {
     return false;
 }
 
+// False (and the stop) when the header has too few records for two subgroups.
+bool PrepareSubgroups(SubgroupFigures& f, const COrnStatObject& header) {
+    if (!Prepare(f, header)) return false;
+    f.subgroupSize = std::max(header.subgroupSize, 2);
+    if (header.GetRecordCount() >= 2 * f.subgroupSize) return true;
+    f.stop = ChartStop::silent;
+    return false;
+}
+
+void CountSubgroups(SubgroupFigures& f, const Subgroups& s) {
+    f.firstUsed = s.first;
+    f.lastUsed = s.last;
+    f.subgroupCount = int(s.ranges.size());
+}
+
 Figure Divide(double num, const Figure& den) {
     if (!den) return std::nullopt;
     return num / *den;
@@ -187,20 +202,13 @@ ControlTests CChartStatistics::RunTests(int count, double centre, const Figure& 
 
 XBarFigures CChartStatistics::XBar(const COrnStatObject& header) {
     XBarFigures f;
-    if (!Prepare(f, header)) return f;
-    int n = std::max(header.subgroupSize, 2);
-    f.subgroupSize = n;
     f.manualLimits = header.flags.UsesManualLimits();
     points.assign(size_t(header.GetRecordCount()), {});
-    if (header.GetRecordCount() < 2 * n) {
-        f.stop = ChartStop::silent;
-        return f;
-    }
+    if (!PrepareSubgroups(f, header)) return f;
+    int n = f.subgroupSize;
     f.sampleSigma = SampleSigma(header);
     Subgroups s = FormSubgroups(header, n, false);
-    f.firstUsed = s.first;
-    f.lastUsed = s.last;
-    f.subgroupCount = int(s.means.size());
+    CountSubgroups(f, s);
     for (size_t g = 0; g < s.means.size(); ++g) {
         points[g] = {s.means[g], s.notes[g]};
         f.points.push_back({int(g), s.notes[g] ? 1.0 : 0.0, s.means[g]});
@@ -247,17 +255,10 @@ XBarFigures CChartStatistics::XBar(const COrnStatObject& header) {
 
 RangeFigures CChartStatistics::Range(const COrnStatObject& header) {
     RangeFigures f;
-    if (!Prepare(f, header)) return f;
-    int n = std::max(header.subgroupSize, 2);
-    f.subgroupSize = n;
-    if (header.GetRecordCount() < 2 * n) {
-        f.stop = ChartStop::silent;
-        return f;
-    }
+    if (!PrepareSubgroups(f, header)) return f;
+    int n = f.subgroupSize;
     Subgroups s = FormSubgroups(header, n, true);
-    f.firstUsed = s.first;
-    f.lastUsed = s.last;
-    f.subgroupCount = int(s.ranges.size());
+    CountSubgroups(f, s);
     for (size_t g = 0; g < s.ranges.size(); ++g) {
         f.points.push_back({int(g) + 1, s.notes[g] ? 1.0 : 0.0, s.ranges[g]});
         f.maximumRange = g == 0 ? s.ranges[g] : std::max(f.maximumRange, s.ranges[g]);
@@ -281,18 +282,10 @@ RangeFigures CChartStatistics::Range(const COrnStatObject& header) {
 
 SigmaFigures CChartStatistics::Sigma(const COrnStatObject& header) {
     SigmaFigures f;
-    if (!Prepare(f, header)) return f;
-    int n = std::max(header.subgroupSize, 2);
-    f.subgroupSize = n;
     points.assign(size_t(header.GetRecordCount()), {});
-    if (header.GetRecordCount() < 2 * n) {
-        f.stop = ChartStop::silent;
-        return f;
-    }
-    Subgroups s = FormSubgroups(header, n, false);
-    f.firstUsed = s.first;
-    f.lastUsed = s.last;
-    f.subgroupCount = int(s.variances.size());
+    if (!PrepareSubgroups(f, header)) return f;
+    Subgroups s = FormSubgroups(header, f.subgroupSize, false);
+    CountSubgroups(f, s);
     double sumDev = 0, sumVar = 0;
     for (size_t g = 0; g < s.variances.size(); ++g) {
         double dev = std::sqrt(s.variances[g]);

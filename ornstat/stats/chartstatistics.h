@@ -43,6 +43,12 @@ struct ChartFigures {
 };
 
 // Centre, limits and the four level lines (types 1, 2, -1, -2 in that order).
+// The charts of subgroups: the size used (2 for sizes below 2) and the records used, "r + 1 - r + u".
+struct SubgroupFigures : ChartFigures {
+    int subgroupSize = 0;
+    int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
+};
+
 struct ControlLines {
     double centre = 0.0;
     Figure sigma, ucl, lcl;
@@ -61,9 +67,7 @@ struct PlotPoint {
     double value = 0.0;
 };
 
-struct XBarFigures : ChartFigures {
-    int subgroupSize = 0;
-    int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
+struct XBarFigures : SubgroupFigures {
     bool manualLimits = false;
     std::vector<PlotPoint> points;
     double rBar = 0.0;
@@ -75,18 +79,14 @@ struct XBarFigures : ChartFigures {
     ControlTests tests;
 };
 
-struct RangeFigures : ChartFigures {
-    int subgroupSize = 0;
-    int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
+struct RangeFigures : SubgroupFigures {
     std::vector<PlotPoint> points;  // numbered from 1
     double maximumRange = 0.0;
     ControlLines lines;             // centre R-bar
     Figure axisHigh, axisLow;
 };
 
-struct SigmaFigures : ChartFigures {
-    int subgroupSize = 0;
-    int firstUsed = 0, lastUsed = 0, subgroupCount = 0;
+struct SigmaFigures : SubgroupFigures {
     std::vector<PlotPoint> points;
     ControlLines lines;  // centre s-bar
     double axisHigh = 0.0, axisLow = 0.0;
