@@ -154,3 +154,38 @@ TEST(OrnStatObject, DayStatistics) {
     h.MovingStatistics(base + COleDateTimeSpan(30.0), 3, average, range);
     EXPECT_EQ(average, 0.0);
 }
+
+TEST(OrnStatData, TextsAndDays) {
+    COrnStatData r;
+    r.value = 2.0 / 3;
+    EXPECT_EQ(r.FormatValue(), "0.66667");
+    EXPECT_EQ(r.FormatValue(2), "0.67");
+    EXPECT_EQ(r.HasComment(7), 7);
+    r.comment = "A1, B2";
+    EXPECT_EQ(r.HasComment(7), 1);
+    r.date = COleDateTime(2006, 3, 4, 23, 59, 59);
+    EXPECT_TRUE(r.IsSameDay(COleDateTime(2006, 3, 4, 0, 0, 0)));
+    EXPECT_FALSE(r.IsSameDay(COleDateTime(2006, 3, 5, 0, 0, 0)));
+    EXPECT_FALSE(r.IsSameDay(COleDateTime(2007, 3, 4, 12, 0, 0)));
+    r.date = COleDateTime(-1.25);  // 29 December 1899, 06:00
+    EXPECT_TRUE(r.IsSameDay(COleDateTime(-1.75)));
+    EXPECT_FALSE(r.IsSameDay(COleDateTime(0.25)));
+}
+
+TEST(OrnStatObject, FindAndRemoveMatchValueDateAndSerial) {
+    COrnStatObject h;
+    COleDateTime when(40000.5);
+    h.AddRecord(1.5, "", 0, when, "", "S1", "", "", "", 1);
+    h.AddRecord(1.5, "", 0, when, "", "S2", "", "", "", 2);
+    COrnStatData probe;
+    probe.value = 1.5;
+    probe.date = when;
+    probe.serialNumber = "S2";
+    ASSERT_NE(h.FindRecord(probe), nullptr);
+    EXPECT_EQ(h.FindRecord(probe)->recordNumber, 2);
+    EXPECT_TRUE(h.RemoveRecord(probe));
+    EXPECT_FALSE(h.RemoveRecord(probe));
+    EXPECT_EQ(h.GetRecordCount(), 1);
+    probe.serialNumber = "s1";
+    EXPECT_EQ(h.FindRecord(probe), nullptr);
+}
