@@ -75,15 +75,15 @@ void SetLevels(ControlLines& lines, double step) {
     lines.levels = {lines.centre + step, lines.centre + 2 * step, lines.centre - step, lines.centre - 2 * step};
 }
 
-void SetSpecification(ChartFigures& f, const COrnStatObject& header) {
+void SetToleranceLines(ChartFigures& f, const COrnStatObject& header) {
     f.nominal = header.GetNominal();
     f.usl = header.GetUpperSpecLimit();
     f.lsl = header.GetLowerSpecLimit();
 }
 
-// The specification lines; false (and the stop) for a subgroup size below 1.
+// The nominal and tolerance lines; false (and the stop) for a subgroup size below 1.
 bool Prepare(ChartFigures& f, const COrnStatObject& header) {
-    SetSpecification(f, header);
+    SetToleranceLines(f, header);
     if (header.subgroupSize >= 1) return true;
     f.stop = ChartStop::badSubgroupSize;
     return false;
@@ -399,7 +399,7 @@ HistogramFigures CChartStatistics::Histogram(const COrnStatObject& header) {
 MovingFigures CChartStatistics::Moving(const COrnStatObject& header, bool average) {
     MovingFigures f;
     f.average = average;
-    SetSpecification(f, header);
+    SetToleranceLines(f, header);
     if (header.GetRecordCount() == 0) {
         f.stop = ChartStop::silent;
         return f;

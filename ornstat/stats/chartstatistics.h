@@ -36,7 +36,7 @@ extern const char* const kInsufficientDataText;
 
 using Figure = std::optional<double>;
 
-// What every display starts from: whether it stops, and the specification lines.
+// What every display starts from: whether it stops, and the nominal and tolerance lines.
 struct ChartFigures {
     ChartStop stop = ChartStop::none;
     double nominal = 0.0, usl = 0.0, lsl = 0.0;
