@@ -334,3 +334,16 @@ TEST(ChartStatistics, DateRangeActsOnRangeRawDataAndHistogram) {
     EXPECT_EQ(stats.Histogram(h).stop, ChartStop::silent);
     EXPECT_FALSE(stats.RawData(h).mean.has_value());
 }
+
+TEST_F(Reference, ManualLimitsSetCentreSigmaAndTests) {
+    header.flags.word |= COrnStatFlags::manualLimits;
+    XBarFigures f = stats.XBar(header);
+    EXPECT_TRUE(f.manualLimits);
+    EXPECT_NEAR(f.lines.centre, 2.5, kTol);
+    ExpectNear(f.lines.sigma, 0.5);
+    ExpectNear(f.lines.ucl, 4.0);
+    ExpectNear(f.lines.lcl, 1.0);
+    ExpectNear(f.lines.levels[1], 3.5);
+    ExpectNear(f.cpu, (6 - 2.5) / (3 * 1.33333333333 / 1.128));
+    EXPECT_TRUE(f.tests.failed[0]);  // 5 lies beyond 2.5 + 3 * 0.5
+}
