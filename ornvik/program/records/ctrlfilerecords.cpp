@@ -1,5 +1,4 @@
 #include "ornvik/program/records/ctrlfilerecords.h"
-#include "ornvik/program/records/archivedate.h"
 
 IMPLEMENT_SERIAL(CCtrlFileMasterRecord, CObject, VERSIONABLE_SCHEMA | 0)
 IMPLEMENT_SERIAL(CCtrlFileData, CObject, VERSIONABLE_SCHEMA | 1)
