@@ -61,8 +61,13 @@ protected:
         GuiTest::SetUp();
         CClock::SetManual(true);
         AfxEnsureFolder(AfxGetDefaultSystemFolder());
+        StartSim();
+    }
+    void StartSim() {
         CSimulatorOptions options;
         options.settings.startHomed = true;
+        // The user-interface thread's calls wait for the controller while the clock stands: it answers at once.
+        options.settings.servoPeriodMs = 0;
         options.headLine = false;
         CString error;
         ASSERT_TRUE(m_sim.Start(options, error)) << error;
