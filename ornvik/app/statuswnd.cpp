@@ -31,6 +31,7 @@ constexpr UINT kIpRecordedMs = 250;
 constexpr COLORREF kButtonFace = RGB(240, 240, 240);
 constexpr COLORREF kPanelBackground = RGB(192, 192, 192);
 constexpr COLORREF kCaptionGrey = RGB(128, 128, 128);
+constexpr COLORREF kLinkLostRed = RGB(192, 0, 0);
 
 void MakeFont(CFont& font, int height, int escapement = 0) {
     font.CreateFont(height, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
@@ -109,6 +110,11 @@ void StatusWnd::FlashText(const CString& text, UINT milliseconds) {
     SetTimer(kFlashTimer, milliseconds);
 }
 
+void StatusWnd::SetLinkNotice(const CString& text) {
+    m_strLinkNotice = text;
+    Invalidate();
+}
+
 void StatusWnd::ShowIPRecorded() {
     if (m_nFlashTime > 0) return;
     FlashText("IP Recorded", kIpRecordedMs);
@@ -156,7 +162,8 @@ CString StatusWnd::GetStatusLine() const {
 
 std::vector<CStatusText> StatusWnd::GetTexts(int w, int h, int lineHeight) const {
     std::vector<CStatusText> texts = {
-        {m_strStatusText, 10, 10, TA_LEFT | TA_TOP, CStatusText::kText, 0},
+        {m_strLinkNotice.IsEmpty() ? m_strStatusText : m_strLinkNotice, 10, 10, TA_LEFT | TA_TOP, CStatusText::kText,
+         m_strLinkNotice.IsEmpty() ? COLORREF(0) : kLinkLostRed},
         {GetStatusLine(), 10, h - 10, TA_LEFT | TA_BOTTOM, CStatusText::kLine, 0},
         {m_strCountText, int(0.98 * w), h, TA_RIGHT | TA_BOTTOM, CStatusText::kCount, 0},
     };

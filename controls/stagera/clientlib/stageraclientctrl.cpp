@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CStageraClientCtrl, CWnd)
     ON_MESSAGE(WM_STAGERA_KEY1, OnKey1)
     ON_MESSAGE(WM_STAGERA_KEY3, OnKey3)
     ON_MESSAGE(WM_STAGERA_OPERATOR, OnOperatorMessage)
+    ON_MESSAGE(WM_STAGERA_LINK, OnLinkChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -31,6 +32,7 @@ constexpr DWORD kThreadStopMs = 7000;
 constexpr UINT kSpeedNames = kStageraResourceBase + 104;  // "Normal", "Slow", "X-Slow"
 constexpr double kUnknownCode = 1.0;
 constexpr double kMinimumProgramVersion = 10000;
+constexpr const char* kTypeName = "Stagera Control";
 
 CString MoveAssignments(double x, double y, double z, double rec) {
     return FormatString("Q1=%lfQ2=%lfQ3=%lfQ5=%lf", x, y, z, rec);
@@ -54,7 +56,7 @@ CStageraClientCtrl::~CStageraClientCtrl() {
 // Window creation: the controller connection, the communication thread and the event timer.
 
 BOOL CStageraClientCtrl::CreateControlWindow() {
-    if (!Create(nullptr, "Stagera Control", WS_CHILD, CRect(0, 0, 400, 24), nullptr, 0)) return FALSE;
+    if (!Create(nullptr, kTypeName, WS_CHILD, CRect(0, 0, 400, 24), nullptr, 0)) return FALSE;
     SetControlWidget(GetSafeHwnd());
     return TRUE;
 }
@@ -232,6 +234,12 @@ LRESULT CStageraClientCtrl::OnOperatorMessage(WPARAM, LPARAM) {
     if (!m_comm) return 0;
     AfxMessageBox(m_comm->OperatorMessage().c_str(), MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);
     if (m_comm) m_comm->OperatorAnswered();
+    return 0;
+}
+
+LRESULT CStageraClientCtrl::OnLinkChanged(WPARAM lost, LPARAM) {
+    m_log.Write(LOG_DCC_ERRORS, lost ? "ERR Link lost: the controller does not answer" : "Link back");
+    FireLinkChanged(lost != 0, kTypeName);
     return 0;
 }
 

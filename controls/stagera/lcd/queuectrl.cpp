@@ -1,5 +1,6 @@
 #include "queuectrl.h"
 #include <cmath>
+#include "controls/stagera/linkstate.h"
 #include "controls/stagera/stageraids.h"
 #include "controls/stagera/tablepoint.h"
 #include "framework/core/stringtable.h"
@@ -28,6 +29,7 @@ BEGIN_MESSAGE_MAP(CQueueCtrl, CWnd)
     ON_MESSAGE(WM_QUEUE_IN_POSITION, OnInPosition)
     ON_MESSAGE(WM_QUEUE_KEY, OnKey)
     ON_MESSAGE(WM_QUEUE_STATUS_CHANGED, OnStatusChanged)
+    ON_MESSAGE(WM_STAGERA_LINK, OnLinkChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -190,6 +192,12 @@ LRESULT CQueueCtrl::OnKey(WPARAM, LPARAM lParam) {
 
 LRESULT CQueueCtrl::OnStatusChanged(WPARAM, LPARAM) {
     if (m_statusWnd && m_statusWnd->IsWindow()) m_statusWnd->Invalidate();
+    else m_state.statusShown = false;
+    return 0;
+}
+
+LRESULT CQueueCtrl::OnLinkChanged(WPARAM lost, LPARAM) {
+    FireLinkChanged(lost != 0, AfxLoadString(m_build.resourceBase + kBuildTypeName));
     return 0;
 }
 
@@ -202,9 +210,11 @@ void CQueueCtrl::ToggleStatusWindow() {
     const bool open = m_statusWnd && m_statusWnd->IsWindow();
     if (open) m_statusWnd->DestroyWindow();
     m_statusWnd.reset();
+    m_state.statusShown = false;
     if (open) return;
     m_statusWnd = std::make_unique<CPmacStatusWnd>(m_state);
     if (!m_statusWnd->CreateStatusWindow()) m_statusWnd.reset();
+    m_state.statusShown = m_statusWnd != nullptr;
 }
 
 INT_PTR CQueueCtrl::ShowPropertyPage() {

@@ -93,6 +93,7 @@ protected:
     LRESULT OnInPosition(WPARAM, LPARAM);
     LRESULT OnKey(WPARAM, LPARAM lParam);
     LRESULT OnStatusChanged(WPARAM, LPARAM);
+    LRESULT OnLinkChanged(WPARAM lost, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

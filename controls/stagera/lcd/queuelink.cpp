@@ -247,5 +247,5 @@ void CQueueLink::AcceptStatus(const CString& report) {
     if (arrived) Post(WM_QUEUE_IN_POSITION, 0);
     for (int f = QF_FIRST_BUTTON; f <= QF_LAST_BUTTON; ++f)
         if (flag(f)) Post(WM_QUEUE_KEY, f - kFirstButtonKey);
-    Post(WM_QUEUE_STATUS_CHANGED, 0);
+    if (m_state.statusShown) Post(WM_QUEUE_STATUS_CHANGED, 0);
 }

@@ -246,5 +246,28 @@ TEST_P(BuildsTest, UnloadingTheLibraryAfterItsControlIsGoneIsSafe) {
     SUCCEED();
 }
 
+TEST_P(BuildsTest, AMachineThatGoesAwayIsShownLostAndBackWhenItReturns) {
+    CreateTable();
+    Ready();
+    auto link = [&] { return m_host.Of(eventidStockError); };
+    m_sim.Stop();
+    // Within a second on the clock: the silence after which a command-queue build gives the machine up.
+    ASSERT_TRUE(RunUntil([&] { return !link().empty(); }, 1100 / 20));
+    EXPECT_EQ(link().front().args.at(1).ToString(), kLinkLostText);
+    EXPECT_EQ(link().front().args.at(2).ToLong(), kCtlDeviceUnavailable);
+    RunFor(3000);
+    EXPECT_EQ(link().size(), 1u) << "told once";
+
+    StartSim();
+    ASSERT_TRUE(RunUntil([&] { return link().size() >= 2; }, 3000 / 20));
+    EXPECT_EQ(link().size(), 2u);
+    EXPECT_EQ(link().back().args.at(1).ToString(), kLinkBackText);
+    EXPECT_EQ(link().back().args.at(2).ToLong(), 0);
+    // The machine that came back is driven as before.
+    Ready();
+    Call(dispidAbsoluteMove, {4.0, 5.0, 8.0, 3.0001});
+    EXPECT_TRUE(RunUntil([&] { return ShownAt(4, 5, 8); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllBuilds, BuildsTest, testing::ValuesIn(kBuilds),
                          [](const testing::TestParamInfo<CBuild>& info) { return std::string(info.param.name); });

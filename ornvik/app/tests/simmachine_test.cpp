@@ -1,5 +1,6 @@
 // The machine commands of the main window on the simulated machine: the real table control hosted by
 // the window, the in-process simulator behind it.
+#include "controls/stagera/stageraids.h"
 #include "simapptest.h"
 
 class SimMachineTest : public SimAppTest {
@@ -25,4 +26,22 @@ TEST_F(SimMachineTest, MenuCommandsSwitchTheMotorsAndHomeTheMachine) {
     Command(MainWnd::ID_TOGGLE_MOTORS);
     EXPECT_TRUE(RunUntil([&] { return table.IsMotorOn() == FALSE; })) << "the motors went off";
     EXPECT_TRUE(table.IsHomed());
+}
+
+TEST_F(SimMachineTest, TheStatusWindowSaysWhenTheMachineLinkIsLostAndWhenItIsBack) {
+    const StatusWnd& status = m_frame->m_StatusWnd;
+    m_sim.Stop();
+    ASSERT_TRUE(RunUntil([&] { return status.GetLinkNotice() == kLinkLostText; }, 10000));
+    const std::vector<CStatusText> texts = status.GetTexts(600, 120, 20);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, kLinkLostText) << "in place of the large text";
+    EXPECT_NE(texts.front().color, COLORREF(0));
+    m_frame->m_StatusWnd.SetStatusText("Measure Point");
+    EXPECT_EQ(status.GetTexts(600, 120, 20).front().text, kLinkLostText) << "while the link is lost";
+
+    CString error;
+    ASSERT_TRUE(m_sim.Start(ChannelOnly(), error)) << error;
+    ASSERT_TRUE(RunUntil([&] { return status.GetLinkNotice().IsEmpty(); }, 10000));
+    EXPECT_TRUE(status.IsFlashing());
+    EXPECT_EQ(status.GetStatusText(), kLinkBackText);
 }
