@@ -111,10 +111,7 @@ int CStageraClientCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CStageraClientCtrl::OnDestroy() {
     KillTimer(kEventTimer);
-    if (m_comm) {
-        m_pmac.SendCode(CODE_MOTORS_OFF);
-        for (const char* line : {"P910=0.0", "P911=0.0", "P912=0.0", "P913=0.0"}) m_device->SendCommand(line);
-    }
+    if (m_comm) m_pmac.SendCode(CODE_MOTORS_OFF);
     if (m_calibrationRead)
         for (int axis = 0; axis < kJoystickAxes; ++axis) m_settings.SetOffset(axis, m_joystick.GetOffset(axis));
     if (m_comm) {
@@ -124,6 +121,9 @@ void CStageraClientCtrl::OnDestroy() {
             // The library goes next: its code must not run on in a thread nobody waited for.
             m_comm->Stop();
         }
+        // The thread sends the joystick's deflection, so it is zeroed once the thread has ended: a
+        // deflection left behind would move the machine when its motors come on again.
+        for (const char* line : {"P910=0.0", "P911=0.0", "P912=0.0", "P913=0.0"}) m_device->SendCommand(line);
         m_comm.reset();
     }
     if (m_device->IsLoaded()) {

@@ -1,8 +1,10 @@
 #include "queuectrl.h"
+#include <algorithm>
 #include <cmath>
 #include "controls/stagera/linkstate.h"
 #include "controls/stagera/stageraids.h"
 #include "controls/stagera/tablepoint.h"
+#include "framework/core/clock.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/gui/dc.h"
@@ -36,6 +38,10 @@ namespace {
 constexpr UINT_PTR kEventTimer = 1;
 constexpr UINT kEventPeriodMs = 200;
 constexpr DWORD kSoftLimitWaitMs = 5000;
+constexpr std::int64_t kMotorsOffWaitMs = 2000;
+constexpr int kMotorsOffReports = 25;
+constexpr const char* kMotorsOffHandshake = "3.5";
+constexpr const char* kMotorsOffCommand = "p+*WL$1400,$130";
 
 CString MoveLine(const char* prefix, double x, double y, double z, double rec, int code) {
     return FormatString("%sQ1=%lfQ2=%lfQ3=%lfQ5=%lfWL$1400,$1%02X", prefix, x, y, z, rec, code);
@@ -63,8 +69,29 @@ int CQueueCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQueueCtrl::OnDestroy() {
+    MotorsOffForClosing();
     CloseLink();
     CWnd::OnDestroy();
+}
+
+// Closing stops the machine, as the client-library build does: the motors go off ahead of everything
+// queued, and the link closes once the controller reports them off (or the wait runs out). A report
+// with an error empties the queue, so the command goes in again while it is not queued.
+void CQueueCtrl::MotorsOffForClosing() {
+    if (m_linkLost) return;
+    const std::int64_t deadline = CClock::NowMs() + kMotorsOffWaitMs;
+    for (int report = 0; IsMotorOn() && report < kMotorsOffReports; ++report) {
+        {
+            CSingleLock lock(&m_state.queue.Lock(), true);
+            const std::vector<CString> queued = m_state.QueuedTexts();
+            if (std::find(queued.begin(), queued.end(), kMotorsOffCommand) == queued.end()) {
+                m_state.QueueAtHead(kMotorsOffCommand);
+                m_state.QueueAtHead(HandshakeLine(kMotorsOffHandshake));
+            }
+        }
+        const std::int64_t left = deadline - CClock::NowMs();
+        if (left <= 0 || !m_state.statusReply.WaitNext(DWORD(left))) break;
+    }
 }
 
 void CQueueCtrl::ClearLatches() {
@@ -197,6 +224,7 @@ LRESULT CQueueCtrl::OnStatusChanged(WPARAM, LPARAM) {
 }
 
 LRESULT CQueueCtrl::OnLinkChanged(WPARAM lost, LPARAM) {
+    m_linkLost = lost != 0;
     FireLinkChanged(lost != 0, AfxLoadString(m_build.resourceBase + kBuildTypeName));
     return 0;
 }
@@ -387,7 +415,7 @@ void CQueueCtrl::MasterReset() {
 
 void CQueueCtrl::MotorsOn() { QueueCommand("3.4", "p+*WL$1400,$12F"); }
 
-void CQueueCtrl::MotorsOff() { QueueCommand("3.5", "p+*WL$1400,$130"); }
+void CQueueCtrl::MotorsOff() { QueueCommand(kMotorsOffHandshake, kMotorsOffCommand); }
 
 void CQueueCtrl::GoHome() { QueueCommand("3.6", "m+*WL$1400,$131"); }
 

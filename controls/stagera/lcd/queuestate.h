@@ -54,4 +54,6 @@ public:
     // The status window is open: each status report repaints it.
     std::atomic<bool> statusShown{false};
     CReplyWait softLimitReply;
+    // Each status report that has been stored.
+    CReplyWait statusReply;
 };

@@ -1,6 +1,7 @@
 // The machine commands of the main window on the simulated machine: the real table control hosted by
 // the window, the in-process simulator behind it.
 #include "controls/stagera/stageraids.h"
+#include "platform/pmac/protocol/pmacloader.h"
 #include "simapptest.h"
 
 class SimMachineTest : public SimAppTest {
@@ -44,4 +45,27 @@ TEST_F(SimMachineTest, TheStatusWindowSaysWhenTheMachineLinkIsLostAndWhenItIsBac
     ASSERT_TRUE(RunUntil([&] { return status.GetLinkNotice().IsEmpty(); }, 10000));
     EXPECT_TRUE(status.IsFlashing());
     EXPECT_EQ(status.GetStatusText(), kLinkBackText);
+}
+
+TEST_F(SimMachineTest, ClosingTheMainWindowWithTheMotorsOnSwitchesThemOffAndClosesTheDevice) {
+    // The client library the table control loads, held here too so that its device can be looked at.
+    CPmacLibrary pmac;
+    CString error;
+    ASSERT_TRUE(pmac.Load(error)) << error;
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+    Command(MainWnd::ID_TOGGLE_MOTORS);
+    ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
+    m_sim.Command("joystick 0.5 0 0");
+    auto deflection = [&](int n) {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().controller.Variable('P', 910 + n);
+    };
+    ASSERT_TRUE(RunUntil([&] { return deflection(0) != 0.0; }));
+
+    Close();
+    ASSERT_EQ(m_frame, nullptr);
+    EXPECT_NE(m_sim.Command("status").Find("motors: off"), -1) << m_sim.Command("status");
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(deflection(n), 0.0) << "P" << 910 + n;
+    char reply[32];
+    EXPECT_EQ(pmac.PmacGetResponseExA(0, reply, sizeof reply, "P9"), 0) << "the device is closed";
 }
