@@ -292,6 +292,7 @@ int CStageraClientCtrl::BadLengthCount() const {
 
 void CStageraClientCtrl::Start() { m_pmac.Empty(); }
 
+// The link runs as long as the window does: there is nothing of its own to stop.
 void CStageraClientCtrl::Stop() {}
 
 void CStageraClientCtrl::QueueMove(int code, double x, double y, double z, double rec, double hold) {
@@ -332,8 +333,10 @@ void CStageraClientCtrl::BufferInsertModeOn() { m_queue.InsertModeOn(); }
 
 void CStageraClientCtrl::BufferInsertModeOff() { m_queue.InsertModeOff(); }
 
+// The three-move test sequence is the command-queue builds'; this controller program has none.
 void CStageraClientCtrl::Test3() {}
 
+// The polling delay is the command-queue builds' property; this thread is paced by the controller's answers.
 void CStageraClientCtrl::SetDelay(short) {}
 
 void CStageraClientCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, double a5, double a6, double a7,
@@ -343,6 +346,7 @@ void CStageraClientCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, 
     m_pmac.SendCode(CODE_PCS_AXES);
 }
 
+// The controller moves in machine coordinates: no build sends the part system's origin.
 void CStageraClientCtrl::SetPCSOrigin(double, double, double) {}
 
 bool CStageraClientCtrl::IsMotorOn() {
@@ -423,6 +427,7 @@ void CStageraClientCtrl::ConfigPort(short code) {
     }
 }
 
+// Every latched point is delivered: limiting them is the command-queue builds' way under DCC.
 void CStageraClientCtrl::ReqPts(short) {}
 
 double CStageraClientCtrl::GetTraverseSpeed() { return m_device->GetVariableDouble('P', 190, -1.0); }

@@ -341,6 +341,7 @@ void CQueueCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, double a
                                      a3, a4, a5, a6, a7, a8, a9));
 }
 
+// The controller moves in machine coordinates: no build sends the part system's origin.
 void CQueueCtrl::SetPCSOrigin(double, double, double) {}
 
 bool CQueueCtrl::IsMotorOn() {
@@ -439,6 +440,7 @@ void CQueueCtrl::ReleaseHold() {
     m_state.hold = false;
 }
 
+// The zone of these builds' in-position records is fixed; only the client-library build lets it be set.
 void CQueueCtrl::SetInPosZoneSize(double) {}
 
 short CQueueCtrl::InterfaceType() { return kInterfaceCommandQueue; }
