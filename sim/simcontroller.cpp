@@ -99,6 +99,68 @@ bool Printable(const CString& line) {
     }
     return true;
 }
+
+// One online command of a line.
+struct COp {
+    enum EKind { ReadMemory, WriteMemory, Query, Assign, Text, Abort };
+    EKind kind;
+    char type = 0;           // the variable of Query and Assign
+    long long number = 0;    // its number, or the address of ReadMemory and WriteMemory
+    long long count = 0;     // words of ReadMemory
+    double value = 0;
+    char refType = 0;        // Assign takes the value of this variable when set
+    long long refNumber = 0;
+    const char* text = nullptr;  // the reply of Text
+};
+
+// The commands of the line in order; false when the line stops at something the controller cannot read
+// (the commands before it still count, as the controller has run them by then).
+bool ParseLine(const CString& line, std::vector<COp>& ops) {
+    CLineReader in(line);
+    while (!in.AtEnd()) {
+        long long address, count, number;
+        if (in.Take("RHL$")) {
+            if (!in.Hex(address) || !in.Take(",") || !in.Digits(count) || count < 1 || count > 32) return false;
+            ops.push_back({COp::ReadMemory, 0, address, count});
+            continue;
+        }
+        if (in.Take("WL$")) {
+            double value;
+            char ref;
+            if (!in.Hex(address) || !in.Take(",") || !in.Value(value, ref, number) || ref) return false;
+            COp op{COp::WriteMemory, 0, address};
+            op.value = value;
+            ops.push_back(op);
+            continue;
+        }
+        char type = in.Peek();
+        if ((type == 'P' || type == 'Q' || type == 'M' || type == 'I') && std::isdigit(static_cast<unsigned char>(in.Peek(1)))) {
+            in.Skip();
+            in.Digits(number);
+            in.AtEnd();
+            if (!in.Take("=")) {
+                ops.push_back({COp::Query, type, number});
+                continue;
+            }
+            COp op{COp::Assign, type, number};
+            if (!in.Value(op.value, op.refType, op.refNumber)) return false;
+            ops.push_back(op);
+            continue;
+        }
+        COp text{COp::Text};
+        if (in.Take("VER")) text.text = "SIM-1.0\r";
+        else if (in.Take("DATE")) text.text = "01/01/2025\r";
+        else if (in.Take("TYPE")) text.text = "PMAC1 SIMULATED\r";
+        if (text.text) {
+            ops.push_back(text);
+            continue;
+        }
+        // Program text (a download line, an "A" abort, PLC control): taken as it stands.
+        if (in.Peek() == 'A' && !std::isalpha(static_cast<unsigned char>(in.Peek(1)))) ops.push_back({COp::Abort});
+        break;
+    }
+    return true;
+}
 }  // namespace
 
 CSimController::CSimController(CSimMachine& machine) : m_machine(machine) {
@@ -115,64 +177,53 @@ double CSimController::Variable(char type, int number) const {
     return it == m_variables.end() ? 0.0 : it->second;
 }
 
+std::int64_t CSimController::NextUpdate(std::int64_t nowMs) const {
+    const std::int64_t period = m_machine.Settings().servoPeriodMs;
+    return period <= 0 ? nowMs : (nowMs / period + 1) * period;
+}
+
+std::int64_t CSimController::AnswerTime(const CString& line, std::int64_t nowMs) const {
+    if (!Printable(line)) return nowMs;
+    std::vector<COp> ops;
+    ParseLine(line, ops);
+    for (const COp& op : ops) {
+        const bool pollWord = (op.kind == COp::WriteMemory && op.number == kPmacPollWord) ||
+                              (op.kind == COp::Assign && op.type == 'M' && op.number == 752);
+        if (pollWord) return NextUpdate(nowMs);
+    }
+    return nowMs;
+}
+
 CSimController::CResult CSimController::Execute(const CString& line, std::int64_t nowMs) {
+    ++m_lines;
     m_now = nowMs;
     m_machine.Update(double(nowMs) / 1000.0);
     CResult result;
     m_lastCommand = -1;
     m_pollWritten = false;
-    if (!Printable(line)) {
-        result.refused = true;
-        result.reply = kSyntaxError;
-        return result;
+    std::vector<COp> ops;
+    const bool readable = Printable(line) && ParseLine(line, ops);
+    for (const COp& op : ops) {
+        switch (op.kind) {
+        case COp::ReadMemory:
+            for (long long k = 0; k < op.count; ++k)
+                result.reply += FormatString(k ? " %012llX" : "%012llX",
+                                             static_cast<unsigned long long>(ReadWord(int(op.number + k))));
+            result.reply += "\r";
+            break;
+        case COp::WriteMemory: WriteMemory(int(op.number), std::llround(op.value)); break;
+        case COp::Query: result.reply += FormatString("%.10g\r", Variable(op.type, int(op.number))); break;
+        case COp::Assign:
+            Assign(op.type, int(op.number), op.refType ? Variable(op.refType, int(op.refNumber)) : op.value);
+            break;
+        case COp::Text: result.reply += op.text; break;
+        case COp::Abort: m_machine.Abort(); break;
+        }
     }
-    CLineReader in(line);
-    auto refuse = [&] {
+    if (!readable) {
         result.refused = true;
         result.reply += kSyntaxError;
         return result;
-    };
-    while (!in.AtEnd()) {
-        long long address, count, number;
-        if (in.Take("RHL$")) {
-            if (!in.Hex(address) || !in.Take(",") || !in.Digits(count) || count < 1 || count > 32) return refuse();
-            for (long long k = 0; k < count; ++k)
-                result.reply += FormatString(k ? " %012llX" : "%012llX", static_cast<unsigned long long>(ReadWord(int(address + k))));
-            result.reply += "\r";
-            continue;
-        }
-        if (in.Take("WL$")) {
-            double value;
-            char ref;
-            if (!in.Hex(address) || !in.Take(",") || !in.Value(value, ref, number) || ref) return refuse();
-            WriteMemory(int(address), std::llround(value));
-            continue;
-        }
-        char type = in.Peek();
-        if ((type == 'P' || type == 'Q' || type == 'M' || type == 'I') && std::isdigit(static_cast<unsigned char>(in.Peek(1)))) {
-            in.Skip();
-            in.Digits(number);
-            in.AtEnd();
-            if (!in.Take("=")) {
-                result.reply += FormatString("%.10g\r", Variable(type, int(number)));
-                continue;
-            }
-            double value;
-            char ref;
-            long long refNumber;
-            if (!in.Value(value, ref, refNumber)) return refuse();
-            if (ref) value = Variable(ref, int(refNumber));
-            Assign(type, int(number), value);
-            continue;
-        }
-        if (in.Take("VER")) result.reply += "SIM-1.0\r";
-        else if (in.Take("DATE")) result.reply += "01/01/2025\r";
-        else if (in.Take("TYPE")) result.reply += "PMAC1 SIMULATED\r";
-        else {
-            // Program text (a download line, an "A" abort, PLC control): taken as it stands.
-            if (in.Peek() == 'A' && !std::isalpha(static_cast<unsigned char>(in.Peek(1)))) m_machine.Abort();
-            break;
-        }
     }
     if (m_lastCommand >= 0) {
         result.report = true;

@@ -21,6 +21,13 @@ public:
 
     // Runs one line at the time on the suite's clock (milliseconds); the machine is brought up to it first.
     CResult Execute(const CString& line, std::int64_t nowMs);
+    // When the line is answered: a line that writes the poll word (a status snapshot or report) waits
+    // for the controller's next update; every other line is answered at once.
+    std::int64_t AnswerTime(const CString& line, std::int64_t nowMs) const;
+    // The first update after the time; the time itself for a controller without a servo period.
+    std::int64_t NextUpdate(std::int64_t nowMs) const;
+    // Lines run since the start, whatever they held.
+    std::uint64_t Lines() const { return m_lines; }
     // The "0111" report of the machine as it stands.
     CString StatusReport(std::int64_t nowMs);
 
@@ -44,6 +51,7 @@ private:
     int m_shownErrorGeneration = 0;
     int m_lastCommand = -1;
     bool m_pollWritten = false;
+    std::uint64_t m_lines = 0;
     std::int64_t m_now = 0;
     CSimButtons<14> m_pendant;
     CSimButtons<5> m_joystick;

@@ -2,6 +2,11 @@
 #include "framework/core/clock.h"
 #include "simcore.h"
 
+namespace {
+// The host wakes the controller with each command; a stop is seen within this time.
+constexpr DWORD kLookMs = 100;
+}  // namespace
+
 bool CSimMailboxServer::Start(CString& error) { return m_mailbox.Create(error) && Run(); }
 
 bool CSimMailboxServer::ServeOne() {
@@ -9,6 +14,7 @@ bool CSimMailboxServer::ServeOne() {
     bool refused = false;
     if (m_mailbox.ResponsePending() || !m_mailbox.TakeCommand(command, refused)) return false;
     CString response;
+    if (!refused && !WaitUntil(AnswerTime(command))) return false;
     if (!refused) {
         std::lock_guard lock(m_core.mutex);
         CSimController::CResult result = m_core.controller.Execute(command, CClock::NowMs());
@@ -19,7 +25,6 @@ bool CSimMailboxServer::ServeOne() {
 }
 
 void CSimMailboxServer::ThreadFunc() {
-    // Memory gives no signal; a millisecond between looks keeps the host's wait short and the load low.
     while (!KillRequested())
-        if (!ServeOne()) Nap(1);
+        if (!ServeOne()) m_mailbox.WaitForCommand(kLookMs);
 }

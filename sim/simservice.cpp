@@ -1,5 +1,7 @@
 #include "simservice.h"
 #include <poll.h>
+#include "framework/core/clock.h"
+#include "simcore.h"
 
 void CSimService::Stop() {
     KillEvent().SetEvent();
@@ -12,4 +14,13 @@ void CSimService::Stop() {
 void CSimService::Nap(int ms) {
     pollfd p{m_wake.Fd(), POLLIN, 0};
     ::poll(&p, 1, ms);
+}
+
+bool CSimService::WaitUntil(std::int64_t whenMs) {
+    return !KillRequested() && WaitForDescriptorUntil(m_wake.Fd(), POLLIN, whenMs) == 0 && !KillRequested();
+}
+
+std::int64_t CSimService::AnswerTime(const CString& line) {
+    std::lock_guard lock(m_core.mutex);
+    return m_core.controller.AnswerTime(line, CClock::NowMs());
 }

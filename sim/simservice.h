@@ -20,6 +20,10 @@ protected:
     virtual void Close() = 0;
     // A short pause in real time that a stop ends at once.
     void Nap(int ms);
+    // Waits until the suite's clock reads the time; false when the service is stopped first.
+    bool WaitUntil(std::int64_t whenMs);
+    // When the controller answers the line that has just arrived.
+    std::int64_t AnswerTime(const CString& line);
 
     CSimCore& m_core;
     CWakePipe m_wake;

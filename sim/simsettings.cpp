@@ -8,7 +8,7 @@
 namespace {
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
-enum class EKind { Length, Speed, Angle, Positive, Count, Flag, Seed, Text };
+enum class EKind { Length, Speed, Angle, Positive, Count, Millis, Flag, Seed, Text };
 
 struct Key {
     const char* name;
@@ -25,8 +25,9 @@ constexpr Key kKeys[] = {
     {"Homing Speed", EKind::Speed},    {"Rotary Speed", EKind::Speed},   {"Joystick Speed", EKind::Speed},
     {"Back Off", EKind::Positive},     {"Ball Diameter", EKind::Positive}, {"Pre Travel", EKind::Positive},
     {"Noise", EKind::Positive},        {"X Scale Error", EKind::Length}, {"Y Scale Error", EKind::Length},
-    {"Z Scale Error", EKind::Length},  {"Motion Buffer", EKind::Count},  {"Start Homed", EKind::Flag},
-    {"Require Home", EKind::Flag},     {"Seed", EKind::Seed},            {"Scene", EKind::Text},
+    {"Z Scale Error", EKind::Length},  {"Motion Buffer", EKind::Count},  {"Servo Period", EKind::Millis},
+    {"Start Homed", EKind::Flag},      {"Require Home", EKind::Flag},    {"Seed", EKind::Seed},
+    {"Scene", EKind::Text},
 };
 
 double* Slot(CSimSettings& s, const CString& key) {
@@ -91,6 +92,10 @@ bool CSimSettings::Set(const CString& key, const CString& text, CString& error) 
         if (v < 1 || v > 64 || v != std::floor(v)) return bad("takes a whole number from 1 to 64");
         motionBuffer = int(v);
         return true;
+    case EKind::Millis:
+        if (v < 0 || v > 1000 || v != std::floor(v)) return bad("takes a whole number of milliseconds from 0 to 1000");
+        servoPeriodMs = int(v);
+        return true;
     case EKind::Flag:
         (name == "Start Homed" ? startHomed : requireHome) = v != 0;
         return true;
@@ -120,6 +125,7 @@ CString CSimSettings::Describe() const {
         switch (k.kind) {
         case EKind::Text: text.AppendFormat("%s=%s\n", k.name, scene.c_str()); break;
         case EKind::Count: text.AppendFormat("%s=%d\n", k.name, motionBuffer); break;
+        case EKind::Millis: text.AppendFormat("%s=%d\n", k.name, servoPeriodMs); break;
         case EKind::Flag: text.AppendFormat("%s=%d\n", k.name, int(name == "Start Homed" ? startHomed : requireHome)); break;
         case EKind::Seed: text.AppendFormat("%s=%u\n", k.name, seed); break;
         default: {

@@ -25,6 +25,7 @@ struct CSimSettings {
     double noise = 0.00004;        // each latched coordinate is off by up to this much
     CSimVec scaleError;            // parts per million, read-out against true travel
     int motionBuffer = 8;          // moves the controller takes ahead
+    int servoPeriodMs = 20;        // status snapshots and reports come with the next update; 0: at once
     bool startHomed = false;
     bool requireHome = true;       // moves are refused until the machine is homed
     unsigned seed = 1;

@@ -1,4 +1,5 @@
 #include "simsocketserver.h"
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr size_t kMaxClients = 32;
+constexpr std::int64_t kSteppedLookMs = 2;
 }
 
 bool CSimSocketServer::Start(CString& error) {
@@ -64,32 +66,67 @@ CString CSimSocketServer::Answer(char kind, const CString& payload, char& answer
     }
 }
 
+bool CSimSocketServer::Send(CClient& client, char kind, const CString& answer) {
+    const CString frame = EncodeSimFrame(kind, answer);
+    size_t sent = 0;
+    while (sent < frame.size()) {
+        ssize_t w = ::send(client.fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+        if (w > 0) {
+            sent += size_t(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        pollfd p{client.fd, POLLOUT, 0};
+        if (w == 0 || (errno != EAGAIN) || ::poll(&p, 1, 1000) <= 0) return false;
+    }
+    return true;
+}
+
+bool CSimSocketServer::Take(CClient& client, std::string_view data) {
+    while (!data.empty()) {
+        CSimFrameDecoder::EResult r = client.decoder.Feed(data);
+        if (r == CSimFrameDecoder::Bad) return false;
+        if (r == CSimFrameDecoder::NeedMore) break;
+        const char kind = client.decoder.Kind();
+        if (kind == SIM_FRAME_CONTROLLER) {
+            const std::int64_t now = CClock::NowMs();
+            std::int64_t due;
+            {
+                std::lock_guard lock(m_core.mutex);
+                due = m_core.controller.AnswerTime(client.decoder.Payload(), now);
+            }
+            if (due > now) {
+                client.waiting = true;
+                client.dueMs = due;
+                client.line = client.decoder.Payload();
+                client.rest = CString(data);
+                return true;
+            }
+        }
+        char answerKind = 0;
+        const CString answer = Answer(kind, client.decoder.Payload(), answerKind);
+        if (!Send(client, answerKind, answer)) return false;
+    }
+    return true;
+}
+
+bool CSimSocketServer::AnswerWaiting(CClient& client, std::int64_t nowMs) {
+    if (!client.waiting || nowMs < client.dueMs) return true;
+    client.waiting = false;
+    char kind = 0;
+    const CString answer = Answer(SIM_FRAME_CONTROLLER, client.line, kind);
+    if (!Send(client, kind, answer)) return false;
+    const CString rest = std::move(client.rest);
+    client.rest.clear();
+    return Take(client, rest);
+}
+
 bool CSimSocketServer::Serve(CClient& client) {
     char buf[4096];
     ssize_t n = ::recv(client.fd, buf, sizeof buf, 0);
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
     if (n <= 0) return false;
-    std::string_view data(buf, size_t(n));
-    while (!data.empty()) {
-        CSimFrameDecoder::EResult r = client.decoder.Feed(data);
-        if (r == CSimFrameDecoder::Bad) return false;
-        if (r == CSimFrameDecoder::NeedMore) break;
-        char kind = 0;
-        const CString answer = Answer(client.decoder.Kind(), client.decoder.Payload(), kind);
-        const CString frame = EncodeSimFrame(kind, answer);
-        size_t sent = 0;
-        while (sent < frame.size()) {
-            ssize_t w = ::send(client.fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (w > 0) {
-                sent += size_t(w);
-                continue;
-            }
-            if (w < 0 && errno == EINTR) continue;
-            pollfd p{client.fd, POLLOUT, 0};
-            if (w == 0 || (errno != EAGAIN) || ::poll(&p, 1, 1000) <= 0) return false;
-        }
-    }
-    return true;
+    return Take(client, std::string_view(buf, size_t(n)));
 }
 
 void CSimSocketServer::ThreadFunc() {
@@ -97,20 +134,36 @@ void CSimSocketServer::ThreadFunc() {
         std::vector<pollfd> fds;
         fds.push_back({m_wake.Fd(), POLLIN, 0});
         fds.push_back({m_listen, POLLIN, 0});
-        for (CClient& c : m_clients) fds.push_back({c.fd, POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) break;
+        std::int64_t due = -1;
+        for (CClient& c : m_clients) {
+            // A client waiting for its answer sends nothing more that counts before it.
+            fds.push_back({c.fd, short(c.waiting ? 0 : POLLIN), 0});
+            if (c.waiting && (due < 0 || c.dueMs < due)) due = c.dueMs;
+        }
+        int timeout = -1;
+        if (due >= 0) {
+            const std::int64_t left = std::max<std::int64_t>(0, due - CClock::NowMs());
+            // A stepped clock moves without waking the poll: look at it often.
+            timeout = int(CClock::IsManual() ? std::min<std::int64_t>(left, kSteppedLookMs) : left);
+        }
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
         if (fds[0].revents) continue;
+        const std::int64_t now = CClock::NowMs();
         for (size_t i = m_clients.size(); i-- > 0;) {
-            if (!fds[i + 2].revents) continue;
-            if (!Serve(m_clients[i])) {
-                ::close(m_clients[i].fd);
+            CClient& c = m_clients[i];
+            const short events = fds[i + 2].revents;
+            bool ok = true;
+            if (c.waiting) ok = !(events & (POLLHUP | POLLERR | POLLNVAL)) && AnswerWaiting(c, now);
+            else if (events) ok = Serve(c);
+            if (!ok) {
+                ::close(c.fd);
                 m_clients.erase(m_clients.begin() + std::ptrdiff_t(i));
             }
         }
         if (fds[1].revents & POLLIN) {
             int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0 && m_clients.size() >= kMaxClients) ::close(fd);
-            else if (fd >= 0) m_clients.push_back({fd, CSimFrameDecoder()});
+            else if (fd >= 0) m_clients.emplace_back().fd = fd;
         }
     }
 }

@@ -64,6 +64,8 @@ void CSimTableLine::ThreadFunc() {
         }
         ssize_t n = ::read(m_pty.Fd(), buf, sizeof buf);
         for (ssize_t i = 0; i < n; ++i) {
+            // A poll is answered with the report of the controller's next update.
+            if (buf[i] == kPmacLineEnd && !m_bad && !WaitUntil(AnswerTime(m_line))) return;
             CString answer = Receive(buf[i]);
             if (!answer.empty()) m_pty.Write(answer);
         }

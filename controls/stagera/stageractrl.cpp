@@ -53,3 +53,10 @@ void CStageraCtrl::FireDCCKeyPressed(short code) { FireEvent(eventidDCCKeyPresse
 void CStageraCtrl::FireInPosition(double x, double y, double z, double r, double rec, double hold) {
     FireEvent(eventidInPosition, {x, y, z, r, rec, hold});
 }
+
+void CStageraCtrl::FireLinkChanged(bool lost, const CString& source) {
+    const short number = lost ? kCtlErrorDeviceUnavailable : 0;
+    const LONG scode = lost ? kCtlDeviceUnavailable : 0;
+    const CString description = lost ? kLinkLostText : kLinkBackText;
+    FireEvent(eventidStockError, {number, description, scode, source, CString(), LONG(0), false});
+}

@@ -54,6 +54,9 @@ protected:
     void FireDCCError(short code, double rec);
     void FireDCCKeyPressed(short code);
     void FireInPosition(double x, double y, double z, double r, double rec, double hold);
+    // The stock error event with its standard arguments, for the link to the controller: lost (the
+    // device is unavailable) or back (no error). source is the control's type name.
+    void FireLinkChanged(bool lost, const CString& source);
 
     CString m_fontName;
 };

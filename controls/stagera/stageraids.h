@@ -52,8 +52,15 @@ enum EStageraEventId : int {
     eventidDCCKeyPressed = 4,  // short code
     eventidInPosition = 5,   // x, y, z, r, rec, hold
 };
-// The stock error event: declared by every build, fired by none.
+// The stock error event: short number, description, long scode, source, help file, long help
+// context, bool cancel display. Every build fires it when the link to the controller is lost and when
+// it is back.
 inline constexpr int eventidStockError = -608;
+inline constexpr short kCtlErrorDeviceUnavailable = 68;
+// The automation error of a device that is unavailable (its scode).
+inline constexpr int kCtlDeviceUnavailable = int(0x800A0044);
+inline constexpr const char* kLinkLostText = "Machine link lost: the controller does not answer.";
+inline constexpr const char* kLinkBackText = "Machine link back.";
 
 // What InterfaceType answers.
 inline constexpr short kInterfaceClientLibrary = 10;

@@ -95,9 +95,18 @@ QWidget* COleControlSite::GetControlWidget() const {
     return m_control ? static_cast<QWidget*>(m_control->vtbl->GetWidget(m_control)) : nullptr;
 }
 
+void COleControlSite::SetControlWindow(CWnd* window) { m_controlWindow = window ? window->Impl() : nullptr; }
+
 void COleControlSite::Close() {
     if (OrnControl* control = m_control) {
         m_control = nullptr;
+        // The control's window closes as it does alone (a machine control stops the machine there); the
+        // widget now answers to the host's window, so the window object gets its destroy from here.
+        if (CWndImpl* own = m_controlWindow; own && own->m_widget) {
+            own->m_owner->WindowProc(WM_DESTROY, 0, 0);
+            own->Unbind();
+        }
+        m_controlWindow = nullptr;
         // The control stops its threads here, so that no event follows.
         control->vtbl->Destroy(control);
     }
@@ -146,6 +155,7 @@ BOOL CWnd::CreateControl(const char* classId, const char* lpszWindowName, DWORD 
     }
     QWidget* parent = pParentWnd->GetClientWidget();
     QWidget* w = site->GetControlWidget();
+    site->SetControlWindow(FromHandlePermanent(w));
     bool owned = !w;
     if (!w) w = new CWndWidget(this, parent);
     else w->setParent(parent);

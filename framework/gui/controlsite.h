@@ -1,12 +1,14 @@
 // The host's side of one hosted control: the control object made by its library, calls by dispatch
 // id, and its events handed to the container window on the user-interface thread.
 #pragma once
+#include <QPointer>
 #include <thread>
 #include "framework/core/cstring.h"
 #include "controlabi.h"
 #include "variant.h"
 
 class CWnd;
+class CWndImpl;
 class QObject;
 class QWidget;
 
@@ -25,7 +27,10 @@ public:
     // The control's own window, or nullptr.
     QWidget* GetControlWidget() const;
     bool HasControl() const { return m_control != nullptr; }
-    // Destroys the control; its pending events are dropped.
+    // The control's own window object, when its widget is one: the host's window takes the widget
+    // over, and Close still gives that window its destroy.
+    void SetControlWindow(CWnd* window);
+    // Destroys the control, its own window first as if nobody hosted it; its pending events are dropped.
     void Close();
     UINT GetID() const { return m_nID; }
     CWnd* GetContainer() const { return m_container; }
@@ -38,6 +43,7 @@ private:
     UINT m_nID;
     OrnControlSite m_abiSite{};
     OrnControl* m_control = nullptr;
+    QPointer<CWndImpl> m_controlWindow;
     QObject* m_receiver = nullptr;
     std::thread::id m_uiThread;
 };

@@ -92,6 +92,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)
     ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
+    ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {

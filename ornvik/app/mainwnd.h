@@ -155,6 +155,9 @@ public:
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
     void OnRunInPosition(double x, double y, double z, double r, double rec, double hold);
+    // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
+    void OnTableError(short number, CString description, LONG scode, CString source, CString helpFile,
+                      LONG helpContext, bool cancelDisplay);
     // Continue of the DCC error dialog.
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }

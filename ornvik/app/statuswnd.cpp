@@ -36,6 +36,7 @@ constexpr int kTextHeight = 36, kLineHeight = 18, kCountHeight = 72, kCaptionHei
 constexpr int kCaptionEscapement = -900;  // the caption runs downwards
 constexpr int kMargin = 10;
 constexpr int kSmallestLine = 10;
+constexpr COLORREF kLinkLostRed = RGB(192, 0, 0);
 
 void MakeFont(CFont& font, int height, int escapement = 0) {
     font.CreateFont(height, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
@@ -112,6 +113,11 @@ void StatusWnd::FlashText(const CString& text, UINT milliseconds) {
     m_nFlashTime = int(milliseconds);
     Invalidate();
     SetTimer(kFlashTimer, milliseconds);
+}
+
+void StatusWnd::SetLinkNotice(const CString& text) {
+    m_strLinkNotice = text;
+    Invalidate();
 }
 
 void StatusWnd::ShowIPRecorded() {
@@ -240,7 +246,10 @@ std::vector<CStatusText> StatusWnd::GetTexts(int w, int h, const CStatusMeasure&
             t.bounds = CRect(t.x, top, t.x + size.cx, top + size.cy);
         }
     };
-    fit(add(m_strStatusText, kMargin, kMargin, TA_LEFT | TA_TOP, CStatusText::kText), kLineHeight);
+    const bool lost = !m_strLinkNotice.IsEmpty();
+    fit(add(lost ? m_strLinkNotice : m_strStatusText, kMargin, kMargin, TA_LEFT | TA_TOP, CStatusText::kText,
+            lost ? kLinkLostRed : COLORREF(0)),
+        kLineHeight);
     fit(add(GetStatusLine(), kMargin, h - kMargin, TA_LEFT | TA_BOTTOM, CStatusText::kLine), kSmallestLine);
     return texts;
 }

@@ -43,6 +43,9 @@ public:
     const CString& GetStatusText() const { return m_strStatusText; }
     // Shows the text for the time, then the text before it; nothing while a flash runs.
     void FlashText(const CString& text, UINT milliseconds);
+    // While not empty, the large text shows this notice (the machine link is lost) in red instead.
+    void SetLinkNotice(const CString& text);
+    const CString& GetLinkNotice() const { return m_strLinkNotice; }
     void ShowIPRecorded();
     bool IsFlashing() const { return m_nFlashTime > 0; }
     void SetRotaryAngle(double degrees);
@@ -75,6 +78,7 @@ private:
     CString m_strLastSetText;
     CString m_strCountText;
     CString m_strSavedText;
+    CString m_strLinkNotice;
     int m_nCount = -1;
     int m_nFlashTime = 0;
     std::unique_ptr<CRAxisWnd> m_pRotaryPanel;

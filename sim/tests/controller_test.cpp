@@ -156,3 +156,47 @@ TEST_F(ControllerTest, VariablesReachTheMachine) {
     now += 1000;
     EXPECT_NEAR(Snapshot().x, 6 - 2.0 / 3, 1e-9);
 }
+
+TEST_F(ControllerTest, AStatusRequestOrReportIsAnsweredWithTheNextUpdate) {
+    // The servo period is 20 ms: the updates fall on 1000, 1020, 1040 ...
+    ASSERT_EQ(machine->Settings().servoPeriodMs, 20);
+    const struct {
+        const char* line;
+        std::int64_t at, due;
+    } kCases[] = {
+        {"M752=64", 1005, 1020},                  // the client library's snapshot request
+        {"M752=64", 1020, 1040},                  // an update that is now is past: the next one
+        {"Q21=12.0WL$1420,$40", 1039, 1040},      // a poll of the command queue
+        {"I58=1Q21=11.0WL$1420,$40", 1001, 1020},
+        {"m752 = 64", 1001, 1020},
+        {"M752", 1005, 1005},                      // reading the handshake, a variable, memory: at once
+        {"RHL$1440,6", 1005, 1005},
+        {"WL$1400,$12F", 1005, 1005},              // a command without a poll
+        {"M7520=64", 1005, 1005},
+        {"Q1=\x01WL$1420,$40", 1005, 1005},        // refused: at once
+    };
+    for (const auto& c : kCases) EXPECT_EQ(controller->AnswerTime(c.line, c.at), c.due) << c.line << " at " << c.at;
+
+    CSimSettings immediate;
+    immediate.servoPeriodMs = 0;
+    CSimMachine other(immediate);
+    EXPECT_EQ(CSimController(other).AnswerTime("M752=64", 1005), 1005);
+}
+
+
+TEST(SimSettingsTest, TheServoPeriodIsAWholeNumberOfMillisecondsUpToASecond) {
+    const struct {
+        const char* text;
+        bool taken;
+        int period;
+    } kCases[] = {{"0", true, 0}, {"5", true, 5}, {"1000", true, 1000}, {"-1", false, 20},
+                  {"2.5", false, 20}, {"1001", false, 20}, {"fast", false, 20}};
+    for (const auto& c : kCases) {
+        CSimSettings settings;
+        CString error;
+        EXPECT_EQ(settings.Set("servo period", c.text, error), c.taken) << c.text;
+        EXPECT_EQ(settings.servoPeriodMs, c.period) << c.text;
+        EXPECT_EQ(error.Find("Servo Period") != -1, !c.taken) << error;
+        EXPECT_NE(settings.Describe().Find(FormatString("Servo Period=%d\n", c.period).c_str()), -1);
+    }
+}

@@ -20,12 +20,18 @@ inline std::shared_ptr<CSimScene> SphereScene() {
 
 class SimulatorTest : public testing::Test {
 protected:
+    static CSimSettings Immediate() {
+        CSimSettings settings;
+        settings.servoPeriodMs = 0;
+        return settings;
+    }
     void SetUp() override { CClock::SetManual(true); }
     void TearDown() override {
         sim.Stop();
         CClock::SetManual(false);
     }
-    void StartSim(CSimSettings settings = CSimSettings()) {
+    // The controller answers at once: the tests talk to it on their own thread while the clock stands.
+    void StartSim(CSimSettings settings = Immediate()) {
         settings.startHomed = true;
         CSimulatorOptions options;
         options.settings = settings;

@@ -10,12 +10,14 @@
 #include "platform/pmac/protocol/reportline.h"
 #include "platform/pmac/protocol/simframe.h"
 #include "platform/pmac/protocol/simjoystick.h"
+#include "platform/pmac/protocol/simlauncher.h"
 #include "platform/pmac/protocol/simlink.h"
 #include "platform/pmac/protocol/statusreply.h"
 #include "simfixture.h"
 
 namespace {
 constexpr double kBallRadius = 0.0787402 / 2;
+constexpr const char* kPoll = "Q21=12.0WL$1420,$40";
 
 // The client library as the table control uses it: loaded by name, device 0.
 class ClientLibrary {
@@ -108,6 +110,23 @@ void WaitUntilTurning(CSimulator& sim) {
         }
         std::this_thread::yield();
     }
+}
+
+// What is still waiting for the controller stays so while the clock stands (a moment in real time).
+template <class Ready>
+bool StillWaiting(Ready ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return !ready();
+}
+
+template <class Ready>
+bool ReadyWithin10s(Ready ready) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 std::string RandomBytes(std::mt19937& random, size_t count) {
@@ -375,4 +394,44 @@ TEST_F(SimulatorTest, RandomBytesOnEveryLineAndTheSocketLeaveTheLinksWorking) {
     EXPECT_EQ(pmac.Send("P9"), "10613\r");
     EXPECT_EQ(pmac.Status().Bit(PMAC_HOMED), true);
     EXPECT_EQ(sim.Command("ping"), "cmmsim");
+}
+
+TEST_F(SimulatorTest, EveryTransportAnswersAStatusRequestWithTheControllersNextUpdate) {
+    CSimSettings settings;
+    ASSERT_EQ(settings.servoPeriodMs, 20);
+    StartSim(settings);
+    // The clock stands a millisecond after an update: the next one is 19 ms away.
+    CClock::Advance(20 - CClock::NowMs() % 20 + 1);
+
+    ClientLibrary pmac;
+    auto request = std::async(std::launch::async, [&] { return pmac.Send(kPmacStatusRequest); });
+    auto ready = [&] { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    EXPECT_TRUE(StillWaiting(ready));
+    // Meanwhile the simulator answers its other callers at once.
+    EXPECT_TRUE(SimulatorAnswers());
+    CClock::Advance(18);
+    EXPECT_TRUE(StillWaiting(ready));
+    CClock::Advance(1);
+    ASSERT_TRUE(ReadyWithin10s(ready));
+    EXPECT_EQ(request.get(), "");
+    EXPECT_EQ(pmac.Send(kPmacStatusHandshake), "0\r") << "the snapshot is ready with the update";
+
+    CSerialPort port;
+    OpenTableLine(port);
+    const std::string poll = std::string(kPoll) + "\r";
+    ASSERT_EQ(port.Write(poll.data(), int(poll.size()), 1000), int(poll.size()));
+    EXPECT_TRUE(StillWaiting([&] { return port.InputCount() > 0; }));
+    CClock::Advance(20);
+    ASSERT_TRUE(ReadyWithin10s([&] { return port.InputCount() > 0; }));
+    EXPECT_EQ(static_cast<unsigned char>(ReadUntil(port, 1)[0]), kPmacAck);
+
+    CDpramMailbox host;
+    CString error;
+    ASSERT_TRUE(host.Open(error)) << error;
+    ASSERT_TRUE(host.WriteCommand(kPoll));
+    CString response;
+    EXPECT_TRUE(StillWaiting([&] { return host.ReadResponse(response); }));
+    CClock::Advance(20);
+    ASSERT_TRUE(ReadyWithin10s([&] { return host.WaitForResponse(100) && host.ReadResponse(response); }));
+    EXPECT_EQ(response.Left(4), "0111");
 }

@@ -42,7 +42,8 @@ CCommWatch::CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue,
       m_dispatch(dispatch),
       m_joystick(joystick),
       m_window(window),
-      m_uiThread(std::this_thread::get_id()) {}
+      m_uiThread(std::this_thread::get_id()),
+      m_link(&window) {}
 
 CCommWatch::~CCommWatch() {
     CancelOperatorWaits();
@@ -51,39 +52,53 @@ CCommWatch::~CCommWatch() {
 
 void CCommWatch::ThreadFunc() {
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), kBelowNormalNice);
-    while (!KillRequested()) Turn();
+    while (!KillRequested()) {
+        if (Turn()) {
+            m_link.Answered();
+            continue;
+        }
+        m_link.Failed();
+        if (!m_link.WaitToRetry(KillEvent())) break;
+        // A device that could not be opened when the window was made is opened once the controller is there.
+        if (!m_device.IsOpen()) m_device.Open();
+    }
 }
 
-void CCommWatch::Turn() {
+bool CCommWatch::Turn() {
+    bool answered = true;
     switch (m_handshake) {
     case 0:
-        m_device.SendCommand(kPmacStatusRequest);
-        m_handshake = 1;
+        answered = m_device.SendCommand(kPmacStatusRequest);
+        if (answered) m_handshake = 1;
         break;
     case 1: {
         CString reply;
-        m_device.SendCommand(kPmacStatusHandshake, &reply);
+        answered = m_device.SendCommand(kPmacStatusHandshake, &reply);
         long value = 0;
         if (reply.IsEmpty()) m_log.Write(LOG_DCC_ERRORS, "ERR M752!=0: Wait for status to clear!");
         else if (ReadInteger(reply, value) && value == 0) m_handshake = 2;
+        if (!answered) m_handshake = 0;
         break;
     }
     default:
-        ReadStatus();
+        answered = ReadStatus();
         m_handshake = 0;
         break;
     }
+    return answered;
 }
 
-void CCommWatch::ReadStatus() {
+bool CCommWatch::ReadStatus() {
     PollJoystick();
     CString reply;
+    bool answered;
     {
         CSingleLock exchange(&m_device.ExchangeLock(), true);
-        m_device.SendCommand(kPmacStatusRead, &reply);
+        answered = m_device.SendCommand(kPmacStatusRead, &reply);
         m_log.Write(LOG_DCC_ERRORS, "STA Returned Value: " + reply);
-        for (int i = 0; i < kPendingReads && reply.GetLength() < kShortReply; ++i) m_device.GetBuffer(reply);
+        for (int i = 0; i < kPendingReads && answered && reply.GetLength() < kShortReply; ++i) m_device.GetBuffer(reply);
     }
+    if (!answered) return false;
     const bool goodLength = reply.GetLength() == kPmacStatusReplyLength;
     if (!goodLength) {
         m_log.Write(LOG_DCC_ERRORS,
@@ -93,6 +108,7 @@ void CCommWatch::ReadStatus() {
     }
     PollJoystick();
     if (goodLength) HandleReply(reply);
+    return true;
 }
 
 void CCommWatch::HandleReply(const CString& reply) {

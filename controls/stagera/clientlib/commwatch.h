@@ -1,11 +1,14 @@
-// The communication thread: without pause it asks the controller for a status snapshot, waits until it
-// is ready, reads and decodes it, turns latched points, errors and key presses into work for the
-// control's window, tests the arrival of a move with hold, dispatches the queue, and sends the
-// joystick's deflection. It never fires an event: it appends points and posts messages to the window.
+// The communication thread: it asks the controller for a status snapshot (the controller answers with
+// its next update, which paces the thread), waits until it is ready, reads and decodes it, turns
+// latched points, errors and key presses into work for the control's window, tests the arrival of a
+// move with hold, dispatches the queue, and sends the joystick's deflection. It never fires an event:
+// it appends points and posts messages to the window, the loss and return of the link among them.
+// A controller that does not answer is tried again after a growing delay.
 #pragma once
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include "controls/stagera/linkstate.h"
 #include "framework/core/cstring.h"
 #include "framework/core/workerthread.h"
 #include "framework/gui/messages.h"
@@ -32,9 +35,11 @@ public:
                CJoystickState& joystick, CWnd& window);
     ~CCommWatch() override;
 
-    // One turn of the handshake: 0 asks for a snapshot, 1 waits until it is ready, 2 reads it.
-    void Turn();
+    // One turn of the handshake: 0 asks for a snapshot, 1 waits until it is ready, 2 reads it. False
+    // when the controller did not answer; the handshake then starts again.
+    bool Turn();
     int HandshakeState() const { return m_handshake; }
+    const CLinkState& Link() const { return m_link; }
 
     // The window's side of a fault message: its text, and the operator's OK.
     CString OperatorMessage() const;
@@ -46,7 +51,7 @@ protected:
     void ThreadFunc() override;
 
 private:
-    void ReadStatus();
+    bool ReadStatus();
     void HandleReply(const CString& reply);
     void ShowFaults(const CPmacStatus& status);
     // The axes of a fault, as " X " ... from the controller's axis bits.
@@ -65,6 +70,7 @@ private:
     CWnd& m_window;
     const std::thread::id m_uiThread;
     int m_handshake = 0;
+    CLinkState m_link;
     // The point latched in an earlier cycle.
     bool m_latched = false;
     double m_latchedTag = 0;

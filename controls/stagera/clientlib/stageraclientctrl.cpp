@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CStageraClientCtrl, CWnd)
     ON_MESSAGE(WM_STAGERA_KEY1, OnKey1)
     ON_MESSAGE(WM_STAGERA_KEY3, OnKey3)
     ON_MESSAGE(WM_STAGERA_OPERATOR, OnOperatorMessage)
+    ON_MESSAGE(WM_STAGERA_LINK, OnLinkChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -31,6 +32,7 @@ constexpr DWORD kThreadStopMs = 7000;
 constexpr UINT kSpeedNames = kStageraResourceBase + 104;  // "Normal", "Slow", "X-Slow"
 constexpr double kUnknownCode = 1.0;
 constexpr double kMinimumProgramVersion = 10000;
+constexpr const char* kTypeName = "Stagera Control";
 
 CString MoveAssignments(double x, double y, double z, double rec) {
     return FormatString("Q1=%lfQ2=%lfQ3=%lfQ5=%lf", x, y, z, rec);
@@ -54,7 +56,7 @@ CStageraClientCtrl::~CStageraClientCtrl() {
 // Window creation: the controller connection, the communication thread and the event timer.
 
 BOOL CStageraClientCtrl::CreateControlWindow() {
-    if (!Create(nullptr, "Stagera Control", WS_CHILD, CRect(0, 0, 400, 24), nullptr, 0)) return FALSE;
+    if (!Create(nullptr, kTypeName, WS_CHILD, CRect(0, 0, 400, 24), nullptr, 0)) return FALSE;
     SetControlWidget(GetSafeHwnd());
     return TRUE;
 }
@@ -109,10 +111,7 @@ int CStageraClientCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CStageraClientCtrl::OnDestroy() {
     KillTimer(kEventTimer);
-    if (m_comm) {
-        m_pmac.SendCode(CODE_MOTORS_OFF);
-        for (const char* line : {"P910=0.0", "P911=0.0", "P912=0.0", "P913=0.0"}) m_device->SendCommand(line);
-    }
+    if (m_comm) m_pmac.SendCode(CODE_MOTORS_OFF);
     if (m_calibrationRead)
         for (int axis = 0; axis < kJoystickAxes; ++axis) m_settings.SetOffset(axis, m_joystick.GetOffset(axis));
     if (m_comm) {
@@ -122,6 +121,9 @@ void CStageraClientCtrl::OnDestroy() {
             // The library goes next: its code must not run on in a thread nobody waited for.
             m_comm->Stop();
         }
+        // The thread sends the joystick's deflection, so it is zeroed once the thread has ended: a
+        // deflection left behind would move the machine when its motors come on again.
+        for (const char* line : {"P910=0.0", "P911=0.0", "P912=0.0", "P913=0.0"}) m_device->SendCommand(line);
         m_comm.reset();
     }
     if (m_device->IsLoaded()) {
@@ -235,6 +237,12 @@ LRESULT CStageraClientCtrl::OnOperatorMessage(WPARAM, LPARAM) {
     return 0;
 }
 
+LRESULT CStageraClientCtrl::OnLinkChanged(WPARAM lost, LPARAM) {
+    m_log.Write(LOG_DCC_ERRORS, lost ? "ERR Link lost: the controller does not answer" : "Link back");
+    FireLinkChanged(lost != 0, kTypeName);
+    return 0;
+}
+
 // The settings dialogs.
 
 void CStageraClientCtrl::ShowJoystickDialog() {
@@ -284,6 +292,7 @@ int CStageraClientCtrl::BadLengthCount() const {
 
 void CStageraClientCtrl::Start() { m_pmac.Empty(); }
 
+// The link runs as long as the window does: there is nothing of its own to stop.
 void CStageraClientCtrl::Stop() {}
 
 void CStageraClientCtrl::QueueMove(int code, double x, double y, double z, double rec, double hold) {
@@ -324,8 +333,10 @@ void CStageraClientCtrl::BufferInsertModeOn() { m_queue.InsertModeOn(); }
 
 void CStageraClientCtrl::BufferInsertModeOff() { m_queue.InsertModeOff(); }
 
+// The three-move test sequence is the command-queue builds'; this controller program has none.
 void CStageraClientCtrl::Test3() {}
 
+// The polling delay is the command-queue builds' property; this thread is paced by the controller's answers.
 void CStageraClientCtrl::SetDelay(short) {}
 
 void CStageraClientCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, double a5, double a6, double a7,
@@ -335,6 +346,7 @@ void CStageraClientCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, 
     m_pmac.SendCode(CODE_PCS_AXES);
 }
 
+// The controller moves in machine coordinates: no build sends the part system's origin.
 void CStageraClientCtrl::SetPCSOrigin(double, double, double) {}
 
 bool CStageraClientCtrl::IsMotorOn() {
@@ -415,6 +427,7 @@ void CStageraClientCtrl::ConfigPort(short code) {
     }
 }
 
+// Every latched point is delivered: limiting them is the command-queue builds' way under DCC.
 void CStageraClientCtrl::ReqPts(short) {}
 
 double CStageraClientCtrl::GetTraverseSpeed() { return m_device->GetVariableDouble('P', 190, -1.0); }

@@ -99,6 +99,7 @@ protected:
     LRESULT OnKey1(WPARAM, LPARAM);
     LRESULT OnKey3(WPARAM, LPARAM);
     LRESULT OnOperatorMessage(WPARAM, LPARAM);
+    LRESULT OnLinkChanged(WPARAM lost, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

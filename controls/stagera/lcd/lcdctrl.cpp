@@ -11,6 +11,14 @@ namespace {
 constexpr const char* kPortName = "COM1";
 constexpr DWORD kBaudRate = 19200;
 constexpr double kUnknownCode = 1.0;
+
+bool OpenPort(CSerialPort& port) {
+    CSerialConfig config;
+    config.baudRate = kBaudRate;
+    if (port.Open(kPortName) && port.Configure(config) && port.SetDTR(true) && port.SetRTS(true)) return true;
+    port.Close();
+    return false;
+}
 }  // namespace
 
 const CQueueBuild kLcdBuild = {kLcdResourceBase, "Stagera Control (PMAC1 - Serial), Version 6.2.5.3", "PMAC Settings",
@@ -34,14 +42,11 @@ void CLcdCtrl::Start() { StartLink(); }
 
 bool CLcdCtrl::StartLink() {
     if (m_watch) Stop();
-    CSerialConfig config;
-    config.baudRate = kBaudRate;
-    if (!m_port.Open(kPortName) || !m_port.Configure(config) || !m_port.SetDTR(true) || !m_port.SetRTS(true)) {
+    if (!OpenPort(m_port)) {
         TRACE("%s %s\n", AfxLoadString(IDS_QUEUE_NO_PORT).c_str(), m_port.GetLastError().c_str());
-        m_port.Close();
         return false;
     }
-    m_watch = std::make_unique<CSerialWatch>(m_port, m_state, this);
+    m_watch = std::make_unique<CSerialWatch>(m_port, m_state, this, &OpenPort);
     if (!m_watch->Start()) TRACE("Create failed\n");
     StartEventTimer();
     m_state.Queue(kAskSettings);
@@ -57,6 +62,8 @@ void CLcdCtrl::Stop() {
         m_port.Close();
         m_watch->Finish();
         m_watch.reset();
+        // The thread may have opened the line again just before it ended.
+        m_port.Close();
     }
     CSingleLock lock(&m_state.statusLock, true);
     m_state.DeletePoints();

@@ -10,16 +10,14 @@
 // The build's identity: its resources, about box and the longest program line it sends.
 extern const CQueueBuild kLcdBuild;
 
-// The automation error of Start for a port that cannot be opened: device unavailable.
-inline constexpr LONG kCtlDeviceUnavailable = LONG(0x800A0044);
-
 class CLcdCtrl : public CQueueCtrl {
     DECLARE_DYNAMIC(CLcdCtrl)
 public:
     explicit CLcdCtrl(const OrnControlSite* site);
     ~CLcdCtrl() override;
 
-    // Start reports a port it cannot open to the caller as the device-unavailable error.
+    // Start reports a port it cannot open to the caller as the device-unavailable error
+    // (kCtlDeviceUnavailable).
     LONG Invoke(DISPID dispid, WORD kind, const COleVariantArray& args, COleVariant& result) override;
 
     void Start() override;

@@ -1,7 +1,10 @@
 #include "queuectrl.h"
+#include <algorithm>
 #include <cmath>
+#include "controls/stagera/linkstate.h"
 #include "controls/stagera/stageraids.h"
 #include "controls/stagera/tablepoint.h"
+#include "framework/core/clock.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/gui/dc.h"
@@ -28,12 +31,17 @@ BEGIN_MESSAGE_MAP(CQueueCtrl, CWnd)
     ON_MESSAGE(WM_QUEUE_IN_POSITION, OnInPosition)
     ON_MESSAGE(WM_QUEUE_KEY, OnKey)
     ON_MESSAGE(WM_QUEUE_STATUS_CHANGED, OnStatusChanged)
+    ON_MESSAGE(WM_STAGERA_LINK, OnLinkChanged)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT_PTR kEventTimer = 1;
 constexpr UINT kEventPeriodMs = 200;
 constexpr DWORD kSoftLimitWaitMs = 5000;
+constexpr std::int64_t kMotorsOffWaitMs = 2000;
+constexpr int kMotorsOffReports = 25;
+constexpr const char* kMotorsOffHandshake = "3.5";
+constexpr const char* kMotorsOffCommand = "p+*WL$1400,$130";
 
 CString MoveLine(const char* prefix, double x, double y, double z, double rec, int code) {
     return FormatString("%sQ1=%lfQ2=%lfQ3=%lfQ5=%lfWL$1400,$1%02X", prefix, x, y, z, rec, code);
@@ -61,8 +69,29 @@ int CQueueCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQueueCtrl::OnDestroy() {
+    MotorsOffForClosing();
     CloseLink();
     CWnd::OnDestroy();
+}
+
+// Closing stops the machine, as the client-library build does: the motors go off ahead of everything
+// queued, and the link closes once the controller reports them off (or the wait runs out). A report
+// with an error empties the queue, so the command goes in again while it is not queued.
+void CQueueCtrl::MotorsOffForClosing() {
+    if (m_linkLost) return;
+    const std::int64_t deadline = CClock::NowMs() + kMotorsOffWaitMs;
+    for (int report = 0; IsMotorOn() && report < kMotorsOffReports; ++report) {
+        {
+            CSingleLock lock(&m_state.queue.Lock(), true);
+            const std::vector<CString> queued = m_state.QueuedTexts();
+            if (std::find(queued.begin(), queued.end(), kMotorsOffCommand) == queued.end()) {
+                m_state.QueueAtHead(kMotorsOffCommand);
+                m_state.QueueAtHead(HandshakeLine(kMotorsOffHandshake));
+            }
+        }
+        const std::int64_t left = deadline - CClock::NowMs();
+        if (left <= 0 || !m_state.statusReply.WaitNext(DWORD(left))) break;
+    }
 }
 
 void CQueueCtrl::ClearLatches() {
@@ -190,6 +219,13 @@ LRESULT CQueueCtrl::OnKey(WPARAM, LPARAM lParam) {
 
 LRESULT CQueueCtrl::OnStatusChanged(WPARAM, LPARAM) {
     if (m_statusWnd && m_statusWnd->IsWindow()) m_statusWnd->Invalidate();
+    else m_state.statusShown = false;
+    return 0;
+}
+
+LRESULT CQueueCtrl::OnLinkChanged(WPARAM lost, LPARAM) {
+    m_linkLost = lost != 0;
+    FireLinkChanged(lost != 0, AfxLoadString(m_build.resourceBase + kBuildTypeName));
     return 0;
 }
 
@@ -202,9 +238,11 @@ void CQueueCtrl::ToggleStatusWindow() {
     const bool open = m_statusWnd && m_statusWnd->IsWindow();
     if (open) m_statusWnd->DestroyWindow();
     m_statusWnd.reset();
+    m_state.statusShown = false;
     if (open) return;
     m_statusWnd = std::make_unique<CPmacStatusWnd>(m_state);
     if (!m_statusWnd->CreateStatusWindow()) m_statusWnd.reset();
+    m_state.statusShown = m_statusWnd != nullptr;
 }
 
 INT_PTR CQueueCtrl::ShowPropertyPage() {
@@ -303,6 +341,7 @@ void CQueueCtrl::SetPCSAxis(double a1, double a2, double a3, double a4, double a
                                      a3, a4, a5, a6, a7, a8, a9));
 }
 
+// The controller moves in machine coordinates: no build sends the part system's origin.
 void CQueueCtrl::SetPCSOrigin(double, double, double) {}
 
 bool CQueueCtrl::IsMotorOn() {
@@ -377,7 +416,7 @@ void CQueueCtrl::MasterReset() {
 
 void CQueueCtrl::MotorsOn() { QueueCommand("3.4", "p+*WL$1400,$12F"); }
 
-void CQueueCtrl::MotorsOff() { QueueCommand("3.5", "p+*WL$1400,$130"); }
+void CQueueCtrl::MotorsOff() { QueueCommand(kMotorsOffHandshake, kMotorsOffCommand); }
 
 void CQueueCtrl::GoHome() { QueueCommand("3.6", "m+*WL$1400,$131"); }
 
@@ -401,6 +440,7 @@ void CQueueCtrl::ReleaseHold() {
     m_state.hold = false;
 }
 
+// The zone of these builds' in-position records is fixed; only the client-library build lets it be set.
 void CQueueCtrl::SetInPosZoneSize(double) {}
 
 short CQueueCtrl::InterfaceType() { return kInterfaceCommandQueue; }

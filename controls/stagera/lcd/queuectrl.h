@@ -93,6 +93,7 @@ protected:
     LRESULT OnInPosition(WPARAM, LPARAM);
     LRESULT OnKey(WPARAM, LPARAM lParam);
     LRESULT OnStatusChanged(WPARAM, LPARAM);
+    LRESULT OnLinkChanged(WPARAM lost, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -112,6 +113,7 @@ protected:
 private:
     // Empties the queue and forgets the holds and the undelivered points, then queues the command.
     void AbandonQueue(const char* handshake, const char* command);
+    void MotorsOffForClosing();
     void QueueMoveHold(const char* handshake, double x, double y, double z, double rec, double hold);
     void FireLatched(int latch, short code, LPARAM lParam);
 
@@ -123,5 +125,7 @@ private:
     long m_pollingDelay = 51;
     int m_pointsToDeliver = 0;
     int m_dccRequested = 0;
+    // The thread has told the window that the controller does not answer.
+    bool m_linkLost = false;
     double m_position[5] = {};  // X, Y, Z, A and tag of the last timer tick
 };

@@ -244,8 +244,9 @@ void CQueueLink::AcceptStatus(const CString& report) {
         if (m_state.inPos.IsEmpty() && m_holdAtTakeUp) m_state.hold = false;
     }
     ++m_statusReports;
+    m_state.statusReply.Arrived();
     if (arrived) Post(WM_QUEUE_IN_POSITION, 0);
     for (int f = QF_FIRST_BUTTON; f <= QF_LAST_BUTTON; ++f)
         if (flag(f)) Post(WM_QUEUE_KEY, f - kFirstButtonKey);
-    Post(WM_QUEUE_STATUS_CHANGED, 0);
+    if (m_state.statusShown) Post(WM_QUEUE_STATUS_CHANGED, 0);
 }

@@ -51,5 +51,9 @@ public:
     std::atomic<bool> download{false};
     // A clear of a latched point or error is on its way; "0102" ends it.
     std::atomic<bool> clearSent{false};
+    // The status window is open: each status report repaints it.
+    std::atomic<bool> statusShown{false};
     CReplyWait softLimitReply;
+    // Each status report that has been stored.
+    CReplyWait statusReply;
 };

@@ -1,4 +1,5 @@
 #include "serialwatch.h"
+#include <algorithm>
 #include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "platform/pmac/protocol/serialframe.h"
@@ -9,8 +10,9 @@ constexpr DWORD kNapMs = 1;
 constexpr DWORD kStopLookMs = 20;
 }  // namespace
 
-CSerialWatch::CSerialWatch(CSerialPort& port, CQueueState& state, CWnd* window)
-    : m_port(port), m_link(state, window, {true, true}) {}
+CSerialWatch::CSerialWatch(CSerialPort& port, CQueueState& state, CWnd* window,
+                           std::function<bool(CSerialPort&)> open)
+    : m_port(port), m_link(state, window, {true, true}), m_linkState(window), m_open(std::move(open)) {}
 
 CSerialWatch::~CSerialWatch() { Finish(); }
 
@@ -29,6 +31,7 @@ void CSerialWatch::ThreadFunc() {
     PmacResetLine(m_port);
     m_mode = kSend;
     while (!KillRequested()) {
+        if (!m_port.IsOpen() && !Reopen()) break;
         if (m_mode == kSend) {
             if (!m_link.TakeUpLine()) {
                 // Nothing to send now (a download is being queued, or a move was thrown out).
@@ -37,21 +40,48 @@ void CSerialWatch::ThreadFunc() {
             }
             Send();
         }
-        const bool bytes = WaitForBytes();
+        EWait seen = WaitForBytes();
         if (KillRequested()) break;
-        if (bytes) {
+        if (seen == kBytes) {
+            int count = 0;
             char c;
-            while (m_port.Read(&c, 1, 0) == 1) Feed(BYTE(c));
-        } else {
+            while (m_port.Read(&c, 1, 0) == 1) {
+                ++count;
+                Feed(BYTE(c));
+            }
+            // A line that reports input and has none to read has lost its other end.
+            if (count > 0) m_linkState.Answered();
+            else seen = kHungUp;
+        }
+        if (seen == kTimedOut) {
             TRACE("Timeout: <%s> mode <%d>\n", m_link.LineText().c_str(), int(m_mode));
             Fail(CQueueLink::FailTimeout);
+        } else if (seen == kHungUp) {
+            // The controller's end of the line is gone; the line pending goes again on the new one.
+            m_linkState.Failed();
+            m_port.Close();
+            m_mode = kSend;
+            m_sum = 0;
         }
     }
+}
+
+bool CSerialWatch::Reopen() {
+    while (m_linkState.WaitToRetry(KillEvent())) {
+        if (m_open(m_port)) {
+            PmacResetLine(m_port);
+            m_heard = CClock::NowMs();
+            return true;
+        }
+        m_linkState.Failed();
+    }
+    return false;
 }
 
 void CSerialWatch::Send() {
     const CString& line = m_link.Line();
     m_deadline = CClock::NowMs() + kAnswerTimeoutMs;
+    m_heard = CClock::NowMs();
     // A failed write leaves the line pending: it goes out again after the wait.
     if (m_port.Write(line.data(), line.GetLength()) != line.GetLength()) return;
     m_link.Written();
@@ -60,16 +90,21 @@ void CSerialWatch::Send() {
     m_mode = kAck;
 }
 
-bool CSerialWatch::WaitForBytes() {
+CSerialWatch::EWait CSerialWatch::WaitForBytes() {
     for (;;) {
-        const std::int64_t left = m_deadline - CClock::NowMs();
-        if (left <= 0 || KillRequested()) return false;
-        if (m_port.WaitEvent(EV_RXCHAR | EV_ERR, DWORD(left)) & EV_RXCHAR) {
+        const std::int64_t now = CClock::NowMs();
+        if (now >= m_deadline || KillRequested()) return kTimedOut;
+        const std::int64_t silentFrom = m_heard + CLinkState::kSilenceMs;
+        if (now >= silentFrom && !m_linkState.IsLost()) m_linkState.Failed();
+        const std::int64_t until = m_linkState.IsLost() ? m_deadline : std::min(m_deadline, silentFrom);
+        const DWORD seen = m_port.WaitEvent(EV_RXCHAR | EV_ERR, DWORD(until - now));
+        if (seen & EV_RXCHAR) {
             m_deadline = CClock::NowMs() + kAnswerTimeoutMs;
-            return true;
+            m_heard = CClock::NowMs();
+            return kBytes;
         }
-        // A line error, or the wait was cut short: the wait goes on until its time is up.
-        Nap();
+        if (seen & EV_ERR) return kHungUp;
+        // The time of this wait is up, or the wait was cut short: look at the clock again.
     }
 }
 

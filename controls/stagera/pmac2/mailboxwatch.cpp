@@ -1,16 +1,19 @@
 #include "mailboxwatch.h"
-#include <thread>
+#include <algorithm>
 #include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "platform/pmac/protocol/mailbox.h"
 
 namespace {
 constexpr DWORD kNapMs = 1;
-constexpr DWORD kOpenRetryMs = 100;
+// A controller of this build wakes the host with each response; one that gives no signal, or a stop,
+// is seen within this time.
+constexpr std::int64_t kLookMs = 10;
+constexpr std::int64_t kSteppedLookMs = 2;
 }  // namespace
 
 CMailboxWatch::CMailboxWatch(CDpramMailbox& mailbox, CQueueState& state, CWnd* window)
-    : m_mailbox(mailbox), m_link(state, window, {false, false}) {}
+    : m_mailbox(mailbox), m_link(state, window, {false, false}), m_linkState(window) {}
 
 CMailboxWatch::~CMailboxWatch() { Stop(); }
 
@@ -21,7 +24,8 @@ bool CMailboxWatch::OpenMailbox() {
     while (!m_mailbox.Open(error)) {
         if (!m_openFailed) TRACE("%s\n", error.c_str());
         m_openFailed = true;
-        if (KillEvent().Wait(kOpenRetryMs) == WAIT_OBJECT_0) return false;
+        m_linkState.Failed();
+        if (!m_linkState.WaitToRetry(KillEvent())) return false;
     }
     return true;
 }
@@ -32,7 +36,8 @@ void CMailboxWatch::ThreadFunc() {
     m_link.Begin(kFirstLineMailbox);
     m_mailbox.ClearResponse();
     while (!KillRequested()) {
-        std::this_thread::yield();
+        // The line pending goes again into the memory of a controller started since.
+        if (!m_mailbox.IsOpen() && !OpenMailbox()) break;
         if (!m_link.TakeUpLine()) {
             Nap();
             continue;
@@ -45,11 +50,12 @@ void CMailboxWatch::ThreadFunc() {
         }
         m_link.Written();
         CString response;
-        const bool answered = WaitForResponse(response);
+        const EWait seen = WaitForResponse(response);
         if (KillRequested()) break;
-        if (answered) {
+        if (seen == kAnswered) {
+            m_linkState.Answered();
             m_link.Accept(response);
-        } else {
+        } else if (seen == kTimedOut) {
             // A dead controller: the mailbox starts afresh and the line goes out again.
             m_mailbox.ClearResponse();
             m_link.Failed(CQueueLink::FailTimeout);
@@ -57,13 +63,23 @@ void CMailboxWatch::ThreadFunc() {
     }
 }
 
-bool CMailboxWatch::WaitForResponse(CString& response) {
+CMailboxWatch::EWait CMailboxWatch::WaitForResponse(CString& response) {
     const std::int64_t deadline = CClock::NowMs() + kAnswerTimeoutMs;
+    std::int64_t look = CClock::NowMs() + CLinkState::kSilenceMs;
     while (!KillRequested()) {
-        if (m_mailbox.ReadResponse(response)) return true;
-        if (CClock::NowMs() >= deadline) return false;
-        // Memory gives no signal: look again after a short pause.
-        Nap();
+        if (m_mailbox.ReadResponse(response)) return kAnswered;
+        const std::int64_t now = CClock::NowMs();
+        if (now >= deadline) return kTimedOut;
+        if (now >= look) {
+            m_linkState.Failed();
+            if (!m_mailbox.IsCurrent()) {
+                m_mailbox.Close();
+                return kGone;
+            }
+            look = now + m_linkState.RetryDelay();
+        }
+        const std::int64_t left = std::min(deadline, look) - now;
+        m_mailbox.WaitForResponse(DWORD(std::clamp<std::int64_t>(left, 1, CClock::IsManual() ? kSteppedLookMs : kLookMs)));
     }
-    return false;
+    return kTimedOut;
 }

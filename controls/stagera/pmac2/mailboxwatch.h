@@ -1,10 +1,13 @@
 // The communication thread of the dual-ported-memory build: each line goes into the controller's
 // mailbox and every line, answered or not, waits for its response, which is taken as a report line.
-// A controller that stops answering no longer hangs the link: the line times out and is sent again.
+// The thread sleeps until the response comes. A controller that stops answering no longer hangs the
+// link: silent for a second it counts as lost, a controller started since gets the line in its new
+// memory, and a line still unanswered at the time-out is sent again.
 #pragma once
 #include <atomic>
 #include <cstdint>
 #include "controls/stagera/lcd/queuelink.h"
+#include "controls/stagera/linkstate.h"
 #include "framework/core/workerthread.h"
 
 class CDpramMailbox;
@@ -17,6 +20,7 @@ public:
     ~CMailboxWatch() override;
 
     const CQueueLink& Link() const { return m_link; }
+    const CLinkState& LinkState() const { return m_linkState; }
     // Lines too long for the mailbox, dropped.
     int RefusedLines() const { return m_refused; }
 
@@ -26,13 +30,16 @@ protected:
 private:
     // Opens the controller's memory, trying again until it can or the thread is stopped.
     bool OpenMailbox();
-    // Waits for the response until the time-out; false when none came.
-    bool WaitForResponse(CString& response);
+    enum EWait { kAnswered, kTimedOut, kGone };
+    // Waits for the response until the time-out. A controller silent for a second counts as lost; when
+    // its memory has been made anew since (another controller started), the old one is closed: gone.
+    EWait WaitForResponse(CString& response);
     // A short pause in real time that a stop ends at once.
     void Nap();
 
     CDpramMailbox& m_mailbox;
     CQueueLink m_link;
+    CLinkState m_linkState;
     std::atomic<int> m_refused{0};
     bool m_openFailed = false;
 };

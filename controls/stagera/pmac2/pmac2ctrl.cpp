@@ -40,6 +40,7 @@ void CPmac2Ctrl::CloseLink() {
     m_state.DeletePoints();
 }
 
+// The link runs from the window's creation to its destruction, so neither starts nor stops it.
 void CPmac2Ctrl::Start() {}
 
 void CPmac2Ctrl::Stop() {}

@@ -13,6 +13,8 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
+#include "platform/pmac/protocol/pmacloader.h"
+#include "platform/serial/serialport.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -61,12 +63,26 @@ protected:
         GuiTest::SetUp();
         CClock::SetManual(true);
         AfxEnsureFolder(AfxGetDefaultSystemFolder());
+        StartSim();
+    }
+    void StartSim() {
         CSimulatorOptions options;
         options.settings.startHomed = true;
+        // The user-interface thread's calls wait for the controller while the clock stands: it answers at once.
+        options.settings.servoPeriodMs = 0;
         options.headLine = false;
         CString error;
         ASSERT_TRUE(m_sim.Start(options, error)) << error;
     }
+    double Variable(char type, int number) {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().controller.Variable(type, number);
+    }
+    std::uint64_t ControllerLines() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().controller.Lines();
+    }
+    bool MotorsOn() { return m_sim.Command("status").Find("motors: on") != -1; }
     void TearDown() override {
         if (m_table.IsWindow()) m_table.DestroyWindow();
         if (m_host.IsWindow()) m_host.DestroyWindow();
@@ -239,6 +255,65 @@ TEST_P(BuildsTest, UnloadingTheLibraryAfterItsControlIsGoneIsSafe) {
     ASSERT_EQ(::dlclose(library), 0);
     RunFor(300);
     SUCCEED();
+}
+
+// Closing as the main program does: the host's window goes, and the table control with it.
+TEST_P(BuildsTest, ClosingTheHostWithTheMotorsOnStopsTheMachineAndLetsGoOfTheDevice) {
+    const CBuild& build = GetParam();
+    const bool serial = build.library == CString(STAGERA_LCD);
+    // The client library the control loads, held here too so that its device can be looked at afterwards.
+    CPmacLibrary pmac;
+    CString error;
+    if (!build.commandQueue) {
+        ASSERT_TRUE(pmac.Load(error)) << error;
+    }
+    CreateTable();
+    Ready();
+    if (!build.commandQueue) {
+        // Under joystick control the client-library build sends the joystick's deflection.
+        Call(dispidModeJOY);
+        m_sim.Command("joystick 0.5 0 0");
+        ASSERT_TRUE(RunUntil([&] { return Variable('P', 910) != 0.0; }));
+    }
+    ASSERT_TRUE(MotorsOn());
+
+    m_host.DestroyWindow();
+    EXPECT_FALSE(MotorsOn()) << m_sim.Command("status");
+    if (!build.commandQueue) {
+        for (int n = 910; n <= 913; ++n) EXPECT_EQ(Variable('P', n), 0.0) << "P" << n;
+        char reply[32];
+        EXPECT_EQ(pmac.PmacGetResponseExA(0, reply, sizeof reply, "P9"), 0) << "the device is closed";
+    }
+    if (serial) {
+        CSerialPort port;
+        EXPECT_TRUE(port.Open("COM1")) << "the port is free: " << port.GetLastError();
+    }
+    const std::uint64_t lines = ControllerLines();
+    RunFor(1000);
+    EXPECT_EQ(ControllerLines(), lines) << "nothing more reaches the controller";
+}
+
+TEST_P(BuildsTest, AMachineThatGoesAwayIsShownLostAndBackWhenItReturns) {
+    CreateTable();
+    Ready();
+    auto link = [&] { return m_host.Of(eventidStockError); };
+    m_sim.Stop();
+    // Within a second on the clock: the silence after which a command-queue build gives the machine up.
+    ASSERT_TRUE(RunUntil([&] { return !link().empty(); }, 1100 / 20));
+    EXPECT_EQ(link().front().args.at(1).ToString(), kLinkLostText);
+    EXPECT_EQ(link().front().args.at(2).ToLong(), kCtlDeviceUnavailable);
+    RunFor(3000);
+    EXPECT_EQ(link().size(), 1u) << "told once";
+
+    StartSim();
+    ASSERT_TRUE(RunUntil([&] { return link().size() >= 2; }, 3000 / 20));
+    EXPECT_EQ(link().size(), 2u);
+    EXPECT_EQ(link().back().args.at(1).ToString(), kLinkBackText);
+    EXPECT_EQ(link().back().args.at(2).ToLong(), 0);
+    // The machine that came back is driven as before.
+    Ready();
+    Call(dispidAbsoluteMove, {4.0, 5.0, 8.0, 3.0001});
+    EXPECT_TRUE(RunUntil([&] { return ShownAt(4, 5, 8); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBuilds, BuildsTest, testing::ValuesIn(kBuilds),

@@ -1,5 +1,6 @@
 // The communication thread's cycle against the simulated machine: status replies, errors, latched
 // points with their approach direction, moves with hold, and the dispatch of the queue.
+#include <algorithm>
 #include <cmath>
 #include "platform/pmac/protocol/pmacfloat.h"
 #include "platform/pmac/protocol/statusreply.h"
@@ -77,6 +78,31 @@ TEST_F(StageraTest, ALatchedPointStillReportedIsTakenOnce) {
     EXPECT_EQ(points[0].Arg(0), 1.0);
     EXPECT_EQ(points[0].args[4].ToShort(), kPointMeasured);
     EXPECT_NEAR(points[0].Arg(5), 5.0001, 1e-9);
+}
+
+// Under joystick control every hit carries the tag of the last move: the follow-up of a latch lasts
+// only while the controller still reports it, or the next hit would be lost.
+TEST_F(StageraTest, TheLatchFollowUpLastsWhileTheControllerStillHoldsTheLatch) {
+    LogTraffic();
+    auto* device = new CScriptedDevice;
+    Create(device);
+    auto clears = [] {
+        const std::vector<CString> lines = LogLines();
+        return std::count(lines.begin(), lines.end(), CString("SNT ClearLatch: P723=0"));
+    };
+    const DWORD ready = 1u << PMAC_CLEAR_TO_SEND, latched = ready | 1u << PMAC_LATCHED_POINT;
+    device->replies["RHL$1440,6"] = StatusReply(latched, 1, 2, 3, 5.0001);
+    Cycle(2);
+    EXPECT_EQ(clears(), 2) << "taken, then cleared again while still held";
+    device->replies["RHL$1440,6"] = StatusReply(ready, 1, 2, 3, 5.0001);
+    Cycle(3);
+    EXPECT_EQ(clears(), 2) << "a cleared latch is not cleared again";
+    device->replies["RHL$1440,6"] = StatusReply(latched, 7, 8, 9, 5.0001);
+    Cycle();
+    Step(3);
+    const std::vector<CFiredEvent> points = Events(eventidPoint);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1].Arg(0), 7.0);
 }
 
 TEST_F(StageraTest, TravelAlongXThenALatchGivesThatApproachDirection) {

@@ -10,8 +10,13 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         CClock::SetManual(true);
+        StartSim();
+    }
+    void StartSim() {
         CSimulatorOptions options;
         options.settings.startHomed = true;
+        // The thread is turned by hand while the clock stands: the controller answers at once.
+        options.settings.servoPeriodMs = 0;
         options.tableLine = options.headLine = options.mailbox = false;
         CString error;
         ASSERT_TRUE(m_sim.Start(options, error)) << error;

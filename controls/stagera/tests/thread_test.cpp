@@ -1,13 +1,22 @@
 // The control with its communication thread running, as a host has it.
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
+#include "controls/stagera/linkstate.h"
+#include "platform/pmac/protocol/simlink.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
 #include "stagerafixture.h"
 
 namespace {
-// Waits, pumping the event loop, until the condition holds or five seconds have passed.
+// Waits, pumping the event loop, until the condition holds or five seconds have passed (real time).
 template <class Condition>
 bool PumpUntil(Condition done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -77,4 +86,83 @@ TEST_F(StageraTest, ClosingWhileAFaultMessageWaitsEndsTheThread) {
     CModalResponderScope responder([](CModalRequest&) -> INT_PTR { return IDOK; });
     m_ctrl.reset();
     SUCCEED();
+}
+
+namespace {
+// A socket where the machine's was that takes each connection and drops it at once, counting them:
+// a machine that is gone, as the control's link sees it.
+class CDeadMachine {
+public:
+    CDeadMachine() {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const CString path = SimSocketPath();
+        std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+        EXPECT_EQ(::listen(m_fd, 16), 0);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                const int client = ::accept(m_fd, nullptr, nullptr);
+                if (client < 0) continue;
+                ::close(client);
+                ++m_connects;
+            }
+        });
+    }
+    ~CDeadMachine() {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_fd);
+        ::unlink(SimSocketPath().c_str());
+    }
+    int Connects() const { return m_connects; }
+
+private:
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connects{0};
+    std::thread m_thread;
+};
+}  // namespace
+
+TEST_F(StageraTest, AMachineThatIsGoneIsToldOnceTriedAFewTimesASecondAndTakenUpAgain) {
+    Create(nullptr, true);
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() > 0; }));
+    m_sim.Stop();
+    auto link = [&] { return Events(eventidStockError); };
+    {
+        CDeadMachine dead;
+        // Told at once: the clock has not moved.
+        ASSERT_TRUE(PumpUntil([&] { return !link().empty(); }));
+        EXPECT_EQ(link().front().args.at(1).ToString(), kLinkLostText);
+        EXPECT_EQ(link().front().args.at(2).ToLong(), kCtlDeviceUnavailable);
+        EXPECT_TRUE(m_ctrl->Comm()->Link().IsLost());
+        // Ten seconds without the machine: the tries come further apart, up to a second.
+        const int before = dead.Connects();
+        for (int step = 0; step < 200; ++step) {
+            CClock::Advance(50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            AfxPumpUntilIdle();
+        }
+        const int tries = dead.Connects() - before;
+        EXPECT_GE(tries, 3) << "it keeps trying";
+        EXPECT_LE(tries, 20) << "no more than a few a second";
+        EXPECT_EQ(link().size(), 1u) << "told once";
+        EXPECT_EQ(m_ctrl->Comm()->Link().RetryDelay(), CLinkState::kLongestRetryMs);
+    }
+    StartSim();
+    const int read = m_ctrl->ReadCounter();
+    // Within the longest delay and a little: the clock moves by steps, each giving the thread a moment.
+    for (int step = 0; step < 60 && (link().size() < 2 || m_ctrl->ReadCounter() == read); ++step) {
+        CClock::Advance(50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        AfxPumpUntilIdle();
+    }
+    ASSERT_EQ(link().size(), 2u);
+    EXPECT_EQ(link().back().args.at(1).ToString(), kLinkBackText);
+    EXPECT_EQ(link().back().args.at(2).ToLong(), 0);
+    EXPECT_GT(m_ctrl->ReadCounter(), read) << "the status is read again";
 }

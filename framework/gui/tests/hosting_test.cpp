@@ -15,7 +15,9 @@
 
 namespace {
 constexpr const char* kTestClass = "{5A1E0C41-7B2D-4C6E-9F10-2B3C4D5E6F70}";
+constexpr const char* kWindowTestClass = "{5A1E0C41-7B2D-4C6E-9F10-2B3C4D5E6F71}";
 constexpr UINT IDC_TEST = 6;
+constexpr UINT IDC_WINDOW_TEST = 7;
 
 // The host's wrapper: typed members that call the control by dispatch id.
 class CTestWrapper : public CWnd {
@@ -35,6 +37,7 @@ class CHostWnd : public CWnd {
 public:
     std::vector<std::pair<short, double>> m_ticks;
     std::vector<CString> m_done;
+    std::vector<LONG> m_destroyed;
     bool m_offThread = false;
 
 protected:
@@ -43,6 +46,7 @@ protected:
         if (std::this_thread::get_id() != m_uiThread) m_offThread = true;
     }
     void OnDone(CString text) { m_done.push_back(text); }
+    void OnDestroyed(LONG count) { m_destroyed.push_back(count); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -51,6 +55,7 @@ private:
 BEGIN_MESSAGE_MAP(CHostWnd, CWnd)
     ON_EVENT(IDC_TEST, 1, OnTick)
     ON_EVENT(IDC_TEST, 2, OnDone)
+    ON_EVENT(IDC_WINDOW_TEST, 1, OnDestroyed)
 END_MESSAGE_MAP()
 
 // A control whose own window may fail; counts its ends.
@@ -182,4 +187,33 @@ TEST(ControlTable, AControlWhoseWindowFailsIsDeletedAndNotHandedOut) {
     EXPECT_EQ(CWindowedCtrl::ended, 1);
     made->vtbl->Destroy(made);
     EXPECT_EQ(CWindowedCtrl::ended, 2);
+}
+
+TEST_F(HostingTest, AHostedControlsOwnWindowIsDestroyedOnceHoweverItsHostLetsItGo) {
+    Register();
+    auto create = [&](CWnd& wrapper) {
+        ASSERT_TRUE(wrapper.CreateControl(kWindowTestClass, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host,
+                                          IDC_WINDOW_TEST))
+            << wrapper.GetControlErrorText();
+        EXPECT_EQ(host.GetDlgItem(IDC_WINDOW_TEST), &wrapper) << "the host's window answers for the widget";
+    };
+    // The wrapper destroyed, the wrapper deleted, the host destroyed with the wrapper in it.
+    {
+        CWnd wrapper;
+        create(wrapper);
+        wrapper.DestroyWindow();
+        EXPECT_FALSE(wrapper.GetControlSite()->HasControl());
+    }
+    EXPECT_EQ(host.m_destroyed, std::vector<LONG>{1});
+    host.m_destroyed.clear();
+    {
+        CWnd wrapper;
+        create(wrapper);
+    }
+    EXPECT_EQ(host.m_destroyed, std::vector<LONG>{1});
+    host.m_destroyed.clear();
+    CWnd wrapper;
+    create(wrapper);
+    host.DestroyWindow();
+    EXPECT_EQ(host.m_destroyed, std::vector<LONG>{1});
 }

@@ -1,11 +1,14 @@
-// A small control for the hosting tests: a method, two properties, a window, and events raised on a
-// worker thread of its own.
+// Small controls for the hosting tests: one with a method, two properties, a window, and events raised
+// on a worker thread of its own; one that is its own framework window and tells its host when that
+// window is destroyed.
 #include <QLabel>
 #include "framework/core/workerthread.h"
 #include "framework/gui/olecontrol.h"
+#include "framework/gui/wnd.h"
 
 namespace {
 constexpr const char* kClassId = "{5A1E0C41-7B2D-4C6E-9F10-2B3C4D5E6F70}";
+constexpr const char* kWindowClassId = "{5A1E0C41-7B2D-4C6E-9F10-2B3C4D5E6F71}";
 
 class CTestCtrl : public COleControl {
 public:
@@ -45,9 +48,31 @@ private:
     std::unique_ptr<CFunctionThread> m_worker;
 };
 
-COleControl* CreateTestCtrl(const OrnControlSite* site) { return new CTestCtrl(site); }
+// Event 1 Destroyed(long count): its window's destroy handler ran, count times in all.
+class CWindowTestCtrl : public COleControl, public CWnd {
+public:
+    explicit CWindowTestCtrl(const OrnControlSite* site) : COleControl(site) {
+        Create(nullptr, "window test control", WS_CHILD, CRect(0, 0, 10, 10), nullptr, 0);
+        SetControlWidget(GetSafeHwnd());
+    }
+    ~CWindowTestCtrl() override {
+        if (IsWindow()) DestroyWindow();
+    }
 
-const COleControlClass kClasses[] = {{kClassId, &CreateTestCtrl}};
+protected:
+    void OnDestroy() override {
+        FireEvent(1, {COleVariant(LONG(++m_destroyed))});
+        CWnd::OnDestroy();
+    }
+
+private:
+    LONG m_destroyed = 0;
+};
+
+COleControl* CreateTestCtrl(const OrnControlSite* site) { return new CTestCtrl(site); }
+COleControl* CreateWindowTestCtrl(const OrnControlSite* site) { return new CWindowTestCtrl(site); }
+
+const COleControlClass kClasses[] = {{kClassId, &CreateTestCtrl}, {kWindowClassId, &CreateWindowTestCtrl}};
 }  // namespace
 
 ORNVIK_CONTROL_MODULE(kClasses)

@@ -80,6 +80,8 @@ protected:
         AfxEnsureFolder(AfxGetDefaultSystemFolder());
         CSimulatorOptions options;
         options.settings.startHomed = homed;
+        // The user-interface thread's calls wait for the controller while the clock stands: it answers at once.
+        options.settings.servoPeriodMs = 0;
         options.tableLine = options.headLine = options.mailbox = false;
         CString error;
         ASSERT_TRUE(m_sim.Start(options, error)) << error;

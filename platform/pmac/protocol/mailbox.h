@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 #include "framework/core/cstring.h"
+#include "framework/core/types.h"
 
 // Offsets into the controller's memory window (the window sits at linear address 0xD4000 on the card).
 inline constexpr size_t kDpramWindowSize = 0x1000;
@@ -33,16 +34,25 @@ public:
     // False while no response waits; otherwise takes it and clears the response word.
     bool ReadResponse(CString& text);
     void ClearResponse();
+    // Sleeps until a response waits, at most the time (real time); true when one does. A controller
+    // that gives no signal is seen at the end of the time.
+    bool WaitForResponse(DWORD milliseconds);
+    // The same memory as the controller's now: false once a controller that started since has
+    // made its memory anew.
+    bool IsCurrent() const;
 
     // Controller side. A command without its zero inside the area is taken but refused.
     bool TakeCommand(CString& text, bool& refused);
     bool ResponsePending() const;
     void PostResponse(std::string_view text);
+    // Sleeps until a command waits and the last response has been read, at most the time.
+    void WaitForCommand(DWORD milliseconds);
 
 private:
     unsigned char* m_base = nullptr;
     bool m_owner = false;
     CString m_name;
+    unsigned long m_inode = 0;
 };
 
 // The shared-memory object of this user's runtime folder.

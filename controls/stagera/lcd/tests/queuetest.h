@@ -50,6 +50,9 @@ protected:
     void StartSim(bool tableLine, bool mailbox) {
         CSimulatorOptions options;
         options.settings.startHomed = true;
+        // Soft-limit queries wait on the user-interface thread while the clock stands: the controller
+        // answers at once.
+        options.settings.servoPeriodMs = 0;
         options.socket = options.headLine = false;
         options.tableLine = tableLine;
         options.mailbox = mailbox;

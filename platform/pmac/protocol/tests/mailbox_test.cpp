@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -81,4 +84,45 @@ TEST(MailboxTest, ACommandLongerThanItsAreaIsRefusedOnBothSides) {
     EXPECT_TRUE(refused);
     EXPECT_TRUE(text.empty());
     ::munmap(window, kDpramWindowSize);
+}
+
+TEST(MailboxTest, EachSideSleepsUntilTheOtherSignals) {
+    CDpramMailbox controller, host;
+    CString error;
+    ASSERT_TRUE(controller.Create(error)) << error;
+    ASSERT_TRUE(host.Open(error)) << error;
+    // Nothing to wait for: each wait runs its time out.
+    EXPECT_FALSE(host.WaitForResponse(10));
+    controller.WaitForCommand(10);
+
+    std::thread controllerSide([&] {
+        controller.WaitForCommand(10000);
+        CString text;
+        bool refused = false;
+        EXPECT_TRUE(controller.TakeCommand(text, refused));
+        controller.PostResponse("0101");
+    });
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(host.WriteCommand("WL$1400,$12F"));
+    EXPECT_TRUE(host.WaitForResponse(10000));
+    controllerSide.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "woken, not timed out";
+}
+
+TEST(MailboxTest, AControllerStartedAnewMakesTheHostsMemoryStale) {
+    CString error;
+    CDpramMailbox host;
+    auto first = std::make_unique<CDpramMailbox>();
+    ASSERT_TRUE(first->Create(error)) << error;
+    ASSERT_TRUE(host.Open(error)) << error;
+    EXPECT_TRUE(host.IsCurrent());
+    // A controller killed without removing its memory, and another one started.
+    CDpramMailbox second;
+    ASSERT_TRUE(second.Create(error)) << error;
+    EXPECT_FALSE(host.IsCurrent());
+    first.reset();
+    ASSERT_TRUE(host.Open(error)) << error << ": the new one stays when the old one goes";
+    EXPECT_TRUE(host.IsCurrent());
+    second.Close();
+    EXPECT_FALSE(host.IsCurrent());
 }
