@@ -60,7 +60,7 @@ TEST_F(SimMachineTest, ClosingTheMainWindowWithTheMotorsOnSwitchesThemOffAndClos
     CString error;
     ASSERT_TRUE(pmac.Load(error)) << error;
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
-    Command(MainWnd::ID_TOGGLE_MOTORS);
+    Command(ID_TOGGLE_MOTORS);
     ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
     m_sim.Command("joystick 0.5 0 0");
     auto deflection = [&](int n) {
