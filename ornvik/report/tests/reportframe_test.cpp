@@ -1,0 +1,1 @@
+#include "reporttest.h"
