@@ -35,6 +35,8 @@ public:
     int PrintFullReport(CDC* dc, int kind);
     int PrintOrderedReport(CDC* dc, int kind);
     static int GapBeforeBlock(int yOffset, int lineHeight, bool noGap, int kind);
+    // The tolerance summary and class letter below the footer of the last page.
+    void PrintSummary(CDC* dc, int W, int H);
 
     // Value cells and characteristic cells.
     void DrawValueCell(CDC* dc, bool metric, int angleMode, double value, int precision, int column, double y,
@@ -106,7 +108,6 @@ private:
     int RunFrame(CDC* dc, int kind, bool ordered);
     bool PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int H, int& top);
     bool BreakPage(CDC* dc, int kind, int W, int H, int& top);
-    void PrintSummary(CDC* dc, int W, int H);
     bool IsPrinted(const ent_tp& f, int kind, bool ordered) const;
     bool PollCancel();
     MainObject* Program() const;

@@ -90,8 +90,9 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
     zonesUsed = false;
     m_cancelled = false;
     if (m_host.IsProgramEmpty(0) || !dc) return -1;
-    CAbortPrintDlg progress(m_mainWnd);
-    progress.Create(CAbortPrintDlg::IDD, m_mainWnd);
+    // Not a child of the main window: disabling that would disable its Cancel too.
+    CAbortPrintDlg progress(nullptr);
+    progress.Create(CAbortPrintDlg::IDD, nullptr);
     progress.ShowWindow(SW_SHOWNOACTIVATE);
     m_progress = &progress;
     const CProfile& profile = AfxGetProfile();
