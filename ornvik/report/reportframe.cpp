@@ -254,14 +254,21 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
     m_linesOnPage += m_blockLines;
     if (m_linesOnPage >= linesPerPage - 1) return BreakPage(dc, kind, W, H, top);
     m_yOffset += m_blockLines * lineHeight;
+    // The separator row is a row of its own, so that its line runs below the block's last row rather
+    // than through it.
+    bool separatorRow = false;
     if (!reportLines) {
-        m_linesOnPage += 1;
+        separatorRow = true;
     } else if (IsWideReport(kind) && m_blockLines > 1) {
-        const int yLine = top - m_yOffset + lineHeight / 2;
+        separatorRow = !noSeparator;
+        const int yLine = top - m_yOffset - (separatorRow ? lineHeight / 2 : 0);
         dc->SelectObject(&m_win.m_pens[0]);
         dc->MoveTo(0, yLine);
         dc->LineTo(W, yLine);
-        if (!noSeparator) m_linesOnPage += 1;
+    }
+    if (separatorRow) {
+        m_linesOnPage += 1;
+        m_yOffset += lineHeight;
     }
     return true;
 }
