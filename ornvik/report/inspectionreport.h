@@ -122,4 +122,5 @@ private:
     int m_blockLines = 0;
     int m_linesOnPage = 0;
     bool m_cancelled = false;
+    bool m_pageFailed = false;
 };

@@ -89,6 +89,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
     std::fill(std::begin(counters), std::end(counters), 0);
     zonesUsed = false;
     m_cancelled = false;
+    m_pageFailed = false;
     if (m_host.IsProgramEmpty(0) || !dc) return -1;
     // Not a child of the main window: disabling that would disable its Cancel too.
     CAbortPrintDlg progress(nullptr);
@@ -154,7 +155,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         }
         if (m_cancelled) {
             result = kPrintCancelled;
-        } else if (lastResult == kPrintFailed) {
+        } else if (m_pageFailed) {
             result = kPrintFailed;
         } else {
             PrintSummary(dc, W, H);
@@ -189,7 +190,7 @@ bool CInspectionReport::BreakPage(CDC* dc, int kind, int W, int H, int& top) {
     if (m_progress) m_progress->SetPageText(FormatString("%d", pageNumber + 1).c_str());
     if (dc->EndPage() <= 0 || dc->StartPage() <= 0) {
         TRACE("StartPage");
-        lastResult = kPrintFailed;
+        m_pageFailed = true;
         return false;
     }
     dc->SetMapMode(MM_LOENGLISH);
