@@ -3,6 +3,7 @@
 // mode, y up, rows at negative y, from the origin at the top-left corner inside the page margins; numbers
 // are aligned on their decimal point at columns given as fractions of the printable width W.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <vector>
 #include "framework/core/cstring.h"
@@ -123,4 +124,5 @@ private:
     int m_linesOnPage = 0;
     bool m_cancelled = false;
     bool m_pageFailed = false;
+    std::chrono::steady_clock::time_point m_lastPoll;
 };

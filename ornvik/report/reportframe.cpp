@@ -1,6 +1,7 @@
 // The print frame: the printer (dialog or default printer), the page layout from the margins, the loop
 // over the program's features with its filters and page breaks, and the tolerance summary.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -80,6 +81,10 @@ int CInspectionReport::PrintOrderedReport(CDC* dc, int kind) {
 }
 
 bool CInspectionReport::PollCancel() {
+    // The events are looked at a few times a second: often enough for Cancel, rarely enough for speed.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastPoll < std::chrono::milliseconds(50)) return m_cancelled;
+    m_lastPoll = now;
     AfxPumpUntilIdle();
     if (m_progress && m_progress->IsCancelled()) m_cancelled = true;
     return m_cancelled;
@@ -90,6 +95,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
     zonesUsed = false;
     m_cancelled = false;
     m_pageFailed = false;
+    m_lastPoll = {};
     if (m_host.IsProgramEmpty(0) || !dc) return -1;
     // Not a child of the main window: disabling that would disable its Cancel too.
     CAbortPrintDlg progress(nullptr);

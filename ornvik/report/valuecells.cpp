@@ -19,10 +19,11 @@ constexpr int kReportFont = 2, kUnitFont = 1, kBoldItalicFont = 0, kSmallFont = 
 
 int FontIndex(int fontMode) { return fontMode == 1 ? kBoldItalicFont : fontMode == 2 ? kSmallFont : kReportFont; }
 
-CRect Measure(CDC* dc, const CString& text, UINT format) {
-    CRect box(0, 0, 0, 0);
-    dc->DrawText(text, &box, format | DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return box;
+// The box of a single line from the origin; the text extent is cheaper than a laid-out rectangle.
+CRect Measure(CDC* dc, const CString& text) {
+    const CSize size = dc->GetTextExtent(text);
+    const bool yDown = dc->GetMapMode() == MM_TEXT;
+    return CRect(0, 0, size.cx, yDown ? size.cy : -size.cy);
 }
 
 bool IsStarMarker(const CString& marker) { return marker == "*" || marker == "**"; }
@@ -56,16 +57,16 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
     dc->SelectObject(&m_win.m_reportFonts[FontIndex(fontMode)]);
     if (angleMode == 1) precision = AnglePrecision();
     const CString text = FormatString("%.*lf", ReportPrecision(precision), value);
-    const CString dot = AfxLoadString(IDS_DOT).IsEmpty() ? CString(".") : AfxLoadString(IDS_DOT);
-    const CRect dotBox = Measure(dc, dot, DT_CENTER);
+    const CString dot = AfxLoadString(IDS_DOT);
+    const CRect dotBox = Measure(dc, dot);
     const size_t intEnd = text.find_first_not_of("+-0123456789");
     const CString integer = text.substr(0, intEnd == CString::npos ? text.size() : intEnd);
     const size_t point = text.find('.');
     CString fraction = point == CString::npos ? CString() : CString(text.substr(point + 1));
     if (angleMode == 1) fraction += "\u00B0";
-    const CRect intBox = Measure(dc, integer, DT_RIGHT);
+    const CRect intBox = Measure(dc, integer);
     dc->SetTextColor(ResultWin::StatusColor(status));
-    const CRect fracBox = Measure(dc, fraction, DT_LEFT);
+    const CRect fracBox = Measure(dc, fraction);
     CRect numberBox(-intBox.Width(), 0, dotBox.Width() + fracBox.Width(), dotBox.bottom);
     const CPoint oldOrigin = dc->GetViewportOrg();
     const int x = ValueColumnX(column, W, kind);
@@ -77,20 +78,20 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
         dc->SelectObject(&m_win.m_reportFonts[kSmallFont]);
     }
     if (!suffix.IsEmpty()) number += suffix;
-    const CRect drawn = Measure(dc, number, DT_LEFT);
+    const CRect drawn = Measure(dc, number);
     numberBox.right = std::max<LONG>(numberBox.right, numberBox.left + drawn.Width());
     dc->DrawText(number, &numberBox, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     dc->SelectObject(&m_win.m_reportFonts[FontIndex(fontMode)]);
     if (!unit.IsEmpty() && unitId != IDS_INCH_MARK) {
         dc->SelectObject(&m_win.m_reportFonts[kUnitFont]);
-        const CRect unitBox = Measure(dc, unit, DT_LEFT);
+        const CRect unitBox = Measure(dc, unit);
         CRect at(numberBox.right, 0, numberBox.right + unitBox.Width(), unitBox.bottom);
         dc->DrawText(unit, &at, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
         dc->SelectObject(&m_win.m_reportFonts[kReportFont]);
     }
     dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
     if (label.IsEmpty()) return;
-    CRect labelBox = Measure(dc, label, DT_LEFT);
+    CRect labelBox = Measure(dc, label);
     const int labelX = int(std::floor(W * (ResultWin::kColumnFraction[column][IsWideReport(kind) ? 1 : 0] - 0.08)));
     MoveOrigin(dc, labelX, int(y));
     dc->DrawText(label, &labelBox, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
