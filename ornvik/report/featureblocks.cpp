@@ -40,6 +40,12 @@ struct CInspectionReport::Slot {
     int rowMode = 0;
 };
 
+void CInspectionReport::FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit,
+                                 int angleMode, int tolRow) const {
+    if (ReportRowFilter(kind, f.printFlags.TestBits(1u << tagBit), output, f.featureNumber) == -1) return;
+    s = {output, label, angleMode, tolRow, 0};
+}
+
 bool CInspectionReport::IsStepReported(const ent_tp* f, int kind) const {
     if (!f || m_host.IsProgramEmpty(0)) return false;
     const int code = f->GetStepCode();
@@ -195,10 +201,8 @@ int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 
 // Shared by the circle and the cylinder: size, centre and position; the number of slots filled.
 int CInspectionReport::FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position) {
-    const DWORD tags = f.printFlags.GetWord();
     auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        if (ReportRowFilter(kind, tags & (1u << tagBit), output, f.featureNumber) == -1) return;
-        s = {output, label, angleMode, tolRow == -2 ? output : tolRow, 0};
+        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
     };
     const SizeSlot size = SizeOf(sizeMode);
     take(slots[0], size.output, size.label, 3, 0, 3);
@@ -242,13 +246,11 @@ int CInspectionReport::PrintCylinderBlock(CDC* dc, double y, int, int deviationS
     Slot slots[8];
     bool position = false;
     const int first = FillSizeAndCentre(f, kind, f.block.cylinder.sizeMode, slots, position);
-    const DWORD tags = f.printFlags.GetWord();
     const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
     const char minor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
     const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
     for (int i = 0; i < 3; ++i) {
-        if (ReportRowFilter(kind, tags & (1u << (5 + i)), 4 + i, f.featureNumber) == -1) continue;
-        slots[first + i] = {4 + i, minor == i ? lower[i] : upper[i], AngleMode(f), 4 + i, 0};
+        FillSlot(slots[first + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
     }
     static constexpr int plainLine[8] = {0, 0, 0, 1, 1, 1, 0, 0}, plainColumn[8] = {0, 2, 4, 0, 2, 4, 0, 0};
     static constexpr int posLine[8] = {0, 0, 0, 1, 1, 2, 2, 2}, posColumn[8] = {0, 2, 4, 0, 2, 0, 2, 4};
@@ -261,10 +263,8 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    const DWORD tags = f.printFlags.GetWord();
     auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        if (ReportRowFilter(kind, tags & (1u << tagBit), output, f.featureNumber) == -1) return;
-        s = {output, label, angleMode, tolRow == -2 ? output : tolRow, 0};
+        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
     };
     const SizeSlot size = SizeOf(f.block.sphere.sizeMode);
     take(slots[0], size.output, size.label, 3, 0, 3);
@@ -285,9 +285,7 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    const DWORD tags = f.printFlags.GetWord();
-    for (int i = 0; i < 3; ++i)
-        if (ReportRowFilter(kind, tags & (1u << i), i, f.featureNumber) != -1) slots[i] = {i, IDS_X + UINT(i), 0, i, 0};
+    for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + UINT(i), i, 0, i);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 0;

@@ -103,13 +103,16 @@ private:
     void DrawDeviationBar(CDC* dc, double nominal, double actual, double low, double high, int deviationColumn,
                           double y, int W, int kind);
     struct Slot;
+    // The slot, unless the report filter leaves its row out.
+    void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode,
+                  int tolRow) const;
     int FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position);
     int PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int count, double y, int deviationStyle, int W,
                    int kind, const int* conciseLine, const int* conciseColumn);
     int RunFrame(CDC* dc, int kind, bool ordered);
     bool PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int H, int& top);
     bool BreakPage(CDC* dc, int kind, int W, int H, int& top);
-    bool IsPrinted(const ent_tp& f, int kind, bool ordered) const;
+    bool IsPrinted(const ent_tp& f, bool ordered) const;
     bool PollCancel();
     MainObject* Program() const;
     CString Title(int kind) const;

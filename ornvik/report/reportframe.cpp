@@ -181,10 +181,9 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
     return result;
 }
 
-bool CInspectionReport::IsPrinted(const ent_tp& f, int kind, bool ordered) const {
+bool CInspectionReport::IsPrinted(const ent_tp& f, bool ordered) const {
     bool printed = true;
     if (!ordered && m_win.m_bPrintSelectedOnly) printed = Contains(m_win.m_selectedForPrint, f.featureNumber);
-    (void)kind;
     const bool oot = Contains(m_win.m_ootNumbers, f.featureNumber);
     if (OotFilter() && !TagFilter()) printed = oot;
     else if (OotFilter() && TagFilter()) printed = oot || HasPrintTag(f);
@@ -212,7 +211,7 @@ bool CInspectionReport::BreakPage(CDC* dc, int kind, int W, int H, int& top) {
 bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int H, int& top) {
     const bool ordered = kind == kOrderedReport;
     if (!ordered && !IsStepReported(&f, kind)) return true;
-    if (!IsPrinted(f, kind, ordered)) return true;
+    if (!IsPrinted(f, ordered)) return true;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
     const int n = CountReportRows(kind, f);

@@ -8,20 +8,10 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/report/tests/pdftext.h"
 #include "apptest.h"
 
 namespace {
-CString RunCommand(const CString& command) {
-    CString out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 ent_tp* Feature(int number, std::int16_t kind, double x, double y, double z) {
     auto* f = new ent_tp;
     f->kind = kind;
@@ -80,13 +70,13 @@ protected:
 TEST_F(ReportCommandTest, PrintCommandWritesTheFullReportAndShowsTheOutOfToleranceValueInRed) {
     PrintCommand(ID_FILE_PRINT);
     ASSERT_TRUE(std::filesystem::exists(m_pdf));
-    const CString text = RunCommand(FormatString("pdftotext -layout '%s' -", m_pdf.c_str()));
+    const CString text = PdfText(m_pdf.c_str());
     for (const char* expected : {"Bracket 7", "Dev. Tol.", "Page - 1", "Tol. Summary: Total Tested-2, Accepted-1, OOT-1."})
         EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;
     EXPECT_TRUE(m_frame->IsWindowEnabled());
 
     const std::filesystem::path prefix = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / "report-command";
-    RunCommand(FormatString("pdftoppm -png -r 100 '%s' '%s'", m_pdf.c_str(), prefix.c_str()));
+    CommandOutput(FormatString("pdftoppm -png -r 100 '%s' '%s'", m_pdf.c_str(), prefix.c_str()));
     const std::filesystem::path page1 = prefix.string() + "-1.png";
     ASSERT_TRUE(std::filesystem::exists(page1)) << page1;
     QImage image(QString::fromStdString(page1.string()));
@@ -103,8 +93,8 @@ TEST_F(ReportCommandTest, PrintCommandWritesTheFullReportAndShowsTheOutOfToleran
 
 TEST_F(ReportCommandTest, ConciseCommandPrintsThreePairsOfColumns) {
     PrintCommand(ID_CONCISE_REPORT);
-    const CString text = RunCommand(FormatString("pdftotext -layout '%s' -", m_pdf.c_str()));
+    const CString text = PdfText(m_pdf.c_str());
     EXPECT_EQ(text.find("Dev. Tol."), CString::npos) << text;
-    const CString info = RunCommand(FormatString("pdfinfo '%s'", m_pdf.c_str()));
+    const CString info = CommandOutput(FormatString("pdfinfo '%s'", m_pdf.c_str()));
     EXPECT_NE(info.find("Concise Report : "), CString::npos) << info;
 }

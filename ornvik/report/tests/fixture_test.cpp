@@ -5,20 +5,10 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "pdftext.h"
 #include "reporttest.h"
 
 namespace {
-CString Pdftotext(const std::filesystem::path& pdf) {
-    CString out;
-    FILE* pipe = popen(FormatString("pdftotext -layout '%s' - 2>/dev/null", pdf.c_str()).c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 size_t Count(const CString& text, const char* part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != CString::npos; at = text.find(part, at + 1)) ++n;
@@ -52,7 +42,7 @@ protected:
         EXPECT_TRUE(dc.CreatePdfDC(pdf.c_str()));
         EXPECT_EQ(m_report->PrintFullReport(&dc, kind), 1);
         dc.DeleteDC();
-        return Pdftotext(pdf);
+        return PdfText(pdf.c_str());
     }
 };
 

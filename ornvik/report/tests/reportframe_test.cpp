@@ -6,24 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include "framework/core/profile.h"
+#include "framework/gui/modal.h"
 #include "ornvik/model/systemstate.h"
+#include "pdftext.h"
 #include "reporttest.h"
 
 namespace {
 constexpr int kFull = CInspectionReport::kFullReport;
 constexpr int kConcise = CInspectionReport::kConciseReport;
 constexpr int kOrdered = CInspectionReport::kOrderedReport;
-
-CString RunCommand(const CString& command) {
-    CString out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
 
 ent_tp* MakePoint(int number, double x, double y, double z) {
     ent_tp* f = MakeSphere(number, x, y, z, 0.0);
@@ -60,7 +51,7 @@ protected:
         return result;
     }
     CString Text() {
-        return RunCommand(FormatString("pdftotext -layout '%s' - 2>/dev/null", m_pdf.c_str()));
+        return PdfText(m_pdf.c_str());
     }
     // A circle with a size tolerance, a translate and a rotate step, and a point out of tolerance in X.
     void FillProgram() {
@@ -183,4 +174,37 @@ TEST_F(ReportFrameTest, CancelInTheProgressWindowStopsThePrint) {
     EXPECT_TRUE(m_frame.IsWindowEnabled());
     EXPECT_EQ(Program().steps->GetCount(), steps);
     EXPECT_EQ(Program().dirty, 0);
+}
+
+TEST_F(ReportFrameTest, AnAutomaticRunPrintsWithoutADialog) {
+    FillProgram();
+    int dialogs = 0;
+    CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+        ++dialogs;
+        return request.defaultResult;
+    });
+    autoRunActive = 1;
+    m_report->PrintReport(kFull);
+    autoRunActive = 0;
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(m_frame.IsWindowEnabled());
+}
+
+TEST_F(ReportFrameTest, WithoutReportLinesThereIsNoFrameButBlocksStillTakeTheirRow) {
+    FillProgram();
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Rprt Lines", 0);
+    ASSERT_EQ(Print(kFull), 1);
+    EXPECT_FALSE(m_report->reportLines);
+    const CString text = Text();
+    EXPECT_NE(text.find("3D Point"), CString::npos) << text;
+}
+
+TEST_F(ReportFrameTest, ADeletedFeaturePrintsItsHeaderLineOnly) {
+    ent_tp* circle = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    circle->flags.SetBits(0x1000, true);
+    Add(MakeSphere(2, 1.0, 2.0, 0.0, 0.25));
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    EXPECT_NE(text.find("Deleted"), CString::npos) << text;
+    EXPECT_EQ(text.find("ID        0.5000"), CString::npos) << text;
 }
