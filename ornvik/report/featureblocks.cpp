@@ -26,6 +26,8 @@ constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 41240
 constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
 constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806, IDS_FIT = 1302;
 constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
+constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
+constexpr int kTaperOutput = 50;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
                 kDms = 0x800, kDeleted = 0x1000;
 
@@ -165,6 +167,13 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
             }
             continue;
         }
+        if (s.output == kTaperOutput) {
+            const bool metricTaper = f.flags.TestBits(kMetric);
+            DrawValueCell(dc, metric, 0, f.GetOutputValue(kTaperOutput, true, false) * (metricTaper ? 1000.0 : 12.0),
+                          currentPrecision, column, at, 0, s.label, metricTaper ? IDS_MM_PER_M : IDS_IN_PER_FT, W,
+                          kind, 0, CString());
+            continue;
+        }
         double value = f.GetOutputValue(s.output, true, false);
         DrawValueCell(dc, metric, s.angleMode, value, currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
                       CString());
@@ -289,4 +298,58 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 0;
+}
+
+int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                      int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[10];
+    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
+        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
+    };
+    const bool polar = f.flags.TestBits(kPolar);
+    if (f.block.cone.coneMode == 3) {
+        if (polar) {
+            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
+            take(slots[1], 19, IDS_AXY, 5);
+            take(slots[2], 20, IDS_AYZ, 6);
+            take(slots[3], 21, IDS_AZX, 7);
+        } else {
+            for (int i = 0; i < 3; ++i) take(slots[i], 40 + i, IDS_X + i, i);
+        }
+        static constexpr int line[4] = {0, 0, 0, 1}, column[4] = {0, 2, 4, 0};
+        const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
+        return IsWideReport(kind) ? printed : 2;
+    }
+    const SizeSlot size = SizeOf(f.block.cone.sizeMode);
+    take(slots[0], size.output, size.label, 3, 0, 3);
+    take(slots[1], 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
+    slots[2] = {kTaperOutput, IDS_TAPER, 0, -1, 0};
+    const char plane = f.plane;
+    if (polar) {
+        take(slots[3], 13, IDS_POLAR_RADIUS, 8);
+        take(slots[4], 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+    } else {
+        const int a = plane == '2' || plane == 'A' ? 0 : plane == '4' || plane == 'C' ? 2 : plane == '6' || plane == 'B' ? 1 : -1;
+        if (a >= 0) {
+            const int b = a == 0 ? 1 : a == 2 ? 0 : 2;
+            take(slots[3], a, IDS_X + a, a);
+            take(slots[4], b, IDS_X + b, b);
+        }
+    }
+    const bool position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
+    if (position) {
+        take(slots[5], 8, IDS_POS, 13, 0, 8);
+        take(slots[6], 12, IDS_POS_ANGLE, 14, 0, 12);
+        slots[3].rowMode = slots[4].rowMode = 1;
+        if (!IsWideReport(kind)) slots[2] = {};
+    }
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    const int minor = polar ? -1 : plane == '2' || plane == 'A' ? 0 : plane == '6' || plane == 'B' ? 1
+                                 : plane == '4' || plane == 'C' ? 2 : -1;
+    for (int i = 0; i < 3; ++i) take(slots[7 + i], 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
+    static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
+    const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
+    return IsWideReport(kind) ? printed : 2;
 }

@@ -75,6 +75,9 @@ public:
                            int kind);
     int PrintSphereBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                          int kind);
+    // The apex form (cone mode 3) and the plain cone; the offset and depth forms are not printed yet.
+    int PrintConeBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                       int kind);
     int PrintPointBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                         int kind);
 

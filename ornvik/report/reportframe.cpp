@@ -232,6 +232,10 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             m_blockLines += PrintCylinderBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
             break;
         case kKindSphere: m_blockLines += PrintSphereBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindCone:
+            if (f.block.cone.coneMode != 1 && f.block.cone.coneMode != 2)
+                m_blockLines += PrintConeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            break;
         case kKindPoint: m_blockLines += PrintPointBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
         case kKindCloud: m_blockLines += 1; break;
         case kKindPlanarProfile: m_blockLines = 2; break;

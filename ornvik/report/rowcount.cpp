@@ -139,6 +139,32 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         positionRows();
         rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
         break;
+    case kKindCone: {
+        const int mode = f.block.cone.coneMode;
+        const char sizeMode = f.block.cone.sizeMode;
+        if (mode == 1 || mode == 2) {
+            if (compact) return 1;
+            const Candidate kept = mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
+            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f.featureNumber) != -1 ? 2 : 0;
+        }
+        if (mode == 3) {
+            if (polar) rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
+            else rows = {{40, 0}, {41, 1}, {42, 2}};
+            positionRows();
+            break;
+        }
+        sizeRow(sizeMode);
+        rows.push_back({7, 4});
+        // The taper line is not tagged; it counts unless the tag filter is on.
+        if (!TagFilter() && !(position && kind != kFullReport && kind != kOrderedReport)) fixed = 1;
+        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
+        if (polar) rows.insert(rows.end(), {{13, 8}, {16, 9}});
+        else if (f.plane == '2' || f.plane == 'A') rows.insert(rows.end(), {{0, 0}, {1, 1}});
+        else if (f.plane == '4' || f.plane == 'C') rows.insert(rows.end(), {{2, 2}, {0, 0}});
+        else if (f.plane == '6' || f.plane == 'B') rows.insert(rows.end(), {{1, 1}, {2, 2}});
+        positionRows();
+        break;
+    }
     case kKindSphere:
         sizeRow(f.block.sphere.sizeMode);
         if (polar) {

@@ -107,3 +107,42 @@ TEST_F(BlockTest, RowCounts) {
     circle->flags.SetBits(0x1000, false);
     EXPECT_EQ(m_report->CountReportRows(kConcise, *circle), circle->GetReportLineCount(kConcise));
 }
+
+TEST_F(BlockTest, ConeTaperByUnitsAndNoTaperInTheConciseReportWithPosition) {
+    ent_tp* cone = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
+    cone->kind = kKindCone;
+    cone->block.cone = {};
+    cone->block.cone.axisEnd[2] = 1.0;
+    cone->block.cone.radius1 = 0.5;
+    cone->block.cone.radius2 = 0.25;
+    cone->block.cone.sizeMode = '6';
+    const double taper = cone->GetOutputValue(50, true, false);
+    m_report->currentPrecision = 4;
+    m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
+    EXPECT_TRUE(HasTextContaining(QString::fromStdString(FormatString("%.4f\"", taper * 12))));
+    EXPECT_NE(FindText("IN / FT"), nullptr);
+    cone->flags.SetBits(0x1, true);
+    Begin();
+    m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
+    EXPECT_NE(FindText("MM / M"), nullptr);
+    EXPECT_NE(FindText(QString::fromStdString(FormatString("%.4f", cone->GetOutputValue(50, true, false) * 1000))),
+              nullptr)
+        << "a metric taper has no inch mark";
+    cone->flags.SetBits(0x1 | 0x80, false);
+    cone->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+    Begin();
+    EXPECT_EQ(m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kConcise), 2);
+    EXPECT_EQ(FindText("Taper"), nullptr);
+    EXPECT_NE(FindText("Pos"), nullptr);
+}
+
+TEST_F(BlockTest, ConeRowsCountItsSizeAngleTaperAxisAndCentre) {
+    ent_tp* cone = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
+    cone->kind = kKindCone;
+    cone->block.cone = {};
+    cone->block.cone.sizeMode = '6';
+    // Size, included angle, taper, three axis angles, X and Y, and the title.
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 9);
+    cone->block.cone.coneMode = 1;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 2);
+}
