@@ -28,6 +28,7 @@ constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806
 constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
 constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
 constexpr int kTaperOutput = 50;
+constexpr UINT IDS_PARALLEL_DEV = 4124011, IDS_NORMAL_DEV = 4124012, IDS_CROSS_DEV = 4124013;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
                 kDms = 0x800, kDeleted = 0x1000;
 
@@ -294,10 +295,94 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + UINT(i), i, 0, i);
-    static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
-    const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
-    return IsWideReport(kind) ? printed : 0;
+    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
+        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
+    };
+    const bool wide = IsWideReport(kind);
+    int line[6] = {0, 0, 0, 1, 1, 1};
+    const int column[6] = {0, 2, 4, 0, 2, 4};
+    int counter = 0;
+    const char plane = f.plane;
+    auto axisSlot = [&](Slot& s) {
+        const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
+        take(s, a, IDS_X + a, a);
+    };
+    const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
+    if (f.method == 'E') {
+        for (int i = 0; i < 3; ++i) take(slots[i], i, IDS_X + i, i);
+        take(slots[3], 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
+        take(slots[4], 39, IDS_CROSS_DEV, 4, 0, 3);
+        counter = 1;
+    } else if (f.flags.TestBits(kPolar)) {
+        if (alongAxis) {
+            axisSlot(slots[0]);
+        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
+            take(slots[1], 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+            if (f.IsTolActive(10)) {
+                take(slots[2], 8, IDS_POS, 13, 0, 8);
+                take(slots[3], 12, IDS_POS_ANGLE, 14, 1, 12);
+                slots[0].rowMode = slots[1].rowMode = 1;
+                counter = 1;
+            }
+        } else {
+            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
+            const UINT angles[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+            for (int i = 0; i < 3; ++i) take(slots[wide ? 1 + i : 3 + i], 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
+            if (!wide) counter = 1;
+        }
+    } else {
+        if (alongAxis) {
+            axisSlot(slots[0]);
+        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+            const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
+            take(slots[0], a, IDS_X + a, a);
+            take(slots[1], b, IDS_X + b, b);
+        } else {
+            for (int i = 0; i < 3; ++i) take(slots[i], i, IDS_X + i, i);
+        }
+        if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
+            take(slots[3], 8, IDS_POS, 13, 0, 8);
+            take(slots[4], 12, IDS_POS_ANGLE, 14, 1, 12);
+            slots[0].rowMode = slots[1].rowMode = 1;
+            if (f.GetPlaneLetter() == '5') {
+                slots[4] = {};
+                slots[2].rowMode = 1;
+            }
+            counter = 1;
+        }
+    }
+    if (f.method == 'E' && wide) {
+        // Each coordinate first shows its nominal and deviation.
+        const bool metric = f.flags.TestBits(kMetric);
+        int printed = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (slots[i].output < 0) continue;
+            const double at = y - printed * lineHeight;
+            PrintCharacteristicCells(dc, false, metric, 4, 0.0, 0.0, f.GetOutputValue(i, true, false),
+                                     f.GetTolNominal(i), 1, at, deviationStyle, f.GetUnitFactor(), W, kind, false,
+                                     false, CString(), 0);
+            ++printed;
+        }
+    }
+    int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
+    if (f.method == 'E') {
+        const int p = currentPrecision + 1;
+        const CString text = FormatString("I = %s,   J = %s,   K = %s", f.FormatOutputValue(30, p, false, false, true).c_str(),
+                                          f.FormatOutputValue(31, p, false, false, true).c_str(),
+                                          f.FormatOutputValue(32, p, false, false, true).c_str());
+        const double at = wide ? y - printed * lineHeight : y - 2 * lineHeight;
+        const CPoint old = dc->GetViewportOrg();
+        MoveOrigin(dc, int(std::floor(W * (ResultWin::kColumnFraction[0][1] - 0.08))), int(at));
+        dc->SetTextColor(RGB(0, 0, 0));
+        CRect box(0, 0, 0, 0);
+        dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        dc->DrawText(text, &box, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        dc->SetViewportOrg(old.x, old.y);
+        ++printed;
+        ++counter;
+    }
+    return wide ? printed : counter;
 }
 
 int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,

@@ -146,3 +146,15 @@ TEST_F(BlockTest, ConeRowsCountItsSizeAngleTaperAxisAndCentre) {
     cone->block.cone.coneMode = 1;
     EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 2);
 }
+
+TEST_F(BlockTest, VectorPointPrintsSixLinesAndTwoInTheConciseGrid) {
+    ent_tp* point = Add(MakeSphere(1, 1.0, 1.0, 1.0, 0.0));
+    point->kind = kKindPoint;
+    point->method = 'E';
+    for (int k = 0; k < 3; ++k) point->block.point.point[k] = 1.0;
+    point->block.point.direction[2] = 1.0;
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 6);
+    EXPECT_TRUE(HasTextContaining("I = "));
+    Begin();
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kConcise), 2);
+}

@@ -51,10 +51,11 @@ TEST_F(FixtureReportTest, FullReportShowsHeaderFeaturesAndTheSummaryCountedByHan
     for (const char* expected : {"Drawing #", "DRW-4411", "Part Name", "Bracket 7", "Serial #", "SN-0042", "K. Berg",
                                  "First article", "inspection.ovk", "Dev. Tol.", "Page - 1", "Circle", "Cylinder",
                                  "Translated PCS Values", "Rotate about the Z Axis",
-                                 // Tested: the circle's size and position, the cylinder's size, the point's X;
-                                 // the circle lies 4.47 from its nominal position 0 (tolerance 0.01) and the
-                                 // point 0.1 from its nominal X (tolerance 0.01).
-                                 "Tol. Summary: Total Tested-4, Accepted-2, OOT-2."})
+                                 // Tested: the circle's size and position, the cylinder's size, the vector
+                                 // point's X, Y and Z (nominal and deviation only) and the point's X; the circle
+                                 // lies 4.47 from its nominal position 0 (tolerance 0.01) and the point 0.1 from
+                                 // its nominal X (tolerance 0.01).
+                                 "Tol. Summary: Total Tested-7, Accepted-5, OOT-2."})
         EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("( Nom )"), CString::npos) << "no material condition: no nominal cell";
 }
