@@ -46,7 +46,7 @@ struct CInspectionReport::Slot {
 void CInspectionReport::FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit,
                                  int angleMode, int tolRow) const {
     if (ReportRowFilter(kind, f.printFlags.TestBits(1u << tagBit), output, f.featureNumber) == -1) return;
-    s = {output, label, angleMode, tolRow, 0};
+    s = {output, label, angleMode, tolRow == kSameRow ? output : tolRow, 0};
 }
 
 bool CInspectionReport::IsStepReported(const ent_tp* f, int kind) const {
@@ -211,29 +211,26 @@ int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 
 // Shared by the circle and the cylinder: size, centre and position; the number of slots filled.
 int CInspectionReport::FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position) {
-    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
-    };
     const SizeSlot size = SizeOf(sizeMode);
-    take(slots[0], size.output, size.label, 3, 0, 3);
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
     const char plane = f.plane;
     if (f.flags.TestBits(kPolar)) {
         if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C') {
-            take(slots[1], 13, IDS_POLAR_RADIUS, 8);
-            take(slots[2], 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+            FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[2], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
         }
     } else {
         const int a = plane == '2' ? 0 : plane == '4' ? 2 : plane == '6' ? 1 : -1;
         if (a >= 0) {
             const int b = plane == '2' ? 1 : plane == '4' ? 0 : 2;
-            take(slots[1], a, IDS_X + a, a);
-            take(slots[2], b, IDS_X + b, b);
+            FillSlot(slots[1], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[2], f, kind, b, IDS_X + b, b);
         }
     }
     position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
     if (position) {
-        take(slots[3], 8, IDS_POS, 13, 0, 8);
-        take(slots[4], 12, IDS_POS_ANGLE, 14, 0, 12);
+        FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
+        FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
         slots[1].rowMode = slots[2].rowMode = 1;
     }
     return position ? 5 : 3;
@@ -273,18 +270,15 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
-    };
     const SizeSlot size = SizeOf(f.block.sphere.sizeMode);
-    take(slots[0], size.output, size.label, 3, 0, 3);
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
     if (f.flags.TestBits(kPolar)) {
-        take(slots[1], 13, IDS_POLAR_RADIUS, 8);
-        take(slots[3], 4, IDS_AXY, 5, AngleMode(f));
-        take(slots[4], 5, IDS_AYZ, 6, AngleMode(f));
-        take(slots[5], 6, IDS_AZX, 7, AngleMode(f));
+        FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[3], f, kind, 4, IDS_AXY, 5, AngleMode(f));
+        FillSlot(slots[4], f, kind, 5, IDS_AYZ, 6, AngleMode(f));
+        FillSlot(slots[5], f, kind, 6, IDS_AZX, 7, AngleMode(f));
     } else {
-        for (int i = 0; i < 3; ++i) take(slots[3 + i], i, IDS_X + i, i);
+        for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, i, IDS_X + i, i);
     }
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
@@ -295,9 +289,6 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
-    };
     const bool wide = IsWideReport(kind);
     int line[6] = {0, 0, 0, 1, 1, 1};
     const int column[6] = {0, 2, 4, 0, 2, 4};
@@ -305,30 +296,31 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     const char plane = f.plane;
     auto axisSlot = [&](Slot& s) {
         const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
-        take(s, a, IDS_X + a, a);
+        FillSlot(s, f, kind, a, IDS_X + a, a);
     };
     const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
     if (f.method == 'E') {
-        for (int i = 0; i < 3; ++i) take(slots[i], i, IDS_X + i, i);
-        take(slots[3], 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
-        take(slots[4], 39, IDS_CROSS_DEV, 4, 0, 3);
+        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
+        FillSlot(slots[3], f, kind, 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
+        FillSlot(slots[4], f, kind, 39, IDS_CROSS_DEV, 4, 0, 3);
         counter = 1;
     } else if (f.flags.TestBits(kPolar)) {
         if (alongAxis) {
             axisSlot(slots[0]);
         } else if (plane == 'A' || plane == 'B' || plane == 'C') {
-            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
-            take(slots[1], 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
             if (f.IsTolActive(10)) {
-                take(slots[2], 8, IDS_POS, 13, 0, 8);
-                take(slots[3], 12, IDS_POS_ANGLE, 14, 1, 12);
+                FillSlot(slots[2], f, kind, 8, IDS_POS, 13, 0, 8);
+                FillSlot(slots[3], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
                 slots[0].rowMode = slots[1].rowMode = 1;
                 counter = 1;
             }
         } else {
-            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
             const UINT angles[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-            for (int i = 0; i < 3; ++i) take(slots[wide ? 1 + i : 3 + i], 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
+            for (int i = 0; i < 3; ++i)
+                FillSlot(slots[wide ? 1 + i : 3 + i], f, kind, 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
             if (!wide) counter = 1;
         }
     } else {
@@ -336,14 +328,14 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
             axisSlot(slots[0]);
         } else if (plane == 'A' || plane == 'B' || plane == 'C') {
             const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
-            take(slots[0], a, IDS_X + a, a);
-            take(slots[1], b, IDS_X + b, b);
+            FillSlot(slots[0], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[1], f, kind, b, IDS_X + b, b);
         } else {
-            for (int i = 0; i < 3; ++i) take(slots[i], i, IDS_X + i, i);
+            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
         }
         if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
-            take(slots[3], 8, IDS_POS, 13, 0, 8);
-            take(slots[4], 12, IDS_POS_ANGLE, 14, 1, 12);
+            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
+            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
             slots[0].rowMode = slots[1].rowMode = 1;
             if (f.GetPlaneLetter() == '5') {
                 slots[4] = {};
@@ -368,7 +360,8 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     if (f.method == 'E') {
         const int p = currentPrecision + 1;
-        const CString text = FormatString("I = %s,   J = %s,   K = %s", f.FormatOutputValue(30, p, false, false, true).c_str(),
+        const CString text = FormatString("I = %s,   J = %s,   K = %s",
+                                          f.FormatOutputValue(30, p, false, false, true).c_str(),
                                           f.FormatOutputValue(31, p, false, false, true).c_str(),
                                           f.FormatOutputValue(32, p, false, false, true).c_str());
         const double at = wide ? y - printed * lineHeight : y - 2 * lineHeight;
@@ -389,43 +382,43 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[10];
-    auto take = [&](Slot& s, int output, UINT label, int tagBit, int angleMode = 0, int tolRow = -2) {
-        FillSlot(s, f, kind, output, label, tagBit, angleMode, tolRow == -2 ? output : tolRow);
-    };
     const bool polar = f.flags.TestBits(kPolar);
     if (f.block.cone.coneMode == 3) {
         if (polar) {
-            take(slots[0], 13, IDS_POLAR_RADIUS, 8);
-            take(slots[1], 19, IDS_AXY, 5);
-            take(slots[2], 20, IDS_AYZ, 6);
-            take(slots[3], 21, IDS_AZX, 7);
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[1], f, kind, 19, IDS_AXY, 5);
+            FillSlot(slots[2], f, kind, 20, IDS_AYZ, 6);
+            FillSlot(slots[3], f, kind, 21, IDS_AZX, 7);
         } else {
-            for (int i = 0; i < 3; ++i) take(slots[i], 40 + i, IDS_X + i, i);
+            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 40 + i, IDS_X + i, i);
         }
         static constexpr int line[4] = {0, 0, 0, 1}, column[4] = {0, 2, 4, 0};
         const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
         return IsWideReport(kind) ? printed : 2;
     }
     const SizeSlot size = SizeOf(f.block.cone.sizeMode);
-    take(slots[0], size.output, size.label, 3, 0, 3);
-    take(slots[1], 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
+    FillSlot(slots[1], f, kind, 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
     slots[2] = {kTaperOutput, IDS_TAPER, 0, -1, 0};
     const char plane = f.plane;
     if (polar) {
-        take(slots[3], 13, IDS_POLAR_RADIUS, 8);
-        take(slots[4], 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+        FillSlot(slots[3], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[4], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
     } else {
-        const int a = plane == '2' || plane == 'A' ? 0 : plane == '4' || plane == 'C' ? 2 : plane == '6' || plane == 'B' ? 1 : -1;
+        const int a = plane == '2' || plane == 'A'   ? 0
+                      : plane == '4' || plane == 'C' ? 2
+                      : plane == '6' || plane == 'B' ? 1
+                                                     : -1;
         if (a >= 0) {
             const int b = a == 0 ? 1 : a == 2 ? 0 : 2;
-            take(slots[3], a, IDS_X + a, a);
-            take(slots[4], b, IDS_X + b, b);
+            FillSlot(slots[3], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[4], f, kind, b, IDS_X + b, b);
         }
     }
     const bool position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
     if (position) {
-        take(slots[5], 8, IDS_POS, 13, 0, 8);
-        take(slots[6], 12, IDS_POS_ANGLE, 14, 0, 12);
+        FillSlot(slots[5], f, kind, 8, IDS_POS, 13, 0, 8);
+        FillSlot(slots[6], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
         slots[3].rowMode = slots[4].rowMode = 1;
         if (!IsWideReport(kind)) slots[2] = {};
     }
@@ -433,7 +426,8 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
     const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
     const int minor = polar ? -1 : plane == '2' || plane == 'A' ? 0 : plane == '6' || plane == 'B' ? 1
                                  : plane == '4' || plane == 'C' ? 2 : -1;
-    for (int i = 0; i < 3; ++i) take(slots[7 + i], 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
+    for (int i = 0; i < 3; ++i)
+        FillSlot(slots[7 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
     static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 2;

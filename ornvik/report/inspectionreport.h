@@ -106,9 +106,10 @@ private:
     void DrawDeviationBar(CDC* dc, double nominal, double actual, double low, double high, int deviationColumn,
                           double y, int W, int kind);
     struct Slot;
-    // The slot, unless the report filter leaves its row out.
-    void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode,
-                  int tolRow) const;
+    // The slot, unless the report filter leaves its row out; by default its tolerance row is its output.
+    static constexpr int kSameRow = -2;
+    void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode = 0,
+                  int tolRow = kSameRow) const;
     int FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position);
     int PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int count, double y, int deviationStyle, int W,
                    int kind, const int* conciseLine, const int* conciseColumn);

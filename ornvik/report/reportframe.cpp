@@ -227,11 +227,15 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
         const bool compact = flags & kCompactFlag;
         auto gapY = [&] { return double(top - GapBeforeBlock(m_yOffset, lineHeight, compact, kind)); };
         switch (f.kind) {
-        case kKindCircle: m_blockLines += PrintCircleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindCircle:
+            m_blockLines += PrintCircleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            break;
         case kKindCylinder:
             m_blockLines += PrintCylinderBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
             break;
-        case kKindSphere: m_blockLines += PrintSphereBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindSphere:
+            m_blockLines += PrintSphereBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            break;
         case kKindCone:
             if (f.block.cone.coneMode != 1 && f.block.cone.coneMode != 2)
                 m_blockLines += PrintConeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);

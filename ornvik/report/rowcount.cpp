@@ -144,7 +144,8 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         const char sizeMode = f.block.cone.sizeMode;
         if (mode == 1 || mode == 2) {
             if (compact) return 1;
-            const Candidate kept = mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
+            const Candidate kept =
+                mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
             return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f.featureNumber) != -1 ? 2 : 0;
         }
         if (mode == 3) {

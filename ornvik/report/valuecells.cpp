@@ -29,7 +29,9 @@ CRect Measure(CDC* dc, const CString& text) {
 bool IsStarMarker(const CString& marker) { return marker == "*" || marker == "**"; }
 }  // namespace
 
-bool IsWideReport(int kind) { return kind == CInspectionReport::kFullReport || kind == CInspectionReport::kOrderedReport; }
+bool IsWideReport(int kind) {
+    return kind == CInspectionReport::kFullReport || kind == CInspectionReport::kOrderedReport;
+}
 
 int ReportPrecision(int precision) { return precision < 1 || precision > 20 ? 1 : precision; }
 

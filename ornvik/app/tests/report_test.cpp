@@ -71,7 +71,8 @@ TEST_F(ReportCommandTest, PrintCommandWritesTheFullReportAndShowsTheOutOfToleran
     PrintCommand(ID_FILE_PRINT);
     ASSERT_TRUE(std::filesystem::exists(m_pdf));
     const CString text = PdfText(m_pdf.c_str());
-    for (const char* expected : {"Bracket 7", "Dev. Tol.", "Page - 1", "Tol. Summary: Total Tested-2, Accepted-1, OOT-1."})
+    for (const char* expected :
+         {"Bracket 7", "Dev. Tol.", "Page - 1", "Tol. Summary: Total Tested-2, Accepted-1, OOT-1."})
         EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;
     EXPECT_TRUE(m_frame->IsWindowEnabled());
 

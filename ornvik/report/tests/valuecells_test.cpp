@@ -9,7 +9,9 @@ constexpr int kFull = CInspectionReport::kFullReport;
 constexpr int kConcise = CInspectionReport::kConciseReport;
 const QColor kRed(192, 0, 0);
 
-int ColumnX(int column, int variant) { return int(std::floor(ReportTest::kW * ResultWin::kColumnFraction[column][variant])); }
+int ColumnX(int column, int variant) {
+    return int(std::floor(ReportTest::kW * ResultWin::kColumnFraction[column][variant]));
+}
 }  // namespace
 
 class ValueCellTest : public ReportTest {
