@@ -45,6 +45,9 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, OnPrintReport)
+    ON_COMMAND_RANGE(ID_CONCISE_REPORT, ID_CONCISE_REPORT, OnPrintReport)
+    ON_COMMAND_RANGE(ID_ORDERED_REPORT, ID_ORDERED_REPORT, OnPrintReport)
     ON_COMMAND(ID_RECOVER_PART, OnRecoverPart)
     ON_COMMAND(ID_REPORT_HEADER, OnReportHeader)
     ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
@@ -337,9 +340,6 @@ void MainWnd::ShowMessage(const CString& text) {
     box.SetMessage(text.c_str());
     box.DoModal();
 }
-
-// The results window's process-control zones are not built: no zone is shown yet.
-void MainWnd::RecordZone(int) {}
 
 void MainWnd::SetCaption(const CString& text) { SetWindowText(text.c_str()); }
 

@@ -32,6 +32,7 @@
 #include "statuswnd.h"
 
 class CDccErrorDlg;
+class CInspectionReport;
 class CEditHistory;
 class ent_tp;
 
@@ -90,6 +91,9 @@ public:
     void RedrawProfiler() override;
     void ShowMessage(const CString& text) override;
     void RecordZone(int zone) override;
+    // The printed reports of the open program (mainwndreport.cpp).
+    CInspectionReport& GetReport();
+    void OnPrintReport(UINT id);
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
@@ -368,6 +372,7 @@ public:
     CPivotra m_Pivotra;
     StatusWnd m_StatusWnd;
     ResultWin m_ResultWin;
+    std::shared_ptr<CInspectionReport> m_pReport;
     CGraphicWin m_GraphicWin;
     CStatusBar m_StatusBar;
     CPlaceholderBar m_MotorBar;

@@ -21,6 +21,10 @@ enum : int {
     ID_PROGRAM_READY = 2786,
     ID_CLOSE_PROGRAM_READY = 2773,
     ID_STANDBY_SCREEN = 9806,
+    // The printed reports: full, concise and in the stored report order.
+    ID_FILE_PRINT = 57607,
+    ID_CONCISE_REPORT = 606,
+    ID_ORDERED_REPORT = 1016,
 };
 
 // The application and the main window: exit, views, bars, logs and the system settings.

@@ -275,8 +275,9 @@ void ResultWin::DrawTextCell(CDC* dc, const CString& text, int column, double y,
     POINT at{ReportColumnX(column, pageWidth, reportKind), LONG(std::lround(y))};
     dc->LPtoDP(&at);
     const CPoint oldOrigin = dc->SetViewportOrg(at.x, at.y);
-    const CSize size = dc->GetTextExtent(text);
-    RECT rect{0, 0, size.cx, size.cy};
+    // Measured in the current mapping mode, so that the text runs down from y on paper too.
+    RECT rect{0, 0, 0, 0};
+    dc->DrawText(text, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     dc->DrawText(text, &rect, DT_SINGLELINE | DT_NOPREFIX | (clip ? 0 : DT_NOCLIP));
     dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
     dc->SetTextColor(oldColor);

@@ -34,4 +34,4 @@ void CAbortPrintDlg::SetPageText(const char* text) {
     if (IsWindow()) UpdateData(FALSE);
 }
 
-void CAbortPrintDlg::OnCancel() {}
+void CAbortPrintDlg::OnCancel() { m_bCancelled = true; }

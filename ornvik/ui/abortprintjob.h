@@ -1,5 +1,5 @@
 // The modeless window shown while a report prints: the document and the page being printed. Its
-// Cancel does nothing; the printing code destroys it when done.
+// Cancel asks the print to stop at its next block; the printing code destroys it when done.
 #pragma once
 #include "framework/gui/dialog.h"
 
@@ -13,9 +13,13 @@ public:
     void SetDocumentText(const char* text);
     void SetPageText(const char* text);
     void OnCancel() override;
+    bool IsCancelled() const { return m_bCancelled; }
 
     CString m_strDocument;
     CString m_strPage;
+
+private:
+    bool m_bCancelled = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

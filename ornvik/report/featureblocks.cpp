@@ -1,0 +1,434 @@
+// The printed feature blocks: which steps the reports print, the header line of a block, the table of
+// characteristic slots every block fills, its placement in the wide layout and the concise grid, and
+// the blocks of circles, cylinders, spheres and points.
+#include <algorithm>
+#include <cmath>
+#include "framework/core/stringtable.h"
+#include "framework/gui/dc.h"
+#include "ornvik/construct/anglepair.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featdescription.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/results/resultwin.h"
+#include "inspectionreport.h"
+#include "reportcommon.h"
+
+namespace {
+constexpr UINT IDS_X = 1039, IDS_Y = 1040, IDS_Z = 1041;
+constexpr UINT IDS_IR = 1312, IDS_OR = 1313, IDS_ID = 1314, IDS_OD = 1315;
+constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
+constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
+constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POLAR_ANGLE = 4124003, IDS_POS = 4124004, IDS_POS_ANGLE = 4124005;
+constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 4124008;
+constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
+constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806, IDS_FIT = 1302;
+constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
+constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
+constexpr int kTaperOutput = 50;
+constexpr UINT IDS_PARALLEL_DEV = 4124011, IDS_NORMAL_DEV = 4124012, IDS_CROSS_DEV = 4124013;
+constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
+                kDms = 0x800, kDeleted = 0x1000;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+}  // namespace
+
+struct CInspectionReport::Slot {
+    int output = -1;
+    UINT label = 0;
+    int angleMode = 0;
+    int tolRow = -1;
+    int rowMode = 0;
+};
+
+void CInspectionReport::FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit,
+                                 int angleMode, int tolRow) const {
+    if (ReportRowFilter(kind, f.printFlags.TestBits(1u << tagBit), output, f.featureNumber) == -1) return;
+    s = {output, label, angleMode, tolRow == kSameRow ? output : tolRow, 0};
+}
+
+bool CInspectionReport::IsStepReported(const ent_tp* f, int kind) const {
+    if (!f || m_host.IsProgramEmpty(0)) return false;
+    const int code = f->GetStepCode();
+    if (IsWideReport(kind)) {
+        switch (f->kind) {
+        case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 65: case 68: case 83: case 494: case 930:
+        case 1000: case 2048: case 4096: return true;
+        case kKindStep:
+            return InRange(code, 100, 105) || code == 110 || code == 120 || InRange(code, 131, 143) || code == 200 ||
+                   InRange(code, 301, 305) || InRange(code, 323, 326) || code == 452 || code == 710 || code == 711 ||
+                   code == 713 || code == 720 || code == 721 || code == 730 || code == 731 || code == 735 ||
+                   code == 736 || code == 750 || InRange(code, 754, 756) || InRange(code, 770, 773) ||
+                   InRange(code, 920, 928) || code == 950 || code == 969;
+        default: return false;
+        }
+    }
+    if (kind != kConciseReport || f->flags.TestBits(kCompact | kDeleted)) return false;
+    switch (f->kind) {
+    case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 65: case 68: case 4096: return true;
+    case kKindStep: return code == 200 || InRange(code, 301, 305) || InRange(code, 323, 326) || code == 969;
+    default: return false;
+    }
+}
+
+bool CInspectionReport::PrintFeatureHeader(CDC* dc, const ent_tp* f, double y, int W, int H, int kind) {
+    (void)H;
+    if (!f) return true;
+    dc->SelectObject(&m_win.m_reportFonts[2]);
+    const CPoint old = dc->GetViewportOrg();
+    MoveOrigin(dc, int(std::floor(0.01 * W)), int(y));
+    const CString number = FormatString("%d", f->featureNumber);
+    CRect box(0, 0, 0, 0);
+    dc->DrawText(number, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc->DrawText(number, &box, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    MoveOrigin(dc, int(std::floor(0.04 * W)), 0);
+    const int code = f->GetStepCode();
+    if (f->kind == kKindPlanarProfile || code == 750 || InRange(code, 754, 756) || InRange(code, 920, 928))
+        dc->SelectObject(&m_win.m_reportFonts[0]);
+    const CString description = f->GetDescription(true, false, false, 0, false, false);
+    CRect text(0, 0, 0, 0);
+    dc->DrawText(description, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (kind == kConciseReport) {
+        text.right = int(std::floor(0.18 * W - 0.04 * W));
+        dc->DrawText(description, &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    } else {
+        dc->DrawText(description, &text, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        CString refs;
+        const CDataArray& a = CDataArray::OrEmpty(f->attributes);
+        auto list = [&](UINT label, int most) {
+            return a.FormatFeatureRefs(label, kKeySourceFeature, most, true, CurrentFeatureNumber);
+        };
+        switch (f->method) {
+        case 'A': refs = list(IDS_AVERAGE, 6); break;
+        case 'C':
+            if (f->auxInt1 == 'B') refs = list(IDS_BISECT, 2);
+            else if (f->auxInt1 == 'D') refs = list(0, 2);
+            else if (f->auxInt1 == 'T') refs = list(IDS_INTERSECTION, 2);
+            break;
+        case 'E': refs = list(0, 2); break;
+        case 'F': refs = list(IDS_FIT, 6); break;
+        case 'H': refs = list(IDS_MAX, 6); break;
+        case 'L': refs = list(IDS_MIN, 6); break;
+        case 's': refs = list(IDS_SPREAD, 6); break;
+        case 'R': {
+            MainObject* program = Program();
+            const int n = program ? program->GetFeatureNumberById(f->reference) : 0;
+            refs = AfxFormatStringId(f->auxInt1 == 'B' ? IDS_RECALL_BISECT : IDS_RECALL, n);
+            break;
+        }
+        default: break;
+        }
+        if (!refs.IsEmpty()) {
+            dc->SelectObject(&m_win.m_reportFonts[1]);
+            CRect at(text.right, 0, text.right, 0);
+            dc->DrawText(refs, &at, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            const int shift = text.bottom - at.bottom;
+            at.top += shift;
+            at.bottom += shift;
+            dc->DrawText(refs, &at, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_BOTTOM);
+        }
+    }
+    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SetViewportOrg(old.x, old.y);
+    return true;
+}
+
+int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int count, double y, int deviationStyle,
+                                  int W, int kind, const int* conciseLine, const int* conciseColumn) {
+    const bool metric = f.flags.TestBits(kMetric);
+    const double unit = f.GetUnitFactor();
+    int printed = 0;
+    for (int i = 0; i < count; ++i) {
+        const Slot& s = slots[i];
+        if (s.output < 0) continue;
+        const bool wide = IsWideReport(kind);
+        const int column = wide ? 0 : conciseColumn[i];
+        const double at = wide ? y - printed * lineHeight : y - conciseLine[i] * lineHeight;
+        ++printed;
+        if (s.output == 8) {
+            DrawValueCell(dc, metric, 0, f.GetTruePosition(), currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
+                          CString());
+            if (f.IsTolActive(8)) {
+                const double t = f.GetBonusTolerance(true, true);
+                PrintCharacteristicCells(dc, true, metric, 0, 0.0, t, f.GetTruePosition(), t, column + 1, at,
+                                         deviationStyle, unit, W, kind, false, true, CString(), 0);
+            }
+            continue;
+        }
+        if (s.output == 12) {
+            DrawValueCell(dc, false, s.angleMode, f.GetPositionDeviationAngle(), AnglePrecision(), column, at, 0,
+                          s.label, 0, W, kind, 0, CString());
+            if (wide && f.flags.TestBits(kMmc | kLmc)) {
+                DrawValueCell(dc, metric, 0, f.GetTolNominal(8) * unit, currentPrecision, 3, at, 0, 0, IDS_NOM, W,
+                              kind, 0, CString());
+                DrawValueCell(dc, metric, 0, f.GetBonusTolerance(false, true) * unit, currentPrecision, 4, at, 0, 0,
+                              f.flags.TestBits(kMmc) ? IDS_MMC_BONUS : IDS_LMC_BONUS, W, kind, 0, CString());
+            }
+            continue;
+        }
+        if (s.output == kTaperOutput) {
+            const bool metricTaper = f.flags.TestBits(kMetric);
+            DrawValueCell(dc, metric, 0, f.GetOutputValue(kTaperOutput, true, false) * (metricTaper ? 1000.0 : 12.0),
+                          currentPrecision, column, at, 0, s.label, metricTaper ? IDS_MM_PER_M : IDS_IN_PER_FT, W,
+                          kind, 0, CString());
+            continue;
+        }
+        double value = f.GetOutputValue(s.output, true, false);
+        DrawValueCell(dc, metric, s.angleMode, value, currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
+                      CString());
+        if (!f.IsTolActive(s.tolRow)) continue;
+        double zone[3];
+        const CString marker = f.GetToleranceZoneMarker(value, int(s.label), s.tolRow, zone);
+        double nominal = zone[0];
+        // Angles wrap at +-180 degrees; a length is compared as it is.
+        if (s.angleMode != 0) UnwrapAnglePair(nominal, value);
+        const bool plain = s.angleMode == 0;
+        PrintCharacteristicCells(dc, false, plain && metric, s.rowMode, zone[2], zone[1], value, nominal, column + 1,
+                                 at, deviationStyle, plain ? unit : 1.0, W, kind, true, false, marker, s.angleMode);
+    }
+    return printed;
+}
+
+namespace {
+struct SizeSlot {
+    int output;
+    UINT label;
+};
+
+SizeSlot SizeOf(char mode) {
+    switch (mode) {
+    case '2': return {18, IDS_ID};
+    case '4': return {3, IDS_IR};
+    case '8': return {3, IDS_OR};
+    default: return {18, IDS_OD};
+    }
+}
+
+int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
+}  // namespace
+
+// Shared by the circle and the cylinder: size, centre and position; the number of slots filled.
+int CInspectionReport::FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position) {
+    const SizeSlot size = SizeOf(sizeMode);
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
+    const char plane = f.plane;
+    if (f.flags.TestBits(kPolar)) {
+        if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C') {
+            FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[2], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+        }
+    } else {
+        const int a = plane == '2' ? 0 : plane == '4' ? 2 : plane == '6' ? 1 : -1;
+        if (a >= 0) {
+            const int b = plane == '2' ? 1 : plane == '4' ? 0 : 2;
+            FillSlot(slots[1], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[2], f, kind, b, IDS_X + b, b);
+        }
+    }
+    position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
+    if (position) {
+        FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
+        FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
+        slots[1].rowMode = slots[2].rowMode = 1;
+    }
+    return position ? 5 : 3;
+}
+
+int CInspectionReport::PrintCircleBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                        int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[6];
+    bool position = false;
+    FillSizeAndCentre(f, kind, f.block.circle.sizeMode, slots, position);
+    static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
+    const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
+    return IsWideReport(kind) ? printed : position ? 1 : 0;
+}
+
+int CInspectionReport::PrintCylinderBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                          int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[8];
+    bool position = false;
+    const int first = FillSizeAndCentre(f, kind, f.block.cylinder.sizeMode, slots, position);
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const char minor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    for (int i = 0; i < 3; ++i) {
+        FillSlot(slots[first + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
+    }
+    static constexpr int plainLine[8] = {0, 0, 0, 1, 1, 1, 0, 0}, plainColumn[8] = {0, 2, 4, 0, 2, 4, 0, 0};
+    static constexpr int posLine[8] = {0, 0, 0, 1, 1, 2, 2, 2}, posColumn[8] = {0, 2, 4, 0, 2, 0, 2, 4};
+    const int printed = PrintSlots(dc, f, slots, 8, y, deviationStyle, W, kind, position ? posLine : plainLine,
+                                   position ? posColumn : plainColumn);
+    return IsWideReport(kind) ? printed : position ? 2 : 1;
+}
+
+int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                        int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[6];
+    const SizeSlot size = SizeOf(f.block.sphere.sizeMode);
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
+    if (f.flags.TestBits(kPolar)) {
+        FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[3], f, kind, 4, IDS_AXY, 5, AngleMode(f));
+        FillSlot(slots[4], f, kind, 5, IDS_AYZ, 6, AngleMode(f));
+        FillSlot(slots[5], f, kind, 6, IDS_AZX, 7, AngleMode(f));
+    } else {
+        for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, i, IDS_X + i, i);
+    }
+    static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
+    const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
+    return IsWideReport(kind) ? printed : 1;
+}
+
+int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                       int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[6];
+    const bool wide = IsWideReport(kind);
+    int line[6] = {0, 0, 0, 1, 1, 1};
+    const int column[6] = {0, 2, 4, 0, 2, 4};
+    int counter = 0;
+    const char plane = f.plane;
+    auto axisSlot = [&](Slot& s) {
+        const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
+        FillSlot(s, f, kind, a, IDS_X + a, a);
+    };
+    const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
+    if (f.method == 'E') {
+        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
+        FillSlot(slots[3], f, kind, 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
+        FillSlot(slots[4], f, kind, 39, IDS_CROSS_DEV, 4, 0, 3);
+        counter = 1;
+    } else if (f.flags.TestBits(kPolar)) {
+        if (alongAxis) {
+            axisSlot(slots[0]);
+        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+            if (f.IsTolActive(10)) {
+                FillSlot(slots[2], f, kind, 8, IDS_POS, 13, 0, 8);
+                FillSlot(slots[3], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
+                slots[0].rowMode = slots[1].rowMode = 1;
+                counter = 1;
+            }
+        } else {
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            const UINT angles[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+            for (int i = 0; i < 3; ++i)
+                FillSlot(slots[wide ? 1 + i : 3 + i], f, kind, 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
+            if (!wide) counter = 1;
+        }
+    } else {
+        if (alongAxis) {
+            axisSlot(slots[0]);
+        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+            const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
+            FillSlot(slots[0], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[1], f, kind, b, IDS_X + b, b);
+        } else {
+            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
+        }
+        if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
+            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
+            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
+            slots[0].rowMode = slots[1].rowMode = 1;
+            if (f.GetPlaneLetter() == '5') {
+                slots[4] = {};
+                slots[2].rowMode = 1;
+            }
+            counter = 1;
+        }
+    }
+    if (f.method == 'E' && wide) {
+        // Each coordinate first shows its nominal and deviation.
+        const bool metric = f.flags.TestBits(kMetric);
+        int printed = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (slots[i].output < 0) continue;
+            const double at = y - printed * lineHeight;
+            PrintCharacteristicCells(dc, false, metric, 4, 0.0, 0.0, f.GetOutputValue(i, true, false),
+                                     f.GetTolNominal(i), 1, at, deviationStyle, f.GetUnitFactor(), W, kind, false,
+                                     false, CString(), 0);
+            ++printed;
+        }
+    }
+    int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
+    if (f.method == 'E') {
+        const int p = currentPrecision + 1;
+        const CString text = FormatString("I = %s,   J = %s,   K = %s",
+                                          f.FormatOutputValue(30, p, false, false, true).c_str(),
+                                          f.FormatOutputValue(31, p, false, false, true).c_str(),
+                                          f.FormatOutputValue(32, p, false, false, true).c_str());
+        const double at = wide ? y - printed * lineHeight : y - 2 * lineHeight;
+        const CPoint old = dc->GetViewportOrg();
+        MoveOrigin(dc, int(std::floor(W * (ResultWin::kColumnFraction[0][1] - 0.08))), int(at));
+        dc->SetTextColor(RGB(0, 0, 0));
+        CRect box(0, 0, 0, 0);
+        dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        dc->DrawText(text, &box, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        dc->SetViewportOrg(old.x, old.y);
+        ++printed;
+        ++counter;
+    }
+    return wide ? printed : counter;
+}
+
+int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                      int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[10];
+    const bool polar = f.flags.TestBits(kPolar);
+    if (f.block.cone.coneMode == 3) {
+        if (polar) {
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            FillSlot(slots[1], f, kind, 19, IDS_AXY, 5);
+            FillSlot(slots[2], f, kind, 20, IDS_AYZ, 6);
+            FillSlot(slots[3], f, kind, 21, IDS_AZX, 7);
+        } else {
+            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 40 + i, IDS_X + i, i);
+        }
+        static constexpr int line[4] = {0, 0, 0, 1}, column[4] = {0, 2, 4, 0};
+        const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
+        return IsWideReport(kind) ? printed : 2;
+    }
+    const SizeSlot size = SizeOf(f.block.cone.sizeMode);
+    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
+    FillSlot(slots[1], f, kind, 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
+    slots[2] = {kTaperOutput, IDS_TAPER, 0, -1, 0};
+    const char plane = f.plane;
+    if (polar) {
+        FillSlot(slots[3], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[4], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+    } else {
+        const int a = plane == '2' || plane == 'A'   ? 0
+                      : plane == '4' || plane == 'C' ? 2
+                      : plane == '6' || plane == 'B' ? 1
+                                                     : -1;
+        if (a >= 0) {
+            const int b = a == 0 ? 1 : a == 2 ? 0 : 2;
+            FillSlot(slots[3], f, kind, a, IDS_X + a, a);
+            FillSlot(slots[4], f, kind, b, IDS_X + b, b);
+        }
+    }
+    const bool position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
+    if (position) {
+        FillSlot(slots[5], f, kind, 8, IDS_POS, 13, 0, 8);
+        FillSlot(slots[6], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
+        slots[3].rowMode = slots[4].rowMode = 1;
+        if (!IsWideReport(kind)) slots[2] = {};
+    }
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    const int minor = polar ? -1 : plane == '2' || plane == 'A' ? 0 : plane == '6' || plane == 'B' ? 1
+                                 : plane == '4' || plane == 'C' ? 2 : -1;
+    for (int i = 0; i < 3; ++i)
+        FillSlot(slots[7 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
+    static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
+    const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
+    return IsWideReport(kind) ? printed : 2;
+}

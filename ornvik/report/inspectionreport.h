@@ -1,0 +1,135 @@
+// The printed inspection reports of the open part program: the full report (57607), the concise report
+// (606) and the ordered report (1016). Printed on a printer or into a PDF file in the 0.01-inch mapping
+// mode, y up, rows at negative y, from the origin at the top-left corner inside the page margins; numbers
+// are aligned on their decimal point at columns given as fractions of the printable width W.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+#include "framework/core/cstring.h"
+#include "framework/gui/wintypes.h"
+
+class CAbortPrintDlg;
+class CDC;
+class CFeatureHost;
+class CWnd;
+class MainObject;
+class ResultWin;
+class ent_tp;
+
+class CInspectionReport {
+public:
+    static constexpr int kFullReport = 57607;
+    static constexpr int kConciseReport = 606;
+    static constexpr int kOrderedReport = 1016;
+    // Frame results besides 1 (printed) and -1 (empty program).
+    static constexpr int kEmptyOrder = -8;
+    static constexpr int kPrintFailed = -2;
+    static constexpr int kPrintCancelled = -3;
+
+    // The window whose fonts, pens and out-of-tolerance list the report uses, the host of the program,
+    // and the main window disabled while printing (may be null).
+    CInspectionReport(ResultWin& window, CFeatureHost& host, CWnd* mainWnd);
+
+    // The print dialog (the default printer without a dialog during an automatic run), then the report.
+    void PrintReport(int kind);
+    int PrintFullReport(CDC* dc, int kind);
+    int PrintOrderedReport(CDC* dc, int kind);
+    static int GapBeforeBlock(int yOffset, int lineHeight, bool noGap, int kind);
+    // The tolerance summary and class letter below the footer of the last page.
+    void PrintSummary(CDC* dc, int W, int H);
+
+    // Value cells and characteristic cells.
+    void DrawValueCell(CDC* dc, bool metric, int angleMode, double value, int precision, int column, double y,
+                       int status, UINT labelId, UINT unitId, int W, int kind, int fontMode,
+                       const CString& suffix);
+    void PrintCharacteristicCells(CDC* dc, bool zeroNominalBar, bool metric, int layoutMode, double lower,
+                                  double upper, double actual, double nominal, int deviationColumn, double y,
+                                  int deviationStyle, double unitFactor, int W, int kind, bool showTolerances,
+                                  bool deviationGiven, const CString& marker, int angleMode);
+    int ReportRowFilter(int kind, bool rowTagged, int index, int featureNumber) const;
+    static int ConciseColumn(int n);
+    void CountToleranceZone(int zone);
+
+    // Step blocks and tolerance symbols.
+    int PrintTranslateStep(CDC* dc, double y, const ent_tp& step, int W, int kind);
+    int PrintRotateStep(CDC* dc, double y, const ent_tp& step, int W, int kind);
+    int PrintRequalifyStep(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& step, int W,
+                           int H, int kind);
+    void DrawToleranceSymbol(CDC* dc, int kind, int stepCode, int W, int lineHeight, double y);
+
+    // Page header and footer.
+    int PrintPageHeader(CDC* dc, int W, int H, int kind);
+    int PrintReportHeader(CDC* dc, int W, int H, UINT drawFlags);
+    int PrintOotMessage(CDC* dc, int W, int H, int yTop);
+    int ComputeLinesPerPage(CDC* dc, double yStart, int lineHeight, int W, int H, int kind);
+    int PrintColumnTitles(CDC* dc, int W, int H, int kind);
+    void PrintPageFooter(CDC* dc, int W, int H, int page);
+
+    // Feature blocks.
+    bool IsStepReported(const ent_tp* feature, int kind) const;
+    bool PrintFeatureHeader(CDC* dc, const ent_tp* feature, double y, int W, int H, int kind);
+    int PrintCircleBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                         int kind);
+    int PrintCylinderBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                           int kind);
+    int PrintSphereBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                         int kind);
+    // The apex form (cone mode 3) and the plain cone; the offset and depth forms are not printed yet.
+    int PrintConeBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                       int kind);
+    int PrintPointBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                        int kind);
+
+    // Rows the block of the feature takes, its header line included; 0 when it prints nothing.
+    int CountReportRows(int kind, const ent_tp& feature) const;
+
+    // Entries: unique id in the high 16 bits, position in the low 16 bits.
+    std::vector<std::uint32_t> reportOrder;
+    // Tested, zone B, zone C, zone D, out of tolerance.
+    int counters[5] = {};
+    bool zonesUsed = false;
+    int lineHeight = 14;
+    int classFontSize = 85;
+    int linesPerPage = 0;
+    // Print state of the running print.
+    bool reportLines = true;
+    int deviationStyle = 1;
+    int currentPrecision = 4;
+    int pageNumber = 0;
+    int lastResult = 0;
+    // Page margins in thousandths of an inch.
+    RECT marginsThousandths{500, 500, 500, 500};
+
+private:
+    static CString Signs(int layoutMode, double actual, double nominal, double low, double high);
+    void DrawDeviationBar(CDC* dc, double nominal, double actual, double low, double high, int deviationColumn,
+                          double y, int W, int kind);
+    struct Slot;
+    // The slot, unless the report filter leaves its row out; by default its tolerance row is its output.
+    static constexpr int kSameRow = -2;
+    void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode = 0,
+                  int tolRow = kSameRow) const;
+    int FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position);
+    int PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int count, double y, int deviationStyle, int W,
+                   int kind, const int* conciseLine, const int* conciseColumn);
+    int RunFrame(CDC* dc, int kind, bool ordered);
+    bool PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int H, int& top);
+    bool BreakPage(CDC* dc, int kind, int W, int H, int& top);
+    bool IsPrinted(const ent_tp& f, bool ordered) const;
+    bool PollCancel();
+    MainObject* Program() const;
+    CString Title(int kind) const;
+
+    ResultWin& m_win;
+    CFeatureHost& m_host;
+    CWnd* m_mainWnd;
+    CAbortPrintDlg* m_progress = nullptr;
+    POINT m_marginOrigin{0, 0};
+    int m_yOffset = 0;
+    int m_blockLines = 0;
+    int m_linesOnPage = 0;
+    bool m_cancelled = false;
+    bool m_pageFailed = false;
+    std::chrono::steady_clock::time_point m_lastPoll;
+};

@@ -1,0 +1,184 @@
+// How many rows the printed block of a step takes, for the page breaks of the report.
+#include <vector>
+#include "ornvik/model/enttp.h"
+#include "ornvik/results/filters.h"
+#include "inspectionreport.h"
+
+namespace {
+constexpr DWORD kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kDeleted = 0x1000;
+
+struct Candidate {
+    int output;
+    int bit;
+};
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The centre rows of a point, distance or slot probed along one axis.
+bool AxisRow(char c, Candidate& row) {
+    switch (c) {
+    case '4': case '6': row = {0, 0}; return true;
+    case '1': case '9': row = {1, 1}; return true;
+    case '2': case '8': row = {2, 2}; return true;
+    default: return false;
+    }
+}
+
+// The two centre rows of a plane letter or working plane.
+bool PairRows(char c, std::vector<Candidate>& rows) {
+    switch (c) {
+    case 'A': rows.insert(rows.end(), {{0, 0}, {1, 1}}); return true;
+    case 'B': rows.insert(rows.end(), {{1, 1}, {2, 2}}); return true;
+    case 'C': rows.insert(rows.end(), {{2, 2}, {0, 0}}); return true;
+    default: return false;
+    }
+}
+
+const std::vector<Candidate> kAngleRows = {{4, 5}, {5, 6}, {6, 7}};
+}  // namespace
+
+int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
+    if (kind == kConciseReport) return f.GetReportLineCount(kind);
+    const DWORD flags = f.flags.GetWord();
+    if (flags & kDeleted) return 0;
+    const bool compact = flags & kCompact;
+    const bool polar = flags & kPolar;
+    const bool position = f.IsTolActive(10) && !(flags & kCoordinates);
+    const DWORD tags = f.printFlags.GetWord();
+    std::vector<Candidate> rows;
+    int fixed = 0;
+    auto positionRows = [&] {
+        if (position) rows.insert(rows.end(), {{8, 13}, {12, 14}});
+    };
+    auto sizeRow = [&](char mode) { rows.push_back({mode == '4' || mode == '8' ? 3 : 18, 3}); };
+    auto centreRows = [&](char plane) {
+        if (polar) {
+            if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C')
+                rows.insert(rows.end(), {{13, 8}, {16, 9}});
+        } else if (plane == '2') {
+            rows.insert(rows.end(), {{0, 0}, {1, 1}});
+        } else if (plane == '4') {
+            rows.insert(rows.end(), {{2, 2}, {0, 0}});
+        } else if (plane == '6') {
+            rows.insert(rows.end(), {{1, 1}, {2, 2}});
+        }
+    };
+    Candidate axis{};
+    switch (f.kind) {
+    case kKindCloud: return 1;
+    case kKindPlanarProfile: return compact ? 1 : 2;
+    case kKindStylus: return compact ? 0 : 1;
+    case kKindStep: {
+        const int code = f.GetStepCode();
+        if (code == 200) return compact ? 1 : 5;
+        if (code == 101 || code == 102 || code == 105 || code == 100 || code == 103 || code == 110 || code == 120 ||
+            InRange(code, 131, 143) || code == 452 || code == 710 || code == 711 || code == 713 || code == 720 ||
+            code == 721 || code == 730 || code == 731 || code == 735 || code == 736 || code == 750 ||
+            InRange(code, 754, 756) || InRange(code, 770, 773) || InRange(code, 920, 928))
+            return compact ? 1 : 2;
+        if (InRange(code, 301, 305) || InRange(code, 323, 326) || code == 969)
+            return ReportRowFilter(kind, tags & (1u << 11), 0, f.featureNumber) != -1 ? 2 : 0;
+        return 0;
+    }
+    case kKindPoint:
+        if (f.method == 'E') {
+            rows = {{0, 0}, {1, 1}, {2, 2}, {38, 15}, {39, 4}};
+            fixed = 1;
+        } else if (polar && AxisRow(f.plane, axis)) {
+            rows.push_back(axis);
+        } else if (polar && (f.plane == 'A' || f.plane == 'B' || f.plane == 'C')) {
+            rows = {{13, 8}, {16, 9}};
+            positionRows();
+        } else if (polar) {
+            rows = {{13, 8}};
+            if (kind == kFullReport || kind == kOrderedReport) rows.insert(rows.end(), {{19, 5}, {20, 6}, {21, 7}});
+            else fixed = 3;
+        } else if (AxisRow(f.plane, axis)) {
+            rows.push_back(axis);
+            positionRows();
+        } else if (PairRows(f.plane, rows)) {
+            positionRows();
+        } else {
+            rows = {{0, 0}, {1, 1}, {2, 2}};
+            if (position) rows.push_back({8, 13});
+        }
+        break;
+    case kKindLine: {
+        if (f.methodId == 521) return 1;
+        const char pierce = f.axisCode;
+        if (AxisRow(pierce, axis)) rows.push_back(axis);
+        else PairRows(pierce, rows);
+        const char letter = f.GetPlaneLetter();
+        std::vector<Candidate> angles;
+        if (letter == 'A') angles = {{4, 5}, {34, 5}};
+        else if (letter == 'B') angles = {{5, 6}, {35, 6}};
+        else if (letter == 'C') angles = {{6, 7}, {36, 7}};
+        else if (letter == '5') angles = kAngleRows;
+        const bool pairs = (pierce == 'A' || pierce == 'B' || pierce == 'C') &&
+                           (letter == 'A' || letter == 'B' || letter == 'C');
+        if (pairs && rows.size() == 2 && !angles.empty()) {
+            rows[1] = angles[0];
+            rows.insert(rows.end(), angles.begin() + 1, angles.end());
+        } else {
+            rows.insert(rows.end(), angles.begin(), angles.end());
+        }
+        break;
+    }
+    case kKindCircle:
+        sizeRow(f.block.circle.sizeMode);
+        centreRows(f.plane);
+        positionRows();
+        break;
+    case kKindPlane:
+        if (AxisRow(f.axisCode, axis)) rows.push_back(axis);
+        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
+        break;
+    case kKindCylinder:
+        sizeRow(f.block.cylinder.sizeMode);
+        centreRows(f.plane);
+        positionRows();
+        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
+        break;
+    case kKindCone: {
+        const int mode = f.block.cone.coneMode;
+        const char sizeMode = f.block.cone.sizeMode;
+        if (mode == 1 || mode == 2) {
+            if (compact) return 1;
+            const Candidate kept =
+                mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
+            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f.featureNumber) != -1 ? 2 : 0;
+        }
+        if (mode == 3) {
+            if (polar) rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
+            else rows = {{40, 0}, {41, 1}, {42, 2}};
+            positionRows();
+            break;
+        }
+        sizeRow(sizeMode);
+        rows.push_back({7, 4});
+        // The taper line is not tagged; it counts unless the tag filter is on.
+        if (!TagFilter() && !(position && kind != kFullReport && kind != kOrderedReport)) fixed = 1;
+        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
+        if (polar) rows.insert(rows.end(), {{13, 8}, {16, 9}});
+        else if (f.plane == '2' || f.plane == 'A') rows.insert(rows.end(), {{0, 0}, {1, 1}});
+        else if (f.plane == '4' || f.plane == 'C') rows.insert(rows.end(), {{2, 2}, {0, 0}});
+        else if (f.plane == '6' || f.plane == 'B') rows.insert(rows.end(), {{1, 1}, {2, 2}});
+        positionRows();
+        break;
+    }
+    case kKindSphere:
+        sizeRow(f.block.sphere.sizeMode);
+        if (polar) {
+            rows.push_back({13, 8});
+            rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
+        } else {
+            rows = {rows[0], {0, 0}, {1, 1}, {2, 2}};
+        }
+        break;
+    default: return 0;
+    }
+    int k = fixed;
+    for (const Candidate& c : rows)
+        if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f.featureNumber) != -1) ++k;
+    return k == 0 ? 0 : k + 1;
+}

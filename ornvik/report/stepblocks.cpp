@@ -1,0 +1,202 @@
+// The printed blocks of the translate, rotate and re-qualification steps, and the boxed symbols of the
+// tolerance characteristics.
+#include <cmath>
+#include "framework/core/stringtable.h"
+#include "framework/gui/dc.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/results/resultwin.h"
+#include "ornvik/ui/textformat.h"
+#include "inspectionreport.h"
+#include "reportcommon.h"
+
+namespace {
+constexpr UINT IDS_TRANSLATED = 757, IDS_ROTATE_X = 1277, IDS_ROTATE_Y = 1278, IDS_ROTATE_Z = 1279;
+constexpr UINT IDS_D = 1089, IDS_POLAR_RADIUS = 1316;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kTan30 = 0.57735026918962576;
+
+// One line of text with its top-left corner at 0.24 W.
+void DrawStepLine(CDC* dc, const CString& text, double y, int W) {
+    const CPoint old = dc->GetViewportOrg();
+    MoveOrigin(dc, int(std::floor(W * (0.32 - 0.08))), int(y));
+    CRect box(0, 0, 0, 0);
+    dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc->DrawText(text, &box, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    dc->SetViewportOrg(old.x, old.y);
+}
+
+void Line(CDC* dc, double x1, double y1, double x2, double y2) {
+    dc->MoveTo(int(x1), int(y1));
+    dc->LineTo(int(x2), int(y2));
+}
+
+void Circle(CDC* dc, int xc, int yc, int r) {
+    dc->SelectStockObject(NULL_BRUSH);
+    dc->Ellipse(xc - r, yc + r, xc + r, yc - r);
+}
+}  // namespace
+
+int CInspectionReport::PrintTranslateStep(CDC* dc, double y, const ent_tp& step, int W, int kind) {
+    (void)kind;
+    const int precision = currentPrecision < 0 || currentPrecision + 1 > 20 ? 1 : currentPrecision + 1;
+    const double f = step.GetUnitFactor();
+    CString v[3];
+    for (int i = 0; i < 3; ++i) v[i] = FormatString("%.*lf", precision, step.location[i] * f);
+    DrawStepLine(dc, AfxFormatStringId(IDS_TRANSLATED, v[0].c_str(), v[1].c_str(), v[2].c_str()), y, W);
+    return 1;
+}
+
+int CInspectionReport::PrintRotateStep(CDC* dc, double y, const ent_tp& step, int W, int kind) {
+    (void)kind;
+    UINT id = IDS_ROTATE_Z;
+    double angle = step.location[2];
+    if (step.location[0] != 0.0) {
+        id = IDS_ROTATE_X;
+        angle = step.location[0];
+    } else if (step.location[1] != 0.0) {
+        id = IDS_ROTATE_Y;
+        angle = -step.location[1];
+    }
+    const double degrees = angle * kDegreesPerRadian;
+    const CString text = step.flags.TestBits(0x800) ? FormatDMS(degrees)
+                                                    : FormatString("%.*lf", AnglePrecision(), degrees);
+    CString line = AfxLoadString(id);
+    const size_t at = line.find("%1");
+    if (at != CString::npos) line.replace(at, 2, text);
+    DrawStepLine(dc, line, y, W);
+    return 1;
+}
+
+int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& step,
+                                          int W, int H, int kind) {
+    (void)H;
+    double table[kTolTableSize];
+    step.GetToleranceTable(table);
+    const DWORD tags = step.printFlags.GetWord();
+    const int n = step.featureNumber;
+    const bool showD = ReportRowFilter(kind, tags & (1u << 3), 1, n) != -1;
+    const bool showR = ReportRowFilter(kind, tags & (1u << 8), 1, n) != -1;
+    const bool showXyz = ReportRowFilter(kind, tags & 1u, 1, n) != -1;
+    const bool showForm = ReportRowFilter(kind, tags & (1u << 11), 1, n) != -1;
+    const bool metric = step.flags.TestBits(0x1);
+    const double f = step.GetUnitFactor();
+    // The stored diameter is output 18 in inches; the form value is the step's first tolerance value.
+    const double diameter = step.GetOutputValue(18, false, true);
+    const double form = step.block.step.gdtValue[0];
+    auto row = [&](int r, double actual, int devColumn, double at, int k) {
+        const double* t = table + r * kTolTableColumns;
+        PrintCharacteristicCells(dc, false, metric, 0, t[2], t[1], actual, t[0], devColumn, at, deviationStyle, f, W,
+                                 k, true, false, CString(), 0);
+    };
+    if (!IsWideReport(kind)) {
+        if (showD) {
+            DrawValueCell(dc, metric, 0, diameter * f, currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
+            row(3, step.GetOutputValue(18, true, false), 1, y, kind);
+        }
+        if (showR) {
+            const double r = step.GetOutputValue(13, true, false);
+            DrawValueCell(dc, metric, 0, r, currentPrecision, 2, y, 0, IDS_POLAR_RADIUS, 0, W, kind, 0, CString());
+            row(13, r, 3, y, kind);
+        }
+        return 0;
+    }
+    int count = 1;
+    if (showD) {
+        y -= lineHeight;
+        ++count;
+        DrawValueCell(dc, metric, 0, diameter * f, currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
+        row(3, step.GetOutputValue(18, false, false), 1, y, kFullReport);
+    }
+    if (showR) {
+        y -= lineHeight;
+        ++count;
+        DrawValueCell(dc, metric, 0, step.GetOutputValue(13, true, false), currentPrecision, 0, y, 0, IDS_POLAR_RADIUS,
+                      0, W, kind, 0, CString());
+        row(13, step.GetOutputValue(13, false, false), 1, y, kFullReport);
+    }
+    if (showXyz) {
+        y -= lineHeight;
+        ++count;
+        const int p = currentPrecision + 1;
+        const CString text = FormatString("X = %s,   Y = %s,   Z = %s",
+                                          step.FormatOutputValue(0, p, false, false, true).c_str(),
+                                          step.FormatOutputValue(1, p, false, false, true).c_str(),
+                                          step.FormatOutputValue(2, p, false, false, true).c_str());
+        m_win.DrawTextCell(dc, text, 0, y, true, 0, 0, W, kind);
+    }
+    if (showForm) {
+        y -= lineHeight;
+        ++count;
+        DrawValueCell(dc, metric, 0, form * f, currentPrecision, 0, y, 0, 0, 0, W, kind, 0,
+                      CString());
+        DrawToleranceSymbol(dc, kind, 301, W, lineHeight, y);
+    }
+    return count;
+}
+
+void CInspectionReport::DrawToleranceSymbol(CDC* dc, int kind, int stepCode, int W, int lineHeight, double y) {
+    if (!IsWideReport(kind)) return;
+    const int x1 = int(std::floor(0.22 * W)), x2 = int(std::floor(0.26 * W));
+    const int xc = int(std::floor(0.24 * W));
+    const int yT = int(y), yB = yT - lineHeight;
+    const int yc = int(y - std::floor(lineHeight / 2.0));
+    const int r = int(std::floor(0.375 * lineHeight));
+    switch (stepCode) {
+    case 301: Circle(dc, xc, yc, r); break;
+    case 302: Line(dc, std::floor(0.23 * W), yc, std::floor(0.25 * W), yc); break;
+    case 303: {
+        const double s = 2 * r * kTan30;
+        const double q = xc - (3 * r + s) / 2;
+        const POINT p[5] = {{LONG(q), LONG(yc - r)}, {LONG(q + s), LONG(yc + r)}, {LONG(q + 3 * r + s), LONG(yc + r)},
+                            {LONG(q + 3 * r), LONG(yc - r)}, {LONG(q), LONG(yc - r)}};
+        dc->Polyline(p, 5);
+        break;
+    }
+    case 305: {
+        const int r2 = int(std::floor(2.0 * r / 3));
+        const int h = int(std::ceil(1.5 * r2));
+        Circle(dc, xc, yc, r2);
+        // Lines rising at 60 degrees through the circle's points at 120 degrees either side.
+        const double dx = h / std::tan(60.0 / kDegreesPerRadian);
+        for (double a : {120.0, -60.0}) {
+            const double px = xc + r2 * std::cos(a / kDegreesPerRadian);
+            const double py = yc + r2 * std::sin(a / kDegreesPerRadian);
+            Line(dc, px - dx * (py - (yc - h)) / h, yc - h, px + dx * ((yc + h) - py) / h, yc + h);
+        }
+        break;
+    }
+    case 323:
+        Circle(dc, xc, yc, r);
+        Circle(dc, xc, yc, int(std::floor(0.75 * r)));
+        break;
+    case 324: {
+        const double a = 1.5 * r * kTan30;
+        Line(dc, xc + 1.5 * r, yc - a, xc - 1.5 * r, yc - a);
+        dc->LineTo(int(xc + 1.5 * r), int(yc + a));
+        break;
+    }
+    case 325:
+        for (double f : {0.236, 0.243}) {
+            const double x = f * W;
+            Line(dc, x - r * kTan30, yc - r, x + r * kTan30, yc + r);
+        }
+        break;
+    case 326:
+        Line(dc, std::floor(0.225 * W), yc - r, std::floor(0.255 * W), yc - r);
+        Line(dc, xc, yc - r, xc, yc + r);
+        break;
+    case 969: {
+        const double ax = std::floor(0.233 * W), ay = yc - r, bx = std::floor(0.247 * W), by = yc + r;
+        Line(dc, ax, ay, bx, by);
+        const POINT head[4] = {{LONG(bx), LONG(by)},
+                               {LONG(ax + 0.48 * (bx - ax)), LONG(ay + 0.76 * (by - ay))},
+                               {LONG(ax + 0.76 * (bx - ax)), LONG(ay + 0.48 * (by - ay))},
+                               {LONG(bx), LONG(by)}};
+        dc->Polyline(head, 4);
+        break;
+    }
+    default: return;
+    }
+    const POINT box[5] = {{x1, yT}, {x1, yB}, {x2, yB}, {x2, yT}, {x1, yT}};
+    dc->Polyline(box, 5);
+}

@@ -1,0 +1,160 @@
+// Step and feature blocks, symbols and row counts.
+#include <cmath>
+#include "ornvik/model/systemstate.h"
+#include "reporttest.h"
+
+namespace {
+constexpr int kFull = CInspectionReport::kFullReport;
+constexpr int kConcise = CInspectionReport::kConciseReport;
+}  // namespace
+
+class BlockTest : public ReportTest {
+protected:
+    std::vector<QString> AllTexts() {
+        std::vector<QString> all;
+        for (const CPaintRecord* r : Texts()) all.push_back(r->text);
+        return all;
+    }
+    bool HasTextContaining(const QString& part) {
+        for (const CPaintRecord* r : Texts())
+            if (r->text.contains(part)) return true;
+        return false;
+    }
+};
+
+TEST_F(BlockTest, RotateAboutYPrintsTheNegatedAngle) {
+    ent_tp* step = Add(MakeStep(1, 102));
+    step->location[1] = 0.5;
+    EXPECT_EQ(m_report->PrintRotateStep(&m_dc, -100, *step, kW, kFull), 1);
+    EXPECT_TRUE(HasTextContaining("Rotate about the Y Axis -28.6479"));
+    Begin();
+    step->location[1] = 0.0;
+    m_report->PrintRotateStep(&m_dc, -100, *step, kW, kFull);
+    EXPECT_TRUE(HasTextContaining("Rotate about the Z Axis 0.0000"));
+}
+
+TEST_F(BlockTest, TranslateStepPrintsOneMoreDecimalThanTheDisplay) {
+    ent_tp* step = Add(MakeStep(1, 101));
+    step->location[0] = 1.25;
+    m_report->currentPrecision = 4;
+    m_report->PrintTranslateStep(&m_dc, -100, *step, kW, kFull);
+    EXPECT_TRUE(HasTextContaining("X: 1.25000,  Y: 0.00000,  Z: 0.00000"));
+}
+
+TEST_F(BlockTest, ToleranceSymbolsDrawInABoxExceptSphericityAndUnknownCodes) {
+    for (int code : {301, 302, 303, 305, 323, 324, 325, 326, 969}) {
+        Begin();
+        m_report->DrawToleranceSymbol(&m_dc, kFull, code, kW, 14, -100);
+        EXPECT_FALSE(m_device->records.empty()) << code;
+    }
+    for (int code : {304, 999}) {
+        Begin();
+        m_report->DrawToleranceSymbol(&m_dc, kFull, code, kW, 14, -100);
+        EXPECT_TRUE(m_device->records.empty()) << code;
+    }
+    Begin();
+    m_report->DrawToleranceSymbol(&m_dc, kConcise, 301, kW, 14, -100);
+    EXPECT_TRUE(m_device->records.empty()) << "the concise report";
+}
+
+TEST_F(BlockTest, CylinderWithPositionPrintsEightLinesAndThreeGridLines) {
+    ent_tp* cylinder = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    cylinder->kind = kKindCylinder;
+    cylinder->block.cylinder.radius = 0.25;
+    cylinder->block.cylinder.sizeMode = '6';
+    cylinder->block.cylinder.axisEnd[2] = 1.0;
+    cylinder->flags.SetBits(0x80, false);
+    cylinder->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+    EXPECT_EQ(m_report->PrintCylinderBlock(&m_dc, -100, 14, 1, *cylinder, kW, kH, kFull), 8);
+    EXPECT_TRUE(HasTextContaining("Ax/y"));
+    Begin();
+    EXPECT_EQ(m_report->PrintCylinderBlock(&m_dc, -100, 14, 1, *cylinder, kW, kH, kConcise), 2);
+    cylinder->flags.SetBits(0x80, true);
+    Begin();
+    EXPECT_EQ(m_report->PrintCylinderBlock(&m_dc, -100, 14, 1, *cylinder, kW, kH, kFull), 6);
+}
+
+TEST_F(BlockTest, AngleSlotsUnwrapAndLengthsCompareAsTheyAre) {
+    // A length with nominal -100 and actual 100 is 200 off, out of tolerance.
+    ent_tp* point = Add(MakeSphere(1, 100.0, 0.0, 0.0, 0.0));
+    point->kind = kKindPoint;
+    point->plane = '5';
+    for (int k = 0; k < 3; ++k) point->block.point.point[k] = point->location[k];
+    point->SetTolerance('X', -100.0, 1.0, -1.0, 1, false);
+    m_report->PrintPointBlock(&m_dc, -100, 14, 3, *point, kW, kH, kFull);
+    EXPECT_EQ(m_report->counters[4], 1);
+    EXPECT_TRUE(HasTextContaining("199.0000"));
+}
+
+TEST_F(BlockTest, RowCounts) {
+    ent_tp* compact = Add(MakeStep(1, 103));
+    compact->flags.SetBits(0x40, true);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *compact), 1);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *Add(MakeStep(2, 103))), 2);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *Add(MakeStep(3, 200))), 5);
+    ent_tp* circle = Add(MakeCircle(4, 1.0, 2.0, 0.0, 0.25));
+    EXPECT_EQ(m_report->CountReportRows(kFull, *circle), 4);
+    circle->printFlags.SetWord(1u << 3);
+    systemState.reportTaggedOnly = 1;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *circle), 2);
+    systemState.reportTaggedOnly = 0;
+    ent_tp* line = Add(MakeStep(5, 0));
+    line->kind = kKindLine;
+    line->methodId = 521;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *line), 1);
+    circle->flags.SetBits(0x1000, true);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *circle), 0);
+    circle->flags.SetBits(0x1000, false);
+    EXPECT_EQ(m_report->CountReportRows(kConcise, *circle), circle->GetReportLineCount(kConcise));
+}
+
+TEST_F(BlockTest, ConeTaperByUnitsAndNoTaperInTheConciseReportWithPosition) {
+    ent_tp* cone = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
+    cone->kind = kKindCone;
+    cone->block.cone = {};
+    cone->block.cone.axisEnd[2] = 1.0;
+    cone->block.cone.radius1 = 0.5;
+    cone->block.cone.radius2 = 0.25;
+    cone->block.cone.sizeMode = '6';
+    const double taper = cone->GetOutputValue(50, true, false);
+    m_report->currentPrecision = 4;
+    m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
+    EXPECT_TRUE(HasTextContaining(QString::fromStdString(FormatString("%.4f\"", taper * 12))));
+    EXPECT_NE(FindText("IN / FT"), nullptr);
+    cone->flags.SetBits(0x1, true);
+    Begin();
+    m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
+    EXPECT_NE(FindText("MM / M"), nullptr);
+    EXPECT_NE(FindText(QString::fromStdString(FormatString("%.4f", cone->GetOutputValue(50, true, false) * 1000))),
+              nullptr)
+        << "a metric taper has no inch mark";
+    cone->flags.SetBits(0x1 | 0x80, false);
+    cone->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+    Begin();
+    EXPECT_EQ(m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kConcise), 2);
+    EXPECT_EQ(FindText("Taper"), nullptr);
+    EXPECT_NE(FindText("Pos"), nullptr);
+}
+
+TEST_F(BlockTest, ConeRowsCountItsSizeAngleTaperAxisAndCentre) {
+    ent_tp* cone = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
+    cone->kind = kKindCone;
+    cone->block.cone = {};
+    cone->block.cone.sizeMode = '6';
+    // Size, included angle, taper, three axis angles, X and Y, and the title.
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 9);
+    cone->block.cone.coneMode = 1;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 2);
+}
+
+TEST_F(BlockTest, VectorPointPrintsSixLinesAndTwoInTheConciseGrid) {
+    ent_tp* point = Add(MakeSphere(1, 1.0, 1.0, 1.0, 0.0));
+    point->kind = kKindPoint;
+    point->method = 'E';
+    for (int k = 0; k < 3; ++k) point->block.point.point[k] = 1.0;
+    point->block.point.direction[2] = 1.0;
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 6);
+    EXPECT_TRUE(HasTextContaining("I = "));
+    Begin();
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kConcise), 2);
+}

@@ -1,0 +1,210 @@
+// The print frame end to end on PDF, read back with pdftotext.
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include "framework/core/profile.h"
+#include "framework/gui/modal.h"
+#include "ornvik/model/systemstate.h"
+#include "pdftext.h"
+#include "reporttest.h"
+
+namespace {
+constexpr int kFull = CInspectionReport::kFullReport;
+constexpr int kConcise = CInspectionReport::kConciseReport;
+constexpr int kOrdered = CInspectionReport::kOrderedReport;
+
+ent_tp* MakePoint(int number, double x, double y, double z) {
+    ent_tp* f = MakeSphere(number, x, y, z, 0.0);
+    f->kind = kKindPoint;
+    f->plane = '5';
+    for (int k = 0; k < 3; ++k) f->block.point.point[k] = f->block.point.rawPoint[k] = f->location[k];
+    return f;
+}
+}  // namespace
+
+class ReportFrameTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        m_pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / (std::string(::testing::UnitTest::GetInstance()
+                                                                              ->current_test_info()->name()) + ".pdf");
+        std::filesystem::remove(m_pdf);
+        systemState.partName = "Bracket 7";
+        systemState.drawingNumber = "DRW-4411";
+        systemState.operatorName = "K. Berg";
+        m_host.program.programFileName = "/parts/bracket.prg";
+    }
+    void TearDown() override {
+        systemState.partName.Empty();
+        systemState.drawingNumber.Empty();
+        systemState.operatorName.Empty();
+        ReportTest::TearDown();
+    }
+    int Print(int kind) {
+        CDC dc;
+        EXPECT_TRUE(dc.CreatePdfDC(m_pdf.c_str()));
+        const int result = m_report->PrintFullReport(&dc, kind);
+        dc.DeleteDC();
+        return result;
+    }
+    CString Text() {
+        return PdfText(m_pdf.c_str());
+    }
+    // A circle with a size tolerance, a translate and a rotate step, and a point out of tolerance in X.
+    void FillProgram() {
+        ent_tp* circle = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+        circle->SetTolerance('R', 0.5, 0.001, -0.001, 1, false);
+        ent_tp* translate = Add(MakeStep(2, 101));
+        translate->location[0] = 1.5;
+        ent_tp* rotate = Add(MakeStep(3, 102));
+        rotate->location[1] = 0.5;
+        ent_tp* point = Add(MakePoint(4, 3.0, 4.0, 5.0));
+        point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
+    }
+    std::filesystem::path m_pdf;
+};
+
+TEST_F(ReportFrameTest, FullReportPrintsHeaderTitlesFeaturesAndSummary) {
+    FillProgram();
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    for (const char* expected : {"Part Name", "Bracket 7", "Drawing #", "DRW-4411", "K. Berg", "bracket.prg",
+                                 "Dev. Tol.", "Dev. Nom.", "Tol. Minus", "Page - 1",
+                                 "Translated PCS Values", "Rotate about the Y Axis -28.6479",
+                                 "Tol. Summary: Total Tested-2, Accepted-1, OOT-1."})
+        EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;
+}
+
+TEST_F(ReportFrameTest, ConciseReportHasThreeActualAndDeviationPairs) {
+    FillProgram();
+    ASSERT_EQ(Print(kConcise), 1);
+    const CString text = Text();
+    EXPECT_EQ(text.find("Dev. Tol."), CString::npos);
+    size_t pairs = 0;
+    for (size_t at = text.find("Dev. Nom."); at != CString::npos; at = text.find("Dev. Nom.", at + 1)) ++pairs;
+    EXPECT_EQ(pairs, 3u) << text;
+}
+
+TEST_F(ReportFrameTest, OrderedReportSkipsMissingEntriesAndRefusesAnEmptyList) {
+    FillProgram();
+    EXPECT_EQ(Print(kOrdered), CInspectionReport::kEmptyOrder);
+    EXPECT_FALSE(std::filesystem::exists(m_pdf));
+    m_report->reportOrder = {4u << 16, 99u << 16, (1u << 16) | 1};
+    ASSERT_EQ(Print(kOrdered), 1);
+    const CString text = Text();
+    EXPECT_LT(text.find("Point"), text.find("Circle")) << text;
+}
+
+TEST_F(ReportFrameTest, EmptyProgramPrintsNothing) {
+    EXPECT_EQ(Print(kFull), -1);
+    EXPECT_TRUE(m_host.program.messages.empty());
+}
+
+TEST_F(ReportFrameTest, ManyFeaturesBreakPagesAndPagesShowTheirNumbers) {
+    for (int i = 1; i <= 40; ++i) Add(MakeCircle(i, i, 0.0, 0.0, 0.5));
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    EXPECT_NE(text.find("Page - 2"), CString::npos) << text;
+    EXPECT_NE(text.find("40"), CString::npos);
+}
+
+TEST_F(ReportFrameTest, PrintTagFilterLeavesOutAFeatureTaggedOnlyByBitTen) {
+    ent_tp* circle = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    circle->printFlags.SetWord(1u << 10);
+    ent_tp* tagged = Add(MakeSphere(2, 1.0, 2.0, 0.0, 0.25));
+    tagged->printFlags.SetWord(1u << 3);
+    systemState.reportTaggedOnly = 1;
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    EXPECT_EQ(text.find("Circle"), CString::npos) << text;
+    EXPECT_NE(text.find("Sphere"), CString::npos) << text;
+}
+
+TEST_F(ReportFrameTest, ZonesGiveTheClassLetter) {
+    Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    const struct {
+        int zone;
+        const char* letter;
+    } cases[] = {{1, "Class - B"}, {-1, "Class - A"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Print(kFull), 1);
+        m_report->CountToleranceZone(c.zone);
+        CDC dc;
+        ASSERT_TRUE(dc.CreatePdfDC(m_pdf.c_str()));
+        ASSERT_EQ(dc.StartDoc("zones"), 1);
+        ASSERT_EQ(dc.StartPage(), 1);
+        dc.SetMapMode(MM_LOENGLISH);
+        dc.SetViewportOrg(50, 50);
+        m_report->zonesUsed = true;
+        m_report->PrintSummary(&dc, kW, 900);
+        dc.EndPage();
+        dc.EndDoc();
+        EXPECT_NE(Text().find(c.letter), CString::npos) << c.zone;
+    }
+}
+
+TEST_F(ReportFrameTest, FailedStartIsReportedAndReturnsAFailure) {
+    FillProgram();
+    CDC dc;
+    ASSERT_TRUE(dc.CreatePdfDC("/nonexistent-folder/report.pdf"));
+    m_frame.EnableWindow(TRUE);
+    EXPECT_EQ(m_report->PrintFullReport(&dc, kFull), CInspectionReport::kPrintFailed);
+    ASSERT_EQ(m_host.program.messages.size(), 1u);
+    EXPECT_TRUE(m_frame.IsWindowEnabled());
+}
+
+TEST_F(ReportFrameTest, CancelInTheProgressWindowStopsThePrint) {
+    for (int i = 1; i <= 60; ++i) Add(MakeCircle(i, i, 0.0, 0.0, 0.5));
+    Program().dirty = 0;
+    const int steps = Program().steps->GetCount();
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowTitle() != "Abort Printing...") continue;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == "Cancel") b->click();
+        }
+    });
+    EXPECT_EQ(Print(kFull), CInspectionReport::kPrintCancelled);
+    EXPECT_FALSE(std::filesystem::exists(m_pdf));
+    ASSERT_EQ(m_host.program.messages.size(), 1u);
+    EXPECT_NE(m_host.program.messages[0].find("cancelled"), CString::npos);
+    EXPECT_TRUE(m_frame.IsWindowEnabled());
+    EXPECT_EQ(Program().steps->GetCount(), steps);
+    EXPECT_EQ(Program().dirty, 0);
+}
+
+TEST_F(ReportFrameTest, AnAutomaticRunPrintsWithoutADialog) {
+    FillProgram();
+    int dialogs = 0;
+    CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+        ++dialogs;
+        return request.defaultResult;
+    });
+    autoRunActive = 1;
+    m_report->PrintReport(kFull);
+    autoRunActive = 0;
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(m_frame.IsWindowEnabled());
+}
+
+TEST_F(ReportFrameTest, WithoutReportLinesThereIsNoFrameButBlocksStillTakeTheirRow) {
+    FillProgram();
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Rprt Lines", 0);
+    ASSERT_EQ(Print(kFull), 1);
+    EXPECT_FALSE(m_report->reportLines);
+    const CString text = Text();
+    EXPECT_NE(text.find("3D Point"), CString::npos) << text;
+}
+
+TEST_F(ReportFrameTest, ADeletedFeaturePrintsItsHeaderLineOnly) {
+    ent_tp* circle = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    circle->flags.SetBits(0x1000, true);
+    Add(MakeSphere(2, 1.0, 2.0, 0.0, 0.25));
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    EXPECT_NE(text.find("Deleted"), CString::npos) << text;
+    EXPECT_EQ(text.find("ID        0.5000"), CString::npos) << text;
+}

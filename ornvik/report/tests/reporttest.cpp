@@ -1,0 +1,36 @@
+#include "reporttest.h"
+#include "framework/core/profile.h"
+
+void ReportTest::SetUp() {
+    ResultWinTest::SetUp();
+    m_report = std::make_unique<CInspectionReport>(m_win, m_host.program, &m_frame);
+    Begin();
+}
+
+void ReportTest::TearDown() {
+    m_dc.DeleteDC();
+    m_report.reset();
+    ResultWinTest::TearDown();
+}
+
+void ReportTest::Begin() {
+    m_dc.DeleteDC();
+    m_device = std::make_unique<CRecordingDevice>(850, 1100, 100);
+    ASSERT_TRUE(m_dc.AttachDevice(m_device.get()));
+    m_dc.SetMapMode(MM_LOENGLISH);
+    m_dc.SetBkMode(TRANSPARENT);
+    m_dc.SelectObject(&m_win.m_reportFonts[2]);
+}
+
+std::vector<const CPaintRecord*> ReportTest::Texts() const {
+    std::vector<const CPaintRecord*> texts;
+    for (const CPaintRecord& r : m_device->records)
+        if (r.kind == CPaintRecord::Text) texts.push_back(&r);
+    return texts;
+}
+
+const CPaintRecord* ReportTest::FindText(const QString& text) const {
+    for (const CPaintRecord* r : Texts())
+        if (r->text == text) return r;
+    return nullptr;
+}
