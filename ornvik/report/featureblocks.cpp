@@ -432,3 +432,197 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
     const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 2;
 }
+
+namespace {
+constexpr UINT IDS_DIST = 4708, IDS_THETA = 4713, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
+constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015;
+constexpr int kDigitisedPoints = 521, kAngleProjections = 684;
+constexpr int kSupplementOutput = 34, kLengthOutput = 22, kWidthOutput = 25, kNoRow = -1;
+constexpr int kGridLine[6] = {0, 0, 0, 1, 1, 1}, kGridColumn[6] = {0, 2, 4, 0, 2, 4};
+
+// The axis probed along a working-plane or axis character; -1 for a plane or space.
+int AxisOf(char c) {
+    switch (c) {
+    case '4': case '6': return 0;
+    case '1': case '9': return 1;
+    case '2': case '8': return 2;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+int PlanePairAxis(char c) { return c == 'A' || c == 'B' || c == 'C' ? c - 'A' : -1; }
+
+SlotPrint SlotPrintOf(const ent_tp& f) {
+    constexpr int kIntersect = 342, kSlotWeb = 436;
+    if (f.method == 'I' || (f.method == 'R' && f.methodId == kIntersect)) return SlotPrint::Intersection;
+    if (f.method == 'O') return SlotPrint::OvalSlot;
+    if (f.method != 'R' || f.methodId == kSlotWeb) return SlotPrint::SlotOrWeb;
+    return SlotPrint::None;
+}
+
+int CInspectionReport::PrintLineBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                      int kind) {
+    if (f.method == 'P' || f.flags.TestBits(kCompact) || f.methodId == kDigitisedPoints) return 0;
+    Slot slots[6];
+    const int axis = AxisOf(f.axisCode), pair = PlanePairAxis(f.axisCode);
+    if (axis >= 0) {
+        FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
+    } else if (pair >= 0) {
+        const int second = (pair + 1) % 3;
+        FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
+        FillSlot(slots[1], f, kind, second, IDS_X + second, second);
+    }
+    const char letter = f.GetPlaneLetter();
+    const int p = PlanePairAxis(letter);
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    int counter = 0;
+    if (p >= 0) {
+        FillSlot(slots[1], f, kind, 4 + p, upper[p], 5 + p, AngleMode(f));
+        FillSlot(slots[2], f, kind, kSupplementOutput + p, IDS_SUPPLEMENT, 5 + p, AngleMode(f), kNoRow);
+    } else if (letter == '5') {
+        const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+        const int minor = f.axisCode == 'B' ? 1 : f.axisCode == 'C' ? 2 : 0;
+        for (int i = 0; i < 3; ++i)
+            FillSlot(slots[3 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
+        counter = 1;
+    }
+    const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    return IsWideReport(kind) ? printed : counter;
+}
+
+int CInspectionReport::PrintAngleBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                       int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[3];
+    const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    // Angle features print decimal degrees whatever their own display form.
+    const int p = PlanePairAxis(f.plane);
+    if (p >= 0) {
+        FillSlot(slots[0], f, kind, 4 + p, labels[p], 5 + p, 1);
+    } else if (f.subMethodId == kAngleProjections) {
+        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 4 + i, labels[i], 5 + i, 1);
+    } else {
+        FillSlot(slots[0], f, kind, 23, IDS_THETA, 5, 1);
+    }
+    const int printed = PrintSlots(dc, f, slots, 3, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    return IsWideReport(kind) ? printed : 0;
+}
+
+int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                          int kind) {
+    Slot slots[6];
+    int counter = 0;
+    auto axisSlots = [&](char c) {
+        const int axis = AxisOf(c), pair = PlanePairAxis(c);
+        if (axis >= 0) {
+            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
+        } else if (pair >= 0) {
+            FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
+            FillSlot(slots[1], f, kind, (pair + 1) % 3, IDS_X + (pair + 1) % 3, (pair + 1) % 3);
+        } else {
+            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
+        }
+    };
+    if (f.method == 'e') {
+        FillSlot(slots[0], f, kind, 0, IDS_DIST, 0);
+    } else if (f.flags.TestBits(kPolar)) {
+        const char plane = f.plane;
+        const int axis = AxisOf(plane);
+        if (axis == 0) {
+            static constexpr struct {
+                int key;
+                UINT label;
+            } kMathResults[] = {{1031, 4709}, {1032, 4710}, {1034, 4711}, {1033, 4712}};
+            UINT label = IDS_X;
+            const CDataArray& a = CDataArray::OrEmpty(f.attributes);
+            for (const auto& m : kMathResults) {
+                if (a.HasAttrib(m.key)) {
+                    label = m.label;
+                    break;
+                }
+            }
+            FillSlot(slots[0], f, kind, 0, label, 0);
+        } else if (axis > 0) {
+            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
+        } else {
+            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+            if (PlanePairAxis(plane) >= 0) {
+                FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+            } else {
+                const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+                for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, 19 + i, labels[i], 5 + i, 1, 4 + i);
+                counter = 1;
+            }
+        }
+    } else if (f.method == 'd') {
+        FillSlot(slots[0], f, kind, 3, UINT(f.methodId), 3);
+        FillSlot(slots[1], f, kind, 1, IDS_MIN, 1);
+        FillSlot(slots[2], f, kind, 2, IDS_MAX, 2);
+    } else {
+        axisSlots(f.plane);
+    }
+    const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    return IsWideReport(kind) ? printed : counter;
+}
+
+int CInspectionReport::PrintIntersectionBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W,
+                                              int, int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[5];
+    const int p = PlanePairAxis(f.GetPlaneLetter());
+    if (p >= 0) {
+        const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+        FillSlot(slots[2], f, kind, 4 + p, labels[p], 5 + p, AngleMode(f));
+        FillSlot(slots[3], f, kind, kSupplementOutput + p, IDS_SUPPLEMENT, 5 + p, AngleMode(f), kNoRow);
+    }
+    if (f.flags.TestBits(kPolar)) {
+        FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+    } else {
+        if (p >= 0) {
+            FillSlot(slots[0], f, kind, p, IDS_X + p, p);
+            FillSlot(slots[1], f, kind, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3);
+        }
+        if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
+            slots[3] = {};
+            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
+            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
+            slots[0].rowMode = slots[1].rowMode = slots[2].rowMode = 1;
+        }
+    }
+    const int printed = PrintSlots(dc, f, slots, 5, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    return IsWideReport(kind) ? printed : 1;
+}
+
+int CInspectionReport::PrintSlotBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                      int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[2];
+    const int axis = AxisOf(f.block.slot.approach1);
+    if (axis >= 0) FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
+    FillSlot(slots[1], f, kind, kWidthOutput, IDS_WIDTH, 3);
+    const int printed = PrintSlots(dc, f, slots, 2, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    return IsWideReport(kind) ? printed : 0;
+}
+
+int CInspectionReport::PrintOvalSlotBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                          int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[4];
+    FillSlot(slots[0], f, kind, kWidthOutput, IDS_WIDTH, 3);
+    const bool centres = CDataArray::OrEmpty(f.attributes).HasAttrib(kKeySlotCentreDistance);
+    FillSlot(slots[1], f, kind, kLengthOutput, centres ? IDS_CENTRE_DISTANCE : IDS_EXTENDED_LENGTH, 8);
+    if (f.flags.TestBits(kPolar)) {
+        FillSlot(slots[2], f, kind, 13, IDS_POLAR_RADIUS, 8);
+        FillSlot(slots[3], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
+    } else if (const int p = PlanePairAxis(f.GetPlaneLetter()); p >= 0) {
+        FillSlot(slots[2], f, kind, p, IDS_X + p, p);
+        FillSlot(slots[3], f, kind, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3);
+    }
+    static constexpr int line[4] = {0, 0, 1, 1}, column[4] = {0, 2, 0, 2};
+    const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
+    if (IsWideReport(kind)) return printed;
+    return slots[2].output >= 0 || slots[3].output >= 0 ? 1 : 0;
+}

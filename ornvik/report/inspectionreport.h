@@ -80,6 +80,18 @@ public:
                        int kind);
     int PrintPointBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                         int kind);
+    int PrintLineBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                       int kind);
+    int PrintAngleBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                        int kind);
+    int PrintDistanceBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                           int kind);
+    int PrintIntersectionBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                               int kind);
+    int PrintSlotBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                       int kind);
+    int PrintOvalSlotBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                           int kind);
 
     // Rows the block of the feature takes, its header line included; 0 when it prints nothing.
     int CountReportRows(int kind, const ent_tp& feature) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 class CDC;
+class ent_tp;
 
 // The full and the ordered report use the wide layout; the concise report its grid.
 bool IsWideReport(int kind);
@@ -13,3 +14,8 @@ int AnglePrecision();
 int ValueColumnX(int column, int W, int kind);
 // The logical point becomes the viewport origin.
 void MoveOrigin(CDC* dc, int x, int y);
+// The first axis of a plane letter ('A' XY, 'B' YZ, 'C' ZX), the second follows it; -1 for others.
+int PlanePairAxis(char c);
+// Which block a kind-4096 record prints; a recalled record of any other construction prints none.
+enum class SlotPrint { Intersection, OvalSlot, SlotOrWeb, None };
+SlotPrint SlotPrintOf(const ent_tp& f);

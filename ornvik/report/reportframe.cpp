@@ -241,6 +241,25 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
                 m_blockLines += PrintConeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
             break;
         case kKindPoint: m_blockLines += PrintPointBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindLine: m_blockLines += PrintLineBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindAngle: m_blockLines += PrintAngleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindDistance:
+            m_blockLines += PrintDistanceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            break;
+        case kKindSlot:
+            switch (SlotPrintOf(f)) {
+            case SlotPrint::Intersection:
+                m_blockLines += PrintIntersectionBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                break;
+            case SlotPrint::OvalSlot:
+                m_blockLines += PrintOvalSlotBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                break;
+            case SlotPrint::SlotOrWeb:
+                m_blockLines += PrintSlotBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                break;
+            case SlotPrint::None: break;
+            }
+            break;
         case kKindCloud: m_blockLines += 1; break;
         case kKindPlanarProfile: m_blockLines = 2; break;
         case kKindStylus:

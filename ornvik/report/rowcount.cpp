@@ -3,6 +3,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/results/filters.h"
 #include "inspectionreport.h"
+#include "reportcommon.h"
 
 namespace {
 constexpr DWORD kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kDeleted = 0x1000;
@@ -34,6 +35,7 @@ bool PairRows(char c, std::vector<Candidate>& rows) {
     }
 }
 
+constexpr int kAngleProjections = 684;
 const std::vector<Candidate> kAngleRows = {{4, 5}, {5, 6}, {6, 7}};
 }  // namespace
 
@@ -175,6 +177,54 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             rows = {rows[0], {0, 0}, {1, 1}, {2, 2}};
         }
         break;
+    case kKindAngle:
+        if (const int p = PlanePairAxis(f.plane); p >= 0) rows.push_back(kAngleRows[p]);
+        else if (f.subMethodId == kAngleProjections) rows = kAngleRows;
+        else rows.push_back({23, 5});
+        break;
+    case kKindDistance:
+        if (f.method == 'e') {
+            rows.push_back({0, 0});
+        } else if (polar) {
+            if (AxisRow(f.plane, axis)) rows.push_back(axis);
+            else if (PlanePairAxis(f.plane) >= 0) rows = {{13, 8}, {16, 9}};
+            else rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
+        } else if (f.method == 'd') {
+            rows = {{3, 3}, {1, 1}, {2, 2}};
+        } else if (AxisRow(f.plane, axis)) {
+            rows.push_back(axis);
+        } else if (!PairRows(f.plane, rows)) {
+            rows = {{0, 0}, {1, 1}, {2, 2}};
+        }
+        break;
+    case kKindSlot: {
+        const char letter = f.GetPlaneLetter();
+        switch (SlotPrintOf(f)) {
+        case SlotPrint::Intersection:
+            if (const int p = PlanePairAxis(letter); p >= 0) rows = {kAngleRows[p], {34 + p, 5 + p}};
+            if (polar) {
+                rows.insert(rows.end(), {{13, 8}, {16, 9}});
+            } else {
+                PairRows(letter, rows);
+                if (position) {
+                    if (rows.size() > 1) rows.erase(rows.begin() + 1);
+                    positionRows();
+                }
+            }
+            break;
+        case SlotPrint::OvalSlot:
+            if (polar) rows = {{13, 8}, {16, 9}};
+            else PairRows(letter, rows);
+            rows.insert(rows.end(), {{25, 3}, {22, 8}});
+            break;
+        case SlotPrint::SlotOrWeb:
+            if (AxisRow(f.block.slot.approach1, axis)) rows.push_back(axis);
+            rows.push_back({25, 3});
+            break;
+        case SlotPrint::None: return 0;
+        }
+        break;
+    }
     default: return 0;
     }
     int k = fixed;

@@ -158,3 +158,84 @@ TEST_F(BlockTest, VectorPointPrintsSixLinesAndTwoInTheConciseGrid) {
     Begin();
     EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kConcise), 2);
 }
+
+namespace {
+struct OtherBlockCase {
+    const char* name;
+    int kind;
+    char method;
+    char plane;
+    char axis;
+    DWORD flags;
+    int methodId;
+    int subMethodId;
+    int wideLines;
+    int conciseResult;
+    std::vector<const char*> labels;
+};
+}  // namespace
+
+TEST_F(BlockTest, BlocksOfLinesAnglesDistancesAndSlots) {
+    const OtherBlockCase cases[] = {
+        {"line along X in XY", kKindLine, 'M', '2', '4', 0, 0, 0, 3, 0, {"X", "AX/Y", "Sup."}},
+        {"3-D line piercing XY", kKindLine, 'M', '5', 'A', 0, 0, 0, 5, 1, {"X", "Y", "Ax/y", "AY/Z", "AZ/X"}},
+        {"projected line", kKindLine, 'P', '2', '4', 0, 0, 0, 0, 0, {}},
+        {"digitised line", kKindLine, 'M', '2', '4', 0, 521, 0, 0, 0, {}},
+        {"angle in space", kKindAngle, 'C', '5', 0, 0, 0, 0, 1, 0, {"Theta"}},
+        {"angle in YZ, degrees-minutes-seconds flag", kKindAngle, 'C', 'B', 0, 0x800, 0, 0, 1, 0, {"AY/Z"}},
+        {"projection angles", kKindAngle, 'C', '5', 0, 0, 0, 684, 3, 0, {"AX/Y", "AY/Z", "AZ/X"}},
+        {"distance between centres", kKindDistance, 'e', '5', 0, 0, 0, 0, 1, 0, {"Dist"}},
+        {"distance by its description", kKindDistance, 'd', '5', 0, 0, 2461, 0, 3, 0, {"Ave Dia", "Min", "Max"}},
+        {"polar distance in space", kKindDistance, 'C', '5', 0, 0x2, 0, 0, 4, 1, {"Pol-R", "AX/Y", "AY/Z", "AZ/X"}},
+        {"polar distance in XY", kKindDistance, 'C', 'A', 0, 0x2, 0, 0, 2, 0, {"Pol-R", "Pol-A"}},
+        {"polar distance along X", kKindDistance, 'C', '4', 0, 0x2, 0, 0, 1, 0, {"X"}},
+        {"distance in ZX", kKindDistance, 'C', 'C', 0, 0, 0, 0, 2, 0, {"Z", "X"}},
+        {"slot along Y", kKindSlot, 'M', '2', 0, 0, 0, 0, 2, 0, {"Y", "Width"}},
+        {"oval slot in YZ", kKindSlot, 'O', 'B', 0, 0, 0, 0, 4, 1, {"Width", "Ext. Len.", "Y", "Z"}},
+        {"polar oval slot", kKindSlot, 'O', '2', 0, 0x2, 0, 0, 4, 1, {"Pol-R", "Pol-A"}},
+        {"intersection in XY", kKindSlot, 'I', '2', 0, 0, 0, 0, 4, 1, {"X", "Y", "AX/Y", "Sup."}},
+        {"compact slot", kKindSlot, 'M', '2', 0, 0x40, 0, 0, 0, 0, {}},
+    };
+    int number = 0;
+    for (const OtherBlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ent_tp* f = Add(MakeStep(++number, 0));
+        f->kind = std::int16_t(c.kind);
+        f->method = c.method;
+        f->plane = c.plane;
+        f->axisCode = c.axis;
+        f->flags.SetBits(c.flags, true);
+        f->methodId = c.methodId;
+        f->subMethodId = c.subMethodId;
+        if (c.kind == kKindSlot) f->block.slot = {'1', '9', {0.0, 0.5, 0.0}, {0.0, 0.0, 0.0}};
+        auto print = [&](int kind) {
+            Begin();
+            switch (c.kind) {
+            case kKindLine: return m_report->PrintLineBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            case kKindAngle: return m_report->PrintAngleBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            case kKindDistance: return m_report->PrintDistanceBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            default:
+                return c.method == 'O'   ? m_report->PrintOvalSlotBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind)
+                       : c.method == 'I' ? m_report->PrintIntersectionBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind)
+                                         : m_report->PrintSlotBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            }
+        };
+        EXPECT_EQ(print(kFull), c.wideLines);
+        for (const char* label : c.labels) EXPECT_NE(FindText(label), nullptr) << label;
+        if (c.wideLines > 0) {
+            EXPECT_EQ(m_report->CountReportRows(kFull, *f), c.wideLines + 1);
+        }
+        EXPECT_EQ(print(kConcise), c.conciseResult);
+    }
+}
+
+TEST_F(BlockTest, ARecalledSlotOfAnotherConstructionHasNoRows) {
+    ent_tp* f = Add(MakeStep(1, 0));
+    f->kind = kKindSlot;
+    f->method = 'R';
+    f->plane = '2';
+    EXPECT_EQ(m_report->CountReportRows(kFull, *f), 0);
+    f->methodId = 436;
+    f->block.slot.approach1 = '4';
+    EXPECT_EQ(m_report->CountReportRows(kFull, *f), 3);
+}
