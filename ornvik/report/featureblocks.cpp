@@ -6,12 +6,16 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "ornvik/construct/anglepair.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featdescription.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/probe/records/stylus.h"
 #include "ornvik/results/resultwin.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
@@ -435,7 +439,7 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
 
 namespace {
 constexpr UINT IDS_DIST = 4708, IDS_THETA = 4713, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
-constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015;
+constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015, IDS_XYZ = 4124016;
 constexpr int kDigitisedPoints = 521, kAngleProjections = 684;
 constexpr int kSupplementOutput = 34, kLengthOutput = 22, kWidthOutput = 25, kNoRow = -1;
 constexpr int kGridLine[6] = {0, 0, 0, 1, 1, 1}, kGridColumn[6] = {0, 2, 4, 0, 2, 4};
@@ -625,4 +629,80 @@ int CInspectionReport::PrintOvalSlotBlock(CDC* dc, double y, int, int deviationS
     const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
     if (IsWideReport(kind)) return printed;
     return slots[2].output >= 0 || slots[3].output >= 0 ? 1 : 0;
+}
+
+int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int H,
+                                       int kind) {
+    const bool wide = IsWideReport(kind);
+    if (wide && f.flags.TestBits(kCompact)) return 0;
+    Slot slots[4];
+    const int axis = AxisOf(f.axisCode);
+    if (axis >= 0) FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    // The angle of the plane's own axes: lower case in the wide layout, left out of the concise grid.
+    const char plane = f.plane;
+    const int minor = plane == '1' || plane == '9' ? 2 : plane == '4' || plane == '6' ? 1 : 0;
+    int next = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (i == minor && !wide) continue;
+        FillSlot(slots[next++], f, kind, 4 + i, i == minor ? lower[i] : upper[i], 5 + i, AngleMode(f));
+    }
+    int counter = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, kGridLine, kGridColumn);
+    if (!wide) counter = 0;
+    CObList* points = f.GetPointList();
+    if (!CDataArray::OrEmpty(f.attributes).HasAttrib(kKeyPrintAllPoints) || !points || points->IsEmpty())
+        return counter;
+    if (!wide) counter = 1;
+    const PlaneBlock& geometry = f.block.plane;
+    double radius = 0.0;
+    const int firstStylus = static_cast<const hit_tp*>(points->GetHead())->stylusId;
+    for (const Stylus_tp* stylus : m_host.GetStylusDatabase())
+        if (stylus && stylus->id == firstStylus) radius = Stylus_tp::GetRadius(stylus);
+    const double unit = f.flags.TestBits(kMetric) ? 25.4 : 1.0;
+    const bool metric = f.flags.TestBits(kMetric);
+    const int precision = currentPrecision + 1;
+    bool firstOnPage = true;
+    int n = 0;
+    for (POSITION pos = points->GetHeadPosition(); pos;) {
+        const hit_tp* hit = static_cast<const hit_tp*>(points->GetNext(pos));
+        ++n;
+        if (linesPerPage < m_linesOnPage + counter + f.GetReportLineCount(kind)) {
+            int top = 0;
+            if (!BreakPage(dc, kind, W, H, top)) return counter;
+            y = top;
+            counter = 0;
+            firstOnPage = true;
+        }
+        double surface[3], projected[3], offset[3];
+        for (int k = 0; k < 3; ++k) surface[k] = hit->point[k] - geometry.normal[k] * radius;
+        ProjectPointToPlane(hit->point, geometry.point, geometry.normal, projected);
+        int largest = 0;
+        double length = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            offset[k] = surface[k] - projected[k];
+            length += offset[k] * offset[k];
+            if (std::fabs(offset[k]) > std::fabs(offset[largest])) largest = k;
+        }
+        double deviation = std::sqrt(length);
+        if (offset[largest] < 0.0) deviation = -deviation;
+        // The tolerances are kept in inches whatever the feature's display unit.
+        double zone[3];
+        const int status = f.CheckPlaneZone(deviation, zone);
+        deviation *= unit;
+        double xyz[3];
+        McsToPcs(xyz, surface, std::int16_t(f.pcsSlot), 1);
+        const double at = y - counter * lineHeight;
+        DrawValueCell(dc, metric, 0, deviation, precision, 0, at, status, firstOnPage ? IDS_NORMAL_DEV : 0, 0, W, kind,
+                      2, FormatString(" Pt #%d", n));
+        const UINT labels[3] = {IDS_XYZ, 0, 0};
+        for (int k = 0; k < 3; ++k)
+            DrawValueCell(dc, metric, 0, xyz[k] * unit, precision, 2 + k, at, status, labels[k], 0, W, kind, 2,
+                          CString());
+        firstOnPage = false;
+        ++counter;
+    }
+    ++counter;
+    dc->SelectObject(&m_win.m_reportFonts[2]);
+    return counter;
 }

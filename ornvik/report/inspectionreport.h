@@ -82,6 +82,9 @@ public:
                         int kind);
     int PrintLineBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                        int kind);
+    // The plane's data-point list, when asked for, breaks pages itself.
+    int PrintPlaneBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
+                        int kind);
     int PrintAngleBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                         int kind);
     int PrintDistanceBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
@@ -139,6 +142,8 @@ private:
     CAbortPrintDlg* m_progress = nullptr;
     POINT m_marginOrigin{0, 0};
     int m_yOffset = 0;
+    // The first row below the header of the page last begun.
+    int m_pageTop = 0;
     int m_blockLines = 0;
     int m_linesOnPage = 0;
     bool m_cancelled = false;

@@ -200,7 +200,7 @@ bool CInspectionReport::BreakPage(CDC* dc, int kind, int W, int H, int& top) {
     }
     dc->SetMapMode(MM_LOENGLISH);
     dc->SetViewportOrg(m_marginOrigin.x, m_marginOrigin.y);
-    top = PrintPageHeader(dc, W, H, kind);
+    top = m_pageTop = PrintPageHeader(dc, W, H, kind);
     dc->SetViewportOrg(m_marginOrigin.x, m_marginOrigin.y);
     ++pageNumber;
     PrintPageFooter(dc, W, H, pageNumber);
@@ -242,6 +242,14 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             break;
         case kKindPoint: m_blockLines += PrintPointBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
         case kKindLine: m_blockLines += PrintLineBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindPlane: {
+            const int page = pageNumber;
+            m_blockLines += PrintPlaneBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            if (m_pageFailed) return false;
+            // Its data points went on over a page break: the rows go on below that page's header.
+            if (pageNumber != page) top = m_pageTop;
+            break;
+        }
         case kKindAngle: m_blockLines += PrintAngleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
         case kKindDistance:
             m_blockLines += PrintDistanceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);

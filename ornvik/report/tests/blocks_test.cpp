@@ -239,3 +239,14 @@ TEST_F(BlockTest, ARecalledSlotOfAnotherConstructionHasNoRows) {
     f->block.slot.approach1 = '4';
     EXPECT_EQ(m_report->CountReportRows(kFull, *f), 3);
 }
+
+TEST_F(BlockTest, APlaneInWorkingPlaneZXPrintsItsOwnAngleInLowerCaseOnlyInTheFullReport) {
+    const double origin[3] = {0.0, 0.0, 0.0}, normal[3] = {0.0, 1.0, 0.0};
+    ent_tp* plane = Add(MakePlane(1, origin, normal, '4'));
+    EXPECT_EQ(m_report->PrintPlaneBlock(&m_dc, -100, 14, 1, *plane, kW, kH, kFull), 4);
+    EXPECT_NE(FindText("Ay/z"), nullptr);
+    Begin();
+    EXPECT_EQ(m_report->PrintPlaneBlock(&m_dc, -100, 14, 1, *plane, kW, kH, kConcise), 0);
+    EXPECT_EQ(FindText("Ay/z"), nullptr);
+    EXPECT_NE(FindText("AZ/X"), nullptr);
+}

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/systemstate.h"
 #include "pdftext.h"
 #include "reporttest.h"
@@ -207,4 +209,23 @@ TEST_F(ReportFrameTest, ADeletedFeaturePrintsItsHeaderLineOnly) {
     const CString text = Text();
     EXPECT_NE(text.find("Deleted"), CString::npos) << text;
     EXPECT_EQ(text.find("ID        0.5000"), CString::npos) << text;
+}
+
+TEST_F(ReportFrameTest, APlaneDataPointListRunsOverAPageBreakUnderANewHeader) {
+    const double origin[3] = {0.0, 0.0, 0.0}, normal[3] = {0.0, 0.0, 1.0};
+    ent_tp* plane = Add(MakePlane(1, origin, normal, '2'));
+    plane->CreateDataArray();
+    plane->attributes->SetAttribIndex(kKeyPrintAllPoints, 1);
+    constexpr int kPoints = 90;
+    for (int i = 0; i < kPoints; ++i) AddHit(*plane, i * 0.1, 0.0, i % 2 ? 0.002 : -0.003);
+    Add(MakeCircle(2, 1.0, 2.0, 0.0, 0.25));
+    ASSERT_EQ(Print(kFull), 1);
+    const CString text = Text();
+    EXPECT_NE(text.find("Page - 2"), CString::npos) << text;
+    EXPECT_NE(text.find(FormatString("Pt #%d", kPoints)), CString::npos);
+    EXPECT_NE(text.find("-0.00300"), CString::npos) << "the sign follows the largest component";
+    int labels = 0;
+    for (size_t at = text.find("N Dev."); at != CString::npos; at = text.find("N Dev.", at + 1)) ++labels;
+    EXPECT_EQ(labels, 2) << "once on each page of the list";
+    EXPECT_NE(text.find("XYZ"), CString::npos);
 }
