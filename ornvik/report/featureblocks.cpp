@@ -571,6 +571,13 @@ int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationS
     return IsWideReport(kind) ? printed : counter;
 }
 
+int CInspectionReport::PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind) {
+    if (ReportRowFilter(kind, false, 0, f.featureNumber) == -1) return 0;
+    DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), currentPrecision, 0, y, 0,
+                  IDS_DIST, 0, W, kind, 0, CString());
+    return 1;
+}
+
 int CInspectionReport::PrintIntersectionBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W,
                                               int, int kind) {
     if (f.flags.TestBits(kCompact)) return 0;

@@ -89,6 +89,7 @@ public:
                         int kind);
     int PrintDistanceBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                            int kind);
+    int PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind);
     int PrintIntersectionBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                                int kind);
     int PrintSlotBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,

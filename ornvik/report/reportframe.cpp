@@ -250,6 +250,7 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             if (pageNumber != page) top = m_pageTop;
             break;
         }
+        case kKindBallBar: m_blockLines += PrintType1000Block(dc, gapY(), f, W, kind); break;
         case kKindAngle: m_blockLines += PrintAngleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
         case kKindDistance:
             m_blockLines += PrintDistanceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);

@@ -250,3 +250,15 @@ TEST_F(BlockTest, APlaneInWorkingPlaneZXPrintsItsOwnAngleInLowerCaseOnlyInTheFul
     EXPECT_EQ(FindText("Ay/z"), nullptr);
     EXPECT_NE(FindText("AZ/X"), nullptr);
 }
+
+TEST_F(BlockTest, ABallBarRecordPrintsItsDistanceUnlessTheTagFilterLeavesItOut) {
+    ent_tp* f = Add(MakeStep(1, 0));
+    f->kind = kKindBallBar;
+    EXPECT_EQ(m_report->PrintType1000Block(&m_dc, -100, *f, kW, kFull), 1);
+    EXPECT_NE(FindText("Dist"), nullptr);
+    systemState.reportTaggedOnly = 1;
+    Begin();
+    EXPECT_EQ(m_report->PrintType1000Block(&m_dc, -100, *f, kW, kFull), 0);
+    EXPECT_TRUE(Texts().empty());
+    systemState.reportTaggedOnly = 0;
+}
