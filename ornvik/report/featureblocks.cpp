@@ -1,6 +1,6 @@
 // The printed feature blocks: which steps the reports print, the header line of a block, the table of
 // characteristic slots every block fills, its placement in the wide layout and the concise grid, and
-// the blocks of circles, cylinders, spheres and points.
+// the blocks of every feature kind.
 #include <algorithm>
 #include <cmath>
 #include "framework/core/stringtable.h"
@@ -9,6 +9,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/constructgeom.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featdescription.h"
@@ -33,19 +34,13 @@ constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
 constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
 constexpr int kTaperOutput = 50;
 constexpr UINT IDS_PARALLEL_DEV = 4124011, IDS_NORMAL_DEV = 4124012, IDS_CROSS_DEV = 4124013;
+constexpr UINT IDS_MISS = 4701, IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
+constexpr int kMissOutput = 37;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
                 kDms = 0x800, kDeleted = 0x1000;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
-
-struct CInspectionReport::Slot {
-    int output = -1;
-    UINT label = 0;
-    int angleMode = 0;
-    int tolRow = -1;
-    int rowMode = 0;
-};
 
 void CInspectionReport::FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit,
                                  int angleMode, int tolRow) const {
@@ -289,29 +284,26 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
     return IsWideReport(kind) ? printed : 1;
 }
 
-int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
-                                       int kind) {
-    if (f.flags.TestBits(kCompact)) return 0;
-    Slot slots[6];
+void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const {
     const bool wide = IsWideReport(kind);
-    int line[6] = {0, 0, 0, 1, 1, 1};
-    const int column[6] = {0, 2, 4, 0, 2, 4};
-    int counter = 0;
+    const bool polar = f.flags.TestBits(kPolar);
     const char plane = f.plane;
     auto axisSlot = [&](Slot& s) {
         const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
         FillSlot(s, f, kind, a, IDS_X + a, a);
     };
     const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
+    const bool inPlane = plane == 'A' || plane == 'B' || plane == 'C';
+    bool position = false;
     if (f.method == 'E') {
         for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
         FillSlot(slots[3], f, kind, 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
         FillSlot(slots[4], f, kind, 39, IDS_CROSS_DEV, 4, 0, 3);
         counter = 1;
-    } else if (f.flags.TestBits(kPolar)) {
+    } else if (polar) {
         if (alongAxis) {
             axisSlot(slots[0]);
-        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+        } else if (inPlane) {
             FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
             FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
             if (f.IsTolActive(10)) {
@@ -330,14 +322,15 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     } else {
         if (alongAxis) {
             axisSlot(slots[0]);
-        } else if (plane == 'A' || plane == 'B' || plane == 'C') {
+        } else if (inPlane) {
             const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
             FillSlot(slots[0], f, kind, a, IDS_X + a, a);
             FillSlot(slots[1], f, kind, b, IDS_X + b, b);
         } else {
             for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
         }
-        if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
+        position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
+        if (position) {
             FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
             FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
             slots[0].rowMode = slots[1].rowMode = 1;
@@ -348,12 +341,36 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
             counter = 1;
         }
     }
+    // The lines of an intersection missed each other: the distance between them takes a slot of its own
+    // and keeps that slot's tolerance row.
+    if (f.auxInt1 != 'T' || f.block.point.extraByte == 0) return;
+    const bool space = f.method != 'E' && !alongAxis && !inPlane;
+    int miss = 2;
+    if (space && (position || (polar && wide))) {
+        miss = 4;
+    } else if (space && !polar) {
+        miss = 3;
+        counter = 1;
+    }
+    if (ReportRowFilter(kind, false, kMissOutput, f.featureNumber) == -1) return;
+    slots[miss].output = kMissOutput;
+    slots[miss].label = IDS_MISS;
+}
+
+int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
+                                       int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    Slot slots[6];
+    const bool wide = IsWideReport(kind);
+    static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
+    int counter = 0;
+    FillPointSlots(f, kind, slots, counter);
     if (f.method == 'E' && wide) {
         // Each coordinate first shows its nominal and deviation.
         const bool metric = f.flags.TestBits(kMetric);
         int printed = 0;
         for (int i = 0; i < 3; ++i) {
-            if (slots[i].output < 0) continue;
+            if (slots[i].output < 0 || slots[i].output == kMissOutput) continue;
             const double at = y - printed * lineHeight;
             PrintCharacteristicCells(dc, false, metric, 4, 0.0, 0.0, f.GetOutputValue(i, true, false),
                                      f.GetTolNominal(i), 1, at, deviationStyle, f.GetUnitFactor(), W, kind, false,
@@ -435,6 +452,52 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
     static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 2;
+}
+
+int CInspectionReport::PrintConeFormBlock(CDC* dc, double y, int deviationStyle, const ent_tp& f, int W, int kind,
+                                          double value, UINT label, int tolRow, double at, UINT atLabel) {
+    const bool wide = IsWideReport(kind);
+    const bool metric = f.flags.TestBits(kMetric);
+    DrawValueCell(dc, metric, 0, value, currentPrecision, 0, y, 0, label, 0, W, kind, 0, CString());
+    DrawValueCell(dc, metric, 0, at, currentPrecision, wide ? 0 : 2, wide ? y + lineHeight : y, 0, atLabel, 0, W,
+                  kind, 1, CString());
+    dc->SelectObject(&m_win.m_reportFonts[2]);
+    if (f.IsTolActive(tolRow)) {
+        double zone[3];
+        const CString marker = f.GetToleranceZoneMarker(value, int(label), tolRow, zone);
+        PrintCharacteristicCells(dc, false, metric, 0, zone[2], zone[1], value, zone[0], 1, y, deviationStyle,
+                                 f.GetUnitFactor(), W, kind, true, false, marker, 0);
+    }
+    return wide ? 1 : 0;
+}
+
+int CInspectionReport::PrintConeSizeAtOffsetBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W,
+                                                  int, int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    const ConeBlock& cone = f.block.cone;
+    const SizeSlot size = SizeOf(cone.sizeMode);
+    Slot slot;
+    FillSlot(slot, f, kind, size.output, size.label, 3, 0, 3);
+    if (slot.output < 0) return 0;
+    const double unit = f.GetUnitFactor();
+    const double across = size.output == 18 ? 2.0 : 1.0;
+    return PrintConeFormBlock(dc, y, deviationStyle, f, W, kind,
+                              ConeRadiusAtOffset(cone, cone.coneOffset) * across * unit, size.label, 3,
+                              cone.coneOffset * unit, IDS_OFFSET);
+}
+
+int CInspectionReport::PrintConeDepthAtSizeBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W,
+                                                 int, int kind) {
+    if (f.flags.TestBits(kCompact)) return 0;
+    const ConeBlock& cone = f.block.cone;
+    Slot slot;
+    FillSlot(slot, f, kind, 0, IDS_DEPTH, 0);
+    if (slot.output < 0) return 0;
+    const double unit = f.GetUnitFactor();
+    double axisPoint[3];
+    const double depth = ConeOffsetAtRadius(cone, cone.coneOffset, std::int16_t(f.pcsSlot), axisPoint);
+    return PrintConeFormBlock(dc, y, deviationStyle, f, W, kind, depth * unit, IDS_DEPTH, 0,
+                              2.0 * cone.coneOffset * unit, IDS_D);
 }
 
 namespace {

@@ -75,9 +75,14 @@ public:
                            int kind);
     int PrintSphereBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                          int kind);
-    // The apex form (cone mode 3) and the plain cone; the offset and depth forms are not printed yet.
+    // The apex form (cone mode 3) and the plain cone.
     int PrintConeBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                        int kind);
+    // The size at the cone's offset (cone mode 1) and the depth where it has its diameter (cone mode 2).
+    int PrintConeSizeAtOffsetBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W,
+                                   int H, int kind);
+    int PrintConeDepthAtSizeBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W,
+                                  int H, int kind);
     int PrintPointBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                         int kind);
     int PrintLineBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
@@ -96,6 +101,9 @@ public:
                        int kind);
     int PrintOvalSlotBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& f, int W, int H,
                            int kind);
+    // The result of a form or orientation tolerance step, with its angles and zone in the wide layout.
+    int PrintFormToleranceBlock(CDC* dc, double y, int lineHeight, int deviationStyle, const ent_tp& step, int W,
+                                int H, int kind);
 
     // Rows the block of the feature takes, its header line included; 0 when it prints nothing.
     int CountReportRows(int kind, const ent_tp& feature) const;
@@ -127,6 +135,11 @@ private:
     void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode = 0,
                   int tolRow = kSameRow) const;
     int FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position);
+    // The six slots of a point; the concise grid's lines below its first in counter.
+    void FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const;
+    // The value of a cone's offset or depth form on its first line, and what it was taken at on the header line.
+    int PrintConeFormBlock(CDC* dc, double y, int deviationStyle, const ent_tp& f, int W, int kind, double value,
+                           UINT label, int tolRow, double at, UINT atLabel);
     int PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int count, double y, int deviationStyle, int W,
                    int kind, const int* conciseLine, const int* conciseColumn);
     int RunFrame(CDC* dc, int kind, bool ordered);

@@ -1,5 +1,7 @@
 // Helpers shared by the files of the printed report.
 #pragma once
+#include <vector>
+#include "inspectionreport.h"
 
 class CDC;
 class ent_tp;
@@ -19,3 +21,21 @@ int PlanePairAxis(char c);
 // Which block a kind-4096 record prints; a recalled record of any other construction prints none.
 enum class SlotPrint { Intersection, OvalSlot, SlotOrWeb, None };
 SlotPrint SlotPrintOf(const ent_tp& f);
+
+// One characteristic of a block: the output it prints (-1 for none), its label, its angle mode (0 plain,
+// 1 decimal degrees, 2 degrees-minutes-seconds), its tolerance row (-1 for none) and its row mode.
+struct CInspectionReport::Slot {
+    int output = -1;
+    UINT label = 0;
+    int angleMode = 0;
+    int tolRow = -1;
+    int rowMode = 0;
+};
+
+// A line that a form or orientation tolerance step prints above its result in the wide layout.
+struct FormLine {
+    int output;
+    UINT label;
+    int angleMode;
+};
+std::vector<FormLine> FormToleranceLines(const ent_tp& step);

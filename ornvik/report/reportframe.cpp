@@ -237,7 +237,11 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             m_blockLines += PrintSphereBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
             break;
         case kKindCone:
-            if (f.block.cone.coneMode != 1 && f.block.cone.coneMode != 2)
+            if (f.block.cone.coneMode == 1)
+                m_blockLines += PrintConeSizeAtOffsetBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            else if (f.block.cone.coneMode == 2)
+                m_blockLines += PrintConeDepthAtSizeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            else
                 m_blockLines += PrintConeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
             break;
         case kKindPoint: m_blockLines += PrintPointBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
@@ -281,6 +285,9 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             case 200:
                 m_yOffset += 1;
                 m_blockLines += PrintRequalifyStep(dc, top - m_yOffset, lineHeight, deviationStyle, f, W, H, kind);
+                break;
+            case 301: case 302: case 303: case 304: case 305: case 323: case 324: case 325: case 326: case 969:
+                m_blockLines += PrintFormToleranceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
                 break;
             case 100: case 103: case 139: case 140: case 143: case 452: case 928: m_blockLines += 1; break;
             case 141: case 142: m_blockLines += 1; break;

@@ -15,7 +15,7 @@ struct Candidate {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// The centre rows of a point, distance or slot probed along one axis.
+// The centre rows of a distance or slot probed along one axis, or of a line pierced along it.
 bool AxisRow(char c, Candidate& row) {
     switch (c) {
     case '4': case '6': row = {0, 0}; return true;
@@ -78,33 +78,22 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             code == 721 || code == 730 || code == 731 || code == 735 || code == 736 || code == 750 ||
             InRange(code, 754, 756) || InRange(code, 770, 773) || InRange(code, 920, 928))
             return compact ? 1 : 2;
+        // The title, the lines above the result and the result.
         if (InRange(code, 301, 305) || InRange(code, 323, 326) || code == 969)
-            return ReportRowFilter(kind, tags & (1u << 11), 0, f.featureNumber) != -1 ? 2 : 0;
+            return ReportRowFilter(kind, tags & (1u << 11), 0, f.featureNumber) != -1
+                       ? 2 + int(FormToleranceLines(f).size())
+                       : 0;
         return 0;
     }
-    case kKindPoint:
-        if (f.method == 'E') {
-            rows = {{0, 0}, {1, 1}, {2, 2}, {38, 15}, {39, 4}};
-            fixed = 1;
-        } else if (polar && AxisRow(f.plane, axis)) {
-            rows.push_back(axis);
-        } else if (polar && (f.plane == 'A' || f.plane == 'B' || f.plane == 'C')) {
-            rows = {{13, 8}, {16, 9}};
-            positionRows();
-        } else if (polar) {
-            rows = {{13, 8}};
-            if (kind == kFullReport || kind == kOrderedReport) rows.insert(rows.end(), {{19, 5}, {20, 6}, {21, 7}});
-            else fixed = 3;
-        } else if (AxisRow(f.plane, axis)) {
-            rows.push_back(axis);
-            positionRows();
-        } else if (PairRows(f.plane, rows)) {
-            positionRows();
-        } else {
-            rows = {{0, 0}, {1, 1}, {2, 2}};
-            if (position) rows.push_back({8, 13});
-        }
-        break;
+    case kKindPoint: {
+        // The rows that the point block fills, its direction line included.
+        Slot slots[6];
+        int lines = 0;
+        FillPointSlots(f, kind, slots, lines);
+        int k = f.method == 'E' ? 1 : 0;
+        for (const Slot& slot : slots) k += slot.output >= 0;
+        return k == 0 ? 0 : k + 1;
+    }
     case kKindLine: {
         if (f.methodId == 521) return 1;
         const char pierce = f.axisCode;

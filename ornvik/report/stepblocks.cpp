@@ -1,6 +1,7 @@
-// The printed blocks of the translate, rotate and re-qualification steps, and the boxed symbols of the
-// tolerance characteristics.
+// The printed blocks of the translate, rotate, re-qualification and form or orientation tolerance steps,
+// and the boxed symbols of the tolerance characteristics.
 #include <cmath>
+#include <vector>
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "ornvik/model/enttp.h"
@@ -12,6 +13,10 @@
 namespace {
 constexpr UINT IDS_TRANSLATED = 757, IDS_ROTATE_X = 1277, IDS_ROTATE_Y = 1278, IDS_ROTATE_Z = 1279;
 constexpr UINT IDS_D = 1089, IDS_POLAR_RADIUS = 1316;
+constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204, IDS_ZONE_LENGTH = 4124018, IDS_ZONE_WIDTH = 4124019;
+constexpr int kAngularity = 324, kParallelism = 325, kPerpendicularity = 326;
+constexpr int kFirstAngle = 23, kSecondAngle = 24, kZoneLength = 22, kZoneWidth = 25;
+constexpr int kFormTag = 11;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kTan30 = 0.57735026918962576;
 
@@ -132,6 +137,68 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
         DrawToleranceSymbol(dc, kind, 301, W, lineHeight, y);
     }
     return count;
+}
+
+std::vector<FormLine> FormToleranceLines(const ent_tp& step) {
+    const StepBlock& s = step.block.step;
+    const int code = step.GetStepCode();
+    const FormLine length{kZoneLength, IDS_ZONE_LENGTH, 0};
+    std::vector<FormLine> lines;
+    if (code == kAngularity && s.subKind == kKindLine) {
+        // The angle lies in the plane that the reference axis code names.
+        const int plane = s.gdtInt[1];
+        const UINT label = plane == 8 ? IDS_AXY : plane == 16 ? IDS_AYZ : plane == 32 ? IDS_AZX : 0;
+        lines = {{kFirstAngle, label, 1}, length};
+    } else if (code == kAngularity && (s.subKind == kKindPlane || s.subKind == kKindCylinder ||
+                                       s.subKind == kKindCone)) {
+        // The angles asked for lie in the two angle planes that hold the reference plane's normal.
+        const int bits = s.gdtInt[2];
+        auto angle = [&](int bit, int output, UINT label) {
+            if (bits & bit) lines.push_back({output, label, 1});
+        };
+        switch (s.gdtInt[0]) {
+        case 8: angle(0x10, kFirstAngle, IDS_AYZ); angle(0x20, kSecondAngle, IDS_AZX); break;
+        case 16: angle(0x8, kFirstAngle, IDS_AXY); angle(0x20, kSecondAngle, IDS_AZX); break;
+        case 32: angle(0x8, kFirstAngle, IDS_AXY); angle(0x10, kSecondAngle, IDS_AYZ); break;
+        default: break;
+        }
+        if (s.subKind != kKindPlane) {
+            lines.push_back(length);
+        } else if (s.gdtValue[2] != 0.0 && s.gdtValue[3] != 0.0) {
+            lines.push_back(length);
+            lines.push_back({kZoneWidth, IDS_ZONE_WIDTH, 0});
+        }
+    } else if ((code == kParallelism || code == kPerpendicularity) && s.gdtValue[2] != 0.0) {
+        lines.push_back(length);
+    }
+    return lines;
+}
+
+int CInspectionReport::PrintFormToleranceBlock(CDC* dc, double y, int lineHeight, int deviationStyle,
+                                               const ent_tp& step, int W, int H, int kind) {
+    (void)H;
+    if (ReportRowFilter(kind, step.printFlags.TestBits(1u << kFormTag), 0, step.featureNumber) == -1) return 0;
+    const bool wide = IsWideReport(kind);
+    const bool metric = step.flags.TestBits(0x1);
+    int counter = wide ? 1 : 0;
+    if (wide) {
+        for (const FormLine& line : FormToleranceLines(step)) {
+            DrawValueCell(dc, metric, line.angleMode, step.GetOutputValue(line.output, true, false), currentPrecision,
+                          0, y, 0, line.label, 0, W, kind, 0, CString());
+            y -= lineHeight;
+            ++counter;
+        }
+    }
+    const double result = step.GetOutputValue(0, true, false);
+    DrawValueCell(dc, metric, 0, result, currentPrecision, 0, y, 0, 0, 0, W, kind, 0, CString());
+    if (step.IsTolActive(0)) {
+        // The zone is tested from 0 to the tolerance.
+        const double tolerance = step.GetTolNominal(0);
+        PrintCharacteristicCells(dc, true, metric, 5, 0.0, tolerance, result, tolerance, 1, y, deviationStyle,
+                                 step.GetUnitFactor(), W, kind, false, true, CString(), 0);
+    }
+    DrawToleranceSymbol(dc, kind, step.GetStepCode(), W, lineHeight, y);
+    return counter;
 }
 
 void CInspectionReport::DrawToleranceSymbol(CDC* dc, int kind, int stepCode, int W, int lineHeight, double y) {

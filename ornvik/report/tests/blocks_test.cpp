@@ -172,10 +172,47 @@ struct OtherBlockCase {
     int wideLines;
     int conciseResult;
     std::vector<const char*> labels;
+    std::vector<const char*> absent = {};
+    // What the columns above do not set.
+    void (*prepare)(ent_tp&) = nullptr;
 };
+
+ent_tp& FormStep(ent_tp& f, int code, int toleranced) {
+    f.kind = kKindStep;
+    f.block.step.stepCode = std::int16_t(code);
+    f.block.step.subKind = std::int16_t(toleranced);
+    f.location[0] = 0.0012;
+    return f;
+}
+
+void PlaneAngularity(ent_tp& f, double width) {
+    FormStep(f, 324, kKindPlane);
+    f.block.step.gdtInt[0] = 16;
+    f.block.step.gdtInt[2] = 0x8 | 0x20;
+    f.block.step.gdtValue[0] = 30.0;
+    f.block.step.gdtValue[1] = 60.0;
+    f.block.step.gdtValue[2] = 2.0;
+    f.block.step.gdtValue[3] = width;
+}
+
+void Cone(ent_tp& f, int mode) {
+    ConeBlock& b = f.block.cone;
+    b.axisEnd[2] = 1.0;
+    b.radius1 = 0.5, b.radius2 = 0.25;
+    b.sizeMode = '6';
+    b.coneAngle = 28.0;
+    b.coneMode = mode;
+    b.coneOffset = 0.4;
+}
+
+void MissedIntersection(ent_tp& f) {
+    f.auxInt1 = 'T';
+    f.block.point.extraByte = 1;
+    f.block.point.extraValue = 0.0125;
+}
 }  // namespace
 
-TEST_F(BlockTest, BlocksOfLinesAnglesDistancesAndSlots) {
+TEST_F(BlockTest, BlocksOfOtherKindsPrintTheirLinesAndCountThem) {
     const OtherBlockCase cases[] = {
         {"line along X in XY", kKindLine, 'M', '2', '4', 0, 0, 0, 3, 0, {"X", "AX/Y", "Sup."}},
         {"3-D line piercing XY", kKindLine, 'M', '5', 'A', 0, 0, 0, 5, 1, {"X", "Y", "Ax/y", "AY/Z", "AZ/X"}},
@@ -195,6 +232,46 @@ TEST_F(BlockTest, BlocksOfLinesAnglesDistancesAndSlots) {
         {"polar oval slot", kKindSlot, 'O', '2', 0, 0x2, 0, 0, 4, 1, {"Pol-R", "Pol-A"}},
         {"intersection in XY", kKindSlot, 'I', '2', 0, 0, 0, 0, 4, 1, {"X", "Y", "AX/Y", "Sup."}},
         {"compact slot", kKindSlot, 'M', '2', 0, 0x40, 0, 0, 0, 0, {}},
+        {"flatness", kKindStep, 0, 0, 0, 0, 0, 0, 1, 0, {}, {"Zone L."},
+         [](ent_tp& f) { FormStep(f, 303, kKindPlane); }},
+        {"angularity of a line in XY", kKindStep, 0, 0, 0, 0, 0, 0, 3, 0, {"AX/Y", "Zone L."}, {},
+         [](ent_tp& f) {
+             FormStep(f, 324, kKindLine).block.step.gdtInt[1] = 8;
+             f.block.step.gdtValue[2] = 1.5;
+         }},
+        {"angularity of a plane to YZ with its zone", kKindStep, 0, 0, 0, 0, 0, 0, 5, 0,
+         {"AX/Y", "AZ/X", "Zone L.", "Zone W."}, {"AY/Z"}, [](ent_tp& f) { PlaneAngularity(f, 0.5); }},
+        {"angularity of a plane with a zero zone width", kKindStep, 0, 0, 0, 0, 0, 0, 3, 0, {"AX/Y", "AZ/X"},
+         {"Zone L.", "Zone W."}, [](ent_tp& f) { PlaneAngularity(f, 0.0); }},
+        {"angularity of a cylinder to XY", kKindStep, 0, 0, 0, 0, 0, 0, 3, 0, {"AY/Z", "Zone L."}, {"AZ/X"},
+         [](ent_tp& f) {
+             FormStep(f, 324, kKindCylinder).block.step.gdtInt[0] = 8;
+             f.block.step.gdtInt[2] = 0x10;
+         }},
+        {"perpendicularity over a length", kKindStep, 0, 0, 0, 0, 0, 0, 2, 0, {"Zone L."}, {},
+         [](ent_tp& f) { FormStep(f, 326, kKindPlane).block.step.gdtValue[2] = 0.75; }},
+        {"parallelism", kKindStep, 0, 0, 0, 0, 0, 0, 1, 0, {}, {"Zone L."},
+         [](ent_tp& f) { FormStep(f, 325, kKindPlane); }},
+        {"cone size at an offset", kKindCone, 'M', '2', 0, 0, 0, 0, 1, 0, {"OD", "Offset"}, {"Inc-A", "Taper"},
+         [](ent_tp& f) { Cone(f, 1); }},
+        {"cone depth at a diameter", kKindCone, 'M', '2', 0, 0, 0, 0, 1, 0, {"Depth", "D"}, {"OD"},
+         [](ent_tp& f) { Cone(f, 2); }},
+        {"compact cone at an offset", kKindCone, 'M', '2', 0, 0x40, 0, 0, 0, 0, {}, {}, [](ent_tp& f) { Cone(f, 1); }},
+        {"intersection point in XY that misses", kKindPoint, 'C', 'A', 0, 0, 0, 0, 3, 0, {"X", "Y", "Miss"}, {},
+         MissedIntersection},
+        {"intersection point in XY that meets", kKindPoint, 'C', 'A', 0, 0, 0, 0, 2, 0, {"X", "Y"}, {"Miss"},
+         [](ent_tp& f) { f.auxInt1 = 'T'; }},
+        {"3-D intersection point that misses", kKindPoint, 'C', '5', 0, 0, 0, 0, 4, 1, {"X", "Y", "Z", "Miss"}, {},
+         MissedIntersection},
+        {"polar 3-D intersection point that misses", kKindPoint, 'C', '5', 0, 0x2, 0, 0, 5, 1,
+         {"Pol-R", "AX/Y", "AY/Z", "AZ/X", "Miss"}, {}, MissedIntersection},
+        {"3-D intersection point with position that misses", kKindPoint, 'C', '5', 0, 0, 0, 0, 5, 1,
+         {"X", "Y", "Z", "Pos", "Miss"}, {"Pos-A"},
+         [](ent_tp& f) {
+             MissedIntersection(f);
+             f.SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+             f.flags.SetBits(0x80, false);
+         }},
     };
     int number = 0;
     for (const OtherBlockCase& c : cases) {
@@ -208,9 +285,16 @@ TEST_F(BlockTest, BlocksOfLinesAnglesDistancesAndSlots) {
         f->methodId = c.methodId;
         f->subMethodId = c.subMethodId;
         if (c.kind == kKindSlot) f->block.slot = {'1', '9', {0.0, 0.5, 0.0}, {0.0, 0.0, 0.0}};
+        if (c.prepare) c.prepare(*f);
         auto print = [&](int kind) {
             Begin();
             switch (c.kind) {
+            case kKindStep: return m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            case kKindPoint: return m_report->PrintPointBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
+            case kKindCone:
+                return f->block.cone.coneMode == 1
+                           ? m_report->PrintConeSizeAtOffsetBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind)
+                           : m_report->PrintConeDepthAtSizeBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
             case kKindLine: return m_report->PrintLineBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
             case kKindAngle: return m_report->PrintAngleBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
             case kKindDistance: return m_report->PrintDistanceBlock(&m_dc, -100, 14, 1, *f, kW, kH, kind);
@@ -222,6 +306,7 @@ TEST_F(BlockTest, BlocksOfLinesAnglesDistancesAndSlots) {
         };
         EXPECT_EQ(print(kFull), c.wideLines);
         for (const char* label : c.labels) EXPECT_NE(FindText(label), nullptr) << label;
+        for (const char* label : c.absent) EXPECT_EQ(FindText(label), nullptr) << label;
         if (c.wideLines > 0) {
             EXPECT_EQ(m_report->CountReportRows(kFull, *f), c.wideLines + 1);
         }
@@ -260,5 +345,98 @@ TEST_F(BlockTest, ABallBarRecordPrintsItsDistanceUnlessTheTagFilterLeavesItOut) 
     Begin();
     EXPECT_EQ(m_report->PrintType1000Block(&m_dc, -100, *f, kW, kFull), 0);
     EXPECT_TRUE(Texts().empty());
+    systemState.reportTaggedOnly = 0;
+}
+
+TEST_F(BlockTest, AFormResultIsTestedFromZeroToItsToleranceUnderItsSymbol) {
+    ent_tp* step = Add(MakeStep(1, 303));
+    step->location[0] = 0.0012;
+    step->SetTolerance('X', 0.001, 0.0, 0.0, 1, false);
+    m_report->currentPrecision = 4;
+    EXPECT_EQ(m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull), 1);
+    EXPECT_EQ(m_report->counters[0], 1);
+    EXPECT_EQ(m_report->counters[4], 1);
+    EXPECT_NE(FindText("0.0012\""), nullptr);
+    EXPECT_NE(FindText("0.0010"), nullptr) << "the tolerance";
+    const CPaintRecord* excess = FindText("0.0002");
+    ASSERT_NE(excess, nullptr) << "the result less the tolerance";
+    EXPECT_EQ(excess->pen, QColor(192, 0, 0));
+    bool boxed = false;
+    for (const CPaintRecord& r : m_device->records)
+        boxed = boxed || (r.kind != CPaintRecord::Text && r.rect.left() >= std::floor(0.22 * kW) - 1 &&
+                          r.rect.right() <= std::floor(0.26 * kW) + 1 && r.rect.top() >= 99 && r.rect.top() <= 115);
+    EXPECT_TRUE(boxed) << "the flatness symbol on the result's line";
+    step->location[0] = 0.0008;
+    Begin();
+    m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull);
+    EXPECT_EQ(m_report->counters[0], 2);
+    EXPECT_EQ(m_report->counters[4], 1) << "within its tolerance";
+}
+
+TEST_F(BlockTest, TheAngleAndZoneOfAnAngularityResultComeAboveTheResult) {
+    ent_tp* step = Add(MakeStep(1, 324));
+    step->block.step.subKind = kKindLine;
+    step->block.step.gdtInt[1] = 16;
+    step->block.step.gdtValue[0] = 30.0;
+    step->block.step.gdtValue[2] = 1.5;
+    step->location[0] = 0.0012;
+    m_report->currentPrecision = 4;
+    EXPECT_EQ(m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull), 3);
+    const CPaintRecord* angle = FindText("AY/Z");
+    const CPaintRecord* zone = FindText("Zone L.");
+    const CPaintRecord* result = FindText("0.0012\"");
+    ASSERT_TRUE(angle && zone && result);
+    EXPECT_NEAR(zone->rect.top() - angle->rect.top(), 14.0, 1.0);
+    EXPECT_NEAR(result->rect.top() - zone->rect.top(), 14.0, 1.0);
+    EXPECT_TRUE(HasTextContaining("°")) << "the angle in decimal degrees";
+    EXPECT_NE(FindText("1.5000\""), nullptr);
+    Begin();
+    EXPECT_EQ(m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kConcise), 0);
+    EXPECT_EQ(FindText("Zone L."), nullptr) << "the concise report shows the result only";
+}
+
+TEST_F(BlockTest, ConeFormsPrintWhatTheirValueWasTakenAtOnTheHeaderLine) {
+    ent_tp* cone = Add(MakeCone(1, '2', 1, 0.4));
+    cone->SetTolerance('R', 0.79, 0.001, -0.001, 1, false);
+    m_report->currentPrecision = 4;
+    EXPECT_EQ(m_report->PrintConeSizeAtOffsetBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull), 1);
+    const CPaintRecord* size = FindText("0.8000\"");
+    const CPaintRecord* offset = FindText("Offset");
+    ASSERT_TRUE(size && offset) << "the diameter where the radius has gone from 0.5 to 0.4";
+    EXPECT_NEAR(size->rect.top() - offset->rect.top(), 14.0, 2.0);
+    EXPECT_NE(FindText("0.4000\""), nullptr);
+    EXPECT_EQ(m_report->counters[4], 1) << "0.8 against 0.79 +- 0.001";
+    Begin();
+    EXPECT_EQ(m_report->PrintConeSizeAtOffsetBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kConcise), 0);
+    ASSERT_NE(FindText("Offset"), nullptr);
+    EXPECT_NEAR(FindText("Offset")->rect.top(), FindText("OD")->rect.top(), 2.0) << "on the same grid line";
+    ent_tp* depth = Add(MakeCone(2, '2', 2, 0.4));
+    Begin();
+    EXPECT_EQ(m_report->PrintConeDepthAtSizeBlock(&m_dc, -100, 14, 1, *depth, kW, kH, kFull), 1);
+    EXPECT_NE(FindText("0.4000\""), nullptr) << "the radius is 0.4 at 0.4 along the axis";
+    EXPECT_NE(FindText("0.8000\""), nullptr) << "the diameter";
+    systemState.reportTaggedOnly = 1;
+    Begin();
+    EXPECT_EQ(m_report->PrintConeDepthAtSizeBlock(&m_dc, -100, 14, 1, *depth, kW, kH, kFull), 0);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(m_report->CountReportRows(kFull, *depth), 0);
+    systemState.reportTaggedOnly = 0;
+}
+
+TEST_F(BlockTest, TheMissOfAnIntersectionIsNeverPrintedUnderTheTagFilter) {
+    ent_tp* point = Add(MakeFeature(1, kKindPoint, 'A', 1.0, 2.0, 0.0));
+    point->method = 'C';
+    point->auxInt1 = 'T';
+    point->block.point.extraByte = 1;
+    point->block.point.extraValue = 0.0125;
+    m_report->currentPrecision = 4;
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 3);
+    EXPECT_NE(FindText("0.0125\""), nullptr);
+    point->printFlags.SetWord(0xFFFF);
+    systemState.reportTaggedOnly = 1;
+    Begin();
+    EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 2);
+    EXPECT_EQ(FindText("Miss"), nullptr);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *point), 3);
     systemState.reportTaggedOnly = 0;
 }
