@@ -49,8 +49,11 @@ TEST_F(PageHeaderTest, AProgramNeverSavedPrintsAnEmptyFileName) {
 
 TEST_F(PageHeaderTest, WatermarkIsCutToTwentyFiveCharactersInBoxesThirtySixApart) {
     CProfile& profile = AfxGetProfile();
-    profile.WriteProfileInt(kSystem, "OOT Msg Flag", 1);
     profile.WriteProfileString(kSystem, "OOT Msg Text", "PART REJECTED - DO NOT SHIP THIS");
+    m_host.characteristicCounts.outOfTolerance = 2;
+    m_report->PrintOotMessage(&m_dc, kW, kH, -100);
+    EXPECT_TRUE(Texts().empty()) << "\"OOT Msg Flag\" is off by default";
+    profile.WriteProfileInt(kSystem, "OOT Msg Flag", 1);
     m_host.characteristicCounts.outOfTolerance = 0;
     m_report->PrintOotMessage(&m_dc, kW, kH, -100);
     EXPECT_TRUE(Texts().empty()) << "no out-of-tolerance value, no watermark";
@@ -88,4 +91,27 @@ TEST_F(PageHeaderTest, PageNumberEndsFourUnitsInsideTheRightEdge) {
     const CPaintRecord* page = FindText("Page - 12");
     ASSERT_NE(page, nullptr);
     EXPECT_NEAR(page->rect.left() + m_dc.GetTextExtent("Page - 12").cx, kW - 4, 1.5);
+}
+
+TEST_F(PageHeaderTest, WithoutReportLinesThereIsNoFrameNorRulings) {
+    // Only the two lines across the page below the header block and below the column titles are left.
+    auto upright = [&] {
+        int n = 0;
+        for (const CPaintRecord& r : m_device->records) {
+            const bool line = r.kind == CPaintRecord::Line && std::abs(r.line.dx()) < 0.5 && r.line.length() > 1.0;
+            const bool frame = r.kind == CPaintRecord::Path && r.rect.height() > kH / 2.0;
+            n += line || frame;
+        }
+        return n;
+    };
+    for (int kind : {CInspectionReport::kFullReport, CInspectionReport::kConciseReport}) {
+        m_report->reportLines = true;
+        Begin();
+        m_report->PrintPageHeader(&m_dc, kW, kH, kind);
+        EXPECT_GT(upright(), 0) << kind;
+        m_report->reportLines = false;
+        Begin();
+        m_report->PrintPageHeader(&m_dc, kW, kH, kind);
+        EXPECT_EQ(upright(), 0) << kind;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
@@ -17,6 +18,46 @@ namespace {
 constexpr int kFull = CInspectionReport::kFullReport;
 constexpr int kConcise = CInspectionReport::kConciseReport;
 constexpr int kOrdered = CInspectionReport::kOrderedReport;
+
+// The top of the first such word on the pages, in points from the top of its page; -1 when it is missing.
+double WordTop(const std::filesystem::path& pdf, const char* word) {
+    const CString boxes = CommandOutput(FormatString("pdftotext -bbox '%s' - 2>/dev/null", pdf.c_str()));
+    const size_t at = boxes.find(FormatString(">%s</word>", word));
+    if (at == CString::npos) return -1.0;
+    const size_t y = boxes.find("yMin=\"", boxes.rfind("<word", at));
+    return y == CString::npos ? -1.0 : std::atof(boxes.c_str() + y + 6);
+}
+
+// Page 1 at 100 dots per inch: one pixel is one report unit, the printable area starts at (50, 50).
+QImage RenderFirstPage(const std::filesystem::path& pdf) {
+    const std::filesystem::path prefix = pdf.parent_path() / pdf.stem();
+    CommandOutput(FormatString("pdftoppm -png -r 100 -f 1 -l 1 '%s' '%s'", pdf.c_str(), prefix.c_str()));
+    return QImage(QString::fromStdString(prefix.string() + "-1.png"));
+}
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// Below the column titles and above the bottom of the frame.
+constexpr int kRowsFrom = 200, kRowsTo = 1000;
+
+// Dark pixels where the left edge of the frame runs.
+int FramePixels(const QImage& image) {
+    int n = 0;
+    for (int y = kRowsFrom; y < kRowsTo; ++y)
+        for (int x = 48; x <= 52; ++x) n += Dark(image, x, y);
+    return n;
+}
+
+// Rows dark across most of the width: separators.
+int RulingRows(const QImage& image) {
+    int rows = 0;
+    for (int y = kRowsFrom; y < kRowsTo; ++y) {
+        int dark = 0;
+        for (int x = 50; x < 800; ++x) dark += Dark(image, x, y);
+        rows += dark > 500;
+    }
+    return rows;
+}
 
 ent_tp* MakePoint(int number, double x, double y, double z) {
     ent_tp* f = MakeSphere(number, x, y, z, 0.0);
@@ -194,11 +235,32 @@ TEST_F(ReportFrameTest, AnAutomaticRunPrintsWithoutADialog) {
 
 TEST_F(ReportFrameTest, WithoutReportLinesThereIsNoFrameButBlocksStillTakeTheirRow) {
     FillProgram();
+    // One line and, with report lines, no separator row under it.
+    Add(MakeSphere(5, 1.0, 2.0, 0.0, 0.25))->flags.SetBits(0x1000, true);
+    const double origin[3] = {0.0, 0.0, 0.0}, normal[3] = {0.0, 0.0, 1.0};
+    Add(MakePlane(6, origin, normal, '2'));
+    ASSERT_EQ(Print(kFull), 1);
+    EXPECT_TRUE(m_report->reportLines);
+    const std::filesystem::path lined = m_pdf.parent_path() / (m_pdf.stem().string() + "-lined.pdf");
+    std::filesystem::rename(m_pdf, lined);
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Rprt Lines", 0);
     ASSERT_EQ(Print(kFull), 1);
     EXPECT_FALSE(m_report->reportLines);
     const CString text = Text();
     EXPECT_NE(text.find("3D Point"), CString::npos) << text;
+
+    const double row = m_report->lineHeight * 0.72;
+    const double linedTop = WordTop(lined, "Plane"), plainTop = WordTop(m_pdf, "Plane");
+    ASSERT_GT(linedTop, 0.0) << PdfText(lined.c_str());
+    EXPECT_NEAR(plainTop - linedTop, row, 1.0) << "the deleted feature's row counts one more";
+
+    const QImage withLines = RenderFirstPage(lined), without = RenderFirstPage(m_pdf);
+    ASSERT_FALSE(withLines.isNull());
+    ASSERT_FALSE(without.isNull());
+    EXPECT_GT(FramePixels(withLines), 0);
+    EXPECT_GT(RulingRows(withLines), 0);
+    EXPECT_EQ(FramePixels(without), 0);
+    EXPECT_EQ(RulingRows(without), 0) << "no separators";
 }
 
 TEST_F(ReportFrameTest, ADeletedFeaturePrintsItsHeaderLineOnly) {
