@@ -272,6 +272,17 @@ TEST_F(BlockTest, BlocksOfOtherKindsPrintTheirLinesAndCountThem) {
              f.SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
              f.flags.SetBits(0x80, false);
          }},
+        {"polar point in XY with position, coordinates flag set", kKindPoint, 'M', 'A', 0, 0x2, 0, 0, 4, 1,
+         {"Pol-R", "Pol-A", "Pos", "Pos-A"}, {},
+         [](ent_tp& f) {
+             f.SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+             f.flags.SetBits(0x80, true);
+         }},
+        {"point along Y with position", kKindPoint, 'M', '9', 0, 0, 0, 0, 2, 1, {"Y", "Pos"}, {"Pos-A"},
+         [](ent_tp& f) {
+             f.SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+             f.flags.SetBits(0x80, false);
+         }},
     };
     int number = 0;
     for (const OtherBlockCase& c : cases) {
