@@ -342,7 +342,7 @@ void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, i
         }
     }
     // The lines of an intersection missed each other: the distance between them takes a slot of its own
-    // and keeps that slot's tolerance row.
+    // and keeps that slot's tolerance row; it is a length, whatever the slot showed before.
     if (f.auxInt1 != 'T' || f.block.point.extraByte == 0) return;
     const bool space = f.method != 'E' && !alongAxis && !inPlane;
     int miss = 2;
@@ -355,6 +355,7 @@ void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, i
     if (ReportRowFilter(kind, false, kMissOutput, f.featureNumber) == -1) return;
     slots[miss].output = kMissOutput;
     slots[miss].label = IDS_MISS;
+    slots[miss].angleMode = 0;
 }
 
 int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,

@@ -437,9 +437,7 @@ TEST_F(BlockTest, ConeFormsPrintWhatTheirValueWasTakenAtOnTheHeaderLine) {
 TEST_F(BlockTest, TheMissOfAnIntersectionIsNeverPrintedUnderTheTagFilter) {
     ent_tp* point = Add(MakeFeature(1, kKindPoint, 'A', 1.0, 2.0, 0.0));
     point->method = 'C';
-    point->auxInt1 = 'T';
-    point->block.point.extraByte = 1;
-    point->block.point.extraValue = 0.0125;
+    MissedIntersection(*point);
     m_report->currentPrecision = 4;
     EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 3);
     EXPECT_NE(FindText("0.0125\""), nullptr);
@@ -450,4 +448,18 @@ TEST_F(BlockTest, TheMissOfAnIntersectionIsNeverPrintedUnderTheTagFilter) {
     EXPECT_EQ(FindText("Miss"), nullptr);
     EXPECT_EQ(m_report->CountReportRows(kFull, *point), 3);
     systemState.reportTaggedOnly = 0;
+}
+
+TEST_F(BlockTest, AMissThatTakesTheSlotOfAnAngleIsPrintedAsALength) {
+    ent_tp* point = Add(MakeFeature(1, kKindPoint, '3', 1.0, 2.0, 3.0));
+    point->method = 'C';
+    MissedIntersection(*point);
+    point->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+    point->flags.SetBits(0x80, false);
+    m_report->currentPrecision = 4;
+    m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull);
+    EXPECT_NE(FindText("Pos"), nullptr);
+    EXPECT_NE(FindText("Miss"), nullptr);
+    EXPECT_EQ(FindText("Pos-A"), nullptr);
+    EXPECT_NE(FindText("0.0125\""), nullptr);
 }
