@@ -123,6 +123,10 @@ void CProgress::ShowText() {
 bool CProgress::PollCancel() {
     QWidget* w = GetSafeHwnd();
     if (!w || m_bCancelled) return m_bCancelled;
+    // Often enough for a key press, rarely enough to cost the operation nothing to speak of.
+    std::int64_t now = NowMs();
+    if (m_lastPollMs != 0 && now - m_lastPollMs < 15) return false;
+    m_lastPollMs = now;
     CInputGate gate(w);
     QCoreApplication::instance()->installEventFilter(&gate);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

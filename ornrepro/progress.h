@@ -38,6 +38,7 @@ private:
 
     bool m_bCancelled = false;
     std::int64_t m_lastPaintMs = 0;
+    std::int64_t m_lastPollMs = 0;
 };
 
 extern CProgress* g_pProgress;

@@ -242,9 +242,20 @@ TEST_F(ReproWindowTest, AFileThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(doc.m_nCurrentStudy, 0u);
 }
 
+std::vector<BYTE> Stored(const CDataArray& db) {
+    CMemFile mem;
+    CArchive ar(&mem, CArchive::store);
+    const_cast<CDataArray&>(db).Serialize(ar);
+    ar.Close();
+    return mem.Data();
+}
+
 TEST_F(ReproWindowTest, TheImportShowsItsCountAndEscStopsItWithNothingChanged) {
     CString first = WriteStudy("first.SPC", "38000.5");
-    CString second = WriteStudy("second.SPC", "39000.5");
+    // Long enough to run through several looks for the key.
+    std::vector<Characteristic> many(300, Characteristic{7, "Pin", "X"});
+    for (size_t i = 0; i < many.size(); ++i) many[i].feature = int(i + 1);
+    CString second = WriteStudy("second.SPC", "39000.5", {3, 10, 3}, many);
     COrnReproDoc doc;
     {
         Responder answers;
@@ -255,36 +266,30 @@ TEST_F(ReproWindowTest, TheImportShowsItsCountAndEscStopsItWithNothingChanged) {
     QTimer watcher;
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!g_pProgress || !g_pProgress->IsWindow()) return;
-        CString text = ControlText(g_pProgress, CProgress::IDC_TEXT);
-        if (shown.empty() || shown.back() != text) shown.push_back(text);
-        if (!pressed && text == FormatStringId(189, 30)) {
+        if (!g_pProgress || !g_pProgress->IsWindow() || pressed) return;
+        shown.push_back(ControlText(g_pProgress, CProgress::IDC_TEXT));
+        if (shown.size() == 3) {
             pressed = true;
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(g_pProgress->GetSafeHwnd(), &esc);
         }
     });
     watcher.start();
-    std::vector<BYTE> before;
-    {
-        CMemFile mem;
-        CArchive ar(&mem, CArchive::store);
-        doc.m_pDataArray->Serialize(ar);
-        ar.Close();
-        before = mem.Data();
-    }
+    std::vector<BYTE> before = Stored(*doc.m_pDataArray);
     doc.m_bChanged = false;
     Responder answers;
     EXPECT_FALSE(doc.ImportFile(second));
     watcher.stop();
-    ASSERT_TRUE(pressed);
-    ASSERT_GE(shown.size(), 10u);
-    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], FormatStringId(189, int(i + 1)));
-    CMemFile mem;
-    CArchive ar(&mem, CArchive::store);
-    doc.m_pDataArray->Serialize(ar);
-    ar.Close();
-    EXPECT_EQ(mem.Data(), before);
+    ASSERT_TRUE(pressed) << "the import ended before Esc";
+    EXPECT_EQ(shown.front(), FormatStringId(189, 1));
+    int last = 0;
+    for (const CString& text : shown) {
+        int count = std::atoi(text.c_str() + text.rfind(' '));
+        EXPECT_EQ(text, FormatStringId(189, count));
+        EXPECT_GT(count, last);
+        last = count;
+    }
+    EXPECT_EQ(Stored(*doc.m_pDataArray), before);
     EXPECT_EQ(std::make_tuple(doc.m_nCurrentStudy, doc.m_nCurrentFeature, doc.m_nCurrentAttribute, doc.m_bChanged),
               std::make_tuple(DWORD(1), DWORD(5), DWORD(118), false));
     EXPECT_EQ(doc.m_importFile->GetFilePath(), first);
