@@ -456,6 +456,8 @@ TEST(StudyDatabase, BuildFeatureHeadersAddsOnePerCharacteristicNamedByItsFirstRe
     EXPECT_EQ(db.FeatureNumberBound(1, false), 8u);
     EXPECT_EQ(db.FeatureNumberBound(9, true), 100000u);
     EXPECT_EQ(db.FeatureNumberBound(9, false), 0u);
+    db.AddReading(4, "250000", 118, "1", "1", "1", "Anna", "", "Far");
+    EXPECT_EQ(db.FeatureNumberBound(4, true), 250000u);
 }
 
 }  // namespace
