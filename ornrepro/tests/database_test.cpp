@@ -207,6 +207,34 @@ TEST(StudyDatabaseFile, OlderSchemasLoadWithTheNewRecordsValues) {
     EXPECT_EQ(db->GetCompanyLine(1), "");
 }
 
+TEST(StudyDatabaseFile, EveryDefaultsSchemaReadsItsFieldsAndKeepsTheRest) {
+    for (WORD schema = 0; schema <= 8; ++schema) {
+        int level = schema > 6 ? 0 : schema;
+        Bytes_ b;
+        b.w16(1).newClass("CDbDefaults", schema).i32(4).i32(5);
+        if (level >= 1) b.i32(116);
+        if (level >= 3) b.i32(0xFF);
+        if (level >= 2) b.str("L1").str("L2").str("L3");
+        if (level >= 4) b.i32(-12).i32(700).i32(1).str("Courier");
+        if (level >= 5) b.i32(0).i32(1).f64(7.5);
+        if (level >= 6) b.str("L4");
+        auto db = LoadBytes(b.b);
+        const auto* d = db->RecordAt<CDbDefaults>(0);
+        ASSERT_TRUE(d) << schema;
+        EXPECT_EQ(std::make_pair(d->m_nCurrentFeature, d->m_nCurrentStudy), std::make_pair(DWORD(4), DWORD(5)));
+        EXPECT_EQ(d->m_nCurrentAttribute, level >= 1 ? 116u : 0u) << schema;
+        EXPECT_EQ(d->m_strCompanyLine[2], level >= 2 ? "L3" : "") << schema;
+        EXPECT_EQ(d->m_nFontColour, level >= 3 ? 0xFFu : 0u) << schema;
+        EXPECT_EQ(std::make_tuple(d->m_nFontHeight, d->m_nFontWeight, d->m_nFontItalic, d->m_strFontFace),
+                  level >= 4 ? std::make_tuple(-12, 700, 1, CString("Courier")) : std::make_tuple(-16, 400, 0, CString("Arial")))
+            << schema;
+        EXPECT_EQ(std::make_tuple(d->m_bOutlineFails, d->m_bHighlightFails, d->m_dPassFailLimit),
+                  level >= 5 ? std::make_tuple(0, 1, 7.5) : std::make_tuple(1, 0, 0.1))
+            << schema;
+        EXPECT_EQ(d->m_strCompanyLine[3], level >= 6 ? "L4" : "") << schema;
+    }
+}
+
 TEST(StudyDatabaseFile, ManyRecordsUseTheLongCountAndTheLongClassReference) {
     CDataArray db;
     for (int i = 0; i < 40000; ++i) db.Add(Reading(1, 1 + i % 2, i * 0.001));
