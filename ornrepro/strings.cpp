@@ -1,0 +1,68 @@
+#include "strings.h"
+#include <map>
+
+namespace ornrepro {
+namespace {
+const std::map<UINT, const char*>& Table() {
+    static const std::map<UINT, const char*> table = {
+        {103, "Ornvik gage R&R Study - <%s>"},
+        {104, "* Part Desc "},
+        {105, "* Trials    "},
+        {106, "* Parts     "},
+        {107, "* Operators "},
+        {108, "* Runs      "},
+        {109, "* Oper 1    "},
+        {110, "* Oper 2    "},
+        {111, "* Oper 3    "},
+        {112, "* Study ID  "},
+        {113, "* Dwg No.   "},
+        {114, "You are importing data that already exists in the database.\nDo you want to create a new Gage R&&R record?"},
+        {115, "X"},
+        {116, "Y"},
+        {117, "Z"},
+        {118, "Diameter"},
+        {119, "Radius"},
+        {120, "Included Angle"},
+        {121, "Polar XY"},
+        {122, "Angle"},
+        {123, "Angle XY"},
+        {124, "Polar YZ"},
+        {125, "Angle YZ"},
+        {126, "Polar ZX"},
+        {127, "Angle ZX"},
+        {128, "Polar Radius"},
+        {129, "Polar Angle"},
+        {130, "Form Tolerance"},
+        {131, "GDT Tolerance"},
+        {132, "GDT Position Angle"},
+        {133, "Width"},
+        {134, "Undefined"},
+        {139, "Current Database Statistics - All Studies"},
+        {140, "Import Success!\nData records succesfully added to database."},
+        {143, "Loading DataBase Index....%d (%s)"},
+        {174, "Gage R&&R percentage falls within the curent acceptable limits of %s."},
+        {175, "The Gage R&&R limit exceeds the acceptable level of %s by %s."},
+        {189, "Impoting Ascii Data Records - %d"},
+        {190, "Adding Feature Headers : %d from %d records."},
+        {196, "Building Summary Report : %d"},
+    };
+    return table;
+}
+}  // namespace
+
+CString LoadString(UINT id) {
+    auto it = Table().find(id);
+    return it == Table().end() ? CString() : CString(it->second);
+}
+
+CString FormatStringId(UINT id, ...) {
+    CString fmt = LoadString(id);
+    CString out;
+    va_list args;
+    va_start(args, id);
+    out.FormatV(fmt.c_str(), args);
+    va_end(args);
+    return out;
+}
+
+}  // namespace ornrepro

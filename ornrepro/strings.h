@@ -1,0 +1,16 @@
+// OrnRepro's own string table: its numbers overlap the main program's, so it is kept apart.
+#pragma once
+#include "framework/core/cstring.h"
+
+namespace ornrepro {
+
+// The text with this number; empty when there is none.
+CString LoadString(UINT id);
+// printf-style text of the table.
+CString FormatStringId(UINT id, ...);
+
+// The settings profile of the program.
+inline constexpr const char* kRegistryRoot = "Ornvik Gage R&R";
+inline constexpr const char* kProfileName = "OrnRepro";
+
+}  // namespace ornrepro
