@@ -19,8 +19,8 @@ CDialogTemplate TolPageTemplate(UINT id, const char* caption, const TolTemplateR
     tpl.caption = caption;
     tpl.cx = kWidth;
     auto& items = tpl.items;
-    items.push_back({DlgItemKind::LText, -1, "Feature Number:", 7, 7, 55, 8});
-    items.push_back({DlgItemKind::LText, 5132, "", 64, 7, 30, 8});
+    items.push_back({DlgItemKind::LText, -1, "Feature Number:", 7, 7, 62, 8});
+    items.push_back({DlgItemKind::LText, 5132, "", 72, 7, 24, 8});
     items.push_back({DlgItemKind::LText, 5488, "", 98, 7, 162, 8});
     short bottom = GroupBottom(layout.rows);
     items.push_back({DlgItemKind::GroupBox, -1, "Feature Data", 7, 20, 253, short(bottom - 20)});
