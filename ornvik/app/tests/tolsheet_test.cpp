@@ -2,6 +2,7 @@
 // only while tolerancing is on and no run is in progress, and the entry in the edit history.
 #include <QLabel>
 #include <QTabBar>
+#include <cstdlib>
 #include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
@@ -70,5 +71,56 @@ TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingButTheForcedCallStillS
     autoRunActive = 1;
     Show(false);
     EXPECT_TRUE(titles.empty());
+}
+}  // namespace
+
+namespace {
+class ProfileBandTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        systemState.tolerancingOn = 1;
+        vp.kind = kKindPoint;
+        vp.plane = '5';
+        vp.method = 'E';
+        vp.featureNumber = 3;
+        vp.flags.SetBits(Bitflags::Metric, true);
+        vp.SetTolerance('G', 0.0, 0.002, -0.002, 1, true);
+    }
+    void TearDown() override {
+        systemState.tolerancingOn = 0;
+        AppTest::TearDown();
+    }
+    // The dialog as the operator leaves it: the band plus typed, then OK or Cancel.
+    void Answer(int button) {
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            auto* dlg = dynamic_cast<CDialog*>(r.window);
+            EXPECT_NE(dlg, nullptr) << r.Describe();
+            if (!dlg) return IDCANCEL;
+            caption = CString(dlg->GetSafeHwnd()->windowTitle().toStdString());
+            dlg->GetDlgItemText(1001, shownPlus);
+            dlg->SetDlgItemText(1001, "0.0254");
+            PressButton(dlg, button);
+            return button;
+        });
+        m_frame->ShowToleranceSheet(&vp);
+    }
+    ent_tp vp;
+    CString caption, shownPlus;
+};
+
+TEST_F(ProfileBandTest, OkStoresTheBandTypedInMillimetresInInches) {
+    Answer(IDOK);
+    EXPECT_EQ(caption, CString("Vector Point Profile Band"));
+    EXPECT_NEAR(std::atof(shownPlus.c_str()), 0.0508, 1e-9);
+    EXPECT_NEAR(vp.GetTolPlus(9), 0.001, 1e-12);
+    EXPECT_NEAR(vp.GetTolMinus(9), -0.002, 1e-12);
+}
+
+TEST_F(ProfileBandTest, CancelLeavesTheBand) {
+    Answer(IDCANCEL);
+    EXPECT_NEAR(vp.GetTolPlus(9), 0.002, 1e-12);
+    EXPECT_EQ(vp.tolerances->GetCount(), 1);
 }
 }  // namespace
