@@ -37,15 +37,6 @@ TolRowSpec Coordinate(char plane, int xActual, int yActual, int zActual) {
     return {};
 }
 
-UINT ConeSizeLabel(char mode) {
-    switch (mode) {
-    case '2': return 1314;
-    case '4': return 1312;
-    case '6': return 1315;
-    case '8': return 1313;
-    default: return 0;
-    }
-}
 }  // namespace
 
 DefaultBiLatPage::DefaultBiLatPage() : CTolerancePage(IDD, kFlags) {}
@@ -79,7 +70,7 @@ void DefaultBiLatPage::AngleLayout(TolRowSpec& row) const {
 void DefaultBiLatPage::ConeLayout(TolRowSpec& row) const {
     const ConeBlock& cone = m_pFeature->block.cone;
     if (cone.coneMode == kConeOffsetResult) {
-        UINT label = ConeSizeLabel(cone.sizeMode);
+        UINT label = SizeLabelId(cone.sizeMode);
         row = {label ? label : m_rows[0].labelId, 'R', kConeSize, TolDefaults::Diameters};
     } else if (cone.coneMode == kConeDiameterResult) {
         row = {kEffectiveDepth, 'X', kConeDepth, TolDefaults::XAxis};

@@ -13,27 +13,12 @@ const CTolerancePageRegistration kRegistration(RUNTIME_CLASS(DefaultOrnTolPage))
 // The presets stay enabled for a step with its own precision.
 constexpr TolPageFlags kFlags{false, false, false, false, false, false, false};
 
-UINT CharacteristicName(int stepCode) {
-    switch (stepCode) {
-    case 301: return 1349;
-    case 302: return 1104;
-    case 303: return 1105;
-    case 304: return 1106;
-    case 305: return 1107;
-    case 323: return 1109;
-    case 324: return 1110;
-    case 325: return 1111;
-    case 326: return 1112;
-    case 969: return 2632;
-    default: return 0;
-    }
-}
 }  // namespace
 
 DefaultOrnTolPage::DefaultOrnTolPage() : CTolerancePage(IDD, kFlags) {}
 
 bool DefaultOrnTolPage::GetLayout(std::vector<TolRowSpec>& rows) {
-    m_nCharacteristic = CharacteristicName(m_pFeature->GetStepCode());
+    m_nCharacteristic = m_pFeature->GetFormTolNameId();
     if (!m_nCharacteristic) return false;
     rows = {{m_nCharacteristic, 'X', 0, TolDefaults::None}};
     return true;

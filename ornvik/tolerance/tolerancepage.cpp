@@ -19,6 +19,7 @@ constexpr int kNumber = 5132;
 constexpr int kDescription = 5488;
 constexpr int kFirstPreset = 5434;
 constexpr int kLastPreset = 5438;
+}  // namespace
 
 UINT SizeLabelId(char mode) {
     switch (mode) {
@@ -29,7 +30,6 @@ UINT SizeLabelId(char mode) {
     default: return 0;
     }
 }
-}  // namespace
 
 const TolRowIds CTolerancePage::kRowIds[3] = {
     {5303, 5456, 5457, 5458, 5459, 1000},
@@ -88,32 +88,19 @@ int CTolerancePage::LengthDecimals() const { return ClampDecimals(m_nPrecision);
 
 int CTolerancePage::AngleDecimals() const { return ClampDecimals(anglePrecision[ToleranceColumn()]); }
 
-double CTolerancePage::DefaultPlus(TolDefaults d) const {
+// The column's plus and minus keys of the defaults.
+std::pair<double, double> CTolerancePage::Defaults(TolDefaults d) const {
     const DefaultTolerances& t = defaultTolerances[ToleranceColumn()];
     switch (d) {
-    case TolDefaults::XAxis: return t.plusX;
-    case TolDefaults::YAxis: return t.plusY;
-    case TolDefaults::ZAxis: return t.plusZ;
-    case TolDefaults::Diameters: return t.plusDiameter;
-    case TolDefaults::Radial: return t.plusRadial;
-    case TolDefaults::Angles: return t.plusAngle;
+    case TolDefaults::XAxis: return {t.plusX, t.minusX};
+    case TolDefaults::YAxis: return {t.plusY, t.minusY};
+    case TolDefaults::ZAxis: return {t.plusZ, t.minusZ};
+    case TolDefaults::Diameters: return {t.plusDiameter, t.minusDiameter};
+    case TolDefaults::Radial: return {t.plusRadial, t.minusRadial};
+    case TolDefaults::Angles: return {t.plusAngle, t.minusAngle};
     case TolDefaults::None: break;
     }
-    return 0.0;
-}
-
-double CTolerancePage::DefaultMinus(TolDefaults d) const {
-    const DefaultTolerances& t = defaultTolerances[ToleranceColumn()];
-    switch (d) {
-    case TolDefaults::XAxis: return t.minusX;
-    case TolDefaults::YAxis: return t.minusY;
-    case TolDefaults::ZAxis: return t.minusZ;
-    case TolDefaults::Diameters: return t.minusDiameter;
-    case TolDefaults::Radial: return t.minusRadial;
-    case TolDefaults::Angles: return t.minusAngle;
-    case TolDefaults::None: break;
-    }
-    return 0.0;
+    return {0.0, 0.0};
 }
 
 const double* CTolerancePage::TableRow(char letter) const {
@@ -177,14 +164,15 @@ void CTolerancePage::ShowRow(int index, const TolRowSpec& spec) {
         return;
     }
     if (spec.clearNominal) r.nominal = CString();
+    const auto [plus, minus] = Defaults(spec.defaults);
     if (spec.angle) {
         r.shownFlags = systemState.generalFlags.GetWord();
         const Bitflags* flags = &systemState.generalFlags;
-        r.plus = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, DefaultPlus(spec.defaults)), flags);
-        r.minus = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, DefaultMinus(spec.defaults)), flags);
+        r.plus = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, plus), flags);
+        r.minus = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, minus), flags);
     } else {
-        r.plus = FormatString("%.*lf", lengthDecimals, DefaultPlus(spec.defaults) * uf);
-        r.minus = FormatString("%.*lf", lengthDecimals, DefaultMinus(spec.defaults) * uf);
+        r.plus = FormatString("%.*lf", lengthDecimals, plus * uf);
+        r.minus = FormatString("%.*lf", lengthDecimals, minus * uf);
     }
 }
 

@@ -2,6 +2,7 @@
 // the precision rule, how a row is shown and stored, the editing aids, the arrow hot keys, the presets,
 // clear on cancel and the process-control limits. A page class gives its rows as tables and its flags.
 #pragma once
+#include <utility>
 #include <vector>
 #include "framework/gui/propertypage.h"
 #include "ornvik/model/enttp.h"
@@ -128,8 +129,7 @@ protected:
     void ShowRow(int index, const TolRowSpec& spec);
     void StoreRow(int index);
     void SetBilateralFormat();
-    double DefaultPlus(TolDefaults d) const;
-    double DefaultMinus(TolDefaults d) const;
+    std::pair<double, double> Defaults(TolDefaults d) const;
     const double* TableRow(char letter) const;
     // Ends a page whose feature has no layout here with the result 2, once it has a window.
     void RefuseLayout();
@@ -150,3 +150,5 @@ private:
 int ToleranceColumn();
 // Decimals outside 1 to 20 are 1.
 int ClampDecimals(int decimals);
+// The string id of the size-mode label "ID", "IR", "OD" or "OR" of a mode character; 0 for another.
+UINT SizeLabelId(char mode);
