@@ -30,21 +30,21 @@ enum : int {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const TolRowSpec kX{1039, 'X', 0, TolDefaults::XAxis};
-const TolRowSpec kY{1040, 'Y', 1, TolDefaults::YAxis};
-const TolRowSpec kZ{1041, 'Z', 2, TolDefaults::ZAxis};
-const TolRowSpec kSizeRow{kSizeLabel, 'R', kSize, TolDefaults::Diameters};
-const TolRowSpec kPolarRadiusRow{1316, 'E', kOriginDistance, TolDefaults::Radial};
+const TolLayoutRow kX{1039, 'X', 0, TolDefaults::XAxis};
+const TolLayoutRow kY{1040, 'Y', 1, TolDefaults::YAxis};
+const TolLayoutRow kZ{1041, 'Z', 2, TolDefaults::ZAxis};
+const TolLayoutRow kSizeRow{kSizeLabel, 'R', kSize, TolDefaults::Diameters};
+const TolLayoutRow kPolarRadiusRow{1316, 'E', kOriginDistance, TolDefaults::Radial};
 
-const std::vector<TolRowSpec> kPointLayout{kX, kY, kZ};
-const std::vector<TolRowSpec> kProjectionLayout{
+const std::vector<TolLayoutRow> kPointLayout{kX, kY, kZ};
+const std::vector<TolLayoutRow> kProjectionLayout{
     {1202, 'I', 4, TolDefaults::Angles, true, false},
     {1204, 'J', 5, TolDefaults::Angles, true, false},
     {1203, 'K', 6, TolDefaults::Angles, true, false},
 };
 
 // The two coordinate rows of a circle by its working plane.
-bool CircleAxes(char plane, TolRowSpec& second, TolRowSpec& third) {
+bool CircleAxes(char plane, TolLayoutRow& second, TolLayoutRow& third) {
     switch (plane) {
     case '2': second = kX, third = kY; return true;
     case '4': second = kZ, third = kX; return true;
@@ -63,7 +63,7 @@ UINT PlaneAngleLabel(char plane) {
 }
 
 // The intersect angle row by plane letter; letter I outside the three planes.
-TolRowSpec IntersectAngleRow(char letter) {
+TolLayoutRow IntersectAngleRow(char letter) {
     switch (letter) {
     case 'A': return {1202, 'I', kIntersectAngle, TolDefaults::Angles, true};
     case 'B': return {1204, 'J', kIntersectAngle, TolDefaults::Angles, true};
@@ -87,7 +87,7 @@ bool Default3DBiLatPage::IsFourPointIntersect() const {
            (m_pFeature->method == 'I' || (m_pFeature->method == 'R' && m_pFeature->methodId == 342));
 }
 
-bool Default3DBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
+bool Default3DBiLatPage::GetLayout(std::vector<TolLayoutRow>& rows) {
     const ent_tp& f = *m_pFeature;
     bool polar = f.flags.TestBits(Bitflags::Polar);
     switch (f.kind) {
@@ -96,7 +96,7 @@ bool Default3DBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
     case kKindAngle: rows = kProjectionLayout; return true;
     case kKindCircle:
     case kKindThread: {
-        rows = {kSizeRow, TolRowSpec(), TolRowSpec()};
+        rows = {kSizeRow, TolLayoutRow(), TolLayoutRow()};
         if (polar) {
             m_bPolar = true;
             rows[1] = kPolarRadiusRow;
@@ -125,7 +125,7 @@ bool Default3DBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
     }
 }
 
-CString Default3DBiLatPage::FormatActual(const TolRowSpec& row) {
+CString Default3DBiLatPage::FormatActual(const TolLayoutRow& row) {
     const ent_tp& f = *m_pFeature;
     double uf = f.GetUnitFactor();
     int decimals = LengthDecimals();

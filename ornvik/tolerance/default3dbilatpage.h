@@ -13,8 +13,8 @@ public:
     void OnSizeLabelClicked();
 
 protected:
-    bool GetLayout(std::vector<TolRowSpec>& rows) override;
-    CString FormatActual(const TolRowSpec& row) override;
+    bool GetLayout(std::vector<TolLayoutRow>& rows) override;
+    CString FormatActual(const TolLayoutRow& row) override;
     const std::vector<TolFocusStep>* FocusOrder() const override;
     std::vector<int> StoreOrder() const override;
     int RowCount() const override { return 3; }

@@ -30,7 +30,7 @@ constexpr int kConeDiameterResult = 2;
 
 bool In(char c, const char* set) { return c && std::strchr(set, c); }
 
-TolRowSpec Coordinate(char plane, int xActual, int yActual, int zActual) {
+TolLayoutRow Coordinate(char plane, int xActual, int yActual, int zActual) {
     if (In(plane, "46")) return {1039, 'X', xActual, TolDefaults::XAxis};
     if (In(plane, "19")) return {1040, 'Y', yActual, TolDefaults::YAxis};
     if (In(plane, "28")) return {1041, 'Z', zActual, TolDefaults::ZAxis};
@@ -41,12 +41,12 @@ TolRowSpec Coordinate(char plane, int xActual, int yActual, int zActual) {
 
 DefaultBiLatPage::DefaultBiLatPage() : CTolerancePage(IDD, kFlags) {}
 
-bool DefaultBiLatPage::PointLayout(TolRowSpec& row) const {
+bool DefaultBiLatPage::PointLayout(TolLayoutRow& row) const {
     row = Coordinate(m_pFeature->plane, 0, 1, 2);
     return row.letter != 0;
 }
 
-bool DefaultBiLatPage::DistanceLayout(TolRowSpec& row) const {
+bool DefaultBiLatPage::DistanceLayout(TolLayoutRow& row) const {
     const ent_tp& f = *m_pFeature;
     if (f.method == 'e') row = {kDist, 'X', kDistanceX, TolDefaults::XAxis};
     else if (In(f.plane, "469128")) row = Coordinate(f.plane, kDistanceX, kDistanceY, kDistanceZ);
@@ -55,7 +55,7 @@ bool DefaultBiLatPage::DistanceLayout(TolRowSpec& row) const {
     return true;
 }
 
-void DefaultBiLatPage::AngleLayout(TolRowSpec& row) const {
+void DefaultBiLatPage::AngleLayout(TolLayoutRow& row) const {
     const ent_tp& f = *m_pFeature;
     row = {1093, 'W', 23, TolDefaults::Angles, true, false};
     if (f.subMethodId != 684 && f.subMethodId != 1093) return;
@@ -67,7 +67,7 @@ void DefaultBiLatPage::AngleLayout(TolRowSpec& row) const {
     }
 }
 
-void DefaultBiLatPage::ConeLayout(TolRowSpec& row) const {
+void DefaultBiLatPage::ConeLayout(TolLayoutRow& row) const {
     const ConeBlock& cone = m_pFeature->block.cone;
     if (cone.coneMode == kConeOffsetResult) {
         UINT label = SizeLabelId(cone.sizeMode);
@@ -77,9 +77,9 @@ void DefaultBiLatPage::ConeLayout(TolRowSpec& row) const {
     }
 }
 
-bool DefaultBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
+bool DefaultBiLatPage::GetLayout(std::vector<TolLayoutRow>& rows) {
     m_bAngle = false;
-    TolRowSpec row;
+    TolLayoutRow row;
     switch (m_pFeature->kind) {
     case kKindPoint:
     case kKindSlot:
@@ -97,7 +97,7 @@ bool DefaultBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
     return true;
 }
 
-CString DefaultBiLatPage::FormatActual(const TolRowSpec& row) {
+CString DefaultBiLatPage::FormatActual(const TolLayoutRow& row) {
     const ent_tp& f = *m_pFeature;
     double uf = f.GetUnitFactor();
     int decimals = LengthDecimals();

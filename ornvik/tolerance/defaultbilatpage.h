@@ -13,14 +13,14 @@ public:
     bool m_bAngle = false;
 
 protected:
-    bool GetLayout(std::vector<TolRowSpec>& rows) override;
-    CString FormatActual(const TolRowSpec& row) override;
+    bool GetLayout(std::vector<TolLayoutRow>& rows) override;
+    CString FormatActual(const TolLayoutRow& row) override;
     int RowCount() const override { return 1; }
     bool LimitsAngle() const override;
 
 private:
-    bool PointLayout(TolRowSpec& row) const;
-    bool DistanceLayout(TolRowSpec& row) const;
-    void AngleLayout(TolRowSpec& row) const;
-    void ConeLayout(TolRowSpec& row) const;
+    bool PointLayout(TolLayoutRow& row) const;
+    bool DistanceLayout(TolLayoutRow& row) const;
+    void AngleLayout(TolLayoutRow& row) const;
+    void ConeLayout(TolLayoutRow& row) const;
 };

@@ -46,9 +46,9 @@ void DefaultLineBiLatPage::SetFeature(ent_tp* feature) {
     CTolerancePage::SetFeature(feature);
 }
 
-bool DefaultLineBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
+bool DefaultLineBiLatPage::GetLayout(std::vector<TolLayoutRow>& rows) {
     const ent_tp& f = *m_pFeature;
-    TolRowSpec pierce;
+    TolLayoutRow pierce;
     switch (f.axisCode ? f.axisCode : f.approachDirection) {
     case '6': pierce = {1039, 'X', 0, TolDefaults::XAxis}; break;
     case '9': pierce = {1040, 'Y', 1, TolDefaults::YAxis}; break;
@@ -56,7 +56,7 @@ bool DefaultLineBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
     default: break;
     }
     pierce.clearNominal = true;
-    TolRowSpec angle{0, 0, kLineAngle, TolDefaults::Angles, true, false};
+    TolLayoutRow angle{0, 0, kLineAngle, TolDefaults::Angles, true, false};
     switch (f.plane) {
     case '2': case 'A': angle.label = 1202, angle.letter = 'I', angle.actual = 4; break;
     case '4': case 'C': angle.label = 1203, angle.letter = 'K', angle.actual = 6; break;
@@ -67,7 +67,7 @@ bool DefaultLineBiLatPage::GetLayout(std::vector<TolRowSpec>& rows) {
     return true;
 }
 
-CString DefaultLineBiLatPage::FormatActual(const TolRowSpec& row) {
+CString DefaultLineBiLatPage::FormatActual(const TolLayoutRow& row) {
     if (!row.angle) return CTolerancePage::FormatActual(row);
     return FormatAngle(m_pFeature->GetOutputValue(row.actual, true, false), AngleDecimals(), &systemState.generalFlags);
 }

@@ -18,8 +18,8 @@ public:
     int m_nPierceAxis = 0;  // 0 primary, 1 secondary
 
 protected:
-    bool GetLayout(std::vector<TolRowSpec>& rows) override;
-    CString FormatActual(const TolRowSpec& row) override;
+    bool GetLayout(std::vector<TolLayoutRow>& rows) override;
+    CString FormatActual(const TolLayoutRow& row) override;
     const std::vector<TolFocusStep>* FocusOrder() const override;
     std::vector<int> StoreOrder() const override { return {1, 0}; }
     int RowCount() const override { return 2; }

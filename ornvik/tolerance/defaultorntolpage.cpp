@@ -17,7 +17,7 @@ constexpr TolPageFlags kFlags{false, false, false, false, false, false, false};
 
 DefaultOrnTolPage::DefaultOrnTolPage() : CTolerancePage(IDD, kFlags) {}
 
-bool DefaultOrnTolPage::GetLayout(std::vector<TolRowSpec>& rows) {
+bool DefaultOrnTolPage::GetLayout(std::vector<TolLayoutRow>& rows) {
     m_nCharacteristic = m_pFeature->GetFormTolNameId();
     if (!m_nCharacteristic) return false;
     rows = {{m_nCharacteristic, 'X', 0, TolDefaults::None}};

@@ -15,7 +15,7 @@ public:
     UINT m_nCharacteristic = 0;
 
 protected:
-    bool GetLayout(std::vector<TolRowSpec>& rows) override;
+    bool GetLayout(std::vector<TolLayoutRow>& rows) override;
     int RowCount() const override { return 1; }
     void OnProcessLimits(int row) override;
 };

@@ -113,44 +113,44 @@ void CTolerancePage::RefreshValues() {
     if (m_flags.reloadOnRefresh) ReloadTable();
     ComputePrecision();
     m_bPolar = false;
-    std::vector<TolRowSpec> rows;
+    std::vector<TolLayoutRow> rows;
     m_bNoLayout = !GetLayout(rows);
     if (m_bNoLayout) {
         for (TolRowText& r : m_rows) r = TolRowText();
         RefuseLayout();
         return;
     }
-    for (int i = 0; i < RowCount(); ++i) ShowRow(i, i < int(rows.size()) ? rows[size_t(i)] : TolRowSpec());
+    for (int i = 0; i < RowCount(); ++i) ShowRow(i, i < int(rows.size()) ? rows[size_t(i)] : TolLayoutRow());
 }
 
 void CTolerancePage::RefuseLayout() {
     if (m_bNoLayout && IsWindow()) EndDialog(IDCANCEL);
 }
 
-CString CTolerancePage::FormatActual(const TolRowSpec& row) {
+CString CTolerancePage::FormatActual(const TolLayoutRow& row) {
     if (row.actual < 0) return CString();
     if (row.angle) return m_pFeature->FormatOutputValue(row.actual, m_nPrecision, false, true, false);
     return m_pFeature->FormatOutputValue(row.actual, m_nPrecision, false, false, true);
 }
 
-void CTolerancePage::ShowRow(int index, const TolRowSpec& spec) {
+void CTolerancePage::ShowRow(int index, const TolLayoutRow& entry) {
     TolRowText& r = m_rows[index];
-    r.letter = spec.letter;
-    r.angle = spec.angle;
-    r.hideLimits = !spec.limits;
-    r.labelId = spec.label == kSizeLabel ? SizeLabelId(m_pFeature->GetSizeMode()) : spec.label;
-    r.label = spec.label == kSizeLabel ? m_pFeature->GetSizeCodeText() : LoadResString(spec.label);
-    if (!spec.letter) {
+    r.letter = entry.letter;
+    r.angle = entry.angle;
+    r.hideLimits = !entry.limits;
+    r.labelId = entry.label == kSizeLabel ? SizeLabelId(m_pFeature->GetSizeMode()) : entry.label;
+    r.label = entry.label == kSizeLabel ? m_pFeature->GetSizeCodeText() : LoadResString(entry.label);
+    if (!entry.letter) {
         r.actual = r.nominal = r.plus = r.minus = CString();
         return;
     }
-    r.actual = FormatActual(spec);
-    const double* row = TableRow(spec.letter);
+    r.actual = FormatActual(entry);
+    const double* row = TableRow(entry.letter);
     double uf = m_pFeature->GetUnitFactor();
     int lengthDecimals = LengthDecimals();
     int angleDecimals = AngleDecimals();
     if (row && row[3] != 0.0) {
-        if (spec.angle) {
+        if (entry.angle) {
             r.shownFlags = m_pFeature->flags.GetWord();
             const Bitflags* flags = &m_pFeature->flags;
             r.nominal = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, row[0]), flags);
@@ -163,9 +163,9 @@ void CTolerancePage::ShowRow(int index, const TolRowSpec& spec) {
         }
         return;
     }
-    if (spec.clearNominal) r.nominal = CString();
-    const auto [plus, minus] = Defaults(spec.defaults);
-    if (spec.angle) {
+    if (entry.clearNominal) r.nominal = CString();
+    const auto [plus, minus] = Defaults(entry.defaults);
+    if (entry.angle) {
         r.shownFlags = systemState.generalFlags.GetWord();
         const Bitflags* flags = &systemState.generalFlags;
         r.plus = DegreesToDMSNumber(FormatString("%.*lf", angleDecimals, plus), flags);

@@ -16,7 +16,7 @@ enum class TolDefaults : BYTE { None, XAxis, YAxis, ZAxis, Diameters, Radial, An
 constexpr UINT kSizeLabel = 0xFFFFFFFFu;
 
 // One row of a page's layout.
-struct TolRowSpec {
+struct TolLayoutRow {
     UINT label = 0;       // string id, kSizeLabel, or 0 for none
     char letter = 0;      // 0: the row has no characteristic and stores nothing
     int actual = -1;      // the feature's output index, or one of the page's own codes (negative)
@@ -93,9 +93,9 @@ public:
 
 protected:
     // The rows of the feature's layout, at most three; false when the feature has no layout here.
-    virtual bool GetLayout(std::vector<TolRowSpec>& rows) = 0;
+    virtual bool GetLayout(std::vector<TolLayoutRow>& rows) = 0;
     // The actual text of a row; the frame knows output indexes, the page its own codes.
-    virtual CString FormatActual(const TolRowSpec& row);
+    virtual CString FormatActual(const TolLayoutRow& row);
     // Where the arrow keys go; null for a page without them.
     virtual const std::vector<TolFocusStep>* FocusOrder() const { return nullptr; }
     // Rows stored in this order.
@@ -126,7 +126,7 @@ protected:
     void ComputePrecision();
     void ReloadTable();
     // Fills the row by the display rule.
-    void ShowRow(int index, const TolRowSpec& spec);
+    void ShowRow(int index, const TolLayoutRow& entry);
     void StoreRow(int index);
     void SetBilateralFormat();
     std::pair<double, double> Defaults(TolDefaults d) const;

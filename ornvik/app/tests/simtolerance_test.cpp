@@ -42,7 +42,8 @@ INT_PTR Operate(CModalRequest& r, SeenSheet& seen, const char* nominal, const ch
     for (int i = 0; i < sheet->GetPageCount(); ++i) seen.titles.push_back(sheet->GetPage(i)->GetCaption());
     CPropertyPage* page = sheet->GetActivePage();
     for (int id : {5303, 5304, 5305}) seen.labels.push_back(Text(page, id));
-    for (int id = 5434; id <= 5438; ++id) seen.presetsEnabled.push_back(page->GetDlgItem(id)->GetSafeHwnd()->isEnabled());
+    for (int id = 5434; id <= 5438; ++id)
+        seen.presetsEnabled.push_back(page->GetDlgItem(id)->GetSafeHwnd()->isEnabled());
     if (!nominal) {
         PressButton(sheet, IDCANCEL);
         return IDCANCEL;

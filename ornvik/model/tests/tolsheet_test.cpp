@@ -121,7 +121,8 @@ struct ShownSheet {
 
 class FakeSheet : public CPropertySheet {
 public:
-    FakeSheet(const char* caption, std::vector<ShownSheet>& shown) : CPropertySheet(caption), m_caption(caption), m_shown(shown) {}
+    FakeSheet(const char* caption, std::vector<ShownSheet>& shown)
+        : CPropertySheet(caption), m_caption(caption), m_shown(shown) {}
     INT_PTR DoModal() override {
         ShownSheet s;
         s.caption = m_caption;
