@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -27,6 +28,17 @@ std::map<UINT, CDialogTemplate>& Templates() {
     return templates;
 }
 
+// Mouse clicks of a static text with SS_NOTIFY, passed on to its parent as STN_CLICKED.
+class StaticClickFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled()) AfxNotifyParent(w, STN_CLICKED);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QSize BaseUnits() {
     QFontMetrics fm(QApplication::font());
     int average = (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
@@ -48,6 +60,7 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
         l->setAlignment(a | Qt::AlignTop);
         l->setWordWrap(true);
         if (s & SS_SUNKEN) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (s & SS_NOTIFY) l->installEventFilter(new StaticClickFilter(l));
         return l;
     }
     case DlgItemKind::Picture: {

@@ -152,9 +152,6 @@ char MainWnd::TakeApproachDirCode() {
 
 void MainWnd::DrawFeature(int) { m_GraphicWin.OnRefresh(); }
 
-// The tolerance pages are not built: "Tol" cannot open them yet, and the feature keeps its defaults.
-void MainWnd::ShowToleranceSheet(ent_tp*) {}
-
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
 
 // The graphics window draws no hits until it is built.

@@ -40,9 +40,9 @@ void PolarToVector(double* out, double r, double angleDeg, double z) {
     Set3(out, r * std::cos(a), r * std::sin(a), z);
 }
 
-double TextToAngle(const char* text) {
+double TextToAngle(const char* text, const DWORD* flags) {
     double v = text ? std::strtod(text, nullptr) : 0.0;
-    if (!(GeometryGeneralFlags() & kFlagDegMinSec)) return v;
+    if (!((flags ? *flags : GeometryGeneralFlags()) & kFlagDegMinSec)) return v;
     double c = std::fabs(v);
     double d = TruncToLong(c);
     double g = (c - d) * 100.0;

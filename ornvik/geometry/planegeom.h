@@ -2,14 +2,16 @@
 // constructions, results and alignment share. Lengths in inches, angles in radians unless named otherwise.
 #pragma once
 #include <cstdint>
+#include "framework/core/types.h"
 
 // Brings *angle into [lo, hi] by whole turns.
 void WrapAngle(double lo, double hi, double* angle);
 // Degrees, -180 < result <= 180.
 double VectorAngleDeg(double x, double y);
 void PolarToVector(double* out, double r, double angleDeg, double z);
-// A typed angle: plain degrees, or DD.MMSS while the degrees-minutes-seconds display is on.
-double TextToAngle(const char* text);
+// A typed angle: plain degrees, or DD.MMSS while the degrees-minutes-seconds display is on (in the flag
+// word when given, else in the program's modes).
+double TextToAngle(const char* text, const DWORD* flags = nullptr);
 
 double PointDistance(const double* a, const double* b, std::int16_t n);
 double DistancePointToLine(const double* p, const double* q, const double* d);

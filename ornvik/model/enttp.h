@@ -91,6 +91,8 @@ public:
     static int ToleranceRow(char letter);
     // The reporting offset that the table adds to the nominal of the row (0 for a row without a tolerance).
     double GetTolRowOffset(int row) const;
+    // The "Feature Tolerance" sheet or the profile band dialog (tolsheet.cpp); 1 in every case.
+    int ShowFeatureToleranceSheet(bool force);
 
     // Output values 0 to 51 (outputvalues.cpp): display units unless raw (inches and degrees); any other
     // index gives 0.

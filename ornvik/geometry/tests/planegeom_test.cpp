@@ -59,6 +59,14 @@ TEST_F(PlaneGeometryTest, TypedAnglesInDegreesOrDegreesMinutesSeconds) {
     EXPECT_NEAR(TextToAngle("10.59"), 10.0 + 59.0 / 60, 1e-9);
 }
 
+TEST_F(PlaneGeometryTest, AGivenFlagWordDecidesInPlaceOfTheProgramsModes) {
+    const DWORD dms = kFlagDegMinSec, plain = 0;
+    g_flags = 0;
+    EXPECT_NEAR(TextToAngle("12.30000", &dms), 12.5, 1e-9);
+    g_flags = kFlagDegMinSec;
+    EXPECT_NEAR(TextToAngle("12.5000", &plain), 12.5, 1e-12);
+}
+
 TEST_F(PlaneGeometryTest, DistancesAndProjections) {
     const double a[4] = {0, 0, 0, 0}, b[4] = {3, 4, 12, 84};
     EXPECT_EQ(PointDistance(a, b, 2), 5.0);

@@ -1,0 +1,49 @@
+// The main window's side of the "Feature Tolerance" sheet: the program's sheet class, its edit history
+// and the profile band dialog, handed to the model, and the sheet after a finished feature.
+#include "framework/gui/wnd.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/tolsheet.h"
+#include "ornvik/tolerance/vpeditprofile.h"
+#include "mainwnd.h"
+#include "mydefaultsheet.h"
+
+namespace {
+bool RunProfileBand(ProfileBandValues& v) {
+    CVPEditProfile dlg;
+    dlg.m_dUnitFactor = v.unitFactor;
+    dlg.m_dBandPlus = v.bandPlus;
+    dlg.m_dBandMinus = v.bandMinus;
+    dlg.m_dSizePlus = v.sizePlus;
+    dlg.m_dSizeMinus = v.sizeMinus;
+    dlg.m_strNumber = v.number;
+    for (int i = 0; i < 3; ++i) {
+        dlg.m_strActual[i] = v.actual[i];
+        dlg.m_dNominal[i] = v.nominal[i];
+    }
+    if (dlg.DoModal() != IDOK) return false;
+    v.bandPlus = dlg.m_dBandPlus;
+    v.bandMinus = dlg.m_dBandMinus;
+    v.sizePlus = dlg.m_dSizePlus;
+    v.sizeMinus = dlg.m_dSizeMinus;
+    for (int i = 0; i < 3; ++i) v.nominal[i] = dlg.m_dNominal[i];
+    return true;
+}
+
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    ToleranceSheetHooks hooks;
+    hooks.createSheet = [](const char* caption) -> std::unique_ptr<CPropertySheet> {
+        return std::make_unique<MyDefaultSheet>(caption);
+    };
+    hooks.editHistory = []() -> CEditHistory* {
+        auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
+        return main ? main->m_pEditHistory : nullptr;
+    };
+    hooks.runProfileBand = RunProfileBand;
+    SetToleranceSheetHooks(std::move(hooks));
+    return true;
+}();
+}  // namespace
+
+void MainWnd::ShowToleranceSheet(ent_tp* record) {
+    if (record) record->ShowFeatureToleranceSheet(false);
+}

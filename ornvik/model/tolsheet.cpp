@@ -1,0 +1,188 @@
+#include "tolsheet.h"
+#include <cstring>
+#include <map>
+#include <string>
+#include "framework/core/object.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/program/edithistory.h"
+#include "enttp.h"
+#include "systemstate.h"
+
+namespace {
+constexpr UINT kEditToleranceEntry = 40001;
+constexpr std::int32_t kDigitizedPointsLine = 521;
+constexpr std::int32_t kFourPointIntersect = 342;
+constexpr std::int32_t kSlotWeb = 436;
+constexpr std::int32_t kProjectionAngles = 684;
+
+std::map<std::string, const CRuntimeClass*>& PageClasses() {
+    static std::map<std::string, const CRuntimeClass*> classes;
+    return classes;
+}
+
+ToleranceSheetHooks& Hooks() {
+    static ToleranceSheetHooks hooks;
+    return hooks;
+}
+
+bool In(char c, const char* set) { return c && std::strchr(set, c); }
+
+bool IsFormEvaluation(int code) {
+    return (code >= 301 && code <= 305) || (code >= 323 && code <= 326) || code == 969;
+}
+
+ToleranceSheetChoice Pages(std::initializer_list<const char*> pages) {
+    ToleranceSheetChoice choice;
+    choice.pages = pages;
+    return choice;
+}
+
+// A bilateral and a material-condition page: the bilateral one first when the feature's format is Bilateral.
+ToleranceSheetChoice Pair(const ent_tp& f, const char* bilateral, const char* condition) {
+    return f.flags.TestBits(Bitflags::Bilateral) ? Pages({bilateral, condition}) : Pages({condition, bilateral});
+}
+
+ToleranceSheetChoice PointPages(const ent_tp& f) {
+    bool distance = f.kind == kKindDistance;
+    bool polar = f.flags.TestBits(Bitflags::Polar);
+    if (f.method == 'e' || In(f.plane, "124689")) return Pages({"DefaultBiLatPage"});
+    if (In(f.plane, "ABC")) {
+        if (!distance) return Pair(f, "Default2DBiLatPage", "DefaultPtMMCPage");
+        if (!polar && f.method == 'd') return Pages({"DefaultBiLatPage"});
+        return Pages({"Default2DBiLatPage"});
+    }
+    if (In(f.plane, "357D")) {
+        if (f.method == 'E') {
+            ToleranceSheetChoice choice;
+            choice.profileBand = true;
+            choice.noHistory = true;
+            return choice;
+        }
+        if (polar) return Pages({distance ? "DefaultBiLatPage" : "Default3DPtPolarBiLatPage"});
+        return Pair(f, "Default3DBiLatPage", "Default3DPtMMCPage");
+    }
+    return {};
+}
+
+ToleranceSheetChoice SlotPages(const ent_tp& f) {
+    switch (f.method) {
+    case 'I': return Pair(f, "Default3DBiLatPage", "DefaultPtMMCPage");
+    case 'O': return Pages({"Default3DPtPolarBiLatPage"});
+    case 'R':
+        if (f.methodId == kSlotWeb) return Pages({"Default2DBiLatPage"});
+        if (f.methodId == kFourPointIntersect) return Pair(f, "Default3DBiLatPage", "DefaultPtMMCPage");
+        return {};
+    default: return Pages({"Default2DBiLatPage"});
+    }
+}
+
+// Algorithm 2: the band limits are row G, the size tolerance row R, the nominals rows X, Y and Z.
+void RunProfileBand(ent_tp& f) {
+    if (!Hooks().runProfileBand) {
+        TRACE("the profile band dialog is not available");
+        return;
+    }
+    ProfileBandValues v;
+    v.unitFactor = f.GetUnitFactor();
+    v.bandPlus = f.GetTolPlus(9);
+    v.bandMinus = f.GetTolMinus(9);
+    v.sizePlus = f.GetSizeTolPlus();
+    v.sizeMinus = f.GetSizeTolMinus();
+    v.number = FormatString("%d", f.featureNumber);
+    for (int axis = 0; axis < 3; ++axis) {
+        v.actual[axis] = f.FormatOutputValue(axis, displayPrecision, false, true, false);
+        v.nominal[axis] = f.GetTolNominal(axis);
+    }
+    if (!Hooks().runProfileBand(v)) return;
+    f.SetTolerance('G', 0.0, v.bandPlus, v.bandMinus, 1, false);
+    f.SetTolerance('X', v.nominal[0], 0.0, 0.0, 1, false);
+    f.SetTolerance('Y', v.nominal[1], 0.0, 0.0, 1, false);
+    f.SetTolerance('Z', v.nominal[2], 0.0, 0.0, 1, false);
+    f.SetTolerance('R', 0.0, v.sizePlus, v.sizeMinus, 1, false);
+}
+
+void RunSheet(ent_tp& f, const std::vector<const char*>& names) {
+    if (!Hooks().createSheet) {
+        TRACE("the tolerance sheet is not available");
+        return;
+    }
+    std::vector<std::unique_ptr<CObject>> pages;
+    std::unique_ptr<CPropertySheet> sheet = Hooks().createSheet("Feature Tolerance");
+    if (!sheet) return;
+    for (const char* name : names) {
+        const CRuntimeClass* cls = FindTolerancePage(name);
+        std::unique_ptr<CObject> object(cls ? cls->CreateObject() : nullptr);
+        auto* page = dynamic_cast<CPropertyPage*>(object.get());
+        auto* binding = dynamic_cast<CFeatureTolerancePage*>(object.get());
+        if (!page || !binding) {
+            TRACE("tolerance page %s is not available", name);
+            continue;
+        }
+        binding->SetFeature(&f);
+        sheet->AddPage(page);
+        pages.push_back(std::move(object));
+    }
+    if (!pages.empty()) sheet->DoModal();
+    // The sheet goes before its pages.
+    sheet.reset();
+}
+}  // namespace
+
+void RegisterTolerancePage(const CRuntimeClass* cls) {
+    if (cls && cls->m_pfnCreateObject) PageClasses()[cls->m_lpszClassName] = cls;
+}
+
+const CRuntimeClass* FindTolerancePage(const char* className) {
+    auto it = PageClasses().find(className ? className : "");
+    return it == PageClasses().end() ? nullptr : it->second;
+}
+
+ToleranceSheetHooks SetToleranceSheetHooks(ToleranceSheetHooks hooks) {
+    ToleranceSheetHooks previous = std::move(Hooks());
+    Hooks() = std::move(hooks);
+    return previous;
+}
+
+ToleranceSheetChoice ChooseTolerancePages(const ent_tp& f) {
+    switch (f.kind) {
+    case kKindPoint:
+    case kKindDistance: return PointPages(f);
+    case kKindLine:
+        if (f.methodId == kDigitizedPointsLine) {
+            ToleranceSheetChoice choice;
+            choice.noHistory = true;
+            return choice;
+        }
+        return Pages({In(f.axisCode, "ABC") ? "Default3DLine" : "DefaultLineBiLatPage"});
+    case kKindCircle:
+    case kKindThread: return Pair(f, "Default3DBiLatPage", "DefaultMMCPage");
+    case kKindPlane: return Pages({"DefaultPlaneBiLatPage"});
+    case kKindCylinder: return Pair(f, "DefaultCylBiLatPage", "DefaultMMCPage");
+    case kKindCone:
+        if (f.block.cone.coneMode == 1 || f.block.cone.coneMode == 2) return Pages({"DefaultBiLatPage"});
+        return Pair(f, "DefaultConeBiLatPage", "DefaultMMCPage");
+    case kKindSphere:
+        return Pages({f.flags.TestBits(Bitflags::Polar) ? "DefaultSpherePolarPage" : "DefaultSphereBiLatPage"});
+    case kKindAngle:
+        if (f.subMethodId == kProjectionAngles && !In(f.plane, "ABC")) return Pages({"Default3DBiLatPage"});
+        return Pages({"DefaultBiLatPage"});
+    case kKindStep:
+        if (IsFormEvaluation(f.GetStepCode())) return Pages({"DefaultOrnTolPage"});
+        return {};
+    case kKindSlot: return SlotPages(f);
+    default: return {};
+    }
+}
+
+int ent_tp::ShowFeatureToleranceSheet(bool force) {
+    if (!force && (!systemState.tolerancingOn || autoRunActive > 0)) return 1;
+    ToleranceSheetChoice choice = ChooseTolerancePages(*this);
+    if (choice.profileBand) RunProfileBand(*this);
+    else if (!choice.pages.empty()) RunSheet(*this, choice.pages);
+    if (choice.noHistory) return 1;
+    if (CEditHistory* history = Hooks().editHistory ? Hooks().editHistory() : nullptr)
+        history->AddEntry(AfxLoadString(kEditToleranceEntry));
+    return 1;
+}

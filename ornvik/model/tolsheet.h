@@ -1,0 +1,59 @@
+// The "Feature Tolerance" sheet of a feature: which tolerance pages it gets, and the hooks through which
+// the model reaches the sheet class, the pages, the edit history and the profile band dialog without
+// linking the tolerance pages or the application.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+#include "framework/core/cstring.h"
+
+class CEditHistory;
+class CPropertySheet;
+class ent_tp;
+struct CRuntimeClass;
+
+// What every tolerance page offers the sheet builder besides being a property page.
+class CFeatureTolerancePage {
+public:
+    virtual ~CFeatureTolerancePage() = default;
+    // Runs before the page has a window.
+    virtual void SetFeature(ent_tp* feature) = 0;
+};
+
+// Tolerance pages register their runtime classes here, so the sheet creates them by class name.
+void RegisterTolerancePage(const CRuntimeClass* cls);
+const CRuntimeClass* FindTolerancePage(const char* className);
+
+class CTolerancePageRegistration {
+public:
+    explicit CTolerancePageRegistration(const CRuntimeClass* cls) { RegisterTolerancePage(cls); }
+};
+
+// The choice for one feature: the page classes in the order they are added.
+struct ToleranceSheetChoice {
+    std::vector<const char*> pages;
+    bool profileBand = false;  // the vector-point profile band dialog instead of a sheet
+    bool noHistory = false;    // ends at once, without the "Edit Tolerance" entry
+};
+ToleranceSheetChoice ChooseTolerancePages(const ent_tp& feature);
+
+// The values the profile band dialog gets in inches and hands back in display units.
+struct ProfileBandValues {
+    double unitFactor = 1.0;
+    double bandPlus = 0.0, bandMinus = 0.0;
+    double sizePlus = 0.0, sizeMinus = 0.0;
+    CString number;
+    CString actual[3];
+    double nominal[3] = {0.0, 0.0, 0.0};
+};
+
+struct ToleranceSheetHooks {
+    // The program's property-sheet class, captioned.
+    std::function<std::unique_ptr<CPropertySheet>(const char* caption)> createSheet;
+    // The open edit-history window, or null.
+    std::function<CEditHistory*()> editHistory;
+    // Runs the profile band dialog; true on OK, with the values as the operator left them.
+    std::function<bool(ProfileBandValues& values)> runProfileBand;
+};
+// Returns the previous hooks.
+ToleranceSheetHooks SetToleranceSheetHooks(ToleranceSheetHooks hooks);

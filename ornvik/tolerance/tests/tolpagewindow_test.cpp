@@ -1,0 +1,407 @@
+// The tolerance pages in a sheet, offscreen, as the operator uses them: typing into the fields, the arrow
+// keys, the presets, the labels and buttons, OK and Cancel with the clear question.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include "framework/gui/msgbox.h"
+#include "framework/gui/propertysheet.h"
+#include "framework/gui/tests/support/guitest.h"
+#include "ornvik/tolerance/default3dbilatpage.h"
+#include "ornvik/tolerance/defaultbilatpage.h"
+#include "ornvik/tolerance/defaultlinebilatpage.h"
+#include "ornvik/tolerance/defaultorntolpage.h"
+#include "ornvik/tolerance/tolcodedlg.h"
+#include "tolpagetest.h"
+
+namespace {
+class TolPageWindowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        SetToleranceColumns();
+    }
+    void TearDown() override {
+        SetToleranceColumns();
+        GuiTest::TearDown();
+    }
+
+    // Runs a sheet of the pages; act works on it and returns the button it leaves with. Message boxes are
+    // answered with clearAnswer, the limits dialog is kept in limits.
+    void Run(const std::vector<CPropertyPage*>& pages, const std::function<int(CPropertySheet&)>& act) {
+        CPropertySheet sheet("Feature Tolerance");
+        for (CPropertyPage* p : pages) sheet.AddPage(p);
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) {
+                questions.push_back(r.text);
+                return clearAnswer;
+            }
+            if (auto* dlg = dynamic_cast<CTolCodeDlg*>(r.window)) {
+                limits = std::make_unique<CTolCodeDlg>();
+                limits->m_nPrecision = dlg->m_nPrecision;
+                limits->m_bAngle = dlg->m_bAngle;
+                limits->m_bOneSided = dlg->m_bOneSided;
+                limits->m_nCharacteristic = dlg->m_nCharacteristic;
+                limits->m_strActual = dlg->m_strActual;
+                limits->m_strNominal = dlg->m_strNominal;
+                limits->m_strPlus = dlg->m_strPlus;
+                limits->m_strMinus = dlg->m_strMinus;
+                limits->m_pFeature = dlg->m_pFeature;
+                return IDCANCEL;
+            }
+            auto* shown = dynamic_cast<CPropertySheet*>(r.window);
+            EXPECT_NE(shown, nullptr) << r.Describe();
+            if (!shown) return IDCANCEL;
+            QWidget* w = shown->GetSafeHwnd();
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            int button = act(*shown);
+            PressButton(shown, button);
+            return button;
+        });
+        sheet.DoModal();
+    }
+
+    static QLineEdit* Edit(CPropertyPage& page, int id) {
+        CWnd* c = page.GetDlgItem(id);
+        return c ? qobject_cast<QLineEdit*>(c->GetSafeHwnd()) : nullptr;
+    }
+    static CString Text(CPropertyPage& page, int id) {
+        CString text;
+        page.GetDlgItemText(id, text);
+        return text;
+    }
+    // Clears the field and types the text key by key.
+    static void Type(CPropertyPage& page, int id, const char* text) {
+        QLineEdit* e = Edit(page, id);
+        ASSERT_NE(e, nullptr) << id;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    static void Click(CPropertyPage& page, int id) {
+        CWnd* c = page.GetDlgItem(id);
+        ASSERT_NE(c, nullptr) << id;
+        QTest::mouseClick(c->GetSafeHwnd(), Qt::LeftButton);
+    }
+    static bool Enabled(CPropertyPage& page, int id) { return page.GetDlgItem(id)->GetSafeHwnd()->isEnabled(); }
+    static bool Shown(CPropertyPage& page, int id) { return !page.GetDlgItem(id)->GetSafeHwnd()->isHidden(); }
+
+    std::vector<CString> questions;
+    int clearAnswer = IDCANCEL;
+    std::unique_ptr<CTolCodeDlg> limits;
+};
+
+ent_tp Point3D() {
+    ent_tp f;
+    f.kind = kKindPoint;
+    f.plane = '5';
+    Place(f, 1.0, -12.5, 12.5);
+    return f;
+}
+
+TEST_F(TolPageWindowTest, TheSignRuleAndThePlusMirrorWorkOnWhatIsTyped) {
+    ent_tp f = Point3D();
+    Default3DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5464, "3");
+        EXPECT_EQ(Text(page, 5464), CString("-3"));
+        EXPECT_EQ(Edit(page, 5464)->cursorPosition(), 2);
+        Type(page, 5464, "+");
+        EXPECT_EQ(Text(page, 5464), CString("+"));
+        Type(page, 5465, "3");
+        EXPECT_EQ(Text(page, 5465), CString("3"));
+        Type(page, 5457, "1");
+        Type(page, 5458, "0.05");
+        EXPECT_EQ(Text(page, 5459), CString("-0.050"));
+        Type(page, 5464, "-12.5");
+        return IDOK;
+    });
+    StoredTol y = Stored(f, 'Y');
+    ASSERT_TRUE(y.present);
+    EXPECT_NEAR(y.nominal, -12.5, 1e-12);
+    EXPECT_NEAR(Stored(f, 'X').minus, -0.05, 1e-12);
+    EXPECT_NEAR(Stored(f, 'Z').nominal, 3.0, 1e-12);
+}
+
+TEST_F(TolPageWindowTest, AnotherPresetChangesTheColumnAndTheDefaultsOfRowsWithoutATolerance) {
+    ent_tp f = Point3D();
+    f.SetTolerance('Y', -12.5, 0.1, -0.1, 1, true);
+    Default3DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_TRUE(Enabled(page, 5436));
+        Type(page, 5457, "1");
+        Click(page, 5436);
+        EXPECT_EQ(toleranceColumn, 2);
+        EXPECT_EQ(Text(page, 5457), CString("1"));
+        EXPECT_EQ(Text(page, 5458), CString("0.030"));
+        EXPECT_EQ(Text(page, 5469), CString("0.100"));
+        EXPECT_EQ(Text(page, 5471), CString("0.090"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(toleranceColumn, 2);
+    // A later feature takes the new column.
+    ent_tp g = Point3D();
+    DefaultBiLatPage later;
+    g.plane = '9';
+    later.SetFeature(&g);
+    EXPECT_EQ(later.m_rows[0].plus, CString("0.060"));
+}
+
+TEST_F(TolPageWindowTest, AFeatureWithItsOwnPrecisionHasThePresetsDisabledExceptOnTheOrnTolPage) {
+    ent_tp point = Point3D();
+    SetOwnPrecision(point, 4);
+    Default3DBiLatPage page3D;
+    page3D.SetFeature(&point);
+    ent_tp step;
+    step.kind = kKindStep;
+    step.block.step.stepCode = 301;
+    SetOwnPrecision(step, 4);
+    DefaultOrnTolPage ornTol;
+    ornTol.SetFeature(&step);
+    Run({&page3D, &ornTol}, [&](CPropertySheet& sheet) {
+        for (int id = 5434; id <= 5438; ++id) EXPECT_FALSE(Enabled(page3D, id)) << id;
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        for (int id = 5434; id <= 5438; ++id) EXPECT_TRUE(Enabled(ornTol, id)) << id;
+        EXPECT_EQ(Text(ornTol, 5303), CString("Circularity"));
+        return IDCANCEL;
+    });
+}
+
+TEST_F(TolPageWindowTest, TheArrowKeysMoveBetweenTheNominals) {
+    ent_tp f = Point3D();
+    Default3DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        QLineEdit* x = Edit(page, 5457);
+        QLineEdit* z = Edit(page, 5465);
+        x->setFocus();
+        QTest::keyClick(x, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), z);
+        QTest::keyClick(z, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), z);
+        QTest::keyClick(z, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5464));
+        return IDCANCEL;
+    });
+}
+
+TEST_F(TolPageWindowTest, UpOnTheAngleNominalOfALineSelectsThePierceNominal) {
+    ent_tp line;
+    line.kind = kKindLine;
+    line.plane = '2';
+    line.axisCode = '6';
+    line.SetTolerance('X', 2.0, 0.1, -0.1, 1, true);
+    DefaultLineBiLatPage page;
+    page.SetFeature(&line);
+    Run({&page}, [&](CPropertySheet&) {
+        QLineEdit* angle = Edit(page, 5464);
+        angle->setFocus();
+        QTest::keyClick(angle, Qt::Key_Up);
+        QLineEdit* pierce = Edit(page, 5457);
+        EXPECT_EQ(QApplication::focusWidget(), pierce);
+        EXPECT_EQ(pierce->selectedText(), QString("2.000"));
+        EXPECT_TRUE(Shown(page, 1000));
+        return IDCANCEL;
+    });
+}
+
+TEST_F(TolPageWindowTest, TheArrowKeysAreLeftAloneOutsideThePageAndAfterIt) {
+    ent_tp f = Point3D();
+    Default3DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5458, "1");
+        QTest::keyClick(Edit(page, 5458), Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5458));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(page.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(TolPageWindowTest, ClickingTheSizeLabelSwitchesTheCircleToRadius) {
+    ent_tp circle;
+    circle.kind = kKindCircle;
+    circle.plane = '2';
+    circle.block.circle.radius = 5.0;
+    circle.block.circle.sizeMode = '2';
+    Default3DBiLatPage page;
+    page.SetFeature(&circle);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("ID"));
+        Type(page, 5457, "10.000");
+        Type(page, 5458, "0.020");
+        Click(page, 5303);
+        EXPECT_EQ(Text(page, 5303), CString("IR"));
+        EXPECT_EQ(Text(page, 5457), CString("5.000"));
+        EXPECT_EQ(Text(page, 5458), CString("0.010"));
+        EXPECT_EQ(Text(page, 5459), CString("-0.010"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(circle.GetSizeMode(), '4');
+    EXPECT_NEAR(Stored(circle, 'R').nominal, 5.0, 1e-12);
+}
+
+TEST_F(TolPageWindowTest, AnAngleHidesTheLimitsButtonOfThe1DPage) {
+    ent_tp angle;
+    angle.kind = kKindAngle;
+    angle.plane = '5';
+    DefaultBiLatPage page;
+    page.SetFeature(&angle);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_FALSE(Shown(page, 1000));
+        return IDCANCEL;
+    });
+}
+
+TEST_F(TolPageWindowTest, TheOrnTolLimitsButtonPassesTheOneSidedLimit) {
+    ent_tp step;
+    step.kind = kKindStep;
+    step.block.step.stepCode = 303;
+    DefaultOrnTolPage page;
+    page.SetFeature(&step);
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5457, "0.007");
+        PressButton(&page, 1000);
+        return IDOK;
+    });
+    ASSERT_NE(limits, nullptr);
+    EXPECT_TRUE(limits->m_bOneSided);
+    EXPECT_FALSE(limits->m_bAngle);
+    EXPECT_EQ(limits->m_nCharacteristic, 1105u);
+    EXPECT_EQ(limits->m_strNominal, CString("0.007"));
+    EXPECT_EQ(limits->m_strPlus, CString("0.007"));
+    EXPECT_EQ(limits->m_strMinus, CString("0.000"));
+    EXPECT_EQ(limits->m_pFeature, &step);
+    EXPECT_NEAR(Stored(step, 'X').nominal, 0.007, 1e-12);
+}
+
+TEST_F(TolPageWindowTest, TheLimitsButtonOfARowPassesItsTexts) {
+    ent_tp f = Point3D();
+    Default3DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5464, "-12.4");
+        PressButton(&page, 1001);
+        return IDCANCEL;
+    });
+    ASSERT_NE(limits, nullptr);
+    EXPECT_FALSE(limits->m_bOneSided);
+    EXPECT_EQ(limits->m_nCharacteristic, 1040u);
+    EXPECT_EQ(limits->m_strActual.Trim(), CString("-12.500"));
+    EXPECT_EQ(limits->m_strNominal, CString("-12.4"));
+    EXPECT_EQ(limits->m_strPlus, CString("0.020"));
+    EXPECT_EQ(limits->m_nPrecision, 3);
+}
+
+// The 3-D page stores when the operator goes to the other tab; Cancel then asks on every opened page.
+TEST_F(TolPageWindowTest, AnsweringCancelToTheClearQuestionKeepsWhatTheTabsStored) {
+    ent_tp f = Point3D();
+    f.plane = '5';
+    Default3DBiLatPage page3D;
+    DefaultBiLatPage pageY;
+    page3D.SetFeature(&f);
+    ent_tp other = Point3D();
+    other.plane = '9';
+    pageY.SetFeature(&other);
+    Run({&page3D, &pageY}, [&](CPropertySheet& sheet) {
+        Type(page3D, 5457, "1.0");
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0], CString("Are you sure you want to clear all changes to the tolerance data?\nPress < OK > to "
+                                    "clear all or < Cancel > to close without making changes."));
+    EXPECT_TRUE(Stored(f, 'X').present);
+}
+
+// Clearing brings back the tolerances the feature had when the sheet opened; it used to delete them too.
+TEST_F(TolPageWindowTest, ClearingRestoresTheTolerancesTheFeatureHadBefore) {
+    ent_tp f = Point3D();
+    f.SetTolerance('Y', -12.5, 0.1, -0.1, 1, true);
+    ent_tp other = Point3D();
+    other.plane = '9';
+    Default3DBiLatPage page3D;
+    DefaultBiLatPage pageY;
+    page3D.SetFeature(&f);
+    pageY.SetFeature(&other);
+    clearAnswer = IDOK;
+    Run({&page3D, &pageY}, [&](CPropertySheet& sheet) {
+        Type(page3D, 5457, "0.5");
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(Stored(f, 'X').present);
+        return IDCANCEL;
+    });
+    ASSERT_NE(f.tolerances, nullptr);
+    EXPECT_EQ(f.tolerances->GetCount(), 1);
+    EXPECT_NEAR(Stored(f, 'Y').plus, 0.1, 1e-12);
+    EXPECT_EQ(page3D.m_rows[0].plus, CString("0.010"));
+}
+
+TEST_F(TolPageWindowTest, ClearingAStepKeepsTheLimitItHadBefore) {
+    ent_tp step;
+    step.kind = kKindStep;
+    step.block.step.stepCode = 303;
+    step.SetTolerance('X', 0.002, 0.0, 0.0, 1, true);
+    DefaultOrnTolPage page;
+    page.SetFeature(&step);
+    clearAnswer = IDOK;
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5457, "0.5");
+        return IDCANCEL;
+    });
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NEAR(Stored(step, 'X').nominal, 0.002, 1e-12);
+}
+
+TEST_F(TolPageWindowTest, ClearingAFeatureThatHadNoTolerancesLeavesItWithoutAList) {
+    ent_tp f = Point3D();
+    Default3DBiLatPage page3D;
+    DefaultBiLatPage pageY;
+    page3D.SetFeature(&f);
+    ent_tp other = Point3D();
+    other.plane = '9';
+    pageY.SetFeature(&other);
+    clearAnswer = IDOK;
+    Run({&page3D, &pageY}, [&](CPropertySheet& sheet) {
+        Type(page3D, 5457, "1.0");
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(Stored(f, 'X').present);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(f.tolerances, nullptr);
+}
+
+TEST_F(TolPageWindowTest, OkStoresThe1DAndLinePagesAndOnlyOnOk) {
+    ent_tp point = Point3D();
+    point.plane = '9';
+    ent_tp line;
+    line.kind = kKindLine;
+    line.plane = '2';
+    line.axisCode = '9';
+    DefaultBiLatPage page1D;
+    DefaultLineBiLatPage pageLine;
+    page1D.SetFeature(&point);
+    pageLine.SetFeature(&line);
+    Run({&page1D, &pageLine}, [&](CPropertySheet& sheet) {
+        Type(page1D, 5457, "-12.5");
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_FALSE(Stored(point, 'Y').present);
+        EXPECT_EQ(Text(pageLine, 5303), CString("Y"));
+        Type(pageLine, 5457, "2");
+        Type(pageLine, 5464, "45");
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(point, 'Y').nominal, -12.5, 1e-12);
+    EXPECT_NEAR(Stored(line, 'Y').nominal, 2.0, 1e-12);
+    EXPECT_NEAR(Stored(line, 'I').nominal, 45.0, 1e-12);
+    EXPECT_NEAR(Stored(line, 'I').plus, 0.5, 1e-12);
+}
+}  // namespace
