@@ -3,7 +3,7 @@
 #include "framework/gui/wnd.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/tolsheet.h"
-#include "ornvik/tolerance/vpeditprofile.h"
+#include "ornvik/measure/vpeditprofile.h"
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
 
