@@ -1,0 +1,12 @@
+// The application object of OrnStat: its start-up runs the main window modally and ends with it.
+#pragma once
+#include "framework/gui/winapp.h"
+
+class COrnStatApp : public CWinApp {
+public:
+    COrnStatApp();
+    BOOL InitInstance() override;
+};
+
+// The chart control's library beside the program, when its class has no registration yet.
+void RegisterInstalledChart();
