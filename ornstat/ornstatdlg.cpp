@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/dispatchcall.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/pagesetupdialog.h"
 #include "filelocationsdlg.h"
 #include "helpviewerdlg.h"
 #include "ornstatstrings.h"
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(COrnStatDlg, CDialog)
     ON_MESSAGE(COrnStatDlg::kShowHelpMessage, OnShowHelp)
     ON_COMMAND(16, OnAbout)
     ON_COMMAND(59393, OnStatusBarToggle)
+    ON_COMMAND(32771, OnPageSetup)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBar)
     ON_BN_CLICKED(1062, OnHelpButton)
     ON_BN_CLICKED(1005, FinishDateEntry)
@@ -200,6 +202,12 @@ void COrnStatDlg::OnStatusBarToggle() {
 
 void COrnStatDlg::OnUpdateStatusBar(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_statusBar.IsWindow() && m_statusBar.IsWindowVisible());
+}
+
+void COrnStatDlg::OnPageSetup() {
+    CPageSetupDialog dialog(PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES | PSD_DISABLEORIENTATION, this);
+    dialog.m_psd.rtMargin = m_pageMargins;
+    if (dialog.DoModal() == IDOK) dialog.GetMargins(&m_pageMargins);
 }
 
 void COrnStatDlg::OnHelpButton() {

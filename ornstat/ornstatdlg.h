@@ -85,6 +85,8 @@ public:
     bool IsDateRangeActive() const { return m_dateRange; }
     bool AreFixturesActive() const { return m_fixturesActive; }
     bool IsClosed() const { return m_closed; }
+    // Left, top, right and bottom, in thousandths of an inch.
+    const CRect& GetPageMargins() const { return m_pageMargins; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -100,10 +100,9 @@ HTREEITEM COrnStatDlg::AddHeaderItem(const char* name, DWORD itemNumber) {
 }
 
 HTREEITEM COrnStatDlg::AddTreeItem(HTREEITEM parent, const char* text, DWORD itemNumber, bool bold) {
-    HTREEITEM item = m_tree.InsertItem(text, parent, TVI_LAST);
-    m_tree.SetItemData(item, itemNumber);
-    if (bold) m_tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
-    return item;
+    const UINT mask = TVIF_TEXT | TVIF_PARAM | (bold ? TVIF_STATE : 0);
+    return m_tree.InsertItem(mask, text, 0, 0, bold ? TVIS_BOLD : 0, bold ? TVIS_BOLD : 0, LPARAM(itemNumber), parent,
+                             TVI_LAST);
 }
 
 void COrnStatDlg::RebuildTree() {

@@ -8,6 +8,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
+#include "framework/gui/pagesetupdialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
 #include "ornstattest.h"
@@ -276,4 +277,22 @@ TEST_F(WindowTest, ProfileDoublesAreTexts) {
     EXPECT_TRUE(ReadProfileFlag("OrnStat", "None", true));
     AfxGetProfile().WriteProfileInt("OrnStat", "Flag", 5);
     EXPECT_TRUE(ReadProfileFlag("OrnStat", "Flag", false));
+}
+
+TEST_F(WindowTest, PageSetupKeepsTheMarginsOfTheWindow) {
+    Open();
+    EXPECT_EQ(dlg->GetPageMargins(), CRect(500, 500, 500, 500));
+    RECT offered{};
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        auto* setup = dynamic_cast<CPageSetupDialog*>(r.window);
+        if (!setup) return IDCANCEL;
+        EXPECT_TRUE(setup->m_psd.Flags & PSD_INTHOUSANDTHSOFINCHES);
+        EXPECT_TRUE(setup->m_psd.Flags & PSD_DISABLEORIENTATION);
+        offered = setup->m_psd.rtMargin;
+        setup->m_psd.rtMargin = {250, 400, 750, 1000};
+        return IDOK;
+    });
+    Choose("File", "Page Setup...");
+    EXPECT_EQ(CRect(offered), CRect(500, 500, 500, 500));
+    EXPECT_EQ(dlg->GetPageMargins(), CRect(250, 400, 750, 1000));
 }
