@@ -1,11 +1,11 @@
 #include "filelocationsdlg.h"
-#include <unistd.h>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/folderdialog.h"
 #include "framework/gui/msgbox.h"
 #include "folderverify.h"
+#include "ornstatapp.h"
 
 namespace {
 constexpr const char* kSection = "File Locations";
@@ -48,11 +48,6 @@ CDialogTemplate Template() {
 }
 const CDialogTemplateRegistration kTemplate(Template());
 
-CString InstallationFolder() {
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    return n > 0 ? PathFolder(CString(exe, size_t(n))) : PathJoin(AfxGetDataRoot(), "OrnStat/");
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFileLocationsDlg, CDialog)
@@ -74,7 +69,9 @@ const char* CFileLocationsDlg::FolderKey(int i) {
 CString CFileLocationsDlg::DefaultFolder(int i) {
     static const char* const under[kFolders] = {nullptr, "OrnStat/SPC Database/", "OrnStat/ASCII Data/", "SPC Data/",
                                                 "OrnCAD/SPC Data/"};
-    return i == 0 ? InstallationFolder() : PathJoin(AfxGetDataRoot(), under[i]);
+    if (i != 0) return PathJoin(AfxGetDataRoot(), under[i]);
+    CString program = OrnStatProgramFolder();
+    return program.IsEmpty() ? PathJoin(AfxGetDataRoot(), "OrnStat/") : program;
 }
 
 void CFileLocationsDlg::DoDataExchange(CDataExchange* pDX) {

@@ -2,11 +2,11 @@
 #include <QWidget>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include "framework/core/paths.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/richtext.h"
+#include "ornstatapp.h"
 
 namespace {
 using K = DlgItemKind;
@@ -54,9 +54,8 @@ END_MESSAGE_MAP()
 CHelpViewerDlg::CHelpViewerDlg(CWnd* pParent) : CDialog(IDD, pParent), m_helpFolder(DefaultHelpFolder()) {}
 
 CString CHelpViewerDlg::DefaultHelpFolder() {
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    return n > 0 ? PathFolder(CString(exe, size_t(n))) + "help/" : CString();
+    CString program = OrnStatProgramFolder();
+    return program.IsEmpty() ? CString() : program + "help/";
 }
 
 BOOL CHelpViewerDlg::OnInitDialog() {

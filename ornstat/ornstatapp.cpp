@@ -6,11 +6,16 @@
 #include "framework/gui/controlregistry.h"
 #include "ornstatdlg.h"
 
-void RegisterInstalledChart() {
+CString OrnStatProgramFolder() {
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0 || !AfxGetRegisteredControlLibrary(kChartClassId).IsEmpty()) return;
-    CString library = PathFolder(CString(exe, size_t(n))) + "libchart.so";
+    return n > 0 ? PathFolder(CString(exe, size_t(n))) : CString();
+}
+
+void RegisterInstalledChart() {
+    CString folder = OrnStatProgramFolder();
+    if (folder.IsEmpty() || !AfxGetRegisteredControlLibrary(kChartClassId).IsEmpty()) return;
+    CString library = folder + "libchart.so";
     if (!FileExists(library)) return;
     CString error;
     if (AfxRegisterControlLibrary(library, &error) != CTL_OK) TRACE("%s\n", error.c_str());

@@ -8,5 +8,7 @@ public:
     BOOL InitInstance() override;
 };
 
+// The folder of the running program, ending with a separator; empty when its path cannot be read.
+CString OrnStatProgramFolder();
 // The chart control's library beside the program, when its class has no registration yet.
 void RegisterInstalledChart();

@@ -29,6 +29,29 @@ CString COrnStatDlg::Value(double v) const { return FormatString("%.*lf", m_prec
 
 CString COrnStatDlg::Value(const Figure& v) const { return v ? Value(*v) : CString(); }
 
+CString COrnStatDlg::Pair(const Figure& a, const Figure& b) const {
+    return FormatString("%s / %s", Value(a).c_str(), Value(b).c_str());
+}
+
+void COrnStatDlg::Cell(int row, int column, UINT labelId, const CString& value) {
+    Cell(row, column, OrnStatString(labelId), value);
+}
+
+void COrnStatDlg::Cell(int row, int column, const CString& label, const CString& value) {
+    m_panel[(column - 1) * 10 + row - 1] = label;
+    m_panel[(column - 1) * 10 + 5 + row - 1] = value;
+}
+
+void COrnStatDlg::SubgroupCells(int firstRow, const SubgroupFigures& f) {
+    Cell(firstRow, 1, 138, FormatString("%d - %d", f.firstUsed, f.lastUsed));
+    Cell(firstRow + 1, 1, 139, FormatString("%d", f.subgroupCount));
+    Cell(firstRow + 2, 1, 140, FormatString("%d", f.subgroupSize));
+}
+
+COrnStatObject* COrnStatDlg::WorkingHeader(HTREEITEM item) const {
+    return m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+}
+
 BOOL COrnStatDlg::OnChartCommand(UINT id) {
     ShowChart(id);
     return TRUE;
@@ -136,7 +159,7 @@ void COrnStatDlg::LimitCheck(bool controlLimits) {
 void COrnStatDlg::SetDateRangeText(const COrnStatObject& header) { m_dateRangeText = header.FormatDateSpan(); }
 
 void COrnStatDlg::DrawXBarChart(HTREEITEM item) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     m_chart.SetChartForHistogram(FALSE);
     XBarFigures f = m_stats.XBar(*header);
@@ -148,16 +171,9 @@ void COrnStatDlg::DrawXBarChart(HTREEITEM item) {
     if (f.stop != ChartStop::none) return;
     for (const PlotPoint& p : f.points) m_chart.AddDataPoint(short(p.number), p.note, p.value);
 
-    Label(1, 1) = OrnStatString(138);
-    PanelValue(1, 1) = FormatString("%d - %d", f.firstUsed, f.lastUsed);
-    Label(2, 1) = OrnStatString(139);
-    PanelValue(2, 1) = FormatString("%d", f.subgroupCount);
-    Label(3, 1) = OrnStatString(140);
-    PanelValue(3, 1) = FormatString("%d", f.subgroupSize);
-    Label(4, 1) = OrnStatString(149);
-    PanelValue(4, 1) = Value(f.nominal);
-    Label(5, 1) = OrnStatString(227);
-    PanelValue(5, 1) = FormatString("%s / %s", Value(f.lsl).c_str(), Value(f.usl).c_str());
+    SubgroupCells(1, f);
+    Cell(4, 1, 149, Value(f.nominal));
+    Cell(5, 1, 227, Pair(f.lsl, f.usl));
     const ControlLines& l = f.lines;
     SendLevels(l);
 
@@ -168,23 +184,20 @@ void COrnStatDlg::DrawXBarChart(HTREEITEM item) {
     if (f.axisHigh) m_chart.SetYaxisHigh(*f.axisHigh, TRUE);
     if (f.axisLow) m_chart.SetYaxisLow(*f.axisLow, TRUE);
 
-    Label(1, 2) = OrnStatString(f.manualLimits ? 164 : 226);
-    PanelValue(1, 2) = FormatString("%s / %s", Value(l.lcl).c_str(), Value(l.ucl).c_str());
-    Label(2, 2) = OrnStatString(166);
-    PanelValue(2, 2) = Value(l.centre);
-    Label(3, 2) = f.manualLimits          ? OrnStatString(165)
-                  : f.subgroupSize <= 10 ? OrnStatString(144) + " (RBar/(d2*sqrt(n)))"
-                                         : OrnStatString(144);
-    PanelValue(3, 2) = Value(l.sigma);
-    Label(4, 2) = OrnStatString(209);
-    PanelValue(4, 2) = Value(f.cpk) + FormatString(" / %.*lf", m_precision, f.ppk.value_or(0.0));
-    Label(5, 2) = OrnStatString(230);
-    PanelValue(5, 2) = (f.cp ? FormatString("%.*lf / ", m_precision, *f.cp) : CString(" / ")) + Value(f.cr);
+    Cell(1, 2, f.manualLimits ? 164 : 226, Pair(l.lcl, l.ucl));
+    Cell(2, 2, 166, Value(l.centre));
+    Cell(3, 2,
+         f.manualLimits          ? OrnStatString(165)
+         : f.subgroupSize <= 10 ? OrnStatString(144) + " (RBar/(d2*sqrt(n)))"
+                                : OrnStatString(144),
+         Value(l.sigma));
+    Cell(4, 2, 209, Value(f.cpk) + FormatString(" / %.*lf", m_precision, f.ppk.value_or(0.0)));
+    Cell(5, 2, 230, (f.cp ? FormatString("%.*lf / ", m_precision, *f.cp) : CString(" / ")) + Value(f.cr));
     m_status = f.tests.status;
 }
 
 void COrnStatDlg::DrawRangeChart(HTREEITEM item) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     RangeFigures f = m_stats.Range(*header);
     m_subgroupSize = std::max(f.subgroupSize, 1);
@@ -192,20 +205,11 @@ void COrnStatDlg::DrawRangeChart(HTREEITEM item) {
     if (f.stop != ChartStop::none) return;
     for (const PlotPoint& p : f.points) m_chart.AddDataPoint(short(p.number), p.note, p.value);
     const ControlLines& l = f.lines;
-    Label(1, 1) = OrnStatString(157);
-    PanelValue(1, 1) = Value(f.maximumRange);
-    Label(2, 1) = OrnStatString(138);
-    PanelValue(2, 1) = FormatString("%d - %d", f.firstUsed, f.lastUsed);
-    Label(3, 1) = OrnStatString(139);
-    PanelValue(3, 1) = FormatString("%d", f.subgroupCount);
-    Label(4, 1) = OrnStatString(140);
-    PanelValue(4, 1) = FormatString("%d", f.subgroupSize);
-    Label(1, 2) = OrnStatString(158);
-    PanelValue(1, 2) = Value(l.centre);
-    Label(2, 2) = OrnStatString(144);
-    PanelValue(2, 2) = Value(l.sigma);
-    Label(3, 2) = OrnStatString(226);
-    PanelValue(3, 2) = FormatString("%s / %s", Value(l.lcl).c_str(), Value(l.ucl).c_str());
+    Cell(1, 1, 157, Value(f.maximumRange));
+    SubgroupCells(2, f);
+    Cell(1, 2, 158, Value(l.centre));
+    Cell(2, 2, 144, Value(l.sigma));
+    Cell(3, 2, 226, Pair(l.lcl, l.ucl));
     if (l.ucl) m_chart.DrawUcl(*l.ucl, TRUE);
     if (l.lcl) m_chart.DrawLowerControlLimit(*l.lcl, l.lclShown);
     SendLevels(l);
@@ -216,7 +220,7 @@ void COrnStatDlg::DrawRangeChart(HTREEITEM item) {
 }
 
 void COrnStatDlg::DrawSigmaChart(HTREEITEM item) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     SigmaFigures f = m_stats.Sigma(*header);
     m_subgroupSize = std::max(f.subgroupSize, 1);
@@ -232,23 +236,15 @@ void COrnStatDlg::DrawSigmaChart(HTREEITEM item) {
     m_chart.SetYaxisHigh(f.axisHigh, TRUE);
     for (const PlotPoint& p : f.points) m_chart.AddDataPoint(short(p.number), p.note, p.value);
     LimitCheck(true);
-    Label(1, 1) = OrnStatString(138);
-    PanelValue(1, 1) = FormatString("%d - %d", f.firstUsed, f.lastUsed);
-    Label(2, 1) = OrnStatString(139);
-    PanelValue(2, 1) = FormatString("%d", f.subgroupCount);
-    Label(3, 1) = OrnStatString(140);
-    PanelValue(3, 1) = FormatString("%d", f.subgroupSize);
-    Label(1, 2) = OrnStatString(m_stats.sigmaLevel == 6 ? 142 : 141);
-    PanelValue(1, 2) = FormatString("%s / %s", Value(l.lcl).c_str(), Value(l.ucl).c_str());
-    Label(2, 2) = OrnStatString(143);
-    PanelValue(2, 2) = Value(l.centre);
-    Label(3, 2) = OrnStatString(144);
-    PanelValue(3, 2) = Value(l.sigma);
+    SubgroupCells(1, f);
+    Cell(1, 2, m_stats.sigmaLevel == 6 ? 142 : 141, Pair(l.lcl, l.ucl));
+    Cell(2, 2, 143, Value(l.centre));
+    Cell(3, 2, 144, Value(l.sigma));
     m_status = f.tests.status;
 }
 
 void COrnStatDlg::DrawRawDataChart(HTREEITEM item) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     m_subgroupSize = 1;
     RawDataFigures f = m_stats.RawData(*header);
@@ -268,25 +264,18 @@ void COrnStatDlg::DrawRawDataChart(HTREEITEM item) {
         if (!p.noteText.IsEmpty()) m_chart.AddIndexedNote(short(p.plot.number), p.noteText.c_str());
         m_chart.AddDataPoint(short(p.plot.number), p.plot.note, p.plot.value);
     }
-    Label(1, 1) = OrnStatString(138);
-    PanelValue(1, 1) = FormatString("%d - %d", f.firstUsed, f.lastUsed);
-    Label(2, 1) = OrnStatString(159);
-    PanelValue(2, 1) = FormatString("%d", f.defects);
-    Label(3, 1) = OrnStatString(160);
-    PanelValue(3, 1) = Value(f.totalRange);
-    Label(4, 1) = OrnStatString(108);
-    PanelValue(4, 1) = Value(f.mean);
-    Label(1, 2) = OrnStatString(161);
-    PanelValue(1, 2) = Value(f.usl);
-    Label(2, 2) = OrnStatString(149);
-    PanelValue(2, 2) = Value(f.nominal);
-    Label(3, 2) = OrnStatString(162);
-    PanelValue(3, 2) = Value(f.lsl);
+    Cell(1, 1, 138, FormatString("%d - %d", f.firstUsed, f.lastUsed));
+    Cell(2, 1, 159, FormatString("%d", f.defects));
+    Cell(3, 1, 160, Value(f.totalRange));
+    Cell(4, 1, 108, Value(f.mean));
+    Cell(1, 2, 161, Value(f.usl));
+    Cell(2, 2, 149, Value(f.nominal));
+    Cell(3, 2, 162, Value(f.lsl));
     LimitCheck(false);
 }
 
 void COrnStatDlg::DrawHistogramChart(HTREEITEM item) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     m_stats.histogramCells = AfxGetProfile().GetProfileInt(kSection, "Histogram Cnt", 10);
     m_chart.SetChartForHistogram(TRUE);
@@ -306,18 +295,12 @@ void COrnStatDlg::DrawHistogramChart(HTREEITEM item) {
     m_chart.SetYaxisHigh(f.axisHigh, TRUE);
     m_chart.SetYaxisLow(0.0, TRUE);
     for (size_t j = 0; j < f.cells.size(); ++j) m_chart.AddDataPoint(short(j), double(j), f.cells[j]);
-    Label(1, 1) = OrnStatString(149);
-    PanelValue(1, 1) = Value(f.nominal);
-    Label(2, 1) = OrnStatString(122);
-    PanelValue(2, 1) = FormatString("%s / %s", Value(f.lsl).c_str(), Value(f.usl).c_str());
-    Label(3, 1) = OrnStatString(151);
-    PanelValue(3, 1) = Value(f.width);
-    Label(1, 2) = OrnStatString(152);
-    PanelValue(1, 2) = Value(f.sigma);
-    Label(2, 2) = OrnStatString(m_stats.sigmaLevel == 6 ? 142 : 141);
-    PanelValue(2, 2) = FormatString("%s / %s", Value(l.lcl).c_str(), Value(l.ucl).c_str());
-    Label(3, 2) = OrnStatString(150);
-    PanelValue(3, 2) = Value(f.mean);
+    Cell(1, 1, 149, Value(f.nominal));
+    Cell(2, 1, 122, Pair(f.lsl, f.usl));
+    Cell(3, 1, 151, Value(f.width));
+    Cell(1, 2, 152, Value(f.sigma));
+    Cell(2, 2, m_stats.sigmaLevel == 6 ? 142 : 141, Pair(l.lcl, l.ucl));
+    Cell(3, 2, 150, Value(f.mean));
     if (l.ucl) m_chart.DrawUcl(*l.ucl, TRUE);
     if (l.lcl) m_chart.DrawLowerControlLimit(*l.lcl, TRUE);
     SendLevels(l);
@@ -325,7 +308,7 @@ void COrnStatDlg::DrawHistogramChart(HTREEITEM item) {
 }
 
 void COrnStatDlg::DrawMovingChart(HTREEITEM item, bool average) {
-    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_tree.GetItemText(item)) : nullptr;
+    COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     m_stats.movingLookback = AfxGetProfile().GetProfileInt(kSection, "Moving Average Lookback", 3);
     MovingFigures f = m_stats.Moving(*header, average);
@@ -337,10 +320,8 @@ void COrnStatDlg::DrawMovingChart(HTREEITEM item, bool average) {
         SetDlgItemText(1002, m_status.c_str());
         return;
     }
-    Label(1, 1) = OrnStatString(120);
-    PanelValue(1, 1) = f.dayRange;
-    Label(2, 1) = OrnStatString(155);
-    PanelValue(2, 1) = FormatString("%d", f.lookback);
+    Cell(1, 1, 120, f.dayRange);
+    Cell(2, 1, 155, FormatString("%d", f.lookback));
     for (const MovingFigures::Day& d : f.points) m_chart.AddDataPt(short(d.marker), d.note, d.own, d.moving);
     m_chart.DualPlot(TRUE);
     m_chart.SetUpperTol(f.usl, TRUE);
@@ -349,12 +330,8 @@ void COrnStatDlg::DrawMovingChart(HTREEITEM item, bool average) {
     m_chart.SetYaxisLow(f.axisLow, TRUE);
     m_chart.SetNominal(f.nominal, TRUE);
     m_chart.Xbar(f.mean, TRUE);
-    Label(1, 2) = OrnStatString(average ? 114 : 116);
-    PanelValue(1, 2) = Value(f.mean);
-    Label(2, 2) = OrnStatString(156);
-    PanelValue(2, 2) = Value(f.totalRange);
-    Label(3, 2) = OrnStatString(122);
-    PanelValue(3, 2) = FormatString("%s / %s", Value(f.usl).c_str(), Value(f.lsl).c_str());
-    Label(4, 2) = OrnStatString(149);
-    PanelValue(4, 2) = Value(f.nominal);
+    Cell(1, 2, average ? 114 : 116, Value(f.mean));
+    Cell(2, 2, 156, Value(f.totalRange));
+    Cell(3, 2, 122, Pair(f.usl, f.lsl));
+    Cell(4, 2, 149, Value(f.nominal));
 }

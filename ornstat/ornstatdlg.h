@@ -168,8 +168,13 @@ private:
     void SetDateRangeText(const COrnStatObject& header);
     CString Value(double v) const;
     CString Value(const Figure& v) const;
-    CString& Label(int row, int column) { return m_panel[(column - 1) * 10 + row - 1]; }
-    CString& PanelValue(int row, int column) { return m_panel[(column - 1) * 10 + 5 + row - 1]; }
+    CString Pair(const Figure& a, const Figure& b) const;
+    // A cell of the information panel: rows 1 to 5, columns 1 and 2.
+    void Cell(int row, int column, UINT labelId, const CString& value);
+    void Cell(int row, int column, const CString& label, const CString& value);
+    // "Data Points Used", "Total Number of Subgroups" and "Subgroup Size" from the row down.
+    void SubgroupCells(int firstRow, const SubgroupFigures& f);
+    COrnStatObject* WorkingHeader(HTREEITEM item) const;
 
     std::unique_ptr<COrnStatDb> m_db;
     std::unique_ptr<COrnStatDb> m_work;
