@@ -51,8 +51,6 @@ public:
     void RememberSelection();
     void EnableFixtureControls();
     void FinishDateEntry();
-    // Shows the date entry (the Set Date Range command opens it).
-    void StartDateEntry();
 
     // Files
     BOOL OpenDatabase(UINT commandId);
@@ -80,7 +78,6 @@ public:
     int GetPrecision() const { return m_precision; }
     int GetSigmaLevel() const { return m_stats.sigmaLevel; }
     bool GetGraphBars() const { return m_graphBars; }
-    bool GetHeavyLines() const { return m_heavyLines; }
     bool IsDateEntryActive() const { return m_dateEntry; }
     bool IsDateRangeActive() const { return m_dateRange; }
     bool AreFixturesActive() const { return m_fixturesActive; }

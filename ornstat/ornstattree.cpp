@@ -267,8 +267,6 @@ void COrnStatDlg::OnSetDateRange() {
     GotoDlgCtrl(GetDlgItem(1008));
 }
 
-void COrnStatDlg::StartDateEntry() { OnSetDateRange(); }
-
 void COrnStatDlg::FinishDateEntry() {
     UpdateData(TRUE);
     COleDateTime start, end;

@@ -178,3 +178,20 @@ TEST_F(ChartDisplays, TooFewRecordsForTwoSubgroupsDrawOnlyTheLines) {
     EXPECT_TRUE(Has(log, "AddDataPoint(1,0,1.2)")) << log;
     EXPECT_EQ(log.find("AddDataPoint(2,"), std::string::npos);
 }
+
+TEST_F(ChartDisplays, AnotherIdLeavesTheChartReset) {
+    OpenReference();
+    ASSERT_TRUE(dlg->ShowChart(105));
+    EXPECT_EQ(AfterReset(), "XLabel=\"OrnStat Ready....\"\n");
+    EXPECT_EQ(dlg->GetTitleLine(), "OrnStat Ready.... / Dia");
+}
+
+TEST_F(ChartDisplays, WithoutGraphBarsEveryChartGoesWithoutThem) {
+    OpenReference();
+    Choose("Control Attributes", "Show Graph Bars");
+    std::string log = Calls();
+    EXPECT_EQ(log.substr(0, 40), "HorizontalGridLines(0)\nShowGraphBars(0)\n") << log;
+    EXPECT_NE(log.find("precision=4\nHorizontalGridLines(0)\nShowGraphBars(0)\n"), std::string::npos) << log;
+    Choose("Chart Selection", "Range");
+    EXPECT_NE(Calls().find("HorizontalGridLines(0)\nShowGraphBars(0)\n"), std::string::npos);
+}
