@@ -1,8 +1,12 @@
 #include "dialog.h"
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include "framework/core/trace.h"
+#include "actioncmdui.h"
 #include "dlgtemplate.h"
+#include "menu.h"
 #include "modal.h"
 #include "winapp.h"
 #include "wndimpl.h"
@@ -130,6 +134,41 @@ void CDialog::SetDefID(UINT nID) {
     QWidget* w = GetSafeHwnd();
     if (!w) return;
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setDefault(b->objectName() == QString::number(nID));
+}
+
+BOOL CDialog::SetMenu(CMenu* pMenu) {
+    QWidget* w = GetSafeHwnd();
+    auto* bar = pMenu ? qobject_cast<QMenuBar*>(pMenu->GetSafeHmenu()) : nullptr;
+    if (!w || !bar || m_pMenu) return FALSE;
+    m_pMenu = pMenu;
+    bar->setParent(w);
+    const int height = bar->sizeHint().height();
+    for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != bar) child->move(child->x(), child->y() + height);
+    w->resize(w->width(), w->height() + height);
+    bar->setGeometry(0, 0, w->width(), height);
+    bar->show();
+    const QList<QAction*> tops = bar->actions();
+    for (int i = 0; i < tops.size(); ++i) {
+        QMenu* popup = tops[i]->menu();
+        if (!popup) continue;
+        QObject::connect(popup, &QMenu::aboutToShow, w, [this, popup, i] {
+            Impl()->Dispatch(WM_INITMENUPOPUP, WPARAM(static_cast<QWidget*>(popup)), MAKELPARAM(WORD(i), 0));
+        });
+        QObject::connect(popup, &QMenu::hovered, w, [this, popup](QAction* a) {
+            Impl()->Dispatch(WM_MENUSELECT, MAKEWPARAM(WORD(AfxActionCommand(a)), 0),
+                             LPARAM(static_cast<QWidget*>(popup)));
+        });
+        QObject::connect(popup, &QMenu::aboutToHide, w,
+                         [this] { Impl()->Dispatch(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); });
+        for (QAction* a : popup->actions()) {
+            if (!AfxActionCommand(a)) continue;
+            QObject::connect(a, &QAction::triggered, w, [this, a] {
+                if (UINT id = AfxActionCommand(a)) Impl()->Dispatch(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+            });
+        }
+    }
+    return TRUE;
 }
 
 void CDialog::MapDialogRect(RECT* rect) const { *rect = AfxMapDialogRect(CRect(*rect)); }

@@ -4,6 +4,8 @@
 #include "ddx.h"
 #include "wnd.h"
 
+class CMenu;
+
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 public:
@@ -27,6 +29,10 @@ public:
     void GotoDlgCtrl(CWnd* pWndCtrl);
     void SetDefID(UINT nID);
     void MapDialogRect(RECT* rect) const;
+    // A menu bar above the controls (the caller's menu): its commands reach the dialog as WM_COMMAND,
+    // opening a popup sends WM_INITMENUPOPUP, highlighting an item and closing WM_MENUSELECT.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const { return m_pMenu; }
 
     UINT GetTemplateID() const { return m_nIDTemplate; }
     // The code of the last EndDialog.
@@ -50,4 +56,5 @@ protected:
 private:
     int m_nModalResult = -1;
     bool m_bEnded = false;
+    CMenu* m_pMenu = nullptr;
 };

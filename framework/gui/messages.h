@@ -26,6 +26,10 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+// A dialog's menu: wParam the popup (HMENU), LOWORD(lParam) its place in the bar.
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
+// LOWORD(wParam) the highlighted item's id (0 for none), HIWORD(wParam) 0xFFFF with lParam 0 when the menu closed.
+constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;

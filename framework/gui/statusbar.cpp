@@ -32,11 +32,12 @@ QString PaneText(UINT id) {
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     if (IsWindow() || !pParentWnd) return FALSE;
-    auto* frame = qobject_cast<QMainWindow*>(pParentWnd->GetSafeHwnd());
-    if (!frame) return FALSE;
-    auto* bar = new QStatusBar(frame);
+    QWidget* parent = pParentWnd->GetSafeHwnd();
+    if (!parent) return FALSE;
+    auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
-    frame->setStatusBar(bar);
+    // In a frame the bar has its place; any other window places it as a child.
+    if (auto* frame = qobject_cast<QMainWindow*>(parent)) frame->setStatusBar(bar);
     AttachOwned(bar, nID);
     bar->setVisible(dwStyle & WS_VISIBLE);
     return TRUE;

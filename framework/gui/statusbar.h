@@ -14,7 +14,7 @@ constexpr UINT SBPS_STRETCH = 0x0800;
 class CStatusBar : public CWnd {
     DECLARE_DYNAMIC(CStatusBar)
 public:
-    // The parent is the frame (CFrameWnd) the bar belongs to.
+    // In a frame (CFrameWnd) the bar sits at the bottom; in another window it is a child the window places.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE, UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per id: ID_SEPARATOR the stretching message pane, the key indicators, or an id whose
     // string is the pane's text.

@@ -1,0 +1,25 @@
+// The page set-up dialog: the paper's margins (in thousandths of an inch) and its orientation, through
+// the modal seam. A responder sets m_psd.rtMargin and returns IDOK.
+#pragma once
+#include "commondialog.h"
+
+constexpr DWORD PSD_MARGINS = 0x00000002;
+constexpr DWORD PSD_INTHOUSANDTHSOFINCHES = 0x00000004;
+constexpr DWORD PSD_DISABLEORIENTATION = 0x00000100;
+
+struct PAGESETUPDLG {
+    DWORD Flags = 0;
+    RECT rtMargin{};  // left, top, right, bottom
+};
+
+class CPageSetupDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CPageSetupDialog)
+public:
+    explicit CPageSetupDialog(DWORD dwFlags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES, CWnd* pParentWnd = nullptr);
+    void GetMargins(RECT* margins) const;
+
+    PAGESETUPDLG m_psd;
+
+protected:
+    INT_PTR RunNative() override;
+};
