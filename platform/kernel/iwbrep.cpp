@@ -194,9 +194,8 @@ struct IwBrepOps {
             BRep_Builder builder;
             if (!d.faceShape.IsNull() && firstFace > 0) builder.Add(faces, d.faceShape);
             builder.Add(faces, moved(other.faceShape));
-            d.faceShape = faces;
-            RebuildBody(d);
-            Invalidate(d);
+            // The copier gives each face unoriented: take its orientation from where it lies in the model.
+            Rebind(brep, d, faces, [](const TopoDS_Shape& s) { return s; });
             bool edgeAttributes = false;
             for (const auto& edge : other.edges) edgeAttributes = edgeAttributes || edge->HasAttributes();
             if (!edgeAttributes) return;
