@@ -31,9 +31,12 @@ IwCurve::~IwCurve() = default;
 IwExtent1d IwCurve::GetNaturalInterval() const { return {m_geom->first, m_geom->last}; }
 
 bool IwCurve::IsClosed() const {
-    IwPoint3d a, b;
-    if (EvaluatePoint(m_geom->first, a) != IW_SUCCESS || EvaluatePoint(m_geom->last, b) != IW_SUCCESS) return false;
-    return a.DistanceBetween(b) <= Precision::Confusion();
+    IwPoint3d a, b, middle;
+    if (EvaluatePoint(m_geom->first, a) != IW_SUCCESS || EvaluatePoint(m_geom->last, b) != IW_SUCCESS ||
+        EvaluatePoint((m_geom->first + m_geom->last) / 2, middle) != IW_SUCCESS)
+        return false;
+    // Against the curve's own size, so that a small curve is not closed for being small.
+    return a.DistanceBetween(b) <= 1e-9 * a.DistanceBetween(middle);
 }
 
 IwStatus IwCurve::EvaluatePoint(double t, IwPoint3d& point) const {

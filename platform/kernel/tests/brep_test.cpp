@@ -92,6 +92,7 @@ TEST_F(BrepTest, SewingJoinsLooseFacesAndKeepsTheirOrderAndAttributes) {
     ASSERT_EQ(sew.DoSewing(*loose, nullptr, nullptr, sewn, free, multiple, degenerated), IW_SUCCESS);
     EXPECT_EQ(free, 0);
     ASSERT_EQ(loose->UpdateAfterSewing(), IW_SUCCESS);
+    EXPECT_TRUE(TopExp_Explorer(IwOcc::Shape(*loose), TopAbs_SOLID).More());
     loose->GetEdges(edges);
     EXPECT_EQ(edges.GetSize(), 12u);
     IwTArray<IwVertex*> vertices;

@@ -7,6 +7,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <cmath>
@@ -245,4 +246,50 @@ TEST_F(GeometryTest, APlaneCutsACylinderInAnArc) {
     ASSERT_TRUE(static_cast<IwBSplineCurve*>(curves[0])->IsArc(10, 1e-6, placement, radius));
     EXPECT_NEAR(radius, 3, 1e-9);
     ExpectNear(placement.GetOrigin(), {0, 0, 4}, 1e-9);
+}
+
+TEST_F(GeometryTest, SegmentsPatchesAndSurfacesOfRevolution) {
+    IwBSplineCurve* segment = nullptr;
+    ASSERT_EQ(IwBSplineCurve::CreateLineSegment(context, {1, 2, 3}, {4, 6, 3}, segment), IW_SUCCESS);
+    IwPoint3d start, end;
+    segment->EvaluatePoint(segment->GetNaturalInterval().GetMin(), start);
+    segment->EvaluatePoint(segment->GetNaturalInterval().GetMax(), end);
+    ExpectNear(start, {1, 2, 3});
+    ExpectNear(end, {4, 6, 3});
+    IwBSplineCurve* none = segment;
+    EXPECT_EQ(IwBSplineCurve::CreateLineSegment(context, {1, 2, 3}, {1, 2, 3}, none), IW_ERR_DEGENERATE);
+    EXPECT_EQ(none, nullptr);
+
+    const IwAxis2Placement at({1, 2, 3}, {0, 1, 0}, {0, 0, 1});
+    IwBSplineCurve* round = nullptr;
+    ASSERT_EQ(IwBSplineCurve::CreateCircleSegment(context, at, 0.25, 0, 360, round), IW_SUCCESS);
+    EXPECT_TRUE(round->IsClosed());
+    round->EvaluatePoint(round->GetNaturalInterval().GetMin(), start);
+    ExpectNear(start, {1, 2.25, 3}, 1e-12);
+    IwAxis2Placement placement;
+    double radius = 0;
+    ASSERT_TRUE(round->IsArc(10, 1e-6, placement, radius));
+    EXPECT_NEAR(radius, 0.25, 1e-12);
+    EXPECT_TRUE(placement.GetZAxis().IsParallelTo({1, 0, 0}, 1e-9));
+
+    IwBSplineSurface* patch = nullptr;
+    ASSERT_EQ(IwBSplineSurface::CreateConePatch(context, at, 0.5, 0.5, 2, 0, 360, patch), IW_SUCCESS);
+    const IwExtent2d& d = patch->GetUVDomain();
+    for (double u : {0.1, 0.5, 0.9})
+        for (double v : {0.0, 0.3, 1.0}) {
+            IwPoint3d p;
+            ASSERT_EQ(patch->EvaluatePoint({d.u.Evaluate(u), d.v.Evaluate(v)}, p), IW_SUCCESS);
+            EXPECT_NEAR(std::hypot(p.y() - 2, p.z() - 3), 0.5, 1e-9);
+            EXPECT_GE(p.x(), 1 - 1e-9);
+            EXPECT_LE(p.x(), 3 + 1e-9);
+        }
+    EXPECT_NE(IwBSplineSurface::CreateConePatch(context, at, 0.5, 0.5, 0, 0, 360, patch), IW_SUCCESS);
+
+    Handle(Geom_SurfaceOfRevolution) spun =
+        new Geom_SurfaceOfRevolution(IwOcc::Curve(*segment), gp_Ax1(gp_Pnt(0, 0, 5), gp::DY()));
+    IwSurface* revolution = IwOcc::MakeSurface(&context, spun);
+    ASSERT_TRUE(revolution->IsKindOf(IwSurfaceOfRevolution_TYPE));
+    const IwAxis2Placement axis = static_cast<IwSurfaceOfRevolution*>(revolution)->GetPlacement();
+    ExpectNear(axis.GetOrigin(), {0, 0, 5});
+    ExpectNear(axis.GetZAxis(), {0, 1, 0});
 }
