@@ -207,11 +207,12 @@ struct IwBrepOps {
     }
 };
 
-IwVertex::IwVertex(IwBrep* brep, std::unique_ptr<IwTopoData> topo) : IwObject(nullptr), m_brep(brep), m_topo(std::move(topo)) {}
-IwVertex::~IwVertex() = default;
+IwTopology::IwTopology(IwBrep* brep, std::unique_ptr<IwTopoData> topo)
+    : IwObject(nullptr), m_brep(brep), m_topo(std::move(topo)) {}
+IwTopology::~IwTopology() = default;
+
 IwPoint3d IwVertex::GetPoint() const { return ToIw(BRep_Tool::Pnt(TopoDS::Vertex(m_topo->shape))); }
 
-IwEdge::IwEdge(IwBrep* brep, std::unique_ptr<IwTopoData> topo) : IwObject(nullptr), m_brep(brep), m_topo(std::move(topo)) {}
 IwEdge::~IwEdge() { delete m_curve; }
 
 IwCurve* IwEdge::GetCurve() const {
@@ -259,7 +260,6 @@ bool IwEdge::IsWire() const {
     return false;
 }
 
-IwFace::IwFace(IwBrep* brep, std::unique_ptr<IwTopoData> topo) : IwObject(nullptr), m_brep(brep), m_topo(std::move(topo)) {}
 IwFace::~IwFace() { delete m_surface; }
 
 IwSurface* IwFace::GetSurface() const {

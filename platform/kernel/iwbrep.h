@@ -8,24 +8,33 @@ struct IwBrepData;
 struct IwTopoData;
 class IwBrep;
 
-class IwVertex : public IwObject {
+// A vertex, edge or face: a sub-shape of its B-rep.
+class IwTopology : public IwObject {
 public:
-    ~IwVertex() override;
-    bool IsKindOf(long typeId) const override { return typeId == IwVertex_TYPE || IwObject::IsKindOf(typeId); }
-    IwPoint3d GetPoint() const;
+    ~IwTopology() override;
     IwBrep* GetBrep() const { return m_brep; }
     const IwTopoData& Topo() const { return *m_topo; }
 
-private:
-    friend class IwBrep;
-    friend struct IwOcc;
-    friend struct IwBrepOps;
-    IwVertex(IwBrep* brep, std::unique_ptr<IwTopoData> topo);
+protected:
+    IwTopology(IwBrep* brep, std::unique_ptr<IwTopoData> topo);
     IwBrep* m_brep;
     std::unique_ptr<IwTopoData> m_topo;
+
+private:
+    friend struct IwBrepOps;
 };
 
-class IwEdge : public IwObject {
+class IwVertex : public IwTopology {
+public:
+    bool IsKindOf(long typeId) const override { return typeId == IwVertex_TYPE || IwObject::IsKindOf(typeId); }
+    IwPoint3d GetPoint() const;
+
+private:
+    friend struct IwBrepOps;
+    using IwTopology::IwTopology;
+};
+
+class IwEdge : public IwTopology {
 public:
     ~IwEdge() override;
     bool IsKindOf(long typeId) const override { return typeId == IwEdge_TYPE || IwObject::IsKindOf(typeId); }
@@ -36,20 +45,14 @@ public:
     IwVertex* GetEndVertex() const;
     // An edge of no face: a free curve of the model.
     bool IsWire() const;
-    IwBrep* GetBrep() const { return m_brep; }
-    const IwTopoData& Topo() const { return *m_topo; }
 
 private:
-    friend class IwBrep;
-    friend struct IwOcc;
     friend struct IwBrepOps;
-    IwEdge(IwBrep* brep, std::unique_ptr<IwTopoData> topo);
-    IwBrep* m_brep;
-    std::unique_ptr<IwTopoData> m_topo;
+    using IwTopology::IwTopology;
     mutable IwCurve* m_curve = nullptr;
 };
 
-class IwFace : public IwObject {
+class IwFace : public IwTopology {
 public:
     ~IwFace() override;
     bool IsKindOf(long typeId) const override { return typeId == IwFace_TYPE || IwObject::IsKindOf(typeId); }
@@ -60,16 +63,10 @@ public:
     IwStatus EvaluateNormal(const IwPoint2d& uv, IwVector3d& normal) const;
     // Reverses the face's normal.
     IwStatus SwapUV();
-    IwBrep* GetBrep() const { return m_brep; }
-    const IwTopoData& Topo() const { return *m_topo; }
 
 private:
-    friend class IwBrep;
-    friend struct IwOcc;
     friend struct IwBrepOps;
-    IwFace(IwBrep* brep, std::unique_ptr<IwTopoData> topo);
-    IwBrep* m_brep;
-    std::unique_ptr<IwTopoData> m_topo;
+    using IwTopology::IwTopology;
     mutable IwSurface* m_surface = nullptr;
 };
 
@@ -115,7 +112,6 @@ private:
     friend class IwSew;
     friend class IwFace;
     friend class IwEdge;
-    friend class IwVertex;
     void Invalidate() const;
     void BuildEdges() const;
     std::unique_ptr<IwBrepData> m_data;
