@@ -112,6 +112,11 @@ struct IwExtent2d {
 // Axis-aligned box; empty until the first point is added.
 class IwExtent3d {
 public:
+    IwExtent3d() = default;
+    IwExtent3d(const IwPoint3d& corner, const IwPoint3d& opposite) {
+        Add(corner);
+        Add(opposite);
+    }
     bool IsEmpty() const { return m_empty; }
     void Add(const IwPoint3d& p);
     void Add(const IwExtent3d& other);

@@ -204,6 +204,13 @@ TEST_F(GeometryTest, UtilitiesOverLinesPlanesAndCircles) {
 }
 
 TEST_F(GeometryTest, VectorsAndPlacements) {
+    const IwExtent3d box({3, -1, 2}, {1, 4, 2});
+    ExpectNear(box.GetMin(), {1, -1, 2});
+    ExpectNear(box.GetMax(), {3, 4, 2});
+    EXPECT_TRUE(box.Contains({2, 0, 2}));
+    EXPECT_FALSE(box.Contains({2, 0, 2.1}));
+    EXPECT_TRUE(IwExtent3d().IsEmpty());
+    EXPECT_EQ(IwExtent3d().GetDiagonalLength(), 0);
     EXPECT_TRUE(IwVector3d(0, 0, 2).IsParallelTo({0, 0, -1e-3}, 1e-6));
     EXPECT_FALSE(IwVector3d(0, 0, 1).IsParallelTo({1e-5, 0, 1}, 1e-6));
     EXPECT_FALSE(IwVector3d(0, 0, 0).IsParallelTo({0, 0, 1}, 1e-6));
