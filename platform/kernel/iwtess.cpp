@@ -10,15 +10,11 @@
 #include <cmath>
 #include <map>
 
-IwCurveTessDriver::IwCurveTessDriver(long mode, double chordTolerance, double angleTolerance, double maxLength,
-                                     double minParameterStep, long flags)
-    : m_mode(mode), m_flags(flags), m_chord(chordTolerance), m_angle(angleTolerance), m_maxLength(maxLength),
-      m_minStep(minParameterStep) {}
+IwCurveTessDriver::IwCurveTessDriver(long, double chordTolerance, double angleTolerance, double, double, long)
+    : m_chord(chordTolerance), m_angle(angleTolerance) {}
 
-IwSurfaceTessDriver::IwSurfaceTessDriver(double chordTolerance, double angleTolerance, double maxEdgeLength,
-                                         double maxAspect, double minParameterStep, long flags)
-    : m_chord(chordTolerance), m_angle(angleTolerance), m_maxEdgeLength(maxEdgeLength), m_maxAspect(maxAspect),
-      m_minStep(minParameterStep), m_flags(flags) {}
+IwSurfaceTessDriver::IwSurfaceTessDriver(double chordTolerance, double angleTolerance, double, double, double, long)
+    : m_chord(chordTolerance), m_angle(angleTolerance) {}
 
 struct IwTessData {
     struct Triangle {

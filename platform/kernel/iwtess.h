@@ -3,8 +3,8 @@
 #pragma once
 #include "iwbrep.h"
 
-// Curve sampling: the chord (model units) and the angle (degrees) between neighbouring segments; the other
-// values are kept for the callers that pass them.
+// Curve sampling: the chord (model units) and the angle (degrees) between neighbouring segments. The other
+// values are the callers' and set nothing here.
 class IwCurveTessDriver {
 public:
     IwCurveTessDriver(long mode, double chordTolerance, double angleTolerance, double maxLength,
@@ -13,12 +13,11 @@ public:
     double GetAngleTolerance() const { return m_angle; }
 
 private:
-    long m_mode, m_flags;
-    double m_chord, m_angle, m_maxLength, m_minStep;
+    double m_chord, m_angle;
 };
 
 // Surface sampling: the chord (model units) between a triangle and the surface, and the angle (degrees)
-// between the normals of neighbouring triangles.
+// between the normals of neighbouring triangles. The other values are the callers' and set nothing here.
 class IwSurfaceTessDriver {
 public:
     IwSurfaceTessDriver(double chordTolerance, double angleTolerance, double maxEdgeLength, double maxAspect,
@@ -27,15 +26,13 @@ public:
     double GetAngleTolerance() const { return m_angle; }
 
 private:
-    double m_chord, m_angle, m_maxEdgeLength, m_maxAspect, m_minStep;
-    long m_flags;
+    double m_chord, m_angle;
 };
 
 // Receives the triangles of the faces; the graphics output makes its own kind of it.
 class IwPolygonOutputCallback {
 public:
-    IwPolygonOutputCallback(long outputType, long shaded, long flag1, long flag2)
-        : m_outputType(outputType), m_shaded(shaded), m_flag1(flag1), m_flag2(flag2) {}
+    IwPolygonOutputCallback(long outputType, long shaded, long, long) : m_outputType(outputType), m_shaded(shaded) {}
     virtual ~IwPolygonOutputCallback() = default;
     // One triangle of the face, counter-clockwise seen from outside, with the outward normal at each corner.
     virtual IwStatus OutputTriangle(const IwFace& face, const IwPoint3d points[3], const IwVector3d normals[3]) = 0;
@@ -45,7 +42,7 @@ public:
     long GetShaded() const { return m_shaded; }
 
 private:
-    long m_outputType, m_shaded, m_flag1, m_flag2;
+    long m_outputType, m_shaded;
 };
 
 struct IwTessData;
