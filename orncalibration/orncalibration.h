@@ -1,0 +1,32 @@
+// The calibration program's application, its child frame, its view and its about box.
+#pragma once
+#include "framework/gui/dialog.h"
+#include "framework/gui/docapp.h"
+#include "framework/gui/docview.h"
+#include "framework/gui/mdiframe.h"
+
+class COrnCalibrationApp : public CDocWinApp {
+public:
+    COrnCalibrationApp();
+    BOOL InitInstance() override;
+    void OnAppAbout();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+class CChildFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CChildFrame)
+};
+
+// The project's window. It shows the charts once they are drawn by the chart control.
+class COrnCalibrationView : public CView {
+    DECLARE_DYNCREATE(COrnCalibrationView)
+public:
+    void OnDraw(CDC* pDC) override;
+};
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};
