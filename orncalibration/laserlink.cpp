@@ -50,6 +50,7 @@ int CLaserLink::Receive(std::string_view bytes) {
             m_strLastRecord = m_strReceive.substr(pos, run);
             ProcessLaserRecord(m_strLastRecord);
             ++taken;
+            ++m_nRecords;
         } else if (run > 0 && !m_bSkippingRun) {
             Drop(run, run < size_t(kRecordLength) ? "a short or marked reading" : "a run longer than 24 characters");
         }

@@ -40,6 +40,8 @@ public:
     void ClearAverage() { m_averager.RemoveAll(); }
     const CLaserAverager& Averager() const { return m_averager; }
 
+    // Records taken since the link began.
+    long RecordCount() const { return m_nRecords; }
     // Characters that made no record since the link began, and the last problem in words.
     long DroppedCharacters() const { return m_nDropped; }
     const CString& LineProblem() const { return m_strLineProblem; }
@@ -77,6 +79,7 @@ private:
     CLaserAverager m_averager;
     // Inside a run already too long to be a record: everything up to the next terminator goes.
     bool m_bSkippingRun = false;
+    long m_nRecords = 0;
     long m_nDropped = 0;
     CString m_strLineProblem;
 };

@@ -35,6 +35,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_SELECT_COMM_PORT, OnSelectCommPort)
     ON_COMMAND(ID_START_LOGGING, OnStartLogging)
     ON_COMMAND(IDC_RESET, OnReset)
+    ON_UPDATE_COMMAND_UI(IDC_MODE, OnUpdateStripText)
+    ON_UPDATE_COMMAND_UI(IDC_PROMPT, OnUpdateStripText)
     ON_EVENT(IDC_STAGERA, 2, OnDROUpdate)
     ON_REGISTERED_MESSAGE(CSerialWnd::mg_nDefaultComMsg, OnSerialEvent)
 END_MESSAGE_MAP()
@@ -199,7 +201,8 @@ void CMainFrame::OnSelectCommPort() {
 
 void CMainFrame::OnStartLogging() {
     if (m_bLogging) return;
-    const CString folder = AfxGetDefaultSystemFolder();
+    const CString folder = AfxGetApp()->GetProfileString("SYSTEM SETTINGS", "Default System Dir",
+                                                         OcLoadString(IDS_DEFAULT_SYSTEM_DIR).c_str());
     AfxEnsureFolder(folder);
     m_pLogFile = std::fopen(PathJoin(folder, kLogFileName).c_str(), "w");
     if (!m_pLogFile) return;

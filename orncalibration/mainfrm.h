@@ -30,6 +30,8 @@ public:
     void SetLaserAttached() { m_bLaserAttached = TRUE; }
     void UpdateStatusStrip();
     void UpdatePrompt();
+    // The table control's position report.
+    void OnDROUpdate(double x, double y, double z, double r);
 
     // The laser link.
     bool OpenLaserPort();
@@ -76,12 +78,13 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     // The frame object goes with its window.
     void PostNcDestroy() override { delete this; }
-    void OnDROUpdate(double x, double y, double z, double r);
     void OnToggleMotors();
     void OnSetupInterface();
     void OnSelectCommPort();
     void OnStartLogging();
     void OnReset();
+    // The strips' texts are no commands: they stay enabled.
+    void OnUpdateStripText(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
     DECLARE_MESSAGE_MAP()
 

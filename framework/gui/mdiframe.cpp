@@ -77,7 +77,10 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild) {
     if (!pChild || !m_mdiArea) return;
     m_pLastActive = pChild;
     if (QWidget* w = pChild->GetSafeHwnd())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) m_mdiArea->setActiveSubWindow(sub);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            sub->show();
+            m_mdiArea->setActiveSubWindow(sub);
+        }
     OnUpdateFrameMenu();
 }
 
