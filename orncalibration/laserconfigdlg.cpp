@@ -205,22 +205,22 @@ void CLaserConfigDlg::OnSetTemp() {
     OnMaterial();
 }
 
-void CLaserConfigDlg::OnDwellValue() {
+int CLaserConfigDlg::DwellChoice(UINT id, int defaultIndex) {
     UpdateData(TRUE);
-    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DWELL_VALUE));
-    if (!box) return;
-    if (box->GetCurSel() < 0) box->SetCurSel(19);
-    m_nDwellValue = box->GetCurSel() + 1;
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(int(id)));
+    if (!box) return defaultIndex + 1;
+    if (box->GetCurSel() < 0) box->SetCurSel(defaultIndex);
+    return box->GetCurSel() + 1;
+}
+
+void CLaserConfigDlg::OnDwellValue() {
+    m_nDwellValue = DwellChoice(IDC_DWELL_VALUE, 19);
     if (CMainFrame* frame = Frame()) frame->m_nDwellValue = m_nDwellValue;
     m_StabilityBar.SetRange(0, short(m_nDwellValue));
 }
 
 void CLaserConfigDlg::OnDwellPrecision() {
-    UpdateData(TRUE);
-    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DWELL_PRECISION));
-    if (!box) return;
-    if (box->GetCurSel() < 0) box->SetCurSel(3);
-    m_nDwellPrecision = box->GetCurSel() + 1;
+    m_nDwellPrecision = DwellChoice(IDC_DWELL_PRECISION, 3);
     if (CMainFrame* frame = Frame()) frame->m_nDwellPrecision = m_nDwellPrecision;
 }
 

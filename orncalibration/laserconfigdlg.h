@@ -49,5 +49,7 @@ protected:
 private:
     CMainFrame* Frame() const;
     void ShowEnvironment();
+    // The entry chosen in the combo box (1 first), the default chosen when there is none.
+    int DwellChoice(UINT id, int defaultIndex);
     int m_nMaterial = -1;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "simpty.h"
 
 namespace {
 constexpr char kXon = 0x11, kXoff = 0x13;
@@ -23,14 +24,7 @@ bool IsProperPrefix(const CString& text) {
 CSimLaser::CSimLaser(const CSimLaserSettings& settings, unsigned seed) : m_settings(settings), m_random(seed) {}
 
 void CSimLaser::Receive(char byte, const CSimVec& truePosition) {
-    if (byte == kXoff) {
-        m_held = true;
-        return;
-    }
-    if (byte == kXon) {
-        m_held = false;
-        return;
-    }
+    if (SimFlowControl(byte, m_held)) return;
     if (byte < 'A' || byte > 'Z') return;
     m_input += byte;
     // Commands have no terminator: one is taken as soon as the text can grow into no longer command.

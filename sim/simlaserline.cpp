@@ -4,11 +4,6 @@
 #include "framework/core/clock.h"
 #include "simcore.h"
 
-bool CSimLaserLine::Start(CString& error) {
-    if (!m_pty.Open(m_portName, error)) return false;
-    return Run();
-}
-
 void CSimLaserLine::ThreadFunc() {
     char buf[256];
     while (!KillRequested()) {

@@ -1,21 +1,13 @@
 // The laser measuring unit on a serial line of its own (9600 baud, 8N1, XON/XOFF). The master side of a
 // pseudo-terminal has no line discipline, so the unit honours XON and XOFF itself.
 #pragma once
-#include "simpty.h"
-#include "simservice.h"
+#include "simptyservice.h"
 
-class CSimLaserLine : public CSimService {
+class CSimLaserLine : public CSimPtyService {
 public:
-    CSimLaserLine(CSimCore& core, const CString& portName) : CSimService(core), m_portName(portName) {}
+    using CSimPtyService::CSimPtyService;
     ~CSimLaserLine() override { Stop(); }
-    bool Start(CString& error) override;
-    const CSimPty& Pty() const { return m_pty; }
 
 protected:
     void ThreadFunc() override;
-    void Close() override { m_pty.Close(); }
-
-private:
-    CString m_portName;
-    CSimPty m_pty;
 };
