@@ -247,12 +247,15 @@ LRESULT CMainFrame::OnSerialEvent(WPARAM wParam, LPARAM) {
     const WORD events = LOWORD(wParam);
     if (events & CSerialWnd::EEventBreak) AfxMessageBox("Break detected on input.", MB_OK);
     if (events & CSerialWnd::EEventRecv) {
+        const long dropped = m_Laser.DroppedCharacters();
         char chunk[kReadChunk];
         DWORD read = 0;
         do {
             if (m_LaserPort.Read(chunk, sizeof chunk, &read) != 0) break;
             m_Laser.Receive(std::string_view(chunk, read));
         } while (read == kReadChunk);
+        // Damaged records are not worth a box each; the status bar says what was dropped.
+        if (m_Laser.DroppedCharacters() != dropped) m_wndStatusBar.SetPaneText(0, m_Laser.LineProblem().c_str());
     }
     return 0;
 }

@@ -12,6 +12,9 @@ public:
     void OnAppAbout();
 
 protected:
+    // Project files come with the charts.
+    void OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
     DECLARE_MESSAGE_MAP()
 };
 

@@ -53,6 +53,32 @@ TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
     EXPECT_EQ(ItemText(&m_frame->m_wndMachineStrip, IDC_HOME), "Is Homed");
     EXPECT_EQ(m_frame->m_dRawPos[2], 3.0);
     EXPECT_TRUE(FolderExists(m_systemFolder)) << "the system folder is made at start-up";
+    EXPECT_EQ(m_app->GetRecentFileList()->GetSize(), 6);
+    CString caption;
+    {
+        CModalResponderScope about([&](CModalRequest& r) {
+            if (r.window) r.window->GetWindowText(caption);
+            return INT_PTR(IDOK);
+        });
+        Command(ID_APP_ABOUT);
+    }
+    EXPECT_EQ(caption, "About OrnCalibration");
+}
+
+TEST_F(CalFakeTest, TheStripsProjectButtonsNeedAProject) {
+    Start();
+    m_frame->UpdateCmdUI();
+    EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_LASER)->IsWindowEnabled());
+    EXPECT_FALSE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_DRO)->IsWindowEnabled()) << "the read-out window comes later";
+    {
+        CModalResponderScope no([](CModalRequest&) { return INT_PTR(IDNO); });
+        Command(ID_FILE_CLOSE);
+    }
+    ASSERT_EQ(Project(), nullptr);
+    m_frame->UpdateCmdUI();
+    EXPECT_FALSE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_LASER)->IsWindowEnabled());
+    EXPECT_FALSE(m_frame->m_wndPromptStrip.GetDlgItem(IDC_UPDATE)->IsWindowEnabled());
+    EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_HOME)->IsWindowEnabled());
 }
 
 TEST_F(CalFakeTest, StartUpFailsWithoutTheChartControl) {
@@ -202,6 +228,7 @@ TEST_F(CalFakeTest, LaserRecordsOverTheLineReachTheFrame) {
     SendAndWait("  +0003.000000   12  345\r\n", 4);
     EXPECT_DOUBLE_EQ(m_frame->m_Laser.m_dRawLaser, 3.0);
     EXPECT_GT(m_frame->m_Laser.DroppedCharacters(), 0);
+    EXPECT_NE(m_frame->m_wndStatusBar.GetPaneText(0).Find("dropped"), -1) << m_frame->m_wndStatusBar.GetPaneText(0);
     // Fifty records in one piece are all taken, the last one current.
     std::string burst;
     for (int i = 1; i <= 50; ++i) {
@@ -377,6 +404,16 @@ TEST_F(CalLaserDialogTest, OkHandsTheAveragingChoiceAndDwellBackToTheFrameAndPro
     EXPECT_EQ(m_frame->m_Laser.Averager().GetMaxCount(), 15);
     EXPECT_EQ(m_frame->m_nDwellValue, 20);
     EXPECT_EQ(m_frame->m_nDwellPrecision, 4);
+    // Opened again, it shows the attached unit as the frame keeps it.
+    m_frame->m_Laser.m_strAirTemp = "70.12";
+    RunLaser([&](CLaserConfigDlg* dlg) {
+        EXPECT_FALSE(dlg->GetDlgItem(IDC_ATTACH_LASER)->IsWindowEnabled());
+        EXPECT_FALSE(dlg->GetDlgItem(IDC_COMM_PORT)->IsWindowEnabled());
+        EXPECT_EQ(ItemText(dlg, IDC_CONNECTION), "Connected");
+        EXPECT_EQ(ItemText(dlg, IDC_AIR_TEMP), "70.12");
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_RADIO_15));
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_ACTIVATE_AVERAGING));
+    });
 }
 
 class CalDataEntryTest : public GuiTest {};
