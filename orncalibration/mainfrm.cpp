@@ -2,6 +2,7 @@
 #include <chrono>
 #include <ctime>
 #include "commport.h"
+#include "orncalibration.h"
 #include "framework/core/clock.h"
 #include "framework/core/paths.h"
 #include "framework/core/trace.h"
@@ -94,6 +95,26 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_Stagera.Start();
     UpdatePrompt();
     return 0;
+}
+
+void CMainFrame::OnMove(int x, int y) {
+    CMDIFrameWnd::OnMove(x, y);
+    LayoutTableControl();
+}
+
+void CMainFrame::LayoutTableControl() {
+    if (!m_Stagera.IsWindow()) return;
+    RecalcLayout();
+    CRect client;
+    GetClientRect(&client);
+    int y = 0;
+    if (m_wndToolBar.IsWindow() && m_wndToolBar.IsWindowVisible()) {
+        CRect bar;
+        m_wndToolBar.GetWindowRect(&bar);
+        ScreenToClient(&bar);
+        y = bar.bottom > 0 ? int(bar.bottom) : 0;
+    }
+    m_Stagera.SetWindowPos(nullptr, 0, y, int(client.Width()), 12, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CMainFrame::DestroyWindow() {
@@ -201,8 +222,10 @@ void CMainFrame::OnSelectCommPort() {
 
 void CMainFrame::OnStartLogging() {
     if (m_bLogging) return;
-    const CString folder = AfxGetApp()->GetProfileString("SYSTEM SETTINGS", "Default System Dir",
-                                                         OcLoadString(IDS_DEFAULT_SYSTEM_DIR).c_str());
+    // The folder as start-up walked it: a setting in another system's form names no folder here.
+    auto* app = dynamic_cast<COrnCalibrationApp*>(AfxGetApp());
+    CString folder = app ? app->GetSystemFolder() : CString();
+    if (folder.empty()) folder = AfxGetDefaultSystemFolder();
     AfxEnsureFolder(folder);
     m_pLogFile = std::fopen(PathJoin(folder, kLogFileName).c_str(), "w");
     if (!m_pLogFile) return;

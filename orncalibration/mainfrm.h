@@ -76,6 +76,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    // The hidden table control keeps to the frame's top edge, below the tool bar.
+    void OnMove(int x, int y) override;
+    void LayoutTableControl();
     // The frame object goes with its window.
     void PostNcDestroy() override { delete this; }
     void OnToggleMotors();

@@ -35,7 +35,7 @@ BOOL COrnCalibrationApp::InitInstance() {
     CSystemFolderQuestions questions;
     questions.askDrive = [](const CString& q) { return AfxMessageBox(q.c_str(), MB_YESNO) == IDYES; };
     questions.tell = [](const CString& m) { AfxMessageBox(m.c_str(), MB_OK); };
-    CheckSystemFolder(folder, questions);
+    m_strSystemFolder = CheckSystemFolder(folder, questions);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     return TRUE;

@@ -10,12 +10,17 @@ public:
     COrnCalibrationApp();
     BOOL InitInstance() override;
     void OnAppAbout();
+    // The system folder as start-up made it, with a trailing separator; empty when none was made.
+    const CString& GetSystemFolder() const { return m_strSystemFolder; }
 
 protected:
     // Project files come with the charts.
     void OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strSystemFolder;
 };
 
 class CChildFrame : public CMDIChildWnd {

@@ -146,6 +146,37 @@ TEST_F(CalFakeTest, MotorsThatDoNotComeOnAskAfterFourWaits) {
     EXPECT_FALSE(m_frame->IsMotorOn());
 }
 
+TEST_F(CalFakeTest, MovesNeedAHomedMachineAndEndInJoystickMode) {
+    Start();
+    CString asked;
+    INT_PTR answer = IDCANCEL;
+    CModalResponderScope respond([&](CModalRequest& r) {
+        asked = r.text;
+        return answer;
+    });
+    ClearTableLog();
+    m_frame->MoveTo(1, 2, 3, TRUE);
+    EXPECT_EQ(asked, "Your CMM is not homed at this time.\nPress < OK > to begin the home sequence.");
+    EXPECT_EQ(TableLog(), "table 15()\n") << "Cancel does nothing";
+    answer = IDOK;
+    ClearTableLog();
+    m_frame->MoveTo(1, 2, 3, TRUE);
+    EXPECT_EQ(TableLog(), "table 15()\ntable 27()\n") << "OK homes, and nothing moves";
+    SetTable(kTableIsHomed, 1);
+    m_frame->OnDROUpdate(10, 20, 30, 0);
+    ClearTableLog();
+    m_frame->MoveAxis(1, 0.5, FALSE);
+    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 25()\ntable 14()\ntable 28()\ntable 4()\n"
+                          "table 22(10)\ntable 3(10,20.5,30,10)\ntable 5()\n");
+    ClearTableLog();
+    m_frame->MoveTo(4, 5, 6, FALSE);
+    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 28()\ntable 4()\ntable 22(10)\ntable 3(4,5,6,10)\n")
+        << "no joystick after an absolute move unless asked";
+    ClearTableLog();
+    m_frame->MoveTo(4, 5, 7, FALSE);
+    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 28()\ntable 22(10)\ntable 3(4,5,7,10)\n") << "already in DCC";
+}
+
 TEST_F(CalFakeTest, TheLogHasItsLineFormatAndEndsWithApplicationClosedAndMotorsOff) {
     Start();
     Command(ID_START_LOGGING);
