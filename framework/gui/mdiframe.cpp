@@ -110,7 +110,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
     CString title = AfxGetAppName();
     if (CMDIChildWnd* active = MDIGetActive())
         if (CDocument* doc = active->GetActiveDocument(); doc && !doc->GetTitle().empty())
-            title = doc->GetTitle() + " - " + title;
+            title += " - " + doc->GetTitle();
     if (QWidget* w = GetSafeHwnd()) w->setWindowTitle(ToQt(title));
 }
 

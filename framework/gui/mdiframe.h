@@ -23,7 +23,7 @@ public:
     void MDIActivate(CMDIChildWnd* pChild);
     std::vector<CMDIChildWnd*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
-    // The active document's menu, or the frame's own, and the title "document - program".
+    // The active document's menu, or the frame's own, and the title "program - document".
     void OnUpdateFrameMenu();
     void OnUpdateFrameTitle();
 

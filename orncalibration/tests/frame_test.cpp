@@ -39,6 +39,9 @@ TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
     EXPECT_EQ(m_frame->m_Chart.IsAvailable(), true);
     ASSERT_NE(Project(), nullptr);
     EXPECT_EQ(Project()->GetTitle(), "Chart Number 0");
+    CString title;
+    m_frame->GetWindowText(title);
+    EXPECT_EQ(title, "OrnCalibration - Chart Number 0");
     EXPECT_TRUE(Project()->IsModified()) << "the environment readings went into chart 0";
     EXPECT_EQ(m_frame->m_wndStatusBar.GetPaneText(0), "OrnCalibation System - Ready");
     m_frame->OnDROUpdate(1, 2, 3, 0);

@@ -104,6 +104,9 @@ TEST_F(MdiTest, CommandsReachTheActiveDocumentAndAreDisabledWithoutOne) {
     CNoteDoc* second = Active();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetTitle(), "Note2");
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "MdiTest - Note2");
     EXPECT_TRUE(Enabled(ID_BUMP));
     Command(ID_BUMP);
     EXPECT_EQ(second->m_count, 1);
