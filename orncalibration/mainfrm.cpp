@@ -47,7 +47,12 @@ CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); 
 CMainFrame::CMainFrame() {
     m_Laser.SetSender([this](std::string_view text) {
         DWORD written = 0;
-        return m_LaserPort.Write(text.data(), text.size(), &written) == 0 && written == text.size();
+        if (m_LaserPort.Write(text.data(), text.size(), &written) == 0 && written == text.size()) return true;
+        CString message;
+        message.Format("The laser unit did not take the command \"%.*s\".", int(text.size()), text.data());
+        TRACE("%s\n", message.c_str());
+        if (m_wndStatusBar.IsWindow()) m_wndStatusBar.SetPaneText(0, message.c_str());
+        return false;
     });
 }
 

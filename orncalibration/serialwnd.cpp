@@ -16,6 +16,8 @@ constexpr LONG kErrorWriteFault = 29;
 constexpr LONG kErrorBadSetting = 87;
 // A line that keeps failing is reported this often, not as fast as the listener can look.
 constexpr auto kErrorPause = std::chrono::milliseconds(200);
+// A unit that holds the line with XOFF and never lets go must not stop the program for good.
+constexpr DWORD kWriteTimeoutMs = 2000;
 }  // namespace
 
 CSerialWnd::EPort CSerialWnd::CheckPort(const char* lpszDevice) {
@@ -64,7 +66,7 @@ LONG CSerialWnd::SetupHandshaking(EHandshake handshake) {
 LONG CSerialWnd::Write(const void* data, size_t size, DWORD* pWritten) {
     if (pWritten) *pWritten = 0;
     if (!IsOpen()) return kErrorNotOpen;
-    const int n = m_port.Write(data, int(size));
+    const int n = m_port.Write(data, int(size), kWriteTimeoutMs);
     if (n < 0) return kErrorWriteFault;
     if (pWritten) *pWritten = DWORD(n);
     return size_t(n) == size ? kErrorSuccess : kErrorWriteFault;

@@ -34,7 +34,7 @@ public:
     LONG Setup(EBaudrate baud = EBaud9600, EDataBits data = EData8, EParity parity = EParity::None,
                EStopBits stop = EStop1);
     LONG SetupHandshaking(EHandshake handshake);
-    // Blocks until everything is written.
+    // Blocks until everything is written, or fails after two seconds of a line held by XOFF.
     LONG Write(const void* data, size_t size, DWORD* pWritten = nullptr);
     // What has arrived, up to size bytes; never waits.
     LONG Read(void* data, size_t size, DWORD* pRead = nullptr);

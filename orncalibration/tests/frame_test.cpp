@@ -291,6 +291,22 @@ TEST_F(CalFakeTest, AnAtcUpdateOverTheLineGivesTheEnvironmentAndSendsLy) {
     EXPECT_TRUE(PumpUntil([&] { return line.Received() == "CRRTFLY"; }, 2000)) << line.Received();
 }
 
+TEST_F(CalFakeTest, AUnitThatHoldsTheLineWithXoffCostsACommandNotTheProgram) {
+    Start();
+    OpenLine();
+    line.Send("\x13");
+    bool refused = false;
+    WithSteppedClock([&] {
+        for (int i = 0; i < 20000 && !refused; ++i) refused = !m_frame->SendLaserText("CRRTF");
+    }, 100);
+    EXPECT_TRUE(refused) << "the line's buffer never filled";
+    EXPECT_EQ(m_frame->m_wndStatusBar.GetPaneText(0), "The laser unit did not take the command \"CRRTF\".");
+    line.Send("\x11");
+    line.Forget();
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->SendLaserText("LY"); }, 5000)) << "XON lets the line go";
+    EXPECT_TRUE(PumpUntil([&] { return line.Received().find("LY") != std::string::npos; }, 5000)) << line.Received();
+}
+
 // The laser configuration on the stepped clock: the responder steps it while the dialog is up.
 class CalLaserDialogTest : public CalFakeTest {
 protected:
