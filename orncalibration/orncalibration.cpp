@@ -38,8 +38,11 @@ BOOL COrnCalibrationApp::InitInstance() {
     m_strSystemFolder = CheckSystemFolder(folder, questions);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
+    m_bStarted = true;
     return TRUE;
 }
+
+int COrnCalibrationApp::ExitInstance() { return m_bStarted ? CDocWinApp::ExitInstance() : 1; }
 
 void COrnCalibrationApp::OnAppAbout() {
     CAboutDlg about;

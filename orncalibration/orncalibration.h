@@ -9,6 +9,8 @@ class COrnCalibrationApp : public CDocWinApp {
 public:
     COrnCalibrationApp();
     BOOL InitInstance() override;
+    // A start-up that failed ends the program with status 1.
+    int ExitInstance() override;
     void OnAppAbout();
     // The system folder as start-up made it, with a trailing separator; empty when none was made.
     const CString& GetSystemFolder() const { return m_strSystemFolder; }
@@ -21,6 +23,7 @@ protected:
 
 private:
     CString m_strSystemFolder;
+    bool m_bStarted = false;
 };
 
 class CChildFrame : public CMDIChildWnd {

@@ -88,6 +88,7 @@ TEST_F(CalFakeTest, StartUpFailsWithoutTheChartControl) {
     CProfile(AfxGetControlRegistrationFile()).DeleteKey(kControlsSection, AfxNormalizeClassId(CChart::kClassId).c_str());
     EXPECT_FALSE(m_app->InitInstance());
     EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(m_app->ExitInstance(), 1) << "the program's status says it did not start";
 }
 
 TEST_F(CalFakeTest, HomeDoesNothingWhenHomedAndShowsTheCornerOnAManualMachine) {
