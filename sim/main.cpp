@@ -21,17 +21,21 @@ void Usage() {
         "  the motion controller behind the client library (socket %s),\n"
         "  the same controller on the serial command protocol (a pseudo-terminal linked as COM1),\n"
         "  the same controller through its dual-ported memory (POSIX shared memory %s),\n"
-        "  the probe head's controller (a pseudo-terminal linked as COM2), the digital I/O board,\n"
+        "  the probe head's controller (a pseudo-terminal linked as COM2), the laser measuring unit\n"
+        "  (a pseudo-terminal linked as COM3: 9600 baud, 8N1, XON/XOFF), the digital I/O board,\n"
         "  the joystick and the table control's buttons.\n"
         "The port links live in %s. Programs open them by these names unless the profile\n"
         "\"Serial Ports\" (section [Serial Ports], keys COM1 to COM4) maps a name to another device.\n"
+        "OrnCalibration finds the laser under its COM setting (OptoDyne COM Port, 1 to 4): choose COM3,\n"
+        "or start cmmsim with --laser-port COMn for the port it is set to.\n"
         "\n"
         "Options:\n"
         "  --scene FILE          the part on the table (default %s)\n"
         "  --set KEY=VALUE       a machine setting for this run (see the section [%s] of %s)\n"
         "  --table-port NAME     the serial command line's port name (default COM1)\n"
         "  --head-port NAME      the probe head's port name (default COM2)\n"
-        "  --no-serial, --no-head, --no-dpram   leave that transport out\n"
+        "  --laser-port NAME     the laser unit's port name (default COM3)\n"
+        "  --no-serial, --no-head, --no-laser, --no-dpram   leave that transport out\n"
         "  --command TEXT        send TEXT to the running simulator, print its answer and end\n"
         "  --exit-with-parent    end when the program that started it ends\n"
         "  --help                this text\n"
@@ -87,6 +91,10 @@ int main(int argc, char** argv) {
             options.tablePort = value("--table-port");
         } else if (arg == "--head-port") {
             options.headPort = value("--head-port");
+        } else if (arg == "--laser-port") {
+            options.laserPort = value("--laser-port");
+        } else if (arg == "--no-laser") {
+            options.laserLine = false;
         } else if (arg == "--no-serial") {
             options.tableLine = false;
         } else if (arg == "--no-head") {
@@ -126,8 +134,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cmmsim: %s\n", error.c_str());
         return 1;
     }
-    std::printf("cmmsim: running; serial line %s, probe head %s\n", simulator.TableTerminal().c_str(),
-                simulator.HeadTerminal().c_str());
+    std::printf("cmmsim: running; serial line %s, probe head %s, laser %s\n", simulator.TableTerminal().c_str(),
+                simulator.HeadTerminal().c_str(), simulator.LaserTerminal().c_str());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stop, &signal);

@@ -97,6 +97,10 @@ const char* SimCommandHelp() {
            "  head                            the probe head's A and B\n"
            "  head fault none|datum|obstruct|force|excessive\n"
            "  head h on|off                   the head reports 'H' in its status\n"
+           "  laser                           the laser unit's displacement (inches) and state\n"
+           "  laser block on|off              the beam blocked: readings carry the letter A\n"
+           "  laser garbage N                 N random bytes on the laser's line\n"
+           "  laser intensity N               the beam intensity, 0 to 10\n"
            "  dio                             the I/O board's inputs and outputs\n"
            "  dio in VALUE                    sets the input lines of port A\n"
            "  scene FILE                      loads another scene\n"
@@ -175,6 +179,26 @@ CString RunSimCommand(CSimCore& core, const CString& line) {
         }
         return Error("head takes fault none|datum|obstruct|force|excessive, or h on|off");
     }
+    if (verb == "laser") {
+        CSimLaser& laser = core.laser;
+        long n;
+        if (w.size() == 1)
+            return FormatString("%.6f streaming %d alignment %d held %d", laser.Displacement(m.TruePosition()),
+                                laser.Streaming(), laser.Alignment(), laser.Held());
+        if (w.size() == 3 && w[1] == "block" && OnOff(w[2], on)) {
+            laser.SetBlocked(on);
+            return "ok";
+        }
+        if (w.size() == 3 && w[1] == "garbage" && Whole(w[2], n) && n >= 0 && n <= 100000) {
+            laser.SendGarbage(int(n));
+            return "ok";
+        }
+        if (w.size() == 3 && w[1] == "intensity" && Whole(w[2], n) && n >= 0 && n <= 10) {
+            laser.SetIntensity(int(n));
+            return "ok";
+        }
+        return Error("laser takes block on|off, garbage N (up to 100000) or intensity 0 to 10");
+    }
     if (verb == "dio") {
         CSimDio& d = core.dio;
         if (w.size() == 1)
@@ -219,6 +243,7 @@ CString RunSimCommand(CSimCore& core, const CString& line) {
         if (!settings.Set(rest.Left(eq).Trim(), rest.Mid(eq + 1).Trim(), error) || !settings.Check(error))
             return "error: " + error;
         m.ChangeSettings(settings);
+        if (CSimLaserSettings::IsLaserKey(rest.Left(eq).Trim())) core.laser.ChangeSettings(settings.laser);
         return "ok";
     }
     if (verb == "settings") return m.Settings().Describe();

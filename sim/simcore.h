@@ -1,14 +1,16 @@
-// Everything the simulated machine is, behind one lock: the machine, its controller, the probe head
-// and the I/O board. Every transport and test takes the lock for each exchange.
+// Everything the simulated machine is, behind one lock: the machine, its controller, the probe head,
+// the I/O board and the laser unit. Every transport and test takes the lock for each exchange.
 #pragma once
 #include <mutex>
 #include "simcontroller.h"
 #include "simdio.h"
 #include "simhead.h"
+#include "simlaser.h"
 #include "simmachine.h"
 
 struct CSimCore {
-    explicit CSimCore(const CSimSettings& settings) : machine(settings), controller(machine) {}
+    explicit CSimCore(const CSimSettings& settings)
+        : machine(settings), controller(machine), laser(settings.laser, settings.seed) {}
     CSimCore(const CSimCore&) = delete;
     CSimCore& operator=(const CSimCore&) = delete;
 
@@ -17,4 +19,5 @@ struct CSimCore {
     CSimController controller;
     CSimHead head;
     CSimDio dio;
+    CSimLaser laser;
 };

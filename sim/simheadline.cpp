@@ -5,28 +5,19 @@
 #include "simcore.h"
 
 namespace {
-constexpr char kXon = 0x11, kXoff = 0x13, kEnd = '\r';
+constexpr char kEnd = '\r';
 constexpr size_t kMaxCommand = 64;
 constexpr size_t kMaxHeld = 256;  // replies kept while XOFF holds the line
 }  // namespace
 
-bool CSimHeadLine::Start(CString& error) {
-    if (!m_pty.Open(m_portName, error)) return false;
+void CSimHeadLine::Reset() {
     m_command.clear();
     m_out.clear();
     m_bad = m_held = false;
-    return Run();
 }
 
 void CSimHeadLine::Receive(char byte) {
-    if (byte == kXoff) {
-        m_held = true;
-        return;
-    }
-    if (byte == kXon) {
-        m_held = false;
-        return;
-    }
+    if (SimFlowControl(byte, m_held)) return;
     if (byte != kEnd) {
         const unsigned char b = static_cast<unsigned char>(byte);
         if (m_command.size() < kMaxCommand && b >= 0x20 && b < 0x7F) m_command += byte;

@@ -2,26 +2,21 @@
 // and XOFF from the host holds the replies until XON.
 #pragma once
 #include <deque>
-#include "simpty.h"
-#include "simservice.h"
+#include "simptyservice.h"
 
-class CSimHeadLine : public CSimService {
+class CSimHeadLine : public CSimPtyService {
 public:
-    CSimHeadLine(CSimCore& core, const CString& portName) : CSimService(core), m_portName(portName) {}
+    using CSimPtyService::CSimPtyService;
     ~CSimHeadLine() override { Stop(); }
-    bool Start(CString& error) override;
-    const CSimPty& Pty() const { return m_pty; }
 
 protected:
     void ThreadFunc() override;
-    void Close() override { m_pty.Close(); }
+    void Reset() override;
 
 private:
     void Receive(char byte);
     void Flush();
 
-    CString m_portName;
-    CSimPty m_pty;
     CString m_command;
     bool m_bad = false;
     bool m_held = false;

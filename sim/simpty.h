@@ -23,3 +23,11 @@ private:
     CString m_slave;
     CString m_link;
 };
+
+// XON and XOFF from the host, which the master side of a pseudo-terminal does not act on: true when the
+// byte was one of them, with held set by it.
+inline bool SimFlowControl(char byte, bool& held) {
+    if (byte != 0x11 && byte != 0x13) return false;
+    held = byte == 0x13;
+    return true;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 #include "framework/core/profile.h"
 
 namespace {
@@ -58,6 +59,7 @@ double* Slot(CSimSettings& s, const CString& key) {
 }  // namespace
 
 bool CSimSettings::Set(const CString& key, const CString& text, CString& error) {
+    if (CSimLaserSettings::IsLaserKey(key)) return laser.Set(key, text, error);
     const Key* found = nullptr;
     for (const Key& k : kKeys)
         if (key.CompareNoCase(k.name) == 0) found = &k;
@@ -111,10 +113,13 @@ bool CSimSettings::Set(const CString& key, const CString& text, CString& error) 
 }
 
 void CSimSettings::Load(const CProfile& profile, CString& warnings) {
-    for (const Key& k : kKeys) {
-        if (!profile.HasKey(kSimSettingsSection, k.name)) continue;
+    std::vector<const char*> keys;
+    for (const Key& k : kKeys) keys.push_back(k.name);
+    for (const char* const* k = CSimLaserSettings::Keys(); *k; ++k) keys.push_back(*k);
+    for (const char* key : keys) {
+        if (!profile.HasKey(kSimSettingsSection, key)) continue;
         CString error;
-        if (!Set(k.name, profile.GetProfileString(kSimSettingsSection, k.name).Trim(), error)) warnings += error + "\n";
+        if (!Set(key, profile.GetProfileString(kSimSettingsSection, key).Trim(), error)) warnings += error + "\n";
     }
 }
 
@@ -135,6 +140,7 @@ CString CSimSettings::Describe() const {
         }
         }
     }
+    text += laser.Describe();
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The simulated machine's build and behaviour: travel, speeds, probe and errors (inches, radians).
 #pragma once
 #include "framework/core/cstring.h"
+#include "simlasersettings.h"
 #include "simvector.h"
 
 class CProfile;
@@ -30,6 +31,7 @@ struct CSimSettings {
     bool requireHome = true;       // moves are refused until the machine is homed
     unsigned seed = 1;
     CString scene;                 // empty: the default scene
+    CSimLaserSettings laser;
 
     // Keys of section "Machine"; angles and speeds of the rotary axis in degrees. A bad value keeps
     // its default and adds a line to warnings.

@@ -10,13 +10,6 @@ namespace {
 constexpr size_t kMaxLine = 500;
 }
 
-bool CSimTableLine::Start(CString& error) {
-    if (!m_pty.Open(m_portName, error)) return false;
-    m_line.clear();
-    m_bad = false;
-    return Run();
-}
-
 CString CSimTableLine::Receive(char byte) {
     const unsigned char b = static_cast<unsigned char>(byte);
     if (b == kPmacClearBuffers) {

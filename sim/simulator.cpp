@@ -31,6 +31,8 @@ bool CSimulator::Start(const CSimulatorOptions& options, CString& error) {
     if (ok && options.socket) ok = (m_socket = std::make_unique<CSimSocketServer>(*m_core))->Start(error);
     if (ok && options.tableLine) ok = (m_table = std::make_unique<CSimTableLine>(*m_core, options.tablePort))->Start(error);
     if (ok && options.headLine) ok = (m_head = std::make_unique<CSimHeadLine>(*m_core, options.headPort))->Start(error);
+    if (ok && options.laserLine)
+        ok = (m_laser = std::make_unique<CSimLaserLine>(*m_core, options.laserPort))->Start(error);
     if (ok && options.mailbox) ok = (m_mailbox = std::make_unique<CSimMailboxServer>(*m_core))->Start(error);
     if (!ok) Stop();
     return ok;
@@ -38,6 +40,7 @@ bool CSimulator::Start(const CSimulatorOptions& options, CString& error) {
 
 void CSimulator::Stop() {
     m_mailbox.reset();
+    m_laser.reset();
     m_head.reset();
     m_table.reset();
     m_socket.reset();
@@ -50,3 +53,5 @@ CString CSimulator::Command(const CString& line) { return m_core ? RunSimCommand
 CString CSimulator::TableTerminal() const { return m_table ? m_table->Pty().TerminalPath() : CString(); }
 
 CString CSimulator::HeadTerminal() const { return m_head ? m_head->Pty().TerminalPath() : CString(); }
+
+CString CSimulator::LaserTerminal() const { return m_laser ? m_laser->Pty().TerminalPath() : CString(); }

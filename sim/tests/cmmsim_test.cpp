@@ -27,13 +27,15 @@ std::pair<std::string, int> RunProgram(const std::string& arguments) {
 TEST(CmmsimProgramTest, HelpTellsHowToRunIt) {
     auto [out, code] = RunProgram("--help");
     EXPECT_EQ(code, 0);
-    for (const char* words : {"Usage: cmmsim", "--scene FILE", "--command TEXT", "COM1", "joystick", "cmmsim.sock"})
+    for (const char* words : {"Usage: cmmsim", "--scene FILE", "--command TEXT", "COM1", "joystick", "cmmsim.sock",
+                              "--laser-port NAME", "OptoDyne COM Port", "laser block on|off"})
         EXPECT_NE(out.find(words), std::string::npos) << words;
     EXPECT_EQ(RunProgram("--bogus").second, 2);
     auto [portOut, portCode] = RunProgram("--table-port ../COM1");
     EXPECT_EQ(portCode, 1);
     EXPECT_NE(portOut.find("no port name"), std::string::npos) << portOut;
     EXPECT_EQ(RunProgram("--set Noise=-1").second, 2);
+    EXPECT_EQ(RunProgram("--set 'Laser Axis=W'").second, 2);
 }
 
 TEST(CmmsimProgramTest, ABadSceneIsRefusedWithItsLine) {

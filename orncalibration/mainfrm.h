@@ -1,0 +1,99 @@
+// OrnCalibration's main window: the machine strip and prompt strip, the hosted table control and the
+// hidden chart control, the machine commands, the log file and the laser link.
+#pragma once
+#include <cstdio>
+#include "framework/gui/dialogbar.h"
+#include "framework/gui/mdiframe.h"
+#include "framework/gui/statusbar.h"
+#include "framework/gui/toolbar.h"
+#include "laserlink.h"
+#include "ornvik/machine/hosts/chart.h"
+#include "ornvik/machine/hosts/stagera.h"
+#include "serialwnd.h"
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+    BOOL DestroyWindow() override;
+
+    void MotorsOn() { m_Stagera.MotorsOn(); }
+    void MotorsOff() { m_Stagera.MotorsOff(); }
+    BOOL IsMotorOn() { return m_Stagera.IsMotorOn(); }
+    BOOL EnsureMotors(BOOL on);
+    void MoveTo(double x, double y, double z, BOOL joystickAfter);
+    void MoveAxis(int axis, double value, BOOL absolute);
+    void OnHome();
+    void WriteLog(const char* message);
+    BOOL IsLaserAttached() const { return m_bLaserAttached; }
+    void SetLaserAttached() { m_bLaserAttached = TRUE; }
+    void UpdateStatusStrip();
+    void UpdatePrompt();
+    // The table control's position report.
+    void OnDROUpdate(double x, double y, double z, double r);
+
+    // The laser link.
+    bool OpenLaserPort();
+    LRESULT OnSerialEvent(WPARAM wParam, LPARAM lParam);
+    void ProcessLaserRecord(const CString& record) { m_Laser.ProcessLaserRecord(record); }
+    bool SendLaserText(const char* text) { return m_Laser.Send(text); }
+    void SendLaserCommand(int command) { m_Laser.SendLaserCommand(command); }
+    void StartATCUpdate() { m_Laser.StartATCUpdate(); }
+    void ComputeEnvironment() { m_Laser.ComputeEnvironment(); }
+    double LaserValueOf(BOOL addOffset, double raw) const { return m_Laser.LaserValueOf(addOffset, raw); }
+    double LaserValue(BOOL addOffset) const { return m_Laser.LaserValue(addOffset); }
+    static CString FormatValue(double value) { return CLaserLink::FormatValue(value); }
+    void SetAveragingOn() { m_Laser.m_bAveraging = true; }
+    void SetAveragingOff() { m_Laser.m_bAveraging = false; }
+    void StartCollecting() { m_Laser.m_bCollect = true; }
+    void StopCollecting() { m_Laser.m_bCollect = false; }
+    bool IsCollecting() const { return m_Laser.m_bCollect; }
+    bool IsAverageReady() const { return m_Laser.m_bAverageReady; }
+    void SetAverageReady() { m_Laser.m_bAverageReady = true; }
+    void ClearAverageReady() { m_Laser.m_bAverageReady = false; }
+    double GetAverage() const { return m_Laser.m_dAverage; }
+    void SetAverageCount(int n) { m_Laser.SetAverageCount(n); }
+    void ClearAverage() { m_Laser.ClearAverage(); }
+
+    CChart m_Chart;
+    BOOL m_bLogging = FALSE;
+    CSerialWnd m_LaserPort;
+    CLaserLink m_Laser;
+    CStagera m_Stagera;
+    double m_dRawPos[3] = {0, 0, 0};
+    double m_dCompPos[3] = {0, 0, 0};
+    int m_nDroDecimals = 6;
+    int m_nPromptState = 0;
+    int m_nMaterialIndex = 0;
+    int m_nDwellPrecision = 4;
+    int m_nDwellValue = 20;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    CDialogBar m_wndMachineStrip;
+    CDialogBar m_wndPromptStrip;
+    BOOL m_bLaserAttached = FALSE;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    // The hidden table control keeps to the frame's top edge, below the tool bar.
+    void OnMove(int x, int y) override;
+    void LayoutTableControl();
+    // The frame object goes with its window.
+    void PostNcDestroy() override { delete this; }
+    void OnToggleMotors();
+    void OnSetupInterface();
+    void OnSelectCommPort();
+    void OnStartLogging();
+    void OnReset();
+    // The strips' texts are no commands: they stay enabled.
+    void OnUpdateStripText(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::FILE* m_pLogFile = nullptr;
+};
+
+// The application's main window as the calibration program's frame, or nullptr.
+CMainFrame* GetMainFrame();

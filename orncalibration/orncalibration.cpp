@@ -1,0 +1,54 @@
+#include "orncalibration.h"
+#include "framework/gui/doctemplate.h"
+#include "framework/gui/msgbox.h"
+#include "mainfrm.h"
+#include "orncalibrationdoc.h"
+#include "resource.h"
+#include "systemfolder.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(COrnCalibrationView, CView)
+
+BEGIN_MESSAGE_MAP(COrnCalibrationApp, CDocWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateNotAvailable)
+END_MESSAGE_MAP()
+
+COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {}
+
+BOOL COrnCalibrationApp::InitInstance() {
+    SetRegistryKey("ORNVIK ALDER");
+    LoadStdProfileSettings(6);
+    AddDocTemplate(new CMultiDocTemplate(
+        IDR_ORNCALTYPE, "\nOrnCal\nOrnCal\nOrnCal Files (*.OCF)\n.OCF\nOrnCalibration.Document\nOrnCal Document",
+        RUNTIME_CLASS(COrnCalibrationDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(COrnCalibrationView)));
+    auto* frame = new CMainFrame;
+    m_pMainWnd = frame;
+    if (!frame->LoadFrame(IDR_MAINFRAME)) {
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    if (!ProcessShellCommand()) return FALSE;
+    const CString folder =
+        GetProfileString("SYSTEM SETTINGS", "Default System Dir", OcLoadString(IDS_DEFAULT_SYSTEM_DIR).c_str());
+    CSystemFolderQuestions questions;
+    questions.askDrive = [](const CString& q) { return AfxMessageBox(q.c_str(), MB_YESNO) == IDYES; };
+    questions.tell = [](const CString& m) { AfxMessageBox(m.c_str(), MB_OK); };
+    m_strSystemFolder = CheckSystemFolder(folder, questions);
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    m_bStarted = true;
+    return TRUE;
+}
+
+int COrnCalibrationApp::ExitInstance() { return m_bStarted ? CDocWinApp::ExitInstance() : 1; }
+
+void COrnCalibrationApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void COrnCalibrationView::OnDraw(CDC*) {}
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -1,0 +1,43 @@
+// The calibration program's application, its child frame, its view and its about box.
+#pragma once
+#include "framework/gui/dialog.h"
+#include "framework/gui/docapp.h"
+#include "framework/gui/docview.h"
+#include "framework/gui/mdiframe.h"
+
+class COrnCalibrationApp : public CDocWinApp {
+public:
+    COrnCalibrationApp();
+    BOOL InitInstance() override;
+    // A start-up that failed ends the program with status 1.
+    int ExitInstance() override;
+    void OnAppAbout();
+    // The system folder as start-up made it, with a trailing separator; empty when none was made.
+    const CString& GetSystemFolder() const { return m_strSystemFolder; }
+
+protected:
+    // Project files come with the charts.
+    void OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strSystemFolder;
+    bool m_bStarted = false;
+};
+
+class CChildFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CChildFrame)
+};
+
+// The project's window. It shows the charts once they are drawn by the chart control.
+class COrnCalibrationView : public CView {
+    DECLARE_DYNCREATE(COrnCalibrationView)
+public:
+    void OnDraw(CDC* pDC) override;
+};
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};
