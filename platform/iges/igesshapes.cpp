@@ -103,7 +103,7 @@ void Collect(const TopoDS_Shape& shape, IgesShapes& out, BRep_Builder& builder, 
     }
 }
 
-int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progress) {
+int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly) {
     const bool metric = HwIsMetricUnit(out.unit);
     IGESControl_Controller::Init();
     IGESControl_Reader reader;
@@ -124,6 +124,7 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
 
     Handle(TrackerIndicator) indicator;
     if (progress) indicator = new TrackerIndicator(*progress);
+    reader.SetReadVisible(visibleOnly);
     reader.TransferRoots(indicator.IsNull() ? Message_ProgressRange() : indicator->Start());
     if (!indicator.IsNull() && indicator->Broken()) {
         TRACE("the read of IGES file %s was cancelled\n", path.c_str());
@@ -134,12 +135,15 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     builder.MakeCompound(looseFaces);
     bool anyLoose = false;
     for (int i = 1; i <= reader.NbShapes(); ++i) Collect(reader.Shape(i), out, builder, looseFaces, anyLoose);
-    if (anyLoose) out.bodies.push_back(looseFaces);
+    if (anyLoose) {
+        out.looseBody = out.bodies.size();
+        out.bodies.push_back(looseFaces);
+    }
     return kHwSuccess;
 }
 }  // namespace
 
-int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress) {
+int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly) {
     out = IgesShapes();
     std::string global, why;
     const int status = ReadIgesSections(path, false, global, why);
@@ -161,7 +165,7 @@ int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* 
     OcctSignalGuard guard;
     try {
         OCC_CATCH_SIGNALS
-        const int transferred = Transfer(path, out, progress);
+        const int transferred = Transfer(path, out, progress, visibleOnly);
         if (transferred != kHwSuccess) out = IgesShapes();
         return transferred;
     } catch (const Standard_Failure& failure) {

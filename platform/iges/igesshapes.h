@@ -13,6 +13,8 @@
 struct IgesShapes {
     // The faces of one solid, shell or group each; the loose faces of the file make one body.
     std::vector<TopoDS_Shape> bodies;
+    // The index of the body of loose faces; npos when there is none.
+    std::size_t looseBody = std::string::npos;
     // The curves of the edges that bound no face, in the file's coordinates, each with its parameter range.
     struct Curve {
         Handle(Geom_Curve) curve;
@@ -24,8 +26,10 @@ struct IgesShapes {
     int unit = kHwUnitOther;
 };
 
-// Lengths come in millimetres for a metric file and in inches for every other one.
-int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress = nullptr);
+// Lengths come in millimetres for a metric file and in inches for every other one. visibleOnly leaves out
+// blanked entities.
+int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress = nullptr,
+                   bool visibleOnly = false);
 // The unit of the file's global section, without reading the rest of the file.
 int IgesReadUnit(const std::string& path, int& unit);
 // Writes a file that declares inches, holding the given lengths in inches.
