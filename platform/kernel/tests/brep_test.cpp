@@ -1,11 +1,10 @@
-#include "platform/kernel/iwocc.h"
+#include "kerneltest.h"
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,17 +38,7 @@ IwExtent3d FaceBox(const IwFace* face) {
     return box;
 }
 
-void ExpectNear(const IwPoint3d& a, const IwPoint3d& b, double tolerance = 1e-9) {
-    EXPECT_NEAR(a.x(), b.x(), tolerance);
-    EXPECT_NEAR(a.y(), b.y(), tolerance);
-    EXPECT_NEAR(a.z(), b.z(), tolerance);
-}
-
-class BrepTest : public ::testing::Test {
-protected:
-    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
-    IwContext context{*pool, 1000, 200, 200, 200};
-};
+using BrepTest = KernelTest;
 
 }  // namespace
 
