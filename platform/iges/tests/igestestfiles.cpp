@@ -24,6 +24,9 @@ bool WriteIgesTestShape(const std::string& path, const TopoDS_Shape& shape, cons
                         const char* fileUnit) {
     IGESControl_Controller::Init();
     Interface_Static::SetCVal("xstep.cascade.unit", fileUnit ? shapeUnit : "INCH");
+    // Trimming curves in space only: a reader then bounds the faces by the exact curves, not by curves
+    // rebuilt from their images on the surface.
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
     IGESControl_Writer writer(fileUnit ? fileUnit : "INCH", 0);
     {
         IGESData_GlobalSection global = writer.Model()->GlobalSection();
