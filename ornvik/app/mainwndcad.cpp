@@ -1,12 +1,17 @@
 // The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
 #include <QApplication>
-#include "cadimportprogress.h"
+#include "cancelwatch.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "exportgeometry.h"
 #include "mainwnd.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/ui/progress.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/genmsgbox.h"
@@ -27,6 +32,11 @@ constexpr int kCadDisplayLists = 1049;
 constexpr double kWireTolerance = 1e-6;
 constexpr double kSewingFraction = 0.0001;
 constexpr double kInchesPerMillimeter = 0.03937007874015748;
+constexpr UINT kWritingFile = 717;
+constexpr int kScanLineCode = 521;       // a line of digitized points
+constexpr int kKeyScanSettings = 1936;   // the scan's spline settings; the flag word is its third component
+constexpr int kKeyScanSpacing = 1937;
+constexpr int kScanHitsAsPoints = 0x4;
 
 // The busy box of the load, opened again when a question closed it.
 void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
@@ -37,9 +47,74 @@ void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
 }
 
 int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps) {
-    CCadImportProgress progress(GenMsgBox::Current());
+    CCancelWatch progress(GenMsgBox::Current());
     return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, &progress);
 }
+
+// Takes the kernel geometry of each feature of an export by its kind into the main window's export arrays.
+struct CExportCollector {
+    MainWnd& wnd;
+    IwContext& context;
+    CProgressDialog& progress;
+    bool ownSystem;
+    std::int16_t slot;
+
+    void Add(const ent_tp& f, bool chosen) {
+        switch (f.kind) {
+        case kKindPoint:
+        case kKindSlot: {
+            IwVector3d point;
+            if (BuildExportPoint(f, point, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(point);
+            progress.StepIt();
+            break;
+        }
+        case kKindLine:
+        case kKindCircle:
+            if (!chosen) break;
+            if (f.kind == kKindLine && f.methodId == kScanLineCode) {
+                AddScan(f);
+                break;
+            }
+            AddCurve(f);
+            progress.StepIt();
+            break;
+        case kKindPlane:
+        case kKindCylinder:
+        case kKindSphere: {
+            IwSurface* surface = nullptr;
+            if (BuildExportSurface(f, context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
+                wnd.m_ExportSurfaces.Add(surface);
+            progress.StepIt();
+            break;
+        }
+        case kKindCloud:
+            if (chosen) AddScan(f);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void AddCurve(const ent_tp& f) {
+        IwBSplineCurve* curve = nullptr;
+        if (BuildExportCurve(f, context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
+    }
+
+    // A scan's hits, each once in the export's coordinates: as points, unless the scan asks for curves only.
+    void AddScan(const ent_tp& f) {
+        if (f.HitCount() == 0) return;
+        const bool hasScan = f.attributes && f.attributes->HasAttrib(kKeyScanSettings);
+        double settings[3] = {0, 0, 0};
+        if (hasScan) f.attributes->GetAttribVector(kKeyScanSettings, settings);
+        const int scanFlags = int(settings[2]);
+        if (hasScan && !(scanFlags & kScanHitsAsPoints)) return;
+        for (POSITION pos = f.hits->GetHeadPosition(); pos;) {
+            const auto* hit = static_cast<const hit_tp*>(f.hits->GetNext(pos));
+            wnd.m_ExportPoints.Add(ExportPosition(f, hit->point, true, ownSystem, slot));
+            progress.StepIt();
+        }
+    }
+};
 
 void DeleteAll(IwTArray<IwBrep*>& breps) {
     for (IwBrep* b : breps) delete b;
@@ -162,6 +237,63 @@ int MainWnd::ImportIgesModel(CString& path) {
     }
     m_pCadModel->UpdateAfterSewing();
     return status;
+}
+
+int MainWnd::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
+    if (mode != ID_EXPORT_IGES) return -1;
+    CString name;
+    if (!PromptFileName(FALSE, name, 'I')) return -1;
+    MainObject* program = GetProgramObject(1);
+    auto progress = std::make_unique<CProgressDialog>(this);
+    progress->m_nLower = 1;
+    progress->m_nUpper = (program ? program->CountExportEntities() : 0) + 1;
+    progress->ResetRange();
+    progress->ShowWindow(SW_SHOW);
+    CCancelWatch cancel(progress.get());
+
+    // The export's objects live in a context of their own that ends with it; the model's stays as it was.
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    HwMessageLogger logger("logger", false);
+    m_ExportPoints.RemoveAll();
+    m_ExportCurves.RemoveAll();
+    m_ExportSurfaces.RemoveAll();
+    m_ExportBreps.RemoveAll();
+    auto emptyArrays = [this] {
+        m_ExportPoints.RemoveAll();
+        m_ExportCurves.RemoveAll();
+        m_ExportSurfaces.RemoveAll();
+        m_ExportBreps.RemoveAll();
+    };
+
+    CExportCollector collect{*this, context, *progress, ownSlot != FALSE, slot};
+    bool cancelled = false;
+    if (program)
+        program->ForEachStep([&](ent_tp& f) {
+            if (cancel.UserBreak()) {
+                cancelled = true;
+                return false;
+            }
+            progress->SetStatusText(FormatString("%d - %s", int(f.featureNumber),
+                                                 f.GetDescription(true, true, true, 0, true, false).c_str()).c_str());
+            // The chosen flags are indexed by unique id; an id beyond them is not chosen.
+            const int id = f.GetUniqueId();
+            collect.Add(f, chosen && id >= 0 && id < count && chosen[id] != 0);
+            return true;
+        });
+    if (cancelled || cancel.UserBreak()) {
+        emptyArrays();
+        return -1;
+    }
+    progress->SetStatusText(kWritingFile);
+    const int status = hwiges_WriteIges(name.c_str(), logger, &m_ExportPoints, &m_ExportCurves, &m_ExportSurfaces);
+    progress.reset();
+    emptyArrays();
+    if (status != kHwSuccess) {
+        AfxMessageBox("Did not write a successful IGES file", MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
+    return 1;
 }
 
 void MainWnd::ClearCadData() {

@@ -125,6 +125,8 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     Handle(TrackerIndicator) indicator;
     if (progress) indicator = new TrackerIndicator(*progress);
     reader.SetReadVisible(visibleOnly);
+    // A curve of the file stays one curve, also where it is only continuous (a B-spline circle).
+    Interface_Static::SetIVal("read.iges.bspline.continuity", 0);
     reader.TransferRoots(indicator.IsNull() ? Message_ProgressRange() : indicator->Start());
     if (!indicator.IsNull() && indicator->Broken()) {
         TRACE("the read of IGES file %s was cancelled\n", path.c_str());

@@ -1,10 +1,10 @@
-#include "cadimportprogress.h"
+#include "cancelwatch.h"
 #include <chrono>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
-#include "ornvik/ui/genmsgbox.h"
+#include "framework/gui/wnd.h"
 
 namespace {
 constexpr long long kPumpIntervalMs = 50;
@@ -15,9 +15,9 @@ long long NowMs() {
 }
 }  // namespace
 
-CCadImportProgress::CCadImportProgress(GenMsgBox* box) {
-    if (QWidget* w = box ? box->GetSafeHwnd() : nullptr) {
-        // The box is a disabled window so that it never takes the focus; its button has to take clicks.
+CCancelWatch::CCancelWatch(CWnd* window) {
+    if (QWidget* w = window ? window->GetSafeHwnd() : nullptr) {
+        // A busy box is a disabled window so that it never takes the focus; its button has to take clicks.
         w->setEnabled(true);
         m_cancel = new QPushButton("Cancel", w);
         m_cancel->setObjectName("Cancel");
@@ -30,12 +30,12 @@ CCadImportProgress::CCadImportProgress(GenMsgBox* box) {
     qApp->installEventFilter(this);
 }
 
-CCadImportProgress::~CCadImportProgress() {
+CCancelWatch::~CCancelWatch() {
     qApp->removeEventFilter(this);
     delete m_cancel;
 }
 
-bool CCadImportProgress::UserBreak() {
+bool CCancelWatch::UserBreak() {
     const long long now = NowMs();
     if (!m_cancelled && (m_lastPump < 0 || now - m_lastPump >= kPumpIntervalMs)) {
         m_lastPump = now;
@@ -44,7 +44,7 @@ bool CCadImportProgress::UserBreak() {
     return m_cancelled;
 }
 
-bool CCadImportProgress::eventFilter(QObject* watched, QEvent* event) {
+bool CCancelWatch::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) m_cancelled = true;
