@@ -10,7 +10,6 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools.hxx>
-#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -194,9 +193,8 @@ struct IwBrepOps {
             BRep_Builder builder;
             if (!d.faceShape.IsNull() && firstFace > 0) builder.Add(faces, d.faceShape);
             builder.Add(faces, moved(other.faceShape));
-            d.faceShape = faces;
-            RebuildBody(d);
-            Invalidate(d);
+            // The copier gives each face unoriented: take its orientation from where it lies in the model.
+            Rebind(brep, d, faces, [](const TopoDS_Shape& s) { return s; });
             bool edgeAttributes = false;
             for (const auto& edge : other.edges) edgeAttributes = edgeAttributes || edge->HasAttributes();
             if (!edgeAttributes) return;
@@ -295,14 +293,25 @@ IwStatus IwFace::EvaluateNormal(const IwPoint2d& uv, IwVector3d& normal) const {
     return status;
 }
 
+namespace {
+
+// The shape with one of its faces turned over, its other parts shared.
+TopoDS_Shape WithReversed(const TopoDS_Shape& shape, const TopoDS_Shape& face) {
+    if (shape.IsSame(face)) return shape.Reversed();
+    if (shape.ShapeType() >= TopAbs_FACE) return shape;
+    TopoDS_Shape copy = shape.EmptyCopied();
+    BRep_Builder builder;
+    for (TopoDS_Iterator it(shape, false, false); it.More(); it.Next()) builder.Add(copy, WithReversed(it.Value(), face));
+    return copy;
+}
+
+}  // namespace
+
 IwStatus IwFace::SwapUV() {
     IwBrepData& d = *m_brep->m_data;
     const TopoDS_Shape face = m_topo->shape;
     return IwGuard([&] {
-        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
-        reshape->Replace(face, face.Reversed());
-        const TopoDS_Shape shape = reshape->Apply(d.faceShape);
-        IwBrepOps::Rebind(m_brep, d, shape, [&](const TopoDS_Shape& s) { return reshape->Value(s); });
+        IwBrepOps::Rebind(m_brep, d, WithReversed(d.faceShape, face), [](const TopoDS_Shape& s) { return s; });
     });
 }
 

@@ -70,16 +70,10 @@ bool IwBSplineCurve::IsLine(long samples, double tolerance, IwPoint3d& point, Iw
 bool IwBSplineCurve::IsArc(long samples, double tolerance, IwAxis2Placement& placement, double& radius) const {
     std::vector<IwPoint3d> p;
     if (samples < 3 || !Sample(*this, samples, p)) return false;
-    IwPoint3d middle, a = p.front(), c = p.back();
-    const IwExtent1d interval = GetNaturalInterval();
-    if (a.DistanceBetween(c) <= tolerance) {
-        // A closed curve: the circle through its thirds.
-        if (EvaluatePoint(interval.Evaluate(1.0 / 3), middle) != IW_SUCCESS ||
-            EvaluatePoint(interval.Evaluate(2.0 / 3), c) != IW_SUCCESS)
-            return false;
-    } else if (EvaluatePoint(interval.Evaluate(0.5), middle) != IW_SUCCESS) {
-        return false;
-    }
+    // The circle through the first, middle and last samples, or through the thirds of a closed curve.
+    const size_t n = p.size();
+    const bool closed = p.front().DistanceBetween(p.back()) <= tolerance;
+    const IwPoint3d a = p.front(), middle = closed ? p[n / 3] : p[(n - 1) / 2], c = closed ? p[2 * n / 3] : p.back();
     IwPoint3d centre;
     IwVector3d normal;
     double r = 0;
@@ -281,12 +275,13 @@ IwStatus IwPlane::GlobalSurfaceIntersect(IwContext& context, const IwSurface& ot
     curves.RemoveAll();
     if (!(tolerance > 0)) return IW_ERR_BAD_ARGUMENT;
     const IwStatus status = IwGuard([&] {
-        const Handle(Geom_Surface) a = IwOcc::Surface(*this), b = IwOcc::Surface(other);
-        GeomAPI_IntSS intersection(a, b, tolerance);
+        // The whole plane against the other surface over its domain.
+        const Handle(Geom_Surface) b = IwOcc::Surface(other);
+        GeomAPI_IntSS intersection(Geom().surface, b, tolerance);
         if (!intersection.IsDone()) return;
-        // Unbounded curves are cut to the two surfaces' common box.
+        // Unbounded curves are cut to the box of the two domains.
         Bnd_Box box, otherBox;
-        BndLib_AddSurface::Add(GeomAdaptor_Surface(a), 0.0, box);
+        BndLib_AddSurface::Add(GeomAdaptor_Surface(IwOcc::Surface(*this)), 0.0, box);
         BndLib_AddSurface::Add(GeomAdaptor_Surface(b), 0.0, otherBox);
         for (int i = 1; i <= intersection.NbLines(); ++i) {
             Handle(Geom_Curve) line = intersection.Line(i);

@@ -131,7 +131,8 @@ class IwPlane : public IwElementarySurface {
 public:
     bool IsKindOf(long typeId) const override { return typeId == IwPlane_TYPE || IwSurface::IsKindOf(typeId); }
     static IwStatus CreateCanonical(IwContext& context, const IwAxis2Placement& placement, IwPlane*& plane);
-    // The curves where the plane meets the other surface, made in the context.
+    // The curves, as B-splines made in the context, where the whole plane meets the other surface over its
+    // domain.
     IwStatus GlobalSurfaceIntersect(IwContext& context, const IwSurface& other, double tolerance,
                                     IwTArray<IwCurve*>& curves) const;
 

@@ -1,4 +1,6 @@
 #include "kerneltest.h"
+#include "framework/core/trace.h"
+#include <cmath>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -168,4 +170,139 @@ TEST_F(BrepTest, CylinderFaceIsAConeFlaggedAsACylinder) {
         ++cylinders;
     }
     EXPECT_EQ(cylinders, 1);
+}
+
+namespace {
+
+// Each face's normal at the middle of its domain, which for a box points away from its centre.
+void ExpectOutward(const IwBrep& brep, const IwPoint3d& centre) {
+    IwTArray<IwFace*> faces;
+    brep.GetFaces(faces);
+    for (IwFace* face : faces) {
+        const IwExtent2d& d = face->GetSurface()->GetUVDomain();
+        const IwPoint2d uv{d.u.Evaluate(0.5), d.v.Evaluate(0.5)};
+        IwPoint3d p;
+        IwVector3d n;
+        ASSERT_EQ(face->GetSurface()->EvaluatePoint(uv, p), IW_SUCCESS);
+        ASSERT_EQ(face->EvaluateNormal(uv, n), IW_SUCCESS);
+        EXPECT_GT(n.Dot(p - centre), 0);
+    }
+}
+
+}  // namespace
+
+TEST_F(BrepTest, RotationMirrorAndReversedNormals) {
+    IwBrep* box = IwOcc::MakeBrep(context, Box());
+    ExpectOutward(*box, {5, 10, 15});
+    IwAxis2Placement turn;
+    ASSERT_EQ(turn.RotateAboutAxis(M_PI / 2, {0, 0, 1}), IW_SUCCESS);
+    ASSERT_EQ(box->Transform(turn), IW_SUCCESS);
+    IwExtent3d extent;
+    ASSERT_EQ(box->CalculateBoundingBox(extent), IW_SUCCESS);
+    ExpectNear(extent.GetMin(), {-20, 0, 0}, 1e-7);
+    ExpectNear(extent.GetMax(), {0, 10, 30}, 1e-7);
+    ExpectOutward(*box, {-10, 5, 15});
+
+    // In the plane x = 0: the box comes back to positive x, and its faces still face out.
+    ASSERT_EQ(box->Mirror(IwAxis2Placement({0, 0, 0}, {0, 1, 0}, {0, 0, 1})), IW_SUCCESS);
+    ASSERT_EQ(box->CalculateBoundingBox(extent), IW_SUCCESS);
+    ExpectNear(extent.GetMin(), {0, 0, 0}, 1e-7);
+    ExpectNear(extent.GetMax(), {20, 10, 30}, 1e-7);
+    ExpectOutward(*box, {10, 5, 15});
+
+    IwTArray<IwFace*> faces;
+    box->GetFaces(faces);
+    faces[2]->SetLongAttribute(10001, 4002);
+    const IwExtent2d d = faces[2]->GetSurface()->GetUVDomain();
+    const IwPoint2d uv{d.u.Evaluate(0.5), d.v.Evaluate(0.5)};
+    IwVector3d before, after;
+    ASSERT_EQ(faces[2]->EvaluateNormal(uv, before), IW_SUCCESS);
+    ASSERT_EQ(faces[2]->SwapUV(), IW_SUCCESS);
+    IwTArray<IwFace*> swapped;
+    box->GetFaces(swapped);
+    ASSERT_EQ(swapped.GetSize(), 6u);
+    EXPECT_EQ(swapped[2], faces[2]);
+    ASSERT_EQ(swapped[2]->EvaluateNormal(uv, after), IW_SUCCESS);
+    ExpectNear(after, -before);
+    long id = 0;
+    EXPECT_TRUE(swapped[2]->GetLongAttribute(10001, id));
+    IwBrep* copy = nullptr;
+    ASSERT_EQ(box->Copy(copy), IW_SUCCESS);
+    IwTArray<IwFace*> copied;
+    copy->GetFaces(copied);
+    ASSERT_EQ(copied[2]->EvaluateNormal(uv, after), IW_SUCCESS);
+    ExpectNear(after, -before);
+}
+
+TEST_F(BrepTest, EdgeAndCurveAttributesTravelWithCopiesAndMerges) {
+    IwBrep* box = IwOcc::MakeBrep(context, Box());
+    box->SetLongAttribute(10001, 7);
+    IwTArray<IwEdge*> edges;
+    box->GetEdges(edges);
+    ASSERT_EQ(edges.GetSize(), 12u);
+    edges[5]->SetVectorAttribute(100, {1, 0, 0});
+    edges[5]->GetCurve()->SetLongAttribute(10001, 55);
+    IwBrep* copy = nullptr;
+    ASSERT_EQ(box->Copy(copy), IW_SUCCESS);
+    long id = 0;
+    EXPECT_TRUE(copy->GetLongAttribute(10001, id));
+    EXPECT_EQ(id, 7);
+    IwTArray<IwEdge*> copied;
+    copy->GetEdges(copied);
+    ASSERT_EQ(copied.GetSize(), 12u);
+    IwVector3d colour;
+    EXPECT_TRUE(copied[5]->GetVectorAttribute(100, colour));
+    EXPECT_EQ(colour, IwVector3d(1, 0, 0));
+    EXPECT_TRUE(copied[5]->GetCurve()->GetLongAttribute(10001, id));
+    EXPECT_EQ(id, 55);
+    EXPECT_FALSE(copied[4]->GetVectorAttribute(100, colour));
+
+    // Merged into itself, the model holds its faces twice, the first six untouched.
+    ASSERT_EQ(copy->MergeBrep(*copy), IW_SUCCESS);
+    IwTArray<IwFace*> faces;
+    copy->GetFaces(faces);
+    EXPECT_EQ(faces.GetSize(), 12u);
+    copy->GetEdges(copied);
+    EXPECT_TRUE(copied[5]->GetVectorAttribute(100, colour));
+    EXPECT_TRUE(copied[17]->GetVectorAttribute(100, colour));
+    EXPECT_NE(copy->MergeBrep(*box, 1), IW_SUCCESS);
+}
+
+TEST_F(BrepTest, AStoppedSewingLeavesTheModelAsItWas) {
+    IwBrep* loose = IwOcc::MakeBrep(context, LooseFaces(Box()));
+    int calls = 0;
+    IwSew sew([&](double) { return ++calls < 2; }, 1e-3, 1, 1);
+    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+    EXPECT_NE(sew.DoSewing(*loose, nullptr, nullptr, sewn, free, multiple, degenerated), IW_SUCCESS);
+    EXPECT_GE(calls, 2);
+    IwTArray<IwEdge*> edges;
+    loose->GetEdges(edges);
+    EXPECT_EQ(edges.GetSize(), 24u);
+    IwSew bad(nullptr, 0, 1, 1);
+    EXPECT_EQ(bad.DoSewing(*loose, nullptr, nullptr, sewn, free, multiple, degenerated), IW_ERR_BAD_ARGUMENT);
+}
+
+TEST(KernelContext, OwnsWhatIsLeftAndTracesFailures) {
+    std::vector<std::string> traces;
+    AfxSetTraceSink([&](const char* file, int line, const std::string& text) {
+        traces.push_back(std::string(file) + ":" + std::to_string(line) + " " + text);
+    });
+    iwos_ErrorMessage(1024, "tessellate.cpp", 12, "Face Failed to Tessellate");
+    AfxSetTraceSink(nullptr);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "tessellate.cpp:12 geometry kernel status 1024: Face Failed to Tessellate");
+
+    auto context = std::make_unique<IwContext>();
+    IwLine* line = nullptr;
+    ASSERT_EQ(IwLine::CreateCanonical(*context, {0, 0, 0}, {1, 0, 0}, line), IW_SUCCESS);
+    IwBrep* brep = new IwBrep(*context);
+    ASSERT_EQ(brep->CreateWireEdgeFromCurve(*line, line->GetNaturalInterval()), IW_SUCCESS);
+    EXPECT_EQ(context->GetObjectCount(), 2u);
+    delete line;
+    EXPECT_EQ(context->GetObjectCount(), 1u);
+    IwTArray<IwCurve*> curves;
+    brep->GetCurves(curves);
+    ASSERT_EQ(curves.GetSize(), 1u);
+    EXPECT_EQ(IwLine::CreateCanonical(*context, {0, 0, 0}, {0, 0, 0}, line), IW_ERR_DEGENERATE);
+    context.reset();
 }
