@@ -8,6 +8,7 @@
 #include "framework/gui/msgbox.h"
 #include "exportgeometry.h"
 #include "mainwnd.h"
+#include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
@@ -36,7 +37,10 @@ constexpr UINT kWritingFile = 717;
 constexpr int kScanLineCode = 521;       // a line of digitized points
 constexpr int kKeyScanSettings = 1936;   // the scan's spline settings; the flag word is its third component
 constexpr int kKeyScanSpacing = 1937;
+constexpr int kScanSectionsY = 0x1;
+constexpr int kScanSectionsX = 0x2;
 constexpr int kScanHitsAsPoints = 0x4;
+constexpr int kScanSectionsXAlso = 0x100;
 
 // The busy box of the load, opened again when a question closed it.
 void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
@@ -100,14 +104,29 @@ struct CExportCollector {
         if (BuildExportCurve(f, context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
     }
 
-    // A scan's hits, each once in the export's coordinates: as points, unless the scan asks for curves only.
+    // A scan's section splines and its hits as points, as its settings ask; without settings its hits only.
     void AddScan(const ent_tp& f) {
         if (f.HitCount() == 0) return;
-        const bool hasScan = f.attributes && f.attributes->HasAttrib(kKeyScanSettings);
-        double settings[3] = {0, 0, 0};
-        if (hasScan) f.attributes->GetAttribVector(kKeyScanSettings, settings);
-        const int scanFlags = int(settings[2]);
-        if (hasScan && !(scanFlags & kScanHitsAsPoints)) return;
+        const bool hasSettings = f.attributes && f.attributes->HasAttrib(kKeyScanSettings);
+        if (hasSettings) {
+            double settings[3] = {0, 0, 0}, spacing[3] = {0, 0, 0};
+            f.attributes->GetAttribVector(kKeyScanSettings, settings);
+            if (f.attributes->HasAttrib(kKeyScanSpacing)) f.attributes->GetAttribVector(kKeyScanSpacing, spacing);
+            const int flags = int(settings[2]);
+            // The hits go in machine coordinates: the builder moves a copy of them into the slot, once.
+            IwTArray<IwPoint3d> hits;
+            for (POSITION pos = f.hits->GetHeadPosition(); pos;)
+                hits.Add(IwPoint3d(static_cast<const hit_tp*>(f.hits->GetNext(pos))->point));
+            const std::int16_t target = ownSystem ? std::int16_t(f.pcsSlot) : slot;
+            const bool transform = target > 0;
+            IwTArray<IwBSplineCurve*> curves;
+            if (flags & (kScanSectionsX | kScanSectionsXAlso))
+                BuildSectionSplines(context, curves, hits, spacing, settings, 0, transform ? target : 0, transform);
+            if (flags & kScanSectionsY)
+                BuildSectionSplines(context, curves, hits, spacing, settings, 1, transform ? target : 0, transform);
+            for (IwBSplineCurve* c : curves) wnd.m_ExportCurves.Add(c);
+            if (!(flags & kScanHitsAsPoints)) return;
+        }
         for (POSITION pos = f.hits->GetHeadPosition(); pos;) {
             const auto* hit = static_cast<const hit_tp*>(f.hits->GetNext(pos));
             wnd.m_ExportPoints.Add(ExportPosition(f, hit->point, true, ownSystem, slot));

@@ -16,6 +16,7 @@
 #include "platform/iges/igesshapes.h"
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <QWidget>
 
@@ -67,7 +68,8 @@ protected:
         AppTest::TearDown();
     }
     // Point 1 at (3, 2, 1), circle 2 at (3, 4, 5) about Z of radius 2, plane 3 z = 5 with hits about (2, 2),
-    // scan line 4 of three hits whose settings ask for its hits as points.
+    // scan line 4 of a row of hits 0.1 apart along X, whose settings ask for splines across constant-Y
+    // sections (grid 0.05, location filter 0.3).
     void AddFeatures() {
         ent_tp* point = NewFeature(kKindPoint, 1);
         const double p[3] = {3, 2, 1};
@@ -84,9 +86,10 @@ protected:
         AddHits(*plane, {{{1, 1, 5}}, {{3, 1, 5}}, {{3, 3, 5}}, {{1, 3, 5}}});
         ent_tp* scan = NewFeature(kKindLine, 4);
         scan->methodId = 521;
-        AddHits(*scan, {{{0, 0, 0}}, {{1, 0, 0}}, {{2, 0, 0}}});
+        for (int i = 0; i <= 10; ++i) AddHits(*scan, {{{0.1 * i, 2.0, 0.5}}});
         scan->attributes = new CDataArray;
-        scan->attributes->SetAttribXYZ(1936, 0.1, 0.05, 4.0);
+        scan->attributes->SetAttribXYZ(1936, 0.05, 0.0, 1.0);
+        scan->attributes->SetAttribXYZ(1937, 0.1, 0.3, 0.0);
         for (ent_tp* f : {point, circle, plane, scan}) m_program->steps->AddTail(f);
     }
     int Export(const std::vector<int>& chosen, const CString& file, std::vector<CString>* messages = nullptr) {
@@ -123,10 +126,16 @@ TEST_F(CadExportTest, ChosenFeaturesReadBackInTheSlotsCoordinates) {
     IgesShapes shapes;
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_EQ(shapes.unit, kHwUnitInch);
-    ASSERT_EQ(shapes.points.size(), 4u) << "the point and the scan's three hits";
+    ASSERT_EQ(shapes.points.size(), 1u);
     EXPECT_LT(shapes.points[0].Distance(InSlot(3, 2, 1)), 1e-9);
-    EXPECT_LT(shapes.points[3].Distance(InSlot(2, 0, 0)), 1e-9);
-    ASSERT_EQ(shapes.curves.size(), 1u);
+    ASSERT_EQ(shapes.curves.size(), 2u) << "the circle and the scan's one spline";
+    // The spline runs through the hits moved into the slot once.
+    const IgesShapes::Curve& spline = shapes.curves[1];
+    for (int i = 0; i <= 10; ++i) {
+        GeomAPI_ProjectPointOnCurve onCurve(InSlot(0.1 * i, 2.0, 0.5), spline.curve, spline.first, spline.last);
+        ASSERT_GT(onCurve.NbPoints(), 0) << i;
+        EXPECT_LT(onCurve.LowerDistance(), 1e-7) << i;
+    }
     const IgesShapes::Curve& circle = shapes.curves[0];
     for (double t : {0.0, 0.3, 0.7}) {
         const gp_Pnt p = circle.curve->Value(circle.first + t * (circle.last - circle.first));
@@ -149,10 +158,11 @@ TEST_F(CadExportTest, NothingChosenStillWritesAFileThatReadsBackEmpty) {
     IgesShapes shapes;
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_TRUE(shapes.points.empty() && shapes.curves.empty() && shapes.bodies.empty());
-    // Only the scan chosen flag is off: it adds nothing, not even its hits.
+    // A scan not chosen adds nothing, not even its curves.
     ASSERT_EQ(Export({0, 1, 0, 0, 0}, file), 1);
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_EQ(shapes.points.size(), 1u);
+    EXPECT_TRUE(shapes.curves.empty());
 }
 
 TEST_F(CadExportTest, AFailedWriteSaysSoAndACancelLeavesNoFile) {
