@@ -17,6 +17,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/ui/genmsgbox.h"
 #include "platform/iges/igesshapes.h"
 #include "platform/iges/tests/igestestfiles.h"
@@ -62,6 +63,7 @@ int StepCount(MainWnd& frame) {
 // The dialogs of a load: the file dialog takes the next of the paths (an empty one cancels it), and the
 // message boxes are answered with the next answer, their texts kept.
 struct DialogAnswers {
+    CString initialFolder;  // where the last file dialog started
     explicit DialogAnswers(std::vector<CString> files_ = {}, std::vector<INT_PTR> answers_ = {})
         : files(std::move(files_)), answers(std::move(answers_)) {}
 
@@ -73,6 +75,7 @@ struct DialogAnswers {
     INT_PTR operator()(CModalRequest& request) {
         if (auto* dialog = dynamic_cast<CFileDialog*>(request.window)) {
             ++fileDialogs;
+            initialFolder = dialog->m_ofn.lpstrInitialDir ? dialog->m_ofn.lpstrInitialDir : "";
             if (files.empty() || files.front().IsEmpty()) {
                 if (!files.empty()) files.erase(files.begin());
                 return IDCANCEL;
@@ -284,6 +287,7 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
     watch.stop();
     EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(answers.initialFolder, PathJoin(systemState.inspectionDir, "CAD Import/"));
     ASSERT_NE(m_frame->m_pCadModel, nullptr);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].first, "Imported CAD Model <File Name: " + CString(m_bearing) + ">");
@@ -325,4 +329,18 @@ TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
         EXPECT_EQ(GenMsgBox::Current(), nullptr);
     }
+}
+
+TEST_F(CadImportTest, ANewInspectionEmptiesTheCadModel) {
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    m_frame->m_GraphicWin.m_nCadStepId = 3;
+    const std::size_t objects = m_frame->m_pKernelContext->GetObjectCount();
+    DialogAnswers answers({}, {IDNO});
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+    EXPECT_LT(m_frame->m_pKernelContext->GetObjectCount(), objects) << "the model is freed with its context's objects";
 }
