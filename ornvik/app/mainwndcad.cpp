@@ -15,6 +15,7 @@
 #include "ornvik/ui/progress.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/results/cadreplay.h"
 #include "ornvik/ui/genmsgbox.h"
 #include "platform/iges/hwiges.h"
 
@@ -133,6 +134,26 @@ struct CExportCollector {
             progress.StepIt();
         }
     }
+};
+
+// What a refill of the results replays on the CAD model: the import. The alignments, picks and rotations
+// of the model wait for the graphics window's CAD side and change nothing yet.
+class CMainCadReplay : public CCadReplay {
+public:
+    MainWnd* wnd = nullptr;
+
+    void TranslateCadOrigin(const double*) override {}
+    void RotateCadSystem(int, double) override {}
+    void SetCadAlignmentRecord(ent_tp&) override {}
+    void RerunCadAlignment(int) override {}
+    void SetOriginFromCadPick(double, double) override {}
+    int SewCadModel(CString& fileName) override { return wnd->ImportIgesModel(fileName); }
+    void AdoptCadModel(ent_tp& step) override {
+        wnd->m_GraphicWin.m_nCadStepId = step.GetUniqueId();
+        wnd->BuildFeatureLists(kCadDisplayLists);
+    }
+    void CompleteCadSystem() override {}
+    void RotateCadModel(int) override {}
 };
 
 void DeleteAll(IwTArray<IwBrep*>& breps) {
@@ -313,6 +334,12 @@ int MainWnd::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot,
         return -1;
     }
     return 1;
+}
+
+CCadReplay& MainWnd::GetCadReplay() {
+    static CMainCadReplay replay;
+    replay.wnd = this;
+    return replay;
 }
 
 void MainWnd::ClearCadData() {

@@ -344,3 +344,15 @@ TEST_F(CadImportTest, ANewInspectionEmptiesTheCadModel) {
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
     EXPECT_LT(m_frame->m_pKernelContext->GetObjectCount(), objects) << "the model is freed with its context's objects";
 }
+
+// Opening a program replays its import step: the model loads and the step becomes the CAD step.
+TEST_F(CadImportTest, ARefillOfTheResultsReplaysTheImportStep) {
+    ent_tp* step = m_frame->CreateCommandFeature(MainWnd::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
+    ASSERT_NE(step, nullptr);
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    m_frame->FillResults(0, 1, 1);
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
