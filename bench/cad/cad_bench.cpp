@@ -79,21 +79,25 @@ void BM_Import(benchmark::State& state) {
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 
-void BM_Sew(benchmark::State& state) {
-    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
-    IwContext context(*pool, 1000, 200, 200, 200);
-    IwBrep* read = Read(context, state);
-    if (!read) return;
+// The work timed on a fresh copy of the model each time, the copy made and deleted outside the timing.
+template <class Work>
+void OnCopies(benchmark::State& state, const IwBrep& model, Work work) {
     for (auto _ : state) {
         state.PauseTiming();
         IwBrep* copy = nullptr;
-        read->Copy(copy);
+        model.Copy(copy);
         state.ResumeTiming();
-        Sew(*copy);
+        work(*copy);
         state.PauseTiming();
         delete copy;
         state.ResumeTiming();
     }
+}
+
+void BM_Sew(benchmark::State& state) {
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    if (IwBrep* read = Read(context, state)) OnCopies(state, *read, [](IwBrep& copy) { Sew(copy); });
 }
 BENCHMARK(BM_Sew)->Unit(benchmark::kMillisecond);
 
@@ -103,16 +107,7 @@ void BM_Tessellate(benchmark::State& state) {
     IwBrep* read = Read(context, state);
     if (!read) return;
     Sew(*read);
-    for (auto _ : state) {
-        state.PauseTiming();
-        IwBrep* copy = nullptr;
-        read->Copy(copy);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Tessellate(context, *copy));
-        state.PauseTiming();
-        delete copy;
-        state.ResumeTiming();
-    }
+    OnCopies(state, *read, [&](IwBrep& copy) { benchmark::DoNotOptimize(Tessellate(context, copy)); });
 }
 BENCHMARK(BM_Tessellate)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,22 +1,20 @@
 // The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
 #include <QApplication>
 #include "cancelwatch.h"
-#include "framework/core/paths.h"
-#include "framework/core/profile.h"
-#include "framework/core/stringtable.h"
-#include "framework/gui/filedialog.h"
-#include "framework/gui/msgbox.h"
 #include "exportgeometry.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
 #include "mainwnd.h"
 #include "ornvik/graphics/sectionsplines.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
-#include "ornvik/ui/progress.h"
-#include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/cadreplay.h"
 #include "ornvik/ui/genmsgbox.h"
+#include "ornvik/ui/progress.h"
 #include "platform/iges/hwiges.h"
 
 namespace {
@@ -35,9 +33,8 @@ constexpr double kWireTolerance = 1e-6;
 constexpr double kSewingFraction = 0.0001;
 constexpr double kInchesPerMillimeter = 0.03937007874015748;
 constexpr UINT kWritingFile = 717;
-constexpr int kScanLineCode = 521;       // a line of digitized points
-constexpr int kKeyScanSettings = 1936;   // the scan's spline settings; the flag word is its third component
-constexpr int kKeyScanSpacing = 1937;
+constexpr int kScanLineCode = 521;  // a line of digitized points
+// The flag word of a scan's spline settings (the third component of kKeySpline1).
 constexpr int kScanSectionsY = 0x1;
 constexpr int kScanSectionsX = 0x2;
 constexpr int kScanHitsAsPoints = 0x4;
@@ -108,11 +105,11 @@ struct CExportCollector {
     // A scan's section splines and its hits as points, as its settings ask; without settings its hits only.
     void AddScan(const ent_tp& f) {
         if (f.HitCount() == 0) return;
-        const bool hasSettings = f.attributes && f.attributes->HasAttrib(kKeyScanSettings);
+        const bool hasSettings = f.attributes && f.attributes->HasAttrib(kKeySpline1);
         if (hasSettings) {
             double settings[3] = {0, 0, 0}, spacing[3] = {0, 0, 0};
-            f.attributes->GetAttribVector(kKeyScanSettings, settings);
-            if (f.attributes->HasAttrib(kKeyScanSpacing)) f.attributes->GetAttribVector(kKeyScanSpacing, spacing);
+            f.attributes->GetAttribVector(kKeySpline1, settings);
+            if (f.attributes->HasAttrib(kKeySpline2)) f.attributes->GetAttribVector(kKeySpline2, spacing);
             const int flags = int(settings[2]);
             // The hits go in machine coordinates: the builder moves a copy of them into the slot, once.
             IwTArray<IwPoint3d> hits;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <TopExp_Explorer.hxx>
 #include "igestestfiles.h"
@@ -8,20 +7,10 @@
 #include "platform/iges/hwiges.h"
 
 namespace {
-class HwIgesTest : public ::testing::Test {
+class HwIgesTest : public IgesFolderTest {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("hwiges_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-
     std::unique_ptr<IwMemPool> m_pool = IwMemPool::CreateMemPool(0, 0, 0);
     IwContext m_context{*m_pool, 1000, 200, 200, 200};
-    std::filesystem::path m_dir;
 };
 
 std::size_t FaceCount(const IwTArray<IwBrep*>& breps) {

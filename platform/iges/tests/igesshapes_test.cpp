@@ -22,27 +22,22 @@
 #include "platform/iges/igesshapes.h"
 
 namespace {
-class IgesShapesTest : public ::testing::Test {
+class IgesShapesTest : public IgesFolderTest {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("iges_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
+        IgesFolderTest::SetUp();
         AfxSetTraceSink([this](const char*, int, const std::string& text) { m_trace.push_back(text); });
     }
     void TearDown() override {
         AfxSetTraceSink(nullptr);
-        std::filesystem::remove_all(m_dir);
+        IgesFolderTest::TearDown();
     }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
     bool Traced(const std::string& part) const {
         for (const std::string& line : m_trace)
             if (line.find(part) != std::string::npos) return true;
         return false;
     }
 
-    std::filesystem::path m_dir;
     std::vector<std::string> m_trace;
 };
 

@@ -1,6 +1,5 @@
 #include "igestestfiles.h"
-#include <filesystem>
-#include <gtest/gtest.h>
+#include <unistd.h>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -57,3 +56,11 @@ std::string IgesTestFile(const char* name) {
     ADD_FAILURE() << "missing IGES test file " << path;
     return {};
 }
+
+void IgesFolderTest::SetUp() {
+    m_dir = std::filesystem::temp_directory_path() /
+            ("iges_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(m_dir);
+}
+
+void IgesFolderTest::TearDown() { std::filesystem::remove_all(m_dir); }

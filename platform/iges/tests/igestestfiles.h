@@ -1,6 +1,8 @@
 // The tree's IGES test parts, made and written with Open CASCADE, and the files the tests read.
 #pragma once
+#include <filesystem>
 #include <string>
+#include <gtest/gtest.h>
 #include <TopoDS_Shape.hxx>
 
 // A box 10 x 20 x 30 mm with its corner at the origin, in millimetres.
@@ -20,3 +22,13 @@ bool WriteIgesTestFiles(const std::string& folder);
 // The path of a file of the tree's IGES test data. A missing file fails the calling test with a message
 // naming it, and the path comes back empty.
 std::string IgesTestFile(const char* name);
+
+// A test with a fresh folder of its own for the files it writes, removed after it.
+class IgesFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+
+    std::filesystem::path m_dir;
+};
