@@ -1,18 +1,33 @@
 #include "exportgeometry.h"
 #include "framework/core/coll.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/constructgeom.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "platform/iges/hwiges.h"
 
 namespace {
 constexpr double kPlaneSquare = 1.0;  // inches
+// A cone's reporting modes besides 0 (the circle at its reference point) and kConeApexPoint.
+constexpr int kConeAtOffset = 1;
+constexpr int kConeAtRadius = 2;
 
 // An axis placement about the direction, its X and Y the kernel's orthonormal frame of it.
 IwStatus PlacementAbout(const IwPoint3d& origin, const IwVector3d& direction, IwAxis2Placement& placement) {
     IwVector3d a, x, y;
     if (const IwStatus s = direction.MakeUnitOrthoVectors(a, x, y); s != IW_SUCCESS) return s;
     return placement.SetCanonical(origin, x, y);
+}
+// The patch about the axis from start to end, from the first radius at the start to the second at the end.
+IwStatus AxisPatch(IwContext& context, const IwPoint3d& start, const IwPoint3d& end, double startRadius,
+                   double endRadius, IwSurface*& surface) {
+    IwAxis2Placement placement;
+    if (const IwStatus s = PlacementAbout(start, end - start, placement); s != IW_SUCCESS) return s;
+    IwBSplineSurface* patch = nullptr;
+    const IwStatus s = IwBSplineSurface::CreateConePatch(context, placement, startRadius, endRadius,
+                                                         (end - start).Length(), 0.0, 360.0, patch);
+    surface = patch;
+    return s;
 }
 }  // namespace
 
@@ -24,9 +39,19 @@ IwVector3d ExportPosition(const ent_tp& feature, const double machine[3], bool i
 }
 
 IwStatus BuildExportPoint(const ent_tp& feature, IwVector3d& point, bool ownSystem, std::int16_t slot) {
-    if (feature.kind != kKindPoint) return IW_ERR_BAD_ARGUMENT;
-    point = ExportPosition(feature, feature.block.point.point, true, ownSystem, slot);
-    return IW_SUCCESS;
+    switch (feature.kind) {
+    case kKindPoint:
+        point = ExportPosition(feature, feature.block.point.point, true, ownSystem, slot);
+        return IW_SUCCESS;
+    case kKindCone: {
+        double apex[3];
+        ConeApex(apex, feature.block.cone);
+        point = ExportPosition(feature, apex, true, ownSystem, slot);
+        return IW_SUCCESS;
+    }
+    default:
+        return IW_ERR_BAD_ARGUMENT;
+    }
 }
 
 IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCurve*& curve, bool ownSystem,
@@ -43,6 +68,30 @@ IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCu
         if (const IwStatus s = PlacementAbout(at(c.centre, true), at(c.normal, false), placement); s != IW_SUCCESS)
             return s;
         return IwBSplineCurve::CreateCircleSegment(context, placement, c.radius, 0.0, 360.0, curve);
+    }
+    case kKindCone: {
+        // The circle of the reporting mode: at the reference point (mode 0), at the reported offset (1), or
+        // where the cone has the reported radius (2), across the axis.
+        const ConeBlock& c = feature.block.cone;
+        double reference[3], toSecond[3];
+        PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
+        for (int i = 0; i < 3; ++i) toSecond[i] = c.axisEnd[i] - c.axisStart[i];
+        double offset = 0.0, radius = ConeRadiusAtOffset(c, 0.0);
+        if (c.coneMode == kConeAtOffset) {
+            offset = c.coneOffset;
+            radius = ConeRadiusAtOffset(c, offset);
+        } else if (c.coneMode == kConeAtRadius) {
+            double onAxis[3];
+            radius = c.coneOffset;
+            offset = ConeOffsetAtRadius(c, radius, 0, onAxis);
+        }
+        const IwVector3d axis = IwVector3d(toSecond).Unitized();
+        double centre[3];
+        (IwVector3d(reference) + axis * offset).Get(centre);
+        IwAxis2Placement placement;
+        if (const IwStatus s = PlacementAbout(at(centre, true), at(toSecond, false), placement); s != IW_SUCCESS)
+            return s;
+        return IwBSplineCurve::CreateCircleSegment(context, placement, radius, 0.0, 360.0, curve);
     }
     default:
         return IW_SUCCESS;
@@ -77,14 +126,11 @@ IwStatus BuildExportSurface(const ent_tp& feature, IwContext& context, IwSurface
     }
     case kKindCylinder: {
         const CylinderBlock& c = feature.block.cylinder;
-        const IwPoint3d start = at(c.axisStart, true), end = at(c.axisEnd, true);
-        IwAxis2Placement placement;
-        if (const IwStatus s = PlacementAbout(start, end - start, placement); s != IW_SUCCESS) return s;
-        IwBSplineSurface* patch = nullptr;
-        const IwStatus s = IwBSplineSurface::CreateConePatch(context, placement, c.radius, c.radius,
-                                                             (end - start).Length(), 0.0, 360.0, patch);
-        surface = patch;
-        return s;
+        return AxisPatch(context, at(c.axisStart, true), at(c.axisEnd, true), c.radius, c.radius, surface);
+    }
+    case kKindCone: {
+        const ConeBlock& c = feature.block.cone;
+        return AxisPatch(context, at(c.axisStart, true), at(c.axisEnd, true), c.radius1, c.radius2, surface);
     }
     case kKindSphere:
         return HwMakeSphere(context, at(feature.block.sphere.centre, true), feature.block.sphere.radius, surface);

@@ -6,13 +6,18 @@
 
 class ent_tp;
 
-// The point of a point feature; any other kind fails, leaving the vector as it was.
+// A cone reported as this mode exports its apex as a point; any other cone its circle, and with a mode of
+// 0 or less its surface as well.
+constexpr int kConeApexPoint = 3;
+
+// The point of a point feature, a cone's apex; any other kind fails, leaving the vector as it was.
 IwStatus BuildExportPoint(const ent_tp& feature, IwVector3d& point, bool ownSystem, std::int16_t slot);
-// A line's segment or a circle's full circle; IW_SUCCESS and no curve for kinds without one.
+// A line's segment, a circle's full circle, a cone's circle of its reporting mode; IW_SUCCESS and no curve
+// for kinds without one.
 IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCurve*& curve, bool ownSystem,
                           std::int16_t slot);
-// A plane's 1-inch square on its hits, a cylinder's patch along its axis, a sphere; IW_SUCCESS and no
-// surface for kinds without one.
+// A plane's 1-inch square on its hits, a cylinder's or a cone's patch along its axis, a sphere; IW_SUCCESS
+// and no surface for kinds without one.
 IwStatus BuildExportSurface(const ent_tp& feature, IwContext& context, IwSurface*& surface, bool ownSystem,
                             std::int16_t slot);
 // A point or direction moved by the coordinate-system choice.

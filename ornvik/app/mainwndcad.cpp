@@ -82,19 +82,32 @@ struct CExportCollector {
             break;
         case kKindPlane:
         case kKindCylinder:
-        case kKindSphere: {
-            IwSurface* surface = nullptr;
-            if (BuildExportSurface(f, context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
-                wnd.m_ExportSurfaces.Add(surface);
+        case kKindSphere:
+            AddSurface(f, chosen);
             progress.StepIt();
             break;
-        }
+        case kKindCone:
+            if (f.block.cone.coneMode == kConeApexPoint) {
+                IwVector3d apex;
+                if (BuildExportPoint(f, apex, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(apex);
+            } else if (chosen) {
+                AddCurve(f);
+            }
+            if (f.block.cone.coneMode <= 0) AddSurface(f, chosen);
+            progress.StepIt();
+            break;
         case kKindCloud:
             if (chosen) AddScan(f);
             break;
         default:
             break;
         }
+    }
+
+    void AddSurface(const ent_tp& f, bool chosen) {
+        IwSurface* surface = nullptr;
+        if (BuildExportSurface(f, context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
+            wnd.m_ExportSurfaces.Add(surface);
     }
 
     void AddCurve(const ent_tp& f) {

@@ -178,3 +178,48 @@ TEST_F(CadExportTest, AFailedWriteSaysSoAndACancelLeavesNoFile) {
     EXPECT_EQ(Export({0, 1, 1, 1, 1}, file), -1);
     EXPECT_FALSE(std::filesystem::exists(file.c_str()));
 }
+
+// Cones by their reporting mode: the circle at an offset, the apex as a point, the circle at the reference
+// point with the cone's surface. The cone narrows from radius 1 at (0, 0, 0) to 0.5 at (0, 0, 2).
+TEST_F(CadExportTest, ConesExportTheGeometryOfTheirReportingMode) {
+    struct Case {
+        int mode;
+        std::size_t points, curves, faces;
+        double z, radius;  // of the circle, or the apex's z
+    };
+    const Case cases[] = {{1, 0, 1, 0, 1.0, 0.75}, {3, 1, 0, 0, 4.0, 0.0}, {0, 0, 1, 1, 0.0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_program->DeleteFeatures();  // and its step list
+        m_program->steps = new CObList;
+        ent_tp* cone = NewFeature(kKindCone, 1);
+        ConeBlock& b = cone->block.cone;
+        const double start[3] = {0, 0, 0}, end[3] = {0, 0, 2};
+        std::memcpy(b.axisStart, start, sizeof start);
+        std::memcpy(b.axisEnd, end, sizeof end);
+        b.radius1 = 1.0;
+        b.radius2 = 0.5;
+        b.coneAngle = 2 * std::atan(0.25) * 180 / M_PI;
+        b.coneMode = c.mode;
+        b.coneOffset = 1.0;
+        m_program->steps->AddTail(cone);
+        const CString file = TestFile("cone.igs");
+        ASSERT_EQ(Export({0, 1}, file), 1);
+        IgesShapes shapes;
+        ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
+        ASSERT_EQ(shapes.points.size(), c.points);
+        ASSERT_EQ(shapes.curves.size(), c.curves);
+        std::size_t faces = 0;
+        for (const TopoDS_Shape& body : shapes.bodies)
+            for (TopExp_Explorer e(body, TopAbs_FACE); e.More(); e.Next()) ++faces;
+        EXPECT_EQ(faces, c.faces);
+        if (c.points) {
+            EXPECT_LT(shapes.points[0].Distance(InSlot(0, 0, c.z)), 1e-9);
+        }
+        if (c.curves) {
+            const gp_Pnt p = shapes.curves[0].curve->Value(shapes.curves[0].first);
+            EXPECT_NEAR(p.Distance(InSlot(0, 0, c.z)), c.radius, 1e-9);
+            EXPECT_NEAR(p.Z(), InSlot(0, 0, c.z).Z(), 1e-9);
+        }
+    }
+}
