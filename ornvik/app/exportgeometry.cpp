@@ -49,6 +49,9 @@ IwStatus BuildExportPoint(const ent_tp& feature, IwVector3d& point, bool ownSyst
         point = ExportPosition(feature, apex, true, ownSystem, slot);
         return IW_SUCCESS;
     }
+    case kKindSlot:
+        point = ExportPosition(feature, feature.block.slot.centre, true, ownSystem, slot);
+        return IW_SUCCESS;
     default:
         return IW_ERR_BAD_ARGUMENT;
     }

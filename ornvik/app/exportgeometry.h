@@ -10,7 +10,8 @@ class ent_tp;
 // 0 or less its surface as well.
 constexpr int kConeApexPoint = 3;
 
-// The point of a point feature, a cone's apex; any other kind fails, leaving the vector as it was.
+// The point of a point feature, a cone's apex, the mid point of a slot or web; any other kind fails, leaving
+// the vector as it was.
 IwStatus BuildExportPoint(const ent_tp& feature, IwVector3d& point, bool ownSystem, std::int16_t slot);
 // A line's segment, a circle's full circle, a cone's circle of its reporting mode; IW_SUCCESS and no curve
 // for kinds without one.

@@ -69,7 +69,7 @@ protected:
     }
     // Point 1 at (3, 2, 1), circle 2 at (3, 4, 5) about Z of radius 2, plane 3 z = 5 with hits about (2, 2),
     // scan line 4 of a row of hits 0.1 apart along X, whose settings ask for splines across constant-Y
-    // sections (grid 0.05, location filter 0.3).
+    // sections (grid 0.05, location filter 0.3), slot 5 with its mid point at (2, 2, 2).
     void AddFeatures() {
         ent_tp* point = NewFeature(kKindPoint, 1);
         const double p[3] = {3, 2, 1};
@@ -90,7 +90,10 @@ protected:
         scan->attributes = new CDataArray;
         scan->attributes->SetAttribXYZ(1936, 0.05, 0.0, 1.0);
         scan->attributes->SetAttribXYZ(1937, 0.1, 0.3, 0.0);
-        for (ent_tp* f : {point, circle, plane, scan}) m_program->steps->AddTail(f);
+        ent_tp* web = NewFeature(kKindSlot, 5);
+        const double mid[3] = {2, 2, 2};
+        std::memcpy(web->block.slot.centre, mid, sizeof mid);
+        for (ent_tp* f : {point, circle, plane, scan, web}) m_program->steps->AddTail(f);
     }
     int Export(const std::vector<int>& chosen, const CString& file, std::vector<CString>* messages = nullptr) {
         CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
@@ -116,7 +119,7 @@ TEST_F(CadExportTest, ChosenFeaturesReadBackInTheSlotsCoordinates) {
     IwContext* context = m_frame->m_pKernelContext.get();
     const std::size_t objects = context->GetObjectCount();
     const CString file = TestFile("export.igs");
-    ASSERT_EQ(Export({0, 1, 1, 1, 1}, file), 1);
+    ASSERT_EQ(Export({0, 1, 1, 1, 1, 1}, file), 1);
     EXPECT_EQ(m_frame->m_pKernelContext.get(), context) << "the export has a context of its own";
     EXPECT_EQ(context->GetObjectCount(), objects);
     EXPECT_EQ(m_frame->m_ExportPoints.GetSize() + m_frame->m_ExportCurves.GetSize() +
@@ -126,8 +129,9 @@ TEST_F(CadExportTest, ChosenFeaturesReadBackInTheSlotsCoordinates) {
     IgesShapes shapes;
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_EQ(shapes.unit, kHwUnitInch);
-    ASSERT_EQ(shapes.points.size(), 1u);
+    ASSERT_EQ(shapes.points.size(), 2u);
     EXPECT_LT(shapes.points[0].Distance(InSlot(3, 2, 1)), 1e-9);
+    EXPECT_LT(shapes.points[1].Distance(InSlot(2, 2, 2)), 1e-9);
     ASSERT_EQ(shapes.curves.size(), 2u) << "the circle and the scan's one spline";
     // The spline runs through the hits moved into the slot once.
     const IgesShapes::Curve& spline = shapes.curves[1];
@@ -158,7 +162,7 @@ TEST_F(CadExportTest, NothingChosenStillWritesAFileThatReadsBackEmpty) {
     IgesShapes shapes;
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_TRUE(shapes.points.empty() && shapes.curves.empty() && shapes.bodies.empty());
-    // A scan not chosen adds nothing, not even its curves.
+    // A scan not chosen adds nothing, not even its curves; the slot's id lies beyond the chosen flags.
     ASSERT_EQ(Export({0, 1, 0, 0, 0}, file), 1);
     ASSERT_EQ(IgesReadShapes(file, shapes), kHwSuccess);
     EXPECT_EQ(shapes.points.size(), 1u);

@@ -356,3 +356,21 @@ TEST_F(CadImportTest, ARefillOfTheResultsReplaysTheImportStep) {
     EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
 }
+
+// During an automatic run a failure returns at once, and each file replaces the model.
+TEST_F(CadImportTest, AnAutomaticRunAsksNothingAndReplacesTheModel) {
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    {
+        struct Run {
+            Run() { autoRunActive = 1; }
+            ~Run() { autoRunActive = 0; }
+        } run;
+        CString missing = TestFile("moved.igs");
+        EXPECT_EQ(m_frame->ImportIgesModel(missing), kHwFileNotFound);
+        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    }
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+}
