@@ -374,3 +374,14 @@ TEST_F(CadImportTest, AnAutomaticRunAsksNothingAndReplacesTheModel) {
     ASSERT_NE(m_frame->m_pCadModel, nullptr);
     EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
 }
+
+TEST_F(CadImportTest, APathOfAnyLengthLoads) {
+    std::filesystem::path folder(SystemFolder().c_str());
+    while (folder.string().size() < 300) folder /= "a folder with a long name to make the path longer";
+    std::filesystem::create_directories(folder);
+    CString path = (folder / "box.igs").string();
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(path, CString((folder / "box.igs").string()));
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+}
