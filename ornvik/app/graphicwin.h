@@ -14,6 +14,8 @@ public:
     void ShowSelectionStatus(CStatusBar& bar) const;
 
     CGraphicSelection m_Selection;
+    // The unique id of the program step that loaded the CAD model; 0 while none.
+    int m_nCadStepId = 0;
 
 protected:
     void OnPaint() override;

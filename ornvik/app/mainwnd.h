@@ -23,6 +23,7 @@
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
+#include "platform/kernel/iwbrep.h"
 #include "graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
@@ -365,6 +366,29 @@ public:
     void RedrawResults() override;
     const CGraphicSelection& GetGraphicSelection() const override;
     CCadReplay& GetCadReplay() override;
+
+    // The CAD model and its IGES import and export (mainwndcad.cpp).
+    enum : UINT { ID_IMPORT_IGES = 10005, ID_EXPORT_IGES = 10010 };
+    void OnImportIges();
+    // 1000, 2576 with the path replaced by the file the user located, or a failure status.
+    int ImportIgesModel(CString& path);
+    // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
+    int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
+    void ClearCadData() override;
+    // The program step a command records (mainwndcommandfeature.cpp); null for a command without one.
+    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text);
+    // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
+    bool PromptFileName(BOOL open, CString& path, char kind);
+    std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);
+    std::unique_ptr<IwContext> m_pKernelContext = std::make_unique<IwContext>(*m_pKernelPool, 1000, 200, 200, 200);
+    IwBrep* m_pCadModel = nullptr;  // owned by the kernel context
+    IwTArray<IwCurve*> m_ImportCurves;
+    IwTArray<IwBrep*> m_ImportBreps;
+    IwTArray<IwVector3d> m_ExportPoints;
+    IwTArray<IwCurve*> m_ExportCurves;
+    IwTArray<IwSurface*> m_ExportSurfaces;
+    IwTArray<IwBrep*> m_ExportBreps;
+
     int m_nLastCommand = 0;                  // the command that produced the last step output
     CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
 

@@ -4,26 +4,6 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
-#include "ornvik/results/cadreplay.h"
-
-namespace {
-// No CAD model can be loaded yet: a recorded import is not read, and the other operations of a replay
-// find no model to act on.
-class CNoCadModel : public CCadReplay {
-public:
-    static constexpr int kNoModel = 0;
-
-    void TranslateCadOrigin(const double*) override {}
-    void RotateCadSystem(int, double) override {}
-    void SetCadAlignmentRecord(ent_tp&) override {}
-    void RerunCadAlignment(int) override {}
-    void SetOriginFromCadPick(double, double) override {}
-    int SewCadModel(CString&) override { return kNoModel; }
-    void AdoptCadModel(ent_tp&) override {}
-    void CompleteCadSystem() override {}
-    void RotateCadModel(int) override {}
-};
-}  // namespace
 
 void MainWnd::OutputFeature(ent_tp* record) { OutputFeature(record, 0, false); }
 
@@ -58,7 +38,3 @@ void MainWnd::RedrawResults() {
 
 const CGraphicSelection& MainWnd::GetGraphicSelection() const { return m_GraphicWin.m_Selection; }
 
-CCadReplay& MainWnd::GetCadReplay() {
-    static CNoCadModel noModel;
-    return noModel;
-}

@@ -1,0 +1,113 @@
+// bearing.iges as the CAD import takes it: read into the kernel, merged and sewn, and every face
+// tessellated (the goal: under 1 s for the three), each stage also on its own.
+#include <benchmark/benchmark.h>
+#include "platform/iges/hwiges.h"
+#include "platform/kernel/iwtess.h"
+
+namespace {
+const char* const kBearing = ORNVIK_IGES_TESTDATA "/bearing.iges";
+
+IwBrep* Read(IwContext& context, benchmark::State& state) {
+    IwTArray<IwCurve*> curves;
+    IwTArray<IwBrep*> breps;
+    if (hwiges_ReadIges(context, kBearing, &curves, 1, nullptr, 1, &breps, 1, 1, nullptr) != kHwSuccess ||
+        breps.GetSize() == 0) {
+        state.SkipWithError("bearing.iges does not read");
+        return nullptr;
+    }
+    for (std::size_t i = 1; i < breps.GetSize(); ++i) {
+        breps[0]->MergeBrep(*breps[i], 0);
+        delete breps[i];
+    }
+    return breps[0];
+}
+
+void Sew(IwBrep& model) {
+    IwExtent3d box;
+    model.CalculateBoundingBox(box);
+    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * 1e-4, 1, 1);
+    sewer.SetOptions(0, 0, 1, 1);
+    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+    sewer.DoSewing(model, nullptr, nullptr, sewn, free, multiple, degenerated);
+    model.UpdateAfterSewing();
+}
+
+class CountTriangles : public IwPolygonOutputCallback {
+public:
+    CountTriangles() : IwPolygonOutputCallback(0, 1, 0, 0) {}
+    IwStatus OutputTriangle(const IwFace&, const IwPoint3d[3], const IwVector3d[3]) override {
+        ++count;
+        return IW_SUCCESS;
+    }
+    long count = 0;
+};
+
+long Tessellate(IwContext& context, IwBrep& model) {
+    IwExtent3d box;
+    model.CalculateBoundingBox(box);
+    const double chord = box.GetDiagonalLength() * 1e-3;
+    IwTess tess(context, IwCurveTessDriver(0, chord, 15.0, 0, 0, 0), IwSurfaceTessDriver(chord, 15.0, 0, 0, 0, 0));
+    tess.SetupBrep(model);
+    IwTArray<IwFace*> faces;
+    model.GetFaces(faces);
+    CountTriangles out;
+    for (IwFace* f : faces) {
+        if (tess.CreatePolygons(*f) == IW_SUCCESS) tess.OutputPolygons(*f, out);
+        tess.DeletePolygons(*f);
+    }
+    return out.count;
+}
+
+void BM_ImportSewTessellate(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+        IwContext context(*pool, 1000, 200, 200, 200);
+        IwBrep* model = Read(context, state);
+        if (!model) return;
+        Sew(*model);
+        state.counters["triangles"] = double(Tessellate(context, *model));
+    }
+}
+BENCHMARK(BM_ImportSewTessellate)->Unit(benchmark::kMillisecond);
+
+void BM_Import(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+        IwContext context(*pool, 1000, 200, 200, 200);
+        benchmark::DoNotOptimize(Read(context, state));
+    }
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+// The work timed on a fresh copy of the model each time, the copy made and deleted outside the timing.
+template <class Work>
+void OnCopies(benchmark::State& state, const IwBrep& model, Work work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        IwBrep* copy = nullptr;
+        model.Copy(copy);
+        state.ResumeTiming();
+        work(*copy);
+        state.PauseTiming();
+        delete copy;
+        state.ResumeTiming();
+    }
+}
+
+void BM_Sew(benchmark::State& state) {
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    if (IwBrep* read = Read(context, state)) OnCopies(state, *read, [](IwBrep& copy) { Sew(copy); });
+}
+BENCHMARK(BM_Sew)->Unit(benchmark::kMillisecond);
+
+void BM_Tessellate(benchmark::State& state) {
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    IwBrep* read = Read(context, state);
+    if (!read) return;
+    Sew(*read);
+    OnCopies(state, *read, [&](IwBrep& copy) { benchmark::DoNotOptimize(Tessellate(context, copy)); });
+}
+BENCHMARK(BM_Tessellate)->Unit(benchmark::kMillisecond);
+}  // namespace

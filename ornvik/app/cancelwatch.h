@@ -1,0 +1,30 @@
+// Long work the operator can stop: a Cancel button on the window that shows the work, and Esc, stop it.
+// While the work runs the program takes no other input, so nothing else starts meanwhile.
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include "platform/iges/hwprogress.h"
+
+class CWnd;
+
+class CCancelWatch : public QObject, public HwProgressTracker {
+public:
+    // The window (may be null) gets its Cancel button for the life of the watch.
+    explicit CCancelWatch(CWnd* window);
+    ~CCancelWatch() override;
+    CCancelWatch(const CCancelWatch&) = delete;
+    CCancelWatch& operator=(const CCancelWatch&) = delete;
+
+    // Runs what is waiting on the event loop now and then; true once the operator has cancelled.
+    bool UserBreak() override;
+    bool IsCancelled() const { return m_cancelled; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QPushButton> m_cancel;  // the window may go first
+    bool m_cancelled = false;
+    long long m_lastPump = -1;  // milliseconds since the epoch of the steady clock
+};

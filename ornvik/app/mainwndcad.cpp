@@ -1,0 +1,363 @@
+// The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
+#include <QApplication>
+#include "cancelwatch.h"
+#include "exportgeometry.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "mainwnd.h"
+#include "ornvik/graphics/sectionsplines.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/results/cadreplay.h"
+#include "ornvik/ui/genmsgbox.h"
+#include "ornvik/ui/progress.h"
+#include "platform/iges/hwiges.h"
+
+namespace {
+constexpr UINT kCadModelTitle = 284;     // "Imported CAD Model <File Name: %s>"
+constexpr UINT kNothingInFile = 285;
+constexpr UINT kPreparingCurves = 286;
+constexpr UINT kRebuildingGraphics = 287;
+constexpr UINT kUnknownReadError = 1003;
+constexpr UINT kLocateFile = 2523;
+constexpr UINT kImportIgesText = 10005;
+constexpr int kLocatedElsewhere = 2576;
+constexpr int kLocateCancelled = 2003;
+constexpr int kNothingRead = 0;
+constexpr int kCadDisplayLists = 1049;
+constexpr double kWireTolerance = 1e-6;
+constexpr double kSewingFraction = 0.0001;
+constexpr double kInchesPerMillimeter = 0.03937007874015748;
+constexpr UINT kWritingFile = 717;
+constexpr int kScanLineCode = 521;  // a line of digitized points
+// The flag word of a scan's spline settings (the third component of kKeySpline1).
+constexpr int kScanSectionsY = 0x1;
+constexpr int kScanSectionsX = 0x2;
+constexpr int kScanHitsAsPoints = 0x4;
+constexpr int kScanSectionsXAlso = 0x100;
+
+// The busy box of the load, opened again when a question closed it.
+void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
+    GenMsgBox* box = GenMsgBox::Current();
+    if (!box) box = GenMsgBox::Open(parent, 0, 0, FALSE, FALSE);
+    if (box) box->SetText(title.c_str(), text.c_str());
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps) {
+    CCancelWatch progress(GenMsgBox::Current());
+    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, &progress);
+}
+
+// Takes the kernel geometry of each feature of an export by its kind into the main window's export arrays.
+struct CExportCollector {
+    MainWnd& wnd;
+    IwContext& context;
+    CProgressDialog& progress;
+    bool ownSystem;
+    std::int16_t slot;
+
+    void Add(const ent_tp& f, bool chosen) {
+        switch (f.kind) {
+        case kKindPoint:
+        case kKindSlot: {
+            IwVector3d point;
+            if (BuildExportPoint(f, point, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(point);
+            progress.StepIt();
+            break;
+        }
+        case kKindLine:
+        case kKindCircle:
+            if (!chosen) break;
+            if (f.kind == kKindLine && f.methodId == kScanLineCode) {
+                AddScan(f);
+                break;
+            }
+            AddCurve(f);
+            progress.StepIt();
+            break;
+        case kKindPlane:
+        case kKindCylinder:
+        case kKindSphere:
+            AddSurface(f, chosen);
+            progress.StepIt();
+            break;
+        case kKindCone:
+            if (f.block.cone.coneMode == kConeApexPoint) {
+                IwVector3d apex;
+                if (BuildExportPoint(f, apex, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(apex);
+            } else if (chosen) {
+                AddCurve(f);
+            }
+            if (f.block.cone.coneMode <= 0) AddSurface(f, chosen);
+            progress.StepIt();
+            break;
+        case kKindCloud:
+            if (chosen) AddScan(f);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void AddSurface(const ent_tp& f, bool chosen) {
+        IwSurface* surface = nullptr;
+        if (BuildExportSurface(f, context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
+            wnd.m_ExportSurfaces.Add(surface);
+    }
+
+    void AddCurve(const ent_tp& f) {
+        IwBSplineCurve* curve = nullptr;
+        if (BuildExportCurve(f, context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
+    }
+
+    // A scan's section splines and its hits as points, as its settings ask; without settings its hits only.
+    void AddScan(const ent_tp& f) {
+        if (f.HitCount() == 0) return;
+        const bool hasSettings = f.attributes && f.attributes->HasAttrib(kKeySpline1);
+        if (hasSettings) {
+            double settings[3] = {0, 0, 0}, spacing[3] = {0, 0, 0};
+            f.attributes->GetAttribVector(kKeySpline1, settings);
+            if (f.attributes->HasAttrib(kKeySpline2)) f.attributes->GetAttribVector(kKeySpline2, spacing);
+            const int flags = int(settings[2]);
+            // The hits go in machine coordinates: the builder moves a copy of them into the slot, once.
+            IwTArray<IwPoint3d> hits;
+            for (POSITION pos = f.hits->GetHeadPosition(); pos;)
+                hits.Add(IwPoint3d(static_cast<const hit_tp*>(f.hits->GetNext(pos))->point));
+            const std::int16_t target = ownSystem ? std::int16_t(f.pcsSlot) : slot;
+            const bool transform = target > 0;
+            IwTArray<IwBSplineCurve*> curves;
+            if (flags & (kScanSectionsX | kScanSectionsXAlso))
+                BuildSectionSplines(context, curves, hits, spacing, settings, 0, transform ? target : 0, transform);
+            if (flags & kScanSectionsY)
+                BuildSectionSplines(context, curves, hits, spacing, settings, 1, transform ? target : 0, transform);
+            for (IwBSplineCurve* c : curves) wnd.m_ExportCurves.Add(c);
+            if (!(flags & kScanHitsAsPoints)) return;
+        }
+        for (POSITION pos = f.hits->GetHeadPosition(); pos;) {
+            const auto* hit = static_cast<const hit_tp*>(f.hits->GetNext(pos));
+            wnd.m_ExportPoints.Add(ExportPosition(f, hit->point, true, ownSystem, slot));
+            progress.StepIt();
+        }
+    }
+};
+
+// What a refill of the results replays on the CAD model: the import. The alignments, picks and rotations
+// of the model wait for the graphics window's CAD side and change nothing yet.
+class CMainCadReplay : public CCadReplay {
+public:
+    MainWnd* wnd = nullptr;
+
+    void TranslateCadOrigin(const double*) override {}
+    void RotateCadSystem(int, double) override {}
+    void SetCadAlignmentRecord(ent_tp&) override {}
+    void RerunCadAlignment(int) override {}
+    void SetOriginFromCadPick(double, double) override {}
+    int SewCadModel(CString& fileName) override { return wnd->ImportIgesModel(fileName); }
+    void AdoptCadModel(ent_tp& step) override {
+        wnd->m_GraphicWin.m_nCadStepId = step.GetUniqueId();
+        wnd->BuildFeatureLists(kCadDisplayLists);
+    }
+    void CompleteCadSystem() override {}
+    void RotateCadModel(int) override {}
+};
+
+void DeleteAll(IwTArray<IwBrep*>& breps) {
+    for (IwBrep* b : breps) delete b;
+    breps.RemoveAll();
+}
+}  // namespace
+
+void MainWnd::OnImportIges() {
+    if (m_GraphicWin.m_nCadStepId > 0) {
+        AfxMessageBox("Only 1 Iges file can be opened at a time !", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CString path;
+    if (!PromptFileName(TRUE, path, 'I')) return;
+    const int status = ImportIgesModel(path);
+    if (status == kHwReadCancelled) return;
+    // A file located elsewhere is loaded as well: the step records where it was found.
+    if (status != kHwSuccess && status != kLocatedElsewhere) {
+        AfxMessageBox(kUnknownReadError, MB_YESNO | MB_ICONEXCLAMATION);
+        return;
+    }
+    ent_tp* step = CreateCommandFeature(ID_IMPORT_IGES, 0.0, path);
+    if (!step) return;
+    m_GraphicWin.m_nCadStepId = step->GetUniqueId();
+    OutputFeature(step, 0, false);
+    SaveRecoveryFile();
+    BuildFeatureLists(kCadDisplayLists);
+    m_GraphicWin.OnRefresh();
+    ZoomFit();
+}
+
+int MainWnd::ImportIgesModel(CString& path) {
+    ShowBusy(this, AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
+    int status = ReadIges(*m_pKernelContext, path, m_ImportCurves, m_ImportBreps);
+    if (status == kHwReadCancelled) {
+        GenMsgBox::CloseCurrent();
+        return status;
+    }
+    if (status != kHwSuccess) {
+        GenMsgBox::CloseCurrent();
+        if (autoRunActive > 0) return status;
+        if (status == kHwFileNotFound) {
+            if (AfxMessageBox(AfxFormatStringId(kLocateFile, path.c_str()).c_str(), MB_YESNO | MB_ICONEXCLAMATION) ==
+                IDYES) {
+                CString located;
+                if (!PromptFileName(TRUE, located, 'I')) return kLocateCancelled;
+                ShowBusy(this, AfxFormatStringId(kCadModelTitle, located.c_str()), AfxLoadString(kImportIgesText));
+                status = ReadIges(*m_pKernelContext, located, m_ImportCurves, m_ImportBreps);
+                if (status != kHwSuccess) {
+                    GenMsgBox::CloseCurrent();
+                    return status;
+                }
+                path = located;
+                status = kLocatedElsewhere;
+            }
+        } else {
+            if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0)
+                AfxMessageBox(kNothingInFile, MB_YESNO | MB_ICONEXCLAMATION);
+            return status;
+        }
+    }
+
+    ShowBusy(this, path, AfxLoadString(kPreparingCurves));
+    if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0) {
+        GenMsgBox::CloseCurrent();
+        return kNothingRead;
+    }
+    if (m_ImportCurves.GetSize() > 0) {
+        auto* wires = new IwBrep(*m_pKernelContext, kWireTolerance);
+        wires->SetTolerance(kWireTolerance);
+        for (IwCurve* curve : m_ImportCurves) {
+            if (const IwStatus s = wires->CreateWireEdgeFromCurve(*curve, curve->GetNaturalInterval()); s != IW_SUCCESS)
+                iwos_ErrorMessage(s, __FILE__, __LINE__);
+            delete curve;
+        }
+        m_ImportCurves.RemoveAll();
+        m_ImportBreps.Add(wires);
+    }
+
+    // The file's own B-reps take the unit step before they join the model, so that a model loaded earlier
+    // is not scaled again.
+    HwIgesGlobalSection global;
+    HwIgesReadGlobal(path, global);
+    if (HwIsMetricUnit(global.GetUnits())) {
+        IwAxis2Placement identity;
+        identity.SetCanonical({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+        const IwVector3d scale(kInchesPerMillimeter, kInchesPerMillimeter, kInchesPerMillimeter);
+        for (IwBrep* brep : m_ImportBreps)
+            if (const IwStatus s = brep->Transform(identity, &scale); s != IW_SUCCESS) iwos_ErrorMessage(s, __FILE__, __LINE__);
+    }
+
+    ShowBusy(this, AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
+    if (autoRunActive > 0 && m_pCadModel) {
+        delete m_pCadModel;
+        m_pCadModel = nullptr;
+    }
+    std::size_t first = 0;
+    if (!m_pCadModel) {
+        m_pCadModel = m_ImportBreps[0];
+        first = 1;
+    }
+    for (std::size_t i = first; i < m_ImportBreps.GetSize(); ++i) {
+        if (const IwStatus s = m_pCadModel->MergeBrep(*m_ImportBreps[i], 0); s != IW_SUCCESS)
+            iwos_ErrorMessage(s, __FILE__, __LINE__);
+        delete m_ImportBreps[i];
+    }
+    m_ImportBreps.RemoveAll();
+
+    ShowBusy(this, path, "Sewing edges");
+    IwExtent3d box;
+    m_pCadModel->CalculateBoundingBox(box);
+    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * kSewingFraction, 1, 1);
+    sewer.SetOptions(0, 0, 1, 1);
+    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+    const IwStatus sewing = sewer.DoSewing(*m_pCadModel, nullptr, nullptr, sewn, free, multiple, degenerated);
+    GenMsgBox::CloseCurrent();
+    if (sewing != IW_SUCCESS) {
+        iwos_ErrorMessage(sewing, __FILE__, __LINE__);
+        return int(sewing);
+    }
+    m_pCadModel->UpdateAfterSewing();
+    return status;
+}
+
+int MainWnd::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
+    if (mode != ID_EXPORT_IGES) return -1;
+    CString name;
+    if (!PromptFileName(FALSE, name, 'I')) return -1;
+    MainObject* program = GetProgramObject(1);
+    auto progress = std::make_unique<CProgressDialog>(this);
+    progress->m_nLower = 1;
+    progress->m_nUpper = (program ? program->CountExportEntities() : 0) + 1;
+    progress->ResetRange();
+    progress->ShowWindow(SW_SHOW);
+    CCancelWatch cancel(progress.get());
+
+    // The export's objects live in a context of their own that ends with it; the model's stays as it was.
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    HwMessageLogger logger("logger", false);
+    m_ExportPoints.RemoveAll();
+    m_ExportCurves.RemoveAll();
+    m_ExportSurfaces.RemoveAll();
+    m_ExportBreps.RemoveAll();
+    auto emptyArrays = [this] {
+        m_ExportPoints.RemoveAll();
+        m_ExportCurves.RemoveAll();
+        m_ExportSurfaces.RemoveAll();
+        m_ExportBreps.RemoveAll();
+    };
+
+    CExportCollector collect{*this, context, *progress, ownSlot != FALSE, slot};
+    bool cancelled = false;
+    if (program)
+        program->ForEachStep([&](ent_tp& f) {
+            if (cancel.UserBreak()) {
+                cancelled = true;
+                return false;
+            }
+            progress->SetStatusText(FormatString("%d - %s", int(f.featureNumber),
+                                                 f.GetDescription(true, true, true, 0, true, false).c_str()).c_str());
+            // The chosen flags are indexed by unique id; an id beyond them is not chosen.
+            const int id = f.GetUniqueId();
+            collect.Add(f, chosen && id >= 0 && id < count && chosen[id] != 0);
+            return true;
+        });
+    if (cancelled || cancel.UserBreak()) {
+        emptyArrays();
+        return -1;
+    }
+    progress->SetStatusText(kWritingFile);
+    const int status = hwiges_WriteIges(name.c_str(), logger, &m_ExportPoints, &m_ExportCurves, &m_ExportSurfaces);
+    progress.reset();
+    emptyArrays();
+    if (status != kHwSuccess) {
+        AfxMessageBox("Did not write a successful IGES file", MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
+    return 1;
+}
+
+CCadReplay& MainWnd::GetCadReplay() {
+    static CMainCadReplay replay;
+    replay.wnd = this;
+    return replay;
+}
+
+void MainWnd::ClearCadData() {
+    for (IwCurve* c : m_ImportCurves) delete c;
+    m_ImportCurves.RemoveAll();
+    DeleteAll(m_ImportBreps);
+    DeleteAll(m_ExportBreps);
+    delete m_pCadModel;
+    m_pCadModel = nullptr;
+    m_GraphicWin.m_nCadStepId = 0;
+}

@@ -1,0 +1,32 @@
+// The file dialogs of the kinds of files the program reads and writes besides its part programs.
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/gui/filedialog.h"
+#include "mainwnd.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr UINT kIgesFilterName = 714;  // "IGES Files ( *.igs )"
+constexpr UINT kIgesFilterPattern = 715;
+}  // namespace
+
+bool MainWnd::PromptFileName(BOOL open, CString& path, char kind) {
+    if (kind != 'I') {
+        TRACE("no file dialog for files of kind '%c'\n", kind);
+        return false;
+    }
+    // Both folders lie under the inspection folder unless the profile names others.
+    const char* key = open ? "Default CAD Import Dir" : "Default CAD Export Dir";
+    const CString folder = AfxGetProfile().GetProfileString(
+        "SYSTEM SETTINGS", key, PathJoin(systemState.inspectionDir, open ? "CAD Import/" : "CAD Export/").c_str());
+    const CString filter =
+        AfxLoadString(kIgesFilterName) + "|" + AfxLoadString(kIgesFilterPattern) + "|All Files (*.*)|*.*||";
+    CFileDialog dlg(open, "igs", "", open ? OFN_READONLY | OFN_NOCHANGEDIR : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    filter.c_str(), this);
+    dlg.m_ofn.lpstrInitialDir = folder.c_str();
+    if (dlg.DoModal() != IDOK) return false;
+    path = dlg.GetPathName();
+    return true;
+}

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeCircle.hxx>
+#include <GC_MakeSegment.hxx>
+#include <TopExp_Explorer.hxx>
+#include "apptest.h"
+#include "framework/core/paths.h"
+#include "framework/gui/filedialog.h"
+#include "framework/gui/modal.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/genmsgbox.h"
+#include "platform/iges/igesshapes.h"
+#include "platform/iges/tests/igestestfiles.h"
+#include "platform/kernel/iwocc.h"
+
+namespace {
+constexpr long kSurfaceKinds[] = {IwBSplineSurface_TYPE, IwPlane_TYPE, IwCone_TYPE, IwSphere_TYPE,
+                                  IwSurfaceOfRevolution_TYPE, IwSurfaceOfExtrusion_TYPE};
+
+struct FaceInfo {
+    long kind = 0;
+    gp_Pnt low, high;
+};
+
+std::vector<FaceInfo> Faces(const IwBrep& model) {
+    IwTArray<IwFace*> faces;
+    model.GetFaces(faces);
+    std::vector<FaceInfo> out;
+    for (IwFace* f : faces) {
+        FaceInfo info;
+        for (long kind : kSurfaceKinds)
+            if (f->GetSurface() && f->GetSurface()->IsKindOf(kind)) info.kind = kind;
+        Bnd_Box box;
+        BRepBndLib::Add(f->Topo().shape, box);
+        info.low = box.CornerMin();
+        info.high = box.CornerMax();
+        out.push_back(info);
+    }
+    return out;
+}
+
+IwExtent3d BoxOf(const IwBrep& model) {
+    IwExtent3d box;
+    model.CalculateBoundingBox(box);
+    return box;
+}
+
+int StepCount(MainWnd& frame) {
+    const MainObject* program = frame.GetProgramObject(1);
+    return program && program->steps ? int(program->steps->GetCount()) : 0;
+}
+
+// The dialogs of a load: the file dialog takes the next of the paths (an empty one cancels it), and the
+// message boxes are answered with the next answer, their texts kept.
+struct DialogAnswers {
+    CString initialFolder;  // where the last file dialog started
+    explicit DialogAnswers(std::vector<CString> files_ = {}, std::vector<INT_PTR> answers_ = {})
+        : files(std::move(files_)), answers(std::move(answers_)) {}
+
+    std::vector<CString> files;
+    std::vector<INT_PTR> answers;
+    std::vector<CString> messages;
+    int fileDialogs = 0;
+
+    INT_PTR operator()(CModalRequest& request) {
+        if (auto* dialog = dynamic_cast<CFileDialog*>(request.window)) {
+            ++fileDialogs;
+            initialFolder = dialog->m_ofn.lpstrInitialDir ? dialog->m_ofn.lpstrInitialDir : "";
+            if (files.empty() || files.front().IsEmpty()) {
+                if (!files.empty()) files.erase(files.begin());
+                return IDCANCEL;
+            }
+            dialog->SetSelectedPaths({files.front()});
+            files.erase(files.begin());
+            return IDOK;
+        }
+        messages.push_back(request.text);
+        if (answers.empty()) return request.defaultResult;
+        const INT_PTR answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
+}  // namespace
+
+class CadImportTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        m_bearing = IgesTestFile("bearing.iges");
+        ASSERT_FALSE(m_bearing.empty());
+    }
+    void TearDown() override {
+        if (m_frame) Close();
+        AppTest::TearDown();
+    }
+    CString TestFile(const char* name) const { return PathJoin(SystemFolder(), name); }
+
+    std::string m_bearing;
+};
+
+TEST_F(CadImportTest, BearingLoadsAllItsFacesInInchesInOneOrder) {
+    IgesShapes shapes;
+    ASSERT_EQ(IgesReadShapes(m_bearing, shapes), kHwSuccess);
+    std::size_t faces = 0;
+    Bnd_Box own;
+    for (const TopoDS_Shape& body : shapes.bodies) {
+        for (TopExp_Explorer e(body, TopAbs_FACE); e.More(); e.Next()) ++faces;
+        BRepBndLib::Add(body, own);
+    }
+
+    CString path = m_bearing;
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(GenMsgBox::Current(), nullptr) << "the busy box closes with the load";
+    const std::vector<FaceInfo> first = Faces(*m_frame->m_pCadModel);
+    EXPECT_EQ(first.size(), faces);
+    const IwExtent3d box = BoxOf(*m_frame->m_pCadModel);
+    const double tolerance = box.GetDiagonalLength() * 1e-4;
+    const gp_Pnt low = own.CornerMin(), high = own.CornerMax();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.GetMin()[i], low.Coord(i + 1) / 25.4, tolerance) << i;
+        EXPECT_NEAR(box.GetMax()[i], high.Coord(i + 1) / 25.4, tolerance) << i;
+    }
+
+    m_frame->m_pCadModel->SetLongAttribute(10001, 77);
+    IwBrep* copy = nullptr;
+    ASSERT_EQ(m_frame->m_pCadModel->Copy(copy), IW_SUCCESS);
+    long value = 0;
+    EXPECT_TRUE(copy->GetLongAttribute(10001, value));
+    EXPECT_EQ(value, 77);
+    delete copy;
+
+    m_frame->ClearCadData();
+    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    const std::vector<FaceInfo> second = Faces(*m_frame->m_pCadModel);
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].kind, first[i].kind) << i;
+        EXPECT_LT(second[i].low.Distance(first[i].low) + second[i].high.Distance(first[i].high), 1e-9) << i;
+    }
+}
+
+// Every declared unit gives true inches; no unit declared leaves the numbers as they are.
+TEST_F(CadImportTest, TheBoxImportsAtItsTrueSizeInInches) {
+    struct Case {
+        const char* fileUnit;
+        double scale;  // of the box's numbers
+    };
+    const Case cases[] = {{"MM", 1 / 25.4}, {"CM", 1 / 25.4}, {"FT", 1 / 25.4}, {"IN", 1 / 25.4}, {nullptr, 1.0}};
+    const double size[3] = {10, 20, 30};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileUnit ? c.fileUnit : "no unit");
+        const CString file = TestFile("box.igs");
+        ASSERT_TRUE(WriteIgesTestShape(file, MakeTestBox(), "MM", c.fileUnit));
+        m_frame->ClearCadData();
+        CString path = file;
+        ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+        const IwExtent3d box = BoxOf(*m_frame->m_pCadModel);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(box.GetSize()[i], size[i] * c.scale, 1e-6 * size[i]) << i;
+    }
+    // A second file joins the model without scaling the first again.
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    m_frame->ClearCadData();
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 12u);
+    EXPECT_NEAR(BoxOf(*m_frame->m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
+}
+
+TEST_F(CadImportTest, LooseCurvesMakeOneWireBrepWithAnEdgePerCurve) {
+    const CString file = TestFile("curves.igs");
+    const std::vector<Handle(Geom_Curve)> curves = {
+        Handle(Geom_Curve)(GC_MakeSegment(gp_Pnt(0, 0, 0), gp_Pnt(10, 1, 1)).Value()),
+        Handle(Geom_Curve)(GC_MakeSegment(gp_Pnt(0, 5, 0), gp_Pnt(2, 5, 0)).Value()),
+        Handle(Geom_Curve)(GC_MakeCircle(gp_Ax2(gp_Pnt(3, 4, 5), gp::DZ()), 2.0).Value())};
+    ASSERT_EQ(IgesWriteShapes(file, {}, curves, {}), kHwSuccess);
+    CString path = file;
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    IwTArray<IwEdge*> wires;
+    m_frame->m_pCadModel->GetWireEdges(wires);
+    EXPECT_EQ(wires.GetSize(), 3u);
+    EXPECT_TRUE(Faces(*m_frame->m_pCadModel).empty());
+    EXPECT_EQ(m_frame->m_ImportCurves.GetSize() + m_frame->m_ImportBreps.GetSize(), 0u);
+}
+
+TEST_F(CadImportTest, AMissingFileIsLocatedOrGivenUp) {
+    const CString missing = TestFile("moved.igs");
+    {
+        DialogAnswers answers({m_bearing}, {IDYES});
+        CModalResponderScope scope(std::ref(answers));
+        CString path = missing;
+        EXPECT_EQ(m_frame->ImportIgesModel(path), 2576);
+        EXPECT_EQ(path, CString(m_bearing));
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0], "Locate the file or path for " + missing);
+        EXPECT_NE(m_frame->m_pCadModel, nullptr);
+    }
+    m_frame->ClearCadData();
+    {
+        DialogAnswers answers({""}, {IDYES});
+        CModalResponderScope scope(std::ref(answers));
+        CString path = missing;
+        EXPECT_EQ(m_frame->ImportIgesModel(path), 2003);
+        EXPECT_EQ(path, missing);
+    }
+    {
+        DialogAnswers answers({}, {IDNO});
+        CModalResponderScope scope(std::ref(answers));
+        CString path = missing;
+        EXPECT_EQ(m_frame->ImportIgesModel(path), 0);
+        EXPECT_EQ(answers.fileDialogs, 0);
+    }
+    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(GenMsgBox::Current(), nullptr);
+}
+
+TEST_F(CadImportTest, TheCommandRefusesASecondImport) {
+    m_frame->m_GraphicWin.m_nCadStepId = 12;
+    DialogAnswers answers;
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0], "Only 1 Iges file can be opened at a time !");
+    EXPECT_EQ(answers.fileDialogs, 0);
+}
+
+TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
+    CString box = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(box, MakeTestBox(), "MM", "MM"));
+    ASSERT_EQ(m_frame->ImportIgesModel(box), kHwSuccess);
+    const std::size_t faces = Faces(*m_frame->m_pCadModel).size();
+    std::ifstream in(m_bearing, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string noise(20000, '\0');
+    std::mt19937 random(7);
+    for (char& c : noise) c = char(random());
+    const std::pair<const char*, std::string> files[] = {{"truncated.igs", whole.substr(0, whole.size() / 3)},
+                                                        {"noise.igs", noise}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(TestFile(name), std::ios::binary) << bytes;
+        const int steps = StepCount(*m_frame);
+        DialogAnswers answers({TestFile(name)}, {IDYES, IDYES});
+        CModalResponderScope scope(std::ref(answers));
+        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        ASSERT_EQ(answers.messages.size(), 2u);
+        EXPECT_EQ(answers.messages[0], "There were no Surface / Curves in the CAD file.");
+        EXPECT_EQ(answers.messages[1], "NOT ABLE TO READ FILE - UNKNOWN ERROR!");
+        EXPECT_EQ(StepCount(*m_frame), steps);
+        EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+        EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), faces);
+    }
+}
+
+// As the operator does it: the menu's command, the file dialog, the busy box, the recorded step.
+TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
+    EXPECT_NE(m_frame->GetMenu()->GetSubMenu(0)->GetMenuState(MainWnd::ID_IMPORT_IGES, MF_BYCOMMAND), 0xFFFFFFFFu);
+    std::vector<std::pair<CString, CString>> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (GenMsgBox* box = GenMsgBox::Current()) {
+            CString title, text;
+            box->GetDlgItemText(GenMsgBox::IDC_MESSAGE, title);
+            box->GetDlgItemText(GenMsgBox::IDC_STATUS, text);
+            if (shown.empty() || shown.back() != std::make_pair(title, text)) shown.emplace_back(title, text);
+        }
+    });
+    watch.start(0);
+    DialogAnswers answers({m_bearing}, {});
+    CModalResponderScope scope(std::ref(answers));
+    const int steps = StepCount(*m_frame);
+    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    watch.stop();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(answers.initialFolder, PathJoin(systemState.inspectionDir, "CAD Import/"));
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].first, "Imported CAD Model <File Name: " + CString(m_bearing) + ">");
+    EXPECT_EQ(shown[0].second, "Import an Iges file");
+    ASSERT_EQ(StepCount(*m_frame), steps + 1);
+    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->method, 'I');
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
+
+TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Cancel");
+        QTimer watch;
+        bool sent = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            GenMsgBox* box = GenMsgBox::Current();
+            auto* cancel = box ? box->GetSafeHwnd()->findChild<QPushButton*>("Cancel") : nullptr;
+            if (!cancel || sent) return;
+            sent = true;
+            if (escape)
+                QApplication::postEvent(m_frame->GetSafeHwnd(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            else
+                cancel->click();
+        });
+        watch.start(0);
+        DialogAnswers answers({m_bearing}, {});
+        CModalResponderScope scope(std::ref(answers));
+        const int steps = StepCount(*m_frame);
+        const int lastCommand = m_frame->m_nLastCommand;
+        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        watch.stop();
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+        EXPECT_EQ(StepCount(*m_frame), steps);
+        EXPECT_EQ(m_frame->m_nLastCommand, lastCommand);
+        EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+        EXPECT_EQ(GenMsgBox::Current(), nullptr);
+    }
+}
+
+TEST_F(CadImportTest, ANewInspectionEmptiesTheCadModel) {
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    m_frame->m_GraphicWin.m_nCadStepId = 3;
+    const std::size_t objects = m_frame->m_pKernelContext->GetObjectCount();
+    DialogAnswers answers({}, {IDNO});
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+    EXPECT_LT(m_frame->m_pKernelContext->GetObjectCount(), objects) << "the model is freed with its context's objects";
+}
+
+// Opening a program replays its import step: the model loads and the step becomes the CAD step.
+TEST_F(CadImportTest, ARefillOfTheResultsReplaysTheImportStep) {
+    ent_tp* step = m_frame->CreateCommandFeature(MainWnd::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
+    ASSERT_NE(step, nullptr);
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    m_frame->FillResults(0, 1, 1);
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
+
+// During an automatic run a failure returns at once, and each file replaces the model.
+TEST_F(CadImportTest, AnAutomaticRunAsksNothingAndReplacesTheModel) {
+    CString path = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    {
+        struct Run {
+            Run() { autoRunActive = 1; }
+            ~Run() { autoRunActive = 0; }
+        } run;
+        CString missing = TestFile("moved.igs");
+        EXPECT_EQ(m_frame->ImportIgesModel(missing), kHwFileNotFound);
+        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    }
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+}
+
+TEST_F(CadImportTest, APathOfAnyLengthLoads) {
+    std::filesystem::path folder(SystemFolder().c_str());
+    while (folder.string().size() < 300) folder /= "a folder with a long name to make the path longer";
+    std::filesystem::create_directories(folder);
+    CString path = (folder / "box.igs").string();
+    ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
+    EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(path, CString((folder / "box.igs").string()));
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+}

@@ -1,0 +1,96 @@
+#include "hwiges.h"
+#include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax3.hxx>
+#include "framework/core/trace.h"
+#include "igesshapes.h"
+#include "platform/kernel/iwocc.h"
+
+void HwMessageLogger::Log(const std::string& text) {
+    m_messages.push_back(text);
+    if (m_verbose) TRACE("%s: %s\n", m_name.c_str(), text.c_str());
+}
+
+int HwIgesReadGlobal(const HwStdString& path, HwIgesGlobalSection& global) {
+    return IgesReadUnit(path, global.m_units);
+}
+
+namespace {
+// The faces of a body that come as surfaces; the others stay in the body, which is null when none remain.
+TopoDS_Shape TakeSurfaces(IwContext& context, const TopoDS_Shape& body, IwTArray<IwSurface*>& surfaces) {
+    TopoDS_Compound rest;
+    BRep_Builder builder;
+    builder.MakeCompound(rest);
+    bool anyRest = false;
+    for (TopExp_Explorer e(body, TopAbs_FACE); e.More(); e.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(e.Current());
+        IwSurface* surface = nullptr;
+        double u0, u1, v0, v1;
+        BRepTools::UVBounds(face, u0, u1, v0, v1);
+        if (BRep_Tool::NaturalRestriction(face))
+            surface = IwOcc::MakeSurface(&context, BRep_Tool::Surface(face), {{u0, u1}, {v0, v1}});
+        if (surface) {
+            surfaces.Add(surface);
+        } else {
+            builder.Add(rest, face);
+            anyRest = true;
+        }
+    }
+    return anyRest ? TopoDS_Shape(rest) : TopoDS_Shape();
+}
+}  // namespace
+
+int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
+                    IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
+                    long visibleOnly, HwProgressTracker* progress) {
+    IgesShapes shapes;
+    const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0);
+    if (status != kHwSuccess) return status;
+    if (curves && takeCurves)
+        for (const IgesShapes::Curve& c : shapes.curves)
+            if (IwCurve* curve = IwOcc::MakeCurve(&context, c.curve, c.first, c.last)) curves->Add(curve);
+    for (std::size_t i = 0; i < shapes.bodies.size(); ++i) {
+        TopoDS_Shape body = shapes.bodies[i];
+        if (i == shapes.looseBody && surfaces && takeSurfaces) body = TakeSurfaces(context, body, *surfaces);
+        if (!body.IsNull() && breps && takeBreps) breps->Add(IwOcc::MakeBrep(context, body));
+    }
+    return kHwSuccess;
+}
+
+int HwTSLibIgesRead(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
+                    IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
+                    long visibleOnly, HwProgressTracker* progress) {
+    return hwiges_ReadIges(context, path, curves, takeCurves, surfaces, takeSurfaces, breps, takeBreps, visibleOnly,
+                           progress);
+}
+
+int hwiges_WriteIges(const char* path, HwMessageLogger& logger, const IwTArray<IwVector3d>* points,
+                     const IwTArray<IwCurve*>* curves, const IwTArray<IwSurface*>* surfaces) {
+    std::vector<gp_Pnt> outPoints;
+    std::vector<Handle(Geom_Curve)> outCurves;
+    std::vector<Handle(Geom_Surface)> outSurfaces;
+    if (points)
+        for (const IwVector3d& p : *points) outPoints.emplace_back(p.x(), p.y(), p.z());
+    if (curves)
+        for (const IwCurve* c : *curves)
+            if (c) outCurves.push_back(IwOcc::Curve(*c));
+    if (surfaces)
+        for (const IwSurface* s : *surfaces)
+            if (s) outSurfaces.push_back(IwOcc::Surface(*s));
+    const int status = IgesWriteShapes(path ? path : "", outPoints, outCurves, outSurfaces);
+    if (status != kHwSuccess) logger.Log(std::string("could not write ") + (path ? path : ""));
+    return status;
+}
+
+int HwMakeSphere(IwContext& context, const IwPoint3d& centre, double radius, IwSurface*& sphere) {
+    sphere = nullptr;
+    if (!(radius > 0.0)) return int(IW_ERR_BAD_ARGUMENT);
+    sphere = IwOcc::MakeSurface(
+        &context, new Geom_SphericalSurface(gp_Ax3(gp_Pnt(centre.x(), centre.y(), centre.z()), gp::DZ()), radius));
+    return sphere ? kHwSuccess : int(IW_ERR_GEOMETRY);
+}
