@@ -11,3 +11,22 @@ function(ornvik_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
+
+# The build tree as an installation: what a program loads or starts by name lies beside it. Linked once
+# every folder has made its targets.
+function(ornvik_link_runtime program)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL ornvik_link_runtime_now ${program})")
+endfunction()
+function(ornvik_link_runtime_now program)
+  set(links)
+  set(depends)
+  foreach(target cmmsim platform_pmac controls_stagera_clientlib controls_chart)
+    if(TARGET ${target})
+      list(APPEND links COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
+                                $<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_NAME:${target}>)
+      list(APPEND depends ${target})
+    endif()
+  endforeach()
+  add_custom_target(${program}_runtime ALL ${links} VERBATIM)
+  add_dependencies(${program}_runtime ${program} ${depends})
+endfunction()

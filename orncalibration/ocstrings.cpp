@@ -2,7 +2,7 @@
 #include "framework/core/paths.h"
 #include "resource.h"
 
-CString OcLoadString(UINT id) {
+bool OcFindString(UINT id, CString& text) {
     static const std::map<UINT, const char*> kStrings = {
         {IDS_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
         {IDS_ENTER_NEW_VALUE, "Enter New Value:"},
@@ -12,9 +12,38 @@ CString OcLoadString(UINT id) {
         {IDS_LASER_NOT_ATTACHED, "Laser is not attached. Please run Laser Configuration."},
         {IDS_APP_TITLE, "OrnCalibration"},
         {IDS_IDLE_MESSAGE, "OrnCalibation System - Ready"},
+        // Status-bar prompts and tool-bar tips of the commands.
+        {ID_FILE_NEW, "Create a new project\nNew"},
+        {ID_FILE_OPEN, "Open an existing project\nOpen"},
+        {ID_EDIT_CUT, "Cut the selection to the clipboard\nCut"},
+        {ID_EDIT_COPY, "Copy the selection to the clipboard\nCopy"},
+        {ID_EDIT_PASTE, "Insert the clipboard's contents\nPaste"},
+        {ID_FILE_PRINT, "Print the active chart\nPrint"},
+        {ID_FILE_PRINT_SETUP, "Change the printer and its options\nPrint Setup"},
+        {ID_APP_ABOUT, "Show the program's version\nAbout"},
+        {ID_ADD_NEW_CHART, "Create a new Data Chart within this open document.\nAdd New Chart"},
+        {ID_SELECT_CHART,
+         "Activate the Chart Selector. Allows access to selecting and deleting existing charts.\nSelect / Delete Chart"},
+        {ID_SELECT_MULTIPLE, "Select Charts for Multiple View.\nSelect Multiple Charts"},
+        {ID_SHOW_MULTIPLE, "Switch to Multiple Chart Display and Printing.\nShow Multiple Charts"},
+        {ID_SHOW_STANDARD, "Switch to standard Display and Printing.\nShow Standard Chart Layout"},
+        {ID_NEXT_CHART, "Scroll to the next Chart\nNext Chart"},
+        {ID_PREVIOUS_CHART, "Scroll to the Previous Chart\nPrevious Chart"},
+        {ID_LIST_DATA_POINTS, "Shows the List box for each of the captured data points\nData List"},
     };
     // The suite's system folder is the default of "Default System Dir".
-    if (id == IDS_DEFAULT_SYSTEM_DIR) return AfxGetDefaultSystemFolder();
+    if (id == IDS_DEFAULT_SYSTEM_DIR) {
+        text = AfxGetDefaultSystemFolder();
+        return true;
+    }
     auto it = kStrings.find(id);
-    return it == kStrings.end() ? CString() : CString(it->second);
+    if (it == kStrings.end()) return false;
+    text = it->second;
+    return true;
+}
+
+CString OcLoadString(UINT id) {
+    CString text;
+    OcFindString(id, text);
+    return text;
 }

@@ -1,7 +1,9 @@
 #include "orncalibration.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/doctemplate.h"
 #include "framework/gui/msgbox.h"
 #include "mainfrm.h"
+#include "platform/pmac/protocol/simlauncher.h"
 #include "orncalibrationdoc.h"
 #include "resource.h"
 #include "systemfolder.h"
@@ -15,11 +17,17 @@ BEGIN_MESSAGE_MAP(COrnCalibrationApp, CDocWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
-COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {}
+COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {
+    AfxSetProgramStrings(OcFindString);
+}
 
 BOOL COrnCalibrationApp::InitInstance() {
     SetRegistryKey("ORNVIK ALDER");
     LoadStdProfileSettings(6);
+    // The table control finds the simulated machine running before the frame creates it.
+    CString error;
+    m_simulator = StartConfiguredSimulator(error);
+    if (!error.IsEmpty()) AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
     AddDocTemplate(new CMultiDocTemplate(
         IDR_ORNCALTYPE, "\nOrnCal\nOrnCal\nOrnCal Files (*.OCF)\n.OCF\nOrnCalibration.Document\nOrnCal Document",
         RUNTIME_CLASS(COrnCalibrationDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(COrnCalibrationView)));
@@ -41,6 +49,8 @@ BOOL COrnCalibrationApp::InitInstance() {
     m_bStarted = true;
     return TRUE;
 }
+
+COrnCalibrationApp::~COrnCalibrationApp() = default;
 
 int COrnCalibrationApp::ExitInstance() { return m_bStarted ? CDocWinApp::ExitInstance() : 1; }
 

@@ -1,13 +1,17 @@
 // The calibration program's application, its child frame, its view and its about box.
 #pragma once
+#include <memory>
 #include "framework/gui/dialog.h"
 #include "framework/gui/docapp.h"
 #include "framework/gui/docview.h"
 #include "framework/gui/mdiframe.h"
 
+class CSimLauncher;
+
 class COrnCalibrationApp : public CDocWinApp {
 public:
     COrnCalibrationApp();
+    ~COrnCalibrationApp() override;
     BOOL InitInstance() override;
     // A start-up that failed ends the program with status 1.
     int ExitInstance() override;
@@ -24,6 +28,7 @@ protected:
 private:
     CString m_strSystemFolder;
     bool m_bStarted = false;
+    std::unique_ptr<CSimLauncher> m_simulator;
 };
 
 class CChildFrame : public CMDIChildWnd {

@@ -109,3 +109,5 @@ constexpr UINT IDS_IDLE_MESSAGE = 57345;
 
 // The text of OrnCalibration's string; empty for a number it does not have.
 CString OcLoadString(UINT id);
+// The program's own texts; false for a number it has none for.
+bool OcFindString(UINT id, CString& text);

@@ -50,9 +50,15 @@ const Table& TheTable() {
     }();
     return table;
 }
+
+ProgramStringLookup g_programStrings = nullptr;
 }  // namespace
 
+void AfxSetProgramStrings(ProgramStringLookup lookup) { g_programStrings = lookup; }
+
 CString AfxLoadString(UINT id) {
+    CString own;
+    if (g_programStrings && g_programStrings(id, own)) return own;
     const Table& t = TheTable();
     auto it = t.texts.find(id);
     if (it == t.texts.end()) {
@@ -62,7 +68,10 @@ CString AfxLoadString(UINT id) {
     return it->second;
 }
 
-bool AfxHasString(UINT id) { return TheTable().texts.count(id) != 0; }
+bool AfxHasString(UINT id) {
+    CString own;
+    return (g_programStrings && g_programStrings(id, own)) || TheTable().texts.count(id) != 0;
+}
 
 CString AfxFormatStringId(UINT id, ...) {
     CString fmt = AfxLoadString(id);

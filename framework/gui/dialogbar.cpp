@@ -19,6 +19,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
     m_client = new CWndWidget(this, dock);
     AfxBuildDialogControls(m_client, *tpl);
     m_sizeDefault = CSize(m_client->width(), m_client->height());
+    // The controls stand where the template puts them, with no layout to tell the dock their size.
+    m_client->setMinimumSize(m_client->size());
     dock->setWidget(m_client);
     Qt::DockWidgetArea area = nStyle & CBRS_LEFT     ? Qt::LeftDockWidgetArea
                               : nStyle & CBRS_RIGHT  ? Qt::RightDockWidgetArea

@@ -1,4 +1,5 @@
 #include "mdiframe.h"
+#include <algorithm>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -172,7 +173,12 @@ BOOL CMDIChildWnd::CreateInFrame(CMDIFrameWnd* pFrame, CDocument* pDoc, const CR
         delete this;
         return FALSE;
     }
-    pFrame->m_mdiArea->addSubWindow(GetSafeHwnd());
+    QMdiSubWindow* sub = pFrame->m_mdiArea->addSubWindow(GetSafeHwnd());
+    // A new child takes three quarters of the client area, as a default-placed one does; before the frame
+    // is laid out its area is the frame's.
+    QSize area = pFrame->m_mdiArea->viewport()->size();
+    if (!pFrame->GetSafeHwnd()->isVisible()) area = pFrame->GetSafeHwnd()->size();
+    sub->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
     auto* view = pViewClass ? dynamic_cast<CView*>(pViewClass->CreateObject()) : nullptr;
     if (!view || !view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), this, AFX_IDW_PANE_FIRST)) {
         delete view;

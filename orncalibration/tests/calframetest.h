@@ -68,6 +68,8 @@ protected:
         m_systemFolder = CString(TestHome()) + "/system/";
         AfxSetProfile("ORNVIK ALDER", "OrnCalibration");
         AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", m_systemFolder.c_str());
+        // Each test brings the machine it needs.
+        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
         m_app = std::make_unique<COrnCalibrationApp>();
     }
     void TearDown() override {

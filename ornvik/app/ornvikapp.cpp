@@ -77,13 +77,10 @@ int COrnvikApp::ExitInstance() {
 
 // The simulated machine is the configured machine unless the profile says otherwise.
 void COrnvikApp::StartSimulatedMachine() {
-    if (!GetProfileBool("SYSTEM SETTINGS", "Simulated Machine", true)) return;
-    m_simulator = std::make_unique<CSimLauncher>();
     CString error;
-    if (!m_simulator->Start(error)) {
-        m_simulator.reset();
+    m_simulator = StartConfiguredSimulator(error);
+    if (!error.IsEmpty())
         AfxMessageBox(AfxFormatStringId(kNoSimulator, error.c_str()).c_str(), MB_OK | MB_ICONEXCLAMATION);
-    }
 }
 
 void COrnvikApp::ApplySettingsUpdates() {

@@ -76,6 +76,22 @@ TEST(StringTable, AMissingNumberGivesAnEmptyTextAndATraceLine) {
     EXPECT_FALSE(s.LoadString(4000000000u));
 }
 
+TEST(StringTable, AProgramsOwnTextsComeFirstAndTheRestFromTheSharedTable) {
+    const CString shared = AfxLoadString(57345);
+    ASSERT_FALSE(shared.IsEmpty());
+    AfxSetProgramStrings([](UINT id, CString& text) {
+        if (id != 57345 && id != 4000000000u) return false;
+        text = "Own";
+        return true;
+    });
+    EXPECT_EQ(AfxLoadString(57345), "Own");
+    EXPECT_TRUE(AfxHasString(4000000000u));
+    EXPECT_EQ(AfxLoadString(57603), "Save the active document\nSave");
+    AfxSetProgramStrings(nullptr);
+    EXPECT_EQ(AfxLoadString(57345), shared);
+    EXPECT_FALSE(AfxHasString(4000000000u));
+}
+
 TEST(TraceLog, MaskEightAloneWritesOnlyTheSystemLog) {
     CString folder = AfxGetDefaultSystemFolder();
     ASSERT_TRUE(AfxEnsureFolder(folder));

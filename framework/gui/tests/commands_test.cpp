@@ -245,6 +245,12 @@ TEST_F(CommandsTest, ADialogBarsButtonsAreCommandsOfTheFrame) {
     EXPECT_FALSE(measure.GetDlgItem(ID_LINE)->IsWindowEnabled());
     EXPECT_FALSE(measure.GetDlgItem(ID_NOTHING)->IsWindowEnabled());
     EXPECT_TRUE(measure.GetDlgItem(ID_POINT)->IsWindowEnabled());
+    CDialogBar strip;
+    ASSERT_TRUE(strip.Create(&frame, IDD_MEASURE_BAR, CBRS_TOP, IDD_MEASURE_BAR + 1));
+    frame.ShowWindow(SW_SHOW);
+    AfxPumpUntilIdle();
+    EXPECT_GT(strip.m_sizeDefault.cy, 0);
+    EXPECT_GE(strip.GetSafeHwnd()->height() * 10, strip.m_sizeDefault.cy * 9) << "a bar at the top shows its controls";
     frame.ShowControlBar(&measure, FALSE, FALSE);
     EXPECT_FALSE(measure.IsWindowVisible());
 

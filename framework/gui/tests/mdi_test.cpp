@@ -1,6 +1,7 @@
 // The multiple-document frame: templates, commands routed to the active document, saving and opening
 // through the archive, the recent-file list in the profile, and the save question on closing.
 #include <gtest/gtest.h>
+#include <QWidget>
 #include <fstream>
 #include "framework/core/archive.h"
 #include "framework/core/profile.h"
@@ -119,6 +120,18 @@ TEST_F(MdiTest, CommandsReachTheActiveDocumentAndAreDisabledWithoutOne) {
     CString menuText;
     frame->GetMenu()->GetMenuString(1, menuText, MF_BYPOSITION);
     EXPECT_EQ(menuText, "&Note") << "the document type's menu shows while one is active";
+}
+
+TEST_F(MdiTest, ANewDocumentsWindowTakesThreeQuartersOfTheFrame) {
+    frame->MoveWindow(0, 0, 1000, 720);
+    Command(ID_FILE_NEW);
+    frame->ShowWindow(SW_SHOW);
+    AfxPumpUntilIdle();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    const QWidget* sub = child->GetSafeHwnd()->parentWidget();
+    EXPECT_GE(sub->width(), 700);
+    EXPECT_GE(sub->height(), 500);
 }
 
 TEST_F(MdiTest, SaveOpenAndTheRecentFileListInTheProfile) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include "framework/core/clock.h"
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "simframe.h"
 #include "simlink.h"
 
@@ -73,4 +74,11 @@ void CSimLauncher::Stop() {
     int status = 0;
     ::waitpid(m_pid, &status, 0);
     m_pid = -1;
+}
+
+std::unique_ptr<CSimLauncher> StartConfiguredSimulator(CString& error) {
+    if (!AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Simulated Machine", 1)) return nullptr;
+    auto simulator = std::make_unique<CSimLauncher>();
+    if (!simulator->Start(error)) return nullptr;
+    return simulator;
 }

@@ -1,6 +1,7 @@
 // Starts the simulated machine "cmmsim" for a program that runs on it, and ends it with that program.
 #pragma once
 #include <sys/types.h>
+#include <memory>
 #include <vector>
 #include "framework/core/cstring.h"
 
@@ -24,3 +25,7 @@ private:
 
 // True when a simulator answers on the socket of the runtime folder.
 bool SimulatorAnswers();
+
+// The simulated machine of a program whose profile leaves "SYSTEM SETTINGS"/"Simulated Machine" on (the
+// default); null when the profile turns it off, or when it cannot start (error says why).
+std::unique_ptr<CSimLauncher> StartConfiguredSimulator(CString& error);
