@@ -77,7 +77,8 @@ void ResultWin::AddRotateRow(const ent_tp& f) {
         angle = -f.location[1];
     }
     const double degrees = angle * kDegreesPerRadian;
-    const CString text = f.flags.TestBits(Bitflags::DMS) ? FormatDMS(degrees) : FixedText(degrees, AngleColumnPrecision());
+    const CString text =
+        f.flags.TestBits(Bitflags::DMS) ? FormatDMS(degrees) : FixedText(degrees, AngleColumnPrecision());
     AddStepLabel(f.GetStepText(), 0, false);
     AddTextLine(WithFirstArgument(id, text));
     CommitRow(false, 0);
@@ -117,7 +118,7 @@ void ResultWin::AddTextStepRow(short stepCode, const CString& text, bool tagged)
 }
 
 namespace {
-// " X" for a don't-care bit, else " 1" or " 0" by the state, from bit 0 to bit 7.
+// The step's eight bits from bit 0 to bit 7: the don't-care mark, else " 1" or " 0" by the state.
 CString BitCells(const ent_tp& step, const char* dontCare) {
     const unsigned word = unsigned(std::uint16_t(step.block.step.stepValue));
     const unsigned state = word & 0xFF, ignored = (word >> 8) & 0xFF;
@@ -127,20 +128,19 @@ CString BitCells(const ent_tp& step, const char* dontCare) {
 }
 }  // namespace
 
-void ResultWin::AddWaitInputRow(const ent_tp& f) {
+void ResultWin::AddDigitalStepRow(const ent_tp& f, const CString& title, const char* dontCare) {
     ResetRowCells();
     AddStepRowHeader(f);
     PadCell(6);
-    Append(AfxLoadString(IDS_DIGITAL_INPUT) + ": Wait until input = (" + BitCells(f, " X") + ")");
+    Append(title + "(" + BitCells(f, dontCare) + ")");
     m_show[0] = true;
     CommitRow(false, 0);
 }
 
+void ResultWin::AddWaitInputRow(const ent_tp& f) {
+    AddDigitalStepRow(f, AfxLoadString(IDS_DIGITAL_INPUT) + ": Wait until input = ", " X");
+}
+
 void ResultWin::AddSetOutputRow(const ent_tp& f) {
-    ResetRowCells();
-    AddStepRowHeader(f);
-    PadCell(6);
-    Append(AfxLoadString(IDS_DIGITAL_OUTPUT) + " (" + BitCells(f, " B") + ")");
-    m_show[0] = true;
-    CommitRow(false, 0);
+    AddDigitalStepRow(f, AfxLoadString(IDS_DIGITAL_OUTPUT) + " ", " B");
 }

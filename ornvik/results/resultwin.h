@@ -188,6 +188,8 @@ private:
     bool WriteActual(double value, bool angle, const Bitflags& units, const CString& text);
     // The number cell and title line of a GD&T step.
     void StartGdtStepRow(const ent_tp& step);
+    // A digital input or output step: the title, then its eight bits in parentheses.
+    void AddDigitalStepRow(const ent_tp& step, const CString& title, const char* dontCare);
     // The "Value" form line of a GD&T step: output 0 against tolerance row 0.
     void AddGdtValueRow(const ent_tp& step, double* row);
     // A hit or motion line: the label with "=" in column 15, then X, Y, Z with five decimals.
