@@ -53,12 +53,6 @@ double UnitFactor(const Bitflags& units) { return units.TestBits(Bitflags::Metri
 
 CString Fixed(double value, int decimals) { return FixedText(value, decimals); }
 
-// The angle decimals of the active tolerance column.
-int ColumnPrecision() {
-    const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
-    return ClampPrecision(anglePrecision[column]);
-}
-
 bool Exceeds(double value, double factor) { return std::fabs(value / factor) >= maxLimit; }
 
 // A nominal and an actual angle on either side of +-180 degrees compared the short way round.
@@ -155,7 +149,7 @@ void ResultWin::WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id,
                                          bool offset, bool noToleranceColumns, const CString& marker,
                                          int precision) {
     NextCell();
-    const int d = angle ? ColumnPrecision() : ClampPrecision(precision);
+    const int d = angle ? AngleColumnPrecision() : ClampPrecision(precision);
     const double f = angle ? 1.0 : UnitFactor(units);
     const bool dms = angle && units.TestBits(Bitflags::DMS);
     auto text = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, d); };
@@ -258,7 +252,7 @@ void ResultWin::AddFormRow(char kind, UINT labelId, UINT label2Id, double value,
     // Counted once, so that the tracker's zone A (the total less the other four) cannot go negative.
     ++counts.total;
     NextCell();
-    const int d = angle ? ColumnPrecision() : ClampPrecision(feature.GetDisplayPrecision());
+    const int d = angle ? AngleColumnPrecision() : ClampPrecision(feature.GetDisplayPrecision());
     const bool dms = angle && units.TestBits(Bitflags::DMS);
     auto text = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, d); };
     WriteLabel(labelId, label2Id, spcTagged, printTagged, offset, true);
@@ -296,7 +290,7 @@ void ResultWin::AddPositionRow(UINT labelId, int precision, double value, double
     const CString prefix = TagPrefix(spcTagged, printTagged);
     const double f = UnitFactor(units);
     const bool dms = units.TestBits(Bitflags::DMS);
-    auto angleText = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, ColumnPrecision()); };
+    auto angleText = [&](double v) { return dms ? FormatDMS(v) : Fixed(v, AngleColumnPrecision()); };
     auto label = [&](const CString& name) {
         const CString text = prefix + name;
         PadCell(short(15 - CharCount(text)));
@@ -385,7 +379,7 @@ void ResultWin::AddPlainValue(UINT labelId, double value, bool angle, const Bitf
     if (cell >= 0 && cell < kCellCount) m_cells[cell] += "  " + LoadResString(labelId) + "=";
     CString text;
     if (angle) {
-        text = units.TestBits(Bitflags::DMS) ? FormatDMS(value) : Fixed(value, ColumnPrecision());
+        text = units.TestBits(Bitflags::DMS) ? FormatDMS(value) : Fixed(value, AngleColumnPrecision());
     } else if (Exceeds(value, UnitFactor(units))) {
         text = AfxLoadString(IDS_EXCEEDS_LIMIT);
     } else {

@@ -3,6 +3,7 @@
 // aligned on their decimal point and tolerance status told by text, and committed through the report
 // filters; the characteristics are counted in the main window for the inspection tracker.
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
@@ -134,6 +135,19 @@ public:
     void AddHitRows(const ent_tp& feature);
     void AddMotionRows(const ent_tp* feature);
 
+    // The report order of the ordered report: each entry a feature number in its high 16 bits and its own
+    // position in its low 16 bits. Position 32000 appends the entry as it is; 1 in every case.
+    int InsertStep(int entry, unsigned position);
+    // The new count; a position outside the list changes nothing.
+    int RemoveStep(int position);
+    // 1, or 0 when there is no entry to swap with.
+    int MoveStepUp(int position);
+    int MoveStepDown(int position);
+    // 1, or -8 for an empty order.
+    int RenumberSteps();
+    void ClearReportOrder() { m_reportOrder.clear(); }
+    const std::vector<std::uint32_t>& GetReportOrder() const { return m_reportOrder; }
+
     // The row being built, for the writers of other files and the tests.
     const CString& GetCell(int i) const { return m_cells[i]; }
     int GetCurrentCell() const { return m_currentCell; }
@@ -172,6 +186,12 @@ private:
     void AddProfileAnalysis(const ent_tp& feature);
     // The actual value at column 16; "EXCEEDS LIMIT" instead (and false) for a length beyond "Max Limit".
     bool WriteActual(double value, bool angle, const Bitflags& units, const CString& text);
+    // The number cell and title line of a GD&T step.
+    void StartGdtStepRow(const ent_tp& step);
+    // A digital input or output step: the title, then its eight bits in parentheses.
+    void AddDigitalStepRow(const ent_tp& step, const CString& title, const char* dontCare);
+    // The "Value" form line of a GD&T step: output 0 against tolerance row 0.
+    void AddGdtValueRow(const ent_tp& step, double* row);
     // A hit or motion line: the label with "=" in column 15, then X, Y, Z with five decimals.
     void AppendPositionColumns(const CString& label, const double position[3]);
     // The label of a characteristic with its tag marks, "=" in column 15.
@@ -200,6 +220,7 @@ private:
     int m_currentCell = 0;
     int m_rowItemValue = 0;
     int m_lineCounter = 0;  // item values of hit and motion lines, never reset
+    std::vector<std::uint32_t> m_reportOrder;
     // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
     bool m_bShowHits = false;

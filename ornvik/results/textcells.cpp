@@ -1,6 +1,8 @@
 #include "textcells.h"
 #include <charconv>
 #include <cstdio>
+#include "ornvik/model/systemstate.h"
+#include "ornvik/model/featuretext.h"
 
 namespace {
 bool StartsCharacter(char c) { return (BYTE(c) & 0xC0) != 0x80; }
@@ -36,4 +38,9 @@ CString FixedText(double value, int decimals) {
     const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     if (error != std::errc()) return FormatString("%.*lf", decimals, value);
     return CString(text, size_t(end - text));
+}
+
+int AngleColumnPrecision() {
+    const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
+    return ClampPrecision(anglePrecision[column]);
 }

@@ -12,3 +12,5 @@ CString CharLeft(const CString& text, int count);
 int DecimalPointIndex(const CString& text, int width);
 // The value with the decimals, as "%.*lf" writes it.
 CString FixedText(double value, int decimals);
+// The angle decimals of the active tolerance column.
+int AngleColumnPrecision();

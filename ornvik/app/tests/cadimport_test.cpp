@@ -299,6 +299,32 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
 }
 
+// The operator sees the import as the step's row: its number, then the file it loaded.
+TEST_F(CadImportTest, TheImportStepListsInTheResultsAsItsFile) {
+    DialogAnswers answers({m_bearing}, {});
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    ASSERT_NE(step, nullptr);
+    CString number = FormatString(" %d", int(step->featureNumber));
+    number.append(6 - number.size(), ' ');
+    const CString row = number + CString(m_bearing) + " ";
+    auto rowsOfStep = [&] {
+        const ResultWin& list = m_frame->m_ResultWin;
+        std::vector<CString> rows;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            if (int(list.GetItemData(i)) != ResultWin::kItemOffset + step->featureNumber) continue;
+            CString text;
+            list.GetText(i, text);
+            rows.push_back(text);
+        }
+        return rows;
+    };
+    EXPECT_EQ(rowsOfStep(), std::vector<CString>{row}) << "added when the step is recorded";
+    m_frame->FillResults(0, 1, 0);
+    EXPECT_EQ(rowsOfStep(), std::vector<CString>{row}) << "and listed again by a refill";
+}
+
 TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Esc" : "Cancel");

@@ -103,3 +103,40 @@ TEST_F(OutputFeatureTest, TheFileCommandsRefillTheListFromTheProgram) {
     EXPECT_TRUE(listed);
     EXPECT_EQ(m_frame->refillRecordCount, program->steps->GetCount());
 }
+
+// A program of steps lists each as its row, in program order, through the window's own dispatcher.
+TEST_F(OutputFeatureTest, ARefillListsTheRowsOfTheProgramsSteps) {
+    MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    auto step = [&](int number, int code, const CString& text) {
+        auto* s = new ent_tp;
+        s->kind = kKindStep;
+        s->featureNumber = number;
+        s->uniqueId = 100 + number;
+        s->block.step.stepCode = std::int16_t(code);
+        s->SetStepText(text);
+        program->steps->AddTail(s);
+        return s;
+    };
+    step(2, 101, "PCS Moved")->location[2] = 0.5;
+    step(3, 756, "Check clamps");
+    step(4, 451, "")->block.step.stepValue = 0x0201;
+    step(5, 500, "BORE");
+    step(6, 302, "")->location[0] = 0.001;
+    m_frame->FillResults(0, 1, 0);
+    ResultWin& list = m_frame->m_ResultWin;
+    std::vector<CString> lines;
+    bool started = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        started = started || int(list.GetItemData(i)) == 1000002;
+        if (!started) continue;
+        CString text;
+        list.GetText(i, text);
+        lines.push_back(text);
+    }
+    EXPECT_EQ(lines, (std::vector<CString>{" 2    PCS Moved", "   Translate Z:=   0.5000\"", " ",
+                                           " 3    Check clamps ", " ",
+                                           " 4    Digital Input: Wait until input = ( 1 X 0 0 0 0 0 0)", " ",
+                                           " 6    Straightness", "   Straightness=   0.0010\"", " "}));
+    EXPECT_TRUE(m_history.GetEntries().empty()) << "a refill writes no history";
+}
