@@ -188,6 +188,7 @@ void MainWnd::OnImportIges() {
     }
     ent_tp* step = CreateCommandFeature(ID_IMPORT_IGES, 0.0, path);
     if (!step) return;
+    step->SetStepFilePath(path);
     m_GraphicWin.m_nCadStepId = step->GetUniqueId();
     OutputFeature(step, 0, false);
     SaveRecoveryFile();

@@ -112,6 +112,8 @@ enum AttribKey : int {
     kKeyCurrentView = 202,         // CDataAttrib index: id of the current view
     kKeyStylusDbName = 1012,       // CBasicCStringDataAttrib
     kKeyBandFileName = 1648,       // CDataAttrib text
+    // A step that names a file
+    kKeyStepFilePath = 1699,       // CBasicCStringDataAttrib: the path, where the step text cannot hold it
     // Kept but never stored by the program
     kKeyVector1 = 10000,
     kKeyVector2 = 10002,

@@ -4,6 +4,7 @@
 #include <cstring>
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/measuresession.h"
@@ -205,6 +206,21 @@ CString GetBlockText(const char* field, int size) { return Cp1252ToUtf8(std::str
 void ent_tp::SetStepText(const CString& text) { SetBlockText(block.step.text, kStepTextLength, text); }
 
 CString ent_tp::GetStepText() const { return GetBlockText(block.step.text, kStepTextLength); }
+
+void ent_tp::SetStepFilePath(const CString& path) {
+    SetStepText(path);
+    if (GetStepText() == path) {
+        if (attributes) attributes->RemoveAttribs(kKeyStepFilePath);
+        return;
+    }
+    if (!attributes) attributes = new CDataArray;
+    attributes->SetBasicString(kKeyStepFilePath, path);
+}
+
+CString ent_tp::GetStepFilePath() const {
+    const CString text = GetStepText();
+    return attributes ? attributes->GetAttribString(kKeyStepFilePath, text) : text;
+}
 
 void DeleteObList(CObList** list, char) {
     if (!list || !*list) return;

@@ -80,6 +80,9 @@ public:
     // The listing text of a program step, cut to fit its block.
     void SetStepText(const CString& text);
     CString GetStepText() const;
+    // A file a step names: its text as far as it holds the path, the whole path beside it where it does not.
+    void SetStepFilePath(const CString& path);
+    CString GetStepFilePath() const;
 
     // The tolerance list, one record per letter.
     void SetTolerance(char letter, double nominal, double plus, double minus, BYTE active, bool convert);

@@ -194,10 +194,10 @@ bool ResultWin::ReplayCad(ent_tp& record) {
         attributes.GetAttribVector(kKeyCadPick, v);
         cad.SetOriginFromCadPick(v[0], v[2]);
     } else if (code == kStepIges) {
-        CString fileName = record.GetStepText();
+        CString fileName = record.GetStepFilePath();
         int status = cad.SewCadModel(fileName);
         if (status == CCadReplay::kSewnFromElsewhere) {
-            record.SetStepText(fileName);
+            record.SetStepFilePath(fileName);
             status = CCadReplay::kSewn;
         }
         if (status != CCadReplay::kSewn) {

@@ -410,4 +410,21 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
     EXPECT_EQ(path, CString((folder / "box.igs").string()));
     ASSERT_NE(m_frame->m_pCadModel, nullptr);
+
+    // The step keeps the whole path, so the model loads again from it.
+    m_frame->ClearCadData();
+    m_frame->m_GraphicWin.m_nCadStepId = 0;
+    {
+        DialogAnswers answers({path}, {});
+        CModalResponderScope scope(std::ref(answers));
+        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        EXPECT_TRUE(answers.messages.empty());
+    }
+    const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->GetStepFilePath(), path);
+    m_frame->ClearCadData();
+    m_frame->FillResults(0, 1, 1);
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
 }
