@@ -27,19 +27,36 @@ TVITEM Describe(QTreeWidgetItem* item) {
     return tv;
 }
 
+// The tree's window and its owner, looked up once for a run of notifications such as one per deleted item.
+class TreeNotifier {
+public:
+    explicit TreeNotifier(CTreeCtrlWidget* w)
+        : m_tree(CWnd::FromHandle(w)), m_id(w->objectName().toUInt()), m_owner(AfxFindOwnerWnd(w->parentWidget())) {}
+    void Send(int code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem) const {
+        if (!m_owner) return;
+        NMTREEVIEW nm;
+        nm.hdr.hwndFrom = m_tree;
+        nm.hdr.idFrom = m_id;
+        nm.hdr.code = code;
+        nm.action = action;
+        nm.itemOld = Describe(oldItem);
+        nm.itemNew = Describe(newItem);
+        m_owner->Impl()->Dispatch(WM_NOTIFY, m_id, LPARAM(&nm.hdr));
+    }
+    void SendDeleted(QTreeWidgetItem* item) const {
+        for (int i = 0; i < item->childCount(); ++i) SendDeleted(item->child(i));
+        Send(TVN_DELETEITEM, 0, item, nullptr);
+    }
+
+private:
+    CWnd* m_tree;
+    UINT m_id;
+    CWnd* m_owner;
+};
+
 void SendTreeNotification(CTreeCtrlWidget* w, int code, UINT action, QTreeWidgetItem* oldItem,
                           QTreeWidgetItem* newItem) {
-    NMTREEVIEW nm;
-    nm.hdr.code = code;
-    nm.action = action;
-    nm.itemOld = Describe(oldItem);
-    nm.itemNew = Describe(newItem);
-    AfxNotifyParent(w, &nm.hdr);
-}
-
-void NotifyDeleted(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
-    for (int i = 0; i < item->childCount(); ++i) NotifyDeleted(w, item->child(i));
-    SendTreeNotification(w, TVN_DELETEITEM, 0, item, nullptr);
+    TreeNotifier(w).Send(code, action, oldItem, newItem);
 }
 
 int CountItems(const QTreeWidgetItem* item) {
@@ -147,6 +164,8 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     setColumnCount(1);
     setRootIsDecorated(style & TVS_LINESATROOT);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // All rows of a tree control are one height; the view then lays out large trees without measuring each row.
+    setUniformRowHeights(true);
     invisibleRootItem()->setData(0, kCheckBoxesRole, bool(style & TVS_CHECKBOXES));
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
         SendTreeNotification(this, TVN_SELCHANGED, 0, previous, current);
@@ -198,7 +217,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w || !hItem) return FALSE;
     if (hItem == TVI_ROOT) return DeleteAllItems();
-    NotifyDeleted(w, ItemOf(hItem));
+    TreeNotifier(w).SendDeleted(ItemOf(hItem));
     delete ItemOf(hItem);
     return TRUE;
 }
@@ -207,7 +226,8 @@ BOOL CTreeCtrl::DeleteAllItems() {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w) return FALSE;
     QTreeWidgetItem* root = w->invisibleRootItem();
-    for (int i = 0; i < root->childCount(); ++i) NotifyDeleted(w, root->child(i));
+    const TreeNotifier notifier(w);
+    for (int i = 0; i < root->childCount(); ++i) notifier.SendDeleted(root->child(i));
     w->clear();
     return TRUE;
 }
