@@ -1,5 +1,6 @@
 // The working copy of the database, the tree that shows it, the fixture filters and the date entry.
 #include <algorithm>
+#include <unordered_set>
 #include "framework/gui/controls.h"
 #include "ornstatdlg.h"
 #include "ornstatstrings.h"
@@ -55,20 +56,18 @@ void COrnStatDlg::BuildWorkingCopy(bool all) {
 
 void COrnStatDlg::FillFixtureLists() {
     CComboBox* lists[3];
+    // Each list's entries in lower case, so that a record asks a set rather than the list.
+    std::unordered_set<std::string> entries[3];
     for (int i = 0; i < 3; ++i) {
         lists[i] = static_cast<CComboBox*>(GetDlgItem(1012 + i));
         lists[i]->ResetContent();
         lists[i]->AddString("NONE");
         lists[i]->AddString("ANY");
+        entries[i] = {"none", "any"};
     }
-    auto addOnce = [](CComboBox* list, const CString& fixture) {
-        if (fixture.IsEmpty()) return;
-        CString entry;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            list->GetLBText(i, entry);
-            if (EqualNoCase(entry, fixture)) return;
-        }
-        list->AddString(fixture.c_str());
+    auto addOnce = [&](int i, const CString& fixture) {
+        if (!fixture.IsEmpty() && entries[i].insert(CString(fixture).MakeLower()).second)
+            lists[i]->AddString(fixture.c_str());
     };
     if (m_db) {
         CObList& headers = m_db->Headers();
@@ -77,9 +76,9 @@ void COrnStatDlg::FillFixtureLists() {
             if (!header->GetRecords()) continue;
             for (POSITION r = header->GetRecords()->GetHeadPosition(); r;) {
                 auto* record = static_cast<COrnStatData*>(header->GetRecords()->GetNext(r));
-                addOnce(lists[0], record->GetFixture1());
-                addOnce(lists[1], record->GetFixture2());
-                addOnce(lists[2], record->GetFixture3());
+                addOnce(0, record->GetFixture1());
+                addOnce(1, record->GetFixture2());
+                addOnce(2, record->GetFixture3());
             }
         }
     }

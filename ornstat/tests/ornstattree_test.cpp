@@ -87,7 +87,8 @@ TEST_F(TreeTest, APickedRawDataPointSelectsItsValueItem) {
 }
 
 TEST_F(TreeTest, FixtureListsHoldEachFixtureOnceSorted) {
-    HeaderSpec h{"Bore", 1, 20, {{1, 0, "", "b2"}, {2, 0, "", "A1"}, {3, 0, "", "B2"}, {4, 0, "", "", "X"}}};
+    HeaderSpec h{"Bore", 1, 20,
+                 {{1, 0, "", "b2"}, {2, 0, "", "A1"}, {3, 0, "", "B2"}, {4, 0, "", "", "X"}, {5, 0, "", "any"}}};
     Open(WriteDatabase("fix.OZQ", {h}));
     EXPECT_EQ(Entries(1012), (std::vector<CString>{"A1", "ANY", "b2", "NONE"}));
     EXPECT_EQ(Entries(1013), (std::vector<CString>{"ANY", "NONE", "X"}));
