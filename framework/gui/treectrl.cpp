@@ -27,6 +27,16 @@ TVITEM Describe(QTreeWidgetItem* item) {
     return tv;
 }
 
+// An item waiting for its children shows its button although it has none yet.
+bool ChildrenLater(const QTreeWidgetItem* item) {
+    return item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+void SetChildrenLater(QTreeWidgetItem* item, bool later) {
+    item->setChildIndicatorPolicy(later ? QTreeWidgetItem::ShowIndicator
+                                        : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
 // The tree's window and its owner, looked up once for a run of notifications such as one per deleted item.
 class TreeNotifier {
 public:
@@ -43,7 +53,9 @@ public:
         nm.itemNew = Describe(newItem);
         m_owner->Impl()->Dispatch(WM_NOTIFY, m_id, LPARAM(&nm.hdr));
     }
+    // An item on its way out gets no children, even if a handler walks into it.
     void SendDeleted(QTreeWidgetItem* item) const {
+        if (ChildrenLater(item)) SetChildrenLater(item, false);
         for (int i = 0; i < item->childCount(); ++i) SendDeleted(item->child(i));
         Send(TVN_DELETEITEM, 0, item, nullptr);
     }
@@ -79,16 +91,6 @@ void ReorderChildren(QTreeWidgetItem* parent,
 // Read at every insert: kept on the root item, where a lookup costs less than a widget property's.
 constexpr int kCheckBoxesRole = Qt::UserRole + 16;
 bool HasCheckBoxes(CTreeCtrlWidget* w) { return w->invisibleRootItem()->data(0, kCheckBoxesRole).toBool(); }
-
-// An item waiting for its children shows its button although it has none yet.
-bool ChildrenLater(const QTreeWidgetItem* item) {
-    return item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
-}
-
-void SetChildrenLater(QTreeWidgetItem* item, bool later) {
-    item->setChildIndicatorPolicy(later ? QTreeWidgetItem::ShowIndicator
-                                        : QTreeWidgetItem::DontShowIndicatorWhenChildless);
-}
 
 // Cleared before the parent window is asked, so that its handler may walk into the item.
 void MakeChildren(CTreeCtrlWidget* w, QTreeWidgetItem* item) {

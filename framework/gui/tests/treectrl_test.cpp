@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include "framework/gui/treectrl.h"
+#include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
 #include "framework/gui/tests/support/guitest.h"
 
@@ -22,7 +23,9 @@ protected:
         m_selections.emplace_back(nm->itemOld.lParam, nm->itemNew.lParam);
     }
     void OnDeleteItem(NMHDR* header, LRESULT*) {
-        m_deleted.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemOld.lParam);
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
+        m_deleted.push_back(nm->itemOld.lParam);
+        static_cast<CTreeCtrl*>(header->hwndFrom)->GetChildItem(nm->itemOld.hItem);  // as a cleanup might
     }
     void OnItemExpanding(NMHDR* header, LRESULT*) {
         auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
@@ -169,6 +172,19 @@ TEST_F(TreeCtrlTest, ChildrenPutOffAreMadeOnceWhenFirstNeeded) {
     EXPECT_EQ(host.m_expansions.back(), "expanded 4");
     EXPECT_EQ(host.m_expansions[host.m_expansions.size() - 2], "expanding 4");
     EXPECT_EQ(Children(four), (std::vector<CString>{"child"}));
+
+    host.ShowWindow(SW_SHOW);
+    InsertLater("Five", 4);
+    QTreeWidgetItem* five = view->topLevelItem(view->topLevelItemCount() - 1);
+    view->expandItem(five);
+    AfxPumpUntilIdle();
+    ASSERT_EQ(five->childCount(), 1);
+    EXPECT_GT(view->visualItemRect(five->child(0)).height(), 0) << "made on a click, shown at once";
+
+    InsertLater("Six", 6);
+    const size_t asked = host.m_expansions.size();
+    tree.DeleteAllItems();
+    EXPECT_EQ(host.m_expansions.size(), asked) << "nothing is made for an item on its way out";
 }
 
 TEST_F(TreeCtrlTest, CheckBoxesStayAfterTheTreeIsEmptied) {
