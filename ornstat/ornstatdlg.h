@@ -44,8 +44,9 @@ public:
     void ResetWorkingCopy();
     void RebuildTree();
     void FillFixtureLists();
-    HTREEITEM AddHeaderItem(const char* name, DWORD itemNumber);
-    HTREEITEM AddTreeItem(HTREEITEM parent, const char* text, DWORD itemNumber, bool bold);
+    // An item made with childrenLater gets its children when the tree first needs them.
+    HTREEITEM AddHeaderItem(const char* name, DWORD itemNumber, bool childrenLater = false);
+    HTREEITEM AddTreeItem(HTREEITEM parent, const char* text, DWORD itemNumber, bool bold, bool childrenLater = false);
     HTREEITEM GetSelectedHeaderItem() const;
     void RememberHeaderName();
     void RememberSelection();
@@ -104,6 +105,7 @@ protected:
     void OnHelpButton();
 
     void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemExpandingTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnReturnSelectedID(short index);
     void OnUpdateButton();
     void OnExpandAll();
@@ -172,6 +174,10 @@ private:
     // "Data Points Used", "Total Number of Subgroups" and "Subgroup Size" from the row down.
     void SubgroupCells(int firstRow, const SubgroupFigures& f);
     COrnStatObject* WorkingHeader(HTREEITEM item) const;
+    // The working copy's header of a characteristic item's number.
+    COrnStatObject* WorkingHeaderOf(DWORD itemNumber) const;
+    void AddValueItems(HTREEITEM headerItem);
+    void AddDetailItems(HTREEITEM value, HTREEITEM headerItem);
 
     std::unique_ptr<COrnStatDb> m_db;
     std::unique_ptr<COrnStatDb> m_work;

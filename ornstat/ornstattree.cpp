@@ -1,5 +1,6 @@
 // The working copy of the database, the tree that shows it, the fixture filters and the date entry.
 #include <algorithm>
+#include <unordered_set>
 #include "framework/gui/controls.h"
 #include "ornstatdlg.h"
 #include "ornstatstrings.h"
@@ -55,20 +56,18 @@ void COrnStatDlg::BuildWorkingCopy(bool all) {
 
 void COrnStatDlg::FillFixtureLists() {
     CComboBox* lists[3];
+    // Each list's entries in lower case, so that a record asks a set rather than the list.
+    std::unordered_set<std::string> entries[3];
     for (int i = 0; i < 3; ++i) {
         lists[i] = static_cast<CComboBox*>(GetDlgItem(1012 + i));
         lists[i]->ResetContent();
         lists[i]->AddString("NONE");
         lists[i]->AddString("ANY");
+        entries[i] = {"none", "any"};
     }
-    auto addOnce = [](CComboBox* list, const CString& fixture) {
-        if (fixture.IsEmpty()) return;
-        CString entry;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            list->GetLBText(i, entry);
-            if (EqualNoCase(entry, fixture)) return;
-        }
-        list->AddString(fixture.c_str());
+    auto addOnce = [&](int i, const CString& fixture) {
+        if (!fixture.IsEmpty() && entries[i].insert(CString(fixture).MakeLower()).second)
+            lists[i]->AddString(fixture.c_str());
     };
     if (m_db) {
         CObList& headers = m_db->Headers();
@@ -77,9 +76,9 @@ void COrnStatDlg::FillFixtureLists() {
             if (!header->GetRecords()) continue;
             for (POSITION r = header->GetRecords()->GetHeadPosition(); r;) {
                 auto* record = static_cast<COrnStatData*>(header->GetRecords()->GetNext(r));
-                addOnce(lists[0], record->GetFixture1());
-                addOnce(lists[1], record->GetFixture2());
-                addOnce(lists[2], record->GetFixture3());
+                addOnce(0, record->GetFixture1());
+                addOnce(1, record->GetFixture2());
+                addOnce(2, record->GetFixture3());
             }
         }
     }
@@ -95,16 +94,25 @@ void COrnStatDlg::FillFixtureLists() {
     }
 }
 
-HTREEITEM COrnStatDlg::AddHeaderItem(const char* name, DWORD itemNumber) {
-    return AddTreeItem(TVI_ROOT, name, itemNumber, false);
+HTREEITEM COrnStatDlg::AddHeaderItem(const char* name, DWORD itemNumber, bool childrenLater) {
+    return AddTreeItem(TVI_ROOT, name, itemNumber, false, childrenLater);
 }
 
-HTREEITEM COrnStatDlg::AddTreeItem(HTREEITEM parent, const char* text, DWORD itemNumber, bool bold) {
-    const UINT mask = TVIF_TEXT | TVIF_PARAM | (bold ? TVIF_STATE : 0);
-    return m_tree.InsertItem(mask, text, 0, 0, bold ? TVIS_BOLD : 0, bold ? TVIS_BOLD : 0, LPARAM(itemNumber), parent,
-                             TVI_LAST);
+HTREEITEM COrnStatDlg::AddTreeItem(HTREEITEM parent, const char* text, DWORD itemNumber, bool bold,
+                                   bool childrenLater) {
+    TVINSERTSTRUCT insert;
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | (bold ? TVIF_STATE : 0);
+    insert.item.pszText = const_cast<char*>(text);
+    insert.item.state = insert.item.stateMask = bold ? TVIS_BOLD : 0;
+    insert.item.lParam = LPARAM(itemNumber);
+    insert.item.cChildren = childrenLater ? 1 : 0;
+    return m_tree.InsertItem(&insert);
 }
 
+// The tree holds only the characteristics at first: with 1,000 records each, their values and details
+// would run to hundreds of thousands of items. The control asks for an item's children when it needs them.
 void COrnStatDlg::RebuildTree() {
     m_treeRebuild = true;
     m_tree.DeleteAllItems();
@@ -115,31 +123,57 @@ void COrnStatDlg::RebuildTree() {
         DWORD k = 0;
         for (POSITION pos = headers.GetHeadPosition(); pos; ++k) {
             auto* header = static_cast<COrnStatObject*>(headers.GetNext(pos));
-            const DWORD number = kHeaderItemBase + k;
-            HTREEITEM item = AddHeaderItem(header->GetName().c_str(), number);
+            const bool hasRecords = header->GetRecordCount() > 0;
+            HTREEITEM item = AddHeaderItem(header->GetName().c_str(), kHeaderItemBase + k, hasRecords);
             if (!m_headerName.IsEmpty() && m_headerName == header->GetName()) m_headerItem = item;
-            if (!header->GetRecords()) continue;
-            DWORD i = 1;
-            for (POSITION r = header->GetRecords()->GetHeadPosition(); r; ++i) {
-                auto* record = static_cast<COrnStatData*>(header->GetRecords()->GetNext(r));
-                const DWORD valueNumber = number + i;
-                HTREEITEM value = AddTreeItem(item, record->FormatValue(m_precision).c_str(), valueNumber,
-                                              !record->GetComment().IsEmpty());
-                if (!record->GetComment().IsEmpty()) AddTreeItem(value, record->GetComment().c_str(), valueNumber, false);
-                AddTreeItem(value, FormatString("%lu", static_cast<unsigned long>(valueNumber)).c_str(), valueNumber,
-                            false);
-                AddTreeItem(value, record->FormatDateTime().c_str(), valueNumber, false);
-                if (!record->GetOperator().IsEmpty()) AddTreeItem(value, record->GetOperator().c_str(), valueNumber, false);
-                if (!record->GetSerialNumber().IsEmpty())
-                    AddTreeItem(value, record->GetSerialNumber().c_str(), valueNumber, false);
-                if (!record->GetFixture1().IsEmpty() || !record->GetFixture2().IsEmpty() ||
-                    !record->GetFixture3().IsEmpty())
-                    AddTreeItem(value, record->FormatFixtures().c_str(), valueNumber, false);
-            }
         }
         UpdateData(FALSE);
     }
     m_treeRebuild = false;
+}
+
+COrnStatObject* COrnStatDlg::WorkingHeaderOf(DWORD itemNumber) const {
+    if (!m_work || itemNumber < kHeaderItemBase) return nullptr;
+    POSITION pos = m_work->Headers().FindIndex(int(itemNumber - kHeaderItemBase));
+    return pos ? static_cast<COrnStatObject*>(m_work->Headers().GetAt(pos)) : nullptr;
+}
+
+void COrnStatDlg::OnItemExpandingTree(NMHDR* pNMHDR, LRESULT* pResult) {
+    if (pResult) *pResult = 0;
+    HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
+    HTREEITEM parent = m_tree.GetParentItem(item);
+    if (!parent) AddValueItems(item);
+    else if (!m_tree.GetParentItem(parent)) AddDetailItems(item, parent);
+}
+
+void COrnStatDlg::AddValueItems(HTREEITEM headerItem) {
+    const DWORD number = DWORD(m_tree.GetItemData(headerItem));
+    COrnStatObject* header = WorkingHeaderOf(number);
+    if (!header || !header->GetRecords()) return;
+    DWORD i = 1;
+    for (POSITION r = header->GetRecords()->GetHeadPosition(); r; ++i) {
+        auto* record = static_cast<COrnStatData*>(header->GetRecords()->GetNext(r));
+        AddTreeItem(headerItem, record->FormatValue(m_precision).c_str(), number + i, !record->GetComment().IsEmpty(),
+                    true);
+    }
+}
+
+void COrnStatDlg::AddDetailItems(HTREEITEM value, HTREEITEM headerItem) {
+    const DWORD number = DWORD(m_tree.GetItemData(headerItem));
+    const DWORD valueNumber = DWORD(m_tree.GetItemData(value));
+    COrnStatObject* header = WorkingHeaderOf(number);
+    if (!header || !header->GetRecords() || valueNumber <= number) return;
+    POSITION pos = header->GetRecords()->FindIndex(int(valueNumber - number - 1));
+    if (!pos) return;
+    auto* record = static_cast<COrnStatData*>(header->GetRecords()->GetAt(pos));
+    auto add = [&](const CString& text) { AddTreeItem(value, text.c_str(), valueNumber, false); };
+    if (!record->GetComment().IsEmpty()) add(record->GetComment());
+    add(FormatString("%lu", static_cast<unsigned long>(valueNumber)));
+    add(record->FormatDateTime());
+    if (!record->GetOperator().IsEmpty()) add(record->GetOperator());
+    if (!record->GetSerialNumber().IsEmpty()) add(record->GetSerialNumber());
+    if (!record->GetFixture1().IsEmpty() || !record->GetFixture2().IsEmpty() || !record->GetFixture3().IsEmpty())
+        add(record->FormatFixtures());
 }
 
 HTREEITEM COrnStatDlg::GetSelectedHeaderItem() const {

@@ -1,5 +1,5 @@
 // OrnStat's window: rebuilding the working copy and the tree for 100 characteristics of 1,000 records
-// each (goal: under 200 ms).
+// each (goal: under 200 ms); Expand All on that tree, which makes the 100,000 value items.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <string>
@@ -16,6 +16,13 @@ public:
         dialog.Create(COrnStatDlg::IDD);
     }
     ~CBenchWindow() { dialog.DestroyWindow(); }
+    void Open() {
+        dialog.m_commandLinePath = DatabasePath();
+        dialog.OpenCommandLineFile();
+    }
+    static std::string DatabasePath() {
+        return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_window.OZQ";
+    }
     COrnStatDlg dialog;
 };
 
@@ -36,14 +43,12 @@ void Fill(COrnStatDb& db) {
 void BM_RebuildWorkingCopyAndTree(benchmark::State& state) {
     CBenchWindow window;
     COrnStatDlg& dlg = window.dialog;
-    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_window.OZQ";
     {
         COrnStatDb db;
         Fill(db);
-        db.LoadStore(true, true, path);
+        db.LoadStore(true, true, CBenchWindow::DatabasePath());
     }
-    dlg.m_commandLinePath = path;
-    dlg.OpenCommandLineFile();
+    window.Open();
     for (auto _ : state) {
         dlg.BuildWorkingCopy(true);
         dlg.RebuildTree();
@@ -55,12 +60,25 @@ BENCHMARK(BM_RebuildWorkingCopyAndTree)->Unit(benchmark::kMillisecond);
 void BM_WorkingCopyOnly(benchmark::State& state) {
     CBenchWindow window;
     COrnStatDlg& dlg = window.dialog;
-    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_window.OZQ";
-    dlg.m_commandLinePath = path;
-    dlg.OpenCommandLineFile();
+    window.Open();
     for (auto _ : state) dlg.BuildWorkingCopy(true);
 }
 BENCHMARK(BM_WorkingCopyOnly)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildTreeAndExpandAll(benchmark::State& state) {
+    CBenchWindow window;
+    COrnStatDlg& dlg = window.dialog;
+    window.Open();
+    CWnd* expandAll = dlg.GetDlgItem(1083);
+    for (auto _ : state) {
+        dlg.RebuildTree();
+        expandAll->SendMessage(BM_CLICK);
+        state.PauseTiming();
+        expandAll->SendMessage(BM_CLICK);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RebuildTreeAndExpandAll)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

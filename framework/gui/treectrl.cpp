@@ -27,19 +27,48 @@ TVITEM Describe(QTreeWidgetItem* item) {
     return tv;
 }
 
-void SendTreeNotification(CTreeCtrlWidget* w, int code, UINT action, QTreeWidgetItem* oldItem,
-                          QTreeWidgetItem* newItem) {
-    NMTREEVIEW nm;
-    nm.hdr.code = code;
-    nm.action = action;
-    nm.itemOld = Describe(oldItem);
-    nm.itemNew = Describe(newItem);
-    AfxNotifyParent(w, &nm.hdr);
+// An item waiting for its children shows its button although it has none yet.
+bool ChildrenLater(const QTreeWidgetItem* item) {
+    return item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
 }
 
-void NotifyDeleted(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
-    for (int i = 0; i < item->childCount(); ++i) NotifyDeleted(w, item->child(i));
-    SendTreeNotification(w, TVN_DELETEITEM, 0, item, nullptr);
+void SetChildrenLater(QTreeWidgetItem* item, bool later) {
+    item->setChildIndicatorPolicy(later ? QTreeWidgetItem::ShowIndicator
+                                        : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// The tree's window and its owner, looked up once for a run of notifications such as one per deleted item.
+class TreeNotifier {
+public:
+    explicit TreeNotifier(CTreeCtrlWidget* w)
+        : m_tree(CWnd::FromHandle(w)), m_id(w->objectName().toUInt()), m_owner(AfxFindOwnerWnd(w->parentWidget())) {}
+    void Send(int code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem) const {
+        if (!m_owner) return;
+        NMTREEVIEW nm;
+        nm.hdr.hwndFrom = m_tree;
+        nm.hdr.idFrom = m_id;
+        nm.hdr.code = code;
+        nm.action = action;
+        nm.itemOld = Describe(oldItem);
+        nm.itemNew = Describe(newItem);
+        m_owner->Impl()->Dispatch(WM_NOTIFY, m_id, LPARAM(&nm.hdr));
+    }
+    // An item on its way out gets no children, even if a handler walks into it.
+    void SendDeleted(QTreeWidgetItem* item) const {
+        if (ChildrenLater(item)) SetChildrenLater(item, false);
+        for (int i = 0; i < item->childCount(); ++i) SendDeleted(item->child(i));
+        Send(TVN_DELETEITEM, 0, item, nullptr);
+    }
+
+private:
+    CWnd* m_tree;
+    UINT m_id;
+    CWnd* m_owner;
+};
+
+void SendTreeNotification(CTreeCtrlWidget* w, int code, UINT action, QTreeWidgetItem* oldItem,
+                          QTreeWidgetItem* newItem) {
+    TreeNotifier(w).Send(code, action, oldItem, newItem);
 }
 
 int CountItems(const QTreeWidgetItem* item) {
@@ -58,6 +87,78 @@ void ReorderChildren(QTreeWidgetItem* parent,
     std::stable_sort(children.begin(), children.end(), less);
     parent->addChildren(children);
 }
+
+// Read at every insert: kept on the root item, where a lookup costs less than a widget property's.
+constexpr int kCheckBoxesRole = Qt::UserRole + 16;
+bool HasCheckBoxes(CTreeCtrlWidget* w) { return w->invisibleRootItem()->data(0, kCheckBoxesRole).toBool(); }
+
+// Cleared before the parent window is asked, so that its handler may walk into the item.
+void MakeChildren(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
+    if (!item || !ChildrenLater(item)) return;
+    SetChildrenLater(item, false);
+    SendTreeNotification(w, TVN_ITEMEXPANDING, TVE_EXPAND, nullptr, item);
+}
+
+void MakeAllChildren(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) {
+        MakeChildren(w, item->child(i));
+        MakeAllChildren(w, item->child(i));
+    }
+}
+
+void ApplyState(CTreeCtrlWidget* w, QTreeWidgetItem* item, UINT nState, UINT nStateMask) {
+    if (nStateMask & TVIS_BOLD) {
+        QFont f = item->font(0);
+        f.setBold(nState & TVIS_BOLD);
+        item->setFont(0, f);
+    }
+    if (nStateMask & TVIS_EXPANDED) {
+        if (nState & TVIS_EXPANDED) MakeChildren(w, item);
+        item->setExpanded(nState & TVIS_EXPANDED);
+    }
+    if (nStateMask & TVIS_SELECTED) {
+        if (nState & TVIS_SELECTED) w->setCurrentItem(item);
+        else item->setSelected(false);
+    }
+    if (nStateMask & TVIS_STATEIMAGEMASK) {
+        UINT image = (nState & TVIS_STATEIMAGEMASK) >> 12;
+        if (image == 0) {
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        } else {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, image == 2 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+}
+
+HTREEITEM Insert(CTreeCtrlWidget* w, const TVINSERTSTRUCT& insert) {
+    const TVITEM& tv = insert.item;
+    const HTREEITEM hParent = insert.hParent;
+    const HTREEITEM hInsertAfter = insert.hInsertAfter;
+    QTreeWidgetItem* parent = IsRoot(hParent) ? w->invisibleRootItem() : ItemOf(hParent);
+    MakeChildren(w, parent);
+    auto* item = new QTreeWidgetItem;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (HasCheckBoxes(w)) flags |= Qt::ItemIsUserCheckable;
+    item->setFlags(flags);
+    if (tv.mask & TVIF_TEXT) item->setText(0, ToQt(tv.pszText));
+    item->setData(0, kItemDataRole, QVariant::fromValue<quint64>(tv.mask & TVIF_PARAM ? quint64(tv.lParam) : 0));
+    if (flags & Qt::ItemIsUserCheckable) item->setCheckState(0, Qt::Unchecked);
+    if ((tv.mask & TVIF_CHILDREN) && tv.cChildren) SetChildrenLater(item, true);
+    int index = parent->childCount();
+    if (hInsertAfter == TVI_FIRST) {
+        index = 0;
+    } else if (hInsertAfter == TVI_SORT) {
+        index = 0;
+        while (index < parent->childCount() && !TextLess(item, parent->child(index))) ++index;
+    } else if (hInsertAfter && hInsertAfter != TVI_LAST &&
+               ItemOf(hInsertAfter)->parent() == (IsRoot(hParent) ? nullptr : parent)) {
+        index = parent->indexOfChild(ItemOf(hInsertAfter)) + 1;
+    }
+    parent->insertChild(index, item);
+    if (tv.mask & TVIF_STATE) ApplyState(w, item, tv.state, tv.stateMask);
+    return HandleOf(item);
+}
 }  // namespace
 
 CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(parent) {
@@ -65,7 +166,9 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     setColumnCount(1);
     setRootIsDecorated(style & TVS_LINESATROOT);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setProperty("ornvikChecks", bool(style & TVS_CHECKBOXES));
+    // All rows of a tree control are one height; the view then lays out large trees without measuring each row.
+    setUniformRowHeights(true);
+    invisibleRootItem()->setData(0, kCheckBoxesRole, bool(style & TVS_CHECKBOXES));
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
         SendTreeNotification(this, TVN_SELCHANGED, 0, previous, current);
     });
@@ -73,8 +176,10 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
             [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_CLICK, 0, nullptr, item); });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_DBLCLK, 0, nullptr, item); });
-    connect(this, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        MakeChildren(this, item);
+        SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item);
+    });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_COLLAPSE, nullptr, item);
     });
@@ -91,46 +196,30 @@ HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM hParent, HTREEITEM h
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* insert) {
-    if (!insert) return nullptr;
-    const TVITEM& tv = insert->item;
-    return InsertItem(tv.mask, tv.pszText, tv.iImage, tv.iSelectedImage, tv.state, tv.stateMask, tv.lParam,
-                      insert->hParent, insert->hInsertAfter);
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w && insert ? Insert(w, *insert) : nullptr;
 }
 
-HTREEITEM CTreeCtrl::InsertItem(UINT nMask, const char* text, int, int, UINT nState, UINT nStateMask, LPARAM lParam,
-                                HTREEITEM hParent, HTREEITEM hInsertAfter) {
-    CTreeCtrlWidget* w = TreeOf(this);
-    if (!w) return nullptr;
-    QTreeWidgetItem* parent = IsRoot(hParent) ? w->invisibleRootItem() : ItemOf(hParent);
-    auto* item = new QTreeWidgetItem;
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setText(0, nMask & TVIF_TEXT ? ToQt(text) : QString());
-    item->setData(0, kItemDataRole, QVariant::fromValue<quint64>(nMask & TVIF_PARAM ? quint64(lParam) : 0));
-    if (w->property("ornvikChecks").toBool()) {
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
-    }
-    int index = parent->childCount();
-    if (hInsertAfter == TVI_FIRST) {
-        index = 0;
-    } else if (hInsertAfter == TVI_SORT) {
-        index = 0;
-        while (index < parent->childCount() && !TextLess(item, parent->child(index))) ++index;
-    } else if (hInsertAfter && hInsertAfter != TVI_LAST &&
-               ItemOf(hInsertAfter)->parent() == (IsRoot(hParent) ? nullptr : parent)) {
-        index = parent->indexOfChild(ItemOf(hInsertAfter)) + 1;
-    }
-    parent->insertChild(index, item);
-    HTREEITEM handle = HandleOf(item);
-    if (nMask & TVIF_STATE) SetItemState(handle, nState, nStateMask);
-    return handle;
+HTREEITEM CTreeCtrl::InsertItem(UINT nMask, const char* text, int nImage, int nSelectedImage, UINT nState,
+                                UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter) {
+    TVINSERTSTRUCT insert;
+    insert.hParent = hParent;
+    insert.hInsertAfter = hInsertAfter;
+    insert.item.mask = nMask & ~TVIF_CHILDREN;
+    insert.item.pszText = const_cast<char*>(text);
+    insert.item.iImage = nImage;
+    insert.item.iSelectedImage = nSelectedImage;
+    insert.item.state = nState;
+    insert.item.stateMask = nStateMask;
+    insert.item.lParam = lParam;
+    return InsertItem(&insert);
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w || !hItem) return FALSE;
     if (hItem == TVI_ROOT) return DeleteAllItems();
-    NotifyDeleted(w, ItemOf(hItem));
+    TreeNotifier(w).SendDeleted(ItemOf(hItem));
     delete ItemOf(hItem);
     return TRUE;
 }
@@ -139,14 +228,17 @@ BOOL CTreeCtrl::DeleteAllItems() {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w) return FALSE;
     QTreeWidgetItem* root = w->invisibleRootItem();
-    for (int i = 0; i < root->childCount(); ++i) NotifyDeleted(w, root->child(i));
+    const TreeNotifier notifier(w);
+    for (int i = 0; i < root->childCount(); ++i) notifier.SendDeleted(root->child(i));
     w->clear();
     return TRUE;
 }
 
 UINT CTreeCtrl::GetCount() const {
     CTreeCtrlWidget* w = TreeOf(this);
-    return w ? UINT(CountItems(w->invisibleRootItem())) : 0;
+    if (!w) return 0;
+    MakeAllChildren(w, w->invisibleRootItem());
+    return UINT(CountItems(w->invisibleRootItem()));
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, const char* text) {
@@ -172,26 +264,7 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask) {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w || IsRoot(hItem)) return FALSE;
-    QTreeWidgetItem* item = ItemOf(hItem);
-    if (nStateMask & TVIS_BOLD) {
-        QFont f = item->font(0);
-        f.setBold(nState & TVIS_BOLD);
-        item->setFont(0, f);
-    }
-    if (nStateMask & TVIS_EXPANDED) item->setExpanded(nState & TVIS_EXPANDED);
-    if (nStateMask & TVIS_SELECTED) {
-        if (nState & TVIS_SELECTED) w->setCurrentItem(item);
-        else item->setSelected(false);
-    }
-    if (nStateMask & TVIS_STATEIMAGEMASK) {
-        UINT image = (nState & TVIS_STATEIMAGEMASK) >> 12;
-        if (image == 0) {
-            item->setData(0, Qt::CheckStateRole, QVariant());
-        } else {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, image == 2 ? Qt::Checked : Qt::Unchecked);
-        }
-    }
+    ApplyState(w, ItemOf(hItem), nState, nStateMask);
     return TRUE;
 }
 
@@ -212,6 +285,10 @@ BOOL CTreeCtrl::SetItem(const TVITEM* tv) {
     if (tv->mask & TVIF_TEXT) SetItemText(tv->hItem, tv->pszText);
     if (tv->mask & TVIF_PARAM) SetItemData(tv->hItem, DWORD_PTR(tv->lParam));
     if (tv->mask & TVIF_STATE) SetItemState(tv->hItem, tv->state, tv->stateMask);
+    if (tv->mask & TVIF_CHILDREN) {
+        QTreeWidgetItem* item = ItemOf(tv->hItem);
+        SetChildrenLater(item, tv->cChildren && !item->childCount());
+    }
     return TRUE;
 }
 
@@ -225,6 +302,7 @@ BOOL CTreeCtrl::GetItem(TVITEM* tv) const {
     }
     if (tv->mask & TVIF_PARAM) tv->lParam = LPARAM(GetItemData(tv->hItem));
     if (tv->mask & TVIF_STATE) tv->state = GetItemState(tv->hItem, tv->stateMask);
+    if (tv->mask & TVIF_CHILDREN) tv->cChildren = ItemHasChildren(tv->hItem) ? 1 : 0;
     return TRUE;
 }
 
@@ -243,6 +321,7 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w) return nullptr;
     QTreeWidgetItem* item = IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem);
+    MakeChildren(w, item);
     return item->childCount() ? HandleOf(item->child(0)) : nullptr;
 }
 
@@ -277,7 +356,12 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     }
 }
 
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const { return GetChildItem(hItem) != nullptr; }
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    QTreeWidgetItem* item = IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem);
+    return item->childCount() > 0 || ChildrenLater(item);
+}
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
     CTreeCtrlWidget* w = TreeOf(this);
@@ -294,12 +378,14 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
     if (!TreeOf(this) || IsRoot(hItem)) return FALSE;
     QTreeWidgetItem* item = ItemOf(hItem);
+    bool expand = false;
     switch (nCode & 0x3) {
-    case TVE_EXPAND: item->setExpanded(true); break;
-    case TVE_COLLAPSE: item->setExpanded(false); break;
-    case TVE_TOGGLE: item->setExpanded(!item->isExpanded()); break;
+    case TVE_EXPAND: expand = true; break;
+    case TVE_COLLAPSE: expand = false; break;
+    case TVE_TOGGLE: expand = !item->isExpanded(); break;
     default: return FALSE;
     }
+    ApplyState(TreeOf(this), item, expand ? TVIS_EXPANDED : 0, TVIS_EXPANDED);
     return TRUE;
 }
 
@@ -313,16 +399,19 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) {
 BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w) return FALSE;
-    ReorderChildren(IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem), TextLess);
+    QTreeWidgetItem* parent = IsRoot(hItem) ? w->invisibleRootItem() : ItemOf(hItem);
+    MakeChildren(w, parent);
+    ReorderChildren(parent, TextLess);
     return TRUE;
 }
 
 BOOL CTreeCtrl::SortChildrenCB(const TVSORTCB* sort) {
     CTreeCtrlWidget* w = TreeOf(this);
     if (!w || !sort || !sort->lpfnCompare) return FALSE;
-    ReorderChildren(IsRoot(sort->hParent) ? w->invisibleRootItem() : ItemOf(sort->hParent),
-                    [sort](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-                        return sort->lpfnCompare(DataOf(a), DataOf(b), sort->lParam) < 0;
-                    });
+    QTreeWidgetItem* parent = IsRoot(sort->hParent) ? w->invisibleRootItem() : ItemOf(sort->hParent);
+    MakeChildren(w, parent);
+    ReorderChildren(parent, [sort](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return sort->lpfnCompare(DataOf(a), DataOf(b), sort->lParam) < 0;
+    });
     return TRUE;
 }

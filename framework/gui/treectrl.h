@@ -29,6 +29,7 @@ constexpr UINT TVIF_PARAM = 0x0004;
 constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
 constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
+constexpr UINT TVIF_CHILDREN = 0x0040;
 // GetNextItem relations
 constexpr UINT TVGN_ROOT = 0x0000;
 constexpr UINT TVGN_NEXT = 0x0001;
@@ -43,6 +44,7 @@ constexpr UINT TVE_TOGGLE = 0x0003;
 // Notifications
 constexpr int TVN_SELCHANGED = -402;
 constexpr int TVN_DELETEITEM = -403;
+constexpr int TVN_ITEMEXPANDING = -405;
 constexpr int TVN_ITEMEXPANDED = -406;
 
 struct TVITEM {
@@ -78,6 +80,9 @@ struct TVSORTCB {
     LPARAM lParam = 0;
 };
 
+// An item inserted childless with TVIF_CHILDREN and a nonzero cChildren shows its button and gets its
+// children later: once, the first time they are needed (it expands, a caller walks into it, or the count
+// is asked), the parent window gets TVN_ITEMEXPANDING for it and inserts them.
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:

@@ -1,6 +1,7 @@
 #include "ornstat/model/ornstatdata.h"
 #include "ornstat/model/listfile.h"
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -63,9 +64,17 @@ COrnStatData& COrnStatData::operator=(const COrnStatData& other) {
     return *this;
 }
 
+// Called for every value item of the tree: to_chars gives printf's digits in one pass.
 CString COrnStatData::FormatValue(int digits) const {
+    const int places = digits < 0 ? precision : digits;
+    char buffer[400];  // the largest double in full, sign, point and up to 64 places
+    if (places >= 0 && places <= 64) {
+        const std::to_chars_result r =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+        if (r.ec == std::errc()) return CString(buffer, size_t(r.ptr - buffer));
+    }
     CString text;
-    text.Format("%.*lf", digits < 0 ? precision : digits, value);
+    text.Format("%.*lf", places, value);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // the selection handed to the chart and back, the fixture lists, the date entry and the fixture filter.
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QTreeWidget>
 #include "framework/gui/controls.h"
 #include "framework/gui/winapp.h"
 #include "ornstattest.h"
@@ -86,7 +87,8 @@ TEST_F(TreeTest, APickedRawDataPointSelectsItsValueItem) {
 }
 
 TEST_F(TreeTest, FixtureListsHoldEachFixtureOnceSorted) {
-    HeaderSpec h{"Bore", 1, 20, {{1, 0, "", "b2"}, {2, 0, "", "A1"}, {3, 0, "", "B2"}, {4, 0, "", "", "X"}}};
+    HeaderSpec h{"Bore", 1, 20,
+                 {{1, 0, "", "b2"}, {2, 0, "", "A1"}, {3, 0, "", "B2"}, {4, 0, "", "", "X"}, {5, 0, "", "any"}}};
     Open(WriteDatabase("fix.OZQ", {h}));
     EXPECT_EQ(Entries(1012), (std::vector<CString>{"A1", "ANY", "b2", "NONE"}));
     EXPECT_EQ(Entries(1013), (std::vector<CString>{"ANY", "NONE", "X"}));
@@ -143,4 +145,38 @@ TEST_F(TreeTest, ExpandAllTogglesEveryHeader) {
     EXPECT_EQ(text, "Collapse All");
     PressButton(dlg.get(), 1083);
     EXPECT_FALSE(dlg->GetTree().GetItemState(Header("Dia"), TVIS_EXPANDED) & TVIS_EXPANDED);
+}
+
+TEST_F(TreeTest, ItemsTheUserOpensCarryTheirNumbersAndHandTheirCharacteristicToTheChart) {
+    Open(WriteDatabase("opened.OZQ", {HeaderSpec{"Empty", 2, 10, {}}, ReferenceHeader()}));
+    auto* view = qobject_cast<QTreeWidget*>(dlg->GetTree().GetSafeHwnd());
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    EXPECT_FALSE(model->hasChildren(model->index(0, 0))) << "no button on a characteristic without records";
+    EXPECT_TRUE(model->hasChildren(model->index(1, 0)));
+
+    PressButton(dlg.get(), 1083);
+    QTreeWidgetItem* dia = view->topLevelItem(1);
+    ASSERT_EQ(dia->childCount(), 6);
+    EXPECT_TRUE(dia->isExpanded());
+    QTreeWidgetItem* value = dia->child(3);
+    EXPECT_EQ(value->text(0), "2.0000");
+    EXPECT_TRUE(model->hasChildren(model->index(3, 0, model->index(1, 0))));
+    view->expandItem(value);  // as a click on its button
+    ASSERT_EQ(value->childCount(), 2);
+    EXPECT_EQ(value->child(0)->text(0), "100000005");
+    EXPECT_EQ(value->child(1)->text(0), "03/01/2006, 10:00:00");
+
+    Calls();
+    view->setCurrentItem(value);
+    AfxPumpUntilIdle();
+    CTreeCtrl& tree = dlg->GetTree();
+    EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 100000005u);
+    EXPECT_EQ(Calls().substr(0, 19), "SelectedRecord(1,2)");
+    EXPECT_EQ(dlg->GetTitleLine(), "X-Bar Chart / Dia");
+    view->setCurrentItem(value->child(1));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 100000005u);
+    EXPECT_EQ(Calls().substr(0, 19), "SelectedRecord(0,2)");
+    EXPECT_EQ(dlg->GetTitleLine(), "X-Bar Chart / Dia");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QTreeWidget>
+#include <functional>
 #include "framework/gui/treectrl.h"
+#include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
 #include "framework/gui/tests/support/guitest.h"
 
@@ -10,6 +13,9 @@ class CTreeHost : public CWnd {
 public:
     std::vector<std::pair<LPARAM, LPARAM>> m_selections;  // old, new item data
     std::vector<LPARAM> m_deleted;
+    // "expanding 7", "expanded 7": the item's data
+    std::vector<CString> m_expansions;
+    std::function<void(HTREEITEM)> m_makeChildren;
 
 protected:
     void OnSelChanged(NMHDR* header, LRESULT*) {
@@ -17,13 +23,26 @@ protected:
         m_selections.emplace_back(nm->itemOld.lParam, nm->itemNew.lParam);
     }
     void OnDeleteItem(NMHDR* header, LRESULT*) {
-        m_deleted.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemOld.lParam);
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
+        m_deleted.push_back(nm->itemOld.lParam);
+        static_cast<CTreeCtrl*>(header->hwndFrom)->GetChildItem(nm->itemOld.hItem);  // as a cleanup might
+    }
+    void OnItemExpanding(NMHDR* header, LRESULT*) {
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
+        m_expansions.push_back(FormatString("expanding %ld", long(nm->itemNew.lParam)));
+        if (m_makeChildren) m_makeChildren(nm->itemNew.hItem);
+    }
+    void OnItemExpanded(NMHDR* header, LRESULT*) {
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
+        if (nm->action == TVE_EXPAND) m_expansions.push_back(FormatString("expanded %ld", long(nm->itemNew.lParam)));
     }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTreeHost, CWnd)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChanged)
     ON_NOTIFY(TVN_DELETEITEM, IDC_TREE, OnDeleteItem)
+    ON_NOTIFY(TVN_ITEMEXPANDING, IDC_TREE, OnItemExpanding)
+    ON_NOTIFY(TVN_ITEMEXPANDED, IDC_TREE, OnItemExpanded)
 END_MESSAGE_MAP()
 
 int CALLBACK ByData(LPARAM a, LPARAM b, LPARAM) { return int(a - b); }
@@ -38,6 +57,17 @@ protected:
     }
     HTREEITEM Insert(const char* text, LPARAM data, HTREEITEM parent = TVI_ROOT, UINT state = 0) {
         return tree.InsertItem(TVIF_TEXT | TVIF_PARAM | TVIF_STATE, text, 0, 0, state, state, data, parent, TVI_LAST);
+    }
+    // An item without children yet, which gets them when they are needed.
+    HTREEITEM InsertLater(const char* text, LPARAM data, HTREEITEM parent = TVI_ROOT) {
+        TVINSERTSTRUCT insert;
+        insert.hParent = parent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+        insert.item.pszText = const_cast<char*>(text);
+        insert.item.lParam = data;
+        insert.item.cChildren = 1;
+        return tree.InsertItem(&insert);
     }
     std::vector<CString> Children(HTREEITEM parent) {
         std::vector<CString> out;
@@ -96,4 +126,75 @@ TEST_F(TreeCtrlTest, SelectionAndDeletionNotifyTheParent) {
     tree.DeleteAllItems();
     EXPECT_EQ(tree.GetCount(), 0u);
     EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+TEST_F(TreeCtrlTest, ChildrenPutOffAreMadeOnceWhenFirstNeeded) {
+    // Item 1 gets two children, the first of which waits for its own; item 2 turns out to have none.
+    host.m_makeChildren = [this](HTREEITEM item) {
+        const LPARAM data = LPARAM(tree.GetItemData(item));
+        ASSERT_EQ(tree.GetChildItem(item), nullptr) << "the handler may look before it fills";
+        if (data == 1) {
+            InsertLater("1a", 11, item);
+            Insert("1b", 12, item);
+        } else if (data == 11 || data == 4) {
+            Insert("child", data * 10 + 1, item);
+        }
+    };
+    HTREEITEM one = InsertLater("One", 1);
+    HTREEITEM two = InsertLater("Two", 2);
+    EXPECT_TRUE(tree.ItemHasChildren(one));
+    EXPECT_TRUE(host.m_expansions.empty()) << "asking whether it has children makes none";
+
+    EXPECT_EQ(Children(one), (std::vector<CString>{"1a", "1b"}));
+    EXPECT_EQ(Children(one), (std::vector<CString>{"1a", "1b"}));
+    EXPECT_EQ(host.m_expansions, (std::vector<CString>{"expanding 1"}));
+
+    auto* view = static_cast<QTreeWidget*>(tree.GetSafeHwnd());
+    view->expandItem(view->topLevelItem(1));  // as a click on its button
+    EXPECT_EQ(host.m_expansions.back(), "expanded 2");
+    EXPECT_EQ(host.m_expansions[host.m_expansions.size() - 2], "expanding 2");
+    EXPECT_FALSE(tree.ItemHasChildren(two));
+    TVITEM tv;
+    tv.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    tv.hItem = two;
+    ASSERT_TRUE(tree.GetItem(&tv));
+    EXPECT_EQ(tv.cChildren, 0);
+
+    EXPECT_EQ(tree.GetCount(), 5u) << "the count takes in the children still to be made";
+    EXPECT_EQ(host.m_expansions.back(), "expanding 11");
+    EXPECT_EQ(Children(tree.GetChildItem(one)), (std::vector<CString>{"child"}));
+
+    HTREEITEM three = InsertLater("Three", 3);
+    tree.InsertItem("3z", three, TVI_LAST);
+    EXPECT_EQ(host.m_expansions.back(), "expanding 3") << "its own children come before an inserted one";
+    HTREEITEM four = InsertLater("Four", 4);
+    EXPECT_TRUE(tree.Expand(four, TVE_EXPAND));
+    EXPECT_EQ(host.m_expansions.back(), "expanded 4");
+    EXPECT_EQ(host.m_expansions[host.m_expansions.size() - 2], "expanding 4");
+    EXPECT_EQ(Children(four), (std::vector<CString>{"child"}));
+
+    host.ShowWindow(SW_SHOW);
+    InsertLater("Five", 4);
+    QTreeWidgetItem* five = view->topLevelItem(view->topLevelItemCount() - 1);
+    view->expandItem(five);
+    AfxPumpUntilIdle();
+    ASSERT_EQ(five->childCount(), 1);
+    EXPECT_GT(view->visualItemRect(five->child(0)).height(), 0) << "made on a click, shown at once";
+
+    InsertLater("Six", 6);
+    const size_t asked = host.m_expansions.size();
+    tree.DeleteAllItems();
+    EXPECT_EQ(host.m_expansions.size(), asked) << "nothing is made for an item on its way out";
+}
+
+TEST_F(TreeCtrlTest, CheckBoxesStayAfterTheTreeIsEmptied) {
+    CTreeCtrl checks;
+    ASSERT_TRUE(checks.Create(WS_CHILD | WS_VISIBLE | TVS_CHECKBOXES, CRect(0, 0, 100, 100), &host, IDC_TREE + 1));
+    HTREEITEM a = checks.InsertItem("A");
+    EXPECT_EQ(checks.GetItemState(a, TVIS_STATEIMAGEMASK), 1u << 12);
+    checks.SetCheck(a);
+    EXPECT_TRUE(checks.GetCheck(a));
+    checks.DeleteAllItems();
+    EXPECT_EQ(checks.GetItemState(checks.InsertItem("B"), TVIS_STATEIMAGEMASK), 1u << 12);
+    EXPECT_EQ(tree.GetItemState(Insert("C", 3), TVIS_STATEIMAGEMASK), 0u) << "a tree without check boxes";
 }

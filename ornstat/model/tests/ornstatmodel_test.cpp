@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
 #include "ornstat/model/ornstatdata.h"
 
 namespace {
@@ -153,6 +155,20 @@ TEST(OrnStatObject, DayStatistics) {
     EXPECT_NEAR(average, 7.0 / 4.0, 1e-12);
     h.MovingStatistics(base + COleDateTimeSpan(30.0), 3, average, range);
     EXPECT_EQ(average, 0.0);
+}
+
+TEST(OrnStatData, ValuesReadAsPrintfWritesThemAtEveryScale) {
+    const double values[] = {0.0, -0.0, 0.125, 2.5, -2.5, 2.0 / 3, -123.456789, 1e-300, 4.9e-324, 1e15 + 0.5,
+                             1e22, 1.7976931348623157e308, -1.7976931348623157e308, HUGE_VAL, -HUGE_VAL, NAN};
+    COrnStatData r;
+    for (double v : values) {
+        r.value = v;
+        for (int places : {0, 1, 4, 9, 17, 30, 64, 65}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", places, v);
+            EXPECT_EQ(r.FormatValue(places), expected) << v << " to " << places << " places";
+        }
+    }
 }
 
 TEST(OrnStatData, TextsAndDays) {
