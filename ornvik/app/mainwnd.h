@@ -383,7 +383,8 @@ public:
     void ClearCadData() override;
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
-    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text, const CommandFeatureNames& names = {});
+    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
+                                 const CommandFeatureNames& names = {});
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
     std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);

@@ -149,6 +149,10 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
         EXPECT_EQ(step, m_frame->GetProgramObject(1)->steps->GetTail()) << "appended";
         EXPECT_EQ(m_frame->m_ResultWin.GetCount(), results) << "the caller outputs it";
     }
+    const CString longText('c', 100);
+    ent_tp* comment = m_frame->CreateCommandFeature(1148, 0, longText);
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->GetStepText(), longText.Left(kStepTextLength - 1));
 }
 
 TEST_F(StepFactoryTest, ACommandWithoutAStepMakesAndOutputsNothing) {
@@ -166,7 +170,8 @@ TEST_F(StepFactoryTest, ACommandWithoutAStepMakesAndOutputsNothing) {
 TEST_F(StepFactoryTest, AStepCodeWithBit15IsNotNumbered) {
     AddTestPoint();
     const std::int16_t last = m_frame->lastFeatureNumber, count = m_frame->featureCount;
-    ent_tp* step = m_frame->AddFeature(NewStepRecord(*m_frame, std::int16_t(0x8000 | 1061), "Drawing", 0, 'C', nullptr));
+    const auto unnumbered = std::int16_t(0x8000 | 1061);
+    ent_tp* step = m_frame->AddFeature(NewStepRecord(*m_frame, unnumbered, "Drawing", 0, 'C', nullptr));
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->featureNumber, 0);
     EXPECT_EQ(m_frame->lastFeatureNumber, last);
