@@ -41,6 +41,12 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
+// The features a runout step's listing names, by number.
+struct CommandFeatureNames {
+    int plane = 0;
+    int cylinder = 0;
+};
+
 class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost, public CResultHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
@@ -375,8 +381,10 @@ public:
     // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
     int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
     void ClearCadData() override;
-    // The program step a command records (mainwndcommandfeature.cpp); null for a command without one.
-    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text);
+    // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
+    // command without one.
+    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
+                                 const CommandFeatureNames& names = {});
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
     std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);
@@ -457,6 +465,7 @@ public:
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
+    BOOL m_bDccRun = FALSE;  // the automatic run drives the machine
     // Dialogs of an automatic run while they are open; the run sets and clears them.
     CWnd* m_pUserPromptDlg = nullptr;
     CWnd* m_pTargetDlg = nullptr;

@@ -73,19 +73,29 @@ struct BallBarBlock {
     double head[3];
 };
 
-constexpr int kStepTextLength = 80;  // with the terminator
+constexpr int kStepTextLength = 80;      // with the terminator
+constexpr int kStepSpcFileLength = 128;  // with the terminator
 
 struct StepBlock {
-    std::int32_t zero;
+    std::int16_t unused;
+    // A loop step's run resumes at the first master record that holds its target here.
+    std::int16_t loopLabel;
     std::int16_t stepCode;
     std::int16_t stepValue;
     char text[kStepTextLength];  // the listing text
-    BYTE unused[128];
+    // The SPC file step 909 writes; a name read from the program file.
+    char spcFile[kStepSpcFileLength];
     // Geometric-tolerance steps.
     std::int16_t subKind;
     std::int32_t gdtInt[3];
     double gdtValue[4];
     std::int32_t datumId;  // unique id
+    BYTE tail[4];
+
+    // Library entry headers and link-start steps keep the entry's date where a result step keeps its
+    // reference length.
+    double LibraryDate() const { return gdtValue[2]; }
+    void SetLibraryDate(double date) { gdtValue[2] = date; }
 };
 
 struct StylusBlock {
@@ -149,9 +159,12 @@ static_assert(offsetof(CylinderBlock, sizeMode) == 56);
 static_assert(offsetof(ConeBlock, coneAngle) == 72 && offsetof(ConeBlock, coneMode) == 80 &&
               offsetof(ConeBlock, coneOffset) == 88);
 static_assert(offsetof(SphereBlock, sizeMode) == 32);
-static_assert(offsetof(StepBlock, text) == 8 && offsetof(StepBlock, subKind) == 216 &&
+static_assert(offsetof(StepBlock, loopLabel) == 2 && offsetof(StepBlock, stepCode) == 4 &&
+              offsetof(StepBlock, stepValue) == 6 && offsetof(StepBlock, text) == 8 &&
+              offsetof(StepBlock, spcFile) == 88 && offsetof(StepBlock, subKind) == 216 &&
               offsetof(StepBlock, gdtInt) == 220 && offsetof(StepBlock, gdtValue) == 232 &&
-              offsetof(StepBlock, datumId) == 264);
+              offsetof(StepBlock, gdtValue) + 2 * sizeof(double) == 248 && offsetof(StepBlock, datumId) == 264 &&
+              sizeof(StepBlock) == kKindBlockSize);
 static_assert(offsetof(StylusBlock, diameter) == 32 && offsetof(StylusBlock, headA) == 80 &&
               offsetof(StylusBlock, rack) == 96 && offsetof(StylusBlock, bay) == 98);
 static_assert(offsetof(SlotBlock, span) == 8 && offsetof(SlotBlock, centre) == 32);
