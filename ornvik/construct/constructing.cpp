@@ -28,7 +28,6 @@ namespace {
 constexpr UINT kIdsNoCompatibleFeatures = 1242;
 constexpr UINT kIdsEnterFeatureCount = 1126;
 constexpr UINT kIdsEnterNewValue = 624;
-constexpr DWORD kOptionProgramLocked = 0x10;
 
 bool OneOf(DWORD value, std::initializer_list<DWORD> accepted) {
     return std::find(accepted.begin(), accepted.end(), value) != accepted.end();
@@ -104,6 +103,7 @@ CConstructing::Pair CConstructing::FindPair(Roles roles) const {
         pair.first = ::GetFeature(Features(), std::int16_t(a), false, false);
         pair.second = ::GetFeature(Features(), std::int16_t(b), false, false);
     } else if (selection) {
+        if (m_host.GetConstructSelCount() < 2) return pair;
         const bool swapped = roles == Roles::SecondEntryFirst;
         pair.firstId = int(selection[swapped ? 2 : 0]);
         pair.secondId = int(selection[swapped ? 0 : 2]);
@@ -314,7 +314,7 @@ bool CConstructing::SameSlot(int count, int from) const {
 bool CConstructing::IsEnabled(UINT command) const {
     const MainObject* program = Features().GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return false;
-    if (systemState.machineFlags.TestBits(kOptionProgramLocked) || CConstructRun::Current().IsActive()) return false;
+    if (systemState.machineFlags.TestBits(CMMflags::FileLock) || CConstructRun::Current().IsActive()) return false;
     const bool buildingPcs = systemState.generalFlags.TestBits(Bitflags::PcsStatus);
     auto directionClasses = [this](int count) {
         DWORD classes = 0;
