@@ -350,3 +350,29 @@ TEST_F(PairTest, CommonEnablingRules) {
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     EXPECT_FALSE(constructing.IsEnabled(ID_CONSTRUCT_EXT_DISTANCE));
 }
+
+TEST_F(PairTest, ASelectionOfOneFeatureIsRefused) {
+    ent_tp* a = AddPoint(0, 0, 0, '6');
+    AddPoint(2, 0, 0, '6');
+    host.Select({a->uniqueId});
+    EXPECT_EQ(Distance(), nullptr);
+    EXPECT_EQ(host.messageIds, std::vector<UINT>{kNoCompatible});
+    EXPECT_EQ(host.GetConstructSel(), nullptr);
+}
+
+TEST_F(PairTest, ASphereAgainstAPlaneIsMeasuredInTheCurrentSystem) {
+    // The current system is the machine's turned a quarter about Z: its X runs along the machine's Y.
+    view_tp& turned = PcsTable[5];
+    const double axes[3][3] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) turned.axes[i][j] = axes[i][j];
+    CurrentPcsSlot = 5;
+    const double p[3] = {0, 10, 0}, n[3] = {0, 1, 0};
+    AddPlane(p, n, '6');
+    ent_tp* sphere = AddSphere(0, 13, 0, 1);
+    McsToPcs(sphere->location, sphere->block.sphere.centre, 5, 1);
+    ent_tp* d = Distance();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->plane, '6');
+    ExpectVector(d->block.distance.delta, -3, 0, 0);
+}
