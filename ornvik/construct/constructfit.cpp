@@ -44,6 +44,17 @@ void SetDirectionFlags(char key) {
 void Warn(const CString& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); }
 }  // namespace
 
+void CConstructing::RefuseFitted() {
+    m_host.GetMeasuring().ClearHits();
+    Refuse();
+}
+
+void CConstructing::CancelFitted() {
+    Measure().ShowPrompt(CString());
+    m_host.GetMeasuring().ClearHits();
+    m_host.FreeConstructSel();
+}
+
 void CConstructing::FinishFitted() {
     m_host.GetMeasuring().ClearHits();
     Measure().AutoStepComplete();
@@ -58,15 +69,11 @@ void CConstructing::OnConstructLine() {
     const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(count, count, &classes, useSelection)) return;
-    if (!IsOneOf(classes.GetWord(), {1, 2, 4, 8, 9, 10, 16, 18, 20, 32, 33, 36, 64, 72, 80, 96})) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
+    if (!IsOneOf(classes.GetWord(), {1, 2, 4, 8, 9, 10, 16, 18, 20, 32, 33, 36, 64, 72, 80, 96}))
+        return RefuseFitted();
     char plane = run.Plane();
     if (!run.IsActive() && Measure().SelectFromNumberPad(NumberPad::PointPlane, plane) == -1) {
-        Measure().ShowPrompt(CString());
-        m_host.GetMeasuring().ClearHits();
-        m_host.FreeConstructSel();
+        CancelFitted();
         return;
     }
     systemState.workingPlane = plane;
@@ -81,19 +88,15 @@ void CConstructing::OnConstructCircle() {
     const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
-    if (classes.TestBits(CFeatTypeFlags::ApproachX | CFeatTypeFlags::ApproachY | CFeatTypeFlags::ApproachZ)) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
+    if (classes.TestBits(CFeatTypeFlags::ApproachX | CFeatTypeFlags::ApproachY | CFeatTypeFlags::ApproachZ))
+        return RefuseFitted();
     if (run.IsActive()) {
         SetSizeReportMode(run.SizeMode());
     } else {
         const bool spatial = classes.GetWord() == CFeatTypeFlags::ThreeD;
         char key = 0;
         if (Measure().SelectFromNumberPad(spatial ? NumberPad::SizeMode : NumberPad::PointPlane, key) == -1) {
-            Measure().ShowPrompt(CString());
-            m_host.GetMeasuring().ClearHits();
-            m_host.FreeConstructSel();
+            CancelFitted();
             return;
         }
         if (spatial || key == '2' || key == '8') SetDirectionFlags(key);
@@ -108,10 +111,7 @@ void CConstructing::OnConstructPlane() {
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
     const DWORD c = classes.GetWord();
-    if (!IsOneOf(c, {1, 2, 4, 8, 16, 32, 64})) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
+    if (!IsOneOf(c, {1, 2, 4, 8, 16, 32, 64})) return RefuseFitted();
     systemState.approachDir1 = c == CFeatTypeFlags::PlaneA   ? '8'
                                : c == CFeatTypeFlags::PlaneB ? '6'
                                : c == CFeatTypeFlags::PlaneC ? '9'
@@ -120,29 +120,17 @@ void CConstructing::OnConstructPlane() {
     FinishFitted();
 }
 
-void CConstructing::OnConstructSphere() {
-    m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_SPHERE);
-    CFeatTypeFlags classes;
-    if (!SelectConstructionInput(4, 4, &classes, false)) return;
-    if (classes.GetWord() != CFeatTypeFlags::ThreeD) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
-    if (!ChooseSizeMode()) return;
-    m_host.GetMeasuring().MeasureSphere('F');
-    FinishFitted();
-}
+void CConstructing::OnConstructSphere() { FitThroughCentres(ID_CONSTRUCT_SPHERE, 4, &CMeasuring::MeasureSphere); }
 
-void CConstructing::OnConstructCone() {
-    m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_CONE);
+void CConstructing::OnConstructCone() { FitThroughCentres(ID_CONSTRUCT_CONE, 7, &CMeasuring::MeasureCone); }
+
+void CConstructing::FitThroughCentres(UINT command, int count, int (CMeasuring::*routine)(char)) {
+    m_host.GetMeasuring().Session().command = int(command);
     CFeatTypeFlags classes;
-    if (!SelectConstructionInput(7, 7, &classes, false)) return;
-    if (classes.GetWord() != CFeatTypeFlags::ThreeD) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
+    if (!SelectConstructionInput(count, count, &classes, false)) return;
+    if (classes.GetWord() != CFeatTypeFlags::ThreeD) return RefuseFitted();
     if (!ChooseSizeMode()) return;
-    m_host.GetMeasuring().MeasureCone('F');
+    (m_host.GetMeasuring().*routine)('F');
     FinishFitted();
 }
 
@@ -152,10 +140,7 @@ void CConstructing::OnConstructCylinder() {
     const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(6, 6, &classes, useSelection)) return;
-    if (classes.GetWord() != CFeatTypeFlags::ThreeD) {
-        m_host.GetMeasuring().ClearHits();
-        return Refuse();
-    }
+    if (classes.GetWord() != CFeatTypeFlags::ThreeD) return RefuseFitted();
     if (run.IsActive()) SetSizeReportMode(run.SizeMode());
     m_host.GetMeasuring().MeasureCylinder('F', useSelection);
     FinishFitted();
@@ -169,9 +154,7 @@ bool CConstructing::ChooseSizeMode() {
     }
     char key = 0;
     if (Measure().SelectFromNumberPad(NumberPad::SizeMode, key) == -1) {
-        Measure().ShowPrompt(CString());
-        m_host.GetMeasuring().ClearHits();
-        m_host.FreeConstructSel();
+        CancelFitted();
         return false;
     }
     SetDirectionFlags(key);
@@ -203,8 +186,8 @@ int CConstructing::ConstructFitCylinderFromArcs() {
         if (!picked) {
             const ent_tp* last = Feature(-1);
             double typed = 0.0;
-            if (!AskNumber(2, last ? last->featureNumber : 0, 32767, 0, kIdsEnterFeatureCount, kIdsEnterNewValue, typed))
-                return 0;
+            const double initial = last ? last->featureNumber : 0;
+            if (!AskNumber(2, initial, 32767, 0, kIdsEnterFeatureCount, kIdsEnterNewValue, typed)) return 0;
             count = int(typed);
         }
         m_host.SetConstructSelCount(count);
@@ -247,7 +230,8 @@ int CConstructing::ConstructFitCylinderFromArcs() {
     for (const ent_tp* f : sources) {
         if (!f->hits) continue;
         for (POSITION pos = f->hits->GetHeadPosition(); pos;)
-            if (auto* hit = static_cast<const hit_tp*>(f->hits->GetNext(pos))) measuring.Session().AddHit(new hit_tp(*hit));
+            if (auto* hit = static_cast<const hit_tp*>(f->hits->GetNext(pos)))
+                measuring.Session().AddHit(new hit_tp(*hit));
     }
     if (measuring.Session().HitCount() > 5) {
         SetSizeReportMode(sizeMode);

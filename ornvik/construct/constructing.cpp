@@ -58,7 +58,9 @@ DWORD PointClass(char c) {
 }
 
 // The plane a recalled step was recalled in: XY 0, YZ 1, ZX 2, else 3-D.
-int RecallOption(char planeLetter) { return planeLetter == 'A' ? 0 : planeLetter == 'B' ? 1 : planeLetter == 'C' ? 2 : 3; }
+int RecallOption(char planeLetter) {
+    return planeLetter == 'A' ? 0 : planeLetter == 'B' ? 1 : planeLetter == 'C' ? 2 : 3;
+}
 
 DWORD LineClass(char letter) {
     switch (letter) {

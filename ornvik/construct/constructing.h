@@ -10,6 +10,7 @@
 class CFeatTypeFlags;
 class CFeatureHost;
 class CMeasureHost;
+class CMeasuring;
 class ent_tp;
 
 class CConstructing {
@@ -65,6 +66,11 @@ private:
     Pair PairForEnabling() const;
     // No compatible input: the message or the run's abort question, then the step completion.
     void Refuse();
+    // A fitted construction refused, with its points taken back; a number pad cancelled.
+    void RefuseFitted();
+    void CancelFitted();
+    // A sphere or cone through the centres of spatial sources.
+    void FitThroughCentres(UINT command, int count, int (CMeasuring::*routine)(char));
     // The end of every fitted construction: no hits left, the step completed, the selection freed.
     void FinishFitted();
     // The size mode of a spatial fit: the master's in a run, else the number pad's; false when cancelled.

@@ -31,5 +31,6 @@ void PcsPointToCad(double p[3], const double viewCentre[3]);
 void CadPointToPcs(double p[3], const double viewCentre[3]);
 
 // base to the power exponent by repeated squaring, in extended floating point so that no result overflows
-// an integer (exact up to 64 bits). A negative exponent gives the integer quotient 1 / base^|exponent|: 1 or -1 for a base of 1 or -1, else 0.
+// an integer (exact up to 64 bits). A negative exponent gives the integer quotient 1 / base^|exponent|: 1 or
+// -1 for a base of 1 or -1, else 0 (0 to a negative power too, which has no quotient).
 long double IntPower(int base, int exponent);

@@ -135,8 +135,8 @@ int CConstructing::OnConstructDistance(UINT command) {
         if (cylinderSphere) {
             const ent_tp& cylinder = a.kind == kKindCylinder ? a : b;
             const ent_tp& sphere = a.kind == kKindSphere ? a : b;
-            centreDistance =
-                PointLineDistance(sphere.block.sphere.centre, cylinder.block.cylinder.axisStart, cylinder.block.cylinder.axisEnd);
+            const CylinderBlock& axis = cylinder.block.cylinder;
+            centreDistance = PointLineDistance(sphere.block.sphere.centre, axis.axisStart, axis.axisEnd);
             r1 = cylinder.GetSize(true);
             r2 = sphere.GetSize(true);
         } else {

@@ -193,7 +193,8 @@ TEST_F(FitTest, FitCylinderFromArcsNeedsTwoFeatures) {
         return IDOK;
     });
     EXPECT_EQ(constructing.ConstructFitCylinderFromArcs(), -1);
-    EXPECT_EQ(texts, std::vector<CString>{"Fit Cylinder requires a minimum of 2 features. You must have selected only 1."});
+    EXPECT_EQ(texts,
+              std::vector<CString>{"Fit Cylinder requires a minimum of 2 features. You must have selected only 1."});
 }
 
 TEST_F(FitTest, FitCylinderFromArcsRefusesMixedArcs) {
