@@ -1,0 +1,71 @@
+// The face tessellator: triangles with normals for each face of a B-rep, within a chord and an angle,
+// handed to a polygon callback. A face goes through three phases: its polygons are made, output, deleted.
+#pragma once
+#include "iwbrep.h"
+
+// Curve sampling: the chord (model units) and the angle (degrees) between neighbouring segments; the other
+// values are kept for the callers that pass them.
+class IwCurveTessDriver {
+public:
+    IwCurveTessDriver(long mode, double chordTolerance, double angleTolerance, double maxLength,
+                      double minParameterStep, long flags);
+    double GetChordTolerance() const { return m_chord; }
+    double GetAngleTolerance() const { return m_angle; }
+
+private:
+    long m_mode, m_flags;
+    double m_chord, m_angle, m_maxLength, m_minStep;
+};
+
+// Surface sampling: the chord (model units) between a triangle and the surface, and the angle (degrees)
+// between the normals of neighbouring triangles.
+class IwSurfaceTessDriver {
+public:
+    IwSurfaceTessDriver(double chordTolerance, double angleTolerance, double maxEdgeLength, double maxAspect,
+                        double minParameterStep, long flags);
+    double GetChordTolerance() const { return m_chord; }
+    double GetAngleTolerance() const { return m_angle; }
+
+private:
+    double m_chord, m_angle, m_maxEdgeLength, m_maxAspect, m_minStep;
+    long m_flags;
+};
+
+// Receives the triangles of the faces; the graphics output makes its own kind of it.
+class IwPolygonOutputCallback {
+public:
+    IwPolygonOutputCallback(long outputType, long shaded, long flag1, long flag2)
+        : m_outputType(outputType), m_shaded(shaded), m_flag1(flag1), m_flag2(flag2) {}
+    virtual ~IwPolygonOutputCallback() = default;
+    // One triangle of the face, counter-clockwise seen from outside, with the outward normal at each corner.
+    virtual IwStatus OutputTriangle(const IwFace& face, const IwPoint3d points[3], const IwVector3d normals[3]) = 0;
+    // After the last face.
+    virtual IwStatus FinishOutput() { return IW_SUCCESS; }
+    long GetOutputType() const { return m_outputType; }
+    long GetShaded() const { return m_shaded; }
+
+private:
+    long m_outputType, m_shaded, m_flag1, m_flag2;
+};
+
+struct IwTessData;
+
+class IwTess {
+public:
+    IwTess(IwContext& context, const IwCurveTessDriver& curves, const IwSurfaceTessDriver& surfaces,
+           bool advancingFront = false);
+    ~IwTess();
+    IwTess(const IwTess&) = delete;
+    IwTess& operator=(const IwTess&) = delete;
+
+    // Phase 1: meshes the B-rep (it keeps the mesh: tessellate a copy to leave the model as it was).
+    IwStatus SetupBrep(IwBrep& brep);
+    // Phase 2: the face's triangles; a failure leaves the face without any.
+    IwStatus CreatePolygons(const IwFace& face);
+    IwStatus OutputPolygons(const IwFace& face, IwPolygonOutputCallback& callback) const;
+    // Phase 3.
+    IwStatus DeletePolygons(const IwFace& face);
+
+private:
+    std::unique_ptr<IwTessData> m_data;
+};
