@@ -7,6 +7,7 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructmath.h"
 #include "ornvik/construct/constructrun.h"
+#include "ornvik/construct/kernelcalls.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
@@ -235,4 +236,38 @@ TEST(ConstructMath, IntPowerAndAnglePairs) {
         EXPECT_EQ(a, c.a2) << c.a << " " << c.b;
         EXPECT_EQ(b, c.b2) << c.a << " " << c.b;
     }
+}
+
+TEST(ConstructMath, PlacementsOfACoordinateSystemInTheCadModel) {
+    view_tp& cad = PcsTable[kCadPcsSlot];
+    view_tp& slot = PcsTable[6];
+    const view_tp keepCad = cad, keepSlot = slot;
+    const double c = std::cos(0.4), s = std::sin(0.4);
+    const double cadAxes[3][3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
+    const double slotAxes[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) cad.axes[i][j] = cadAxes[i][j], slot.axes[i][j] = slotAxes[i][j];
+    Set3(cad.origin, 100, 200, -5);
+    Set3(slot.origin, 1e4, -3, 7);
+    IwAxis2Placement own, model, relative;
+    ASSERT_EQ(PcsPlacement(6, own), IW_SUCCESS);
+    ASSERT_EQ(PcsPlacement(kCadPcsSlot, model), IW_SUCCESS);
+    ASSERT_EQ(PcsPlacementInCad(6, relative), IW_SUCCESS);
+    // Taken back out of the model, the relative placement is the slot's own.
+    EXPECT_LT(model.LocalToGlobal(relative.GetOrigin()).DistanceBetween(own.GetOrigin()), 1e-9);
+    EXPECT_LT(model.VectorToGlobal(relative.GetXAxis()).DistanceBetween(own.GetXAxis()), 1e-12);
+    EXPECT_LT(model.VectorToGlobal(relative.GetZAxis()).DistanceBetween(own.GetZAxis()), 1e-12);
+    // A slot without axes has no placement.
+    for (auto& row : slot.axes) Set3(row, 0, 0, 0);
+    EXPECT_NE(PcsPlacementInCad(6, relative), IW_SUCCESS);
+    cad = keepCad;
+    slot = keepSlot;
+}
+
+TEST(ConstructMath, AngleBetweenDirectionsAtEveryScale) {
+    const double x[3] = {1e-9, 0, 0}, y[3] = {0, 3e8, 0}, nearX[3] = {1, 1e-9, 0}, back[3] = {-2, 0, 0};
+    EXPECT_NEAR(AngleBetweenVectors(x, y), M_PI / 2, 1e-15);
+    EXPECT_NEAR(AngleBetweenVectors(x, nearX), 1e-9, 1e-20);
+    EXPECT_NEAR(AngleBetweenVectors(nearX, back), M_PI - 1e-9, 1e-15);
+    EXPECT_EQ(AngleBetweenVectors(x, x), 0.0);
 }
