@@ -93,17 +93,17 @@ CConstructing::Pair CConstructing::FindPair(Roles roles) const {
     const CConstructRun run = CConstructRun::Current();
     const double* selection = m_host.GetConstructSel();
     const CGraphicSelection& picks = m_host.GetPicks();
-    if (run.IsActive()) {
+    if (run.IsActive() && run.SourceEntries() > 0) {
+        // A recorded id that reads as no id is a missing source, not a position in the program.
         const double a = run.SourceAt(1, -2.0), b = run.SourceAt(2, -1.0);
-        if (a > 0.0 && b > 0.0) {
-            pair.firstId = int(a);
-            pair.secondId = int(b);
-            pair.first = FindById(pair.firstId);
-            pair.second = FindById(pair.secondId);
-            return pair;
-        }
-        pair.first = ::GetFeature(Features(), std::int16_t(a), false, false);
-        pair.second = ::GetFeature(Features(), std::int16_t(b), false, false);
+        pair.firstId = int(a);
+        pair.secondId = int(b);
+        pair.first = a > 0.0 ? FindById(pair.firstId) : nullptr;
+        pair.second = b > 0.0 ? FindById(pair.secondId) : nullptr;
+        return pair;
+    } else if (run.IsActive()) {
+        pair.first = Feature(-2);
+        pair.second = Feature(-1);
     } else if (selection) {
         if (m_host.GetConstructSelCount() < 2) return pair;
         const bool swapped = roles == Roles::SecondEntryFirst;

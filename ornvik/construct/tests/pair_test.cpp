@@ -97,6 +97,22 @@ TEST_F(PairTest, AMissingSourceInARunAsksTheRunNotTheOperator) {
     EXPECT_EQ(StepCount(), before);
 }
 
+TEST_F(PairTest, ARecordedSourceThatReadsAsNoIdIsMissingNotAPosition) {
+    ent_tp* a = AddPoint(0, 0, 0, '6');
+    AddPoint(3, 0, 0, '6');
+    ent_tp master;
+    master.kind = kKindDistance;
+    master.method = 'C';
+    master.CreateDataArray();
+    master.attributes->AddAttribValue(kKeySourceFeature, a->uniqueId);
+    master.attributes->AddAttribValue(kKeySourceFeature, -1);
+    const int before = StepCount();
+    ASSERT_TRUE(Replay(&master));
+    EXPECT_EQ(StepCount(), before);
+    EXPECT_EQ(host.abortQuestions, 1);
+    EXPECT_EQ(host.stepsCompleted, 1);
+}
+
 TEST_F(PairTest, AConstructionFromTheSelectionFreesIt) {
     ent_tp* a = AddPoint(0, 0, 0, '6');
     ent_tp* b = AddPoint(2, 0, 0, '6');
@@ -199,9 +215,6 @@ TEST_F(PairTest, RunTimeExtendedDistances) {
     ent_tp master;
     master.kind = kKindDistance;
     master.method = 'e';
-    master.CreateDataArray();
-    master.attributes->AddAttribValue(kKeySourceFeature, -2);
-    master.attributes->AddAttribValue(kKeySourceFeature, -1);
     for (const Case& c : cases) {
         master.auxInt1 = c.first;
         master.subMethodId = c.second;
