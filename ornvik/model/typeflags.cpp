@@ -83,7 +83,7 @@ void CFeatTypeFlags::SetPlaneClass(const ent_tp& f) {
     case kKindLine:
     case kKindSlot: {
         const char letter = f.GetPlaneLetter();
-        m_word = letter == 'A' ? PlaneA : letter == 'B' ? PlaneB : letter == 'C' ? PlaneC : 0;
+        m_word = letter == 'A' ? DWORD(PlaneA) : letter == 'B' ? DWORD(PlaneB) : letter == 'C' ? DWORD(PlaneC) : 0;
         return;
     }
     case kKindPlane:
