@@ -125,3 +125,33 @@ TEST_F(ConeTest, DropTestOnAnotherKindDoesNothing) {
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(StepCount(), before);
 }
+
+TEST_F(ConeTest, ADownwardConeOffersOffsetsFromItsApexUp) {
+    // Narrowing downwards from z 10 to z 5: the apex lies at z 4, below the axis's direction of travel.
+    const double p1[3] = {0, 0, 10}, p2[3] = {0, 0, 5};
+    AddCone(p1, p2, 1, 90);
+    {
+        auto answer = Answer("7");
+        constructing.OnAnalysisConeOffset();
+    }
+    EXPECT_NEAR(shownMinimum, 4, 1e-4);
+    EXPECT_EQ(shownMaximum, 32767);
+    double centre[3];
+    EXPECT_NEAR(ConeSectionAtOffset(LastStep()->block.cone, 7, 0, centre), 3, 1e-12);
+    EXPECT_NEAR(centre[2], 7, 1e-12);
+}
+
+TEST_F(ConeTest, CancelledOrZeroEntriesAddNothing) {
+    UpwardCone();
+    const int before = StepCount();
+    {
+        CModalResponderScope cancel([](CModalRequest&) -> INT_PTR { return IDCANCEL; });
+        constructing.OnAnalysisConeOffset();
+        constructing.ConeDropTest(LastStep()->uniqueId);
+    }
+    {
+        auto answer = Answer("0");
+        constructing.OnAnalysisConeDiameter();
+    }
+    EXPECT_EQ(StepCount(), before);
+}
