@@ -11,7 +11,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/graphics/graphicselection.h"
-#include "ornvik/measure/tests/fakemeasurehost.h"
+#include "ornvik/measure/tests/measuretest.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -90,15 +90,8 @@ protected:
         GuiTest::TearDown();
     }
     void Reset() {
-        systemState.generalFlags = 0;
-        systemState.machineFlags = 0;
-        systemState.approachDir1 = systemState.approachDir2 = systemState.workingPlane = systemState.secondPlane = 0;
-        systemState.insideSize = systemState.radiusSize = 0;
-        host.session.ClearHits();
-        host.session.command = host.session.requiredHits = 0;
-        autoRunActive = 0;
-        masterStep = nullptr;
-        CurrentPcsSlot = 0;
+        ResetMeasuringState(host);
+        // The fits here are exact: no form question.
         multipointErrorLimit = 1.0;
     }
 
