@@ -201,15 +201,22 @@ TEST_F(FitTest, FitCylinderFromArcsRefusesMixedArcs) {
     struct Case {
         char plane;
         char size;
+        std::int16_t stylus;
+        int slot;
         const char* text;
     } cases[] = {
-        {'6', '6', "One or more features you have selected are not in the same plane"},
-        {'2', '2', "One or more features you have selected are\nnot of similar Inside or Outside style"},
+        {'6', '6', 1, 0, "One or more features you have selected are not in the same plane"},
+        {'2', '6', 2, 0, "One or more features do not share the same probe"},
+        {'2', '6', 1, 3, "One or more features you have selected are not in the PCS"},
+        {'2', '2', 1, 0, "One or more features you have selected are\nnot of similar Inside or Outside style"},
     };
     for (const Case& c : cases) {
         host.picks.RemoveAll();
         host.Pick(AddCircle(0, 0, 0, 2, '2', 3));
-        host.Pick(AddCircle(0, 0, 5, 2, c.plane, 3, c.size));
+        ent_tp* second = AddCircle(0, 0, 5, 2, c.plane, 3, c.size);
+        second->stylusId = c.stylus;
+        second->pcsSlot = c.slot;
+        host.Pick(second);
         std::vector<CString> texts;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             texts.push_back(r.text);
@@ -217,6 +224,18 @@ TEST_F(FitTest, FitCylinderFromArcsRefusesMixedArcs) {
         });
         EXPECT_EQ(constructing.ConstructFitCylinderFromArcs(), -1);
         EXPECT_EQ(texts, std::vector<CString>{c.text});
+    }
+    host.picks.RemoveAll();
+    host.Pick(AddCircle(0, 0, 0, 2, '2', 3));
+    host.picks.Add(CGraphicSelection::kIdOffset + 9999);
+    {
+        std::vector<CString> texts;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            texts.push_back(r.text);
+            return IDOK;
+        });
+        EXPECT_EQ(constructing.ConstructFitCylinderFromArcs(), -1);
+        EXPECT_EQ(texts, std::vector<CString>{"SN Error in return feature 9999"});
     }
     host.picks.RemoveAll();
     host.Pick(AddCircle(0, 0, 0, 2, '2', 3));
