@@ -1,12 +1,11 @@
 #include "kernelcalls.h"
 #include <cmath>
-#include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 
+// The kernel has no angle call of its own yet: its vectors give it, accurate near 0 and pi alike.
 double AngleBetweenVectors(const double a[3], const double b[3]) {
-    double cross[3];
-    VecCross(cross, a, b, 3);
-    return std::atan2(VecNorm(cross, 3), VecDot(a, b, 3));
+    const IwVector3d u(a), v(b);
+    return std::atan2(u.CrossProduct(v).Length(), u.Dot(v));
 }
 
 IwStatus PcsPlacement(std::int16_t slot, IwAxis2Placement& out) {
