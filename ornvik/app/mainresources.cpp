@@ -6,6 +6,7 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
+#include "ornvik/construct/constructids.h"
 #include "ornvik/model/file.h"
 
 namespace {
@@ -45,11 +46,26 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Const&ruct"},
+    {MF_STRING, ID_CONSTRUCT_DISTANCE, "&Distance\ts"},
+    {MF_STRING, ID_CONSTRUCT_EXT_DISTANCE, "&Extended Distances\tShift+S"},
+    {MF_STRING, ID_CONSTRUCT_ANGLE, "&Angle\tf"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_CONSTRUCT_LINE, "&Line"},
+    {MF_STRING, ID_CONSTRUCT_CIRCLE, "&Circle"},
+    {MF_STRING, ID_CONSTRUCT_PLANE, "P&lane"},
+    {MF_STRING, ID_CONSTRUCT_SPHERE, "&Sphere"},
+    {MF_STRING, ID_CONSTRUCT_CONE, "C&one"},
+    {MF_STRING, ID_CONSTRUCT_CYLINDER, "C&ylinder"},
+    {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Tolerances"},
     {MF_STRING, ID_TOLERANCE, "Tolerance"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Analysis"},
     {MF_STRING, ID_TRIANGLE_SOLUTIONS, "Triangle Solutions"},
+    {MF_STRING, ID_ANALYSIS_CONE_OFFSET, "Cone &Offset"},
+    {MF_STRING, ID_ANALYSIS_CONE_DIAMETER, "Cone &Diameter"},
+    {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&System"},
     // The motor bar and the motor-control dialog, where the motor and homing commands belong, are

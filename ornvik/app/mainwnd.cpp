@@ -8,6 +8,7 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
+#include "ornvik/construct/constructids.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
@@ -91,6 +92,14 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
     ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
     ON_COMMAND(ID_END_FEATURE, OnEndFeature)
+    ON_COMMAND_EX_RANGE(ID_CONSTRUCT_SPHERE, ID_CONSTRUCT_CYLINDER, OnConstruct)
+    ON_COMMAND_EX_RANGE(ID_CONE_DROP_TEST, ID_CONE_DROP_TEST, OnConstruct)
+    ON_COMMAND_EX_RANGE(ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_PLANE, OnConstruct)
+    ON_COMMAND_EX_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnConstruct)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CONSTRUCT_SPHERE, ID_CONSTRUCT_CYLINDER, OnUpdateConstruct)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CONE_DROP_TEST, ID_CONE_DROP_TEST, OnUpdateConstruct)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_PLANE, OnUpdateConstruct)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnUpdateConstruct)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)

@@ -9,6 +9,8 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
+#include "ornvik/construct/constructhost.h"
+#include "ornvik/construct/constructing.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/hosts/orntracker.h"
@@ -47,7 +49,12 @@ struct CommandFeatureNames {
     int cylinder = 0;
 };
 
-class MainWnd : public CFrameWnd, public CFeatureHost, public CMotionHost, public CMeasureHost, public CResultHost {
+class MainWnd : public CFrameWnd,
+                public CFeatureHost,
+                public CMotionHost,
+                public CMeasureHost,
+                public CResultHost,
+                public CConstructHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -364,6 +371,31 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
+
+    // The Construct and Analysis commands, forwarded to the constructions (mainwndconstruct.cpp).
+    BOOL OnConstruct(UINT nID);
+    void OnUpdateConstruct(CCmdUI* pCmdUI);
+    // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
+    void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
+    // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
+    bool ReplayConstruction(const ent_tp& masterStep);
+    // What the constructions ask of the window.
+    CMeasureHost& GetMeasureHost() override { return *this; }
+    CMeasuring& GetMeasuring() override { return m_measuring; }
+    const double* GetConstructSel() const override { return m_pConstructSel.get(); }
+    int GetConstructSelCount() const override { return m_nConstructSel; }
+    void SetConstructSelCount(int count) override { m_nConstructSel = count; }
+    void FreeConstructSel() override;
+    CGraphicSelection& GetPicks() override { return m_GraphicWin.m_Selection; }
+    void RedrawGraphics() override { m_GraphicWin.OnRefresh(); }
+    bool AskAbortNoFeatures() override;
+    double GetStylusRadius(int stylusId) const override;
+    bool RunReplayCommand(UINT command) override;
+    bool RecallFeature(int featureNumber, int option) override;
+    // The construction selection: pairs of a unique id and 0, and their count.
+    std::unique_ptr<double[]> m_pConstructSel;
+    int m_nConstructSel = 0;
+    CConstructing m_constructing{*this};
 
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).
     void OutputFeature(ent_tp* record) override;

@@ -160,8 +160,9 @@ void MainWnd::ResetHitDisplay() {}
 // Only the hard-gauge and CAD-inspection commands draw the marker, and neither can start here.
 void MainWnd::DrawProbeMarker(const double*) {}
 
-// Fitted constructions come with the constructions, not built yet; no routine is called with 'F' here.
-void MainWnd::ApplyConstruction(ent_tp*, bool) {}
+void MainWnd::ApplyConstruction(ent_tp* record, bool recordSources) {
+    m_constructing.ApplyConstruction(record, recordSources);
+}
 
 // The feature-profile window is not built.
 bool MainWnd::IsProfilerOpen() const { return false; }

@@ -75,7 +75,7 @@ ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, b
         m_host.ShowToleranceSheet(record);
     record = AddFeature(m_host.GetFeatureHost(), record);
     if (!record) return nullptr;
-    if (method == 'F') m_host.ApplyConstruction(record, recordSources && autoRunActive <= 0);
+    if (method == 'F' || method == 'e') m_host.ApplyConstruction(record, recordSources && autoRunActive <= 0);
     if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
     return record;
 }

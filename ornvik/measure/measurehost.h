@@ -129,7 +129,7 @@ public:
     virtual void ResetHitDisplay() = 0;
     // The graphics window's probe marker (and the hard gauge's hit) at a machine point.
     virtual void DrawProbeMarker(const double* machinePoint) = 0;
-    // A fitted construction: the construction field and, when asked, the source features.
+    // A fitted construction or a cylinder from arcs: the source count and, when asked, the sources.
     virtual void ApplyConstruction(ent_tp* record, bool recordSources) = 0;
     virtual bool IsProfilerOpen() const = 0;
     // The open feature-profile window, recomputed.

@@ -2,6 +2,9 @@
 #include <cmath>
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/kindblock.h"
 
 namespace {
@@ -45,6 +48,61 @@ double ConeOffsetAtRadius(const ConeBlock& cone, double radius, std::int16_t slo
     VecLinComb(p, 1.0, cone.axisStart, offset, u, 3);
     McsToPcs(out, p, slot, 1);
     return offset;
+}
+
+bool GetConeBase(const ConeBlock& cone, std::int16_t slot, ConeBase& out) {
+    double apex[3], u[3];
+    ConeApex(apex, cone);
+    ConeAxis(cone, u);
+    McsToPcs(out.apex, apex, slot, 1);
+    McsToPcs(out.axis, u, slot, 0);
+    out.major = VecMaxAbsIndex(out.axis, 3);
+    out.tanHalfAngle = std::tan(cone.coneAngle * kPi / 360.0);
+    double line[6], plane[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    VecCopy(line, out.apex, 3);
+    VecAdd(line + 3, out.apex, out.axis, 3);
+    plane[3 + out.major] = 1.0;
+    return LinePlaneIntersection(out.pierce, line, plane) == kGeomSuccess;
+}
+
+double ConeApexOffset(const ConeBase& base) {
+    double d[3];
+    VecSub(d, base.apex, base.pierce, 3);
+    const double offset = VecNorm(d, 3);
+    return d[VecMaxAbsIndex(d, 3)] < 0.0 ? -offset : offset;
+}
+
+double ConeSectionAtOffset(const ConeBlock& cone, double offset, std::int16_t slot, double out[3]) {
+    ConeBase base;
+    GetConeBase(cone, slot, base);
+    const double s = base.axis[base.major] < 0.0 ? -offset : offset;
+    VecLinComb(out, 1.0, base.pierce, s, base.axis, 3);
+    double d[3];
+    VecSub(d, base.apex, out, 3);
+    return base.tanHalfAngle * VecNorm(d, 3);
+}
+
+int ConeDropBall(ent_tp& cone, double radius) {
+    const ConeBlock& c = cone.block.cone;
+    const double angle = c.coneAngle * kPi / 180.0;
+    const double chordSquared = 2.0 * radius * radius - 2.0 * radius * radius * std::cos(kPi - angle);
+    if (!(chordSquared > 0.0)) return 0;
+    const double contact = std::sqrt(chordSquared) / 2.0;
+    const double half = angle / 2.0;
+    const double fromApex =
+        std::sqrt(std::fmax(radius * radius - contact * contact, 0.0)) + contact * std::cos(half) / std::sin(half);
+    double apex[3], e[3], d[3], centre[3], top[3];
+    ConeApex(apex, c);
+    VecSub(d, c.axisStart, c.axisEnd, 3);
+    VecNormalize(e, d, 3);
+    VecLinComb(centre, 1.0, apex, fromApex, e, 3);
+    VecLinComb(top, 1.0, apex, fromApex + radius, e, 3);
+    cone.CreateDataArray();
+    cone.attributes->SetAttribVector(kKeyConstructionPoint1, kKeyConstructionPoint1, centre);
+    cone.attributes->SetAttribVector(kKeyConstructionPoint2, kKeyConstructionPoint2, top);
+    cone.attributes->SetAttribValue(kKeyTangentRadius, contact);
+    cone.attributes->SetAttribValue(kKeyBallDropRadius, radius);
+    return 1;
 }
 
 int LineLineClosestPoint(double c1[3], double c2[3], const double line1[6], const double line2[6]) {

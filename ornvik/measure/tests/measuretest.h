@@ -13,6 +13,22 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 
+// The program state every test of the measuring code starts from, with the host's session empty.
+inline void ResetMeasuringState(FakeMeasureHost& host) {
+    systemState.generalFlags = 0;
+    systemState.machineFlags = 0;
+    systemState.approachDir1 = systemState.approachDir2 = systemState.workingPlane = systemState.secondPlane = 0;
+    systemState.insideSize = systemState.radiusSize = 0;
+    systemState.useOotError = 1;
+    host.session.ClearHits();
+    host.session.command = host.session.requiredHits = 0;
+    autoRunActive = 0;
+    masterStep = nullptr;
+    CurrentPcsSlot = 0;
+    multipointErrorLimit = 0.001;
+    hitsSuppressed = false;
+}
+
 class MeasureTest : public GuiTest {
 protected:
     void SetUp() override {
@@ -26,20 +42,7 @@ protected:
         Reset();
         GuiTest::TearDown();
     }
-    void Reset() {
-        systemState.generalFlags = 0;
-        systemState.machineFlags = 0;
-        systemState.approachDir1 = systemState.approachDir2 = systemState.workingPlane = systemState.secondPlane = 0;
-        systemState.insideSize = systemState.radiusSize = 0;
-        systemState.useOotError = 1;
-        host.session.ClearHits();
-        host.session.command = host.session.requiredHits = 0;
-        autoRunActive = 0;
-        masterStep = nullptr;
-        CurrentPcsSlot = 0;
-        multipointErrorLimit = 0.001;
-        hitsSuppressed = false;
-    }
+    void Reset() { ResetMeasuringState(host); }
     void AddHit(double x, double y, double z, char direction = '5') {
         auto* hit = new hit_tp;
         hit->point[0] = x + Noise();

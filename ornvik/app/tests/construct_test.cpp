@@ -1,0 +1,121 @@
+// The Construct commands on the main window: their menu, their enabling, and what the operator sees.
+#include <vector>
+#include "framework/core/stringtable.h"
+#include "framework/gui/modal.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "apptest.h"
+
+namespace {
+class ConstructWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        // A new inspection has no part coordinate system yet; these tests work as if one were complete.
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+    }
+    ent_tp* AddCircle(double x, double y) {
+        CircleParams p;
+        p.method = 'M';
+        Set3(p.location, x, y, 0);
+        Set3(p.centre, x, y, 0);
+        Set3(p.normal, 0, 0, 1);
+        p.radius = 0.5;
+        p.sizeMode = '2';
+        p.plane = '2';
+        return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+    }
+    ent_tp* AddPoint(double x, char plane) {
+        const double p[3] = {x, 0, 0}, dir[3] = {1, 0, 0};
+        PointParams params;
+        params.raw = params.location = params.compensated = p;
+        params.direction = dir;
+        params.approach = params.plane = plane;
+        return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+    }
+    bool Enabled(UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_frame, FALSE);
+        return ui.m_bEnabled;
+    }
+    std::vector<CString> ListedLines() {
+        std::vector<CString> lines;
+        for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) {
+            CString text;
+            m_frame->m_ResultWin.GetText(i, text);
+            lines.push_back(text);
+        }
+        return lines;
+    }
+};
+
+const UINT kConstructCommands[] = {ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_EXT_DISTANCE, ID_CONSTRUCT_ANGLE,
+                                   ID_CONSTRUCT_LINE,     ID_CONSTRUCT_CIRCLE,       ID_CONSTRUCT_PLANE,
+                                   ID_CONSTRUCT_SPHERE,   ID_CONSTRUCT_CONE,         ID_CONSTRUCT_CYLINDER,
+                                   ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, ID_CONE_DROP_TEST};
+}  // namespace
+
+TEST_F(ConstructWindowTest, AnEmptyProgramShowsTheConstructCommandsDisabled) {
+    m_frame->GetProgramObject(1)->DeleteFeatures();
+    m_frame->UpdateCmdUI();
+    CMenu& menu = *m_frame->GetMenu();
+    for (UINT id : kConstructCommands) {
+        EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << id;
+        EXPECT_FALSE(Enabled(id)) << id;
+    }
+}
+
+TEST_F(ConstructWindowTest, TheDistanceOfTwoPickedCirclesIsListed) {
+    ent_tp* a = AddCircle(1, 2);
+    AddCircle(50, 50);
+    ent_tp* b = AddCircle(4, 6);
+    AddPoint(9, '6');
+    m_frame->m_GraphicWin.m_Selection.Add(a->GetUniqueId() + CGraphicSelection::kIdOffset);
+    m_frame->m_GraphicWin.m_Selection.Add(b->GetUniqueId() + CGraphicSelection::kIdOffset);
+    ASSERT_TRUE(Enabled(ID_CONSTRUCT_DISTANCE));
+    const size_t before = ListedLines().size();
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_DISTANCE, 0);
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindDistance);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
+    const std::vector<CString> lines = ListedLines();
+    ASSERT_GT(lines.size(), before);
+    bool named = false;
+    for (size_t i = before; i < lines.size(); ++i) named = named || lines[i].Find(AfxLoadString(1097).c_str()) >= 0;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ConstructWindowTest, ARefusedPairShowsTheWarning) {
+    AddPoint(0, '6');
+    AddPoint(5, '9');
+    EXPECT_FALSE(Enabled(ID_CONSTRUCT_DISTANCE));
+    ASSERT_TRUE(Enabled(ID_CONSTRUCT_EXT_DISTANCE));
+    std::vector<CString> texts;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        texts.push_back(r.text);
+        return IDOK;
+    });
+    const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_EXT_DISTANCE, 0);
+    EXPECT_EQ(texts, std::vector<CString>{"Warning! There are no features compatible with your request!"});
+    EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+}
+
+TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
+    ent_tp* a = AddPoint(0, '6');
+    ent_tp* b = AddPoint(5, '6');
+    AddPoint(7, '6');
+    m_frame->RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {a->GetUniqueId(), b->GetUniqueId()});
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindDistance);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -5);
+    EXPECT_EQ(m_frame->m_pConstructSel, nullptr);
+    EXPECT_EQ(m_frame->m_nConstructSel, 0);
+}

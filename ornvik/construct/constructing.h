@@ -1,0 +1,94 @@
+// The construction handlers: features built from features already in the part program (distances,
+// angles, fitted features, the cylinder from arcs and the cone analyses), the sources they record by unique
+// id so that the automatic run builds them again, and the enabling of their commands. The main window owns
+// one and forwards its Construct and Analysis commands, the replay of stored construction steps and the
+// fitted records of its measuring routines to it.
+#pragma once
+#include "framework/core/cstring.h"
+#include "constructhost.h"
+
+class CFeatTypeFlags;
+class CFeatureHost;
+class CMeasureHost;
+class CMeasuring;
+class ent_tp;
+
+class CConstructing {
+public:
+    explicit CConstructing(CConstructHost& host) : m_host(host) {}
+    CConstructing(const CConstructing&) = delete;
+    CConstructing& operator=(const CConstructing&) = delete;
+
+    // Whether the command may start now.
+    bool IsEnabled(UINT command) const;
+    // Runs the handler of a Construct or Analysis command (the drop test on the last feature); false for a
+    // command that is none of them.
+    bool OnCommand(UINT command);
+    // Rebuilds a stored construction step during a run; false when no handler here or elsewhere takes it.
+    bool Replay(const ent_tp& step);
+
+    // Gathers the sources of a fitted feature into the hit list, one point each, and ORs their direction
+    // classes into flags; false when the construction ends here (cancelled, or refused and completed).
+    bool SelectConstructionInput(int count, int minimum, CFeatTypeFlags* flags, bool useSelection);
+    // Records the two sources of a two-feature construction in the order of their roles, hands the feature
+    // on, completes the step and frees the construction selection.
+    void StoreConstructionSources(ent_tp* record, int firstId, int secondId);
+    // The measuring routine's fitted record: its source count and, when asked, the recorded sources.
+    void ApplyConstruction(ent_tp* record, bool recordSources);
+
+    // 1 done or ended as a cancelled dialog ends; 0 when a source cannot be found.
+    int OnConstructDistance(UINT command);
+    void OnConstructAngle();
+    void OnConstructLine();
+    void OnConstructCircle();
+    void OnConstructPlane();
+    void OnConstructSphere();
+    void OnConstructCone();
+    void OnConstructCylinder();
+    // 1 completed, 0 the count dialog cancelled, -1 after a message.
+    int ConstructFitCylinderFromArcs();
+    void OnAnalysisConeOffset();
+    void OnAnalysisConeDiameter();
+    void ConeDropTest(int uniqueId);
+
+private:
+    // Which selection entry plays the first role.
+    enum class Roles { SelectionOrder, SecondEntryFirst };
+    struct Pair {
+        ent_tp* first = nullptr;
+        ent_tp* second = nullptr;
+        int firstId = 0;
+        int secondId = 0;
+        bool byPosition = false;  // the last two features, nothing selected
+    };
+    Pair FindPair(Roles roles) const;
+    // The features the enabling rules look at: the two picks, else the last two.
+    Pair PairForEnabling() const;
+    // No compatible input: the message or the run's abort question, then the step completion.
+    void Refuse();
+    // A fitted construction refused, with its points taken back; a number pad cancelled.
+    void RefuseFitted();
+    void CancelFitted();
+    // A sphere or cone through the centres of spatial sources.
+    void FitThroughCentres(UINT command, int count, int (CMeasuring::*routine)(char));
+    // The end of every fitted construction: no hits left, the step completed, the selection freed.
+    void FinishFitted();
+    // The size mode of a spatial fit: the master's in a run, else the number pad's; false when cancelled.
+    bool ChooseSizeMode();
+    // The tolerance sheet when tolerance prompting is on and no run is in progress, then the program.
+    ent_tp* OfferAndAppend(ent_tp* record);
+    void AddSourcePoint(const ent_tp& source, CFeatTypeFlags& flags);
+    bool AskNumber(double minimum, double value, double maximum, int decimals, UINT promptId, UINT captionId,
+                   double& result) const;
+    ent_tp* DeriveCone(const ent_tp& source) const;
+    void AppendDerivedCone(ent_tp* cone, bool redraw);
+    bool SameSlot(int count, int from) const;
+
+    CMeasureHost& Measure() const;
+    CFeatureHost& Features() const;
+    ent_tp* Feature(int fromEnd) const;
+    ent_tp* FindById(int uniqueId) const;
+
+    CConstructHost& m_host;
+    int m_sourceCount = 0;  // the fitted feature's sources, for its record
+};
