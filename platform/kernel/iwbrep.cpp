@@ -121,6 +121,7 @@ struct IwBrepOps {
         builder.Add(body, d.faceShape);
         for (const auto& wire : d.wires) builder.Add(body, wire->Topo().shape);
         d.body = body;
+        d.box.reset();
     }
 
     // Moves the model onto its changed shape: each face and free edge keeps its place in the order and its
@@ -182,6 +183,7 @@ struct IwBrepOps {
         d.edgeMap.Clear();
         d.vertexMap.Clear();
         d.solver.reset();
+        d.box.reset();
     }
 
     static void Build(IwBrep* brep, const IwBrepData& d) {
@@ -446,13 +448,15 @@ IwStatus IwBrep::CalculateBoundingBox(IwExtent3d& box, const IwAxis2Placement* f
     box = IwExtent3d();
     if (IsEmpty()) return IW_ERR_NO_SOLUTION;
     return IwGuard([&] {
-        TopoDS_Shape shape = m_data->body;
+        Bnd_Box bounds;
         if (frame) {
             gp_Trsf trsf;
             trsf.SetTransformation(gp_Ax3(ToOccAx2(*frame)));
-            shape = BRepBuilderAPI_Transform(shape, trsf, true).Shape();
+            bounds = OptimalBox(BRepBuilderAPI_Transform(m_data->body, trsf, true).Shape());
+        } else {
+            if (!m_data->box) m_data->box = OptimalBox(m_data->body);
+            bounds = *m_data->box;
         }
-        const Bnd_Box bounds = OptimalBox(shape);
         if (bounds.IsVoid()) return;
         double x0, y0, z0, x1, y1, z1;
         bounds.Get(x0, y0, z0, x1, y1, z1);
@@ -468,7 +472,10 @@ IwStatus IwBrep::Copy(IwBrep*& copy) const {
     if (status != IW_SUCCESS) {
         delete copy;
         copy = nullptr;
+        return status;
     }
+    // The copy's geometry is the same, so is its box.
+    copy->m_data->box = m_data->box;
     return status;
 }
 
