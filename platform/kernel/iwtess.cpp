@@ -81,11 +81,26 @@ IwStatus IwTess::CreatePolygons(const IwFace& face) {
                 nodeNormals[size_t(i)] = reversed ? -normal : normal;
             }
         }
+        const auto corners = [&](int t, int n[3]) {
+            mesh->Triangle(t).Get(n[0], n[1], n[2]);
+            if (reversed) std::swap(n[1], n[2]);
+        };
+        // At a singular point (a sphere's pole) the surface's normal can come out turned inward: the facets
+        // around the node, counter-clockwise from outside, tell the side.
+        std::vector<IwVector3d> around(nodePoints.size());
+        for (int t = 1; t <= mesh->NbTriangles(); ++t) {
+            int n[3];
+            corners(t, n);
+            const IwVector3d facet = (nodePoints[size_t(n[1])] - nodePoints[size_t(n[0])])
+                                         .CrossProduct(nodePoints[size_t(n[2])] - nodePoints[size_t(n[0])]);
+            for (int k = 0; k < 3; ++k) around[size_t(n[k])] += facet;
+        }
+        for (size_t i = 1; i < nodeNormals.size(); ++i)
+            if (nodeNormals[i] && nodeNormals[i]->Dot(around[i]) < 0) nodeNormals[i] = -*nodeNormals[i];
         triangles.reserve(size_t(mesh->NbTriangles()));
         for (int t = 1; t <= mesh->NbTriangles(); ++t) {
             int n[3];
-            mesh->Triangle(t).Get(n[0], n[1], n[2]);
-            if (reversed) std::swap(n[1], n[2]);
+            corners(t, n);
             IwTessData::Triangle triangle;
             for (int k = 0; k < 3; ++k) triangle.points[k] = nodePoints[size_t(n[k])];
             const IwVector3d facet = (triangle.points[1] - triangle.points[0])
