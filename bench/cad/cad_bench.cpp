@@ -1,5 +1,6 @@
 // bearing.iges as the CAD import takes it: read into the kernel, merged and sewn, and every face
-// tessellated (the goal: under 1 s for the three), each stage also on its own.
+// tessellated (the goal: under 1 s for the three), each stage also on its own. The bounding boxes and the
+// meshing run on Open CASCADE's threads, so the times are wall-clock times.
 #include <benchmark/benchmark.h>
 #include "platform/iges/hwiges.h"
 #include "platform/kernel/iwtess.h"
@@ -68,7 +69,7 @@ void BM_ImportSewTessellate(benchmark::State& state) {
         state.counters["triangles"] = double(Tessellate(context, *model));
     }
 }
-BENCHMARK(BM_ImportSewTessellate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSewTessellate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Import(benchmark::State& state) {
     for (auto _ : state) {
@@ -99,7 +100,7 @@ void BM_Sew(benchmark::State& state) {
     IwContext context(*pool, 1000, 200, 200, 200);
     if (IwBrep* read = Read(context, state)) OnCopies(state, *read, [](IwBrep& copy) { Sew(copy); });
 }
-BENCHMARK(BM_Sew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sew)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Tessellate(benchmark::State& state) {
     std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
@@ -109,5 +110,5 @@ void BM_Tessellate(benchmark::State& state) {
     Sew(*read);
     OnCopies(state, *read, [&](IwBrep& copy) { benchmark::DoNotOptimize(Tessellate(context, copy)); });
 }
-BENCHMARK(BM_Tessellate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tessellate)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

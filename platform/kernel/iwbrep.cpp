@@ -15,11 +15,13 @@
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
 #include <Message_ProgressIndicator.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <atomic>
 #include <cmath>
 
 IwBrepData::IwBrepData() = default;
@@ -55,6 +57,30 @@ void Split(const TopoDS_Shape& shape, TopoDS_Compound& faces, std::vector<TopoDS
     default:
         break;
     }
+}
+
+// The tight box of the shape's geometry, as BRepBndLib::AddOptimal gives it: the faces' boxes are found
+// side by side on Open CASCADE's threads, then the free edges' and free vertices' on this one.
+Bnd_Box OptimalBox(const TopoDS_Shape& shape) {
+    std::vector<TopoDS_Shape> faces;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) faces.push_back(e.Current());
+    std::vector<Bnd_Box> boxes(faces.size());
+    std::atomic<bool> failed = false;
+    OSD_Parallel::For(0, int(faces.size()), [&](int i) {
+        try {
+            BRepBndLib::AddOptimal(faces[size_t(i)], boxes[size_t(i)], false, false);
+        } catch (...) {
+            failed = true;
+        }
+    });
+    if (failed) throw Standard_Failure("The box of a face could not be found");
+    Bnd_Box bounds;
+    for (const Bnd_Box& box : boxes) bounds.Add(box);
+    for (TopExp_Explorer e(shape, TopAbs_EDGE, TopAbs_FACE); e.More(); e.Next())
+        BRepBndLib::AddOptimal(e.Current(), bounds, false, false);
+    for (TopExp_Explorer e(shape, TopAbs_VERTEX, TopAbs_EDGE); e.More(); e.Next())
+        BRepBndLib::AddOptimal(e.Current(), bounds, false, false);
+    return bounds;
 }
 
 }  // namespace
@@ -95,6 +121,7 @@ struct IwBrepOps {
         builder.Add(body, d.faceShape);
         for (const auto& wire : d.wires) builder.Add(body, wire->Topo().shape);
         d.body = body;
+        d.box.reset();
     }
 
     // Moves the model onto its changed shape: each face and free edge keeps its place in the order and its
@@ -156,6 +183,7 @@ struct IwBrepOps {
         d.edgeMap.Clear();
         d.vertexMap.Clear();
         d.solver.reset();
+        d.box.reset();
     }
 
     static void Build(IwBrep* brep, const IwBrepData& d) {
@@ -420,14 +448,15 @@ IwStatus IwBrep::CalculateBoundingBox(IwExtent3d& box, const IwAxis2Placement* f
     box = IwExtent3d();
     if (IsEmpty()) return IW_ERR_NO_SOLUTION;
     return IwGuard([&] {
-        TopoDS_Shape shape = m_data->body;
+        Bnd_Box bounds;
         if (frame) {
             gp_Trsf trsf;
             trsf.SetTransformation(gp_Ax3(ToOccAx2(*frame)));
-            shape = BRepBuilderAPI_Transform(shape, trsf, true).Shape();
+            bounds = OptimalBox(BRepBuilderAPI_Transform(m_data->body, trsf, true).Shape());
+        } else {
+            if (!m_data->box) m_data->box = OptimalBox(m_data->body);
+            bounds = *m_data->box;
         }
-        Bnd_Box bounds;
-        BRepBndLib::AddOptimal(shape, bounds, false, false);
         if (bounds.IsVoid()) return;
         double x0, y0, z0, x1, y1, z1;
         bounds.Get(x0, y0, z0, x1, y1, z1);
@@ -443,7 +472,10 @@ IwStatus IwBrep::Copy(IwBrep*& copy) const {
     if (status != IW_SUCCESS) {
         delete copy;
         copy = nullptr;
+        return status;
     }
+    // The copy's geometry is the same, so is its box.
+    copy->m_data->box = m_data->box;
     return status;
 }
 

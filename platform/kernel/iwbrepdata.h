@@ -1,8 +1,10 @@
 // The B-rep's inside, for the kernel's own code.
 #pragma once
 #include "iwocc.h"
+#include <Bnd_Box.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <functional>
+#include <optional>
 
 class IwSolverCache;
 
@@ -20,6 +22,8 @@ struct IwBrepData {
     mutable std::vector<std::unique_ptr<IwVertex>> vertices;
     mutable TopTools_IndexedMapOfShape edgeMap, vertexMap;
     mutable std::unique_ptr<IwSolverCache> solver;
+    // The model's tight box, kept until the model changes: finding it is slow for free-form faces.
+    mutable std::optional<Bnd_Box> box;
 };
 
 // Where an operation took a sub-shape of the model; a null shape when it is gone.

@@ -9,6 +9,7 @@
 #include <TopoDS.hxx>
 #include <cmath>
 #include <map>
+#include <optional>
 
 IwCurveTessDriver::IwCurveTessDriver(long, double chordTolerance, double angleTolerance, double, double, long)
     : m_chord(chordTolerance), m_angle(angleTolerance) {}
@@ -30,6 +31,11 @@ namespace {
 // Angles beyond a half turn set no limit.
 double AngleRadians(double degrees) { return std::min(std::fabs(degrees), 180.0) * M_PI / 180.0; }
 
+// The faces are meshed side by side on Open CASCADE's threads; each mesh is the same as on one thread.
+void Mesh(const TopoDS_Shape& shape, const IwTessData& data) {
+    BRepMesh_IncrementalMesh(shape, data.chord, false, data.angle, true);
+}
+
 }  // namespace
 
 IwTess::IwTess(IwContext&, const IwCurveTessDriver&, const IwSurfaceTessDriver& surfaces, bool)
@@ -42,7 +48,7 @@ IwTess::~IwTess() = default;
 
 IwStatus IwTess::SetupBrep(IwBrep& brep) {
     if (!(m_data->chord > 0) || !std::isfinite(m_data->chord) || !(m_data->angle > 0)) return IW_ERR_BAD_ARGUMENT;
-    return IwGuard([&] { BRepMesh_IncrementalMesh(IwOcc::Shape(brep), m_data->chord, false, m_data->angle, false); });
+    return IwGuard([&] { Mesh(IwOcc::Shape(brep), *m_data); });
 }
 
 IwStatus IwTess::CreatePolygons(const IwFace& face) {
@@ -54,35 +60,53 @@ IwStatus IwTess::CreatePolygons(const IwFace& face) {
         TopLoc_Location location;
         Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(shape, location);
         if (mesh.IsNull()) {
-            BRepMesh_IncrementalMesh(shape, m_data->chord, false, m_data->angle, false);
+            Mesh(shape, *m_data);
             mesh = BRep_Tool::Triangulation(shape, location);
         }
         if (mesh.IsNull() || mesh->NbTriangles() == 0) return;
         const gp_Trsf trsf = location.Transformation();
         const bool reversed = shape.Orientation() == TopAbs_REVERSED;
-        BRepAdaptor_Surface surface(shape, false);
-        BRepLProp_SLProps props(surface, 1, Precision::Confusion());
-        for (int t = 1; t <= mesh->NbTriangles(); ++t) {
-            int n[3];
+        // Each node's point and surface normal, evaluated once for all the triangles that share the node.
+        std::vector<IwPoint3d> nodePoints(size_t(mesh->NbNodes()) + 1);
+        for (int i = 1; i <= mesh->NbNodes(); ++i) nodePoints[size_t(i)] = ToIw(mesh->Node(i).Transformed(trsf));
+        std::vector<std::optional<IwVector3d>> nodeNormals(nodePoints.size());
+        if (mesh->HasUVNodes()) {
+            BRepAdaptor_Surface surface(shape, false);
+            BRepLProp_SLProps props(surface, 1, Precision::Confusion());
+            for (int i = 1; i <= mesh->NbNodes(); ++i) {
+                const gp_Pnt2d uv = mesh->UVNode(i);
+                props.SetParameters(uv.X(), uv.Y());
+                if (!props.IsNormalDefined()) continue;
+                const IwVector3d normal = ToIw(gp_Vec(props.Normal().Transformed(trsf)));
+                nodeNormals[size_t(i)] = reversed ? -normal : normal;
+            }
+        }
+        const auto corners = [&](int t, int n[3]) {
             mesh->Triangle(t).Get(n[0], n[1], n[2]);
             if (reversed) std::swap(n[1], n[2]);
+        };
+        // At a singular point (a sphere's pole) the surface's normal can come out turned inward: the facets
+        // around the node, counter-clockwise from outside, tell the side.
+        std::vector<IwVector3d> around(nodePoints.size());
+        for (int t = 1; t <= mesh->NbTriangles(); ++t) {
+            int n[3];
+            corners(t, n);
+            const IwVector3d facet = (nodePoints[size_t(n[1])] - nodePoints[size_t(n[0])])
+                                         .CrossProduct(nodePoints[size_t(n[2])] - nodePoints[size_t(n[0])]);
+            for (int k = 0; k < 3; ++k) around[size_t(n[k])] += facet;
+        }
+        for (size_t i = 1; i < nodeNormals.size(); ++i)
+            if (nodeNormals[i] && nodeNormals[i]->Dot(around[i]) < 0) nodeNormals[i] = -*nodeNormals[i];
+        triangles.reserve(size_t(mesh->NbTriangles()));
+        for (int t = 1; t <= mesh->NbTriangles(); ++t) {
+            int n[3];
+            corners(t, n);
             IwTessData::Triangle triangle;
-            for (int k = 0; k < 3; ++k) triangle.points[k] = ToIw(mesh->Node(n[k]).Transformed(trsf));
+            for (int k = 0; k < 3; ++k) triangle.points[k] = nodePoints[size_t(n[k])];
             const IwVector3d facet = (triangle.points[1] - triangle.points[0])
                                          .CrossProduct(triangle.points[2] - triangle.points[0])
                                          .Unitized();
-            for (int k = 0; k < 3; ++k) {
-                IwVector3d normal = facet;
-                if (mesh->HasUVNodes()) {
-                    const gp_Pnt2d uv = mesh->UVNode(n[k]);
-                    props.SetParameters(uv.X(), uv.Y());
-                    if (props.IsNormalDefined()) {
-                        normal = ToIw(gp_Vec(props.Normal().Transformed(trsf)));
-                        if (reversed) normal = -normal;
-                    }
-                }
-                triangle.normals[k] = normal;
-            }
+            for (int k = 0; k < 3; ++k) triangle.normals[k] = nodeNormals[size_t(n[k])].value_or(facet);
             triangles.push_back(triangle);
         }
     });

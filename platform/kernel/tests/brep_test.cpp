@@ -307,3 +307,37 @@ TEST(KernelContext, OwnsWhatIsLeftAndTracesFailures) {
     EXPECT_EQ(IwLine::CreateCanonical(*context, {0, 0, 0}, {0, 0, 0}, line), IW_ERR_DEGENERATE);
     context.reset();
 }
+
+// The box is kept between calls: every change of the model must show in it, and a copy's change must not
+// show in the original's.
+TEST_F(BrepTest, TheBoxFollowsEveryChangeOfTheModelAndOfItsCopy) {
+    IwBrep* model = IwOcc::MakeBrep(context, Box());
+    const auto boxOf = [](const IwBrep& brep, const IwAxis2Placement* frame = nullptr) {
+        IwExtent3d extent;
+        EXPECT_EQ(brep.CalculateBoundingBox(extent, frame), IW_SUCCESS);
+        return extent;
+    };
+    ExpectNear(boxOf(*model).GetMax(), {10, 20, 30}, 1e-7);
+
+    IwBrep* copy = nullptr;
+    ASSERT_EQ(model->Copy(copy), IW_SUCCESS);
+    ExpectNear(boxOf(*copy).GetMax(), {10, 20, 30}, 1e-7);
+    ASSERT_EQ(copy->Transform(IwAxis2Placement({5, 0, 0}, {1, 0, 0}, {0, 1, 0})), IW_SUCCESS);
+    ExpectNear(boxOf(*copy).GetMax(), {15, 20, 30}, 1e-7);
+    ExpectNear(boxOf(*model).GetMax(), {10, 20, 30}, 1e-7);
+
+    // In a frame turned a quarter about Z, the model's X runs along the frame's -Y.
+    const IwAxis2Placement turned({0, 0, 0}, {0, 1, 0}, {-1, 0, 0});
+    ExpectNear(boxOf(*model, &turned).GetMin(), {0, -10, 0}, 1e-7);
+    ExpectNear(boxOf(*model, &turned).GetMax(), {20, 0, 30}, 1e-7);
+
+    ASSERT_EQ(model->MergeBrep(*copy, 0), IW_SUCCESS);
+    ExpectNear(boxOf(*model).GetMax(), {15, 20, 30}, 1e-7);
+    ASSERT_EQ(model->Mirror(IwAxis2Placement({0, 0, 0}, {0, 1, 0}, {0, 0, 1})), IW_SUCCESS);
+    ExpectNear(boxOf(*model).GetMin(), {-15, 0, 0}, 1e-7);
+
+    IwBSplineCurve* line = nullptr;
+    ASSERT_EQ(IwBSplineCurve::CreateLineSegment(context, {0, 0, 0}, {0, 0, 50}, line), IW_SUCCESS);
+    ASSERT_EQ(model->CreateWireEdgeFromCurve(*line, line->GetNaturalInterval()), IW_SUCCESS);
+    ExpectNear(boxOf(*model).GetMax(), {0, 20, 50}, 1e-6);
+}
