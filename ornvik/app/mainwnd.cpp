@@ -144,6 +144,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
     m_ResultWin.SetMainWnd(this);
     m_ResultWin.CreateFonts();
+    m_GraphicWin.SetHost(&m_graphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
     m_GraphicWin.Invalidate();
     ShowSelectionStatus();

@@ -23,7 +23,8 @@
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
-#include "graphicwin.h"
+#include "mainwndgraphichost.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
 #include "ornwebhelp.h"
@@ -97,6 +98,13 @@ public:
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
+    // The graphics window's answers to the file commands (mainwndgraphics.cpp).
+    void ClearSelection() override;
+    void ResetGraphics() override;
+    void ZoomFit() override;
+    void BuildFeatureLists(int mode) override;
+    void ComputeViewExtents(int fit) override;
+    void SetViewOrientation(UINT command) override;
     // The File menu shows the profile's recent files as entries 1 to 5.
     void AddToRecentFileList(const CString& path) override;
     void UpdateRecentFileMenu();
@@ -374,6 +382,7 @@ public:
     ResultWin m_ResultWin;
     std::shared_ptr<CInspectionReport> m_pReport;
     CGraphicWin m_GraphicWin;
+    CMainWndGraphicHost m_graphicHost{*this};
     CStatusBar m_StatusBar;
     CPlaceholderBar m_MotorBar;
     COrnTracker m_Tracker;

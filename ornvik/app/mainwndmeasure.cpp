@@ -150,15 +150,10 @@ char MainWnd::TakeApproachDirCode() {
 
 // ---- The finished feature -------------------------------------------------------------------------
 
-void MainWnd::DrawFeature(int) { m_GraphicWin.OnRefresh(); }
-
 // The tolerance pages are not built: "Tol" cannot open them yet, and the feature keeps its defaults.
 void MainWnd::ShowToleranceSheet(ent_tp*) {}
 
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
-
-// The graphics window draws no hits until it is built.
-void MainWnd::ResetHitDisplay() {}
 
 // Only the hard-gauge and CAD-inspection commands draw the marker, and neither can start here.
 void MainWnd::DrawProbeMarker(const double*) {}

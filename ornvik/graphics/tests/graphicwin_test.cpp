@@ -1,0 +1,486 @@
+// The graphics window under a real display with Mesa's software renderer: what a frame shows, read back
+// as pixel statistics, what the lists hold, read back through feedback mode, and what the pick pass names.
+#include <GL/gl.h>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include "framework/core/profile.h"
+#include "framework/gui/winapp.h"
+#include "framework/gui/tests/support/guitest.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/graphichost.h"
+#include "ornvik/graphics/graphicwin.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr int kSize = 200;  // pixels; with the default half-size of 10, 10 pixels a unit
+
+struct TestHost : CGraphicHost {
+    std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
+    std::unique_ptr<MainObject> master = std::make_unique<MainObject>();
+    int toolBarReloads = 0;
+
+    MainObject* GetProgram(int slot) const override { return slot == 2 ? master.get() : program.get(); }
+    bool IsDccMode() const override { return false; }
+    bool IsResultsOnly() const override { return false; }
+    bool AreGraphicsSuppressed() const override { return false; }
+    void ReloadGraphicsToolBar() override { ++toolBarReloads; }
+};
+
+struct Stats {
+    int lit = 0;  // pixels other than the background
+    int red = 0, green = 0, blue = 0;  // pixels where that channel clearly dominates
+    double mean[3] = {0.0, 0.0, 0.0};  // of the lit pixels
+};
+
+Stats Measure(const QImage& image, const QRect& region) {
+    Stats s;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int r = c.red(), g = c.green(), b = c.blue();
+            if (r + g + b < 12) continue;
+            ++s.lit;
+            s.mean[0] += r;
+            s.mean[1] += g;
+            s.mean[2] += b;
+            if (r > 2 * g + 20 && r > 2 * b + 20) ++s.red;
+            if (g > 2 * r + 20 && g > 2 * b + 20) ++s.green;
+            if (b > 2 * r + 20 && b > 2 * g + 20) ++s.blue;
+        }
+    }
+    for (double& m : s.mean) m = s.lit ? m / s.lit : 0.0;
+    return s;
+}
+
+struct Primitives {
+    int points = 0;
+    int lines = 0;
+    int polygons = 0;
+    std::vector<std::array<float, 3>> vertices;  // in model coordinates
+};
+}  // namespace
+
+class GraphicWinTest : public GuiTest {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    }
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        systemState.reportFilter.SetWord(0xFFFF);
+        m_win.SetHost(&m_host);
+    }
+
+    void TearDown() override {
+        autoRunActive = 0;
+        masterStep = nullptr;
+        systemState.reportFilter.SetWord(0xFFFF);
+        systemState.displayHits = 0;
+        if (m_win.IsWindow()) m_win.DestroyWindow();
+        GuiTest::TearDown();
+    }
+
+    // The window with the settings written so far; the test stops when there is no OpenGL.
+    bool Open() {
+        const CRect rect(0, 0, kSize, kSize);
+        if (!m_win.Create(nullptr, "Graphic Window", WS_VISIBLE, rect, nullptr, 8)) return false;
+        AfxPumpUntilIdle();
+        // As the main window's new inspection does: the state again with the settings read.
+        m_win.ResetGraphics();
+        return m_win.HasContext();
+    }
+
+    ent_tp* Add(MainObject& program, int kind, char method = 'M') {
+        auto* step = new ent_tp;
+        step->kind = std::int16_t(kind);
+        step->method = method;
+        step->pcsSlot = 0;
+        step->SetUniqueId(++m_lastId);
+        step->featureNumber = ++m_lastNumber;
+        program.steps->AddTail(step);
+        uniqueIdCounter = unsigned(m_lastId);
+        return step;
+    }
+
+    ent_tp* AddSphere(MainObject& program, double x, double y, double r) {
+        ent_tp* s = Add(program, kKindSphere);
+        s->block.sphere.centre[0] = x;
+        s->block.sphere.centre[1] = y;
+        s->block.sphere.radius = r;
+        return s;
+    }
+
+    static void AddHit(ent_tp& step, double x, double y, double z) {
+        if (!step.hits) step.hits = new CObList;
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        hit->point[1] = y;
+        hit->point[2] = z;
+        step.hits->AddTail(hit);
+    }
+
+    static void SetInt(ent_tp& step, int key, int value) {
+        if (!step.attributes) step.attributes = new CDataArray;
+        step.attributes->SetAttribIndex(key, value);
+    }
+
+    QImage Frame() {
+        m_win.OnRefresh();
+        return m_win.GrabFrame();
+    }
+
+    void Rebuild() {
+        m_win.BuildFeatureLists(0);
+        m_win.OnRefresh();
+    }
+
+    bool HasList(const ent_tp& step) {
+        m_win.GetView()->makeCurrent();
+        return glIsList(CGraphicWin::FeatureListId(step.GetUniqueId())) == GL_TRUE;
+    }
+
+    Primitives Collect(const ent_tp& step) { return CollectList(CGraphicWin::FeatureListId(step.GetUniqueId())); }
+
+    // What a list draws, caught in feedback mode, x and y in model coordinates.
+    Primitives CollectList(unsigned list) {
+        Primitives p;
+        m_win.GetView()->makeCurrent();
+        std::vector<GLfloat> buffer(1 << 22);
+        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        glViewport(0, 0, 2000, 2000);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1000, 1000, -1000, 1000, -1000, 1000);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glCallList(list);
+        const GLint size = glRenderMode(GL_RENDER);
+        auto vertex = [&](GLint& i) {
+            p.vertices.push_back({buffer[size_t(i)] - 1000.0f, buffer[size_t(i) + 1] - 1000.0f, 0.0f});
+            i += 3;
+        };
+        for (GLint i = 0; i < size;) {
+            const auto token = GLint(buffer[size_t(i++)]);
+            if (token == GL_POINT_TOKEN) {
+                ++p.points;
+                vertex(i);
+            } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+                ++p.lines;
+                vertex(i);
+                vertex(i);
+            } else if (token == GL_POLYGON_TOKEN) {
+                ++p.polygons;
+                const auto n = GLint(buffer[size_t(i++)]);
+                for (GLint k = 0; k < n; ++k) vertex(i);
+            } else if (token == GL_PASS_THROUGH_TOKEN) {
+                ++i;
+            } else {
+                i += 3;  // bitmap and pixel tokens carry one vertex
+            }
+        }
+        return p;
+    }
+
+    TestHost m_host;
+    CGraphicWin m_win;
+    int m_lastId = 0;
+    int m_lastNumber = 0;
+};
+
+#define OPEN_OR_SKIP() \
+    if (!Open()) GTEST_SKIP() << "no OpenGL context on this display"
+
+TEST_F(GraphicWinTest, AnEmptyProgramShowsTheBackgroundAndTheTriadOnlyWhileTheAxesAreOn) {
+    OPEN_OR_SKIP();
+    const QImage withAxes = Frame();
+    ASSERT_EQ(withAxes.width(), kSize);
+    const Stats on = Measure(withAxes, withAxes.rect());
+    EXPECT_GT(on.red, 5);
+    EXPECT_GT(on.green, 5);
+    EXPECT_GT(on.blue, 5);
+    m_win.m_bShowAxis = false;
+    const Stats off = Measure(Frame(), withAxes.rect());
+    EXPECT_EQ(off.lit, 0);
+}
+
+TEST_F(GraphicWinTest, ASolidSphereCoversItsDiscAndAWireframeOneFarLess) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    AddSphere(*m_host.program, 0.0, 0.0, 9.0);
+    Rebuild();
+    const QImage solid = Frame();
+    const double disc = 3.14159265 * 90.0 * 90.0;
+    const Stats s = Measure(solid, solid.rect());
+    EXPECT_NEAR(s.lit, disc, 0.05 * disc);
+    m_win.OnRenderWireframe();
+    const Stats w = Measure(Frame(), solid.rect());
+    EXPECT_GT(w.lit, 0);
+    EXPECT_LT(w.lit, 0.5 * disc) << w.lit;
+}
+
+TEST_F(GraphicWinTest, ASelectedSphereTakesTheHighlightColourFromTheSettings) {
+    CProfile& profile = AfxGetProfile();
+    profile.WriteProfileString("Graphic Settings", "Highlight R", "0");
+    profile.WriteProfileString("Graphic Settings", "Highlight G", "1");
+    profile.WriteProfileString("Graphic Settings", "Highlight B", "0");
+    profile.WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    profile.WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    const ent_tp* sphere = AddSphere(*m_host.program, 0.0, 0.0, 3.0);
+    Rebuild();
+    const Stats plain = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    EXPECT_LT(plain.green, plain.lit / 10);
+    m_win.AddPickedName(CGraphicWin::kFeatureName + unsigned(sphere->GetUniqueId()));
+    EXPECT_TRUE(m_win.IsFeatureSelected(sphere->GetUniqueId()));
+    const Stats picked = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    EXPECT_GT(picked.green, picked.lit * 9 / 10);
+    m_win.DestroyWindow();
+    EXPECT_EQ(AfxGetProfile().GetProfileString("Graphic Settings", "Highlight G", ""), "1.0000000000000000");
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Graphic Settings", "Which View Mode", -1), 1);
+}
+
+TEST_F(GraphicWinTest, DuringARunTheCurrentMasterStepIsHighlightedWhateverTheUniqueIds) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    m_win.m_AutoHighlightColor[0] = 0.0f;
+    m_win.m_AutoHighlightColor[1] = 0.0f;
+    m_win.m_AutoHighlightColor[2] = 1.0f;
+    ent_tp* left = AddSphere(*m_host.master, -5.0, 0.0, 2.0);
+    m_lastId = 40;  // ids above the master's step count, as after deletions
+    ent_tp* right = AddSphere(*m_host.master, 5.0, 0.0, 2.0);
+    autoRunActive = 1;
+    masterStep = right;
+    Rebuild();
+    const QImage frame = Frame();
+    const Stats l = Measure(frame, QRect(0, 0, kSize / 2, kSize));
+    const Stats r = Measure(frame, QRect(kSize / 2, 0, kSize / 2, kSize));
+    EXPECT_GT(l.lit, 500);
+    EXPECT_EQ(l.blue, 0);
+    EXPECT_GT(r.blue, r.lit * 9 / 10) << "feature " << right->GetUniqueId();
+    (void)left;
+}
+
+TEST_F(GraphicWinTest, TransparentAndBackToSolidLeavesBlendingOn) {
+    OPEN_OR_SKIP();
+    m_win.OnRenderTransparent();
+    m_win.OnRenderSolid();
+    EXPECT_EQ(m_win.m_RenderMode, 1);
+    m_win.GetView()->makeCurrent();
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Graphic Settings", "Which View Mode", -1), 1);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Graphic Settings", "View Solid", -1), 1);
+}
+
+TEST_F(GraphicWinTest, ThePickPassNamesTheSphereUnderThePixelAndNothingElsewhere) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    const ent_tp* sphere = AddSphere(*m_host.program, 0.0, 0.0, 3.0);
+    Rebuild();
+    for (int mode : {0, 1}) {
+        m_win.m_RenderMode = mode;
+        m_win.BuildFeatureLists(0);
+        const std::vector<unsigned> hit = m_win.PickNamesAt(kSize / 2, kSize / 2, 4, 4);
+        ASSERT_EQ(hit.size(), 1u) << mode;
+        EXPECT_EQ(hit[0], CGraphicWin::kFeatureName + unsigned(sphere->GetUniqueId()));
+        EXPECT_TRUE(m_win.PickNamesAt(10, 10, 4, 4).empty());
+    }
+}
+
+TEST_F(GraphicWinTest, ZoomFitFramesTheExtentsAndTheViewPresetsTurnTheView) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    AddSphere(*m_host.program, 50.0, 20.0, 10.0);
+    Rebuild();
+    EXPECT_EQ(Measure(Frame(), QRect(0, 0, kSize, kSize)).lit, 0) << "outside the default view";
+    m_win.OnZoomFit();
+    AfxPumpUntilIdle();
+    // The sphere's box plus a twentieth on each side: the disc fills 1 / 1.1 of the width.
+    const Stats fit = Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize));
+    const double disc = 3.14159265 * std::pow(kSize / 2.0 / 1.1, 2);
+    EXPECT_NEAR(fit.lit, disc, 0.05 * disc);
+
+    // A cylinder along X seen from the top, then end on from the side.
+    m_host.program = std::make_unique<MainObject>();
+    ent_tp* cylinder = Add(*m_host.program, kKindCylinder);
+    cylinder->block.cylinder.axisStart[0] = -8.0;
+    cylinder->block.cylinder.axisEnd[0] = 8.0;
+    cylinder->block.cylinder.radius = 1.0;
+    Rebuild();
+    m_win.OnZoomFit();
+    m_win.SetViewPreset(1);
+    const Stats top = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    m_win.SetViewPreset(5);
+    const Stats side = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    EXPECT_GT(top.lit, 3 * side.lit);
+    EXPECT_GT(side.lit, 0);
+    m_win.SaveOrSwapLastView(true);
+    m_win.SetViewPreset(1);
+    m_win.SaveOrSwapLastView(false);
+    EXPECT_EQ(m_win.m_RotX, 270.0);
+    EXPECT_EQ(m_win.m_RotZ, 90.0);
+}
+
+TEST_F(GraphicWinTest, ACloudDrawsEveryHitUpToThirtyThousandAndEveryTenthAbove) {
+    OPEN_OR_SKIP();
+    for (int count : {30000, 30001}) {
+        ent_tp* cloud = Add(*m_host.program, kKindCloud);
+        for (int i = 0; i < count; ++i) AddHit(*cloud, (i % 200) * 0.01, (i / 200) * 0.01, 0.0);
+        Rebuild();
+        EXPECT_EQ(Collect(*cloud).points, count == 30000 ? 30000 : 3000) << count;
+    }
+}
+
+TEST_F(GraphicWinTest, TheFiltersDecideWhichStepsAreCompiled) {
+    OPEN_OR_SKIP();
+    ent_tp* circle = Add(*m_host.program, kKindCircle);
+    circle->block.circle.radius = 1.0;
+    ent_tp* hiddenByAttribute = AddSphere(*m_host.program, 0, 0, 1);
+    SetInt(*hiddenByAttribute, 985, 0);
+    ent_tp* otherMethod = AddSphere(*m_host.program, 0, 0, 1);
+    otherMethod->method = 'P';
+    ent_tp* deleted = AddSphere(*m_host.program, 0, 0, 1);
+    deleted->flags.SetBits(Bitflags::Deleted, true);
+    Rebuild();
+    EXPECT_TRUE(HasList(*circle));
+    EXPECT_FALSE(HasList(*hiddenByAttribute));
+    EXPECT_FALSE(HasList(*otherMethod));
+    EXPECT_FALSE(HasList(*deleted));
+    systemState.reportFilter.SetWord(0xFFFF & ~DWORD(0x4));
+    Rebuild();
+    EXPECT_FALSE(HasList(*circle));
+
+    // A step of another coordinate system loses its list under the PCS filter.
+    systemState.reportFilter.SetWord(0xFFFF);
+    Rebuild();
+    ASSERT_TRUE(HasList(*circle));
+    PcsTable[0].number = 0;
+    m_win.m_PcsFilter = 3;
+    Rebuild();
+    EXPECT_FALSE(HasList(*circle));
+}
+
+TEST_F(GraphicWinTest, AConeByItsModeAndMethod) {
+    OPEN_OR_SKIP();
+    struct Case {
+        int mode;
+        char method;
+        bool compiled;
+    } cases[] = {{0, 'R', false}, {1, 'R', true}, {2, 'R', true}, {3, 'R', false}, {4, 'R', true},
+                 {5, 'R', false}, {0, 'M', true}, {3, 'M', true}};
+    for (const Case& c : cases) {
+        ent_tp* cone = Add(*m_host.program, kKindCone, c.method);
+        ConeBlock& b = cone->block.cone;
+        b.axisEnd[0] = 2.0;
+        b.radius1 = 2.0;
+        b.radius2 = 1.0;
+        b.coneAngle = 2.0 * std::atan(0.5) * 180.0 / 3.14159265358979;
+        b.coneMode = c.mode;
+        b.coneOffset = 1.0;
+        Rebuild();
+        EXPECT_EQ(HasList(*cone), c.compiled) << c.mode << c.method;
+        if (c.mode != 3 || !c.compiled) continue;
+        // Mode 3 is a point at the apex, (4, 0, 0), drawn as a cross.
+        const Primitives p = Collect(*cone);
+        EXPECT_EQ(p.lines, 3);
+        float sx = 0, sy = 0;
+        for (const auto& v : p.vertices) sx += v[0], sy += v[1];
+        EXPECT_NEAR(sx / float(p.vertices.size()), 4.0f, 1e-3f);
+        EXPECT_NEAR(sy / float(p.vertices.size()), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(GraphicWinTest, AnArcEndingOnAWholeDegreeGetsNoExtraPoint) {
+    OPEN_OR_SKIP();
+    struct Case {
+        double endDegrees;
+        int segments;
+    } cases[] = {{90.0, 90}, {90.5, 91}, {360.0, 360}};
+    for (const Case& c : cases) {
+        ent_tp* arc = Add(*m_host.program, kKindCircle);
+        arc->block.circle.radius = 100.0;
+        arc->block.circle.startAngle = 0.0;
+        arc->block.circle.sweepAngle = c.endDegrees * 3.14159265358979323846 / 180.0;
+        SetInt(*arc, 747, 747);
+        Rebuild();
+        EXPECT_EQ(Collect(*arc).lines, c.segments) << c.endDegrees;
+    }
+}
+
+TEST_F(GraphicWinTest, TheSingleFeatureRedrawIgnoresWhatItMustNotShow) {
+    OPEN_OR_SKIP();
+    ent_tp* shown = AddSphere(*m_host.program, 0, 0, 1);
+    ent_tp* hidden = AddSphere(*m_host.program, 0, 0, 1);
+    hidden->flags.SetBits(Bitflags::Deleted, true);
+    ent_tp* otherCs = AddSphere(*m_host.program, 0, 0, 1);
+    otherCs->pcsSlot = 9;
+    PcsTable[9].number = 4;
+    PcsTable[0].number = 0;
+    m_win.m_PcsFilter = 0;
+    m_win.DrawFeature(9999);
+    m_win.DrawFeature(hidden->GetUniqueId());
+    m_win.DrawFeature(otherCs->GetUniqueId());
+    m_win.DrawFeature(shown->GetUniqueId());
+    EXPECT_TRUE(HasList(*shown));
+    EXPECT_FALSE(HasList(*hidden));
+    EXPECT_FALSE(HasList(*otherCs));
+    PcsTable[9].number = 0;
+}
+
+TEST_F(GraphicWinTest, FeatureListsKeepClearOfTheFixedListsAndAResetDeletesThemAll) {
+    OPEN_OR_SKIP();
+    m_lastId = int(CGraphicWin::kAxisList) - 1;
+    ent_tp* sphere = AddSphere(*m_host.program, 0, 0, 1);
+    ASSERT_EQ(sphere->GetUniqueId(), 64000);
+    m_lastId = 1500;
+    ent_tp* late = AddSphere(*m_host.program, 0, 0, 1);
+    Rebuild();
+    m_win.m_bShowFeatures = false;
+    const Stats axes = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    EXPECT_GT(axes.red, 5) << "the triad survives a feature of unique id 64000";
+    m_win.m_bShowFeatures = true;
+    ASSERT_TRUE(HasList(*late));
+    const int reloads = m_host.toolBarReloads;
+    m_win.ResetGraphics();
+    EXPECT_FALSE(HasList(*late));
+    EXPECT_FALSE(HasList(*sphere));
+    EXPECT_EQ(m_host.toolBarReloads, reloads + 1);
+}
+
+TEST_F(GraphicWinTest, TheHitSpheresOfASelectedFeatureThinOutAboveAHundredHits) {
+    OPEN_OR_SKIP();
+    systemState.displayHits = 1;
+    int drawn[2] = {0, 0};
+    for (int count : {100, 101}) {
+        m_host.program = std::make_unique<MainObject>();
+        ent_tp* plane = Add(*m_host.program, kKindPlane);
+        plane->block.plane.normal[2] = 1.0;
+        for (int i = 0; i < count; ++i) AddHit(*plane, (i % 10) - 5.0, (i / 10) - 5.0, 0.0);
+        Rebuild();
+        m_win.m_Selection.RemoveAll();
+        m_win.AddPickedName(CGraphicWin::kFeatureName + unsigned(plane->GetUniqueId()));
+        Frame();
+        m_win.GetView()->makeCurrent();
+        ASSERT_TRUE(glIsList(CGraphicWin::kHitSphereList));
+        const Primitives p = CollectList(CGraphicWin::kHitSphereList);
+        drawn[count - 100] = p.lines + p.polygons;
+    }
+    ASSERT_GT(drawn[0], 0);
+    EXPECT_NEAR(double(drawn[1]) / drawn[0], 11.0 / 100.0, 0.01);
+    m_win.ResetHitDisplay();
+    m_win.GetView()->makeCurrent();
+    EXPECT_FALSE(glIsList(CGraphicWin::kHitSphereList));
+}
