@@ -423,6 +423,7 @@ public:
     CMeasuring m_measuring{*this, session};
     CHitEntry m_hitEntry{*this, m_measuring};
     double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
+    double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
     BOOL m_bSingleStep = FALSE;
     int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;

@@ -3,6 +3,7 @@
 #include "mainwnd.h"
 #include "mainwndgraphichost.h"
 #include "ornvik/graphics/graphicview.h"
+#include "ornvik/model/commandids.h"
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
@@ -13,6 +14,17 @@ bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.m_bResultsOnly; }
 void CMainWndGraphicHost::ReloadGraphicsToolBar() {
     constexpr UINT kGraphicControlsBar = 312;
     m_wnd.ReloadToolBar(kGraphicControlsBar);
+}
+
+int CMainWndGraphicHost::GetMeasureMode() const { return int(m_wnd.session.command); }
+
+double CMainWndGraphicHost::GetStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+
+void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
+
+void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
+    m_wnd.SetNominalVector(approach);
+    for (int axis = 0; axis < 3; ++axis) m_wnd.m_dCadNominalPoint[axis] = nominal[axis];
 }
 
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
@@ -36,3 +48,9 @@ void MainWnd::SetViewOrientation(UINT command) {
 void MainWnd::DrawFeature(int uniqueId) { m_GraphicWin.DrawFeature(uniqueId); }
 
 void MainWnd::ResetHitDisplay() { m_GraphicWin.ResetHitDisplay(); }
+
+// From the hit entry: a measured point of the hard gauge takes its simulated hit; the CAD inspection
+// only wants the nominal.
+void MainWnd::DrawProbeMarker(const double* machinePoint) {
+    m_GraphicWin.DrawProbeMarker(machinePoint, session.command == ID_FLEXIBLE_HARD_GAGE);
+}

@@ -155,8 +155,6 @@ void MainWnd::ShowToleranceSheet(ent_tp*) {}
 
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
 
-// Only the hard-gauge and CAD-inspection commands draw the marker, and neither can start here.
-void MainWnd::DrawProbeMarker(const double*) {}
 
 // Fitted constructions come with the constructions, not built yet; no routine is called with 'F' here.
 void MainWnd::ApplyConstruction(ent_tp*, bool) {}

@@ -6,6 +6,7 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -516,6 +517,8 @@ void CGraphicWin::RenderScene() {
         }
     }
     CallListIfAny(kMarkerList);
+    CallListIfAny(kProbeMarkerList);
+    CallListIfAny(kApproachList);
     glFlush();
     if (m_bShowAxis) {
         DrawAxesScaled(CurrentPcsSlot);
@@ -678,6 +681,53 @@ void CGraphicWin::SaveOrSwapLastView(bool save) {
     std::copy_n(current.pan, 3, m_Pan);
     std::copy_n(current.halfSize, 3, m_HalfSize);
     std::swap(m_SavedPreset, m_ViewPreset);
+}
+
+void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
+    if (!m_pHost || !MakeCurrent()) return;
+    glDeleteLists(kProbeMarkerList, 2);
+    glNewList(kProbeMarkerList, GL_COMPILE);
+    glLoadName(kProbeMarkerList);
+    glColor3ub(0, 0, 255);
+    DrawCross(position, m_MarkerSize);
+    glEndList();
+    const int mode = m_pHost->GetMeasureMode();
+    double s[3];
+    constexpr double kReach = 100.0;
+    if ((mode == kHardGageMode || mode == kInspectCadMode) && m_pHost->FindNearestModelPoint(position, s)) {
+        const double d[3] = {position[0] - s[0], position[1] - s[1], position[2] - s[2]};
+        const double distance = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (distance <= kReach) {
+            glNewList(kApproachList, GL_COMPILE);
+            glLoadName(kApproachList);
+            glColor3f(0.0f, 0.0f, 1.0f);
+            glLineWidth(2.0f);
+            glBegin(GL_LINES);
+            glVertex3dv(s);
+            glVertex3dv(position);
+            glEnd();
+            glEndList();
+            // A probe on the model has no direction of its own: the contact lies at the model point.
+            const double u[3] = {distance > 0.0 ? d[0] / distance : 0.0, distance > 0.0 ? d[1] / distance : 0.0,
+                                 distance > 0.0 ? d[2] / distance : 0.0};
+            if (mode == kHardGageMode) {
+                if (takeHit && !m_pHost->IsCapturePaused()) m_pHost->AddSimulatedHit(position);
+                const double r = m_pHost->GetStylusRadius();
+                double gap = 0.0;
+                for (int i = 0; i < 3; ++i) {
+                    const double c = position[i] - r * u[i] - s[i];
+                    gap += c * c;
+                }
+                m_pHost->ShowPrompt(FormatString("OrnSim %.*lf", 5, std::sqrt(gap)));
+            } else {
+                double nominal[3];
+                McsToPcs(nominal, s, CurrentPcsSlot, 1);
+                m_pHost->SetCadNominal(u, nominal);
+            }
+        }
+    }
+    RenderScene();
+    m_pView->update();
 }
 
 void CGraphicWin::ResetHitDisplay() {

@@ -38,6 +38,8 @@ public:
     static constexpr unsigned kFeatureListBase = 1000000;
     static constexpr int kBuildWithCad = 1049;
     static constexpr UINT kRefreshCommand = 2599;
+    static constexpr int kHardGageMode = 2590;
+    static constexpr int kInspectCadMode = 2605;
 
     CGraphicWin();
     ~CGraphicWin() override;
@@ -77,6 +79,10 @@ public:
     // With save the current view becomes the last view; without it the two change places, the axis
     // scale staying current.
     void SaveOrSwapLastView(bool save);
+    // The probe marker at a machine position and, against the CAD model, the approach line from the
+    // nearest model point, the gap shown in mode 2590 (with the simulated hit when takeHit is set) and
+    // the nominal of mode 2605.
+    void DrawProbeMarker(const double position[3], bool takeHit);
     // Rebuilt after the hits of the feature being measured were cleared.
     void ResetHitDisplay();
 

@@ -5,13 +5,14 @@
 #include <QOpenGLWidget>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include "framework/core/profile.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
-#include "ornvik/graphics/graphichost.h"
+#include "testgraphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -21,18 +22,6 @@
 
 namespace {
 constexpr int kSize = 200;  // pixels; with the default half-size of 10, 10 pixels a unit
-
-struct TestHost : CGraphicHost {
-    std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
-    std::unique_ptr<MainObject> master = std::make_unique<MainObject>();
-    int toolBarReloads = 0;
-
-    MainObject* GetProgram(int slot) const override { return slot == 2 ? master.get() : program.get(); }
-    bool IsDccMode() const override { return false; }
-    bool IsResultsOnly() const override { return false; }
-    bool AreGraphicsSuppressed() const override { return false; }
-    void ReloadGraphicsToolBar() override { ++toolBarReloads; }
-};
 
 struct Stats {
     int lit = 0;  // pixels other than the background
@@ -483,4 +472,57 @@ TEST_F(GraphicWinTest, TheHitSpheresOfASelectedFeatureThinOutAboveAHundredHits) 
     m_win.ResetHitDisplay();
     m_win.GetView()->makeCurrent();
     EXPECT_FALSE(glIsList(CGraphicWin::kHitSphereList));
+}
+
+TEST_F(GraphicWinTest, TheHardGaugeShowsTheGapOfTheBallAndTakesHitsOnlyWhileCaptureRuns) {
+    OPEN_OR_SKIP();
+    m_host.hasModel = true;
+    m_host.mode = CGraphicWin::kHardGageMode;
+    m_host.radius = 0.125;
+    const double above[3] = {1.0, 2.0, 0.5};
+    m_win.DrawProbeMarker(above, false);
+    EXPECT_EQ(m_host.prompt, "OrnSim 0.37500");
+    EXPECT_EQ(m_host.hits, 0);
+    const double penetrating[3] = {1.0, 2.0, 0.05};
+    m_win.DrawProbeMarker(penetrating, false);
+    EXPECT_EQ(m_host.prompt, "OrnSim 0.07500");
+
+    m_host.paused = true;
+    m_win.DrawProbeMarker(above, true);
+    EXPECT_EQ(m_host.hits, 0);
+    m_host.paused = false;
+    m_win.DrawProbeMarker(above, true);
+    m_win.DrawProbeMarker(above, true);
+    EXPECT_EQ(m_host.hits, 2);
+    m_win.GetView()->makeCurrent();
+    EXPECT_TRUE(glIsList(CGraphicWin::kProbeMarkerList));
+    EXPECT_TRUE(glIsList(CGraphicWin::kApproachList));
+}
+
+TEST_F(GraphicWinTest, TheCadInspectionTakesTheNearestModelPointAsNominal) {
+    OPEN_OR_SKIP();
+    m_host.hasModel = true;
+    m_host.mode = CGraphicWin::kInspectCadMode;
+    const double probe[3] = {0.0, 0.0, 1.0};
+    m_win.DrawProbeMarker(probe, true);
+    EXPECT_EQ(m_host.approach[2], 1.0);
+    EXPECT_EQ(m_host.approach[0], 0.0);
+    for (double n : m_host.nominal) EXPECT_EQ(n, 0.0);
+    EXPECT_EQ(m_host.hits, 0);
+    EXPECT_TRUE(m_host.prompt.IsEmpty());
+}
+
+TEST_F(GraphicWinTest, WithoutAModelOnlyTheMarkerIsCompiledAndShown) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    m_host.mode = CGraphicWin::kHardGageMode;
+    const double probe[3] = {0.0, 0.0, 0.0};
+    m_win.DrawProbeMarker(probe, true);
+    EXPECT_EQ(m_host.hits, 0);
+    EXPECT_TRUE(m_host.prompt.IsEmpty());
+    m_win.GetView()->makeCurrent();
+    EXPECT_TRUE(glIsList(CGraphicWin::kProbeMarkerList));
+    EXPECT_FALSE(glIsList(CGraphicWin::kApproachList));
+    const Stats s = Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize));
+    EXPECT_GT(s.blue, 0) << "the blue cross at the probe";
 }

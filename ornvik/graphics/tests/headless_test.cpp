@@ -3,32 +3,21 @@
 #include <QImage>
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
-#include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
-
-namespace {
-struct Host : CGraphicHost {
-    MainObject program;
-    MainObject* GetProgram(int) const override { return const_cast<MainObject*>(&program); }
-    bool IsDccMode() const override { return false; }
-    bool IsResultsOnly() const override { return false; }
-    bool AreGraphicsSuppressed() const override { return false; }
-    void ReloadGraphicsToolBar() override {}
-};
-}  // namespace
+#include "testgraphichost.h"
 
 class HeadlessGraphicWinTest : public GuiTest {};
 
 TEST_F(HeadlessGraphicWinTest, WithoutOpenGLTheWindowStaysBlankAndEveryOperationDoesNothing) {
-    Host host;
+    TestHost host;
     auto* sphere = new ent_tp;
     sphere->kind = kKindSphere;
     sphere->method = 'M';
     sphere->SetUniqueId(1);
     sphere->block.sphere.radius = 1.0;
-    host.program.steps->AddTail(sphere);
+    host.program->steps->AddTail(sphere);
     CGraphicWin win;
     win.SetHost(&host);
     ASSERT_TRUE(win.Create(nullptr, "Graphic Window", WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 8));
@@ -41,6 +30,11 @@ TEST_F(HeadlessGraphicWinTest, WithoutOpenGLTheWindowStaysBlankAndEveryOperation
     win.OnRenderTransparent();
     win.OnRefresh();
     win.ClearSelection();
+    host.mode = CGraphicWin::kHardGageMode;
+    host.hasModel = true;
+    const double probe[3] = {0.0, 0.0, 1.0};
+    win.DrawProbeMarker(probe, true);
+    EXPECT_EQ(host.hits, 0);
     EXPECT_TRUE(win.PickNamesAt(50, 50, 8, 8).empty());
     EXPECT_TRUE(win.GrabFrame().isNull());
     win.AddPickedName(CGraphicWin::kFeatureName + 1);
