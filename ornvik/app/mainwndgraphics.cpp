@@ -45,6 +45,8 @@ void MainWnd::SetViewOrientation(UINT command) {
     m_GraphicWin.OnRefresh();
 }
 
+void MainWnd::OnGraphicsCommand(UINT id) { m_GraphicWin.SendMessage(WM_COMMAND, id); }
+
 void MainWnd::DrawFeature(int uniqueId) { m_GraphicWin.DrawFeature(uniqueId); }
 
 void MainWnd::ResetHitDisplay() { m_GraphicWin.ResetHitDisplay(); }

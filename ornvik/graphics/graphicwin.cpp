@@ -150,7 +150,8 @@ int CGraphicWin::OnCreate(LPCREATESTRUCT cs) {
     LoadLightSettings();
     if (CGraphicView::IsAvailable()) {
         m_pView = new CGraphicView(*this, GetSafeHwnd());
-        m_pView->setGeometry(0, 0, cs->cx, cs->cy);
+        // An empty frame buffer cannot be made: the view is at least one pixel.
+        m_pView->setGeometry(0, 0, std::max(cs->cx, 1), std::max(cs->cy, 1));
         m_pView->show();
     }
     MakeCurrent();
@@ -174,7 +175,7 @@ void CGraphicWin::OnDestroy() {
 void CGraphicWin::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     if (!m_pView) return;
-    m_pView->setGeometry(0, 0, cx, cy);
+    m_pView->setGeometry(0, 0, std::max(cx, 1), std::max(cy, 1));
     if (!MakeCurrent()) return;
     ResizeViewport(cx, cy);
     DoneCurrent();
