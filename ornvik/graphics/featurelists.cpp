@@ -553,7 +553,6 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     m_CadListCount = 8;
     const MainObject* program = ShownProgram();
     if (!program) return;
-    if (autoRunActive) m_MasterStepCount = program->steps ? int(program->steps->GetCount()) : 0;
     program->GetExtents(m_ExtentMin, m_ExtentMax, 0);
     if (m_CadModelList != 0) m_bShowFeatures = true;
     glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);

@@ -458,13 +458,16 @@ bool CGraphicWin::SetMasterFeatureColor(int featureNumber) {
     return false;
 }
 
+void CGraphicWin::DrawHitSphereList(const ent_tp& feature) {
+    if (!systemState.displayHits) return;
+    glNewList(kHitSphereList, GL_COMPILE);
+    DrawHitSpheres(feature);
+    glEndList();
+    glCallList(kHitSphereList);
+}
+
 void CGraphicWin::DrawSelectionOverlays(const ent_tp& feature, const MainObject& program) {
-    if (systemState.displayHits) {
-        glNewList(kHitSphereList, GL_COMPILE);
-        DrawHitSpheres(feature);
-        glEndList();
-        glCallList(kHitSphereList);
-    }
+    DrawHitSphereList(feature);
     if (m_bShowPath) DrawMotionPath(feature, program);
 }
 
@@ -505,12 +508,7 @@ void CGraphicWin::RenderScene() {
             program->ForEachStep([&](const ent_tp& step) {
                 const int id = step.GetUniqueId();
                 if (id <= 0 || !glIsList(FeatureListId(id))) return true;
-                if (SetMasterFeatureColor(step.featureNumber) && systemState.displayHits) {
-                    glNewList(kHitSphereList, GL_COMPILE);
-                    DrawHitSpheres(step);
-                    glEndList();
-                    glCallList(kHitSphereList);
-                }
+                if (SetMasterFeatureColor(step.featureNumber)) DrawHitSphereList(step);
                 SetMasterFeatureColor(step.featureNumber);
                 glCallList(FeatureListId(id));
                 return true;

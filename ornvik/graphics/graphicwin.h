@@ -201,6 +201,8 @@ private:
     bool SetMasterFeatureColor(int featureNumber);
     void ApplyFeatureColor(const float color[3]);
     void DrawAxesScaled(int slot);
+    // List 64007 with the feature's hit spheres, drawn, while "Display Hits" is on.
+    void DrawHitSphereList(const ent_tp& feature);
     void DrawSelectionOverlays(const ent_tp& feature, const MainObject& program);
     void DeleteFeatureLists();
     void CompileFeature(const ent_tp& feature, bool withCad);
@@ -211,6 +213,5 @@ private:
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;
-    int m_MasterStepCount = 0;
     int m_HighestFeatureList = 0;  // unique id of the highest feature list compiled
 };
