@@ -557,7 +557,7 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     if (m_CadModelList != 0) m_bShowFeatures = true;
     glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
     program->ForEachStep([&](const ent_tp& step) {
-        if (AttribInt(step, 985, 1) == 0 || !IsShownMethod(step)) return true;
+        if (step.GetUniqueId() <= 0 || AttribInt(step, 985, 1) == 0 || !IsShownMethod(step)) return true;
         if (m_PcsFilter != -1 && PcsRecord(std::int16_t(step.pcsSlot)).number != m_PcsFilter) {
             glDeleteLists(FeatureListId(step.GetUniqueId()), 1);
             return true;

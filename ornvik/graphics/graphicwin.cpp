@@ -618,9 +618,9 @@ void CGraphicWin::OnRenderTransparent() {
     Invalidate();
 }
 
+// Every list a feature was given since the last reset, whatever program it came from.
 void CGraphicWin::DeleteFeatureLists() {
-    const int highest = std::max<int>(m_HighestFeatureList, int(uniqueIdCounter));
-    if (highest > 0) glDeleteLists(FeatureListId(1), GLsizei(highest));
+    if (m_HighestFeatureList > 0) glDeleteLists(FeatureListId(1), GLsizei(m_HighestFeatureList));
     m_HighestFeatureList = 0;
 }
 
