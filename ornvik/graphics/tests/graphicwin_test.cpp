@@ -12,6 +12,8 @@
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
 #include "testgraphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/dataarray.h"
@@ -525,4 +527,71 @@ TEST_F(GraphicWinTest, WithoutAModelOnlyTheMarkerIsCompiledAndShown) {
     EXPECT_FALSE(glIsList(CGraphicWin::kApproachList));
     const Stats s = Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize));
     EXPECT_GT(s.blue, 0) << "the blue cross at the probe";
+}
+
+TEST_F(GraphicWinTest, APlaneWithoutHitsIsATwoUnitSquareAndWithHitsItsRectangleHoldsThem) {
+    OPEN_OR_SKIP();
+    ent_tp* bare = Add(*m_host.program, kKindPlane);
+    bare->block.plane.point[0] = 5.0;
+    bare->block.plane.normal[2] = 1.0;
+    ent_tp* probed = Add(*m_host.program, kKindPlane);
+    probed->block.plane.normal[2] = 2.0;
+    AddHit(*probed, 1.0, 1.0, 0.0);
+    AddHit(*probed, 9.0, 5.0, 0.0);
+    Rebuild();
+    // The outline, the normal and the two diagonals.
+    const Primitives square = Collect(*bare);
+    ASSERT_EQ(square.lines, 7);
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (const auto& v : square.vertices)
+        for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
+    EXPECT_NEAR(hi[0] - lo[0], 2.0f, 1e-3f);
+    EXPECT_NEAR(hi[1] - lo[1], 2.0f, 1e-3f);
+    EXPECT_NEAR(lo[0], 4.0f, 1e-3f);
+    const Primitives rectangle = Collect(*probed);
+    lo[0] = lo[1] = 1e9f;
+    hi[0] = hi[1] = -1e9f;
+    for (const auto& v : rectangle.vertices)
+        for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
+    EXPECT_NEAR(hi[0] - lo[0], 8.0f, 1e-3f);
+    EXPECT_NEAR(hi[1] - lo[1], 4.0f, 1e-3f);
+}
+
+TEST_F(GraphicWinTest, AMotionPathStartsAtTheLastPointOfTheNearestEarlierPath) {
+    OPEN_OR_SKIP();
+    auto path = [](std::initializer_list<double> xs) {
+        auto* p = new CPmacArray;
+        for (double x : xs) {
+            auto* pt = new CPmacPt(CPmacPt::kIP);
+            pt->position[0] = x;
+            p->Add(pt);
+        }
+        return p;
+    };
+    ent_tp* first = AddSphere(*m_host.program, 0, 0, 1);
+    first->motionPath = path({1.0, 2.0});
+    AddSphere(*m_host.program, 0, 0, 1);  // no path of its own
+    ent_tp* third = AddSphere(*m_host.program, 0, 0, 1);
+    third->motionPath = path({3.0, 4.0, 5.0});
+    Rebuild();
+    m_win.GetView()->makeCurrent();
+    const unsigned list = 777777;
+    glNewList(list, GL_COMPILE);
+    m_win.DrawMotionPath(*third, *m_host.program);
+    glEndList();
+    const Primitives p = CollectList(list);
+    ASSERT_EQ(p.lines, 3);
+    EXPECT_NEAR(p.vertices.front()[0], 2.0f, 1e-3f);
+    EXPECT_NEAR(p.vertices.back()[0], 5.0f, 1e-3f);
+    glDeleteLists(list, 1);
+}
+
+TEST_F(GraphicWinTest, ARedrawRebuildsTheListsAndPostsOneFrame) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    ASSERT_EQ(Measure(Frame(), QRect(0, 0, kSize, kSize)).lit, 0);
+    AddSphere(*m_host.program, 0, 0, 3);
+    m_win.OnRedraw();
+    AfxPumpUntilIdle();
+    EXPECT_GT(Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize)).lit, 100);
 }

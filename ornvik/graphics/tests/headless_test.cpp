@@ -2,6 +2,7 @@
 // and frame operations do nothing, so the rest of the program runs on.
 #include <QImage>
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/core/profile.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/enttp.h"
@@ -42,4 +43,17 @@ TEST_F(HeadlessGraphicWinTest, WithoutOpenGLTheWindowStaysBlankAndEveryOperation
     EXPECT_FALSE(win.IsFeatureSelected(2));
     AfxPumpUntilIdle();
     win.DestroyWindow();
+}
+
+TEST_F(HeadlessGraphicWinTest, TheCursorSettingChoosesThePickBox) {
+    const struct {
+        int setting, box;
+    } cases[] = {{1, 8}, {2, 16}, {0, 8}, {7, 8}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("Graphic Settings", "Cursor", c.setting);
+        CGraphicWin win;
+        win.m_PickBox = -1;
+        win.LoadCursorSetting();
+        EXPECT_EQ(win.m_PickBox, c.box) << c.setting;
+    }
 }
