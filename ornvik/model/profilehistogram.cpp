@@ -7,10 +7,11 @@
 #include "enttp.h"
 #include "featrecords.h"
 #include "featurehost.h"
-#include "platform/kernel/brepsolve.h"
+#include "platform/kernel/iwsolver.h"
 
 namespace {
 constexpr double kSolveTolerance = 1e-6;
+constexpr double kSolveBound = 1e20;
 constexpr int kSideCells = 6;
 }  // namespace
 
@@ -47,13 +48,15 @@ int ent_tp::EvaluateProfileHistogram(const CProfileModel* model, double lowest[3
     int counted = 0;
     for (POSITION pos = hits ? hits->GetHeadPosition() : nullptr; pos;) {
         const auto* hit = static_cast<const hit_tp*>(hits->GetNext(pos));
-        double p[3], nearest[3], distance = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            p[i] = 0.0;
+        IwPoint3d p;
+        for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) p[i] += model->axes[i][j] * (hit->point[j] - model->origin[j]);
-        }
-        if (BrepPointSolve(*model->body, p, kSolveTolerance, nearest, &distance) != kKernelSuccess) continue;
-        const double d = distance - radius;
+        IwSolutionArray solutions;
+        if (IwTopologySolver::BrepPointSolve(*model->body, p, IW_SO_MINIMIZE, IW_SR_SINGLE, kSolveTolerance, kSolveBound,
+                                             nullptr, solutions) != IW_SUCCESS ||
+            solutions.GetSize() == 0)
+            continue;
+        const double d = solutions[0].distance - radius;
         if (filter > 0.0 && ((d >= 0.0 && d > filter * upper) || (d < 0.0 && d < filter * lower))) {
             ++bands[4];
             continue;

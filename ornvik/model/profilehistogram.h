@@ -2,7 +2,7 @@
 // of 8 cell widths each side, and the counts outside the band, the control limits and the filter.
 #pragma once
 
-class TopoDS_Shape;
+class IwBrep;
 
 constexpr int kProfileCells = 14;
 constexpr int kProfileBands = 5;
@@ -10,7 +10,7 @@ constexpr int kProfileBands = 5;
 // The loaded CAD model and where its coordinate system lies: a point p of the machine is the model's
 // axes * (p - origin).
 struct CProfileModel {
-    const TopoDS_Shape* body = nullptr;
+    const IwBrep* body = nullptr;
     double origin[3] = {0.0, 0.0, 0.0};
     double axes[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 };

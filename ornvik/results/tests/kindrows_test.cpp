@@ -1,6 +1,6 @@
 // The blocks of points, distances, angles, ball bars, slots, intersects, lines, cylinders and cones.
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <TopoDS_Shape.hxx>
+#include "platform/kernel/iwocc.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
@@ -369,7 +369,7 @@ protected:
         m_stylus.diameter = 0.25;
         m_profileHost.program.styli.push_back(&m_stylus);
         SetFeatureHost(&m_profileHost.program);
-        m_box = BRepPrimAPI_MakeBox(10.0, 10.0, 10.0).Shape();
+        m_box = IwOcc::MakeBrep(m_kernel, BRepPrimAPI_MakeBox(10.0, 10.0, 10.0).Shape());
     }
     void TearDown() override {
         SetFeatureHost(nullptr);
@@ -391,11 +391,12 @@ protected:
         for (double d : deviations) AddHit(*line, x += 0.5, 5.0, 10.0 + 0.125 + d);
         return line;
     }
-    void LoadBox() { m_profileHost.model.body = &m_box; }
+    void LoadBox() { m_profileHost.model.body = m_box; }
 
     CProfileHost m_profileHost;
     Stylus_tp m_stylus;
-    TopoDS_Shape m_box;
+    IwContext m_kernel;
+    IwBrep* m_box = nullptr;
 };
 
 TEST_F(ProfileRowsTest, TheHitsOfADigitisedLineLandInTheirCells) {
