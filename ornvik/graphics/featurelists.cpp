@@ -538,10 +538,25 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
         });
         break;
     case kKindStep:
-        if (withCad && step.GetStepCode() == 950) m_CadModelList = step.GetUniqueId();
+        if (withCad && step.GetStepCode() == 950) {
+            m_CadModelList = step.GetUniqueId();
+            m_HighestFeatureList = std::max(m_HighestFeatureList, step.GetUniqueId());
+            BuildCadLists();
+        }
         break;
     default:
         break;
+    }
+}
+
+void CGraphicWin::UpdateExtents(const MainObject& program) {
+    program.GetExtents(m_ExtentMin, m_ExtentMax, 0);
+    double lo[3], hi[3];
+    if (!m_bZoomOnCad || !GetCadExtents(lo, hi)) return;
+    const bool featuresShown = program.FindFirstStep([](const ent_tp& s) { return IsShownMethod(s) && s.kind != kKindStep; });
+    for (int i = 0; i < 3; ++i) {
+        m_ExtentMin[i] = featuresShown ? std::min(m_ExtentMin[i], lo[i]) : lo[i];
+        m_ExtentMax[i] = featuresShown ? std::max(m_ExtentMax[i], hi[i]) : hi[i];
     }
 }
 
@@ -553,7 +568,7 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     m_CadListCount = 8;
     const MainObject* program = ShownProgram();
     if (!program) return;
-    program->GetExtents(m_ExtentMin, m_ExtentMax, 0);
+    UpdateExtents(*program);
     if (m_CadModelList != 0) m_bShowFeatures = true;
     glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
     program->ForEachStep([&](const ent_tp& step) {
@@ -573,7 +588,7 @@ void CGraphicWin::DrawFeature(int uniqueId) {
     const MainObject* program = ShownProgram();
     if (!program) return;
     const ent_tp* feature = program->FindFeatureById(uniqueId);
-    program->GetExtents(m_ExtentMin, m_ExtentMax, 0);
+    UpdateExtents(*program);
     if (!feature || feature->flags.TestBits(Bitflags::Deleted)) return;
     if (!feature->attributes || AttribInt(*feature, 985, 0) == 0) {
         static constexpr char kShown[] = "CFIMOS";

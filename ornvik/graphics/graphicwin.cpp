@@ -790,16 +790,21 @@ std::vector<unsigned> CGraphicWin::PickNamesAt(int x, int y, int width, int heig
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     m_bSelectPass = false;
+    // Front-most first: records of equal depth keep their order.
+    std::vector<std::pair<GLuint, unsigned>> hits;
     const GLuint* p = buffer.data();
     for (GLint r = 0; r < records; ++r) {
         const GLuint count = p[0];
         for (GLuint k = 0; k < count; ++k) {
             const unsigned name = p[3 + k];
             if (name == 0 || (name >= kCadAxisNameX && name <= kCadAxisNameZ)) continue;
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            hits.emplace_back(p[1], name);
         }
         p += 3 + count;
     }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& hit : hits)
+        if (std::find(names.begin(), names.end(), hit.second) == names.end()) names.push_back(hit.second);
     return names;
 }
 

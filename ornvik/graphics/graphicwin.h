@@ -8,6 +8,7 @@
 #include "ornvik/graphics/graphicselection.h"
 
 class CGraphicHost;
+class IwBrep;
 class CGraphicView;
 class CStatusBar;
 class MainObject;
@@ -63,6 +64,12 @@ public:
     void ResizeViewport(int width, int height);
     void MultPcsMatrix(int slot);
 
+    // The CAD model: every face and free curve in a list of its own under its tag, and the model list.
+    void BuildCadLists();
+    void RebuildCadModelList();
+    // The box of the CAD model; false without one.
+    bool GetCadExtents(double minCorner[3], double maxCorner[3]) const;
+
     // View.
     void ComputeViewExtents(bool fit);
     void OnZoomFit();
@@ -92,7 +99,7 @@ public:
     void ClearSelection();
     // Pane 2 of the main window's status bar: how many entities are picked.
     void ShowSelectionStatus(CStatusBar& bar) const;
-    // The names under a box of pixels centred on (x, y), in hit order, from a frame rendered into the
+    // The names under a box of pixels centred on (x, y), front-most first, from a frame rendered into the
     // selection buffer; the CAD axes and name 0 are left out.
     std::vector<unsigned> PickNamesAt(int x, int y, int width, int height);
 
@@ -168,6 +175,10 @@ public:
     bool m_bZoomOnCad = true;
     bool m_bCadChanged = false;
     int m_bDccMode = 0;
+    double m_Resolution = 10.0;
+    double m_ChordTol = 25.0;
+    double m_AngleTol = 24.0;
+    std::vector<IwBrep*> m_CadBreps;  // the main window's CAD model, not owned
     int m_CadModelList = 0;
     int m_CadListCount = 0;
     std::vector<long> m_CadLists;
@@ -205,6 +216,8 @@ private:
     void DrawHitSphereList(const ent_tp& feature);
     void DrawSelectionOverlays(const ent_tp& feature, const MainObject& program);
     void DeleteFeatureLists();
+    // The program's extents, with the CAD model's box when it counts.
+    void UpdateExtents(const MainObject& program);
     void CompileFeature(const ent_tp& feature, bool withCad);
     void RenderModeChanged();
     GLUquadric* Quadric(int style);

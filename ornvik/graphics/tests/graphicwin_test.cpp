@@ -1,5 +1,6 @@
 // The graphics window under a real display with Mesa's software renderer: what a frame shows, read back
 // as pixel statistics, what the lists hold, read back through feedback mode, and what the pick pass names.
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <GL/gl.h>
 #include <QImage>
 #include <QOpenGLWidget>
@@ -21,6 +22,8 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "platform/kernel/iwbrep.h"
+#include "platform/kernel/iwocc.h"
 
 namespace {
 constexpr int kSize = 200;  // pixels; with the default half-size of 10, 10 pixels a unit
@@ -594,4 +597,55 @@ TEST_F(GraphicWinTest, ARedrawRebuildsTheListsAndPostsOneFrame) {
     m_win.OnRedraw();
     AfxPumpUntilIdle();
     EXPECT_GT(Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize)).lit, 100);
+}
+
+TEST_F(GraphicWinTest, ACadModelIsDrawnFaceByFaceUnderTagsThatLastThroughAReset) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    IwContext context;
+    IwBrep* plate = IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(-4, -3, -0.5), gp_Pnt(4, 3, 0.5)).Shape());
+    ASSERT_NE(plate, nullptr);
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate);
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    EXPECT_EQ(m_win.m_CadModelList, import->GetUniqueId());
+    ASSERT_EQ(m_win.m_CadLists.size(), 6u) << "one list a face";
+    for (long id : m_win.m_CadLists) EXPECT_TRUE(id >= 4000 && id < 4006) << id;
+    m_win.OnZoomFit();
+    AfxPumpUntilIdle();
+    const Stats solid = Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize));
+    // The view is the plate's 8 wide plus a twentieth each side: its 8 x 6 top in pixels.
+    const double topPixels = (8.0 / 8.8 * kSize) * (6.0 / 8.8 * kSize);
+    EXPECT_NEAR(solid.lit, topPixels, 0.05 * topPixels);
+
+    const std::vector<unsigned> first = m_win.PickNamesAt(kSize / 2, kSize / 2, 4, 4);
+    ASSERT_FALSE(first.empty());
+    const unsigned top = first.front();
+    EXPECT_GE(top, 4000u);
+    EXPECT_LT(top, 4006u);
+    // The top face carries that tag.
+    IwTArray<IwFace*> faces;
+    plate->GetFaces(faces);
+    long tag = 0;
+    ASSERT_TRUE(faces[top - 4000]->GetLongAttribute(10001, tag));
+    EXPECT_EQ(unsigned(tag), top);
+
+    m_win.ResetGraphics();
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    m_win.OnZoomFit();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_win.m_CadLists.size(), 6u) << "the list-id list is made again from the tags";
+    EXPECT_GT(Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize)).lit, solid.lit * 9 / 10);
+    const std::vector<unsigned> again = m_win.PickNamesAt(kSize / 2, kSize / 2, 4, 4);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), top);
+
+    // In wireframe the faces are their edges.
+    m_win.OnRenderWireframe();
+    const Stats wire = Measure(Frame(), QRect(0, 0, kSize, kSize));
+    EXPECT_GT(wire.lit, 0);
+    EXPECT_LT(wire.lit, solid.lit / 4);
+    delete plate;
 }
