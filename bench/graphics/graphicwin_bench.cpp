@@ -1,5 +1,8 @@
 // The graphics window on an X display with Mesa: the feature lists of a program of 10,000 mixed features
-// (goal: under 200 ms) and one frame of them at 800 x 600 (goal: under 100 ms).
+// (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), and the solid CAD lists of a
+// ring with a bore (goal: under 1 s).
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +12,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
+#include "platform/kernel/iwocc.h"
 
 namespace {
 constexpr int kFeatures = 10000;
@@ -113,3 +117,21 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+void BM_BuildCadListsSolid(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    IwContext context;
+    const TopoDS_Shape ring =
+        BRepAlgoAPI_Cut(BRepPrimAPI_MakeCylinder(2.0, 1.0).Shape(), BRepPrimAPI_MakeCylinder(1.0, 1.0).Shape()).Shape();
+    IwBrep* model = IwOcc::MakeBrep(context, ring);
+    f.win.m_CadBreps = {model};
+    f.win.m_CadModelList = kFeatures + 1;
+    for (auto _ : state) f.win.BuildCadLists();
+    f.win.m_CadBreps.clear();
+    delete model;
+}
+BENCHMARK(BM_BuildCadListsSolid)->Unit(benchmark::kMillisecond);
