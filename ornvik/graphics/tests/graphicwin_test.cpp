@@ -23,6 +23,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/kernel/iwbrep.h"
+#include "platform/kernel/iwgeom.h"
 #include "platform/kernel/iwocc.h"
 
 namespace {
@@ -648,4 +649,38 @@ TEST_F(GraphicWinTest, ACadModelIsDrawnFaceByFaceUnderTagsThatLastThroughAReset)
     EXPECT_GT(wire.lit, 0);
     EXPECT_LT(wire.lit, solid.lit / 4);
     delete plate;
+}
+
+TEST_F(GraphicWinTest, AModelOfCurvesAloneShowsItsCurvesExceptInSolidModeWithoutWire) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    IwContext context;
+    IwBrep curves(context);
+    for (double y : {-2.0, 2.0}) {
+        IwBSplineCurve* line = nullptr;
+        ASSERT_EQ(IwBSplineCurve::CreateLineSegment(context, IwPoint3d(-5, y, 0), IwPoint3d(5, y, 0), line), IW_SUCCESS);
+        ASSERT_EQ(curves.CreateWireEdgeFromCurve(*line, line->GetNaturalInterval()), IW_SUCCESS);
+        delete line;
+    }
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(&curves);
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    ASSERT_EQ(m_win.m_CadLists.size(), 2u);
+    EXPECT_EQ(m_win.m_CadLists[0], 10000);
+    EXPECT_EQ(m_win.m_CadLists[1], 10001);
+    m_win.OnZoomFit();
+    AfxPumpUntilIdle();
+    EXPECT_GT(Measure(m_win.GrabFrame(), QRect(0, 0, kSize, kSize)).lit, 50);
+    // The view is 11 wide across 200 pixels: y = 2 lies 36 pixels above the middle.
+    const std::vector<unsigned> picked = m_win.PickNamesAt(kSize / 2, kSize / 2 - 36, 8, 8);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], 10001u);
+
+    m_win.OnRenderSolid();
+    EXPECT_EQ(Measure(Frame(), QRect(0, 0, kSize, kSize)).lit, 0) << "face lists only";
+    m_win.m_bWire = 1;
+    m_win.RebuildCadModelList();
+    EXPECT_GT(Measure(Frame(), QRect(0, 0, kSize, kSize)).lit, 50);
+    m_win.m_CadBreps.clear();
 }
