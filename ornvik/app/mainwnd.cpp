@@ -39,6 +39,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_APP_EXIT, OnClose)
     ON_COMMAND(ID_RESET_PROGRAM, OnResetProgram)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND_RANGE(ID_RENDER_WIREFRAME, ID_RENDER_TRANSPARENT, OnGraphicsCommand)
+    ON_COMMAND_RANGE(ID_VIEW_ZOOM, ID_VIEW_ZOOM, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnFileOpen)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnUpdateRecentFile)
@@ -154,6 +156,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
     m_ResultWin.SetMainWnd(this);
     m_ResultWin.CreateFonts();
+    m_GraphicWin.SetHost(&m_graphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
     m_GraphicWin.Invalidate();
     ShowSelectionStatus();

@@ -26,7 +26,8 @@
 #include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
-#include "graphicwin.h"
+#include "mainwndgraphichost.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
 #include "ornwebhelp.h"
@@ -111,6 +112,15 @@ public:
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
+    // The graphics window's answers to the file commands (mainwndgraphics.cpp).
+    void ClearSelection() override;
+    void ResetGraphics() override;
+    void ZoomFit() override;
+    void BuildFeatureLists(int mode) override;
+    void ComputeViewExtents(int fit) override;
+    void SetViewOrientation(UINT command) override;
+    // The render modes and the zoom fit of the menu and the tool bar, handled by the graphics window.
+    void OnGraphicsCommand(UINT id);
     // The File menu shows the profile's recent files as entries 1 to 5.
     void AddToRecentFileList(const CString& path) override;
     void UpdateRecentFileMenu();
@@ -438,6 +448,7 @@ public:
     ResultWin m_ResultWin;
     std::shared_ptr<CInspectionReport> m_pReport;
     CGraphicWin m_GraphicWin;
+    CMainWndGraphicHost m_graphicHost{*this};
     CStatusBar m_StatusBar;
     CPlaceholderBar m_MotorBar;
     COrnTracker m_Tracker;
@@ -478,6 +489,7 @@ public:
     CMeasuring m_measuring{*this, session};
     CHitEntry m_hitEntry{*this, m_measuring};
     double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
+    double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
     BOOL m_bSingleStep = FALSE;
     int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;

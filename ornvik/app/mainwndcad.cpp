@@ -361,4 +361,5 @@ void MainWnd::ClearCadData() {
     delete m_pCadModel;
     m_pCadModel = nullptr;
     m_GraphicWin.m_nCadStepId = 0;
+    m_GraphicWin.m_CadBreps.clear();
 }

@@ -89,6 +89,8 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
     if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
         m_hitEntry.RecordAutomaticIp(m_dCurrentPoint, r, m_dIpGeneration);
+    if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
+        m_GraphicWin.DrawProbeMarker(m_dCurrentPoint, false);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {

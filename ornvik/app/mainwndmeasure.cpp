@@ -150,15 +150,9 @@ char MainWnd::TakeApproachDirCode() {
 
 // ---- The finished feature -------------------------------------------------------------------------
 
-void MainWnd::DrawFeature(int) { m_GraphicWin.OnRefresh(); }
 
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
 
-// The graphics window draws no hits until it is built.
-void MainWnd::ResetHitDisplay() {}
-
-// Only the hard-gauge and CAD-inspection commands draw the marker, and neither can start here.
-void MainWnd::DrawProbeMarker(const double*) {}
 
 void MainWnd::ApplyConstruction(ent_tp* record, bool recordSources) {
     m_constructing.ApplyConstruction(record, recordSources);

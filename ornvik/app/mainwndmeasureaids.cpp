@@ -33,7 +33,9 @@ void MainWnd::SetNominalVector(const double* v) {
 bool MainWnd::GetDriveTeachPoints(double*, double*) const { return false; }
 void MainWnd::SetDriveExpectedTarget(const double*) {}
 void MainWnd::SetDriveApproachFromIp(const double*) {}
-void MainWnd::GetCadNominalPoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
+void MainWnd::GetCadNominalPoint(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dCadNominalPoint[axis];
+}
 
 // ---- Scans: the scan dialogs, scan features, the touch scan and the data point viewer ---------------
 

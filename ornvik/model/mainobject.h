@@ -78,6 +78,10 @@ public:
     // not, -1 without a step list.
     int IsMotionFreeBeforeStop() const;
 
+    // The box of the shown features' stored geometry, machine coordinates: slot 0 takes every slot, any
+    // other one slot. Without anything to merge, the 2-inch cube about the origin.
+    void GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const;
+
     // The header step and its values.
     ent_tp* GetHeaderStep() const;
     CString GetHeaderTextA() const;

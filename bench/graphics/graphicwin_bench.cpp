@@ -1,0 +1,137 @@
+// The graphics window on an X display with Mesa: the feature lists of a program of 10,000 mixed features
+// (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), and the solid CAD lists of a
+// ring with a bore (goal: under 1 s).
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include "framework/gui/winapp.h"
+#include "ornvik/graphics/graphicwin.h"
+#include "ornvik/graphics/tests/testgraphichost.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/systemstate.h"
+#include "platform/kernel/iwocc.h"
+
+namespace {
+constexpr int kFeatures = 10000;
+
+void AddFeatures(MainObject& program) {
+    for (int n = 1; n <= kFeatures; ++n) {
+        auto* f = new ent_tp;
+        f->method = 'M';
+        f->pcsSlot = 0;
+        f->featureNumber = n;
+        f->SetUniqueId(n);
+        const double at = 0.002 * n;
+        switch (n % 5) {
+        case 0:
+            f->kind = kKindSphere;
+            f->block.sphere.centre[0] = at;
+            f->block.sphere.radius = 0.5;
+            break;
+        case 1:
+            f->kind = kKindCircle;
+            f->block.circle.centre[1] = at;
+            f->block.circle.radius = 0.25;
+            break;
+        case 2:
+            f->kind = kKindCylinder;
+            f->block.cylinder.axisStart[0] = at;
+            f->block.cylinder.axisEnd[0] = at;
+            f->block.cylinder.axisEnd[2] = 1.0;
+            f->block.cylinder.radius = 0.3;
+            break;
+        case 3: {
+            f->kind = kKindPlane;
+            f->block.plane.point[2] = at;
+            f->block.plane.normal[2] = 1.0;
+            f->hits = new CObList;
+            for (int h = 0; h < 4; ++h) {
+                auto* hit = new hit_tp;
+                hit->point[0] = h;
+                hit->point[1] = h % 2;
+                hit->point[2] = at;
+                f->hits->AddTail(hit);
+            }
+            break;
+        }
+        default:
+            f->kind = kKindPoint;
+            f->block.point.point[0] = at;
+            break;
+        }
+        program.steps->AddTail(f);
+    }
+    uniqueIdCounter = kFeatures;
+}
+
+struct Fixture {
+    TestHost host;
+    CGraphicWin win;
+    bool ready = false;
+
+    Fixture() {
+        if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        AfxEnsureGuiApplication();
+        AddFeatures(*host.program);
+        win.SetHost(&host);
+        ready = win.Create(nullptr, "Graphic Window", WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 8) &&
+                win.HasContext();
+        if (!ready) return;
+        AfxPumpUntilIdle();
+        win.m_RenderMode = 1;
+        win.ResetGraphics();
+        win.BuildFeatureLists(0);
+        win.OnZoomFit();
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_BuildFeatureLists(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    for (auto _ : state) f.win.BuildFeatureLists(0);
+}
+BENCHMARK(BM_BuildFeatureLists)->Unit(benchmark::kMillisecond);
+
+void BM_Frame(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    for (auto _ : state) {
+        f.win.OnRefresh();
+        benchmark::DoNotOptimize(f.win.GrabFrame());
+    }
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+void BM_BuildCadListsSolid(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    IwContext context;
+    const TopoDS_Shape ring =
+        BRepAlgoAPI_Cut(BRepPrimAPI_MakeCylinder(2.0, 1.0).Shape(), BRepPrimAPI_MakeCylinder(1.0, 1.0).Shape()).Shape();
+    IwBrep* model = IwOcc::MakeBrep(context, ring);
+    f.win.m_CadBreps = {model};
+    f.win.m_CadModelList = kFeatures + 1;
+    for (auto _ : state) f.win.BuildCadLists();
+    f.win.m_CadBreps.clear();
+    delete model;
+}
+BENCHMARK(BM_BuildCadListsSolid)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,29 @@
+// What the graphics window reads of the main window, answered by the main window.
+#pragma once
+#include "ornvik/graphics/graphichost.h"
+
+class MainWnd;
+
+class CMainWndGraphicHost : public CGraphicHost {
+public:
+    explicit CMainWndGraphicHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    MainObject* GetProgram(int slot) const override;
+    bool IsDccMode() const override;
+    bool IsResultsOnly() const override;
+    // Nothing suppresses the graphics yet.
+    bool AreGraphicsSuppressed() const override { return false; }
+    void ReloadGraphicsToolBar() override;
+    int GetMeasureMode() const override;
+    // The main window holds no CAD model yet.
+    bool FindNearestModelPoint(const double*, double*) const override { return false; }
+    // Nothing releases the capture of simulated hits yet.
+    bool IsCapturePaused() const override { return true; }
+    bool AddSimulatedHit(const double*) override { return false; }
+    double GetStylusRadius() const override;
+    void ShowPrompt(const CString& text) override;
+    void SetCadNominal(const double approach[3], const double nominal[3]) override;
+
+private:
+    MainWnd& m_wnd;
+};

@@ -1,0 +1,62 @@
+// The main window's side of the graphics window: what it reads of the main window and the calls the
+// feature model and the measuring code make through the main window.
+#include "mainwnd.h"
+#include "mainwndgraphichost.h"
+#include "ornvik/graphics/graphicview.h"
+#include "ornvik/model/commandids.h"
+
+MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
+
+bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.IsDccMode(); }
+
+bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.m_bResultsOnly; }
+
+void CMainWndGraphicHost::ReloadGraphicsToolBar() {
+    constexpr UINT kGraphicControlsBar = 312;
+    m_wnd.ReloadToolBar(kGraphicControlsBar);
+}
+
+int CMainWndGraphicHost::GetMeasureMode() const { return int(m_wnd.session.command); }
+
+double CMainWndGraphicHost::GetStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+
+void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
+
+void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
+    m_wnd.SetNominalVector(approach);
+    for (int axis = 0; axis < 3; ++axis) m_wnd.m_dCadNominalPoint[axis] = nominal[axis];
+}
+
+void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
+
+void MainWnd::ResetGraphics() { m_GraphicWin.ResetGraphics(); }
+
+void MainWnd::ZoomFit() { m_GraphicWin.OnZoomFit(); }
+
+void MainWnd::BuildFeatureLists(int mode) {
+    m_GraphicWin.m_CadBreps.clear();
+    if (m_pCadModel) m_GraphicWin.m_CadBreps.push_back(m_pCadModel);
+    m_GraphicWin.BuildFeatureLists(mode);
+}
+
+void MainWnd::ComputeViewExtents(int fit) { m_GraphicWin.ComputeViewExtents(fit != 0); }
+
+void MainWnd::SetViewOrientation(UINT command) {
+    const int preset = NextViewPreset(command, m_GraphicWin.m_ViewPreset);
+    if (preset < 0) return;
+    m_GraphicWin.SaveOrSwapLastView(true);
+    m_GraphicWin.SetViewPreset(preset);
+    m_GraphicWin.OnRefresh();
+}
+
+void MainWnd::OnGraphicsCommand(UINT id) { m_GraphicWin.SendMessage(WM_COMMAND, id); }
+
+void MainWnd::DrawFeature(int uniqueId) { m_GraphicWin.DrawFeature(uniqueId); }
+
+void MainWnd::ResetHitDisplay() { m_GraphicWin.ResetHitDisplay(); }
+
+// From the hit entry: a measured point of the hard gauge takes its simulated hit; the CAD inspection
+// only wants the nominal.
+void MainWnd::DrawProbeMarker(const double* machinePoint) {
+    m_GraphicWin.DrawProbeMarker(machinePoint, session.command == ID_FLEXIBLE_HARD_GAGE);
+}

@@ -1,0 +1,93 @@
+// The graphics window in the main window, as the operator uses it under a real display: the render
+// modes from the View menu change the frame and are remembered. The frames are kept in the build folder.
+#include <QAction>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QOpenGLWidget>
+#include <cstdlib>
+#include "apptest.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+QAction* FindMenuAction(QWidget* window, const QString& text) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == text && !action->menu()) return action;
+    return nullptr;
+}
+
+// Pixels of the frame that are not the black background.
+int LitPixels(const QImage& image) {
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() >= 12) ++lit;
+        }
+    return lit;
+}
+}  // namespace
+
+class GraphicsDisplayTest : public AppTest {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        AppTest::SetUp();
+    }
+
+    QImage KeepFrame(const char* name) {
+        AfxPumpUntilIdle();
+        QImage frame = m_frame->m_GraphicWin.GrabFrame();
+        const QString path = QString(ORNVIK_ARTEFACT_DIR) + "/" + name;
+        EXPECT_TRUE(frame.save(path)) << path.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        return frame;
+    }
+};
+
+TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemembered) {
+    ASSERT_NE(Start(), nullptr);
+    m_frame->MoveWindow(0, 0, 1100, 700);
+    AfxPumpUntilIdle();
+    if (!m_frame->m_GraphicWin.HasContext()) GTEST_SKIP() << "no OpenGL context on this display";
+    QWidget* window = m_frame->GetSafeHwnd();
+
+    MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    auto* sphere = new ent_tp;
+    sphere->kind = kKindSphere;
+    sphere->method = 'M';
+    sphere->SetUniqueId(int(++uniqueIdCounter));
+    sphere->block.sphere.radius = 2.0;
+    program->steps->AddTail(sphere);
+    m_frame->m_GraphicWin.m_bShowAxis = false;
+    m_frame->BuildFeatureLists(0);
+    m_frame->ZoomFit();
+
+    QAction* solid = FindMenuAction(window, "Solid");
+    QAction* wireframe = FindMenuAction(window, "Wireframe");
+    QAction* transparent = FindMenuAction(window, "Transparent");
+    ASSERT_TRUE(solid && wireframe && transparent);
+
+    solid->trigger();
+    const int solidLit = LitPixels(KeepFrame("graphics-solid.png"));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Which View Mode"), "1");
+    wireframe->trigger();
+    const int wireLit = LitPixels(KeepFrame("graphics-wireframe.png"));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Which View Mode"), "0");
+    transparent->trigger();
+    m_frame->m_GraphicWin.OnRefresh();
+    const int transparentLit = LitPixels(KeepFrame("graphics-transparent.png"));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Which View Mode"), "2");
+
+    // The sphere fills about 1 / 1.1 of the shorter side of the window in the solid frame.
+    const QOpenGLWidget* view = m_frame->m_GraphicWin.GetView();
+    const double side = std::min(view->width(), view->height()) / 1.1;
+    EXPECT_NEAR(solidLit, 3.14159265 * side * side / 4.0, 0.08 * side * side);
+    EXPECT_LT(wireLit, solidLit * 3 / 4);
+    EXPECT_GT(transparentLit, solidLit * 9 / 10);
+}

@@ -1,0 +1,34 @@
+// What the graphics window reads of the main window: the programs it shows and the few modes that
+// change what is drawn. The main window implements it; tests give their own.
+#pragma once
+#include "framework/core/cstring.h"
+
+class MainObject;
+
+class CGraphicHost {
+public:
+    virtual ~CGraphicHost() = default;
+    // 1 the current program, 2 the master program of an automatic run; null when there is none.
+    virtual MainObject* GetProgram(int slot) const = 0;
+    virtual bool IsDccMode() const = 0;
+    // The results window fills the main window and the graphics are hidden.
+    virtual bool IsResultsOnly() const = 0;
+    virtual bool AreGraphicsSuppressed() const = 0;
+    // The graphics tool bar after a reset of the view.
+    virtual void ReloadGraphicsToolBar() = 0;
+
+    // The probe against the CAD model. The measuring mode is the main window's current command.
+    virtual int GetMeasureMode() const = 0;
+    // The model point nearest to a machine position, in machine coordinates; false without a model or
+    // without a point within reach of the solver.
+    virtual bool FindNearestModelPoint(const double machinePoint[3], double modelPoint[3]) const = 0;
+    // While paused, triggers take no simulated hit.
+    virtual bool IsCapturePaused() const = 0;
+    // A hit of the current stylus at the probe position, counted in the status window; false when none
+    // can be taken.
+    virtual bool AddSimulatedHit(const double machinePoint[3]) = 0;
+    virtual double GetStylusRadius() const = 0;
+    virtual void ShowPrompt(const CString& text) = 0;
+    // The approach direction and the nominal point (current part coordinates) of the next vector point.
+    virtual void SetCadNominal(const double approach[3], const double nominal[3]) = 0;
+};
