@@ -3,6 +3,7 @@
 #include "framework/gui/msgbox.h"
 #include "mainfrm.h"
 #include "orncalibrationdoc.h"
+#include "ornvik/machine/comp/lerrorfile.h"
 #include "resource.h"
 #include "systemfolder.h"
 
@@ -47,6 +48,12 @@ int COrnCalibrationApp::ExitInstance() { return m_bStarted ? CDocWinApp::ExitIns
 void COrnCalibrationApp::OnAppAbout() {
     CAboutDlg about;
     about.DoModal();
+}
+
+CString ErrorTablePath() {
+    auto* app = dynamic_cast<COrnCalibrationApp*>(AfxGetApp());
+    if (!app || app->GetSystemFolder().empty()) return CLinearErrorFile::SystemPath();
+    return CLinearErrorFile::PathIn(app->GetSystemFolder());
 }
 
 void COrnCalibrationView::OnDraw(CDC*) {}
