@@ -562,31 +562,21 @@ void CAutoCalibrate::OnSetEnd() {
     DetectAxis();
 }
 
-void CAutoCalibrate::OnEditStart() {
-    if (!m_bStartSet || !m_bEndSet) {
-        AfxMessageBox(OcLoadString(IDS_SET_END_POINTS).c_str(), MB_OK);
-        return;
-    }
-    if (m_nAxis < 0 || m_nAxis > 2) return;
-    OrnCalibration::CDataEntry dlg(this);
-    dlg.SetRange(-80000, m_dStart[size_t(m_nAxis)], 80000, 7, "Update Starting Position", IDS_ENTER_NEW_VALUE, FALSE);
-    if (dlg.DoModal() != IDOK) return;
-    m_dStart[size_t(m_nAxis)] = dlg.m_dResult;
-    m_strStart[m_nAxis].Format("%.6lf", dlg.m_dResult);
-    ShowPositions();
-}
+void CAutoCalibrate::OnEditStart() { EditPosition(m_dStart, m_strStart, "Update Starting Position"); }
 
-void CAutoCalibrate::OnEditEnd() {
+void CAutoCalibrate::OnEditEnd() { EditPosition(m_dEnd, m_strEnd, "Update Ending Position"); }
+
+void CAutoCalibrate::EditPosition(CCalPosition& position, CString texts[3], const char* caption) {
     if (!m_bStartSet || !m_bEndSet) {
         AfxMessageBox(OcLoadString(IDS_SET_END_POINTS).c_str(), MB_OK);
         return;
     }
     if (m_nAxis < 0 || m_nAxis > 2) return;
     OrnCalibration::CDataEntry dlg(this);
-    dlg.SetRange(-80000, m_dEnd[size_t(m_nAxis)], 80000, 7, "Update Ending Position", IDS_ENTER_NEW_VALUE, FALSE);
+    dlg.SetRange(-80000, position[size_t(m_nAxis)], 80000, 7, caption, IDS_ENTER_NEW_VALUE, FALSE);
     if (dlg.DoModal() != IDOK) return;
-    m_dEnd[size_t(m_nAxis)] = dlg.m_dResult;
-    m_strEnd[m_nAxis].Format("%.6lf", dlg.m_dResult);
+    position[size_t(m_nAxis)] = dlg.m_dResult;
+    texts[m_nAxis].Format("%.6lf", dlg.m_dResult);
     ShowPositions();
 }
 
@@ -620,10 +610,7 @@ void CAutoCalibrate::OnRelMove() {
 }
 
 void CAutoCalibrate::OnMotors() {
-    CMainFrame* frame = Frame();
-    if (!frame) return;
-    if (frame->m_Stagera.IsMotorOn()) frame->m_Stagera.MotorsOff();
-    else frame->m_Stagera.MotorsOn();
+    if (CMainFrame* frame = Frame()) frame->OnToggleMotors();
 }
 
 void CAutoCalibrate::OnSpeed() {

@@ -138,6 +138,8 @@ private:
     void CapturePoint(bool averaged);
     void SelectPoint(HTREEITEM item);
     void ShowStepCount();
+    // The "S" buttons: the working-axis coordinate of the start or end through the value entry.
+    void EditPosition(CCalPosition& position, CString texts[3], const char* caption);
     void ReadPositionTexts();
     void ShowPositions();
     void DetectAxis();

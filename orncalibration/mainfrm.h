@@ -47,6 +47,7 @@ public:
     void SetCompensationOff() { m_bCompensation = FALSE; }
     const CObArray& GetCompTable(int axis) const { return m_CompTables[axis]; }
     void OnToggleReadout();
+    void OnToggleMotors();
 
     // The laser link.
     bool OpenLaserPort();
@@ -98,7 +99,6 @@ protected:
     void LayoutTableControl();
     // The frame object goes with its window.
     void PostNcDestroy() override { delete this; }
-    void OnToggleMotors();
     void OnSetupInterface();
     void OnSelectCommPort();
     void OnStartLogging();

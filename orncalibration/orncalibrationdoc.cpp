@@ -210,8 +210,10 @@ void COrnCalibrationDoc::OnAutoCalibrate() {
     dlg.m_bCompDro = frame->m_bCompensation;
     if (dlg.DoModal() == IDOK) {
         chart->m_nAxis = dlg.m_nAxis;
+        SetModifiedFlag();
         chart->m_bStartSet = dlg.m_bStartSet;
         chart->m_bEndSet = dlg.m_bEndSet;
         frame->m_nDwellValue = dlg.m_nDwellValue;
     }
+    UpdateAllViews(nullptr);
 }

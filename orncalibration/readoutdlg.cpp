@@ -92,10 +92,7 @@ void CReadoutDlg::OnSpeed() {
 }
 
 void CReadoutDlg::OnMotors() {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame) return;
-    if (frame->m_Stagera.IsMotorOn()) frame->m_Stagera.MotorsOff();
-    else frame->m_Stagera.MotorsOn();
+    if (CMainFrame* frame = GetMainFrame()) frame->OnToggleMotors();
 }
 
 void CReadoutDlg::OnCompensation() {

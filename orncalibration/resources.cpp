@@ -277,7 +277,8 @@ const CDialogTemplateRegistration kAutoCalibrate({IDD_AUTO_CALIBRATE, "Automatic
     {K::PushButton, int(IDC_REL_MOVE), "Rel. Move", 154, 30, 50, 12},
     {K::PushButton, int(IDC_JOG_MOTORS), "Motor On/Off", 100, 46, 50, 12},
     {K::PushButton, int(IDC_SPEED), "Speed", 154, 46, 50, 12},
-    {K::PushButton, int(IDC_RESET_DCC), "Reset DCC", 208, 46, 50, 12},
+    // Without an action of their own (the frame's Reset is the controller reset): disabled.
+    {K::PushButton, int(IDC_RESET_DCC), "Reset DCC", 208, 46, 50, 12, WS_DISABLED},
     // Laser Setup Tools.
     {K::PushButton, int(IDC_CONFIG), "Config", 100, 14, 50, 12},
     {K::PushButton, int(IDC_LASER_RESET), "Reset", 154, 14, 50, 12},
@@ -301,7 +302,7 @@ const CDialogTemplateRegistration kAutoCalibrate({IDD_AUTO_CALIBRATE, "Automatic
     {K::PushButton, int(IDC_CAPTURE), "Capture Pos.", 158, 146, 50, 14},
     {K::PushButton, int(IDC_POSITION_TO), "Position To...", 158, 162, 50, 14},
     {K::PushButton, int(IDC_VALIDATE), "Validate", 158, 178, 50, 14},
-    {K::PushButton, int(IDC_AUTO_VAL), "Auto Val.", 158, 194, 50, 14},
+    {K::PushButton, int(IDC_AUTO_VAL), "Auto Val.", 158, 194, 50, 14, WS_DISABLED},
     {K::PushButton, int(IDC_BUILD_TABLES), "Build Tables", 212, 98, 50, 14},
     {K::CheckBox, int(IDC_COMP_DRO), "Comp DRO", 212, 116, 50, 10},
     {K::CheckBox, int(IDC_PLAY_SOUNDS), "Play Sounds", 212, 130, 50, 10},
