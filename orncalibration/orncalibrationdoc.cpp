@@ -174,7 +174,8 @@ void COrnCalibrationDoc::OnFileSaveErrorTable() {
 
 void COrnCalibrationDoc::ImportErrorTable(int axis) {
     CDocData* chart = GetCurrentChart();
-    if (!chart) return;
+    // An import never mixes with pairs already in the list.
+    if (!chart || !chart->m_CalList.empty()) return;
     chart->m_nAxis = axis;
     std::vector<CLinearCompEntry> points;
     CString message;

@@ -213,6 +213,11 @@ TEST_F(CalCompTest, ImportingTheZTableMakesAZChartEvenWhenItIsEmptyAndReloadsThe
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "No calibration data exists!\nLError.DAT not found or does not contain entries for this axis.");
     EXPECT_EQ(m_frame->GetCompTable(0).GetSize(), 2) << "the tables were still reloaded";
+    Project()->AddCalibrationPoint(1, 1, 0);
+    m_frame->UpdateCmdUI();
+    Command(ID_IMPORT_LERROR_X);
+    EXPECT_EQ(Chart().m_nAxis, 2) << "no import into a list with points";
+    EXPECT_EQ(Chart().m_CalList.size(), 1u);
 }
 
 TEST_F(CalCompTest, ASavedTableImportsBackToSixDecimals) {
