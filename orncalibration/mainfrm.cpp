@@ -10,6 +10,8 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/registeredmessage.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/machine/comp/lerrorfile.h"
+#include "readoutdlg.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
@@ -21,9 +23,6 @@ constexpr const char* kLogFileName = "CalibLogFile.log";
 constexpr int kReadChunk = 100;
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-// Interface types of motorised machines, with speed, motor and mode controls.
-bool IsMotorised(short type) { return type == 10 || type == 11 || type == 12 || type == 17; }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
@@ -36,6 +35,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_SELECT_COMM_PORT, OnSelectCommPort)
     ON_COMMAND(ID_START_LOGGING, OnStartLogging)
     ON_COMMAND(IDC_RESET, OnReset)
+    ON_COMMAND(IDC_DRO, OnToggleReadout)
+    ON_COMMAND(ID_DIGITAL_READOUT, OnToggleReadout)
     ON_UPDATE_COMMAND_UI(IDC_MODE, OnUpdateStripText)
     ON_UPDATE_COMMAND_UI(IDC_PROMPT, OnUpdateStripText)
     ON_EVENT(IDC_STAGERA, 2, OnDROUpdate)
@@ -98,6 +99,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     }
     m_Stagera.Start();
+    LoadCompTables();
     UpdatePrompt();
     return 0;
 }
@@ -123,6 +125,9 @@ void CMainFrame::LayoutTableControl() {
 }
 
 BOOL CMainFrame::DestroyWindow() {
+    // Only now is the close certain: a cancelled save question leaves the tables in use.
+    if (m_pReadout) OnToggleReadout();
+    DeleteCompTables();
     m_Stagera.MotorsOff();
     return CMDIFrameWnd::DestroyWindow();
 }
@@ -130,8 +135,40 @@ BOOL CMainFrame::DestroyWindow() {
 void CMainFrame::OnDROUpdate(double x, double y, double z, double) {
     const double p[3] = {x, y, z};
     for (int i = 0; i < 3; ++i) m_dRawPos[i] = m_dCompPos[i] = p[i];
+    CompensateDro(m_dCompPos[0], m_dCompPos[1], m_dCompPos[2]);
+    if (m_pReadout && m_pReadout->IsWindowVisible()) m_pReadout->Refresh();
     UpdateStatusStrip();
     UpdatePrompt();
+}
+
+void CMainFrame::LoadCompTables() {
+    CString message;
+    if (!m_Comp.LoadTables(CLinearErrorFile(ErrorTablePath()), message))
+        AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::DeleteCompTables() { m_Comp.DeleteTables(); }
+
+void CMainFrame::CompensateDro(double& x, double& y, double& z) const {
+    if (!m_bCompensation) return;
+    double* values[3] = {&x, &y, &z};
+    for (int a = 0; a < 3; ++a) *values[a] = CLinearComp::MapForward(m_CompTables[a], *values[a]);
+}
+
+void CMainFrame::OnToggleReadout() {
+    if (m_pReadout) {
+        m_pReadout->DestroyWindow();
+        delete m_pReadout;
+        m_pReadout = nullptr;
+    } else {
+        m_Stagera.ShowWindow(SW_SHOW);
+        m_pReadout = new CReadoutDlg(this);
+        m_pReadout->Create(IDD_READOUT, this);
+        m_pReadout->ShowWindow(SW_SHOWNOACTIVATE);
+        SetFocus();
+    }
+    Invalidate();
+    UpdateWindow();
 }
 
 void CMainFrame::UpdateStatusStrip() {
@@ -156,7 +193,7 @@ void CMainFrame::UpdatePrompt() {
 }
 
 void CMainFrame::OnHome() {
-    if (!IsMotorised(m_Stagera.InterfaceType())) {
+    if (!IsMotorisedInterface(m_Stagera.InterfaceType())) {
         AfxMessageBox(OcLoadString(IDS_MANUAL_HOME).c_str(), MB_OK);
         return;
     }
@@ -185,18 +222,19 @@ BOOL CMainFrame::EnsureMotors(BOOL on) {
     return TRUE;
 }
 
-void CMainFrame::MoveTo(double x, double y, double z, BOOL joystickAfter) {
+BOOL CMainFrame::MoveTo(double x, double y, double z, BOOL joystickAfter) {
     if (!m_Stagera.IsHomed()) {
         if (AfxMessageBox("Your CMM is not homed at this time.\nPress < OK > to begin the home sequence.",
                           MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK)
             m_Stagera.GoHome();
-        return;
+        return FALSE;
     }
     EnsureMotors(TRUE);
     if (m_Stagera.IsDCC() == 0) m_Stagera.ModeDCC();
     m_Stagera.SetTraverseSpeed(10.0);
     m_Stagera.AbsoluteMove(x, y, z, 10.0);
     if (joystickAfter) m_Stagera.ModeJOY();
+    return TRUE;
 }
 
 void CMainFrame::MoveAxis(int axis, double value, BOOL absolute) {

@@ -6,10 +6,14 @@
 #include "framework/gui/mdiframe.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
+#include "framework/core/coll.h"
 #include "laserlink.h"
+#include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/hosts/chart.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "serialwnd.h"
+
+class CReadoutDlg;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -22,7 +26,8 @@ public:
     void MotorsOff() { m_Stagera.MotorsOff(); }
     BOOL IsMotorOn() { return m_Stagera.IsMotorOn(); }
     BOOL EnsureMotors(BOOL on);
-    void MoveTo(double x, double y, double z, BOOL joystickAfter);
+    // FALSE when no move was made (the machine is not homed).
+    BOOL MoveTo(double x, double y, double z, BOOL joystickAfter);
     void MoveAxis(int axis, double value, BOOL absolute);
     void OnHome();
     void WriteLog(const char* message);
@@ -32,6 +37,17 @@ public:
     void UpdatePrompt();
     // The table control's position report.
     void OnDROUpdate(double x, double y, double z, double r);
+
+    // DRO compensation by the tables of "Lerror.DAT". A table that cannot give a map (two points of one
+    // nominal) is refused with a message and the tables stay as they were.
+    void LoadCompTables();
+    void DeleteCompTables();
+    void CompensateDro(double& x, double& y, double& z) const;
+    void SetCompensationOn() { m_bCompensation = TRUE; }
+    void SetCompensationOff() { m_bCompensation = FALSE; }
+    const CObArray& GetCompTable(int axis) const { return m_CompTables[axis]; }
+    void OnToggleReadout();
+    void OnToggleMotors();
 
     // The laser link.
     bool OpenLaserPort();
@@ -73,6 +89,8 @@ public:
     CDialogBar m_wndMachineStrip;
     CDialogBar m_wndPromptStrip;
     BOOL m_bLaserAttached = FALSE;
+    BOOL m_bCompensation = FALSE;
+    CReadoutDlg* m_pReadout = nullptr;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -81,7 +99,6 @@ protected:
     void LayoutTableControl();
     // The frame object goes with its window.
     void PostNcDestroy() override { delete this; }
-    void OnToggleMotors();
     void OnSetupInterface();
     void OnSelectCommPort();
     void OnStartLogging();
@@ -93,7 +110,14 @@ protected:
 
 private:
     std::FILE* m_pLogFile = nullptr;
+    CObArray m_CompTables[3];
+    // The calibration program takes no home offset.
+    int m_nNoHomeOffset = 0;
+    CLinearComp m_Comp{m_CompTables[0], m_CompTables[1], m_CompTables[2], m_nNoHomeOffset};
 };
+
+// Interface types of motorised machines, with speed, motor and mode controls.
+inline bool IsMotorisedInterface(short type) { return type == 10 || type == 11 || type == 12 || type == 17; }
 
 // The application's main window as the calibration program's frame, or nullptr.
 CMainFrame* GetMainFrame();

@@ -5,6 +5,7 @@
 #include "mainfrm.h"
 #include "platform/pmac/protocol/simlauncher.h"
 #include "orncalibrationdoc.h"
+#include "ornvik/machine/comp/lerrorfile.h"
 #include "resource.h"
 #include "systemfolder.h"
 
@@ -57,6 +58,12 @@ int COrnCalibrationApp::ExitInstance() { return m_bStarted ? CDocWinApp::ExitIns
 void COrnCalibrationApp::OnAppAbout() {
     CAboutDlg about;
     about.DoModal();
+}
+
+CString ErrorTablePath() {
+    auto* app = dynamic_cast<COrnCalibrationApp*>(AfxGetApp());
+    if (!app || app->GetSystemFolder().empty()) return CLinearErrorFile::SystemPath();
+    return CLinearErrorFile::PathIn(app->GetSystemFolder());
 }
 
 void COrnCalibrationView::OnDraw(CDC*) {}

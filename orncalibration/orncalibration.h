@@ -5,6 +5,7 @@
 #include "framework/gui/docapp.h"
 #include "framework/gui/docview.h"
 #include "framework/gui/mdiframe.h"
+#include "framework/gui/soundplayer.h"
 
 class CSimLauncher;
 
@@ -18,6 +19,8 @@ public:
     void OnAppAbout();
     // The system folder as start-up made it, with a trailing separator; empty when none was made.
     const CString& GetSystemFolder() const { return m_strSystemFolder; }
+    // Where "Play Sounds" goes; not owned, null is silent.
+    CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
     // Project files come with the charts.
@@ -30,6 +33,10 @@ private:
     bool m_bStarted = false;
     std::unique_ptr<CSimLauncher> m_simulator;
 };
+
+// "Lerror.DAT" in OrnCalibration's own "Default System Dir", the system folder where the main program
+// reads it.
+CString ErrorTablePath();
 
 class CChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CChildFrame)

@@ -4,6 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,10 +21,12 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
+#include "orncalibration/autocalibrate.h"
 #include "orncalibration/mainfrm.h"
 #include "orncalibration/orncalibration.h"
 #include "orncalibration/orncalibrationdoc.h"
 #include "orncalibration/resource.h"
+#include "ornvik/app/tests/fakecontrols.h"
 #include "sim/simpty.h"
 #include "ornvik/app/tests/pumpuntil.h"
 #include "testhome.h"
@@ -59,6 +65,42 @@ inline void WithSteppedClock(const std::function<void()>& command, std::int64_t 
     done = true;
     stepper.join();
     CClock::SetManual(false);
+}
+
+// Clears the field and types the text key by key.
+inline void Type(CWnd* dlg, UINT id, const char* text) {
+    auto* e = qobject_cast<QLineEdit*>(dlg->GetDlgItem(int(id))->GetSafeHwnd());
+    ASSERT_NE(e, nullptr) << id;
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+// The field loses the focus, as when the operator tabs on.
+inline void Leave(CWnd* dlg, UINT id) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(dlg->GetDlgItem(int(id))->GetSafeHwnd(), &out);
+}
+
+// Opens "Automatic Calibration" from the strip's "Auto" and runs the script on it; every other modal call
+// is answered from answers (OK when none is left) and its text kept in messages.
+inline void OperateAutoCalibrate(CMainFrame* frame, const std::function<void(CAutoCalibrate&)>& script,
+                                 std::vector<CString>& messages, std::vector<INT_PTR>& answers) {
+    bool opened = false;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (auto* dlg = dynamic_cast<CAutoCalibrate*>(r.window); dlg && !opened) {
+            opened = true;
+            script(*dlg);
+            return IDCANCEL;
+        }
+        messages.push_back(r.text);
+        if (answers.empty()) return IDOK;
+        const INT_PTR a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    });
+    PressCaption(&frame->m_wndMachineStrip, "Auto");
+    EXPECT_TRUE(opened) << "the dialog opened";
 }
 
 class CalFrameTest : public GuiTest {
@@ -125,4 +167,30 @@ public:
 private:
     CSimPty m_pty;
     std::string m_received;
+};
+
+// The frame over the main program's fake table control, with the test's own laser line.
+class CalFakeTest : public CalFrameTest {
+protected:
+    void SetUp() override {
+        CalFrameTest::SetUp();
+        Register(ORNVIK_FAKE_CONTROLS);
+        Register(ORNVIK_CHART_CONTROL);
+    }
+    void SetTable(DISPID dispid, LONG value) { m_frame->m_Stagera.InvokeMethod(kFakeSetValueDispid, {COleVariant(LONG(dispid)), COleVariant(value)}); }
+    CString TableLog() { return m_frame->m_Stagera.InvokeMethod(kFakeLogDispid).ToString(); }
+    void ClearTableLog() { m_frame->m_Stagera.InvokeMethod(kFakeClearLogDispid); }
+    CString Prompt() { return ItemText(&m_frame->m_wndPromptStrip, IDC_PROMPT); }
+    // The frame's own port on the test's line, without the dialog.
+    void OpenLine() {
+        SetStoredPort(4);
+        ASSERT_TRUE(m_frame->OpenLaserPort());
+        m_frame->SetLaserAttached();
+    }
+    void SendAndWait(const std::string& bytes, long records) {
+        line.Send(bytes);
+        EXPECT_TRUE(PumpUntil([&] { return m_frame->m_Laser.RecordCount() >= records; }, 5000))
+            << "records " << m_frame->m_Laser.RecordCount() << " of " << records;
+    }
+    CTestLaserLine line;
 };

@@ -3,37 +3,11 @@
 #include <fstream>
 #include <regex>
 #include "calframetest.h"
-#include "ornvik/app/tests/fakecontrols.h"
 #include "orncalibration/commport.h"
 #include "orncalibration/dataentry.h"
 #include "orncalibration/laserconfigdlg.h"
 
 namespace {
-class CalFakeTest : public CalFrameTest {
-protected:
-    void SetUp() override {
-        CalFrameTest::SetUp();
-        Register(ORNVIK_FAKE_CONTROLS);
-        Register(ORNVIK_CHART_CONTROL);
-    }
-    void SetTable(DISPID dispid, LONG value) { m_frame->m_Stagera.InvokeMethod(kFakeSetValueDispid, {COleVariant(LONG(dispid)), COleVariant(value)}); }
-    CString TableLog() { return m_frame->m_Stagera.InvokeMethod(kFakeLogDispid).ToString(); }
-    void ClearTableLog() { m_frame->m_Stagera.InvokeMethod(kFakeClearLogDispid); }
-    CString Prompt() { return ItemText(&m_frame->m_wndPromptStrip, IDC_PROMPT); }
-    // The frame's own port on the test's line, without the dialog.
-    void OpenLine() {
-        SetStoredPort(4);
-        ASSERT_TRUE(m_frame->OpenLaserPort());
-        m_frame->SetLaserAttached();
-    }
-    void SendAndWait(const std::string& bytes, long records) {
-        line.Send(bytes);
-        EXPECT_TRUE(PumpUntil([&] { return m_frame->m_Laser.RecordCount() >= records; }, 5000))
-            << "records " << m_frame->m_Laser.RecordCount() << " of " << records;
-    }
-    CTestLaserLine line;
-};
-
 TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
     Start();
     EXPECT_EQ(m_frame->m_Chart.IsAvailable(), true);
@@ -72,7 +46,7 @@ TEST_F(CalFakeTest, TheStripsProjectButtonsNeedAProject) {
     Start();
     m_frame->UpdateCmdUI();
     EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_LASER)->IsWindowEnabled());
-    EXPECT_FALSE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_DRO)->IsWindowEnabled()) << "the read-out window comes later";
+    EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_DRO)->IsWindowEnabled()) << "the read-out is the frame's";
     {
         CModalResponderScope no([](CModalRequest&) { return INT_PTR(IDNO); });
         Command(ID_FILE_CLOSE);

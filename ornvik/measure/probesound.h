@@ -3,14 +3,7 @@
 // DirectX Sounds" set the wave file of the user's sound scheme is played. Silent without a player.
 #pragma once
 #include "framework/core/cstring.h"
-
-class CSoundPlayer {
-public:
-    virtual ~CSoundPlayer() = default;
-    // Asynchronous; false when the sound could not be started.
-    virtual bool PlayAlias(const char* alias) = 0;
-    virtual bool PlayFile(const CString& path) = 0;
-};
+#include "framework/gui/soundplayer.h"
 
 class CProbeSound {
 public:

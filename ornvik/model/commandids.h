@@ -2,15 +2,11 @@
 // to itself, and the measure commands the measuring code keeps as the current command (many of those are
 // started by other commands, never from a menu). Grouped by the subsystem that handles them.
 #pragma once
+// The framework's standard command ids (files, printing, exit) serve the main program as they are.
+#include "framework/gui/docids.h"
 
 // Part-program files, the new inspection and the report header.
 enum : int {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_FILE_MRU_FILE1 = 57616,
-    ID_FILE_MRU_FILE5 = 57620,
     ID_FILE_REOPEN = 2204,        // opens programFileName as it stands
     ID_FILE_OPEN_PENDING = 2467,  // opens pendingFileName
     ID_NEW_INSPECTION = 10001,    // a new inspection the program starts itself: never asks to save
@@ -21,15 +17,13 @@ enum : int {
     ID_PROGRAM_READY = 2786,
     ID_CLOSE_PROGRAM_READY = 2773,
     ID_STANDBY_SCREEN = 9806,
-    // The printed reports: full, concise and in the stored report order.
-    ID_FILE_PRINT = 57607,
+    // The printed reports (and ID_FILE_PRINT): full, concise and in the stored report order.
     ID_CONCISE_REPORT = 606,
     ID_ORDERED_REPORT = 1016,
 };
 
 // The application and the main window: exit, views, bars, logs and the system settings.
 enum : int {
-    ID_APP_EXIT = 57665,
     ID_VIEW_BOTH = 230,
     ID_VIEW_RESULTS_ONLY = 40222,
     ID_TOOL_BAR_STATUS = 40239,

@@ -83,7 +83,7 @@ protected:
             case kTableIsHomed: return COleVariant(m_values[kTableIsHomed] != 0);
             case kTableInterfaceType: return COleVariant(short(m_values[kTableInterfaceType]));
         }
-        return COleVariant();
+        return CFakeCtrl::Answer(dispid);
     }
 
 private:

@@ -18,8 +18,11 @@ constexpr int kValueBuffer = 255;
 CLinearErrorFile::CLinearErrorFile(const CString& path) : m_path(path) {}
 
 CString CLinearErrorFile::SystemPath() {
-    CString folder = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir",
-                                                      AfxGetDefaultSystemFolder().c_str());
+    return PathIn(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir",
+                                                   AfxGetDefaultSystemFolder().c_str()));
+}
+
+CString CLinearErrorFile::PathIn(const CString& folder) {
     CString path = PathJoin(folder, kFileName);
     if (FileExists(path)) return path;
     std::error_code ec;

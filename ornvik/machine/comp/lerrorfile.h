@@ -17,6 +17,8 @@ public:
     // The file in "SYSTEM SETTINGS"/"Default System Dir"; a file there whose name differs only in case is
     // the same table.
     static CString SystemPath();
+    // The file in that folder, found as SystemPath finds it.
+    static CString PathIn(const CString& folder);
     // "X", "Y", "Z" for the axes 0, 1, 2 in messages.
     static const char* AxisName(int axis);
     const CString& GetPath() const { return m_path; }

@@ -4,7 +4,6 @@
 #include <vector>
 #include "framework/core/stringtable.h"
 #include "ornvik/machine/comp/lerrorfile.h"
-#include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr UINT IDS_LERROR_SAME_NOMINAL = 5100010;
@@ -26,9 +25,6 @@ int Segment(const CObArray& table, double v) {
 // A flat stretch of the map has no inverse: the target goes out as given.
 double Divided(double value, double slope, double unchanged) { return slope == 0.0 ? unchanged : value / slope; }
 }  // namespace
-
-CLinearComp linearComp(systemState.errorTableX, systemState.errorTableY, systemState.errorTableZ,
-                       systemState.manualHomeSet);
 
 CLinearComp::CLinearComp(CObArray& tableX, CObArray& tableY, CObArray& tableZ, int& homeOffsetTaken)
     : m_tables{&tableX, &tableY, &tableZ}, m_homeOffsetTaken(homeOffsetTaken) {}

@@ -38,5 +38,6 @@ private:
     double m_homeOffset[3] = {0.0, 0.0, 0.0};
 };
 
-// Over the tables and the manual-home flag of the program-wide state.
+// The main program's one compensation, over the tables and the manual-home flag of its program-wide state
+// (in ornvik_machine_comp; the error table library alone does not define it).
 extern CLinearComp linearComp;
