@@ -170,6 +170,9 @@ public:
     void OnStopAutoRun() override;
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
+    // Command 5097: opens or closes the IP generation control window (mainwndautofeature.cpp).
+    void OnAutoIpGeneration();
+    void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
     int TakePointAtDRO();
 
     // Timers of the window: each handled one but the scan step fires once per arming.
