@@ -23,6 +23,28 @@ void Cross(double* out, const double* a, const double* b) {
     std::copy(c, c + 3, out);
 }
 
+// A map p -> origin + axes p, taken from a transform of points and directions.
+struct Affine {
+    double origin[3];
+    double axes[3][3];  // columns: the images of the unit vectors
+    template <class Transform>
+    static Affine Of(Transform transform) {
+        Affine a;
+        const double zero[3] = {0.0, 0.0, 0.0};
+        transform(a.origin, zero, 1);
+        for (int c = 0; c < 3; ++c) {
+            double e[3] = {0.0, 0.0, 0.0}, image[3];
+            e[c] = 1.0;
+            transform(image, e, 0);
+            for (int r = 0; r < 3; ++r) a.axes[r][c] = image[r];
+        }
+        return a;
+    }
+    void Apply(double* out, double x, double y, double z) const {
+        for (int r = 0; r < 3; ++r) out[r] = origin[r] + axes[r][0] * x + axes[r][1] * y + axes[r][2] * z;
+    }
+};
+
 double TextValue(const CString& text) { return std::atof(text.c_str()); }
 
 // The in-plane axes u, v and the normal w of a circle's plane.
@@ -182,20 +204,30 @@ bool CAutoFeatureSubClass::GenerateCylinderPath(bool honourSkips, bool full) {
     const int levels = full ? m_nLevels : 1;
     const double spacing = m_nLevels > 1 ? std::fabs(m_dLength / (m_nLevels - 1)) : 0.0;
     const std::int16_t slot = std::int16_t(m_nSlot);
-    // A point of the cylinder's own frame (slot 404) in the feature's slot.
-    auto at = [&](double degrees, double radius, double z, double* out) {
-        const double c = std::cos(degrees * kDegree), sn = std::sin(degrees * kDegree);
-        const double local[3] = {radius * (m_nPlane == 1 ? c : sn), radius * (m_nPlane == 1 ? sn : c), z};
+    // From the cylinder's own frame (slot 404) into machine coordinates and into the feature's slot, each
+    // as one affine map worked out once.
+    const Affine toMachine = Affine::Of([](double* out, const double* in, char isPoint) {
+        PcsToMcs(out, in, kScratchSlot, isPoint);
+    });
+    const Affine toFeature = Affine::Of([&](double* out, const double* in, char isPoint) {
         double machine[3];
-        PcsToMcs(machine, local, kScratchSlot, 1);
-        McsToPcs(out, machine, slot, 1);
-    };
-    auto append = [&](int kind, const double* p) {
+        PcsToMcs(machine, in, kScratchSlot, isPoint);
+        McsToPcs(out, machine, slot, isPoint);
+    });
+    auto append = [&](int kind, double x, double y, double radius, double z) {
+        double p[3];
+        toFeature.Apply(p, radius * x, radius * y, z);
         CPmacPt* point = AppendRotaryPoint(kind, p);
         // The points are expressed in the feature's slot, which differs from the current one in an edit.
         point->pcsSlot = slot;
     };
-    double z = 0.0, p[3];
+    // The local in-plane unit of an angle.
+    auto unit = [&](double degrees, double& x, double& y) {
+        const double c = std::cos(degrees * kDegree), sn = std::sin(degrees * kDegree);
+        x = m_nPlane == 1 ? c : sn;
+        y = m_nPlane == 1 ? sn : c;
+    };
+    double z = 0.0, x, y;
     for (int k = 0; k < levels; ++k) {
         if (k >= 1) {
             std::swap(alpha, beta);
@@ -210,24 +242,17 @@ bool CAutoFeatureSubClass::GenerateCylinderPath(bool honourSkips, bool full) {
             continue;
         }
         for (int i = 0; i < m_nHits; ++i) {
-            const double theta = alpha + i * s;
             for (int j = 1; i >= 1 && j <= n; ++j) {
-                at(alpha + (i - 1) * s + j * q, approach, z, p);
-                append(CPmacPt::kIP, p);
+                unit(alpha + (i - 1) * s + j * q, x, y);
+                append(CPmacPt::kIP, x, y, approach, z);
             }
-            at(theta, approach, z, p);
-            append(CPmacPt::kSO, p);
-            at(theta, measuring, z, p);
-            append(CPmacPt::kMP, p);
-            at(theta, approach, z, p);
-            append(CPmacPt::kSO, p);
+            unit(alpha + i * s, x, y);
+            append(CPmacPt::kSO, x, y, approach, z);
+            append(CPmacPt::kMP, x, y, measuring, z);
+            append(CPmacPt::kSO, x, y, approach, z);
             if (full) {
-                double local[3], machine[3];
-                const double c = std::cos(theta * kDegree), sn = std::sin(theta * kDegree);
-                local[0] = m_dContactRadius * (m_nPlane == 1 ? c : sn);
-                local[1] = m_dContactRadius * (m_nPlane == 1 ? sn : c);
-                local[2] = z;
-                PcsToMcs(machine, local, kScratchSlot, 1);
+                double machine[3];
+                toMachine.Apply(machine, m_dContactRadius * x, m_dContactRadius * y, z);
                 m_host.AddHit(std::int16_t(m_nStylus), '5', machine);
             }
         }
