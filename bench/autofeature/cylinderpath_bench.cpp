@@ -16,7 +16,7 @@ public:
     void AddHit(std::int16_t, char, const double*) override { ++hits; }
     int SwitchMotors(int, int, int) override { return 1; }
     int ActivateModeDCC(int) override { return 1; }
-    int ActivateModeJOY(int) override { return 1; }
+    void ReturnToJoystick(int) override {}
     void SetRequiredHits(int) override {}
     double GetSoftLimits(short) override { return 0.0; }
     double* LastMoveTarget() override { return last; }

@@ -464,6 +464,7 @@ public:
     CWnd* m_pUserPromptDlg = nullptr;
     CWnd* m_pTargetDlg = nullptr;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
+    int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -13,7 +13,12 @@ void CMainWndAutoFeatureHost::AddHit(std::int16_t stylus, char direction, const 
 
 int CMainWndAutoFeatureHost::SwitchMotors(int reason, int on, int wait) { return m_frame.SwitchMotors(reason, on, wait); }
 int CMainWndAutoFeatureHost::ActivateModeDCC(int reason) { return m_frame.ActivateModeDCC(reason); }
-int CMainWndAutoFeatureHost::ActivateModeJOY(int reason) { return m_frame.ActivateModeJOY(reason); }
+
+void CMainWndAutoFeatureHost::ReturnToJoystick(int reason) {
+    m_frame.m_nJoystickReason = reason;
+    m_frame.PerformMove(CMotionHost::kHoldMove, ::LastMoveTarget[0], ::LastMoveTarget[1], ::LastMoveTarget[2], 0.0,
+                        kHoldJoystickAfterPath, 0.0);
+}
 
 void CMainWndAutoFeatureHost::SetRequiredHits(int count) {
     m_frame.session.hitsTaken = 0;

@@ -13,7 +13,9 @@ public:
     void AddHit(std::int16_t stylus, char direction, const double* machinePoint) override;
     int SwitchMotors(int reason, int on, int wait) override;
     int ActivateModeDCC(int reason) override;
-    int ActivateModeJOY(int reason) override;
+    // A hold move where the path ends; its arrival switches to joystick mode.
+    void ReturnToJoystick(int reason) override;
+    static constexpr int kHoldJoystickAfterPath = -26;
     void SetRequiredHits(int count) override;
     double GetSoftLimits(short code) override;
     double* LastMoveTarget() override;

@@ -18,7 +18,8 @@ public:
     // 0 when the operator cancels the motor start.
     virtual int SwitchMotors(int reason, int on, int wait) = 0;
     virtual int ActivateModeDCC(int reason) = 0;
-    virtual int ActivateModeJOY(int reason) = 0;
+    // Back to joystick mode once the moves sent so far are done: switching at once would stop them.
+    virtual void ReturnToJoystick(int reason) = 0;
     // Clears the hit counter and sends the required hits to the table control.
     virtual void SetRequiredHits(int count) = 0;
     // The table control's soft-limit query.

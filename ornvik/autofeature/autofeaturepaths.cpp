@@ -122,6 +122,18 @@ CPmacPt* CAutoFeatureSubClass::AppendRotaryPoint(int kind, const double* positio
     return point;
 }
 
+void CAutoFeatureSubClass::AppendSurfaceHit(const double* approach, const double* nominal, bool nominalHit) {
+    const std::int16_t slot = std::int16_t(m_nSlot);
+    AppendPoint(CPmacPt::kSO, approach, slot, 0.0, m_nStylus);
+    AppendPoint(CPmacPt::kMP, nominal, CurrentPcsSlot, 0.0, m_nStylus);
+    AppendPoint(CPmacPt::kSO, approach, slot, 0.0, m_nStylus);
+    if (nominalHit) {
+        double machine[3];
+        PcsToMcs(machine, nominal, slot, 1);
+        m_host.AddHit(std::int16_t(m_nStylus), systemState.approachDir1, machine);
+    }
+}
+
 bool CAutoFeatureSubClass::GenerateCirclePath(bool nominalHits) {
     double tip = 0.0, approach = 0.0, clearance = 0.0;
     if (!StartGeneration(3, nominalHits, tip)) return false;
@@ -314,21 +326,13 @@ bool CAutoFeatureSubClass::GeneratePointPath(bool nominalHit, const double* appr
     if (length <= 0.0) return false;
     double tip = 0.0;
     if (!StartGeneration(0, nominalHit, tip)) return false;
-    const std::int16_t slot = std::int16_t(m_nSlot);
     double a[3];
     for (int i = 0; i < 3; ++i) {
         m_dDirectionMachine[i] = approach[i];
         m_dDirectionPcs[i] = approach[i] / length;
         a[i] = m_dNominal[i] + m_dDirectionPcs[i] * (standOff + tip);
     }
-    AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
-    AppendPoint(CPmacPt::kMP, m_dNominal, CurrentPcsSlot, 0.0, m_nStylus);
-    AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
-    if (nominalHit) {
-        double machine[3];
-        PcsToMcs(machine, m_dNominal, slot, 1);
-        m_host.AddHit(std::int16_t(m_nStylus), systemState.approachDir1, machine);
-    }
+    AppendSurfaceHit(a, m_dNominal, nominalHit);
     return true;
 }
 
@@ -337,14 +341,13 @@ int CAutoFeatureSubClass::GenerateGridPath(bool nominalHits, int count) {
     if (length <= 0.0) return 0;
     double tip = 0.0;
     if (!StartGeneration(0, nominalHits, tip)) return 0;
-    const std::int16_t slot = std::int16_t(m_nSlot);
     double offset[3];
     for (int i = 0; i < 3; ++i) {
         m_dDirectionMachine[i] /= length;
         m_dDirectionPcs[i] = m_dDirectionMachine[i];
         offset[i] = m_dDirectionMachine[i] * (tip + m_dStandOff);
     }
-    McsToPcs(offset, offset, slot, 0);
+    McsToPcs(offset, offset, std::int16_t(m_nSlot), 0);
     int probed = 0;
     const int end = std::min(count, int(m_grid.size()));
     for (int k = kFirstGridPoint; k < end; ++k) {
@@ -354,14 +357,7 @@ int CAutoFeatureSubClass::GenerateGridPath(bool nominalHits, int count) {
             nominal[i] = m_grid[k].point[i] / m_dUnitFactor;
             a[i] = nominal[i] + offset[i];
         }
-        AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
-        AppendPoint(CPmacPt::kMP, nominal, CurrentPcsSlot, 0.0, m_nStylus);
-        AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
-        if (nominalHits) {
-            double machine[3];
-            PcsToMcs(machine, nominal, slot, 1);
-            m_host.AddHit(std::int16_t(m_nStylus), systemState.approachDir1, machine);
-        }
+        AppendSurfaceHit(a, nominal, nominalHits);
         ++probed;
     }
     return probed;

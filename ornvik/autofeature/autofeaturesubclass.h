@@ -131,6 +131,8 @@ protected:
     bool ReadCircle(double tip, double& approach, double& clearance);
     CPmacPt* AppendPoint(int kind, const double* position, int slot, double rotary, int stylus);
     CPmacPt* AppendRotaryPoint(int kind, const double* position);
+    // SO at the approach point and MP at the nominal point, and SO again; its nominal hit on request.
+    void AppendSurfaceHit(const double* approach, const double* nominal, bool nominalHit);
     CPmacArray& PendingPath();
     void ClearHits();
 

@@ -54,6 +54,6 @@ bool CAutoFeatureSubClass::RunPath() {
         GetMachineTarget(motion, *point, nullptr, x, y, z, r);
         motion.PerformMove(CMotionHost::kStandOffMove, x, y, z, 0.0, 0.0, tag);
     }
-    m_host.ActivateModeJOY(kJoyReason);
+    m_host.ReturnToJoystick(kJoyReason);
     return completed;
 }

@@ -46,10 +46,7 @@ public:
         calls.push_back(1000 + reason);
         return 1;
     }
-    int ActivateModeJOY(int reason) override {
-        calls.push_back(2000 + reason);
-        return 1;
-    }
+    void ReturnToJoystick(int reason) override { calls.push_back(2000 + reason); }
     void SetRequiredHits(int count) override { requiredHits = count; }
     double GetSoftLimits(short code) override {
         softLimitQueries.push_back(code);
