@@ -6,6 +6,7 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
+#include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/model/file.h"
 
@@ -92,6 +93,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SYSTEM_OPTIONS, "System Options\tF9"},
     {MF_STRING, ID_KEYBOARD_IPS, "Use Keyboard IPs"},
     {MF_STRING, ID_SOUND_MANAGER, "Sound Manager"},
+    {MF_STRING, CAutoIpControl::kCommand, "Auto IP Generation"},
     {MF_POPUP, 0, "Tests"},
     {MF_STRING, ID_VIEW_LOG_FILE, "View Log File"},
     {MF_STRING, ID_SELECT_LOGGING_METHOD, "Select Logging Method"},

@@ -8,6 +8,7 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
+#include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
@@ -60,6 +61,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_VIEW_RESULTS_ONLY, ID_VIEW_RESULTS_ONLY, OnViewResults)
     ON_COMMAND(ID_STOP_AUTORUN, OnStopAutoRun)
     ON_COMMAND(ID_CMD_INTERCEPT, OnCmdIntercept)
+    ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
+    ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
     ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
     ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
     ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)

@@ -193,6 +193,9 @@ public:
     void OnStopAutoRun() override;
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
+    // Command 5097: opens or closes the IP generation control window (mainwndautofeature.cpp).
+    void OnAutoIpGeneration();
+    void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
     int TakePointAtDRO();
 
     // Timers of the window: each handled one but the scan step fires once per arming.
@@ -514,6 +517,7 @@ public:
     CWnd* m_pUserPromptDlg = nullptr;
     CWnd* m_pTargetDlg = nullptr;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
+    int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

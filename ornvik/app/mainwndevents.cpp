@@ -19,6 +19,7 @@
 #include "dccerrordlg.h"
 #include "optionquery.h"
 #include "mainwnd.h"
+#include "mainwndautofeature.h"
 #include "ornvik.h"
 
 namespace {
@@ -158,6 +159,9 @@ void MainWnd::OnRunInPosition(double, double, double, double, double, double hol
             break;
         case kHoldStageAfter:
             SetCycleDoneOutputs();
+            break;
+        case CMainWndAutoFeatureHost::kHoldJoystickAfterPath:
+            ActivateModeJOY(m_nJoystickReason);
             break;
         case 0:
             break;

@@ -132,6 +132,8 @@ void MainWnd::LoadSystemSettings() {
     systemState.displayOn = COrnvikApp::GetProfileBool(kSystem, "Display", false);  // read by the graphics
     m_bVector = COrnvikApp::GetProfileBool(kSystem, "Vector", false);
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
+    // The capture of IPs never survives a restart; the control window switches it on.
+    systemState.machineFlags.SetBits(CMMflags::AutoIpAvailable, false);
     useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
     m_bUseProgViewer = COrnvikApp::GetProfileBool(kSystem, "Use Prog Viewer", false);
     multipointErrorLimit = GetDouble(kSystem, "Multipoint Error Limit", 0.001);

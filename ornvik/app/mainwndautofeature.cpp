@@ -1,0 +1,57 @@
+// The main window's commands of the automatic features: the IP generation control window.
+#include "mainwndautofeature.h"
+#include "mainwnd.h"
+#include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/model/systemstate.h"
+
+CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_frame; }
+CMotionHost& CMainWndAutoFeatureHost::Motion() { return m_frame; }
+
+void CMainWndAutoFeatureHost::AddHit(std::int16_t stylus, char direction, const double* machinePoint) {
+    m_frame.m_hitEntry.AddHit(stylus, direction, machinePoint, false);
+}
+
+int CMainWndAutoFeatureHost::SwitchMotors(int reason, int on, int wait) { return m_frame.SwitchMotors(reason, on, wait); }
+int CMainWndAutoFeatureHost::ActivateModeDCC(int reason) { return m_frame.ActivateModeDCC(reason); }
+
+void CMainWndAutoFeatureHost::ReturnToJoystick(int reason) {
+    m_frame.m_nJoystickReason = reason;
+    m_frame.PerformMove(CMotionHost::kHoldMove, ::LastMoveTarget[0], ::LastMoveTarget[1], ::LastMoveTarget[2], 0.0,
+                        kHoldJoystickAfterPath, 0.0);
+}
+
+void CMainWndAutoFeatureHost::SetRequiredHits(int count) {
+    m_frame.session.hitsTaken = 0;
+    m_frame.session.requiredHits = count;
+    m_frame.SetReqNoOfHits(count, 0);
+}
+
+double CMainWndAutoFeatureHost::GetSoftLimits(short code) { return m_frame.m_Stagera.GetSoftLimits(code); }
+double* CMainWndAutoFeatureHost::LastMoveTarget() { return ::LastMoveTarget; }
+bool CMainWndAutoFeatureHost::IsProbeEnabled() const { return !m_frame.m_bProbeDisabled; }
+
+void CMainWndAutoFeatureHost::EnableProbe() {
+    m_frame.m_bProbeDisabled = FALSE;
+    m_frame.m_StatusWnd.Invalidate();
+}
+
+void MainWnd::OnAutoIpGeneration() {
+    CMMflags& flags = systemState.machineFlags;
+    if (flags.TestBits(CMMflags::AutoIpActive) && !autoIpControl) {
+        auto* window = new CAutoIpControl(this);
+        if (autoIpControl) {
+            window->ShowWindow(SW_SHOWNOACTIVATE);
+        } else {
+            delete window;
+        }
+        return;
+    }
+    if (autoIpControl) autoIpControl->DestroyWindow();
+    flags.SetBits(CMMflags::AutoIpAvailable, false);
+    DrawMenuBar();
+}
+
+void MainWnd::OnUpdateAutoIpGeneration(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
+    pCmdUI->SetCheck(autoIpControl != nullptr);
+}

@@ -1,0 +1,100 @@
+// The fixture of the automatic-feature tests: a main window made of stand-ins that keeps every move and
+// nominal hit, a 0.2 in ball as the current stylus, and identity coordinate systems.
+#pragma once
+#include <vector>
+#include "framework/gui/tests/support/guitest.h"
+#include "ornvik/autofeature/autofeaturehost.h"
+#include "ornvik/autofeature/autofeaturesubclass.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/machine/tests/recordinghost.h"
+#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+
+struct NominalHit {
+    int stylus;
+    char direction;
+    double point[3];
+};
+
+class CMotionRecorder : public CRecordingHost {
+public:
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override {
+        CRecordingHost::PerformMove(kind, x, y, z, r, hold, rec);
+        if (kind != kRotaryMove) last[0] = x, last[1] = y, last[2] = z;
+        // A refusal in the middle of a run: the machine stops being ready after this many moves.
+        if (readyMoves > 0 && int(moves.size()) >= readyMoves) ready = false;
+        return 1;
+    }
+    double last[3] = {0.0, 0.0, 0.0};
+    int readyMoves = 0;
+};
+
+class CFakeAutoFeatureHost : public CAutoFeatureHost {
+public:
+    CFeatureHost& Features() override { return features; }
+    CMotionHost& Motion() override { return motion; }
+    void AddHit(std::int16_t stylus, char direction, const double* p) override {
+        hits.push_back({stylus, direction, {p[0], p[1], p[2]}});
+    }
+    int SwitchMotors(int reason, int, int) override {
+        calls.push_back(reason);
+        return 1;
+    }
+    int ActivateModeDCC(int reason) override {
+        calls.push_back(1000 + reason);
+        return 1;
+    }
+    void ReturnToJoystick(int reason) override { calls.push_back(2000 + reason); }
+    void SetRequiredHits(int count) override { requiredHits = count; }
+    double GetSoftLimits(short code) override {
+        softLimitQueries.push_back(code);
+        return code >= 11 && code <= 13 ? softLimits[code - 11] : 0.0;
+    }
+    double* LastMoveTarget() override { return motion.last; }
+    bool IsProbeEnabled() const override { return probeEnabled; }
+    void EnableProbe() override { probeEnabled = true; }
+
+    CFeatureHostStandIn features;
+    CMotionRecorder motion;
+    std::vector<NominalHit> hits;
+    std::vector<int> calls;  // motor reasons, 1000 + DCC reasons, 2000 + joystick reasons
+    std::vector<short> softLimitQueries;
+    double softLimits[3] = {0.0, 0.0, 0.0};
+    int requiredHits = -1;
+    bool probeEnabled = true;
+};
+
+class AutoFeatureTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        ResetPcsTable(false);
+        stylus.id = 1;
+        stylus.diameter = 0.2;
+        host.features.currentStylus = &stylus;
+        host.features.styli = {&stylus};
+        SetFeatureHost(&host.features);
+        standOff = 0.2;
+        overTravel = 0.1;
+        systemState.approachDir1 = 0;
+    }
+    void TearDown() override {
+        SetFeatureHost(nullptr);
+        ResetPcsTable(false);
+        GuiTest::TearDown();
+    }
+    CPmacArray& Path() { return *host.features.pendingPath; }
+    // The kinds of the pending path, one letter a point: I, M, S, G.
+    CString Kinds() {
+        CString out;
+        if (!host.features.pendingPath) return out;
+        for (int i = 0; i < Path().GetSize(); ++i)
+            if (const CPmacPt* p = Path().PointAt(i)) out += "IMSG"[p->GetKind()];
+        return out;
+    }
+
+    Stylus_tp stylus;
+    CFakeAutoFeatureHost host;
+};
