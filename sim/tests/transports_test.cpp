@@ -361,7 +361,10 @@ TEST_F(SimulatorTest, RandomBytesOnEveryLineAndTheSocketLeaveTheLinksWorking) {
     head.Write("\x11\r", 2, 1000);
     recovered = false;
     for (int attempt = 0; attempt < 10 && !recovered; ++attempt) {
+        // A purge can drop the end of the noise before the head has read it; whatever XOFF it did read
+        // holds the head until the next XON.
         head.Purge(PURGE_RXCLEAR | PURGE_TXCLEAR);
+        head.Write("\x11", 1, 1000);
         recovered = HeadCommand(head, "S").rfind("A0.0B0.0", 0) == 0;
     }
     EXPECT_TRUE(recovered);
