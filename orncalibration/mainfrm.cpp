@@ -1,5 +1,7 @@
 #include "mainfrm.h"
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include "commport.h"
 #include "orncalibration.h"
@@ -135,6 +137,7 @@ BOOL CMainFrame::DestroyWindow() {
 void CMainFrame::OnDROUpdate(double x, double y, double z, double) {
     const double p[3] = {x, y, z};
     for (int i = 0; i < 3; ++i) m_dRawPos[i] = m_dCompPos[i] = p[i];
+    WatchMoveEnd();
     CompensateDro(m_dCompPos[0], m_dCompPos[1], m_dCompPos[2]);
     if (m_pReadout && m_pReadout->IsWindowVisible()) m_pReadout->Refresh();
     UpdateStatusStrip();
@@ -230,11 +233,39 @@ BOOL CMainFrame::MoveTo(double x, double y, double z, BOOL joystickAfter) {
         return FALSE;
     }
     EnsureMotors(TRUE);
-    if (m_Stagera.IsDCC() == 0) m_Stagera.ModeDCC();
+    // The mode the control reports lags a switch just queued (a pass ends with the joystick), so DCC goes
+    // ahead of every move; the control drops it when the machine is in DCC already.
+    m_Stagera.ModeDCC();
     m_Stagera.SetTraverseSpeed(10.0);
     m_Stagera.AbsoluteMove(x, y, z, 10.0);
-    if (joystickAfter) m_Stagera.ModeJOY();
+    // The joystick switch stops a running move: it waits for the position reports to show the move ended.
+    m_bJoystickAfterMove = joystickAfter != FALSE;
+    const double target[3] = {x, y, z};
+    for (int a = 0; a < 3; ++a) {
+        m_dMoveTarget[a] = target[a];
+        m_dMoveLast[a] = m_dRawPos[a];
+    }
+    m_nMoveStillSinceMs = CClock::NowMs();
     return TRUE;
+}
+
+void CMainFrame::WatchMoveEnd() {
+    if (!m_bJoystickAfterMove) return;
+    const std::int64_t now = CClock::NowMs();
+    double offTarget = 0, step = 0;
+    for (int a = 0; a < 3; ++a) {
+        offTarget = std::max(offTarget, std::fabs(m_dRawPos[a] - m_dMoveTarget[a]));
+        step = std::max(step, std::fabs(m_dRawPos[a] - m_dMoveLast[a]));
+    }
+    if (step > kStillBand) {
+        std::copy(m_dRawPos, m_dRawPos + 3, m_dMoveLast);
+        m_nMoveStillSinceMs = now;
+    }
+    // A move stopped short (limits, an error, a reset) ends too, once the machine has stood still a while.
+    if (offTarget <= kInPositionBand || now - m_nMoveStillSinceMs >= kMoveSettleMs) {
+        m_bJoystickAfterMove = false;
+        m_Stagera.ModeJOY();
+    }
 }
 
 void CMainFrame::MoveAxis(int axis, double value, BOOL absolute) {

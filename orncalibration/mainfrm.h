@@ -1,6 +1,7 @@
 // OrnCalibration's main window: the machine strip and prompt strip, the hosted table control and the
 // hidden chart control, the machine commands, the log file and the laser link.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include "framework/gui/dialogbar.h"
 #include "framework/gui/mdiframe.h"
@@ -26,7 +27,7 @@ public:
     void MotorsOff() { m_Stagera.MotorsOff(); }
     BOOL IsMotorOn() { return m_Stagera.IsMotorOn(); }
     BOOL EnsureMotors(BOOL on);
-    // FALSE when no move was made (the machine is not homed).
+    // FALSE when no move was made (the machine is not homed). The joystick comes back once the move ended.
     BOOL MoveTo(double x, double y, double z, BOOL joystickAfter);
     void MoveAxis(int axis, double value, BOOL absolute);
     void OnHome();
@@ -109,6 +110,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The hand-back to the joystick after a move, once the position reports show the move ended: at the
+    // target within the in-position band, or standing still (steps within the still band) for the settle time.
+    void WatchMoveEnd();
+    static constexpr double kInPositionBand = 0.0005;
+    static constexpr double kStillBand = 0.00001;
+    static constexpr std::int64_t kMoveSettleMs = 1000;
+    bool m_bJoystickAfterMove = false;
+    double m_dMoveTarget[3] = {0, 0, 0};
+    double m_dMoveLast[3] = {0, 0, 0};
+    std::int64_t m_nMoveStillSinceMs = 0;
+
     std::FILE* m_pLogFile = nullptr;
     CObArray m_CompTables[3];
     // The calibration program takes no home offset.

@@ -2,12 +2,23 @@
 // driven through the frame's commands, strips and dialogs as an operator drives them.
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include "calframetest.h"
 #include "orncalibration/commport.h"
 #include "orncalibration/dataentry.h"
 #include "orncalibration/laserconfigdlg.h"
 
 namespace {
+// The table calls that move the machine or switch its mode; the strips' queries of each report left out.
+CString MotionOnly(const CString& log) {
+    static const std::regex motion(R"(table [345]\(.*)");
+    std::istringstream in(log.c_str());
+    CString out;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_match(line, motion)) out += (line + "\n").c_str();
+    return out;
+}
+
 TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
     Start();
     EXPECT_EQ(m_frame->m_Chart.IsAvailable(), true);
@@ -144,15 +155,50 @@ TEST_F(CalFakeTest, MovesNeedAHomedMachineAndEndInJoystickMode) {
     m_frame->OnDROUpdate(10, 20, 30, 0);
     ClearTableLog();
     m_frame->MoveAxis(1, 0.5, FALSE);
-    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 25()\ntable 14()\ntable 28()\ntable 4()\n"
-                          "table 22(10)\ntable 3(10,20.5,30,10)\ntable 5()\n");
+    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 25()\ntable 14()\ntable 4()\n"
+                          "table 22(10)\ntable 3(10,20.5,30,10)\n");
     ClearTableLog();
+    m_frame->OnDROUpdate(10, 20.2, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "") << "the joystick waits while the machine travels";
+    m_frame->OnDROUpdate(10, 20.5, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "table 5()\n") << "and comes at the target";
+    ClearTableLog();
+    m_frame->OnDROUpdate(10, 20.5, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "") << "once";
     m_frame->MoveTo(4, 5, 6, FALSE);
-    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 28()\ntable 4()\ntable 22(10)\ntable 3(4,5,6,10)\n")
+    m_frame->OnDROUpdate(4, 5, 6, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "table 4()\ntable 3(4,5,6,10)\n")
         << "no joystick after an absolute move unless asked";
+    // The control reports DCC from the move before, which it may still do just after a switch to the
+    // joystick: DCC goes ahead all the same.
     ClearTableLog();
     m_frame->MoveTo(4, 5, 7, FALSE);
-    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 28()\ntable 22(10)\ntable 3(4,5,7,10)\n") << "already in DCC";
+    EXPECT_EQ(TableLog(), "table 15()\ntable 14()\ntable 4()\ntable 22(10)\ntable 3(4,5,7,10)\n");
+}
+
+TEST_F(CalFakeTest, AMoveThatStopsShortHandsBackToTheJoystickOnceTheMachineStandsStill) {
+    Start();
+    SetTable(kTableIsHomed, 1);
+    m_frame->OnDROUpdate(10, 20, 30, 0);
+    CClock::SetManual(true);
+    m_frame->MoveAxis(0, 5, TRUE);
+    m_frame->OnDROUpdate(8, 20, 30, 0);
+    ClearTableLog();
+    CClock::Advance(900);
+    m_frame->OnDROUpdate(8, 20, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "");
+    CClock::Advance(100);
+    m_frame->OnDROUpdate(8, 20, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "table 5()\n");
+    // A new move without the joystick after it drops the hand-back of the one before.
+    m_frame->MoveAxis(0, 5, TRUE);
+    m_frame->MoveTo(1, 2, 3, FALSE);
+    ClearTableLog();
+    m_frame->OnDROUpdate(5, 20, 30, 0);
+    CClock::Advance(2000);
+    m_frame->OnDROUpdate(5, 20, 30, 0);
+    EXPECT_EQ(MotionOnly(TableLog()), "");
+    CClock::SetManual(false);
 }
 
 TEST_F(CalFakeTest, TheLogHasItsLineFormatAndEndsWithApplicationClosedAndMotorsOff) {

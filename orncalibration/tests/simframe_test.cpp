@@ -2,6 +2,7 @@
 // library's channel and the simulator's laser unit on COM3.
 #include "calframetest.h"
 #include "orncalibration/laserconfigdlg.h"
+#include <cmath>
 #include <set>
 #include "sim/simulator.h"
 
@@ -234,6 +235,51 @@ TEST_F(CalSimRunTest, CancelDuringAPassStopsTheMachineAndKeepsTheCapturedRows) {
         PressCaption(&dlg, "Cancel");
         EXPECT_EQ(dlg.GetModalResult(), IDCANCEL) << "a second Cancel closes";
     }, messages, answers);
+}
+
+// The machine's read-out once a move has run: in DCC first, then standing on the joystick again.
+class CalSimMoveTest : public CalSimRunTest {
+protected:
+    static constexpr double kInPosition = 0.001;
+    void SetUp() override {
+        CalSimRunTest::SetUp();
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_Stagera.IsHomed() && m_frame->m_dRawPos[1] != 0; }, 20000));
+    }
+    CSimVec Position() {
+        return Locked([](CSimCore& c) { return c.machine.Position(); });
+    }
+    bool Dcc() {
+        return Locked([](CSimCore& c) { return c.machine.Dcc(); });
+    }
+    void EndOfMove() {
+        ASSERT_TRUE(PumpUntil([&] { return Dcc(); }, 5000)) << "the move starts";
+        ASSERT_TRUE(PumpUntil([&] { return !Dcc() && Standing(); }, 20000)) << "and ends on the joystick";
+    }
+};
+
+TEST_F(CalSimMoveTest, AbsoluteAndRelativeMovesOfOneAxisReachTheirTargets) {
+    const CSimVec start = Position();
+    m_frame->MoveAxis(0, 5.0, TRUE);
+    EndOfMove();
+    EXPECT_NEAR(Position()[0], 5.0, kInPosition);
+    EXPECT_NEAR(Position()[1], start[1], kInPosition);
+    PumpUntil([] { return false; }, 300);
+    m_frame->MoveAxis(1, -2.5, FALSE);
+    EndOfMove();
+    EXPECT_NEAR(Position()[0], 5.0, kInPosition);
+    EXPECT_NEAR(Position()[1], start[1] - 2.5, kInPosition);
+    EXPECT_NEAR(Position()[2], start[2], kInPosition);
+}
+
+TEST_F(CalSimMoveTest, AMoveRightAfterTheJoystickSwitchOfAPassStillMoves) {
+    m_frame->MoveTo(4, 5, 6, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return Dcc() && Standing() && std::fabs(Position()[0] - 4) <= kInPosition; }, 20000));
+    PumpUntil([&] { return m_frame->m_Stagera.IsDCC() != 0; }, 2000);
+    // The pass ends as the run ends it, and the next move follows at once.
+    m_frame->m_Stagera.ModeJOY();
+    ASSERT_TRUE(m_frame->MoveTo(7, 5, 6, FALSE));
+    EXPECT_TRUE(PumpUntil([&] { return Standing() && std::fabs(Position()[0] - 7) <= kInPosition; }, 20000))
+        << "at " << Position()[0];
 }
 
 class CalSimUnhomedTest : public CalSimRunTest {
