@@ -53,6 +53,20 @@ protected:
         return frame;
     }
 
+    // A measured sphere at the end of the program, centred on the Z axis; null without a program.
+    ent_tp* AddMeasuredSphere(double radius, double z) {
+        MainObject* program = m_frame->GetProgramObject(1);
+        if (!program) return nullptr;
+        auto* sphere = new ent_tp;
+        sphere->kind = kKindSphere;
+        sphere->method = 'M';
+        sphere->SetUniqueId(int(++uniqueIdCounter));
+        sphere->block.sphere.radius = radius;
+        sphere->block.sphere.centre[2] = z;
+        program->steps->AddTail(sphere);
+        return sphere;
+    }
+
     // The graphics area as the display shows it, not as the frame buffer holds it.
     QImage KeepScreen(const char* name) {
         AfxPumpUntilIdle();
@@ -74,14 +88,7 @@ TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemem
     if (!m_frame->m_GraphicWin.HasContext()) GTEST_SKIP() << "no OpenGL context on this display";
     QWidget* window = m_frame->GetSafeHwnd();
 
-    MainObject* program = m_frame->GetProgramObject(1);
-    ASSERT_NE(program, nullptr);
-    auto* sphere = new ent_tp;
-    sphere->kind = kKindSphere;
-    sphere->method = 'M';
-    sphere->SetUniqueId(int(++uniqueIdCounter));
-    sphere->block.sphere.radius = 2.0;
-    program->steps->AddTail(sphere);
+    ASSERT_NE(AddMeasuredSphere(2.0, 0.0), nullptr);
     m_frame->m_GraphicWin.m_bShowAxis = false;
     m_frame->BuildFeatureLists(0);
     m_frame->ZoomFit();
@@ -146,15 +153,8 @@ TEST_F(GraphicsDisplayTest, TheImportedModelAndAnAddedFeatureReachTheScreen) {
     const QImage model = KeepScreen("screen-model.png");
     EXPECT_GT(LitPixels(model), side * side / 4);
 
-    MainObject* program = m_frame->GetProgramObject(1);
-    ASSERT_NE(program, nullptr);
-    auto* sphere = new ent_tp;
-    sphere->kind = kKindSphere;
-    sphere->method = 'M';
-    sphere->SetUniqueId(int(++uniqueIdCounter));
-    sphere->block.sphere.radius = 0.1;
-    sphere->block.sphere.centre[2] = 2.0;
-    program->steps->AddTail(sphere);
+    const ent_tp* sphere = AddMeasuredSphere(0.1, 2.0);
+    ASSERT_NE(sphere, nullptr);
     m_frame->DrawFeature(sphere->GetUniqueId());
     const QImage withFeature = KeepScreen("screen-feature.png");
     ASSERT_EQ(withFeature.size(), model.size());
