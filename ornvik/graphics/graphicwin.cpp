@@ -128,10 +128,11 @@ QOpenGLWidget* CGraphicWin::GetView() const { return m_pView; }
 bool CGraphicWin::HasContext() const { return m_pView && m_pView->isValid(); }
 
 bool CGraphicWin::MakeCurrent() {
-    if (!m_bContextChecked) {
+    // A context made before the top-level window shows shares nothing with the one that puts the window
+    // on the screen, and its frames never reach it; until then the first expose makes the context.
+    if (!m_bContextChecked && m_pView && m_pView->window()->isVisible()) {
         m_bContextChecked = true;
-        // Grabbing makes the context even while the window is hidden.
-        if (m_pView) (void)m_pView->grabFramebuffer();
+        if (!HasContext()) (void)m_pView->grabFramebuffer();
         if (!HasContext()) TRACE("graphicwin: no OpenGL context, the graphics stay blank\n");
     }
     if (!HasContext()) return false;
@@ -154,7 +155,6 @@ int CGraphicWin::OnCreate(LPCREATESTRUCT cs) {
         m_pView->setGeometry(0, 0, std::max(cs->cx, 1), std::max(cs->cy, 1));
         m_pView->show();
     }
-    MakeCurrent();
     LoadSettings();
     return 0;
 }
@@ -261,7 +261,7 @@ void CGraphicWin::LoadCursorSetting() {
 
 void CGraphicWin::OnContextReady() {
     InitGLState();
-    if (ShownProgram()) BuildFeatureLists(0);
+    if (ShownProgram()) BuildFeatureLists(kBuildWithCad);
 }
 
 GLUquadric* CGraphicWin::Quadric(int style) {
@@ -615,7 +615,7 @@ void CGraphicWin::OnRenderTransparent() {
         BuildFeatureLists(0);
         DoneCurrent();
     }
-    Invalidate();
+    PostMessage(WM_COMMAND, kRefreshCommand);
 }
 
 // Every list a feature was given since the last reset, whatever program it came from.

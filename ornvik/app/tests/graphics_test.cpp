@@ -2,15 +2,20 @@
 // modes from the View menu change the frame and are remembered. The frames are kept in the build folder.
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <cstdlib>
 #include "apptest.h"
+#include "framework/gui/filedialog.h"
+#include "framework/gui/modal.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "platform/iges/tests/igestestfiles.h"
 
 namespace {
 QAction* FindMenuAction(QWidget* window, const QString& text) {
@@ -47,6 +52,33 @@ protected:
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         return frame;
     }
+
+    // A measured sphere at the end of the program, centred on the Z axis; null without a program.
+    ent_tp* AddMeasuredSphere(double radius, double z) {
+        MainObject* program = m_frame->GetProgramObject(1);
+        if (!program) return nullptr;
+        auto* sphere = new ent_tp;
+        sphere->kind = kKindSphere;
+        sphere->method = 'M';
+        sphere->SetUniqueId(int(++uniqueIdCounter));
+        sphere->block.sphere.radius = radius;
+        sphere->block.sphere.centre[2] = z;
+        program->steps->AddTail(sphere);
+        return sphere;
+    }
+
+    // The graphics area as the display shows it, not as the frame buffer holds it.
+    QImage KeepScreen(const char* name) {
+        AfxPumpUntilIdle();
+        const QOpenGLWidget* view = m_frame->m_GraphicWin.GetView();
+        const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, corner.x(), corner.y(), view->width(), view->height())
+                                .toImage();
+        const QString path = QString(ORNVIK_ARTEFACT_DIR) + "/" + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return shot;
+    }
 };
 
 TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemembered) {
@@ -56,14 +88,7 @@ TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemem
     if (!m_frame->m_GraphicWin.HasContext()) GTEST_SKIP() << "no OpenGL context on this display";
     QWidget* window = m_frame->GetSafeHwnd();
 
-    MainObject* program = m_frame->GetProgramObject(1);
-    ASSERT_NE(program, nullptr);
-    auto* sphere = new ent_tp;
-    sphere->kind = kKindSphere;
-    sphere->method = 'M';
-    sphere->SetUniqueId(int(++uniqueIdCounter));
-    sphere->block.sphere.radius = 2.0;
-    program->steps->AddTail(sphere);
+    ASSERT_NE(AddMeasuredSphere(2.0, 0.0), nullptr);
     m_frame->m_GraphicWin.m_bShowAxis = false;
     m_frame->BuildFeatureLists(0);
     m_frame->ZoomFit();
@@ -90,4 +115,51 @@ TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemem
     EXPECT_NEAR(solidLit, 3.14159265 * side * side / 4.0, 0.08 * side * side);
     EXPECT_LT(wireLit, solidLit * 3 / 4);
     EXPECT_GT(transparentLit, solidLit * 9 / 10);
+}
+
+// File > Import > IGES with the file dialog answered, then Solid; the axes show before the import, the
+// model after it, and a feature added later joins them on the screen.
+TEST_F(GraphicsDisplayTest, TheImportedModelAndAnAddedFeatureReachTheScreen) {
+    ASSERT_NE(Start(), nullptr);
+    m_frame->MoveWindow(0, 0, 1100, 700);
+    m_frame->GetSafeHwnd()->raise();
+    AfxPumpUntilIdle();
+    if (!m_frame->m_GraphicWin.HasContext()) GTEST_SKIP() << "no OpenGL context on this display";
+    const QOpenGLWidget* view = m_frame->m_GraphicWin.GetView();
+    const double side = std::min(view->width(), view->height()) / 1.1;
+
+    m_frame->m_GraphicWin.OnRefresh();
+    EXPECT_GT(LitPixels(KeepScreen("screen-axes.png")), 0) << "the axis triad";
+
+    const std::string box = IgesTestFile("box.igs");
+    ASSERT_FALSE(box.empty());
+    {
+        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+            if (auto* dialog = dynamic_cast<CFileDialog*>(request.window)) {
+                dialog->SetSelectedPaths({CString(box)});
+                return IDOK;
+            }
+            ADD_FAILURE() << request.text;
+            return request.defaultResult;
+        });
+        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    }
+    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    QAction* solid = FindMenuAction(m_frame->GetSafeHwnd(), "Solid");
+    ASSERT_NE(solid, nullptr);
+    solid->trigger();
+    m_frame->ZoomFit();
+    // The box is 10 x 20 mm seen from above, its longer side fitted to the view.
+    const QImage model = KeepScreen("screen-model.png");
+    EXPECT_GT(LitPixels(model), side * side / 4);
+
+    const ent_tp* sphere = AddMeasuredSphere(0.1, 2.0);
+    ASSERT_NE(sphere, nullptr);
+    m_frame->DrawFeature(sphere->GetUniqueId());
+    const QImage withFeature = KeepScreen("screen-feature.png");
+    ASSERT_EQ(withFeature.size(), model.size());
+    int changed = 0;
+    for (int y = 0; y < model.height(); ++y)
+        for (int x = 0; x < model.width(); ++x) changed += model.pixel(x, y) != withFeature.pixel(x, y);
+    EXPECT_GT(changed, 20) << "the sphere of the added feature";
 }
