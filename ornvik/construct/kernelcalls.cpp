@@ -28,3 +28,34 @@ IwStatus PcsPlacementInCad(std::int16_t slot, IwAxis2Placement& out) {
     if (status != IW_SUCCESS) iwos_ErrorMessage(status, "constrct", __LINE__);
     return status;
 }
+
+bool PlanePlaneIntersectionLine(const double p1[3], const double n1[3], const double p2[3], const double n2[3],
+                                double point[3], double direction[3]) {
+    const IwVector3d a(n1), b(n2);
+    const IwVector3d d = a.CrossProduct(b);
+    const double scale = a.Length() * b.Length();
+    if (scale == 0.0 || d.Length() <= 1e-12 * scale) return false;
+    const double d1 = a.Dot(IwVector3d(p1)), d2 = b.Dot(IwVector3d(p2));
+    const double aa = a.Dot(a), bb = b.Dot(b), ab = a.Dot(b), dd = d.Dot(d);
+    const double ca = (d1 * bb - d2 * ab) / dd, cb = (d2 * aa - d1 * ab) / dd;
+    for (int i = 0; i < 3; ++i) {
+        point[i] = ca * a[i] + cb * b[i];
+        direction[i] = d[i] / d.Length();
+    }
+    return true;
+}
+
+int LineSphereIntersection(const double p[3], const double e[3], const double centre[3], double radius, double& t1,
+                           double& t2) {
+    const IwVector3d toCentre = IwVector3d(centre[0] - p[0], centre[1] - p[1], centre[2] - p[2]);
+    const IwVector3d dir(e);
+    const double foot = toCentre.Dot(dir);
+    const double distance = toCentre.CrossProduct(dir).Length();
+    t1 = t2 = foot;
+    if (std::fabs(distance - radius) <= 1e-7) return 1;
+    if (distance > radius) return 0;
+    const double h = std::sqrt((radius - distance) * (radius + distance));
+    t1 = foot - h;
+    t2 = foot + h;
+    return 2;
+}
