@@ -141,10 +141,12 @@ void CConstructing::OnConstructIntersect() {
         break;
     }
     case 8: {
-        double linePoint[3], direction[3];
-        if (!PlanePlaneIntersectionLine(a.block.plane.point, a.block.plane.normal, b.block.plane.point,
-                                        b.block.plane.normal, linePoint, direction))
+        double linePoint[3], other[3], direction[3];
+        if (PlanePlaneIntersectionLine(linePoint, other, a.block.plane.point, a.block.plane.normal,
+                                       b.block.plane.point, b.block.plane.normal) != 0)
             return RefuseIntersection();
+        VecSub(direction, other, linePoint, 3);
+        VecNormalize(direction, direction, 3);
         char letter = 0;
         if (run.IsActive()) {
             letter = run.AxisCode();

@@ -1,6 +1,7 @@
 #include "kernelcalls.h"
 #include <cmath>
 #include "ornvik/geometry/pcs.h"
+#include "platform/kernel/iwgu.h"
 
 // The kernel has no angle call of its own yet: its vectors give it, accurate near 0 and pi alike.
 double AngleBetweenVectors(const double a[3], const double b[3]) {
@@ -29,20 +30,19 @@ IwStatus PcsPlacementInCad(std::int16_t slot, IwAxis2Placement& out) {
     return status;
 }
 
-bool PlanePlaneIntersectionLine(const double p1[3], const double n1[3], const double p2[3], const double n2[3],
-                                double point[3], double direction[3]) {
-    const IwVector3d a(n1), b(n2);
-    const IwVector3d d = a.CrossProduct(b);
-    const double scale = a.Length() * b.Length();
-    if (scale == 0.0 || d.Length() <= 1e-12 * scale) return false;
-    const double d1 = a.Dot(IwVector3d(p1)), d2 = b.Dot(IwVector3d(p2));
-    const double aa = a.Dot(a), bb = b.Dot(b), ab = a.Dot(b), dd = d.Dot(d);
-    const double ca = (d1 * bb - d2 * ab) / dd, cb = (d2 * aa - d1 * ab) / dd;
+int PlanePlaneIntersectionLine(double p[3], double q[3], const double a[3], const double n[3], const double b[3],
+                               const double m[3]) {
+    const IwVector3d r = IwVector3d(n).CrossProduct(IwVector3d(m));
+    const IwVector3d w = IwVector3d(n).CrossProduct(r);
+    // Parallel normals give no line: the test is relative to their lengths.
+    if (r.Length() <= 1e-12 * IwVector3d(n).Length() * IwVector3d(m).Length() || w.Length() == 0.0) return -1;
+    double t = 0.0;
+    if (iwgu_LinePlaneIntersect(IwPoint3d(a), w, IwPoint3d(b), IwVector3d(m), t) != IW_SUCCESS) return -1;
     for (int i = 0; i < 3; ++i) {
-        point[i] = ca * a[i] + cb * b[i];
-        direction[i] = d[i] / d.Length();
+        p[i] = a[i] + t * w[i];
+        q[i] = p[i] + r[i];
     }
-    return true;
+    return 0;
 }
 
 int LineSphereIntersection(const double p[3], const double e[3], const double centre[3], double radius, double& t1,
