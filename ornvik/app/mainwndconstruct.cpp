@@ -51,7 +51,7 @@ bool MainWnd::AskAbortNoFeatures() {
 
 double MainWnd::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
 
-// The intersection, bisector, offset features, PCS recall and math functions are not built: their steps
+// The bisector, offset features, PCS recall and math functions are not built: their steps
 // are not replayed.
 bool MainWnd::RunReplayCommand(UINT) { return false; }
 

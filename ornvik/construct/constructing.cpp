@@ -23,6 +23,7 @@
 #include "constructids.h"
 #include "constructmath.h"
 #include "constructrun.h"
+#include "intersectgeom.h"
 
 namespace {
 constexpr UINT kIdsNoCompatibleFeatures = 1242;
@@ -348,6 +349,13 @@ bool CConstructing::IsEnabled(UINT command) const {
         kinds.AddFeatureKind(*pair.second);
         return OneOf(kinds.GetWord(), {2, 8, 10, 16, 18, 24, 32, 34, 40, 48});
     }
+    case ID_CONSTRUCT_INTERSECT: {
+        const Pair pair = PairForEnabling();
+        int mask = 0;
+        // The circles' points are offered by the intersect selector, which is not built.
+        return pair.first && pair.second && IntersectionPairAccepted(*pair.first, *pair.second, &mask) &&
+               mask != 4 && mask != 6;
+    }
     case ID_CONSTRUCT_LINE:
         return SameSlot(2, 1) &&
                OneOf(directionClasses(2), {1, 2, 4, 8, 9, 10, 16, 18, 20, 32, 33, 36, 64, 72, 80, 96});
@@ -373,6 +381,7 @@ bool CConstructing::OnCommand(UINT command) {
     case ID_CONSTRUCT_DISTANCE:
     case ID_CONSTRUCT_EXT_DISTANCE: OnConstructDistance(command); return true;
     case ID_CONSTRUCT_ANGLE: OnConstructAngle(); return true;
+    case ID_CONSTRUCT_INTERSECT: OnConstructIntersect(); return true;
     case ID_CONSTRUCT_LINE: OnConstructLine(); return true;
     case ID_CONSTRUCT_CIRCLE: OnConstructCircle(); return true;
     case ID_CONSTRUCT_PLANE: OnConstructPlane(); return true;

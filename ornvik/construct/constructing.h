@@ -39,6 +39,7 @@ public:
     // 1 done or ended as a cancelled dialog ends; 0 when a source cannot be found.
     int OnConstructDistance(UINT command);
     void OnConstructAngle();
+    void OnConstructIntersect();
     void OnConstructLine();
     void OnConstructCircle();
     void OnConstructPlane();
@@ -66,6 +67,8 @@ private:
     Pair PairForEnabling() const;
     // No compatible input: the message or the run's abort question, then the step completion.
     void Refuse();
+    // The same with the prompt line cleared first.
+    void RefuseIntersection();
     // A fitted construction refused, with its points taken back; a number pad cancelled.
     void RefuseFitted();
     void CancelFitted();
