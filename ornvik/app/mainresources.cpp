@@ -8,6 +8,7 @@
 #include "mainwnd.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
 #include "ornvik/model/file.h"
 
 namespace {
@@ -46,6 +47,10 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&PCS"},
+    {MF_STRING, ID_PCS_ORIENT, "Orie&nt\tj"},
+    {MF_STRING, ID_PCS_ALIGN, "&Align\tk"},
+    {MF_STRING, ID_PCS_ORIGIN, "&Origin\tl"},
+    {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_PCS_VIEWER, "PCS Viewer"},
     {MF_STRING, ID_PCS_COMPONENT_BUILDER, "PCS Component Builder"},
     {MF_END, 0, nullptr},

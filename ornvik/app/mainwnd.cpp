@@ -10,6 +10,7 @@
 #include "framework/gui/placement.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
@@ -105,6 +106,10 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_CONE_DROP_TEST, ID_CONE_DROP_TEST, OnUpdateConstruct)
     ON_UPDATE_COMMAND_UI_RANGE(ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_PLANE, OnUpdateConstruct)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnUpdateConstruct)
+    ON_COMMAND(ID_PCS_ORIENT, OnPcsOrient)
+    ON_COMMAND_EX_RANGE(ID_PCS_ALIGN, ID_PCS_ALIGN, OnPcsAlign)
+    ON_COMMAND(ID_PCS_ORIGIN, OnPcsOriginCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_PCS_ORIENT, ID_PCS_ORIGIN, OnUpdatePcs)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)

@@ -11,6 +11,8 @@
 #include "framework/gui/toolbar.h"
 #include "ornvik/construct/constructhost.h"
 #include "ornvik/construct/constructing.h"
+#include "ornvik/geometry/commands/pcscommands.h"
+#include "ornvik/geometry/commands/pcshost.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/hosts/orntracker.h"
@@ -55,7 +57,8 @@ class MainWnd : public CFrameWnd,
                 public CMotionHost,
                 public CMeasureHost,
                 public CResultHost,
-                public CConstructHost {
+                public CConstructHost,
+                public CPcsHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -409,6 +412,29 @@ public:
     std::unique_ptr<double[]> m_pConstructSel;
     int m_nConstructSel = 0;
     CConstructing m_constructing{*this};
+
+    // The coordinate-system commands, forwarded to their library (mainwndpcs.cpp); a command reached by its
+    // key or posted while it is disabled does nothing. Origin mode 0 asks, 1 to 7 replays.
+    void OnPcsOrient();
+    BOOL OnPcsAlign(UINT nID);
+    void OnPcsOriginCmd();
+    void OnPcsOrigin(int mode);
+    void OnUpdatePcs(CCmdUI* pCmdUI);
+    // What the coordinate-system commands ask of the window.
+    ent_tp* GetPcsFeature(int n) override;
+    bool IsPcsProgramEmpty() override;
+    ent_tp* RecordPcsStep(UINT command, double value, const CString& text) override;
+    void OutputPcsStep(ent_tp* step) override;
+    int& CommandUnderWay() override { return session.command; }
+    int GetLastStepCommand() const override { return m_nLastCommand; }
+    bool RefusePcsRepeat(int previous, int present) override;
+    void CompensateOriginPoint(double* point, const ent_tp& feature) override;
+    void ShowPcsMessage(UINT stringId) override;
+    bool AskPcsYesNo(UINT stringId) override;
+    void RedrawPcsViews() override;
+    void SavePcsRecoveryCopy() override { SaveRecoveryFile(); }
+    void PostPcsCommand(UINT command) override { PostCommand(command); }
+    CPcsCommands m_pcsCommands{*this};
 
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).
     void OutputFeature(ent_tp* record) override;

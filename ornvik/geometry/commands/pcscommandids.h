@@ -1,0 +1,31 @@
+// The coordinate-system commands, the quick-PCS sequence's ids and their messages.
+#pragma once
+#include "framework/core/types.h"
+
+enum : UINT {
+    ID_PCS_ORIENT = 10041,
+    ID_PCS_ALIGN = 10042,
+    ID_PCS_ORIGIN = 10043,
+    ID_PCS_PIVOT_ALIGN = 10046,
+    ID_PCS_OFFSET_ALIGN = 40212,
+    ID_PCS_ESTABLISHED = 1115,
+    ID_PCS_ORIENT_STEP = 1116,
+    ID_PCS_ALIGN_STEP = 1117,
+    ID_PCS_ORIGIN_STEP = 1118,
+    ID_QUICK_PCS_ORIENT = 506,
+    ID_QUICK_PCS_ORIGIN = 507,
+    ID_QUICK_PCS_ORIGIN_DONE = 508,
+    ID_QUICK_PCS_ALIGN = 510,
+    ID_QUICK_PCS_ALIGN_ORIGIN = 511,
+    ID_QUICK_PCS_ORIGIN_2 = 512,
+    ID_QUICK_PCS_ORIGIN_3 = 513,
+};
+
+enum : UINT {
+    IDS_PCS_NOT_COMPLETE = 119,
+    IDS_PCS_SET_ORIGIN_X = 1162,
+    IDS_PCS_SET_ORIGIN_Y = 1163,
+    IDS_PCS_SET_ORIGIN_Z = 1164,
+    IDS_PCS_NO_FEATURES = 1242,
+    IDS_PCS_TOO_CLOSE = 1440,
+};

@@ -1,0 +1,34 @@
+// The commands that build a part coordinate system from the features just measured: Orient levels the
+// primary axis, Align turns the secondary one, Origin sets one to three origin coordinates. Each works on a
+// new slot of the table, records its program step and, once the record is complete, numbers it. The
+// automatic run replays the steps through the same operations.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include "framework/core/types.h"
+
+class CPcsHost;
+class ent_tp;
+
+class CPcsCommands {
+public:
+    explicit CPcsCommands(CPcsHost& host) : m_host(host) {}
+
+    bool IsEnabled(UINT command);
+    void OnOrient();
+    // Always handled.
+    BOOL OnAlign(UINT command);
+    // mode 0 asks which coordinates to set; 1 to 7 (bit 1 X, 2 Y, 4 Z) replays them.
+    void OnOrigin(int mode);
+    // The datum bonus of a circle set as origin of the current record in the axes of flags (X, Y, Z).
+    void CheckOriginCircle(const ent_tp& f, const int flags[3]);
+
+private:
+    // The common start: the action id, the repeat check and the feature; null when refused.
+    ent_tp* Begin(int action, std::initializer_list<int> keep);
+    // The end of Align and Origin: a complete record is numbered and its step recorded.
+    void Establish(std::int16_t slot);
+    void Finish();
+
+    CPcsHost& m_host;
+};
