@@ -108,8 +108,6 @@ public:
     // Rows the block of the feature takes, its header line included; 0 when it prints nothing.
     int CountReportRows(int kind, const ent_tp& feature) const;
 
-    // Entries: unique id in the high 16 bits, position in the low 16 bits.
-    std::vector<std::uint32_t> reportOrder;
     // Tested, zone B, zone C, zone D, out of tolerance.
     int counters[5] = {};
     bool zonesUsed = false;

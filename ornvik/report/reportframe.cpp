@@ -76,7 +76,7 @@ int CInspectionReport::PrintFullReport(CDC* dc, int kind) {
 }
 
 int CInspectionReport::PrintOrderedReport(CDC* dc, int kind) {
-    if (reportOrder.empty()) return kEmptyOrder;
+    if (m_win.GetReportOrder().empty()) return kEmptyOrder;
     return RunFrame(dc, kind, true);
 }
 
@@ -147,7 +147,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         m_yOffset = m_blockLines = m_linesOnPage = 0;
         std::vector<ent_tp*> features;
         if (ordered) {
-            for (std::uint32_t entry : reportOrder)
+            for (std::uint32_t entry : m_win.GetReportOrder())
                 if (ent_tp* f = Program()->FindFeatureById(int(entry >> 16))) features.push_back(f);
         } else {
             Program()->ForEachStep([&](ent_tp& f) {
