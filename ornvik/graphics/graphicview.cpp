@@ -1,6 +1,11 @@
 #include "graphicview.h"
 #include <algorithm>
 
+namespace {
+// An axis this small against the largest one is taken as flat.
+constexpr double kFlatAxis = 1e-3;
+}  // namespace
+
 COrthoBox ComputeOrthoBox(int width, int height, const double pan[3], const double halfSize[3]) {
     const double w = width > 0 ? width : 1;
     const double h = height > 0 ? height : 1;
@@ -25,13 +30,17 @@ COrthoBox ComputeOrthoBox(int width, int height, const double pan[3], const doub
 
 void FitViewToExtents(const double minCorner[3], const double maxCorner[3], bool fit, double centre[3],
                       double halfSize[3]) {
+    double span = 0.0;
+    for (int i = 0; i < 3; ++i) span = std::max(span, maxCorner[i] - minCorner[i]);
+    // A lone point has no size of its own to go by: it gets a unit view.
+    const double widen = span > 0.0 ? span : 1.0;
     double lo[3], hi[3];
     for (int i = 0; i < 3; ++i) {
         lo[i] = minCorner[i];
         hi[i] = maxCorner[i];
-        if (hi[i] - lo[i] <= 0.25) {
-            hi[i] += 0.5;
-            lo[i] -= 0.5;
+        if (hi[i] - lo[i] <= kFlatAxis * span) {
+            hi[i] += 0.5 * widen;
+            lo[i] -= 0.5 * widen;
         }
         const double margin = (hi[i] - lo[i]) / 20.0;
         lo[i] -= margin;

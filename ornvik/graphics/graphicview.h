@@ -10,8 +10,9 @@ struct COrthoBox {
 // A client of 0 pixels counts as 1; the shorter side keeps the half-size, the longer one widens.
 COrthoBox ComputeOrthoBox(int width, int height, const double pan[3], const double halfSize[3]);
 
-// Centres the view on the box, each axis of 0.25 or less widened by 0.5 a side and every axis given a
-// margin of a twentieth; with fit the half-sizes follow the larger of the X and Y extents.
+// Centres the view on the box, each axis flat against the largest one widened by that largest extent
+// (a unit for a lone point) and every axis given a margin of a twentieth; with fit the half-sizes follow
+// the larger of the X and Y extents, at any size of model.
 void FitViewToExtents(const double minCorner[3], const double maxCorner[3], bool fit, double centre[3],
                       double halfSize[3]);
 

@@ -67,6 +67,36 @@ protected:
         return sphere;
     }
 
+    // The frame at a fixed size on top of the others; false where the display gives no OpenGL context.
+    bool ShowOnTop() {
+        m_frame->MoveWindow(0, 0, 1100, 700);
+        m_frame->GetSafeHwnd()->raise();
+        AfxPumpUntilIdle();
+        return m_frame->m_GraphicWin.HasContext();
+    }
+
+    // File > Import > IGES of a test file with the dialog answered, then Solid and Zoom All.
+    void ImportSolidAndFit(const char* file) {
+        const std::string path = IgesTestFile(file);
+        ASSERT_FALSE(path.empty());
+        {
+            CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+                if (auto* dialog = dynamic_cast<CFileDialog*>(request.window)) {
+                    dialog->SetSelectedPaths({CString(path)});
+                    return IDOK;
+                }
+                ADD_FAILURE() << request.text;
+                return request.defaultResult;
+            });
+            m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        }
+        ASSERT_NE(m_frame->m_pCadModel, nullptr);
+        QAction* solid = FindMenuAction(m_frame->GetSafeHwnd(), "Solid");
+        ASSERT_NE(solid, nullptr);
+        solid->trigger();
+        m_frame->ZoomFit();
+    }
+
     // The graphics area as the display shows it, not as the frame buffer holds it.
     QImage KeepScreen(const char* name) {
         AfxPumpUntilIdle();
@@ -121,34 +151,14 @@ TEST_F(GraphicsDisplayTest, TheRenderModesOfTheViewMenuChangeTheFrameAndAreRemem
 // model after it, and a feature added later joins them on the screen.
 TEST_F(GraphicsDisplayTest, TheImportedModelAndAnAddedFeatureReachTheScreen) {
     ASSERT_NE(Start(), nullptr);
-    m_frame->MoveWindow(0, 0, 1100, 700);
-    m_frame->GetSafeHwnd()->raise();
-    AfxPumpUntilIdle();
-    if (!m_frame->m_GraphicWin.HasContext()) GTEST_SKIP() << "no OpenGL context on this display";
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
     const QOpenGLWidget* view = m_frame->m_GraphicWin.GetView();
     const double side = std::min(view->width(), view->height()) / 1.1;
 
     m_frame->m_GraphicWin.OnRefresh();
     EXPECT_GT(LitPixels(KeepScreen("screen-axes.png")), 0) << "the axis triad";
 
-    const std::string box = IgesTestFile("box.igs");
-    ASSERT_FALSE(box.empty());
-    {
-        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
-            if (auto* dialog = dynamic_cast<CFileDialog*>(request.window)) {
-                dialog->SetSelectedPaths({CString(box)});
-                return IDOK;
-            }
-            ADD_FAILURE() << request.text;
-            return request.defaultResult;
-        });
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
-    }
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
-    QAction* solid = FindMenuAction(m_frame->GetSafeHwnd(), "Solid");
-    ASSERT_NE(solid, nullptr);
-    solid->trigger();
-    m_frame->ZoomFit();
+    ASSERT_NO_FATAL_FAILURE(ImportSolidAndFit("box.igs"));
     // The box is 10 x 20 mm seen from above, its longer side fitted to the view.
     const QImage model = KeepScreen("screen-model.png");
     EXPECT_GT(LitPixels(model), side * side / 4);
@@ -162,4 +172,15 @@ TEST_F(GraphicsDisplayTest, TheImportedModelAndAnAddedFeatureReachTheScreen) {
     for (int y = 0; y < model.height(); ++y)
         for (int x = 0; x < model.width(); ++x) changed += model.pixel(x, y) != withFeature.pixel(x, y);
     EXPECT_GT(changed, 20) << "the sphere of the added feature";
+}
+
+// A model a few thousandths of an inch across fills the view as a large one does.
+TEST_F(GraphicsDisplayTest, ATinyImportedModelIsFittedToTheView) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    const QOpenGLWidget* view = m_frame->m_GraphicWin.GetView();
+    const double side = std::min(view->width(), view->height()) / 1.1;
+
+    ASSERT_NO_FATAL_FAILURE(ImportSolidAndFit("bearing.iges"));
+    EXPECT_GT(LitPixels(KeepScreen("screen-bearing.png")), side * side / 8);
 }

@@ -43,17 +43,29 @@ TEST(GraphicView, ASinglePointFitsAViewOnePointOneWide) {
 }
 
 TEST(GraphicView, TheFitFollowsTheLargerOfXAndYAtEveryScale) {
-    for (double scale : {1e-3, 1.0, 1e4}) {
+    for (double scale : {1e-6, 1e-4, 1e-3, 1.0, 1e4}) {
         const double lo[3] = {0.0, 0.0, 0.0};
         const double hi[3] = {10.0 * scale, 4.0 * scale, 100.0 * scale};
         double centre[3], half[3] = {1.0, 1.0, 1.0};
         FitViewToExtents(lo, hi, true, centre, half);
-        const double x = hi[0] <= 0.25 ? hi[0] + 1.0 : hi[0];
+        const double x = hi[0];
         EXPECT_NEAR(half[0], 0.5 * x * 1.1, 1e-9 * x) << scale;
+        EXPECT_NEAR(half[2], 500.0 * x * 1.1, 1e-6 * x) << scale;
         EXPECT_NEAR(centre[0], 0.5 * hi[0], 1e-9 * x) << scale;
         double untouched[3] = {1.0, 2.0, 3.0};
         FitViewToExtents(lo, hi, false, centre, untouched);
         EXPECT_EQ(untouched[1], 2.0);
+    }
+}
+
+TEST(GraphicView, AModelSeenEndOnIsWidenedByItsOwnLength) {
+    for (double scale : {1e-6, 1.0, 1e4}) {
+        const double lo[3] = {1.0 * scale, 2.0 * scale, 0.0};
+        const double hi[3] = {1.0 * scale, 2.0 * scale, 3.0 * scale};
+        double centre[3], half[3];
+        FitViewToExtents(lo, hi, true, centre, half);
+        EXPECT_NEAR(centre[1], 2.0 * scale, 1e-12 * scale) << scale;
+        EXPECT_NEAR(half[0] * 2.0, 3.0 * scale * 1.1, 1e-9 * scale) << scale;
     }
 }
 
