@@ -1,13 +1,17 @@
-# ornvik_test(NAME SOURCES... LIBS ... [DISPLAY])
+# ornvik_test(NAME SOURCES... LIBS ... [DISPLAY] [SERIAL])
 # A GoogleTest executable registered with CTest. DISPLAY marks tests that need an X display:
-# they run under xvfb-run from scripts/test, and offscreen otherwise.
+# they run under xvfb-run from scripts/test, and offscreen otherwise. SERIAL tests run alone, for those
+# that read back the screen, which another test's window could cover.
 function(ornvik_test name)
-  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ornvik_testmain GTest::gtest GTest::gmock)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_DISPLAY)
     set(props LABELS display)
+  endif()
+  if(T_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
