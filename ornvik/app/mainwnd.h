@@ -24,6 +24,7 @@
 #include "ornvik/measure/probesound.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/program/auto.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 #include "ornvik/ui/tavsdream.h"
@@ -337,6 +338,14 @@ public:
     void RedrawProfileWindow() override;
     // The run and the program editor.
     void AutoStepComplete() override;
+    // Motion feed of the automatic run.
+    ent_tp* FeedRunStep(ent_tp* record);  // what a step message feeds before its dispatch; the fed step or none
+    ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored);
+    int DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus, BOOL holdAtEnd,
+                      BOOL skipIntermediate);
+    int StartStepMotion(ent_tp* record);
+    void RetractStepPath(CPmacArray* path);
+    CRunState m_run;
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;

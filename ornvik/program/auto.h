@@ -1,0 +1,28 @@
+// The state of an automatic run, kept by the main window and touched by the user-interface thread only.
+#pragma once
+#include <cstdint>
+#include "framework/core/types.h"
+
+class ent_tp;
+class CWnd;
+
+struct CRunState {
+    int32_t runFlag = 0;            // 0 outside a run; 1 while starting, then the master's record count
+    ent_tp* masterStep = nullptr;   // the master record being replayed
+    POSITION nextPos = nullptr;     // the next master record
+    POSITION currentPos = nullptr;  // the record the latest step message took
+    ent_tp* fedStep = nullptr;      // the master record whose motion was sent last
+    int32_t feedSite = 0;           // which call site fed it; for the command-intercept log only
+    BYTE endReached = 0;
+    BYTE runCompleted = 0;
+    BYTE runStartPending = 0;       // the stylus check of a starting run is open
+    double lastRotary = 0.0;
+    int16_t loopTarget = -1;
+    CWnd* promptWnd = nullptr;      // modeless windows a step opened and the next step message closes
+    CWnd* commentWnd = nullptr;
+    CWnd* vectorDriveWnd = nullptr;
+    // Motion feed.
+    int lastStylus = -1;            // the stylus the feed takes as mounted; -1 until the first feed
+    BYTE dccSwitched = 0;           // the run switched from joystick to DCC at a step
+    double staging[3] = {0.0, 0.0, 0.0};
+};
