@@ -238,6 +238,7 @@ void CGraphicWin::SaveSettings() {
 void CGraphicWin::LoadDisplayOptions() {
     m_bDataCloud = ReadInt("Data Cloud", 0) != 0;
     m_bWire = ReadInt("wire", 0);
+    m_CrossHatch = std::clamp(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Cross Hatch", 4), 0, 16);
 }
 
 void CGraphicWin::LoadCursorSetting() {
@@ -585,7 +586,7 @@ void CGraphicWin::ZoomOut() {
     PostMessage(WM_COMMAND, kRefreshCommand);
 }
 
-void CGraphicWin::RenderModeChanged() {
+void CGraphicWin::SaveAndApplyRenderMode() {
     WriteInt("Which View Mode", m_RenderMode);
     WriteInt("View Solid", m_bViewSolid);
     InitGLState();
@@ -595,16 +596,26 @@ void CGraphicWin::RenderModeChanged() {
     m_pView->update();
 }
 
+void CGraphicWin::SetCrossHatch(int count) {
+    m_CrossHatch = std::clamp(count, 0, 16);
+    if (!m_CadBreps.empty() && MakeCurrent()) {
+        BuildFeatureLists(-1);
+        RenderScene();
+        m_pView->update();
+    }
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Cross Hatch", m_CrossHatch);
+}
+
 void CGraphicWin::OnRenderSolid() {
     m_RenderMode = 1;
     m_bViewSolid = 1;
-    RenderModeChanged();
+    SaveAndApplyRenderMode();
 }
 
 void CGraphicWin::OnRenderWireframe() {
     if (m_RenderMode == 0) return;
     m_RenderMode = 0;
-    RenderModeChanged();
+    SaveAndApplyRenderMode();
 }
 
 void CGraphicWin::OnRenderTransparent() {

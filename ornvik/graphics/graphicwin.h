@@ -6,9 +6,14 @@
 #include <vector>
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "platform/kernel/iwbase.h"
 
 class CGraphicHost;
 class IwBrep;
+class IwCurve;
+class IwFace;
+class IwGfxNurbsRenderer;
+class IwSurface;
 class CGraphicView;
 class CStatusBar;
 class MainObject;
@@ -67,6 +72,22 @@ public:
     // The CAD model: every face and free curve in a list of its own under its tag, and the model list.
     void BuildCadLists();
     void RebuildCadModelList();
+    // The CAD model's entities into the open list: a face as its edges (types 1, 5), its iso lines (2), its
+    // polygons (3) or shaded (4); one iso line clipped to the face; a curve as a polyline (1) or a NURBS
+    // curve (2). Each returns the kernel's status, reported when it fails.
+    IwStatus OutputFaceGraphics(long type, bool shaded, bool closed, double chord, double angle, long uCount,
+                                long vCount, double width1, double width2, const IwFace& face);
+    IwStatus OutputIsoLine(long mode, const IwFace& face, const IwSurface& surface, const IwPoint2d& uv0,
+                           const IwPoint2d& uv1, double chord, double angle);
+    IwStatus OutputCurveGraphics(const IwExtent1d& interval, long type, IwGfxNurbsRenderer* renderer, double chord,
+                                 double angle, const IwCurve& curve);
+    // A whole B-rep into a new list, whose id it gives back.
+    virtual IwStatus OutputBrepGraphics(long type, bool shaded, double chord, double angle, long uCount, long vCount,
+                                        double width1, double width2, unsigned& listId, const IwBrep& brep);
+    // The model drawn straight into the current frame, without lists, as a printed picture takes it.
+    void DrawCadModelForPrint();
+    // The iso lines each way across a wireframe face, 0 to 16; the CAD lists take it at their next full build.
+    void SetCrossHatch(int count);
     // The box of the CAD model; false without one.
     bool GetCadExtents(double minCorner[3], double maxCorner[3]) const;
 
@@ -78,6 +99,7 @@ public:
     void OnRenderSolid();
     void OnRenderWireframe();
     void OnRenderTransparent();
+    void SaveAndApplyRenderMode();
     void LoadCursorSetting();
     void LoadDisplayOptions();
 
@@ -178,6 +200,7 @@ public:
     double m_Resolution = 10.0;
     double m_ChordTol = 25.0;
     double m_AngleTol = 24.0;
+    int m_CrossHatch = 4;
     std::vector<IwBrep*> m_CadBreps;  // the main window's CAD model, not owned
     // The unique id of the program step that loaded the CAD model; 0 while none.
     int m_nCadStepId = 0;
@@ -221,7 +244,6 @@ private:
     // The program's extents, with the CAD model's box when it counts.
     void UpdateExtents(const MainObject& program);
     void CompileFeature(const ent_tp& feature, bool withCad);
-    void RenderModeChanged();
     GLUquadric* Quadric(int style);
 
     CGraphicHost* m_pHost = nullptr;

@@ -4,6 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CProgressDialog, CDialogDefault)
 
+CProgressDialog* pCurrentProgress = nullptr;
+
 namespace {
 const CDialogTemplateRegistration kTemplate({CProgressDialog::IDD,
                                              "",

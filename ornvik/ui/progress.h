@@ -36,3 +36,7 @@ protected:
 private:
     CProgressCtrl m_bar;
 };
+
+// The program-wide progress dialog of the long operation under way: an operation uses the open one or makes
+// it, and the one that made it deletes it.
+extern CProgressDialog* pCurrentProgress;

@@ -3,6 +3,7 @@
 #pragma once
 #include "iwgeom.h"
 #include <functional>
+#include <vector>
 
 struct IwBrepData;
 struct IwTopoData;
@@ -34,6 +35,15 @@ private:
     using IwTopology::IwTopology;
 };
 
+// The point classes of a face: outside, inside, on its boundary.
+enum : long { IW_PC_OUTSIDE = 101, IW_PC_INSIDE = 102, IW_PC_BOUNDARY = 103 };
+
+// A piece of a classified parameter interval and where its points lie.
+struct IwClassifiedInterval {
+    IwExtent1d interval;
+    long pointClass = IW_PC_OUTSIDE;
+};
+
 class IwEdge : public IwTopology {
 public:
     ~IwEdge() override;
@@ -45,6 +55,10 @@ public:
     IwVertex* GetEndVertex() const;
     // An edge of no face: a free curve of the model.
     bool IsWire() const;
+    // How many faces of the model meet at the edge: 2 manifold, 1 lamina, 0 a wire.
+    size_t GetFaceCount() const;
+    // Emits the edge's curve through the graphics output layer (platform/kernel/gfx, which defines it).
+    IwStatus OutputGraphics(long mode, double chordTolerance, double angleTolerance) const;
 
 private:
     friend struct IwBrepOps;
@@ -63,6 +77,22 @@ public:
     IwStatus EvaluateNormal(const IwPoint2d& uv, IwVector3d& normal) const;
     // Reverses the face's normal.
     IwStatus SwapUV();
+    // The face's bounds in the surface's parameters.
+    IwExtent2d GetUVDomain() const;
+    // Bounded by its surface's parameter lines alone: one loop whose edges all lie on the sides of the UV domain.
+    bool IsNaturallyTrimmed() const;
+    // Part of a closed shell, so that it bounds a finite region.
+    bool IsClosed() const;
+    // Splits the straight parameter segment from a to b (parameter 0 at a, 1 at b) into pieces of one point
+    // class each; the boundaries are found within tolerance × the segment's length.
+    IwStatus CurveOnClassify(const IwPoint2d& a, const IwPoint2d& b, double tolerance, long initialIntervals,
+                             std::vector<IwClassifiedInterval>& pieces) const;
+    // Emit through the graphics output layer (platform/kernel/gfx, which defines them): the face as edges
+    // (types 1, 5) or, shaded, as its polygons (the others); and its tessellated polygons.
+    IwStatus OutputGraphics(long type, bool shaded, bool closed, double chordTolerance, double angleTolerance,
+                            long uCount, long vCount, double width1, double width2) const;
+    IwStatus OutputPolygons(double chordTolerance, double edgeTolerance, bool closed,
+                            class IwPolygonOutputCallback& callback) const;
 
 private:
     friend struct IwBrepOps;

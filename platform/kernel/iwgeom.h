@@ -23,6 +23,12 @@ public:
     // angleTolerance (radians); the ends are included.
     IwStatus Tessellate(const IwExtent1d& interval, double chordTolerance, double angleTolerance,
                         IwTArray<IwPoint3d>& points, IwTArray<double>* parameters = nullptr) const;
+    // No longer than the tolerance over the interval.
+    bool IsDegenerate(const IwExtent1d& interval, double tolerance) const;
+    // Emits the curve through the graphics output layer (platform/kernel/gfx, which defines it): mode 1 or 3 a
+    // polyline, 2 a NURBS curve into the renderer when one is given (a trim curve) or a renderer of its own.
+    IwStatus OutputGraphics(const IwExtent1d& interval, long mode, class IwGfxNurbsRenderer* renderer,
+                            double chordTolerance, double angleTolerance) const;
 
     const IwCurveGeom& Geom() const { return *m_geom; }
 
@@ -74,6 +80,10 @@ public:
 
     long GetDegree() const;
     void GetControlPoints(IwTArray<IwPoint3d>& points) const;
+    // The raw NURBS data: the flat knot sequence, the poles and, for a rational curve, their weights (empty
+    // otherwise); the order is the degree + 1.
+    void GetNurbsData(IwTArray<double>& knots, IwTArray<IwPoint3d>& poles, IwTArray<double>& weights,
+                      long& order) const;
 
     // Interpolates the points in order, each with its tension (0 the classic Catmull-Rom tangents, 1 none);
     // option 0 gives an open curve, any other value a closed one. Needs at least two distinct points.
@@ -106,6 +116,12 @@ public:
     // plain copy when it has none.
     IwStatus CopyAndAddAnalytics(IwContext& context, IwSurface*& copy, double tolerance = 1e-6) const;
     IwStatus Transform(const IwAxis2Placement& placement, const IwVector3d* scale = nullptr);
+    // The parameter range of the surface itself, its knot range for a B-spline; unbounded directions keep the
+    // domain's range.
+    IwExtent2d GetKnotRange() const;
+    // The iso-parametric curve at u = value (type 0) or v = value (type 1) over the knot range of the other
+    // parameter, made in the context.
+    IwStatus CreateIsoCurve(IwContext& context, long type, double value, double tolerance, IwCurve*& curve) const;
 
     const IwSurfaceGeom& Geom() const { return *m_geom; }
 

@@ -1,12 +1,20 @@
 // The graphics window under a real display with Mesa's software renderer: what a frame shows, read back
 // as pixel statistics, what the lists hold, read back through feedback mode, and what the pick pass names.
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <GL/gl.h>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <cmath>
 #include <cstdlib>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include "framework/core/profile.h"
@@ -22,6 +30,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/progress.h"
 #include "platform/kernel/iwbrep.h"
 #include "platform/kernel/iwgeom.h"
 #include "platform/kernel/iwocc.h"
@@ -682,5 +691,163 @@ TEST_F(GraphicWinTest, AModelOfCurvesAloneShowsItsCurvesExceptInSolidModeWithout
     m_win.m_bWire = 1;
     m_win.RebuildCadModelList();
     EXPECT_GT(Measure(Frame(), QRect(0, 0, kSize, kSize)).lit, 50);
+    m_win.m_CadBreps.clear();
+}
+
+namespace {
+// The distinct x of the segments that run along y, or the distinct y of those along x, to a tolerance.
+std::vector<float> CrossLines(const Primitives& p, bool alongY) {
+    std::vector<float> at;
+    for (size_t i = 0; i + 1 < p.vertices.size(); i += 2) {
+        const auto& a = p.vertices[i];
+        const auto& b = p.vertices[i + 1];
+        const int fixed = alongY ? 0 : 1;
+        if (std::fabs(a[size_t(fixed)] - b[size_t(fixed)]) > 1e-3f || std::fabs(a[size_t(1 - fixed)] - b[size_t(1 - fixed)]) < 1e-3f)
+            continue;
+        const float value = a[size_t(fixed)];
+        if (std::none_of(at.begin(), at.end(), [&](float v) { return std::fabs(v - value) < 1e-3f; })) at.push_back(value);
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// The index of the face whose outward normal points up.
+size_t TopFace(const IwBrep& brep) {
+    IwTArray<IwFace*> faces;
+    brep.GetFaces(faces);
+    for (size_t i = 0; i < faces.GetSize(); ++i) {
+        IwVector3d normal;
+        const IwExtent2d d = faces[i]->GetUVDomain();
+        if (faces[i]->EvaluateNormal({d.u.Evaluate(0.5), d.v.Evaluate(0.5)}, normal) == IW_SUCCESS && normal.z() > 0.9)
+            return i;
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(GraphicWinTest, CrossHatchLinesCrossAWireframeFaceEvenlyAndOnlyWhereTheFaceIs) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(-4, -3, -0.5), gp_Pnt(4, 3, 0.5)).Shape()));
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate.get());
+    const unsigned top = CGraphicWin::kCadFaceName + unsigned(TopFace(*plate));
+
+    m_win.SetCrossHatch(0);
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    EXPECT_EQ(CrossLines(CollectList(top), true), (std::vector<float>{-4, 4})) << "edges only";
+
+    m_win.SetCrossHatch(4);
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    const Primitives hatched = CollectList(top);
+    const std::vector<float> xs = CrossLines(hatched, true), ys = CrossLines(hatched, false);
+    ASSERT_EQ(xs.size(), 6u) << "2 + 4 lines of constant x";
+    ASSERT_EQ(ys.size(), 6u) << "2 + 4 lines of constant y";
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(xs[k], -4.0 + 1.6 * double(k), 1e-3);
+        EXPECT_NEAR(ys[k], -3.0 + 1.2 * double(k), 1e-3);
+    }
+
+    m_win.SetCrossHatch(40);
+    EXPECT_EQ(m_win.m_CrossHatch, 16);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Cross Hatch", 0), 16);
+
+    // A plate with a bore of radius 1: the middle line of constant y stops at the bore on both sides.
+    BRepBuilderAPI_MakePolygon outer(gp_Pnt(-4, -3, 0), gp_Pnt(4, -3, 0), gp_Pnt(4, 3, 0), gp_Pnt(-4, 3, 0), true);
+    BRepBuilderAPI_MakeFace face(gp_Pln(gp::XOY()), outer.Wire());
+    face.Add(TopoDS::Wire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 1.0))).Wire().Reversed()));
+    std::unique_ptr<IwBrep> bored(IwOcc::MakeBrep(context, face.Face()));
+    m_win.m_CadBreps = {bored.get()};
+    m_win.SetCrossHatch(1);
+    m_win.ResetGraphics();
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    const Primitives lines = CollectList(CGraphicWin::kCadFaceName);
+    double length = 0.0;
+    for (size_t i = 0; i + 1 < lines.vertices.size(); i += 2) {
+        const auto& a = lines.vertices[i];
+        const auto& b = lines.vertices[i + 1];
+        if (std::fabs(a[1]) > 1e-3f || std::fabs(b[1]) > 1e-3f) continue;
+        EXPECT_GE(std::fabs((a[0] + b[0]) / 2), 1.0 - 1e-3) << "a piece in the bore " << a[0] << "," << a[1] << " " << b[0] << "," << b[1];
+        length += std::fabs(b[0] - a[0]);
+    }
+    EXPECT_NEAR(length, 6.0, 0.01) << "from the sides to the bore";
+    m_win.m_CadBreps.clear();
+}
+
+TEST_F(GraphicWinTest, TheCadBuildShowsItsProgressAndLeavesADialogItDidNotMake) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    OPEN_OR_SKIP();
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(8, 6, 1).Shape()));
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate.get());
+
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    EXPECT_EQ(pCurrentProgress, nullptr) << "its own dialog is gone";
+
+    auto* other = new CProgressDialog;
+    pCurrentProgress = other;
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    ASSERT_EQ(pCurrentProgress, other);
+    EXPECT_EQ(other->m_strTitle, "Rebuilding Graphics........... Solid Rendering Mode");
+    EXPECT_EQ(other->m_nUpper, 0);
+    CString status;
+    other->GetDlgItemText(CProgressDialog::IDC_STATUS, status);
+    EXPECT_EQ(status, "Preparing Curves");
+    delete other;
+    pCurrentProgress = nullptr;
+    m_win.m_CadBreps.clear();
+}
+
+TEST_F(GraphicWinTest, APrintedModelCoversWhatItsListsShowAndADegenerateCurveIsOnePoint) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Which View Mode", 1);
+    OPEN_OR_SKIP();
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(-4, -3, -0.5), gp_Pnt(4, 3, 0.5)).Shape()));
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate.get());
+    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    const auto bounds = [](const Primitives& p) {
+        std::array<float, 4> b{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto& v : p.vertices) {
+            b[0] = std::min(b[0], v[0]);
+            b[1] = std::min(b[1], v[1]);
+            b[2] = std::max(b[2], v[0]);
+            b[3] = std::max(b[3], v[1]);
+        }
+        return b;
+    };
+    const Primitives listed = CollectList(CGraphicWin::FeatureListId(import->GetUniqueId()));
+    ASSERT_GT(listed.polygons, 0);
+
+    constexpr unsigned kPrinted = 999999;
+    m_win.GetView()->makeCurrent();
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        m_win.m_RenderMode = mode;
+        glNewList(kPrinted, GL_COMPILE);
+        m_win.DrawCadModelForPrint();
+        glEndList();
+        const Primitives printed = CollectList(kPrinted);
+        EXPECT_EQ(printed.polygons > 0, mode == 1);
+        const auto a = bounds(listed), b = bounds(printed);
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(a[k], b[k], 0.01);
+    }
+
+    IwLine* point = nullptr;
+    ASSERT_EQ(IwLine::CreateCanonical(context, IwPoint3d(1, 2, 0), IwVector3d(1, 0, 0), point), IW_SUCCESS);
+    std::unique_ptr<IwLine> owned(point);
+    m_win.GetView()->makeCurrent();
+    glNewList(kPrinted, GL_COMPILE);
+    EXPECT_EQ(m_win.OutputCurveGraphics(IwExtent1d(0.5, 0.5 + 1e-14), 1, nullptr, 0.01, 0.4, *point), IW_SUCCESS);
+    glEndList();
+    const Primitives one = CollectList(kPrinted);
+    EXPECT_EQ(one.points, 1);
+    EXPECT_EQ(one.lines, 0);
+    glDeleteLists(kPrinted, 1);
     m_win.m_CadBreps.clear();
 }
