@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include "framework/core/archive.h"
+#include "framework/core/paths.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/tests/support/guitest.h"
@@ -102,6 +104,30 @@ TEST_F(ReproWindowTest, AnOperationUsesTheWindowThatIsThereAndLeavesIt) {
     g_pProgress = nullptr;
     db.BuildFeatureHeaders(1);
     EXPECT_EQ(g_pProgress, nullptr);
+}
+
+// The study file as the main program writes it over a whole study (its own test writes the same file).
+TEST_F(ReproWindowTest, ImportOfTheMainProgramsStudyFile) {
+    const CString source = CString(ORNVIK_STUDY_TESTDATA) + "/ornvik-study.SPC";
+    ASSERT_TRUE(FileExists(source)) << "missing test data " << source;
+    CString path = Path("ornvik-study.SPC");
+    std::filesystem::copy_file(source.c_str(), path.c_str());
+    COrnReproDoc doc;
+    Responder answers;
+    ASSERT_TRUE(doc.ImportFile(path));
+    ASSERT_TRUE(doc.m_pDataArray);
+    CDataArray& db = *doc.m_pDataArray;
+    const CHeaderAttrib* h = db.FindStudyHeader(1);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(std::make_tuple(h->m_nTrials, h->m_nParts, h->m_nAppraisers, h->m_strAppraiser1, h->m_strAppraiser2,
+                              h->m_strPartDescription, h->m_strDrawingNumber, h->m_dCreatedDate),
+              std::make_tuple(2, 10, 2, CString("Anna"), CString("Bert"), CString("Bracket"), CString("DW-77"),
+                              38854.5625));
+    EXPECT_EQ(db.CountReadings(1), 80);
+    const auto* r = db.RecordAt<CDataAttrib>(3);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(std::make_tuple(r->m_nFeatureNumber, r->m_strAppraiserName, r->m_nTrial, r->m_nPart),
+              std::make_tuple(DWORD(5), CString("Anna"), 2, 1));
 }
 
 TEST_F(ReproWindowTest, ImportOfAStudyFile) {

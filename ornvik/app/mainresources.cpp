@@ -21,6 +21,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&Import"},
     {MF_STRING, MainWnd::ID_IMPORT_IGES, "&IGES"},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&Export"},
+    {MF_STRING, ID_EXPORT_SPC_DATA, "Export &ASCII SPC Data"},
+    {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_PRINT, "&Print..."},
     {MF_POPUP, 0, "Custom Reports"},
@@ -77,6 +80,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_ANALYSIS_CONE_OFFSET, "Cone &Offset"},
     {MF_STRING, ID_ANALYSIS_CONE_DIAMETER, "Cone &Diameter"},
     {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
+    {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&System"},
     // The motor bar and the motor-control dialog, where the motor and homing commands belong, are

@@ -113,6 +113,16 @@ public:
     // The printed reports of the open program (mainwndreport.cpp).
     CInspectionReport& GetReport();
     void OnPrintReport(UINT id);
+    // The outputs of a run (mainwndoutput.cpp), which the end of the automatic run calls in this order:
+    // SaveSpcFile, SendResultsToOrnStat, AppendHistoricalDb, then CountGaugeStudyRun.
+    CString GetProgramFileName() const;
+    int SaveSpcFile(const CString& fileName);
+    void SendResultsToOrnStat();
+    int AppendHistoricalDb();
+    bool CountGaugeStudyRun();  // true when a study of this program counted the run
+    void OnExportSpcData();
+    void OnUpdateExportSpcData(CCmdUI* pCmdUI);
+    void OnGaugeStudySetup();
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;

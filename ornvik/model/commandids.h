@@ -22,6 +22,12 @@ enum : int {
     ID_ORDERED_REPORT = 1016,
 };
 
+// The outputs of a run.
+enum : int {
+    ID_EXPORT_SPC_DATA = 840,
+    ID_GAUGE_STUDY_SETUP = 829,
+};
+
 // The application and the main window: exit, views, bars, logs and the system settings.
 enum : int {
     ID_VIEW_BOTH = 230,
