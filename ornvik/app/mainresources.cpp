@@ -74,6 +74,12 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Tolerances"},
     {MF_STRING, ID_TOLERANCE, "Tolerance"},
+    {MF_POPUP, 0, "Tolerance &Format"},
+    {MF_STRING, ID_FORMAT_BILATERAL, "&Bilateral"},
+    {MF_STRING, ID_FORMAT_RFS, "RF&S"},
+    {MF_STRING, ID_FORMAT_MMC, "&MMC"},
+    {MF_STRING, ID_FORMAT_LMC, "&LMC"},
+    {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Analysis"},
     {MF_STRING, ID_TRIANGLE_SOLUTIONS, "Triangle Solutions"},
@@ -114,10 +120,12 @@ const std::vector<MENUITEMDEF> kMainMenu = {
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 
-// The keys of the main window: F9 the system options, the space bar a point at the current position.
+// The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
+// the tolerance format.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
+    {FVIRTKEY | FSHIFT, WORD('R'), WORD(ID_TOLERANCE_FORMAT)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -475,6 +475,29 @@ public:
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
                                  const CommandFeatureNames& names = {});
+    // GD&T: the result steps, their replay in a run, and the tolerance format (mainwndgdt.cpp). A result that
+    // cannot be evaluated records nothing; each operation ends the command and clears the prompt.
+    void EvalStraightnessStep(ent_tp* feature);
+    void EvalFlatnessStep(ent_tp* feature);
+    void EvalCircularityStep(ent_tp* feature);
+    void EvalCylindricityStep(ent_tp* feature);
+    void EvalAngularityToLineStep(ent_tp* line, int datumAxis, int anglePlane, double angle, double length);
+    void EvalAngularityToPlaneStep(ent_tp* plane, int datumPlane, int angleBits, double angle1, double angle2,
+                                   double length, double width);
+    // The angles as entered.
+    void EvalAngularityToCylinderStep(ent_tp* axis, int datumPlane, int angleBits, double angle1, double angle2,
+                                      double length);
+    void EvalPerpendicularityStep(ent_tp* feature, const ent_tp* datum, double length);
+    void EvalParallelismStep(ent_tp* feature, const ent_tp* datum, double length);
+    void EvalConcentricityStep(ent_tp* feature, const ent_tp* datum);
+    // The run's replay of a recorded result step on the run program's last feature (deleted ones skipped by
+    // the caller); false when the master step is no result step.
+    bool ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeature);
+    // The form of the current hits about a line (machine points), warning of few hits when asked.
+    double LineFormFromHits(const double* first, const double* second, std::int16_t slot, char plane, bool warn);
+    BOOL OnToleranceFormat(UINT nID);
+    void OnToleranceFormatDialog();
+    void OnUpdateToleranceFormat(CCmdUI* pCmdUI);
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
     std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);

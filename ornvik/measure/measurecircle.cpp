@@ -21,36 +21,6 @@ namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
 
 bool IsAxisCode(char c) { return c == '1' || c == '2' || c == '4' || c == '6' || c == '8' || c == '9'; }
-
-// The in-plane axes of a projection plane code.
-void PlaneAxes(char plane, int& u, int& v, int& normal) {
-    switch (plane) {
-    case '4': case 'C': u = 0, v = 2, normal = 1; break;
-    case '6': case 'B': u = 1, v = 2, normal = 0; break;
-    default: u = 0, v = 1, normal = 2; break;
-    }
-}
-
-// Range of the signed distances of the hits from the line in the projection plane (current system).
-double LineForm(const HitCoordinates& hits, const double* p1, const double* p2, char plane) {
-    int u, v, normal;
-    PlaneAxes(plane, u, v, normal);
-    double a[3], b[3];
-    McsToPcs(a, p1, CurrentPcsSlot, 1);
-    McsToPcs(b, p2, CurrentPcsSlot, 1);
-    double du = b[u] - a[u], dv = b[v] - a[v];
-    double length = std::hypot(du, dv);
-    if (length <= 0.0 || hits.GetCount() == 0) return -1.0;
-    double lo = 0.0, hi = 0.0;
-    for (int i = 0; i < hits.GetCount(); ++i) {
-        double q[3];
-        McsToPcs(q, hits.At(i), CurrentPcsSlot, 1);
-        double d = ((q[u] - a[u]) * dv - (q[v] - a[v]) * du) / length;
-        if (i == 0 || d < lo) lo = d;
-        if (i == 0 || d > hi) hi = d;
-    }
-    return hi - lo;
-}
 }  // namespace
 
 void CMeasuring::InsufficientHits(int listed) {
@@ -214,7 +184,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     LineAxisIntercept(e1, e2, intercept, plane, parallel, fixing, CurrentPcsSlot);
     PcsToMcs(e1, e1, CurrentPcsSlot, 1);
     PcsToMcs(e2, e2, CurrentPcsSlot, 1);
-    double form = LineForm(hits, e1, e2, plane);
+    double form = LineFormFromHits(hits.View(), e1, e2, CurrentPcsSlot, plane);
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
 
     int rackAxis = m_host.RackSetupAxis(systemState.approachDir1);

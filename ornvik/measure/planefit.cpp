@@ -128,6 +128,58 @@ double RadialFormError(const double* centre, const HitView& hits, char plane, st
     return hi - lo;
 }
 
+int LineDroppedAxis(char plane) {
+    switch (plane) {
+    case '4': case 'C': return 1;
+    case '2': case 'A': return 2;
+    default: return 0;
+    }
+}
+
+InPlaneBand::InPlaneBand(const double* direction, const double* anchor, int drop, std::int16_t slot)
+    : m_drop(drop), m_slot(slot) {
+    VecCopy(m_a, anchor, 3);
+    m_a[drop] = 0.0;
+    // Measured on the unit direction, so the limit means the same at every size of part.
+    const double whole = VecNorm(direction, 3);
+    m_degenerate = !(whole > 0.0);
+    if (m_degenerate) return;
+    VecScale(m_u, 1.0 / whole, direction, 3);
+    m_u[drop] = 0.0;
+    const double inPlane = VecNorm(m_u, 3);
+    m_degenerate = !(inPlane >= kDegenerateDirection);
+    if (!m_degenerate) VecScale(m_u, 1.0 / inPlane, m_u, 3);
+}
+
+void InPlaneBand::Add(const double* machinePoint) {
+    double d[3];
+    McsToPcs(d, machinePoint, m_slot, 1);
+    d[m_drop] = 0.0;
+    VecSub(d, d, m_a, 3);
+    // u and d lie in the plane: u x d lies along the dropped axis, as long as d's part across u and on the
+    // side that u x (that part) points to.
+    double side[3];
+    VecCross(side, m_u, d, 3);
+    const double s = side[m_drop];
+    if (m_count == 0 || s < m_lo) m_lo = s;
+    if (m_count == 0 || s > m_hi) m_hi = s;
+    ++m_count;
+}
+
+double LineFormFromHits(const HitView& hits, const double* first, const double* second, std::int16_t slot,
+                        char plane) {
+    if (!hits.Exists() || hits.GetCount() == 0) return -1.0;
+    if (hits.GetCount() == 2) return 0.0;
+    double u[3], a[3];
+    VecSub(u, second, first, 3);
+    RotateToPcs(u, u, slot);
+    McsToPcs(a, first, slot, 1);
+    InPlaneBand band(u, a, LineDroppedAxis(plane), slot);
+    if (band.IsDegenerate()) return -1.0;
+    for (int i = 0; i < hits.GetCount(); ++i) band.Add(hits.At(i));
+    return band.Zone();
+}
+
 void OrientPlaneNormal(double* normal, char& probeDirection) {
     double n[3];
     RotateToPcs(n, normal, CurrentPcsSlot);

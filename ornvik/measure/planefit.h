@@ -36,6 +36,37 @@ int FitSphere(const HitView& hits, double* centre, double& radius);
 // Largest minus smallest distance of the hits from the centre: in 3-D for plane code '9', else in the slot
 // with the coordinate along the plane's normal dropped ('2' Z, '4' Y, '6' X). 0 without hits.
 double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot);
+// A unit direction shorter than this in its plane is degenerate.
+constexpr double kDegenerateDirection = 1e-7;
+// The coordinate of a slot's points that a line's projection plane drops: '6'/'B' X, '4'/'C' Y, '2'/'A' Z, X
+// for any other code.
+int LineDroppedAxis(char plane);
+// The signed band of points about a line in a projection plane: the dropped coordinate is zeroed in every
+// point and in the direction too, so the band lies wholly in that plane. Distances are signed by the side
+// of the line, so the zone is the width across both sides.
+class InPlaneBand {
+public:
+    // direction and anchor in the slot's coordinates; the anchor's dropped coordinate plays no part.
+    InPlaneBand(const double* direction, const double* anchor, int drop, std::int16_t slot);
+    // The direction has (almost) nothing in the plane: no band is defined.
+    bool IsDegenerate() const { return m_degenerate; }
+    void Add(const double* machinePoint);
+    // Largest minus smallest signed distance; 0 before any point.
+    double Zone() const { return m_count ? m_hi - m_lo : 0.0; }
+
+private:
+    double m_u[3] = {0.0, 0.0, 0.0};
+    double m_a[3] = {0.0, 0.0, 0.0};
+    int m_drop;
+    std::int16_t m_slot;
+    bool m_degenerate = false;
+    int m_count = 0;
+    double m_lo = 0.0, m_hi = 0.0;
+};
+// The form of hits about the line from first to second (machine coordinates), in the slot's projection
+// plane of the plane code: the band's zone. -1 without hits or for a line with no length in that plane.
+double LineFormFromHits(const HitView& hits, const double* first, const double* second, std::int16_t slot,
+                        char plane);
 // Turns the machine normal to point against the probe's travel; a code that does not lie along the
 // normal's dominant axis becomes that axis's ('6', '9', '2' ... see the routine).
 void OrientPlaneNormal(double* normal, char& probeDirection);

@@ -62,6 +62,12 @@ enum : int {
     ID_CAD_ALIGN_ROTATE = 2569,
     ID_CAD_ALIGN_ORIGIN = 2571,
     ID_TOLERANCE = 10081,
+    // The tolerance format: the dialog and the four formats.
+    ID_TOLERANCE_FORMAT = 10083,
+    ID_FORMAT_BILATERAL = 10084,
+    ID_FORMAT_RFS = 10085,
+    ID_FORMAT_MMC = 10086,
+    ID_FORMAT_LMC = 10087,
 };
 
 // The machine: motors, homing, motion modes, brakes, the controller's dialogs, points at the position,
