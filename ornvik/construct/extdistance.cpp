@@ -25,17 +25,17 @@ CDialogTemplate SidesTemplate(UINT id, const char* caption) {
     return {id,
             caption,
             300,
-            204,
+            216,
             {
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT1_LABEL, "", 7, 7, 40, 10},
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT1, "", 50, 7, 243, 10},
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT2_LABEL, "", 7, 19, 40, 10},
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT2, "", 50, 19, 243, 10},
                 {DlgItemKind::LText, CExtDistSides::IDC_SELECTION, "", 7, 147, 286, 10},
-                {DlgItemKind::LText, CDialogDefault::IDC_WARNING, "", 7, 159, 286, 20},
-                {DlgItemKind::PushButton, CExtDistSides::IDC_CLEAR, "Clear Selection", 7, 183, 70, 14},
-                {DlgItemKind::DefPushButton, IDOK, "OK", 187, 183, 50, 14},
-                {DlgItemKind::PushButton, IDCANCEL, "Cancel", 243, 183, 50, 14},
+                {DlgItemKind::LText, CDialogDefault::IDC_WARNING, "", 7, 159, 286, 32},
+                {DlgItemKind::PushButton, CExtDistSides::IDC_CLEAR, "Clear Selection", 7, 195, 70, 14},
+                {DlgItemKind::DefPushButton, IDOK, "OK", 187, 195, 50, 14},
+                {DlgItemKind::PushButton, IDCANCEL, "Cancel", 243, 195, 50, 14},
             }};
 }
 

@@ -388,3 +388,20 @@ TEST_F(ExtDistanceTest, TheCircleDistanceIsRecordedAndReplayed) {
     EXPECT_EQ(StepCount(), steps);
     EXPECT_EQ(host.abortQuestions, 1);
 }
+
+TEST_F(ExtDistanceTest, CirclesOfNoSizeAtOnePlaceStayFinite) {
+    ent_tp* c1 = AddCircle(2, 3, 0, 0);
+    ent_tp* c2 = AddCircle(2, 3, 0, 0);
+    CExtendedDistances d;
+    Setup(d, c1, c2);
+    ASSERT_TRUE(d.ComputeNodes());
+    EXPECT_FALSE(d.HasTangentPoints());
+    for (int n = 1; n <= 22; ++n) {
+        EXPECT_TRUE(std::isfinite(d.GetNode(n).x) && std::isfinite(d.GetNode(n).y)) << n;
+        ExpectNode(d.GetNode(n), 2, 3, 0);
+    }
+    d.m_nStart = 1;
+    d.m_nEnd = 13;
+    ASSERT_TRUE(d.ComputeResult());
+    EXPECT_EQ(VecNorm(d.m_dResult, 3), 0.0);
+}
