@@ -134,17 +134,20 @@ void CExtDistSides::OnClearSelection() {
 }
 
 void CExtDistSides::OnSchematicMouse(UINT message, double x, double y) {
-    int found = -1;
-    for (int n = 0; n < kNodes; ++n)
-        if (IsNodeUnder(m_nodes[n], x, y)) found = n;
+    int found = -1, pickable = -1;
+    for (int n = 0; n < kNodes; ++n) {
+        if (!IsNodeUnder(m_nodes[n], x, y)) continue;
+        found = n;
+        if (m_nodes[n].pickable > 0) pickable = n;
+    }
     if (message == WM_MOUSEMOVE) {
         if (found == m_nHovered) return;
         m_nHovered = found;
         Redraw();
         return;
     }
-    if (message != WM_LBUTTONDOWN || found < 0 || m_nodes[found].pickable <= 0) return;
-    (found < 3 ? m_nFirst : m_nSecond) = found;
+    if (message != WM_LBUTTONDOWN || pickable < 0) return;
+    (pickable < 3 ? m_nFirst : m_nSecond) = pickable;
     UpdateSelection();
     Redraw();
 }

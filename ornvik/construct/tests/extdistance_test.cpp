@@ -405,3 +405,39 @@ TEST_F(ExtDistanceTest, CirclesOfNoSizeAtOnePlaceStayFinite) {
     ASSERT_TRUE(d.ComputeResult());
     EXPECT_EQ(VecNorm(d.m_dResult, 3), 0.0);
 }
+
+TEST_F(ExtDistanceTest, TheResultIsShownInTheFirstCirclesPlaneAndUnits) {
+    struct Case {
+        char plane;
+        double x, y, z;
+        bool metric;
+        const char *first, *second, *firstLabel, *secondLabel, *radius, *angle, *angleLabel;
+    } cases[] = {
+        {'4', 3, 0, 4, false, "-4.000", "-3.000", "Z", "X", "5.000", "-143.13", "AZ/X"},
+        {'6', 0, 3, 4, false, "-3.000", "-4.000", "Y", "Z", "5.000", "-126.87", "AY/Z"},
+        {'5', 3, 4, 0, false, "-3.000", "-4.000", "X", "", "5.000", "0.00", ""},
+        {'2', 3, 4, 0, true, "-76.200", "-101.600", "X", "Y", "127.000", "-126.87", "AX/Y"},
+    };
+    for (const Case& c : cases) {
+        ent_tp* c1 = AddCircle(0, 0, 0, 1, c.plane);
+        ent_tp* c2 = AddCircle(c.x, c.y, c.z, 1, c.plane);
+        c1->flags.SetBits(Bitflags::Metric, c.metric);
+        CExtendedDistances d;
+        Setup(d, c1, c2);
+        ASSERT_TRUE(d.ComputeNodes());
+        d.m_nStart = 1;
+        d.m_nEnd = 7;
+        ASSERT_TRUE(d.ComputeResult());
+        EXPECT_EQ(d.GetText(0), c.first) << c.plane;
+        EXPECT_EQ(d.GetText(1), c.second) << c.plane;
+        EXPECT_EQ(d.GetLabel(0), c.firstLabel) << c.plane;
+        EXPECT_EQ(d.GetLabel(1), c.secondLabel) << c.plane;
+        // The vector itself stays in inches.
+        EXPECT_NEAR(VecNorm(d.m_dResult, 3), 5.0, 1e-12);
+        d.m_nFormat = CExtendedDistances::Polar;
+        ASSERT_TRUE(d.ComputeResult());
+        EXPECT_EQ(d.GetText(0), c.radius) << c.plane;
+        EXPECT_EQ(d.GetText(1), c.angle) << c.plane;
+        EXPECT_EQ(d.GetLabel(1), c.angleLabel) << c.plane;
+    }
+}
