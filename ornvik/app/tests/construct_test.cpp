@@ -6,6 +6,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/extdistance.h"
+#include "ornvik/construct/extendeddistances.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/featurefactory.h"
@@ -124,13 +125,15 @@ TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
 }
 
 namespace {
-// A left click on the node's picture, where the operator sees it.
-void ClickNode(CExtDistSides& dialog, int node) {
+// A click on the node's picture, where the operator sees it.
+void ClickNode(CWnd& dialog, const ExtDistNode& node, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
     auto* picture = dynamic_cast<CExtDistPicture*>(dialog.GetDlgItem(CExtDistSides::IDC_PICTURE));
     ASSERT_NE(picture, nullptr);
-    const ExtDistNode& n = dialog.GetNode(node);
-    const CPoint at = picture->ToDevice(n.x, n.y);
-    QTest::mouseClick(picture->GetSafeHwnd(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+    const CPoint at = picture->ToDevice(node.x, node.y);
+    if (twice)
+        QTest::mouseDClick(picture->GetSafeHwnd(), button, Qt::NoModifier, QPoint(at.x, at.y));
+    else
+        QTest::mouseClick(picture->GetSafeHwnd(), button, Qt::NoModifier, QPoint(at.x, at.y));
 }
 }  // namespace
 
@@ -159,8 +162,8 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheOutsidesOfACylinderAndASphere) {
         if (!dialog) return IDCANCEL;
         ++opened;
         dialog->GetSafeHwnd()->show();
-        ClickNode(*dialog, 0);
-        ClickNode(*dialog, 5);
+        ClickNode(*dialog, dialog->GetNode(0));
+        ClickNode(*dialog, dialog->GetNode(5));
         dialog->GetDlgItemText(CExtDistSides::IDC_SELECTION, label);
         shown = dialog->GetDistanceText();
         PressButton(dialog, IDOK);
@@ -179,4 +182,37 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheOutsidesOfACylinderAndASphere) {
     bool listed = false;
     for (size_t i = before; i < lines.size(); ++i) listed = listed || lines[i].Find(shown.c_str()) >= 0;
     EXPECT_TRUE(listed) << shown;
+}
+
+TEST_F(ConstructWindowTest, TheOperatorAnchorsAndEndsACircleDistanceWithTheTwoButtons) {
+    AddCircle(1, 2);
+    AddCircle(4, 6);
+    CString x, y;
+    int startAfterDoubleClick = 0;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* dialog = dynamic_cast<CExtendedDistances*>(r.window);
+        EXPECT_NE(dialog, nullptr) << r.Describe();
+        if (!dialog) return IDCANCEL;
+        dialog->GetSafeHwnd()->show();
+        ClickNode(*dialog, dialog->GetNode(3));
+        ClickNode(*dialog, dialog->GetNode(3), Qt::LeftButton, true);
+        startAfterDoubleClick = dialog->m_nStart;
+        ClickNode(*dialog, dialog->GetNode(1));
+        ClickNode(*dialog, dialog->GetNode(7), Qt::RightButton);
+        dialog->GetDlgItemText(CExtendedDistances::IDC_VALUE1, x);
+        dialog->GetDlgItemText(CExtendedDistances::IDC_VALUE2, y);
+        PressButton(dialog, IDOK);
+        return IDCANCEL;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_EXT_DISTANCE, 0);
+    EXPECT_EQ(startAfterDoubleClick, -1);
+    EXPECT_EQ(x.Left(2), "-3");
+    EXPECT_EQ(y.Left(2), "-4");
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindDistance);
+    EXPECT_EQ(last->method, 'E');
+    EXPECT_EQ(last->auxInt1, 1);
+    EXPECT_EQ(last->subMethodId, 7);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
 }
