@@ -56,12 +56,13 @@ protected:
         constructing.OnConstructDistance(ID_CONSTRUCT_EXT_DISTANCE);
         return StepCount() > before ? LastStep() : nullptr;
     }
-    // The circle dialog as a run sets it up: never shown, on the two circles.
-    static void Setup(CExtendedDistances& d, const ent_tp* a, const ent_tp* b) {
+    // The circle dialog as a run sets it up, never shown, on the two circles; whether it laid out the nodes.
+    static bool Laid(CExtendedDistances& d, const ent_tp* a, const ent_tp* b) {
         d.m_pFirst = a;
         d.m_pSecond = b;
         d.m_dUnitFactor = a->GetUnitFactor();
         d.m_nFormat = CExtendedDistances::Cartesian;
+        return d.ComputeNodes();
     }
     static void ExpectNode(const ExtDistNode& node, double x, double y, double z, double tolerance = 1e-9) {
         EXPECT_NEAR(node.point[0], x, tolerance);
@@ -210,8 +211,7 @@ TEST_F(ExtDistanceTest, APickReachesTenDrawingUnitsFromANode) {
     CExtendedDistances circles;
     ent_tp* c1 = AddCircle(0, 0, 0, 2);
     ent_tp* c2 = AddCircle(10, 0, 0, 1);
-    Setup(circles, c1, c2);
-    ASSERT_TRUE(circles.ComputeNodes());
+    ASSERT_TRUE(Laid(circles, c1, c2));
     const ExtDistNode n7 = circles.GetNode(7);
     circles.OnSchematicMouse(WM_RBUTTONDOWN, n7.x, n7.y - 11);
     EXPECT_EQ(circles.m_nEnd, -1);
@@ -226,8 +226,7 @@ TEST_F(ExtDistanceTest, TangentPointsOfTwoCircles) {
         c1->flags.SetBits(Bitflags::Metric, metric);
         c2->flags.SetBits(Bitflags::Metric, metric);
         CExtendedDistances d;
-        Setup(d, c1, c2);
-        ASSERT_TRUE(d.ComputeNodes());
+        ASSERT_TRUE(Laid(d, c1, c2));
         ASSERT_TRUE(d.HasTangentPoints()) << metric;
         for (int n : {23, 25}) {
             const double side = d.GetNode(n).point[1] > 0 ? 1.0 : -1.0;
@@ -242,8 +241,7 @@ TEST_F(ExtDistanceTest, EqualCirclesTouchOnThePerpendicularsThroughTheirCentres)
     ent_tp* c1 = AddCircle(1, 1, 0, 1.5);
     ent_tp* c2 = AddCircle(7, 9, 0, 1.5);
     CExtendedDistances d;
-    Setup(d, c1, c2);
-    ASSERT_TRUE(d.ComputeNodes());
+    ASSERT_TRUE(Laid(d, c1, c2));
     ASSERT_TRUE(d.HasTangentPoints());
     const double across[3] = {0.6, 0.8, 0};
     for (int n = 23; n <= 26; ++n) {
@@ -259,8 +257,7 @@ TEST_F(ExtDistanceTest, AnIrCircleKeepsItsRadiusWhenAlignedWithTheFeatures) {
     ent_tp* c1 = AddCircle(0, 0, 0, 2, '2', 0, '4');
     ent_tp* c2 = AddCircle(3, 4, 0, 1, '2', 0, '8');
     CExtendedDistances d;
-    Setup(d, c1, c2);
-    ASSERT_TRUE(d.ComputeNodes());
+    ASSERT_TRUE(Laid(d, c1, c2));
     for (int n = 13; n <= 16; ++n) EXPECT_NEAR(PointDistance(d.GetNode(n).point, c1->location, 3), 2.0, 1e-12) << n;
     for (int n = 19; n <= 22; ++n) EXPECT_NEAR(PointDistance(d.GetNode(n).point, c2->location, 3), 1.0, 1e-12) << n;
     // Along the line of the centres.
@@ -275,8 +272,7 @@ TEST_F(ExtDistanceTest, CartesianAndPolarResults) {
     ent_tp* c1 = AddCircle(0, 0, 0, 1);
     ent_tp* c2 = AddCircle(3, 4, 0, 1);
     CExtendedDistances d;
-    Setup(d, c1, c2);
-    ASSERT_TRUE(d.ComputeNodes());
+    ASSERT_TRUE(Laid(d, c1, c2));
     d.m_nStart = 1;
     d.m_nEnd = 7;
     ASSERT_TRUE(d.ComputeResult());
@@ -393,8 +389,7 @@ TEST_F(ExtDistanceTest, CirclesOfNoSizeAtOnePlaceStayFinite) {
     ent_tp* c1 = AddCircle(2, 3, 0, 0);
     ent_tp* c2 = AddCircle(2, 3, 0, 0);
     CExtendedDistances d;
-    Setup(d, c1, c2);
-    ASSERT_TRUE(d.ComputeNodes());
+    ASSERT_TRUE(Laid(d, c1, c2));
     EXPECT_FALSE(d.HasTangentPoints());
     for (int n = 1; n <= 22; ++n) {
         EXPECT_TRUE(std::isfinite(d.GetNode(n).x) && std::isfinite(d.GetNode(n).y)) << n;
@@ -423,8 +418,7 @@ TEST_F(ExtDistanceTest, TheResultIsShownInTheFirstCirclesPlaneAndUnits) {
         ent_tp* c2 = AddCircle(c.x, c.y, c.z, 1, c.plane);
         c1->flags.SetBits(Bitflags::Metric, c.metric);
         CExtendedDistances d;
-        Setup(d, c1, c2);
-        ASSERT_TRUE(d.ComputeNodes());
+        ASSERT_TRUE(Laid(d, c1, c2));
         d.m_nStart = 1;
         d.m_nEnd = 7;
         ASSERT_TRUE(d.ComputeResult());
