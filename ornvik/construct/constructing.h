@@ -7,6 +7,7 @@
 #include "framework/core/cstring.h"
 #include "constructhost.h"
 
+class CConstructRun;
 class CFeatTypeFlags;
 class CFeatureHost;
 class CMeasureHost;
@@ -63,6 +64,13 @@ private:
         bool byPosition = false;  // the last two features, nothing selected
     };
     Pair FindPair(Roles roles) const;
+    // The extended distances: the vector and the two recorded nodes, from the dialogs or, in a run, from
+    // the nodes the step recorded.
+    enum class ExtendedEnd { Chosen, Cancelled, Refused };
+    ExtendedEnd CircleDistance(const ent_tp& a, const ent_tp& b, const CConstructRun& run, double vector[3],
+                               int& first, int& second);
+    ExtendedEnd SidesDistance(const ent_tp& a, const ent_tp& b, bool cylinderSphere, const CConstructRun& run,
+                              double vector[3], int& first, int& second);
     // The features the enabling rules look at: the two picks, else the last two.
     Pair PairForEnabling() const;
     // No compatible input: the message or the run's abort question, then the step completion.

@@ -15,6 +15,8 @@
 #include "constructing.h"
 #include "constructmath.h"
 #include "constructrun.h"
+#include "extdistance.h"
+#include "extendeddistances.h"
 #include "kernelcalls.h"
 
 namespace {
@@ -88,6 +90,53 @@ bool DirectionOf(const ent_tp& f, double out[3]) {
 }
 }  // namespace
 
+CConstructing::ExtendedEnd CConstructing::CircleDistance(const ent_tp& a, const ent_tp& b, const CConstructRun& run,
+                                                         double vector[3], int& first, int& second) {
+    CExtendedDistances dialog;
+    dialog.m_pFirst = &a;
+    dialog.m_pSecond = &b;
+    dialog.m_dUnitFactor = a.GetUnitFactor();
+    dialog.m_nFormat = systemState.generalFlags.TestBits(Bitflags::Polar) ? CExtendedDistances::Polar
+                                                                          : CExtendedDistances::Cartesian;
+    if (run.IsActive()) {
+        dialog.m_nStart = run.ConstructKind();
+        dialog.m_nEnd = run.ConstructOption();
+        dialog.m_nAlignment = dialog.m_nStart > 11 ? CExtendedDistances::AlignWithFeatures
+                                                   : CExtendedDistances::AlignInPcs;
+        // A recorded node the circles no longer have (a tangent point of nested circles) gives no distance.
+        if (!dialog.ComputeNodes() || !dialog.ComputeResult()) return ExtendedEnd::Refused;
+    } else if (dialog.DoModal() != IDOK) {
+        return ExtendedEnd::Cancelled;
+    }
+    VecCopy(vector, dialog.m_dResult, 3);
+    systemState.generalFlags.SetBits(Bitflags::Polar, dialog.m_nFormat == CExtendedDistances::Polar);
+    first = dialog.m_nStart;
+    second = dialog.m_nEnd;
+    return ExtendedEnd::Chosen;
+}
+
+CConstructing::ExtendedEnd CConstructing::SidesDistance(const ent_tp& a, const ent_tp& b, bool cylinderSphere,
+                                                        const CConstructRun& run, double vector[3], int& first,
+                                                        int& second) {
+    CExtDistCylSphere cylinderDialog;
+    CExtDistPts pointsDialog;
+    cylinderDialog.SetFeatures(&a, &b);
+    pointsDialog.SetFeatures(&a, &b);
+    pointsDialog.SetStylusRadii(m_host.GetStylusRadius(a.stylusId), m_host.GetStylusRadius(b.stylusId));
+    CExtDistSides& dialog = cylinderSphere ? static_cast<CExtDistSides&>(cylinderDialog) : pointsDialog;
+    if (run.IsActive()) {
+        first = run.ConstructKind();
+        second = run.ConstructOption();
+        vector[0] = dialog.DistanceOf(first, second);
+        return ExtendedEnd::Chosen;
+    }
+    if (dialog.DoModal() != IDOK) return ExtendedEnd::Cancelled;
+    first = dialog.GetFirstNode();
+    second = dialog.GetSecondNode();
+    vector[0] = dialog.GetDistance();
+    return ExtendedEnd::Chosen;
+}
+
 int CConstructing::OnConstructDistance(UINT command) {
     m_host.GetMeasuring().Session().command = int(command);
     Measure().ReloadToolBar(kFeatureMeasurementBar);
@@ -123,29 +172,12 @@ int CConstructing::OnConstructDistance(UINT command) {
     char method = 'C';
     int first = 0, second = 0;
     if (extended && (circles || cylinderSphere || points)) {
-        // Their dialogs are not built: outside a run each ends as its Cancel does, and the circles have no
-        // run-time form without theirs.
-        if (!run.IsActive() || circles) {
-            m_host.FreeConstructSel();
-            return 1;
-        }
-        first = run.ConstructKind();
-        second = run.ConstructOption();
-        double centreDistance = 0.0, r1 = 0.0, r2 = 0.0;
-        if (cylinderSphere) {
-            const ent_tp& cylinder = a.kind == kKindCylinder ? a : b;
-            const ent_tp& sphere = a.kind == kKindSphere ? a : b;
-            const CylinderBlock& axis = cylinder.block.cylinder;
-            centreDistance = PointLineDistance(sphere.block.sphere.centre, axis.axisStart, axis.axisEnd);
-            r1 = cylinder.GetSize(true);
-            r2 = sphere.GetSize(true);
-        } else {
-            centreDistance = PointDistance(a.block.point.point, b.block.point.point, 3);
-            r1 = a.IsProbed() ? m_host.GetStylusRadius(a.stylusId) : 0.0;
-            r2 = b.IsProbed() ? m_host.GetStylusRadius(b.stylusId) : 0.0;
-        }
-        vector[0] = ExtendedDistance(centreDistance, r1, r2, first, second);
-        method = 'e';
+        const ExtendedEnd end = circles ? CircleDistance(a, b, run, vector, first, second)
+                                        : SidesDistance(a, b, cylinderSphere, run, vector, first, second);
+        if (end == ExtendedEnd::Refused) Refuse();
+        if (end == ExtendedEnd::Cancelled) m_host.FreeConstructSel();
+        if (end != ExtendedEnd::Chosen) return 1;
+        method = circles ? 'E' : 'e';
     } else {
         if (const int normal = NormalAxisOf(code); normal >= 0) p1[normal] = p2[normal] = 0.0;
         VecSub(vector, p1, p2, 3);

@@ -1,8 +1,12 @@
 // The Construct commands on the main window: their menu, their enabling, and what the operator sees.
+#include <QTest>
+#include <QWidget>
 #include <vector>
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/construct/extdistance.h"
+#include "ornvik/construct/extendeddistances.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/featurefactory.h"
@@ -118,4 +122,97 @@ TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -5);
     EXPECT_EQ(m_frame->m_pConstructSel, nullptr);
     EXPECT_EQ(m_frame->m_nConstructSel, 0);
+}
+
+namespace {
+// A click on the node's picture, where the operator sees it.
+void ClickNode(CWnd& dialog, const ExtDistNode& node, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
+    auto* picture = dynamic_cast<CExtDistPicture*>(dialog.GetDlgItem(CExtDistSides::IDC_PICTURE));
+    ASSERT_NE(picture, nullptr);
+    const CPoint at = picture->ToDevice(node.x, node.y);
+    if (twice)
+        QTest::mouseDClick(picture->GetSafeHwnd(), button, Qt::NoModifier, QPoint(at.x, at.y));
+    else
+        QTest::mouseClick(picture->GetSafeHwnd(), button, Qt::NoModifier, QPoint(at.x, at.y));
+}
+}  // namespace
+
+TEST_F(ConstructWindowTest, TheOperatorPicksTheOutsidesOfACylinderAndASphere) {
+    const double a[3] = {0, 0, 0}, b[3] = {0, 0, 10}, c[3] = {5, 0, 3};
+    CylinderParams cp;
+    cp.axisStart = a;
+    cp.axisEnd = b;
+    cp.location = a;
+    cp.radius = 1.0;
+    cp.sizeMode = '2';
+    cp.plane = '2';
+    m_frame->AddFeature(NewCylinderFeature(*m_frame, cp));
+    SphereParams sp;
+    sp.centre = sp.location = c;
+    sp.radius = 0.5;
+    sp.sizeMode = '6';
+    sp.plane = '5';
+    m_frame->AddFeature(NewSphereFeature(*m_frame, sp));
+
+    CString label, shown;
+    int opened = 0;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* dialog = dynamic_cast<CExtDistCylSphere*>(r.window);
+        EXPECT_NE(dialog, nullptr) << r.Describe();
+        if (!dialog) return IDCANCEL;
+        ++opened;
+        dialog->GetSafeHwnd()->show();
+        ClickNode(*dialog, dialog->GetNode(0));
+        ClickNode(*dialog, dialog->GetNode(5));
+        dialog->GetDlgItemText(CExtDistSides::IDC_SELECTION, label);
+        shown = dialog->GetDistanceText();
+        PressButton(dialog, IDOK);
+        return IDCANCEL;
+    });
+    const size_t before = ListedLines().size();
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_EXT_DISTANCE, 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(label, "External / External");
+    EXPECT_FALSE(shown.IsEmpty());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindDistance);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[0], 6.5);
+    const std::vector<CString> lines = ListedLines();
+    ASSERT_GT(lines.size(), before);
+    bool listed = false;
+    for (size_t i = before; i < lines.size(); ++i) listed = listed || lines[i].Find(shown.c_str()) >= 0;
+    EXPECT_TRUE(listed) << shown;
+}
+
+TEST_F(ConstructWindowTest, TheOperatorAnchorsAndEndsACircleDistanceWithTheTwoButtons) {
+    AddCircle(1, 2);
+    AddCircle(4, 6);
+    CString x, y;
+    int startAfterDoubleClick = 0;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* dialog = dynamic_cast<CExtendedDistances*>(r.window);
+        EXPECT_NE(dialog, nullptr) << r.Describe();
+        if (!dialog) return IDCANCEL;
+        dialog->GetSafeHwnd()->show();
+        ClickNode(*dialog, dialog->GetNode(3));
+        ClickNode(*dialog, dialog->GetNode(3), Qt::LeftButton, true);
+        startAfterDoubleClick = dialog->m_nStart;
+        ClickNode(*dialog, dialog->GetNode(1));
+        ClickNode(*dialog, dialog->GetNode(7), Qt::RightButton);
+        dialog->GetDlgItemText(CExtendedDistances::IDC_VALUE1, x);
+        dialog->GetDlgItemText(CExtendedDistances::IDC_VALUE2, y);
+        PressButton(dialog, IDOK);
+        return IDCANCEL;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_EXT_DISTANCE, 0);
+    EXPECT_EQ(startAfterDoubleClick, -1);
+    EXPECT_EQ(x.Left(2), "-3");
+    EXPECT_EQ(y.Left(2), "-4");
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindDistance);
+    EXPECT_EQ(last->method, 'E');
+    EXPECT_EQ(last->auxInt1, 1);
+    EXPECT_EQ(last->subMethodId, 7);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
+    EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
 }

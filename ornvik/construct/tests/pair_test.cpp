@@ -226,13 +226,6 @@ TEST_F(PairTest, RunTimeExtendedDistances) {
         EXPECT_EQ(d->auxInt1, c.first);
         EXPECT_EQ(d->subMethodId, c.second);
     }
-    // Outside a run the dialog that chooses the ends is not built: it ends as its Cancel does.
-    const int before = StepCount();
-    host.stepsCompleted = 0;
-    EXPECT_EQ(constructing.OnConstructDistance(ID_CONSTRUCT_EXT_DISTANCE), 1);
-    EXPECT_EQ(StepCount(), before);
-    EXPECT_EQ(host.stepsCompleted, 0);
-    EXPECT_TRUE(host.messageIds.empty());
 }
 
 TEST_F(PairTest, RunTimeExtendedDistancesOfPoints) {

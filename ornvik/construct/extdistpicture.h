@@ -1,0 +1,54 @@
+// The schematic of the extended-distance dialogs: a child window in place of the dialog's picture that
+// paints through its dialog and hands it the pointer, both in the drawing's units (0.01 inch, y up, the
+// origin at the lower-left corner).
+#pragma once
+#include "framework/gui/wnd.h"
+
+class CDC;
+
+// One pickable point of a schematic.
+struct ExtDistNode {
+    double x = 0.0;  // drawing units
+    double y = 0.0;
+    double point[3] = {0.0, 0.0, 0.0};  // inches
+    double radius = 0.0;                // the drawn circle around a centre node
+    int pickable = 0;                   // above 0 when the node may be picked
+};
+
+// A node is under the pointer when both differences are at most this many drawing units.
+constexpr double kNodePickTolerance = 10.0;
+inline bool IsNodeUnder(const ExtDistNode& node, double x, double y) {
+    return node.x - x <= kNodePickTolerance && x - node.x <= kNodePickTolerance &&
+           node.y - y <= kNodePickTolerance && y - node.y <= kNodePickTolerance;
+}
+
+class CExtDistCanvas {
+public:
+    virtual ~CExtDistCanvas() = default;
+    virtual void DrawSchematic(CDC& dc, double width, double height) = 0;
+    // WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN or WM_LBUTTONDBLCLK at a point of the drawing.
+    virtual void OnSchematicMouse(UINT message, double x, double y) = 0;
+};
+
+class CExtDistPicture : public CWnd {
+public:
+    // Made in the dialog at a rectangle in dialog units, with the picture's id; the pointer over it is the
+    // dialogs' node cursor.
+    BOOL Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CExtDistCanvas* canvas);
+    // The drawing's size in its units.
+    void GetDrawingSize(double& width, double& height) const;
+    // Where a point of the drawing lies in the window's pixels.
+    CPoint ToDevice(double x, double y) const;
+
+protected:
+    void OnPaint() override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+
+private:
+    void Forward(UINT message, CPoint device);
+
+    CExtDistCanvas* m_canvas = nullptr;
+};
