@@ -346,13 +346,20 @@ public:
     int StartStepMotion(ent_tp* record);
     void RetractStepPath(CPmacArray* path);
     CRunState m_run;
+    // The run's programmed step in the new feature: attributes, targeting, averaging (mainwndstepattr.cpp).
+    // Targeting: 1 within the limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another
+    // run, 1 size holds the average.
+    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
+    int ApplyFeatureAveraging(double& size);
+    void ShowActualList(bool show);
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
     int AverageFeature(double& size) override;
-    void EndAveraging() override;
+    void EndAveraging(ent_tp* record) override;
+    int TargetPoint(const double* point) override;
     void ShowInsertTarget() override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     // Stylus qualification, re-qualification and the rack set-up.
