@@ -41,6 +41,7 @@
 class CDccErrorDlg;
 class CInspectionReport;
 class CEditHistory;
+class CPmacPt;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
@@ -352,6 +353,14 @@ public:
     int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
     int ApplyFeatureAveraging(double& size);
     void ShowActualList(bool show);
+    // Message WM_USER+1: the current step once more, from its stand-off point; 1.
+    enum : UINT { WM_RERUN_STEP = WM_USER + 1 };
+    LRESULT OnReRunStep(WPARAM, LPARAM);
+    // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
+    // window at a step's start (false while the window is not available).
+    bool RunMayMove();
+    void TurnRunRotary(const CPmacPt& point);
+    bool ShowDccTarget(const ent_tp& record);
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
