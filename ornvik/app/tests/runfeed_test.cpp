@@ -392,3 +392,39 @@ TEST_F(RunFeedTest, AMachineThatIsNotReadyStopsTheRunInsteadOfMoving) {
     m_frame->RetractStepPath(retract.get());
     EXPECT_TRUE(Moves().empty());
 }
+
+TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
+    m_frame->m_dMachinePosition[0] = m_frame->m_dMachinePosition[1] = m_frame->m_dMachinePosition[2] = 0.0;
+    const struct {
+        int code;
+        double stagingX;
+        double hold;  // 0: no move
+    } cases[] = {{600, 0.5, -24}, {601, 2.0, -25}, {600, 0.49, 0}};
+    for (const auto& c : cases) {
+        m_frame->m_run.staging[0] = c.stagingX;
+        ClearControlLog();
+        m_frame->TrackRunFeature(Step(c.code, 1), 0, 0);
+        const std::vector<Move> moves = Moves();
+        ASSERT_EQ(moves.size(), c.hold ? 1u : 0u) << c.code << " " << c.stagingX;
+        if (c.hold) {
+            EXPECT_EQ(moves[0].method, kHold);
+            EXPECT_EQ(moves[0].args[0], c.stagingX);
+            EXPECT_EQ(moves[0].args[4], c.hold);
+        }
+    }
+
+    ent_tp* qualify = Step(200, 2);
+    qualify->motionPath = Path(Ips(1)).release();
+    m_frame->session.command = 0;
+    ClearControlLog();
+    m_frame->TrackRunFeature(qualify, 0, 0);
+    EXPECT_EQ(m_frame->session.command, 278);
+    EXPECT_EQ(Moves().size(), 1u);
+    m_frame->session.command = 0;
+
+    // A stylus step without a path only changes the stylus, and only to another one.
+    m_frame->m_run.lastStylus = 1;
+    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, TRUE, 2, TRUE, FALSE), 1);
+    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, TRUE, 1, TRUE, FALSE), 0);
+    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, FALSE, 2, TRUE, FALSE), 0);
+}
