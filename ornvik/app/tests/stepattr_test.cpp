@@ -210,6 +210,14 @@ TEST_F(StepAttrTest, ANewRecordTakesTheProgrammedStepsTolerancesTextsAndAttribut
     }
 }
 
+TEST_F(StepAttrTest, TargetingOnAnAxisThatDoesNotExistNeverRepeats) {
+    for (int axis : {-1, 3, 1000}) {
+        EXPECT_EQ(m_frame->CheckFeatureTargeting(0.0, 9.0, 0.0, 0.0, 0.05, axis, 3), 1) << axis;
+        EXPECT_EQ(m_frame->m_run.reRunCount, 0) << axis;
+    }
+    EXPECT_EQ(actualList, nullptr);
+}
+
 TEST_F(StepAttrTest, OutsideARunNeitherTargetingNorAveragingActs) {
     AveragedBore();
     autoRunActive = 0;
