@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-double CSimBox::Distance(const CSimVec& p) const {
+double CSimBox::Distance(const CSimVec& turned) const {
+    // Turned back into the box's own axes.
+    const double dx = turned.x - m_pivot.x, dy = turned.y - m_pivot.y;
+    const CSimVec p{m_pivot.x + m_cos * dx + m_sin * dy, m_pivot.y - m_sin * dx + m_cos * dy, turned.z};
     CSimVec centre = (m_low + m_high) * 0.5;
     CSimVec half = (m_high - m_low) * 0.5;
     CSimVec q{std::fabs(p.x - centre.x) - half.x, std::fabs(p.y - centre.y) - half.y, std::fabs(p.z - centre.z) - half.z};

@@ -41,6 +41,7 @@
 class CDccErrorDlg;
 class CInspectionReport;
 class CEditHistory;
+class CPmacPt;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
@@ -356,13 +357,28 @@ public:
     int StartStepMotion(ent_tp* record);
     void RetractStepPath(CPmacArray* path);
     CRunState m_run;
+    // The run's programmed step in the new feature: attributes, targeting, averaging (mainwndstepattr.cpp).
+    // Targeting: 1 within the limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another
+    // run, 1 size holds the average.
+    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
+    int ApplyFeatureAveraging(double& size);
+    void ShowActualList(bool show);
+    // Message WM_USER+1: the current step once more, from its stand-off point; 1.
+    enum : UINT { WM_RERUN_STEP = WM_USER + 1 };
+    LRESULT OnReRunStep(WPARAM, LPARAM);
+    // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
+    // window at a step's start (false while the window is not available).
+    bool RunMayMove();
+    void TurnRunRotary(const CPmacPt& point);
+    bool ShowDccTarget(const ent_tp& record);
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
     int AverageFeature(double& size) override;
-    void EndAveraging() override;
+    void EndAveraging(ent_tp* record) override;
+    int TargetPoint(const double* point) override;
     void ShowInsertTarget() override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     // Stylus qualification, re-qualification and the rack set-up.

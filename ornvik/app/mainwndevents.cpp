@@ -353,6 +353,7 @@ void MainWnd::OnStopAutoRun() {
     m_StatusWnd.SetStatusText("");
     if (autoRunActive) {
         autoRunActive = 0;
+        EndAveraging(nullptr);
         m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
         AfxGetProfile().WriteProfileInt("Showcode", "cycle test", 0);

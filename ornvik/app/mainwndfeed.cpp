@@ -1,13 +1,306 @@
-// Motion feed of the automatic run: which master record's path goes to the table control, and when.
-// Until the feed drives paths the run is measured by hand: nothing is sent, nothing waits.
+// Motion feed of the automatic run: which master record's path goes to the table control, and when; the
+// switch between joystick and DCC at a step; the re-run of a step and the retract before it.
+#include <cmath>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/movetag.h"
+#include "ornvik/machine/pathexecute.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacattrib.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
+#include "cmdintercept.h"
 #include "mainwnd.h"
+#include "optionquery.h"
 
-ent_tp* MainWnd::FeedRunStep(ent_tp*) { return nullptr; }
+namespace {
+// Where a record was fed from, as the command-intercept log shows it.
+enum FeedSite : int {
+    kSiteStylusChangeAhead = 3,
+    kSiteStylusAgain = 4,
+    kSiteMoveStep = 7,
+    kSiteStepAgain = 8,
+    kSiteNextStep = 9,
+    kSiteReRunPrevious = 10,
+    kSiteFeatureAgain = 11,
+    kSiteNextFeature = 12,
+};
 
-ent_tp* MainWnd::TrackRunFeature(ent_tp* record, int, int) { return record; }
+constexpr int kCodeStageRobot = 600, kCodeStageRobotBack = 601, kCodeQualify = 200;
+constexpr int kCodeMoveStep = 755, kCodeMoveStepBack = 756;
+constexpr int kHoldStaging = -24, kHoldStagingBack = -25, kHoldAdjustHead = -10, kHoldStylusPrompt = -11;
+constexpr int kHoldNone = -1;
+constexpr double kStagingDistance = 0.5;
+constexpr int kMotorizedHeadOption = 227;
+constexpr int kReasonJoystickStep = 34, kReasonReRunHits = 7;
+constexpr UINT kCommandQualify = 278;
+constexpr UINT kIdsJoystickStep = 2547;
+constexpr UINT kIdsPathTooLong = 4113201;
 
-int MainWnd::DriveStepPath(CPmacArray*, int, int, BOOL, int, BOOL, BOOL) { return 0; }
+// Program steps whose own handling moves the machine, or that never move it.
+bool FeedsNothing(int code) {
+    return (code >= 101 && code <= 105) || code == 110 || code == 120 || code == 131 || (code >= 137 && code <= 140) ||
+           (code >= 752 && code <= 754);
+}
 
-int MainWnd::StartStepMotion(ent_tp*) { return 0; }
+bool ManuallyIndexedHeadModel() {
+    const int model = AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Head Model", -1);
+    return model >= 17 && model <= 19;
+}
 
-void MainWnd::RetractStepPath(CPmacArray*) {}
+bool InCurrentPcs(const ent_tp& record) { return record.pcsSlot == CurrentPcsSlot; }
+}  // namespace
+
+ent_tp* MainWnd::FeedRunStep(ent_tp* record) {
+    if (!record) return nullptr;
+    const ent_tp* fed = m_run.fedStep;
+    auto feed = [this](ent_tp* r, int site) {
+        m_run.feedSite = site;
+        return m_run.fedStep = TrackRunFeature(r, 0, 0);
+    };
+    const bool after = fed && record->featureNumber > fed->featureNumber;
+    if (record->kind == kKindStep) {
+        const int code = record->GetStepCode();
+        if (FeedsNothing(code)) return nullptr;
+        if (code == kCodeMoveStep || code == kCodeMoveStepBack) return feed(record, kSiteMoveStep);
+        if (!fed) return nullptr;
+        if (record == fed) return feed(record, kSiteStepAgain);
+        return after ? feed(record, kSiteNextStep) : nullptr;
+    }
+    if (record->kind == kKindStylus) {
+        // The stylus change of the dispatch feeds that record itself.
+        if (record->methodId == ID_STYLUS_CHANGE) {
+            if (after) m_run.feedSite = kSiteStylusChangeAhead;
+            return nullptr;
+        }
+        return fed && record == fed ? feed(record, kSiteStylusAgain) : nullptr;
+    }
+    if (!fed) return nullptr;
+    if (m_run.reRunCount > 0 && m_run.reRunRequest && masterStep) {
+        m_run.feedSite = kSiteReRunPrevious;
+        TrackRunFeature(masterStep, 0, 0);
+    }
+    if (record == fed) return feed(record, kSiteFeatureAgain);
+    return after ? feed(record, kSiteNextFeature) : nullptr;
+}
+
+ent_tp* MainWnd::TrackRunFeature(ent_tp* record, int startIndex, int) {
+    CmdInterceptLine(FormatString("Fed From %d, Feature #%d", m_run.feedSite, record ? int(record->featureNumber) : 0));
+    if (!record || record->flags.TestBits(Bitflags::Deleted)) return record;
+    const int number = record->featureNumber;
+    CPmacArray* path = record->motionPath;
+    if (record->kind == kKindStep) {
+        const int code = record->GetStepCode();
+        if (code == kCodeStageRobot || code == kCodeStageRobotBack) {
+            if (PointDistance(m_run.staging, m_dMachinePosition, 3) >= kStagingDistance && RunMayMove())
+                PerformMove(kHoldMove, m_run.staging[0], m_run.staging[1], m_run.staging[2], 0.0,
+                            code == kCodeStageRobot ? kHoldStaging : kHoldStagingBack, 0.0);
+        } else if (code == kCodeQualify) {
+            if (InCurrentPcs(*record)) {
+                session.command = kCommandQualify;
+                DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE);
+            }
+        } else if (code == kCodeMoveStep || code == kCodeMoveStepBack) {
+            DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE);
+        }
+        return record;
+    }
+    const bool headChange = systemState.machineFlags.TestBits(CMMflags::MotorizedHead);
+    if (record->kind == kKindStylus) {
+        if (record->methodId == ID_STYLUS_CHANGE && InCurrentPcs(*record))
+            DriveStepPath(path, number, startIndex, headChange, record->stylusId, TRUE, FALSE);
+        return record;
+    }
+    if (record->kind == kKindSixPoint) {
+        DriveStepPath(path, number, startIndex, headChange, record->stylusId, TRUE, FALSE);
+        return record;
+    }
+    if (!InCurrentPcs(*record)) return record;
+    int tag = 0;
+    if (m_bDccRun) {
+        const CDataArray& a = CDataArray::OrEmpty(record->attributes);
+        tag = a.GetAttribInt(kKeyFeatureAveraging, 0);
+        const int targeting = a.GetAttribInt(kKeyAutoExitIp, 0);
+        if (record->kind == kKindPoint && targeting > 0) {
+            tag = 1;
+            CmdInterceptLine(FormatString("Feat #%d, ReRunTag %d, Count %d", number, tag, targeting));
+        }
+    }
+    if (tag > 0 && m_run.reRunCount > 0) {
+        CmdInterceptLine(FormatString("<Test 1> Feat #%d, ReRunTag %d, Count %d", number, tag, m_run.reRunCount));
+        DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, TRUE);
+    } else if (DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE)) {
+        CmdInterceptLine(tag > 0 ? "\tSet Done Flag true" : "\tSet Done Flag false");
+    }
+    return record;
+}
+
+// A run whose machine cannot move stops rather than wait for hits that never come.
+bool MainWnd::RunMayMove() {
+    if (CheckDccReady()) return true;
+    if (autoRunActive > 0) OnStopAutoRun();
+    return false;
+}
+
+void MainWnd::TurnRunRotary(const CPmacPt& point) {
+    if (std::fabs(point.rotary - m_run.lastRotary) < kMinRotaryMove || !m_bDccRun ||
+        !systemState.machineFlags.TestBits(CMMflags::RotaryAxis))
+        return;
+    PerformMove(kRotaryMove, 0.0, 0.0, 0.0, point.rotary, 0.0, 0.0);
+    m_run.lastRotary = point.rotary;
+}
+
+int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus,
+                           BOOL holdAtEnd, BOOL skipIntermediate) {
+    if (m_bDccRun && !RunMayMove()) return 0;
+    if (startIndex < 1) startIndex = 1;
+    StylusDb& db = TheStylusDb();
+    if (m_run.lastStylus == -1) m_run.lastStylus = db.GetCurrentId();
+    if (!partLocated) return 0;
+
+    if (path && path->GetSize() > 0) {
+        if (!MoveTagsFit(path->GetSize())) {
+            TRACE("DriveStepPath: the path of %d has %d elements\n", stepNumber, int(path->GetSize()));
+            RefusePath(kIdsPathTooLong);
+            return 0;
+        }
+        bool skipping = skipIntermediate != FALSE;
+        const int last = path->GetSize() - 1;
+        for (int i = startIndex - 1; i <= last; ++i) {
+            CObject* element = path->GetAt(i);
+            if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element)) {
+                ApplyPathAttrib(*this, *attrib, m_bDccRun != FALSE);
+                continue;
+            }
+            const CPmacPt* point = CPmacArray::AsPoint(element);
+            if (!point) continue;
+            double hold = kHoldNone;
+            const CPmacPt* previous = i > startIndex - 1 ? path->PointAt(i - 1) : nullptr;
+            if (previous && previous->stylus != point->stylus) {
+                if (ManuallyIndexedHeadModel()) {
+                    hold = kHoldStylusPrompt;
+                    m_nPendingStylus = point->stylus;
+                } else {
+                    hold = point->stylus;
+                }
+                m_StatusWnd.Invalidate();
+            }
+            if (i == last && holdAtEnd) hold = kHoldAdjustHead;
+            const double tag = MakeMoveTag(unsigned(stepNumber), unsigned(i), point->stylus);
+            double x, y, z, r;
+            switch (point->GetKind()) {
+            case CPmacPt::kSO:
+                skipping = false;
+                [[fallthrough]];
+            case CPmacPt::kIP:
+                if (skipping && point->IsKind(CPmacPt::kIP)) break;
+                GetMachineTarget(*this, *point, nullptr, x, y, z, r);
+                if (m_bDccRun) PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0, hold, tag);
+                break;
+            case CPmacPt::kMP:
+                GetMachineTarget(*this, *point, i == 0 ? point : path->PointAt(i - 1), x, y, z, r);
+                if (m_bDccRun) PerformMove(kMeasureMove, x, y, z, 0.0, 0.0, tag);
+                break;
+            case CPmacPt::kGP: {
+                // The master's own point stays as taught: the projection is this run's.
+                CPmacPt projected(*point);
+                ProjectToFeature(*this, projected, LastMoveTarget[0], LastMoveTarget[1], LastMoveTarget[2]);
+                GetMachineTarget(*this, projected, nullptr, x, y, z, r);
+                if (m_bDccRun)
+                    PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0,
+                                hold == kHoldNone ? 0.0 : hold, tag);
+                break;
+            }
+            default: break;
+            }
+            TurnRunRotary(*point);
+        }
+        return 1;
+    }
+    if (!headChange || stylus == m_run.lastStylus) return 0;
+    if (IsOptionEnabled(kMotorizedHeadOption)) {
+        if (const Stylus_tp* s = db.FindStylus(stylus)) {
+            m_Pivotra.Goto(s->angleA, s->angleB);
+            db.SelectStylus(s->id, s->qualType);
+        }
+        m_StatusWnd.Invalidate();
+    }
+    return 1;
+}
+
+int MainWnd::StartStepMotion(ent_tp* record) {
+    if (!m_bDccAvailable || !record || record->featureNumber < 1 || m_bDccOffWhileAvailable) return 0;
+    if (m_pTargetDlg) {
+        m_pTargetDlg->DestroyWindow();
+        delete m_pTargetDlg;
+        m_pTargetDlg = nullptr;
+        return 0;
+    }
+    const BOOL wasDcc = m_bDccRun;
+    if (record->attributes) {
+        // 962 marks a step measured by joystick.
+        m_bDccRun = record->attributes->GetAttribInt(kKeyClearanceIp, 0) == 0;
+        if (!m_bDccRun && m_run.dccSwitched) {
+            m_run.dccSwitched = 0;
+            ActivateModeJOY(kReasonJoystickStep);
+            AfxMessageBox(AfxLoadString(kIdsJoystickStep).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsJoystickStep);
+        }
+        // Without a path there is no start to confirm: waiting would stop the run for good.
+        if (wasDcc || !m_bDccRun || !record->motionPath) return 0;
+    } else {
+        if (m_run.dccSwitched || !record->motionPath) return 0;
+        m_bDccRun = TRUE;
+    }
+    m_run.dccSwitched = 1;
+    return ShowDccTarget(*record) ? 1 : 0;
+}
+
+// The DCC target window is not built yet: the step goes on under DCC at once, without the operator's
+// confirmation at the start of its path.
+bool MainWnd::ShowDccTarget(const ent_tp& record) {
+    TRACE("StartStepMotion: no DCC target window for feature %d\n", int(record.featureNumber));
+    return false;
+}
+
+LRESULT MainWnd::OnReRunStep(WPARAM, LPARAM) {
+    if (cmdIntercept) cmdIntercept->AddSeparator();
+    CmdInterceptLine("Enter ReRunStep()");
+    SetReqNoOfHits(session.requiredHits, kReasonReRunHits);
+    m_measuring.CompleteFeature();
+    ent_tp* step = masterStep;
+    if (!step) return 1;
+    if (CDataArray::OrEmpty(step->attributes).GetAttribInt(kKeyRerunRetrace, 0) > 0) RetractStepPath(step->motionPath);
+    if (step->kind == kKindPoint) SetProbingSpeed(probingSpeed / (m_run.reRunCount + 1));
+    DriveStepPath(step->motionPath, step->featureNumber, 1, FALSE, -1, FALSE, TRUE);
+    return 1;
+}
+
+void MainWnd::RetractStepPath(CPmacArray* path) {
+    if (!path || !path->GetFirstSO()) return;
+    if (m_bDccRun && !RunMayMove()) return;
+    const int firstSO = path->GetFirstSOIndex();
+    for (int i = path->GetSize() - 1; i >= firstSO; --i) {
+        CObject* element = path->GetAt(i);
+        if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element)) {
+            ApplyPathAttrib(*this, *attrib, m_bDccRun != FALSE);
+            continue;
+        }
+        const CPmacPt* point = CPmacArray::AsPoint(element);
+        if (!point || !(point->IsKind(CPmacPt::kIP) || point->IsKind(CPmacPt::kSO))) continue;
+        double x, y, z, r;
+        GetMachineTarget(*this, *point, nullptr, x, y, z, r);
+        if (m_bDccRun) PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
+        TurnRunRotary(*point);
+    }
+}

@@ -168,9 +168,6 @@ void MainWnd::RedrawProfileWindow() {}
 // The automatic run is not built: outside a run a step completion has nothing to end.
 void MainWnd::AutoStepComplete() {}
 
-// Called during a run only.
-void MainWnd::ApplyProgramStepAttributes(ent_tp*) {}
-
 int MainWnd::NextProgramStylus(int) const { return -1; }
 
 // Called during a manual run only; the stylus change of a run comes with the run.
@@ -185,11 +182,6 @@ bool MainWnd::IsPcs1Established() const {
 
 // The automatic-feature editors that set this mode are not built.
 bool MainWnd::IsAutoFeatureMode() const { return false; }
-
-// Feature averaging belongs to the run: every size is kept as measured.
-int MainWnd::AverageFeature(double&) { return -1; }
-
-void MainWnd::EndAveraging() {}
 
 // Called in the program editor's Modify/Insert mode only, which is not built.
 void MainWnd::ShowInsertTarget() {}

@@ -5,6 +5,10 @@
 
 double MakeMoveTag(unsigned base, unsigned index, int stylus);
 
+// Beyond this many elements (index + 1) x 0.0001 reaches a whole step and the tags of two moves collide.
+inline constexpr int kMaxTaggedElements = 9999;
+inline bool MoveTagsFit(int elements) { return elements <= kMaxTaggedElements; }
+
 struct MoveTagParts {
     int feature = 0;
     int step = 0;  // index + 1

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr UINT kIdsWobblePathRefused = 4108006;
+constexpr UINT kIdsPathTooLong = 4113201;
 
 // A point taught in the rotary-axis coordinate system replays only where that system turns it.
 bool NeedsMissingWobbleSystem(const CMotionHost& host, const CPmacArray& path, int first, int end) {
@@ -21,27 +22,32 @@ bool NeedsMissingWobbleSystem(const CMotionHost& host, const CPmacArray& path, i
     return false;
 }
 
-void ApplyAttrib(CMotionHost& host, const CPmacAttrib& attrib) {
-    overTravel = attrib.overTravel;
-    systemState.blending = attrib.blend;
-    if (host.IsDccMode()) {
-        host.SetTraverseSpeed(attrib.traverseSpeed);
-        host.SetProbingSpeed(attrib.probingSpeed);
-    }
-}
-
 void ApplyElement(CMotionHost& host, CObject* element) {
     if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element))
-        ApplyAttrib(host, *attrib);
+        ApplyPathAttrib(host, *attrib, host.IsDccMode());
     else if (!CPmacArray::AsPoint(element))
         TRACE("Error...\n");
 }
 }  // namespace
 
+void ApplyPathAttrib(CMotionHost& host, const CPmacAttrib& attrib, bool speeds) {
+    overTravel = attrib.overTravel;
+    systemState.blending = attrib.blend;
+    if (speeds) {
+        host.SetTraverseSpeed(attrib.traverseSpeed);
+        host.SetProbingSpeed(attrib.probingSpeed);
+    }
+}
+
 int ExecutePath(CMotionHost& host, const CPmacArray* path, unsigned tagBase, int first, int end, unsigned endHold) {
     if (!path) return -1;
     if (end == 0) return 1;
     end = std::min(end, path->GetSize());
+    if (!MoveTagsFit(path->GetSize())) {
+        TRACE("ExecutePath: the path of %u has %d elements\n", tagBase, int(path->GetSize()));
+        host.RefusePath(kIdsPathTooLong);
+        return 0;
+    }
     if (NeedsMissingWobbleSystem(host, *path, first, end)) {
         TRACE("ExecutePath: the path of %u needs the rotary-axis coordinate system\n", tagBase);
         host.RefusePath(kIdsWobblePathRefused);
@@ -78,7 +84,7 @@ int ExecutePath(CMotionHost& host, const CPmacArray* path, unsigned tagBase, int
             }
             previous = point;
         } else if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element)) {
-            ApplyAttrib(host, *attrib);
+            ApplyPathAttrib(host, *attrib, dcc);
         }
     }
     return 1;

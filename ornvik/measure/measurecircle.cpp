@@ -5,6 +5,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -37,6 +38,21 @@ bool CMeasuring::FormRejected(double form) {
         m_session.hitsTaken = 0;
     }
     return true;
+}
+
+// A run's circle whose programmed step reports an inscribed circle gets that circle from its own points; a
+// failed fit is kept as the result and the circle stays as measured.
+void CMeasuring::RefitToExtremePoints(ent_tp& circle) {
+    CDataArray& a = *circle.attributes;
+    const int mode = a.GetAttribInt(kKeySpecialCircle, 0);
+    if (mode <= 0) return;
+    double centre[3], radius = 0.0;
+    VecCopy(centre, circle.location, 3);
+    const int result = circle.FitCircleToExtremePoints(centre, radius, mode);
+    a.SetBasicInt(kKeySpecialCircle, mode);
+    a.SetBasicDouble(kKeySpecialRadius, radius);
+    a.SetAttribVector(kKeySpecialCentre, kKeySpecialCentre, centre);
+    a.SetBasicInt(kKeySpecialResult, result);
 }
 
 ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, bool recordSources) {
@@ -79,6 +95,7 @@ int CMeasuring::MeasurePoint(char method) {
         VecLinComb(machine, 1.0, hit->point, r, along, 3);
     }
     McsToPcs(pcs, machine, CurrentPcsSlot, 1);
+    if (autoRunActive > 0 && m_host.TargetPoint(pcs) == 2) return 0;
     Bitflags& flags = systemState.generalFlags;
     const char direction = hit->direction;
     double raw[3];
@@ -300,9 +317,9 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         if (method == 'F') record->flags.SetBits(Bitflags::TaughtPath, false);
         record->CreateDataArray();
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
-        record->attributes->RemoveAttribs(1088);
+        if (autoRunActive > 0) RefitToExtremePoints(*record);
     }
-    m_host.EndAveraging();
+    m_host.EndAveraging(record);
     FinishFeature(record, true);
     return 0;
 }

@@ -151,7 +151,11 @@ public:
     virtual bool IsAutoFeatureMode() const = 0;
     // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
     virtual int AverageFeature(double& size) = 0;
-    virtual void EndAveraging() = 0;
+    // The feature is recorded (record may be null): its averaged sizes go into it, the averaging ends.
+    virtual void EndAveraging(ent_tp* record) = 0;
+    // Feature targeting of a run's point (compensated, current system): 2 measure it again (no feature),
+    // else record it.
+    virtual int TargetPoint(const double* point) = 0;
     // Modify/Insert in DCC: the "Target" window for the last point of the earlier motion path, if any.
     virtual void ShowInsertTarget() = 0;
     // True when the edit-point dialog captured the point.

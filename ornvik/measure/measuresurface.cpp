@@ -112,7 +112,7 @@ int CMeasuring::MeasureSphere(char method) {
     p.sizeMode = GetSizeReportMode();
     p.plane = '5';
     ent_tp* record = AppendRecord(NewSphereFeature(m_host.GetFeatureHost(), p), true, method, false);
-    m_host.EndAveraging();
+    m_host.EndAveraging(record);
     FinishFeature(record, true);
     return 0;
 }
@@ -181,7 +181,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     if (record && autoRunActive <= 0) {
         if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
     }
-    m_host.EndAveraging();
+    m_host.EndAveraging(record);
     FinishFeature(record, true);
     return 0;
 }

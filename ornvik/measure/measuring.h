@@ -106,6 +106,7 @@ private:
     void FinishFeature(ent_tp* record, bool dwell);
     void InsufficientHits(int listed);
     bool FormRejected(double form);
+    void RefitToExtremePoints(ent_tp& circle);
     double TipRadius() const;
     bool AutoDirection() const;
     CString MeasurePrompt(const CString& label, UINT typeId) const;

@@ -113,3 +113,36 @@ TEST(SceneTest, TheSimulatorRefusesABadScene) {
     EXPECT_NE(error.Find("bad.scene, line 2:"), -1) << error;
     EXPECT_FALSE(sim.IsRunning());
 }
+
+TEST(SceneTest, ABoxMayBeTurnedAboutItsFirstCorner) {
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Parse("box b 1 1 0 3 2 1 90\n", "t", error)) << error;
+    // Turned a quarter about (1, 1): it now spans x 0 .. 1 and y 1 .. 3.
+    EXPECT_NEAR(scene.Distance({0.5, 2, 0.5}), -0.5, 1e-12);
+    EXPECT_NEAR(scene.Distance({2, 1.5, 0.5}), 1, 1e-12);
+    EXPECT_NEAR(scene.Distance({0.5, 3.25, 0.5}), 0.25, 1e-12);
+    EXPECT_FALSE(scene.Parse("box b 1 1 0 3 2 1 90 4\n", "t", error));
+    EXPECT_NE(error.Find("takes a name and 6 numbers"), -1) << error;
+}
+
+TEST(SceneTest, TheShiftedSceneCarriesTheBlocksFeaturesWithIt) {
+    CSimScene scene;
+    CString error;
+    const CString path = PathJoin(PathFolder(DefaultScenePath()), "shifted.scene");
+    ASSERT_TRUE(scene.Load(path, error)) << error;
+    EXPECT_EQ(scene.ShapeCount(), 7u);
+    const double turn = 2.0 * 3.14159265358979323846 / 180.0;
+    auto onBlock = [&](double x, double y) {
+        return CSimVec{12.15 + std::cos(turn) * x - std::sin(turn) * y, 9.90 + std::sin(turn) * x + std::cos(turn) * y, 0};
+    };
+    // The block's top and a side face, the bore's wall (0.755 from its axis) and the boss's side.
+    CSimVec top = onBlock(3, 3);
+    EXPECT_NEAR(scene.Distance({top.x, top.y, 3.2}), 0.2, 1e-9);
+    CSimVec side = onBlock(-0.1, 1);
+    EXPECT_NEAR(scene.Distance({side.x, side.y, 1.5}), 0.1, 1e-9);
+    CSimVec bore = onBlock(2, 2);
+    EXPECT_NEAR(scene.Distance({bore.x + 0.5, bore.y, 2}), 0.255, 1e-6);
+    CSimVec boss = onBlock(4.52, 4.5);
+    EXPECT_NEAR(scene.Distance({boss.x, boss.y + 0.6, 3.5}), 0.1, 1e-6);
+}

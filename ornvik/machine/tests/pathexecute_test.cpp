@@ -215,3 +215,19 @@ TEST_F(PathTest, AttributeWalkers) {
     CPmacArray empty;
     EXPECT_EQ(ApplyAllAttribs(m_host, &empty), -1);
 }
+
+TEST_F(PathTest, APathTooLongForItsMoveTagsIsRefused) {
+    m_host.dcc = true;
+    for (int elements : {kMaxTaggedElements, kMaxTaggedElements + 1}) {
+        CPmacArray path;
+        for (int i = 0; i < elements; ++i) path.AddSO(i * 0.001, 0, 1, 0, 0, 1);
+        m_host.moves.clear();
+        m_host.refusals.clear();
+        const bool fits = elements <= kMaxTaggedElements;
+        EXPECT_EQ(ExecutePath(m_host, &path, 3, 0, elements, 0), fits ? 1 : 0) << elements;
+        EXPECT_EQ(m_host.moves.size(), fits ? size_t(elements) : 0u) << elements;
+        EXPECT_EQ(m_host.refusals, fits ? std::vector<UINT>{} : std::vector<UINT>{4113201u}) << elements;
+    }
+    // The last tag the walk may use stays below the next feature.
+    EXPECT_EQ(DecodeMoveTag(MakeMoveTag(3, kMaxTaggedElements - 1, 1)).feature, 3);
+}

@@ -92,7 +92,8 @@ public:
     bool IsPcs1Established() const override { return pcs1Established; }
     bool IsAutoFeatureMode() const override { return false; }
     int AverageFeature(double&) override { return -1; }
-    void EndAveraging() override {}
+    void EndAveraging(ent_tp*) override {}
+    int TargetPoint(const double*) override { return 0; }
     void ShowInsertTarget() override {}
     bool CaptureEditPoint(double, double, double, double, int) override { return false; }
     void StopAutoRun() override { ++runsStopped; }
