@@ -34,12 +34,12 @@ protected:
         p.plane = '5';
         return m_frame->AddFeature(NewPlaneFeature(*m_frame, p));
     }
-    ent_tp* AddLine(const double* a, const double* b) {
+    ent_tp* AddLine(const double* a, const double* b, char plane = 'A') {
         LinePlaneParams p;
         p.first = a;
         p.second = b;
         p.location = a;
-        p.plane = 'A';
+        p.plane = plane;
         return m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, p));
     }
     ent_tp* AddCircle(double x, double y) {
@@ -76,14 +76,6 @@ protected:
         params.compensated = p;
         params.plane = plane;
         return m_frame->AddFeature(NewPointFeature(*m_frame, params));
-    }
-    ent_tp* Add3dLine(const double* a, const double* b) {
-        LinePlaneParams p;
-        p.first = a;
-        p.second = b;
-        p.location = a;
-        p.plane = '5';
-        return m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, p));
     }
     // Orient on XY, Z origin, Align on X, origin (2, 3): PCS 1.
     void MakePcs1() {
@@ -340,7 +332,7 @@ TEST_F(PcsCommandsTest, PivotAlignOnA3dPointAsksTheAxisAndReplaysTheAnswer) {
 TEST_F(PcsCommandsTest, AlignOnA3dLineAsksTheBasePlaneAndReplaysIt) {
     OrientOnXy();
     const double a[3] = {0, 0, 0}, b[3] = {3, 4, 5};
-    Add3dLine(a, b);
+    AddLine(a, b, '5');
     const TableMark mark;
     AnswerAxis(CSelectAxisDlg::IDC_AXIS_Z);
     Command(ID_PCS_ALIGN);
@@ -365,7 +357,7 @@ TEST_F(PcsCommandsTest, AlignOnA3dLineAsksTheBasePlaneAndReplaysIt) {
 TEST_F(PcsCommandsTest, CancelOfTheBasePlaneGivesTheSlotBack) {
     OrientOnXy();
     const double a[3] = {0, 0, 0}, b[3] = {3, 4, 5};
-    Add3dLine(a, b);
+    AddLine(a, b, '5');
     const std::int16_t highest = HighestPcsSlot;
     const int steps = StepCount();
     m_dialog = [](CModalRequest&) -> INT_PTR { return IDCANCEL; };
