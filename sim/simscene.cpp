@@ -9,6 +9,7 @@
 
 namespace {
 constexpr double kMmPerInch = 25.4;
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kContactTolerance = 1e-9;
 constexpr int kMaxSteps = 1000000;
 constexpr double kSurfaceProbe = 1e-6;  // how far ahead a start at the surface looks for the way in
@@ -17,12 +18,13 @@ struct ShapeLine {
     const char* keyword;
     int numbers;
     const char* layout;
+    int optional = 0;  // trailing numbers that may be left out
 };
 
 constexpr ShapeLine kShapes[] = {
     {"plane", 6, "a point and a normal"},
     {"sphere", 4, "a centre and a diameter"},
-    {"box", 6, "two opposite corners"},
+    {"box", 6, "two opposite corners and an optional turn in degrees about the vertical", 1},
     {"cylinder", 8, "a base point, an axis, a diameter and a length"},
     {"cone", 9, "a base point, an axis, base and top diameters and a length"},
 };
@@ -68,10 +70,11 @@ bool CSimScene::Parse(const CString& text, const CString& sourceName, CString& e
         for (const ShapeLine& s : kShapes)
             if (w[0] == s.keyword) shape = &s;
         if (!shape) return fail(FormatString("unknown shape \"%s\"", w[0].c_str()));
-        if (int(w.size()) != shape->numbers + 2)
+        const int count = int(w.size()) - 2;
+        if (count < shape->numbers || count > shape->numbers + shape->optional)
             return fail(FormatString("\"%s\" takes a name and %d numbers (%s)", shape->keyword, shape->numbers, shape->layout));
-        std::vector<double> n(size_t(shape->numbers));
-        for (int i = 0; i < shape->numbers; ++i)
+        std::vector<double> n(size_t(shape->numbers + shape->optional), 0.0);
+        for (int i = 0; i < count; ++i)
             if (!ReadNumber(w[size_t(i) + 2], n[size_t(i)]))
                 return fail(FormatString("\"%s\" is not a number", w[size_t(i) + 2].c_str()));
         const CString name = w[1];
@@ -90,7 +93,7 @@ bool CSimScene::Parse(const CString& text, const CString& sourceName, CString& e
             CSimVec low{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
             CSimVec high{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
             if (low.x == high.x || low.y == high.y || low.z == high.z) return fail("the box is flat");
-            made = std::make_unique<CSimBox>(name, low, high);
+            made = std::make_unique<CSimBox>(name, low, high, n[6] * kPi / 180.0);
         } else {
             const bool cone = keyword == "cone";
             double d1 = n[6], d2 = cone ? n[7] : n[6], length = cone ? n[8] : n[7];

@@ -5,7 +5,10 @@
 double CSimBox::Distance(const CSimVec& p) const {
     CSimVec centre = (m_low + m_high) * 0.5;
     CSimVec half = (m_high - m_low) * 0.5;
-    CSimVec q{std::fabs(p.x - centre.x) - half.x, std::fabs(p.y - centre.y) - half.y, std::fabs(p.z - centre.z) - half.z};
+    // The point in the box's own axes: turned back about the vertical through the centre.
+    const double dx = p.x - centre.x, dy = p.y - centre.y;
+    const double u = m_cos * dx + m_sin * dy, v = -m_sin * dx + m_cos * dy;
+    CSimVec q{std::fabs(u) - half.x, std::fabs(v) - half.y, std::fabs(p.z - centre.z) - half.z};
     CSimVec outside{std::max(q.x, 0.0), std::max(q.y, 0.0), std::max(q.z, 0.0)};
     return outside.Length() + std::min(std::max({q.x, q.y, q.z}), 0.0);
 }

@@ -1,5 +1,6 @@
 // The solids of a simulated part, each with its signed distance (negative inside, inches).
 #pragma once
+#include <cmath>
 #include "framework/core/cstring.h"
 #include "simvector.h"
 
@@ -37,14 +38,17 @@ private:
     double m_radius;
 };
 
-// An axis-aligned box.
+// A box between two corners, turned by an angle (radians, counter-clockwise seen from above) about the
+// vertical through its centre.
 class CSimBox : public CSimShape {
 public:
-    CSimBox(const CString& name, const CSimVec& low, const CSimVec& high) : CSimShape(name), m_low(low), m_high(high) {}
+    CSimBox(const CString& name, const CSimVec& low, const CSimVec& high, double turn = 0.0)
+        : CSimShape(name), m_low(low), m_high(high), m_cos(std::cos(turn)), m_sin(std::sin(turn)) {}
     double Distance(const CSimVec& p) const override;
 
 private:
     CSimVec m_low, m_high;
+    double m_cos, m_sin;
 };
 
 // A capped cylinder or cone: radius r1 at the base point, r2 at length along the axis.

@@ -39,6 +39,20 @@ TEST(SceneTest, ShapesAndUnits) {
     EXPECT_GT(scene.Distance({3.9, 0, 0}), 0);  // cut away by the hole
 }
 
+TEST(SceneTest, ABoxTurnsAboutTheVerticalThroughItsCentre) {
+    CSimScene scene;
+    CString error;
+    // 4 by 2 turned a quarter: 2 by 4 about the centre (2, 1).
+    ASSERT_TRUE(scene.Parse("box b 0 0 0 4 2 2 90\n", "b", error)) << error;
+    EXPECT_NEAR(scene.Distance({2, 4, 1}), 1, 1e-12);
+    EXPECT_NEAR(scene.Distance({4, 1, 1}), 1, 1e-12);
+    // Turned 10 degrees: a corner of the top face lies where the turn takes it.
+    ASSERT_TRUE(scene.Parse("box b -3 -3 0 3 3 3 10\n", "b", error)) << error;
+    const double c = std::cos(10 * M_PI / 180), s = std::sin(10 * M_PI / 180);
+    EXPECT_NEAR(scene.Distance({3 * c - 3 * s, 3 * s + 3 * c, 3}), 0, 1e-12);
+    EXPECT_FALSE(scene.Parse("box b 0 0 0 1 1 1 5 6\n", "b", error));
+}
+
 TEST(SceneTest, ContactAlongAMove) {
     CSimScene scene;
     CString error;
