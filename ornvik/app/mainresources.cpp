@@ -52,7 +52,13 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&PCS"},
     {MF_STRING, ID_PCS_ORIENT, "Orie&nt\tj"},
     {MF_STRING, ID_PCS_ALIGN, "&Align\tk"},
+    {MF_STRING, ID_PCS_PIVOT_ALIGN, "&Pivot Align\tCtrl+K"},
+    {MF_STRING, ID_PCS_OFFSET_ALIGN, "O&ffset Align\tShift+K"},
     {MF_STRING, ID_PCS_ORIGIN, "&Origin\tl"},
+    {MF_STRING, ID_PCS_ROTATE, "&Rotate"},
+    {MF_STRING, ID_PCS_TRANSLATE, "&Translate"},
+    {MF_STRING, ID_PCS_ICS_TO_PCS, "&ICS->PCS"},
+    {MF_STRING, ID_QUICK_PCS, "Quick PCS"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_PCS_VIEWER, "PCS Viewer"},
     {MF_STRING, ID_PCS_COMPONENT_BUILDER, "PCS Component Builder"},
@@ -121,11 +127,17 @@ const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
-// the tolerance format.
+// the tolerance format, j, k and l orient, align and origin, g the fitted constructions.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
     {FVIRTKEY | FSHIFT, WORD('R'), WORD(ID_TOLERANCE_FORMAT)},
+    {FVIRTKEY, WORD('J'), WORD(ID_PCS_ORIENT)},
+    {FVIRTKEY, WORD('K'), WORD(ID_PCS_ALIGN)},
+    {FVIRTKEY | FCONTROL, WORD('K'), WORD(ID_PCS_PIVOT_ALIGN)},
+    {FVIRTKEY | FSHIFT, WORD('K'), WORD(ID_PCS_OFFSET_ALIGN)},
+    {FVIRTKEY, WORD('L'), WORD(ID_PCS_ORIGIN)},
+    {FVIRTKEY, WORD('G'), WORD(ID_FIT_FEATURES)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

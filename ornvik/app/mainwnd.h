@@ -455,6 +455,17 @@ public:
     void OnPcsOriginCmd();
     void OnPcsOrigin(int mode);
     void OnUpdatePcs(CCmdUI* pCmdUI);
+    // Rotate and Translate with their dialogs (10046 counts as 10044), their replay from recorded values,
+    // ICS to PCS and the quick-PCS sequence (505 to 513).
+    BOOL OnPcsRotateTranslate(UINT nID);
+    void ApplyPcsRotateTranslate(const double* values, UINT command);
+    void OnPcsIcsToPcs();
+    BOOL OnPcsQuick(UINT nID);
+    // The joystick's coordinate system chosen by PCS number, and the datum names of the numbered features.
+    void OnJoystickPcsVectoring();
+    void OnPcsComponentBuilder();
+    // The chooser of the fitted constructions (key g).
+    void OnFitFeatures();
     // What the coordinate-system commands ask of the window.
     ent_tp* GetPcsFeature(int n) override;
     bool IsPcsProgramEmpty() override;
@@ -469,6 +480,14 @@ public:
     void RedrawPcsViews() override;
     void SavePcsRecoveryCopy() override { SaveRecoveryFile(); }
     void PostPcsCommand(UINT command) override { PostCommand(command); }
+    int SelectPcsAxis(UINT promptId, const char* const choices[3]) override;
+    bool AskPcsValue(UINT labelId, UINT promptId, double* value) override;
+    void ClearPcsHits() override;
+    bool AskPcsRotation(int* axis, double* degrees) override;
+    bool AskPcsTranslation(double* offsets, int* code, int* directions) override;
+    void ShowPcsNote(UINT stringId) override;
+    void ReloadPcsToolBar() override;
+    void StartPcsMeasuring(UINT command) override { OnMeasure(command); }
     CPcsCommands m_pcsCommands{*this};
 
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).

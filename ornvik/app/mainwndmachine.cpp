@@ -103,13 +103,11 @@ void MainWnd::ApplyJoystickPcsVectoring(int pcsNumber) {
         m_Stagera.SetPCSAxis(1, 0, 0, 0, 1, 0, 0, 0, 1);
         return;
     }
-    for (std::int16_t slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) {
-        const view_tp& cs = PcsTable[slot];
-        if (cs.number != pcsNumber) continue;
-        m_Stagera.SetPCSAxis(cs.axes[0][0], cs.axes[0][1], cs.axes[0][2], cs.axes[1][0], cs.axes[1][1], cs.axes[1][2],
-                             cs.axes[2][0], cs.axes[2][1], cs.axes[2][2]);
-        return;
-    }
+    const std::int16_t slot = FindPcsSlot(pcsNumber);
+    if (slot < 0) return;
+    const view_tp& cs = PcsTable[slot];
+    m_Stagera.SetPCSAxis(cs.axes[0][0], cs.axes[0][1], cs.axes[0][2], cs.axes[1][0], cs.axes[1][1], cs.axes[1][2],
+                         cs.axes[2][0], cs.axes[2][1], cs.axes[2][2]);
 }
 
 void MainWnd::OnRecordPoint() {

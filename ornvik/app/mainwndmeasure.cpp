@@ -175,9 +175,8 @@ void MainWnd::ChangeStylus(int) {}
 
 // A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
 bool MainWnd::IsPcs1Established() const {
-    for (std::int16_t slot = 1; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot)
-        if (PcsTable[slot].number == 1) return PcsTable[slot].IsComplete();
-    return false;
+    const std::int16_t slot = FindPcsSlot(1);
+    return slot >= 0 && PcsTable[slot].IsComplete();
 }
 
 // The automatic-feature editors that set this mode are not built.

@@ -20,6 +20,16 @@ const view_tp& PcsRecord(std::int16_t slot) {
     return PcsTable[0];
 }
 
+std::int16_t FindPcsSlot(int number, bool last) {
+    std::int16_t found = -1;
+    for (std::int16_t slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) {
+        if (PcsTable[slot].number != number) continue;
+        found = slot;
+        if (!last) break;
+    }
+    return found;
+}
+
 void ResetPcsTable(bool partLocated) {
     HighestPcsSlot = 8;
     PcsNumberCounter = 0;

@@ -21,6 +21,10 @@ extern std::int16_t PcsNumberCounter;
 const view_tp& PcsRecord(std::int16_t slot);
 bool IsPcsSlot(int slot);
 
+// The slot of the first record (from slot 0 to HighestPcsSlot) carrying number, or with last the last
+// such record; -1 when none does.
+std::int16_t FindPcsSlot(int number, bool last = false);
+
 // A new inspection; with partLocated the records keep their contents.
 void ResetPcsTable(bool partLocated);
 // The slot for a new coordinate system, or -1 (with a message) when the table is full.

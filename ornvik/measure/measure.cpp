@@ -97,8 +97,7 @@ Role RoleOf(int c) {
                     ID_CAPTURE_LINE_START, ID_RADIAL_CONTOUR_SCAN, ID_PROBE_LOWER_Z, ID_EXCLUSION_ZONE_POINTS}))
         return Role::Scans;
     if (IsOneOf(c, {ID_AUTO_FEATURE, ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, ID_OVAL_SLOT, ID_BALL_BAR, ID_ONE_STEP_PCS,
-                    ID_QUICK_PCS_PLANE, ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, ID_QUICK_PCS_POINT3, ID_INSPECT_CAD,
-                    ID_FLEXIBLE_HARD_GAGE}))
+                    ID_INSPECT_CAD, ID_FLEXIBLE_HARD_GAGE}))
         return Role::FeatureAids;
     return Role::Routines;
 }

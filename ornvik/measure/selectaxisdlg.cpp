@@ -8,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CSelectAxisDlg, CDialogDefault)
 
 namespace {
-constexpr UINT kIdsNotAvailable = 1257, kIdsParallel = 1307;
+constexpr UINT kIdsNotAvailable = 1257, kIdsParallel = 1307, kIdsExceedsLimit = 1157;
 constexpr char kAxisCodes[3] = {'6', '9', '8'};
 constexpr const char* kAxisTexts[3] = {"&X", "&Y", "&Z"};
 
@@ -37,6 +37,12 @@ int NormalAxis(char plane) {
     default: return -1;
     }
 }
+
+// A coordinate in the display unit at the display precision.
+CString AxisValue(const double* p, int axis) {
+    DWORD units = systemState.generalFlags.GetWord();
+    return FormatString("%.*lf", ClampPrecision(displayPrecision), p[axis] * GetUnitFactor(&units));
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSelectAxisDlg, CDialogDefault)
@@ -47,9 +53,17 @@ END_MESSAGE_MAP()
 
 CSelectAxisDlg::CSelectAxisDlg(CWnd* pParent) : CDialogDefault(IDD, pParent) {}
 
+void CSelectAxisDlg::SetupForPoint(const double* p, const double* d, const CString& note, bool showValues) {
+    m_strNote = note;
+    for (int axis = 0; axis < 3; ++axis) {
+        m_bEnabled[axis] = d[axis] == 0.0;
+        m_strCaption[axis] = kAxisTexts[axis];
+        if (showValues)
+            m_strCaption[axis] += " = " + (d[axis] == 0.0 ? AxisValue(p, axis) : AfxLoadString(kIdsExceedsLimit));
+    }
+}
+
 void CSelectAxisDlg::SetupForFeature(const double* p, const double* d, char plane, bool showValues) {
-    DWORD units = systemState.generalFlags.GetWord();
-    const double factor = GetUnitFactor(&units);
     const int normal = NormalAxis(plane);
     for (int axis = 0; axis < 3; ++axis) {
         m_bEnabled[axis] = axis != normal;
@@ -57,9 +71,14 @@ void CSelectAxisDlg::SetupForFeature(const double* p, const double* d, char plan
         if (axis == normal)
             m_strCaption[axis] += " = " + AfxLoadString(kIdsNotAvailable);
         else if (showValues)
-            m_strCaption[axis] += " = " + (d[axis] == 0.0 ? FormatString("%.*lf", ClampPrecision(displayPrecision),
-                                                                         p[axis] * factor)
-                                                          : AfxLoadString(kIdsParallel));
+            m_strCaption[axis] += " = " + (d[axis] == 0.0 ? AxisValue(p, axis) : AfxLoadString(kIdsParallel));
+    }
+}
+
+void CSelectAxisDlg::SetChoices(const char* const captions[3]) {
+    for (int axis = 0; axis < 3; ++axis) {
+        m_bEnabled[axis] = true;
+        m_strCaption[axis] = captions[axis];
     }
 }
 
@@ -80,5 +99,12 @@ void CSelectAxisDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CSelectAxisDlg::Choose(int axis) {
     m_cAxis = kAxisCodes[axis];
+    systemState.approachDir1 = m_cAxis;
     EndDialog(m_cAxis);
+}
+
+void CSelectAxisDlg::OnOK() {
+    m_cAxis = 0;
+    systemState.approachDir1 = 0;
+    CDialogDefault::OnOK();
 }

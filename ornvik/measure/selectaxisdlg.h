@@ -13,13 +13,20 @@ public:
     // position p and direction d in the current system; an axis along which d has a component is parallel
     // to the feature. plane is the working-plane code ('2'/'A' XY, '4'/'C' ZX, '6'/'B' YZ, else 3-D).
     void SetupForFeature(const double* p, const double* d, char plane, bool showValues);
+    // A point with a direction: an axis is offered only when d has no component along it; the others read
+    // "EXCEEDS LIMIT".
+    void SetupForPoint(const double* p, const double* d, const CString& note, bool showValues);
     void SetNote(const CString& note) { m_strNote = note; }
-    // '6', '9' or '8' after an axis button, 0 after OK or Cancel.
+    // Three choices of the caller's own, all enabled.
+    void SetChoices(const char* const captions[3]);
+    // '6', '9' or '8' after an axis button, 0 after OK or Cancel. The choice is also the direction character
+    // (systemState.approachDir1): an axis button sets it, OK clears it, Cancel leaves it.
     char GetAxis() const { return m_cAxis; }
     const CString& GetCaption(int axis) const { return m_strCaption[axis]; }
     bool IsAxisEnabled(int axis) const { return m_bEnabled[axis]; }
 
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

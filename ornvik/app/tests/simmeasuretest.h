@@ -103,6 +103,7 @@ protected:
         options.settings.preTravel = 0.0;
         options.settings.noise = kNoise;
         options.settings.probingSpeed = kProbingSpeed;
+        options.settings.scene = m_scene;
         options.settings.acceleration = 200.0;
         StartWithSimulator(options);
         if (HasFatalFailure()) return;
@@ -176,12 +177,13 @@ protected:
         // The control's approach direction is the machine's travel over the last second: standing
         // still first, the hit carries the measuring move's own direction.
         RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->session.hitsTaken, features = FeatureCount();
+        // A one-hit feature (a point) is complete at once: it shows as one more step.
+        const int hits = m_frame->session.hitsTaken, steps = StepCount();
         m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
         const bool hit = RunUntil([&] {
             low = std::min(low, SimPosition().z);
-            return m_frame->session.hitsTaken != hits || FeatureCount() != features;
+            return m_frame->session.hitsTaken != hits || StepCount() != steps;
         }, 30000);
         if (!hit) {
             std::lock_guard lock(m_sim.Core().mutex);
@@ -222,6 +224,12 @@ protected:
         Command(ID_FILE_REOPEN);
     }
     int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
+    int StepCount() const {
+        const MainObject* program = m_frame->GetProgramObject(1);
+        return program && program->steps ? program->steps->GetCount() : 0;
+    }
+    // The scene file a fixture puts on the table; empty for the default scene.
+    CString m_scene;
     ent_tp* LastFeature() const {
         ent_tp* found = nullptr;
         if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {

@@ -1,4 +1,4 @@
-// The coordinate-system commands, the quick-PCS sequence's ids and their messages.
+// The coordinate-system commands, the quick-PCS sequence's ids, the steps they record and their messages.
 #pragma once
 #include "framework/core/types.h"
 
@@ -6,6 +6,15 @@ enum : UINT {
     ID_PCS_ORIENT = 10041,
     ID_PCS_ALIGN = 10042,
     ID_PCS_ORIGIN = 10043,
+    ID_PCS_ROTATE = 10044,
+    ID_PCS_TRANSLATE = 10045,
+    ID_PCS_ICS_TO_PCS = 10049,
+    ID_PCS_TRANSLATE_STEP = 1360,
+    ID_PCS_TRANSLATE_SIZE_STEP = 295,
+    ID_PCS_ICS_STEP = 1294,
+    ID_QUICK_PCS = 505,
+    ID_JOYSTICK_PCS_VECTORING = 232,
+    ID_FIT_FEATURES = 10072,
     ID_PCS_PIVOT_ALIGN = 10046,
     ID_PCS_OFFSET_ALIGN = 40212,
     ID_PCS_ESTABLISHED = 1115,
@@ -19,6 +28,7 @@ enum : UINT {
     ID_QUICK_PCS_ALIGN_ORIGIN = 511,
     ID_QUICK_PCS_ORIGIN_2 = 512,
     ID_QUICK_PCS_ORIGIN_3 = 513,
+    kFeatureToolBar = 310,
 };
 
 enum : UINT {
@@ -28,4 +38,9 @@ enum : UINT {
     IDS_PCS_SET_ORIGIN_Z = 1164,
     IDS_PCS_NO_FEATURES = 1242,
     IDS_PCS_TOO_CLOSE = 1440,
+    IDS_PCS_BASE_PLANE = 137,
+    IDS_PCS_OFFSET_PROMPT = 153,
+    IDS_PCS_PIVOT_AXIS = 1654,
+    IDS_PCS_OFFSET_LABEL = 10116,
+    IDS_PCS_NO_ROTATION = 1331,
 };

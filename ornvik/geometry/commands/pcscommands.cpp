@@ -1,6 +1,7 @@
 #include "pcscommands.h"
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -14,6 +15,8 @@
 namespace {
 constexpr double kTooClose = 0.01;
 constexpr int kSizeRow = 3;
+// Where an offset alignment's step keeps its offset, as the step's description reads it.
+constexpr int kOffsetValue = 2;
 
 bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
@@ -37,6 +40,10 @@ char PlaneChar(const ent_tp& f) {
     if (f.kind == kKindPoint) return f.method == 'E' ? '5' : f.plane;
     return f.GetPlaneLetter();
 }
+
+// The axis character of the plane an alignment is projected in, as the base-plane choice gives it.
+char PlaneAxisChar(char plane) { return plane == 'B' ? '6' : plane == 'C' ? '9' : '8'; }
+const char* PlaneText(char plane) { return plane == 'B' ? "YZ" : plane == 'C' ? "ZX" : "XY"; }
 
 void AxisPoints(const ent_tp& f, double* p1, double* p2) {
     if (f.kind == kKindCylinder) {
@@ -78,8 +85,12 @@ bool PlanePlaneLine(const double* q1, const double* n1, const double* q2, const 
 }  // namespace
 
 bool CPcsCommands::IsEnabled(UINT command) {
+    if (command == ID_PCS_ICS_TO_PCS)
+        return !PcsRecord(CurrentPcsSlot).IsComplete() && !systemState.machineFlags.TestBits(CMMflags::FileLock) &&
+               autoRunActive <= 0;
     if (m_host.IsPcsProgramEmpty() || systemState.machineFlags.TestBits(CMMflags::FileLock) || autoRunActive > 0)
         return false;
+    if (command == ID_PCS_ROTATE || command == ID_PCS_TRANSLATE) return true;
     const ent_tp* f = m_host.GetPcsFeature(-1);
     if (!f) return false;
     const ent_tp* before = m_host.GetPcsFeature(-2);
@@ -90,7 +101,12 @@ bool CPcsCommands::IsEnabled(UINT command) {
         if (f->kind == kKindPoint || f->kind == kKindSphere)
             return (f->kind == kKindSphere || f->Is3D()) && before && before->Is3D();
         return false;
-    case ID_PCS_ALIGN: {
+    case ID_PCS_PIVOT_ALIGN:
+        if (PcsNumberCounter <= 0 || PcsRecord(CurrentPcsSlot).number <= 0) return false;
+        if (f->kind == kKindCircle) return IsOneOf(f->plane, "246ABC");
+        return f->kind != kKindLine && f->kind != kKindPlane;
+    case ID_PCS_ALIGN:
+    case ID_PCS_OFFSET_ALIGN: {
         if (f->kind == kKindLine || f->kind == kKindPlane || IsAxisKind(f->kind)) return true;
         if (!IsSinglePointKind(f->kind)) return false;
         if (!before || !(IsSinglePointKind(before->kind) || IsAxisKind(before->kind))) return false;
@@ -216,8 +232,13 @@ void CPcsCommands::OnOrient() {
 }
 
 BOOL CPcsCommands::OnAlign(UINT command) {
-    if (command != ID_PCS_ALIGN) return TRUE;
+    const bool pivot = command == ID_PCS_PIVOT_ALIGN, offsetAlign = command == ID_PCS_OFFSET_ALIGN;
+    if (command != ID_PCS_ALIGN && !pivot && !offsetAlign) return TRUE;
     const std::int16_t reference = CurrentPcsSlot;
+    if (pivot && !PcsRecord(reference).IsComplete()) {
+        m_host.ShowPcsMessage(IDS_PCS_NOT_COMPLETE);
+        return TRUE;
+    }
     SavedIndexes saved;
     ent_tp* f = Begin(ID_PCS_ALIGN, {ID_QUICK_PCS_ALIGN});
     if (!f) return TRUE;
@@ -235,7 +256,29 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     char l1 = 0, l2 = 0;
     int count = 1;
     bool second = false;  // P2 still to come from the feature before
-    if (IsSinglePointKind(f->kind)) {
+    char plane = 0;       // the plane the two points are aligned in; none for a pivot
+    char axisChar = 0;
+    int pivotAxis = -1;
+    if (pivot) {
+        if (IsSinglePointKind(f->kind))
+            SinglePoint(*f, p1);
+        else if (IsAxisKind(f->kind))
+            PcsToMcs(p1, f->location, reference, 1);
+        else
+            return fail(IDS_PCS_NO_FEATURES);
+        l1 = PlaneChar(*f);
+        VecCopy(p2, PcsRecord(reference).origin, 3);
+        pivotAxis = PivotAxisFromLetter(l1);
+        if (pivotAxis < 0) {
+            static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
+            const int answer = AskAxis(IDS_PCS_PIVOT_AXIS, kAxes);
+            if (answer < 0) return fail(0);
+            axisChar = char(answer);
+            pivotAxis = AxisFromAnswer(axisChar);
+        }
+        Flatten(p1, pivotAxis, reference);
+        record.planeAxis = pivotAxis;
+    } else if (IsSinglePointKind(f->kind)) {
         SinglePoint(*f, p1);
         l1 = PlaneChar(*f);
         second = true;
@@ -275,37 +318,65 @@ BOOL CPcsCommands::OnAlign(UINT command) {
         l2 = PlaneChar(*before);
         count = 2;
     }
-    // The plane the two points are aligned in.
-    char plane = 0;
-    if (IsOneOf(l1, "124689")) {
-        if (l2 != l1) return fail(IDS_PCS_TOO_CLOSE);
-        if (PcsRecord(reference).IsComplete()) {
-            double a[3], b[3], diff[3];
-            McsToPcs(a, p1, reference, 1);
-            McsToPcs(b, p2, reference, 1);
-            VecSub(diff, b, a, 3);
-            plane = DirectionPairPlane(l1, VecMaxAbsIndex(diff, 3));
-        } else {
-            plane = DirectionPlaneForPrimary(l1, record.primary);
+    if (!pivot) {
+        bool planeFailed = false;
+        if (IsOneOf(l1, "124689")) {
+            if (l2 != l1) {
+                planeFailed = true;
+            } else if (PcsRecord(reference).IsComplete()) {
+                double a[3], b[3], diff[3];
+                McsToPcs(a, p1, reference, 1);
+                McsToPcs(b, p2, reference, 1);
+                VecSub(diff, b, a, 3);
+                plane = DirectionPairPlane(l1, VecMaxAbsIndex(diff, 3));
+            } else {
+                plane = DirectionPlaneForPrimary(l1, record.primary);
+            }
+            if (plane) {
+                Flatten(p1, PlaneNormalAxis(plane), reference);
+                Flatten(p2, PlaneNormalAxis(plane), reference);
+            }
+        } else if (IsOneOf(l1, "ABC")) {
+            if (l2 == l1 || l2 == '5') {
+                plane = l1;
+                if (l2 == '5') Flatten(p2, PlaneNormalAxis(plane), reference);
+            }
+        } else if (IsOneOf(l1, "5D") && IsOneOf(l2, "ABC")) {
+            plane = l2;
+            Flatten(p1, PlaneNormalAxis(plane), reference);
+        } else if (IsOneOf(l1, "5D") && IsOneOf(l2, "5D")) {
+            static constexpr const char* kPlanes[3] = {"PCS YZ Plane", "PCS ZX Plane", "PCS XY Plane"};
+            const int answer = AskAxis(IDS_PCS_BASE_PLANE, kPlanes);
+            if (answer < 0) return fail(0);
+            plane = answer == '6' ? 'B' : answer == '9' ? 'C' : 'A';
+            Flatten(p1, PlaneNormalAxis(plane), reference);
+            Flatten(p2, PlaneNormalAxis(plane), reference);
         }
-        if (!plane) return fail(IDS_PCS_TOO_CLOSE);
-        Flatten(p1, PlaneNormalAxis(plane), reference);
-        Flatten(p2, PlaneNormalAxis(plane), reference);
-    } else if (IsOneOf(l1, "ABC")) {
-        if (l2 != l1 && l2 != '5') return fail(IDS_PCS_TOO_CLOSE);
-        plane = l1;
-        if (l2 == '5') Flatten(p2, PlaneNormalAxis(plane), reference);
-    } else if (IsOneOf(l1, "5D") && IsOneOf(l2, "ABC")) {
-        plane = l2;
-        Flatten(p1, PlaneNormalAxis(plane), reference);
-    } else {
-        // A 3-D pair needs the base-plane choice, which is not available.
-        return fail(IDS_PCS_TOO_CLOSE);
+        if (!plane) planeFailed = true;
+        if (planeFailed) return fail(offsetAlign ? IDS_PCS_NO_FEATURES : IDS_PCS_TOO_CLOSE);
+        if (!axisChar) axisChar = PlaneAxisChar(plane);
+    }
+    double offset = 0.0;
+    if (offsetAlign) {
+        if (PointDistance(p1, p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
+        if (const ent_tp* master = MasterStep()) {
+            offset = master->block.step.gdtValue[kOffsetValue];
+        } else {
+            double typed = 0.0;
+            if (!m_host.AskPcsValue(IDS_PCS_OFFSET_LABEL, IDS_PCS_OFFSET_PROMPT, &typed)) {
+                m_host.ClearPcsHits();
+                return fail(0);
+            }
+            DWORD units = systemState.generalFlags.GetWord();
+            offset = typed / GetUnitFactor(&units);
+        }
+        // An offset beyond the distance of the two features has no line through them.
+        if (!OffsetAlignTarget(p1, p2, p1, offset, plane, reference)) return fail(IDS_PCS_TOO_CLOSE);
     }
     if (PointDistance(p1, p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
     double d[3];
     VecSub(d, p2, p1, 3);
-    record.planeAxis = record.primary = PlaneNormalAxis(plane);
+    if (plane) record.planeAxis = record.primary = PlaneNormalAxis(plane);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     double inPcs[3];
     RotateToPcs(inPcs, d, reference);
@@ -313,19 +384,46 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     if (inPcs[i] < 0.0) VecScale(d, -1.0, d, 3);
     VecNormalize(d, d, 3);
     const int a = record.planeAxis;
-    if (i == a || record.AlignAxis(d, a, i, 3 - a - i, reference) == -4) return fail(IDS_PCS_TOO_CLOSE);
+    if (a < 0 || a > 2 || i == a || record.AlignAxis(d, a, i, 3 - a - i, reference) == -4)
+        return fail(IDS_PCS_TOO_CLOSE);
     CurrentPcsSlot = slot;
-    ent_tp* step = m_host.RecordPcsStep(ID_PCS_ALIGN_STEP, record.planeAxis, "");
-    if (!step) return fail(0);
-    step->pointCount = count;
-    m_host.OutputPcsStep(step);
-    Establish(slot);
+    if (pivot) {
+        MakePcsSlotCurrent(slot, true);
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+        ent_tp* step = m_host.RecordPcsStep(ID_PCS_PIVOT_ALIGN, pivotAxis, "");
+        if (!step) return fail(0);
+        step->axisCode = axisChar;
+        step->block.step.datumId = pivotAxis;
+        step->block.step.stepValue = std::int16_t(f->GetUniqueId());
+        step->pointCount = count;
+        m_host.OutputPcsStep(step);
+    } else {
+        ent_tp* step = offsetAlign ? m_host.RecordPcsStep(ID_PCS_OFFSET_ALIGN, offset, PlaneText(plane))
+                                   : m_host.RecordPcsStep(ID_PCS_ALIGN_STEP, record.planeAxis, "");
+        if (!step) return fail(0);
+        step->axisCode = axisChar;
+        if (offsetAlign) {
+            step->block.step.gdtValue[kOffsetValue] = offset;
+            step->block.step.gdtInt[0] = f->GetUniqueId();
+            step->block.step.gdtInt[1] = before ? before->GetUniqueId() : 0;
+        }
+        step->pointCount = count;
+        m_host.OutputPcsStep(step);
+        Establish(slot);
+    }
     m_host.RedrawPcsViews();
     ent_tp::AddReference(f);
     if (count == 2 && before) ent_tp::AddReference(before);
     m_host.SavePcsRecoveryCopy();
     Finish();
     return TRUE;
+}
+
+const ent_tp* CPcsCommands::MasterStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
+
+int CPcsCommands::AskAxis(UINT promptId, const char* const choices[3]) {
+    if (const ent_tp* master = MasterStep()) return master->axisCode;
+    return m_host.SelectPcsAxis(promptId, choices);
 }
 
 void CPcsCommands::OnOrigin(int mode) {
@@ -416,4 +514,160 @@ void CPcsCommands::Finish() {
     if (m_host.CommandUnderWay() == ID_QUICK_PCS_ORIENT) m_host.PostPcsCommand(ID_QUICK_PCS_ORIGIN);
     if (m_host.CommandUnderWay() == ID_QUICK_PCS_ALIGN) m_host.PostPcsCommand(ID_QUICK_PCS_ORIGIN_3);
     m_host.CommandUnderWay() = 0;
+}
+
+namespace {
+// Where a translate step keeps its direction flag word.
+constexpr int kDirectionsInt = 0;
+
+// The new slot with a copy of the current record, or -1 when the table is full.
+std::int16_t NewCopiedSlot() {
+    const std::int16_t slot = NewPcsSlot();
+    if (slot >= 0) PcsTable[slot] = PcsRecord(CurrentPcsSlot);
+    return slot;
+}
+
+void MoveOrigin(view_tp& record, const double* offsets, std::int16_t reference) {
+    double d[3];
+    PcsToMcs(d, offsets, reference, 0);
+    VecAdd(record.origin, PcsRecord(reference).origin, d, 3);
+}
+
+void MakeAllIndexes(std::int16_t slot) {
+    HighestPcsSlot = LatestPcsSlot = CurrentPcsSlot = slot;
+}
+}  // namespace
+
+int CPcsCommands::OnRotateTranslate(UINT command) {
+    if (command == ID_PCS_PIVOT_ALIGN) command = ID_PCS_ROTATE;
+    const std::int16_t reference = CurrentPcsSlot;
+    SavedIndexes saved;
+    const std::int16_t slot = NewCopiedSlot();
+    if (slot < 0) return 0;
+    view_tp& record = PcsTable[slot];
+    double values[3] = {0.0, 0.0, 0.0};
+    ent_tp* step = nullptr;
+    if (command == ID_PCS_TRANSLATE) {
+        int code = 0, directions = 0;
+        if (!m_host.AskPcsTranslation(values, &code, &directions)) {
+            saved.GiveBack();
+            return 0;
+        }
+        record.number = ++PcsNumberCounter;
+        MoveOrigin(record, values, reference);
+        MakeAllIndexes(slot);
+        step = m_host.RecordPcsStep(UINT(code), slot, "");
+        if (step) step->block.step.gdtInt[kDirectionsInt] = directions;
+    } else if (command == ID_PCS_ROTATE) {
+        int axis = 0;
+        double degrees = 0.0;
+        if (!m_host.AskPcsRotation(&axis, &degrees)) {
+            saved.GiveBack();
+            return 0;
+        }
+        const double angle = degrees * std::numbers::pi / 180.0;
+        if (record.RotateFrom(reference, axis, angle) != 1) {
+            m_host.ShowPcsNote(IDS_PCS_NO_ROTATION);
+            saved.GiveBack();
+            return 0;
+        }
+        values[axis] = angle;
+        record.number = ++PcsNumberCounter;
+        MakeAllIndexes(slot);
+        step = m_host.RecordPcsStep(ID_PCS_ROTATE, slot, "");
+    }
+    FinishDerived(step, values, true);
+    if (!step) {
+        if (record.number > 0 && record.number == PcsNumberCounter) --PcsNumberCounter;
+        saved.GiveBack();
+    }
+    return 0;
+}
+
+void CPcsCommands::ApplyRotateTranslate(const double values[3], UINT command) {
+    const std::int16_t reference = CurrentPcsSlot;
+    SavedIndexes saved;
+    const std::int16_t slot = NewCopiedSlot();
+    if (slot < 0) return;
+    view_tp& record = PcsTable[slot];
+    record.number = ++PcsNumberCounter;
+    ent_tp* step = nullptr;
+    if (command == ID_PCS_TRANSLATE_SIZE_STEP || command == ID_PCS_TRANSLATE) {
+        MoveOrigin(record, values, reference);
+        MakeAllIndexes(slot);
+        step = m_host.RecordPcsStep(command == ID_PCS_TRANSLATE ? ID_PCS_TRANSLATE_STEP : ID_PCS_TRANSLATE_SIZE_STEP,
+                                    slot, "");
+    } else if (command == ID_PCS_ROTATE || command == ID_PCS_PIVOT_ALIGN) {
+        const int axis = values[0] != 0.0 ? 0 : values[1] != 0.0 ? 1 : 2;
+        record.RotateFrom(reference, axis, values[axis]);
+        MakeAllIndexes(slot);
+        step = m_host.RecordPcsStep(ID_PCS_ROTATE, slot, "");
+    }
+    FinishDerived(step, values, false);
+    if (!step) {
+        --PcsNumberCounter;
+        saved.GiveBack();
+    }
+}
+
+void CPcsCommands::FinishDerived(ent_tp* step, const double values[3], bool fromDialog) {
+    if (!step) return;
+    PcsTable[CurrentPcsSlot].SetComplete();
+    VecCopy(step->location, values, 3);
+    m_host.OutputPcsStep(step);
+    if (fromDialog) m_host.ReloadPcsToolBar();
+    m_host.SavePcsRecoveryCopy();
+    m_host.RedrawPcsViews();
+}
+
+void CPcsCommands::OnIcsToPcs() {
+    if (PcsRecord(CurrentPcsSlot).IsComplete() && PcsNumberCounter != 0) return;
+    m_host.CommandUnderWay() = ID_PCS_ICS_TO_PCS;
+    if (m_host.RefusePcsRepeat(m_host.GetLastStepCommand(), m_host.CommandUnderWay())) {
+        m_host.CommandUnderWay() = 0;
+        return;
+    }
+    SavedIndexes saved;
+    const std::int16_t slot = NewCopiedSlot();
+    if (slot < 0) {
+        m_host.CommandUnderWay() = 0;
+        return;
+    }
+    view_tp& record = PcsTable[slot];
+    systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+    record.SetComplete();
+    if (record.planeAxis < 0) record.planeAxis = 2;
+    if (record.primary < 0) record.primary = 2;
+    if (record.secondary < 0) record.secondary = record.primary == 2 ? 1 : 2;
+    LatestPcsSlot = CurrentPcsSlot = slot;
+    record.number = ++PcsNumberCounter;
+    ent_tp* step = m_host.RecordPcsStep(ID_PCS_ICS_STEP, slot, "");
+    if (!step) {
+        --PcsNumberCounter;
+        saved.GiveBack();
+        m_host.CommandUnderWay() = 0;
+        return;
+    }
+    m_host.OutputPcsStep(step);
+    if (ent_tp* established = m_host.RecordPcsStep(ID_PCS_ESTABLISHED, slot, "")) {
+        m_host.OutputPcsStep(established);
+        m_host.SavePcsRecoveryCopy();
+    }
+    m_host.CommandUnderWay() = 0;
+    m_host.RedrawPcsViews();
+}
+
+BOOL CPcsCommands::OnQuick(UINT command) {
+    m_host.ReloadPcsToolBar();
+    if (command < ID_QUICK_PCS || command > ID_QUICK_PCS_ORIGIN_3) return TRUE;
+    m_host.CommandUnderWay() = int(command);
+    switch (command) {
+    case ID_QUICK_PCS_ORIENT: m_host.PostPcsCommand(ID_PCS_ORIENT); break;
+    case ID_QUICK_PCS_ALIGN: m_host.PostPcsCommand(ID_PCS_ALIGN); break;
+    case ID_QUICK_PCS_ORIGIN:
+    case ID_QUICK_PCS_ORIGIN_2:
+    case ID_QUICK_PCS_ORIGIN_3: m_host.PostPcsCommand(ID_PCS_ORIGIN); break;
+    default: m_host.StartPcsMeasuring(command);
+    }
+    return TRUE;
 }

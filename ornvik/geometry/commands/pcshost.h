@@ -31,4 +31,20 @@ public:
     virtual void RedrawPcsViews() = 0;
     virtual void SavePcsRecoveryCopy() = 0;
     virtual void PostPcsCommand(UINT command) = 0;
+    // The axis-selection dialog with three choices under the prompt: '6', '9' or '8' for the first, second
+    // or third, 0 when none was chosen, -1 on Cancel.
+    virtual int SelectPcsAxis(UINT promptId, const char* const choices[3]) = 0;
+    // A number from the entry dialog (label and prompt string ids), in the display unit; false on Cancel.
+    virtual bool AskPcsValue(UINT labelId, UINT promptId, double* value) = 0;
+    virtual void ClearPcsHits() = 0;
+    // The rotate dialog: the axis and the angle in degrees (0 when none was typed); false on Cancel.
+    virtual bool AskPcsRotation(int* axis, double* degrees) = 0;
+    // The translate dialog: offsets in inches along the current axes, the step code and the direction flags;
+    // false on Cancel or with nothing typed.
+    virtual bool AskPcsTranslation(double* offsets, int* code, int* directions) = 0;
+    // A note with the question-mark icon and an OK button.
+    virtual void ShowPcsNote(UINT stringId) = 0;
+    virtual void ReloadPcsToolBar() = 0;
+    // Starts measuring a feature of the quick-PCS sequence.
+    virtual void StartPcsMeasuring(UINT command) = 0;
 };

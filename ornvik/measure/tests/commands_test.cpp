@@ -124,7 +124,7 @@ TEST_F(CommandTest, ACommandWhoseRoleIsNotAvailableIsRefusedAndStartsNothing) {
         {&FakeMeasureHost::vectorPoints, ID_VECTOR_IJK_SCAN, kIdsVectorPointsNotAvailable},
         {&FakeMeasureHost::scans, ID_PROBE_SCAN, kIdsScansNotAvailable},
         {&FakeMeasureHost::featureAids, ID_AUTO_FEATURE, kIdsFeatureAidNotAvailable},
-        {&FakeMeasureHost::featureAids, ID_QUICK_PCS_PLANE, kIdsFeatureAidNotAvailable},
+        {&FakeMeasureHost::featureAids, ID_FOUR_POINT_INTERSECT, kIdsFeatureAidNotAvailable},
     };
     for (const Case& c : cases) {
         host.*c.role = false;
@@ -143,6 +143,8 @@ TEST_F(CommandTest, ACommandWhoseRoleIsNotAvailableIsRefusedAndStartsNothing) {
     }
     host.stylusSetup = false;
     EXPECT_TRUE(measuring.IsAvailable(ID_RECOVER_REF_SPHERE)) << "the measuring code recovers the sphere itself";
+    host.featureAids = false;
+    EXPECT_TRUE(measuring.IsAvailable(ID_QUICK_PCS_PLANE)) << "the quick PCS chains the coordinate-system commands";
     EXPECT_EQ(measuring.NotAvailableMessage(ID_MEASURE_CIRCLE), 0u);
 }
 

@@ -193,10 +193,14 @@ TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     EXPECT_EQ(Hits(), 1);
 }
 
-TEST_F(HitEntryTest, TheQuickPcsAndAutoCloseStartOnlyWhereTheirCompletionIsBuilt) {
+TEST_F(HitEntryTest, AutoCloseStartsOnlyWhereItsCompletionIsBuilt) {
     host.featureAids = false;
     systemState.machineFlags = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
+    // With a coordinate system in the table the quick PCS does not start either.
+    const std::int16_t highest = HighestPcsSlot;
+    HighestPcsSlot = kFirstNewPcsSlot;
     ASSERT_TRUE(Hit(1, 2, 3));
+    HighestPcsSlot = highest;
     EXPECT_EQ(session.command, 0);
     EXPECT_EQ(Hits(), 0) << "a hit without a command is dropped";
     EXPECT_TRUE(host.messageIds.empty()) << "no message at every hit";

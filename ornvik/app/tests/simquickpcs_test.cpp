@@ -1,0 +1,96 @@
+// The quick-PCS sequence on the simulated machine with its block turned 10 degrees about the vertical: a
+// plane on the top face, two points on one side and one on the next give PCS 1 at the corner of the three.
+#include <vector>
+#include "framework/core/paths.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/geometry/pcs.h"
+#include "simmeasuretest.h"
+
+namespace {
+constexpr double kTurn = 10.0 * kPi / 180.0;
+// The block of the scene: centre (15, 13), 6 by 6 by 3.
+constexpr Vec kCentre{15.0, 13.0, 0.0};
+constexpr double kHalf = 3.0, kTop = 3.0;
+
+// A point given in the block's own axes, in machine coordinates.
+Vec OnBlock(double u, double v, double z) {
+    const double c = std::cos(kTurn), s = std::sin(kTurn);
+    return {kCentre.x + c * u - s * v, kCentre.y + s * u + c * v, z};
+}
+// Into a face from outside along its outward normal.
+Touch Into(Vec surface, Vec normal) { return {surface + 0.15 * normal, surface + -0.05 * normal}; }
+
+class SimQuickPcsTest : public SimMeasureTest {
+protected:
+    void SetUp() override {
+        m_scene = PathJoin(ORNVIK_APP_TEST_DATA, "turnedblock.scene");
+        ASSERT_TRUE(FileExists(m_scene)) << "missing test data " << m_scene;
+        SimMeasureTest::SetUp();
+    }
+    // Waits for the sequence to ask for the command, then probes each touch.
+    void MeasureWhenAsked(int command, const std::vector<Touch>& touches) {
+        ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == command; }, 30000))
+            << "waited for " << command << ", the command is " << m_frame->session.command;
+        const double tag = 1.0 + 0.0001 + 0.000001;
+        for (const Touch& t : touches) ASSERT_TRUE(Probe(t, tag));
+    }
+    std::vector<CString> StepTexts() {
+        std::vector<CString> texts;
+        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+            if (s.kind == kKindStep && !s.GetStepText().IsEmpty()) texts.push_back(s.GetStepText());
+            return true;
+        });
+        return texts;
+    }
+};
+}  // namespace
+
+TEST_F(SimQuickPcsTest, TheSequenceSetsPcs1AtTheCornerOfTheThreeFaces) {
+    int modals = 0;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        ++modals;
+        ADD_FAILURE() << r.Describe();
+        return INT_PTR(IDOK);
+    });
+    const double c = std::cos(kTurn), s = std::sin(kTurn);
+    const Vec up{0, 0, 1}, side{c, s, 0}, next{-s, c, 0};
+    std::vector<Touch> top;
+    for (const auto& uv : {std::pair{-1.5, -1.5}, {1.5, -1.5}, {1.5, 1.5}, {-1.5, 1.5}})
+        top.push_back(Into(OnBlock(uv.first, uv.second, kTop), up));
+    Command(ID_QUICK_PCS);
+    ASSERT_EQ(m_frame->session.requiredHits, int(top.size()));
+    MeasureWhenAsked(ID_QUICK_PCS, top);
+    MeasureWhenAsked(ID_QUICK_PCS_ORIGIN_DONE, {Into(OnBlock(kHalf, -1.5, 1.5), side)});
+    MeasureWhenAsked(ID_QUICK_PCS_POINT2, {Into(OnBlock(kHalf, 1.5, 1.5), side)});
+    MeasureWhenAsked(ID_QUICK_PCS_ALIGN_ORIGIN, {Into(OnBlock(0.0, kHalf, 1.5), next)});
+    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == 0; }, 30000));
+
+    const std::int16_t slot = FindPcsSlot(1);
+    ASSERT_EQ(slot, CurrentPcsSlot);
+    const view_tp r = PcsTable[slot];
+    EXPECT_TRUE(r.IsComplete());
+    const double tolerance = 3 * kNoise + kSlack;
+    EXPECT_NEAR(r.axes[2][2], 1.0, tolerance);
+    // The probed side runs along Y; X is its normal.
+    EXPECT_NEAR(std::fabs(r.axes[1][0] * next.x + r.axes[1][1] * next.y), 1.0, tolerance);
+    EXPECT_NEAR(std::fabs(r.axes[0][0] * side.x + r.axes[0][1] * side.y), 1.0, tolerance);
+    const Vec corner = OnBlock(kHalf, kHalf, kTop);
+    EXPECT_NEAR(r.origin[0], corner.x, tolerance);
+    EXPECT_NEAR(r.origin[1], corner.y, tolerance);
+    EXPECT_NEAR(r.origin[2], corner.z, tolerance);
+    EXPECT_EQ(StepTexts(), (std::vector<CString>{"Z Axis Oriented", "Z Origin Set", "X / Y Axes Aligned",
+                                                 "X Origin Set", "Y Origin Set", "PCS 1 Established"}));
+    EXPECT_EQ(modals, 0);
+
+    const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "QuickPcs.OVK");
+    ASSERT_TRUE(SaveAs(path));
+    Command(ID_FILE_NEW);
+    Reopen(path);
+    const std::int16_t reopened = FindPcsSlot(1);
+    ASSERT_EQ(reopened, slot);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(PcsTable[reopened].axes[i][j], r.axes[i][j]);
+        EXPECT_EQ(PcsTable[reopened].origin[i], r.origin[i]);
+    }
+    EXPECT_EQ(StepTexts().back(), "PCS 1 Established");
+}
