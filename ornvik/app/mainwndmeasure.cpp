@@ -165,9 +165,6 @@ void MainWnd::RedrawProfileWindow() {}
 
 // ---- The run and the program editor -------------------------------------------------------------
 
-// The automatic run is not built: outside a run a step completion has nothing to end.
-void MainWnd::AutoStepComplete() {}
-
 // Called during a run only.
 void MainWnd::ApplyProgramStepAttributes(ent_tp*) {}
 
