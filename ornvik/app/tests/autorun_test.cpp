@@ -1,6 +1,7 @@
 // File/Run and the run state: the start with its stylus and machine checks, the step message that finds
 // the next master record, the end of the run in its order, repetition, abort and the auto-cycle toggle.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "autorunfixture.h"
 #include "fakecontrols.h"
 #include "framework/gui/modal.h"
@@ -220,4 +221,36 @@ TEST_F(AutoRunTest, TheAutoCycleToggleRecordsItsStep) {
     m_frame->OnToggleAutoCycle();
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
     EXPECT_EQ(StepCodes(&Program()).back(), 912);
+}
+
+TEST_F(AutoRunTest, ADeletedMasterRecordIsCopiedUnchanged) {
+    AddTestPoint();
+    ent_tp* point = static_cast<ent_tp*>(Program().steps->GetTail());
+    point->flags.SetBits(Bitflags::Deleted, true);
+    const int id = point->GetUniqueId();
+    ASSERT_TRUE(RunToEnd());
+    const ent_tp* copy = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    EXPECT_EQ(copy->kind, kKindPoint);
+    EXPECT_EQ(copy->GetUniqueId(), id);
+    EXPECT_TRUE(copy->flags.TestBits(Bitflags::Deleted));
+}
+
+TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
+    AddStep(713);
+    ent_tp* target = AddStep(750, "Second part");
+    target->block.step.loopLabel = 7;
+    AddStep(740);
+    m_frame->m_run.loopTarget = 7;
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[codes.size() - 2], 750);
+    EXPECT_EQ(codes.back(), 740);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1061), 0) << "the records before the target are not run";
+
+    // A target no record carries starts at the head.
+    m_frame->m_run.loopTarget = 99;
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(again.begin(), again.end(), 750), 1);
 }

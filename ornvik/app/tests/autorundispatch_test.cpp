@@ -219,3 +219,42 @@ TEST_F(AutoRunDispatchTest, AStoredLineWithoutLengthIsNotRecreated) {
     ASSERT_EQ(Count(), before + 1);
     EXPECT_EQ(static_cast<ent_tp*>(Program().steps->GetTail())->kind, kKindLine);
 }
+
+TEST_F(AutoRunDispatchTest, AnSpcStepWritesOnlyTheFileNameItsBlockHolds) {
+    struct Case {
+        const char* stored;
+        const char* written;  // null: nothing written
+    } cases[] = {{"LOT4.SPC", "spc LOT4.SPC"},
+                 {"C:\\DATA\\..\\..\\LOT4.SPC", "spc LOT4.SPC"},
+                 {"/etc/cron.d/LOT4.SPC", "spc LOT4.SPC"},
+                 {"", nullptr}};
+    for (const Case& c : cases) {
+        ent_tp* step = Step(909);
+        std::memset(step->block.step.spcFile, 0, sizeof step->block.step.spcFile);
+        std::memcpy(step->block.step.spcFile, c.stored, std::strlen(c.stored));
+        outputs.calls.clear();
+        EXPECT_TRUE(Dispatch(step)) << c.stored;
+        if (c.written) {
+            ASSERT_EQ(outputs.calls.size(), 1u) << c.stored;
+            EXPECT_EQ(outputs.calls[0], CString(c.written));
+        } else {
+            EXPECT_TRUE(outputs.calls.empty());
+        }
+    }
+    // A field filled to its end is read no further than the field.
+    ent_tp* full = Step(909);
+    std::memset(full->block.step.spcFile, 'A', sizeof full->block.step.spcFile);
+    outputs.calls.clear();
+    Dispatch(full);
+    ASSERT_EQ(outputs.calls.size(), 1u);
+    EXPECT_EQ(outputs.calls[0].GetLength(), int(4 + sizeof full->block.step.spcFile));
+}
+
+TEST_F(AutoRunDispatchTest, AUserPromptWaitsAndTheNextStepMessageClosesIt) {
+    EXPECT_FALSE(Dispatch(Step(755, "Load the next part")));
+    ASSERT_NE(m_frame->m_pUserPromptDlg, nullptr);
+    EXPECT_EQ(LastCode(), 755);
+    m_frame->m_bStepComplete = 1;
+    m_frame->OnAutoStep();
+    EXPECT_EQ(m_frame->m_pUserPromptDlg, nullptr);
+}
