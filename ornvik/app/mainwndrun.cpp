@@ -52,10 +52,12 @@ void MainWnd::SendDccSpeeds() {
 }
 
 void MainWnd::OnFileRun() {
-    if (m_bPause) {
+    if (m_bPause && autoRunActive > 0) {
         OnPauseContinue();
         return;
     }
+    // A pause left by a run that was stopped does not hold up the next.
+    m_bPause = 0;
     InterceptSeparator();
     CmdInterceptLine("\t****** Start program execution");
     m_run.startTime = COleDateTime::GetCurrentTime();
@@ -243,6 +245,8 @@ LRESULT MainWnd::OnAutoStep(WPARAM, LPARAM) {
     KillTimer(TIMER_WATCHDOG);
     if (!m_bStepComplete) return 0;
     m_bStepComplete = 0;
+    // A step message still queued when the run was stopped or aborted runs nothing.
+    if (autoRunActive <= 0) return m_run.endReached ? 1 : 0;
     if (m_pUserPromptDlg) {
         if (m_bDccRun && partLocated) ActivateModeDCC(kReasonPromptDcc);
         m_pUserPromptDlg->DestroyWindow();

@@ -254,3 +254,22 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
     const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 1);
 }
+
+TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
+    AddStep(750, "First");
+    AddStep(750, "Second");
+    m_frame->OnFileRun();
+    ASSERT_GT(autoRunActive.load(), 0);
+    EXPECT_EQ(m_frame->AbortProgramRun(), 1);
+    AfxPumpUntilIdle();
+    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 750), 0);
+    EXPECT_EQ(m_frame->m_run.runCounter, 0);
+
+    // A pause left by the aborted run does not turn the next File/Run into a continue.
+    m_frame->m_bPause = 1;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(m_frame->m_run.runCounter, 1);
+    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(again.begin(), again.end(), 750), 2) << "the master runs again from the start";
+}
