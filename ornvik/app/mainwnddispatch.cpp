@@ -349,8 +349,8 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         }
         return;
     }
-    case 908:
-        RecordRunCommand(135, 0, "");
+    case 908: case 910:
+        RecordRunCommand(code == 908 ? 135 : 1422, 0, "");
         SaveProgramFile(*this, true, true, true);
         AutoStepComplete();
         return;
@@ -363,11 +363,6 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         AutoStepComplete();
         return;
     }
-    case 910:
-        RecordRunCommand(1422, 0, "");
-        SaveProgramFile(*this, true, true, true);
-        AutoStepComplete();
-        return;
     case 911: case 912:
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", code == 911 ? 1 : 0);
         RecordRunCommand(code == 911 ? 1644 : 1645, 0, "");
