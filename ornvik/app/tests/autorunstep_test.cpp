@@ -196,3 +196,27 @@ TEST_F(AutoRunStepTest, ARunDisablesTheFileCommandsAndReQualification) {
     systemState.machineFlags.SetBits(CMMflags::TrackerActive, true);
     EXPECT_TRUE(Enabled(ID_TRACKER_FILES));
 }
+
+TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) {
+    ent_tp step;
+    masterStep = &step;
+    m_frame->m_bDcc = 1;
+    SetTableValue(kTableIsHomed, 1);
+    autoRunActive = 3;
+    m_frame->OnPromptClosedContinue();
+    EXPECT_EQ(m_frame->m_run.fedStep, &step) << "the step being replayed is the fed step";
+    EXPECT_EQ(m_frame->m_bStepComplete, 1);
+    EXPECT_EQ(autoRunActive, 3);
+
+    // Homing cancelled: nothing moves and the run stops.
+    SetTableValue(kTableIsHomed, 0);
+    m_frame->m_bStepComplete = 0;
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    ClearControlLog();
+    m_frame->OnPromptClosedContinue();
+    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
+    m_frame->m_bDcc = 0;
+    masterStep = nullptr;
+}
