@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include "framework/core/sync.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/framewnd.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
@@ -25,8 +26,10 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/program/auto.h"
+#include "ornvik/program/autooutputs.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
+#include "ornvik/ui/progress.h"
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
 #include "mainwndgraphichost.h"
@@ -42,6 +45,7 @@ class CDccErrorDlg;
 class CInspectionReport;
 class CEditHistory;
 class CPmacPt;
+class MainObject;
 class ent_tp;
 
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
@@ -371,6 +375,59 @@ public:
     bool RunMayMove();
     void TurnRunRotary(const CPmacPt& point);
     bool ShowDccTarget(const ent_tp& record);
+    // The automatic run: start, steps, end, pause and abort (mainwndrun.cpp, mainwndautostep.cpp, mainwnddispatch.cpp).
+    enum : UINT { WM_AUTO_STEP = WM_USER + 3, WM_HAND_TAUGHT_PATH = WM_USER + 11,
+                  WM_PROMPT_CLOSED_CONTINUE = WM_USER + 12, WM_RESTART_RUN = WM_USER + 13 };
+    static constexpr UINT_PTR TIMER_RUN_END = 10;
+    void OnFileRun();
+    // 1 when a step was taken or the run ended, 0 when nothing happened.
+    LRESULT OnAutoStep(WPARAM = 0, LPARAM = 0);
+    // 0 when no run is active.
+    int AbortProgramRun();
+    void OnToggleAutoCycle();
+    void OnPauseContinue();
+    LRESULT OnHandTaughtPath(WPARAM = 0, LPARAM = 0);
+    LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0);
+    LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0);
+    // 1 when the run was restarted at the feature of the current program with that unique id.
+    int RestartRunFromFeature(int uniqueId);
+    void AddTrackerRecord();
+    void OnTrackerFiles();
+    void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
+    void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
+    void DispatchStep(ent_tp* record);
+    void RecreateStoredFeature(ent_tp* master);
+    // Null restores the outputs that are not available yet.
+    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputsMissing; }
+    BYTE m_bStepComplete = 0;
+    BYTE m_bReMeasure = 0;
+    BYTE m_bPause = 0;
+    int m_nReRunFromSo = 0;
+    int m_nReRunCount = 0;
+    int m_nStepWaitState = 0;
+    CRunOutputsNotAvailable m_runOutputsMissing{[this](const CString& text) {
+        WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
+    }};
+    CRunOutputs* m_pRunOutputs = &m_runOutputsMissing;
+    std::unique_ptr<CProgressDialog> m_pRestartProgress;
+    void SendDccSpeeds();
+    bool CheckRunStyli();
+    void OpenRunStylusManager();
+    void StartResultsProgram();
+    void SeekLoopTarget(const MainObject& master);
+    void CopyDeletedRecord(const ent_tp& record);
+    void EndProgramRun();
+    void DestroyTargetDlg();
+    int UndoLastStep(int code);
+    void ChangeRunStylus(int stylus);
+    void DispatchProgramStep(ent_tp* record);
+    void DispatchFeature(ent_tp* record);
+    // Records the command's step, outputs it and, with copy, gives it the master's attributes.
+    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
+    void CompleteUnlistedStep(const char* what, int code);
+    void RecordPcsOriginPoint(const ent_tp& master);
+    // Sends the record's motion again from the call site.
+    void Feed(ent_tp* record, int site);
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;

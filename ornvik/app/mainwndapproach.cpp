@@ -92,7 +92,9 @@ void MainWnd::OnReQualify() {
     ShowPrompt("Re-Qualify Stylus ( Ball )");
 }
 
-void MainWnd::OnUpdateReQualify(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(ID_MEASURE_REQUALIFY)); }
+void MainWnd::OnUpdateReQualify(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(autoRunActive <= 0 && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
+}
 
 void MainWnd::ReQualZoneEntry(const char* key, double def, const char* prompt) {
     const DWORD units = systemState.generalFlags.GetWord();

@@ -7,10 +7,6 @@
 #include "ornvik/probe/stylusdb.h"
 #include "mainwnd.h"
 
-namespace {
-constexpr UINT kIdsAbortNoFeatures = 1346;
-}  // namespace
-
 // A command reached by its key or posted while it is disabled does nothing.
 BOOL MainWnd::OnConstruct(UINT nID) {
     if (m_constructing.IsEnabled(nID)) m_constructing.OnCommand(nID);
@@ -38,15 +34,6 @@ bool MainWnd::ReplayConstruction(const ent_tp& step) { return m_constructing.Rep
 void MainWnd::FreeConstructSel() {
     m_pConstructSel.reset();
     m_nConstructSel = 0;
-}
-
-bool MainWnd::AskAbortNoFeatures() {
-    if (autoRunActive <= 0) return false;
-    if (AfxMessageBox(AfxLoadString(kIdsAbortNoFeatures).c_str(), MB_YESNO | MB_ICONEXCLAMATION, kIdsAbortNoFeatures) !=
-        IDYES)
-        return false;
-    OnStopAutoRun();
-    return true;
 }
 
 double MainWnd::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }

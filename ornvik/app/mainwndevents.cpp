@@ -28,9 +28,7 @@ constexpr int kHoldStageIn = -1, kHoldStageOut = -2, kHoldDropOff = -3, kHoldPic
               kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
               kHoldStageBefore = -24, kHoldStageAfter = -25;
 constexpr int kScanStepMs = 25, kLaserPollMs = 50;
-constexpr int kReasonPrompt = 10, kReasonScanEnd = 11, kReasonHoldPrompt = 13,
-              kReasonResume = 19, kReasonMissingHits = 8;
-constexpr short kUnexpectedTrip = 2;
+constexpr int kReasonPrompt = 10, kReasonScanEnd = 11, kReasonHoldPrompt = 13;
 constexpr UINT kStylusChangePrompt = 559;
 constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
@@ -316,18 +314,6 @@ void MainWnd::OnDCCKeyPressed(short code) {
     }
 }
 
-void MainWnd::ResumeAfterDccError(int code, int feature, int) {
-    if (!m_pDccErrorDlg) return;
-    m_pDccErrorDlg->SetShown(false);
-    if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
-    m_pRetiredDccErrorDlg = std::move(m_pDccErrorDlg);
-    ent_tp* master = GetFeature(std::int16_t(feature), true, true);
-    if (code == kUnexpectedTrip && master) {
-        ActivateModeDCC(kReasonResume);
-        SetReqNoOfHits(session.requiredHits - session.hitsTaken, kReasonMissingHits);
-    }
-}
-
 void MainWnd::OnStopAutoRun() {
     // Whatever else is open, the machine must not go on moving.
     m_Stagera.AbortProgram();
@@ -384,8 +370,6 @@ void MainWnd::OnCmdIntercept() {
     cmdIntercept->ShowWindow(SW_SHOWNOACTIVATE);
     SetFocus();
 }
-
-bool MainWnd::CheckDccReady() { return m_Stagera.IsHomed() != 0; }
 
 bool MainWnd::IsDccMode() const { return m_bDcc != 0; }
 

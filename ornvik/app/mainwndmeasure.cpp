@@ -165,8 +165,6 @@ void MainWnd::RedrawProfileWindow() {}
 
 // ---- The run and the program editor -------------------------------------------------------------
 
-// The automatic run is not built: outside a run a step completion has nothing to end.
-void MainWnd::AutoStepComplete() {}
 
 int MainWnd::NextProgramStylus(int) const { return -1; }
 

@@ -90,6 +90,18 @@ enum : int {
     ID_MOVE_TO_STAGE = 2778,
 };
 
+// The automatic run: File/Run, pause and continue, auto-cycle, the tracker's file controls and the
+// commands the run posts.
+enum : int {
+    ID_FILE_RUN = 10013,
+    ID_PAUSE_CONTINUE = 798,
+    ID_TOGGLE_AUTOCYCLE = 40186,
+    ID_TRACKER_FILES = 620,
+    ID_TEST_MOTION_MAP = 2478,
+    ID_REALTIME_STATISTICS = 1660,
+    ID_REDRAW_GRAPHICS = 40272,
+};
+
 // Styli: the stylus manager, qualification on the reference sphere, re-qualification, the recovery of
 // the reference sphere and the stylus-rack set-up.
 enum : int {

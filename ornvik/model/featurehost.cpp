@@ -34,6 +34,13 @@ void CFeatureHost::DeleteProgramObject(int slot) {
     m_programs[slot - 1] = nullptr;
 }
 
+void CFeatureHost::MoveProgramObject(int from, int to) {
+    if (!IsSlot(from) || !IsSlot(to) || from == to) return;
+    delete m_programs[to - 1];
+    m_programs[to - 1] = m_programs[from - 1];
+    m_programs[from - 1] = nullptr;
+}
+
 bool CFeatureHost::IsProgramEmpty(int which) const {
     const MainObject* program = GetProgramObject(which == 1 ? 2 : 1);
     return !program || !program->steps;

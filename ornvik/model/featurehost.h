@@ -24,6 +24,8 @@ public:
     MainObject* GetProgramObject(int slot) const;
     MainObject* EnsureProgramObject(int slot);
     void DeleteProgramObject(int slot);
+    // The program of one slot becomes that of the other, whose program is deleted; the first is left empty.
+    void MoveProgramObject(int from, int to);
     // which 1 asks of the master program, any other value of the current program.
     bool IsProgramEmpty(int which) const;
 

@@ -1,14 +1,16 @@
 // The state of an automatic run, kept by the main window and touched by the user-interface thread only.
+// The run flag and the master step are the program-wide autoRunActive and masterStep, which the model
+// reads as well.
 #pragma once
 #include <cstdint>
+#include "framework/core/cstring.h"
+#include "framework/core/datetime.h"
 #include "framework/core/types.h"
 
 class ent_tp;
 class CWnd;
 
 struct CRunState {
-    int32_t runFlag = 0;            // 0 outside a run; 1 while starting, then the master's record count
-    ent_tp* masterStep = nullptr;   // the master record being replayed
     POSITION nextPos = nullptr;     // the next master record
     POSITION currentPos = nullptr;  // the record the latest step message took
     ent_tp* fedStep = nullptr;      // the master record whose motion was sent last
@@ -18,8 +20,7 @@ struct CRunState {
     BYTE runStartPending = 0;       // the stylus check of a starting run is open
     double lastRotary = 0.0;
     int16_t loopTarget = -1;
-    CWnd* promptWnd = nullptr;      // modeless windows a step opened and the next step message closes
-    CWnd* commentWnd = nullptr;
+    CWnd* commentWnd = nullptr;     // modeless windows a step opened and the next step message closes
     CWnd* vectorDriveWnd = nullptr;
     // Motion feed.
     int lastStylus = -1;            // the stylus the feed takes as mounted; -1 until the first feed
@@ -30,4 +31,17 @@ struct CRunState {
     BYTE reRunRequest = 0;
     int reRunCount = 0;
     BYTE sizeAveraged = 0;
+    // Bookkeeping of the run.
+    int runCounter = 0;
+    BYTE programBuilding = 0;       // the fresh results program is being set up
+    BYTE promptShown = 0;
+    COleDateTime startTime;         // the start of the latest File/Run
+    COleDateTime stopTime;          // the end of the latest run, for its tracker record
 };
+
+// The loop target of a loop step's listing: the number between its first "(" and its first ")", 0 when
+// either is missing or nothing numeric stands between them.
+int ParseLoopTarget(const CString& text);
+
+// The SPC file of a run: the title of the program's file ("spcdata" without one), "." and the extension.
+CString RunSpcFileName(const CString& programPath, const CString& extension);

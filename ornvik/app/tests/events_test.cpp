@@ -330,7 +330,17 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
     m_frame->m_bDcc = 1;
     SetTableValue(kTableIsHomed, 0);
     ClearControlLog();
-    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
+    {
+        // The operator is asked to home the machine first and declines.
+        std::vector<CString> asked;
+        CModalResponderScope answer([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return INT_PTR(IDCANCEL);
+        });
+        EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_NE(asked[0].Find("start the Home sequence"), -1) << asked[0];
+    }
     EXPECT_EQ(ControlLog().Find("table 3("), -1) << ControlLog();
 
     SetTableValue(kTableIsHomed, 1);

@@ -1,0 +1,275 @@
+// File/Run and the run state: the start with its stylus and machine checks, the step message that finds
+// the next master record, the end of the run in its order, repetition, abort and the auto-cycle toggle.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "autorunfixture.h"
+#include "fakecontrols.h"
+#include "framework/gui/modal.h"
+#include "ornvik/probe/stylusdb.h"
+
+namespace {
+const char* const kEndOrder[] = {"statistics", "control files", "historical", "gauge study", "restart offer"};
+}  // namespace
+
+class AutoRunTest : public AutoRunFixture {
+protected:
+    void SetUp() override {
+        AutoRunFixture::SetUp();
+        if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
+    }
+};
+
+TEST_F(AutoRunTest, AMasterOfOnlyAHeaderStartsRunsItsHeaderAndEnds) {
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(m_frame->m_run.runCounter, 1);
+    EXPECT_TRUE(m_frame->m_run.endReached);
+    EXPECT_EQ(masterStep, nullptr);
+    const MainObject* master = m_frame->GetProgramObject(2);
+    ASSERT_NE(master, nullptr) << "the opened program becomes the master";
+    const MainObject* results = m_frame->GetProgramObject(1);
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(results, master);
+    ASSERT_NE(results->GetHeaderStep(), nullptr);
+    EXPECT_EQ(StepCodes(results), StepCodes(master)) << "the header fields of the new inspection";
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("*** Program Complete ***"));
+
+    std::vector<CString> expected = {"header first", "spc spcdata.SPC"};
+    expected.insert(expected.end(), std::begin(kEndOrder), std::end(kEndOrder));
+    EXPECT_EQ(outputs.calls, expected);
+
+    // A further step message finds the end handled; one while no step is ready does nothing.
+    m_frame->m_bStepComplete = 1;
+    EXPECT_EQ(m_frame->OnAutoStep(), 1);
+    EXPECT_EQ(m_frame->m_run.runCounter, 1);
+    m_frame->m_bStepComplete = 0;
+    EXPECT_EQ(m_frame->OnAutoStep(), 0);
+}
+
+TEST_F(AutoRunTest, AbortingOutsideARunChangesNothing) {
+    ClearControlLog();
+    const int steps = Program().steps->GetCount();
+    EXPECT_EQ(m_frame->AbortProgramRun(), 0);
+    EXPECT_EQ(ControlLog(), CString());
+    EXPECT_EQ(Program().steps->GetCount(), steps);
+    EXPECT_FALSE(m_frame->AskAbortNoFeatures()) << "outside a run nothing is asked";
+}
+
+TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
+    for (int answer : {IDNO, IDYES}) {
+        autoRunActive = 3;
+        std::vector<CString> asked;
+        CModalResponderScope scope([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return INT_PTR(answer);
+        });
+        ClearControlLog();
+        EXPECT_EQ(m_frame->AskAbortNoFeatures(), answer == IDYES);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].Find("Do you wish to abort program run?"), -1);
+        EXPECT_EQ(autoRunActive > 0, answer == IDNO);
+        EXPECT_EQ(ControlLog().Find("table 23(") != -1, answer == IDYES) << ControlLog();
+    }
+}
+
+TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
+    autoRunActive = 2;
+    m_frame->m_bPause = 1;
+    m_frame->m_bStepComplete = 0;
+    m_frame->OnFileRun();
+    EXPECT_EQ(m_frame->m_bPause, 0);
+    EXPECT_EQ(m_frame->m_bStepComplete, 1);
+    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr) << "no new run was started";
+    EXPECT_TRUE(outputs.calls.empty());
+    autoRunActive = 0;
+}
+
+TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
+    struct Case {
+        int qualType;
+        const char* message;
+    } cases[] = {{25, "You have tips that are identified as Pre-Qual."},
+                 {20, "You have tips that are identified as Pre-Qual."},
+                 {-1, "You have unqualified styli in your stylus stack."}};
+    for (const Case& c : cases) {
+        auto* stylus = new Stylus_tp;
+        stylus->id = 4;
+        stylus->qualType = c.qualType;
+        ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
+        Program().dirty = 1;
+        const int steps = Program().steps->GetCount();
+        std::vector<CString> asked;
+        CModalResponderScope scope([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return INT_PTR(IDOK);
+        });
+        m_frame->OnFileRun();
+        EXPECT_EQ(autoRunActive, 0) << c.qualType;
+        ASSERT_EQ(asked.size(), 1u) << c.qualType;
+        EXPECT_NE(asked[0].Find(c.message), -1) << asked[0];
+        EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+        // The program may never have been saved: it stays, modified, for File/New to ask about.
+        EXPECT_EQ(Program().steps->GetCount(), steps);
+        EXPECT_EQ(Program().dirty, 1);
+    }
+    TheStylusDb().RemoveStylus(4);
+    EXPECT_EQ(TheStylusDb().FindPreQualType(), -2);
+    ASSERT_TRUE(RunToEnd()) << "qualified styli pass the check";
+}
+
+TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
+    m_frame->m_bDcc = 1;
+    m_frame->partLocated = 1;
+    SetTableValue(kTableIsHomed, 0);
+    std::vector<CString> asked;
+    {
+        CModalResponderScope scope([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return INT_PTR(IDCANCEL);
+        });
+        m_frame->OnFileRun();
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].Find("start the Home sequence"), -1);
+    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);
+
+    // The bypass of the application profile skips the home check.
+    AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 1);
+    EXPECT_TRUE(m_frame->CheckDccReady());
+    AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 0);
+    SetTableValue(kTableIsHomed, 1);
+    EXPECT_TRUE(m_frame->CheckDccReady());
+    m_frame->m_bDcc = 0;
+    SetTableValue(kTableIsHomed, 0);
+    EXPECT_TRUE(m_frame->CheckDccReady()) << "without DCC nothing moves under computer control";
+}
+
+TEST_F(AutoRunTest, AutoCycleRestartsTheRunWithoutItsHeaderDialog) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 1);
+    // The third run is the last: the operator switches auto-cycle off during it.
+    outputs.onSpcFile = [&] {
+        if (outputs.serials.size() == 3) AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
+    };
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(m_frame->m_run.runCounter, 3);
+    for (const CString& call : outputs.calls) EXPECT_EQ(call.Find("header"), -1) << call;
+    EXPECT_EQ(outputs.calls.back(), CString("restart offer"));
+}
+
+TEST_F(AutoRunTest, ADemonstrationRepeatCountsTheSerialNumbersDown) {
+    AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 3);
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, true);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (m_frame->m_run.runCounter == 0 && autoRunActive <= 0) m_frame->OnFileRun();
+            return m_frame->m_run.runCounter >= 3 && autoRunActive <= 0;
+        },
+        10000));
+    EXPECT_EQ(m_frame->m_run.runCounter, 3);
+    EXPECT_EQ(outputs.serials, (std::vector<CString>{"3", "2", "1"}));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -1), 0);
+    for (const CString& call : outputs.calls) EXPECT_EQ(call.Find("header"), -1) << call;
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable))
+        << "the quick PCS option survives the series";
+}
+
+TEST_F(AutoRunTest, TheSpcFileIsNamedAfterTheProgram) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* call;
+    } cases[] = {{"/parts/PART7.OVK", nullptr, "spc PART7.SPC"},
+                 {"", nullptr, "spc spcdata.SPC"},
+                 {"/parts/PART7.OVK", "TXT", "spc PART7.TXT"}};
+    for (const Case& c : cases) {
+        if (c.extension) AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", c.extension);
+        m_frame->programFileName = c.path;
+        outputs.calls.clear();
+        ASSERT_TRUE(RunToEnd());
+        ASSERT_GE(outputs.calls.size(), 2u);
+        EXPECT_EQ(outputs.calls[1], CString(c.call)) << c.path;
+    }
+}
+
+TEST_F(AutoRunTest, AFailedHistoricalDatabaseIsReportedAndTheRunStillEnds) {
+    outputs.historical = CRunOutputs::Failed;
+    std::vector<CString> shown;
+    CModalResponderScope scope([&](CModalRequest& r) {
+        shown.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], CString("Historical Database was not updated"));
+    EXPECT_EQ(outputs.calls.back(), CString("restart offer"));
+}
+
+TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {
+    systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
+    CModalResponderScope scope([&](CModalRequest&) { return INT_PTR(IDNO); });
+    m_frame->OnFileRun();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_run.runCounter == 1; }, 10000));
+    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(outputs.calls.back(), CString("gauge study")) << "no restart offer";
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+}
+
+TEST_F(AutoRunTest, TheAutoCycleToggleRecordsItsStep) {
+    m_frame->OnToggleAutoCycle();
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("1"));
+    EXPECT_EQ(StepCodes(&Program()).back(), 911);
+    m_frame->OnToggleAutoCycle();
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
+    EXPECT_EQ(StepCodes(&Program()).back(), 912);
+}
+
+TEST_F(AutoRunTest, ADeletedMasterRecordIsCopiedUnchanged) {
+    AddTestPoint();
+    ent_tp* point = static_cast<ent_tp*>(Program().steps->GetTail());
+    point->flags.SetBits(Bitflags::Deleted, true);
+    const int id = point->GetUniqueId();
+    ASSERT_TRUE(RunToEnd());
+    const ent_tp* copy = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    EXPECT_EQ(copy->kind, kKindPoint);
+    EXPECT_EQ(copy->GetUniqueId(), id);
+    EXPECT_TRUE(copy->flags.TestBits(Bitflags::Deleted));
+}
+
+TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
+    AddStep(713);
+    ent_tp* target = AddStep(750, "Second part");
+    target->block.step.loopLabel = 7;
+    AddStep(740);
+    m_frame->m_run.loopTarget = 7;
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[codes.size() - 2], 750);
+    EXPECT_EQ(codes.back(), 740);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1061), 0) << "the records before the target are not run";
+
+    // A target no record carries starts at the head.
+    m_frame->m_run.loopTarget = 99;
+    ASSERT_TRUE(RunToEnd());
+    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(again.begin(), again.end(), 750), 1);
+}
+
+TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
+    AddStep(750, "First");
+    AddStep(750, "Second");
+    m_frame->OnFileRun();
+    ASSERT_GT(autoRunActive.load(), 0);
+    EXPECT_EQ(m_frame->AbortProgramRun(), 1);
+    AfxPumpUntilIdle();
+    const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 750), 0);
+    EXPECT_EQ(m_frame->m_run.runCounter, 0);
+
+    // A pause left by the aborted run does not turn the next File/Run into a continue.
+    m_frame->m_bPause = 1;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(m_frame->m_run.runCounter, 1);
+    const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
+    EXPECT_EQ(std::count(again.begin(), again.end(), 750), 2) << "the master runs again from the start";
+}

@@ -1,0 +1,260 @@
+// The dispatch of master records in a run: what the results program receives, or which command is set
+// up, for program steps by code and for features by kind and mode, and the features re-created from
+// their stored values.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "autorunfixture.h"
+#include "framework/core/tracelog.h"
+#include "framework/gui/modal.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/dataarray.h"
+
+class AutoRunDispatchTest : public AutoRunFixture {
+protected:
+    void SetUp() override {
+        AutoRunFixture::SetUp();
+        systemState.logFlags.SetWord(LOG_GENERAL);
+        m_frame->EnsureProgramObject(2);
+        autoRunActive = 5;
+    }
+    void TearDown() override {
+        for (ent_tp* r : m_records) delete r;
+        AutoRunFixture::TearDown();
+    }
+    // A master record of the run, owned by the test.
+    ent_tp* Record(int kind, char method) {
+        auto* r = new ent_tp;
+        r->kind = std::int16_t(kind);
+        r->method = method;
+        r->pcsSlot = CurrentPcsSlot;
+        m_records.push_back(r);
+        return r;
+    }
+    ent_tp* Step(int code, const CString& text = "", int value = 0) {
+        ent_tp* r = Record(kKindStep, 'C');
+        r->block.step.stepCode = std::int16_t(code);
+        r->block.step.stepValue = std::int16_t(value);
+        r->SetStepText(text);
+        return r;
+    }
+    // Dispatches the record as the run's master step; whether the step completed at once.
+    bool Dispatch(ent_tp* record) {
+        m_frame->m_bStepComplete = 0;
+        masterStep = record;
+        m_frame->DispatchStep(record);
+        return m_frame->m_bStepComplete != 0;
+    }
+    int LastCode() {
+        std::vector<int> codes = StepCodes(&Program());
+        return codes.empty() ? 0 : codes.back();
+    }
+    int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
+
+    std::vector<ent_tp*> m_records;
+};
+
+TEST_F(AutoRunDispatchTest, ProgramStepsActAgainAndRecordThemselves) {
+    struct Case {
+        int code;
+        const char* text;
+        int recorded;  // the code the results receive, 0 for nothing
+        bool (*check)();
+    } cases[] = {
+        {730, "", 730, [] { return systemState.generalFlags.TestBits(Bitflags::Metric); }},
+        {731, "", 731, [] { return !systemState.generalFlags.TestBits(Bitflags::Metric); }},
+        {720, "", 720, [] { return systemState.generalFlags.TestBits(Bitflags::Polar); }},
+        {735, "", 735, [] { return systemState.generalFlags.TestBits(Bitflags::DMS); }},
+        {740, "", 740, [] { return systemState.generalFlags.TestBits(Bitflags::Brief); }},
+        {710, "", 710, [] { return systemState.tolerancingOn == 1; }},
+        {711, "", 711, [] { return systemState.tolerancingOn == 0; }},
+        {772, "", 772, [] { return (systemState.generalFlags.GetWord() & 0x780) == Bitflags::MMC; }},
+        {770, "", 770, [] { return (systemState.generalFlags.GetWord() & 0x780) == Bitflags::Bilateral; }},
+        {750, "Check the fixture", 750, [] { return true; }},
+        {100, "", 0, [] { return !systemState.generalFlags.TestBits(Bitflags::PcsStatus); }},
+        {500, "", 0, [] { return true; }},
+        {713, "", 0, [] { return true; }},
+    };
+    for (const Case& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
+        const int before = Count();
+        EXPECT_TRUE(Dispatch(Step(c.code, c.text))) << c.code;
+        EXPECT_TRUE(c.check()) << c.code;
+        if (c.recorded) {
+            EXPECT_EQ(LastCode(), c.recorded) << c.code;
+            EXPECT_EQ(Count(), before + 1) << c.code;
+        } else {
+            EXPECT_EQ(Count(), before) << c.code;
+        }
+    }
+    EXPECT_EQ(Program().steps->GetTail() ? static_cast<ent_tp*>(Program().FindStep(750))->GetStepText() : CString(),
+              CString("Check the fixture"));
+}
+
+TEST_F(AutoRunDispatchTest, AnUnlistedStepCompletesWithATraceLineNamingItsCode) {
+    for (int code : {304, 602, 751}) {
+        const int before = Count();
+        EXPECT_TRUE(Dispatch(Step(code))) << code;
+        EXPECT_EQ(Count(), before);
+        EXPECT_NE(ReadLog("OrnTrace.txt").Find(FormatString("The program step of code %d is not available", code).c_str()), -1)
+            << code;
+    }
+}
+
+TEST_F(AutoRunDispatchTest, ALoopStepSetsItsTargetFromTheListing) {
+    struct Case {
+        const char* text;
+        int target;
+    } cases[] = {{"Loop to start", 0}, {"Loop (5)", 5}, {"Loop ( 12 ) and (3)", 12}, {"Loop )5(", 0}};
+    for (const Case& c : cases) {
+        autoRunActive = 5;
+        std::vector<CString> asked;
+        CModalResponderScope scope([&](CModalRequest& r) {
+            asked.push_back(r.text);
+            return INT_PTR(IDNO);
+        });
+        EXPECT_FALSE(Dispatch(Step(901, c.text)));
+        EXPECT_EQ(m_frame->m_run.loopTarget, c.target) << c.text;
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].Find("Loop to beginning of program?"), -1);
+        EXPECT_EQ(autoRunActive, 0) << "No ends the run";
+    }
+}
+
+TEST_F(AutoRunDispatchTest, TheUnitsFieldFollowsTheProgramsUnit) {
+    for (bool metric : {true, false}) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, metric);
+        EXPECT_TRUE(Dispatch(Step(1063)));
+        const ent_tp* field = static_cast<const ent_tp*>(Program().steps->GetTail());
+        EXPECT_EQ(field->GetStepCode(), 1063);
+        EXPECT_NE(field->description.Find(metric ? "MM" : "IN"), -1) << field->description;
+    }
+}
+
+TEST_F(AutoRunDispatchTest, PrintStepsResetTheReportFiltersBetweenThem) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    systemState.tolerancingOn = 1;
+    for (int code : {922, 923, 927}) {
+        EXPECT_TRUE(Dispatch(Step(code))) << code;
+        EXPECT_EQ(systemState.reportOotOnly, 0) << code;
+        EXPECT_EQ(systemState.reportTaggedOnly, 0) << code;
+        EXPECT_EQ(systemState.reportSpcOnly, 0) << code;
+    }
+    EXPECT_EQ(StepCodes(&Program()).back(), 927);
+    systemState.tolerancingOn = 1;
+    Dispatch(Step(922));
+    EXPECT_EQ(systemState.tolerancingOn, 0) << "after 922 tolerancing is off";
+}
+
+TEST_F(AutoRunDispatchTest, AnOriginEstablishingPcs1BeforeThePartIsLocatedWaitsForTheTarget) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
+    PcsTable[CurrentPcsSlot].number = 1;
+    m_frame->partLocated = 0;
+    m_frame->m_bDccRun = TRUE;
+    EXPECT_FALSE(Dispatch(Step(137)));
+    EXPECT_EQ(ReadLog("OrnTrace.txt").Find("Auto-Step Complete"), -1);
+    m_frame->partLocated = 1;
+    EXPECT_TRUE(Dispatch(Step(137))) << "once located the origin completes";
+    m_frame->m_bDccRun = FALSE;
+    PcsTable[CurrentPcsSlot].number = 0;
+}
+
+TEST_F(AutoRunDispatchTest, FeaturesSetUpTheirCommandByKindAndMode) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
+    struct Case {
+        int kind;
+        char method;
+        int command;
+    } cases[] = {
+        {kKindPoint, 'A', ID_MATH_AVERAGE},        {kKindPoint, 'H', ID_MATH_MAXIMUM},
+        {kKindPoint, 'L', ID_MATH_MINIMUM},        {kKindDistance, 'd', ID_MATH_DIAMETER_AVERAGING},
+        {kKindDistance, 's', ID_MATH_SPREAD},      {kKindDistance, 'C', ID_CONSTRUCT_DISTANCE},
+        {kKindDistance, 'x', ID_CONSTRUCT_EXT_DISTANCE},
+    };
+    for (const Case& c : cases) {
+        m_frame->ShowPrompt("before");
+        autoRunActive = 5;
+        Dispatch(Record(c.kind, c.method));
+        EXPECT_EQ(m_frame->session.command, c.command) << c.kind << " " << c.method;
+        EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText().Find("Measure"), -1) << "no measure command";
+    }
+}
+
+TEST_F(AutoRunDispatchTest, AnOvalSlotWaitsForItsSixHitsWithoutAMeasureCommand) {
+    ent_tp* slot = Record(kKindSlot, 'O');
+    slot->flags.SetBits(Bitflags::TaughtPath, true);
+    slot->plane = '3';
+    EXPECT_FALSE(Dispatch(slot));
+    EXPECT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+    EXPECT_EQ(m_frame->session.requiredHits, 6);
+    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Measure Oval/Slot [ Rad 1 (1/3) ]"));
+}
+
+TEST_F(AutoRunDispatchTest, ASixPointPcsWithoutAttributesProbesItsOrientationFromMinusZ) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
+    ent_tp* pcs = Record(kKindSixPoint, 'M');
+    pcs->flags.SetBits(Bitflags::TaughtPath, true);
+    pcs->pointCount = 6;
+    m_frame->session.hitsTaken = 0;
+    EXPECT_FALSE(Dispatch(pcs)) << "the step waits for its hits";
+    EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Capture Orient -Z Data Points (0/3)"));
+}
+
+TEST_F(AutoRunDispatchTest, AStoredLineWithoutLengthIsNotRecreated) {
+    ent_tp* line = Record(kKindLine, 'N');
+    const double start[3] = {1.0, 2.0, 3.0}, end[3] = {1.0 + 5e-8, 2.0, 3.0};
+    std::memcpy(line->block.line.start, start, sizeof start);
+    std::memcpy(line->block.line.end, end, sizeof end);
+    const int before = Count();
+    const int rows = m_frame->m_ResultWin.GetCount();
+    m_frame->RecreateStoredFeature(line);
+    EXPECT_EQ(Count(), before);
+    EXPECT_EQ(m_frame->m_ResultWin.GetCount(), rows);
+
+    line->block.line.end[0] = 2.0;
+    m_frame->RecreateStoredFeature(line);
+    ASSERT_EQ(Count(), before + 1);
+    EXPECT_EQ(static_cast<ent_tp*>(Program().steps->GetTail())->kind, kKindLine);
+}
+
+TEST_F(AutoRunDispatchTest, AnSpcStepWritesOnlyTheFileNameItsBlockHolds) {
+    struct Case {
+        const char* stored;
+        const char* written;  // null: nothing written
+    } cases[] = {{"LOT4.SPC", "spc LOT4.SPC"},
+                 {"C:\\DATA\\..\\..\\LOT4.SPC", "spc LOT4.SPC"},
+                 {"/etc/cron.d/LOT4.SPC", "spc LOT4.SPC"},
+                 {"", nullptr}};
+    for (const Case& c : cases) {
+        ent_tp* step = Step(909);
+        std::memset(step->block.step.spcFile, 0, sizeof step->block.step.spcFile);
+        std::memcpy(step->block.step.spcFile, c.stored, std::strlen(c.stored));
+        outputs.calls.clear();
+        EXPECT_TRUE(Dispatch(step)) << c.stored;
+        if (c.written) {
+            ASSERT_EQ(outputs.calls.size(), 1u) << c.stored;
+            EXPECT_EQ(outputs.calls[0], CString(c.written));
+        } else {
+            EXPECT_TRUE(outputs.calls.empty());
+        }
+    }
+    // A field filled to its end is read no further than the field.
+    ent_tp* full = Step(909);
+    std::memset(full->block.step.spcFile, 'A', sizeof full->block.step.spcFile);
+    outputs.calls.clear();
+    Dispatch(full);
+    ASSERT_EQ(outputs.calls.size(), 1u);
+    EXPECT_EQ(outputs.calls[0].GetLength(), int(4 + sizeof full->block.step.spcFile));
+}
+
+TEST_F(AutoRunDispatchTest, AUserPromptWaitsAndTheNextStepMessageClosesIt) {
+    EXPECT_FALSE(Dispatch(Step(755, "Load the next part")));
+    ASSERT_NE(m_frame->m_pUserPromptDlg, nullptr);
+    EXPECT_EQ(LastCode(), 755);
+    m_frame->m_bStepComplete = 1;
+    m_frame->OnAutoStep();
+    EXPECT_EQ(m_frame->m_pUserPromptDlg, nullptr);
+}

@@ -1,0 +1,98 @@
+// The automatic run through the main window: a recording stand-in for the run's outputs, a program built
+// step by step, and File/Run pumped to its end.
+#pragma once
+#include <functional>
+#include <vector>
+#include "apptest.h"
+#include "pumpuntil.h"
+#include "framework/core/profile.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/program/autooutputs.h"
+
+// Each call is one entry; the SPC file carries the serial number the run had then.
+class CRecordingOutputs : public CRunOutputs {
+public:
+    int ShowRunHeader(CRunHeaderTexts&, bool firstRun) override {
+        calls.push_back(firstRun ? "header first" : "header");
+        return headerAnswer;
+    }
+    Result SaveSpcFile(const CString& fileName) override {
+        calls.push_back("spc " + fileName);
+        serials.push_back(systemState.serialNumber);
+        if (onSpcFile) onSpcFile();
+        return Done;
+    }
+    Result SendResultsToOrnStat() override { return Note("statistics"); }
+    Result SaveNumberedCopy() override { return Note("numbered copy"); }
+    Result CloseCtrlFileData() override { return Note("control files"); }
+    Result AppendHistoricalDatabase() override {
+        Note("historical");
+        return historical;
+    }
+    Result GaugeStudyNextRun(const CString&) override {
+        Note("gauge study");
+        return NotAvailable;
+    }
+    Result ShowOotMessage() override { return Note("oot message"); }
+    Result OfferRestart() override { return Note("restart offer"); }
+
+    std::vector<CString> calls;
+    std::vector<CString> serials;
+    std::function<void()> onSpcFile;  // at the end of every run
+    int headerAnswer = IDOK;
+    Result historical = Done;
+
+private:
+    Result Note(const char* what) {
+        calls.push_back(what);
+        return Done;
+    }
+};
+
+class AutoRunFixture : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        m_frame->SetRunOutputs(&outputs);
+        m_savedFlags = systemState.generalFlags.GetWord();
+        m_savedOptions = systemState.machineFlags.GetWord();
+    }
+    void TearDown() override {
+        if (m_frame) {
+            m_frame->AbortProgramRun();
+            m_frame->SetRunOutputs(nullptr);
+            m_frame->DeleteProgramObject(2);
+        }
+        autoRunActive = 0;
+        masterStep = nullptr;
+        systemState.generalFlags.SetWord(m_savedFlags);
+        systemState.machineFlags.SetWord(m_savedOptions);
+        AppTest::TearDown();
+    }
+
+    MainObject& Program() { return *m_frame->EnsureProgramObject(1); }
+    ent_tp* AddStep(int code, const CString& text = "", int value = 0) {
+        return m_frame->AddFeature(NewStepRecord(*m_frame, std::int16_t(code), text, std::int16_t(value), 'C', nullptr));
+    }
+    // File/Run, pumped until the run is over; false when it is still running.
+    bool RunToEnd(int maxMs = 10000) {
+        m_frame->OnFileRun();
+        return PumpUntil([] { return autoRunActive <= 0; }, maxMs);
+    }
+    static std::vector<int> StepCodes(const MainObject* program) {
+        std::vector<int> codes;
+        if (program)
+            program->ForEachStep([&](ent_tp& s) {
+                if (s.kind == kKindStep) codes.push_back(s.GetStepCode());
+                return true;
+            });
+        return codes;
+    }
+
+    CRecordingOutputs outputs;
+    DWORD m_savedFlags = 0, m_savedOptions = 0;
+};

@@ -1,0 +1,222 @@
+// The main window's side of the run: the hand-over between steps, the user messages of the run, pause
+// and continue, the DCC error's Continue, the restart from a feature, the tracker record and the commands
+// a run disables.
+#include <gtest/gtest.h>
+#include "autorunfixture.h"
+#include "fakecontrols.h"
+#include "framework/core/tracelog.h"
+#include "framework/gui/cmdtarget.h"
+#include "framework/gui/modal.h"
+#include "ornvik/app/dccerrordlg.h"
+#include "ornvik/model/commandids.h"
+
+class AutoRunStepTest : public AutoRunFixture {
+protected:
+    void SetUp() override {
+        AutoRunFixture::SetUp();
+        systemState.logFlags.SetWord(LOG_GENERAL);
+    }
+    CString Trace() const { return ReadLog("OrnTrace.txt"); }
+    bool Enabled(UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_frame, FALSE);
+        return ui.m_bEnabled;
+    }
+    // The current program's features, copied into a master.
+    void CopyProgramToMaster() {
+        MainObject* master = m_frame->EnsureProgramObject(2);
+        Program().ForEachStep([&](ent_tp& s) {
+            master->steps->AddTail(new ent_tp(s));
+            return true;
+        });
+    }
+    int LastNumber() {
+        int last = -1;
+        Program().ForEachStep([&](ent_tp& s) {
+            last = s.featureNumber;
+            return true;
+        });
+        return last;
+    }
+};
+
+TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
+    m_frame->m_bStepComplete = 1;
+    m_frame->PostMessage(MainWnd::WM_AUTO_STEP);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->m_bStepComplete, 0) << "the step message took the ready flag";
+
+    m_frame->m_pTargetDlg = new CWnd;
+    m_frame->PostMessage(MainWnd::WM_HAND_TAUGHT_PATH);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->m_pTargetDlg, nullptr);
+
+    m_frame->partLocated = 0;
+    m_frame->PostMessage(MainWnd::WM_PROMPT_CLOSED_CONTINUE);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->partLocated, 1);
+
+    m_frame->PostMessage(MainWnd::WM_RESTART_RUN);
+    AfxPumpUntilIdle();
+    EXPECT_NE(Trace().Find("The feature selection of a restart is not available"), -1) << Trace();
+}
+
+TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {
+    autoRunActive = 2;
+    CWnd target;
+    m_frame->m_pTargetDlg = &target;
+    m_frame->AutoStepComplete();
+    m_frame->m_pTargetDlg = nullptr;
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    EXPECT_EQ(Trace().Find("Auto-Step Complete"), -1) << Trace();
+}
+
+TEST_F(AutoRunStepTest, AReMeasureComesBeforeAReRunFromTheStandOffPoint) {
+    autoRunActive = 2;
+    m_frame->m_bReMeasure = 1;
+    m_frame->m_run.reRunRequest = 1;
+    m_frame->m_bStepComplete = 1;
+    m_frame->AutoStepComplete();
+    EXPECT_EQ(m_frame->m_bReMeasure, 0);
+    EXPECT_EQ(m_frame->m_run.reRunRequest, 1);
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    EXPECT_NE(Trace().Find("Auto-Step Complete - ReMeasure"), -1) << Trace();
+    EXPECT_EQ(Trace().Find("ReRun From SO"), -1) << Trace();
+    m_frame->m_run.reRunRequest = 0;
+}
+
+TEST_F(AutoRunStepTest, APausedRunWaitsInJoystickModeUntilContinued) {
+    m_frame->OnFileRun();
+    m_frame->m_bPause = 1;  // during the first step
+    AfxPumpUntilIdle();
+    EXPECT_GT(autoRunActive.load(), 0);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Ornvik is Paused..."));
+    EXPECT_NE(Trace().Find("Auto-Step Complete - Pause Command Set"), -1);
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    ClearControlLog();
+    m_frame->SendMessage(WM_COMMAND, ID_PAUSE_CONTINUE, 0);
+    EXPECT_EQ(m_frame->m_bStepComplete, 1);
+    EXPECT_NE(ControlLog().Find("table 4("), -1) << "back to DCC: " << ControlLog();
+    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 5000));
+    EXPECT_EQ(m_frame->m_run.runCounter, 1);
+}
+
+TEST_F(AutoRunStepTest, ContinueAfterAnUnexpectedTripSendsTheMissingHitsOfAMasterFeature) {
+    AddTestPoint();
+    const int number = LastNumber();
+    CopyProgramToMaster();
+    for (short code : {short(1), short(2)}) {
+        m_frame->session.requiredHits = 5;
+        m_frame->session.hitsTaken = 2;
+        m_frame->OnDCCError(code, number + 0.0001);
+        ASSERT_NE(m_frame->GetDccErrorDlg(), nullptr);
+        ClearControlLog();
+        m_frame->ResumeAfterDccError(code, number, 1);
+        EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
+        EXPECT_EQ(ControlLog().Find("table 17(3)") != -1, code == 2) << ControlLog();
+        EXPECT_EQ(m_frame->session.requiredHits, code == 2 ? 3 : 5);
+    }
+    // A feature the master lacks only closes the dialog.
+    m_frame->session.requiredHits = 5;
+    m_frame->OnDCCError(2, 77.0001);
+    m_frame->ResumeAfterDccError(2, 77, 1);
+    EXPECT_EQ(m_frame->GetDccErrorDlg(), nullptr);
+    EXPECT_EQ(m_frame->session.requiredHits, 5);
+}
+
+TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
+    for (int i = 0; i < 3; ++i) AddTestPoint();
+    CopyProgramToMaster();
+    const ent_tp* first = Program().FindFeatureByNumber(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(m_frame->RestartRunFromFeature(first->GetUniqueId()), 1);
+    EXPECT_LT(LastNumber(), 1) << "every measured step is undone";
+    EXPECT_EQ(m_frame->m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    autoRunActive = 0;
+    m_frame->m_bStepComplete = 0;
+    AfxPumpUntilIdle();
+
+    // A feature number the master lacks.
+    AddTestPoint();
+    m_frame->DeleteProgramObject(2);
+    m_frame->EnsureProgramObject(2);
+    EXPECT_EQ(m_frame->RestartRunFromFeature(Program().FindFeatureByNumber(LastNumber())->GetUniqueId()), 0);
+}
+
+TEST_F(AutoRunStepTest, ARestartStopsAtAStepThatCannotBeUndone) {
+    for (int i = 0; i < 2; ++i) AddTestPoint();
+    CopyProgramToMaster();
+    ent_tp* last = Program().FindFeatureByNumber(LastNumber());
+    last->useCount = 1;
+    std::vector<CString> shown;
+    CModalResponderScope scope([&](CModalRequest& r) {
+        shown.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(m_frame->RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    last->useCount = 0;
+    autoRunActive = 0;
+}
+
+TEST_F(AutoRunStepTest, TheTrackerRecordNeedsAProgramFile) {
+    m_frame->programFileName.Empty();
+    ClearControlLog();
+    m_frame->AddTrackerRecord();
+    EXPECT_EQ(ControlLog().Find("tracker 7("), -1) << ControlLog();
+
+    m_frame->programFileName = "/parts/PART7.OVK";
+    systemState.headerText1 = "F1";
+    systemState.headerText2 = "F2";
+    systemState.headerText3 = "F3";
+    systemState.operatorName = "Op";
+    systemState.serialNumber = "S9";
+    m_frame->AddTrackerRecord();
+    const CString log = ControlLog();
+    const int at = log.Find("tracker 7(");
+    ASSERT_NE(at, -1) << log;
+    const CString line = log.Mid(at, log.Find('\n', at) - at);
+    EXPECT_NE(line.Find(",F1,F2,F3,Op,S9,0,0,0,0,0,PART7)"), -1) << line;
+    int commas = 0;
+    for (int i = 0; i < line.GetLength(); ++i) commas += line[i] == ',';
+    EXPECT_EQ(commas, 12) << "thirteen arguments: " << line;
+}
+
+TEST_F(AutoRunStepTest, ARunDisablesTheFileCommandsAndReQualification) {
+    const UINT commands[] = {ID_FILE_REOPEN, ID_FILE_OPEN,      ID_FILE_SAVE,       ID_FILE_SAVE_AS,
+                             ID_FILE_PRINT,  ID_REQUAL_POS_ZONE, ID_REQUAL_DIA_ZONE, ID_REALTIME_STATISTICS,
+                             ID_REQUALIFY};
+    for (UINT id : commands) EXPECT_TRUE(id == ID_REQUALIFY || Enabled(id)) << id;
+    autoRunActive = 3;
+    for (UINT id : commands) EXPECT_FALSE(Enabled(id)) << id;
+    autoRunActive = 0;
+
+    EXPECT_FALSE(Enabled(ID_TRACKER_FILES));
+    systemState.machineFlags.SetBits(CMMflags::TrackerActive, true);
+    EXPECT_TRUE(Enabled(ID_TRACKER_FILES));
+}
+
+TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) {
+    ent_tp step;
+    masterStep = &step;
+    m_frame->m_bDcc = 1;
+    SetTableValue(kTableIsHomed, 1);
+    autoRunActive = 3;
+    m_frame->OnPromptClosedContinue();
+    EXPECT_EQ(m_frame->m_run.fedStep, &step) << "the step being replayed is the fed step";
+    EXPECT_EQ(m_frame->m_bStepComplete, 1);
+    EXPECT_EQ(autoRunActive, 3);
+
+    // Homing cancelled: nothing moves and the run stops.
+    SetTableValue(kTableIsHomed, 0);
+    m_frame->m_bStepComplete = 0;
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    ClearControlLog();
+    m_frame->OnPromptClosedContinue();
+    EXPECT_EQ(autoRunActive, 0);
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
+    m_frame->m_bDcc = 0;
+    masterStep = nullptr;
+}
