@@ -382,6 +382,12 @@ TEST_F(RunFeedTest, APathTooLongForItsMoveTagsIsRefusedWithAMessage) {
 
 TEST_F(RunFeedTest, AMachineThatIsNotReadyStopsTheRunInsteadOfMoving) {
     SetTableValue(kTableIsHomed, 0);
+    // The operator is asked to home the machine and declines.
+    int asked = 0;
+    CModalResponderScope answer([&](CModalRequest&) {
+        ++asked;
+        return INT_PTR(IDCANCEL);
+    });
     autoRunActive = 1;
     auto path = Path(Ips(2));
     EXPECT_EQ(m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
@@ -391,6 +397,7 @@ TEST_F(RunFeedTest, AMachineThatIsNotReadyStopsTheRunInsteadOfMoving) {
     auto retract = Path({{CPmacPt::kSO}, {CPmacPt::kIP}});
     m_frame->RetractStepPath(retract.get());
     EXPECT_TRUE(Moves().empty());
+    EXPECT_GE(asked, 2);
 }
 
 TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
