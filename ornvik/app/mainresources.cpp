@@ -61,6 +61,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CONSTRUCT_DISTANCE, "&Distance\ts"},
     {MF_STRING, ID_CONSTRUCT_EXT_DISTANCE, "&Extended Distances\tShift+S"},
     {MF_STRING, ID_CONSTRUCT_ANGLE, "&Angle\tf"},
+    {MF_STRING, ID_CONSTRUCT_INTERSECT, "&Intersect\td"},
+    {MF_STRING, ID_CONSTRUCT_BISECTOR, "&Bisector\ta"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_CONSTRUCT_LINE, "&Line"},
     {MF_STRING, ID_CONSTRUCT_CIRCLE, "&Circle"},

@@ -22,7 +22,6 @@
 
 namespace {
 constexpr UINT kIdsIntersection = 1098;
-constexpr UINT kIdsSelectBasePlane = 1285;
 constexpr UINT kIdsCircleIntersectNotAvailable = 4108020;
 constexpr UINT kIntersectPicture = 144;
 constexpr double kTwoPi = 6.28318530717958647692;
@@ -151,12 +150,8 @@ void CConstructing::OnConstructIntersect() {
         if (run.IsActive()) {
             letter = run.AxisCode();
         } else {
-            Measure().ShowPrompt(AfxLoadString(kIdsSelectBasePlane));
             char key = 0;
-            if (Measure().SelectFromNumberPad(CMeasureDialogue::NumberPad::Plane, key) == -1) {
-                Measure().ShowPrompt(CString());
-                return;
-            }
+            if (!AskBasePlane(key)) return;
             letter = key == '2' ? 'A' : key == '4' ? 'C' : key == '6' ? 'B' : 0;
         }
         const int normal = letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1;
@@ -243,18 +238,7 @@ void CConstructing::OnConstructIntersect() {
     }
 
     if (!made) {
-        double location[3];
-        const double approach[3] = {0.0, 0.0, 1.0};
-        McsToPcs(location, point, slot, 1);
-        PointParams params;
-        params.slot = slot;
-        params.method = 'C';
-        params.raw = point;
-        params.compensated = point;
-        params.location = location;
-        params.direction = approach;
-        params.plane = plane;
-        made = NewPointFeature(Features(), params);
+        made = NewConstructedPoint(point, slot, plane);
         if (made && gapFlag) {
             made->block.point.extraByte = 1;
             made->block.point.extraValue = gap;

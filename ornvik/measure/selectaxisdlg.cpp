@@ -8,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CSelectAxisDlg, CDialogDefault)
 
 namespace {
-constexpr UINT kIdsNotAvailable = 1257, kIdsParallel = 1307;
+constexpr UINT kIdsNotAvailable = 1257, kIdsParallel = 1307, kIdsExceedsLimit = 1157;
 constexpr char kAxisCodes[3] = {'6', '9', '8'};
 constexpr const char* kAxisTexts[3] = {"&X", "&Y", "&Z"};
 
@@ -60,6 +60,18 @@ void CSelectAxisDlg::SetupForFeature(const double* p, const double* d, char plan
             m_strCaption[axis] += " = " + (d[axis] == 0.0 ? FormatString("%.*lf", ClampPrecision(displayPrecision),
                                                                          p[axis] * factor)
                                                           : AfxLoadString(kIdsParallel));
+    }
+}
+
+void CSelectAxisDlg::SetupForPoint(const double* values, const bool* exceeds) {
+    DWORD units = systemState.generalFlags.GetWord();
+    const double factor = GetUnitFactor(&units);
+    for (int axis = 0; axis < 3; ++axis) {
+        m_bEnabled[axis] = true;
+        m_strCaption[axis] = kAxisTexts[axis];
+        m_strCaption[axis] += " = " + (exceeds[axis] ? AfxLoadString(kIdsExceedsLimit)
+                                                     : FormatString("%.*lf", ClampPrecision(displayPrecision),
+                                                                    values[axis] * factor));
     }
 }
 

@@ -13,6 +13,8 @@ public:
     // position p and direction d in the current system; an axis along which d has a component is parallel
     // to the feature. plane is the working-plane code ('2'/'A' XY, '4'/'C' ZX, '6'/'B' YZ, else 3-D).
     void SetupForFeature(const double* p, const double* d, char plane, bool showValues);
+    // A plane's pierce points on the three axes (current system); a flagged axis shows "EXCEEDS LIMIT".
+    void SetupForPoint(const double* values, const bool* exceeds);
     void SetNote(const CString& note) { m_strNote = note; }
     // '6', '9' or '8' after an axis button, 0 after OK or Cancel.
     char GetAxis() const { return m_cAxis; }

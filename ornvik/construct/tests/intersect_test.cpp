@@ -18,27 +18,14 @@ protected:
         constructing.OnConstructIntersect();
         return StepCount() > before ? LastStep() : nullptr;
     }
-    // A recorded intersection of the two sources with the pick, as the run replays it.
     ent_tp* ReplayPick(const ent_tp* a, const ent_tp* b, int pick, char axis = 0) {
-        ent_tp& master = *masters.emplace_back(std::make_unique<ent_tp>());
-        master.method = 'C';
-        master.kind = kKindPoint;
-        master.auxInt1 = 'T';
-        master.subMethodId = pick;
-        master.axisCode = axis;
-        master.CreateDataArray();
-        master.attributes->AddAttribValue(kKeySourceFeature, a->uniqueId);
-        master.attributes->AddAttribValue(kKeySourceFeature, b->uniqueId);
-        const int before = StepCount();
-        EXPECT_TRUE(Replay(&master));
-        return StepCount() > before ? LastStep() : nullptr;
+        return ReplayRecorded(kKindPoint, 'T', pick, 0, axis, a, b);
     }
     static void ExpectPoint(const double* p, double x, double y, double z) {
         EXPECT_NEAR(p[0], x, 1e-9);
         EXPECT_NEAR(p[1], y, 1e-9);
         EXPECT_NEAR(p[2], z, 1e-9);
     }
-    std::vector<std::unique_ptr<ent_tp>> masters;
 };
 
 // Refuses every dialog, counting them: a run must not ask.
