@@ -374,12 +374,10 @@ bool CConstructing::IsEnabled(UINT command) const {
         kinds.AddFeatureKind(*pair.second);
         return OneOf(kinds.GetWord(), {2, 8, 10, 16, 18, 24, 32, 34, 40, 48});
     }
-    case ID_CONSTRUCT_INTERSECT: {
+    case ID_CONSTRUCT_INTERSECT:
+    case ID_INTERSECT_CYLINDER_PLANE: {
         const Pair pair = PairForEnabling();
-        int mask = 0;
-        // The circles' points are offered by the intersect selector, which is not built.
-        return pair.first && pair.second && IntersectionPairAccepted(*pair.first, *pair.second, &mask) &&
-               mask != 4 && mask != 6;
+        return pair.first && pair.second && IntersectionPairAccepted(*pair.first, *pair.second);
     }
     case ID_CONSTRUCT_BISECTOR: {
         const Pair pair = PairForEnabling();
@@ -412,6 +410,7 @@ bool CConstructing::OnCommand(UINT command) {
     case ID_CONSTRUCT_ANGLE: OnConstructAngle(); return true;
     case ID_CONSTRUCT_INTERSECT: OnConstructIntersect(); return true;
     case ID_CONSTRUCT_BISECTOR: OnConstructBisector(); return true;
+    case ID_INTERSECT_CYLINDER_PLANE: OnIntersectCylinderPlane(); return true;
     case ID_CONSTRUCT_LINE: OnConstructLine(); return true;
     case ID_CONSTRUCT_CIRCLE: OnConstructCircle(); return true;
     case ID_CONSTRUCT_PLANE: OnConstructPlane(); return true;

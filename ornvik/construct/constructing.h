@@ -41,6 +41,8 @@ public:
     void OnConstructAngle();
     void OnConstructIntersect();
     void OnConstructBisector();
+    // The section of a cylinder and a plane, listed; no feature.
+    void OnIntersectCylinderPlane();
     void OnConstructLine();
     void OnConstructCircle();
     void OnConstructPlane();
