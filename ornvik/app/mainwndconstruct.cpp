@@ -38,8 +38,7 @@ void MainWnd::FreeConstructSel() {
 
 double MainWnd::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
 
-// The bisector, offset features, PCS recall and math functions are not built: their steps
-// are not replayed.
+// The offset features, PCS recall and math functions are not built: their steps are not replayed.
 bool MainWnd::RunReplayCommand(UINT) { return false; }
 
 // The feature recall is not built.

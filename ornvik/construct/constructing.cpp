@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
@@ -20,6 +21,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/typeflags.h"
 #include "ornvik/ui/dataentry.h"
+#include "bisect.h"
 #include "constructids.h"
 #include "constructmath.h"
 #include "constructrun.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr UINT kIdsNoCompatibleFeatures = 1242;
 constexpr UINT kIdsEnterFeatureCount = 1126;
 constexpr UINT kIdsEnterNewValue = 624;
+constexpr UINT kIdsSelectBasePlane = 1285;
 
 bool OneOf(DWORD value, std::initializer_list<DWORD> accepted) {
     return std::find(accepted.begin(), accepted.end(), value) != accepted.end();
@@ -163,6 +166,28 @@ ent_tp* CConstructing::OfferAndAppend(ent_tp* record) {
     if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) && !CConstructRun::Current().IsActive())
         Measure().ShowToleranceSheet(record);
     return AddFeature(Features(), record);
+}
+
+bool CConstructing::AskBasePlane(char& key) {
+    Measure().ShowPrompt(AfxLoadString(kIdsSelectBasePlane));
+    if (Measure().SelectFromNumberPad(CMeasureDialogue::NumberPad::Plane, key) != -1) return true;
+    Measure().ShowPrompt(CString());
+    return false;
+}
+
+ent_tp* CConstructing::NewConstructedPoint(const double point[3], std::int16_t slot, char plane) {
+    double location[3];
+    const double approach[3] = {0.0, 0.0, 1.0};
+    McsToPcs(location, point, slot, 1);
+    PointParams params;
+    params.slot = slot;
+    params.method = 'C';
+    params.raw = point;
+    params.compensated = point;
+    params.location = location;
+    params.direction = approach;
+    params.plane = plane;
+    return NewPointFeature(Features(), params);
 }
 
 bool CConstructing::AskNumber(double minimum, double value, double maximum, int decimals, UINT promptId,
@@ -349,12 +374,14 @@ bool CConstructing::IsEnabled(UINT command) const {
         kinds.AddFeatureKind(*pair.second);
         return OneOf(kinds.GetWord(), {2, 8, 10, 16, 18, 24, 32, 34, 40, 48});
     }
-    case ID_CONSTRUCT_INTERSECT: {
+    case ID_CONSTRUCT_INTERSECT:
+    case ID_INTERSECT_CYLINDER_PLANE: {
         const Pair pair = PairForEnabling();
-        int mask = 0;
-        // The circles' points are offered by the intersect selector, which is not built.
-        return pair.first && pair.second && IntersectionPairAccepted(*pair.first, *pair.second, &mask) &&
-               mask != 4 && mask != 6;
+        return pair.first && pair.second && IntersectionPairAccepted(*pair.first, *pair.second);
+    }
+    case ID_CONSTRUCT_BISECTOR: {
+        const Pair pair = PairForEnabling();
+        return pair.first && pair.second && BisectorPairKind(*pair.first, *pair.second) != BisectorKind::Refused;
     }
     case ID_CONSTRUCT_LINE:
         return SameSlot(2, 1) &&
@@ -382,6 +409,8 @@ bool CConstructing::OnCommand(UINT command) {
     case ID_CONSTRUCT_EXT_DISTANCE: OnConstructDistance(command); return true;
     case ID_CONSTRUCT_ANGLE: OnConstructAngle(); return true;
     case ID_CONSTRUCT_INTERSECT: OnConstructIntersect(); return true;
+    case ID_CONSTRUCT_BISECTOR: OnConstructBisector(); return true;
+    case ID_INTERSECT_CYLINDER_PLANE: OnIntersectCylinderPlane(); return true;
     case ID_CONSTRUCT_LINE: OnConstructLine(); return true;
     case ID_CONSTRUCT_CIRCLE: OnConstructCircle(); return true;
     case ID_CONSTRUCT_PLANE: OnConstructPlane(); return true;

@@ -41,6 +41,9 @@ public:
     int OnConstructDistance(UINT command);
     void OnConstructAngle();
     void OnConstructIntersect();
+    void OnConstructBisector();
+    // The section of a cylinder and a plane, listed; no feature.
+    void OnIntersectCylinderPlane();
     void OnConstructLine();
     void OnConstructCircle();
     void OnConstructPlane();
@@ -77,6 +80,14 @@ private:
     void Refuse();
     // The same with the prompt line cleared first.
     void RefuseIntersection();
+    // "Select Base Plane" on the number pad: false, the prompt cleared, when cancelled.
+    bool AskBasePlane(char& key);
+    // A constructed point at a machine position, located in the slot, approach (0, 0, 1).
+    ent_tp* NewConstructedPoint(const double point[3], std::int16_t slot, char plane);
+    // The point bisector's direction or system rule failed (status -1 or -3): its message, and the end.
+    bool BisectorRuleFailed(int status);
+    // A bisector choice cancelled, or no line between two axes.
+    void EndBisectorCancelled();
     // A fitted construction refused, with its points taken back; a number pad cancelled.
     void RefuseFitted();
     void CancelFitted();

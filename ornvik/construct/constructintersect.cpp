@@ -6,10 +6,13 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "ornvik/measure/intersectcylplane.h"
+#include "ornvik/measure/intersectselector.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "constructids.h"
@@ -22,8 +25,6 @@
 
 namespace {
 constexpr UINT kIdsIntersection = 1098;
-constexpr UINT kIdsSelectBasePlane = 1285;
-constexpr UINT kIdsCircleIntersectNotAvailable = 4108020;
 constexpr UINT kIntersectPicture = 144;
 constexpr double kTwoPi = 6.28318530717958647692;
 
@@ -116,16 +117,34 @@ void CConstructing::OnConstructIntersect() {
     }
     case 4:
     case 6: {
-        if (!run.IsActive() || pick == -1) {
-            // The intersect selector that offers these points is not built.
-            Measure().ShowPrompt(CString());
-            Measure().ShowMessage(kIdsCircleIntersectNotAvailable);
-            m_host.FreeConstructSel();
-            return;
-        }
         const bool circles = mask == 4;
         const int status = circles ? IntersectCircleCircle(candidates, &gap, &plane, a, b)
                                    : IntersectLineCircle(candidates, &gap, &plane, a, b);
+        if (!run.IsActive() || pick == -1) {
+            // The selector offers the points in the circle's system and answers in it.
+            const bool lineFirst = circles || a.kind == kKindLine;
+            const ent_tp& circle = lineFirst ? b : a;
+            CIntersectSelector selector;
+            if (circles)
+                selector.SetCircleCircleMode();
+            else
+                selector.SetLineCircleMode();
+            selector.SetData(lineFirst ? pair.firstId : pair.secondId, lineFirst ? pair.secondId : pair.firstId);
+            selector.SetNodes(candidates, status, gap, plane, std::int16_t(circle.pcsSlot));
+            if (selector.DoModal() != IDOK) {
+                Measure().ShowPrompt(CString());
+                m_host.FreeConstructSel();
+                return;
+            }
+            pick = selector.GetSelectedNode();
+            double local[3];
+            selector.GetResult(local);
+            PcsToMcs(point, local, std::int16_t(circle.pcsSlot), 1);
+            plane = selector.GetPlaneLetter();
+            gap = selector.GetDistance();
+            gapFlag = circles ? pick >= 0 && pick < 3 : pick == 1;
+            break;
+        }
         if (status < 0) return RefuseIntersection();
         if (status == 1) {
             pick = 0;
@@ -151,12 +170,8 @@ void CConstructing::OnConstructIntersect() {
         if (run.IsActive()) {
             letter = run.AxisCode();
         } else {
-            Measure().ShowPrompt(AfxLoadString(kIdsSelectBasePlane));
             char key = 0;
-            if (Measure().SelectFromNumberPad(CMeasureDialogue::NumberPad::Plane, key) == -1) {
-                Measure().ShowPrompt(CString());
-                return;
-            }
+            if (!AskBasePlane(key)) return;
             letter = key == '2' ? 'A' : key == '4' ? 'C' : key == '6' ? 'B' : 0;
         }
         const int normal = letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1;
@@ -243,18 +258,7 @@ void CConstructing::OnConstructIntersect() {
     }
 
     if (!made) {
-        double location[3];
-        const double approach[3] = {0.0, 0.0, 1.0};
-        McsToPcs(location, point, slot, 1);
-        PointParams params;
-        params.slot = slot;
-        params.method = 'C';
-        params.raw = point;
-        params.compensated = point;
-        params.location = location;
-        params.direction = approach;
-        params.plane = plane;
-        made = NewPointFeature(Features(), params);
+        made = NewConstructedPoint(point, slot, plane);
         if (made && gapFlag) {
             made->block.point.extraByte = 1;
             made->block.point.extraValue = gap;
@@ -266,4 +270,10 @@ void CConstructing::OnConstructIntersect() {
         record->subMethodId = pick;
     }
     StoreConstructionSources(record, pair.firstId, pair.secondId);
+}
+
+void CConstructing::OnIntersectCylinderPlane() {
+    CIntersectCylPlane dialog(Features().GetProgramObject(1));
+    dialog.SetInitialValue(UnitFactor());
+    dialog.DoModal();
 }

@@ -82,6 +82,18 @@ void CSelectAxisDlg::SetChoices(const char* const captions[3]) {
     }
 }
 
+void CSelectAxisDlg::SetupForPoint(const double* values, const bool* exceeds) {
+    DWORD units = systemState.generalFlags.GetWord();
+    const double factor = GetUnitFactor(&units);
+    for (int axis = 0; axis < 3; ++axis) {
+        m_bEnabled[axis] = true;
+        m_strCaption[axis] = kAxisTexts[axis];
+        m_strCaption[axis] += " = " + (exceeds[axis] ? AfxLoadString(kIdsExceedsLimit)
+                                                     : FormatString("%.*lf", ClampPrecision(displayPrecision),
+                                                                    values[axis] * factor));
+    }
+}
+
 BOOL CSelectAxisDlg::OnInitDialog() {
     const int ids[3] = {IDC_AXIS_X, IDC_AXIS_Y, IDC_AXIS_Z};
     for (int axis = 0; axis < 3; ++axis)

@@ -16,6 +16,8 @@ public:
     // A point with a direction: an axis is offered only when d has no component along it; the others read
     // "EXCEEDS LIMIT".
     void SetupForPoint(const double* p, const double* d, const CString& note, bool showValues);
+    // A plane's pierce points on the three axes (current system); a flagged axis shows "EXCEEDS LIMIT".
+    void SetupForPoint(const double* values, const bool* exceeds);
     void SetNote(const CString& note) { m_strNote = note; }
     // Three choices of the caller's own, all enabled.
     void SetChoices(const char* const captions[3]);

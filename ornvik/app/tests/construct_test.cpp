@@ -4,6 +4,7 @@
 #include <vector>
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
+#include "ornvik/construct/bisectdlg.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/extdistance.h"
 #include "ornvik/construct/extendeddistances.h"
@@ -42,6 +43,15 @@ protected:
         params.approach = params.plane = plane;
         return m_frame->AddFeature(NewPointFeature(*m_frame, params));
     }
+    ent_tp* AddLine(const double* a, const double* b) {
+        LinePlaneParams params;
+        params.method = 'M';
+        params.first = a;
+        params.second = b;
+        params.location = a;
+        params.plane = '2';
+        return m_frame->AddFeature(NewLinePlaneFeature(*m_frame, kKindLine, params));
+    }
     bool Enabled(UINT id) {
         CCmdUI ui;
         ui.m_nID = id;
@@ -59,7 +69,8 @@ protected:
     }
 };
 
-const UINT kConstructCommands[] = {ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_EXT_DISTANCE, ID_CONSTRUCT_ANGLE,
+const UINT kConstructCommands[] = {ID_CONSTRUCT_BISECTOR, ID_CONSTRUCT_INTERSECT,
+                                   ID_CONSTRUCT_DISTANCE, ID_CONSTRUCT_EXT_DISTANCE, ID_CONSTRUCT_ANGLE,
                                    ID_CONSTRUCT_LINE,     ID_CONSTRUCT_CIRCLE,       ID_CONSTRUCT_PLANE,
                                    ID_CONSTRUCT_SPHERE,   ID_CONSTRUCT_CONE,         ID_CONSTRUCT_CYLINDER,
                                    ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, ID_CONE_DROP_TEST};
@@ -215,4 +226,35 @@ TEST_F(ConstructWindowTest, TheOperatorAnchorsAndEndsACircleDistanceWithTheTwoBu
     EXPECT_EQ(last->subMethodId, 7);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
+
+TEST_F(ConstructWindowTest, TheOperatorPicksTheSecondBisectorOfTwoCrossingLines) {
+    const double a0[3] = {0, 1, 0}, a1[3] = {10, 1, 0}, b0[3] = {2, -5, 0}, b1[3] = {2, 5, 0};
+    AddLine(a0, a1);
+    AddLine(b0, b1);
+    ASSERT_TRUE(Enabled(ID_CONSTRUCT_BISECTOR));
+    std::vector<CString> values;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* dialog = dynamic_cast<CBisectDlg*>(r.window);
+        if (!dialog) return IDCANCEL;
+        for (int first : {CBisectDlg::IDC_PIERCE_VALUE_1, CBisectDlg::IDC_ATTITUDE_VALUE_1,
+                          CBisectDlg::IDC_PIERCE_VALUE_2, CBisectDlg::IDC_ATTITUDE_VALUE_2})
+            for (int row = 0; row < 2; ++row) {
+                CString text;
+                dialog->GetDlgItemText(first + row, text);
+                values.push_back(text);
+            }
+        PressButton(dialog, CBisectDlg::IDC_ITEM_2);
+        PressButton(dialog, IDOK);
+        return IDOK;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_BISECTOR, 0);
+    ASSERT_EQ(values.size(), 8u);
+    for (const CString& v : values) EXPECT_FALSE(v.IsEmpty());
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindLine);
+    EXPECT_EQ(last->auxInt1, 'B');
+    EXPECT_EQ(last->subMethodId, 2);
+    // The second bisector falls as the first line rises: y = 3 - x.
+    EXPECT_NEAR(last->block.line.end[0] - last->block.line.start[0],
+                last->block.line.start[1] - last->block.line.end[1], 1e-9);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/construct/constructhost.h"
@@ -205,10 +206,29 @@ protected:
         return handled;
     }
 
+    // A recorded construction of the two sources, replayed as the run does; the new step, or null.
+    ent_tp* ReplayRecorded(std::int16_t kind, int constructKind, int option, char plane, char axis, const ent_tp* a,
+                           const ent_tp* b) {
+        ent_tp& master = *masters.emplace_back(std::make_unique<ent_tp>());
+        master.method = 'C';
+        master.kind = kind;
+        master.auxInt1 = constructKind;
+        master.subMethodId = option;
+        master.plane = plane;
+        master.axisCode = axis;
+        master.CreateDataArray();
+        master.attributes->AddAttribValue(kKeySourceFeature, a->uniqueId);
+        master.attributes->AddAttribValue(kKeySourceFeature, b->uniqueId);
+        const int before = StepCount();
+        EXPECT_TRUE(Replay(&master));
+        return StepCount() > before ? LastStep() : nullptr;
+    }
+
     FakeConstructHost host;
     CMeasuring measuring{host, host.session};
     CConstructing constructing{host};
     int lastNumber = 0;
+    std::vector<std::unique_ptr<ent_tp>> masters;
 };
 
 // Answers every number-entry dialog with the text, counting them.

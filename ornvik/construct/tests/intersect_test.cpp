@@ -3,10 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include "constructtest.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/intersectdialogs.h"
 #include "ornvik/construct/intersectgeom.h"
+#include "ornvik/measure/intersectcylplane.h"
+#include "ornvik/measure/intersectselector.h"
 
 namespace {
 constexpr UINT kNoCompatible = 1242;
@@ -18,27 +21,14 @@ protected:
         constructing.OnConstructIntersect();
         return StepCount() > before ? LastStep() : nullptr;
     }
-    // A recorded intersection of the two sources with the pick, as the run replays it.
     ent_tp* ReplayPick(const ent_tp* a, const ent_tp* b, int pick, char axis = 0) {
-        ent_tp& master = *masters.emplace_back(std::make_unique<ent_tp>());
-        master.method = 'C';
-        master.kind = kKindPoint;
-        master.auxInt1 = 'T';
-        master.subMethodId = pick;
-        master.axisCode = axis;
-        master.CreateDataArray();
-        master.attributes->AddAttribValue(kKeySourceFeature, a->uniqueId);
-        master.attributes->AddAttribValue(kKeySourceFeature, b->uniqueId);
-        const int before = StepCount();
-        EXPECT_TRUE(Replay(&master));
-        return StepCount() > before ? LastStep() : nullptr;
+        return ReplayRecorded(kKindPoint, 'T', pick, 0, axis, a, b);
     }
     static void ExpectPoint(const double* p, double x, double y, double z) {
         EXPECT_NEAR(p[0], x, 1e-9);
         EXPECT_NEAR(p[1], y, 1e-9);
         EXPECT_NEAR(p[2], z, 1e-9);
     }
-    std::vector<std::unique_ptr<ent_tp>> masters;
 };
 
 // Refuses every dialog, counting them: a run must not ask.
@@ -200,13 +190,108 @@ TEST_F(IntersectTest, RecordedCirclePicksThatNoLongerExist) {
     ExpectPoint(p->block.point.point, 22, 0, 0);
 }
 
-TEST_F(IntersectTest, CirclesInteractivelyAreNotAvailable) {
+TEST_F(IntersectTest, TheSelectorOffersTheCirclePointsAndTheRunTakesThePickAgain) {
+    struct Case {
+        const char* name;
+        std::function<std::pair<ent_tp*, ent_tp*>()> build;
+        int radio;  // the radio button pressed, 0 for "Point &1"
+        int start, end, pick;
+        double point[3];
+        bool gapFlag;
+        double gap;
+    };
+    static const double l0[3] = {-10, 0, 0}, l1[3] = {10, 0, 0}, t0[3] = {-10, 3, 0}, t1[3] = {10, 3, 0};
+    // The sources in the order they are added.
+    auto pair = [](ent_tp* first, auto second) { return std::pair<ent_tp*, ent_tp*>(first, second()); };
+    const Case cases[] = {
+        {"crossing circles", [&] { return pair(AddCircle(0, 0, 0, 5), [&] { return AddCircle(6, 0, 0, 5); }); },
+         3, 0, 5, 3, {3, 4, 0}, false, 0},
+        {"a circle inside another",
+         [&] { return pair(AddCircle(0, 0, 0, 5), [&] { return AddCircle(1, 0, 0, 1); }); }, 1, 0, 3, 1, {5, 0, 0},
+         true, 3},
+        {"a line through the centre",
+         [&] { return pair(AddLine(l0, l1, 'A'), [&] { return AddCircle(2, 0, 0, 3); }); }, 0, 2, 5, 2, {2, 0, 0},
+         false, 0},
+        {"a circle and a line that misses it",
+         [&] { return pair(AddCircle(0, 0, 0, 2), [&] { return AddLine(t0, t1, 'A'); }); }, 1, 0, 3, 1,
+         {0, 2.5, 0}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [a, b] = c.build();
+        EXPECT_TRUE(constructing.IsEnabled(ID_CONSTRUCT_INTERSECT));
+        int start = -1, end = -1, firstId = 0;
+        ent_tp* p = nullptr;
+        {
+            CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+                auto* selector = dynamic_cast<CIntersectSelector*>(r.window);
+                if (!selector) return IDCANCEL;
+                start = selector->GetNodeStart();
+                end = selector->GetNodeEnd();
+                firstId = selector->GetFirstId();
+                PressButton(selector, CIntersectSelector::IDC_POINT_1 + c.radio);
+                PressButton(selector, IDOK);
+                return IDOK;
+            });
+            p = Intersect();
+        }
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        // The line comes first whatever the order of the sources.
+        EXPECT_EQ(firstId, (b->kind == kKindLine ? b : a)->uniqueId);
+        EXPECT_EQ(p->subMethodId, c.pick);
+        ExpectPoint(p->block.point.point, c.point[0], c.point[1], c.point[2]);
+        EXPECT_EQ(p->block.point.extraByte, c.gapFlag ? 1 : 0);
+        if (c.gapFlag) {
+            EXPECT_NEAR(p->block.point.extraValue, c.gap, 1e-12);
+        }
+
+        int asked = 0;
+        CountDialogs none(asked);
+        ent_tp* again = ReplayPick(a, b, c.pick);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(asked, 0);
+        ExpectPoint(again->block.point.point, c.point[0], c.point[1], c.point[2]);
+    }
+}
+
+TEST_F(IntersectTest, TheSelectorAnswersInTheCirclesSystemAndItsCancelEndsWithoutCompletion) {
+    // The circle's system lies 100 along X; the selector's answer is taken back from it.
+    PcsTable[3].origin[0] = 100;
+    const double l0[3] = {90, -10, 0}, l1[3] = {90, 10, 0};
+    ent_tp* line = AddLine(l0, l1, 'A');
+    ent_tp* circle = AddCircle(100, 0, 0, 5);
+    circle->pcsSlot = 3;
+    double shown = 0.0;
+    ent_tp* p = nullptr;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* selector = dynamic_cast<CIntersectSelector*>(r.window);
+            if (!selector) return IDCANCEL;
+            selector->SelectNode(0);
+            double local[3];
+            selector->GetResult(local);
+            shown = local[0];
+            PressButton(selector, IDOK);
+            return IDOK;
+        });
+        p = Intersect();
+    }
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(shown, -5, 1e-9);
+    ExpectPoint(p->block.point.point, 95, 0, 0);
+    EXPECT_EQ(Sources(p), (std::vector<int>{line->uniqueId, circle->uniqueId}));
+
     AddCircle(0, 0, 0, 5);
     AddCircle(6, 0, 0, 5);
-    EXPECT_FALSE(constructing.IsEnabled(ID_CONSTRUCT_INTERSECT));
+    const int completed = host.stepsCompleted;
+    int asked = 0;
+    CountDialogs cancel(asked);
     EXPECT_EQ(Intersect(), nullptr);
-    ASSERT_EQ(host.messageIds.size(), 1u);
-    EXPECT_NE(host.messageIds[0], kNoCompatible);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host.stepsCompleted, completed);
+    EXPECT_TRUE(host.messageIds.empty());
 }
 
 TEST_F(IntersectTest, LineAndSphere) {
@@ -328,4 +413,45 @@ TEST_F(IntersectTest, CandidateLabels) {
     FormatCandidateLabels(labels, points, enabled, '2', kIntersectCandidates);
     systemState.generalFlags.SetBits(Bitflags::Polar, false);
     EXPECT_TRUE(labels[1].Find("R=1.00 A=90") == 0) << labels[1].GetString();
+}
+
+TEST_F(IntersectTest, CylinderAndPlaneSectionIsListedOnEveryPress) {
+    const double a[3] = {1, 2, 0}, b[3] = {1, 2, 10}, p[3] = {0, 0, 3}, flat[3] = {0, 0, 1}, tilted[3] = {0, 1, 1};
+    ent_tp* cylinder = AddCylinder(a, b, 2);
+    ent_tp* plane = AddPlane(p, flat);
+    ent_tp* slanted = AddPlane(p, tilted);
+    displayPrecision = 3;
+    EXPECT_TRUE(constructing.IsEnabled(ID_INTERSECT_CYLINDER_PLANE));
+    struct Case {
+        const ent_tp* plane;
+        bool metric;
+        int presses;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        {plane, false, 2, {"Circle", "Radius", "\t2.000", "Center", "\tX: 1.000, Y: 2.000, Z: 3.000", "Circle",
+                           "Radius", "\t2.000", "Center", "\tX: 1.000, Y: 2.000, Z: 3.000"}},
+        {plane, true, 1, {"Circle", "Radius", "\t50.800", "Center", "\tX: 25.400, Y: 50.800, Z: 76.200"}},
+        {slanted, false, 1, {"Ellipse"}},
+        {nullptr, false, 1, {}},
+    };
+    for (const Case& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        std::vector<CString> lines;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* dialog = dynamic_cast<CIntersectCylPlane*>(r.window);
+            if (!dialog) return IDCANCEL;
+            EXPECT_FALSE(dialog->GetDlgItem(CIntersectCylPlane::IDC_CHOOSE_CYLINDER)->IsWindowEnabled());
+            dialog->SetDlgItemText(CIntersectCylPlane::IDC_CYLINDER_ID, std::to_string(cylinder->uniqueId).c_str());
+            dialog->SetDlgItemText(CIntersectCylPlane::IDC_PLANE_ID,
+                                   c.plane ? std::to_string(c.plane->uniqueId).c_str() : "0");
+            for (int n = 0; n < c.presses; ++n) PressButton(dialog, CIntersectCylPlane::IDC_RESULTS);
+            lines = dialog->GetLines();
+            EXPECT_FALSE(dialog->GetCylinderText().IsEmpty());
+            return IDCANCEL;
+        });
+        EXPECT_TRUE(constructing.OnCommand(ID_INTERSECT_CYLINDER_PLANE));
+        EXPECT_EQ(lines, c.lines);
+    }
+    systemState.generalFlags.SetBits(Bitflags::Metric, false);
 }

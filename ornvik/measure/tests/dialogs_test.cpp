@@ -1,5 +1,8 @@
 #include "framework/core/profile.h"
 #include "measuretest.h"
+#include "framework/core/stringtable.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/measure/intersectselector.h"
 #include "ornvik/measure/outoftoldlg.h"
 #include "ornvik/measure/probecompsel.h"
 #include "ornvik/measure/selectaxisdlg.h"
@@ -126,5 +129,99 @@ TEST_F(SelectAxisTest, AnAxisButtonAnswersItsCodeAndCancelNone) {
         EXPECT_EQ(dlg.GetAxis(), c.axis);
         EXPECT_EQ(zEnabled, c.zEnabled);
     }
+}
+}  // namespace
+
+namespace {
+using IntersectSelectorDialog = MeasureTest;
+
+// Five distinct points along X.
+void Nodes(double (*points)[3]) {
+    for (int n = 0; n < CIntersectSelector::kNodes; ++n) Set3(points[n], n + 1.0, 0.0, 0.0);
+}
+
+TEST_F(IntersectSelectorDialog, TheCodeOffersTheNodesAndTheKeysWrapWithinThem) {
+    double points[5][3];
+    Nodes(points);
+    CIntersectSelector line;
+    line.SetLineCircleMode();
+    line.SetNodes(points, 3, 0.0, 'A', CurrentPcsSlot);
+    EXPECT_EQ(line.GetNodeStart(), 2);
+    EXPECT_EQ(line.GetNodeEnd(), 5);
+    line.SelectNode(0);
+    EXPECT_EQ(line.GetSelectedNode(), 2);
+    line.SelectPrevious();
+    EXPECT_EQ(line.GetSelectedNode(), 4);
+    line.SelectNext();
+    EXPECT_EQ(line.GetSelectedNode(), 2);
+    line.ClearSelection();
+    line.SelectNext();
+    EXPECT_EQ(line.GetSelectedNode(), 4);
+    EXPECT_EQ(line.GetDescription(), AfxLoadString(1098));
+
+    CIntersectSelector circles;
+    circles.SetCircleCircleMode();
+    circles.SetNodes(points, 2, 1.5, 'A', CurrentPcsSlot);
+    EXPECT_EQ(circles.GetNodeEnd(), 3);
+    circles.SelectNext();
+    EXPECT_EQ(circles.GetSelectedNode(), 0);
+    circles.SelectNode(7);
+    EXPECT_EQ(circles.GetSelectedNode(), 2);
+    circles.SetNodes(points, 4, 0.0, 'A', CurrentPcsSlot);
+    EXPECT_EQ(circles.GetNodeEnd(), 0) << "code 4 is the line's";
+}
+
+TEST_F(IntersectSelectorDialog, OneNodeIsChosenAtOnceAndNoneCloses) {
+    double points[5][3];
+    Nodes(points);
+    int asked = 0;
+    CModalResponderScope answer([&asked](CModalRequest&) -> INT_PTR {
+        ++asked;
+        return IDCANCEL;
+    });
+    CIntersectSelector touching;
+    touching.SetLineCircleMode();
+    touching.SetNodes(points, 1, 0.0, 'A', CurrentPcsSlot);
+    EXPECT_EQ(touching.DoModal(), IDOK);
+    EXPECT_EQ(touching.GetSelectedNode(), 0);
+    double result[3];
+    touching.GetResult(result);
+    EXPECT_EQ(result[0], 1.0);
+    CIntersectSelector refused;
+    refused.SetCircleCircleMode();
+    refused.SetNodes(points, -1, 0.0, 'A', CurrentPcsSlot);
+    EXPECT_EQ(refused.DoModal(), IDCANCEL);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(IntersectSelectorDialog, SelectWithoutAPickCancelsAndTheRadiosShowThePick) {
+    systemState.generalFlags = Bitflags::Metric;
+    double points[5][3];
+    Nodes(points);
+    CIntersectSelector selector;
+    selector.SetLineCircleMode();
+    selector.SetNodes(points, 4, -0.5, 'A', CurrentPcsSlot);
+    CString x, description;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        PressButton(r.window, CIntersectSelector::IDC_POINT_1 + 1);
+        r.window->GetDlgItemText(CIntersectSelector::IDC_X, x);
+        r.window->GetDlgItemText(CDialogDefault::IDC_NOTE2, description);
+        PressButton(r.window, IDOK);
+        return IDOK;
+    });
+    EXPECT_EQ(selector.DoModal(), IDOK);
+    EXPECT_EQ(selector.GetSelectedNode(), 1);
+    EXPECT_EQ(x, "50.800000");
+    EXPECT_EQ(description, AfxLoadString(2473));
+    EXPECT_EQ(selector.GetDistance(), -0.5);
+
+    CIntersectSelector nothing;
+    nothing.SetLineCircleMode();
+    nothing.SetNodes(points, 4, 0.0, 'A', CurrentPcsSlot);
+    CModalResponderScope ok([](CModalRequest& r) -> INT_PTR {
+        PressButton(r.window, IDOK);
+        return IDOK;
+    });
+    EXPECT_EQ(nothing.DoModal(), IDCANCEL);
 }
 }  // namespace
