@@ -93,6 +93,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_DCC_OPTIONS, OnDccOptions)
     ON_COMMAND(ID_VIEW_DRO, OnViewDro)
     ON_COMMAND(ID_TARGET_HOMING, OnTargetHoming)
+    ON_MESSAGE(WM_DCC_TARGET, OnDccTargetMessage)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_R, CFullDroDlg::IDC_ZERO_R, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_Z, CFullDroDlg::IDC_R, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_X, CFullDroDlg::IDC_Y, OnUpdateBarControl)
@@ -327,7 +328,6 @@ std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const {
 CString MainWnd::GetStylusDbFileName() const { return StylusDb::GetFileName(); }
 
 // The program editor's Modify/Insert mode is not built: new features are always appended.
-bool MainWnd::IsInsertPositionActive() const { return false; }
 
 void MainWnd::ReloadMenu() {
     DestroyAccelTable();

@@ -562,7 +562,8 @@ public:
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
     // The windows that lead the machine to a target, and the read-outs (mainwndmachine2.cpp).
-    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5 };
+    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
+                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
     void OnRobotStage(UINT nID);
     LRESULT OnRobotStageArrival(UINT message);
     template <UINT Message>
@@ -579,6 +580,14 @@ public:
     void OnDccOptions();
     // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
     void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
+    // then to the next feature's first stand-off.
+    LRESULT OnDccTargetMessage(WPARAM, LPARAM);
+    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
+    bool m_bInsertActive = false;
+    int m_nInsertIndex = -1;
+    // The last feature with a motion path before the insertion position, or the first one after it.
+    ent_tp* InsertMotionFeature(bool next) const;
     // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
     void OnTargetHoming();
     void DriveToTarget(const double* t, double r);

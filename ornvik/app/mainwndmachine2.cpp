@@ -10,6 +10,9 @@
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/machinetarget.h"
 #include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -19,6 +22,7 @@
 
 namespace {
 constexpr UINT kReturnToStaging = 1646;
+constexpr UINT kMoveToEntryPoint = 59202, kTeachToExitPoint = 59201;
 constexpr int kReasonDriveTo = 40;
 constexpr UINT kMotorsOnDisplayMs = 500;
 constexpr double kAngleWithoutAsking = 0.0045;
@@ -228,4 +232,53 @@ void MainWnd::RecordDriveIp(const double* t) {
     pendingPath->AddIP(t[0], t[1], t[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
     if (systemState.beeperOn && !PlayProbeSound(kIpSound)) PlaySystemSound("IPPoint");
     FlashIpRecorded();
+}
+
+bool MainWnd::IsInsertPositionActive() const { return m_bInsertActive; }
+
+ent_tp* MainWnd::InsertMotionFeature(bool next) const {
+    const MainObject* program = GetProgramObject(1);
+    if (!program) return nullptr;
+    ent_tp* found = nullptr;
+    int index = 0;
+    program->ForEachStep([&](ent_tp& step) {
+        const bool after = index++ > m_nInsertIndex;
+        if (!step.motionPath || step.motionPath->GetSize() == 0) return true;
+        if (after != next) return !after;
+        found = &step;
+        return !next;
+    });
+    return found;
+}
+
+void MainWnd::ShowInsertTarget() {
+    const ent_tp* previous = InsertMotionFeature(false);
+    const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;
+    if (!last) return;
+    CDccTargetDlg& target = GetDccTarget() ? *GetDccTarget() : OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET);
+    double t[3];
+    PcsToMcs(t, last->position, std::int16_t(last->pcsSlot), 1);
+    target.SetTarget(t[0], t[1], t[2], last->rotary, kMoveToEntryPoint,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+LRESULT MainWnd::OnDccTargetMessage(WPARAM, LPARAM) {
+    CloseDccTarget();
+    if (!dccSetting) return 1;
+    double t[3] = {0.0, 0.0, 0.0};
+    double r = m_dMachineRotary;
+    const ent_tp* next = InsertMotionFeature(true);
+    if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
+        PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
+        r = so->rotary;
+    }
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET_EXIT);
+    target.SetTarget(t[0], t[1], t[2], r, kTeachToExitPoint, systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+    return 1;
 }

@@ -191,8 +191,5 @@ int MainWnd::AverageFeature(double&) { return -1; }
 
 void MainWnd::EndAveraging() {}
 
-// Called in the program editor's Modify/Insert mode only, which is not built.
-void MainWnd::ShowInsertTarget() {}
-
 // The edit-point dialog of the program editor is not built: it never takes a point.
 bool MainWnd::CaptureEditPoint(double, double, double, double, int) { return false; }

@@ -7,20 +7,11 @@
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/dio/dio.h"
+#include "commandsink.h"
 #include "simapptest.h"
 
 namespace {
 constexpr unsigned kStart = 1u << 4, kFixture = 1u << 5, kStop = 1u << 6;
-
-// The main window as far as the poller reaches it: the commands posted to it, in order.
-class CCommandSink : public CWnd {
-public:
-    std::vector<UINT> commands;
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        commands.push_back(UINT(LOWORD(wParam)));
-        return TRUE;
-    }
-};
 
 std::atomic<bool> g_readFails{false};
 int FailingIn(int board, int port, USHORT* value) {

@@ -1,9 +1,11 @@
-// The Target window of the robot stage: what it shows of the distance to go, its arrival and the step
-// the arrival records, against the fake controls.
+// The Target window of the robot stage and of insert mode: what it shows of the distance to go, its
+// arrival and what the arrival leads to, against the fake controls.
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -153,4 +155,69 @@ TEST_F(TargetTest, WithoutAnArrivalMessageTheWindowOnlyShowsAndCancelCloses) {
     EXPECT_TRUE(m_frame->GetDccTarget()->IsWindowVisible());
     m_frame->CloseDccTarget();
     EXPECT_EQ(CDccTargetDlg::s_pActive, nullptr);
+}
+
+namespace {
+// The last program step, given a path: an SO, an MP and an SO above a point at (x, y, 0) in the slot.
+void GivePath(MainWnd& wnd, double x, double y, std::int16_t slot, double rotary) {
+    MainObject* program = wnd.GetProgramObject(1);
+    ASSERT_TRUE(program && program->steps && !program->steps->IsEmpty());
+    auto* step = static_cast<ent_tp*>(program->steps->GetTail());
+    step->motionPath = new CPmacArray;
+    step->motionPath->AddSO(x, y, 0.5, rotary, slot, 1);
+    step->motionPath->AddMP(x, y, 0.0, rotary, slot, 1);
+    step->motionPath->AddSO(x, y, 0.4, rotary, slot, 1);
+}
+}  // namespace
+
+TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeature) {
+    constexpr std::int16_t kSlot = 9;
+    PcsTable[kSlot].origin[0] = 1.0;
+    PcsTable[kSlot].SetComplete();
+    m_frame->dccSetting = 1;
+    m_frame->m_bDcc = 1;
+    AddTestPoint();
+    GivePath(*m_frame, 2.0, 3.0, kSlot, 15.0);
+    AddTestPoint();
+    GivePath(*m_frame, 6.0, 7.0, 0, 25.0);
+    m_frame->m_bInsertActive = true;
+    m_frame->m_nInsertIndex = StepCount(*m_frame) - 2;  // between the two
+
+    m_frame->ShowInsertTarget();  // as the point commands call it under DCC in insert mode
+    CDccTargetDlg* target = m_frame->GetDccTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetMessageText(), "Move to the entry point of the motion map");
+    double entry[3];
+    const double stored[3] = {2.0, 3.0, 0.4};
+    PcsToMcs(entry, stored, kSlot, 1);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(target->GetTarget()[axis], entry[axis]);
+    EXPECT_EQ(target->GetTargetR(), 15.0);
+    EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_DCC_TARGET));
+    EXPECT_EQ(target->GetZone(), 0.0);
+
+    PressButton(target, CDccTargetDlg::IDC_CONTINUE);
+    AfxPumpUntilIdle();
+    target = m_frame->GetDccTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetMessageText(), "Continue teaching probe path until the exit point is reached");
+    EXPECT_EQ(target->GetTarget()[0], 6.0);
+    EXPECT_EQ(target->GetTarget()[2], 0.5);
+    EXPECT_EQ(target->GetTargetR(), 25.0);
+    EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_DCC_TARGET_EXIT));
+
+    // No later motion feature: the machine zero at the current rotary position.
+    m_frame->m_nInsertIndex = StepCount(*m_frame);
+    Report(1.0, 1.0, 1.0, 42.0);
+    m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
+    target = m_frame->GetDccTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetTarget()[0], 0.0);
+    EXPECT_EQ(target->GetTarget()[1], 0.0);
+    EXPECT_EQ(target->GetTargetR(), 42.0);
+
+    m_frame->dccSetting = 0;
+    m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
+    EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "without DCC the message only removes the window";
+    m_frame->m_bInsertActive = false;
+    ResetPcsTable(false);
 }
