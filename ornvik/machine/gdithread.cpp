@@ -1,8 +1,17 @@
 #include "gdithread.h"
 
-CGDIThread::CGDIThread(CWnd* owner, int kind) : m_pOwner(owner), m_nKind(kind) {}
+namespace {
+std::atomic<int> g_alive{0};
+}  // namespace
 
-CGDIThread::~CGDIThread() { Stop(); }
+CGDIThread::CGDIThread(CWnd* owner, int kind) : m_pOwner(owner), m_nKind(kind) { ++g_alive; }
+
+CGDIThread::~CGDIThread() {
+    Stop();
+    --g_alive;
+}
+
+int CGDIThread::Alive() { return g_alive; }
 
 void CGDIThread::ThreadFunc() {
     while (!KillRequested()) {

@@ -1,6 +1,7 @@
 // The program's worker threads: a framework worker that runs one step after another until its kill event
 // is set, waiting on that event between steps, and that its owner ends with KillThread.
 #pragma once
+#include <atomic>
 #include "framework/core/types.h"
 #include "framework/core/workerthread.h"
 
@@ -21,6 +22,8 @@ public:
 
     // One pass of the worker.
     virtual void Step() = 0;
+    // The worker objects that exist now.
+    static int Alive();
 
 protected:
     // The wait on the kill event after each step, milliseconds.

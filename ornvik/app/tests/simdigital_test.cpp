@@ -253,3 +253,11 @@ TEST_F(SimDigitalTest, ADeviceThatFailsToStartTurnsTheOptionOffAndSaysSo) {
     EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
 }
+
+TEST_F(SimDigitalTest, ClosingTheProgramLeavesNoPollerBehind) {
+    m_frame->StartDigitalIO();
+    ASSERT_EQ(CGDIThread::Alive(), 1);
+    Close();
+    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_EQ(CGDIThread::Alive(), 0);
+}

@@ -5,11 +5,13 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
+#include "operator.h"
 
 namespace {
 int StepCount(const MainWnd& wnd) {
@@ -220,4 +222,41 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "without DCC the message only removes the window";
     m_frame->m_bInsertActive = false;
     ResetPcsTable(false);
+}
+
+TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
+    m_frame->m_bDcc = 0;
+    Report(1.0, 2.0, 3.0);
+    m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
+    CDriveToDlg* dlg = m_frame->GetDriveTo();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), "Enter a XYZ Target Position\nand press < Accept > to proceed.");
+    EXPECT_FALSE(dlg->GetDlgItem(CDriveToDlg::IDC_MOVE_SET_IP)->IsWindowVisible());
+    EXPECT_TRUE(PressCaption(dlg, "&Absolute"));
+    EXPECT_EQ(Read(dlg, CDriveToDlg::IDC_TARGET_X), "1.000") << "the entries start at the machine";
+    Type(dlg, CDriveToDlg::IDC_TARGET_X, "4");
+    Type(dlg, CDriveToDlg::IDC_TARGET_Y, "2");
+    Type(dlg, CDriveToDlg::IDC_TARGET_Z, "3");
+    ClearControlLog();
+    EXPECT_TRUE(PressCaption(dlg, "Accept"));
+    EXPECT_TRUE(dlg->IsGuiding());
+    EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), "Move until Relative Position is 0.00.");
+    EXPECT_EQ(Read(dlg, CDriveToDlg::IDC_CURRENT_CAPTION), "Relative Position");
+    Report(3.5, 2.0, 3.0);
+    EXPECT_EQ(Read(dlg, CDriveToDlg::IDC_CURRENT_X), "-0.500");
+    EXPECT_EQ(ControlLog().Find("table 3("), -1) << "no move without DCC";
+
+    Type(dlg, CDriveToDlg::IDC_TARGET_Y, "two");
+    int boxes = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest&) {
+            ++boxes;
+            return INT_PTR(IDOK);
+        });
+        EXPECT_TRUE(PressCaption(dlg, "Accept"));
+    }
+    EXPECT_EQ(boxes, 1) << "an entry that is no number is refused";
+    EXPECT_TRUE(PressCaption(dlg, "Cancel"));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->GetDriveTo(), nullptr);
 }
