@@ -117,6 +117,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_STRING, ID_INTERFACE_CONFIGURATION, "Interface Configuration..."},
     {MF_STRING, ID_ABOUT_INTERFACE, "About Interface Controller"},
+    {MF_STRING, ID_DCC_OPTIONS, "&DCC Options"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_SYSTEM_OPTIONS, "System Options\tF9"},
     {MF_STRING, ID_KEYBOARD_IPS, "Use Keyboard IPs"},
@@ -134,7 +135,8 @@ const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
-// the tolerance format, j, k and l orient, align and origin, g the fitted constructions.
+// the tolerance format, j, k and l orient, align and origin, g the fitted constructions, Ctrl+Shift+F4 and
+// Ctrl+F4 the robot stage before and after an inspection.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -145,6 +147,8 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD('K'), WORD(ID_PCS_OFFSET_ALIGN)},
     {FVIRTKEY, WORD('L'), WORD(ID_PCS_ORIGIN)},
     {FVIRTKEY, WORD('G'), WORD(ID_FIT_FEATURES)},
+    {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
+    {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);
@@ -165,9 +169,7 @@ CDialogTemplate BarTemplate(UINT id, const char* title, short cx, short cy) {
     return {id, title, cx, cy, {{DlgItemKind::LText, -1, title, 4, 4, short(cx - 8), 10}}};
 }
 const CDialogTemplateRegistration kBarTemplates[] = {
-    CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_FULLDRO, "Position Read-out", 120, 60)),
     CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_PIMBAR, "Entry Edition", 120, 60)),
     CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_CADEDIT, "CAD Edit", 120, 60)),
-    CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_MOTORBAR, "Motors", 200, 16)),
 };
 }  // namespace

@@ -107,6 +107,28 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_RERUN_STEP, OnReRunStep)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
+    ON_COMMAND_RANGE(ID_ROBOT_STAGE_START, ID_ROBOT_STAGE_END, OnRobotStage)
+    ON_COMMAND_RANGE(ID_ROBOT_STAGE, ID_ROBOT_STAGE, OnRobotStage)
+    ON_COMMAND(ID_DCC_OPTIONS, OnDccOptions)
+    ON_COMMAND(ID_VIEW_DRO, OnViewDro)
+    ON_COMMAND(ID_TARGET_HOMING, OnTargetHoming)
+    ON_MESSAGE(WM_DCC_TARGET, OnDccTargetMessage)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_R, CFullDroDlg::IDC_ZERO_R, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_Z, CFullDroDlg::IDC_R, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_X, CFullDroDlg::IDC_Y, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_X, CFullDroDlg::IDC_ZERO_Y, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
+    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_FIXTURE_REMOVED, ID_DIO_FIXTURE_REMOVED, OnDigitalCommand)
+    ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
+    ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
+    ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
+    ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
     ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
     ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
     ON_COMMAND_EX_RANGE(ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, OnMeasure)
@@ -245,6 +267,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     ReloadToolBar(kToolBarIds[TB_FEATURES]);
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
+    StartDigitalIO();
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
@@ -282,7 +305,12 @@ void MainWnd::OnClose() {
             ::SaveRecoveryFile(*this);
         }
     }
+    StopWorkerThreads();
     m_pDioLock.reset();
+    CloseDccTarget();
+    CloseProgramReady();
+    if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
+    m_pDriveTo.reset();
     DeleteProgramObject(1);
     DeleteProgramObject(3);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
@@ -338,7 +366,6 @@ std::vector<const Stylus_tp*> MainWnd::GetStylusDatabase() const {
 CString MainWnd::GetStylusDbFileName() const { return StylusDb::GetFileName(); }
 
 // The program editor's Modify/Insert mode is not built: new features are always appended.
-bool MainWnd::IsInsertPositionActive() const { return false; }
 
 void MainWnd::ReloadMenu() {
     DestroyAccelTable();
@@ -382,12 +409,6 @@ void MainWnd::UpdateRecentFileMenu() {
 
 void MainWnd::OnUpdateRecentFile(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!ReadRecentFiles()[pCmdUI->m_nID - ID_FILE_MRU_FILE1].IsEmpty());
-}
-
-void MainWnd::ShowPrompt(const CString& text) {
-    if (!m_StatusWnd.IsWindow()) return;
-    m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdleMessage) : text);
-    if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
 }
 
 // The feature-profile window is not built: there is none to redraw.

@@ -15,6 +15,12 @@
 #include "ornvik/geometry/commands/pcscommands.h"
 #include "ornvik/geometry/commands/pcshost.h"
 #include "ornvik/machine/comp/c3dcomp.h"
+#include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/digitalio.h"
+#include "ornvik/machine/drivetodlg.h"
+#include "ornvik/machine/drodlg.h"
+#include "ornvik/machine/fulldrodlg.h"
+#include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
@@ -38,6 +44,7 @@
 #include "mainwndhooksimpl.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
+#include "programreadydlg.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
 
@@ -613,10 +620,10 @@ public:
     CGraphicWin m_GraphicWin;
     CMainWndGraphicHost m_graphicHost{*this};
     CStatusBar m_StatusBar;
-    CPlaceholderBar m_MotorBar;
+    CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;
     CPlaceholderBar m_PimBar;
-    CPlaceholderBar m_FullDroBar;
+    CFullDroDlg m_FullDroBar;
     CMeasureButtonsBar m_MeasureBar;
     COrnWebHelp m_WebHelp;
     CPlaceholderBar m_CadEditBar;
@@ -678,6 +685,66 @@ public:
     CWnd* m_pTargetDlg = nullptr;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
+
+    // The windows that lead the machine to a target, and the read-outs (mainwndmachine2.cpp).
+    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
+                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
+    void OnRobotStage(UINT nID);
+    LRESULT OnRobotStageArrival(UINT message);
+    template <UINT Message>
+    LRESULT OnRobotStageArrivalOf(WPARAM, LPARAM) {
+        return OnRobotStageArrival(Message);
+    }
+    // Closes the Target window and opens a new one, hidden, for this window's keys.
+    CDccTargetDlg& OpenDccTarget();
+    void CloseDccTarget();
+    CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
+    // What each position report shows in the open windows.
+    void UpdateMachineWindows(double r);
+    // Command 186 and the motor bar's "Vars".
+    void OnDccOptions();
+    // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
+    void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
+    // then to the next feature's first stand-off.
+    LRESULT OnDccTargetMessage(WPARAM, LPARAM);
+    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
+    bool m_bInsertActive = false;
+    int m_nInsertIndex = -1;
+    // The last feature with a motion path before the insertion position, or the first one after it.
+    ent_tp* InsertMotionFeature(bool next) const;
+    // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
+    void OnTargetHoming();
+    void DriveToTarget(const double* t, double r);
+    void RecordDriveIp(const double* t);
+    CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
+    std::unique_ptr<CDriveToHost> m_pDriveToHost;
+    std::unique_ptr<CDriveToDlg> m_pDriveTo;
+    // Command 10141 and the read-out window it opens or closes by the DRO flag.
+    void OnViewDro();
+    void ShowDro();
+    // The prompt line; ShowPrompt leaves it while a run is paused.
+    void ShowPromptId(UINT stringId);
+    void WritePrompt(const CString& text);
+    bool m_bRunPaused = false;  // the automatic run's pause sets it
+    // The production cell's digital lines (mainwnddigital.cpp).
+    bool DigitalFunctionsActive() const;
+    void StartDigitalIO();
+    void StopWorkerThreads();
+    // What the poller reads of this window: the position and the single-step mode, with the stage position.
+    void SyncDigitalCell(bool withStage);
+    void OnDigitalCommand(UINT nID);
+    // Command 2735: the digital options dialog.
+    void OnDigitalOptions();
+    // Creates, updates or (the standby screen while the digital functions are off) closes the window.
+    void ShowProgramReady(UINT messageId);
+    void CloseProgramReady();
+    CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
+    std::vector<CGDIThread*> m_workerThreads;
+    CDioCell m_dioCell;
+    const CDioBoard* m_pDioBoard = &CDioBoard::Library();
+    std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
+    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -57,10 +57,8 @@ bool MainWnd::CreateDialogBars() {
         UINT id;
         UINT style;
         const char* trace;
-    } bars[] = {{&m_FullDroBar, IDD_FULLDRO, kRightBar, "Failed to create palettebar FullDROBox\n"},
-                {&m_PimBar, IDD_PIMBAR, kRightBar, "Failed to create palettebar PimBox\n"},
-                {&m_CadEditBar, IDD_CADEDIT, kRightBar, "Failed to create Cad Edit Bar\n"},
-                {&m_MotorBar, IDD_MOTORBAR, kTopBar, "Failed to create palettebar Motor controls\n"}};
+    } bars[] = {{&m_PimBar, IDD_PIMBAR, kRightBar, "Failed to create palettebar PimBox\n"},
+                {&m_CadEditBar, IDD_CADEDIT, kRightBar, "Failed to create Cad Edit Bar\n"}};
     for (const auto& b : bars) {
         if (!b.bar->Create(this, b.id, b.style, b.id)) {
             TRACE("%s", b.trace);
@@ -68,6 +66,17 @@ bool MainWnd::CreateDialogBars() {
         }
         b.bar->GetSafeHwnd()->setObjectName(QString::number(b.id));
     }
+    if (!m_FullDroBar.Create(this, kRightBar)) {
+        TRACE("Failed to create palettebar FullDROBox\n");
+        return false;
+    }
+    m_FullDroBar.GetSafeHwnd()->setObjectName(QString::number(IDD_FULLDRO));
+    m_MotorBar.Bind(m_Stagera, *this, [this] { return m_bSingleStep != FALSE; });
+    if (!m_MotorBar.Create(this, kTopBar)) {
+        TRACE("Failed to create palettebar Motor controls\n");
+        return false;
+    }
+    m_MotorBar.GetSafeHwnd()->setObjectName(QString::number(IDD_MOTORBAR));
     return true;
 }
 

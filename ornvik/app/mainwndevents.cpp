@@ -17,6 +17,7 @@
 #include "ornvik/ui/logformat.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
+#include "ornvik/machine/dcctargetdlg.h"
 #include "optionquery.h"
 #include "mainwnd.h"
 #include "mainwndautofeature.h"
@@ -90,6 +91,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_hitEntry.RecordAutomaticIp(m_dCurrentPoint, r, m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(m_dCurrentPoint, false);
+    UpdateMachineWindows(r);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {
@@ -230,10 +232,6 @@ void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     CmdInterceptLine(logLine);
 }
 
-// The digital outputs come with the input/output board; until then the stage moves only release.
-void MainWnd::ResetCycleOutputs() {}
-void MainWnd::SetCycleDoneOutputs() { m_StatusWnd.Invalidate(); }
-
 void MainWnd::OnDCCError(short code, double rec) {
     if (m_pDccErrorDlg) return;
     m_pRetiredDccErrorDlg.reset();
@@ -304,8 +302,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 PostCommand(ID_MOVE_TO_STAGE);
             else if (m_bSingleStep)
                 m_Stagera.ConfigPort(kNextStep);
-            else if (m_pTargetDlg) {
-                if (m_pTargetDlg->IsWindowVisible()) m_pTargetDlg->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
+            else if (CWnd* target = m_pTargetDlg ? m_pTargetDlg : CDccTargetDlg::s_pActive) {
+                if (target->IsWindowVisible()) target->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
             } else if (m_pUserPromptDlg)
                 m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;

@@ -180,8 +180,6 @@ bool MainWnd::IsPcs1Established() const {
 // The automatic-feature editors that set this mode are not built.
 bool MainWnd::IsAutoFeatureMode() const { return false; }
 
-// Called in the program editor's Modify/Insert mode only, which is not built.
-void MainWnd::ShowInsertTarget() {}
 
 // The edit-point dialog of the program editor is not built: it never takes a point.
 bool MainWnd::CaptureEditPoint(double, double, double, double, int) { return false; }

@@ -17,6 +17,7 @@ enum : int {
     ID_PROGRAM_READY = 2786,
     ID_CLOSE_PROGRAM_READY = 2773,
     ID_STANDBY_SCREEN = 9806,
+    ID_OOT_MESSAGE = 9807,
     // The printed reports (and ID_FILE_PRINT): full, concise and in the stored report order.
     ID_CONCISE_REPORT = 606,
     ID_ORDERED_REPORT = 1016,
@@ -100,6 +101,30 @@ enum : int {
     ID_TEST_MOTION_MAP = 2478,
     ID_REALTIME_STATISTICS = 1660,
     ID_REDRAW_GRAPHICS = 40272,
+};
+
+// The windows that lead the machine to a target (the robot stage and the step its arrival records), the
+// DCC settings and the read-out.
+enum : int {
+    ID_ROBOT_STAGE_START = 221,
+    ID_ROBOT_STAGE_END = 222,
+    ID_ROBOT_STAGE = 40187,
+    ID_ROBOT_STAGE_BEGIN_STEP = 1647,
+    ID_DCC_OPTIONS = 186,
+    ID_VIEW_DRO = 10141,
+    ID_TARGET_HOMING = 40051,
+};
+
+// The production cell: the commands the digital I/O poller posts (the window has no handler for them
+// yet) and its options.
+enum : int {
+    ID_DIO_STOP_SET = 2767,
+    ID_DIO_NO_FIXTURE = 2768,
+    ID_DIO_FIXTURE_LOST = 2770,
+    ID_DIO_NOT_AT_STAGE = 2779,
+    ID_DIO_LOAD_INDEXED = 4,
+    ID_DIO_FIXTURE_REMOVED = 2776,
+    ID_DIGITAL_OPTIONS = 2735,
 };
 
 // Styli: the stylus manager, qualification on the reference sphere, re-qualification, the recovery of

@@ -16,19 +16,10 @@
 #include "ornvik/ui/ornmessagedlg.h"
 #include "ornvik/ui/textformat.h"
 #include "apptest.h"
+#include "commandsink.h"
 #include "fakecontrols.h"
 
 namespace {
-// A dialog of a run, as far as the keys reach it: it keeps the commands posted to it.
-class CCommandSink : public CWnd {
-public:
-    std::vector<UINT> commands;
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        commands.push_back(UINT(LOWORD(wParam)));
-        return TRUE;
-    }
-};
-
 CString BusyText() {
     CString text;
     if (GenMsgBox* box = GenMsgBox::Current()) box->GetDlgItemText(GenMsgBox::IDC_MESSAGE, text);

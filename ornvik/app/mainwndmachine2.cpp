@@ -1,0 +1,284 @@
+// The main window's windows that lead the machine to a target (the Target window of the robot stage and
+// its arrival), the DCC options, the motor bar, the read-outs and the prompt line, and what the position
+// reports show in them.
+#include <cmath>
+#include "framework/core/profile.h"
+#include "framework/gui/msgbox.h"
+#include "framework/core/stringtable.h"
+#include "ornvik/machine/dccoptionsdlg.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/systemstate.h"
+#include "mainwnd.h"
+#include "ornvik.h"
+
+namespace {
+constexpr UINT kReturnToStaging = 1646;
+constexpr UINT kMoveToEntryPoint = 59202, kTeachToExitPoint = 59201;
+constexpr int kReasonDriveTo = 40;
+constexpr UINT kMotorsOnDisplayMs = 500;
+constexpr double kAngleWithoutAsking = 0.0045;
+constexpr int kIpSound = 2;
+
+// The drive-to window's calls on the main window.
+class CDriveToOnMainWnd : public CDriveToHost {
+public:
+    explicit CDriveToOnMainWnd(MainWnd& wnd) : m_wnd(wnd) {}
+    bool IsDccMode() const override { return m_wnd.IsDccMode(); }
+    void DriveToTarget(const double* t, double r) override { m_wnd.DriveToTarget(t, r); }
+    void RecordDriveIp(const double* t) override { m_wnd.RecordDriveIp(t); }
+    void CloseDriveTo() override { m_wnd.PostCommand(ID_TARGET_HOMING); }
+
+private:
+    MainWnd& m_wnd;
+};
+constexpr UINT kIdle = 57345;
+constexpr short kLatchSoftLimits = 10, kLastTargetX = 11;
+}  // namespace
+
+void MainWnd::CloseDccTarget() {
+    CDccTargetDlg::DestroyActive();
+    m_pTargetDlg = nullptr;
+}
+
+CDccTargetDlg& MainWnd::OpenDccTarget() {
+    CloseDccTarget();
+    CDccTargetDlg::SetContinueHook([this] {
+        m_Stagera.GetSoftLimits(kLatchSoftLimits);
+        for (short axis = 0; axis < 3; ++axis) LastMoveTarget[axis] = m_Stagera.GetSoftLimits(kLastTargetX + axis);
+    });
+    auto* target = new CDccTargetDlg(this);
+    m_pTargetDlg = target;
+    return *target;
+}
+
+// A window its Cancel closed counts as closed.
+void MainWnd::OnRobotStage(UINT nID) {
+    if (CDccTargetDlg* open = GetDccTarget(); open && open->IsWindow()) {
+        CloseDccTarget();
+        return;
+    }
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(CDccTargetDlg::kDefaultZone);
+    target.SetArrivalMessage(nID == ID_ROBOT_STAGE_END ? WM_ROBOT_STAGE_END : WM_ROBOT_STAGE_START);
+    target.SetTarget(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 0.0),
+                     COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 0.0),
+                     COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", 0.0), 0.0, kReturnToStaging,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+    SetFocus();
+}
+
+// The window posts its arrival with every report inside the zone: only the first one records the step.
+LRESULT MainWnd::OnRobotStageArrival(UINT message) {
+    if (!GetDccTarget()) return 0;
+    CloseDccTarget();
+    const UINT command = message == WM_ROBOT_STAGE_END ? UINT(ID_ROBOT_STAGE_END) : UINT(ID_ROBOT_STAGE_BEGIN_STEP);
+    if (ent_tp* step = CreateCommandFeature(command, 0.0, CString())) OutputFeature(step);
+    return 0;
+}
+
+void MainWnd::OnDccOptions() {
+    CDccOptionsDlg dlg(m_Stagera, this);
+    dlg.m_dTraverseSpeed = traverseSpeed;
+    dlg.m_dProbingSpeed = probingSpeed;
+    dlg.m_dOverTravel = overTravel;
+    dlg.m_dStandOff = standOff;
+    dlg.m_dBackOff = backOff;
+    dlg.m_bBlending = systemState.blending;
+    if (dlg.DoModal() != IDOK) return;
+    if (dlg.ShowsBackOff()) {
+        backOff = dlg.m_dBackOff;
+        if (m_MotorBar.IsWindow()) {
+            m_MotorBar.FillBackOffList();
+            m_MotorBar.SelectBackOff(backOff);
+        }
+    }
+    traverseSpeed = dlg.m_dTraverseSpeed;
+    probingSpeed = dlg.m_dProbingSpeed;
+    overTravel = dlg.m_dOverTravel;
+    standOff = dlg.m_dStandOff;
+    systemState.blending = dlg.m_bBlending;
+    WriteDccSetting("Traverse Speed", traverseSpeed);
+    WriteDccSetting("Probing Speed", probingSpeed);
+    WriteDccSetting("OverTravel", overTravel);
+    WriteDccSetting("StandOff", standOff);
+    AfxGetProfile().WriteProfileInt("DCC Settings", "Blending", systemState.blending);
+    if (dlg.ShowsBackOff()) {
+        WriteDccSetting("Back Off", backOff);
+        SetTraverseSpeed(-backOff);
+    }
+    if (autoRunActive > 0) {
+        SetTraverseSpeed(traverseSpeed);
+        SetProbingSpeed(probingSpeed);
+        return;
+    }
+    // The path of the feature being taught carries the change.
+    if (!pendingPath) pendingPath = new CPmacArray;
+    pendingPath->AddAttrib(-1, probingSpeed, traverseSpeed, overTravel, standOff, systemState.blending);
+}
+
+void MainWnd::UpdateMachineWindows(double r) {
+    if (!m_workerThreads.empty()) SyncDigitalCell(false);
+    if (m_MotorBar.IsWindow() && m_MotorBar.IsWindowVisible()) m_MotorBar.UpdateStatus();
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro) && m_FullDroBar.IsWindow()) {
+        if (CurrentPcsSlot == 0 || m_FullDroBar.m_bMcs)
+            for (int axis = 0; axis < 3; ++axis) m_FullDroBar.m_dPosition[axis] = m_dCurrentPoint[axis];
+        else
+            McsToPcs(m_FullDroBar.m_dPosition, m_dCurrentPoint, CurrentPcsSlot, 1);
+        m_FullDroBar.m_dRotary = r;
+        m_FullDroBar.UpdateValues(false);
+    }
+    if (m_pDriveTo && m_pDriveTo->IsWindow())
+        m_pDriveTo->UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], r);
+    if (CDroDlg* dro = CDroDlg::s_pActive) {
+        dro->SetPosition(m_dCurrentPoint, m_GraphicWin.m_ViewPreset);
+        dro->UpdateValues();
+    }
+    if (CDccTargetDlg* target = GetDccTarget(); target && target->IsWindow()) {
+        double p[3] = {m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2]};
+        if (MotionWobbleActive()) RotateAboutRotaryAxis(p, r);
+        target->UpdatePosition(p[0], p[1], p[2], r);
+    }
+}
+
+// The full read-out takes the place of the small one while its option is on.
+void MainWnd::OnViewDro() {
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro))
+        systemState.droOn = 0;
+    else
+        systemState.droOn = !systemState.droOn;
+    ShowDro();
+}
+
+void MainWnd::ShowDro() {
+    if (systemState.droOn && !CDroDlg::s_pActive) {
+        auto* dro = new CDroDlg(this, ID_VIEW_DRO);
+        if (!CDroDlg::s_pActive) {
+            delete dro;
+        } else {
+            dro->ShowWindow(SW_SHOWNOACTIVATE);
+            dro->SetPosition(m_dCurrentPoint, m_GraphicWin.m_ViewPreset);
+            dro->UpdateValues();
+            SetFocus();
+        }
+    } else if (!systemState.droOn && CDroDlg::s_pActive) {
+        CDroDlg* dro = CDroDlg::s_pActive;
+        dro->DestroyWindow();
+        delete dro;
+        systemState.droOn = 0;
+    }
+    m_GraphicWin.Invalidate();
+}
+
+void MainWnd::ShowPrompt(const CString& text) {
+    if (!m_bRunPaused) WritePrompt(text);
+}
+
+void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }
+
+// The measuring code clears its hits with an empty prompt while its command goes on, so the empty prompt
+// clears the shown number of hits still required, not the session's.
+void MainWnd::WritePrompt(const CString& text) {
+    if (!m_StatusWnd.IsWindow()) return;
+    if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
+    m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdle) : text);
+}
+
+void MainWnd::OnTargetHoming() {
+    if (m_pDriveTo) {
+        if (m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
+        m_pDriveTo.reset();
+        return;
+    }
+    if (!m_pDriveToHost) m_pDriveToHost = std::make_unique<CDriveToOnMainWnd>(*this);
+    m_pDriveTo = std::make_unique<CDriveToDlg>(*m_pDriveToHost, this);
+    m_pDriveTo->UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    m_pDriveTo->ShowWindow(SW_SHOW);
+}
+
+void MainWnd::DriveToTarget(const double* t, double r) {
+    if (!SwitchMotors(kReasonDriveTo, 1, kMotorsOnDisplayMs)) return;
+    const bool wasDcc = m_Stagera.IsDCC() != 0;
+    ActivateModeDCC(kReasonDriveTo);
+    CPmacPt ip(CPmacPt::kIP);
+    for (int axis = 0; axis < 3; ++axis) ip.position[axis] = t[axis];
+    ip.pcsSlot = CurrentPcsSlot;
+    ip.rotary = r;
+    ip.stylus = TheStylusDb().GetCurrentId();
+    ip.wobble = MotionWobbleActive();
+    double x = 0.0, y = 0.0, z = 0.0, rotary = 0.0;
+    GetMachineTarget(*this, ip, nullptr, x, y, z, rotary);
+    SetTraverseSpeed(traverseSpeed);
+    const bool rotaryTable = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
+    if (!MotionWobbleActive() || std::fabs(r - m_dMachineRotary) <= kAngleWithoutAsking ||
+        AfxMessageBoxCaption("Adjust Angle only?!", "DCC Note", MB_YESNO | MB_ICONQUESTION) == IDNO)
+        PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
+    if (rotaryTable) PerformMove(kRotaryMove, x, y, z, r, 0.0, 0.0);
+    if (!wasDcc) ActivateModeJOY(kReasonDriveTo);
+}
+
+void MainWnd::RecordDriveIp(const double* t) {
+    if (!pendingPath) pendingPath = new CPmacArray;
+    pendingPath->AddIP(t[0], t[1], t[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
+    if (systemState.beeperOn && !PlayProbeSound(kIpSound)) PlaySystemSound("IPPoint");
+    FlashIpRecorded();
+}
+
+bool MainWnd::IsInsertPositionActive() const { return m_bInsertActive; }
+
+ent_tp* MainWnd::InsertMotionFeature(bool next) const {
+    const MainObject* program = GetProgramObject(1);
+    if (!program) return nullptr;
+    ent_tp* found = nullptr;
+    int index = 0;
+    program->ForEachStep([&](ent_tp& step) {
+        const bool after = index++ > m_nInsertIndex;
+        if (!step.motionPath || step.motionPath->GetSize() == 0) return true;
+        if (after != next) return !after;
+        found = &step;
+        return !next;
+    });
+    return found;
+}
+
+void MainWnd::ShowInsertTarget() {
+    const ent_tp* previous = InsertMotionFeature(false);
+    const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;
+    if (!last) return;
+    CDccTargetDlg& target = GetDccTarget() ? *GetDccTarget() : OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET);
+    double t[3];
+    PcsToMcs(t, last->position, std::int16_t(last->pcsSlot), 1);
+    target.SetTarget(t[0], t[1], t[2], last->rotary, kMoveToEntryPoint,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+LRESULT MainWnd::OnDccTargetMessage(WPARAM, LPARAM) {
+    CloseDccTarget();
+    if (!dccSetting) return 1;
+    double t[3] = {0.0, 0.0, 0.0};
+    double r = m_dMachineRotary;
+    const ent_tp* next = InsertMotionFeature(true);
+    if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
+        PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
+        r = so->rotary;
+    }
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET_EXIT);
+    target.SetTarget(t[0], t[1], t[2], r, kTeachToExitPoint, systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+    return 1;
+}

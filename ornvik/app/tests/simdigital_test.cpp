@@ -1,0 +1,263 @@
+// The production cell's digital lines on the simulated I/O board: the poller's answers to the inputs the
+// test sets, the outputs read back from the board, and the main window's start, stop and end-of-run outputs.
+#include <atomic>
+#include <mutex>
+#include <vector>
+#include "framework/core/trace.h"
+#include "ornvik/machine/digitalio.h"
+#include "ornvik/model/systemstate.h"
+#include "platform/dio/dio.h"
+#include "commandsink.h"
+#include "simapptest.h"
+
+namespace {
+constexpr unsigned kStart = 1u << 4, kFixture = 1u << 5, kStop = 1u << 6;
+
+std::atomic<bool> g_readFails{false};
+int FailingIn(int board, int port, USHORT* value) {
+    if (g_readFails) {
+        *value = USHORT(kStart | kFixture);  // what a failed read may leave behind
+        return DEADDIGITALDEV;
+    }
+    return cbDIn(board, port, value);
+}
+int DeadLed(int) { return DEADDIGITALDEV; }
+const CDioBoard kFlakyBoard{cbFlashLED, cbDConfigPort, FailingIn, cbDBitOut};
+const CDioBoard kDeadBoard{DeadLed, cbDConfigPort, cbDIn, cbDBitOut};
+}  // namespace
+
+class SimDigitalTest : public SimAppTest {
+protected:
+    void SetUp() override {
+        SimAppTest::SetUp();
+        StartWithSimulator(ChannelOnly());
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(m_sink.Create(nullptr, "cell", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+        m_cell.lock = &m_lock;
+        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active);
+        ASSERT_TRUE(CDigitalIO::InitBoard(CDioBoard::Library()));
+    }
+    void TearDown() override {
+        if (m_poller) m_poller->KillThread();
+        m_poller = nullptr;
+        g_readFails = false;
+        autoRunActive = 0;
+        if (m_sink.IsWindow()) m_sink.DestroyWindow();
+        systemState.digitalIO.SetValue(0);
+        SimAppTest::TearDown();
+    }
+    void Inputs(unsigned lines) {
+        std::lock_guard lock(m_sim.Core().mutex);
+        m_sim.Core().dio.SetInputs(lines);
+    }
+    // Channels 8 to 10 as the board's port B shows them, bits 0 to 2.
+    unsigned Outputs() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return (m_sim.Core().dio.OutputLines() >> 8) & 0x7;
+    }
+    void StartPoller(const CDioBoard& board = CDioBoard::Library()) {
+        m_poller = new CDigitalIO(&m_sink, m_cell, board);
+        m_poller->Start();
+    }
+    // Lets the poller make that many more passes, then delivers what it posted.
+    void Polls(int n) {
+        const int target = m_poller->Passes() + n;
+        ASSERT_TRUE(RunUntil([&] { return m_poller->Passes() >= target; }, 10000));
+        AfxPumpUntilIdle();
+    }
+    std::vector<UINT> Take() {
+        AfxPumpUntilIdle();
+        return std::exchange(m_sink.commands, {});
+    }
+
+    CCommandSink m_sink;
+    CCriticalSection m_lock;
+    CDioCell m_cell;
+    CDigitalIO* m_poller = nullptr;
+};
+
+TEST_F(SimDigitalTest, AStartRequestIsEvaluatedOnceWhileHeldAndAcceptedAnywhereWithoutTheSafeStage) {
+    m_cell.position[0] = 40.0;  // far from the stage at the origin
+    StartPoller();
+    Inputs(kStart | kFixture);
+    Polls(20);
+    EXPECT_EQ(Take(), (std::vector<UINT>{2773, 10013})) << "held over many polls: one evaluation";
+    Inputs(kFixture);
+    Polls(3);
+    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "released with the line";
+
+    systemState.digitalIO.SetOption18(true);
+    Inputs(kStart | kFixture);
+    Polls(3);
+    EXPECT_EQ(Take(), (std::vector<UINT>{2773, 4})) << "the indexed file list loads by number";
+}
+
+TEST_F(SimDigitalTest, ARefusedStartSaysWhy) {
+    const struct {
+        unsigned lines;
+        bool safeStage;
+        UINT posted;
+    } cases[] = {{kStart | kFixture | kStop, false, 2767}, {kStart, false, 2768}, {kStart | kFixture, true, 2779}};
+    StartPoller();
+    m_cell.position[0] = 0.51;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.posted);
+        systemState.digitalIO.SetBits(DigitalIOFlags::SafeStage, c.safeStage);
+        Inputs(c.lines);
+        Polls(3);
+        EXPECT_EQ(Take(), std::vector<UINT>{c.posted});
+        Inputs(0);
+        Polls(2);
+        Take();
+    }
+}
+
+TEST_F(SimDigitalTest, DuringARunStartIsIgnoredStopActsOnceAndSingleStepKeepsTheRunOnFixtureLoss) {
+    StartPoller();
+    Inputs(kFixture);
+    Polls(2);
+    autoRunActive = 1;
+    Inputs(kFixture | kStart);
+    Polls(5);
+    EXPECT_EQ(Take(), std::vector<UINT>{}) << "a start request during a run";
+
+    Inputs(kFixture | kStop);
+    Polls(10);
+    EXPECT_EQ(Take(), (std::vector<UINT>{10188, 2767})) << "held stop: once";
+    Inputs(kFixture);
+    Polls(2);
+    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StopLatch));
+
+    {
+        CSingleLock guard(&m_lock, true);
+        m_cell.singleStep = true;
+    }
+    systemState.digitalIO.SetOption31(false);
+    Inputs(0);
+    Polls(5);
+    EXPECT_EQ(Take(), std::vector<UINT>{}) << "no abort while stepping";
+    EXPECT_TRUE(systemState.digitalIO.TestBits(DigitalIOFlags::FixtureLatch));
+
+    {
+        CSingleLock guard(&m_lock, true);
+        m_cell.singleStep = false;
+    }
+    systemState.digitalIO.SetOption31(false);
+    Polls(5);
+    EXPECT_EQ(Take(), (std::vector<UINT>{10188, 2770}));
+}
+
+TEST_F(SimDigitalTest, RemovingTheFixtureAfterTheRunClearsTheRunOutputs) {
+    StartPoller();
+    Inputs(kFixture);
+    Polls(2);
+    systemState.digitalIO.SetChannel(9, true);
+    systemState.digitalIO.SetChannel(10, true);
+    Polls(2);
+    EXPECT_EQ(Outputs(), 0x7u) << "CMM Ready reads set without the safe stage";
+    Inputs(0);
+    Polls(3);
+    EXPECT_EQ(Take(), std::vector<UINT>{2776});
+    EXPECT_EQ(Outputs(), 0x1u);
+}
+
+TEST_F(SimDigitalTest, CmmReadyFollowsTheDistanceToTheSafeStage) {
+    systemState.digitalIO.SetBits(DigitalIOFlags::SafeStage, true);
+    const double stage[3] = {10.0, 12.0, 8.0};
+    for (int i = 0; i < 3; ++i) m_cell.stage[i] = m_cell.position[i] = stage[i];
+    StartPoller();
+    for (const auto& [dx, ready] : {std::pair{0.5, 1u}, {0.51, 0u}, {-0.5, 1u}, {0.0, 1u}, {-0.51, 0u}}) {
+        SCOPED_TRACE(dx);
+        {
+            CSingleLock guard(&m_lock, true);
+            m_cell.position[1] = stage[1] + dx;
+        }
+        Polls(2);
+        EXPECT_EQ(Outputs() & 1u, ready);
+    }
+}
+
+TEST_F(SimDigitalTest, AFailedReadActsOnNothingAndKeepsTheLastLines) {
+    std::vector<std::string> traced;
+    std::mutex tracedMutex;
+    AfxSetTraceSink([&](const char*, int, const std::string& text) {
+        std::lock_guard lock(tracedMutex);
+        traced.push_back(text);
+    });
+    StartPoller(kFlakyBoard);
+    Inputs(kStop);
+    Polls(2);
+    g_readFails = true;
+    Inputs(kStart | kFixture);
+    Polls(5);
+    EXPECT_EQ(Take(), std::vector<UINT>{}) << "a failed read starts nothing";
+    EXPECT_EQ(systemState.digitalIO.GetValue() & 0xFF, kStop) << "the lines of the last good read";
+    EXPECT_GE(m_poller->FailedReads(), 5);
+    g_readFails = false;
+    Polls(3);
+    EXPECT_EQ(Take(), (std::vector<UINT>{2773, 10013}));
+    AfxSetTraceSink({});
+    std::lock_guard lock(tracedMutex);
+    ASSERT_FALSE(traced.empty());
+    EXPECT_NE(traced.front().find("reading port A failed"), std::string::npos) << traced.front();
+}
+
+TEST_F(SimDigitalTest, KillThreadEndsThePollerWithinAPass) {
+    StartPoller();
+    Polls(2);
+    const auto started = std::chrono::steady_clock::now();
+    m_poller->KillThread();
+    m_poller = nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+}
+
+TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage);
+    m_frame->StartDigitalIO();
+    ASSERT_EQ(m_frame->m_workerThreads.size(), 1u);
+    EXPECT_EQ(m_frame->m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
+    auto outputsAre = [&](unsigned lines) { return RunUntil([&] { return Outputs() == lines; }, 5000); };
+
+    m_frame->m_nRunOotCount = 2;
+    m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
+    EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
+    ASSERT_NE(m_frame->GetProgramReady(), nullptr);
+    EXPECT_EQ(m_frame->GetProgramReady()->GetMessageId(), 9807u);
+
+    m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
+    EXPECT_TRUE(outputsAre(0x1u)) << Outputs();
+
+    m_frame->m_nRunOotCount = 0;
+    m_frame->CloseProgramReady();
+    m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
+    EXPECT_TRUE(outputsAre(0x3u)) << "no features out of tolerance: channel 10 stays off";
+    EXPECT_EQ(m_frame->GetProgramReady(), nullptr);
+
+    m_frame->StopWorkerThreads();
+    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+}
+
+TEST_F(SimDigitalTest, ADeviceThatFailsToStartTurnsTheOptionOffAndSaysSo) {
+    m_frame->m_pDioBoard = &kDeadBoard;
+    CString shown;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            shown = request.text;
+            return INT_PTR(IDOK);
+        });
+        m_frame->StartDigitalIO();
+    }
+    m_frame->m_pDioBoard = &CDioBoard::Library();
+    EXPECT_EQ(shown, "The Digital I/O device failed to initialize.\n\nI/O services have been disabled.");
+    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+    EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
+    EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
+}
+
+TEST_F(SimDigitalTest, ClosingTheProgramLeavesNoPollerBehind) {
+    m_frame->StartDigitalIO();
+    ASSERT_EQ(CGDIThread::Alive(), 1);
+    Close();
+    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_EQ(CGDIThread::Alive(), 0);
+}
