@@ -726,7 +726,6 @@ public:
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    bool m_bRunPaused = false;  // the automatic run's pause sets it
     // The production cell's digital lines (mainwnddigital.cpp).
     bool DigitalFunctionsActive() const;
     void StartDigitalIO();

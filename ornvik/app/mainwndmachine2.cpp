@@ -181,7 +181,7 @@ void MainWnd::ShowDro() {
 }
 
 void MainWnd::ShowPrompt(const CString& text) {
-    if (!m_bRunPaused) WritePrompt(text);
+    if (!m_bPause) WritePrompt(text);
 }
 
 void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }

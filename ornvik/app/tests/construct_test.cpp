@@ -226,6 +226,7 @@ TEST_F(ConstructWindowTest, TheOperatorAnchorsAndEndsACircleDistanceWithTheTwoBu
     EXPECT_EQ(last->subMethodId, 7);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -3);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[1], -4);
+}
 
 TEST_F(ConstructWindowTest, TheOperatorPicksTheSecondBisectorOfTwoCrossingLines) {
     const double a0[3] = {0, 1, 0}, a1[3] = {10, 1, 0}, b0[3] = {2, -5, 0}, b1[3] = {2, 5, 0};
