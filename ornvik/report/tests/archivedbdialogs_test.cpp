@@ -31,13 +31,15 @@ protected:
     }
 
     // A database of the control records and of one snapshot per serial number.
-    void Make(std::vector<CObject*> controls, const std::vector<CString>& serials) {
+    void Make(std::vector<CObject*> controls, const std::vector<CString>& serials, const std::vector<COleDateTime>& runTimes = {}) {
         CArchiveDbTools tools(program, programPath);
-        for (const CString& serial : serials) {
+        for (size_t i = 0; i < serials.size(); ++i) {
             ASSERT_EQ(tools.AddCurrentInspection(), 1);
             auto* snapshot = static_cast<MainObject*>(tools.GetArchive()->GetTail());
             ASSERT_NE(snapshot->FindStep(kCodeSerial), nullptr);
-            snapshot->FindStep(kCodeSerial)->description = serial;
+            snapshot->FindStep(kCodeSerial)->description = serials[i];
+            if (i < runTimes.size())
+                snapshot->GetHeaderStep()->attributes->SetBasicDouble(kKeyLastRunDate, runTimes[i].m_dt);
         }
         for (CObject* c : controls) tools.GetArchive()->AddHead(c);
         ASSERT_EQ(tools.OpenDatabase(dbPath, true), 1);
@@ -236,6 +238,27 @@ TEST_F(ArchiveDialogTest, TheManualPageKeepsTheNewestAndRefusesABadNumber) {
         return IDOK;
     });
     EXPECT_EQ(Load()->GetArchive()->CountSnapshots(), 1);
+}
+
+TEST_F(ArchiveDialogTest, TheManualPageRemovesTheRunsBeforeATypedDate) {
+    Make({}, {"A1", "B2", "C3"}, {COleDateTime(2026, 1, 5, 8, 0, 0), COleDateTime(2026, 2, 5, 8, 0, 0),
+                                  COleDateTime(2026, 3, 5, 8, 0, 0)});
+    Open([&](CArchiveDbTools& d) -> INT_PTR {
+        PressButton(&d, CArchiveDbTools::IDC_MGMT);
+        EXPECT_EQ(Column(d, 2), (std::vector<CString>{"B2", "C3"}));
+        EXPECT_EQ(Text(&d, CArchiveDbTools::IDC_STATUS).find("There are 2 records"), 0u);
+        return IDCANCEL;
+    }, [](CPropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        CPropertyPage* manual = sheet.GetActivePage();
+        PressButton(manual, IDC_ARCHIVE_MODE_COUNT);
+        EXPECT_EQ(Text(manual, IDC_ARCHIVE_TEXT), "Enter a Date where all records before will be deleted.");
+        manual->SetDlgItemText(IDC_ARCHIVE_VALUE, "not a date");
+        EXPECT_FALSE(sheet.SetActivePage(0));
+        manual->SetDlgItemText(IDC_ARCHIVE_VALUE, "2/1/2026");
+        return IDOK;
+    });
+    EXPECT_EQ(Load()->GetArchive()->CountSnapshots(), 2);
 }
 
 TEST_F(ArchiveDialogTest, AutoSaveByDaysWantsAtLeastOneDay) {
