@@ -135,6 +135,10 @@ public:
     void OnExportSpcData();
     void OnUpdateExportSpcData(CCmdUI* pCmdUI);
     void OnGaugeStudySetup();
+    // The historical database and the archive settings of the program.
+    void OnViewHistoricalDb();
+    void OnFileArchiveSettings();
+    void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;

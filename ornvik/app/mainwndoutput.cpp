@@ -8,6 +8,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/archivedbtools.h"
+#include "ornvik/report/archivefilesupport.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/gaugestudysetup.h"
 #include "ornvik/report/programstatdb.h"
@@ -60,4 +61,18 @@ void MainWnd::OnGaugeStudySetup() {
     dialog.playProbeSound = [this](int sound) { return PlayProbeSound(sound); };
     dialog.playSystemSound = [this](const char* alias) { PlaySystemSound(alias); };
     dialog.DoModal();
+}
+
+void MainWnd::OnViewHistoricalDb() {
+    CArchiveDbTools dialog(*this, this);
+    dialog.DoModal();
+}
+
+void MainWnd::OnFileArchiveSettings() {
+    CArchiveFileSupport dialog(*this, this);
+    dialog.DoModal();
+}
+
+void MainWnd::OnUpdateArchiveCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(autoRunActive <= 0 && !systemState.machineFlags.TestBits(CMMflags::FileLock));
 }

@@ -27,6 +27,8 @@ enum : int {
 enum : int {
     ID_EXPORT_SPC_DATA = 840,
     ID_GAUGE_STUDY_SETUP = 829,
+    ID_VIEW_HISTORICAL_DB = 2626,
+    ID_FILE_ARCHIVE_SETTINGS = 2546,
 };
 
 // The application and the main window: exit, views, bars, logs and the system settings.

@@ -68,6 +68,19 @@ int CFileDbArchive::RemoveOlderThan(const COleDateTime& date) {
     return removed;
 }
 
+int CFileDbArchive::RemoveAllRuns() { return TrimToCount(0); }
+
+void CFileDbArchive::SetAutoSaveHeader(int mode, int count, int days) {
+    auto* header = static_cast<CArchiveDbHeader*>(FindFirstOfClass(RUNTIME_CLASS(CArchiveDbHeader)));
+    if (!header) {
+        header = new CArchiveDbHeader;
+        AddHead(header);
+    }
+    header->mode = mode;
+    header->count = count;
+    header->age = COleDateTimeSpan(days, 0, 0, 0);
+}
+
 CObject* CFileDbArchive::FindFirstOfClass(const CRuntimeClass* cls) const {
     for (POSITION pos = GetHeadPosition(); pos;)
         if (CObject* o = GetNext(pos); o && o->IsKindOf(cls)) return o;

@@ -21,6 +21,10 @@ public:
     // Removes and deletes, from the oldest on, the snapshots stored before the date; stops at the first
     // that is not. The count removed.
     int RemoveOlderThan(const COleDateTime& date);
+    // Removes and deletes every snapshot; the control records stay.
+    int RemoveAllRuns();
+    // Overwrites the first auto-save record, or puts a new one at the head.
+    void SetAutoSaveHeader(int mode, int count, int days);
     CObject* FindFirstOfClass(const CRuntimeClass* cls) const;
     // The nth snapshot in list order (from 0), or null.
     MainObject* GetSnapshot(int index) const;

@@ -9,6 +9,8 @@
 #include "ornstat/model/ornstatdata.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/report/archivedbtools.h"
+#include "ornvik/report/archivefilesupport.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
 #include "apptest.h"
@@ -116,4 +118,39 @@ TEST_F(RunOutputTest, TheEndOfARunWritesEveryOutput) {
 
     EXPECT_TRUE(FileExists(PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.odb")));
     EXPECT_EQ(profile.GetProfileInt(kGaugeSection, "Completed Parts", 0), 1);
+}
+
+TEST_F(RunOutputTest, TheArchiveCommandsSitOnTheirMenusAndOpenTheirDialogs) {
+    CString text;
+    m_frame->GetMenu()->GetSubMenu(0)->GetMenuString(ID_FILE_ARCHIVE_SETTINGS, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "File Archive Settings");
+    m_frame->GetMenu()->GetSubMenu(1)->GetMenuString(ID_VIEW_HISTORICAL_DB, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "View Historical Db");
+
+    std::vector<CString> shown;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        EXPECT_EQ(r.kind, ModalKind::Dialog) << r.Describe();
+        if (auto* history = dynamic_cast<CArchiveDbTools*>(r.window)) {
+            CString path;
+            history->GetDlgItemText(CArchiveDbTools::IDC_PATH, path);
+            shown.push_back(path);
+        } else if (auto* settings = dynamic_cast<CArchiveFileSupport*>(r.window)) {
+            shown.push_back(FormatString("copies %u", settings->IsDlgButtonChecked(CArchiveFileSupport::IDC_COPY_ENABLE)));
+        }
+        return IDCANCEL;
+    });
+    for (UINT id : {ID_VIEW_HISTORICAL_DB, ID_FILE_ARCHIVE_SETTINGS}) {
+        EXPECT_TRUE(Enabled(m_frame, id)) << id;
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.odb"));
+    EXPECT_EQ(shown[1], "copies 0");
+
+    autoRunActive = 1;
+    EXPECT_FALSE(Enabled(m_frame, ID_VIEW_HISTORICAL_DB));
+    autoRunActive = 0;
+    systemState.machineFlags.SetBits(CMMflags::FileLock, true);
+    EXPECT_FALSE(Enabled(m_frame, ID_FILE_ARCHIVE_SETTINGS));
+    systemState.machineFlags.SetBits(CMMflags::FileLock, false);
 }
