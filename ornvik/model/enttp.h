@@ -37,6 +37,9 @@ enum FeatureKind : std::int16_t {
     kKindHeader = 16384,
 };
 
+// The program step that imported the CAD model.
+constexpr int kStepCadImport = 950;
+
 constexpr int kTolTableRows = 26;
 constexpr int kTolTableColumns = 5;  // nominal, plus, minus, flag, letter
 constexpr int kTolTableSize = kTolTableRows * kTolTableColumns;
@@ -160,6 +163,9 @@ public:
     // not wider than nothing.
     int EvaluateProfileHistogram(const CProfileModel* model, double lowest[3], double highest[3], int cells,
                                  int* counts, int* bands, double* edges) const;
+    // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
+    // U and V swapped again, as the operator left them.
+    void ApplyCadFaceUVSwaps() const;
     void CreateDataArray();
     int GetEvaluationState() const { return 1; }
 

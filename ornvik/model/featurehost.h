@@ -11,6 +11,7 @@ class MainObject;
 class CPmacArray;
 class Stylus_tp;
 class ent_tp;
+class IwBrep;
 
 class CFeatureHost {
 public:
@@ -79,6 +80,8 @@ public:
     // the profile window; then the CAD arrays and the sewn model, emptied, not freed.
     virtual void ResetMeasuringState() {}
     virtual void ClearCadData() {}
+    // The imported CAD model, or null when none is loaded.
+    virtual IwBrep* GetCadModel() const { return nullptr; }
     virtual void LoadSettings() {}
     virtual int SetTraverseSpeed(double) { return 0; }
     // The machine interface and its homing at a new inspection.

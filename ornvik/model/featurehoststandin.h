@@ -12,6 +12,7 @@ public:
     void RedrawProfiler() override { ++profilerRedraws; }
     void ShowMessage(const CString& text) override { messages.push_back(text); }
     void RecordZone(int zone) override { zones.push_back(zone); }
+    IwBrep* GetCadModel() const override { return cadModel; }
     bool AskSaveFileName(CString& path) override {
         if (saveFileName.IsEmpty()) return false;
         path = saveFileName;
@@ -21,6 +22,7 @@ public:
     const Stylus_tp* currentStylus = nullptr;
     std::vector<const Stylus_tp*> styli;
     bool insertActive = false;
+    IwBrep* cadModel = nullptr;
     CString saveFileName;  // empty: the dialog is cancelled
     int menuReloads = 0;
     int profilerRedraws = 0;
