@@ -472,6 +472,7 @@ public:
     int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
     void ClearCadData() override;
     IwBrep* GetCadModel() const override { return m_pCadModel; }
+    IwContext* GetKernelContext() const override { return m_pKernelContext.get(); }
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,

@@ -12,6 +12,7 @@ class CPmacArray;
 class Stylus_tp;
 class ent_tp;
 class IwBrep;
+class IwContext;
 
 class CFeatureHost {
 public:
@@ -82,6 +83,8 @@ public:
     virtual void ClearCadData() {}
     // The imported CAD model, or null when none is loaded.
     virtual IwBrep* GetCadModel() const { return nullptr; }
+    // The geometry kernel's context the program's kernel objects are made in; null while there is none.
+    virtual IwContext* GetKernelContext() const { return nullptr; }
     virtual void LoadSettings() {}
     virtual int SetTraverseSpeed(double) { return 0; }
     // The machine interface and its homing at a new inspection.

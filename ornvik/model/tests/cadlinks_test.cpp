@@ -1,5 +1,7 @@
-// The CAD model in the program's extents, against the tree's plate (4 x 3 x 1 in, corner at the origin).
+// The feature model with a loaded CAD model and the kernel, against the tree's plate (4 x 3 x 1 in,
+// corner at the origin).
 #include <gtest/gtest.h>
+#include <cmath>
 #include "modelfixture.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
@@ -7,9 +9,10 @@
 #include "platform/iges/hwiges.h"
 #include "platform/iges/tests/igestestfiles.h"
 #include "platform/kernel/iwbrep.h"
+#include "platform/kernel/iwgeom.h"
 
 namespace {
-class CadExtentsTest : public ModelTest {
+class CadModelTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -37,7 +40,7 @@ protected:
     IwTArray<IwBrep*> m_breps;
 };
 
-TEST_F(CadExtentsTest, TheImportStepContributesTheModelBox) {
+TEST_F(CadModelTest, TheImportStepContributesTheModelBox) {
     MainObject program;
     auto* import = new ent_tp;
     import->kind = kKindStep;
@@ -71,7 +74,7 @@ IwVector3d FirstFaceNormal(const IwBrep& model) {
     return normal;
 }
 
-TEST_F(CadExtentsTest, ReplayingTheImportStepSwapsTheListedFaces) {
+TEST_F(CadModelTest, ReplayingTheImportStepSwapsTheListedFaces) {
     ent_tp import;
     import.kind = kKindStep;
     import.block.step.stepCode = kStepCadImport;
@@ -88,5 +91,38 @@ TEST_F(CadExtentsTest, ReplayingTheImportStepSwapsTheListedFaces) {
     import.block.step.stepCode = 951;
     import.ApplyCadFaceUVSwaps();
     EXPECT_NEAR(FirstFaceNormal(*m_breps[0]).Dot(before), 1.0, 1e-9);
+}
+}  // namespace
+
+namespace {
+TEST_F(CadModelTest, KernelCylinderAndPlaneFromTheStoredGeometry) {
+    ent_tp cylinder;
+    cylinder.kind = kKindCylinder;
+    CylinderBlock& c = cylinder.block.cylinder;
+    c.axisStart[0] = 1.0;
+    c.axisEnd[0] = 1.0;
+    c.axisEnd[2] = 2.0;
+    c.radius = 0.5;
+    EXPECT_EQ(cylinder.MakeKernelCylinder(), nullptr);  // no kernel context yet
+
+    host.kernelContext = &m_context;
+    std::unique_ptr<IwCylinder> kernel(cylinder.MakeKernelCylinder());
+    ASSERT_TRUE(kernel);
+    EXPECT_NEAR(kernel->GetBotRadius(), 0.5, 1e-12);
+    EXPECT_NEAR(kernel->GetHeight(), 2.0, 1e-12);
+    EXPECT_NEAR(kernel->GetPlacement().GetZAxis().z(), 1.0, 1e-12);
+    EXPECT_NEAR(kernel->GetPlacement().GetOrigin().x(), 1.0, 1e-12);
+
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.block.plane.point[2] = 5.0;
+    plane.block.plane.normal[1] = -2.0;
+    std::unique_ptr<IwPlane> flat(plane.MakeKernelPlane());
+    ASSERT_TRUE(flat);
+    EXPECT_NEAR(std::fabs(flat->GetPlacement().GetZAxis().y()), 1.0, 1e-12);
+    EXPECT_NEAR(flat->GetPlacement().GetOrigin().z(), 5.0, 1e-12);
+    plane.block.plane.normal[1] = 0.0;
+    EXPECT_EQ(plane.MakeKernelPlane(), nullptr);
+    host.kernelContext = nullptr;
 }
 }  // namespace
