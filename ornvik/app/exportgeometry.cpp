@@ -76,6 +76,8 @@ IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCu
         // The circle of the reporting mode: at the reference point (mode 0), at the reported offset (1), or
         // where the cone has the reported radius (2), across the axis.
         const ConeBlock& c = feature.block.cone;
+        // A mode without a circle of its own has nothing to export as a curve.
+        if (c.coneMode < 0 || c.coneMode > kConeAtRadius) return IW_ERR_BAD_ARGUMENT;
         double reference[3], toSecond[3];
         PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
         for (int i = 0; i < 3; ++i) toSecond[i] = c.axisEnd[i] - c.axisStart[i];

@@ -574,6 +574,8 @@ public:
     // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
     int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
     void ClearCadData() override;
+    IwBrep* GetCadModel() const override { return m_pCadModel; }
+    IwContext* GetKernelContext() const override { return m_pKernelContext.get(); }
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,

@@ -2,6 +2,7 @@
 // subsystems' records, queried by key or by class.
 #pragma once
 #include <functional>
+#include <vector>
 #include "framework/core/coll.h"
 #include "framework/core/cstring.h"
 
@@ -15,6 +16,10 @@ class CExcludeData;
 class CFileNameIndex;
 class view_tp;
 class CViewAttrib;
+class CCtrlFileMasterRecord;
+class CCtrlFileData;
+class CCtrlFileRanData;
+class COleDateTime;
 
 // Elements are owned: every removal deletes. Scans go from position 0, skip empty slots and other
 // classes, and stop at the first match. A caller without an array queries CDataArray::OrEmpty(array).
@@ -144,6 +149,56 @@ public:
     int GetFirstFreeFileNameIndex() const;
     void RemoveFileNameIndex(int id);
     int RemoveAllFileNameIndexes();
+
+    // Control-file records: controls by name, their entries (one program file and its file index under
+    // one control) and the run records. Ordinals are 1-based.
+    int CountMasterRecords() const;
+    int CountControlEntries() const;
+    int CountRunRecords() const;
+    CString GetMasterRecordName(int n) const;
+    CCtrlFileMasterRecord* FindMasterRecord(const CString& name) const;
+    bool HasMasterRecord(const CString& name) const;
+    CString GetMasterRecordText(const CString& name) const;
+    // Copies the record into the control of its name, or appends a copy.
+    void SetMasterRecord(const CCtrlFileMasterRecord& record);
+    bool RemoveMasterRecord(const CString& name);
+    int CountControlEntriesNamed(const CString& control) const;
+    CCtrlFileData* FindCtrlFileData(const CString& control, int n) const;
+    CCtrlFileData* FindCtrlFileDataBy(const CString& control, const CString& file, int fileIndex) const;
+    CCtrlFileData* FindCtrlFileDataByFile(const CString& file, int fileIndex) const;
+    bool HasCtrlFileData(const CString& control, const CString& file, int fileIndex) const;
+    // An existing entry gets the active flag, and unless keep also the date and running count (its third
+    // text cleared); else a new entry with every value.
+    void StoreCtrlFileData(int active, const COleDateTime& date, const CString& control, const CString& file,
+                           int totalRuns, int runningCount, int fileIndex, bool keep);
+    // The control's file names at their file indexes; entries whose index is not a file number (0 to
+    // 200) are skipped. How many were placed.
+    int FillCtrlFileNameList(const CString& control, std::vector<CString>& names) const;
+    int ResetRunningCounts(const CString& control);
+    int RemoveCtrlFileData(const CString& control);
+    // Also drops every empty slot.
+    void RemoveCtrlFileDataNamed(const CString& control);
+    int RemoveCtrlFileRanData(const CString& control);
+    int RemoveAllCtrlFileRanData();
+    int CountRanDataNamed(const CString& file, int fileIndex) const;
+    CCtrlFileRanData* FindRanData(const CString& control, const CString& file, int fileIndex, int n) const;
+    // Only the first run record of the control and file is looked at: removed (1) when it started before
+    // the day.
+    int RemoveOldRanData(const CString& control, const CString& file, int fileIndex, int year, int month, int day);
+    // 2, or-ed with 32 and the limit state of each control listing the file through an active entry, and
+    // 8 for each inactive entry; outControl becomes a control whose limit is reached.
+    int CheckCtrlFileLimits(const CString& file, int fileIndex, CString& outControl) const;
+    int UpdateCtrlFileAfterRun(const CString& file, int fileIndex, const COleDateTime& date);
+    int UpdateAfterRunTheMasterFiles(const CString& file, int fileIndex, const COleDateTime& date);
+    // A run record for every active control listing the file; the sum of SetRunRecord's results.
+    int CompleteAfterRunData(const CString& file, int fileIndex, const COleDateTime& start, const COleDateTime& stop,
+                             const CString& text2, const CString& text3, const CString& versionText, int completed);
+    void CompleteRunData(const CString& file, int fileIndex, const COleDateTime& start, const COleDateTime& stop,
+                         const CString& text2, const CString& text3, const CString& versionText, int completed);
+    // Completes the run record with exactly this start date, or appends a new one; 1.
+    int SetRunRecord(const CString& control, const CString& file, int fileIndex, const COleDateTime& start,
+                     const COleDateTime& stop, const CString& text2, const CString& text3, const CString& versionText,
+                     int completed);
 
     // Scans by class (a class also matches its subclasses).
     template <class T, class Pred>

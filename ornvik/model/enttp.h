@@ -13,6 +13,8 @@ class CDataArray;
 class CMeasureSession;
 class CPmacArray;
 struct CProfileModel;
+class IwCylinder;
+class IwPlane;
 
 enum FeatureKind : std::int16_t {
     kKindPoint = 1,
@@ -36,6 +38,9 @@ enum FeatureKind : std::int16_t {
     kKindPcsState = 8192,
     kKindHeader = 16384,
 };
+
+// The program step that imported the CAD model.
+constexpr int kStepCadImport = 950;
 
 constexpr int kTolTableRows = 26;
 constexpr int kTolTableColumns = 5;  // nominal, plus, minus, flag, letter
@@ -160,6 +165,14 @@ public:
     // not wider than nothing.
     int EvaluateProfileHistogram(const CProfileModel* model, double lowest[3], double highest[3], int cells,
                                  int* counts, int* bands, double* edges) const;
+    // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
+    // U and V swapped again, as the operator left them.
+    void ApplyCadFaceUVSwaps() const;
+    // The kernel surface of a cylinder or plane feature from its stored machine-coordinate values, made in
+    // the host's kernel context (cadlinks.cpp); the caller owns it. Null without a context or when the
+    // kernel fails (a zero axis or normal).
+    IwCylinder* MakeKernelCylinder() const;
+    IwPlane* MakeKernelPlane() const;
     void CreateDataArray();
     int GetEvaluationState() const { return 1; }
 

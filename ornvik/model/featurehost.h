@@ -11,6 +11,8 @@ class MainObject;
 class CPmacArray;
 class Stylus_tp;
 class ent_tp;
+class IwBrep;
+class IwContext;
 
 class CFeatureHost {
 public:
@@ -81,6 +83,10 @@ public:
     // the profile window; then the CAD arrays and the sewn model, emptied, not freed.
     virtual void ResetMeasuringState() {}
     virtual void ClearCadData() {}
+    // The imported CAD model, or null when none is loaded.
+    virtual IwBrep* GetCadModel() const { return nullptr; }
+    // The geometry kernel's context the program's kernel objects are made in; null while there is none.
+    virtual IwContext* GetKernelContext() const { return nullptr; }
     virtual void LoadSettings() {}
     virtual int SetTraverseSpeed(double) { return 0; }
     // The machine interface and its homing at a new inspection.

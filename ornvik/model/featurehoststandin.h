@@ -12,6 +12,8 @@ public:
     void RedrawProfiler() override { ++profilerRedraws; }
     void ShowMessage(const CString& text) override { messages.push_back(text); }
     void RecordZone(int zone) override { zones.push_back(zone); }
+    IwBrep* GetCadModel() const override { return cadModel; }
+    IwContext* GetKernelContext() const override { return kernelContext; }
     bool AskSaveFileName(CString& path) override {
         if (saveFileName.IsEmpty()) return false;
         path = saveFileName;
@@ -21,6 +23,8 @@ public:
     const Stylus_tp* currentStylus = nullptr;
     std::vector<const Stylus_tp*> styli;
     bool insertActive = false;
+    IwBrep* cadModel = nullptr;
+    IwContext* kernelContext = nullptr;
     CString saveFileName;  // empty: the dialog is cancelled
     int menuReloads = 0;
     int profilerRedraws = 0;

@@ -10,6 +10,7 @@
 class CDataArray;
 class CSystemDefaultData;
 class CViewAttrib;
+class IwExtent3d;
 
 // Lookups scan from the first step and return the first match; a program without a step list answers
 // like an empty one.
@@ -80,6 +81,13 @@ public:
 
     // The box of the shown features' stored geometry, machine coordinates: slot 0 takes every slot, any
     // other one slot. Without anything to merge, the 2-inch cube about the origin.
+    // The box of the shown features (slot filter 0 every slot, else one slot; -1 the CAD model alone), with
+    // the CAD model of the import step when withCad or the filter is 0; true when anything was merged, else
+    // the 2-inch cube about the origin (except for the CAD model alone). Scan lines and point clouds keep
+    // the box of their hits in their attributes.
+    bool ComputeExtents(double& minX, double& maxX, double& minY, double& maxY, double& minZ, double& maxZ,
+                        int slotFilter, bool withCad) const;
+    void GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const;
     void GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const;
 
     // The header step and its values.

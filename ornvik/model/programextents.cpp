@@ -1,15 +1,20 @@
 // The extents of a program: what the graphics window fits its view to.
 #include <algorithm>
 #include <cmath>
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "platform/kernel/iwbrep.h"
 
 namespace {
+constexpr double kStartValue = 1000000.0;
+
 struct Box {
-    double lo[3] = {1000000.0, 1000000.0, 1000000.0};
-    double hi[3] = {-1000000.0, -1000000.0, -1000000.0};
+    double lo[3] = {kStartValue, kStartValue, kStartValue};
+    double hi[3] = {-kStartValue, -kStartValue, -kStartValue};
     int count = 0;
 
     void Merge(const double p[3]) {
@@ -18,52 +23,104 @@ struct Box {
             hi[i] = std::max(hi[i], p[i]);
         }
     }
+    void Merge(const IwPoint3d& p) {
+        const double q[3] = {p.x(), p.y(), p.z()};
+        Merge(q);
+    }
     void MergeSphere(const double c[3], double r) {
         const double a[3] = {c[0] - r, c[1] - r, c[2] - r};
         const double b[3] = {c[0] + r, c[1] + r, c[2] + r};
         Merge(a);
         Merge(b);
     }
-    void MergeHits(const ent_tp& step) {
-        if (!step.hits) return;
-        for (POSITION pos = step.hits->GetHeadPosition(); pos;)
-            if (auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos))) Merge(hit->point);
+    bool MergeCad(const IwBrep* model) {
+        IwExtent3d extent;
+        if (!model || model->CalculateBoundingBox(extent) != IW_SUCCESS || extent.IsEmpty()) return false;
+        Merge(extent.GetMin());
+        Merge(extent.GetMax());
+        return true;
     }
 };
 
+const IwBrep* LoadedCadModel() {
+    const CFeatureHost* host = GetFeatureHost();
+    return host ? host->GetCadModel() : nullptr;
+}
+
 bool Takes(const ent_tp& step, int slotFilter) {
-    if (step.attributes && step.attributes->GetAttribInt(985, 1) == 0) return false;
-    if (!std::char_traits<char>::find("MCFIOS", 6, step.method) || !step.method) return false;
+    if (step.attributes && step.attributes->GetAttribInt(kKeyShown, 1) == 0) return false;
+    if (!step.method || !std::char_traits<char>::find("MCFIOS", 6, step.method)) return false;
     return slotFilter == 0 || step.pcsSlot == slotFilter;
 }
 
-// The plane's rectangle: a unit square about its point, or the box of its hits projected onto it.
-void MergePlane(Box& box, const ent_tp& step) {
-    const PlaneBlock& plane = step.block.plane;
-    const double len = std::sqrt(plane.normal[0] * plane.normal[0] + plane.normal[1] * plane.normal[1] +
-                                 plane.normal[2] * plane.normal[2]);
-    if (len == 0.0) return;
-    const double n[3] = {plane.normal[0] / len, plane.normal[1] / len, plane.normal[2] / len};
-    auto project = [&](const double p[3], double out[3]) {
-        double d = 0.0;
-        for (int i = 0; i < 3; ++i) d += (p[i] - plane.point[i]) * n[i];
-        for (int i = 0; i < 3; ++i) out[i] = p[i] - d * n[i];
-    };
-    if (step.HitCount() == 0) {
-        box.MergeSphere(plane.point, 0.5);
-    } else {
-        for (POSITION pos = step.hits->GetHeadPosition(); pos;) {
-            if (auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos))) {
-                double q[3];
-                project(hit->point, q);
-                box.Merge(q);
-            }
-        }
+template <class F>
+void ForEachHit(const ent_tp& step, F f) {
+    if (!step.hits) return;
+    for (POSITION pos = step.hits->GetHeadPosition(); pos;)
+        if (auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos))) f(*hit);
+}
+
+// A scan line or point cloud: the box of its own hits, kept in the step so that later calls only read it.
+// A step with neither cache nor hits has nothing to show and is not counted, which would leave the box
+// inside out.
+void MergeCachedHits(Box& box, ent_tp& step) {
+    if (step.attributes && step.attributes->HasAttrib(kKeyDigitizeVector2)) {
+        double lo[3], hi[3];
+        step.attributes->GetAttribVector(kKeyDigitizeVector1, lo);
+        step.attributes->GetAttribVector(kKeyDigitizeVector2, hi);
+        box.Merge(lo);
+        box.Merge(hi);
+        ++box.count;
+        return;
     }
+    if (step.HitCount() == 0) return;
+    Box own;
+    ForEachHit(step, [&own](const hit_tp& hit) { own.Merge(hit.point); });
+    if (!step.attributes) step.attributes = new CDataArray;
+    step.attributes->SetAttribXYZ(kKeyDigitizeVector1, own.lo[0], own.lo[1], own.lo[2]);
+    step.attributes->SetAttribXYZ(kKeyDigitizeVector2, own.hi[0], own.hi[1], own.hi[2]);
+    box.Merge(own.lo);
+    box.Merge(own.hi);
     ++box.count;
 }
 
-void MergeStep(Box& box, const ent_tp& step) {
+// The plane's rectangle: a unit square about its point without hits, else the extremes of its hits in a
+// frame on the plane about the projected centre of their box.
+void MergePlane(Box& box, const ent_tp& step) {
+    const PlaneBlock& plane = step.block.plane;
+    const IwVector3d n(plane.normal), p0(plane.point);
+    IwVector3d unitNormal, u, v;
+    if (n.MakeUnitOrthoVectors(unitNormal, u, v) != IW_SUCCESS) return;
+    IwPoint3d o = p0;
+    double minA = 0.5, maxA = 0.5, minB = 0.5, maxB = 0.5;
+    if (step.HitCount() > 0) {
+        Box hits;
+        ForEachHit(step, [&hits](const hit_tp& hit) { hits.Merge(hit.point); });
+        const IwPoint3d centre((hits.lo[0] + hits.hi[0]) / 2, (hits.lo[1] + hits.hi[1]) / 2, (hits.lo[2] + hits.hi[2]) / 2);
+        o = centre - unitNormal * (centre - p0).Dot(unitNormal);
+        IwAxis2Placement frame;
+        if (frame.SetCanonical(o, u, v) != IW_SUCCESS) return;
+        u = frame.GetXAxis();
+        v = frame.GetYAxis();
+        minA = minB = kStartValue;
+        maxA = maxB = -kStartValue;
+        ForEachHit(step, [&](const hit_tp& hit) {
+            const IwPoint3d q(hit.point);
+            const IwPoint3d local = frame.GlobalToLocal(q - unitNormal * (q - p0).Dot(unitNormal));
+            minA = std::min(minA, local.x());
+            maxA = std::max(maxA, local.x());
+            minB = std::min(minB, local.y());
+            maxB = std::max(maxB, local.y());
+        });
+    }
+    box.Merge(o - u * std::fabs(minA) - v * std::fabs(minB));
+    box.Merge(o + u * std::fabs(minA) - v * std::fabs(minB));
+    box.Merge(o - u * std::fabs(maxA) + v * std::fabs(maxB));
+    box.Merge(o + u * std::fabs(maxA) + v * std::fabs(maxB));
+    ++box.count;
+}
+
+void MergeStep(Box& box, ent_tp& step, bool withCad) {
     const KindBlock& b = step.block;
     switch (step.kind) {
     case kKindPoint:
@@ -71,13 +128,11 @@ void MergeStep(Box& box, const ent_tp& step) {
         break;
     case kKindLine:
         if (step.methodId == 521) {
-            // A scan without hits has nothing to show; counting it would leave the box inside out.
-            if (step.HitCount() == 0) return;
-            box.MergeHits(step);
-        } else {
-            box.Merge(b.line.start);
-            box.Merge(b.line.end);
+            MergeCachedHits(box, step);
+            return;
         }
+        box.Merge(b.line.start);
+        box.Merge(b.line.end);
         break;
     case kKindCircle: {
         const double r = b.circle.radius;
@@ -97,20 +152,20 @@ void MergeStep(Box& box, const ent_tp& step) {
         box.MergeSphere(b.cylinder.axisEnd, b.cylinder.radius);
         break;
     case kKindCone:
+        // Each end with its own radius: a cone widening towards its end must stay inside the box.
         box.MergeSphere(b.cone.axisStart, b.cone.radius1);
-        box.MergeSphere(b.cone.axisEnd, b.cone.radius1);
+        box.MergeSphere(b.cone.axisEnd, b.cone.radius2);
         break;
     case kKindSphere:
         box.MergeSphere(b.sphere.centre, b.sphere.radius);
         break;
     case kKindCloud:
-        if (step.HitCount() == 0) return;
-        box.MergeHits(step);
-        break;
+        MergeCachedHits(box, step);
+        return;
     case kKindSlot:
         if (step.method == 'I') {
             box.Merge(b.slot.centre);
-            if (step.HitCount() >= 2) box.MergeHits(step);
+            if (step.HitCount() >= 2) ForEachHit(step, [&box](const hit_tp& hit) { box.Merge(hit.point); });
         } else if (step.method == 'O') {
             double a[3] = {0.0, 0.0, 0.0}, e[3] = {0.0, 0.0, 0.0};
             if (step.attributes && step.attributes->HasAttrib(925)) step.attributes->GetAttribVector(925, a);
@@ -121,6 +176,9 @@ void MergeStep(Box& box, const ent_tp& step) {
             return;
         }
         break;
+    case kKindStep:
+        if (b.step.stepCode != kStepCadImport || !withCad || !box.MergeCad(LoadedCadModel())) return;
+        break;
     default:
         return;
     }
@@ -128,14 +186,39 @@ void MergeStep(Box& box, const ent_tp& step) {
 }
 }  // namespace
 
-void MainObject::GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const {
+bool MainObject::ComputeExtents(double& minX, double& maxX, double& minY, double& maxY, double& minZ,
+                                double& maxZ, int slotFilter, bool withCad) const {
     Box box;
-    ForEachStep([&](const ent_tp& step) {
-        if (Takes(step, slotFilter)) MergeStep(box, step);
-        return true;
-    });
-    for (int i = 0; i < 3; ++i) {
-        minCorner[i] = box.count ? box.lo[i] : -1.0;
-        maxCorner[i] = box.count ? box.hi[i] : 1.0;
+    bool applyEmptyRule = true;
+    if (steps) {
+        if (slotFilter == -1) {
+            if (box.MergeCad(LoadedCadModel())) ++box.count;
+            applyEmptyRule = false;
+        } else {
+            withCad = withCad || slotFilter == 0;
+            ForEachStep([&](ent_tp& step) {
+                if (Takes(step, slotFilter)) MergeStep(box, step, withCad);
+                return true;
+            });
+        }
     }
+    if (box.count == 0 && applyEmptyRule) {
+        std::fill(box.lo, box.lo + 3, -1.0);
+        std::fill(box.hi, box.hi + 3, 1.0);
+    }
+    minX = box.lo[0], maxX = box.hi[0];
+    minY = box.lo[1], maxY = box.hi[1];
+    minZ = box.lo[2], maxZ = box.hi[2];
+    return box.count > 0;
+}
+
+void MainObject::GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const {
+    double lo[3], hi[3];
+    ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], slotFilter, withCad);
+    extent = IwExtent3d(IwPoint3d(lo), IwPoint3d(hi));
+}
+
+void MainObject::GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const {
+    ComputeExtents(minCorner[0], maxCorner[0], minCorner[1], maxCorner[1], minCorner[2], maxCorner[2], slotFilter,
+                   false);
 }

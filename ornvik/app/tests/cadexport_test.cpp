@@ -184,14 +184,15 @@ TEST_F(CadExportTest, AFailedWriteSaysSoAndACancelLeavesNoFile) {
 }
 
 // Cones by their reporting mode: the circle at an offset, the apex as a point, the circle at the reference
-// point with the cone's surface. The cone narrows from radius 1 at (0, 0, 0) to 0.5 at (0, 0, 2).
+// point with the cone's surface; a mode beyond these exports nothing. The cone narrows from radius 1 at
+// (0, 0, 0) to 0.5 at (0, 0, 2).
 TEST_F(CadExportTest, ConesExportTheGeometryOfTheirReportingMode) {
     struct Case {
         int mode;
         std::size_t points, curves, faces;
         double z, radius;  // of the circle, or the apex's z
     };
-    const Case cases[] = {{1, 0, 1, 0, 1.0, 0.75}, {3, 1, 0, 0, 4.0, 0.0}, {0, 0, 1, 1, 0.0, 1.0}};
+    const Case cases[] = {{1, 0, 1, 0, 1.0, 0.75}, {3, 1, 0, 0, 4.0, 0.0}, {0, 0, 1, 1, 0.0, 1.0}, {4, 0, 0, 0, 0.0, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         m_program->DeleteFeatures();  // and its step list

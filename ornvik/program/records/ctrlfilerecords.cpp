@@ -9,6 +9,22 @@ CCtrlFileMasterRecord::CCtrlFileMasterRecord() {
     creationDate = limitDate = startDate = lastRunDate = now;
 }
 
+int CCtrlFileMasterRecord::CheckLimit() const { return CheckLimit(COleDateTime::GetCurrentTime()); }
+
+int CCtrlFileMasterRecord::CheckLimit(const COleDateTime& now) const {
+    if (!IsActive()) return 8;
+    if (limitKind == 0) return runCount < maxRunCount ? 1 : 4;
+    return now >= limitDate ? 4 : 1;
+}
+
+void CCtrlFileMasterRecord::CountRun() {
+    if (IsActive()) ++runCount;
+}
+
+void CCtrlFileMasterRecord::SetLastRunDate(const COleDateTime& date) {
+    if (IsActive()) lastRunDate = date;
+}
+
 void CCtrlFileMasterRecord::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {

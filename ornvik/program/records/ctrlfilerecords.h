@@ -12,6 +12,14 @@ public:
     CCtrlFileMasterRecord& operator=(const CCtrlFileMasterRecord&) = default;
     void Serialize(CArchive& ar) override;
 
+    bool IsActive() const { return active != 0; }
+    // 8 when not active; else 1 within the limit, 4 when it is reached (a maximum of 0 is reached at once).
+    int CheckLimit() const;
+    int CheckLimit(const COleDateTime& now) const;
+    // Both only while the control is active.
+    void CountRun();
+    void SetLastRunDate(const COleDateTime& date);
+
     int active = 0;
     COleDateTime creationDate, limitDate, startDate, lastRunDate;
     CString name;
