@@ -176,7 +176,7 @@ CArchiveDbStats::CArchiveDbStats() : CPropertyPage(IDD) {}
 BOOL CArchiveDbStats::OnSetActive() {
     BOOL active = CPropertyPage::OnSetActive();
     for (int i = 0; i < 4; ++i) SetDlgItemText(IDC_STAT_LABEL + i, AfxLoadString(IDS_STAT_FIRST + UINT(i)).c_str());
-    SetDlgItemText(IDC_STAT_RUNS, FormatString("%d", archive ? archive->CountSnapshots() : 0).c_str());
+    SetDlgItemText(IDC_STAT_RUNS, FormatString("%d", archive ? archive->GetRunCount() : 0).c_str());
     SetDlgItemText(IDC_STAT_HEADERS, FormatString("%d", CountOfClass(archive, RUNTIME_CLASS(CArchiveDbHeader))).c_str());
     SetDlgItemText(IDC_STAT_COLUMNS, FormatString("%d", CountOfClass(archive, RUNTIME_CLASS(CArchiveDbColumnCtrl))).c_str());
     SetDlgItemText(IDC_STAT_SIZE, FormatByteSize(DWORD(fileLength)).c_str());

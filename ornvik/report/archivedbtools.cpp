@@ -215,7 +215,7 @@ void CArchiveDbTools::FillList() {
             ++i;
         }
     }
-    SetDlgItemText(IDC_STATUS, AfxFormatStringId(IDS_RECORD_COUNT, m_archive->CountSnapshots(),
+    SetDlgItemText(IDC_STATUS, AfxFormatStringId(IDS_RECORD_COUNT, m_archive->GetRunCount(),
                                                  FormatByteSize(DWORD(m_fileLength)).c_str())
                                    .c_str());
     if (selectedRow >= 0 && selectedRow < m_list.GetItemCount()) {

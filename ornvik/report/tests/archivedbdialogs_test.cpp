@@ -153,10 +153,10 @@ TEST_F(ArchiveDialogTest, AddToDbAppendsOnOkOnly) {
         });
     };
     add(IDCANCEL);
-    EXPECT_EQ(Load()->GetArchive()->CountSnapshots(), 1);
+    EXPECT_EQ(Load()->GetArchive()->GetRunCount(), 1);
     add(IDOK);
     auto tools = Load();
-    EXPECT_EQ(tools->GetArchive()->CountSnapshots(), 2);
+    EXPECT_EQ(tools->GetArchive()->GetRunCount(), 2);
     EXPECT_EQ(tools->GetArchive()->GetMaxRunNumber(), 2);
 }
 
@@ -193,7 +193,7 @@ TEST_F(ArchiveDialogTest, DbMgmtOkWithoutVisitingThePagesPutsAHeaderAtTheHead) {
     auto* header = dynamic_cast<CArchiveDbHeader*>(tools->GetArchive()->GetHead());
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->mode, 0);
-    EXPECT_EQ(tools->GetArchive()->CountSnapshots(), 2);
+    EXPECT_EQ(tools->GetArchive()->GetRunCount(), 2);
 }
 
 TEST_F(ArchiveDialogTest, PurgeAllWithTheControlRecordsLeavesAnEmptyFile) {
@@ -237,7 +237,7 @@ TEST_F(ArchiveDialogTest, TheManualPageKeepsTheNewestAndRefusesABadNumber) {
         manual->SetDlgItemText(IDC_ARCHIVE_VALUE, "1");
         return IDOK;
     });
-    EXPECT_EQ(Load()->GetArchive()->CountSnapshots(), 1);
+    EXPECT_EQ(Load()->GetArchive()->GetRunCount(), 1);
 }
 
 TEST_F(ArchiveDialogTest, TheManualPageRemovesTheRunsBeforeATypedDate) {
@@ -258,7 +258,7 @@ TEST_F(ArchiveDialogTest, TheManualPageRemovesTheRunsBeforeATypedDate) {
         manual->SetDlgItemText(IDC_ARCHIVE_VALUE, "2/1/2026");
         return IDOK;
     });
-    EXPECT_EQ(Load()->GetArchive()->CountSnapshots(), 2);
+    EXPECT_EQ(Load()->GetArchive()->GetRunCount(), 2);
 }
 
 TEST_F(ArchiveDialogTest, AutoSaveByDaysWantsAtLeastOneDay) {
