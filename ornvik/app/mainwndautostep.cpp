@@ -50,7 +50,7 @@ void MainWnd::AutoStepComplete() {
     }
     if (m_pTargetDlg) return;
     if (m_bPause) {
-        ShowPrompt(AfxLoadString(kPaused));
+        ShowPromptId(kPaused);
         ActivateModeJOY(kReasonPause);
         WriteTraceLog(LOG_GENERAL, "Auto-Step Complete - Pause Command Set", kSource, session.command, 0);
         return;
