@@ -155,6 +155,29 @@ TEST_F(GdtTest, PerpendicularityToAPcsAxisIsEvaluatedAgainInTheMeasuredLinesPcs)
     EXPECT_NEAR(replayed->location[0], 0.002, 1e-12);
 }
 
+TEST_F(GdtTest, AResultReplayedInARunCarriesTheMasterStepsXLimit) {
+    ent_tp* line = AddLine({{2, 0, 0}, {2.001, 5, 0}, {2, 10, 0}}, '2', kSlotA);
+    std::unique_ptr<ent_tp> axisX(MakeDatumFromPcsAxis(kDatumAxisX, kSlotA));
+    m_frame->EvalPerpendicularityStep(line, axisX.get(), 0.0);
+    ent_tp master(*LastRecord());
+    auto* limit = new tol_tp;
+    limit->letter = 'X';
+    limit->plus = 0.0015;
+    limit->active = 1;
+    master.tolerances = new CObList;
+    master.tolerances->AddTail(limit);
+
+    ent_tp* again = AddLine({{0, 0, 0}, {-0.002, 5, 0}, {0, 10, 0}}, '2', kSlotB);
+    ASSERT_TRUE(Replay(master, again));
+    const ent_tp* replayed = LastRecord();
+    ASSERT_NE(replayed, &master);
+    ASSERT_NE(replayed->tolerances, nullptr);
+    ASSERT_EQ(replayed->tolerances->GetCount(), 1);
+    const auto* copied = static_cast<const tol_tp*>(replayed->tolerances->GetHead());
+    EXPECT_EQ(copied->letter, 'X');
+    EXPECT_EQ(copied->plus, 0.0015);
+}
+
 TEST_F(GdtTest, ParallelismFindsItsDatumPlaneByUniqueId) {
     const double p[3] = {0, 0, 0}, n[3] = {0, 0, 1};
     ent_tp* datum = Add(kKindPlane, '2', p, n, {{0, 0, 0}}, kSlotA, true);
