@@ -42,6 +42,7 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndrunoutputs.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "programreadydlg.h"
@@ -408,18 +409,18 @@ public:
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
     void DispatchStep(ent_tp* record);
     void RecreateStoredFeature(ent_tp* master);
-    // Null restores the outputs that are not available yet.
-    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputsMissing; }
+    // Null restores the main window's own outputs.
+    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputs; }
     BYTE m_bStepComplete = 0;
     BYTE m_bReMeasure = 0;
     BYTE m_bPause = 0;
     int m_nReRunFromSo = 0;
     int m_nReRunCount = 0;
     int m_nStepWaitState = 0;
-    CRunOutputsNotAvailable m_runOutputsMissing{[this](const CString& text) {
+    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
         WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
     }};
-    CRunOutputs* m_pRunOutputs = &m_runOutputsMissing;
+    CRunOutputs* m_pRunOutputs = &m_runOutputs;
     std::unique_ptr<CProgressDialog> m_pRestartProgress;
     void SendDccSpeeds();
     bool CheckRunStyli();
