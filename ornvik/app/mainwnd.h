@@ -383,10 +383,12 @@ public:
     enum : UINT { WM_RERUN_STEP = WM_USER + 1 };
     LRESULT OnReRunStep(WPARAM, LPARAM);
     // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
-    // window at a step's start (false while the window is not available).
+    // window at a step's start (false when its path has no point to start at).
     bool RunMayMove();
     void TurnRunRotary(const CPmacPt& point);
     bool ShowDccTarget(const ent_tp& record);
+    // The target window of the run at a path's point; Continue goes on with the run.
+    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId);
     // The automatic run: start, steps, end, pause and abort (mainwndrun.cpp, mainwndautostep.cpp, mainwnddispatch.cpp).
     enum : UINT { WM_AUTO_STEP = WM_USER + 3, WM_HAND_TAUGHT_PATH = WM_USER + 11,
                   WM_PROMPT_CLOSED_CONTINUE = WM_USER + 12, WM_RESTART_RUN = WM_USER + 13 };
