@@ -42,6 +42,7 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndrunoutputs.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "programreadydlg.h"
@@ -382,10 +383,12 @@ public:
     enum : UINT { WM_RERUN_STEP = WM_USER + 1 };
     LRESULT OnReRunStep(WPARAM, LPARAM);
     // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
-    // window at a step's start (false while the window is not available).
+    // window at a step's start (false when its path has no point to start at).
     bool RunMayMove();
     void TurnRunRotary(const CPmacPt& point);
     bool ShowDccTarget(const ent_tp& record);
+    // The target window of the run at a path's point; Continue goes on with the run.
+    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId);
     // The automatic run: start, steps, end, pause and abort (mainwndrun.cpp, mainwndautostep.cpp, mainwnddispatch.cpp).
     enum : UINT { WM_AUTO_STEP = WM_USER + 3, WM_HAND_TAUGHT_PATH = WM_USER + 11,
                   WM_PROMPT_CLOSED_CONTINUE = WM_USER + 12, WM_RESTART_RUN = WM_USER + 13 };
@@ -408,18 +411,18 @@ public:
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
     void DispatchStep(ent_tp* record);
     void RecreateStoredFeature(ent_tp* master);
-    // Null restores the outputs that are not available yet.
-    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputsMissing; }
+    // Null restores the main window's own outputs.
+    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputs; }
     BYTE m_bStepComplete = 0;
     BYTE m_bReMeasure = 0;
     BYTE m_bPause = 0;
     int m_nReRunFromSo = 0;
     int m_nReRunCount = 0;
     int m_nStepWaitState = 0;
-    CRunOutputsNotAvailable m_runOutputsMissing{[this](const CString& text) {
+    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
         WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
     }};
-    CRunOutputs* m_pRunOutputs = &m_runOutputsMissing;
+    CRunOutputs* m_pRunOutputs = &m_runOutputs;
     std::unique_ptr<CProgressDialog> m_pRestartProgress;
     void SendDccSpeeds();
     bool CheckRunStyli();

@@ -78,6 +78,8 @@ void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
 
 void MainWnd::DestroyTargetDlg() {
     if (!m_pTargetDlg) return;
+    // The target window the run opened is the dialog's own: closing it forgets it everywhere.
+    if (m_pTargetDlg == GetDccTarget()) return CloseDccTarget();
     m_pTargetDlg->DestroyWindow();
     delete m_pTargetDlg;
     m_pTargetDlg = nullptr;

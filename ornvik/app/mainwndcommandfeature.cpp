@@ -2,6 +2,7 @@
 #include <cmath>
 #include <span>
 #include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
 #include "mainwnd.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -150,6 +151,8 @@ const CommandStep* FindCommandStep(UINT command) {
 }
 
 constexpr std::int16_t kCodePcsEstablished = 100;
+constexpr UINT kIdsPcs1Complete = 59208;
+constexpr double kPcs1TargetZone = 0.0001;
 
 int PcsNumber(int slot) { return IsPcsSlot(slot) ? PcsRecord(std::int16_t(slot)).number : 0; }
 
@@ -211,21 +214,19 @@ void MovePathsIntoCurrentPcs(MainWnd& wnd) {
 }
 
 // The first point the run drives to after PCS 1: the first motion path of the master from the replayed
-// step on. False when the master has none.
-bool FindPcs1Target(const MainWnd& wnd, double machine[3]) {
+// step on. Null when the master has none.
+const CPmacPt* FindPcs1Target(const MainWnd& wnd) {
     const MainObject* master = wnd.GetProgramObject(2);
-    if (!master || !master->steps || !masterStep) return false;
+    if (!master || !master->steps || !masterStep) return nullptr;
     POSITION pos = master->steps->Find(masterStep);
     while (pos) {
         const auto* step = static_cast<const ent_tp*>(master->steps->GetNext(pos));
         const CPmacPt* first = step && step->motionPath ? step->motionPath->GetFirstPt() : nullptr;
         if (!first) continue;
         // A gauge point has no position until it is projected onto its feature.
-        if (first->IsKind(CPmacPt::kGP)) return false;
-        PcsToMcs(machine, first->position, std::int16_t(first->pcsSlot), 1);
-        return true;
+        return first->IsKind(CPmacPt::kGP) ? nullptr : first;
     }
-    return false;
+    return nullptr;
 }
 }  // namespace
 
@@ -244,9 +245,14 @@ ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString&
         if (autoRunActive <= 0) {
             MovePathsIntoCurrentPcs(*this);
         } else if (!partLocated && m_bDccRun) {
-            double target[3];
-            if (FindPcs1Target(*this, target))
-                for (int i = 0; i < 3; ++i) LastMoveTarget[i] = target[i];
+            if (const CPmacPt* first = FindPcs1Target(*this)) {
+                PcsToMcs(LastMoveTarget, first->position, std::int16_t(first->pcsSlot), 1);
+                ShowRunTarget(*first, kPcs1TargetZone, kIdsPcs1Complete);
+            } else {
+                // Nothing to drive to: the run goes on once the operator has read it.
+                AfxMessageBox(AfxLoadString(kIdsPcs1Complete).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsPcs1Complete);
+                PostMessage(WM_PROMPT_CLOSED_CONTINUE);
+            }
         }
     }
 

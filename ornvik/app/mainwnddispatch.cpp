@@ -90,6 +90,26 @@ bool IsGeometricKind(int kind) {
     }
 }
 
+// The results program's last geometric feature, deleted ones skipped.
+ent_tp* LastGeometricFeature(const MainObject* program) {
+    ent_tp* last = nullptr;
+    if (program)
+        program->ForEachStep([&](ent_tp& s) {
+            if (IsGeometricKind(s.kind) && !s.flags.TestBits(Bitflags::Deleted)) last = &s;
+            return true;
+        });
+    return last;
+}
+
+// The direction word of a translate-to-feature step: per axis bit 0x100 << 2n adds the size, the bit above
+// subtracts it; adding wins.
+void SizeOffsets(int directions, double size, double offsets[3]) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const int plus = 0x100 << (2 * axis), minus = plus << 1;
+        offsets[axis] = (directions & plus) ? size : (directions & minus) ? -size : 0.0;
+    }
+}
+
 bool HasTolerances(const ent_tp& record) { return record.tolerances && !record.tolerances->IsEmpty(); }
 
 CString ProbeDirectionText(int index) {
@@ -220,6 +240,24 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         systemState.generalFlags.SetBits(0x40, false);
         AutoStepComplete();
         return;
+    case 101: case 102:
+        ApplyPcsRotateTranslate(record->location, code == 101 ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
+        AutoStepComplete();
+        return;
+    case 105: {
+        const ent_tp* last = LastGeometricFeature(GetProgramObject(1));
+        double size = 0.0;
+        if (last && last->kind == kKindPoint && last->plane == 'D' && last->method == 'M')
+            size = GetCurrentStylusRadius();
+        else if (last && (last->kind == kKindCircle || last->kind == kKindCylinder || last->kind == kKindCone ||
+                          last->kind == kKindSphere))
+            size = last->GetSize(true);
+        double offsets[3];
+        SizeOffsets(record->block.step.gdtInt[0], size, offsets);
+        ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
+        AutoStepComplete();
+        return;
+    }
     case 103: case 104:
         OnPcsAlign(code == 103 ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
         Feed(record, code == 103 ? kFeedSitePivot : kFeedSiteOffset);
@@ -240,6 +278,16 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         if (record == m_run.fedStep) Feed(record, kFeedSiteOrigin);
         AutoStepComplete();
         return;
+    case 138: {
+        const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
+        if (nothingEstablished) partLocated = 1;
+        OnPcsIcsToPcs();
+        if (nothingEstablished && m_bDccRun)
+            OnPromptClosedContinue();
+        else
+            AutoStepComplete();
+        return;
+    }
     case 140:
         if (ent_tp* step = RecordRunCommand(1213, value, "")) ShowPrompt(text.IsEmpty() ? step->GetStepText() : text);
         if (value == -1) {
@@ -253,6 +301,10 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
     case 200:
         OnReQualify();
         return;  // the re-qualification completes the step
+    case 301: case 302: case 303: case 305: case 323: case 324: case 325: case 326:
+        ReplayResultStep(*record, LastGeometricFeature(GetProgramObject(1)));
+        AutoStepComplete();
+        return;
     case 452: {
         for (std::int16_t slot = 0; slot <= LatestPcsSlot && slot < kPcsSlotCount; ++slot)
             if (PcsTable[slot].number == value) {

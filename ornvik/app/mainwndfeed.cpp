@@ -45,7 +45,7 @@ constexpr double kStagingDistance = 0.5;
 constexpr int kMotorizedHeadOption = 227;
 constexpr int kReasonJoystickStep = 34, kReasonReRunHits = 7;
 constexpr UINT kCommandQualify = 278;
-constexpr UINT kIdsJoystickStep = 2547;
+constexpr UINT kIdsJoystickStep = 2547, kIdsReturnToDcc = 2548;
 constexpr UINT kIdsPathTooLong = 4113201;
 
 // Program steps whose own handling moves the machine, or that never move it.
@@ -242,9 +242,7 @@ int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOO
 int MainWnd::StartStepMotion(ent_tp* record) {
     if (!m_bDccAvailable || !record || record->featureNumber < 1 || m_bDccOffWhileAvailable) return 0;
     if (m_pTargetDlg) {
-        m_pTargetDlg->DestroyWindow();
-        delete m_pTargetDlg;
-        m_pTargetDlg = nullptr;
+        DestroyTargetDlg();
         return 0;
     }
     const BOOL wasDcc = m_bDccRun;
@@ -266,11 +264,25 @@ int MainWnd::StartStepMotion(ent_tp* record) {
     return ShowDccTarget(*record) ? 1 : 0;
 }
 
-// The DCC target window is not built yet: the step goes on under DCC at once, without the operator's
-// confirmation at the start of its path.
+// The step starts under DCC where its path starts: the operator brings the machine there first.
 bool MainWnd::ShowDccTarget(const ent_tp& record) {
-    TRACE("StartStepMotion: no DCC target window for feature %d\n", int(record.featureNumber));
-    return false;
+    const CPmacPt* first = record.motionPath ? record.motionPath->GetFirstPt() : nullptr;
+    if (!first) return false;
+    ShowRunTarget(*first, 0.0, kIdsReturnToDcc);
+    return true;
+}
+
+void MainWnd::ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
+    double machine[3];
+    PcsToMcs(machine, point.position, std::int16_t(point.pcsSlot), 1);
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(zone);
+    target.SetArrivalMessage(WM_PROMPT_CLOSED_CONTINUE);
+    target.SetTarget(machine[0], machine[1], machine[2], point.rotary, messageId,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    m_bStepComplete = 0;
+    target.ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 LRESULT MainWnd::OnReRunStep(WPARAM, LPARAM) {

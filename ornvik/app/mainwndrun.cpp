@@ -14,6 +14,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/report/gaugestudy.h"
 
 namespace {
 constexpr UINT kNoCompatibleFeatures = 1242, kPreQualTips = 38, kUnqualifiedStyli = 59210, kMotionMapWarnings = 2503,
@@ -322,8 +323,7 @@ void MainWnd::EndProgramRun() {
     systemState.digitalIO.SetChannel(10, ootCount > 0);
     systemState.digitalIO.SetChannel(9, true);
     TheStylusDb().Save();
-    const CString extension = AfxGetProfile().GetProfileString(kSettings, "Default OrnStat SPC Data Ext", "SPC");
-    m_pRunOutputs->SaveSpcFile(RunSpcFileName(programFileName, extension));
+    m_pRunOutputs->SaveSpcFile(SpcFileName(programFileName));
     AddTrackerRecord();
     m_pRunOutputs->SendResultsToOrnStat();
     MainObject* program = GetProgramObject(1);
@@ -406,4 +406,22 @@ void MainWnd::OnToggleAutoCycle() {
     AfxGetProfile().WriteProfileInt(kSettings, "AutoCycle Mode", on ? 1 : 0);
     if (ent_tp* step = CreateCommandFeature(on ? 1644 : 1645, 0, "")) OutputFeature(step);
     UpdateCaption(*this);
+}
+
+CRunOutputs::Result CMainWndRunOutputs::SaveSpcFile(const CString& fileName) {
+    return m_wnd.SaveSpcFile(fileName) == 1 ? Done : Failed;
+}
+
+CRunOutputs::Result CMainWndRunOutputs::SendResultsToOrnStat() {
+    m_wnd.SendResultsToOrnStat();
+    return Done;
+}
+
+// A program never saved has no database beside it: nothing to append, nothing failed.
+CRunOutputs::Result CMainWndRunOutputs::AppendHistoricalDatabase() {
+    return m_wnd.AppendHistoricalDb() == 0 ? Failed : Done;
+}
+
+CRunOutputs::Result CMainWndRunOutputs::GaugeStudyNextRun(const CString&) {
+    return m_wnd.CountGaugeStudyRun() ? Done : NotAvailable;
 }

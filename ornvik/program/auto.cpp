@@ -1,7 +1,6 @@
 #include "auto.h"
 #include <cstdlib>
 #include "autooutputs.h"
-#include "framework/core/paths.h"
 
 int ParseLoopTarget(const CString& text) {
     int open = text.Find('(');
@@ -9,12 +8,6 @@ int ParseLoopTarget(const CString& text) {
     if (open < 0 || close < 0 || close <= open) return 0;
     CString inner = text.Mid(open + 1, close - open - 1);
     return std::atoi(inner.c_str());
-}
-
-CString RunSpcFileName(const CString& programPath, const CString& extension) {
-    CString title = PathFileName(PathWithoutExtension(programPath));
-    if (title.IsEmpty()) title = "spcdata";
-    return title + "." + extension;
 }
 
 CRunOutputs::Result CRunOutputsNotAvailable::Missing(const char* what) {

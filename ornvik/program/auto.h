@@ -42,6 +42,3 @@ struct CRunState {
 // The loop target of a loop step's listing: the number between its first "(" and its first ")", 0 when
 // either is missing or nothing numeric stands between them.
 int ParseLoopTarget(const CString& text);
-
-// The SPC file of a run: the title of the program's file ("spcdata" without one), "." and the extension.
-CString RunSpcFileName(const CString& programPath, const CString& extension);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include "autorunfixture.h"
 #include "fakecontrols.h"
+#include "framework/core/paths.h"
 #include "framework/gui/modal.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/report/gaugestudy.h"
 
 namespace {
 const char* const kEndOrder[] = {"statistics", "control files", "historical", "gauge study", "restart offer"};
@@ -202,6 +204,25 @@ TEST_F(AutoRunTest, AFailedHistoricalDatabaseIsReportedAndTheRunStillEnds) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], CString("Historical Database was not updated"));
     EXPECT_EQ(outputs.calls.back(), CString("restart offer"));
+}
+
+// The main window's own outputs: the gauge study of the program counts the run through the real entries,
+// so no out-of-tolerance message follows; the inspection time is stamped at the start.
+TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
+    m_frame->SetRunOutputs(nullptr);
+    m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
+    AfxEnsureFolder(SpcFolder());
+    CProfile& profile = AfxGetProfile();
+    profile.WriteProfileInt(kGaugeSection, "In Progress", 1);
+    profile.WriteProfileString(kGaugeSection, "Current File", "Bracket.ovk");
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
+    systemState.inspectionTime = COleDateTime();
+    const double before = COleDateTime::GetCurrentTime().m_dt - 1.0 / 86400;
+
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_GE(systemState.inspectionTime.m_dt, before);
+    EXPECT_EQ(profile.GetProfileInt(kGaugeSection, "Completed Parts", 0), 1);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("*** Program Complete ***"));
 }
 
 TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {

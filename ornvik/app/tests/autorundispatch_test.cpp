@@ -10,6 +10,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/featrecords.h"
 
 class AutoRunDispatchTest : public AutoRunFixture {
 protected:
@@ -257,4 +258,92 @@ TEST_F(AutoRunDispatchTest, AUserPromptWaitsAndTheNextStepMessageClosesIt) {
     m_frame->m_bStepComplete = 1;
     m_frame->OnAutoStep();
     EXPECT_EQ(m_frame->m_pUserPromptDlg, nullptr);
+}
+
+// A result step is evaluated again on the results' last feature, deleted ones skipped; a kind other than
+// the stored one records nothing; both complete.
+TEST_F(AutoRunDispatchTest, ResultStepsEvaluateTheLastFeatureThatIsNotDeleted) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
+    auto* plane = new ent_tp;
+    plane->kind = kKindPlane;
+    plane->plane = '2';
+    plane->method = 'M';
+    plane->pcsSlot = CurrentPcsSlot;
+    plane->featureNumber = ++m_frame->lastFeatureNumber;
+    plane->AssignUniqueId();
+    plane->block.line.end[2] = 1.0;
+    plane->hits = new CObList;
+    for (const double z : {-0.0005, 0.0, 0.0007}) {
+        auto* h = new hit_tp;
+        h->point[0] = z == 0.0 ? 5.0 : 0.0;
+        h->point[1] = z > 0.0 ? 5.0 : 0.0;
+        h->point[2] = z;
+        plane->hits->AddTail(h);
+    }
+    m_frame->AddFeature(plane);
+    auto* gone = new ent_tp;
+    gone->kind = kKindPoint;
+    gone->flags.SetBits(Bitflags::Deleted, true);
+    m_frame->AddFeature(gone);
+
+    const int before = Count();
+    EXPECT_TRUE(Dispatch(Step(303, "Flatness")));
+    ASSERT_EQ(LastCode(), 303);
+    EXPECT_NEAR(static_cast<ent_tp*>(Program().steps->GetTail())->location[0], 0.0012, 1e-12);
+    ent_tp* parallel = Step(325);
+    parallel->block.step.subKind = kKindLine;
+    EXPECT_TRUE(Dispatch(parallel));
+    EXPECT_EQ(Count(), before + 1);
+}
+
+// The coordinate-system steps build their system again through the same operations and record their steps.
+TEST_F(AutoRunDispatchTest, CoordinateSystemStepsBuildTheirSystemAgain) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
+    ResetPcsTable(false);
+    m_frame->partLocated = 0;
+    EXPECT_TRUE(Dispatch(Step(138)));
+    EXPECT_NE(Program().FindStep(138), nullptr);
+    EXPECT_TRUE(PcsRecord(CurrentPcsSlot).IsComplete());
+    EXPECT_EQ(m_frame->partLocated, 1) << "nothing was established before";
+
+    ent_tp* translate = Step(101);
+    translate->location[0] = 1.0;
+    translate->location[1] = 2.0;
+    translate->location[2] = 3.0;
+    const std::int16_t before = CurrentPcsSlot;
+    EXPECT_TRUE(Dispatch(translate));
+    EXPECT_EQ(LastCode(), 101);
+    ASSERT_NE(CurrentPcsSlot, before);
+    double origin[3];
+    McsToPcs(origin, translate->location, CurrentPcsSlot, 1);
+    for (double v : origin) EXPECT_NEAR(v, 0.0, 1e-12);
+
+    ent_tp* rotate = Step(102);
+    rotate->location[2] = 0.5;
+    EXPECT_TRUE(Dispatch(rotate));
+    EXPECT_EQ(LastCode(), 102);
+
+    auto* circle = new ent_tp;
+    circle->kind = kKindCircle;
+    circle->plane = '2';
+    circle->block.circle.normal[2] = 1.0;
+    circle->block.circle.radius = 0.25;
+    circle->block.circle.sizeMode = '6';
+    m_frame->AddFeature(circle);
+    auto* gone = new ent_tp;
+    gone->kind = kKindSphere;
+    gone->block.circle.radius = 4.0;
+    gone->flags.SetBits(Bitflags::Deleted, true);
+    m_frame->AddFeature(gone);
+    ent_tp* toFeature = Step(105);
+    toFeature->block.step.gdtInt[0] = 0x100 | 0x800;
+    EXPECT_TRUE(Dispatch(toFeature));
+    ASSERT_EQ(LastCode(), 105);
+    const ent_tp* recorded = static_cast<ent_tp*>(Program().steps->GetTail());
+    const double size = circle->GetSize(true);
+    ASSERT_GT(size, 0.0);
+    EXPECT_DOUBLE_EQ(recorded->location[0], size);
+    EXPECT_DOUBLE_EQ(recorded->location[1], -size);
+    EXPECT_DOUBLE_EQ(recorded->location[2], 0.0);
+    ResetPcsTable(false);
 }

@@ -296,9 +296,23 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_FALSE(m_frame->m_bDccRun) << "a joystick step stays under the joystick";
 
     ent_tp* dcc = step(2, 0);
-    EXPECT_EQ(m_frame->StartStepMotion(dcc), 0) << "without the target window nothing waits";
+    m_frame->m_bStepComplete = 1;
+    EXPECT_EQ(m_frame->StartStepMotion(dcc), 1) << "the step waits at the start of its path";
     EXPECT_TRUE(m_frame->m_bDccRun);
     EXPECT_EQ(m_frame->m_run.dccSwitched, 1);
+    CDccTargetDlg* target = m_frame->GetDccTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->IsWindowVisible());
+    EXPECT_EQ(target->GetMessageText(), AfxLoadString(2548));
+    EXPECT_EQ(target->GetZone(), 0.0);
+    double start[3];
+    PcsToMcs(start, dcc->motionPath->GetFirstPt()->position, std::int16_t(dcc->motionPath->GetFirstPt()->pcsSlot), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], start[i], 1e-12) << i;
+    EXPECT_EQ(m_frame->m_bStepComplete, 0);
+    target->OnContinue();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "Continue closes it";
+    EXPECT_EQ(m_frame->StartStepMotion(dcc), 0) << "confirmed, the step goes on";
     ClearControlLog();
     m_frame->m_run.fedStep = dcc;
     m_frame->FeedRunStep(dcc);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "apptest.h"
 #include "framework/core/file.h"
+#include "framework/core/stringtable.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -300,6 +301,17 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
             PcsToMcs(expected, taught, kPcs1Slot, 1);
         }
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(LastMoveTarget[i], expected[i], 1e-12) << i;
+        CDccTargetDlg* target = m_frame->GetDccTarget();
+        ASSERT_EQ(target != nullptr, c.targeted) << "the target window waits for Continue";
+        if (target) {
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
+            EXPECT_EQ(target->GetZone(), 0.0001);
+            EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_PROMPT_CLOSED_CONTINUE));
+            EXPECT_EQ(target->GetMessageText(), AfxLoadString(59208));
+            EXPECT_TRUE(target->IsWindowVisible());
+            EXPECT_EQ(m_frame->m_bStepComplete, 0);
+            m_frame->CloseDccTarget();
+        }
         EXPECT_EQ(current->motionPath->GetFirstPt()->pcsSlot, 0) << "a run moves no taught path";
         EXPECT_EQ(m_frame->partLocated, c.located);
     }
