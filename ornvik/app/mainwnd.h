@@ -17,6 +17,7 @@
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/digitalio.h"
+#include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/machine/fulldrodlg.h"
@@ -744,6 +745,14 @@ public:
     void OnDigitalCommand(UINT nID);
     // Command 2735: the digital options dialog.
     void OnDigitalOptions();
+    // Command 589: the taught points and the hits not yet given to a feature.
+    enum : UINT { ID_VIEW_MOTION_MAP = 589 };
+    void OnViewMotionMap();
+    // Command 2764: opens or closes the control panel of the digital lines.
+    void OnStartPmdControlPanel();
+    void ClosePmdControlPanel();
+    CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
+    std::unique_ptr<CPmdControlPanel> m_pDioPanel;
     // Creates, updates or (the standby screen while the digital functions are off) closes the window.
     void ShowProgramReady(UINT messageId);
     void CloseProgramReady();

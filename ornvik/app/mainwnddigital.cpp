@@ -49,6 +49,7 @@ void MainWnd::StartDigitalIO() {
 }
 
 void MainWnd::StopWorkerThreads() {
+    ClosePmdControlPanel();
     while (!m_workerThreads.empty()) {
         CGDIThread* worker = m_workerThreads.back();
         m_workerThreads.pop_back();
@@ -68,14 +69,47 @@ void MainWnd::OnDigitalOptions() {
     auto take = [&](std::initializer_list<DWORD> bits) {
         for (DWORD bit : bits) word.SetBits(bit, (chosen & bit) != 0);
     };
+    const bool panelWasOpen = m_pDioPanel != nullptr;
+    ClosePmdControlPanel();
     take({DigitalIOFlags::Installed, DigitalIOFlags::Active, DigitalIOFlags::FastPolling});
-    if (DigitalFunctionsActive())
+    if (DigitalFunctionsActive()) {
         StartDigitalIO();
-    else
+        if (panelWasOpen && DigitalFunctionsActive()) OnStartPmdControlPanel();
+    } else {
         StopWorkerThreads();
+    }
     take({DigitalIOFlags::IndexedFileList, DigitalIOFlags::SkipReportHeader, DigitalIOFlags::Watchdog,
           DigitalIOFlags::StandbyScreen, DigitalIOFlags::OotMessage, DigitalIOFlags::SafeStage});
     ExchangeDigitalOptions(FALSE);
+}
+
+// The poller holds the lock for each whole pass, so under it the panel comes and goes between passes.
+void MainWnd::OnStartPmdControlPanel() {
+    if (m_pDioPanel) {
+        ClosePmdControlPanel();
+        return;
+    }
+    m_pDioPanel = std::make_unique<CPmdControlPanel>(this, ID_PMD_CONTROL_PANEL, m_pDioLock.get());
+    if (!m_pDioPanel->IsWindow()) {
+        m_pDioPanel.reset();
+        return;
+    }
+    if (m_pDioLock) {
+        CSingleLock guard(m_pDioLock.get(), true);
+        m_dioCell.panel = m_pDioPanel.get();
+    }
+    SetFocus();
+}
+
+void MainWnd::ClosePmdControlPanel() {
+    if (!m_pDioPanel) return;
+    if (m_pDioLock) {
+        CSingleLock guard(m_pDioLock.get(), true);
+        m_dioCell.panel = nullptr;
+    }
+    m_pDioPanel->SavePlacement();
+    if (m_pDioPanel->IsWindow()) m_pDioPanel->DestroyWindow();
+    m_pDioPanel.reset();
 }
 
 void MainWnd::ShowProgramReady(UINT messageId) {

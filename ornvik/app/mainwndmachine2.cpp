@@ -5,15 +5,18 @@
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
 #include "ornvik/machine/dccoptionsdlg.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/motionmapdlg.h"
 #include "ornvik/machine/machinetarget.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/machine/rotaryaxis.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
@@ -149,6 +152,30 @@ void MainWnd::UpdateMachineWindows(double r) {
         if (MotionWobbleActive()) RotateAboutRotaryAxis(p, r);
         target->UpdatePosition(p[0], p[1], p[2], r);
     }
+}
+
+// The wobble system keeps its axis in the profile: the row "Rot. Axis" of its stored matrix, through its
+// stored origin.
+void MainWnd::RotateAboutRotaryAxis(double* point, double r) const {
+    static const char* const kAxes[3] = {"X", "Y", "Z"};
+    const int row = AfxGetProfile().GetProfileInt("WCS", "Rot. Axis", 0);
+    if (row < 0 || row > 2) {
+        TRACE("WCS: rotary axis row %d is not X, Y or Z; nothing turned\n", row);
+        return;
+    }
+    CRotaryAxis axis;
+    for (int i = 0; i < 3; ++i) {
+        const CString vector = FormatString("Rot. Vector %s%s", kAxes[row], kAxes[i]);
+        axis.direction[i] = COrnvikApp::GetProfileDouble("WCS", vector.c_str(), i == row ? 1.0 : 0.0);
+        const CString origin = FormatString("Rot. Origin %s", kAxes[i]);
+        axis.origin[i] = COrnvikApp::GetProfileDouble("WCS", origin.c_str(), 0.0);
+    }
+    axis.Rotate(point, r);
+}
+
+void MainWnd::OnViewMotionMap() {
+    CMotionMapDlg dlg(pendingPath, &session.Hits(), this);
+    dlg.DoModal();
 }
 
 // The full read-out takes the place of the small one while its option is on.

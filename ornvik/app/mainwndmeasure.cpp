@@ -124,10 +124,6 @@ void MainWnd::LogPointCaptured(int type, double x, double y, double z, double ta
     CmdInterceptLine(FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", type, x, y, z, tag));
 }
 
-// Hit entry turns points only while the rotary-axis coordinate system is on, and nothing here switches it
-// on: that command is not built.
-void MainWnd::RotateAboutRotaryAxis(double*, double) const {}
-
 void MainWnd::StoreProbePoint(const double* machinePoint, double i, double j, double k) {
     StoreProbePoint(machinePoint[0], machinePoint[1], machinePoint[2], i, j, k);
 }

@@ -127,6 +127,7 @@ enum : int {
     ID_DIO_LOAD_INDEXED = 4,
     ID_DIO_FIXTURE_REMOVED = 2776,
     ID_DIGITAL_OPTIONS = 2735,
+    ID_PMD_CONTROL_PANEL = 2764,
 };
 
 // Styli: the stylus manager, qualification on the reference sphere, re-qualification, the recovery of

@@ -2,10 +2,12 @@
 #include "framework/core/profile.h"
 #include "ornvik/machine/motionadjustdlg.h"
 #include "ornvik/machine/motionattribdlg.h"
+#include "ornvik/machine/motionmapdlg.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacattrib.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
 #include "operator.h"
@@ -148,4 +150,74 @@ TEST_F(MotionAdjustTest, MotionAttributesCopiesBackOnOkOnly) {
     EXPECT_EQ(record.traverseSpeed, 6.5);
     EXPECT_EQ(record.blend, 1);
     EXPECT_EQ(record.probingSpeed, 0.3);
+}
+
+TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenToAFeature) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "MMap Viewer", 0);
+    auto* taught = new CPmacArray;
+    taught->AddAttrib(-1, 0.3, 8.0, 0.1, 0.2, 1);
+    taught->AddIP(0.0, 0.0, 5.0, 0.0, 0, 1);
+    taught->AddSO(1.0, -2.0, 3.2, 0.0, 0, 1);
+    taught->AddMP(1.0, -2.0, 3.0, 0.0, 0, 2);
+    m_frame->pendingPath = taught;
+    for (double x : {4.0, 5.5}) {
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        hit->stylusId = 3;
+        m_frame->session.AddHit(hit);
+    }
+    int shown = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* dlg = dynamic_cast<CMotionMapDlg*>(request.window);
+            if (!dlg) return INT_PTR(IDCANCEL);
+            ++shown;
+            EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_MP_COUNT), "1");
+            EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_SO_COUNT), "1");
+            EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_IP_COUNT), "1");
+            EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_HIT_COUNT), "2");
+            EXPECT_FALSE(dlg->IsDlgButtonChecked(CMotionMapDlg::IDC_SHOW_HITS));
+            const struct {
+                const char *top, *first, *second;
+            } rows[] = {{"Motion Attribute", "OT:  0.10000, Speed:  8.00000, Probe Speed:  0.30000", "Blending = Started"},
+                        {"IP", " 0.00000,  0.00000,  5.00000", "Probe No :1, PCS No : 0"},
+                        {"SO", " 1.00000, -2.00000,  3.20000", "Probe No :1, PCS No : 0"},
+                        {"MP", " 1.00000, -2.00000,  3.00000", "Probe No :2, PCS No : 0"}};
+            EXPECT_EQ(dlg->TopCount(), 4);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(dlg->TopText(i), rows[i].top) << i;
+                EXPECT_EQ(dlg->ChildText(i, 0), rows[i].first) << i;
+                EXPECT_EQ(dlg->ChildText(i, 1), rows[i].second) << i;
+                EXPECT_FALSE(dlg->IsExpanded(i));
+            }
+            EXPECT_TRUE(PressCaption(dlg, "Expand All"));
+            EXPECT_TRUE(PressCaption(dlg, "PCS"));
+            EXPECT_TRUE(PressCaption(dlg, "Show Hits"));
+            EXPECT_EQ(dlg->TopCount(), 2);
+            EXPECT_EQ(dlg->TopText(1), "Data Point #2");
+            EXPECT_EQ(dlg->ChildText(1, 0), " 5.50000,  0.00000,  0.00000");
+            EXPECT_EQ(dlg->ChildText(1, 1), "Probe No :3");
+            EXPECT_TRUE(dlg->IsExpanded(0) && dlg->IsExpanded(1)) << "the view choice counts at the next fill";
+            EXPECT_TRUE(PressCaption(dlg, "OK"));
+            return INT_PTR(IDCANCEL);
+        });
+        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_MOTION_MAP, 0);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "MMap Viewer", 0), 1);
+
+    // Without taught points the hits are shown from the start.
+    m_frame->pendingPath = nullptr;
+    delete taught;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        auto* dlg = dynamic_cast<CMotionMapDlg*>(request.window);
+        if (!dlg) return INT_PTR(IDCANCEL);
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(CMotionMapDlg::IDC_SHOW_HITS));
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(CMotionMapDlg::IDC_PCS)) << "the stored coordinate choice";
+        EXPECT_EQ(dlg->TopCount(), 2);
+        EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_MP_COUNT), "");
+        return INT_PTR(IDCANCEL);
+    });
+    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_MOTION_MAP, 0);
+    m_frame->session.ClearHits();
 }

@@ -2,12 +2,16 @@
 // test sets, the outputs read back from the board, and the main window's start, stop and end-of-run outputs.
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <vector>
+#include <QAbstractButton>
 #include "framework/core/trace.h"
 #include "ornvik/machine/digitalio.h"
+#include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/dio/dio.h"
 #include "commandsink.h"
+#include "operator.h"
 #include "simapptest.h"
 
 namespace {
@@ -260,4 +264,60 @@ TEST_F(SimDigitalTest, ClosingTheProgramLeavesNoPollerBehind) {
     Close();
     EXPECT_EQ(m_frame, nullptr);
     EXPECT_EQ(CGDIThread::Alive(), 0);
+}
+
+TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
+    m_frame->StartDigitalIO();
+    m_frame->SendMessage(WM_COMMAND, ID_PMD_CONTROL_PANEL, 0);
+    CPmdControlPanel* panel = m_frame->GetPmdControlPanel();
+    ASSERT_NE(panel, nullptr);
+    CString caption;
+    panel->GetWindowText(caption);
+    EXPECT_EQ(caption, "PMD 1024LS Control Panel");
+
+    Inputs(kFixture | 0xB);
+    ASSERT_TRUE(RunUntil([&] { return Read(panel, CPmdControlPanel::IDC_PROG_ID) == "11"; }, 5000))
+        << Read(panel, CPmdControlPanel::IDC_PROG_ID);
+    AfxPumpUntilIdle();
+    const struct {
+        int id;
+        bool lit;
+    } lines[] = {{2739, true}, {2740, true},  {2741, false}, {2742, true}, {2743, false},
+                 {2744, true}, {2745, false}, {2747, true},  {2748, false}, {2749, false}};
+    for (const auto& line : lines) EXPECT_EQ(panel->IsLit(line.id), line.lit) << line.id;
+
+    auto press = [&](int id) {
+        auto* button = qobject_cast<QAbstractButton*>(panel->GetDlgItem(id)->GetSafeHwnd());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), ">>");
+        button->click();
+    };
+    press(CPmdControlPanel::IDC_TOGGLE_8 + 1);
+    EXPECT_TRUE(RunUntil([&] { return Outputs() == 0x3u; }, 5000)) << "the next poll writes channel 9";
+    EXPECT_TRUE(RunUntil([&] { return panel->IsLit(2748); }, 5000));
+    press(CPmdControlPanel::IDC_TOGGLE_8 + 2);
+    press(CPmdControlPanel::IDC_TOGGLE_8 + 1);
+    EXPECT_TRUE(RunUntil([&] { return Outputs() == 0x5u; }, 5000)) << Outputs();
+
+    std::set<int> beats;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const CString dots = Read(panel, CPmdControlPanel::IDC_HEARTBEAT);
+            EXPECT_EQ(dots.size() % 2, 0u) << "whole middle dots";
+            if (!dots.empty()) beats.insert(int(dots.size() / 2));
+            return beats.size() == 10;
+        },
+        10000));
+    EXPECT_EQ(*beats.begin(), 2);
+    EXPECT_EQ(*beats.rbegin(), 11);
+
+    // The operator closes the panel; the main window ends it and keeps where it stood.
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr);
+    EXPECT_NE(ProfileText("Settings", "PMD Control Panel"), "");
+    m_frame->SendMessage(WM_COMMAND, ID_PMD_CONTROL_PANEL, 0);
+    EXPECT_NE(m_frame->GetPmdControlPanel(), nullptr) << "the command opens it again";
+    m_frame->StopWorkerThreads();
+    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr) << "stopping the poller closes the panel";
 }

@@ -6,6 +6,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/drivetodlg.h"
+#include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
@@ -259,4 +260,33 @@ TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
     EXPECT_TRUE(PressCaption(dlg, "Cancel"));
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->GetDriveTo(), nullptr);
+}
+
+TEST_F(TargetTest, WithTheWobbleSystemOnTheWindowShowsThePositionTurnedAboutTheRotaryAxis) {
+    MotionHooks hooks;
+    hooks.wobbleActive = [] { return true; };
+    SetMotionHooks(hooks);
+    struct HooksReset {
+        ~HooksReset() { SetMotionHooks(MotionHooks()); }
+    } hooksReset;
+    AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", 2);
+    COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin X", 10.0);
+    COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin Y", 4.0);
+    Report(12.0, 4.0, -2.0);
+    Command(ID_ROBOT_STAGE_START);
+    ASSERT_NE(m_frame->GetDccTarget(), nullptr);
+    const struct {
+        int row;
+        double r;
+        const char *dx, *dy;
+    } cases[] = {{2, 0.0, "2.000", "0.000"}, {2, 90.0, "0.000", "2.000"}, {2, -90.0, "0.000", "-2.000"},
+                 {7, 90.0, "2.000", "0.000"}};  // a damaged row turns nothing
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", c.row);
+        Report(12.0, 4.0, -2.0, c.r);
+        EXPECT_EQ(Shown(CDccTargetDlg::IDC_DX), c.dx);
+        EXPECT_EQ(Shown(CDccTargetDlg::IDC_DY), c.dy);
+        EXPECT_EQ(Shown(CDccTargetDlg::IDC_DZ), "0.000");
+    }
 }
