@@ -3,12 +3,12 @@
 // built are in mainwndmeasureaids.cpp.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/geometry/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/measure/measureids.h"
-#include "ornvik/measure/selectaxisdlg.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -75,7 +75,7 @@ char MainWnd::SelectReportAxis(const double* intercept) {
     // The line routine asks only for a line parallel to no axis.
     const double noAxis[3] = {0.0, 0.0, 0.0};
     CSelectAxisDlg dlg(this);
-    dlg.SetupForFeature(intercept, noAxis, systemState.workingPlane, true);
+    dlg.SetupForFeature(intercept, noAxis, true);
     dlg.SetNote(AfxLoadString(kIdsSelectAxisTitle));
     dlg.DoModal();
     return dlg.GetAxis();

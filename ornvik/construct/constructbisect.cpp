@@ -3,12 +3,12 @@
 #include <cmath>
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/geometry/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
-#include "ornvik/measure/selectaxisdlg.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/measuresession.h"
@@ -173,12 +173,12 @@ void CConstructing::OnConstructBisector() {
             systemState.secondPlane = run.AxisCode();
         } else {
             systemState.workingPlane = plane;
-            bool exceeds[3];
+            // An axis the plane does not cross within the limit has no pierce point to offer.
+            double exceeds[3];
             for (int axis = 0; axis < 3; ++axis)
-                exceeds[axis] = !crosses[axis] || !(std::fabs(pierce[axis]) <= BisectMaxLimit());
+                exceeds[axis] = !crosses[axis] || !(std::fabs(pierce[axis]) <= BisectMaxLimit()) ? 1.0 : 0.0;
             CSelectAxisDlg question;
-            question.SetupForPoint(pierce, exceeds);
-            question.SetNote(AfxLoadString(kIdsSelectPierceAxis));
+            question.SetupForPoint(pierce, exceeds, AfxLoadString(kIdsSelectPierceAxis), true);
             const INT_PTR answer = question.DoModal();
             if (answer == IDCANCEL || answer == -1) {
                 Measure().ShowPrompt(CString());

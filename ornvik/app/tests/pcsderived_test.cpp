@@ -17,9 +17,9 @@
 #include "ornvik/geometry/commands/pcsvectordlg.h"
 #include "ornvik/geometry/commands/pcstranslatedlg.h"
 #include "ornvik/geometry/commands/rotatepcsdlg.h"
+#include "ornvik/geometry/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
-#include "ornvik/measure/selectaxisdlg.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -358,8 +358,10 @@ TEST_F(PcsDerivedTest, TheAxisChoicesOfAPiercePoint) {
         CSelectAxisDlg dlg(m_frame);
         if (c.point)
             dlg.SetupForPoint(p, c.d, "Select which axis pierce point to report.", true);
-        else
-            dlg.SetupForFeature(p, c.d, c.plane, true);
+        else {
+            systemState.workingPlane = c.plane;
+            dlg.SetupForFeature(p, c.d, true);
+        }
         CString shown[3];
         bool enabled[3] = {};
         systemState.approachDir1 = '4';

@@ -8,7 +8,7 @@
 #include "ornvik/construct/bisect.h"
 #include "ornvik/construct/bisectdlg.h"
 #include "ornvik/construct/constructids.h"
-#include "ornvik/measure/selectaxisdlg.h"
+#include "ornvik/geometry/dialogs/selectaxisdlg.h"
 #include "ornvik/ui/ornmessagedlg.h"
 
 namespace {
@@ -24,6 +24,7 @@ struct Answers {
     int preselected = 0;           // the radio the Bisect dialog opened with
     CString columns[2][6];         // pierce values then attitude values, per candidate
     CString axisCaptions[3];
+    bool axisEnabled[3] = {};
 };
 
 class Responder {
@@ -51,7 +52,11 @@ public:
               }
               if (auto* question = dynamic_cast<CSelectAxisDlg*>(r.window)) {
                   ++a.axisQuestions;
-                  for (int axis = 0; axis < 3; ++axis) a.axisCaptions[axis] = question->GetCaption(axis);
+                  for (int axis = 0; axis < 3; ++axis) {
+                      a.axisCaptions[axis] = question->GetCaption(axis);
+                      a.axisEnabled[axis] =
+                          question->GetDlgItem(CSelectAxisDlg::IDC_AXIS_X + axis)->IsWindowEnabled() != FALSE;
+                  }
                   PressButton(question, CSelectAxisDlg::IDC_AXIS_Z);
                   return '8';
               }
@@ -284,6 +289,10 @@ TEST_F(BisectTest, ParallelPlanesGiveTheMidPlaneFromTheFirstPlanesHits) {
     EXPECT_EQ(answers.axisCaptions[0], "&X = " + Text(1157));
     EXPECT_EQ(answers.axisCaptions[1], "&Y = " + Text(1157));
     EXPECT_EQ(answers.axisCaptions[2].Left(6), "&Z = 5");
+    // Only the axis with a pierce point can be chosen.
+    EXPECT_FALSE(answers.axisEnabled[0]);
+    EXPECT_FALSE(answers.axisEnabled[1]);
+    EXPECT_TRUE(answers.axisEnabled[2]);
 }
 
 TEST_F(BisectTest, CrossingPlanesOfferTwoBisectorsAndShowAxesTheyDoNotCrossAsBeyondTheLimit) {

@@ -1,11 +1,11 @@
 #include "framework/core/profile.h"
 #include "measuretest.h"
 #include "framework/core/stringtable.h"
+#include "ornvik/geometry/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/measure/intersectselector.h"
 #include "ornvik/measure/outoftoldlg.h"
 #include "ornvik/measure/probecompsel.h"
-#include "ornvik/measure/selectaxisdlg.h"
 
 namespace {
 using OutOfFormDialog = MeasureTest;
@@ -96,7 +96,8 @@ TEST_F(SelectAxisTest, EachAxisShowsItsPierceCoordinateAndTheNormalAxisHasNone) 
     for (const Case& c : cases) {
         systemState.generalFlags = c.metric ? DWORD(Bitflags::Metric) : DWORD(0);
         CSelectAxisDlg dlg;
-        dlg.SetupForFeature(p, c.d, c.plane, true);
+        systemState.workingPlane = c.plane;
+        dlg.SetupForFeature(p, c.d, true);
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_EQ(dlg.GetCaption(axis), c.captions[axis]) << c.plane << axis;
             EXPECT_EQ(dlg.IsAxisEnabled(axis), c.enabled[axis]) << c.plane << axis;
@@ -118,7 +119,8 @@ TEST_F(SelectAxisTest, AnAxisButtonAnswersItsCodeAndCancelNone) {
     };
     for (const Case& c : cases) {
         CSelectAxisDlg dlg;
-        dlg.SetupForFeature(p, none, '2', true);
+        systemState.workingPlane = '2';
+        dlg.SetupForFeature(p, none, true);
         bool zEnabled = true;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             zEnabled = r.window->GetDlgItem(CSelectAxisDlg::IDC_AXIS_Z)->IsWindowEnabled() != FALSE;

@@ -1,4 +1,4 @@
-// "Select Axis": which axis's pierce point a line reports. Each axis button shows the coordinate of the
+// "Select Axis": which axis's pierce point a line, a bisector or a recalled feature reports. Each axis button shows the coordinate of the
 // pierce point along it; the axis normal to the working plane has none and is disabled.
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
@@ -11,13 +11,12 @@ public:
     explicit CSelectAxisDlg(CWnd* pParent = nullptr);
 
     // position p and direction d in the current system; an axis along which d has a component is parallel
-    // to the feature. plane is the working-plane code ('2'/'A' XY, '4'/'C' ZX, '6'/'B' YZ, else 3-D).
-    void SetupForFeature(const double* p, const double* d, char plane, bool showValues);
+    // to the feature. The working plane (systemState.workingPlane: '2'/'A' XY, '4'/'C' ZX, '6'/'B' YZ, else
+    // 3-D) decides which axis has no pierce point.
+    void SetupForFeature(const double* p, const double* d, bool showValues);
     // A point with a direction: an axis is offered only when d has no component along it; the others read
-    // "EXCEEDS LIMIT".
+    // "EXCEEDS LIMIT". A plane's pierce values come with d nonzero on the axes whose value is out of range.
     void SetupForPoint(const double* p, const double* d, const CString& note, bool showValues);
-    // A plane's pierce points on the three axes (current system); a flagged axis shows "EXCEEDS LIMIT".
-    void SetupForPoint(const double* values, const bool* exceeds);
     void SetNote(const CString& note) { m_strNote = note; }
     // Three choices of the caller's own, all enabled.
     void SetChoices(const char* const captions[3]);

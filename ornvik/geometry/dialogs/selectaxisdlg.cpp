@@ -63,8 +63,8 @@ void CSelectAxisDlg::SetupForPoint(const double* p, const double* d, const CStri
     }
 }
 
-void CSelectAxisDlg::SetupForFeature(const double* p, const double* d, char plane, bool showValues) {
-    const int normal = NormalAxis(plane);
+void CSelectAxisDlg::SetupForFeature(const double* p, const double* d, bool showValues) {
+    const int normal = NormalAxis(systemState.workingPlane);
     for (int axis = 0; axis < 3; ++axis) {
         m_bEnabled[axis] = axis != normal;
         m_strCaption[axis] = kAxisTexts[axis];
@@ -79,18 +79,6 @@ void CSelectAxisDlg::SetChoices(const char* const captions[3]) {
     for (int axis = 0; axis < 3; ++axis) {
         m_bEnabled[axis] = true;
         m_strCaption[axis] = captions[axis];
-    }
-}
-
-void CSelectAxisDlg::SetupForPoint(const double* values, const bool* exceeds) {
-    DWORD units = systemState.generalFlags.GetWord();
-    const double factor = GetUnitFactor(&units);
-    for (int axis = 0; axis < 3; ++axis) {
-        m_bEnabled[axis] = true;
-        m_strCaption[axis] = kAxisTexts[axis];
-        m_strCaption[axis] += " = " + (exceeds[axis] ? AfxLoadString(kIdsExceedsLimit)
-                                                     : FormatString("%.*lf", ClampPrecision(displayPrecision),
-                                                                    values[axis] * factor));
     }
 }
 
