@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "archivebytes.h"
@@ -9,7 +10,9 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/controls.h"
 #include "ornvik/geometry/commands/fcsdb.h"
+#include "ornvik/geometry/commands/fcsselectiondlg.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ protected:
         ASSERT_TRUE(AfxEnsureFolder(folder));
         AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", folder.c_str());
         scope = std::make_unique<CModalResponderScope>([this](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::Dialog && onDialog) return onDialog(r.window);
             if (r.kind != ModalKind::MessageBox) {
                 ADD_FAILURE() << "unexpected " << r.Describe();
                 return r.defaultResult;
@@ -62,6 +66,7 @@ protected:
     CString folder;
     std::vector<CString> messages;
     std::deque<int> answers;
+    std::function<INT_PTR(CWnd*)> onDialog;
     std::unique_ptr<CModalResponderScope> scope;
 };
 
@@ -259,6 +264,83 @@ TEST_F(FcsConversionTest, DamagedFileKeepsTheSectionForTheNextLoad) {
     EXPECT_EQ(db.ConvertRegistry(), 0);
     EXPECT_TRUE(SectionKept());
     EXPECT_EQ(FileBytes(), std::vector<BYTE>({0xFF, 0xFF, 0}));
+}
+
+struct SelectionView {
+    std::vector<CString> entries;
+    CString number, label, caption, note;
+};
+
+SelectionView ReadSelection(CWnd* dlg) {
+    SelectionView view;
+    auto* combo = dynamic_cast<CComboBox*>(dlg->GetDlgItem(CFcsSelectionDlg::IDC_FCS));
+    for (int i = 0; combo && i < combo->GetCount(); ++i) {
+        CString text;
+        combo->GetLBText(i, text);
+        view.entries.push_back(text);
+    }
+    dlg->GetDlgItemText(CFcsSelectionDlg::IDC_CURRENT_NUMBER, view.number);
+    dlg->GetDlgItemText(CFcsSelectionDlg::IDC_CURRENT_LABEL, view.label);
+    dlg->GetDlgItemText(CFcsSelectionDlg::IDC_NUMBER_CAPTION, view.caption);
+    dlg->GetDlgItemText(CFcsSelectionDlg::IDC_NOTE, view.note);
+    return view;
+}
+
+TEST_F(FcsDbTest, SelectionListsEveryRecordAndMarksTheCurrentOne) {
+    CFcsDb db;
+    db.Update(Fixture(0, ""));
+    db.Update(Fixture(3, "Vice", CFcsData::kDeleted));
+    db.Update(Fixture(5, "Plate", CFcsData::kLocked));
+    ASSERT_EQ(db.Save(), 1);
+    const std::vector<BYTE> before = FileBytes();
+    SelectionView view;
+    onDialog = [&view](CWnd* dlg) -> INT_PTR {
+        view = ReadSelection(dlg);
+        dynamic_cast<CComboBox*>(dlg->GetDlgItem(CFcsSelectionDlg::IDC_FCS))->SetCurSel(2);
+        PressButton(dlg, IDOK);
+        return IDCANCEL;
+    };
+    CFcsSelectionDlg dlg;
+    dlg.SetCurrentFcs(3);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetSelectedFcs(), 5);
+    EXPECT_EQ(view.entries,
+              (std::vector<CString>{"0  -  ", "3  -  Vice  <- Current Selection", "5  -  Plate"}));
+    EXPECT_EQ(view.number, "3");
+    EXPECT_EQ(view.label, "Vice");
+    EXPECT_EQ(view.caption, "FCS No.");
+    EXPECT_EQ(view.note, "");
+    EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(FcsDbTest, SelectionWithoutFixturesRefusesOk) {
+    SelectionView view;
+    onDialog = [&view](CWnd* dlg) -> INT_PTR {
+        PressButton(dlg, IDOK);
+        view = ReadSelection(dlg);
+        return IDCANCEL;
+    };
+    CFcsSelectionDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(view.entries, std::vector<CString>{"No Fixture Coordinate Systems avaiable"});
+    EXPECT_EQ(view.note, "You have selected an invalid FCS, Please enter again.");
+    EXPECT_EQ(dlg.GetSelectedFcs(), 0);
+}
+
+TEST_F(FcsDbTest, SelectionLeavesADamagedFileAsItWas) {
+    const std::vector<BYTE> damaged = {0xFF, 0xFF, 0, 0, 8, 0, 'C', 'D'};
+    WriteBytes(damaged);
+    SelectionView view;
+    onDialog = [&view](CWnd* dlg) -> INT_PTR {
+        view = ReadSelection(dlg);
+        return IDCANCEL;
+    };
+    CFcsSelectionDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(view.entries.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(Path()), CString::npos);
+    EXPECT_EQ(FileBytes(), damaged);
 }
 
 }  // namespace
