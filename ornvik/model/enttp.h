@@ -12,6 +12,9 @@
 class CDataArray;
 class CMeasureSession;
 class CPmacArray;
+class CFeatPoint;
+class CFeatCircle;
+class CFeatAction;
 struct CProfileModel;
 class IwCylinder;
 class IwPlane;
@@ -174,6 +177,17 @@ public:
     IwCylinder* MakeKernelCylinder() const;
     IwPlane* MakeKernelPlane() const;
     void CreateDataArray();
+    // Features from imported definition records (importfeatures.cpp): true when the feature took the
+    // record. Points and circles become measured steps, the output statements change the current
+    // program's output selections; lines, spheres, cones and cylinders are refused after taking a feature
+    // number, planes and any other record before.
+    bool LoadFromImportRecord(const CObject& record);
+    int InitImportedStep();
+    int LoadImportPoint(const CFeatPoint& record);
+    int LoadImportCircle(const CFeatCircle& record);
+    int LoadImportAction(const CFeatAction& record);
+    // The output selection, and the print-exception and SPC rows from the second and third selection.
+    void SetImportFlags(DWORD outputs, DWORD printOutputs, DWORD spcOutputs);
     int GetEvaluationState() const { return 1; }
 
     // Tolerance queries (tolqueries.cpp): rows unscaled, inches and degrees.
