@@ -168,6 +168,12 @@ public:
     // not wider than nothing.
     int EvaluateProfileHistogram(const CProfileModel* model, double lowest[3], double highest[3], int cells,
                                  int* counts, int* bands, double* edges) const;
+    // The same analysis against the host's CAD model for the whisker plot: counts cleared before a feature
+    // without a profile band gives -1, every nearest model point of a hit counted, and a band not wider
+    // than nothing reports "Outside Array limit" for each deviation, which goes into no bin. -1, nothing
+    // changed, without a model.
+    int AnalyseCadDeviations(double nearest[3], double farthest[3], int binCount, int* binCounts, int counters[5],
+                             double* edges) const;
     // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
     // U and V swapped again, as the operator left them.
     void ApplyCadFaceUVSwaps() const;
