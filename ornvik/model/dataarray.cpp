@@ -8,6 +8,7 @@
 #include "ornvik/model/arraystorage.h"
 #include "ornvik/model/attrib.h"
 #include "ornvik/model/ballbardata.h"
+#include "ornvik/model/featimport.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/program/records/excludedata.h"
@@ -52,14 +53,14 @@ struct CloneTable {
             {"CBoltHoleParam", nullptr, nullptr},
             {"CExcludeData", RUNTIME_CLASS(CExcludeData), &CloneAs<CExcludeData>},
             {"CPlaneParam", nullptr, nullptr},
-            {"CFeatPlane", nullptr, nullptr},
-            {"CFeatPoint", nullptr, nullptr},
-            {"CFeatLine", nullptr, nullptr},
-            {"CFeatCircle", nullptr, nullptr},
-            {"CFeatSphere", nullptr, nullptr},
-            {"CFeatCone", nullptr, nullptr},
-            {"CFeatCylinder", nullptr, nullptr},
-            {"CFeatAction", nullptr, nullptr},
+            {"CFeatPlane", RUNTIME_CLASS(CFeatPlane), &CloneAs<CFeatPlane>},
+            {"CFeatPoint", RUNTIME_CLASS(CFeatPoint), &CloneAs<CFeatPoint>},
+            {"CFeatLine", RUNTIME_CLASS(CFeatLine), &CloneAs<CFeatLine>},
+            {"CFeatCircle", RUNTIME_CLASS(CFeatCircle), &CloneAs<CFeatCircle>},
+            {"CFeatSphere", RUNTIME_CLASS(CFeatSphere), &CloneAs<CFeatSphere>},
+            {"CFeatCone", RUNTIME_CLASS(CFeatCone), &CloneAs<CFeatCone>},
+            {"CFeatCylinder", RUNTIME_CLASS(CFeatCylinder), &CloneAs<CFeatCylinder>},
+            {"CFeatAction", RUNTIME_CLASS(CFeatAction), &CloneAs<CFeatAction>},
             {"CBallBarData", RUNTIME_CLASS(CBallBarData), &CloneAs<CBallBarData>},
         };
     }

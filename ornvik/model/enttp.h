@@ -12,6 +12,9 @@
 class CDataArray;
 class CMeasureSession;
 class CPmacArray;
+class CFeatPoint;
+class CFeatCircle;
+class CFeatAction;
 struct CProfileModel;
 class IwCylinder;
 class IwPlane;
@@ -165,6 +168,12 @@ public:
     // not wider than nothing.
     int EvaluateProfileHistogram(const CProfileModel* model, double lowest[3], double highest[3], int cells,
                                  int* counts, int* bands, double* edges) const;
+    // The same analysis against the host's CAD model for the whisker plot: counts cleared before a feature
+    // without a profile band gives -1, every nearest model point of a hit counted, and a band not wider
+    // than nothing reports "Outside Array limit" for each deviation, which goes into no bin. -1, nothing
+    // changed, without a model.
+    int AnalyseCadDeviations(double nearest[3], double farthest[3], int binCount, int* binCounts, int counters[5],
+                             double* edges) const;
     // Replaying the CAD import step (code 950): the faces of the loaded model listed under key 100 get their
     // U and V swapped again, as the operator left them.
     void ApplyCadFaceUVSwaps() const;
@@ -174,6 +183,17 @@ public:
     IwCylinder* MakeKernelCylinder() const;
     IwPlane* MakeKernelPlane() const;
     void CreateDataArray();
+    // Features from imported definition records (importfeatures.cpp): true when the feature took the
+    // record. Points and circles become measured steps, the output statements change the current
+    // program's output selections; lines, spheres, cones and cylinders are refused after taking a feature
+    // number, planes and any other record before.
+    bool LoadFromImportRecord(const CObject& record);
+    int InitImportedStep();
+    int LoadImportPoint(const CFeatPoint& record);
+    int LoadImportCircle(const CFeatCircle& record);
+    int LoadImportAction(const CFeatAction& record);
+    // The output selection, and the print-exception and SPC rows from the second and third selection.
+    void SetImportFlags(DWORD outputs, DWORD printOutputs, DWORD spcOutputs);
     int GetEvaluationState() const { return 1; }
 
     // Tolerance queries (tolqueries.cpp): rows unscaled, inches and degrees.

@@ -50,8 +50,9 @@ void SetFeatureHost(CFeatureHost* host) { g_host = host; }
 
 CFeatureHost* GetFeatureHost() { return g_host; }
 
-void ShowModelMessage(UINT id) {
-    CString text = AfxLoadString(id);
+void ShowModelMessage(UINT id) { ShowModelText(AfxLoadString(id)); }
+
+void ShowModelText(const CString& text) {
     if (g_host)
         g_host->ShowMessage(text);
     else

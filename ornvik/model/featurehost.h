@@ -13,6 +13,7 @@ class Stylus_tp;
 class ent_tp;
 class IwBrep;
 class IwContext;
+struct CProfileModel;
 
 class CFeatureHost {
 public:
@@ -85,6 +86,9 @@ public:
     virtual void ClearCadData() {}
     // The imported CAD model, or null when none is loaded.
     virtual IwBrep* GetCadModel() const { return nullptr; }
+    // The loaded CAD model with the frame that takes a machine point into its coordinates; null when no
+    // model is loaded.
+    virtual const CProfileModel* GetProfileModel() const { return nullptr; }
     // The geometry kernel's context the program's kernel objects are made in; null while there is none.
     virtual IwContext* GetKernelContext() const { return nullptr; }
     virtual void LoadSettings() {}
@@ -132,6 +136,7 @@ private:
 void SetFeatureHost(CFeatureHost* host);
 CFeatureHost* GetFeatureHost();
 void ShowModelMessage(UINT id);
+void ShowModelText(const CString& text);
 
 // The current stylus id when it lies in 0 to 100, else 0.
 int GetCurrentStylusId(const CFeatureHost& host);

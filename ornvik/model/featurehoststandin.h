@@ -14,6 +14,7 @@ public:
     void RecordZone(int zone) override { zones.push_back(zone); }
     IwBrep* GetCadModel() const override { return cadModel; }
     IwContext* GetKernelContext() const override { return kernelContext; }
+    const CProfileModel* GetProfileModel() const override { return profileModel; }
     bool AskSaveFileName(CString& path) override {
         if (saveFileName.IsEmpty()) return false;
         path = saveFileName;
@@ -25,6 +26,7 @@ public:
     bool insertActive = false;
     IwBrep* cadModel = nullptr;
     IwContext* kernelContext = nullptr;
+    const CProfileModel* profileModel = nullptr;
     CString saveFileName;  // empty: the dialog is cancelled
     int menuReloads = 0;
     int profilerRedraws = 0;

@@ -122,6 +122,8 @@ public:
     CViewAttrib* FindFirstStepViewAttrib(int id) const;
     int SetViewAttribName(int id, const CString& name);
     void SaveStyliToProgram();
+    // A step for every import record the feature takes, appended and shown; the number appended.
+    int AddImportedFeatures(const CDataArray& records);
 
     // The attributes waiting for the next step.
     void CreateDataArray();

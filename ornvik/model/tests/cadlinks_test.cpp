@@ -1,11 +1,14 @@
 // The feature model with a loaded CAD model and the kernel, against the tree's plate (4 x 3 x 1 in,
 // corner at the origin).
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include "modelfixture.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/profilehistogram.h"
+#include "ornvik/probe/records/stylus.h"
 #include "platform/iges/hwiges.h"
 #include "platform/iges/tests/igestestfiles.h"
 #include "platform/kernel/iwbrep.h"
@@ -124,5 +127,134 @@ TEST_F(CadModelTest, KernelCylinderAndPlaneFromTheStoredGeometry) {
     plane.block.plane.normal[1] = 0.0;
     EXPECT_EQ(plane.MakeKernelPlane(), nullptr);
     host.kernelContext = nullptr;
+}
+
+// Hits above the plate's top face, probed with a ball of radius 1: a hit at height 2 + d deviates by d.
+class WhiskerTest : public CadModelTest {
+protected:
+    void SetUp() override {
+        CadModelTest::SetUp();
+        m_stylus.id = 2;
+        m_stylus.diameter = 2.0;
+        host.styli = {&m_stylus};
+        m_model.body = m_breps[0];
+        host.profileModel = &m_model;
+        m_feature.kind = kKindLine;
+        m_feature.stylusId = 2;
+        m_feature.CreateDataArray();
+        const double zone[3] = {0.5, -0.5, 0.0};
+        m_feature.attributes->SetAttribVector(kKeyProfileBand, kKeyProfileBand, zone);
+        m_feature.attributes->SetAttribValue(kKeyBandWarning, 0.5);
+    }
+    void AddHit(double x, double y, double z) {
+        if (!m_feature.hits) m_feature.hits = new CObList;
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        hit->point[1] = y;
+        hit->point[2] = z;
+        m_feature.hits->AddTail(hit);
+    }
+    void AddDeviation(double d) { AddHit(2.0, 1.5, 2.0 + d); }
+    int Analyse() {
+        return m_feature.AnalyseCadDeviations(m_nearest, m_farthest, kProfileCells, m_bins, m_counters, m_edges);
+    }
+
+    Stylus_tp m_stylus;
+    CProfileModel m_model;
+    ent_tp m_feature;
+    double m_nearest[3] = {-9, -9, -9}, m_farthest[3] = {-9, -9, -9}, m_edges[kProfileCells];
+    int m_bins[kProfileCells], m_counters[kProfileBands];
+};
+
+TEST_F(WhiskerTest, DeviationsFallIntoTheirBins) {
+    const struct {
+        double d;
+        int bin;
+    } cases[] = {{0, 7}, {0.1, 7}, {0.125, 8}, {0.9, 13}, {-0.01, 6}, {-0.125, 5}, {-0.7, 1}, {-0.75, 0}};
+    for (const auto& c : cases) {
+        delete m_feature.hits;
+        m_feature.hits = nullptr;
+        AddDeviation(c.d);
+        ASSERT_EQ(Analyse(), 1) << c.d;
+        for (int i = 0; i < kProfileCells; ++i) EXPECT_EQ(m_bins[i], i == c.bin ? 1 : 0) << c.d << " bin " << i;
+    }
+    const double edges[kProfileCells] = {-0.75, -0.75, -0.625, -0.5, -0.375, -0.25, -0.125,
+                                         0,     0.125, 0.25,   0.375, 0.5,  0.625, 0.75};
+    for (int i = 0; i < kProfileCells; ++i) EXPECT_DOUBLE_EQ(m_edges[i], edges[i]) << i;
+}
+
+TEST_F(WhiskerTest, CountersMarkTheWarningAndTheZoneAndTheFilter) {
+    const struct {
+        double d;
+        std::vector<int> counters;
+    } cases[] = {{0.3, {2}}, {0.6, {2, 3}}, {-0.3, {1}}, {-0.6, {0, 1}}, {0.1, {}}};
+    for (const auto& c : cases) {
+        delete m_feature.hits;
+        m_feature.hits = nullptr;
+        AddDeviation(c.d);
+        ASSERT_EQ(Analyse(), 1) << c.d;
+        for (int k = 0; k < kProfileBands; ++k) {
+            const bool expected = std::find(c.counters.begin(), c.counters.end(), k) != c.counters.end();
+            EXPECT_EQ(m_counters[k], expected ? 1 : 0) << c.d << " counter " << k;
+        }
+    }
+    m_feature.attributes->SetBasicInt(kKeyBandFiltering, 1);
+    m_feature.attributes->SetAttribValue(kKeyBandFilter, 2.0);
+    delete m_feature.hits;
+    m_feature.hits = nullptr;
+    AddDeviation(1.2);
+    EXPECT_EQ(Analyse(), 0);
+    const int onlyFiltered[kProfileBands] = {0, 0, 0, 0, 1};
+    for (int k = 0; k < kProfileBands; ++k) EXPECT_EQ(m_counters[k], onlyFiltered[k]) << k;
+    for (int bin : m_bins) EXPECT_EQ(bin, 0);
+}
+
+TEST_F(WhiskerTest, AnEqualDeviationTakesOverTheNearestAndFarthestHit) {
+    AddHit(1.0, 1.0, 2.25);
+    AddHit(3.0, 2.0, 2.25);
+    ASSERT_EQ(Analyse(), 2);
+    EXPECT_EQ(m_nearest[0], 3.0);
+    EXPECT_EQ(m_farthest[0], 3.0);
+}
+
+TEST_F(WhiskerTest, EveryNearestPointOfAHitCounts) {
+    host.styli.clear();
+    AddHit(2.0, 1.5, 0.5);  // half-way between the top and the bottom face
+    EXPECT_EQ(Analyse(), 2);
+    EXPECT_EQ(m_bins[11], 2);
+}
+
+TEST_F(WhiskerTest, WithoutAModelOrAZoneNothingIsCounted) {
+    AddDeviation(0.1);
+    std::fill(std::begin(m_bins), std::end(m_bins), 5);
+    std::fill(std::begin(m_counters), std::end(m_counters), 5);
+    host.profileModel = nullptr;
+    EXPECT_EQ(Analyse(), -1);
+    EXPECT_EQ(m_bins[0], 5);
+    EXPECT_EQ(m_counters[4], 5);
+    EXPECT_EQ(m_nearest[0], -9);
+
+    host.profileModel = &m_model;
+    m_feature.attributes->RemoveAttribVector(kKeyProfileBand, kKeyProfileBand);
+    EXPECT_EQ(Analyse(), -1);
+    for (int bin : m_bins) EXPECT_EQ(bin, 0);
+    for (int counter : m_counters) EXPECT_EQ(counter, 0);
+    EXPECT_EQ(m_nearest[0], -9);
+}
+
+TEST_F(WhiskerTest, AZoneWithoutWidthPutsNoDeviationIntoABin) {
+    for (double upper : {-0.5, 0.5}) {
+        host.messages.clear();
+        const double zone[3] = {upper, 0.5, 0.0};
+        m_feature.attributes->SetAttribVector(kKeyProfileBand, kKeyProfileBand, zone);
+        delete m_feature.hits;
+        m_feature.hits = nullptr;
+        AddDeviation(0.1);
+        AddDeviation(-0.2);
+        EXPECT_EQ(Analyse(), 2) << upper;
+        for (int bin : m_bins) EXPECT_EQ(bin, 0) << upper;
+        ASSERT_EQ(host.messages.size(), 2u) << upper;
+        EXPECT_EQ(host.messages[0], "Outside Array limit");
+    }
 }
 }  // namespace
