@@ -52,6 +52,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_RENDER_TRANSPARENT, "Transparent"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&Measure"},
+    {MF_STRING, ID_FOUR_POINT_INTERSECT, "4 Point Intersect\t."},
+    {MF_STRING, ID_SLOT_WEB, "Slot / Web\t,"},
+    {MF_STRING, ID_OVAL_SLOT, "Oval Slot\t<"},
+    {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&PCS"},
     {MF_STRING, ID_PCS_ORIENT, "Orie&nt\tj"},
     {MF_STRING, ID_PCS_ALIGN, "&Align\tk"},
@@ -137,7 +142,8 @@ const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
-// the tolerance format, j, k and l orient, align and origin, g the fitted constructions, Ctrl+Shift+F4 and
+// the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
+// four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
@@ -149,6 +155,9 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD('K'), WORD(ID_PCS_OFFSET_ALIGN)},
     {FVIRTKEY, WORD('L'), WORD(ID_PCS_ORIGIN)},
     {FVIRTKEY, WORD('G'), WORD(ID_FIT_FEATURES)},
+    {0, WORD('.'), WORD(ID_FOUR_POINT_INTERSECT)},
+    {0, WORD(','), WORD(ID_SLOT_WEB)},
+    {0, WORD('<'), WORD(ID_OVAL_SLOT)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
 };

@@ -484,10 +484,19 @@ public:
     bool IsSelectingDataPoints() const override;
     void DeleteSelectedDataPoints() override;
     // The measurements other parts of the program complete.
-    bool FeatureAidsAvailable() const override;
+    bool FeatureAidAvailable(int command) const override;
     void CompleteFourPointIntersect() override;
     void CompleteSlotWeb() override;
     void CompleteOvalSlot() override;
+    // Their start commands and what they share (mainwndmeasure2.cpp).
+    void OnFourPointIntersect();
+    void OnSlotWeb();
+    void OnOvalSlot();
+    void ShowFourPointPrompt();
+    void StartSlotWeb();
+    void StartOvalSlot();
+    void EndFeatureAidCommand();
+    void FinishFeatureAid(ent_tp* record);
     void BallBarStep() override;
     void OneStepPcsStep() override;
     CString ApproachDirText(int step) const override;

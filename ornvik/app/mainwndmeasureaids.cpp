@@ -51,13 +51,9 @@ int MainWnd::PointsPerLine() const { return 0; }
 bool MainWnd::IsSelectingDataPoints() const { return false; }
 void MainWnd::DeleteSelectedDataPoints() {}
 
-// ---- The main window's four-point intersect, slot or web and oval slot, the ball bar, the one-step and
-// quick coordinate systems, and automatic feature recognition --------------------------------------------
+// ---- The ball bar, the one-step and quick coordinate systems, and automatic feature recognition (the
+// four-point intersect, slot or web and oval slot are in mainwndmeasure2.cpp) -------------------------
 
-bool MainWnd::FeatureAidsAvailable() const { return false; }
-void MainWnd::CompleteFourPointIntersect() {}
-void MainWnd::CompleteSlotWeb() {}
-void MainWnd::CompleteOvalSlot() {}
 void MainWnd::BallBarStep() {}
 void MainWnd::OneStepPcsStep() {}
 CString MainWnd::ApproachDirText(int) const { return {}; }

@@ -205,7 +205,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
         if (CompleteHit(machine, i, j, k)) return true;
         m_host.RedrawProfileWindow();
     }
-    if (!running && Recognition() && m_host.FeatureAidsAvailable() &&
+    if (!running && Recognition() && m_host.FeatureAidAvailable(ID_AUTO_FEATURE) &&
         !IsOneOf(m_session.command, {ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_MANUAL_HIT,
                                      ID_VECTOR_DRIVE_APPROACH, ID_VECTOR_DRIVE_NORMAL, ID_VECTOR_POINT_SEARCH}))
         m_host.RunCandidateTests();

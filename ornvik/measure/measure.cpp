@@ -143,7 +143,7 @@ bool CMeasuring::IsAvailable(int command) const {
     case Role::StylusSetup: return m_host.StylusSetupAvailable();
     case Role::VectorPoints: return m_host.VectorPointsAvailable();
     case Role::Scans: return m_host.ScansAvailable();
-    case Role::FeatureAids: return m_host.FeatureAidsAvailable();
+    case Role::FeatureAids: return m_host.FeatureAidAvailable(command);
     default: return true;
     }
 }

@@ -229,7 +229,8 @@ public:
 class CMeasureFeatureAids {
 public:
     virtual ~CMeasureFeatureAids() = default;
-    virtual bool FeatureAidsAvailable() const = 0;
+    // Whether the command's part of the program is built.
+    virtual bool FeatureAidAvailable(int command) const = 0;
     virtual void CompleteFourPointIntersect() = 0;
     virtual void CompleteSlotWeb() = 0;
     virtual void CompleteOvalSlot() = 0;

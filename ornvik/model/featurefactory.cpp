@@ -198,6 +198,8 @@ ent_tp* AddFeature(CFeatureHost& host, ent_tp* record) {
     return record;
 }
 
+void TakeMotionPath(CFeatureHost& host, ent_tp* record) { TakeMotionPath(host, record, true); }
+
 void SetFeatureShown(ent_tp* record) {
     if (!record) return;
     if (!record->attributes) record->attributes = new CDataArray;

@@ -24,6 +24,9 @@ ent_tp* AddFeature(CFeatureHost& host, ent_tp* record);
 void SetFeatureShown(ent_tp* record);
 // Copies of the hits first to last (0-based; first -1: all) into dest.
 void CopyHits(CObList* dest, const CObList* source, int first, int last);
+// The motion path of a measured feature: a copy of the replayed step's in a run, else the path taught
+// since the last feature when the record's flags ask for it.
+void TakeMotionPath(CFeatureHost& host, ent_tp* record);
 
 ent_tp* NewHeaderRecord(CFeatureHost& host);
 // A negative code makes an unnumbered step. The listing text keeps at most 79 characters.

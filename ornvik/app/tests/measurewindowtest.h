@@ -52,12 +52,13 @@ protected:
         FirePoint(p, approach);
     }
     int ListedHits() const { return m_frame->session.HitCount(); }
-    ent_tp* LastCircle() const {
+    ent_tp* LastOfKind(int kind) const {
         ent_tp* found = nullptr;
         if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
-            if (s.kind == kKindCircle) found = &s;
+            if (s.kind == kind) found = &s;
             return true;
         });
         return found;
     }
+    ent_tp* LastCircle() const { return LastOfKind(kKindCircle); }
 };

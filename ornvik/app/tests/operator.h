@@ -2,6 +2,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QWidget>
+#include "framework/gui/menu.h"
 #include "framework/gui/wnd.h"
 
 // False when the window shows no enabled button with that caption.
@@ -21,4 +22,22 @@ inline CString Read(const CWnd* wnd, int id) {
     CString text;
     if (wnd) wnd->GetDlgItemText(id, text);
     return text;
+}
+
+// The command of the menu item whose text, without its key, is caption, in the menu or its submenus; 0
+// when there is none.
+inline UINT MenuCommandByText(const CMenu* menu, const char* caption) {
+    if (!menu) return 0;
+    for (int n = 0; n < menu->GetMenuItemCount(); ++n) {
+        if (const CMenu* sub = menu->GetSubMenu(n)) {
+            if (UINT id = MenuCommandByText(sub, caption)) return id;
+            continue;
+        }
+        CString text;
+        menu->GetMenuString(UINT(n), text, MF_BYPOSITION);
+        const int tab = text.Find('\t');
+        if (tab >= 0) text = text.Left(tab);
+        if (text == caption) return menu->GetMenuItemID(n);
+    }
+    return 0;
 }

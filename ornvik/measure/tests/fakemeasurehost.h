@@ -134,7 +134,7 @@ public:
     int PointsPerLine() const override { return 0; }
     bool IsSelectingDataPoints() const override { return false; }
     void DeleteSelectedDataPoints() override {}
-    bool FeatureAidsAvailable() const override { return featureAids; }
+    bool FeatureAidAvailable(int) const override { return featureAids; }
     void CompleteFourPointIntersect() override { handedOn.push_back("four-point"); }
     void CompleteSlotWeb() override { handedOn.push_back("slot"); }
     void CompleteOvalSlot() override { handedOn.push_back("oval slot"); }

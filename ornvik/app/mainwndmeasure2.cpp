@@ -1,0 +1,229 @@
+// The kind-4096 measurements the main window drives itself: the four-point intersect, the slot or web and
+// the oval slot. Hit entry hands their full hit lists to the completions here; manual measuring starts the
+// command again after each feature, an automatic run ends its step.
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/numberpad.h"
+#include "ornvik/measure/measureids.h"
+#include "ornvik/measure/planefit.h"
+#include "ornvik/measure/slotfeature.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/textformat.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr int kReasonFeatureAid = 44;
+constexpr const char* kNotCoplanar =
+    "The two sets of data points used to solve the 4 point intersect \ndo not lie in the same plane. This "
+    "operation will be cancelled.";
+
+bool AutoDirectionOn() { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
+
+// The chosen direction, or 0 when the pad was cancelled.
+char ChooseDirection(UINT command) {
+    return NumberPadSelectDirection(command, 0) == -1 ? char(0) : TheNumberPad().GetResult();
+}
+}  // namespace
+
+bool MainWnd::FeatureAidAvailable(int command) const {
+    return command == ID_FOUR_POINT_INTERSECT || command == ID_SLOT_WEB || command == ID_OVAL_SLOT;
+}
+
+void MainWnd::ShowFourPointPrompt() {
+    ShowPrompt(FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(),
+                            DirectionCodeLabel(systemState.approachDir1).c_str(), session.hitsTaken + 1,
+                            session.requiredHits));
+}
+
+void MainWnd::EndFeatureAidCommand() {
+    session.ClearHits();
+    session.command = 0;
+    ShowPrompt(CString());
+}
+
+void MainWnd::OnFourPointIntersect() {
+    session.requiredHits = 4;
+    ClearApproachSum();
+    session.ClearHits();
+    ShowPrompt("Select Probe Direction");
+    const char first = ChooseDirection(ID_FOUR_POINT_INTERSECT);
+    char second = 0;
+    if (first) {
+        systemState.approachDir1 = first;
+        systemState.workingPlane = 0;
+        ShowPrompt("Select Next Probe Direction");
+        second = ChooseDirection(ID_FOUR_POINT_INTERSECT);
+    }
+    if (!second) {
+        EndFeatureAidCommand();
+        return;
+    }
+    systemState.approachDir2 = second;
+    session.command = ID_FOUR_POINT_INTERSECT;
+    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
+    ShowFourPointPrompt();
+    SetRemainingHits(session.requiredHits);
+}
+
+void MainWnd::CompleteFourPointIntersect() {
+    if (!session.HasHits()) return;
+    double normal[3], point[3], form = 0.0;
+    if (FitPlane(HitCoordinates(&session.Hits()).View(), normal, point, form, 'M', 0, false) == 1)
+        systemState.workingPlane = ProjectionOfNormal(normal);
+    ent_tp* record = NewSlotRecord(*this, 'I');
+    if (!record->ComputeFourPointIntersect()) {
+        delete record;
+        AfxMessageBox(kNotCoplanar, MB_OK | MB_ICONEXCLAMATION);
+        session.ClearHits();
+        ClearApproachSum();
+        ShowFourPointPrompt();
+        SetRemainingHits(session.requiredHits);
+        return;
+    }
+    NumberSlotRecord(*this, record);
+    FinishFeatureAid(record);
+    DrawFeature(record->GetUniqueId());
+    if (autoRunActive > 0) {
+        AutoStepComplete();
+        return;
+    }
+    if (AutoDirectionOn()) systemState.approachDir1 = systemState.approachDir2 = 'E';
+    session.ClearHits();
+    ClearApproachSum();
+    ShowFourPointPrompt();
+    SetRemainingHits(session.requiredHits);
+}
+
+// The tolerance sheet, then the record appended before its output: the output ends Modify/Insert, which
+// would put the record at the program's end.
+void MainWnd::FinishFeatureAid(ent_tp* record) {
+    ShowToleranceSheet(record);
+    if (AddFeature(record)) {
+        if (autoRunActive > 0) ApplyProgramStepAttributes(record);
+        OutputFeature(record);
+    }
+    Repaint();
+    SaveRecoveryFile();
+}
+
+void MainWnd::StartSlotWeb() {
+    session.ClearHits();
+    session.requiredHits = 2;
+    session.command = ID_SLOT_WEB;
+    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
+    SetRemainingHits(2);
+    ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
+    ClearApproachSum();
+}
+
+void MainWnd::OnSlotWeb() {
+    if (AutoDirectionOn()) {
+        systemState.approachDir1 = systemState.approachDir2 = 'E';
+    } else {
+        ShowPrompt("Select Probe Direction");
+        const char first = ChooseDirection(ID_SLOT_WEB);
+        const char second = OppositeSlotDirection(first);
+        if (!second) {
+            EndFeatureAidCommand();
+            return;
+        }
+        systemState.approachDir1 = first;
+        systemState.approachDir2 = second;
+        systemState.workingPlane = 0;
+    }
+    StartSlotWeb();
+}
+
+void MainWnd::CompleteSlotWeb() {
+    const char projection = SlotWebProjection(systemState.approachDir1, systemState.approachDir2);
+    if (!projection) {
+        EndFeatureAidCommand();
+        return;
+    }
+    systemState.workingPlane = projection;
+    ent_tp* record = NewSlotRecord(*this, 'W');
+    record->block.slot.approach1 = systemState.approachDir1;
+    record->block.slot.approach2 = systemState.approachDir2;
+    if (!record->ClassifySlotWeb()) {
+        delete record;
+        session.ClearHits();
+        return;
+    }
+    NumberSlotRecord(*this, record);
+    FinishFeatureAid(record);
+    if (autoRunActive > 0) {
+        AutoStepComplete();
+        return;
+    }
+    if (AutoDirectionOn()) systemState.approachDir1 = systemState.approachDir2 = 'E';
+    StartSlotWeb();
+}
+
+void MainWnd::StartOvalSlot() {
+    session.ClearHits();
+    systemState.probeDirections.SetWord(0);
+    session.requiredHits = 6;
+    session.command = ID_OVAL_SLOT;
+    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
+    SetRemainingHits(6);
+    ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
+    ClearApproachSum();
+}
+
+void MainWnd::OnOvalSlot() {
+    ShowPrompt("Select Rad/Dia Method");
+    if (NumberPadSelectAxis(0) != -1) {
+        m_cKeypadChoice = TheNumberPad().GetResult();
+        SetSizeModeFromPad();
+        systemState.workingPlane = 0;
+    }
+    StartOvalSlot();
+}
+
+void MainWnd::CompleteOvalSlot() {
+    if (session.HitCount() < 6) return;
+    const HitCoordinates all(&session.Hits());
+    double r[2] = {0.0, 0.0}, c[2][3] = {};
+    for (int n = 0; n < 2; ++n) {
+        char plane = systemState.workingPlane;
+        if (FitCircle(HitView(all.At(3 * n), 3), r[n], c[n], CurrentPcsSlot, plane) != 1) {
+            session.ClearHits();
+            StartOvalSlot();
+            return;
+        }
+    }
+    const bool inside = systemState.insideSize != 0;
+    const double tip = TheStylusDb().GetCurrentRadius();
+    double m[3], pcs[2][3];
+    for (int n = 0; n < 2; ++n) {
+        r[n] = CompensatedSlotRadius(r[n], tip, inside);
+        McsToPcs(pcs[n], c[n], CurrentPcsSlot, 1);
+    }
+    for (int k = 0; k < 3; ++k) m[k] = 0.5 * (pcs[0][k] + pcs[1][k]);
+
+    ent_tp* record = NewSlotRecord(*this, 'O');
+    for (int k = 0; k < 3; ++k) record->location[k] = m[k];
+    PcsToMcs(record->block.slot.centre, m, CurrentPcsSlot, 1);
+    // The size character takes the projection's place; the replay reads it there.
+    record->plane = inside ? '3' : '7';
+    NumberSlotRecord(*this, record);
+    record->CreateDataArray();
+    record->attributes->SetAttribValue(kKeySlotRadius1, r[0]);
+    record->attributes->SetAttribValue(kKeySlotRadius2, r[1]);
+    record->attributes->SetAttribVector(kKeySlotCentre1, kKeySlotCentre1, c[0]);
+    record->attributes->SetAttribVector(kKeySlotCentre2, kKeySlotCentre2, c[1]);
+    FinishFeatureAid(record);
+    if (autoRunActive > 0)
+        AutoStepComplete();
+    else
+        StartOvalSlot();
+    RedrawGraphics();
+}
