@@ -379,3 +379,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
     m_objectSchema = outerSchema;
     return obj;
 }
+
+void StoreObjectAtomically(CObject& object, const char* path) {
+    CMemFile memory;
+    CArchive ar(&memory, CArchive::store);
+    object.Serialize(ar);
+    ar.Close();
+    WriteFileAtomically(path, memory.Data().data(), memory.Data().size());
+}

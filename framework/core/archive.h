@@ -137,3 +137,7 @@ private:
 // Windows-1252, the files' code page, to and from the UTF-8 held in memory.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
+
+// Stores the object into a new file at the path, or leaves the old one whole: the archive is written to memory
+// first and the file replaced in one step. Throws the file's or the archive's exception.
+void StoreObjectAtomically(CObject& object, const char* path);

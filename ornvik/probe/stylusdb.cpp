@@ -149,11 +149,7 @@ bool StylusDb::Save() {
     if (IsEmpty()) return false;
     const CString path = PathJoin(SystemFolder(), GetFileName());
     try {
-        CMemFile memory;
-        CArchive ar(&memory, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        WriteFileAtomically(path.c_str(), memory.Data().data(), memory.Data().size());
+        StoreObjectAtomically(*this, path.c_str());
     } catch (const CFileException& e) {
         AfxReportError(e);
         return false;

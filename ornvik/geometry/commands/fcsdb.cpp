@@ -83,11 +83,7 @@ int CFcsDb::Save() {
     const CString path = GetFilePath();
     try {
         if (path.IsEmpty()) throw CFileException(CFileException::badPath, 0, path);
-        CMemFile memory;
-        CArchive ar(&memory, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        WriteFileAtomically(path.c_str(), memory.Data().data(), memory.Data().size());
+        StoreObjectAtomically(*this, path.c_str());
     } catch (const CFileException& e) {
         AfxReportError(e);
         return -1;
