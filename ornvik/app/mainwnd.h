@@ -32,6 +32,7 @@
 #include "ornvik/measure/probesound.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/results/resulthost.h"
@@ -589,6 +590,10 @@ public:
     void ClearCadData() override;
     IwBrep* GetCadModel() const override { return m_pCadModel; }
     IwContext* GetKernelContext() const override { return m_pKernelContext.get(); }
+    // The loaded model seen from the current coordinate system (the graphics view has no centre of its own
+    // yet); null without a model.
+    const CProfileModel* GetProfileModel() const override;
+    mutable CProfileModel m_profileModel;
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
@@ -720,6 +725,8 @@ public:
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
     // What each position report shows in the open windows.
     void UpdateMachineWindows(double r);
+    // The motor bar shows the motors and the mode as they are now, not at the next position report.
+    void RefreshMotorBar();
     // Command 186 and the motor bar's "Vars".
     void OnDccOptions();
     // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
@@ -736,6 +743,9 @@ public:
     void OnTargetHoming();
     void DriveToTarget(const double* t, double r);
     void RecordDriveIp(const double* t);
+    // The drive-to window's "&MP Point": the capture dialog, and its probe along the line it defines.
+    void CaptureDataPoint();
+    bool ProbeAlong(const double approach[3], const double end[3]);
     CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
     std::unique_ptr<CDriveToHost> m_pDriveToHost;
     std::unique_ptr<CDriveToDlg> m_pDriveTo;
@@ -755,7 +765,6 @@ public:
     // Command 2735: the digital options dialog.
     void OnDigitalOptions();
     // Command 589: the taught points and the hits not yet given to a feature.
-    enum : UINT { ID_VIEW_MOTION_MAP = 589 };
     void OnViewMotionMap();
     // Command 2764: opens or closes the control panel of the digital lines.
     void OnStartPmdControlPanel();

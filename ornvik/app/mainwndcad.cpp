@@ -1,10 +1,11 @@
 // The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
+#include <cstring>
 #include <QApplication>
 #include "cancelwatch.h"
-#include "exportgeometry.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "mainwnd.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
@@ -66,7 +67,7 @@ struct CExportCollector {
         case kKindPoint:
         case kKindSlot: {
             IwVector3d point;
-            if (BuildExportPoint(f, point, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(point);
+            if (f.BuildExportPoint(point, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(point);
             progress.StepIt();
             break;
         }
@@ -89,7 +90,7 @@ struct CExportCollector {
         case kKindCone:
             if (f.block.cone.coneMode == kConeApexPoint) {
                 IwVector3d apex;
-                if (BuildExportPoint(f, apex, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(apex);
+                if (f.BuildExportPoint(apex, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(apex);
             } else if (chosen) {
                 AddCurve(f);
             }
@@ -106,13 +107,13 @@ struct CExportCollector {
 
     void AddSurface(const ent_tp& f, bool chosen) {
         IwSurface* surface = nullptr;
-        if (BuildExportSurface(f, context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
+        if (f.BuildExportSurface(context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
             wnd.m_ExportSurfaces.Add(surface);
     }
 
     void AddCurve(const ent_tp& f) {
         IwBSplineCurve* curve = nullptr;
-        if (BuildExportCurve(f, context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
+        if (f.BuildExportCurve(context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
     }
 
     // A scan's section splines and its hits as points, as its settings ask; without settings its hits only.
@@ -140,7 +141,7 @@ struct CExportCollector {
         }
         for (POSITION pos = f.hits->GetHeadPosition(); pos;) {
             const auto* hit = static_cast<const hit_tp*>(f.hits->GetNext(pos));
-            wnd.m_ExportPoints.Add(ExportPosition(f, hit->point, true, ownSystem, slot));
+            wnd.m_ExportPoints.Add(f.ExportPosition(hit->point, true, ownSystem, slot));
             progress.StepIt();
         }
     }
@@ -362,4 +363,16 @@ void MainWnd::ClearCadData() {
     m_pCadModel = nullptr;
     m_GraphicWin.m_nCadStepId = 0;
     m_GraphicWin.m_CadBreps.clear();
+}
+
+const CProfileModel* MainWnd::GetProfileModel() const {
+    if (!m_pCadModel) return nullptr;
+    m_profileModel = CProfileModel{};
+    m_profileModel.body = m_pCadModel;
+    if (CurrentPcsSlot != 0 && IsPcsSlot(CurrentPcsSlot)) {
+        const view_tp& current = PcsRecord(CurrentPcsSlot);
+        std::memcpy(m_profileModel.axes, current.axes, sizeof m_profileModel.axes);
+        std::memcpy(m_profileModel.origin, current.origin, sizeof m_profileModel.origin);
+    }
+    return &m_profileModel;
 }

@@ -113,14 +113,24 @@ void MainWnd::ClosePmdControlPanel() {
 }
 
 void MainWnd::ShowProgramReady(UINT messageId) {
-    if (messageId == ID_STANDBY_SCREEN && !DigitalFunctionsActive()) {
+    if (messageId == 0 || (messageId == ID_STANDBY_SCREEN && !DigitalFunctionsActive())) {
         CloseProgramReady();
         return;
     }
-    if (m_pProgramReady && m_pProgramReady->IsWindow())
+    if (m_pProgramReady && m_pProgramReady->IsWindow()) {
         m_pProgramReady->SetMessage(messageId);
-    else
-        m_pProgramReady = std::make_unique<CProgramReadyDlg>(this, messageId);
+        return;
+    }
+    constexpr int kStageMoveOffered = 200;
+    CProgramReadyDlg::Host host;
+    host.singleStep = [this] { return m_bSingleStep != FALSE; };
+    host.stageMoveOffered = [this](bool offered) {
+        if (offered)
+            m_nRunState[2] = kStageMoveOffered;
+        else
+            for (int& state : m_nRunState) state = 0;
+    };
+    m_pProgramReady = std::make_unique<CProgramReadyDlg>(this, messageId, std::move(host));
 }
 
 void MainWnd::CloseProgramReady() {

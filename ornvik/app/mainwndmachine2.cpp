@@ -10,6 +10,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/motionmapdlg.h"
+#include "ornvik/machine/movetag.h"
 #include "ornvik/machine/machinetarget.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -21,6 +22,10 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
 #include "mainwnd.h"
+#include "mainwndautofeature.h"
+#include "controls/stagera/stageraids.h"
+#include "ornvik/graphics/capturedatapoint.h"
+#include "ornvik/graphics/capturedatapoint.h"
 #include "ornvik.h"
 
 namespace {
@@ -38,11 +43,28 @@ public:
     bool IsDccMode() const override { return m_wnd.IsDccMode(); }
     void DriveToTarget(const double* t, double r) override { m_wnd.DriveToTarget(t, r); }
     void RecordDriveIp(const double* t) override { m_wnd.RecordDriveIp(t); }
+    void CaptureDataPoint() override { m_wnd.CaptureDataPoint(); }
     void CloseDriveTo() override { m_wnd.PostCommand(ID_TARGET_HOMING); }
 
 private:
     MainWnd& m_wnd;
 };
+
+// The capture dialog's calls on the main window.
+class CCaptureOnMainWnd : public CCaptureHost {
+public:
+    explicit CCaptureOnMainWnd(MainWnd& wnd) : m_wnd(wnd) {}
+    void GetMachinePosition(double out[3]) const override {
+        for (int i = 0; i < 3; ++i) out[i] = m_wnd.m_dCurrentPoint[i];
+    }
+    double GetStylusRadius() const override { return m_wnd.GetCurrentStylusRadius(); }
+    double GetStandOff() const override { return standOff; }
+    bool ProbeAlong(const double approach[3], const double end[3]) override { return m_wnd.ProbeAlong(approach, end); }
+
+private:
+    MainWnd& m_wnd;
+};
+constexpr int kReasonCaptureMotors = 15, kReasonCaptureDcc = 3, kReasonCaptureJoystick = 2;
 constexpr UINT kIdle = 57345;
 constexpr short kLatchSoftLimits = 10, kLastTargetX = 11;
 }  // namespace
@@ -130,9 +152,13 @@ void MainWnd::OnDccOptions() {
     pendingPath->AddAttrib(-1, probingSpeed, traverseSpeed, overTravel, standOff, systemState.blending);
 }
 
+void MainWnd::RefreshMotorBar() {
+    if (m_MotorBar.IsWindow() && m_MotorBar.IsWindowVisible()) m_MotorBar.UpdateStatus();
+}
+
 void MainWnd::UpdateMachineWindows(double r) {
     if (!m_workerThreads.empty()) SyncDigitalCell(false);
-    if (m_MotorBar.IsWindow() && m_MotorBar.IsWindowVisible()) m_MotorBar.UpdateStatus();
+    RefreshMotorBar();
     if (systemState.machineFlags.TestBits(CMMflags::FullDro) && m_FullDroBar.IsWindow()) {
         if (CurrentPcsSlot == 0 || m_FullDroBar.m_bMcs)
             for (int axis = 0; axis < 3; ++axis) m_FullDroBar.m_dPosition[axis] = m_dCurrentPoint[axis];
@@ -252,6 +278,44 @@ void MainWnd::DriveToTarget(const double* t, double r) {
         PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
     if (rotaryTable) PerformMove(kRotaryMove, x, y, z, r, 0.0, 0.0);
     if (!wasDcc) ActivateModeJOY(kReasonDriveTo);
+}
+
+void MainWnd::CaptureDataPoint() {
+    CCaptureOnMainWnd host(*this);
+    CCaptureDataPoint dlg(host, this);
+    dlg.DoModal();
+}
+
+bool MainWnd::ProbeAlong(const double approach[3], const double end[3]) {
+    const MainObject* program = GetProgramObject(1);
+    const int stylus = TheStylusDb().GetCurrentId();
+    const double tag = (program ? program->GetMaxFeatureNumber() : 0) + 1 + stylus * 0.000001;
+    OnPoint(approach[0], approach[1], approach[2], 0.0, kPointIntermediate, tag, 0.0, 0.0, 1.0);
+    if (!CheckDccReady()) return false;
+    SwitchMotors(kReasonCaptureMotors, 1, kMotorsOnDisplayMs);
+    ActivateModeDCC(kReasonCaptureDcc);
+    // Each point in the current system, stamped with the stylus, gives the machine's command position.
+    auto commandPosition = [&](int kind, const double* machine, double& x, double& y, double& z) {
+        CPmacPt pt(kind);
+        McsToPcs(pt.position, machine, CurrentPcsSlot, 1);
+        pt.pcsSlot = CurrentPcsSlot;
+        pt.stylus = stylus;
+        double r = 0.0;
+        GetMachineTarget(*this, pt, nullptr, x, y, z, r);
+    };
+    double ax = 0.0, ay = 0.0, az = 0.0, ex = 0.0, ey = 0.0, ez = 0.0;
+    const unsigned base = unsigned(std::lround(std::floor(tag)));
+    commandPosition(CPmacPt::kIP, approach, ax, ay, az);
+    SetTraverseSpeed(traverseSpeed);
+    PerformMove(kStandOffMove, ax, ay, az, 0.0, 0.0, MakeMoveTag(base, 0, stylus));
+    commandPosition(CPmacPt::kMP, end, ex, ey, ez);
+    SetProbingSpeed(probingSpeed);
+    PerformMove(kMeasureMove, ex, ey, ez, 0.0, 0.0, MakeMoveTag(base, 1, stylus));
+    PerformMove(kStandOffMove, ax, ay, az, 0.0, 0.0, MakeMoveTag(base, 2, stylus));
+    // The joystick comes back once the machine stands at the approach point again, not while it probes.
+    m_nJoystickReason = kReasonCaptureJoystick;
+    PerformMove(kHoldMove, ax, ay, az, 0.0, CMainWndAutoFeatureHost::kHoldJoystickAfterPath, 0.0);
+    return true;
 }
 
 void MainWnd::RecordDriveIp(const double* t) {

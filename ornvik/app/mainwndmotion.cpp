@@ -98,6 +98,7 @@ int MainWnd::PerformMove(int kind, double x, double y, double z, double r, doubl
 int MainWnd::ActivateModeDCC(int reason) {
     if (m_Stagera.IsDCC()) return 1;
     m_Stagera.ModeDCC();
+    RefreshMotorBar();
     CmdInterceptLine(FormatString("DCC Mode, (%d)", reason));
     WriteTraceLog(LOG_DCC, "DCC Mode", "MainWnd::ActivateModeDCC", session.command, UINT(reason));
     return 1;
@@ -105,6 +106,7 @@ int MainWnd::ActivateModeDCC(int reason) {
 
 int MainWnd::ActivateModeJOY(int reason) {
     m_Stagera.ModeJOY();
+    RefreshMotorBar();
     CmdInterceptLine(FormatString("Joystick Mode, (%d)", reason));
     WriteTraceLog(LOG_DCC, "Joystcick Mode", "MainWnd::ActivateModeJOY", session.command, UINT(reason));
     return 1;
@@ -134,6 +136,7 @@ int MainWnd::SetTraverseSpeed(double speed) {
 int MainWnd::SwitchMotors(int reason, int on, int wait) {
     if (!on) {
         m_Stagera.MotorsOff();
+        RefreshMotorBar();
         CmdInterceptLine(FormatString("Toggle Motors Off, (%d)", reason));
         return 1;
     }
@@ -142,7 +145,10 @@ int MainWnd::SwitchMotors(int reason, int on, int wait) {
     m_Stagera.MotorsOn();
     CmdInterceptLine(FormatString("Toggle Motors On, (%d)", reason));
     for (int n = 0;; ++n) {
-        if (m_Stagera.IsMotorOn()) return 1;
+        if (m_Stagera.IsMotorOn()) {
+            RefreshMotorBar();
+            return 1;
+        }
         if (n >= kMotorChecksBeforeAsking &&
             AfxMessageBox("Press < OK > to start the motors.", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL)
             return 0;

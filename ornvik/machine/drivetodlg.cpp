@@ -43,7 +43,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::PushButton, CDriveToDlg::IDC_SETUP, "Setup", 186, 110, 44, 14, WS_DISABLED},
          {DlgItemKind::DefPushButton, CDriveToDlg::IDC_DCC_MOVE, "&DCC Move", 7, 152, 52, 14},
          {DlgItemKind::PushButton, CDriveToDlg::IDC_MOVE_SET_IP, "Move / Set &IP", 63, 152, 56, 14},
-         {DlgItemKind::PushButton, CDriveToDlg::IDC_MP_POINT, "&MP Point", 123, 152, 52, 14, WS_DISABLED},
+         {DlgItemKind::PushButton, CDriveToDlg::IDC_MP_POINT, "&MP Point", 123, 152, 52, 14},
          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 179, 152, 50, 14},
      }});
 
@@ -68,6 +68,7 @@ BEGIN_MESSAGE_MAP(CDriveToDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_MCS, OnSystem)
     ON_BN_CLICKED(IDC_PCS, OnSystem)
     ON_BN_CLICKED(IDC_REPEAT, OnRepeat)
+    ON_BN_CLICKED(IDC_MP_POINT, OnMpPoint)
     ON_EN_CHANGE(IDC_TARGET_R, OnTargetR)
 END_MESSAGE_MAP()
 
@@ -92,6 +93,7 @@ BOOL CDriveToDlg::OnInitDialog() {
     if (!m_host.IsDccMode()) SetDlgItemText(IDC_DCC_MOVE, "Accept");
     for (int id : {int(IDC_MOVE_SET_IP), int(IDC_MP_POINT)})
         if (CWnd* item = GetDlgItem(id)) item->ShowWindow(m_host.IsDccMode() ? SW_SHOW : SW_HIDE);
+    if (CWnd* mp = GetDlgItem(IDC_MP_POINT)) mp->EnableWindow(m_host.IsDccMode());
     m_bGuidance = false;
     m_bRefill = true;
     ShowStatusTexts();
@@ -220,4 +222,8 @@ void CDriveToDlg::OnMoveSetIp() {
 void CDriveToDlg::OnCancel() {
     m_bGuidance = false;
     m_host.CloseDriveTo();
+}
+
+void CDriveToDlg::OnMpPoint() {
+    if (m_host.IsDccMode()) m_host.CaptureDataPoint();
 }

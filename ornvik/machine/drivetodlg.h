@@ -12,6 +12,8 @@ public:
     virtual void DriveToTarget(const double* t, double r) = 0;
     // Appends t (inches, current part coordinates) to the taught path as an IP and tells the operator.
     virtual void RecordDriveIp(const double* t) = 0;
+    // "&MP Point": one probe hit along a line the operator defines, taken under DCC.
+    virtual void CaptureDataPoint() = 0;
     // Cancel or close: the main window ends the window.
     virtual void CloseDriveTo() = 0;
 };
@@ -57,6 +59,7 @@ public:
     void OnSystem();
     void OnTargetR();
     void OnRepeat();
+    void OnMpPoint();
 
     bool IsGuiding() const { return m_bGuidance; }
     int GetReference() const { return m_nReference; }

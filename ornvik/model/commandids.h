@@ -130,6 +130,9 @@ enum : int {
     ID_PMD_CONTROL_PANEL = 2764,
 };
 
+// The taught points and the hits not yet given to a feature ("MMap Viewer").
+enum : int { ID_VIEW_MOTION_MAP = 589 };
+
 // Styli: the stylus manager, qualification on the reference sphere, re-qualification, the recovery of
 // the reference sphere and the stylus-rack set-up.
 enum : int {

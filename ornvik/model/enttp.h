@@ -16,8 +16,17 @@ class CFeatPoint;
 class CFeatCircle;
 class CFeatAction;
 struct CProfileModel;
+class IwBSplineCurve;
+class IwContext;
 class IwCylinder;
 class IwPlane;
+class IwSurface;
+class IwVector3d;
+using IwStatus = long;
+
+// A cone reported as this mode exports its apex as a point; any other cone its circle, and with a mode of
+// 0 or less its surface as well.
+constexpr int kConeApexPoint = 3;
 
 enum FeatureKind : std::int16_t {
     kKindPoint = 1,
@@ -182,6 +191,19 @@ public:
     // kernel fails (a zero axis or normal).
     IwCylinder* MakeKernelCylinder() const;
     IwPlane* MakeKernelPlane() const;
+    // The kernel geometry an IGES export takes (cadexport.cpp), in machine coordinates (a negative slot) or
+    // moved into a coordinate system: the feature's own one, or the given slot. The caller owns what comes
+    // back. The point of a point feature, a cone's apex, the mid point of a slot or web; any other kind fails,
+    // leaving the vector as it was.
+    IwStatus BuildExportPoint(IwVector3d& point, bool ownSystem, std::int16_t slot) const;
+    // A line's segment, a circle's full circle, a cone's circle of its reporting mode; IW_SUCCESS and no curve
+    // for kinds without one.
+    IwStatus BuildExportCurve(IwContext& context, IwBSplineCurve*& curve, bool ownSystem, std::int16_t slot) const;
+    // A plane's 1-inch square on its hits, a cylinder's or a cone's patch along its axis, a sphere; IW_SUCCESS
+    // and no surface for kinds without one.
+    IwStatus BuildExportSurface(IwContext& context, IwSurface*& surface, bool ownSystem, std::int16_t slot) const;
+    // A point or direction moved by the coordinate-system choice.
+    IwVector3d ExportPosition(const double machine[3], bool isPoint, bool ownSystem, std::int16_t slot) const;
     void CreateDataArray();
     // Features from imported definition records (importfeatures.cpp): true when the feature took the
     // record. Points and circles become measured steps, the output statements change the current

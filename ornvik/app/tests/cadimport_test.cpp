@@ -15,7 +15,13 @@
 #include "framework/core/paths.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/profilehistogram.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/genmsgbox.h"
@@ -427,4 +433,39 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     m_frame->FillResults(0, 1, 1);
     ASSERT_NE(m_frame->m_pCadModel, nullptr);
     EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+}
+
+// The whisker analysis of the program's features sees the loaded model from the current system.
+TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
+    EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
+    CString path = IgesTestFile("plate.igs").c_str();
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    const CProfileModel* model = m_frame->GetProfileModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->body, m_frame->m_pCadModel);
+    EXPECT_EQ(model->origin[2], 0.0);
+
+    // Hits 0.5 above the plate's top face (z = 1) in the system 1 below the machine's: 1.5 above it.
+    view_tp& lowered = PcsTable[9];
+    lowered = PcsTable[0];
+    lowered.origin[2] = -1.0;
+    CurrentPcsSlot = 9;
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.CreateDataArray();
+    const double band[3] = {2.0, -2.0, 0.0};
+    plane.attributes->SetAttribVector(kKeyProfileBand, kKeyProfileBand, band);
+    plane.hits = new CObList;
+    auto* hit = new hit_tp;
+    hit->point[0] = 2.0;
+    hit->point[1] = 1.5;
+    hit->point[2] = 1.5 + GetStylusRadius(plane.stylusId);
+    plane.hits->AddTail(hit);
+    double nearest[3], farthest[3], edges[kProfileCells];
+    int bins[kProfileCells], counters[kProfileBands];
+    ASSERT_EQ(plane.AnalyseCadDeviations(nearest, farthest, kProfileCells, bins, counters, edges), 1);
+    EXPECT_EQ(bins[7 + 3], 1) << "a deviation of 1.5 in cells of 0.5";
+    CurrentPcsSlot = 0;
+    m_frame->ClearCadData();
+    EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
 }

@@ -195,13 +195,15 @@ TEST_F(DccOptionsTest, TheMotorBarFollowsMotorsModeSpeedAndHoming) {
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeOff);
     EXPECT_TRUE(bar.GetDlgItem(CMotorStatusBar::IDC_HOME)->IsWindowVisible());
 
+    // Mode changes show at once, before the next position report.
     m_frame->SendMessage(WM_COMMAND, ID_TOGGLE_MOTORS, 0);
-    m_frame->UpdateMachinePosition(0, 0, 0, 0);
     EXPECT_TRUE(bar.ShowsMotorsOn());
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeJoystick);
     m_frame->ActivateModeDCC(0);
-    m_frame->UpdateMachinePosition(0, 0, 0, 0);
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeDcc);
+    m_frame->ActivateModeJOY(0);
+    EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeJoystick);
+    m_frame->ActivateModeDCC(0);
 
     const struct {
         LONG code;

@@ -1,4 +1,7 @@
 // The digital options as the operator ticks them, against the fake controls (no I/O board answers).
+#include <fstream>
+#include "framework/core/profile.h"
+#include "ornvik/app/programreadydlg.h"
 #include "ornvik/machine/digitaloptionsdlg.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
@@ -63,4 +66,89 @@ TEST_F(DigitalOptionsTest, SwitchingTheFunctionsOnWithoutADeviceSaysSoAndTurnsTh
     CModalResponderScope cancel([](CModalRequest&) { return INT_PTR(IDCANCEL); });
     m_frame->SendMessage(WM_COMMAND, ID_DIGITAL_OPTIONS, 0);
     EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed)) << "Cancel changes nothing";
+}
+
+namespace {
+void WriteText(const CString& path, const char* text) {
+    std::ofstream(path.c_str(), std::ios::binary) << text;
+}
+CString MessageShown(const CProgramReadyDlg* dlg) {
+    return Read(dlg, CProgramReadyDlg::IDC_MESSAGE);
+}
+}  // namespace
+
+TEST_F(DigitalOptionsTest, ProgramReadyShowsTheMessageFileOfEachIdFromTheSystemFolder) {
+    const CString folder = SystemFolder();
+    WriteText(folder + "StopActive.rtf", "{\\rtf1 The {\\b Stop} button is set.\\par}");
+    WriteText(folder + "DefHeader.rtf", "{\\rtf1 Standby\\par}");
+    WriteText(folder + "Mine.rtf", "{\\rtf1 Stage text of the site\\par}");
+    // A key names a file of the system folder; a path in it reaches nothing else.
+    AfxGetProfile().WriteProfileString("Digital Options", "Default Stage Text", "../elsewhere/Mine.rtf");
+    CString error;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        error = request.text;
+        return INT_PTR(IDOK);
+    });
+
+    m_frame->ShowProgramReady(2767);
+    CProgramReadyDlg* dlg = m_frame->GetProgramReady();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(MessageShown(dlg), "The Stop button is set.\n");
+    m_frame->ShowProgramReady(2779);
+    EXPECT_EQ(MessageShown(dlg), "Stage text of the site\n");
+    m_frame->ShowProgramReady(4711);
+    EXPECT_EQ(MessageShown(dlg), "Standby\n") << "any other id";
+    EXPECT_TRUE(error.IsEmpty()) << error;
+
+    // A missing file is reported and the text stays.
+    m_frame->ShowProgramReady(2768);
+    EXPECT_NE(error.Find("FixReady.rtf"), -1) << error;
+    EXPECT_EQ(MessageShown(dlg), "Standby\n");
+    EXPECT_EQ(dlg->GetMessageId(), 2768u);
+
+    m_frame->ShowProgramReady(0);
+    EXPECT_EQ(m_frame->GetProgramReady(), nullptr);
+}
+
+TEST_F(DigitalOptionsTest, ProgramReadyOffersTheStageMoveUntilTheStageInputIsSet) {
+    DigitalIOFlags& dio = systemState.digitalIO;
+    dio.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage |
+                 DigitalIOFlags::StandbyScreen);
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+    m_frame->ShowProgramReady(2779);
+    CProgramReadyDlg* dlg = m_frame->GetProgramReady();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->GetDlgItem(CProgramReadyDlg::IDC_MOVE_TO_STAGE)->IsWindowVisible());
+    EXPECT_NE(Read(dlg, CProgramReadyDlg::IDC_STAGE_TEXT).Find("<Move to Stage Position>"), -1);
+    EXPECT_EQ(m_frame->m_nRunState[2], 200);
+
+    dio.SetChannel(8, true);
+    dlg->UpdateStage();
+    EXPECT_FALSE(dlg->GetDlgItem(CProgramReadyDlg::IDC_MOVE_TO_STAGE)->IsWindowVisible());
+    EXPECT_EQ(Read(dlg, CProgramReadyDlg::IDC_STAGE_TEXT), "");
+    EXPECT_EQ(dlg->GetMessageId(), UINT(ID_STANDBY_SCREEN)) << "at the stage the standby screen follows";
+    EXPECT_EQ(m_frame->m_nRunState[2], 0);
+    m_frame->CloseProgramReady();
+}
+
+TEST_F(DigitalOptionsTest, TheProductionControlsMenuOpensTheOptionsAndThePanel) {
+    const CMenu* menu = m_frame->GetMenu();
+    EXPECT_EQ(MenuCommandByText(menu, "Robot Stage (Start of Insp)"), UINT(ID_ROBOT_STAGE_START));
+    EXPECT_EQ(MenuCommandByText(menu, "Robot Stage ( End of Insp )"), UINT(ID_ROBOT_STAGE_END));
+    bool opened = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            opened = dynamic_cast<CDigitalOptionsDlg*>(request.window) != nullptr;
+            return INT_PTR(IDCANCEL);
+        });
+        m_frame->SendMessage(WM_COMMAND, MenuCommandByText(menu, "Digital Options Setup"), 0);
+    }
+    EXPECT_TRUE(opened);
+    // The item opens the panel and closes it again.
+    const UINT panel = MenuCommandByText(menu, "Start PMD Control Panel");
+    ASSERT_EQ(panel, UINT(ID_PMD_CONTROL_PANEL));
+    m_frame->SendMessage(WM_COMMAND, panel, 0);
+    EXPECT_NE(m_frame->GetPmdControlPanel(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, panel, 0);
+    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr);
 }

@@ -201,7 +201,7 @@ TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenTo
             EXPECT_TRUE(PressCaption(dlg, "OK"));
             return INT_PTR(IDCANCEL);
         });
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_MOTION_MAP, 0);
+        m_frame->SendMessage(WM_COMMAND, ID_VIEW_MOTION_MAP, 0);
     }
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "MMap Viewer", 0), 1);
@@ -218,6 +218,8 @@ TEST_F(MotionAdjustTest, TheMotionMapShowsTheTaughtPointsAndTheHitsNotYetGivenTo
         EXPECT_EQ(Read(dlg, CMotionMapDlg::IDC_MP_COUNT), "");
         return INT_PTR(IDCANCEL);
     });
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_VIEW_MOTION_MAP, 0);
+    const UINT item = MenuCommandByText(m_frame->GetMenu(), "View Uncommited Motion Map");
+    ASSERT_EQ(item, UINT(ID_VIEW_MOTION_MAP)) << "System > Tests";
+    m_frame->SendMessage(WM_COMMAND, item, 0);
     m_frame->session.ClearHits();
 }

@@ -1,11 +1,13 @@
 // The production cell's digital lines on the simulated I/O board: the poller's answers to the inputs the
 // test sets, the outputs read back from the board, and the main window's start, stop and end-of-run outputs.
+#include <fstream>
 #include <atomic>
 #include <mutex>
 #include <set>
 #include <vector>
 #include <QAbstractButton>
 #include "framework/core/trace.h"
+#include "ornvik/app/programreadydlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/model/systemstate.h"
@@ -217,6 +219,7 @@ TEST_F(SimDigitalTest, KillThreadEndsThePollerWithinAPass) {
 
 TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage);
+    std::ofstream(SystemFolder() + "OotMsg.rtf") << "{\\rtf1 Parts out of tolerance\\par}";
     m_frame->StartDigitalIO();
     ASSERT_EQ(m_frame->m_workerThreads.size(), 1u);
     EXPECT_EQ(m_frame->m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
@@ -227,6 +230,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
     ASSERT_NE(m_frame->GetProgramReady(), nullptr);
     EXPECT_EQ(m_frame->GetProgramReady()->GetMessageId(), 9807u);
+    EXPECT_EQ(Read(m_frame->GetProgramReady(), CProgramReadyDlg::IDC_MESSAGE).Trim(), "Parts out of tolerance");
 
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
     EXPECT_TRUE(outputsAre(0x1u)) << Outputs();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/capturedatapoint.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/records/motionhooks.h"
@@ -209,4 +210,41 @@ TEST_F(SimDriveToTest, WithTheWobbleSystemOnlyALargerAngleChangeAsks) {
     EXPECT_EQ(asked, 1);
     RunUntil([] { return false; }, 600);
     EXPECT_NEAR(SimPosition().x, before.x, 1e-4) << "Yes adjusts the angle only";
+}
+
+TEST_F(SimDriveToTest, MpPointProbesDownTheSystemsZOntoTheBlockAndComesBack) {
+    const Vec start{17.0, 11.0, 5.0};
+    ASSERT_TRUE(MoveTo(start));
+    RunUntil([] { return false; }, 400);
+    const int pathBefore = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
+    bool captured = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* dlg = dynamic_cast<CCaptureDataPoint*>(request.window);
+            if (!dlg) return INT_PTR(IDCANCEL);
+            EXPECT_TRUE(PressCaption(dlg, "PCS &Axis"));
+            EXPECT_TRUE(PressCaption(dlg, "-Z"));
+            Type(dlg, CCaptureDataPoint::IDC_MAX_SEARCH, "3.0");
+            EXPECT_TRUE(PressCaption(dlg, "&Measurent Point"));
+            captured = dlg->GetModalResult() == IDOK;
+            return INT_PTR(IDCANCEL);
+        });
+        ASSERT_TRUE(m_dlg->GetDlgItem(CDriveToDlg::IDC_MP_POINT)->IsWindowEnabled());
+        EXPECT_TRUE(PressCaption(m_dlg, "&MP Point"));
+    }
+    ASSERT_TRUE(captured);
+    // Down onto the block's top (z = 3) with the ball of radius 0.05, then back to the approach point.
+    double lowest = 1e9;
+    const bool back = RunUntil([&] {
+        const Vec at = SimPosition();
+        lowest = std::min(lowest, at.z);
+        return lowest < 4.0 && std::fabs(at.z - start.z) < 1e-4 && InPosition();
+    }, 30000);
+    ASSERT_TRUE(back) << "lowest " << lowest;
+    EXPECT_NEAR(lowest, 3.05, 0.01);
+    EXPECT_NEAR(SimPosition().x, start.x, 1e-4);
+    ASSERT_NE(m_frame->pendingPath, nullptr);
+    EXPECT_EQ(m_frame->pendingPath->GetSize(), pathBefore + 1) << "the approach point as an IP";
+    EXPECT_EQ(ProfileText("Capture MP", "Method"), "1");
+    EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 5000)) << "back in joystick mode";
 }

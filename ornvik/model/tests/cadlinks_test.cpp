@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include "modelfixture.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/mainobject.h"
@@ -127,6 +130,47 @@ TEST_F(CadModelTest, KernelCylinderAndPlaneFromTheStoredGeometry) {
     plane.block.plane.normal[1] = 0.0;
     EXPECT_EQ(plane.MakeKernelPlane(), nullptr);
     host.kernelContext = nullptr;
+}
+
+// A circle exports in the plane of two rows of its system's axes, whatever its stored normal says.
+TEST_F(CadModelTest, ACircleExportsInThePlaneOfItsOwnSystemsRows) {
+    ResetPcsTable(false);
+    // Slot 9: X along machine Y, Y along machine Z, Z along machine X, origin (1, 2, 3).
+    view_tp& turned = PcsTable[9];
+    const double rows[3][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+    std::memcpy(turned.axes, rows, sizeof rows);
+    turned.origin[0] = 1.0, turned.origin[1] = 2.0, turned.origin[2] = 3.0;
+    ent_tp circle;
+    circle.kind = kKindCircle;
+    circle.pcsSlot = 9;
+    circle.plane = 'B';  // rows Y and Z of its system: the machine's Z and X
+    const double centre[3] = {10.0, 0.0, 5.0}, normal[3] = {0, 0, 1};
+    std::memcpy(circle.block.circle.centre, centre, sizeof centre);
+    std::memcpy(circle.block.circle.normal, normal, sizeof normal);
+    circle.block.circle.radius = 1.0;
+
+    IwBSplineCurve* raw = nullptr;
+    ASSERT_EQ(circle.BuildExportCurve(m_context, raw, false, -1), IW_SUCCESS);
+    std::unique_ptr<IwBSplineCurve> curve(raw);
+    ASSERT_TRUE(curve);
+    // Every point lies 1 from the reference point in the machine's Z-X plane through it.
+    const IwExtent1d span = curve->GetNaturalInterval();
+    for (int n = 0; n <= 16; ++n) {
+        IwPoint3d p;
+        ASSERT_EQ(curve->EvaluatePoint(span.Evaluate(n / 16.0), p), IW_SUCCESS);
+        EXPECT_NEAR((IwVector3d(p) - IwVector3d(centre)).Length(), 1.0, 1e-9) << n;
+        EXPECT_NEAR(p.y(), 0.0, 1e-9) << n;
+    }
+
+    // In its own system the centre is (0 - 2, 5 - 3, 10 - 1) and the plane that of its own Y and Z rows.
+    raw = nullptr;
+    ASSERT_EQ(circle.BuildExportCurve(m_context, raw, true, 9), IW_SUCCESS);
+    curve.reset(raw);
+    IwPoint3d start;
+    ASSERT_EQ(curve->EvaluatePoint(curve->GetNaturalInterval().GetMin(), start), IW_SUCCESS);
+    EXPECT_NEAR((IwVector3d(start) - IwVector3d(-2.0, 2.0, 9.0)).Length(), 1.0, 1e-9);
+    EXPECT_NEAR(start.y(), 2.0, 1e-9) << "the circle spans the rows of the slot's Y and Z";
+    ResetPcsTable(false);
 }
 
 // Hits above the plate's top face, probed with a ball of radius 1: a hit at height 2 + d deviates by d.

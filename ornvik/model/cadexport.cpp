@@ -1,10 +1,11 @@
-#include "exportgeometry.h"
+// The kernel geometry an IGES export takes of a feature.
 #include "framework/core/coll.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/constructgeom.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "platform/iges/hwiges.h"
+#include "platform/kernel/iwgeom.h"
 
 namespace {
 constexpr double kPlaneSquare = 1.0;  // inches
@@ -31,46 +32,55 @@ IwStatus AxisPatch(IwContext& context, const IwPoint3d& start, const IwPoint3d& 
 }
 }  // namespace
 
-IwVector3d ExportPosition(const ent_tp& feature, const double machine[3], bool isPoint, bool ownSystem,
-                          std::int16_t slot) {
+IwVector3d ent_tp::ExportPosition(const double machine[3], bool isPoint, bool ownSystem, std::int16_t slot) const {
     double moved[3] = {machine[0], machine[1], machine[2]};
-    if (slot >= 0) McsToPcs(moved, machine, ownSystem ? std::int16_t(feature.pcsSlot) : slot, isPoint ? 1 : 0);
+    if (slot >= 0) McsToPcs(moved, machine, ownSystem ? std::int16_t(pcsSlot) : slot, isPoint ? 1 : 0);
     return IwVector3d(moved);
 }
 
-IwStatus BuildExportPoint(const ent_tp& feature, IwVector3d& point, bool ownSystem, std::int16_t slot) {
+IwStatus ent_tp::BuildExportPoint(IwVector3d& point, bool ownSystem, std::int16_t slot) const {
+    const ent_tp& feature = *this;
     switch (feature.kind) {
     case kKindPoint:
-        point = ExportPosition(feature, feature.block.point.point, true, ownSystem, slot);
+        point = ExportPosition(feature.block.point.point, true, ownSystem, slot);
         return IW_SUCCESS;
     case kKindCone: {
         double apex[3];
         ConeApex(apex, feature.block.cone);
-        point = ExportPosition(feature, apex, true, ownSystem, slot);
+        point = ExportPosition(apex, true, ownSystem, slot);
         return IW_SUCCESS;
     }
     case kKindSlot:
-        point = ExportPosition(feature, feature.block.slot.centre, true, ownSystem, slot);
+        point = ExportPosition(feature.block.slot.centre, true, ownSystem, slot);
         return IW_SUCCESS;
     default:
         return IW_ERR_BAD_ARGUMENT;
     }
 }
 
-IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCurve*& curve, bool ownSystem,
-                          std::int16_t slot) {
+IwStatus ent_tp::BuildExportCurve(IwContext& context, IwBSplineCurve*& curve, bool ownSystem,
+                                  std::int16_t slot) const {
+    const ent_tp& feature = *this;
     curve = nullptr;
-    auto at = [&](const double* v, bool isPoint) { return ExportPosition(feature, v, isPoint, ownSystem, slot); };
+    auto at = [&](const double* v, bool isPoint) { return ExportPosition(v, isPoint, ownSystem, slot); };
     switch (feature.kind) {
     case kKindLine:
         return IwBSplineCurve::CreateLineSegment(context, at(feature.block.line.start, true),
                                                  at(feature.block.line.end, true), curve);
     case kKindCircle: {
-        const CircleBlock& c = feature.block.circle;
+        // The circle lies in the plane of two rows of a system's axes: its own, or the slot's with the
+        // own-system option.
+        const int u = plane == '4' || plane == 'C' ? 2 : plane == '6' || plane == 'B' ? 1 : 0;
+        const int v = plane == '4' || plane == 'C' ? 0 : plane == '6' || plane == 'B' ? 2 : 1;
+        double centre[3];
+        GetReferencePoint(centre, std::int16_t(pcsSlot));
+        const view_tp& rows = PcsRecord(slot >= 0 && ownSystem ? slot : std::int16_t(pcsSlot));
+        if (slot >= 0) McsToPcs(centre, centre, ownSystem ? std::int16_t(pcsSlot) : slot, 1);
         IwAxis2Placement placement;
-        if (const IwStatus s = PlacementAbout(at(c.centre, true), at(c.normal, false), placement); s != IW_SUCCESS)
+        if (const IwStatus s = placement.SetCanonical(IwPoint3d(centre), IwVector3d(rows.axes[u]), IwVector3d(rows.axes[v]));
+            s != IW_SUCCESS)
             return s;
-        return IwBSplineCurve::CreateCircleSegment(context, placement, c.radius, 0.0, 360.0, curve);
+        return IwBSplineCurve::CreateCircleSegment(context, placement, feature.block.circle.radius, 0.0, 360.0, curve);
     }
     case kKindCone: {
         // The circle of the reporting mode: at the reference point (mode 0), at the reported offset (1), or
@@ -103,10 +113,11 @@ IwStatus BuildExportCurve(const ent_tp& feature, IwContext& context, IwBSplineCu
     }
 }
 
-IwStatus BuildExportSurface(const ent_tp& feature, IwContext& context, IwSurface*& surface, bool ownSystem,
-                            std::int16_t slot) {
+IwStatus ent_tp::BuildExportSurface(IwContext& context, IwSurface*& surface, bool ownSystem,
+                                    std::int16_t slot) const {
+    const ent_tp& feature = *this;
     surface = nullptr;
-    auto at = [&](const double* v, bool isPoint) { return ExportPosition(feature, v, isPoint, ownSystem, slot); };
+    auto at = [&](const double* v, bool isPoint) { return ExportPosition(v, isPoint, ownSystem, slot); };
     switch (feature.kind) {
     case kKindPlane: {
         const IwVector3d normal = at(feature.block.plane.normal, false);
