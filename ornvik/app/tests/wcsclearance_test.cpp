@@ -387,6 +387,11 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
     EXPECT_EQ(inactive, (std::vector<CString>{"Clearance CS #1"}));
     EXPECT_EQ(m_frame->m_nActiveClearanceCs, -1);
     EXPECT_NEAR(scratch.origin[1], 3, 1e-15) << "slot 1 keeps its copy";
+
+    // A run starts with none active.
+    m_frame->m_nActiveClearanceCs = 1;
+    m_frame->StartResultsProgram();
+    EXPECT_EQ(m_frame->m_nActiveClearanceCs, -1);
 }
 
 TEST_F(WcsClearanceTest, SelectingAClearanceSystemShowsItsOffsetsAndPcsAndUpdateChangesThem) {
