@@ -177,7 +177,8 @@ TEST_F(WcsClearanceTest, TheWcsCommandRefusesWithoutACompletePcsAndWarnsBeforeRe
     };
     const int before = Steps();
     Command(ID_WCS_SETUP);
-    EXPECT_EQ(m_messages, (std::vector<CString>{"WCS Error: You must have a complete PCS before you can establish a WCS!"}));
+    EXPECT_EQ(m_messages,
+              (std::vector<CString>{"WCS Error: You must have a complete PCS before you can establish a WCS!"}));
     EXPECT_EQ(dialogs, 0);
 
     CurrentPcsSlot = 9;
@@ -278,7 +279,8 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     RotaryWcs.RotatePoint(want, 90);  // (1, 4, 5)
     EXPECT_NEAR(want[1], 4, 1e-12);
     AfxPumpUntilIdle();
-    EXPECT_EQ(Read(CDroDlg::s_pActive, CDroDlg::IDC_ROW2).Find("4.0"), 0) << Read(CDroDlg::s_pActive, CDroDlg::IDC_ROW2);
+    const CString row2 = Read(CDroDlg::s_pActive, CDroDlg::IDC_ROW2);
+    EXPECT_EQ(row2.Find("4.0"), 0) << row2;
     EXPECT_EQ(m_frame->m_dCurrentPoint[0], 3.0) << "the tip itself stays in machine coordinates";
     ASSERT_NE(m_frame->pendingPath, nullptr);
     const CPmacPt* ip = CPmacArray::AsPoint(m_frame->pendingPath->GetAt(m_frame->pendingPath->GetSize() - 1));
@@ -416,6 +418,28 @@ TEST_F(WcsClearanceTest, SelectingAClearanceSystemShowsItsOffsetsAndPcsAndUpdate
     EXPECT_EQ(shownX, "0.500");
     EXPECT_EQ(shownPcs, "2");
     EXPECT_EQ(Clearance(1), nullptr);
+}
+
+TEST_F(WcsClearanceTest, TranslateAddsTheTypedStepsAndCreatesFromTheSumsWithoutKeepingThem) {
+    CString shown[3];
+    Manage([&](CWnd* dlg) {
+        CreateFromPcs1(dlg, "1", "2", "3");
+        Type(dlg, CClearanceCsDlg::IDC_OFFSET_X, "0.5");
+        Type(dlg, CClearanceCsDlg::IDC_OFFSET_Y, "0");
+        Type(dlg, CClearanceCsDlg::IDC_OFFSET_Z, "-1");
+        EXPECT_TRUE(PressCaption(dlg, "&Translate"));
+        const int edits[3] = {CClearanceCsDlg::IDC_OFFSET_X, CClearanceCsDlg::IDC_OFFSET_Y,
+                              CClearanceCsDlg::IDC_OFFSET_Z};
+        for (int i = 0; i < 3; ++i) shown[i] = Read(dlg, edits[i]);
+    });
+    EXPECT_EQ(shown[0], "1.500");
+    EXPECT_EQ(shown[1], "2.000");
+    EXPECT_EQ(shown[2], "2.000");
+    const view_tp* two = Clearance(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->origin[0], 1.5);
+    EXPECT_EQ(two->origin[2], 2.0);
+    EXPECT_EQ(ProfileText("Auto Features", "W CS X"), "1.0000000000000000") << "Create's offsets stay the last kept";
 }
 
 TEST_F(WcsClearanceTest, ClearanceSystemsSurviveSaveAndOpenWithTheirNumbers) {
