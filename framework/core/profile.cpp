@@ -183,6 +183,15 @@ bool CProfile::GetProfileBinary(const char* section, const char* key, std::vecto
 
 bool CProfile::HasKey(const char* section, const char* key) const { return Lookup(section, key).has_value(); }
 
+double CProfile::GetProfileDouble(const char* section, const char* key, double defaultValue) const {
+    const CString text = GetProfileString(section, key, "");
+    return text.IsEmpty() ? defaultValue : std::atof(text.c_str());
+}
+
+bool CProfile::WriteProfileDouble(const char* section, const char* key, double value) {
+    return WriteProfileString(section, key, FormatString("%.*lf", 16, value).c_str());
+}
+
 bool CProfile::WriteProfileInt(const char* section, const char* key, int value) {
     return WriteProfileString(section, key, std::to_string(value).c_str());
 }

@@ -23,9 +23,12 @@ public:
     // False when the key does not exist or is not a binary value.
     bool GetProfileBinary(const char* section, const char* key, std::vector<BYTE>& data) const;
     bool HasKey(const char* section, const char* key) const;
+    // Doubles are kept as text with 16 decimals; a missing or empty key reads as the default.
+    double GetProfileDouble(const char* section, const char* key, double defaultValue) const;
 
     bool WriteProfileInt(const char* section, const char* key, int value);
     bool WriteProfileString(const char* section, const char* key, const char* value);
+    bool WriteProfileDouble(const char* section, const char* key, double value);
     bool WriteProfileBinary(const char* section, const char* key, const void* data, UINT size);
     bool DeleteKey(const char* section, const char* key);
     bool DeleteSection(const char* section);

@@ -70,6 +70,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_PCS_VIEWER, "PCS Viewer"},
     {MF_STRING, ID_PCS_COMPONENT_BUILDER, "PCS Component Builder"},
+    {MF_STRING, ID_BUILD_CLEARANCE_CS, "Build Clearance CS"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
@@ -154,7 +155,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
-// Ctrl+F4 the robot stage before and after an inspection.
+// Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -170,6 +171,7 @@ const std::vector<ACCEL> kMainKeys = {
     {0, WORD('<'), WORD(ID_OVAL_SLOT)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
+    {0, WORD('+'), WORD(ID_WCS_SETUP)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -205,6 +205,13 @@ public:
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
     void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
 
+    // The rotary-axis (wobble) and clearance coordinate systems (mainwndwcs.cpp): command 40054 and its
+    // enabling, command 949, and the run's replay of the steps 141, 142 and 452.
+    void OnWcsSetup();
+    void OnUpdateWcs(CCmdUI* pCmdUI);
+    void OnBuildClearanceCs();
+    void ReplayWcsStep(const ent_tp& record);
+
     // The table control's events. OnPoint is hit entry: false when the hit was refused.
     bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
@@ -724,7 +731,8 @@ public:
     void CloseDccTarget();
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
     // What each position report shows in the open windows.
-    void UpdateMachineWindows(double r);
+    // shown: the tip position as the read-outs show it.
+    void UpdateMachineWindows(const double* shown, double r);
     // The motor bar shows the motors and the mode as they are now, not at the next position report.
     void RefreshMotorBar();
     // Command 186 and the motor bar's "Vars".

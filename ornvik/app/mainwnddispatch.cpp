@@ -305,16 +305,9 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         ReplayResultStep(*record, LastGeometricFeature(GetProgramObject(1)));
         AutoStepComplete();
         return;
-    case 452: {
-        for (std::int16_t slot = 0; slot <= LatestPcsSlot && slot < kPcsSlotCount; ++slot)
-            if (PcsTable[slot].number == value) {
-                CompleteUnlistedStep("The rotary-axis coordinate system of step", code);
-                return;
-            }
-        AfxMessageBox(FormatString("The PCS (%d) you were looking for does not exist!", value).c_str(),
-                      MB_OK | MB_ICONEXCLAMATION);
-        return;  // the operator ends the run with the stop command
-    }
+    case kStepWobbleOn: case kStepWobbleOff: case kStepWcsEstablished:
+        ReplayWcsStep(*record);
+        return;
     case 500: case 501: case 713:
         AutoStepComplete();
         return;
@@ -575,9 +568,8 @@ void MainWnd::DispatchFeature(ent_tp* record) {
 
 // A point at the origin of the coordinate system the record names by its PCS number, in the current one.
 void MainWnd::RecordPcsOriginPoint(const ent_tp& master) {
-    std::int16_t slot = 0;
-    for (std::int16_t s = 0; s <= HighestPcsSlot && s < kPcsSlotCount; ++s)
-        if (PcsTable[s].number == master.reference) slot = s;
+    const std::int16_t found = FindPcsSlot(master.reference, true);
+    const std::int16_t slot = found < 0 ? 0 : found;
     const double zero[3] = {0.0, 0.0, 0.0}, up[3] = {0.0, 0.0, 1.0};
     double machine[3], local[3];
     PcsToMcs(machine, zero, slot, 1);

@@ -6,6 +6,7 @@
 #include "framework/core/trace.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/comp/machinecomp.h"
 #include "ornvik/machine/movetag.h"
@@ -87,11 +88,14 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
     db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
+    // The read-out and the points taught from it are in the part's frame on the rotary table.
+    double shown[3] = {m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2]};
+    RotaryWcs.RotatePoint(shown, r);
     if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
-        m_hitEntry.RecordAutomaticIp(m_dCurrentPoint, r, m_dIpGeneration);
+        m_hitEntry.RecordAutomaticIp(shown, r, m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
-        m_GraphicWin.DrawProbeMarker(m_dCurrentPoint, false);
-    UpdateMachineWindows(r);
+        m_GraphicWin.DrawProbeMarker(shown, false);
+    UpdateMachineWindows(shown, r);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {
@@ -378,18 +382,9 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
     if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
-// The rotary-axis coordinate system (the wobble command) is not built: a path that needs it is refused.
-bool MainWnd::WobbleSystemAvailable() const { return false; }
-
-// Never called while the wobble system is not available.
-void MainWnd::RotateAboutWobbleAxis(double*, double) const {}
-
 void MainWnd::RefusePath(UINT messageId) { ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
     CompensateMachineTarget(m_nCompMode, m_dAxisComp, linearComp, x, y, z);
 }
 
-// The clearance coordinate systems and their manager are not built: no program here names one, and a
-// gauge point that does keeps its stored position.
-const view_tp* MainWnd::FindClearanceCs(int, std::int16_t&) const { return nullptr; }

@@ -17,7 +17,6 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/machine/records/pmacpt.h"
-#include "ornvik/machine/rotaryaxis.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
@@ -156,47 +155,25 @@ void MainWnd::RefreshMotorBar() {
     if (m_MotorBar.IsWindow() && m_MotorBar.IsWindowVisible()) m_MotorBar.UpdateStatus();
 }
 
-void MainWnd::UpdateMachineWindows(double r) {
+void MainWnd::UpdateMachineWindows(const double* shown, double r) {
     if (!m_workerThreads.empty()) SyncDigitalCell(false);
     RefreshMotorBar();
     if (systemState.machineFlags.TestBits(CMMflags::FullDro) && m_FullDroBar.IsWindow()) {
         if (CurrentPcsSlot == 0 || m_FullDroBar.m_bMcs)
-            for (int axis = 0; axis < 3; ++axis) m_FullDroBar.m_dPosition[axis] = m_dCurrentPoint[axis];
+            for (int axis = 0; axis < 3; ++axis) m_FullDroBar.m_dPosition[axis] = shown[axis];
         else
-            McsToPcs(m_FullDroBar.m_dPosition, m_dCurrentPoint, CurrentPcsSlot, 1);
+            McsToPcs(m_FullDroBar.m_dPosition, shown, CurrentPcsSlot, 1);
         m_FullDroBar.m_dRotary = r;
         m_FullDroBar.UpdateValues(false);
     }
     if (m_pDriveTo && m_pDriveTo->IsWindow())
-        m_pDriveTo->UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], r);
+        m_pDriveTo->UpdatePosition(shown[0], shown[1], shown[2], r);
     if (CDroDlg* dro = CDroDlg::s_pActive) {
-        dro->SetPosition(m_dCurrentPoint, m_GraphicWin.m_ViewPreset);
+        dro->SetPosition(shown, m_GraphicWin.m_ViewPreset);
         dro->UpdateValues();
     }
-    if (CDccTargetDlg* target = GetDccTarget(); target && target->IsWindow()) {
-        double p[3] = {m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2]};
-        if (MotionWobbleActive()) RotateAboutRotaryAxis(p, r);
-        target->UpdatePosition(p[0], p[1], p[2], r);
-    }
-}
-
-// The wobble system keeps its axis in the profile: the row "Rot. Axis" of its stored matrix, through its
-// stored origin.
-void MainWnd::RotateAboutRotaryAxis(double* point, double r) const {
-    static const char* const kAxes[3] = {"X", "Y", "Z"};
-    const int row = AfxGetProfile().GetProfileInt("WCS", "Rot. Axis", 0);
-    if (row < 0 || row > 2) {
-        TRACE("WCS: rotary axis row %d is not X, Y or Z; nothing turned\n", row);
-        return;
-    }
-    CRotaryAxis axis;
-    for (int i = 0; i < 3; ++i) {
-        const CString vector = FormatString("Rot. Vector %s%s", kAxes[row], kAxes[i]);
-        axis.direction[i] = COrnvikApp::GetProfileDouble("WCS", vector.c_str(), i == row ? 1.0 : 0.0);
-        const CString origin = FormatString("Rot. Origin %s", kAxes[i]);
-        axis.origin[i] = COrnvikApp::GetProfileDouble("WCS", origin.c_str(), 0.0);
-    }
-    axis.Rotate(point, r);
+    if (CDccTargetDlg* target = GetDccTarget(); target && target->IsWindow())
+        target->UpdatePosition(shown[0], shown[1], shown[2], r);
 }
 
 void MainWnd::OnViewMotionMap() {

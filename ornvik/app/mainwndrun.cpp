@@ -221,6 +221,7 @@ void MainWnd::StartResultsProgram() {
     m_nLastCommand = 0;
     LatestPcsSlot = CurrentPcsSlot = 0;
     ResetPcsTable(partLocated != 0);
+    m_nActiveClearanceCs = -1;
     featureCount = 0;
     lastFeatureNumber = 0;
     stepCount = 0;

@@ -107,12 +107,11 @@ bool COrnvikApp::CleanBarLayouts(CString text) {
 }
 
 double COrnvikApp::GetProfileDouble(const char* section, const char* entry, double def) {
-    CString text = AfxGetProfile().GetProfileString(section, entry, "");
-    return text.IsEmpty() ? def : std::atof(text.c_str());
+    return AfxGetProfile().GetProfileDouble(section, entry, def);
 }
 
 void COrnvikApp::WriteProfileDouble(const char* section, const char* entry, double value) {
-    AfxGetProfile().WriteProfileString(section, entry, FormatString("%.*lf", 16, value).c_str());
+    AfxGetProfile().WriteProfileDouble(section, entry, value);
 }
 
 float COrnvikApp::GetProfileFloat(const char* section, const char* entry, float def) {

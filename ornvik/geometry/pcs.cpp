@@ -20,10 +20,13 @@ const view_tp& PcsRecord(std::int16_t slot) {
     return PcsTable[0];
 }
 
+bool IsScratchPcsSlot(int slot) { return slot >= 1 && slot < kFirstNewPcsSlot; }
+
+// The scratch slots are skipped: an active clearance system's copy in slot 1 carries its PCS's number.
 std::int16_t FindPcsSlot(int number, bool last) {
     std::int16_t found = -1;
     for (std::int16_t slot = 0; slot <= HighestPcsSlot && slot < kPcsSlotCount; ++slot) {
-        if (PcsTable[slot].number != number) continue;
+        if (IsScratchPcsSlot(slot) || PcsTable[slot].number != number) continue;
         found = slot;
         if (!last) break;
     }

@@ -21,8 +21,10 @@ extern std::int16_t PcsNumberCounter;
 const view_tp& PcsRecord(std::int16_t slot);
 bool IsPcsSlot(int slot);
 
-// The slot of the first record (from slot 0 to HighestPcsSlot) carrying number, or with last the last
-// such record; -1 when none does.
+// Slots 1 to 8 are never given to a coordinate system; others use them as scratch frames.
+bool IsScratchPcsSlot(int slot);
+// The slot of the first record (from slot 0 to HighestPcsSlot, the scratch slots left out) carrying
+// number, or with last the last such record; -1 when none does.
 std::int16_t FindPcsSlot(int number, bool last = false);
 
 // A new inspection; with partLocated the records keep their contents.

@@ -1,14 +1,11 @@
 #include "ornvik/machine/machinetarget.h"
 #include <algorithm>
 #include <cmath>
+#include "ornvik/geometry/clearance.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/systemstate.h"
-
-namespace {
-constexpr std::int16_t kClearancePcsSlot = 1;
-}  // namespace
 
 void GetMachineTarget(const CMotionHost& host, const CPmacPt& point, const CPmacPt* previous, double& x, double& y,
                       double& z, double& rotary) {
@@ -55,12 +52,9 @@ bool ProjectToFeatureAxis(CMotionHost& host, CPmacPt& point, double x, double y,
     if (axis < 0 || axis > 2) return false;
     std::int16_t slot = 0;
     const view_tp* clearance = host.FindClearanceCs(clearanceCs, slot);
-    if (!clearance || !IsPcsSlot(slot)) return false;
-    double o[3];
-    PcsToMcs(o, clearance->origin, slot, 1);
-    PcsTable[kClearancePcsSlot] = PcsTable[slot];
-    for (int i = 0; i < 3; ++i) PcsTable[kClearancePcsSlot].origin[i] = o[i];
+    if (!clearance || !ActivateClearanceCs(*clearance, slot)) return false;
     host.SetClearanceCsNumber(clearanceCs);
+    const double* o = PcsTable[kClearancePcsSlot].origin;
     const double* n = PcsTable[kClearancePcsSlot].axes[axis];
     const double p[3] = {x, y, z};
     const double along = (p[0] - o[0]) * n[0] + (p[1] - o[1]) * n[1] + (p[2] - o[2]) * n[2];

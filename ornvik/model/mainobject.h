@@ -122,6 +122,10 @@ public:
     CViewAttrib* FindFirstStepViewAttrib(int id) const;
     int SetViewAttribName(int id, const CString& name);
     void SaveStyliToProgram();
+    // The array of the first step, which keeps the clearance coordinate systems; nullptr without steps, or
+    // without create when it has none.
+    CDataArray* ClearanceRecords(bool create);
+    const CDataArray* ClearanceRecords() const;
     // A step for every import record the feature takes, appended and shown; the number appended.
     int AddImportedFeatures(const CDataArray& records);
 

@@ -331,6 +331,13 @@ int MainObject::SetViewAttribName(int id, const CString& name) {
     return 1;
 }
 
+CDataArray* MainObject::ClearanceRecords(bool create) { return FirstStepArray(create); }
+
+const CDataArray* MainObject::ClearanceRecords() const {
+    const ent_tp* first = FirstStep();
+    return first ? first->attributes : nullptr;
+}
+
 void MainObject::SaveStyliToProgram() {
     CDataArray* a = FirstStepArray(true);
     const CFeatureHost* host = GetFeatureHost();

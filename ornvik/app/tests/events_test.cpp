@@ -7,6 +7,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/app/cmdintercept.h"
 #include "ornvik/app/dccerrordlg.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/machine/pathexecute.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -350,9 +351,11 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
     EXPECT_NE(InterceptText().Find("Abs SO/IP"), -1) << "moves reach the intercept window";
 }
 
-TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsRefusedWithAMessageAndNoMove) {
+TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsDrivenTurnedBackByItsAngle) {
+    // The kept rotary axis: machine Z through the origin; the system itself is off.
+    AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", 2);
     CPmacArray path;
-    path.AddSO(0, 0, 1, 15.0, 0, 1);
+    path.AddSO(1, 0, 1, 90.0, 0, 1);
     path.PointAt(0)->wobble = 1;
     m_frame->m_bDcc = 1;
     SetTableValue(kTableIsHomed, 1);
@@ -362,8 +365,11 @@ TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsRefusedWithAMessageAndNoMove) {
         messages.push_back(r.text);
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
-    EXPECT_EQ(ControlLog().Find("table 3("), -1) << "the point would be replayed unturned: " << ControlLog();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].Find("rotary-axis coordinate system"), -1) << messages[0];
+    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_NE(ControlLog().Find("table 3("), -1) << ControlLog();
+    EXPECT_NEAR(LastMoveTarget[0], 0.0, 1e-12);
+    EXPECT_NEAR(LastMoveTarget[1], -1.0, 1e-12);
+    EXPECT_NEAR(LastMoveTarget[2], 1.0, 1e-12);
+    EXPECT_EQ(RotaryWcs.active, 0) << "loaded for the one turn only";
 }

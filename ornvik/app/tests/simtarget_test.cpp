@@ -2,6 +2,7 @@
 // while the machine moves.
 #include <cstdlib>
 #include <set>
+#include "framework/core/profile.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/capturedatapoint.h"
 #include "ornvik/machine/dcctargetdlg.h"
@@ -191,6 +192,11 @@ TEST_F(SimDriveToTest, WithTheWobbleSystemOnlyALargerAngleChangeAsks) {
     MotionHooks hooks;
     hooks.wobbleActive = [] { return true; };
     SetMotionHooks(hooks);
+    // The kept rotary axis stands on the first target, which a turn of the table leaves where it is.
+    const Vec pivot = Machine(7.0, 7.0, 6.0);
+    AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", 2);
+    COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin X", pivot.x);
+    COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin Y", pivot.y);
     systemState.machineFlags.SetBits(CMMflags::RotaryAxis, true);
     PressCaption(m_dlg, "&Absolute");
     int asked = 0;

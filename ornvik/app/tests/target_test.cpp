@@ -4,9 +4,9 @@
 #include "framework/core/profile.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/drivetodlg.h"
-#include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
@@ -263,15 +263,13 @@ TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
 }
 
 TEST_F(TargetTest, WithTheWobbleSystemOnTheWindowShowsThePositionTurnedAboutTheRotaryAxis) {
-    MotionHooks hooks;
-    hooks.wobbleActive = [] { return true; };
-    SetMotionHooks(hooks);
-    struct HooksReset {
-        ~HooksReset() { SetMotionHooks(MotionHooks()); }
-    } hooksReset;
+    struct WcsReset {
+        ~WcsReset() { RotaryWcs = wcs_tp(); }
+    } wcsReset;
     AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", 2);
     COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin X", 10.0);
     COrnvikApp::WriteProfileDouble("WCS", "Rot. Origin Y", 4.0);
+    RotaryWcs.LoadFromProfile();
     Report(12.0, 4.0, -2.0);
     Command(ID_ROBOT_STAGE_START);
     ASSERT_NE(m_frame->GetDccTarget(), nullptr);
@@ -284,6 +282,7 @@ TEST_F(TargetTest, WithTheWobbleSystemOnTheWindowShowsThePositionTurnedAboutTheR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
         AfxGetProfile().WriteProfileInt("WCS", "Rot. Axis", c.row);
+        RotaryWcs.LoadFromProfile();
         Report(12.0, 4.0, -2.0, c.r);
         EXPECT_EQ(Shown(CDccTargetDlg::IDC_DX), c.dx);
         EXPECT_EQ(Shown(CDccTargetDlg::IDC_DY), c.dy);

@@ -29,7 +29,13 @@ enum : UINT {
     ID_QUICK_PCS_ORIGIN_2 = 512,
     ID_QUICK_PCS_ORIGIN_3 = 513,
     kFeatureToolBar = 310,
+    ID_WCS_SETUP = 40054,
+    ID_WCS_STEP = 59157,
+    ID_BUILD_CLEARANCE_CS = 949,
 };
+
+// The run's steps of the rotary-axis coordinate system.
+enum : int { kStepWobbleOn = 141, kStepWobbleOff = 142, kStepWcsEstablished = 452 };
 
 enum : UINT {
     IDS_PCS_NOT_COMPLETE = 119,

@@ -1,4 +1,5 @@
 #include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/geometry/wcs.h"
 
 namespace {
 MotionHooks g_hooks;
@@ -6,7 +7,7 @@ MotionHooks g_hooks;
 
 void SetMotionHooks(const MotionHooks& hooks) { g_hooks = hooks; }
 
-bool MotionWobbleActive() { return g_hooks.wobbleActive && g_hooks.wobbleActive(); }
+bool MotionWobbleActive() { return g_hooks.wobbleActive ? g_hooks.wobbleActive() : RotaryWcs.active != 0; }
 
 int MotionCurrentStylus() { return g_hooks.currentStylus ? g_hooks.currentStylus() : 0; }
 

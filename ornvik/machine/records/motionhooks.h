@@ -1,6 +1,6 @@
 // What the motion records read of the running program: the rotary-axis coordinate system, the stylus in
 // use and the display precision. The program points these at its state once at start-up; unset, the
-// rotary system is off, the stylus is 0 with no offset and the precision is 4.
+// rotary system is the program's own (RotaryWcs), the stylus is 0 with no offset and the precision is 4.
 #pragma once
 
 struct MotionHooks {

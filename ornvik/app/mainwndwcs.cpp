@@ -1,0 +1,105 @@
+// The main window's rotary-axis (wobble) coordinate system and clearance coordinate systems: the WCS
+// set-up, the turn of hits, read-out and targets about the rotary axis, the clearance manager, and the
+// run's replay of their steps.
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/clearance.h"
+#include "ornvik/geometry/commands/clearancecsdlg.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/geometry/commands/wobblecsdlg.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/wcs.h"
+#include "ornvik/model/cmmflags.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr UINT kWobbleOnCommand = 189;
+constexpr UINT kWobbleOffCommand = 190;
+
+CString MissingPcsText(int number) { return FormatString("The PCS (%d) you were looking for does not exist!", number); }
+}  // namespace
+
+void MainWnd::OnUpdateWcs(CCmdUI* pCmdUI) {
+    const CMMflags& flags = systemState.machineFlags;
+    pCmdUI->Enable(flags.TestBits(CMMflags::RotaryAxis) && autoRunActive <= 0 && !flags.TestBits(CMMflags::FileLock));
+}
+
+void MainWnd::OnWcsSetup() {
+    CWobbleCsDlg dlg(this);
+    if (autoRunActive <= 0) {
+        if (!PcsRecord(CurrentPcsSlot).IsComplete()) {
+            AfxMessageBoxCaption("You must have a complete PCS before you can establish a WCS!", "WCS Error",
+                                 MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        if (RotaryWcs.active)
+            AfxMessageBoxCaption("You have already established a WCS. If you continue to set-up another WCS, you "
+                                 "will invalidate the results of your inspection.",
+                                 "WCS Warning", MB_OK | MB_ICONEXCLAMATION);
+        if (dlg.DoModal() != IDOK) return;
+        // A number no slot carries establishes nothing, so no step says otherwise.
+        const std::int16_t slot = FindPcsSlot(dlg.m_nPcsNumber);
+        if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, dlg.m_nAxis)) {
+            AfxMessageBox(MissingPcsText(dlg.m_nPcsNumber).c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        Invalidate();
+    }
+    if (ent_tp* step = CreateCommandFeature(ID_WCS_STEP, dlg.m_nPcsNumber, "")) {
+        step->reference = dlg.m_nAxis;
+        OutputFeature(step);
+        ShowPrompt(step->GetStepText());
+    }
+}
+
+void MainWnd::ReplayWcsStep(const ent_tp& record) {
+    const int code = record.GetStepCode();
+    if (code == kStepWobbleOn || code == kStepWobbleOff) {
+        RotaryWcs.SetActive(code == kStepWobbleOn);
+        RecordRunCommand(code == kStepWobbleOn ? kWobbleOnCommand : kWobbleOffCommand, 0, "");
+        AutoStepComplete();
+        return;
+    }
+    const int number = record.block.step.stepValue;
+    const std::int16_t slot = FindPcsSlot(number);
+    if (slot < 0 || !RotaryWcs.EstablishFromPcs(slot, record.reference)) {
+        AfxMessageBox(MissingPcsText(number).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;  // the operator ends the run with the stop command
+    }
+    if (ent_tp* step = RecordRunCommand(ID_WCS_STEP, number, "")) step->reference = record.reference;
+    AutoStepComplete();
+}
+
+// Hits and the read-out are turned back into the part's frame by the table angle.
+void MainWnd::RotateAboutRotaryAxis(double* point, double r) const { RotaryWcs.RotatePoint(point, r); }
+
+bool MainWnd::WobbleSystemAvailable() const { return true; }
+
+// A point taught in the WCS is driven to in it even while the WCS is off: the kept copy turns it.
+void MainWnd::RotateAboutWobbleAxis(double t[3], double degrees) const {
+    if (RotaryWcs.active) {
+        RotaryWcs.RotatePoint(t, degrees);
+        return;
+    }
+    RotaryWcs.LoadFromProfile();
+    RotaryWcs.RotatePoint(t, degrees);
+    RotaryWcs.active = 0;
+}
+
+void MainWnd::OnBuildClearanceCs() {
+    DWORD flags = systemState.generalFlags.GetWord();
+    CClearanceCsDlg dlg(GetProgramObject(1), m_nActiveClearanceCs, [this] { m_StatusWnd.Invalidate(); }, this);
+    dlg.SetScale(GetUnitFactor(&flags));
+    dlg.DoModal();
+}
+
+const view_tp* MainWnd::FindClearanceCs(int number, std::int16_t& slot) const {
+    const MainObject* program = GetProgramObject(1);
+    const view_tp* record = program ? CDataArray::OrEmpty(program->ClearanceRecords()).FindWorkingCs(number) : nullptr;
+    if (record) slot = record->reserved;
+    return record;
+}
