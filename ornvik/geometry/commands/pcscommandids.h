@@ -29,6 +29,13 @@ enum : UINT {
     ID_QUICK_PCS_ORIGIN_2 = 512,
     ID_QUICK_PCS_ORIGIN_3 = 513,
     kFeatureToolBar = 310,
+    ID_FCS_MANAGER = 197,
+    ID_RECALL_PCS = 10047,
+    ID_PCS_USE_STEP = 1213,
+    ID_FCS_RECALL_STEP = 1597,
+    ID_WCS_ON_STEP = 189,
+    ID_WCS_OFF_STEP = 190,
+    ID_FCS_UPDATE_STEP = 59205,
 };
 
 enum : UINT {
