@@ -469,6 +469,35 @@ TEST_F(FcsTest, DetailsShowTheFixtureAndDeleteAllEmptiesTheTable) {
     EXPECT_EQ(m_texts.size(), 2u);
 }
 
+TEST_F(FcsTest, AFixtureFileThatFailsToLoadIsNamedAndNeverSavedOver) {
+    AddPcs(1);
+    const std::vector<BYTE> damaged = {0xFF, 0xFF, 0, 0, 8, 0, 'C', 'D', 'b'};
+    WriteFileAtomically(FixturePath().c_str(), damaged.data(), damaged.size());
+    const struct {
+        UINT command;
+        const char* button;
+    } cases[] = {{ID_FCS_MANAGER, "OK"}, {ID_RECALL_PCS, "Cancel"}, {ID_RECALL_PCS, "OK"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_texts.clear();
+        OnDialog([&c](CWnd* dlg) -> INT_PTR {
+            if (c.command == ID_FCS_MANAGER) {
+                Type(dlg, M::IDC_LABEL, "Over");
+                EXPECT_TRUE(PressCaption(dlg, "&Append"));
+                EXPECT_EQ(List(dlg).GetItemCount(), 1);
+            } else {
+                EXPECT_FALSE(Enabled(dlg, R::IDC_FCS));
+            }
+            EXPECT_TRUE(PressCaption(dlg, c.button));
+            return IDCANCEL;
+        });
+        Command(c.command);
+        ASSERT_FALSE(m_texts.empty());
+        EXPECT_NE(m_texts[0].Find(FixturePath().c_str()), -1) << m_texts[0];
+        EXPECT_EQ(ReadWholeFile(FixturePath().c_str()), damaged);
+    }
+}
+
 TEST_F(FcsTest, TheCommandsAreClosedDuringARunAndUnderTheFileLock) {
     for (UINT id : {UINT(ID_FCS_MANAGER), UINT(ID_RECALL_PCS)}) {
         EXPECT_FALSE(Grayed(id)) << id;
@@ -505,6 +534,12 @@ TEST_F(FcsTest, WithOnePcsTheRecallProposesTheOtherSystem) {
             EXPECT_FALSE(Enabled(dlg, R::IDC_FCS));
             EXPECT_FALSE(Enabled(dlg, R::IDC_VECTOR));
             EXPECT_FALSE(Enabled(dlg, R::IDC_WCS));
+            const std::pair<int, const char*> tips[] = {
+                {R::IDC_PCS, "Select this to recall a Part Coordinate System by number."},
+                {R::IDC_FCS, "Select this to recall a Fixture Coordinate System by number."},
+                {R::IDC_MCS, "Select this to use the Machine Coordinate System."},
+                {R::IDC_WCS, "Click this to activate a pre-established Wobble Coordinate System."}};
+            for (const auto& [id, tip] : tips) EXPECT_EQ(dlg->GetDlgItem(id)->GetSafeHwnd()->toolTip().toStdString(), tip);
             EXPECT_TRUE(PressCaption(dlg, "OK"));
             return IDCANCEL;
         });

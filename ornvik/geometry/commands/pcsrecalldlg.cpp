@@ -279,10 +279,14 @@ void CPcsRecallDlg::RecallPcs() {
     PcsTable[slot].SetComplete();
     ent_tp* step = m_host.RecordPcsStep(ID_PCS_USE_STEP, slot, "");
     if (!step) return;
+    m_host.CommandUnderWay() = ID_PCS_USE_STEP;
+    ShowSwitchStep(step);
+}
+
+void CPcsRecallDlg::ShowSwitchStep(ent_tp* step) {
     m_host.OutputFcsStep(step);
     m_host.FitPcsView();
     m_host.SavePcsRecoveryCopy();
-    m_host.CommandUnderWay() = ID_PCS_USE_STEP;
     m_host.RestorePcsPrompt();
 }
 
@@ -291,12 +295,7 @@ void CPcsRecallDlg::ApplyWcsState() {
     if (!m_host.SwitchRotaryWcs(on)) return;
     const UINT command = on ? ID_WCS_ON_STEP : ID_WCS_OFF_STEP;
     m_host.CommandUnderWay() = int(command);
-    ent_tp* step = m_host.RecordPcsStep(command, 0, "");
-    if (!step) return;
-    m_host.OutputFcsStep(step);
-    m_host.FitPcsView();
-    m_host.SavePcsRecoveryCopy();
-    m_host.RestorePcsPrompt();
+    if (ent_tp* step = m_host.RecordPcsStep(command, 0, "")) ShowSwitchStep(step);
 }
 
 int CPcsRecallDlg::RecallFcs(std::int32_t fcsNumber, bool noStep) {

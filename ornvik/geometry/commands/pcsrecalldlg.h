@@ -8,6 +8,7 @@
 
 class CFcsDb;
 class CPcsHost;
+class ent_tp;
 
 class CPcsRecallDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CPcsRecallDlg)
@@ -61,6 +62,8 @@ private:
     void SetInfo(const CString& text);
     void ShowNumber();
     bool IsRecallable(int number) const;
+    // A switch of the current or rotary-axis system: its results row, the fitted view, the recovery copy.
+    void ShowSwitchStep(ent_tp* step);
 
     CPcsHost& m_host;
     std::unique_ptr<CFcsDb> m_db;
