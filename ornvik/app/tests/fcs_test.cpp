@@ -334,8 +334,13 @@ TEST_F(FcsTest, UpdateUndeletesAndIsRefusedOnALockedFixture) {
         Type(dlg, M::IDC_PCS_NUMBER, "0");
         EXPECT_TRUE(PressCaption(dlg, "&Update"));
         EXPECT_EQ(m_texts.back(), kMessage1574);
-        EXPECT_TRUE(PressCaption(dlg, "OK"));
-        return IDCANCEL;
+        // The update left changes behind: after the selection is cleared, Cancel asks, and Yes saves.
+        EXPECT_TRUE(PressCaption(dlg, "Cancel"));
+        EXPECT_EQ(m_texts.size(), 2u);
+        m_answers = {IDYES};
+        EXPECT_TRUE(PressCaption(dlg, "Cancel"));
+        EXPECT_EQ(m_texts.size(), 3u);
+        return IDOK;
     });
     Command(ID_FCS_MANAGER);
     const CFcsData back = StoredFixture(2), kept = StoredFixture(3);
