@@ -215,6 +215,31 @@ TEST_F(FcsTest, TheManagerListsTheFixturesWithTheirStatesButNotNumberZero) {
     EXPECT_EQ(ReadFixtures().size(), 4u);
 }
 
+TEST_F(FcsTest, AConvertedFixtureOfNumberZeroStaysInTheFileButNotInTheManager) {
+    CProfile& profile = AfxGetProfile();
+    profile.WriteProfileInt("FCS", "Number of Entries", 2);
+    profile.WriteProfileInt("FCS", "FCS Number 1", 0);
+    profile.WriteProfileString("FCS", "FCS Label 1", "--- Not Assigned ---");
+    profile.WriteProfileInt("FCS", "FCS Number 2", 8);
+    profile.WriteProfileString("FCS", "FCS Label 2", "Vice");
+    profile.WriteProfileString("FCS", "Origin Y 2", "2.5");
+    m_answers = {IDYES};
+    OnDialog([](CWnd* dlg) -> INT_PTR {
+        EXPECT_EQ(Rows(dlg), (std::vector<std::vector<CString>>{{"8", "Vice", ""}}));
+        EXPECT_TRUE(PressCaption(dlg, "OK"));
+        return IDCANCEL;
+    });
+    Command(ID_FCS_MANAGER);
+    ASSERT_EQ(m_texts.size(), 1u);
+    EXPECT_EQ(m_texts[0].Left(20), "There are 2 Fixture ");
+    EXPECT_FALSE(profile.HasKey("FCS", "Number of Entries"));
+    const std::vector<CFcsData> stored = ReadFixtures();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].number, 0);
+    EXPECT_EQ(stored[0].state, CFcsData::kDeleted);
+    EXPECT_EQ(stored[1].origin[1], 2.5);
+}
+
 TEST_F(FcsTest, CancelAtOnceClosesQuietlyAndAfterAChangeAsksFirst) {
     WriteFixtures({Fixture(3, "Vice")});
     AddPcs(1);
