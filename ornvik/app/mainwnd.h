@@ -579,6 +579,23 @@ public:
     void StartPcsMeasuring(UINT command) override { OnMeasure(command); }
     CPcsCommands m_pcsCommands{*this};
 
+    // The fixture coordinate systems, the recall and the details of coordinate systems (mainwndfcs.cpp).
+    void OnFcsManager();
+    void OnUpdateFcsManager(CCmdUI* pCmdUI);
+    void OnRecallPcs();
+    void OnUpdateRecallPcs(CCmdUI* pCmdUI);
+    void OnPcsViewer();
+    // The run's recall-fixture and update-fixture steps; false when the run was aborted.
+    bool ReplayRecallFcs(int fcsNumber);
+    bool ReplayUpdateFcs(const ent_tp& record);
+    void OutputFcsStep(ent_tp* step) override { OutputFeature(step); }
+    void FitPcsView() override { ZoomFit(); }
+    void RestorePcsPrompt() override { ShowPrompt(CString()); }
+    bool IsRotaryWcsActive() override;
+    bool SwitchRotaryWcs(bool on) override;
+    void VectorAlongPcs(int pcsNumber) override { ApplyJoystickPcsVectoring(pcsNumber); }
+    void ShowPcsTableList() override;
+
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).
     void OutputFeature(ent_tp* record) override;
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;

@@ -288,6 +288,9 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
             AutoStepComplete();
         return;
     }
+    case 139: case 143:
+        if (code == 139 ? ReplayRecallFcs(value) : ReplayUpdateFcs(*record)) AutoStepComplete();
+        return;
     case 140:
         if (ent_tp* step = RecordRunCommand(1213, value, "")) ShowPrompt(text.IsEmpty() ? step->GetStepText() : text);
         if (value == -1) {

@@ -40,6 +40,9 @@ public:
 
     // 1 when the profile section was handled (converted or dropped), else 0.
     int ConvertRegistry();
+    // What every user of the table does first: the conversion, which reads and writes the file itself, else
+    // Load.
+    int LoadConverted() { return ConvertRegistry() == 1 ? 1 : Load(); }
 
 private:
     CFcsData* Find(std::int32_t number) const;

@@ -34,7 +34,7 @@ CFcsSelectionDlg::~CFcsSelectionDlg() = default;
 
 int CFcsSelectionDlg::LoadFcsDb() {
     if (!m_db) m_db = std::make_unique<CFcsDb>();
-    return m_db->ConvertRegistry() == 1 ? 1 : m_db->Load();
+    return m_db->LoadConverted();
 }
 
 int CFcsSelectionDlg::SaveFcsDb() { return m_db ? m_db->Save() : -1; }

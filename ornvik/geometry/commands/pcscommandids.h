@@ -32,6 +32,13 @@ enum : UINT {
     ID_WCS_SETUP = 40054,
     ID_WCS_STEP = 59157,
     ID_BUILD_CLEARANCE_CS = 949,
+    ID_FCS_MANAGER = 197,
+    ID_RECALL_PCS = 10047,
+    ID_PCS_USE_STEP = 1213,
+    ID_FCS_RECALL_STEP = 1597,
+    ID_WCS_ON_STEP = 189,
+    ID_WCS_OFF_STEP = 190,
+    ID_FCS_UPDATE_STEP = 59205,
 };
 
 // The run's steps of the rotary-axis coordinate system.

@@ -47,4 +47,18 @@ public:
     virtual void ReloadPcsToolBar() = 0;
     // Starts measuring a feature of the quick-PCS sequence.
     virtual void StartPcsMeasuring(UINT command) = 0;
+
+    // The recalls of the coordinate-system table and the fixture table: a step's results row, the graphics
+    // view fitted to the model, the idle prompt.
+    virtual void OutputFcsStep(ent_tp* step) = 0;
+    virtual void FitPcsView() = 0;
+    virtual void RestorePcsPrompt() = 0;
+    // The rotary-axis coordinate system; switching it on loads it from the profile. False when the machine
+    // has none that can be switched.
+    virtual bool IsRotaryWcsActive() = 0;
+    virtual bool SwitchRotaryWcs(bool on) = 0;
+    // The table control moves along the axes of the PCS with that number.
+    virtual void VectorAlongPcs(int pcsNumber) = 0;
+    // The list of every slot of the coordinate-system table.
+    virtual void ShowPcsTableList() = 0;
 };

@@ -1,0 +1,88 @@
+// The main window's side of the fixture coordinate systems, the recall of coordinate systems and their
+// details: the commands, their enabling, and the run's replay of the recall-fixture and update-fixture steps.
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "mainwnd.h"
+#include "ornvik/geometry/wcs.h"
+#include "ornvik/geometry/commands/coordsysdetails.h"
+#include "ornvik/geometry/commands/fcsmanagerdlg.h"
+#include "ornvik/geometry/commands/fcsstrings.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/geometry/commands/pcsrecalldlg.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/report/quickview.h"
+
+namespace {
+constexpr int kAttribPcs = 1023, kAttribFcs = 1024;
+
+bool CommandsLocked() { return autoRunActive > 0 || systemState.machineFlags.TestBits(CMMflags::FileLock); }
+}  // namespace
+
+void MainWnd::OnFcsManager() {
+    ReloadToolBar(kFeatureToolBar);
+    CFcsManagerDlg dlg(*this, this);
+    dlg.DoModal();
+}
+
+void MainWnd::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+
+void MainWnd::OnRecallPcs() {
+    CPcsRecallDlg dlg(*this, this);
+    dlg.Preset(systemState.machineFlags.TestBits(CMMflags::RotaryAxis), WobbleSystemAvailable());
+    if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) VectorAlongPcs(dlg.GetVectorPcs());
+}
+
+void MainWnd::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+
+void MainWnd::OnPcsViewer() {
+    CCoordSysDetails dlg(*this, this);
+    dlg.ShowPcs(CCoordSysDetails::kBrowsing, CurrentPcsSlot);
+    dlg.DoModal();
+}
+
+void MainWnd::ShowPcsTableList() {
+    CQuickView view(this);
+    view.m_nMode = CQuickView::kCoordinateSystems;
+    view.DoModal();
+}
+
+bool MainWnd::IsRotaryWcsActive() { return RotaryWcs.active != 0; }
+
+bool MainWnd::SwitchRotaryWcs(bool on) {
+    RotaryWcs.SetActive(on);
+    return (RotaryWcs.active != 0) == on;
+}
+
+bool MainWnd::ReplayRecallFcs(int fcsNumber) {
+    CPcsRecallDlg recall(*this);
+    if (recall.LoadFcsDb() != 1) {
+        AfxMessageBox(AfxLoadString(IDS_FCS_TABLE_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_FCS_TABLE_FAILED);
+        AbortProgramRun();
+        return false;
+    }
+    if (!recall.RecallFcs(fcsNumber, false)) {
+        AbortProgramRun();
+        return false;
+    }
+    recall.SaveFcsDb();
+    return true;
+}
+
+bool MainWnd::ReplayUpdateFcs(const ent_tp& record) {
+    const CDataArray& attributes = CDataArray::OrEmpty(record.attributes);
+    int fcs = attributes.GetAttribInt(kAttribFcs, 0), pcs = attributes.GetAttribInt(kAttribPcs, 0);
+    if (!attributes.HasAttrib(kAttribFcs)) {
+        // Older programs kept both in the 16-bit value, which a fixture number above 32 carries past the sign.
+        const int packed = std::uint16_t(record.block.step.stepValue);
+        fcs = packed / 1000;
+        pcs = packed % 1000;
+    }
+    CFcsManagerDlg manager(*this);
+    manager.LoadFcsDb();
+    manager.AssignPcsToFcs(pcs, fcs, record.GetStepText());
+    manager.SaveFcsDb();
+    return true;
+}
