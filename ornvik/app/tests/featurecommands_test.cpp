@@ -279,6 +279,31 @@ TEST_F(FeatureCommandsTest, TheRunRebuildsAnOffsetFromItsRecordedSourceAndBuilds
     EXPECT_NE(m_frame->m_bStepComplete, 0) << "and the run goes on";
 }
 
+TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) {
+    ent_tp* source = AddPoint(1, 2, 3, '8');
+    const struct {
+        char masterPlane, made;
+    } cases[] = {{'8', '8'}, {'5', '5'}, {'A', '5'}};
+    for (const auto& c : cases) {
+        ent_tp master;
+        master.kind = kKindPoint;
+        master.method = 'C';
+        master.auxInt1 = 'O';
+        master.plane = c.masterPlane;
+        master.CreateDataArray();
+        master.attributes->SetAttribXYZ(kKeyOffset, 0, 0, 2);
+        master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
+        autoRunActive = 5;
+        masterStep = &master;
+        m_frame->DispatchFeature(&master);
+        ent_tp* point = Last();
+        ASSERT_NE(point, source) << c.masterPlane;
+        EXPECT_EQ(point->plane, c.made) << c.masterPlane;
+        ExpectNear3(point->block.point.point, 1, 2, 5, "no question in the run");
+        masterStep = nullptr;
+    }
+}
+
 // ---- Math functions -----------------------------------------------------------------------------------
 
 TEST_F(FeatureCommandsTest, TheMathFunctionsCombineThePickedFeaturesOnTheCoordinatesTheyShare) {
@@ -372,22 +397,31 @@ TEST_F(FeatureCommandsTest, BallBarDistancesGiveTheKeyedValueForm) {
     systemState.generalFlags.SetBits(Bitflags::Polar, false);
 }
 
-TEST_F(FeatureCommandsTest, TheRunReplaysAPointAverageOnTheRecordedInputs) {
+TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
     const int a = AddPoint(1, 2, 3, '5')->GetUniqueId(), b = AddPoint(3, 2, 1, '5')->GetUniqueId();
-    ent_tp master;
-    master.kind = kKindPoint;
-    master.method = 'A';
-    master.CreateDataArray();
-    master.attributes->AddAttribValue(kKeySourceFeature, a);
-    master.attributes->AddAttribValue(kKeySourceFeature, b);
-    autoRunActive = 5;
-    masterStep = &master;
-    m_frame->m_bStepComplete = 0;
-    const int before = Count();
-    m_frame->DispatchFeature(&master);
-    ASSERT_EQ(Count(), before + 1);
-    ExpectNear3(Last()->location, 2, 2, 2, "replayed average");
-    EXPECT_NE(m_frame->m_bStepComplete, 0);
+    const struct {
+        int kind;
+        char method;
+        double x, y, z;
+    } cases[] = {{kKindPoint, 'A', 2, 2, 2}, {kKindDistance, 's', 2, 0, 2}, {kKindPoint, 'H', 3, 2, 3}};
+    for (const auto& c : cases) {
+        ent_tp master;
+        master.kind = std::int16_t(c.kind);
+        master.method = c.method;
+        master.CreateDataArray();
+        master.attributes->AddAttribValue(kKeySourceFeature, a);
+        master.attributes->AddAttribValue(kKeySourceFeature, b);
+        autoRunActive = 5;
+        masterStep = &master;
+        m_frame->m_bStepComplete = 0;
+        const int before = Count();
+        m_frame->DispatchFeature(&master);
+        ASSERT_EQ(Count(), before + 1) << c.method;
+        EXPECT_EQ(Last()->kind, c.kind);
+        ExpectNear3(Last()->location, c.x, c.y, c.z, "replayed");
+        EXPECT_NE(m_frame->m_bStepComplete, 0);
+        masterStep = nullptr;
+    }
 }
 
 TEST_F(FeatureCommandsTest, TheFeatureSelectionRunsTheChosenMathFunctionOnItsPicks) {
@@ -548,4 +582,6 @@ TEST_F(FeatureCommandsTest, TheFeatureProfilerOpensForAPickedPlaneAndClosesAgain
     EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId());
     FromMenu("Feature Profiler");
     EXPECT_EQ(m_frame->m_pProfiler, nullptr);
+    FromMenu("Feature Profiler");
+    EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId()) << "left open for the window's close";
 }
