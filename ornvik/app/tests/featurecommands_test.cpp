@@ -1,11 +1,14 @@
 // The feature commands that probe nothing, on the main window: the offset constructions from their menu items,
 // the math functions over picked features, the ASCII point import, the deletion after a feature number, the
 // feature profile window, and their replay by the automatic run.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
@@ -435,6 +438,36 @@ TEST_F(FeatureCommandsTest, TheFeatureSelectionRunsTheChosenMathFunctionOnItsPic
     FromMenu("Feature Selection");
     EXPECT_EQ(Last()->method, 'H');
     ExpectNear3(Last()->location, 3, 2, 3, "maximum");
+}
+
+TEST_F(FeatureCommandsTest, TheFeatureSelectionListsTheFeaturesAndRunsTheConstructionOnThePickedOnes) {
+    AddCircle(1, 2, 0.5);
+    AddPoint(9, 9, 9, '5');
+    AddCircle(4, 6, 0.5);
+    CString pcsLine;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
+        if (!selection) return IDCANCEL;
+        pcsLine = Read(selection, CFeatureSelection::IDC_PCS);
+        auto* list = dynamic_cast<CListBox*>(selection->GetDlgItem(CFeatureSelection::IDC_FEATURES));
+        auto* combo = dynamic_cast<CComboBox*>(selection->GetDlgItem(CFeatureSelection::IDC_CONSTRUCTION));
+        EXPECT_EQ(list->GetCount(), 3);
+        PressButton(selection, IDOK);
+        EXPECT_NE(Read(selection, CDialogDefault::IDC_NOTE), CString()) << "nothing picked yet";
+        list->SetSel(0);
+        list->SetSel(2);
+        const auto& constructions = CFeatureSelection::Constructions();
+        combo->SetCurSel(int(std::find(constructions.begin(), constructions.end(), UINT(ID_CONSTRUCT_DISTANCE)) -
+                             constructions.begin()));
+        PressButton(selection, IDOK);
+        return IDCANCEL;
+    });
+    FromMenu("Feature Selection");
+    EXPECT_EQ(pcsLine, FormatString("PCS %d of %d", PcsRecord(CurrentPcsSlot).number, int(PcsNumberCounter)));
+    ent_tp* distance = Last();
+    ASSERT_EQ(distance->kind, kKindDistance);
+    EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[0]), 3);
+    EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[1]), 4);
 }
 
 // ---- ASCII import -------------------------------------------------------------------------------------
