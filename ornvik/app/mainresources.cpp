@@ -22,6 +22,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_FILE_RUN, "&Run"},
     {MF_POPUP, 0, "&Import"},
     {MF_STRING, MainWnd::ID_IMPORT_IGES, "&IGES"},
+    {MF_STRING, ID_IMPORT_ASCII, "&Ascii"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Export"},
     {MF_STRING, ID_EXPORT_SPC_DATA, "Export &ASCII SPC Data"},
@@ -95,9 +96,18 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CONSTRUCT_SPHERE, "&Sphere"},
     {MF_STRING, ID_CONSTRUCT_CONE, "C&one"},
     {MF_STRING, ID_CONSTRUCT_CYLINDER, "C&ylinder"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_FEATURE_SELECTION, "Feature Selection"},
+    {MF_STRING, ID_OFFSET_PLANE, "Construct an Offset Plane"},
+    {MF_STRING, ID_OFFSET_LINE, "Construct an Offset Line"},
+    {MF_STRING, ID_OFFSET_POINT, "Construct an Offset Point"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&Modify"},
+    {MF_STRING, ID_DELETE_RECORDS_AFTER, "Delete all records after..."},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Tolerances"},
     {MF_STRING, ID_TOLERANCE, "Tolerance"},
+    {MF_STRING, ID_EDIT_TOLERANCE, "Edit Tolerance"},
     {MF_POPUP, 0, "Tolerance &Format"},
     {MF_STRING, ID_FORMAT_BILATERAL, "&Bilateral"},
     {MF_STRING, ID_FORMAT_RFS, "RF&S"},
@@ -110,6 +120,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_ANALYSIS_CONE_OFFSET, "Cone &Offset"},
     {MF_STRING, ID_ANALYSIS_CONE_DIAMETER, "Cone &Diameter"},
     {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
+    {MF_STRING, ID_FEATURE_PROFILER, "Feature Profiler\tCtrl+Shift+B"},
     {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&System"},
@@ -158,7 +169,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
-// Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system.
+// Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
+// the feature profile window.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -175,6 +187,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
     {0, WORD('+'), WORD(ID_WCS_SETUP)},
+    {FVIRTKEY | FCONTROL | FSHIFT, WORD('B'), WORD(ID_FEATURE_PROFILER)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

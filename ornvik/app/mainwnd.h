@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "framework/core/file.h"
 #include "framework/core/sync.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/framewnd.h"
@@ -37,6 +38,7 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
+#include "ornvik/tolerance/profiler.h"
 #include "ornvik/ui/progress.h"
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
@@ -511,12 +513,37 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
+    // The feature commands that probe nothing (mainwndmath.cpp): the math functions (1 when a feature was
+    // made), the ASCII point import, the feature-selection tool, the deletion after a feature number, the
+    // tolerance of a chosen feature, the cone drop test, the feature profile window, and the removal of the
+    // last step (0 when nothing was removed).
+    int OnMathFunction(UINT command);
+    BOOL OnMathCommand(UINT nID);
+    int EndMathFunction(int result);
+    void OnImportAscii();
+    int ReadAsciiSection(const CString& keyword);
+    void ImportPolyline(const CString& endKeyword);
+    void OnFeatureSelectionTool();
+    void OnDeleteRecordsAfter();
+    void OnEditTolerance();
+    void OnConeDropTest();
+    void OnFeatureProfiler();
+    int OnUndo(int code);
+    void OnUpdateFeatureCommand(CCmdUI* pCmdUI);
+    CFile m_importFile;
+    std::unique_ptr<CProfiler> m_pProfiler;
+    // The offset constructions, interactive or replayed (mainwndoffset.cpp).
+    void OnConstructOffsetPlane();
+    void OnConstructOffsetLine();
+    void OnConstructOffsetPoint();
+    void FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset);
 
     // The Construct and Analysis commands, forwarded to the constructions (mainwndconstruct.cpp).
     BOOL OnConstruct(UINT nID);
     void OnUpdateConstruct(CCmdUI* pCmdUI);
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
+    void SetConstructSel(const std::vector<int>& uniqueIds);
     // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
     bool ReplayConstruction(const ent_tp& masterStep);
     // What the constructions ask of the window.

@@ -16,6 +16,11 @@ BOOL MainWnd::OnConstruct(UINT nID) {
 void MainWnd::OnUpdateConstruct(CCmdUI* pCmdUI) { pCmdUI->Enable(m_constructing.IsEnabled(pCmdUI->m_nID)); }
 
 void MainWnd::RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds) {
+    SetConstructSel(uniqueIds);
+    if (!m_constructing.OnCommand(command)) FreeConstructSel();
+}
+
+void MainWnd::SetConstructSel(const std::vector<int>& uniqueIds) {
     FreeConstructSel();
     if (!uniqueIds.empty()) {
         m_pConstructSel = std::make_unique<double[]>(2 * uniqueIds.size());
@@ -26,7 +31,6 @@ void MainWnd::RunSelectedConstruction(UINT command, const std::vector<int>& uniq
     }
     // Every construction is given the count, so that none reads past the entries it was left.
     m_nConstructSel = int(uniqueIds.size());
-    if (!m_constructing.OnCommand(command)) FreeConstructSel();
 }
 
 bool MainWnd::ReplayConstruction(const ent_tp& step) { return m_constructing.Replay(step); }
@@ -38,8 +42,20 @@ void MainWnd::FreeConstructSel() {
 
 double MainWnd::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
 
-// The offset features, PCS recall and math functions are not built: their steps are not replayed.
-bool MainWnd::RunReplayCommand(UINT) { return false; }
+// The PCS recall is not built: its steps are not replayed.
+bool MainWnd::RunReplayCommand(UINT command) {
+    switch (command) {
+    case ID_OFFSET_PLANE: OnConstructOffsetPlane(); return true;
+    case ID_OFFSET_LINE: OnConstructOffsetLine(); return true;
+    case ID_OFFSET_POINT: OnConstructOffsetPoint(); return true;
+    case ID_MATH_AVERAGE:
+    case ID_MATH_MINIMUM:
+    case ID_MATH_MAXIMUM:
+    case ID_MATH_SPREAD:
+    case ID_MATH_DIAMETER_AVERAGING: OnMathFunction(command); return true;
+    default: return false;
+    }
+}
 
 // The feature recall is not built.
 bool MainWnd::RecallFeature(int, int) { return false; }

@@ -460,7 +460,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
     case kKindPoint:
         if (record->method == 'A' || record->method == 'H' || record->method == 'L') {
             session.command = record->method == 'A' ? ID_MATH_AVERAGE : record->method == 'H' ? ID_MATH_MAXIMUM : ID_MATH_MINIMUM;
-            if (!ReplayConstruction(*record)) CompleteUnlistedStep("The math function", session.command);
+            OnMathFunction(UINT(session.command));
             return;
         }
         if (record->methodId == ID_MEASURE_IR_POINT || record->methodId == ID_MEASURE_OR_POINT) {

@@ -13,6 +13,12 @@ constexpr UINT kIgesFilterPattern = 715;
 }  // namespace
 
 bool MainWnd::PromptFileName(BOOL open, CString& path, char kind) {
+    if (kind == 'A' && open) {
+        CFileDialog dlg(TRUE, "txt", "", OFN_READONLY | OFN_NOCHANGEDIR, "All Files (*.*)|*.*||", this);
+        if (dlg.DoModal() != IDOK) return false;
+        path = dlg.GetPathName();
+        return true;
+    }
     if (kind != 'I') {
         TRACE("no file dialog for files of kind '%c'\n", kind);
         return false;

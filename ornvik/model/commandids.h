@@ -270,3 +270,11 @@ enum : int {
     ID_RADIAL_CONTOUR_SCAN = 59215,
     ID_PROBE_LOWER_Z = 59220,
 };
+
+// The feature commands of the main window that probe nothing.
+enum : int {
+    ID_IMPORT_ASCII = 10002,
+    ID_DELETE_RECORDS_AFTER = 846,
+    ID_EDIT_TOLERANCE = 40001,
+    ID_FEATURE_PROFILER = 452,
+};

@@ -1,0 +1,309 @@
+// The feature commands that probe nothing: the math functions over picked features, the ASCII point import,
+// the feature-selection tool, the deletion of the steps after a feature, the tolerance of a chosen feature,
+// the cone drop test and the feature profile window.
+#include <algorithm>
+#include <string>
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/construct/constructrun.h"
+#include "ornvik/construct/featureselection.h"
+#include "ornvik/construct/mathfunction.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/asciipoints.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/tolerance/profiler.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/genmsgbox.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr const char* kSource = "MainWnd";
+constexpr UINT kIdsAveRad = 2459, kIdsDeleteFeatureLabel = 4115001, kIdsImportStopped = 4115002;
+constexpr UINT kIdsEnterNewValue = 624;
+constexpr const char* kNotVectorFile = "This is not a properly formatted Vector Point data file.";
+constexpr int kQuietUndo = 846;
+
+ent_tp* FindById(const MainObject* program, int id) { return program && id > 0 ? program->FindFeatureById(id) : nullptr; }
+}  // namespace
+
+// ---- Math functions -----------------------------------------------------------------------------------
+
+BOOL MainWnd::OnMathCommand(UINT nID) {
+    OnMathFunction(nID);
+    return TRUE;
+}
+
+int MainWnd::OnMathFunction(UINT command) {
+    const CConstructRun run = CConstructRun::Current();
+    const ent_tp* master = run.Master();
+    std::vector<int> ids;
+    if (master) {
+        const int count = run.SourceEntries() > 0 ? run.SourceEntries() : run.SourceCount();
+        for (int n = 1; n <= count; ++n) {
+            const double id = run.SourceAt(n, -1.0);
+            if (id < 0.0) return EndMathFunction(0);
+            ids.push_back(int(id));
+        }
+    } else if (m_pConstructSel) {
+        for (int n = 0; n < m_nConstructSel; ++n) ids.push_back(int(m_pConstructSel[2 * n]));
+    }
+    MainObject* program = GetProgramObject(1);
+    CMathFunctionInputs inputs;
+    std::int16_t slot = CurrentPcsSlot;
+    for (int id : ids) {
+        // A missing input would leave the means and limits of fewer features than the count says.
+        const ent_tp* input = FindById(program, id);
+        if (!input) return EndMathFunction(0);
+        inputs.Add(*input);
+        slot = std::int16_t(input->pcsSlot);
+    }
+    CMathFunctionInputs::Result result;
+    if (!inputs.Evaluate(command, result)) return EndMathFunction(0);
+
+    ent_tp* record = nullptr;
+    const Bitflags flags = systemState.generalFlags;
+    session.command = int(command);
+    if (result.point) {
+        double machine[3];
+        const double none[3] = {0.0, 0.0, 0.0};
+        PcsToMcs(machine, result.values, CurrentPcsSlot, 1);
+        PointParams p;
+        p.slot = slot;
+        p.method = result.method;
+        p.flags = &flags;
+        p.raw = p.compensated = machine;
+        p.location = result.values;
+        p.direction = none;
+        p.plane = result.plane;
+        record = NewPointFeature(*this, p);
+    } else {
+        Bitflags valueFlags = flags;
+        if (result.ballBarKey) valueFlags.SetBits(Bitflags::Polar, false);
+        record = NewType68Feature(*this, result.values, result.plane, slot, 0, 0, result.method, &valueFlags, nullptr);
+        if (result.ballBarKey) {
+            record->CreateDataArray();
+            record->attributes->SetAttribIndex(result.ballBarKey, result.ballBarKey);
+        }
+        if (command == ID_MATH_DIAMETER_AVERAGING && !master) record->description = AfxLoadString(kIdsAveRad);
+    }
+    ShowToleranceSheet(record);
+    AddFeature(record);
+    if (master) ApplyProgramStepAttributes(record);
+    record->auxInt3 = inputs.Count();
+    if (!master) {
+        record->CreateDataArray();
+        for (int id : ids) {
+            record->attributes->AddAttribValue(kKeySourceFeature, id);
+            ent_tp::AddReference(FindById(program, id));
+        }
+    }
+    OutputFeature(record);
+    SaveRecoveryFile();
+    AutoStepComplete();
+    FreeConstructSel();
+    return 1;
+}
+
+// Nothing made: a run's step still ends, so that the run goes on. The picks served one function either way.
+int MainWnd::EndMathFunction(int result) {
+    FreeConstructSel();
+    if (CConstructRun::Current().IsActive()) {
+        WriteTraceLog(LOG_GENERAL, "The math function made no feature", kSource, session.command, 0);
+        AutoStepComplete();
+    }
+    return result;
+}
+
+// ---- ASCII import -------------------------------------------------------------------------------------
+
+void MainWnd::OnImportAscii() {
+    CString path;
+    if (!PromptFileName(TRUE, path, 'A')) return;
+    CFileException error;
+    if (!m_importFile.Open(path.c_str(), CFile::modeRead | CFile::typeText, &error)) {
+        AfxMessageBox(kNotVectorFile, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    SetRemainingHits(-1);
+    const CString counting = "Counting No. of Entities..";
+    ShowPrompt(counting);
+    OpenGenMsgBox(counting, CString(), false, false);
+    ReadAsciiSection("POLYLINE");
+    CloseGenMsgBox();
+    m_importFile.Close();
+    FillResults(1, 1, 0);
+    ShowPrompt(CString());
+}
+
+int MainWnd::ReadAsciiSection(const CString& keyword) {
+    if (!m_importFile.IsOpen()) return -1;
+    CString end = keyword;
+    end.MakeUpper();
+    m_importFile.SeekToBegin();
+    ImportPolyline(FormatString("%s_END", end.c_str()));
+    return 0;
+}
+
+void MainWnd::ImportPolyline(const CString&) {
+    auto* record = new ent_tp;
+    record->kind = kKindCloud;
+    record->method = 'M';
+    record->approachDirection = 'S';
+    record->plane = '5';
+    record->flags = systemState.generalFlags.GetWord();
+    record->locked = systemState.libraryLock;
+    record->pcsSlot = CurrentPcsSlot;
+    record->stylusId = std::int16_t(GetCurrentStylusId(*this));
+    record->AssignUniqueId();
+    ++featureCount;
+    ++lastFeatureNumber;
+    record->featureNumber = lastFeatureNumber;
+    record->hits = new CObList;
+
+    // The whole file at once: a read per line would cost a call per point of a large cloud.
+    std::string text(size_t(m_importFile.GetLength()), '\0');
+    text.resize(m_importFile.Read(text.data(), UINT(text.size())));
+    AsciiPoints read;
+    const bool whole = ReadAsciiPoints(text, *record->hits, record->stylusId, read, [](int counted) {
+        if (GenMsgBox* box = GenMsgBox::Current()) box->SetText(nullptr, FormatString("%d", counted).c_str());
+    });
+    if (!whole || read.points == 0) {
+        // Nothing of the file is appended, and the feature number is given back.
+        delete record;
+        --featureCount;
+        --lastFeatureNumber;
+        CloseGenMsgBox();
+        const CString text =
+            whole ? CString(kNotVectorFile) : AfxFormatStringId(kIdsImportStopped, read.badLineNumber, read.badLine.c_str());
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    record->pointCount = record->HitCount();
+    record->CreateDataArray();
+    record->attributes->SetAttribXYZ(kKeyDigitizeVector1, read.lowest[0], read.lowest[1], read.lowest[2]);
+    record->attributes->SetAttribXYZ(kKeyDigitizeVector2, read.highest[0], read.highest[1], read.highest[2]);
+    AddFeature(record);
+    DrawFeature(record->GetUniqueId());
+}
+
+// ---- Feature selection --------------------------------------------------------------------------------
+
+void MainWnd::OnFeatureSelectionTool() {
+    CFeatureSelection dialog(*EnsureProgramObject(1));
+    dialog.SetPcsNumbers(PcsNumberCounter, PcsRecord(CurrentPcsSlot).number);
+    if (dialog.DoModal() != IDOK) return;
+    const UINT command = dialog.GetCommand();
+    if (IsMathFunctionCommand(command)) {
+        // The math functions read the picks as the construction selection does.
+        SetConstructSel(dialog.GetPickedIds());
+        OnMathFunction(command);
+        return;
+    }
+    RunSelectedConstruction(command, dialog.GetPickedIds());
+}
+
+// ---- Deleting, tolerances, analysis -------------------------------------------------------------------
+
+int MainWnd::OnUndo(int) {
+    MainObject* program = GetProgramObject(1);
+    if (!program || !program->steps || program->steps->IsEmpty()) return 0;
+    auto* last = static_cast<ent_tp*>(program->steps->GetTail());
+    if (!ent_tp::IsDeletable(last)) return 0;
+    program->steps->RemoveTail();
+    // The sources of a constructed step may be deleted again.
+    const CDataArray& attributes = CDataArray::OrEmpty(last->attributes);
+    for (int n = 1; n <= attributes.CountAttribs(kKeySourceFeature); ++n)
+        ent_tp::ReleaseReference(FindById(program, int(attributes.GetNthAttribValue(kKeySourceFeature, n, 0.0))));
+    if (last->featureNumber > 0 && featureCount > 0) --featureCount;
+    m_GraphicWin.m_Selection.RemoveAll();
+    delete last;
+    lastFeatureNumber = std::int16_t(program->GetMaxFeatureNumber());
+    program->dirty = 1;
+    return 1;
+}
+
+void MainWnd::OnDeleteRecordsAfter() {
+    SetRemainingHits(-1);
+    session.ClearHits();
+    session.requiredHits = 1;
+    const ent_tp* last = GetFeature(-1, false, false);
+    if (!last) {
+        AfxMessageBox("Warning! There are no features available to delete!", MB_OK | MB_ICONEXCLAMATION);
+        ShowPrompt(CString());
+        return;
+    }
+    int number = last->featureNumber;
+    const CGraphicSelection& picks = m_GraphicWin.m_Selection;
+    if (picks.GetCount() == 1)
+        if (const ent_tp* picked = FindById(GetProgramObject(1), picks.GetAt(0) - CGraphicSelection::kIdOffset))
+            number = picked->featureNumber;
+    CDataEntry entry;
+    entry.SetParams(1.0, number, lastFeatureNumber, 0, "Delete all Features after specified feature number",
+                    kIdsDeleteFeatureLabel);
+    if (entry.DoModal() == IDOK) {
+        const int keep = entry.GetIntegerResult();
+        OpenGenMsgBox("Deleting Feature(s).", CString(), false, false);
+        while (keep < lastFeatureNumber) {
+            if (GenMsgBox* box = GenMsgBox::Current())
+                box->SetText(nullptr, FormatString("Deleting Feature Number :%d", int(lastFeatureNumber)).c_str());
+            if (!OnUndo(kQuietUndo)) break;
+        }
+        CloseGenMsgBox();
+        FillResults(1, 1, 0);
+        m_GraphicWin.OnRedraw();
+    }
+    ShowPrompt(CString());
+}
+
+void MainWnd::OnEditTolerance() {
+    const ent_tp* last = GetFeature(-1, false, false);
+    if (autoRunActive > 0 || !last) return;
+    MainObject* program = GetProgramObject(1);
+    CDataEntry entry;
+    entry.SetParams(1.0, last->featureNumber, program->GetMaxFeatureNumber(), 0,
+                    "Enter the feature number you wish to apply or change the tolerance values.", kIdsEnterNewValue);
+    if (entry.DoModal() != IDOK) return;
+    ent_tp* feature = program->FindFeatureByNumber(entry.GetIntegerResult());
+    if (!feature) return;
+    const BYTE tolerancing = systemState.tolerancingOn;
+    systemState.tolerancingOn = 1;
+    feature->ShowFeatureToleranceSheet(false);
+    systemState.tolerancingOn = tolerancing;
+    FillResults(1, 1, 0);
+    SaveRecoveryFile();
+}
+
+void MainWnd::OnUpdateFeatureCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(autoRunActive <= 0 && GetFeature(-1, false, false) != nullptr);
+}
+
+// Without a geometric feature there is nothing to test.
+void MainWnd::OnConeDropTest() {
+    if (const ent_tp* last = GetFeature(-1, false, false)) m_constructing.ConeDropTest(last->GetUniqueId());
+}
+
+void MainWnd::OnFeatureProfiler() {
+    if (m_pProfiler) {
+        m_pProfiler->DestroyWindow();
+        m_pProfiler.reset();
+        return;
+    }
+    const CGraphicSelection& picks = m_GraphicWin.m_Selection;
+    const ent_tp* plane = nullptr;
+    if (picks.GetCount() == 1)
+        if (const ent_tp* picked = FindById(GetProgramObject(1), picks.GetAt(0) - CGraphicSelection::kIdOffset))
+            if (picked->kind == kKindPlane) plane = picked;
+    m_pProfiler = std::make_unique<CProfiler>(plane);
+    m_pProfiler->Create(CProfiler::IDD, this);
+    m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
+    RecalcLayout();
+}

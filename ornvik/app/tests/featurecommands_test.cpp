@@ -1,0 +1,620 @@
+// The feature commands that probe nothing, on the main window: the offset constructions from their menu items,
+// the math functions over picked features, the ASCII point import, the deletion after a feature number, the
+// feature profile window, and their replay by the automatic run.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/controls.h"
+#include "framework/gui/filedialog.h"
+#include "framework/gui/modal.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/construct/featureselection.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/asciipoints.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/program/editvalue.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/ornmessagedlg.h"
+#include "apptest.h"
+#include "operator.h"
+
+namespace {
+class FeatureCommandsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+    }
+    void TearDown() override {
+        autoRunActive = 0;
+        masterStep = nullptr;
+        CurrentPcsSlot = 0;
+        systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        AppTest::TearDown();
+    }
+    MainObject& Program() { return *m_frame->GetProgramObject(1); }
+    ent_tp* Last() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
+    int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
+    ent_tp* Add(ent_tp* record) { return m_frame->AddFeature(record); }
+    ent_tp* AddPoint(double x, double y, double z, char plane) {
+        const double p[3] = {x, y, z}, dir[3] = {0, 0, 1};
+        PointParams params;
+        params.slot = CurrentPcsSlot;
+        params.raw = params.location = params.compensated = p;
+        params.direction = dir;
+        params.plane = plane;
+        return Add(NewPointFeature(*m_frame, params));
+    }
+    ent_tp* AddLine(const double* a, const double* b, char plane, char direction) {
+        LinePlaneParams params;
+        params.slot = CurrentPcsSlot;
+        params.first = a;
+        params.second = b;
+        params.location = a;
+        params.plane = plane;
+        ent_tp* line = Add(NewLinePlaneFeature(*m_frame, kKindLine, params));
+        line->axisCode = direction;
+        return line;
+    }
+    ent_tp* AddPlane(const double* point, const double* normal) {
+        LinePlaneParams params;
+        params.first = point;
+        params.second = normal;
+        params.location = point;
+        params.plane = '2';
+        return Add(NewPlaneFeature(*m_frame, params));
+    }
+    ent_tp* AddCircle(double x, double y, double radius) {
+        CircleParams p;
+        Set3(p.location, x, y, 0);
+        Set3(p.centre, x, y, 0);
+        Set3(p.normal, 0, 0, 1);
+        p.radius = radius;
+        p.sizeMode = '6';
+        p.plane = '2';
+        return Add(NewCircleFeature(*m_frame, p));
+    }
+    ent_tp* AddBallBar(double value) {
+        BallBarParams p;
+        p.value = value;
+        return Add(NewType1000Record(*m_frame, p));
+    }
+    void Highlight(std::vector<const ent_tp*> features) {
+        m_frame->m_GraphicWin.m_Selection.RemoveAll();
+        for (const ent_tp* f : features) m_frame->m_GraphicWin.m_Selection.Add(f->GetUniqueId() + CGraphicSelection::kIdOffset);
+    }
+    void FromMenu(const char* caption) {
+        m_frame->UpdateCmdUI();
+        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
+        ASSERT_NE(id, 0u) << caption;
+        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+    }
+    // The menu item with the number dialog answered with the text and every message box's text kept.
+    void FromMenuEntering(const char* caption, const char* entry) {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* box = dynamic_cast<COrnMessageDlg*>(r.window)) {
+                messages.push_back(box->GetMessage());
+                return IDOK;
+            }
+            if (!dynamic_cast<CDataEntry*>(r.window)) return IDCANCEL;
+            r.window->SetDlgItemText(CDataEntry::IDC_VALUE, entry);
+            PressButton(r.window, IDOK);
+            return IDOK;
+        });
+        FromMenu(caption);
+    }
+    std::vector<CString> messages;
+};
+
+void ExpectNear3(const double* v, double x, double y, double z, const char* what) {
+    EXPECT_NEAR(v[0], x, 1e-9) << what;
+    EXPECT_NEAR(v[1], y, 1e-9) << what;
+    EXPECT_NEAR(v[2], z, 1e-9) << what;
+}
+}  // namespace
+
+// ---- Offset constructions -----------------------------------------------------------------------------
+
+TEST_F(FeatureCommandsTest, AnOffsetPlaneMovesTowardsThePositiveSideOfItsDominantAxisAndKeepsItsNormal) {
+    const double point[3] = {1, 2, 3}, down[3] = {0, 0, -1};
+    ent_tp* source = AddPlane(point, down);
+    const struct {
+        const char* entry;
+        double z;
+    } cases[] = {{"0.5", 3.5}, {"-0.5", 2.5}};
+    for (const auto& c : cases) {
+        Highlight({source});
+        const int before = Count();
+        FromMenuEntering("Construct an Offset Plane", c.entry);
+        ASSERT_EQ(Count(), before + 1) << c.entry;
+        ent_tp* plane = Last();
+        EXPECT_EQ(plane->kind, kKindPlane);
+        EXPECT_EQ(plane->method, 'C');
+        EXPECT_EQ(plane->auxInt1, 'O');
+        ExpectNear3(plane->block.plane.point, 1, 2, c.z, c.entry);
+        ExpectNear3(plane->block.plane.normal, 0, 0, -1, c.entry);
+        ASSERT_NE(plane->attributes, nullptr);
+        EXPECT_DOUBLE_EQ(plane->attributes->GetAttribValue(kKeyOffset), std::atof(c.entry));
+        EXPECT_EQ(plane->attributes->GetAttribValue(kKeySourceFeature), source->GetUniqueId());
+    }
+    EXPECT_EQ(source->useCount, 2) << "each offset feature holds its source";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FeatureCommandsTest, AnOffsetLineShiftsAlongTheScratchYWhicheverWayItRunsAndLeavesTheCadSystemAlone) {
+    PcsTable[kCadPcsSlot].origin[0] = 7.0;
+    const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0};
+    ent_tp* forward = AddLine(a, b, 'A', '6');
+    ent_tp* backward = AddLine(b, a, 'A', '6');
+    for (ent_tp* source : {forward, backward}) {
+        Highlight({source});
+        FromMenuEntering("Construct an Offset Line", "1");
+        ent_tp* line = Last();
+        ASSERT_NE(line, source);
+        EXPECT_EQ(line->kind, kKindLine);
+        EXPECT_NEAR(line->block.line.start[1], 1.0, 1e-9);
+        EXPECT_NEAR(line->block.line.end[1], 1.0, 1e-9);
+        EXPECT_NEAR(line->block.line.end[0] - line->block.line.start[0],
+                    source->block.line.end[0] - source->block.line.start[0], 1e-9)
+            << "the line keeps its direction and length";
+        EXPECT_EQ(line->axisCode, '6');
+    }
+    EXPECT_EQ(PcsTable[kCadPcsSlot].origin[0], 7.0) << "the CAD model's system is kept";
+    PcsTable[kCadPcsSlot].Reset();
+}
+
+TEST_F(FeatureCommandsTest, TheSelectionAndTheSourceAreCheckedBeforeAnythingIsAsked) {
+    const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0};
+    ent_tp* line = AddLine(a, b, 'A', '6');
+    ent_tp* point = AddPoint(1, 2, 3, '5');
+    // Another current coordinate system than the sources'.
+    PcsTable[kFirstNewPcsSlot] = PcsTable[0];
+    PcsTable[kFirstNewPcsSlot].origin[2] = 1.0;
+    CurrentPcsSlot = kFirstNewPcsSlot;
+    const struct {
+        std::vector<const ent_tp*> picks;
+        const char* caption;
+        CString message;
+    } cases[] = {
+        {{line, point}, "Construct an Offset Plane", "You have 2 features selected. The Offset Plane command requires exactly 1 feature(s) highlighted."},
+        {{}, "Construct an Offset Point", "You have 0 features selected. The Offset Point command requires exactly 1 feature(s) highlighted."},
+        {{line}, "Construct an Offset Line", "This operation requires that 1 Line(s) be selected."},
+        {{point}, "Construct an Offset Point", "This operation requires that 1 Point(s) be selected."},
+        {{point}, "Construct an Offset Plane", "This operation requires that 1 Plane(s) be selected."},
+    };
+    for (const auto& c : cases) {
+        Highlight(c.picks);
+        messages.clear();
+        const int before = Count();
+        FromMenuEntering(c.caption, "1");
+        EXPECT_EQ(Count(), before) << c.caption;
+        ASSERT_EQ(messages.size(), 1u) << c.caption;
+        EXPECT_EQ(messages[0], c.message);
+    }
+    PcsTable[kFirstNewPcsSlot].Reset();
+}
+
+TEST_F(FeatureCommandsTest, AnOffsetPointOfAOneDimensionalPointAsksOnlyForAnOffsetAlongOnePositiveAxis) {
+    ent_tp* source = AddPoint(1, 2, 3, '8');
+    const struct {
+        double x, y, z;
+        bool asked;
+    } cases[] = {{0, 0, 2, true}, {0, 0, 0, true}, {0, 0, -2, false}, {1, 0, 1, false}};
+    for (const auto& c : cases) {
+        Highlight({source});
+        bool asked = false;
+        {
+            CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+                if (auto* box = dynamic_cast<COrnMessageDlg*>(r.window)) {
+                    asked = box->GetMessage() == AfxLoadString(2857);
+                    return IDNO;
+                }
+                auto* values = dynamic_cast<CEditValue*>(r.window);
+                if (!values) return IDCANCEL;
+                EXPECT_EQ(Read(values, CDialogDefault::IDC_NOTE), AfxLoadString(2684));
+                EXPECT_FALSE(values->GetDlgItem(CEditValue::IDC_DRO_POS)->IsWindowVisible());
+                EXPECT_EQ(Read(values, CInlineMathDlg::IDC_EDIT_X), CString("0.000"));
+                values->SetDlgItemText(CInlineMathDlg::IDC_EDIT_X, FormatString("%g", c.x).c_str());
+                values->SetDlgItemText(CInlineMathDlg::IDC_EDIT_Y, FormatString("%g", c.y).c_str());
+                values->SetDlgItemText(CInlineMathDlg::IDC_EDIT_Z, FormatString("%g", c.z).c_str());
+                PressButton(values, IDOK);
+                return IDOK;
+            });
+            FromMenu("Construct an Offset Point");
+        }
+        EXPECT_EQ(asked, c.asked) << c.x << " " << c.y << " " << c.z;
+        ent_tp* point = Last();
+        ASSERT_EQ(point->kind, kKindPoint);
+        EXPECT_EQ(point->plane, '5') << "a 3-D point";
+        ExpectNear3(point->block.point.point, 1 + c.x, 2 + c.y, 3 + c.z, "position");
+        ExpectNear3(point->block.point.rawPoint, 1 + c.x, 2 + c.y, 3 + c.z, "second position");
+        double stored[3];
+        point->attributes->GetAttribVector(kKeyOffset, stored);
+        ExpectNear3(stored, c.x, c.y, c.z, "offset");
+    }
+}
+
+TEST_F(FeatureCommandsTest, AMetricOffsetIsStoredInInches) {
+    const double point[3] = {0, 0, 0}, up[3] = {0, 0, 1};
+    ent_tp* source = AddPlane(point, up);
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    Highlight({source});
+    FromMenuEntering("Construct an Offset Plane", "25.4");
+    EXPECT_DOUBLE_EQ(Last()->attributes->GetAttribValue(kKeyOffset), 1.0);
+    EXPECT_NEAR(Last()->block.plane.point[2], 1.0, 1e-12);
+}
+
+TEST_F(FeatureCommandsTest, TheRunRebuildsAnOffsetFromItsRecordedSourceAndBuildsNothingWithoutIt) {
+    const double point[3] = {0, 0, 1}, up[3] = {0, 0, 1};
+    ent_tp* source = AddPlane(point, up);
+    ent_tp master;
+    master.kind = kKindPlane;
+    master.method = 'C';
+    master.auxInt1 = 'O';
+    master.CreateDataArray();
+    master.attributes->SetAttribValue(kKeyOffset, 0.25);
+    master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
+    autoRunActive = 5;
+    masterStep = &master;
+    const int before = Count();
+    m_frame->DispatchFeature(&master);
+    ASSERT_EQ(Count(), before + 1) << "no dialog in the run";
+    EXPECT_NEAR(Last()->block.plane.point[2], 1.25, 1e-12);
+
+    master.attributes->RemoveAttribs(kKeySourceFeature);
+    master.attributes->AddAttribValue(kKeySourceFeature, 999999);
+    m_frame->m_bStepComplete = 0;
+    m_frame->DispatchFeature(&master);
+    EXPECT_EQ(Count(), before + 1) << "a missing source builds nothing";
+    EXPECT_NE(m_frame->m_bStepComplete, 0) << "and the run goes on";
+}
+
+TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) {
+    ent_tp* source = AddPoint(1, 2, 3, '8');
+    const struct {
+        char masterPlane, made;
+    } cases[] = {{'8', '8'}, {'5', '5'}, {'A', '5'}};
+    for (const auto& c : cases) {
+        ent_tp master;
+        master.kind = kKindPoint;
+        master.method = 'C';
+        master.auxInt1 = 'O';
+        master.plane = c.masterPlane;
+        master.CreateDataArray();
+        master.attributes->SetAttribXYZ(kKeyOffset, 0, 0, 2);
+        master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
+        autoRunActive = 5;
+        masterStep = &master;
+        m_frame->DispatchFeature(&master);
+        ent_tp* point = Last();
+        ASSERT_NE(point, source) << c.masterPlane;
+        EXPECT_EQ(point->plane, c.made) << c.masterPlane;
+        ExpectNear3(point->block.point.point, 1, 2, 5, "no question in the run");
+        masterStep = nullptr;
+    }
+}
+
+// ---- Math functions -----------------------------------------------------------------------------------
+
+TEST_F(FeatureCommandsTest, TheMathFunctionsCombineThePickedFeaturesOnTheCoordinatesTheyShare) {
+    const double origin[3] = {0, 0, 0}, alongX[3] = {3, 0, 0};
+    struct Case {
+        const char* name;
+        UINT command;
+        std::function<std::vector<ent_tp*>()> inputs;
+        int kind;
+        char plane;
+        double x, y, z;
+    };
+    const Case cases[] = {
+        {"average of 3-D points", ID_MATH_AVERAGE,
+         [&] { return std::vector<ent_tp*>{AddPoint(1, 2, 3, '5'), AddPoint(3, 2, 1, '5')}; }, kKindPoint, '5', 2, 2, 2},
+        {"average of a line along X and a circle in XY", ID_MATH_AVERAGE,
+         [&] { return std::vector<ent_tp*>{AddLine(origin, alongX, 'A', '6'), AddCircle(2, 4, 0.5)}; }, kKindPoint,
+         '6', 1, 2, 0},
+        {"spread of two circles in XY", ID_MATH_SPREAD,
+         [&] { return std::vector<ent_tp*>{AddCircle(1, 0, 0.5), AddCircle(4, 0, 0.5)}; }, kKindDistance, 'A', 3, 0, 0},
+        {"minimum of negative points", ID_MATH_MINIMUM,
+         [&] { return std::vector<ent_tp*>{AddPoint(-1, -5, -3, '5'), AddPoint(-4, -2, -6, '5')}; }, kKindPoint, '5',
+         -4, -5, -6},
+        {"maximum of negative points", ID_MATH_MAXIMUM,
+         [&] { return std::vector<ent_tp*>{AddPoint(-1, -5, -3, '5'), AddPoint(-4, -2, -6, '5')}; }, kKindPoint, '5',
+         -1, -2, -3},
+        {"diameters of two circles", ID_MATH_DIAMETER_AVERAGING,
+         [&] { return std::vector<ent_tp*>{AddCircle(0, 0, 0.5), AddCircle(5, 0, 1.0)}; }, kKindDistance, 'A', 1.5, 1,
+         2},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ids;
+        std::vector<ent_tp*> inputs = c.inputs();
+        for (ent_tp* f : inputs) ids.push_back(f->GetUniqueId());
+        m_frame->SetConstructSel(ids);
+        m_frame->SendMessage(WM_COMMAND, c.command, 0);
+        ent_tp* result = Last();
+        ASSERT_EQ(result->kind, c.kind) << c.name;
+        EXPECT_EQ(result->plane, c.plane) << c.name;
+        ExpectNear3(result->location, c.x, c.y, c.z, c.name);
+        EXPECT_EQ(result->auxInt3, 2) << c.name;
+        ASSERT_NE(result->attributes, nullptr);
+        EXPECT_EQ(result->attributes->CountAttribs(kKeySourceFeature), 2) << c.name;
+        for (ent_tp* f : inputs) EXPECT_EQ(f->useCount, 1) << c.name;
+    }
+    EXPECT_EQ(Last()->description, AfxLoadString(2459));
+}
+
+TEST_F(FeatureCommandsTest, MixedOrUnsharedInputsMakeNothing) {
+    const double origin[3] = {0, 0, 0}, alongX[3] = {3, 0, 0}, alongY[3] = {0, 3, 0};
+    const struct {
+        const char* name;
+        UINT command;
+        std::vector<ent_tp*> inputs;
+    } cases[] = {
+        {"a ball-bar distance and a circle", ID_MATH_AVERAGE, {AddBallBar(10), AddCircle(0, 0, 1)}},
+        {"lines along X and along Y", ID_MATH_AVERAGE, {AddLine(origin, alongX, 'A', '6'), AddLine(origin, alongY, 'A', '9')}},
+        {"diameters of points", ID_MATH_DIAMETER_AVERAGING, {AddPoint(1, 2, 3, '5'), AddPoint(3, 2, 1, '5')}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> ids;
+        for (ent_tp* f : c.inputs) ids.push_back(f->GetUniqueId());
+        m_frame->SetConstructSel(ids);
+        const int before = Count();
+        EXPECT_EQ(m_frame->OnMathFunction(c.command), 0) << c.name;
+        EXPECT_EQ(Count(), before) << c.name;
+    }
+}
+
+TEST_F(FeatureCommandsTest, BallBarDistancesGiveTheKeyedValueForm) {
+    systemState.generalFlags.SetBits(Bitflags::Polar, true);
+    const struct {
+        UINT command;
+        char method;
+        int key;
+        double value;
+    } cases[] = {{ID_MATH_AVERAGE, 'A', kKeyMathSwitch4, 10.1}, {ID_MATH_MINIMUM, 'L', kKeyMathSwitch2, 10.0},
+                 {ID_MATH_MAXIMUM, 'H', kKeyMathSwitch1, 10.2}, {ID_MATH_SPREAD, 's', kKeyMathSwitch3, 0.2}};
+    const std::vector<int> ids = {AddBallBar(10.0)->GetUniqueId(), AddBallBar(10.2)->GetUniqueId()};
+    for (const auto& c : cases) {
+        m_frame->SetConstructSel(ids);
+        ASSERT_EQ(m_frame->OnMathFunction(c.command), 1) << c.method;
+        ent_tp* result = Last();
+        EXPECT_EQ(result->kind, kKindDistance);
+        EXPECT_EQ(result->method, c.method);
+        EXPECT_EQ(result->plane, '6');
+        EXPECT_NEAR(result->block.distance.delta[0], c.value, 1e-9) << c.method;
+        EXPECT_FALSE(result->flags.TestBits(Bitflags::Polar));
+        EXPECT_EQ(result->attributes->GetAttribInt(c.key, -1), c.key) << c.method;
+    }
+    systemState.generalFlags.SetBits(Bitflags::Polar, false);
+}
+
+TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
+    const int a = AddPoint(1, 2, 3, '5')->GetUniqueId(), b = AddPoint(3, 2, 1, '5')->GetUniqueId();
+    const struct {
+        int kind;
+        char method;
+        double x, y, z;
+    } cases[] = {{kKindPoint, 'A', 2, 2, 2}, {kKindDistance, 's', 2, 0, 2}, {kKindPoint, 'H', 3, 2, 3}};
+    for (const auto& c : cases) {
+        ent_tp master;
+        master.kind = std::int16_t(c.kind);
+        master.method = c.method;
+        master.CreateDataArray();
+        master.attributes->AddAttribValue(kKeySourceFeature, a);
+        master.attributes->AddAttribValue(kKeySourceFeature, b);
+        autoRunActive = 5;
+        masterStep = &master;
+        m_frame->m_bStepComplete = 0;
+        const int before = Count();
+        m_frame->DispatchFeature(&master);
+        ASSERT_EQ(Count(), before + 1) << c.method;
+        EXPECT_EQ(Last()->kind, c.kind);
+        ExpectNear3(Last()->location, c.x, c.y, c.z, "replayed");
+        EXPECT_NE(m_frame->m_bStepComplete, 0);
+        masterStep = nullptr;
+    }
+}
+
+TEST_F(FeatureCommandsTest, TheFeatureSelectionRunsTheChosenMathFunctionOnItsPicks) {
+    const int a = AddPoint(1, 2, 3, '5')->GetUniqueId(), b = AddPoint(3, 2, 1, '5')->GetUniqueId();
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
+        if (!selection) return IDCANCEL;
+        selection->SetChoice(ID_MATH_MAXIMUM, {a, b});
+        return IDOK;
+    });
+    FromMenu("Feature Selection");
+    EXPECT_EQ(Last()->method, 'H');
+    ExpectNear3(Last()->location, 3, 2, 3, "maximum");
+}
+
+TEST_F(FeatureCommandsTest, TheFeatureSelectionListsTheFeaturesAndRunsTheConstructionOnThePickedOnes) {
+    AddCircle(1, 2, 0.5);
+    AddPoint(9, 9, 9, '5');
+    AddCircle(4, 6, 0.5);
+    CString pcsLine;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
+        if (!selection) return IDCANCEL;
+        pcsLine = Read(selection, CFeatureSelection::IDC_PCS);
+        auto* list = dynamic_cast<CListBox*>(selection->GetDlgItem(CFeatureSelection::IDC_FEATURES));
+        auto* combo = dynamic_cast<CComboBox*>(selection->GetDlgItem(CFeatureSelection::IDC_CONSTRUCTION));
+        EXPECT_EQ(list->GetCount(), 3);
+        PressButton(selection, IDOK);
+        EXPECT_NE(Read(selection, CDialogDefault::IDC_NOTE), CString()) << "nothing picked yet";
+        list->SetSel(0);
+        list->SetSel(2);
+        const auto& constructions = CFeatureSelection::Constructions();
+        combo->SetCurSel(int(std::find(constructions.begin(), constructions.end(), UINT(ID_CONSTRUCT_DISTANCE)) -
+                             constructions.begin()));
+        PressButton(selection, IDOK);
+        return IDCANCEL;
+    });
+    FromMenu("Feature Selection");
+    EXPECT_EQ(pcsLine, FormatString("PCS %d of %d", PcsRecord(CurrentPcsSlot).number, int(PcsNumberCounter)));
+    ent_tp* distance = Last();
+    ASSERT_EQ(distance->kind, kKindDistance);
+    EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[0]), 3);
+    EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[1]), 4);
+}
+
+// ---- ASCII import -------------------------------------------------------------------------------------
+
+TEST(AsciiPointLines, EachLineIsACommentAPointTheEndOrBad) {
+    const struct {
+        const char* line;
+        AsciiLine kind;
+        double x, y, z;
+    } cases[] = {
+        {"1,2,3", AsciiLine::Point, 1, 2, 3},
+        {"   # a comment", AsciiLine::Comment, 0, 0, 0},
+        {"4, 5, 6", AsciiLine::Point, 4, 5, 6},
+        {"POLYLINE_END", AsciiLine::End, 0, 0, 0},
+        {"", AsciiLine::End, 0, 0, 0},
+        {"1e-3,2E2,-.5\r", AsciiLine::Point, 0.001, 200, -0.5},
+        {"-1 -2 -3", AsciiLine::Point, -1, -2, -3},
+        {"1.5; y=2.5; z=3.5", AsciiLine::Point, 1.5, 2.5, 3.5},
+        {"1,2", AsciiLine::Bad, 0, 0, 0},
+        {"1,2,3e400", AsciiLine::Bad, 0, 0, 0},
+        {"1..2,3,4", AsciiLine::Bad, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double xyz[3] = {0, 0, 0};
+        ASSERT_EQ(ParseAsciiLine(c.line, xyz), c.kind) << c.line;
+        if (c.kind == AsciiLine::Point) ExpectNear3(xyz, c.x, c.y, c.z, c.line);
+    }
+}
+
+namespace {
+class AsciiImportTest : public FeatureCommandsTest {
+protected:
+    // File/Import/Ascii on a file of these lines; every message box's text is kept.
+    void Import(const char* text) {
+        const CString path = SystemFolder() + "/points.txt";
+        std::ofstream(path.c_str()) << text;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* dialog = dynamic_cast<CFileDialog*>(r.window)) {
+                dialog->SetSelectedPaths({path});
+                return IDOK;
+            }
+            if (r.kind == ModalKind::MessageBox) messages.push_back(r.text);
+            return IDOK;
+        });
+        FromMenu("&Ascii");
+    }
+};
+}  // namespace
+
+TEST_F(AsciiImportTest, APolylineBecomesOnePointCloudWithItsExtents) {
+    const int before = Count();
+    Import("1,2,3\n# comment\n4, 5, 6\nPOLYLINE_END\n7,8,9\n");
+    ASSERT_EQ(Count(), before + 1);
+    ent_tp* cloud = Last();
+    EXPECT_EQ(cloud->kind, kKindCloud);
+    EXPECT_EQ(cloud->featureNumber, m_frame->lastFeatureNumber);
+    ASSERT_EQ(cloud->HitCount(), 2);
+    double lowest[3], highest[3];
+    cloud->attributes->GetAttribVector(kKeyDigitizeVector1, lowest);
+    cloud->attributes->GetAttribVector(kKeyDigitizeVector2, highest);
+    ExpectNear3(lowest, 1, 2, 3, "smallest");
+    ExpectNear3(highest, 4, 5, 6, "largest");
+    EXPECT_EQ(static_cast<hit_tp*>(cloud->hits->GetTail())->direction, '5');
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AsciiImportTest, TheLargestOfNegativePointsIsNegative) {
+    Import("-1,-5,-3\n-4,-2,-6\n");
+    double highest[3];
+    Last()->attributes->GetAttribVector(kKeyDigitizeVector2, highest);
+    ExpectNear3(highest, -1, -2, -3, "largest");
+}
+
+TEST_F(AsciiImportTest, AFileThatStopsAtABadNumberOrHoldsNoPointAppendsNothingAndGivesTheNumberBack) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {{"1,2,3\n4,5\n7,8,9\n", "line 2"}, {"POLYLINE\n", "not a properly formatted"}};
+    for (const auto& c : cases) {
+        messages.clear();
+        const int before = Count(), number = m_frame->lastFeatureNumber;
+        Import(c.text);
+        EXPECT_EQ(Count(), before) << c.text;
+        EXPECT_EQ(m_frame->lastFeatureNumber, number) << c.text;
+        ASSERT_EQ(messages.size(), 1u) << c.text;
+        EXPECT_NE(messages[0].Find(c.message), -1) << messages[0];
+    }
+}
+
+// ---- Deleting, profiler --------------------------------------------------------------------------------
+
+TEST_F(FeatureCommandsTest, DeletingAfterAFeatureNumberRemovesEveryLaterStep) {
+    AddPoint(1, 0, 0, '5');
+    AddPoint(2, 0, 0, '5');
+    AddPoint(3, 0, 0, '5');
+    const int last = m_frame->lastFeatureNumber;
+    const int before = Count();
+    FromMenuEntering("Delete all records after...", FormatString("%d", last).c_str());
+    EXPECT_EQ(Count(), before) << "the last feature's own number removes nothing";
+    FromMenuEntering("Delete all records after...", FormatString("%d", last - 2).c_str());
+    EXPECT_EQ(Count(), before - 2);
+    EXPECT_EQ(m_frame->lastFeatureNumber, last - 2);
+}
+
+TEST_F(FeatureCommandsTest, TheToleranceOfAChosenFeatureIsEditedWithTolerancingOnForTheTimeBeing) {
+    AddPoint(1, 2, 3, '5');
+    ent_tp* last = AddPoint(4, 5, 6, '5');
+    systemState.tolerancingOn = 0;
+    CString prompt;
+    int sheets = 0;
+    BYTE tolerancingInSheet = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* entry = dynamic_cast<CDataEntry*>(r.window)) {
+                prompt = Read(entry, CDataEntry::IDC_PROMPT);
+                EXPECT_EQ(Read(entry, CDataEntry::IDC_VALUE), FormatString("%d", last->featureNumber));
+                PressButton(entry, IDOK);
+                return IDOK;
+            }
+            ++sheets;
+            tolerancingInSheet = systemState.tolerancingOn;
+            return IDCANCEL;
+        });
+        FromMenu("Edit Tolerance");
+    }
+    EXPECT_EQ(prompt, CString("Enter the feature number you wish to apply or change the tolerance values."));
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(tolerancingInSheet, 1);
+    EXPECT_EQ(systemState.tolerancingOn, 0) << "restored";
+}
+
+TEST_F(FeatureCommandsTest, TheConeDropTestWithoutAGeometricFeatureDoesNothing) {
+    Program().DeleteFeatures();
+    const int before = Count();
+    m_frame->SendMessage(WM_COMMAND, ID_CONE_DROP_TEST, 0);
+    EXPECT_EQ(Count(), before);
+}
+
+TEST_F(FeatureCommandsTest, TheFeatureProfilerOpensForAPickedPlaneAndClosesAgain) {
+    const double point[3] = {0, 0, 0}, up[3] = {0, 0, 1};
+    ent_tp* plane = AddPlane(point, up);
+    Highlight({plane});
+    FromMenu("Feature Profiler");
+    ASSERT_NE(m_frame->m_pProfiler, nullptr);
+    EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId());
+    FromMenu("Feature Profiler");
+    EXPECT_EQ(m_frame->m_pProfiler, nullptr);
+    FromMenu("Feature Profiler");
+    EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId()) << "left open for the window's close";
+}
