@@ -214,6 +214,24 @@ TEST_F(MeasureToolsTest, TheOneStepPcsTakesTheLastSlotAndAFullTableRefusesIt) {
     EXPECT_EQ(m_frame->session.command, 0);
 }
 
+TEST_F(MeasureToolsTest, TheDirectionDialogsButtonsChooseTheGroupsDirections) {
+    // +Y for the orient, -X for the align, +Z for the origin group.
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR {
+        if (!dynamic_cast<CChooseDirection*>(r.window)) return IDCANCEL;
+        PressButton(r.window, CChooseDirection::IDC_ORIENT + 1);
+        PressButton(r.window, CChooseDirection::IDC_ALIGN + 2);
+        PressButton(r.window, CChooseDirection::IDC_ORIGIN + 0);
+        PressButton(r.window, IDOK);
+        return IDOK;
+    });
+    FromMenu("One-Step PCS");
+    EXPECT_EQ(m_frame->m_probeDir[0], 1);
+    EXPECT_EQ(m_frame->m_probeDir[1], 2);
+    EXPECT_EQ(m_frame->m_probeDir[2], 0);
+    EXPECT_EQ(Prompt(), CString("Capture Orient +Y Data Points (0/3)"));
+    EXPECT_EQ(systemState.approachDir1, '9');
+}
+
 TEST_F(MeasureToolsTest, CancellingTheDirectionsLeavesThePreviousCommand) {
     FromMenu("Ball Bar Macro");
     const int before = m_frame->session.command;
