@@ -507,9 +507,33 @@ public:
     void StartOvalSlot();
     void EndFeatureAidCommand();
     void FinishFeatureAid(ent_tp* record);
-    void BallBarStep() override;
+    CString BallBarStep() override;
     void OneStepPcsStep() override;
-    CString ApproachDirText(int step) const override;
+    CString ApproachDirText(int hitsTaken) const override;
+    // The one-step coordinate system (mainwndonestep.cpp). The probing directions of the hit groups orient,
+    // align and origin, as CChooseDirection numbers them; the replay reads them from the programmed step.
+    void OnOneStepPcs();
+    void StartOneStepPcs(const int directions[3]);
+    void ReplayOneStepPcs(const ent_tp& master);
+    // The text of the group's direction; the approach character of new features becomes its character.
+    const CString& GetApproachDirText(CString& text, int group) const;
+    int CompleteOneStepPcs();
+    int m_probeDir[3] = {5, 3, 4};
+    // The ball bar and the measuring tools beside it (mainwndballbar.cpp). The ball bar's completion gives
+    // 0 and, when a sphere does not fit, the failure for the prompt line.
+    void OnBallBarMacro();
+    int CompleteBallBar(CString& failure);
+    void RestartBallBar();
+    // A recipe's new record appended, shown and saved; the run's step ends.
+    void AppendRecipeRecord(ent_tp* record);
+    // The taught motion path, when it holds points.
+    void DropTaughtPath();
+    void OnStylusSizeUpdate();
+    void OnIpAtCurrentPosition();
+    void OnBoltHolePattern();
+    void OnUpdateBoltHolePattern(CCmdUI* pCmdUI);
+    void OnOfflineMotionBuilder();
+    void OnStylusEditControl();
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;

@@ -24,7 +24,7 @@ constexpr UINT kOotPart = 1650, kLoopQuestion = 1320, kProgramComplete = 1322, k
 constexpr int kReasonPromptJoystick = 8, kReasonHitsRequired = 6;
 constexpr int kFeedSitePivot = 14, kFeedSiteOffset = 15, kFeedSiteOrigin = 16, kFeedSiteUsePcs = 18, kFeedSiteStylus = 19;
 constexpr int kLinkStart = 502, kLinkEnd = 503;
-constexpr int kAttribPromptPicture = 1013, kAttribOrientDir = 1028, kAttribAlignDir = 1029, kAttribOriginDir = 1030;
+constexpr int kAttribPromptPicture = 1013;
 constexpr const char* kSource = "MainWnd::OnAutoStep";
 
 // The report filters of the print steps 921 to 927: out of tolerance, print exceptions, SPC tags.
@@ -111,11 +111,6 @@ void SizeOffsets(int directions, double size, double offsets[3]) {
 }
 
 bool HasTolerances(const ent_tp& record) { return record.tolerances && !record.tolerances->IsEmpty(); }
-
-CString ProbeDirectionText(int index) {
-    static const char* const kTexts[] = {"+Z", "+Y", "-X", "+X", "-Y"};
-    return index >= 0 && index < 5 ? kTexts[index] : "-Z";
-}
 
 CString MeasurePrompt(const char* what, const CString& label) { return "Measure  " + label + " " + what; }
 }  // namespace
@@ -515,13 +510,9 @@ void MainWnd::DispatchFeature(ent_tp* record) {
     case kKindBallBar:
         command = ID_BALL_BAR;
         break;
-    case kKindSixPoint: {
-        command = ID_ONE_STEP_PCS;
-        const int orient = record->attributes ? record->attributes->GetAttribInt(kAttribOrientDir, 5) : 5;
-        prompt = FormatString("Capture Orient %s Data Points (%d/3)", ProbeDirectionText(orient).c_str(),
-                              session.hitsTaken);
-        break;
-    }
+    case kKindSixPoint:
+        ReplayOneStepPcs(*record);
+        return;
     case kKindSlot:
         if (record->method == 'O') {
             session.command = ID_OVAL_SLOT;

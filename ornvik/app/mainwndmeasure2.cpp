@@ -34,7 +34,8 @@ char ChooseDirection(UINT command) {
 }  // namespace
 
 bool MainWnd::FeatureAidAvailable(int command) const {
-    return command == ID_FOUR_POINT_INTERSECT || command == ID_SLOT_WEB || command == ID_OVAL_SLOT;
+    return command == ID_FOUR_POINT_INTERSECT || command == ID_SLOT_WEB || command == ID_OVAL_SLOT ||
+           command == ID_BALL_BAR || command == ID_ONE_STEP_PCS;
 }
 
 void MainWnd::ShowFourPointPrompt() {

@@ -51,12 +51,10 @@ int MainWnd::PointsPerLine() const { return 0; }
 bool MainWnd::IsSelectingDataPoints() const { return false; }
 void MainWnd::DeleteSelectedDataPoints() {}
 
-// ---- The ball bar, the one-step and quick coordinate systems, and automatic feature recognition (the
-// four-point intersect, slot or web and oval slot are in mainwndmeasure2.cpp) -------------------------
+// ---- Automatic feature recognition (the four-point intersect, slot or web and oval slot are in
+// mainwndmeasure2.cpp, the one-step coordinate system in mainwndonestep.cpp, the ball bar in
+// mainwndballbar.cpp) ----------------------------------------------------------------------------------
 
-void MainWnd::BallBarStep() {}
-void MainWnd::OneStepPcsStep() {}
-CString MainWnd::ApproachDirText(int) const { return {}; }
 void MainWnd::RunCandidateTests() {}
 void MainWnd::ShowAutoBoxBar() {}
 void MainWnd::HideRecognitionBar() {}

@@ -372,10 +372,11 @@ void CMeasuring::CompleteRackPoint(Completion& step) {
 }
 
 void CMeasuring::CompleteBallBar(Completion& step) {
-    m_host.BallBarStep();
+    const CString note = m_host.BallBarStep();
     const int taken = m_session.hitsTaken;
     const CString format = AfxLoadString(kIdsBallBarPoint);
     step.prompt = taken <= 4 ? FormatString(format.c_str(), taken + 1, 1) : FormatString(format.c_str(), taken - 4, 2);
+    if (!note.IsEmpty()) step.prompt = note + "  " + step.prompt;
 }
 
 void CMeasuring::CompleteOneStepPcs(Completion& step) {

@@ -234,7 +234,8 @@ public:
     virtual void CompleteFourPointIntersect() = 0;
     virtual void CompleteSlotWeb() = 0;
     virtual void CompleteOvalSlot() = 0;
-    virtual void BallBarStep() = 0;
+    // The ball bar's hit; what leads the next prompt (a failed sphere), else empty.
+    virtual CString BallBarStep() = 0;
     virtual void OneStepPcsStep() = 0;
     virtual CString ApproachDirText(int step) const = 0;
     // The candidate tests of automatic recognition.

@@ -71,6 +71,7 @@ int FitPlane(const HitView& hits, double* normal, double* point, double& form, c
 }
 
 int FitSphere(const HitView& hits, double* centre, double& radius) {
+    constexpr double kCoincident = 1e-12;
     if (!hits.Exists() || hits.GetCount() == 0) return -1;
     const int m = hits.GetCount();
     if (m < 4) return -2;
@@ -85,7 +86,8 @@ int FitSphere(const HitView& hits, double* centre, double& radius) {
         spread += VecDot(p, p, 3);
     }
     const double scale = std::sqrt(spread / m);
-    if (scale == 0.0) {
+    // Copies of one point differ from their mean by its rounding alone.
+    if (scale <= kCoincident * std::sqrt(VecDot(o, o, 3))) {
         // Hits that all coincide: the sphere of radius 0 there.
         VecCopy(centre, o, 3);
         radius = 0.0;

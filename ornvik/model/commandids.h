@@ -214,6 +214,16 @@ enum : int {
     ID_EXCLUSION_ZONE_POINTS = 2823,
 };
 
+// The measuring tools beside the ball bar: the stylus size from ring-gauge circles, an intermediate point
+// at the current position, and the dialogs of the bolt-hole pattern, offline motion and stylus details.
+enum : int {
+    ID_STYLUS_SIZE_UPDATE = 2727,
+    ID_BOLT_HOLE_PATTERN = 2788,
+    ID_IP_AT_CURRENT_POSITION = 2791,
+    ID_OFFLINE_MOTION_BUILDER = 2792,
+    ID_STYLUS_EDIT_CONTROL = 2813,
+};
+
 // The quick coordinate system: its measured plane and points, and the steps posted after each.
 enum : int {
     ID_QUICK_PCS_PLANE = 505,

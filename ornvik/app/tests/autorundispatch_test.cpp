@@ -8,6 +8,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
@@ -193,15 +194,28 @@ TEST_F(AutoRunDispatchTest, AnOvalSlotWaitsForItsSixHitsWithoutAMeasureCommand) 
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Measure Oval/Slot [ Rad 1 (1/3) ]"));
 }
 
-TEST_F(AutoRunDispatchTest, ASixPointPcsWithoutAttributesProbesItsOrientationFromMinusZ) {
+TEST_F(AutoRunDispatchTest, ASixPointPcsProbesItsOrientationFromItsAttributeOrMinusZ) {
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
-    ent_tp* pcs = Record(kKindSixPoint, 'M');
-    pcs->flags.SetBits(Bitflags::TaughtPath, true);
-    pcs->pointCount = 6;
-    m_frame->session.hitsTaken = 0;
-    EXPECT_FALSE(Dispatch(pcs)) << "the step waits for its hits";
-    EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
-    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Capture Orient -Z Data Points (0/3)"));
+    // The one-step command records method 'P' with its directions; older steps may carry neither.
+    const struct {
+        char method;
+        int orient;
+        const char* prompt;
+    } cases[] = {{'M', -1, "Capture Orient -Z Data Points (0/3)"}, {'P', 3, "Capture Orient +X Data Points (0/3)"}};
+    for (const auto& c : cases) {
+        ent_tp* pcs = Record(kKindSixPoint, c.method);
+        pcs->flags.SetBits(Bitflags::TaughtPath, true);
+        pcs->pointCount = 6;
+        if (c.orient >= 0) {
+            pcs->attributes = new CDataArray;
+            pcs->attributes->SetBasicInt(kKeySixPoint1, c.orient);
+        }
+        m_frame->session.hitsTaken = 0;
+        EXPECT_FALSE(Dispatch(pcs)) << "the step waits for its hits";
+        EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS) << c.method;
+        EXPECT_EQ(m_frame->session.requiredHits, 6) << c.method;
+        EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString(c.prompt));
+    }
 }
 
 TEST_F(AutoRunDispatchTest, AStoredLineWithoutLengthIsNotRecreated) {

@@ -12,13 +12,6 @@
 namespace {
 class FeatureAidsTest : public MeasureWindowTest {
 protected:
-    void FromMenu(const char* caption) {
-        m_frame->UpdateCmdUI();
-        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
-        ASSERT_NE(id, 0u) << caption;
-        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
-        Command(id);
-    }
     // The menu item with the pad answering the digits in turn.
     void FromMenuWithPad(const char* caption, std::vector<int> digits) {
         systemState.machineFlags.SetWord(0);

@@ -10,6 +10,7 @@
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
+#include "operator.h"
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kBallRadius = 0.05;
@@ -37,6 +38,14 @@ protected:
         AppTest::TearDown();
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    // The main menu's item of that text, which must be enabled.
+    void FromMenu(const char* caption) {
+        m_frame->UpdateCmdUI();
+        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
+        ASSERT_NE(id, 0u) << caption;
+        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
+        Command(id);
+    }
     // The Point event as the table control fires it.
     void FirePoint(const double p[3], const double approach[3]) {
         m_frame->OnControlEvent(MainWnd::IDC_STAGERA, 1,

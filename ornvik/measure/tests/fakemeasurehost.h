@@ -138,7 +138,7 @@ public:
     void CompleteFourPointIntersect() override { handedOn.push_back("four-point"); }
     void CompleteSlotWeb() override { handedOn.push_back("slot"); }
     void CompleteOvalSlot() override { handedOn.push_back("oval slot"); }
-    void BallBarStep() override {}
+    CString BallBarStep() override { return {}; }
     void OneStepPcsStep() override {}
     CString ApproachDirText(int) const override { return {}; }
     void RunCandidateTests() override {}

@@ -106,6 +106,16 @@ TEST(SphereFit, CentreAndRadiusOfExactHits) {
     EXPECT_NEAR(RadialFormError(c, HitView(xyz.data(), 5), '9', 0), 0.0, 1e-12);
 }
 
+TEST(SphereFit, HitsThatCoincideGiveNoSphereWhereverTheyAre) {
+    for (const std::array<double, 3> p : {std::array<double, 3>{0, 0, 0}, {20.0, 10.0, 3.55}, {-4321.1, 1e4, 0.3}}) {
+        std::vector<double> xyz;
+        for (int n = 0; n < 5; ++n) xyz.insert(xyz.end(), p.begin(), p.end());
+        double centre[3], radius = 1.0;
+        ASSERT_EQ(FitSphere(HitView(xyz.data(), 5), centre, radius), 1);
+        EXPECT_EQ(radius, 0.0) << p[0];
+    }
+}
+
 TEST(RadialForm, DropsTheCoordinateAlongThePlaneNormal) {
     const double centre[3] = {0, 0, 0};
     const double xyz[] = {1, 0, 5, 0, 1.1, -5, -1, 0, 0};

@@ -1,0 +1,195 @@
+// The measuring recipes of the main window: the ball bar (two spheres of five hits, their centre
+// distance), the stylus size from circles measured in a ring gauge, an intermediate point at the current
+// position, and the dialogs of the bolt-hole pattern, the offline motion and the stylus details.
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/autofeature/boltholegenerator.h"
+#include "ornvik/autofeature/offlineip.h"
+#include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/planegeom.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/measure/measureids.h"
+#include "ornvik/measure/measurestate.h"
+#include "ornvik/measure/planefit.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/styluslistdlg.h"
+#include "ornvik/program/edithistory.h"
+#include "ornvik/ui/dataentry.h"
+#include "mainwnd.h"
+
+namespace {
+constexpr int kReasonBallBar = 44;
+constexpr int kBallBarHits = 10;
+constexpr int kSphereHits = 5;
+constexpr UINT kIdsStylusSizeUpdate = 2727, kIdsGaugeRadius = 2729, kIdsRequalified = 2730;
+constexpr int kSoundIntermediate = 2;
+constexpr double kRelative = 1e-9;
+
+double UnitFactor() {
+    DWORD word = systemState.generalFlags.GetWord();
+    return GetUnitFactor(&word);
+}
+}  // namespace
+
+void MainWnd::OnBallBarMacro() {
+    m_measuring.ClearHits();
+    session.command = ID_BALL_BAR;
+    session.requiredHits = kBallBarHits;
+    SetReqNoOfHits(kBallBarHits, kReasonBallBar);
+    m_measuring.CompleteFeature();
+}
+
+CString MainWnd::BallBarStep() {
+    CString failure;
+    if (session.IsComplete()) CompleteBallBar(failure);
+    return failure;
+}
+
+void MainWnd::DropTaughtPath() {
+    if (pendingPath && pendingPath->GetSize() > 0) {
+        delete pendingPath;
+        pendingPath = nullptr;
+    }
+}
+
+// Appended before its output: the output ends Modify/Insert, which would put the record at the end.
+void MainWnd::AppendRecipeRecord(ent_tp* record) {
+    if (!record) return;
+    if (ent_tp* added = AddFeature(record)) {
+        if (autoRunActive > 0) ApplyProgramStepAttributes(added);
+        OutputFeature(added);
+    }
+    Repaint();
+    RedrawGraphics();
+    SaveRecoveryFile();
+    AutoStepComplete();
+}
+
+void MainWnd::RestartBallBar() {
+    m_measuring.ClearHits();
+    DropTaughtPath();
+    session.hitsTaken = 0;
+    session.requiredHits = kBallBarHits;
+}
+
+int MainWnd::CompleteBallBar(CString& failure) {
+    const HitCoordinates all(&session.Hits());
+    if (all.GetCount() < kBallBarHits) return 0;
+    double centre[2][3], radius[2], form[2];
+    for (int s = 0; s < 2; ++s) {
+        const HitView hits(all.At(kSphereHits * s), kSphereHits);
+        // A sphere that does not fit has no centre to measure from: the ten hits are taken again.
+        if (FitSphere(hits, centre[s], radius[s]) != 1 || !(radius[s] > 0.0)) {
+            failure = AfxLoadString(kIdsUnwellDefinedSphere);
+            RestartBallBar();
+            return 0;
+        }
+        form[s] = RadialFormError(centre[s], hits, '9', CurrentPcsSlot);
+        if (autoRunActive <= 0 && form[s] > multipointErrorLimit) {
+            m_measuring.State().lastFormError = form[s] * UnitFactor();
+            if (m_measuring.CheckFormLimit(form[s], true)) {
+                RestartBallBar();
+                return 0;
+            }
+        }
+    }
+
+    BallBarParams p;
+    p.value = PointDistance(centre[0], centre[1], 3);
+    const double tip = TheStylusDb().GetCurrentRadius();
+    for (int s = 0; s < 2; ++s) {
+        double* v = p.values + kSphereHits * s;
+        for (int k = 0; k < 3; ++k) v[k] = centre[s][k];
+        v[3] = radius[s] - tip;
+        v[4] = form[s];
+    }
+    systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
+    const Bitflags flags = systemState.generalFlags;
+    p.slot = CurrentPcsSlot;
+    p.flags = &flags;
+    p.session = &session;
+    AppendRecipeRecord(NewType1000Record(*this, p));
+    RestartBallBar();
+    return 0;
+}
+
+void MainWnd::OnStylusSizeUpdate() {
+    const int count = m_nConstructSel;
+    const MainObject* program = GetProgramObject(1);
+    if (count < 1 || !m_pConstructSel || !program) return;
+    double sum = 0.0;
+    int slot = -1;
+    bool oneSlot = true;
+    for (int i = 0; i < count; ++i) {
+        const ent_tp* circle = program->FindFeatureById(int(m_pConstructSel[2 * i]));
+        if (!circle || circle->kind != kKindCircle) return;
+        const char mode = circle->GetSizeMode();
+        if (mode != '2' && mode != '4') return;
+        if (slot < 0) slot = circle->pcsSlot;
+        oneSlot = oneSlot && circle->pcsSlot == slot;
+        double radius = 0.0, centre[3];
+        char plane = systemState.workingPlane;
+        if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, CurrentPcsSlot, plane) != 1) return;
+        sum += radius;
+    }
+    if (!oneSlot) return;
+
+    CDataEntry entry(this);
+    entry.SetValueAndRange(0.0, 5.0, 5000.0, 5, kIdsGaugeRadius, kIdsEnterNewValue);
+    if (entry.DoModal() != IDOK) return;
+    const double gauge = entry.GetValue() / UnitFactor();
+    const double average = sum / count;
+    // A gauge no larger than the circles, within their rounding, leaves no tip.
+    if (gauge - average <= kRelative * gauge) return;
+
+    StylusDb& db = TheStylusDb();
+    Stylus_tp* stylus = db.GetCurrent();
+    if (!stylus) return;
+    const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
+    const CString before = Stylus_tp::FormatDiameter(stylus, metric);
+    stylus->diameter = 2.0 * (gauge - average);
+    const CString after = Stylus_tp::FormatDiameter(stylus, metric);
+    db.SelectStylus(stylus->id, stylus->qualType);
+    db.Save();
+
+    FillResults(0, 0, 0);
+    RestoreStatusText();
+    if (m_pEditHistory) m_pEditHistory->AddEntry(AfxLoadString(kIdsStylusSizeUpdate));
+    AfxMessageBox(FormatString(AfxLoadString(kIdsRequalified).c_str(), stylus->id, before.c_str(), after.c_str()).c_str(),
+                  MB_OK, kIdsRequalified);
+}
+
+void MainWnd::OnIpAtCurrentPosition() {
+    OnPoint(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2], 0.0, kPointIntermediate, 1.0, 0.0,
+            0.0, 1.0);
+    if (systemState.beeperOn && PlayProbeSound(kSoundIntermediate) == 0) PlaySystemSound("IPPoint");
+}
+
+void MainWnd::OnBoltHolePattern() {
+    CBoltHoleGenerator dlg(this);
+    dlg.DoModal();
+}
+
+// The generator's pattern pages are not built: the command stays off.
+void MainWnd::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void MainWnd::OnOfflineMotionBuilder() {
+    if (!pendingPath) pendingPath = new CPmacArray;
+    COfflineIp dlg(this);
+    dlg.SetPath(*pendingPath);
+    dlg.SetContext(CurrentPcsSlot, TheStylusDb().GetCurrentId(), UnitFactor());
+    if (dlg.DoModal() == IDOK && dlg.GetPath()) *pendingPath = *dlg.GetPath();
+    dlg.FreePath();
+}
+
+void MainWnd::OnStylusEditControl() {
+    CStylusListDlg dlg(TheStylusDb(), systemState.generalFlags.TestBits(Bitflags::Metric), this);
+    dlg.DoModal();
+}
