@@ -144,7 +144,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
-// Ctrl+F4 the robot stage before and after an inspection.
+// Ctrl+F4 the robot stage before and after an inspection, Ctrl+Shift+Alt+F2 the compensation tool.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -160,6 +160,7 @@ const std::vector<ACCEL> kMainKeys = {
     {0, WORD('<'), WORD(ID_OVAL_SLOT)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
+    {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

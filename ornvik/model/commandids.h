@@ -267,3 +267,8 @@ enum : int {
     ID_RADIAL_CONTOUR_SCAN = 59215,
     ID_PROBE_LOWER_Z = 59220,
 };
+
+// The machine-compensation tool of the compensation mode in force (on no menu).
+enum : int {
+    ID_COMPENSATION_TOOL = 10184,
+};
