@@ -174,12 +174,14 @@ int CLinearCompDlg::SelectedAxis() const {
 void CLinearCompDlg::LoadAxis() {
     std::vector<CLinearCompEntry> points;
     CString message;
-    if (!CLinearErrorFile().ReadAxis(m_nShownAxis, points, message)) AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    m_bAxisUnread = !CLinearErrorFile().ReadAxis(m_nShownAxis, points, message);
+    if (m_bAxisUnread) AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
     for (const CLinearCompEntry& p : points) m_list.AddRow(p.nominal, p.actual);
     m_list.SortByDro();
 }
 
 BOOL CLinearCompDlg::SaveAxis() {
+    if (m_bAxisUnread) return TRUE;
     std::vector<CLinearCompEntry> points;
     for (int i = 0; i < m_list.GetItemCount(); ++i) {
         CLinearCompEntry entry;
@@ -232,6 +234,7 @@ void CLinearCompDlg::OnUpdateRow() {
     m_list.SetRow(m_nSelected, std::atof(dro.c_str()), std::atof(laser.c_str()));
     m_list.SortByDro();
     m_bModified = true;
+    m_bAxisUnread = false;
     EndEditMode();
 }
 
@@ -242,6 +245,7 @@ void CLinearCompDlg::OnAppend() {
     m_list.AddRow(std::atof(dro.c_str()), std::atof(laser.c_str()));
     m_list.SortByDro();
     m_bModified = true;
+    m_bAxisUnread = false;
     EndEditMode();
 }
 

@@ -63,7 +63,8 @@ public:
     CLinearCompDlg(CCompToolHost& host, CWnd* parent = nullptr);
 
     void LoadAxis();
-    // FALSE (after telling the operator) when the file could not be written.
+    // FALSE (after telling the operator) when the file could not be written. An axis the file gave no
+    // rows for because it is damaged stays as it is until rows are entered for it.
     BOOL SaveAxis();
     // The live read-out; a jog that left joystick mode gives it back once the machine has arrived.
     void UpdateLiveDro();
@@ -112,6 +113,9 @@ private:
     int m_nShownAxis = 0;
     int m_nSelected = -1;
     bool m_bModified = false;
+    // The shown axis could not be read from the file and its rows were not changed since: saving it
+    // would replace what the file holds with nothing.
+    bool m_bAxisUnread = false;
     bool m_bJoystickPending = false;
     int m_nJoystickReason = 0;
     double m_dJogTarget[3] = {0.0, 0.0, 0.0};

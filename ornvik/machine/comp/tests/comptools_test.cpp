@@ -7,6 +7,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/listctrl.h"
 #include "ornvik/app/tests/operator.h"
+#include "ornvik/machine/comp/graphresultsdlg.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/comp/linearcompdlg.h"
 #include "ornvik/machine/comp/linearcompsetupdlg.h"
@@ -441,4 +442,54 @@ TEST_F(LinearCompSetupDlgTest, TheComparisonFollowsTheAxisFromItsZeroAndRecordsT
         EXPECT_EQ(dlg.GetZero(0), 0.0);
         return INT_PTR(IDABORT);
     });
+}
+
+TEST_F(LinearCompDlgTest, ADamagedAxisIsToldAndStaysInTheFileUntilRowsAreEnteredForIt) {
+    WriteText(TablePath(), "[Number of Entries]\r\nNumber of Entries 0=200000\r\nNumber of Entries 1=1\r\n"
+                           "[Nominal Data 1]\r\nvalue 0=2\r\n[Actual Data 1]\r\nvalue 0=2.001\r\n");
+    std::vector<CString> boxes;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            boxes.push_back(r.text);
+            return IDOK;
+        }
+        auto* dlg = dynamic_cast<CLinearCompDlg*>(r.window);
+        if (!dlg) return IDCANCEL;
+        EXPECT_EQ(dlg->GetList().GetItemCount(), 0);
+        EXPECT_TRUE(PressCaption(dlg, "Y Axis"));
+        EXPECT_TRUE(PressCaption(dlg, "X Axis"));
+        Type(dlg, CLinearCompDlg::IDC_DRO_VALUE, "1");
+        Type(dlg, CLinearCompDlg::IDC_LASER_VALUE, "1.001");
+        EXPECT_TRUE(PressCaption(dlg, "&Append"));
+        EXPECT_NE(ReadText(TablePath()).find("Number of Entries 0=200000"), std::string::npos) << "kept while unchanged";
+        EXPECT_TRUE(PressCaption(dlg, "OK"));
+        return IDCANCEL;
+    });
+    CLinearCompDlg dlg(host);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(boxes.size(), 2u) << "told at each loading of the axis";
+    EXPECT_NE(boxes[0].find("200000"), std::string::npos) << boxes[0];
+    const std::string text = ReadText(TablePath());
+    EXPECT_NE(text.find("Number of Entries 0=1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Number of Entries 1=1\r\n"), std::string::npos) << text;
+}
+
+TEST_F(LinearCompDlgTest, GraphSavesTheAxisAndOpensTheGraphOfTheSelectedAxis) {
+    WriteTable({{{"1", "1.001"}}, {{"1.5", "1.5"}}});
+    int graphAxis = -1;
+    CDialogScripts scripts;
+    scripts.On<CLinearCompDlg>([](CLinearCompDlg& dlg) -> INT_PTR {
+               PressCaption(&dlg, "Y Axis");
+               EXPECT_TRUE(PressCaption(&dlg, "Graph"));
+               return IDCANCEL;
+           })
+        .On<CGraphResultsDlg>([&](CGraphResultsDlg& graph) -> INT_PTR {
+            graphAxis = graph.ShownAxis();
+            EXPECT_NE(ReadText(TablePath()).find("[Nominal Data 1]\r\nvalue 0=1.500000"), std::string::npos);
+            return IDCANCEL;
+        });
+    CModalResponderScope scope(scripts.Responder());
+    CLinearCompDlg dlg(host);
+    dlg.DoModal();
+    EXPECT_EQ(graphAxis, 1);
 }
