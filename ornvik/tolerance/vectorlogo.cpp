@@ -8,12 +8,13 @@ namespace {
 struct LogoPoint {
     int x, y;
 };
-// A probe stylus over a measured circle, in units of 1/1000 of the emblem's width.
+// A probe stylus over a measured ring on a plate, in units of 1/1000 of the emblem's width; it stands
+// less than half as high as it is wide.
 const std::vector<std::vector<LogoPoint>> kStrokes = {
-    {{-60, 1000}, {60, 1000}, {60, 520}, {20, 470}, {20, 260}, {-20, 260}, {-20, 470}, {-60, 520}, {-60, 1000}},
-    {{0, 260}, {-40, 220}, {0, 180}, {40, 220}, {0, 260}},
+    {{-60, 450}, {60, 450}, {60, 234}, {20, 212}, {20, 117}, {-20, 117}, {-20, 212}, {-60, 234}, {-60, 450}},
+    {{0, 117}, {-40, 99}, {0, 81}, {40, 99}, {0, 117}},
     {{-500, 0}, {500, 0}},
-    {{-350, 0}, {-350, 60}, {350, 60}, {350, 0}},
+    {{-350, 0}, {-350, 27}, {350, 27}, {350, 0}},
 };
 constexpr int kCirclePoints = 36;
 }  // namespace
@@ -37,7 +38,7 @@ void DrawVectorLogo(CDC* dc, int x, int y, double scale, int flag) {
     std::vector<POINT> circle;
     for (int i = 0; i <= kCirclePoints; ++i) {
         const double a = 2.0 * M_PI * i / kCirclePoints;
-        circle.push_back(at(300.0 * std::cos(a), 220.0 + 140.0 * std::sin(a)));
+        circle.push_back(at(300.0 * std::cos(a), 99.0 + 63.0 * std::sin(a)));
     }
     dc->Polyline(circle.data(), int(circle.size()));
     dc->SelectObject(previous);

@@ -427,6 +427,8 @@ void CGraphResultsDlg::DrawAxisPage(CDC& dc) {
     m_chart.UseDblLines(m_bHeavyLines);
     m_chart.VertGridLines(m_bShowVertGrid);
     const CRect chartRect(L + inset, Y(kMargin + inset), R - inset, Y(chartBottom - inset));
+    // The chart writes its labels in the page's text colour.
+    dc.SetTextColor(RGB(0, 0, 0));
     m_chart.Print(&dc, &chartRect);
     dc.SelectObject(&pen);
 
@@ -507,9 +509,11 @@ void CGraphResultsDlg::DrawThreeUpPage(CDC& dc) {
         m_chart.UseDblLines(m_bHeavyLines);
         m_chart.VertGridLines(m_bShowVertGrid);
         const CRect chartRect(L + A, Y(top + A), R - A, Y(bottom - A));
+        dc.SetTextColor(RGB(0, 0, 0));
         m_chart.Print(&dc, &chartRect);
         dc.SelectObject(&pen);
-        Text(dc, fonts.turned, TA_CENTER | TA_BOTTOM, L + A, (top + bottom) / 2, "Error (Inches)");
+        // Turned a quarter clockwise, the caption's top faces the chart: it stands left of the chart's labels.
+        Text(dc, fonts.turned, TA_CENTER | TA_TOP, L + A, (top + bottom) / 2, "Error (Inches)");
         Text(dc, fonts.small, TA_CENTER | TA_TOP, MX, bottom - A + 2, "Distance (Inches)");
         Text(dc, fonts.normal, TA_LEFT | TA_BOTTOM, x2, bottom, FormatString("Max. Range: %.*lf", int(m_nPrecision), m_dRange));
         Text(dc, fonts.normal, TA_LEFT | TA_BOTTOM, L, bottom,
