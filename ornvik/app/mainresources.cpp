@@ -179,7 +179,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
-// the feature profile window.
+// the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -197,6 +197,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
     {0, WORD('+'), WORD(ID_WCS_SETUP)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD('B'), WORD(ID_FEATURE_PROFILER)},
+    {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -226,6 +226,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
+    ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
+    ON_UPDATE_COMMAND_UI(ID_COMPENSATION_TOOL, OnUpdateCompensationTool)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {

@@ -856,6 +856,9 @@ public:
     const CDioBoard* m_pDioBoard = &CDioBoard::Library();
     std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
     int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
+    // Command 10184: the compensation tool of the mode in force (mainwndcomp.cpp).
+    void OnCompensationTool();
+    void OnUpdateCompensationTool(CCmdUI* pCmdUI);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

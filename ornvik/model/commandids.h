@@ -288,3 +288,8 @@ enum : int {
     ID_EDIT_TOLERANCE = 40001,
     ID_FEATURE_PROFILER = 452,
 };
+
+// The machine-compensation tool of the compensation mode in force (on no menu).
+enum : int {
+    ID_COMPENSATION_TOOL = 10184,
+};
