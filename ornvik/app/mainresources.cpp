@@ -113,6 +113,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     // not built yet: the menu offers them.
     {MF_STRING, ID_TOGGLE_MOTORS, "&Motors On/Off"},
     {MF_STRING, ID_HOME_MACHINE, "&Home"},
+    {MF_STRING, ID_HOME_SYSTEM, "&Home the System\tShift+F9"},
     {MF_STRING, ID_SINGLE_STEP, "Single Step"},
     {MF_STRING, ID_TOGGLE_MOTOR_SPEED, "Toggle Motor Speed"},
     {MF_POPUP, 0, "Brakes"},
@@ -137,6 +138,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_VIEW_STYLUS_DATABASE, "View Stylus Database"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "ORN-P&lus\xC2\xA9"},
+    {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
+    {MF_END, 0, nullptr},
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
@@ -144,7 +148,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
-// Ctrl+F4 the robot stage before and after an inspection.
+// Ctrl+F4 the robot stage before and after an inspection, Shift+F9 the motor and homing dialog and F3 the
+// system administration.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -160,6 +165,8 @@ const std::vector<ACCEL> kMainKeys = {
     {0, WORD('<'), WORD(ID_OVAL_SLOT)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD(VK_F4), WORD(ID_ROBOT_STAGE_START)},
     {FVIRTKEY | FCONTROL, WORD(VK_F4), WORD(ID_ROBOT_STAGE_END)},
+    {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
+    {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);
