@@ -8,6 +8,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
+#include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/app/tests/operator.h"
@@ -352,4 +353,21 @@ TEST_F(LaserSetupTest, EachStepIsReleasedAfterTheDwellAndStopEndsTheWait) {
     EXPECT_EQ(m_host.closes, 1);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("Laser Calib", "Dwell Time", 0), 2);
     EXPECT_FALSE(AfxGetProfile().GetProfileString("Settings", "Laser Calib", "").IsEmpty());
+}
+
+TEST_F(LaserSetupTest, ADoubleClickShrinksTheWindowToItsTopPartAndBack) {
+    CRect full;
+    m_dlg->GetWindowRect(&full);
+    m_dlg->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_TRUE(m_dlg->IsCompact());
+    CRect compact;
+    m_dlg->GetWindowRect(&compact);
+    EXPECT_LT(compact.Height(), full.Height());
+    EXPECT_GT(compact.Height(), 0);
+    EXPECT_EQ(compact.Width(), full.Width());
+    m_dlg->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_FALSE(m_dlg->IsCompact());
+    CRect again;
+    m_dlg->GetWindowRect(&again);
+    EXPECT_EQ(again.Height(), full.Height());
 }
