@@ -169,7 +169,7 @@ TEST_F(LaserSetupTest, AFileWithTooFewPointsIsRefusedAndChangesNothing) {
     struct Case {
         int numPoints;
         const char* motion;
-    } cases[] = {{0, "N"}, {1, "N"}, {0, "Y"}, {3, "Y"}, {1, nullptr}};
+    } cases[] = {{0, "N"}, {1, "N"}, {0, "Y"}, {3, "Y"}, {1, nullptr}, {100001, "N"}};  // the last: a damaged count
     for (const Case& c : cases) {
         const std::string path = WriteFile("bad.1cf", SetupFile(c.numPoints, c.motion));
         CString said;
