@@ -137,6 +137,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     // not built yet: the menu offers them.
     {MF_STRING, ID_TOGGLE_MOTORS, "&Motors On/Off"},
     {MF_STRING, ID_HOME_MACHINE, "&Home"},
+    {MF_STRING, ID_HOME_SYSTEM, "&Home the System\tShift+F9"},
     {MF_STRING, ID_SINGLE_STEP, "Single Step"},
     {MF_STRING, ID_TOGGLE_MOTOR_SPEED, "Toggle Motor Speed"},
     {MF_POPUP, 0, "Brakes"},
@@ -163,6 +164,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},
+    {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
@@ -179,7 +181,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
-// the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool.
+// the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
+// F3 the system administration.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -198,6 +201,8 @@ const std::vector<ACCEL> kMainKeys = {
     {0, WORD('+'), WORD(ID_WCS_SETUP)},
     {FVIRTKEY | FCONTROL | FSHIFT, WORD('B'), WORD(ID_FEATURE_PROFILER)},
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)},
+    {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
+    {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -24,6 +24,8 @@
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/motionhost.h"
+#include "ornvik/machine/optodynesetupdlg.h"
+#include "ornvik/machine/setupdlgs.h"
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
 #include "ornvik/machine/hosts/stagera.h"
@@ -858,7 +860,21 @@ public:
     int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
     // Command 10184: the compensation tool of the mode in force (mainwndcomp.cpp).
     void OnCompensationTool();
-    void OnUpdateCompensationTool(CCmdUI* pCmdUI);
+
+    // Machine set-up (mainwndsetup.cpp). Command 181: the motor and homing dialog.
+    void OnHomeSystem();
+    // The homing of a new inspection: DCC homing, or the manual home of the linear compensation.
+    void HomeMachine() override;
+    // Command 40039: the system-administration locks behind their password.
+    void OnSystemAdministration();
+    CSysAdminDlg::Unlock UnlockSystemAdministration();
+    // Opens or closes the laser calibration set-up window (the compensation tool in volumetric mode).
+    void ToggleLaserSetup();
+    COptoDyneSetupDlg* GetLaserSetup() const { return m_pLaserSetup.get(); }
+    // A laser step's hold: false when no laser set-up window takes it.
+    bool OnLaserStepReached(double tag);
+    std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
+    std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

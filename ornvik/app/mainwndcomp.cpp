@@ -46,7 +46,7 @@ void MainWnd::OnCompensationTool() {
         break;
     }
     case kCompVolumetric:
-        AfxMessageBox("The laser calibration set-up is not available.", MB_OK | MB_ICONEXCLAMATION);
+        ToggleLaserSetup();
         break;
     default: {
         CLinearCompSetupDlg dlg(host, this);
@@ -56,6 +56,3 @@ void MainWnd::OnCompensationTool() {
     }
     }
 }
-
-// The laser calibration set-up of the volumetric mode is not built yet.
-void MainWnd::OnUpdateCompensationTool(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCompMode != kCompVolumetric); }

@@ -85,6 +85,10 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     m_dMachinePosition[1] = y;
     m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
+    if (m_pLaserSetup) {
+        m_pLaserSetup->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
+        m_pLaserSetup->SetActual(x, y, z);
+    }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
     db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
@@ -98,7 +102,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     UpdateMachineWindows(shown, r);
 }
 
-void MainWnd::OnRunInPosition(double, double, double, double, double, double hold) {
+void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
     const int code = int(hold);
     switch (code) {
         case kHoldStageIn:
@@ -157,6 +161,8 @@ void MainWnd::OnRunInPosition(double, double, double, double, double, double hol
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);
             break;
         case kHoldCalibratePoint:
+            // The laser set-up releases the hold after its dwell; without it the hold stays in force.
+            OnLaserStepReached(rec);
             return;
         case kHoldStageBefore:
             ResetCycleOutputs();

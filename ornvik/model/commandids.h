@@ -91,6 +91,8 @@ enum : int {
     ID_STOP_AUTORUN = 10188,
     ID_ZERO_SCANNER = 547,
     ID_MOVE_TO_STAGE = 2778,
+    ID_HOME_SYSTEM = 181,
+    ID_SYSTEM_ADMINISTRATION = 40039,
 };
 
 // The automatic run: File/Run, pause and continue, auto-cycle, the tracker's file controls and the

@@ -265,7 +265,7 @@ void CCommWatch::PollJoystick() {
     }
     if (pressed & 16u) m_dispatch.SendCode(status.Bit(PMAC_MOTORS_ON) ? CODE_MOTORS_OFF : CODE_MOTORS_ON);
 
-    if (status.Bit(PMAC_DCC_MODE)) return;
+    if (status.Bit(PMAC_DCC_MODE) || m_joystick.IsJogActive()) return;
     double counts[kJoystickAxes], d[kJoystickAxes];
     CJoystickState::Counts(position, counts);
     m_joystick.Deflection(counts, d);

@@ -50,3 +50,13 @@ DWORD CJoystickState::Pressed(DWORD buttons) {
     m_down = buttons;
     return pressed;
 }
+
+void CJoystickState::SetJogActive(bool active) {
+    std::lock_guard lock(m_mutex);
+    m_jogActive = active;
+}
+
+bool CJoystickState::IsJogActive() const {
+    std::lock_guard lock(m_mutex);
+    return m_jogActive;
+}

@@ -22,6 +22,9 @@ public:
     void Deflection(const double counts[kJoystickAxes], double deflection[kJoystickAxes]);
     // The buttons (bit 0 is button 1) that are down now and were not at the last poll.
     DWORD Pressed(DWORD buttons);
+    // While the command window jogs, the joystick's deflection is not sent.
+    void SetJogActive(bool active);
+    bool IsJogActive() const;
 
 private:
     mutable std::mutex m_mutex;
@@ -29,4 +32,5 @@ private:
     double m_offset[kJoystickAxes] = {};
     bool m_captureCentre = false;
     DWORD m_down = 0;
+    bool m_jogActive = false;
 };

@@ -10,6 +10,13 @@
 #include "framework/gui/gdiobjects.h"
 #include "framework/gui/msgbox.h"
 #include "platform/pmac/protocol/statusreply.h"
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+#include "framework/gui/menu.h"
+#include "framework/gui/propertysheet.h"
+#include "diagnostics.h"
 #include "joystickdlg.h"
 #include "logfiledlg.h"
 
@@ -23,6 +30,13 @@ BEGIN_MESSAGE_MAP(CStageraClientCtrl, CWnd)
     ON_MESSAGE(WM_STAGERA_KEY3, OnKey3)
     ON_MESSAGE(WM_STAGERA_OPERATOR, OnOperatorMessage)
     ON_MESSAGE(WM_STAGERA_LINK, OnLinkChanged)
+    ON_COMMAND(ID_JOYSTICK_DEFAULTS, ShowJoystickDialog)
+    ON_COMMAND(ID_MASTER_RESET, MasterReset)
+    ON_COMMAND(ID_PMAC_COMMAND, ShowCommandWindow)
+    ON_COMMAND(ID_DEBUG_LOGGING, ShowLogDialog)
+    ON_COMMAND(ID_GO_HOME, GoHome)
+    ON_COMMAND(ID_MOTORS_ON, MotorsOn)
+    ON_COMMAND(ID_MOTORS_OFF, MotorsOff)
 END_MESSAGE_MAP()
 
 namespace {
@@ -33,6 +47,36 @@ constexpr UINT kSpeedNames = kStageraResourceBase + 104;  // "Normal", "Slow", "
 constexpr double kUnknownCode = 1.0;
 constexpr double kMinimumProgramVersion = 10000;
 constexpr const char* kTypeName = "Stagera Control";
+
+const CMenuRegistration kContextMenu(CStageraClientCtrl::kContextMenuId,
+                                     {{MF_POPUP, 0, "Context"},
+                                      {MF_STRING, CStageraClientCtrl::ID_SCALE_FACTORS, "Scale Factors"},
+                                      {MF_STRING, CStageraClientCtrl::ID_JOYSTICK_DEFAULTS, "Joystick Defaults"},
+                                      {MF_STRING, CStageraClientCtrl::ID_MASTER_RESET, "Master Reset"},
+                                      {MF_STRING, CStageraClientCtrl::ID_PMAC_COMMAND, "Pmac Command"},
+                                      {MF_STRING, CStageraClientCtrl::ID_DEBUG_LOGGING, "Debug Logging"},
+                                      {MF_END, 0, nullptr},
+                                      {MF_END, 0, nullptr}});
+
+// The framework hands a window no right double click of its own: the control watches for it.
+class CRightDoubleClick : public QObject {
+public:
+    explicit CRightDoubleClick(CStageraClientCtrl& ctrl) : m_ctrl(ctrl) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                const QPoint at = mouse->globalPosition().toPoint();
+                m_ctrl.ShowContextMenu(CPoint(at.x(), at.y()));
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CStageraClientCtrl& m_ctrl;
+};
 
 CString MoveAssignments(double x, double y, double z, double rec) {
     return FormatString("Q1=%lfQ2=%lfQ3=%lfQ5=%lf", x, y, z, rec);
@@ -106,11 +150,18 @@ int CStageraClientCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
     }
     SetTimer(kEventTimer, kEventPeriodMs);
+    m_rightDoubleClick = std::make_unique<CRightDoubleClick>(*this);
+    GetSafeHwnd()->installEventFilter(m_rightDoubleClick.get());
     return 0;
 }
 
 void CStageraClientCtrl::OnDestroy() {
     KillTimer(kEventTimer);
+    if (m_statusWnd) {
+        m_statusWnd->DestroyWindow();
+        m_statusWnd.reset();
+    }
+    if (m_rightDoubleClick) GetSafeHwnd()->removeEventFilter(m_rightDoubleClick.get());
     if (m_comm) m_pmac.SendCode(CODE_MOTORS_OFF);
     if (m_calibrationRead)
         for (int axis = 0; axis < kJoystickAxes; ++axis) m_settings.SetOffset(axis, m_joystick.GetOffset(axis));
@@ -169,6 +220,10 @@ void CStageraClientCtrl::OnTimer(UINT_PTR nIDEvent) {
     }
     FireDROUpdate(x, y, z, r);
     if (inPosition) FireInPosition(x, y, z, r, tag, hold);
+    if (m_statusWnd) {
+        CSingleLock lock(&m_queue.Lock(), true);
+        m_statusWnd->Update(m_state.status, m_state.approachI, m_state.approachJ, m_state.approachK);
+    }
     if (IsWindow()) {
         Invalidate();
         SetTimer(kEventTimer, kEventPeriodMs);
@@ -517,4 +572,41 @@ short CStageraClientCtrl::InterfaceType() { return kInterfaceClientLibrary; }
 void CStageraClientCtrl::SetFontName(const CString& face) {
     CStageraCtrl::SetFontName(face);
     if (IsWindow()) Invalidate();
+}
+
+// The service windows.
+
+void CStageraClientCtrl::ShowContextMenu(CPoint at) {
+    CMenu menu;
+    if (!menu.LoadMenu(kContextMenuId)) return;
+    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+}
+
+void CStageraClientCtrl::OnLButtonDblClk(UINT, CPoint) { ToggleStatusWindow(); }
+
+void CStageraClientCtrl::ToggleStatusWindow() {
+    if (m_statusWnd) {
+        m_statusWnd->DestroyWindow();
+        m_statusWnd.reset();
+        return;
+    }
+    auto wnd = std::make_unique<CStageraStatusWnd>();
+    if (wnd->CreateStatusWindow()) m_statusWnd = std::move(wnd);
+}
+
+void CStageraClientCtrl::ShowCommandWindow() {
+    CPmacCommandDlg dlg(*m_device, m_joystick, this);
+    dlg.DoModal();
+}
+
+void CStageraClientCtrl::OnAboutBox() {
+    CStageraAboutDlg dlg(*m_device, this);
+    dlg.DoModal();
+}
+
+INT_PTR CStageraClientCtrl::ShowPropertyPage() {
+    clientlib::CStageraPropPage page;
+    CPropertySheet sheet("Stagera Property Page", this);
+    sheet.AddPage(&page);
+    return sheet.DoModal();
 }

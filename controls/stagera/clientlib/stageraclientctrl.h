@@ -24,9 +24,19 @@ struct CStageraClientOptions {
 };
 
 // The control is its own window, as an ActiveX control is: the window fires every event.
+class CStageraStatusWnd;
+class QObject;
+
 class CStageraClientCtrl : public CStageraCtrl, public CWnd {
     DECLARE_DYNAMIC(CStageraClientCtrl)
 public:
+    // The context menu and the commands a host may send to the control's window.
+    static constexpr UINT kContextMenuId = kStageraResourceBase + 201;
+    enum : UINT {
+        ID_SCALE_FACTORS = 101, ID_JOYSTICK_DEFAULTS = 102, ID_MASTER_RESET = 103, ID_GO_HOME = 107,
+        ID_MOTORS_ON = 108, ID_MOTORS_OFF = 111, ID_PMAC_COMMAND = 117, ID_DEBUG_LOGGING = 32770,
+    };
+
     explicit CStageraClientCtrl(const OrnControlSite* site, CStageraClientOptions options = {});
     ~CStageraClientCtrl() override;
 
@@ -74,6 +84,14 @@ public:
     // The joystick calibration and the log-file selection (dialogs 203 and 215).
     void ShowJoystickDialog();
     void ShowLogDialog();
+    // The context menu at a screen point, the command window, the status window (opened or closed),
+    // the about box and the property page.
+    void ShowContextMenu(CPoint at);
+    void ShowCommandWindow();
+    void ToggleStatusWindow();
+    CStageraStatusWnd* GetStatusWindow() const { return m_statusWnd.get(); }
+    void OnAboutBox() override;
+    INT_PTR ShowPropertyPage();
 
     // The line drawn on the control's face.
     CString FaceText() const;
@@ -92,6 +110,7 @@ protected:
     void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnPaint() override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
 
     LRESULT OnTrip(WPARAM, LPARAM);
     LRESULT OnOutOfLimits(WPARAM, LPARAM);
@@ -121,4 +140,6 @@ private:
     const bool m_runThread;
     // The joystick calibration was read at window creation, so closing may store it back.
     bool m_calibrationRead = false;
+    std::unique_ptr<CStageraStatusWnd> m_statusWnd;
+    std::unique_ptr<QObject> m_rightDoubleClick;
 };

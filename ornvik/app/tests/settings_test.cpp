@@ -146,7 +146,11 @@ TEST_F(AppTest, TheInterfaceTypeDecidesAutoDirectionAndDcc) {
     } cases[] = {{10, true, true}, {4, true, true}, {35, true, true}, {1, true, false},
                  {101, true, false}, {2, false, false}, {0, false, false}};
     Write("DCC Settings", "DCC", "1");
-    ASSERT_NE(Start(), nullptr);
+    {
+        // The new inspection offers the Motor Controls dialog to home the unhomed DCC machine.
+        CModalResponderScope home([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+        ASSERT_NE(Start(), nullptr);
+    }
     for (const auto& c : cases) {
         SetTableValue(kTableInterfaceType, c.type);
         Write("SYSTEM SETTINGS", "cflags", FormatString("%u", kWord).c_str());
@@ -167,7 +171,11 @@ TEST_F(AppTest, LinearErrorTablesAreReadInModeOne) {
     ASSERT_TRUE(file.WriteAxis(0, {{0.0, 0.0}, {10.0, 10.01}, {20.0, 20.03}}, message)) << message;
     ASSERT_TRUE(file.WriteAxis(1, {{5.0, 5.5}, {6.0, 6.5}}, message)) << message;
     Write("COMP SETTINGS", "Mode", "1");
-    ASSERT_NE(Start(), nullptr);
+    {
+        // The new inspection offers the manual home of the machine without DCC.
+        CModalResponderScope home([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+        ASSERT_NE(Start(), nullptr);
+    }
 
     ASSERT_EQ(systemState.errorTableX.GetSize(), 3);
     auto entry = [](const CObArray& t, int i) { return static_cast<const CLinearCompEntry*>(t.GetAt(i)); };

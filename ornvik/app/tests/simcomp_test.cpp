@@ -19,8 +19,7 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
         int mode;
         const char* opened;
     };
-    for (const Case& c : {Case{0, "CLinearCompSetupDlg"}, Case{1, "CLinearCompDlg"}, Case{7, "CLinearCompSetupDlg"},
-                          Case{2, "message"}}) {
+    for (const Case& c : {Case{0, "CLinearCompSetupDlg"}, Case{1, "CLinearCompDlg"}, Case{7, "CLinearCompSetupDlg"}}) {
         m_frame->m_nCompMode = c.mode;
         CString opened, shown;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -37,11 +36,15 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
         });
         m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
         EXPECT_EQ(opened, c.opened) << c.mode;
-        const CString expected = c.mode == 0   ? CString("12.50000000")  // loaded before it opens
-                                 : c.mode == 2 ? CString("The laser calibration set-up is not available.")
-                                               : shown;
+        const CString expected = c.mode == 0 ? CString("12.50000000") : shown;  // loaded before it opens
         EXPECT_EQ(shown, expected) << c.mode;
     }
+    // The volumetric mode's tool is the modeless laser calibration set-up: the command opens and closes it.
+    m_frame->m_nCompMode = 2;
+    m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
+    EXPECT_NE(m_frame->m_pLaserSetup, nullptr);
+    m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
+    EXPECT_EQ(m_frame->m_pLaserSetup, nullptr);
     Close();
 }
 
