@@ -431,6 +431,8 @@ public:
     void ProjectPcs1Target(CPmacPt& point);
     // The results under the next number in the folder of the header's archive setting; 1 when written.
     int SaveNumberedArchiveCopy();
+    // What to do after a run (command 40210 and the end of a run).
+    void OnRestartOptions();
     // The control-file database in slot 3: 1 loaded (a missing file is a new database), 0 a failed read;
     // the save gives 1, 0 on failure, -5 with no database loaded.
     int LoadCtrlFileDb();

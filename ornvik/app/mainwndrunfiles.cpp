@@ -3,14 +3,17 @@
 #include <cctype>
 #include "mainwnd.h"
 #include "progheader.h"
+#include "restartoptionsdlg.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr const char* kNotCreated = "File Not Created";
+constexpr UINT kStandbyScreen = 9806;
 
 // The number on the counter file's first line; -1 when the line holds anything else.
 long CounterValue(const std::vector<BYTE>& bytes) {
@@ -74,4 +77,32 @@ int CMainWndRunOutputs::ShowRunHeader(CRunHeaderTexts& texts, bool) {
     const int answer = int(dialog.DoModal());
     if (answer == IDOK) texts = dialog.m_texts;
     return answer;
+}
+
+void MainWnd::OnRestartOptions() {
+    if (systemState.digitalIO.GetOption28()) {
+        ShowProgramReady(0);
+        ShowProgramReady(kStandbyScreen);
+        return;
+    }
+    if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+        ::OnNew(*this, ID_NEW_INSPECTION);
+        return;
+    }
+    CRestartOptionsDlg dialog(*this, GetProgramFileName());
+    dialog.DoModal();
+    switch (dialog.GetChoice()) {
+    case CRestartOptionsDlg::kRestart: OnFileRun(); break;
+    case CRestartOptionsDlg::kRunSteps:
+        if (!GetProgramObject(2)) MoveProgramObject(1, 2);
+        PostCommand(CRestartOptionsDlg::IDC_RUN_STEPS);
+        break;
+    case CRestartOptionsDlg::kNew: PostCommand(ID_FILE_NEW); break;
+    default: break;
+    }
+}
+
+CRunOutputs::Result CMainWndRunOutputs::OfferRestart() {
+    m_wnd.OnRestartOptions();
+    return Done;
 }

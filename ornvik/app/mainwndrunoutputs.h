@@ -14,6 +14,7 @@ public:
     Result SendResultsToOrnStat() override;
     Result SaveNumberedCopy() override;
     Result CloseCtrlFileData() override;
+    Result OfferRestart() override;
     Result AppendHistoricalDatabase() override;
     // NotAvailable when no study of the open program counted the run, so the run shows its
     // out-of-tolerance message instead.

@@ -5,6 +5,7 @@
 #include "autorunfixture.h"
 #include "fakecontrols.h"
 #include "ornvik/app/progheader.h"
+#include "ornvik/app/restartoptionsdlg.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/tracelog.h"
@@ -462,4 +463,27 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
     systemState.serialNumber.Empty();
     systemState.partName.Empty();
+}
+
+TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
+    m_frame->SetRunOutputs(nullptr);
+    m_frame->programFileName = SystemFolder() + "PART7.OVK";
+    std::vector<CString> offered;
+    std::vector<bool> runStepsEnabled;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (!dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDOK;
+        CString text;
+        r.window->GetDlgItemText(CRestartOptionsDlg::IDC_RERUN_TEXT, text);
+        offered.push_back(text);
+        runStepsEnabled.push_back(r.window->GetDlgItem(CRestartOptionsDlg::IDC_RUN_STEPS)->IsWindowEnabled());
+        PressButton(r.window, offered.size() == 1 ? int(CRestartOptionsDlg::IDC_RESTART) : IDCANCEL);
+        return IDOK;
+    });
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+    EXPECT_EQ(m_frame->m_run.runCounter, 2) << "Restart ran the program again";
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], CString("Re-Run the current program.\nPART7.OVK"));
+    EXPECT_EQ(runStepsEnabled, (std::vector<bool>{true, true}));
+    m_frame->programFileName.Empty();
 }

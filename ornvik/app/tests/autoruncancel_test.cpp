@@ -99,8 +99,9 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     AddTestPoint();
     AddCircle(4.0, false);
     AddStep(920);
-    AddCircle(7.0, true);
     AddStep(740);
+    AddCircle(7.0, true);
+    AddStep(741);
     const std::vector<std::pair<int, int>> master = Contents(&Program());
 
     m_frame->OnFileRun();
@@ -128,10 +129,10 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), AfxLoadString(1462));
 
-    // Every record of the master up to the print step, the header fields among them.
-    const auto print = std::find(master.begin(), master.end(), std::pair<int, int>(kKindStep, 920));
-    ASSERT_NE(print, master.end());
-    const std::vector<std::pair<int, int>> kept(master.begin(), print + 1);
+    // Every record of the master before the probed circle, the header fields among them.
+    const auto done = std::find(master.begin(), master.end(), std::pair<int, int>(kKindStep, 740));
+    ASSERT_NE(done, master.end());
+    const std::vector<std::pair<int, int>> kept(master.begin(), done + 1);
     EXPECT_EQ(Contents(m_frame->GetProgramObject(1)), kept);
     CFeatureHostStandIn copy;
     ASSERT_TRUE(LoadProgram(copy, PathJoin(systemState.systemDir, kRecoveryFileName), false));
