@@ -487,3 +487,19 @@ TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore
     EXPECT_EQ(runStepsEnabled, (std::vector<bool>{true, true}));
     m_frame->programFileName.Empty();
 }
+
+// Steps that complete at once go on within one step message only for a moment: a stop posted behind the
+// first message is handled long before the end of a long master.
+TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
+    constexpr int kSteps = 20000;
+    for (int i = 0; i < kSteps; ++i)
+        Program().steps->AddTail(NewStepRecord(*m_frame, std::int16_t(i % 2 ? 731 : 730), "", 0, 'C', nullptr));
+    CModalResponderScope scope([](CModalRequest&) -> INT_PTR { return IDOK; });
+    m_frame->OnFileRun();
+    m_frame->PostMessage(WM_COMMAND, ID_STOP_AUTORUN);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(autoRunActive, 0);
+    const int done = int(StepCodes(m_frame->GetProgramObject(1)).size());
+    EXPECT_GT(done, 100) << "more than one step a message";
+    EXPECT_LT(done, kSteps) << "the stop came before the end";
+}
