@@ -163,3 +163,12 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     EXPECT_EQ(comment, AfxLoadString(1572)) << "a comment left empty";
     EXPECT_EQ(Contents(m_frame->GetProgramObject(2)), master);
 }
+
+TEST_F(AutoRunCancelTest, TheStopClosesAnOpenCommentWindow) {
+    AddStep(756);
+    m_frame->OnFileRun();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_run.commentWnd != nullptr; }, 10000));
+    m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN);
+    EXPECT_EQ(m_frame->m_run.commentWnd, nullptr) << "no comment window of a stopped run stays open";
+    EXPECT_EQ(autoRunActive, 0);
+}
