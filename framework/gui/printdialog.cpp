@@ -10,7 +10,21 @@ CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd
     m_pd.Flags = dwFlags | (bPrintSetupOnly ? PD_PRINTSETUP : 0);
 }
 
+namespace {
+CString& DefaultOutputFile() {
+    static CString path;
+    return path;
+}
+}  // namespace
+
+void CPrintDialog::SetDefaultOutputFile(const CString& path) { DefaultOutputFile() = path; }
+
 BOOL CPrintDialog::GetDefaults() {
+    if (!DefaultOutputFile().IsEmpty()) {
+        m_strPrinter.Empty();
+        m_strOutputFile = DefaultOutputFile();
+        return TRUE;
+    }
     QString name = QPrinterInfo::defaultPrinterName();
     if (name.isEmpty()) return FALSE;
     m_strPrinter = FromQt(name);

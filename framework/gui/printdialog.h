@@ -34,6 +34,9 @@ public:
 
     // The default printer without asking; FALSE when there is none.
     BOOL GetDefaults();
+    // A PDF file that stands for the default printer (a printer set up to print to a file); empty for
+    // the system's default printer.
+    static void SetDefaultOutputFile(const CString& path);
     CString GetDeviceName() const { return m_strPrinter; }
     // Printing into a PDF file in place of a printer; a responder chooses this in tests.
     void SetOutputFile(const CString& path) { m_strOutputFile = path; }

@@ -37,6 +37,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
+#include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
@@ -409,6 +410,8 @@ public:
     void OnFileRun();
     // 1 when a step was taken or the run ended, 0 when nothing happened.
     LRESULT OnAutoStep(WPARAM = 0, LPARAM = 0);
+    // The handler of the step message: OnAutoStep, and the steps that complete at once after it.
+    LRESULT OnAutoStepMessage(WPARAM, LPARAM);
     // 0 when no run is active.
     int AbortProgramRun();
     void OnToggleAutoCycle();
@@ -437,6 +440,24 @@ public:
     }};
     CRunOutputs* m_pRunOutputs = &m_runOutputs;
     std::unique_ptr<CProgressDialog> m_pRestartProgress;
+    void ProjectPcs1Target(CPmacPt& point);
+    // The results under the next number in the folder of the header's archive setting; 1 when written.
+    int SaveNumberedArchiveCopy();
+    // What to do after a run (command 40210 and the end of a run).
+    void OnRestartOptions();
+    // The control-file database in slot 3: 1 loaded (a missing file is a new database), 0 a failed read;
+    // the save gives 1, 0 on failure, -5 with no database loaded.
+    int LoadCtrlFileDb();
+    int SaveCtrlFileDb();
+    // The control-file bookkeeping of a run's end, and the master control file's reset.
+    void CloseCtrlFileData();
+    void CloseMasterCtrlRunData();
+    CCtrlRunState m_ctrlRun;
+    // The comment window of step 756, and its closing once the run has its text or is over.
+    void OpenCommentWindow();
+    void CloseCommentWindow();
+    // Master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose pulse the slave waits for.
+    BYTE m_bSyncMaster = 0;
     void SendDccSpeeds();
     bool CheckRunStyli();
     void OpenRunStylusManager();

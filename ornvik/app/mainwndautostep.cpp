@@ -58,7 +58,11 @@ void MainWnd::AutoStepComplete() {
     m_bStepComplete = 1;
     if (m_nStepWaitState == 1) m_nStepWaitState = 2;
     WriteTraceLog(LOG_GENERAL, "Auto-Step Complete", kSource, session.command, 0);
-    if (autoRunActive > 0) PostMessage(WM_AUTO_STEP);
+    if (autoRunActive <= 0) return;
+    if (m_run.inStepMessage)
+        m_run.nextStepReady = 1;
+    else
+        PostMessage(WM_AUTO_STEP);
 }
 
 void MainWnd::ResumeAfterDccError(int code, int feature, int value) {

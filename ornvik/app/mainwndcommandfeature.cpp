@@ -1,4 +1,5 @@
 // The program steps that commands record, by the command's id.
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include "framework/core/stringtable.h"
@@ -6,6 +7,7 @@
 #include "mainwnd.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/machinetarget.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/enttp.h"
@@ -153,6 +155,7 @@ const CommandStep* FindCommandStep(UINT command) {
 constexpr std::int16_t kCodePcsEstablished = 100;
 constexpr UINT kIdsPcs1Complete = 59208;
 constexpr double kPcs1TargetZone = 0.0001;
+constexpr short kProjectFromLastTarget = 9, kLatchedX = 11;
 
 int PcsNumber(int slot) { return IsPcsSlot(slot) ? PcsRecord(std::int16_t(slot)).number : 0; }
 
@@ -222,13 +225,22 @@ const CPmacPt* FindPcs1Target(const MainWnd& wnd) {
     while (pos) {
         const auto* step = static_cast<const ent_tp*>(master->steps->GetNext(pos));
         const CPmacPt* first = step && step->motionPath ? step->motionPath->GetFirstPt() : nullptr;
-        if (!first) continue;
-        // A gauge point has no position until it is projected onto its feature.
-        return first->IsKind(CPmacPt::kGP) ? nullptr : first;
+        if (first) return first;
     }
     return nullptr;
 }
 }  // namespace
+
+// A gauge point is projected onto its feature from the position the controller latched, or from the last
+// DCC target when the controller says so.
+void MainWnd::ProjectPcs1Target(CPmacPt& point) {
+    double from[3];
+    if (m_Stagera.GetSoftLimits(kProjectFromLastTarget) == 1.0)
+        std::copy(LastMoveTarget, LastMoveTarget + 3, from);
+    else
+        for (short axis = 0; axis < 3; ++axis) from[axis] = m_Stagera.GetSoftLimits(short(kLatchedX + axis));
+    ProjectToFeature(*this, point, from[0], from[1], from[2]);
+}
 
 ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString& text,
                                       const CommandFeatureNames& names) {
@@ -245,9 +257,12 @@ ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString&
         if (autoRunActive <= 0) {
             MovePathsIntoCurrentPcs(*this);
         } else if (!partLocated && m_bDccRun) {
-            if (const CPmacPt* first = FindPcs1Target(*this)) {
-                PcsToMcs(LastMoveTarget, first->position, std::int16_t(first->pcsSlot), 1);
-                ShowRunTarget(*first, kPcs1TargetZone, kIdsPcs1Complete);
+            if (const CPmacPt* found = FindPcs1Target(*this)) {
+                // The master's own point stays as taught: the projection is this run's.
+                CPmacPt first(*found);
+                if (first.IsKind(CPmacPt::kGP)) ProjectPcs1Target(first);
+                PcsToMcs(LastMoveTarget, first.position, std::int16_t(first.pcsSlot), 1);
+                ShowRunTarget(first, kPcs1TargetZone, kIdsPcs1Complete);
             } else {
                 // Nothing to drive to: the run goes on once the operator has read it.
                 AfxMessageBox(AfxLoadString(kIdsPcs1Complete).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsPcs1Complete);

@@ -17,10 +17,12 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/inlinetextdlg.h"
 #include "ornvik/ui/userpromptdlg.h"
 
 namespace {
-constexpr UINT kOotPart = 1650, kLoopQuestion = 1320, kProgramComplete = 1322, kMillimetres = 1226, kInches = 1064;
+constexpr UINT kCommentHeading = 1570, kOotPart = 1650, kLoopQuestion = 1320, kProgramComplete = 1322,
+               kMillimetres = 1226, kInches = 1064;
 constexpr int kReasonPromptJoystick = 8, kReasonHitsRequired = 6;
 constexpr int kFeedSitePivot = 14, kFeedSiteOffset = 15, kFeedSiteOrigin = 16, kFeedSiteUsePcs = 18, kFeedSiteStylus = 19;
 constexpr int kLinkStart = 502, kLinkEnd = 503;
@@ -373,6 +375,9 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         }
         return;  // the operator's OK continues the run
     }
+    case 756:
+        OpenCommentWindow();
+        return;  // the next step message records the comment
     case 901: {
         m_run.loopTarget = std::int16_t(ParseLoopTarget(text));
         if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
@@ -430,6 +435,20 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         CompleteUnlistedStep("The program step of code", code);
         return;
     }
+}
+
+void MainWnd::OpenCommentWindow() {
+    if (!m_run.commentWnd) {
+        auto* comment = new CInlineTextDlg(this);
+        comment->m_strPrompt = AfxLoadString(kCommentHeading);
+        if (!comment->Create()) {
+            delete comment;
+            CompleteUnlistedStep("The comment window of step", 756);
+            return;
+        }
+        m_run.commentWnd = comment;
+    }
+    m_run.commentWnd->ShowWindow(SW_SHOW);
 }
 
 void MainWnd::DispatchFeature(ent_tp* record) {

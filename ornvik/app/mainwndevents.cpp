@@ -347,6 +347,9 @@ void MainWnd::OnStopAutoRun() {
     m_StatusWnd.SetStatusText("");
     if (autoRunActive) {
         autoRunActive = 0;
+        // The setting steps of the run are not written one by one: the copy gets every step done so far.
+        SaveRecoveryFile();
+        CloseCommentWindow();
         EndAveraging(nullptr);
         m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);

@@ -20,3 +20,5 @@ void CMainWindowHooks::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text);
 CString CMainWindowHooks::GetMachineInterfaceName() const { return m_wnd.GetInterfaceName(-1); }
 
 bool CMainWindowHooks::IsSingleStepMotion() const { return m_wnd.m_bSingleStep; }
+void CMainWindowHooks::AutoStepComplete() { m_wnd.AutoStepComplete(); }
+void CMainWindowHooks::StopAutoRun() { m_wnd.OnStopAutoRun(); }

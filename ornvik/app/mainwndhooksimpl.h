@@ -17,6 +17,8 @@ public:
     void ShowPrompt(const CString& text) override;
     CString GetMachineInterfaceName() const override;
     bool IsSingleStepMotion() const override;
+    void AutoStepComplete() override;
+    void StopAutoRun() override;
 
 private:
     MainWnd& m_wnd;

@@ -1,6 +1,8 @@
 // The automatic run: File/Run, the entry of each step message, the end of the run with its repetition,
 // abort, the DCC readiness check and the auto-cycle toggle.
 #include "mainwnd.h"
+#include <algorithm>
+#include <chrono>
 #include "cmdintercept.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -15,6 +17,7 @@
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/report/gaugestudy.h"
+#include "ornvik/ui/inlinetextdlg.h"
 
 namespace {
 constexpr UINT kNoCompatibleFeatures = 1242, kPreQualTips = 38, kUnqualifiedStyli = 59210, kMotionMapWarnings = 2503,
@@ -27,6 +30,7 @@ constexpr UINT kRecordComment = 188;
 constexpr DWORD kQuickPcs = CMMflags::AutoDirectionAvailable, kQuickPcsKept = CMMflags::TempAutoDirection;
 constexpr int kRunWatchdogMs = 30000, kMotorsWaitMs = 500;
 constexpr const char* kSettings = "SYSTEM SETTINGS";
+constexpr auto kStepSlice = std::chrono::milliseconds(40);
 
 int ProfileInt(const char* section, const char* key, int def) { return AfxGetProfile().GetProfileInt(section, key, def); }
 
@@ -69,6 +73,8 @@ void MainWnd::OnFileRun() {
     m_run.reRunCount = 0;
     PcsTable[kCadPcsSlot].Reset();
     m_run.fedStep = nullptr;
+    // A comment window left open by a stopped run belongs to no step of this one.
+    CloseCommentWindow();
 
     MainObject* master = GetProgramObject(2);
     if (!master && !GetProgramObject(1)) {
@@ -151,6 +157,7 @@ void MainWnd::OnFileRun() {
         SwitchMotors(kReasonStartDcc, 1, kMotorsWaitMs);
         ActivateModeDCC(kReasonStartDcc);
     }
+    if (m_bSyncMaster) SetTimer(TIMER_SYNC_START, UINT(std::max(0, ProfileInt("Showcode", "TimeDelay", 0))));
     if (repeat > 0) AfxGetProfile().WriteProfileInt("Showcode", "Showmode", repeat - 1);
 
     autoRunActive = 1;
@@ -243,6 +250,26 @@ void MainWnd::SeekLoopTarget(const MainObject& master) {
     // No record carries the target: the run starts at the head.
 }
 
+LRESULT MainWnd::OnAutoStepMessage(WPARAM, LPARAM) {
+    // A nested message loop (a message box, a print) may deliver a step message posted before this one.
+    if (m_run.inStepMessage) return OnAutoStep();
+    const auto sliceEnd = std::chrono::steady_clock::now() + kStepSlice;
+    m_run.inStepMessage = 1;
+    m_run.nextStepReady = 0;
+    // Scrolling the results list lays out all its lines: once for the whole slice.
+    m_ResultWin.SetRedraw(FALSE);
+    LRESULT result = OnAutoStep();
+    while (m_run.nextStepReady && autoRunActive > 0 && std::chrono::steady_clock::now() < sliceEnd) {
+        m_run.nextStepReady = 0;
+        result = OnAutoStep();
+    }
+    m_ResultWin.SetRedraw(TRUE);
+    m_run.inStepMessage = 0;
+    if (m_run.nextStepReady && autoRunActive > 0) PostMessage(WM_AUTO_STEP);
+    m_run.nextStepReady = 0;
+    return result;
+}
+
 LRESULT MainWnd::OnAutoStep(WPARAM, LPARAM) {
     KillTimer(TIMER_WATCHDOG);
     if (!m_bStepComplete) return 0;
@@ -258,11 +285,9 @@ LRESULT MainWnd::OnAutoStep(WPARAM, LPARAM) {
     }
     if (m_run.commentWnd) {
         if (m_bDccRun) ActivateModeDCC(kReasonCommentDcc);
-        CString text;
-        m_run.commentWnd->GetWindowText(text);
+        CString text = m_run.commentWnd->GetEnteredText();
         if (text.IsEmpty()) text = AfxLoadString(kNoActiveComments);
-        m_run.commentWnd->DestroyWindow();
-        m_run.commentWnd = nullptr;
+        CloseCommentWindow();
         if (ent_tp* step = CreateCommandFeature(kRecordComment, 0, text)) {
             OutputFeature(step);
             ApplyProgramStepAttributes(step);
@@ -302,6 +327,13 @@ LRESULT MainWnd::OnAutoStep(WPARAM, LPARAM) {
     masterStep = record;
     DispatchStep(record);
     return 1;
+}
+
+void MainWnd::CloseCommentWindow() {
+    if (!m_run.commentWnd) return;
+    m_run.commentWnd->DestroyWindow();
+    delete m_run.commentWnd;
+    m_run.commentWnd = nullptr;
 }
 
 // A deleted master record goes over unchanged, keeping its unique id, numbered as the next step.

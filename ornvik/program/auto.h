@@ -9,6 +9,7 @@
 
 class ent_tp;
 class CWnd;
+class CInlineTextDlg;
 
 struct CRunState {
     POSITION nextPos = nullptr;     // the next master record
@@ -20,7 +21,7 @@ struct CRunState {
     BYTE runStartPending = 0;       // the stylus check of a starting run is open
     double lastRotary = 0.0;
     int16_t loopTarget = -1;
-    CWnd* commentWnd = nullptr;     // modeless windows a step opened and the next step message closes
+    CInlineTextDlg* commentWnd = nullptr;  // modeless windows a step opened and the next step message closes
     CWnd* vectorDriveWnd = nullptr;
     // Motion feed.
     int lastStylus = -1;            // the stylus the feed takes as mounted; -1 until the first feed
@@ -31,6 +32,10 @@ struct CRunState {
     BYTE reRunRequest = 0;
     int reRunCount = 0;
     BYTE sizeAveraged = 0;
+    // A step message takes the steps that complete at once one after the other for a short while before it
+    // lets the window paint and posts the next message: a repaint after each would cost far more than they do.
+    BYTE inStepMessage = 0;
+    BYTE nextStepReady = 0;
     // Bookkeeping of the run.
     int runCounter = 0;
     BYTE programBuilding = 0;       // the fresh results program is being set up

@@ -1,5 +1,4 @@
 #include "userpromptdlg.h"
-#include <cstring>
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/systemstate.h"
@@ -71,11 +70,7 @@ BOOL CUserPromptDlg::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     SetHelpTopic(IDD);
     CenterWindow();
-    LOGFONT lf;
-    lf.lfHeight = 24;
-    lf.lfWeight = FW_BOLD;
-    std::strcpy(lf.lfFaceName, "Arial");
-    if (m_promptFont.CreateFontIndirect(&lf)) SetWindowFont(GetDlgItem(IDC_PROMPT), m_promptFont);
+    SetPromptFont(GetDlgItem(IDC_PROMPT), m_promptFont);
     if (g_expandedSize.cx == 0) {
         CRect window, line;
         GetWindowRect(&window);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 
 void SetWindowFont(CWnd* wnd, const CFont& font) {
     QWidget* w = wnd ? wnd->GetSafeHwnd() : nullptr;
@@ -23,4 +24,12 @@ void SetWindowFont(CWnd* wnd, const CFont& font) {
     f.setUnderline(lf.lfUnderline != 0);
     f.setStrikeOut(lf.lfStrikeOut != 0);
     w->setFont(f);
+}
+
+void SetPromptFont(CWnd* control, CFont& font) {
+    LOGFONT lf;
+    lf.lfHeight = 24;
+    lf.lfWeight = FW_BOLD;
+    std::strcpy(lf.lfFaceName, "Arial");
+    if (font.CreateFontIndirect(&lf)) SetWindowFont(control, font);
 }

@@ -4,9 +4,15 @@
 #include <algorithm>
 #include "autorunfixture.h"
 #include "fakecontrols.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/app/restartoptionsdlg.h"
+#include "framework/core/file.h"
 #include "framework/core/paths.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/modal.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/report/gaugestudy.h"
 
 namespace {
@@ -293,4 +299,207 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     EXPECT_EQ(m_frame->m_run.runCounter, 1);
     const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 2) << "the master runs again from the start";
+}
+
+TEST_F(AutoRunTest, OnlyAMasterSynchronisedRunSendsItsPulseAfterTheTimeDelay) {
+    AfxGetProfile().WriteProfileInt("Showcode", "TimeDelay", 30);
+    for (BYTE master : {0, 1}) {
+        m_frame->m_bSyncMaster = master;
+        ClearControlLog();
+        ASSERT_TRUE(RunToEnd());
+        const bool pulsed = PumpUntil([&] { return ControlLog().Find("table 16(43)") != -1; }, master ? 5000 : 300);
+        EXPECT_EQ(pulsed, master != 0) << ControlLog();
+        if (master) {
+            EXPECT_TRUE(PumpUntil([&] { return ControlLog().Find("table 16(42)") != -1; }, 5000)) << "the pulse ends";
+        }
+    }
+    m_frame->m_bSyncMaster = 0;
+    AfxGetProfile().DeleteKey("Showcode", "TimeDelay");
+}
+
+// The numbered copies: the counter beside them counts on from the last copy; a counter that holds no
+// number, or a folder that is missing, writes nothing.
+TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
+    const CString folder = SystemFolder() + "archive/";
+    ASSERT_TRUE(AfxEnsureFolder(folder));
+    m_frame->programFileName = SystemFolder() + "PART7.OVK";
+    Program().SetHeaderA(folder, 1);
+    auto counterText = [&] {
+        const std::vector<BYTE> bytes = ReadWholeFile((folder + "PART7.txt").c_str());
+        return CString(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART7 1.ovk"));
+    EXPECT_TRUE(FileExists(folder + "PART7 2.ovk"));
+    EXPECT_EQ(counterText(), CString("2"));
+    WriteFileAtomically((folder + "PART7.txt").c_str(), "15\r\n", 4);
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART7 16.ovk"));
+    EXPECT_EQ(counterText(), CString("16")) << "rewritten from its start and cut after the number";
+    EXPECT_TRUE(told.empty());
+
+    WriteFileAtomically((folder + "PART7.txt").c_str(), "x7", 2);
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(counterText(), CString("x7"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].Find("does not hold the number"), -1) << told[0];
+
+    Program().SetHeaderA(SystemFolder() + "missing/", 1);
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(told.back(), CString("File Not Created"));
+    Program().SetHeaderA("", 0);
+    told.clear();
+    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0) << "the header asks for none";
+    EXPECT_TRUE(told.empty());
+    m_frame->programFileName.Empty();
+}
+
+// The control-file bookkeeping of a run's end on the database in the system folder.
+class AutoRunCtrlFileTest : public AutoRunTest {
+protected:
+    void SetUp() override {
+        AutoRunTest::SetUp();
+        systemState.logFlags.SetWord(LOG_GENERAL);
+    }
+    static constexpr const char* kFile = "/parts/PART7.OVK";
+    CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
+    void MakeDatabase(int limitKind) {
+        ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1) << "a missing database is a new one";
+        CCtrlFileMasterRecord master;
+        master.name = "CTRL1";
+        master.active = 1;
+        master.limitKind = limitKind;
+        master.maxRunCount = 5;
+        master.runCount = 2;
+        Records()->SetMasterRecord(master);
+        Records()->StoreCtrlFileData(1, COleDateTime::GetCurrentTime(), "CTRL1", kFile, 7, 2, 3, false);
+        ASSERT_EQ(m_frame->SaveCtrlFileDb(), 1);
+        m_frame->DeleteProgramObject(3);
+    }
+};
+
+TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
+    MakeDatabase(0);
+    m_frame->m_ctrlRun.programFile = kFile;
+    m_frame->m_ctrlRun.fileNumber = 3;
+    m_frame->m_ctrlRun.start = COleDateTime::GetCurrentTime();
+    m_frame->CloseCtrlFileData();
+    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept loaded";
+    const CString trace = ReadLog("OrnTrace.txt");
+    for (const char* line : {"CompleteAfterRunData 1 (/parts/PART7.OVK, 3)", "UpdateAfterRunTheMasterFiles 1 (/parts/PART7.OVK, 3)",
+                             "UpdateCtrlFileAfterRun 1 (/parts/PART7.OVK, 3)"})
+        EXPECT_NE(trace.Find(line), -1) << line << "\n" << trace;
+
+    ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 3);
+    const CCtrlFileData* entry = Records()->FindCtrlFileDataBy("CTRL1", kFile, 3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->totalRunCount, 8);
+    EXPECT_EQ(entry->runCount, 3);
+    ASSERT_EQ(Records()->CountRunRecords(), 1);
+    EXPECT_EQ(Records()->FindRanData("CTRL1", kFile, 3, 1)->completed, 1);
+    m_frame->DeleteProgramObject(3);
+
+    m_frame->m_ctrlRun = CCtrlRunState{};
+    m_frame->CloseCtrlFileData();
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Master Control File Not Found (, -1)"), -1) << "a run not started as controlled";
+}
+
+TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOutOfTolerance) {
+    MakeDatabase(0);
+    m_frame->m_ctrlRun.masterRun = true;
+    m_frame->m_ctrlRun.controlName = "CTRL1";
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+    m_frame->characteristicCounts.outOfTolerance = 1;
+    m_frame->CloseCtrlFileData();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].Find("The Control has not been reset."), -1) << told[0];
+    m_frame->characteristicCounts.outOfTolerance = 0;
+    m_frame->CloseCtrlFileData();
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Reset Running Count per File - 1"), -1);
+    ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 0);
+    EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);
+    m_frame->DeleteProgramObject(3);
+    m_frame->m_ctrlRun = CCtrlRunState{};
+}
+
+TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
+    m_frame->SetRunOutputs(nullptr);
+    systemState.serialNumber = "S-41";
+    for (int answer : {IDCANCEL, IDOK}) {
+        CString shownSerial, caption, date;
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (!dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+            r.window->GetDlgItemText(CProgHeader::IDC_SERIAL, shownSerial);
+            r.window->GetWindowText(caption);
+            r.window->SetDlgItemText(CProgHeader::IDC_PART, "Bracket 9");
+            PressButton(r.window, CProgHeader::IDC_UPDATE);
+            r.window->GetDlgItemText(CProgHeader::IDC_DATE, date);
+            PressButton(r.window, answer);
+            return answer;
+        });
+        systemState.partName = "Bracket 7";
+        const bool ended = RunToEnd();
+        EXPECT_EQ(shownSerial, CString("S-41"));
+        EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Ornvik Version 1.0"));
+        EXPECT_FALSE(date.IsEmpty()) << "Update puts in the time";
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(m_frame->m_run.runCounter, answer == IDOK ? 1 : 0) << answer;
+        EXPECT_EQ(systemState.partName, CString(answer == IDOK ? "Bracket 9" : "Bracket 7")) << answer;
+    }
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
+    systemState.serialNumber.Empty();
+    systemState.partName.Empty();
+}
+
+TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
+    m_frame->SetRunOutputs(nullptr);
+    m_frame->programFileName = SystemFolder() + "PART7.OVK";
+    std::vector<CString> offered;
+    std::vector<bool> runStepsEnabled;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (!dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDOK;
+        CString text;
+        r.window->GetDlgItemText(CRestartOptionsDlg::IDC_RERUN_TEXT, text);
+        offered.push_back(text);
+        runStepsEnabled.push_back(r.window->GetDlgItem(CRestartOptionsDlg::IDC_RUN_STEPS)->IsWindowEnabled());
+        PressButton(r.window, offered.size() == 1 ? int(CRestartOptionsDlg::IDC_RESTART) : IDCANCEL);
+        return IDOK;
+    });
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+    EXPECT_EQ(m_frame->m_run.runCounter, 2) << "Restart ran the program again";
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], CString("Re-Run the current program.\nPART7.OVK"));
+    EXPECT_EQ(runStepsEnabled, (std::vector<bool>{true, true}));
+    m_frame->programFileName.Empty();
+}
+
+// Steps that complete at once go on within one step message only for a moment: a stop posted behind the
+// first message is handled long before the end of a long master.
+TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
+    constexpr int kSteps = 20000;
+    for (int i = 0; i < kSteps; ++i)
+        Program().steps->AddTail(NewStepRecord(*m_frame, std::int16_t(i % 2 ? 731 : 730), "", 0, 'C', nullptr));
+    CModalResponderScope scope([](CModalRequest&) -> INT_PTR { return IDOK; });
+    m_frame->OnFileRun();
+    m_frame->PostMessage(WM_COMMAND, ID_STOP_AUTORUN);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(autoRunActive, 0);
+    const int done = int(StepCodes(m_frame->GetProgramObject(1)).size());
+    EXPECT_GT(done, 100) << "more than one step a message";
+    EXPECT_LT(done, kSteps) << "the stop came before the end";
 }

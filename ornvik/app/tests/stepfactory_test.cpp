@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 #include "apptest.h"
 #include "framework/core/file.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/modal.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -70,6 +73,18 @@ protected:
         if (m_frame) m_frame->DeleteProgramObject(2);
         ResetPcsTable(false);
         AppTest::TearDown();
+    }
+
+    // A master whose step 100 is being replayed, the records given after it; the replayed step.
+    ent_tp* MasterReplayingPcs1(std::initializer_list<ent_tp*> after) {
+        MainObject* master = m_frame->EnsureProgramObject(2);
+        if (!master->steps) master->steps = new CObList;
+        auto* replayed = new ent_tp;
+        replayed->kind = kKindStep;
+        replayed->block.step.stepCode = 100;
+        master->steps->AddTail(replayed);
+        for (ent_tp* s : after) master->steps->AddTail(s);
+        return replayed;
     }
 
     DWORD m_savedFlags = 0;
@@ -264,18 +279,13 @@ TEST_F(StepFactoryTest, Pcs1OutsideARunMovesEveryTaughtPathIntoIt) {
 
 // In a DCC run the first point the run will drive to after PCS 1 becomes the target; nothing is moved.
 TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
-    MainObject* master = m_frame->EnsureProgramObject(2);
-    if (!master->steps) master->steps = new CObList;
-    auto* replayed = new ent_tp;
-    replayed->kind = kKindStep;
-    replayed->block.step.stepCode = 100;
     auto* plain = new ent_tp;
     plain->kind = kKindStep;
     auto* measured = new ent_tp;
     measured->kind = kKindPoint;
     measured->motionPath = new CPmacArray;
     measured->motionPath->AddSO(1.0, 2.0, 3.0, 0.0, kPcs1Slot, 1);
-    for (ent_tp* s : {replayed, plain, measured}) master->steps->AddTail(s);
+    ent_tp* replayed = MasterReplayingPcs1({plain, measured});
 
     AddTestPoint();
     auto* current = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
@@ -381,4 +391,36 @@ TEST_F(StepFactoryTest, TheStepBlockIsStoredByteForByte) {
     EXPECT_EQ(readSpc->block.step.loopLabel, 5);
     EXPECT_EQ(readSpc->GetStepText(), "Write SPC");
     EXPECT_EQ(readLink->block.step.LibraryDate(), 46010.25);
+}
+
+// A path that starts at a gauge point has its target only once the point is projected onto its feature:
+// the run still waits at it instead of going on without a target.
+TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
+    auto* gauged = new ent_tp;
+    gauged->kind = kKindPoint;
+    gauged->motionPath = new CPmacArray;
+    gauged->motionPath->AddGP(kPcs1Slot, 3, 1, 2);
+    gauged->motionPath->AddMP(1.0, 2.0, 3.0, 0.0, kPcs1Slot, 1);
+    masterStep = MasterReplayingPcs1({gauged});
+    CurrentPcsSlot = kPcs1Slot;
+    autoRunActive = 1;
+    m_frame->m_bDccRun = TRUE;
+    m_frame->partLocated = 0;
+    ClearControlLog();
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+
+    ASSERT_NE(m_frame->CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
+    CDccTargetDlg* target = m_frame->GetDccTarget();
+    ASSERT_NE(target, nullptr) << "the run waits at the gauge point";
+    EXPECT_TRUE(told.empty());
+    EXPECT_NE(ControlLog().Find("table 29(9)"), -1) << "where the controller projects from\n" << ControlLog();
+    double expected[3];
+    PcsToMcs(expected, gauged->motionPath->GetFirstPt()->position, kPcs1Slot, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
+    m_frame->CloseDccTarget();
+    m_frame->m_bDccRun = FALSE;
 }

@@ -1,0 +1,76 @@
+// A headless automatic run of a master of 10,000 program steps that complete at once (unit, format and
+// tolerancing steps), from File/Run to the end of the run (goal: under 1 s), on the tests' stand-in machine.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <unistd.h>
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/controlregistry.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/app/mainwnd.h"
+#include "ornvik/app/ornvik.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr int kSteps = 10000;
+constexpr int kCodes[] = {730, 731, 770, 771, 772, 773, 710, 711, 720, 721};
+
+struct Session {
+    COrnvikApp app;
+    MainWnd* frame = nullptr;
+
+    Session() {
+        char home[] = "/tmp/ornvik-bench-run-XXXXXX";
+        if (!mkdtemp(home)) return;
+        setenv("ORNVIK_HOME", home, 1);
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        AfxEnsureGuiApplication();
+        // Whatever the start asks (no machine is connected) takes its default answer; the run header goes on.
+        AfxSetUnansweredModalHandler([](const CModalRequest& request) { return request.defaultResult; });
+        AfxSetModalResponder([](CModalRequest& request) -> INT_PTR {
+            return dynamic_cast<CProgHeader*>(request.window) ? IDOK : request.defaultResult;
+        });
+        if (AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, nullptr) != CTL_OK) return;
+        const CString system = CString(home) + "/system/";
+        AfxEnsureFolder(system);
+        AfxSetProfile(kOrnvikRegistryRoot, COrnvikApp::kProfileName);
+        CProfile& profile = AfxGetProfile();
+        profile.WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
+        profile.WriteProfileString("SYSTEM SETTINGS", "Default System Dir", system.c_str());
+        systemState.systemDir = system;
+        if (!app.InitInstance()) return;
+        frame = static_cast<MainWnd*>(app.m_pMainWnd);
+        AfxPumpUntilIdle();
+        MainObject* program = frame->EnsureProgramObject(1);
+        if (program->steps->IsEmpty()) program->steps->AddTail(NewHeaderStep());
+        for (int i = 0; i < kSteps; ++i)
+            program->steps->AddTail(
+                NewStepRecord(*frame, std::int16_t(kCodes[i % std::size(kCodes)]), "", 0, 'C', nullptr));
+    }
+};
+
+void BM_RunOfTenThousandSteps(benchmark::State& state) {
+    static Session session;
+    if (!session.frame) {
+        state.SkipWithError("the main window did not start");
+        return;
+    }
+    for (auto _ : state) {
+        session.frame->OnFileRun();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (autoRunActive > 0 && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
+        if (autoRunActive > 0) {
+            state.SkipWithError("the run did not end");
+            return;
+        }
+    }
+    const MainObject* results = session.frame->GetProgramObject(1);
+    if (!results || results->steps->GetCount() < kSteps) state.SkipWithError("the run did not replay the master");
+}
+BENCHMARK(BM_RunOfTenThousandSteps)->Unit(benchmark::kMillisecond);
+}  // namespace

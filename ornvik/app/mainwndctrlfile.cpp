@@ -1,0 +1,169 @@
+// The control-file database at the end of a run: loaded into program slot 3 for each operation, changed,
+// saved and dropped again.
+#include "mainwnd.h"
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/program/records/ctrlfilerecords.h"
+
+namespace {
+constexpr int kNoDatabase = -5;
+constexpr int kCtrlTrace = LOG_GENERAL | LOG_DCC;
+
+CString CtrlFileDbPath() {
+    return PathJoin(systemState.systemDir,
+                    AfxGetProfile().GetProfileString("File Locations", "FileCtrl", "FileCtrl.OCF"));
+}
+
+CDataArray* HeaderAttributes(MainObject* db) {
+    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
+    if (!header) return nullptr;
+    if (!header->attributes) header->CreateDataArray();
+    return header->attributes;
+}
+}  // namespace
+
+int MainWnd::LoadCtrlFileDb() {
+    DeleteProgramObject(3);
+    const CString path = CtrlFileDbPath();
+    if (!FileExists(path)) {
+        MainObject* db = EnsureProgramObject(3);
+        if (!db->steps) db->steps = new CObList;
+        ent_tp* header = NewHeaderStep();
+        header->CreateDataArray();
+        db->steps->AddTail(header);
+        return 1;
+    }
+    // The database's records are not the run's: their ids must not move the run's counter.
+    const unsigned idCounter = uniqueIdCounter;
+    std::unique_ptr<MainObject> loaded;
+    try {
+        CMemFile file(ReadWholeFile(path.c_str()));
+        CArchive ar(&file, CArchive::load);
+        MainObject* object = nullptr;
+        ar >> object;
+        loaded.reset(object);
+        ar.Close();
+    } catch (const CFileException&) {
+        loaded.reset();
+    } catch (const CArchiveException&) {
+        loaded.reset();
+    }
+    uniqueIdCounter = idCounter;
+    if (!loaded || !loaded->steps) return 0;
+    MainObject* db = EnsureProgramObject(3);
+    std::swap(db->steps, loaded->steps);
+    return 1;
+}
+
+int MainWnd::SaveCtrlFileDb() {
+    const MainObject* db = GetProgramObject(3);
+    if (!db) return kNoDatabase;
+    try {
+        CMemFile memory;
+        CArchive ar(&memory, CArchive::store);
+        ar << static_cast<const CObject*>(db);
+        ar.Close();
+        const std::vector<BYTE> image = memory.Detach();
+        WriteFileAtomically(CtrlFileDbPath().c_str(), image.data(), image.size());
+    } catch (const CFileException&) {
+        return 0;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
+    return 1;
+}
+
+void MainWnd::CloseCtrlFileData() {
+    CCtrlRunState& run = m_ctrlRun;
+    constexpr const char* kSource = "MainWnd::CloseCtrlFileData";
+    if (run.masterRun) {
+        if (characteristicCounts.outOfTolerance > 0) {
+            AfxMessageBox(FormatString("Control File completed with out-of-tolerance features.\nThe Control has not "
+                                       "been reset.\nPlease re-run this control file.\n%s",
+                                       programFileName.c_str())
+                              .c_str(),
+                          MB_OK);
+            return;
+        }
+        CloseMasterCtrlRunData();
+        return;
+    }
+    const CString file = run.programFile;
+    const int number = run.fileNumber;
+    // "<what> (<program file>, <file number>)", and with a count "<what> <count> (...)".
+    auto trace = [&](int mask, const char* what, int count = -1) {
+        const CString counted = count < 0 ? CString(what) : FormatString("%s %d", what, count);
+        WriteTraceLog(mask, FormatString("%s (%s, %d)", counted.c_str(), file.c_str(), number), kSource, 0, 0);
+    };
+    if (file.IsEmpty()) {
+        trace(LOG_GENERAL, "Master Control File Not Found");
+        return;
+    }
+    if (LoadCtrlFileDb() != 1) {
+        DeleteProgramObject(3);
+        trace(LOG_GENERAL, "Control File db Not Found");
+        return;
+    }
+    CDataArray* records = HeaderAttributes(GetProgramObject(3));
+    if (!records) {
+        DeleteProgramObject(3);
+        trace(LOG_GENERAL, "Master Record Not Found");
+        return;
+    }
+    run.stop = COleDateTime::GetCurrentTime();
+    const CString version = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Version Release", "");
+    trace(kCtrlTrace, "CompleteAfterRunData",
+          records->CompleteAfterRunData(file, number, run.start, run.stop, "", "", version, 1));
+    trace(kCtrlTrace, "UpdateAfterRunTheMasterFiles", records->UpdateAfterRunTheMasterFiles(file, number, run.stop));
+    trace(kCtrlTrace, "UpdateCtrlFileAfterRun", records->UpdateCtrlFileAfterRun(file, number, run.stop));
+    SaveCtrlFileDb();
+    DeleteProgramObject(3);
+}
+
+void MainWnd::CloseMasterCtrlRunData() {
+    constexpr const char* kSource = "MainWnd::CloseMasterCtrlRunData";
+    if (LoadCtrlFileDb() != 1) {
+        DeleteProgramObject(3);
+        WriteTraceLog(LOG_GENERAL, "Control Database not found", kSource, 0, 0);
+        return;
+    }
+    CDataArray* records = HeaderAttributes(GetProgramObject(3));
+    if (!records) {
+        DeleteProgramObject(3);
+        return;
+    }
+    int reset = 0;
+    if (CCtrlFileMasterRecord* master = records->FindMasterRecord(m_ctrlRun.controlName)) {
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        master->startDate = now;
+        master->lastRunDate = now;
+        switch (master->limitKind) {
+            case 0:
+                master->runCount = 0;
+                break;
+            case 1:
+                master->limitDate = now + COleDateTimeSpan(0, master->hours, 0, 0);
+                break;
+            case 2:
+                master->limitDate = now + COleDateTimeSpan(master->days, 0, 0, 0);
+                break;
+            default:
+                break;
+        }
+        reset = records->ResetRunningCounts(m_ctrlRun.controlName);
+    }
+    WriteTraceLog(LOG_GENERAL, FormatString("Reset Running Count per File - %d", reset), kSource, 0, 0);
+    SaveCtrlFileDb();
+    DeleteProgramObject(3);
+}
+
+CRunOutputs::Result CMainWndRunOutputs::CloseCtrlFileData() {
+    m_wnd.CloseCtrlFileData();
+    return Done;
+}

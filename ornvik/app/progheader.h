@@ -1,0 +1,36 @@
+// The run header dialog at the start of an automatic run: the nine header texts of the inspection,
+// the serial number read-only when the start handed one over.
+#pragma once
+#include "framework/gui/dialog.h"
+#include "ornvik/program/autooutputs.h"
+
+class CProgHeader : public CDialog {
+    DECLARE_DYNAMIC(CProgHeader)
+public:
+    enum {
+        IDD = 4013,
+        IDC_DRAWING = 2039,
+        IDC_PART = 2040,
+        IDC_SERIAL = 2041,
+        IDC_OPERATOR = 2042,
+        IDC_DATE = 2043,
+        IDC_NOTE = 2044,
+        IDC_FIXTURE1 = 5687,
+        IDC_FIXTURE2 = 5688,
+        IDC_FIXTURE3 = 5689,
+        IDC_FIXTURE_GROUP = 5690,
+        IDC_UPDATE = 1000,
+    };
+
+    explicit CProgHeader(CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+
+    CRunHeaderTexts m_texts;
+    bool m_bSerialReadOnly = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnUpdateDate();
+    DECLARE_MESSAGE_MAP()
+};

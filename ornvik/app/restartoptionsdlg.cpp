@@ -1,0 +1,96 @@
+#include "restartoptionsdlg.h"
+#include "mainwnd.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/msgbox.h"
+
+IMPLEMENT_DYNAMIC(CRestartOptionsDlg, CDialog)
+
+namespace {
+constexpr UINT kStillInDcc = 44;
+constexpr short kEndSingleStep = 2;
+
+const CDialogTemplateRegistration kTemplate(
+    {CRestartOptionsDlg::IDD,
+     "Restart Options",
+     280,
+     170,
+     {
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_RESTART, "&Restart", 7, 7, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_RERUN_TEXT, "", 84, 7, 189, 18},
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_RUN_STEPS, "R&un Steps", 7, 29, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_RUN_STEPS_TEXT, "", 84, 29, 189, 18},
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_NEW, "&New", 7, 51, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_NEW_TEXT, "", 84, 51, 189, 18},
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_PRINT, "&Print Report", 7, 73, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_PRINT_TEXT, "", 84, 73, 189, 18},
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_CONCISE, "&Concise Report", 7, 95, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_CONCISE_TEXT, "", 84, 95, 189, 18},
+         {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_NEXT_GAGE, "Next Gage R&&R", 7, 117, 70, 16},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_GAGE_TEXT, "", 84, 117, 189, 26},
+         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 105, 149, 70, 14},
+     }});
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRestartOptionsDlg, CDialog)
+    ON_BN_CLICKED(IDC_RESTART, OnRestart)
+    ON_BN_CLICKED(IDC_RUN_STEPS, OnRunSteps)
+    ON_BN_CLICKED(IDC_NEW, OnNew)
+    ON_BN_CLICKED(IDC_PRINT, OnPrint)
+    ON_BN_CLICKED(IDC_CONCISE, OnConcise)
+END_MESSAGE_MAP()
+
+CRestartOptionsDlg::CRestartOptionsDlg(MainWnd& wnd, const CString& programName)
+    : CDialog(IDD, &wnd), m_wnd(wnd), m_programName(programName) {}
+
+BOOL CRestartOptionsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetDlgItemText(IDC_RERUN_TEXT, FormatString(AfxLoadString(IDC_RERUN_TEXT).c_str(), m_programName.c_str()).c_str());
+    for (UINT id : {UINT(IDC_RUN_STEPS_TEXT), UINT(IDC_NEW_TEXT), UINT(IDC_PRINT_TEXT), UINT(IDC_CONCISE_TEXT)})
+        SetDlgItemText(int(id), AfxLoadString(id).c_str());
+    // The gauge study's next run is offered from its own window.
+    for (int id : {int(IDC_NEXT_GAGE), int(IDC_GAGE_TEXT)})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+    const bool ranBefore = m_wnd.m_run.runCounter > 0;
+    for (int id : {int(IDC_RUN_STEPS), int(IDC_RUN_STEPS_TEXT)})
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(ranBefore);
+    return TRUE;
+}
+
+void CRestartOptionsDlg::EndSingleStep() {
+    if (!m_wnd.m_bSingleStep) return;
+    m_wnd.m_Stagera.ConfigPort(kEndSingleStep);
+    m_wnd.m_bSingleStep = FALSE;
+}
+
+void CRestartOptionsDlg::OnRestart() {
+    m_wnd.m_run.startTime = COleDateTime::GetCurrentTime();
+    EndSingleStep();
+    m_choice = kRestart;
+    EndDialog(IDOK);
+}
+
+void CRestartOptionsDlg::OnRunSteps() {
+    m_choice = kRunSteps;
+    EndDialog(IDCANCEL);
+}
+
+void CRestartOptionsDlg::OnNew() {
+    EndSingleStep();
+    if (m_wnd.m_bDcc && m_wnd.m_Stagera.IsDCC() == 1) {
+        AfxMessageBox(AfxLoadString(kStillInDcc).c_str(), MB_OK | MB_ICONEXCLAMATION, kStillInDcc);
+        return;
+    }
+    m_wnd.m_run.startTime = COleDateTime::GetCurrentTime();
+    m_choice = kNew;
+    EndDialog(IDOK);
+}
+
+void CRestartOptionsDlg::OnPrint() { m_wnd.OnPrintReport(ID_FILE_PRINT); }
+
+void CRestartOptionsDlg::OnConcise() { m_wnd.OnPrintReport(ID_CONCISE_REPORT); }
+
+void CRestartOptionsDlg::OnCancel() {
+    EndSingleStep();
+    CDialog::OnCancel();
+}
