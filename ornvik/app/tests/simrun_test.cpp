@@ -387,13 +387,21 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     EXPECT_TRUE(NotLater(Modified(statistics), Modified(history)));
     EXPECT_EQ(profile.GetProfileInt(kGaugeSection, "Completed Parts", 0), 1);
 
-    // Every DCC move of the run carries its feature, element and stylus.
+    // Every DCC move of the run carries its feature, element and stylus; the features after PCS 1 are
+    // driven in their order, each hit by one measuring move.
     const std::vector<CSimMachine::CLoggedMove> moves = MoveLogFrom(afterPcs1);
     ASSERT_FALSE(moves.empty());
     const MainObject* masterProgram = m_frame->GetProgramObject(2);
     ASSERT_NE(masterProgram, nullptr);
+    const std::vector<ent_tp*> masterRecords = Records(masterProgram);
+    ASSERT_EQ(masterRecords.size(), master.size());
+    std::vector<int> driven, probed;
+    for (size_t i : {iBore, iBoss, iCone, iFace}) probed.push_back(masterRecords[i]->featureNumber);
+    int measuringMoves = 0;
     for (const auto& m : moves) {
         const MoveTagParts tag = DecodeMoveTag(m.tag);
+        if (driven.empty() || driven.back() != tag.feature) driven.push_back(tag.feature);
+        if (m.kind == CSimMachine::EMove::Measure) ++measuringMoves;
         const ent_tp* r = masterProgram->FindFeatureByNumber(tag.feature);
         ASSERT_NE(r, nullptr) << "tag " << m.tag;
         ASSERT_TRUE(r->motionPath);
@@ -402,6 +410,9 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
         EXPECT_EQ(tag.stylus, 1);
         EXPECT_NEAR(m.tag, MakeMoveTag(unsigned(tag.feature), unsigned(tag.step - 1), 1), 1e-9);
     }
+    EXPECT_EQ(driven, probed);
+    EXPECT_EQ(measuringMoves, int(BoreTouches().size() + BossTouches().size() + ConeTouches().size() +
+                                  FaceTouches().size()));
 
     // The results: the master's records in the master's order, measured on the shifted block.
     MainObject* results = m_frame->GetProgramObject(1);
