@@ -25,7 +25,8 @@
 
 namespace {
 constexpr double kTurn = 2.0 * kPi / 180.0;
-constexpr double kJogSpeed = 0.1;  // of full deflection while probing: 0.2 in/s
+constexpr double kStickSpeed = 10.0;          // in/s at full deflection
+constexpr double kJogSpeed = 0.3 / kStickSpeed;  // of full deflection while probing: 0.3 in/s
 constexpr UINT kLocateByHand = 59209, kPcs1Complete = 59208;
 
 // The shifted scene sets the block's first corner at (12.15, 9.90) and turns it 2 degrees about it.
@@ -139,6 +140,12 @@ protected:
         COrnvikApp::WriteProfileDouble("DCC Settings", "Probing Speed", kProbingSpeed);
         COrnvikApp::WriteProfileDouble("DCC Settings", "Traverse Speed", 20.0);
         m_frame->LoadDccSettings();
+        {
+            std::lock_guard lock(m_sim.Core().mutex);
+            CSimSettings quick = m_sim.Core().machine.Settings();
+            quick.joystickSpeed = kStickSpeed;
+            m_sim.Core().machine.ChangeSettings(quick);
+        }
         m_savedFlags = systemState.generalFlags.GetWord();
         // Every measured feature keeps the path it was taught by.
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
@@ -220,8 +227,8 @@ protected:
             }
             const Vec e = Minus(to, at);
             auto lead = [](double v) {
-                if (std::fabs(v) < 0.0005) return 0.0;
-                return std::copysign(std::clamp(2.0 * std::fabs(v), 0.03, 1.0), v);
+                if (std::fabs(v) < 0.003) return 0.0;
+                return std::copysign(std::clamp(std::fabs(v), 0.025, 1.0), v);
             };
             const Vec d{lead(e.x), lead(e.y), lead(e.z)};
             Deflect(d);
@@ -243,6 +250,8 @@ protected:
                           << m.Position().z << ", DCC " << m.Dcc() << ", motors " << m.MotorsAreOn();
             return false;
         }
+        // Standing still first, the hit's approach is the stick's own direction.
+        RunUntil([] { return false; }, kSettleMs);
         const int hits = m_frame->session.hitsTaken, steps = StepCount();
         const Vec u = Unit(Minus(t.to, t.from));
         // The control writes the stick's deflection too: the operator keeps holding it.
