@@ -264,6 +264,7 @@ bool CSimMachine::QueueMove(EMove kind, const CSimVec& target, double rotary, do
         return false;
     }
     m_queue.push_back({kind, ToTrue(target), rotary, tag});
+    m_moveLog.push_back({kind, target, rotary, tag});
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 #include "simprofile.h"
 #include "simscene.h"
 #include "simsettings.h"
@@ -20,6 +21,14 @@ public:
         CSimVec position;
         double rotary = 0;
         double tag = 0;
+    };
+
+    // One move the motion buffer took, as it was commanded (read-out coordinates).
+    struct CLoggedMove {
+        EMove kind;
+        CSimVec target;
+        double rotary;
+        double tag;
     };
 
     struct CErrors {
@@ -50,6 +59,8 @@ public:
     // error raised, when the machine cannot take it. A new move clears the errors of the last once a
     // report has shown them; before that it is dropped, so no move runs on past an error nobody saw.
     bool QueueMove(EMove kind, const CSimVec& target, double rotary, double tag);
+    // Every move taken since the start; only a machine in DCC takes moves.
+    const std::vector<CLoggedMove>& MoveLog() const { return m_moveLog; }
     void SetDcc(bool on);
     void MotorsOn();
     void MotorsOff();
@@ -148,6 +159,7 @@ private:
     double m_rotary = 0;
     double m_tag = 0;
     std::deque<CQueued> m_queue;
+    std::vector<CLoggedMove> m_moveLog;
     std::optional<CSegment> m_segment;
     CLatch m_latch;
     CErrors m_errors;

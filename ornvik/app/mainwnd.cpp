@@ -11,6 +11,7 @@
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
@@ -235,6 +236,10 @@ MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
+    // A taught path point carries the stylus it was taught with, which its move tags report in a run.
+    MotionHooks motion;
+    motion.currentStylus = [] { return TheStylusDb().GetCurrentId(); };
+    SetMotionHooks(motion);
 }
 
 MainWnd::~MainWnd() {

@@ -23,11 +23,14 @@ CString MainWnd::GetProgramFileName() const { return PathFileName(programFileNam
 void MainWnd::SendResultsToOrnStat() {
     MainObject* program = GetProgramObject(1);
     if (!program) return;
+    // A fresh installation has no output folders yet.
+    AfxEnsureFolder(PathFolder(CProgramStatDb::ProgramFilePath(programFileName)));
     SendRunResults(*program, programFileName, CurrentRunStamp(),
                    [](const CString& text) { AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK); });
 }
 
 int MainWnd::SaveSpcFile(const CString& fileName) {
+    AfxEnsureFolder(SpcFolder());
     return WriteSpcFile(GetProgramObject(1), GetProgramFileName(), fileName, CurrentSpcHeader());
 }
 

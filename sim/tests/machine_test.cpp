@@ -61,6 +61,25 @@ TEST_F(MachineTest, HomingComesFirstAndMovesFollowTheirSpeedProfile) {
     EXPECT_NEAR(m->Rotary(), 1.0, 1e-12);
 }
 
+// The log is what the buffer took, in order, with the tags the suite sent; a refused move is not in it.
+TEST_F(MachineTest, TheMoveLogHoldsEveryMoveTakenWithItsTag) {
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {8, 4, 6}, 0, 2.0001));
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {25, -1, 10}, 0, 9));
+    m->MarkErrorsSeen();
+    m->SetDcc(false);
+    EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Measure, {4, 4, 6}, 0, 9));
+    m->MarkErrorsSeen();
+    m->SetDcc(true);
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {4, 4, 6}, 0, 2.000201));
+    const auto& log = m->MoveLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, CSimMachine::EMove::Position);
+    EXPECT_EQ(log[0].target.x, 8.0);
+    EXPECT_EQ(log[0].tag, 2.0001);
+    EXPECT_EQ(log[1].kind, CSimMachine::EMove::Measure);
+    EXPECT_EQ(log[1].tag, 2.000201);
+}
+
 TEST_F(MachineTest, LimitsMotorsAndEmergencyStopRefuseMoves) {
     EXPECT_FALSE(m->QueueMove(CSimMachine::EMove::Position, {25, -1, 10}, 0, 1));
     EXPECT_EQ(m->Errors().limitAxes, 3);
