@@ -11,6 +11,7 @@
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featureaccess.h"
@@ -240,6 +241,12 @@ MainWnd::MainWnd() : m_hooks(*this) {
     MotionHooks motion;
     motion.currentStylus = [] { return TheStylusDb().GetCurrentId(); };
     SetMotionHooks(motion);
+    // The geometry routines read the program's unit flag and show their refusals (a full coordinate-system
+    // table, a fit that does not converge) to the operator.
+    GeometryHooks geometry;
+    geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
+    geometry.messageBox = [](const CString& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); };
+    SetGeometryHooks(geometry);
 }
 
 MainWnd::~MainWnd() {

@@ -7,7 +7,13 @@
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/modal.h"
+#include "ornvik/geometry/geometryhooks.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
 #include "apptest.h"
 #include "fakecontrols.h"
 
@@ -262,4 +268,24 @@ TEST_F(AppTest, CleaningTakesOnlyTheExactWords) {
     }
     EXPECT_TRUE(COrnvikApp::CleanBarLayouts("-CLEAN"));
     EXPECT_FALSE(AnyLayoutSection());
+}
+
+// The geometry routines see the program's units and tell the operator what they refuse.
+TEST_F(AppTest, TheGeometryRoutinesReadTheProgramsUnitsAndShowTheirRefusals) {
+    ASSERT_NE(Start(), nullptr);
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    EXPECT_EQ(GetUnitFactor(nullptr), 25.4);
+    systemState.generalFlags.SetBits(Bitflags::Metric, false);
+    EXPECT_EQ(GetUnitFactor(nullptr), 1.0);
+
+    CString shown;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        shown = request.text;
+        return INT_PTR(IDOK);
+    });
+    const std::int16_t highest = HighestPcsSlot;
+    HighestPcsSlot = kLastNewPcsSlot;
+    EXPECT_EQ(NewPcsSlot(), -1);
+    HighestPcsSlot = highest;
+    EXPECT_EQ(shown, AfxLoadString(IDS_PCS_TABLE_FULL));
 }
