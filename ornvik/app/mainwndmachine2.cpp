@@ -18,6 +18,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/program/editvalue.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
 #include "mainwnd.h"
@@ -35,6 +36,8 @@ constexpr UINT kMotorsOnDisplayMs = 500;
 constexpr double kAngleWithoutAsking = 0.0045;
 constexpr int kIpSound = 2;
 
+constexpr UINT kStepAndRepeatPrompt = 2507;
+
 // The drive-to window's calls on the main window.
 class CDriveToOnMainWnd : public CDriveToHost {
 public:
@@ -43,6 +46,18 @@ public:
     void DriveToTarget(const double* t, double r) override { m_wnd.DriveToTarget(t, r); }
     void RecordDriveIp(const double* t) override { m_wnd.RecordDriveIp(t); }
     void CaptureDataPoint() override { m_wnd.CaptureDataPoint(); }
+    bool EditStepAndRepeat(double step[3]) override {
+        CEditValue dlg(&m_wnd);
+        dlg.SetMessageId(kStepAndRepeatPrompt);
+        dlg.m_dX = step[0];
+        dlg.m_dY = step[1];
+        dlg.m_dZ = step[2];
+        if (dlg.DoModal() != IDOK) return false;
+        step[0] = dlg.m_dX;
+        step[1] = dlg.m_dY;
+        step[2] = dlg.m_dZ;
+        return true;
+    }
     void CloseDriveTo() override { m_wnd.PostCommand(ID_TARGET_HOMING); }
 
 private:

@@ -40,7 +40,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::RadioButton, CDriveToDlg::IDC_MCS, "M&CS", 72, 112, 60, 10, WS_GROUP},
          {DlgItemKind::RadioButton, CDriveToDlg::IDC_PCS, "Current &PCS", 72, 124, 60, 10},
          {DlgItemKind::CheckBox, CDriveToDlg::IDC_REPEAT, "Activate", 140, 112, 44, 10},
-         {DlgItemKind::PushButton, CDriveToDlg::IDC_SETUP, "Setup", 186, 110, 44, 14, WS_DISABLED},
+         {DlgItemKind::PushButton, CDriveToDlg::IDC_SETUP, "Setup", 186, 110, 44, 14},
          {DlgItemKind::DefPushButton, CDriveToDlg::IDC_DCC_MOVE, "&DCC Move", 7, 152, 52, 14},
          {DlgItemKind::PushButton, CDriveToDlg::IDC_MOVE_SET_IP, "Move / Set &IP", 63, 152, 56, 14},
          {DlgItemKind::PushButton, CDriveToDlg::IDC_MP_POINT, "&MP Point", 123, 152, 52, 14},
@@ -69,6 +69,7 @@ BEGIN_MESSAGE_MAP(CDriveToDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_PCS, OnSystem)
     ON_BN_CLICKED(IDC_REPEAT, OnRepeat)
     ON_BN_CLICKED(IDC_MP_POINT, OnMpPoint)
+    ON_BN_CLICKED(IDC_SETUP, OnSetup)
     ON_EN_CHANGE(IDC_TARGET_R, OnTargetR)
 END_MESSAGE_MAP()
 
@@ -226,4 +227,11 @@ void CDriveToDlg::OnCancel() {
 
 void CDriveToDlg::OnMpPoint() {
     if (m_host.IsDccMode()) m_host.CaptureDataPoint();
+}
+
+// Cancel takes the step away, so the next move repeats nothing.
+void CDriveToDlg::OnSetup() {
+    double step[3] = {m_dStep[0], m_dStep[1], m_dStep[2]};
+    if (!m_host.EditStepAndRepeat(step)) step[0] = step[1] = step[2] = 0.0;
+    SetStep(step[0], step[1], step[2]);
 }

@@ -14,6 +14,8 @@ public:
     virtual void RecordDriveIp(const double* t) = 0;
     // "&MP Point": one probe hit along a line the operator defines, taken under DCC.
     virtual void CaptureDataPoint() = 0;
+    // "Setup": the step and repeat values (display units) the operator types; false when they cancelled.
+    virtual bool EditStepAndRepeat(double step[3]) = 0;
     // Cancel or close: the main window ends the window.
     virtual void CloseDriveTo() = 0;
 };
@@ -60,6 +62,7 @@ public:
     void OnTargetR();
     void OnRepeat();
     void OnMpPoint();
+    void OnSetup();
 
     bool IsGuiding() const { return m_bGuidance; }
     int GetReference() const { return m_nReference; }

@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/capturedatapoint.h"
+#include "ornvik/program/editvalue.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/records/motionhooks.h"
@@ -180,12 +181,29 @@ TEST_F(SimDriveToTest, RelativeZeroWithMoveSetIpRecordsAnIpWhereTheMachineStands
 TEST_F(SimDriveToTest, StepAndRepeatRaisesTheTargetAfterEachMove) {
     PressCaption(m_dlg, "&Absolute");
     PressCaption(m_dlg, "Activate");
-    m_dlg->SetStep(1.0, 0.0, 0.0);
+    // "Setup" asks for the step; Cancel there takes it away again.
+    auto setUp = [&](bool ok) {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* edit = dynamic_cast<CEditValue*>(request.window);
+            if (!edit) return INT_PTR(IDCANCEL);
+            EXPECT_NE(Read(edit, CDialogDefault::IDC_NOTE).Find("step and repeat"), -1) << Read(edit, CDialogDefault::IDC_NOTE);
+            Type(edit, 2643, "1.0");
+            if (ok) {
+                EXPECT_TRUE(PressCaption(edit, "OK"));
+            }
+            return INT_PTR(IDCANCEL);
+        });
+        EXPECT_TRUE(PressCaption(m_dlg, "Setup"));
+    };
+    setUp(true);
     Enter(6.0, 6.0, 6.0);
     for (int n = 0; n < 3; ++n) {
         ASSERT_TRUE(DrivesTo("&DCC Move", Machine(6.0 + n, 6.0, 6.0))) << n;
         EXPECT_NEAR(std::atof(Read(m_dlg, CDriveToDlg::IDC_TARGET_X).c_str()), 7.0 + n, 1e-9);
     }
+    setUp(false);
+    ASSERT_TRUE(DrivesTo("&DCC Move", Machine(9.0, 6.0, 6.0)));
+    EXPECT_NEAR(std::atof(Read(m_dlg, CDriveToDlg::IDC_TARGET_X).c_str()), 9.0, 1e-9) << "no step after Cancel";
 }
 
 TEST_F(SimDriveToTest, WithTheWobbleSystemOnlyALargerAngleChangeAsks) {
