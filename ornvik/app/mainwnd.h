@@ -680,11 +680,24 @@ public:
 
     // The CAD model and its IGES import and export (mainwndcad.cpp).
     enum : UINT { ID_IMPORT_IGES = 10005, ID_EXPORT_IGES = 10010 };
+    // The CAD model's quarter turns, half turns and mirrors (mainwndcadrotate.cpp).
+    enum : UINT {
+        ID_CAD_QUARTER_FIRST = 2445, ID_CAD_QUARTER_LAST = 2450,
+        ID_CAD_HALF_FIRST = 2453, ID_CAD_HALF_LAST = 2455,
+        ID_CAD_MIRROR_FIRST = 2592, ID_CAD_MIRROR_LAST = 2594
+    };
     void OnImportIges();
     // 1000, 2576 with the path replaced by the file the user located, or a failure status.
     int ImportIgesModel(CString& path);
     // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
     int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
+    // Turns or mirrors the CAD model by one of those commands or a stored step code 1930-1935, recording
+    // the step unless m_bCadReplay is set (and then clearing it); the kernel's status, success when the
+    // code moves nothing.
+    int RotateCadModel(int code);
+    void OnRotateCadModel(UINT command);
+    void OnUpdateCadModelCommand(CCmdUI* pCmdUI);
+    bool m_bCadReplay = false;  // set by a replay or undo of a CAD step: the next CAD operation records nothing
     void ClearCadData() override;
     IwBrep* GetCadModel() const override { return m_pCadModel; }
     IwContext* GetKernelContext() const override { return m_pKernelContext.get(); }

@@ -147,8 +147,8 @@ struct CExportCollector {
     }
 };
 
-// What a refill of the results replays on the CAD model: the import. The alignments, picks and rotations
-// of the model wait for the graphics window's CAD side and change nothing yet.
+// What a refill of the results replays on the CAD model: the import and the model's turns and mirrors.
+// The alignments and picks of the model wait for the graphics window's CAD side and change nothing yet.
 class CMainCadReplay : public CCadReplay {
 public:
     MainWnd* wnd = nullptr;
@@ -164,7 +164,10 @@ public:
         wnd->BuildFeatureLists(kCadDisplayLists);
     }
     void CompleteCadSystem() override {}
-    void RotateCadModel(int) override {}
+    void RotateCadModel(int stepCode) override {
+        wnd->m_bCadReplay = true;
+        wnd->RotateCadModel(stepCode);
+    }
 };
 
 void DeleteAll(IwTArray<IwBrep*>& breps) {

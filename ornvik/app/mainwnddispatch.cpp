@@ -427,6 +427,11 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         AutoStepComplete();
         return;
     }
+    case 1930: case 1931: case 1932: case 1933: case 1934: case 1935:
+    case 2453: case 2454: case 2455: case 2592: case 2593: case 2594:
+        RotateCadModel(code);
+        AutoStepComplete();
+        return;
     case 2790:
         RecordRunCommand(2790, 0, "", true);
         AutoStepComplete();
