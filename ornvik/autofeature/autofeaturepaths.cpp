@@ -283,8 +283,8 @@ bool CAutoFeatureSubClass::GenerateLinePath(bool nominalHits) {
     Cross(uxv, u, vm);
     Cross(o, vm, uxv);
     const double length = Norm(o);
-    // A probing direction along the line gives no side to approach from.
-    if (length < 1e-9 * std::max(1.0, Norm(vm) * Norm(vm))) return false;
+    // A probing direction along the line gives no side to approach from; |o| is |Vm|^2 sin(u, Vm).
+    if (!(length > 1e-9 * Norm(vm) * Norm(vm))) return false;
     for (double& c : o) c *= (tip + m_dStandOff) / length;
     McsToPcs(o, o, slot, 0);
     double g[3];

@@ -100,6 +100,29 @@ TEST_F(LinePathTest, ExtraStandOffAfterAllButTheLastHitAndNoPathWhenAllAreSkippe
     EXPECT_EQ(Kinds(), "");
 }
 
+TEST_F(LinePathTest, HitsSpanTheLineAtEveryScale) {
+    CAutoFeatureSubClass dlg(0, host);
+    systemState.approachDir1 = '8';
+    for (double length : {1e-5, 1.0, 1e4}) {
+        dlg.ResetState();
+        dlg.m_nHits = 3;
+        dlg.m_dStandOff = 0.2;
+        dlg.m_dDirectionPcs[0] = length;
+        dlg.m_dDirectionPcs[1] = -length;
+        ASSERT_TRUE(dlg.GenerateLinePath(false)) << length;
+        std::vector<const CPmacPt*> hits;
+        for (int i = 0; i < Path().GetSize(); ++i)
+            if (Path().PointAt(i)->IsKind(CPmacPt::kMP)) hits.push_back(Path().PointAt(i));
+        ASSERT_EQ(hits.size(), 3u) << length;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_NEAR(hits[i]->position[0], length * double(i) / 2, 1e-12 * length) << length;
+            EXPECT_NEAR(hits[i]->position[1], -length * double(i) / 2, 1e-12 * length) << length;
+        }
+        // The approach lies straight below the first hit, the probe's reach away.
+        EXPECT_NEAR(Path().PointAt(0)->position[2], -(dlg.m_dStandOff + 0.1), 1e-12) << length;
+    }
+}
+
 TEST_F(LinePathTest, PointApproachIsNormalisedAndGridSkipsTheOutlineRecords) {
     CAutoFeatureSubClass dlg(0, host);
     dlg.m_dStandOff = 0.5;  // the point uses the DCC stand-off, not the dialog's
