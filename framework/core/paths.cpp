@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "profile.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,18 @@ CString AfxGetProfileRoot(const CString& registryRoot) {
 }
 
 CString AfxGetDefaultSystemFolder() { return WithSeparator(PathJoin(AfxGetDataRoot(), "System")); }
+
+CString AfxGetSystemFolder() {
+    return AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir", AfxGetDefaultSystemFolder().c_str());
+}
+
+CString AfxSystemFilePath(const CString& name) {
+    CString file = name;
+    const std::size_t cut = file.find_last_of("/\\");
+    if (cut != CString::npos) file = file.substr(cut + 1);
+    if (file.IsEmpty() || file == "." || file == "..") return {};
+    return PathJoin(AfxGetSystemFolder(), file);
+}
 
 CString AfxGetDefaultInspectionFolder() { return WithSeparator(PathJoin(AfxGetDataRoot(), "Inspections")); }
 

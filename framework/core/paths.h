@@ -8,6 +8,11 @@ CString AfxGetDataRoot();
 CString AfxGetProfileRoot(const CString& registryRoot);
 // The default system folder (logs, stylus database, help table), ending in '/'.
 CString AfxGetDefaultSystemFolder();
+// The system folder in use: the profile's "SYSTEM SETTINGS"/"Default System Dir", else the default one.
+CString AfxGetSystemFolder();
+// The file of the system folder that a setting names: only the name's last component counts, so it never reaches
+// outside the folder; empty when no file name is left.
+CString AfxSystemFilePath(const CString& name);
 // The default folder of part programs, ending in '/'.
 CString AfxGetDefaultInspectionFolder();
 // Locks and sockets of the running programs: $ORNVIK_HOME/run, else $XDG_RUNTIME_DIR/ornvik, else the

@@ -151,8 +151,7 @@ void MainWnd::LoadSystemSettings() {
     if (toleranceColumn < 1 || toleranceColumn > 4) toleranceColumn = 4;
     systemState.inspectionDir =
         AfxGetProfile().GetProfileString(kSystem, "Default Inspection Dir", AfxGetDefaultInspectionFolder().c_str());
-    systemState.systemDir =
-        AfxGetProfile().GetProfileString(kSystem, "Default System Dir", AfxGetDefaultSystemFolder().c_str());
+    systemState.systemDir = AfxGetSystemFolder();
     // The logs, the stylus database and the recovery copy are written there from the start on.
     for (const CString& folder : {systemState.systemDir, systemState.inspectionDir})
         if (!AfxEnsureFolder(folder)) TRACE("folder %s cannot be created\n", folder.c_str());

@@ -68,13 +68,7 @@ CString CProgramReadyDlg::MessageFile(UINT messageId) {
     for (const MessageFileEntry& e : kMessageFiles)
         if (e.id == messageId) entry = &e;
     // The keys name a file of the system folder, never a path of their own.
-    CString name = AfxGetProfile().GetProfileString("Digital Options", entry->key, entry->file);
-    const std::size_t cut = name.find_last_of("/\\");
-    if (cut != CString::npos) name = name.substr(cut + 1);
-    if (name.IsEmpty() || name == "." || name == "..") return "";
-    const CString folder =
-        AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir", AfxGetDefaultSystemFolder().c_str());
-    return FormatString("%s%s", folder.c_str(), name.c_str());
+    return AfxSystemFilePath(AfxGetProfile().GetProfileString("Digital Options", entry->key, entry->file));
 }
 
 void CProgramReadyDlg::SetMessage(UINT messageId) {

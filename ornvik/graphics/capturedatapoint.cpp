@@ -7,6 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featuretext.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/ornhelperdlg.h"
 
@@ -82,19 +83,13 @@ double UnitFactor() {
     const DWORD flags = systemState.generalFlags.GetWord();
     return GetUnitFactor(&flags);
 }
-int ClampPrecision(int p) { return p >= 1 && p <= 20 ? p : 1; }
 int DisplayPrecision() {
     const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
     const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
     return ClampPrecision((metric ? metricPrecision : inchPrecision)[column]);
 }
-double ProfileDouble(const char* key, double def) {
-    const CString text = AfxGetProfile().GetProfileString(kSection, key, "");
-    return text.IsEmpty() ? def : std::atof(text.c_str());
-}
-void WriteProfileDouble(const char* key, double value) {
-    AfxGetProfile().WriteProfileString(kSection, key, FormatString("%.*lf", 16, value).c_str());
-}
+double ProfileDouble(const char* key, double def) { return AfxGetProfile().GetProfileDouble(kSection, key, def); }
+void WriteProfileDouble(const char* key, double value) { AfxGetProfile().WriteProfileDouble(kSection, key, value); }
 // The inputs of methods 3 and 4 are shared.
 int InputSet(int method) { return method == D::kOuterRadial ? D::kInnerRadial : method; }
 bool IsLengthInput(int method) { return method != D::kIjkVector; }

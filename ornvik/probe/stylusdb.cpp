@@ -72,8 +72,7 @@ StylusDb::~StylusDb() { DeleteRecords(); }
 // ---- Database file -------------------------------------------------------------------------------
 
 CString StylusDb::SystemFolder() {
-    return AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir",
-                                            AfxGetDefaultSystemFolder().c_str());
+    return AfxGetSystemFolder();
 }
 
 CString StylusDb::MakeFileName(const CString& text) {

@@ -50,8 +50,7 @@ BOOL COrnHelperDlg::OnInitDialog() {
 }
 
 CString COrnHelperDlg::SystemFolder() {
-    return AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir",
-                                            AfxGetDefaultSystemFolder().c_str());
+    return AfxGetSystemFolder();
 }
 
 int COrnHelperDlg::LoadHelpTable() {

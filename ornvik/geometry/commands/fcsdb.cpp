@@ -35,14 +35,8 @@ void CFcsDb::Serialize(CArchive& ar) {
 }
 
 CString CFcsDb::GetFilePath() {
-    CString name = AfxGetProfile().GetProfileString("File Locations", "FcsDb", "Ornvik.ocs");
     // The name comes from the profile: it names a file of the system folder, never a path of its own.
-    const std::size_t cut = name.find_last_of("/\\");
-    if (cut != CString::npos) name = name.substr(cut + 1);
-    if (name.IsEmpty() || name == "." || name == "..") return {};
-    const CString folder =
-        AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir", AfxGetDefaultSystemFolder().c_str());
-    return PathJoin(folder, name);
+    return AfxSystemFilePath(AfxGetProfile().GetProfileString("File Locations", "FcsDb", "Ornvik.ocs"));
 }
 
 void CFcsDb::Empty() {

@@ -18,8 +18,7 @@ constexpr int kValueBuffer = 255;
 CLinearErrorFile::CLinearErrorFile(const CString& path) : m_path(path) {}
 
 CString CLinearErrorFile::SystemPath() {
-    return PathIn(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default System Dir",
-                                                   AfxGetDefaultSystemFolder().c_str()));
+    return PathIn(AfxGetSystemFolder());
 }
 
 CString CLinearErrorFile::PathIn(const CString& folder) {
