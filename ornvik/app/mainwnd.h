@@ -919,7 +919,8 @@ public:
                   kUndoClearLast = 2568 };
     void OnCadPcsSetup();
     void OnCadEditMode();
-    // The orient, align and origin steps of the set-up window (2439, 2440, 2441); 0 when not run.
+    // The orient, align and origin steps of the set-up window (2439, 2440, 2441): not available until the
+    // CAD entities can be classified, so their buttons stay disabled; 0 when no step ran.
     bool CadAlignStepAvailable(UINT command) const;
     int RunCadAlignStep(UINT command);
     // The set-up window's accept: slot 404 complete, and the step that records it.

@@ -17,6 +17,8 @@ constexpr Choice kChoices[D::kChoiceCount] = {
     {D::kAlignY, D::IDC_ALIGN_Y, "Y Axis Align"},    {D::kAlignZ, D::IDC_ALIGN_Z, "Z Axis Align"},
 };
 
+constexpr int kFirstAlign = 3;
+
 int IndexOf(int code) {
     for (int i = 0; i < D::kChoiceCount; ++i)
         if (kChoices[i].code == code) return i;
@@ -69,27 +71,28 @@ bool CCadAlignSelector::IsChoiceEnabled(int code) const {
 
 BOOL CCadAlignSelector::OnInitDialog() {
     CDialog::OnInitDialog();
-    WriteControls();
+    WriteControls(0);
     return TRUE;
 }
 
 void CCadAlignSelector::OnOK() {
-    ReadControls();
+    ReadControls(0);
     EndDialog(IDOK);
 }
 
-// The align choices do not depend on one another: a click only brings the boxes and values together.
+// The align choices do not depend on one another: a click only brings their boxes and values together.
+// The origin choices come back with OK alone.
 void CCadAlignSelector::OnAlignChoice(UINT) {
-    ReadControls();
-    WriteControls();
+    ReadControls(kFirstAlign);
+    WriteControls(kFirstAlign);
 }
 
-void CCadAlignSelector::ReadControls() {
-    for (int i = 0; i < kChoiceCount; ++i) m_choice[i] = IsDlgButtonChecked(kChoices[i].box) ? 1 : 0;
+void CCadAlignSelector::ReadControls(int first) {
+    for (int i = first; i < kChoiceCount; ++i) m_choice[i] = IsDlgButtonChecked(kChoices[i].box) ? 1 : 0;
 }
 
-void CCadAlignSelector::WriteControls() {
-    for (int i = 0; i < kChoiceCount; ++i) {
+void CCadAlignSelector::WriteControls(int first) {
+    for (int i = first; i < kChoiceCount; ++i) {
         CheckDlgButton(kChoices[i].box, UINT(m_choice[i]));
         if (CWnd* box = GetDlgItem(kChoices[i].box)) box->EnableWindow(m_enabled[i]);
     }

@@ -44,8 +44,9 @@ protected:
     void OnAlignChoice(UINT nID);
 
 private:
-    void ReadControls();
-    void WriteControls();
+    // The choices from the one at first on.
+    void ReadControls(int first);
+    void WriteControls(int first);
 
     int m_choice[kChoiceCount] = {};
     bool m_enabled[kChoiceCount] = {};

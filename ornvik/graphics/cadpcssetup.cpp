@@ -101,6 +101,9 @@ BOOL CCadPcsSetup::OnInitDialog() {
 }
 
 void CCadPcsSetup::OnCancel() {
+    // A second press before the window has gone must not open it again.
+    if (m_bClosing) return;
+    m_bClosing = true;
     m_bExpanded = false;
     LayOut();
     SaveWindowPlacement(kSettings, kPlacementKey);

@@ -105,6 +105,7 @@ private:
     int m_nRotateAxis = -1;
     bool m_bExpanded = false;
     bool m_bWriting = false;  // the controls change under the window's own hand
+    bool m_bClosing = false;  // its close command is on its way
     CString m_rotate[3];
     CString m_translate[3];
 };

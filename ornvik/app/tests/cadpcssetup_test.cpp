@@ -102,6 +102,7 @@ TEST_F(CadPcsSetupTest, TheCommandOpensAndClosesTheOneWindow) {
     EXPECT_EQ(dlg->IsDlgButtonChecked(D::IDC_AUTO_CLOSE), 1u);
     EXPECT_TRUE(PressCaption(dlg, "Close when Completed"));
     EXPECT_TRUE(PressCaption(dlg, "Close"));
+    EXPECT_TRUE(PressCaption(dlg, "Close"));  // pressed twice before the window has gone
     AfxPumpUntilIdle();
     EXPECT_EQ(cadPcsSetup, nullptr);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", D::kAutoCloseKey), "0");
@@ -298,4 +299,59 @@ TEST_F(CadPcsSetupTest, AcceptCompletesSlot404AndRecordsTheStep) {
     EXPECT_EQ(Read(dlg, D::IDC_ORIGIN_Y), "******");
     EXPECT_FALSE(CaptionEnabled(dlg, "Clear Last"));
     EXPECT_TRUE(CaptionEnabled(dlg, "&Advanced"));
+}
+
+// What "Clear Last" puts back of slot 404 by the kind of the removed step.
+TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
+    view_tp stored;
+    stored.Reset();
+    stored.origin[0] = 5;
+    stored.established[0] = 1;
+    constexpr int kProgramStep = -1;
+    struct Case {
+        const char* what;
+        int kind;
+        int stepCode;
+        bool keepsCopy, hasOriginKey, restored;
+    } cases[] = {
+        {"translate", 148, 0, true, false, true},
+        {"translate without its copy", 148, 0, false, false, false},
+        {"alignment", 2568, 0, true, false, true},
+        {"picked origin", kProgramStep, 146, true, false, true},
+        {"PCS rotate step", kProgramStep, 102, true, false, true},
+        {"CAD origin translate", kProgramStep, 101, true, true, true},
+        {"plain translate step", kProgramStep, 101, true, false, false},
+        {"a point", 1, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view_tp& cad = PcsTable[kCadPcsSlot];
+        cad.Reset();
+        cad.origin[1] = 7;
+        auto* step = new ent_tp;
+        step->kind = std::int16_t(c.kind == kProgramStep ? kKindStep : c.kind);
+        step->block.step.stepCode = std::int16_t(c.stepCode);
+        step->AssignUniqueId();
+        step->CreateDataArray();
+        if (c.keepsCopy) step->attributes->AddRecord(new view_tp(stored));
+        if (c.hasOriginKey) step->attributes->SetAttribXYZ(147, 1, 0, 0);
+        m_frame->AddFeature(step);
+        const int steps = StepCount();
+        m_frame->OnUndo(MainWnd::kUndoClearLast);
+        EXPECT_EQ(StepCount(), steps - 1);
+        ExpectNear(Row(cad.origin), c.restored ? Vec{5, 0, 0} : Vec{0, 7, 0});
+        EXPECT_EQ(cad.established[0], c.restored ? 1 : 0);
+    }
+
+    // A removed rotate step turns slot 404 back by its angle about the same axis.
+    view_tp& cad = PcsTable[kCadPcsSlot];
+    cad.Reset();
+    cad.RotateFrom(kCadPcsSlot, 0, 0.4);
+    const view_tp tilted = cad;
+    cad.RotateFrom(kCadPcsSlot, 2, 1.1);
+    ent_tp* rotation = m_frame->NewCadSetupStep(102);
+    rotation->attributes->SetAttribXYZ(102, 2, 1.1, 0);
+    m_frame->AddFeature(rotation);
+    m_frame->OnUndo(MainWnd::kUndoClearLast);
+    for (int axis = 0; axis < 3; ++axis) ExpectNear(Row(cad.axes[axis]), Row(tilted.axes[axis]));
 }
