@@ -111,6 +111,10 @@ TEST_F(CadPcsSetupTest, TheCommandOpensAndClosesTheOneWindow) {
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->IsDlgButtonChecked(D::IDC_AUTO_CLOSE), 0u);
     EXPECT_FALSE(dlg->IsAutoClose());
+    // The close box closes it the same way.
+    dlg->SendMessage(WM_CLOSE, 0, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(cadPcsSetup, nullptr);
 }
 
 TEST_F(CadPcsSetupTest, TheStatusShowsWhatIsEstablished) {
