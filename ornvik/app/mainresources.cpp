@@ -224,6 +224,5 @@ CDialogTemplate BarTemplate(UINT id, const char* title, short cx, short cy) {
 }
 const CDialogTemplateRegistration kBarTemplates[] = {
     CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_PIMBAR, "Entry Edition", 120, 60)),
-    CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_CADEDIT, "CAD Edit", 120, 60)),
 };
 }  // namespace

@@ -237,6 +237,9 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
+    ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
+    ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
+    ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {
@@ -380,6 +383,7 @@ void MainWnd::OnClose() {
     m_pDioLock.reset();
     CloseDccTarget();
     CloseProgramReady();
+    if (cadPcsSetup) OnCadPcsSetup();
     if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
     m_pDriveTo.reset();
     DeleteProgramObject(1);

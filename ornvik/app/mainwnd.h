@@ -46,6 +46,8 @@
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
 #include "mainwndgraphichost.h"
+#include "ornvik/graphics/cadeditbar.h"
+#include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
@@ -761,7 +763,7 @@ public:
     CFullDroDlg m_FullDroBar;
     CMeasureButtonsBar m_MeasureBar;
     COrnWebHelp m_WebHelp;
-    CPlaceholderBar m_CadEditBar;
+    CCadEditBar m_CadEditBar;
     BOOL m_bCadEditShown = FALSE;
     CToolBar m_Toolbars[TB_COUNT];
 
@@ -909,6 +911,43 @@ public:
     bool OnLaserStepReached(double tag);
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+
+    // The CAD coordinate-system set-up window and the CAD edit mode (mainwndcadsetup.cpp). Command 2442
+    // opens or closes the window; 3550 and 3571 switch CAD edit mode.
+    enum : UINT { ID_CAD_PCS_SETUP = 2442, ID_CAD_EDIT_RETURN = 3550, ID_CAD_ALIGN_LEVEL_STEP = 2439,
+                  ID_CAD_ALIGN_ROTATE_STEP = 2440, ID_CAD_ALIGN_ORIGIN_STEP = 2441, kCadToolsMenu = 3571,
+                  kUndoClearLast = 2568 };
+    void OnCadPcsSetup();
+    void OnCadEditMode();
+    // The orient, align and origin steps of the set-up window (2439, 2440, 2441): not available until the
+    // CAD entities can be classified, so their buttons stay disabled; 0 when no step ran.
+    bool CadAlignStepAvailable(UINT command) const;
+    int RunCadAlignStep(UINT command);
+    // The set-up window's accept: slot 404 complete, and the step that records it.
+    void AcceptCadPcs();
+    // A CAD rotate (kind 102) or translate (kind 148) step with what every new step takes; FinishCadSetupStep
+    // appends it, outputs it, writes the recovery copy and redraws.
+    ent_tp* NewCadSetupStep(std::int16_t kind);
+    void FinishCadSetupStep(ent_tp* step);
+    // What the undo of a removed step puts back of the CAD model and slot 404 (mainwndundo.cpp).
+    void ReverseCadStep(const ent_tp& removed);
+    class CCadSetupHost : public CCadPcsHost {
+    public:
+        explicit CCadSetupHost(MainWnd& wnd) : m_wnd(wnd) {}
+        bool CadAlignStepAvailable(UINT command) const override { return m_wnd.CadAlignStepAvailable(command); }
+        void RunCadAlignStep(UINT command) override { m_wnd.RunCadAlignStep(command); }
+        void ClearLastStep() override { m_wnd.OnUndo(kUndoClearLast); }
+        void AcceptCadPcs() override { m_wnd.AcceptCadPcs(); }
+        void RecordCadRotation(int axis, double radians) override;
+        void RecordCadTranslation(const double inches[3], const view_tp& before) override;
+        double DisplayUnitFactor() const override;
+        void PostCloseSetup() override { m_wnd.PostCommand(ID_CAD_PCS_SETUP); }
+        void ReturnFocus() override { m_wnd.SetFocus(); }
+
+    private:
+        MainWnd& m_wnd;
+    };
+    CCadSetupHost m_cadSetupHost{*this};
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -53,7 +53,7 @@ bool MainWnd::CreateDialogBars() {
     }
     m_MeasureBar.CreateButtons();
     const struct {
-        CPlaceholderBar* bar;
+        CDialogBar* bar;
         UINT id;
         UINT style;
         const char* trace;

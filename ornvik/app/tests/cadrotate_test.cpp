@@ -230,3 +230,22 @@ TEST_F(CadRotateTest, TheCommandsReachTheModelOnlyWhenOneIsLoaded) {
     m_frame->ClearCadData();
     for (UINT command : {2445u, 2455u, 2594u}) EXPECT_FALSE(enabled(command)) << command;
 }
+
+// Removing a recorded turn or mirror gives the model back and records nothing of its own, and the next
+// change is recorded again.
+TEST_F(CadRotateTest, UndoingARecordedChangeGivesTheModelBack) {
+    for (int command : {2445, 2446, 2447, 2448, 2449, 2450, 2453, 2454, 2455, 2592, 2593, 2594}) {
+        SCOPED_TRACE(command);
+        const std::vector<FaceBox> before = FaceBoxes(*m_frame->m_pCadModel);
+        const int start = StepCount();
+        m_frame->RotateCadModel(command);
+        ASSERT_EQ(StepCount(), start + 1);
+        m_frame->OnUndo(MainWnd::kUndoClearLast);
+        EXPECT_EQ(StepCount(), start);
+        EXPECT_FALSE(m_frame->m_bCadReplay);
+        ExpectModelAsBefore(before);
+    }
+    const int start = StepCount();
+    m_frame->RotateCadModel(2445);
+    EXPECT_EQ(StepCount(), start + 1);
+}
