@@ -910,6 +910,51 @@ public:
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
+    // The CAD model's coordinate system (slot 404) built on picked CAD entities, and origins from the
+    // graphics window's picks (mainwndcadalign.cpp).
+    enum : int {
+        kCadLineKind = 2570, kCadCircleKind = 2572, kCadBSplineCurveKind = 2574, kCadPlaneKind = 915,
+        kCadCylinderKind = 916, kCadConeKind = 917, kCadSphereKind = 918, kCadRevolutionKind = 2575,
+        kCadBSplineSurfaceKind = 15, kCadUndefinedKind = 1334
+    };
+    enum : int {
+        ID_CAD_ORIENT = 2439, ID_CAD_ALIGN = 2440, ID_CAD_ORIGIN = 2441,
+        ID_CAD_TRANSLATE_ORIGIN = 289, ID_CAD_THREE_POINT_PCS = 2443, ID_CAD_PICK_ORIGIN = 2444
+    };
+    bool IsOneCadItemSelected() const;
+    bool IsOneCadFaceSelected() const;
+    bool IsOneCadCurveSelected() const;
+    static int ClassifyCadCurve(IwCurve* curve);
+    static int ClassifyCadSurface(IwSurface* surface);
+    // Each gives the object itself when it has the form, a new object made in the entity's context (the
+    // caller deletes it) when it converts, else null.
+    static IwLine* CadCurveAsLine(IwCurve* curve);
+    static IwCircle* CadCurveAsCircle(IwCurve* curve);
+    static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve);
+    static IwPlane* CadSurfaceAsPlane(IwSurface* surface);
+    static IwCone* CadSurfaceAsCylinder(IwSurface* surface);
+    static IwCone* CadSurfaceAsCone(IwSurface* surface);
+    static IwSphere* CadSurfaceAsSphere(IwSurface* surface);
+    static IwSurfaceOfRevolution* CadSurfaceAsRevolution(IwSurface* surface);
+    static IwBSplineSurface* CadSurfaceAsBSpline(IwSurface* surface);
+    // Orient, Align and Origin of slot 404 on the selected entity (2439-2441), or on the entity of the
+    // replayed step (2567, 2569, 2571, which record nothing). 1, or 0 when Origin fails.
+    int CadAlignLevel(int command);
+    int CadAlignRotate(int command);
+    int CadAlignOrigin(int command);
+    // The CAD Align dialog's origin choices, bits 1 X, 2 Y, 4 Z: offered in, kept out; false on Cancel. Its
+    // dialog installs it; without one the choice is not available.
+    std::function<bool(int offered, int& kept)> m_chooseCadOrigins;
+    // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
+    void SetOriginFromCad(int command);
+    static constexpr std::int16_t kKindCadTransform = 2568;
+    // The run's repeat of a stored alignment step on its own entity, recorded again.
+    void RunCadAlignmentStep(const ent_tp& step);
+    // Features taken from the selected CAD entity (mainwndcadfeature.cpp): 1, or 0 when slot 404 is not
+    // complete.
+    int OnFeatureFromCad(int command);
+    BOOL OnFeatureFromCadCommand(UINT command);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose() override;

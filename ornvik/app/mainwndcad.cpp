@@ -147,16 +147,29 @@ struct CExportCollector {
     }
 };
 
-// What a refill of the results replays on the CAD model: the import and the model's turns and mirrors.
-// The alignments and picks of the model wait for the graphics window's CAD side and change nothing yet.
+// What a refill of the results replays on the CAD model: the import, the model's turns and mirrors, and the
+// alignments of its coordinate system. The typed turns and moves and the picks of the model wait for the
+// graphics window's CAD side and change nothing yet.
 class CMainCadReplay : public CCadReplay {
 public:
     MainWnd* wnd = nullptr;
+    ent_tp* alignment = nullptr;
 
     void TranslateCadOrigin(const double*) override {}
     void RotateCadSystem(int, double) override {}
-    void SetCadAlignmentRecord(ent_tp&) override {}
-    void RerunCadAlignment(int) override {}
+    void SetCadAlignmentRecord(ent_tp& record) override { alignment = &record; }
+    // The step replayed is the run's current step while it runs again.
+    void RerunCadAlignment(int command) override {
+        ent_tp* const running = masterStep;
+        masterStep = alignment;
+        if (command == ID_CAD_ALIGN_ORIGIN)
+            wnd->CadAlignOrigin(command);
+        else if (command == ID_CAD_ALIGN_ROTATE)
+            wnd->CadAlignRotate(command);
+        else if (command == ID_CAD_ALIGN_LEVEL)
+            wnd->CadAlignLevel(command);
+        masterStep = running;
+    }
     void SetOriginFromCadPick(double, double) override {}
     int SewCadModel(CString& fileName) override { return wnd->ImportIgesModel(fileName); }
     void AdoptCadModel(ent_tp& step) override {

@@ -144,6 +144,7 @@ constexpr CommandStep kCommandSteps[] = {
     {2593, 2593, Listing::Fixed, "Mirror the CAD Model about the Y Axis."},
     {2594, 2594, Listing::Fixed, "Mirror the CAD Model about the Z Axis."},
     {2790, 2790, Listing::Fixed, "Bolt Hole Variable Parameter"},
+    {2444, 146, Listing::Fixed, "Pick Origin"},
 };
 
 const CommandStep* FindCommandStep(UINT command) {
