@@ -559,3 +559,25 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     ExpectSameSystem(PcsTable[kCadPcsSlot], built);
     EXPECT_EQ(Steps(MainWnd::kKindCadTransform).size(), 8u);
 }
+
+// A direction that runs mostly along the levelled axis, but not within the refusal angle, still turns one
+// of the other two axes onto its projection and leaves an orthonormal system.
+TEST_F(CadAlignTest, AlignOnADirectionMostlyAlongTheLevelledAxisTurnsTheNearerOtherAxis) {
+    BRep_Builder builder;
+    TopoDS_Compound faces;
+    builder.MakeCompound(faces);
+    builder.Add(faces, PlaneFace(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
+    builder.Add(faces, PlaneFace(gp_Pnt(0, 0, 2), gp_Dir(0.3, 0.2, 0.93)));
+    UseShape(faces);
+    Select(kFaceName);
+    m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT);
+    Select(kFaceName + 1);
+    EXPECT_EQ(m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN), 1);
+    const view_tp& cad = PcsTable[kCadPcsSlot];
+    const double length = std::hypot(0.3, 0.2);
+    ExpectPoint(cad.AxisX(), {0.3 / length, 0.2 / length, 0}, 1e-9, "X");
+    ExpectPoint(cad.AxisY(), {-0.2 / length, 0.3 / length, 0}, 1e-9, "Y");
+    ExpectPoint(cad.AxisZ(), {0, 0, 1}, 1e-9, "Z");
+    EXPECT_TRUE(cad.AxesEstablished());
+    EXPECT_TRUE(CDataArray::OrEmpty(Last()->attributes).FindAttribIndex(kKeyCadAlignChoices, 1205));
+}
