@@ -914,14 +914,10 @@ public:
 
     // The CAD coordinate-system set-up window and the CAD edit mode (mainwndcadsetup.cpp). Command 2442
     // opens or closes the window; 3550 and 3571 switch CAD edit mode.
-    enum : UINT { ID_CAD_PCS_SETUP = 2442, ID_CAD_EDIT_RETURN = 3550, ID_CAD_ALIGN_LEVEL_STEP = 2439,
-                  ID_CAD_ALIGN_ROTATE_STEP = 2440, ID_CAD_ALIGN_ORIGIN_STEP = 2441, kCadToolsMenu = 3571,
-                  kUndoClearLast = 2568 };
+    enum : UINT { ID_CAD_PCS_SETUP = 2442, ID_CAD_EDIT_RETURN = 3550, kCadToolsMenu = 3571, kUndoClearLast = 2568 };
     void OnCadPcsSetup();
     void OnCadEditMode();
-    // The orient, align and origin steps of the set-up window (2439, 2440, 2441): not available until the
-    // CAD entities can be classified, so their buttons stay disabled; 0 when no step ran.
-    bool CadAlignStepAvailable(UINT command) const;
+    // The orient, align and origin steps of the set-up window (2439, 2440, 2441).
     int RunCadAlignStep(UINT command);
     // The set-up window's accept: slot 404 complete, and the step that records it.
     void AcceptCadPcs();
@@ -934,7 +930,6 @@ public:
     class CCadSetupHost : public CCadPcsHost {
     public:
         explicit CCadSetupHost(MainWnd& wnd) : m_wnd(wnd) {}
-        bool CadAlignStepAvailable(UINT command) const override { return m_wnd.CadAlignStepAvailable(command); }
         void RunCadAlignStep(UINT command) override { m_wnd.RunCadAlignStep(command); }
         void ClearLastStep() override { m_wnd.OnUndo(kUndoClearLast); }
         void AcceptCadPcs() override { m_wnd.AcceptCadPcs(); }
@@ -948,6 +943,53 @@ public:
         MainWnd& m_wnd;
     };
     CCadSetupHost m_cadSetupHost{*this};
+    // The CAD model's coordinate system (slot 404) built on picked CAD entities, and origins from the
+    // graphics window's picks (mainwndcadalign.cpp).
+    enum : int {
+        kCadLineKind = 2570, kCadCircleKind = 2572, kCadBSplineCurveKind = 2574, kCadPlaneKind = 915,
+        kCadCylinderKind = 916, kCadConeKind = 917, kCadSphereKind = 918, kCadRevolutionKind = 2575,
+        kCadBSplineSurfaceKind = 15, kCadUndefinedKind = 1334
+    };
+    enum : int {
+        ID_CAD_ORIENT = 2439, ID_CAD_ALIGN = 2440, ID_CAD_ORIGIN = 2441,
+        ID_CAD_TRANSLATE_ORIGIN = 289, ID_CAD_THREE_POINT_PCS = 2443, ID_CAD_PICK_ORIGIN = 2444
+    };
+    bool IsOneCadItemSelected() const;
+    bool IsOneCadFaceSelected() const;
+    bool IsOneCadCurveSelected() const;
+    static int ClassifyCadCurve(IwCurve* curve);
+    static int ClassifyCadSurface(IwSurface* surface);
+    // Each gives the object itself when it has the form, a new object made in the entity's context (the
+    // caller deletes it) when it converts, else null.
+    static IwLine* CadCurveAsLine(IwCurve* curve);
+    static IwCircle* CadCurveAsCircle(IwCurve* curve);
+    static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve);
+    static IwPlane* CadSurfaceAsPlane(IwSurface* surface);
+    static IwCone* CadSurfaceAsCylinder(IwSurface* surface);
+    static IwCone* CadSurfaceAsCone(IwSurface* surface);
+    static IwSphere* CadSurfaceAsSphere(IwSurface* surface);
+    static IwSurfaceOfRevolution* CadSurfaceAsRevolution(IwSurface* surface);
+    static IwBSplineSurface* CadSurfaceAsBSpline(IwSurface* surface);
+    // Orient, Align and Origin of slot 404 on the selected entity (2439-2441), or on the entity of the
+    // replayed step (2567, 2569, 2571, which record nothing). 1, or 0 when Origin fails.
+    int CadAlignLevel(int command);
+    int CadAlignRotate(int command);
+    int CadAlignOrigin(int command);
+    // The CAD Align dialog's origin choices, bits 1 X, 2 Y, 4 Z: offered in, kept out; false on Cancel.
+    // m_chooseCadOrigins answers in the dialog's place when it is set.
+    bool ChooseCadOrigins(int offered, int& kept);
+    std::function<bool(int offered, int& kept)> m_chooseCadOrigins;
+    // The set-up window's status after a step, and its closing once slot 404 is complete when it closes itself.
+    void AfterCadAlignStep(bool mayClose);
+    // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
+    void SetOriginFromCad(int command);
+    static constexpr std::int16_t kKindCadTransform = 2568;
+    // The run's repeat of a stored alignment step on its own entity, recorded again.
+    void RunCadAlignmentStep(const ent_tp& step);
+    // Features taken from the selected CAD entity (mainwndcadfeature.cpp): 1, or 0 when slot 404 is not
+    // complete.
+    int OnFeatureFromCad(int command);
+    BOOL OnFeatureFromCadCommand(UINT command);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

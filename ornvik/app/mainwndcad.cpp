@@ -5,6 +5,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "mainwnd.h"
+#include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/model/attribkeys.h"
@@ -147,16 +148,36 @@ struct CExportCollector {
     }
 };
 
-// What a refill of the results replays on the CAD model: the import and the model's turns and mirrors.
-// The alignments and picks of the model wait for the graphics window's CAD side and change nothing yet.
+// What a refill of the results replays on the CAD model: the import, the model's turns and mirrors, the typed
+// turns and moves of its coordinate system and its alignments. The picks of the model wait for the graphics
+// window's pick evaluation and change nothing yet.
 class CMainCadReplay : public CCadReplay {
 public:
     MainWnd* wnd = nullptr;
+    ent_tp* alignment = nullptr;
 
-    void TranslateCadOrigin(const double*) override {}
-    void RotateCadSystem(int, double) override {}
-    void SetCadAlignmentRecord(ent_tp&) override {}
-    void RerunCadAlignment(int) override {}
+    // The move is in slot 404's own axes, in inches.
+    void TranslateCadOrigin(const double* inches) override {
+        double shift[3];
+        PcsToMcs(shift, inches, kCadPcsSlot, 0);
+        VecAdd(PcsTable[kCadPcsSlot].origin, PcsTable[kCadPcsSlot].origin, shift, 3);
+    }
+    void RotateCadSystem(int axis, double radians) override {
+        if (axis >= 0 && axis <= 2) PcsTable[kCadPcsSlot].RotateFrom(kCadPcsSlot, axis, radians);
+    }
+    void SetCadAlignmentRecord(ent_tp& record) override { alignment = &record; }
+    // The step replayed is the run's current step while it runs again.
+    void RerunCadAlignment(int command) override {
+        ent_tp* const running = masterStep;
+        masterStep = alignment;
+        if (command == ID_CAD_ALIGN_ORIGIN)
+            wnd->CadAlignOrigin(command);
+        else if (command == ID_CAD_ALIGN_ROTATE)
+            wnd->CadAlignRotate(command);
+        else if (command == ID_CAD_ALIGN_LEVEL)
+            wnd->CadAlignLevel(command);
+        masterStep = running;
+    }
     void SetOriginFromCadPick(double, double) override {}
     int SewCadModel(CString& fileName) override { return wnd->ImportIgesModel(fileName); }
     void AdoptCadModel(ent_tp& step) override {

@@ -1,5 +1,6 @@
 // The main window's side of the CAD coordinate-system set-up window and of the CAD edit mode.
 #include "framework/gui/menu.h"
+#include "ornvik/graphics/cadalignselector.h"
 #include "mainwnd.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -59,18 +60,33 @@ void MainWnd::OnCadEditMode() {
     RecalcLayout();
 }
 
-bool MainWnd::CadAlignStepAvailable(UINT) const { return false; }
-
 int MainWnd::RunCadAlignStep(UINT command) {
     switch (command) {
-    case ID_CAD_ALIGN_LEVEL_STEP:
-    case ID_CAD_ALIGN_ROTATE_STEP:
-    case ID_CAD_ALIGN_ORIGIN_STEP:
-        WriteTraceLog(LOG_GENERAL, "The CAD alignment steps are not available", "MainWnd::RunCadAlignStep",
-                      int(command), 0);
-        return 0;
+    case ID_CAD_ORIENT: return CadAlignLevel(ID_CAD_ORIENT);
+    case ID_CAD_ALIGN: return CadAlignRotate(ID_CAD_ALIGN);
+    case ID_CAD_ORIGIN: return CadAlignOrigin(ID_CAD_ORIGIN);
     default: return 0;
     }
+}
+
+bool MainWnd::ChooseCadOrigins(int offered, int& kept) {
+    if (m_chooseCadOrigins) return m_chooseCadOrigins(offered, kept);
+    constexpr int kCodes[3] = {CCadAlignSelector::kOriginX, CCadAlignSelector::kOriginY, CCadAlignSelector::kOriginZ};
+    CCadAlignSelector choice(this);
+    choice.EnableChoices(false);
+    for (int axis = 0; axis < 3; ++axis)
+        if (offered & (1 << axis)) choice.SetChoice(kCodes[axis]);
+    if (choice.DoModal() != IDOK) return false;
+    kept = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (choice.GetChoice(kCodes[axis])) kept |= 1 << axis;
+    return true;
+}
+
+void MainWnd::AfterCadAlignStep(bool mayClose) {
+    if (!cadPcsSetup) return;
+    cadPcsSetup->UpdateStatus();
+    if (mayClose && cadPcsSetup->IsAutoClose() && PcsTable[kCadPcsSlot].IsComplete()) OnCadPcsSetup();
 }
 
 void MainWnd::AcceptCadPcs() {

@@ -145,6 +145,7 @@ constexpr CommandStep kCommandSteps[] = {
     {2594, 2594, Listing::Fixed, "Mirror the CAD Model about the Z Axis."},
     {2790, 2790, Listing::Fixed, "Bolt Hole Variable Parameter"},
     {979, 979, Listing::Fixed, "CAD PCS Established"},
+    {2444, 146, Listing::Fixed, "Pick Origin"},
 };
 
 const CommandStep* FindCommandStep(UINT command) {

@@ -161,6 +161,10 @@ void MainWnd::DispatchStep(ent_tp* record) {
     case kKindPlanarProfile:
         CompleteUnlistedStep("The profile print of kind", record->kind);
         return;
+    case kKindCadTransform:
+        RunCadAlignmentStep(*record);
+        AutoStepComplete();
+        return;
     default:
         if (IsGeometricKind(record->kind))
             DispatchFeature(record);

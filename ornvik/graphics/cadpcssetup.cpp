@@ -185,19 +185,12 @@ void CCadPcsSetup::LayOut() {
         child->GetWindowRect(&rect);
         child->EnableWindow(overlap.IntersectRect(shown, rect));
     }
-    EnableAlignSteps();
     UpdateStatus();
-}
-
-void CCadPcsSetup::EnableAlignSteps() {
-    for (const auto& step : kAlignSteps)
-        if (!m_host.CadAlignStepAvailable(step[1]))
-            if (CWnd* button = GetDlgItem(int(step[0]))) button->EnableWindow(FALSE);
 }
 
 void CCadPcsSetup::OnAlignStep(UINT nID) {
     for (const auto& step : kAlignSteps)
-        if (step[0] == nID && m_host.CadAlignStepAvailable(step[1])) m_host.RunCadAlignStep(step[1]);
+        if (step[0] == nID) m_host.RunCadAlignStep(step[1]);
 }
 
 void CCadPcsSetup::OnClearLast() {

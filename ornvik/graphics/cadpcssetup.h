@@ -11,7 +11,6 @@ class CCadPcsHost {
 public:
     virtual ~CCadPcsHost() = default;
     // The orient, align and origin steps (commands 2439, 2440, 2441) on the entity picked in the graphics.
-    virtual bool CadAlignStepAvailable(UINT command) const = 0;
     virtual void RunCadAlignStep(UINT command) = 0;
     // Removes the last step of the program.
     virtual void ClearLastStep() = 0;
@@ -96,7 +95,6 @@ private:
     void WriteControls();
     // Resizes to the full or compact rectangle and enables the controls the window still shows.
     void LayOut();
-    void EnableAlignSteps();
     // False, with a message, when the text is neither empty nor a number.
     bool ReadNumber(int controlId, const CString& text, double& value);
 

@@ -210,6 +210,14 @@ public:
 
     // Selection and mouse.
     CGraphicSelection m_Selection;
+    // The picks of the CAD origin commands: [0] the origin, [1] the third point, [2] the +X point, each a
+    // machine point with the pick name of its entity and the kind of node picked.
+    struct CadPick {
+        double point[3] = {0.0, 0.0, 0.0};
+        int name = 0;
+        int nodeKind = 0;
+    };
+    CadPick m_CadPicks[3];
     DWORD m_PickFlags = 0;  // 0x4 add to the selection, 0x8 hide the CAD model, 0x10 point-delete mode
     int m_PickBox = 8;
     QCursor m_hDefaultCursor;

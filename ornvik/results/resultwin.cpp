@@ -181,7 +181,9 @@ bool ResultWin::ReplayCad(ent_tp& record) {
         cad.TranslateCadOrigin(v);
     } else if (record.kind == kKindCadRotation || code == kStepRotate) {
         attributes.GetAttribVector(kKeyCadRotation, v);
-        if (v[2] != 0.0) cad.RotateCadSystem(int(v[0]), v[2]);
+        // The set-up window stores (axis, radians, 0); the angle is taken from Z where a step has one there.
+        const double radians = v[2] != 0.0 ? v[2] : v[1];
+        if (radians != 0.0) cad.RotateCadSystem(int(v[0]), radians);
     } else if (record.kind == kKindCadTransform) {
         cad.SetCadAlignmentRecord(record);
         if (attributes.GetAttribValue(kKeyAlignOrigin) > 0.0)

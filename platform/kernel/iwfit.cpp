@@ -9,7 +9,9 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -243,10 +245,53 @@ Handle(Geom_Surface) FitCylinder(const SurfaceSamples& s, double tolerance) {
     return new Geom_CylindricalSurface(gp_Ax3(ToOcc(centre), gp_Dir(axis)), radius);
 }
 
+// A straight generatrix turned about the axis: a cylinder or a cone over the same turn and length, or none
+// (a generatrix normal to the axis sweeps a plane, which the plane test finds).
+Handle(Geom_Surface) RevolvedLine(const Geom_SurfaceOfRevolution& revolution, const IwExtent2d& domain,
+                                  double tolerance, IwExtent2d& analyticDomain) {
+    const Handle(Geom_Curve) generatrix = revolution.BasisCurve();
+    gp_Pnt p0 = generatrix->Value(domain.v.GetMin()), p1 = generatrix->Value(domain.v.GetMax());
+    const double length = p0.Distance(p1);
+    if (!(length > tolerance)) return nullptr;
+    for (int i = 1; i < 8; ++i) {
+        const gp_Pnt p = generatrix->Value(domain.v.Evaluate(i / 8.0));
+        if (gp_Lin(p0, gp_Dir(gp_Vec(p0, p1))).Distance(p) > tolerance) return nullptr;
+    }
+    const gp_Ax1 axis = revolution.Axis();
+    const auto height = [&](const gp_Pnt& p) { return gp_Vec(axis.Location(), p).Dot(gp_Vec(axis.Direction())); };
+    if (height(p1) < height(p0)) std::swap(p0, p1);
+    const double h0 = height(p0), h1 = height(p1);
+    const double r0 = gp_Lin(axis).Distance(p0), r1 = gp_Lin(axis).Distance(p1);
+    if (!(h1 - h0 > tolerance)) return nullptr;
+    // u 0 lies where the generatrix starts, as on the surface of revolution.
+    const gp_Pnt base = axis.Location().Translated(gp_Vec(axis.Direction()) * h0);
+    gp_Vec radial(base, p0);
+    if (radial.Magnitude() <= tolerance) radial = gp_Vec(base, p1);
+    if (radial.Magnitude() <= tolerance) return nullptr;
+    const gp_Ax3 frame(base, axis.Direction(), gp_Dir(radial));
+    if (std::fabs(r1 - r0) <= tolerance) {
+        analyticDomain = {domain.u, {0.0, h1 - h0}};
+        return new Geom_CylindricalSurface(frame, (r0 + r1) / 2);
+    }
+    analyticDomain = {domain.u, {0.0, length}};
+    return new Geom_ConicalSurface(frame, std::atan2(r1 - r0, h1 - h0), r0);
+}
 }  // namespace
 
 IwStatus IwSurface::CopyAndAddAnalytics(IwContext& context, IwSurface*& copy, double tolerance) const {
     copy = nullptr;
+    if (IsKindOf(IwSurfaceOfRevolution_TYPE)) {
+        const IwStatus status = IwGuard([&] {
+            const auto revolution = Handle(Geom_SurfaceOfRevolution)::DownCast(Geom().surface);
+            IwExtent2d domain;
+            Handle(Geom_Surface) analytic;
+            if (revolution) analytic = RevolvedLine(*revolution, GetUVDomain(), tolerance, domain);
+            if (analytic.IsNull()) return;
+            copy = IwOcc::MakeSurface(&context, analytic, domain);
+            copy->CopyAttributesFrom(*this);
+        });
+        if (status != IW_SUCCESS || copy) return status;
+    }
     if (!IsKindOf(IwBSplineSurface_TYPE)) {
         copy = Copy(context);
         return copy ? IW_SUCCESS : IW_ERR_GEOMETRY;

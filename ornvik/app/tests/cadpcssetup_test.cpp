@@ -139,9 +139,8 @@ TEST_F(CadPcsSetupTest, TheStatusShowsWhatIsEstablished) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(Read(dlg, kFields[i]), c.shown[size_t(i)]) << kFields[i];
         EXPECT_EQ(CaptionEnabled(dlg, "Clear Last"), c.clearLast);
         EXPECT_EQ(CaptionEnabled(dlg, "&Advanced"), c.advanced);
-        // The alignment steps wait for the picking of CAD entities.
         for (const char* step : {"Orient [ -A- ]", "Align [ -B- ]", "Origin [ -C- ]"})
-            EXPECT_FALSE(CaptionEnabled(dlg, step)) << step;
+            EXPECT_TRUE(CaptionEnabled(dlg, step)) << step;
         m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
     }
 }
@@ -199,6 +198,24 @@ TEST_F(CadPcsSetupTest, RotateThenTranslateFollowTheTurnedAxesAndClearLastTakesT
     ExpectNear(Row(cad.AxisX()), Row(turned.AxisX()));
     EXPECT_TRUE(cad.IsComplete());
     EXPECT_EQ(Read(dlg, D::IDC_AXIS_Z), "******");
+}
+
+// A refill of the results repeats the typed turn and move on slot 404 as they were made.
+TEST_F(CadPcsSetupTest, TheRefillRepeatsTheTypedRotateAndTranslate) {
+    D* dlg = OpenExpanded();
+    ASSERT_NE(dlg, nullptr);
+    Type(dlg, D::IDC_ROTATE_Z, "90");
+    ASSERT_TRUE(PressCaption(dlg, "&Rotate"));
+    Type(dlg, D::IDC_TRANSLATE_X, "1");
+    ASSERT_TRUE(PressCaption(dlg, "&Translate"));
+    const view_tp built = PcsRecord(kCadPcsSlot);
+
+    PcsTable[kCadPcsSlot].Reset();
+    m_frame->m_ResultWin.FillList(false, 1, true);
+    const view_tp& cad = PcsRecord(kCadPcsSlot);
+    ExpectNear(Row(cad.AxisX()), Row(built.AxisX()));
+    ExpectNear(Row(cad.AxisY()), Row(built.AxisY()));
+    ExpectNear(Row(cad.origin), {0, 1, 0});
 }
 
 TEST_F(CadPcsSetupTest, AnEmptyZeroOrUnreadableAngleRecordsNothing) {

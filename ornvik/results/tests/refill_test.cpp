@@ -185,9 +185,11 @@ TEST_F(RefillTest, TheRecordedCadOperationsRunAgainInProgramOrder) {
                  cadStep(7, kKindStep, 2454, 0, {})});
     ent_tp* translate = Add(cadStep(8, kKindStep, 101, 147, {1, 0, 0}));
     translate->attributes->SetAttribXYZ(148, 0.5, 0, 0);
+    Add(cadStep(9, 102, 0, 102, {0, 0.25, 0}));
     m_win.FillList(true, 1, true);
     EXPECT_EQ(m_host.cad.calls, (std::vector<CString>{"origin 1 2 3", "rotate 2 0.5", "alignment 4", "align 2569",
-                                                      "pick 7 3", "complete", "model 2454", "origin 0.5 0 0"}));
+                                                      "pick 7 3", "complete", "model 2454", "origin 0.5 0 0",
+                                                      "rotate 0 0.25"}));
     m_host.cad.calls.clear();
     m_win.FillList(true, 1, false);
     EXPECT_TRUE(m_host.cad.calls.empty()) << "only a refill with the replay flag";

@@ -4,7 +4,10 @@
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -118,6 +121,50 @@ TEST_F(GeometryTest, BSplineSurfacesGainTheirAnalyticForm) {
               IW_SUCCESS);
     ASSERT_EQ(twisted->CopyAndAddAnalytics(context, analytic), IW_SUCCESS);
     EXPECT_TRUE(analytic->IsKindOf(IwBSplineSurface_TYPE));
+}
+
+// The faces an IGES file brings as turned lines: a line along the axis sweeps a cylinder, a sloping one a cone;
+// a turned arc keeps its form.
+TEST_F(GeometryTest, SurfacesOfRevolutionOfALineGainTheirAnalyticForm) {
+    const gp_Ax1 axis(gp_Pnt(1, 2, 0), gp::DZ());
+    struct Case {
+        const char* what;
+        Handle(Geom_Curve) generatrix;
+        bool analytic, cylinder;
+        double radius, height, halfAngle;
+        double bottom = 0;  // the Z of the placement's origin
+    } cases[] = {
+        {"along the axis", new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(1.5, 2, 0), gp::DZ()), 0, 1), true, true, 0.5, 1, 0},
+        {"down along the axis", new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(1.5, 2, 3), -gp::DZ()), 0, 2), true, true,
+         0.5, 2, 0, 1},
+        {"sloping", new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(3, 2, 0), gp_Dir(-std::sin(M_PI / 6), 0, std::cos(M_PI / 6))),
+                                          0, 1 / std::cos(M_PI / 6)),
+         true, false, 2, 1, -M_PI / 6},
+        {"an arc", new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(gp_Pnt(3, 2, 1), gp::DY()), 1), 0, 1), false, false, 0,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double first = c.generatrix->FirstParameter(), last = c.generatrix->LastParameter();
+        IwSurface* turned = IwOcc::MakeSurface(&context, new Geom_SurfaceOfRevolution(c.generatrix, axis),
+                                               {{0, 2 * M_PI}, {first, last}});
+        ASSERT_TRUE(turned->IsKindOf(IwSurfaceOfRevolution_TYPE));
+        IwSurface* analytic = nullptr;
+        ASSERT_EQ(turned->CopyAndAddAnalytics(context, analytic), IW_SUCCESS);
+        ASSERT_NE(analytic, nullptr);
+        if (!c.analytic) {
+            EXPECT_TRUE(analytic->IsKindOf(IwSurfaceOfRevolution_TYPE));
+            continue;
+        }
+        ASSERT_TRUE(analytic->IsKindOf(IwCone_TYPE));
+        auto* cone = static_cast<IwCone*>(analytic);
+        EXPECT_EQ(cone->IsCylinder(), c.cylinder);
+        EXPECT_NEAR(cone->GetBotRadius(), c.radius, 1e-12);
+        EXPECT_NEAR(cone->GetHeight(), c.height, 1e-12);
+        EXPECT_NEAR(cone->GetHalfAngle(), c.halfAngle, 1e-12);
+        ExpectNear(cone->GetPlacement().GetOrigin(), {1, 2, c.bottom}, 1e-12);
+        ExpectNear(cone->GetPlacement().GetZAxis(), {0, 0, 1}, 1e-12);
+    }
 }
 
 TEST_F(GeometryTest, CardinalSplinesPassThroughTheirPoints) {
