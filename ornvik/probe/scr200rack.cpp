@@ -167,10 +167,14 @@ double CScr200Rack::RackSpeed() const {
     return speed < 1 ? m_host.GetTraverseSpeed() : double(speed);
 }
 
-void CScr200Rack::QueueBayMove(int kind, const double point[3], int hold) {
-    double t[3];
-    PcsToMcs(t, point, slot, 1);
-    m_host.PerformMove(kind, t[0], t[1], t[2], 0.0, double(hold), 0.0);
+void CScr200Rack::QueueBayMoves(int bay, const std::array<BayMove, 4>& moves) {
+    LoadOrientation();
+    LoadBayTable();
+    for (const BayMove& move : moves) {
+        double t[3];
+        PcsToMcs(t, (this->*move.table)[bay - 1], slot, 1);
+        m_host.PerformMove(move.kind, t[0], t[1], t[2], 0.0, double(move.hold), 0.0);
+    }
 }
 
 bool CScr200Rack::Park(int bay) {
@@ -178,13 +182,10 @@ bool CScr200Rack::Park(int bay) {
     slot = kRackSlot;
     MoveToStaging(kHoldStageIn);
     m_host.SetTraverseSpeed(RackSpeed());
-    LoadOrientation();
-    LoadBayTable();
-    const int i = bay - 1;
-    QueueBayMove(kMoveStandOff, load[i], 0);
-    QueueBayMove(kMoveHold, n[i], kHoldDropOff);
-    QueueBayMove(kMoveStandOff, punom[i], 0);
-    QueueBayMove(kMoveStandOff, pu[i], 0);
+    QueueBayMoves(bay, {{{&CScr200Rack::load, kMoveStandOff, 0},
+                         {&CScr200Rack::n, kMoveHold, kHoldDropOff},
+                         {&CScr200Rack::punom, kMoveStandOff, 0},
+                         {&CScr200Rack::pu, kMoveStandOff, 0}}});
     m_host.SetTraverseSpeed(m_host.GetTraverseSpeed());
     return true;
 }
@@ -223,13 +224,10 @@ bool CScr200Rack::PickUp(int bay, bool confirm) {
     else if (!Mcr20Fitted())
         MoveToStaging(kHoldStageIn);
     m_host.SetTraverseSpeed(RackSpeed());
-    LoadOrientation();
-    LoadBayTable();
-    const int i = bay - 1;
-    QueueBayMove(kMoveStandOff, pu[i], 0);
-    QueueBayMove(kMoveHold, punom[i], kHoldPickUp);
-    QueueBayMove(kMoveStandOff, n[i], 0);
-    QueueBayMove(kMoveStandOff, load[i], 0);
+    QueueBayMoves(bay, {{{&CScr200Rack::pu, kMoveStandOff, 0},
+                         {&CScr200Rack::punom, kMoveHold, kHoldPickUp},
+                         {&CScr200Rack::n, kMoveStandOff, 0},
+                         {&CScr200Rack::load, kMoveStandOff, 0}}});
     MoveToStaging(kHoldStageOut);
     m_host.SetTraverseSpeed(m_host.GetTraverseSpeed());
     if (!run) m_host.ActivateModeJOY(kReasonPickUpDone);

@@ -3,6 +3,7 @@
 // and install a new one. A sequence only queues moves; the hold moves among them come back through the
 // table control's in-position event, whose follow-up records them here.
 #pragma once
+#include <array>
 #include <cstdint>
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
@@ -91,7 +92,14 @@ private:
     static bool ValidBay(int bay) { return bay >= 1 && bay <= kBayCount; }
     // The profile's rack speed, or the normal traverse speed for one below 1.
     double RackSpeed() const;
-    void QueueBayMove(int kind, const double point[3], int hold);
+    // One move to a point of the bay's tables, through the rack system.
+    struct BayMove {
+        double (CScr200Rack::*table)[kBayCount][3];
+        int kind;
+        int hold;
+    };
+    // Loads the rack system and the bay tables first.
+    void QueueBayMoves(int bay, const std::array<BayMove, 4>& moves);
     void WriteModuleState() const;
 
     CRackHost& m_host;

@@ -243,6 +243,20 @@ TEST_F(RackTest, ParkRefusesABayOutsideTheRack) {
     EXPECT_FALSE(rack.IsBayOccupied(3));
 }
 
+TEST_F(RackTest, InstallStopsWhenTheMotorsDoNotStartForThePark) {
+    auto* current = new Stylus_tp;
+    current->id = 4;
+    current->bay = 2;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(current));
+    TheStylusDb().SetCurrent(current);
+    rack.SetLoadedModule(2, true);
+    host.motorsStart = 0;
+    rack.InstallStylus(3, false, true, true);
+    const std::vector<CString> expected = {"speed 2", Ask(209), "motors 11 500", "speed 10", "enabled 1"};
+    EXPECT_EQ(host.log, expected);
+    EXPECT_FALSE(rack.IsBayOccupied(3));
+}
+
 TEST_F(RackTest, BayTableDefaultsAndStoredPoints) {
     rack.LoadBayTable();
     EXPECT_DOUBLE_EQ(rack.n[3][0], 4.921259842519685);
