@@ -51,6 +51,7 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndrack.h"
 #include "mainwndrunoutputs.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
@@ -787,8 +788,6 @@ public:
     int m_nDensity = 240;                    // read by the line-laser scans and their qualification
     double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
     int m_nCompMode = 0;
-    int m_nScrBayLoaded = 0;
-    int m_nScrBayRequested = 0;
     int m_nPointDwell = 0;
 
     // Run and measuring state: the measuring session is the feature host's.
@@ -990,6 +989,11 @@ public:
     // complete.
     int OnFeatureFromCad(int command);
     BOOL OnFeatureFromCadCommand(UINT command);
+    // The stylus change rack (mainwndrack.cpp): the one rack and the one rack state, which the settings
+    // load and save and the in-position follow-up records; the stylus change picks modules up through it.
+    CScr200Rack& GetRack() { return m_rack; }
+    CMainWndRackHost m_rackHost{*this};
+    CScr200Rack m_rack{m_rackHost};
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -11,6 +11,7 @@
 #include "ornvik/machine/comp/machinecomp.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/records/stylus.h"
@@ -25,7 +26,7 @@
 #include "ornvik.h"
 
 namespace {
-constexpr int kHoldStageIn = -1, kHoldStageOut = -2, kHoldDropOff = -3, kHoldPickUp = -4, kHoldAdjustHead = -10,
+constexpr int kHoldAdjustHead = -10,
               kHoldPrompt = -11, kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
               kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
               kHoldStageBefore = -24, kHoldStageAfter = -25;
@@ -105,7 +106,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
     const int code = int(hold);
     switch (code) {
-        case kHoldStageIn:
+        case CScr200Rack::kHoldStageIn:
             if (MotorizedHead()) {
                 m_Pivotra.Goto(COrnvikApp::GetProfileDouble("SCR200", "PH9 Home A", 0.0),
                                COrnvikApp::GetProfileDouble("SCR200", "PH9 Home B", 0.0));
@@ -115,7 +116,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
                 CmdInterceptLine("In Position Case -1 Staging into Rack, Get Stylus");
             }
             break;
-        case kHoldStageOut:
+        case CScr200Rack::kHoldStageOut:
             if (MotorizedHead()) {
                 if (const Stylus_tp* stylus = TheStylusDb().GetCurrent(); stylus && HeadAwayFrom(*stylus))
                     m_Pivotra.Goto(stylus->angleA, stylus->angleB);
@@ -123,22 +124,17 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             }
             m_bStylusChangePending = false;
             break;
-        case kHoldDropOff:
-            systemState.machineFlags.SetBits(CMMflags::TipLoaded, false);
-            m_nScrBayLoaded = 0;
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", 0);
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", m_nScrBayRequested);
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 0);
+        case CScr200Rack::kHoldDropOff:
+            m_rack.RecordDrop();
             CmdInterceptLine("In Position Case -3, Drop off Module");
             break;
-        case kHoldPickUp:
-            m_nScrBayLoaded = m_nScrBayRequested;
-            systemState.machineFlags.SetBits(CMMflags::TipLoaded, true);
-            m_nScrBayRequested = 0;
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", m_nScrBayLoaded);
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", 0);
-            AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 1);
+        case CScr200Rack::kHoldPickUp:
+            m_rack.RecordPickUp();
             CmdInterceptLine("In Position Case -4, Pick Up Module");
+            // A run's stylus step through the rack ends when the module is on the probe.
+            if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
+                masterStep->methodId == ID_STYLUS_CHANGE)
+                AutoStepComplete();
             break;
         case kHoldAdjustHead:
             if (MotorizedHead()) AdjustHeadAtPathEnd();
@@ -199,7 +195,7 @@ void MainWnd::AdjustHeadAtPathEnd() {
         return;
     }
     // With a rack only the module in the probe may be indexed to.
-    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_nScrBayLoaded))
+    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_rack.GetLoadedBay()))
         m_Pivotra.Goto(stylus->angleA, stylus->angleB);
     db.SelectStylus(stylus->id, stylus->qualType);
     CmdInterceptLine("In Position Case -10, Adjust PH 9");
@@ -211,7 +207,7 @@ void MainWnd::ChangeStylusAtHold(int number) {
     if (!stylus) return;
     bool rackMoved = false;
     if (RackInUse() && autoRunActive) {
-        if (stylus->bay == m_nScrBayLoaded)
+        if (stylus->bay == m_rack.GetLoadedBay())
             TRACE("No Rack move required");
         else
             rackMoved = QueueRackPickUp(*stylus);
@@ -225,8 +221,13 @@ void MainWnd::ChangeStylusAtHold(int number) {
     if (ManuallyIndexedHead()) PromptStylusChange(number, kReasonStylusPrompt, "In Position default, Auto Prompt");
 }
 
-// The change rack's moves come with the rack itself; until then no pick-up is queued.
-bool MainWnd::QueueRackPickUp(const Stylus_tp&) { return false; }
+// The moves go in ahead of the rest of the path, which waits behind the hold.
+bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
+    m_Stagera.BufferInsertModeOn();
+    const bool queued = m_rack.PickUp(stylus.bay, true);
+    m_Stagera.BufferInsertModeOff();
+    return queued;
+}
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     ActivateModeJOY(kReasonPrompt);

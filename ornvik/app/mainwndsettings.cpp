@@ -22,7 +22,6 @@ constexpr const char* kProbe = "PROBE SYSTEM";
 constexpr const char* kDigital = "Digital Options";
 
 constexpr DWORD kTransientOption = 0x10;
-constexpr DWORD kTipLoaded = 0x80;
 constexpr DWORD kAutoDirectionBits = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kClearedAtLoad = 0x4, kDms = 0x800;
 
@@ -241,10 +240,7 @@ void MainWnd::SaveCompSettings() {
 }
 
 int MainWnd::LoadProbeSystemSettings() {
-    systemState.rackBays = DWORD(GetInt(kProbe, "SCR200", 0));
-    m_nScrBayLoaded = GetInt(kProbe, "SCR200 Bay Loaded", 0);
-    m_nScrBayRequested = GetInt(kProbe, "SCR200 Bay Requested", 0);
-    systemState.machineFlags.SetBits(kTipLoaded, GetInt(kProbe, "SCR200 Tip Loaded", 0) & 1);
+    m_rack.LoadState();
     m_nPointDwell = GetInt(kSystem, "Point Dwell", 0);
     int model = GetInt(kProbe, "Probe Head Model", -1);
     m_bHeadModelIndexing = model >= 17 && model <= 19;
@@ -252,9 +248,7 @@ int MainWnd::LoadProbeSystemSettings() {
 }
 
 void MainWnd::SaveProbeSystemSettings() {
-    WriteInt(kProbe, "SCR200 Bay Loaded", m_nScrBayLoaded);
-    WriteInt(kProbe, "SCR200 Bay Requested", m_nScrBayRequested);
-    WriteInt(kProbe, "SCR200", int(systemState.rackBays.GetWord()));
+    m_rack.SaveState();
     WriteDouble(kProbe, "Exposure", m_dExposure);
     WriteInt(kProbe, "Sensor", m_nSensor);
     WriteInt(kProbe, "Density", m_nDensity);

@@ -24,7 +24,6 @@ public:
     CObArray errorTableX, errorTableY, errorTableZ;  // the per-axis linear error table
     Bitflags generalFlags;                            // the current modes
     CMMflags machineFlags;
-    SCRflags rackBays;
     CPairTypeFlags recognisedTypes;
     CFeatTypeFlags probeDirections;  // per hit 0x100 +X, 0x200 -X, 0x400 +Y, 0x800 -Y, 0x1000 +Z, 0x2000 -Z
     ReportFlags reportFilter;

@@ -11,7 +11,11 @@
 #include "ornvik/machine/pathexecute.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/gui/modal.h"
 #include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
 #include "fakecontrols.h"
@@ -43,6 +47,18 @@ protected:
     void Fire(DISPID dispid, COleVariantArray args) { m_frame->OnControlEvent(MainWnd::IDC_STAGERA, dispid, args); }
     void InPosition(double hold) { Fire(5, {COleVariant(0.0), COleVariant(0.0), COleVariant(0.0), COleVariant(0.0), COleVariant(-1.0), COleVariant(hold)}); }
     void DccError(short code, double rec) { Fire(3, {COleVariant(code), COleVariant(rec)}); }
+    // Stylus 7 at head angles (45, 90) in bay 2, in the database; with an indexing head fitted.
+    Stylus_tp* AddHeadStylus() {
+        AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+        auto* stylus = new Stylus_tp;
+        stylus->id = 7;
+        stylus->qualType = 0;
+        stylus->angleA = 45.0;
+        stylus->angleB = 90.0;
+        stylus->bay = 2;
+        EXPECT_TRUE(TheStylusDb().AddOrReplace(stylus));
+        return stylus;
+    }
 };
 
 TEST_F(EventsTest, EachHoldCodeRunsItsActionThenReleases) {
@@ -79,16 +95,9 @@ TEST_F(EventsTest, EachHoldCodeRunsItsActionThenReleases) {
 }
 
 TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
-    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
     systemState.machineFlags.SetWord(CMMflags::MotorizedHead);
     StylusDb& db = TheStylusDb();
-    auto* stylus = new Stylus_tp;
-    stylus->id = 7;
-    stylus->qualType = 0;
-    stylus->angleA = 45.0;
-    stylus->angleB = 90.0;
-    stylus->bay = 2;
-    ASSERT_TRUE(db.AddOrReplace(stylus));
+    Stylus_tp* stylus = AddHeadStylus();
 
     InPosition(7);
     EXPECT_EQ(ControlLog(), CString("pivotra 6(45,90)\ntable 32()\n"));
@@ -97,7 +106,7 @@ TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
 
     // At the end of a path, with a rack whose loaded module is not this stylus, the head stays put.
     systemState.machineFlags.SetWord(CMMflags::MotorizedHead | CMMflags::Scr200);
-    m_frame->m_nScrBayLoaded = 1;
+    m_frame->GetRack().SetLoadedModule(1, true);
     db.SetCurrent(nullptr);
     db.SetCurrent(stylus);
     cmdIntercept->Clear();
@@ -110,17 +119,18 @@ TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
 }
 
 TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {
-    m_frame->m_nScrBayRequested = 3;
+    CScr200Rack& rack = m_frame->GetRack();
+    rack.SetRequestedBay(3);
     InPosition(-4);
-    EXPECT_EQ(m_frame->m_nScrBayLoaded, 3);
-    EXPECT_EQ(m_frame->m_nScrBayRequested, 0);
+    EXPECT_EQ(rack.GetLoadedBay(), 3);
+    EXPECT_EQ(rack.GetRequestedBay(), 0);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
     EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", -1), 3);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", -1), 1);
 
-    m_frame->m_nScrBayRequested = 5;
+    rack.SetRequestedBay(5);
     InPosition(-3);
-    EXPECT_EQ(m_frame->m_nScrBayLoaded, 0);
+    EXPECT_EQ(rack.GetLoadedBay(), 0);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
     EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", -1), 5);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", -1), 0);
@@ -131,6 +141,68 @@ TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {
     InPosition(-2);
     EXPECT_FALSE(m_frame->m_bStylusChangePending) << "without the motorised head too";
     EXPECT_EQ(ControlLog(), CString("table 32()\n"));
+}
+
+TEST_F(EventsTest, PickUpHoldEndsTheRunsStylusStep) {
+    ent_tp stylusStep, otherStep;
+    stylusStep.kind = kKindStylus;
+    stylusStep.methodId = ID_STYLUS_CHANGE;
+    otherStep.kind = kKindStylus;
+    otherStep.methodId = 1410;
+    const struct {
+        int run;
+        ent_tp* step;
+        bool completes;
+    } cases[] = {{1, &stylusStep, true}, {1, &otherStep, false}, {1, nullptr, false}, {0, &stylusStep, false}};
+    for (const auto& c : cases) {
+        autoRunActive = c.run;
+        masterStep = c.step;
+        m_frame->m_run.inStepMessage = true;  // the step completion notes the next step instead of posting it
+        m_frame->m_bStepComplete = 0;
+        m_frame->GetRack().SetRequestedBay(2);
+        InPosition(-4);
+        EXPECT_EQ(m_frame->m_bStepComplete != 0, c.completes) << c.run << " " << (c.step ? c.step->methodId : 0);
+        EXPECT_EQ(m_frame->GetRack().GetLoadedBay(), 2);
+    }
+    autoRunActive = 0;
+    masterStep = nullptr;
+    m_frame->m_run.inStepMessage = false;
+}
+
+TEST_F(EventsTest, StylusHoldInARunFetchesAModuleFromAnotherBay) {
+    AfxGetProfile().WriteProfileInt("SCR200", "Is Available", 1);
+    systemState.machineFlags.SetWord(CMMflags::MotorizedHead | CMMflags::Scr200);
+    StylusDb& db = TheStylusDb();
+    AddHeadStylus();
+    CScr200Rack& rack = m_frame->GetRack();
+    rack.SetOccupancy(0x3F);
+    rack.SetLoadedModule(1, true);
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        asked.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    autoRunActive = 1;
+    InPosition(7);
+    CString sent = ControlLog();
+    EXPECT_EQ(sent.Find("pivotra 6("), -1) << "the rack moves, the head waits for hold -2";
+    EXPECT_EQ(sent.Find("table 7()"), 0) << sent;
+    EXPECT_LT(sent.Find("table 31("), sent.Find("table 8()")) << "the moves go in ahead of the rest of the path";
+    EXPECT_EQ(sent.Find("table 8()"), sent.Find("table 32()") - int(strlen("table 8()\n"))) << sent;
+    EXPECT_EQ(rack.GetRequestedBay(), 2);
+    EXPECT_EQ(asked, std::vector<CString>{AfxLoadString(209)}) << "PCS 1 is not established";
+
+    // The module of the loaded bay is on the probe already: only the head turns.
+    std::vector<std::string> traces;
+    AfxSetTraceSink([&](const char*, int, const std::string& text) { traces.push_back(text); });
+    rack.SetLoadedModule(2, true);
+    ClearControlLog();
+    InPosition(7);
+    AfxSetTraceSink(nullptr);
+    EXPECT_EQ(ControlLog(), CString("pivotra 6(45,90)\ntable 32()\n"));
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "No Rack move required"), traces.end());
+    autoRunActive = 0;
+    db.Reset();
 }
 
 TEST_F(EventsTest, ManualHeadPromptGoesToJoystickAndBackToDcc) {

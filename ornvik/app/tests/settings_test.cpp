@@ -212,3 +212,26 @@ TEST_F(AppTest, DigitalOptionsGoBackWithTheirSwitches) {
     m_frame->ExchangeDigitalOptions(TRUE);
     EXPECT_EQ(systemState.digitalIO.GetValue(), DigitalIOFlags::Installed | 0x5);
 }
+
+TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {
+    CProfile& p = AfxGetProfile();
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200", 0x41);
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", 4);
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", 2);
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 3);  // bit 0 alone counts
+    ASSERT_NE(Start(), nullptr);
+    m_frame->LoadProbeSystemSettings();
+    const CScr200Rack& rack = m_frame->GetRack();
+    EXPECT_EQ(rack.GetOccupancy(), 0x41u);
+    EXPECT_EQ(rack.GetLoadedBay(), 4);
+    EXPECT_EQ(rack.GetRequestedBay(), 2);
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
+
+    m_frame->GetRack().SetOccupancy(0x3);
+    m_frame->GetRack().SetLoadedModule(1, true);
+    m_frame->SaveProbeSystemSettings();
+    EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200"), "3");
+    EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Loaded"), "1");
+    EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Requested"), "2");
+    systemState.machineFlags.SetWord(0);
+}

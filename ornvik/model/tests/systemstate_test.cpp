@@ -8,7 +8,6 @@ TEST(SystemState, StartValues) {
     EXPECT_EQ(s.machineFlags.GetWord(), 0x1002u);
     EXPECT_EQ(s.digitalIO.GetValue(), 0u);
     EXPECT_EQ(s.logFlags.GetWord(), 0u);
-    EXPECT_EQ(s.rackBays.GetWord(), 0u);
     EXPECT_EQ(s.probeDirections.GetWord(), 0u);
     EXPECT_EQ(s.inspectionTime.m_dt, 0.0);
     for (int v : {s.blending, s.tolFormatDefault, s.useOotError, s.motionTest, s.manualHomeSet}) EXPECT_EQ(v, 0);
