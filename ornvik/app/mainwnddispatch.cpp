@@ -150,8 +150,8 @@ void MainWnd::DispatchStep(ent_tp* record) {
     case kKindStylus:
         if (record->subMethodId == 1121) {
             Feed(record, kFeedSiteStylus);
-            ChangeRunStylus(record->stylusId);
-            AutoStepComplete();
+            // The change ends the step, or the rack's follow-up does once the module is on the probe.
+            ChangeRunStylus(record->stylusId, true, false);
             return;
         }
         if (record->subMethodId == 1410) OutputFeature(record);

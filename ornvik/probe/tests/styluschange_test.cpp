@@ -262,7 +262,8 @@ TEST_F(StylusChangeTest, EachChangeDoesItsMachineActionsAndPromptsInTheirOrder) 
              h.dccAnswers = {1, 1, 0};
          },
          true,
-         {"joystick 27", "pause", "watchdog", "joystick message 559", "single step", "dcc 45", "resume", "complete"}, 2},
+         {"joystick 27", "pause", "watchdog", "joystick message 559", "single step", "dcc 45", "resume", "complete"},
+         2},
         {"manual head, the table stays in DCC: stopped after the time-out", 2, false, false, true,
          [](RecordingHost& h) {
              h.manualHead = h.run = true;
@@ -376,11 +377,12 @@ TEST_F(StylusChangeTest, TheProgramCheckPreparesTheFirstStylus) {
         int current;
         double headA = 0.0, headB = 0.0;
     } cases[] = {
-        {"the first stylus step names the current stylus", [] { return Steps{MakeStep(kKindStylus, 1), MakeStep(1, 2)}; },
+        {"the first stylus step names the current stylus",
+         [] { return Steps{MakeStep(kKindStylus, 1), MakeStep(1, 2)}; },
          kScr200, false, 0, IDOK, true, {}, 1},
         {"header and program steps are passed over",
-         [] { return Steps{MakeStep(kKindHeader, 2), MakeStep(kKindStep, 2), MakeStep(1, 1)}; }, 0, false, 0, IDOK, true,
-         {}, 1},
+         [] { return Steps{MakeStep(kKindHeader, 2), MakeStep(kKindStep, 2), MakeStep(1, 1)}; }, 0, false, 0, IDOK,
+         true, {}, 1},
         {"a rack: 211, then the change", [] { return Steps{MakeStep(kKindStylus, 3)}; }, kScr200, false, 0, IDOK, true,
          {"message 211", "rack confirmed", "complete"}, 3},
         {"a rack: Cancel on 211 stops the run", [] { return Steps{MakeStep(kKindStylus, 3)}; }, kMcr20, false, 0,
@@ -393,8 +395,8 @@ TEST_F(StylusChangeTest, TheProgramCheckPreparesTheFirstStylus) {
          true, 0, IDOK, true, {"message 27", "head 90 180"}, 2},
         {"motorised head: Cancel on 27 stops the run", [] { return Steps{MakeStep(kKindStylus, 2)}; }, 0, true, 0,
          IDCANCEL, false, {"message 27"}, 2},
-        {"motorised head with Showmode set: the head at once", [] { return Steps{MakeStep(kKindStylus, 2)}; }, 0, true, 1,
-         IDCANCEL, true, {"head 90 180"}, 2},
+        {"motorised head with Showmode set: the head at once", [] { return Steps{MakeStep(kKindStylus, 2)}; }, 0, true,
+         1, IDCANCEL, true, {"head 90 180"}, 2},
         {"motorised head already there: the walk goes on",
          [] { return Steps{MakeStep(kKindStylus, 3), MakeStep(1, 3)}; }, 0, true, 0, IDOK, true, {}, 3, 45.0, 45.0},
     };
