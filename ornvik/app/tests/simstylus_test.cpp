@@ -45,6 +45,15 @@ protected:
         stylus->offset[0] = 4.0, stylus->offset[1] = 4.0, stylus->offset[2] = 5.9996;
         return stylus;
     }
+    // A second ball stylus in the database, in the bay (-1 none).
+    static void AddBall(int id, int bay) {
+        auto* ball = new Stylus_tp;
+        ball->id = id;
+        ball->qualType = 0;
+        ball->diameter = kBallDiameter;
+        ball->bay = bay;
+        ASSERT_TRUE(TheStylusDb().AddOrReplace(ball));
+    }
     bool ProbeSphere() {
         for (const Touch& t : SphereTouches())
             if (!Probe(t, kTag)) return false;
@@ -148,11 +157,7 @@ TEST_F(SimStylusTest, AnOutOfFormReQualificationMeasuredAgainChangesNothing) {
 
 TEST_F(SimStylusTest, RecoveringTheSphereChangesToTheFirstStylusBeforeItAsksForHits) {
     StylusDb& db = TheStylusDb();
-    auto* other = new Stylus_tp;
-    other->id = 2;
-    other->qualType = 0;
-    other->diameter = kBallDiameter;
-    ASSERT_TRUE(db.AddOrReplace(other));
+    AddBall(2, -1);
     ASSERT_TRUE(db.SelectStylus(2, 0));
     CModalResponderScope answer([](CModalRequest& r) { return r.defaultResult; });
 
@@ -168,12 +173,7 @@ TEST_F(SimStylusTest, RecoveringTheSphereChangesToTheFirstStylusBeforeItAsksForH
 
 TEST_F(SimStylusTest, WithARackTheMainWindowCannotDriveTheChangeAndTheRunCheckStopAtCancel) {
     StylusDb& db = TheStylusDb();
-    auto* racked = new Stylus_tp;
-    racked->id = 2;
-    racked->qualType = 0;
-    racked->diameter = kBallDiameter;
-    racked->bay = 3;
-    ASSERT_TRUE(db.AddOrReplace(racked));
+    AddBall(2, 3);
     systemState.machineFlags.SetBits(CMMflags::Scr200, true);
     AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 1);
     std::vector<CString> messages;
