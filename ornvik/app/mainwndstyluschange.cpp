@@ -3,6 +3,7 @@
 #include "mainwnd.h"
 #include "framework/core/clock.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kMotorizedHeadOption = 227;
 constexpr int kStylusChangeCommand = 1121;
 constexpr short kSingleStepSetting = 1;
+constexpr UINT kIdsRunStylusChangeFailed = 4130002;
 // Between two looks at the machine while a change waits for it.
 constexpr std::int64_t kPumpSliceMs = 10;
 }  // namespace
@@ -125,9 +127,15 @@ void MainWnd::ChangeStylus(int stylus) { ChangeRunStylus(stylus, false, true, fa
 void MainWnd::ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record) {
     const bool held = m_bStylusChangeHoldsStep;
     m_bStylusChangeHoldsStep = callerEndsStep;
-    TheStylusDb().ChangeStylus(stylus, force, true, record);
+    const bool changed = TheStylusDb().ChangeStylus(stylus, force, true, record);
     m_bStylusChangeHoldsStep = held;
     ShowStylusInStatusBar();
+    // A step the change was to end would wait for ever.
+    if (!changed && force && !callerEndsStep && autoRunActive > 0) {
+        AfxMessageBox(AfxFormatStringId(kIdsRunStylusChangeFailed, stylus).c_str(), MB_OK | MB_ICONEXCLAMATION,
+                      kIdsRunStylusChangeFailed);
+        AbortProgramRun();
+    }
 }
 
 void MainWnd::AddMissingStyli() { TheStylusDb().AddMissingStyli(); }

@@ -1,7 +1,8 @@
-// The stylus changes of a run through the main window: the run's stylus step, and the stylus the next hit
-// of a feature measured by hand needs.
+// The stylus changes of a run through the main window: the run's stylus step, its failure, and the stylus
+// the next hit of a feature measured by hand needs.
 #include <gtest/gtest.h>
 #include "autorunfixture.h"
+#include "framework/gui/modal.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/probe/stylusdb.h"
@@ -73,5 +74,28 @@ TEST_F(AutoRunStylusTest, TheNextHitsStylusChangesWithoutEndingTheFeaturesStep) 
     masterStep = nullptr;
     autoRunActive = 0;
     EXPECT_EQ(m_frame->NextProgramStylus(3), -1) << "outside a run";
+}
+
+TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {
+    TheStylusDb().FindStylus(2)->bay = 3;
+    systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+    AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 1);
+    std::vector<CString> messages;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        messages.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    ent_tp record;
+    record.kind = kKindStylus;
+    record.subMethodId = 1121;
+    record.stylusId = 2;
+    masterStep = &record;
+    const int before = Count();
+    m_frame->DispatchStep(&record);
+    AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
+    EXPECT_EQ(TheStylusDb().GetCurrentId(), 1) << "the pick-up is not available";
+    EXPECT_EQ(messages, std::vector<CString>{"The change to stylus 2 did not go through: the run is stopped."});
+    EXPECT_LE(autoRunActive, 0);
+    EXPECT_EQ(Count(), before);
 }
 }  // namespace

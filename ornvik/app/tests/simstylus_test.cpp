@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/measure/outoftoldlg.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/mainobject.h"
 #include "simmeasuretest.h"
 
@@ -96,7 +97,13 @@ TEST_F(SimStylusTest, AReQualificationOnTheSphereRecordsItsStepWithTheZonesAndLi
     EXPECT_EQ(step->pointCount, 5);
     EXPECT_EQ(step->HitCount(), 5);
     EXPECT_GE(step->block.step.gdtValue[0], 0.0) << "the form";
-    ASSERT_NE(step->attributes, nullptr) << "the stylus as it was";
+    ASSERT_NE(step->attributes, nullptr);
+    const Stylus_tp* archived = nullptr;
+    for (int i = 0; i < step->attributes->GetSize() && !archived; ++i)
+        archived = dynamic_cast<const Stylus_tp*>(step->attributes->GetAt(i));
+    ASSERT_NE(archived, nullptr) << "the stylus as it was";
+    EXPECT_EQ(archived->diameter, 0.1003);
+    EXPECT_EQ(archived->offset[2], 5.9996);
     double table[kTolTableSize];
     step->GetToleranceTable(table);
     const double* r = table + 3 * kTolTableColumns;
