@@ -259,6 +259,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     geometry.messageBox = [](const CString& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); };
     SetGeometryHooks(geometry);
+    InstallStylusHost();
 }
 
 MainWnd::~MainWnd() {
@@ -273,6 +274,7 @@ MainWnd::~MainWnd() {
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
+    RemoveStylusHost();
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {

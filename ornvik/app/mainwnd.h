@@ -39,6 +39,7 @@
 #include "ornvik/program/auto.h"
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 #include "ornvik/tolerance/profiler.h"
@@ -470,7 +471,8 @@ public:
     void EndProgramRun();
     void DestroyTargetDlg();
     int UndoLastStep(int code);
-    void ChangeRunStylus(int stylus);
+    // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
+    void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
     void DispatchProgramStep(ent_tp* record);
     void DispatchFeature(ent_tp* record);
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
@@ -803,7 +805,7 @@ public:
     double m_dMachineRotary = 0.0;
     double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
     bool m_bFirstPositionReport = true;
-    bool m_bStylusChangePending = false;
+    bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
     bool m_bPointDwell = false;
@@ -1044,4 +1046,14 @@ private:
     // The session before this one did not end cleanly: the start-up reset offers its work back.
     CSessionNote m_sessionNote;
     bool m_bOfferRecovery = false;
+
+    // The stylus change's view of this window, installed on the stylus database while the window lives
+    // (mainwndstyluschange.cpp).
+    friend class CMainWndStylusHost;
+    void InstallStylusHost();
+    void RemoveStylusHost();
+    void AddMissingStyli() override;
+    std::unique_ptr<CStylusHost> m_pStylusHost;
+    // Set while a change must leave the run's step to its caller.
+    bool m_bStylusChangeHoldsStep = false;
 };

@@ -68,10 +68,6 @@ BOOL MainWnd::RefuseRepeatedAction(int previous, int present) {
 }
 
 void MainWnd::OnReQualify() {
-    if (!StylusSetupAvailable()) {
-        ShowMessage(m_measuring.NotAvailableMessage(ID_MEASURE_REQUALIFY));
-        return;
-    }
     const Stylus_tp* stylus = GetCurrentStylus();
     if (!stylus || stylus->qualType != kQualBall) return;
     ClearHits(*this);
@@ -121,9 +117,9 @@ void MainWnd::OnRecoverRefSphere() {
                       "the database will be updated and you will be able to add\nnew styli without loss of accuracy.",
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
-    // The question told the operator to switch to the primary stylus.
-    StylusDb& db = TheStylusDb();
-    if (const Stylus_tp* primary = db.FindStylus(kPrimaryStylus)) db.SelectStylus(kPrimaryStylus, primary->qualType);
+    // The sphere is probed with the primary stylus, whatever the machine needs to change to it.
+    TheStylusDb().ChangeStylus(kPrimaryStylus, true, true, true);
+    ShowStylusInStatusBar();
     // Hits of a feature begun before would join the sphere.
     m_measuring.ClearHits();
     systemState.insideSize = 0;

@@ -159,7 +159,8 @@ int MainWnd::RestartRunFromFeature(int uniqueId) {
             AfxMessageBox("Move your probe to a safe location before the motorized probe action can proceed!",
                           MB_OK | MB_ICONEXCLAMATION);
         }
-        ChangeRunStylus(masterStep->stylusId);
+        // The restart ends the step itself once the later steps are undone.
+        ChangeRunStylus(masterStep->stylusId, false, true);
     }
     for (ent_tp* last = LastStep(current); last && last->featureNumber >= number; last = LastStep(current)) {
         CString line;
@@ -197,13 +198,6 @@ int MainWnd::UndoLastStep(int) {
     current->steps->RemoveTail();
     delete last;
     return 0;
-}
-
-// The stylus change of the probe system is not built: the stylus is selected and the step goes on.
-void MainWnd::ChangeRunStylus(int stylus) {
-    StylusDb& db = TheStylusDb();
-    if (db.HasStylus(stylus)) db.SelectStylus(stylus, -1);
-    ShowStylusInStatusBar();
 }
 
 void MainWnd::AddTrackerRecord() {

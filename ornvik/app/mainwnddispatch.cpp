@@ -148,13 +148,13 @@ void MainWnd::DispatchStep(ent_tp* record) {
         DispatchProgramStep(record);
         return;
     case kKindStylus:
-        if (record->subMethodId == 1121) {
+        if (record->methodId == ID_STYLUS_CHANGE) {
             Feed(record, kFeedSiteStylus);
-            ChangeRunStylus(record->stylusId);
-            AutoStepComplete();
+            // The change ends the step, or the rack's follow-up does once the module is on the probe.
+            ChangeRunStylus(record->stylusId, true, false);
             return;
         }
-        if (record->subMethodId == 1410) OutputFeature(record);
+        if (record->methodId == 1410) OutputFeature(record);
         AutoStepComplete();
         return;
     case kKindCircleProfile:

@@ -162,11 +162,6 @@ void MainWnd::RedrawProfileWindow() {}
 // ---- The run and the program editor -------------------------------------------------------------
 
 
-int MainWnd::NextProgramStylus(int) const { return -1; }
-
-// Called during a manual run only; the stylus change of a run comes with the run.
-void MainWnd::ChangeStylus(int) {}
-
 // A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
 bool MainWnd::IsPcs1Established() const {
     const std::int16_t slot = FindPcsSlot(1);

@@ -206,7 +206,7 @@ bool MainWnd::CheckRunStyli() {
         return false;
     }
     m_run.runStartPending = 0;
-    return true;
+    return TheStylusDb().CheckProgramStyli();
 }
 
 // The stylus manager is not built: the operator cannot qualify here, which gives the run up.

@@ -83,7 +83,7 @@ UINT PointDirectionCommand(char key) {
 enum class Role { Routines, StylusSetup, VectorPoints, Scans, FeatureAids };
 
 Role RoleOf(int c) {
-    if ((CMeasuring::IsQualifyCommand(c, 0) && c != ID_RECOVER_REF_SPHERE) ||
+    if ((CMeasuring::IsQualifyCommand(c, 0) && c != ID_RECOVER_REF_SPHERE && c != ID_MEASURE_REQUALIFY) ||
         IsOneOf(c, {ID_AUTO_CALIBRATE_START, ID_RACK_PLANE, ID_RACK_LINE, ID_RACK_POINT, ID_RACK_FRAME, ID_RACK_NEXT}))
         return Role::StylusSetup;
     if (IsOneOf(c, {ID_VECTOR_POINT_DCC_HIT, ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_TARGETED_DCC,

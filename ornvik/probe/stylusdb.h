@@ -10,6 +10,7 @@
 
 class CListCtrl;
 class CPivotra;
+class CStylusHost;
 
 // The centre of the reference sphere, in machine coordinates.
 class RefSphere_tp : public CObject {
@@ -124,7 +125,34 @@ public:
     int laserPointRate = 240;
     int laserSensor = 0;
 
+    // Stylus change and the program stylus check (stylusdbchange.cpp). They act on the machine through
+    // the host, which the main window installs; without a host only the selection happens.
+    CStylusHost* stylusHost = nullptr;  // not owned
+    // 1 manual, 2 motorised head, 3 MCR20, 4 SCR200, 5 MCR20 with motorised head, 6 SCR200 with it.
+    int GetChangeMode() const;
+    // The head is at the angles, or there is no motorised head.
+    bool IsHeadAt(double a, double b) const;
+    // Makes the stylus current with what the machine needs (rack, head, manual prompt), records the
+    // change as a stylus step when asked; false when nothing was done or the pick-up or the step failed.
+    bool ChangeStylus(int id, bool force, bool confirm, bool record);
+    // Before a run: the program's first stylus made ready; false when the operator cancelled or there
+    // is no program.
+    bool CheckProgramStyli();
+    // Adds (pre-qualified) every stylus the program uses and the database lacks; true when none lacked.
+    bool AddMissingStyli();
+    // How long the manual head prompt waits for the table control to leave DCC mode.
+    static constexpr int kLeaveDccTimeoutMs = 10000;
+
 private:
+    // The parts of a change, in their order.
+    bool ChangeAtRack(const Stylus_tp& stylus, int previousId, bool confirm, bool& handled);
+    void ChangeAtHead(const Stylus_tp& stylus);
+    bool PromptManualHead(Stylus_tp& stylus);
+    bool RecordChange();
+    void PromptHardProbe();
+    // Indexes the head unless it is there already.
+    void IndexHeadTo(const Stylus_tp& stylus);
+
     // Every role that names the record drops it (or passes to the replacement).
     void ForgetRecord(const Stylus_tp* gone, Stylus_tp* replacement = nullptr);
     void DeleteRecords();

@@ -202,7 +202,7 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
 
 TEST_F(MeasureWindowTest, QualificationAndReQualificationAreDisabledAndSayWhy) {
     for (UINT id : {ID_QUALIFY_BALL, ID_QUALIFY_BALL_AUTO, ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER_2, ID_QUALIFY_TAPER,
-                    ID_QUALIFY_TAPER_2, ID_REQUALIFY}) {
+                    ID_QUALIFY_TAPER_2}) {
         CCmdUI ui;
         ui.m_nID = id;
         ui.DoUpdate(m_frame, FALSE);
