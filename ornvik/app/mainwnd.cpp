@@ -237,6 +237,13 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
+    ON_COMMAND(ID_REPORT_CONTROL_CENTER, OnReportControlCenter)
+    ON_COMMAND(ID_CONCISE_REPORT_STEP, OnConciseReportStep)
+    ON_COMMAND(ID_ORDERED_REPORT_STEP, OnConciseReportStep)
+    ON_COMMAND_EX(ID_AUTO_SAVE_STEP, OnSaveOptionStep)
+    ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
+    ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
+    ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {
