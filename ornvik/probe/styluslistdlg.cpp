@@ -15,7 +15,7 @@ constexpr int kDecimals = 5;
 constexpr int kDiameterIndex = 18;
 constexpr UINT IDS_SAVE_CHANGES = 1469;
 constexpr int kYesNoCancel = 3;
-constexpr const char* kNotANumber = "The %s is not a number: the stylus keeps its values.";
+constexpr UINT IDS_NOT_A_NUMBER = 4131001;
 
 using D = CStylusListDlg;
 constexpr int kEditControls[] = {D::IDC_EDIT_GROUP, 5096,     5097,     5098,     5099,        D::IDC_NAME,
@@ -50,6 +50,10 @@ std::vector<CDialogItem> Items() {
 }
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Probes and Sensor Detailed List", 300, 160, Items()});
+
+void RefuseField(const CString& field) {
+    AfxMessageBox(FormatString(AfxLoadString(IDS_NOT_A_NUMBER).c_str(), field.c_str()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 void ShowControl(CWnd& dialog, int id, bool show) {
     if (CWnd* control = dialog.GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -147,7 +151,7 @@ bool CStylusListDlg::OnUpdate() {
         double values[4] = {};
         for (int n = 0; n < 4; ++n)
             if (!AfxParseWholeDouble(fields[n].text, values[n])) {
-                AfxMessageBox(FormatString(kNotANumber, fields[n].field).c_str(), MB_OK | MB_ICONEXCLAMATION);
+                RefuseField(fields[n].field);
                 return false;
             }
         stylus->SetLabel(m_strName);
@@ -170,13 +174,12 @@ void CStylusListDlg::OnApplyAdjustment() {
     for (int axis = 0; axis < 3; ++axis) {
         double position = 0.0, adjustment = 0.0;
         if (!AfxParseWholeDouble(*positions[axis], position)) {
-            AfxMessageBox(FormatString(kNotANumber, names[axis]).c_str(), MB_OK | MB_ICONEXCLAMATION);
+            RefuseField(names[axis]);
             return;
         }
         // An empty adjustment leaves that axis where it is.
         if (!adjustments[axis]->IsEmpty() && !AfxParseWholeDouble(*adjustments[axis], adjustment)) {
-            AfxMessageBox(FormatString(kNotANumber, (CString(names[axis]) + " adjustment").c_str()).c_str(),
-                          MB_OK | MB_ICONEXCLAMATION);
+            RefuseField(CString(names[axis]) + " adjustment");
             return;
         }
         sums[axis] = position + adjustment;

@@ -209,4 +209,20 @@ TEST_F(ProgramDatabaseTest, CancelEndsTheOpenAndLeavesTheDatabase) {
     EXPECT_FALSE(TheStylusDb().HasStylus(3));
     EXPECT_FALSE(FileExists(SystemFolder() + "Shop.db"));
 }
+TEST_F(ProgramDatabaseTest, OpeningAProgramEndsTheEmbeddedStyliAsTheActiveDatabase) {
+    StylusDb& db = TheStylusDb();
+    db.Reset();
+    auto* embedded = new Stylus_tp;
+    embedded->id = 9;
+    db.AddOrReplace(embedded);
+    db.embeddedData = 1;
+    StylusDbList::WriteCurrent("Embedded");
+    Open([](CWnd* w) { PressButton(w, CStylusDbDlg::IDC_USE_CURRENT); });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(db.embeddedData, 0);
+    EXPECT_EQ(StylusDb::GetFileName(), CString("Stylus.db"));
+    EXPECT_TRUE(db.HasStylus(2));
+    EXPECT_FALSE(db.HasStylus(9));
+    EXPECT_EQ(m_frame->GetProgramObject(1)->GetFirstStepText(""), CString("Stylus.db"));
+}
 }  // namespace
