@@ -28,8 +28,6 @@ public:
     // The first empty or removed slot receives the name, which becomes current.
     static void RegisterName(const CString& name);
 
-    // The program's database as a file name of the system folder.
-    const CString& GetProgramDbName() const { return m_programName; }
     bool IsUnregistered() const { return m_bUnregistered; }
 
 protected:

@@ -34,8 +34,6 @@ public:
     // One line per listed stylus: number, label, diameter, then the X, Y, Z of its position.
     std::vector<CString> GetLines() const;
     bool IsEditMode() const { return m_bEditMode; }
-    bool IsModified() const { return m_bModified; }
-    int GetStylusId() const { return m_nStylusId; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
