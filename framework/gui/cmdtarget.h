@@ -149,6 +149,7 @@ protected:                                                                      
 #define ON_EN_SETFOCUS(firstId, memberFxn) ON_CONTROL(EN_SETFOCUS, firstId, memberFxn)
 #define ON_CBN_SELCHANGE(firstId, memberFxn) ON_CONTROL(CBN_SELCHANGE, firstId, memberFxn)
 #define ON_CBN_EDITCHANGE(firstId, memberFxn) ON_CONTROL(CBN_EDITCHANGE, firstId, memberFxn)
+#define ON_CBN_SETFOCUS(firstId, memberFxn) ON_CONTROL(CBN_SETFOCUS, firstId, memberFxn)
 #define ON_LBN_SELCHANGE(firstId, memberFxn) ON_CONTROL(LBN_SELCHANGE, firstId, memberFxn)
 #define ON_LBN_DBLCLK(firstId, memberFxn) ON_CONTROL(LBN_DBLCLK, firstId, memberFxn)
 // void fn(NMHDR*, LRESULT*)

@@ -46,15 +46,18 @@ public:
     int extent = 0;
 };
 
-// Edits tell their parent when they gain and lose the focus.
+// Edits and combo boxes tell their parent when they gain and lose the focus.
 class FocusNotifier : public QObject {
 public:
-    using QObject::QObject;
+    FocusNotifier(QWidget* control, UINT gained, UINT lost) : QObject(control), m_gained(gained), m_lost(lost) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-            AfxNotifyParent(static_cast<QWidget*>(watched), e->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+            AfxNotifyParent(static_cast<QWidget*>(watched), e->type() == QEvent::FocusIn ? m_gained : m_lost);
         return false;
     }
+
+private:
+    UINT m_gained, m_lost;
 };
 
 template <class W>
@@ -113,12 +116,13 @@ void AfxConnectNotifications(QWidget* control) {
         QObject::connect(b, &QAbstractButton::clicked, b, [b] { AfxNotifyParent(b, BN_CLICKED); });
     } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
         QObject::connect(e, &QLineEdit::textChanged, e, [e] { AfxNotifyParent(e, EN_CHANGE); });
-        e->installEventFilter(new FocusNotifier(e));
+        e->installEventFilter(new FocusNotifier(e, EN_SETFOCUS, EN_KILLFOCUS));
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         QObject::connect(p, &QPlainTextEdit::textChanged, p, [p] { AfxNotifyParent(p, EN_CHANGE); });
-        p->installEventFilter(new FocusNotifier(p));
+        p->installEventFilter(new FocusNotifier(p, EN_SETFOCUS, EN_KILLFOCUS));
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         QObject::connect(c, &QComboBox::activated, c, [c] { AfxNotifyParent(c, CBN_SELCHANGE); });
+        c->installEventFilter(new FocusNotifier(c, CBN_SETFOCUS, CBN_KILLFOCUS));
         if (c->lineEdit())
             QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { AfxNotifyParent(c, CBN_EDITCHANGE); });
     } else if (auto* l = qobject_cast<QListWidget*>(control)) {

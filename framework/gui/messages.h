@@ -84,6 +84,8 @@ constexpr UINT EN_CHANGE = 0x0300;
 // Combo-box notifications
 constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT CBN_DBLCLK = 2;
+constexpr UINT CBN_SETFOCUS = 3;
+constexpr UINT CBN_KILLFOCUS = 4;
 constexpr UINT CBN_EDITCHANGE = 5;
 // List-box notifications
 constexpr UINT LBN_SELCHANGE = 1;

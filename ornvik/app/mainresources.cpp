@@ -87,6 +87,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
     {MF_STRING, ID_TRACKER_FILES, "OrnTracker"},
+    {MF_STRING, ID_REPORT_CONTROL_CENTER, "Report &Control Center\tF8"},
+    {MF_STRING, ID_CONCISE_REPORT_STEP, "Concise &Report"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Const&ruct"},
     {MF_STRING, ID_CONSTRUCT_DISTANCE, "&Distance\ts"},
@@ -171,6 +173,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_DIGITAL_OPTIONS, "Digital Options Setup"},
     {MF_STRING, ID_PMD_CONTROL_PANEL, "Start PMD Control Panel"},
+    {MF_STRING, ID_SYNC_MODE_MASTER, "Sync Mode: Master"},
+    {MF_STRING, ID_SYNC_MODE_SLAVE, "Sync Mode: Slave"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
 };
@@ -182,7 +186,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration.
+// F3 the system administration, F8 the Report Control Center.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -203,6 +207,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)},
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
+    {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

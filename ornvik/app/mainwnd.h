@@ -996,6 +996,18 @@ public:
     CScr200Rack& GetRack() { return m_rack; }
     CMainWndRackHost m_rackHost{*this};
     CScr200Rack m_rack{m_rackHost};
+    // Report and save choices recorded as program steps, and the synchronisation modes
+    // (mainwndreportcmds.cpp). At most one of the two modes is on.
+    void OnReportControlCenter();
+    void OnConciseReportStep();
+    BOOL OnSaveOptionStep(UINT nID);
+    void OnSyncModeMaster();
+    void OnSyncModeSlave();
+    BYTE m_bSyncSlave = 0;
+    // The stylus database of an opened program (mainwndstylusdb.cpp): the choice of database when the
+    // program was made with another one, and the reload that ends the program's embedded styli.
+    bool RunStylusDatabaseDialog() override;
+    void ReloadStylusDatabase(bool onlyWhenMarked) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -295,3 +295,14 @@ enum : int {
 enum : int {
     ID_COMPENSATION_TOOL = 10184,
 };
+
+// The report and save choices recorded as program steps, and the synchronisation modes of the table control.
+enum : int {
+    ID_REPORT_CONTROL_CENTER = 152,
+    ID_CONCISE_REPORT_STEP = 642,
+    ID_ORDERED_REPORT_STEP = 2722,
+    ID_AUTO_SAVE_STEP = 135,
+    ID_PROMPT_SAVE_STEP = 1422,
+    ID_SYNC_MODE_MASTER = 40280,
+    ID_SYNC_MODE_SLAVE = 40281,
+};

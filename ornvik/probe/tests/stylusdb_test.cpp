@@ -19,6 +19,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tests/archivebytes.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/tests/probetest.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -35,19 +36,12 @@ Stylus_tp* MakeStylus(int id, int type, double dia, double x, double y, double z
     return s;
 }
 
-std::vector<int> Ids(const StylusDb& db) {
-    std::vector<int> ids;
-    for (Stylus_tp* s : db.GetStyli()) ids.push_back(s->id);
-    return ids;
-}
-
 class StylusDbTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        folder = AfxGetDataRoot() + "/system/";
-        ASSERT_TRUE(AfxEnsureFolder(folder));
-        AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", folder.c_str());
+        folder = UseTestSystemFolder();
+        ASSERT_FALSE(folder.IsEmpty());
         scope = std::make_unique<CModalResponderScope>([this](CModalRequest& r) -> INT_PTR {
             if (r.kind != ModalKind::MessageBox) {
                 ADD_FAILURE() << "unexpected " << r.Describe();
