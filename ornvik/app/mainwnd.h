@@ -910,6 +910,11 @@ public:
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
+    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
+    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
+    void OnDccIpStart();
+    void OnDccPointStart();
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose() override;
