@@ -22,11 +22,14 @@ public:
     double* LastMoveTarget() override { return last; }
     bool IsProbeEnabled() const override { return true; }
     void EnableProbe() override {}
+    int& ActiveClearanceCs() override { return clearance; }
+    void RunClearanceCsManager() override {}
 
     CFeatureHostStandIn features;
     CRecordingHost motion;
     double last[3] = {0.0, 0.0, 0.0};
     long hits = 0;
+    int clearance = 0;
 };
 
 void FullCylinderPath(benchmark::State& state) {

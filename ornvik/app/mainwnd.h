@@ -1008,6 +1008,10 @@ public:
     // program was made with another one, and the reload that ends the program's embedded styli.
     bool RunStylusDatabaseDialog() override;
     void ReloadStylusDatabase(bool onlyWhenMarked) override;
+    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
+    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
+    void OnDccIpStart();
+    void OnDccPointStart();
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -35,6 +35,9 @@ void CMainWndAutoFeatureHost::EnableProbe() {
     m_frame.m_StatusWnd.Invalidate();
 }
 
+int& CMainWndAutoFeatureHost::ActiveClearanceCs() { return m_frame.m_nActiveClearanceCs; }
+void CMainWndAutoFeatureHost::RunClearanceCsManager() { m_frame.OnBuildClearanceCs(); }
+
 void MainWnd::OnAutoIpGeneration() {
     CMMflags& flags = systemState.machineFlags;
     if (flags.TestBits(CMMflags::AutoIpActive) && !autoIpControl) {

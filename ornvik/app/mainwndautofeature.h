@@ -21,6 +21,8 @@ public:
     double* LastMoveTarget() override;
     bool IsProbeEnabled() const override;
     void EnableProbe() override;
+    int& ActiveClearanceCs() override;
+    void RunClearanceCsManager() override;
 
 private:
     MainWnd& m_frame;

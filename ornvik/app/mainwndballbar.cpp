@@ -23,6 +23,7 @@
 #include "ornvik/program/edithistory.h"
 #include "ornvik/ui/dataentry.h"
 #include "mainwnd.h"
+#include "mainwndautofeature.h"
 
 namespace {
 constexpr int kReasonBallBar = 44;
@@ -182,9 +183,11 @@ void MainWnd::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void MainWnd::OnOfflineMotionBuilder() {
     if (!pendingPath) pendingPath = new CPmacArray;
-    COfflineIp dlg(this);
+    CMainWndAutoFeatureHost host(*this);
+    COfflineIp dlg(host, this);
     dlg.SetPath(*pendingPath);
     dlg.SetContext(CurrentPcsSlot, TheStylusDb().GetCurrentId(), UnitFactor());
+    dlg.SetNoFirstPointMode();
     if (dlg.DoModal() == IDOK && dlg.GetPath()) *pendingPath = *dlg.GetPath();
     dlg.FreePath();
 }

@@ -282,7 +282,7 @@ void MainWnd::OnTableError(short, CString description, LONG scode, CString, CStr
 }
 
 void MainWnd::OnDCCKeyPressed(short code) {
-    constexpr short kKeyContinue = 8, kKeyOk = 10, kKeyPoint = 11, kKeyEnter = 1051;
+    constexpr short kKeyContinue = 8, kKeyOk = 10, kKeyPoint = 11, kKeyEnter = 1051, kKeyRunPath = 1052;
     constexpr int kQualVideo = 4, kQualLineLaser = 7, kStageMoveOffered = 200;
     constexpr short kNextStep = 3;
     switch (code) {
@@ -293,7 +293,10 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyOk:
-            if (m_pDccErrorDlg) m_pDccErrorDlg->CloseIfShown();
+            if (m_pDccErrorDlg)
+                m_pDccErrorDlg->CloseIfShown();
+            else
+                OnDccIpStart();
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
@@ -317,6 +320,9 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 if (target->IsWindowVisible()) target->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
             } else if (m_pUserPromptDlg)
                 m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            break;
+        case kKeyRunPath:
+            OnDccPointStart();
             break;
         default:
             break;

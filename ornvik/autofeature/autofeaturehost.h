@@ -1,10 +1,12 @@
 // What the automatic-feature dialogs need of the main window beyond its feature and motion roles: the
-// hit list, the run modes of the table control, the required hits and the probe switch.
+// hit list, the run modes of the table control, the required hits, the probe switch and the clearance
+// coordinate systems.
 #pragma once
 #include <cstdint>
 
 class CFeatureHost;
 class CMotionHost;
+class CPmacArray;
 
 class CAutoFeatureHost {
 public:
@@ -28,4 +30,14 @@ public:
     virtual double* LastMoveTarget() = 0;
     virtual bool IsProbeEnabled() const = 0;
     virtual void EnableProbe() = 0;
+    // The number of the active clearance coordinate system, below 1 for none; writable.
+    virtual int& ActiveClearanceCs() = 0;
+    // The clearance coordinate-system manager, in the system's display units.
+    virtual void RunClearanceCsManager() = 0;
 };
+
+// Sends the path's points as moves under DCC, tagged (feature count + 1) + move x 0.0001 + stylus x 0.000001,
+// then returns to joystick mode once they are done. The whole path requires a hit for each measuring point;
+// leadInOnly drives only the intermediate points before the first measuring or stand-off point. False when
+// the machine refused before or during the moves: nothing more is sent then.
+bool DrivePath(CAutoFeatureHost& host, CPmacArray& path, bool leadInOnly);

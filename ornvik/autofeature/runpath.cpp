@@ -17,22 +17,27 @@ bool CAutoFeatureSubClass::RunPath() {
     ClearHits();
     CPmacArray& path = PendingPath();
     m_leadIn = path;
-    CMotionHost& motion = m_host.Motion();
+    return DrivePath(m_host, path, false);
+}
+
+bool DrivePath(CAutoFeatureHost& host, CPmacArray& path, bool leadInOnly) {
+    CMotionHost& motion = host.Motion();
     // A machine that is not ready (homing cancelled, a controller error) gets no move at all.
     if (!motion.CheckDccReady()) return false;
     motion.SetTraverseSpeed(traverseSpeed);
     motion.SetProbingSpeed(probingSpeed);
-    m_host.SwitchMotors(kMotorsReason, 1, kMotorsWait);
-    m_host.ActivateModeDCC(kDccReason);
-    m_host.SetRequiredHits(path.CountMP());
+    host.SwitchMotors(kMotorsReason, 1, kMotorsWait);
+    host.ActivateModeDCC(kDccReason);
+    if (!leadInOnly) host.SetRequiredHits(path.CountMP());
 
-    const unsigned base = unsigned(m_host.Features().featureCount + 1);
-    double* last = m_host.LastMoveTarget();
+    const unsigned base = unsigned(host.Features().featureCount + 1);
+    double* last = host.LastMoveTarget();
     bool firstGp = true, completed = true;
     unsigned m = 0;
     for (int i = 0; i < path.GetSize(); ++i) {
         CPmacPt* point = path.PointAt(i);
         if (!point) continue;
+        if (leadInOnly && (point->IsKind(CPmacPt::kMP) || point->IsKind(CPmacPt::kSO))) break;
         const double tag = MakeMoveTag(base, m++, point->stylus);
         if (!motion.CheckDccReady()) {
             completed = false;
@@ -45,15 +50,15 @@ bool CAutoFeatureSubClass::RunPath() {
             continue;
         }
         if (point->IsKind(CPmacPt::kGP)) {
-            m_host.GetSoftLimits(kSoftLimitQuery);
+            host.GetSoftLimits(kSoftLimitQuery);
             if (firstGp)
-                for (short axis = 0; axis < 3; ++axis) last[axis] = m_host.GetSoftLimits(short(kSoftLimitX + axis));
+                for (short axis = 0; axis < 3; ++axis) last[axis] = host.GetSoftLimits(short(kSoftLimitX + axis));
             firstGp = false;
             ProjectToFeature(motion, *point, last[0], last[1], last[2]);
         }
         GetMachineTarget(motion, *point, nullptr, x, y, z, r);
         motion.PerformMove(CMotionHost::kStandOffMove, x, y, z, 0.0, 0.0, tag);
     }
-    m_host.ReturnToJoystick(kJoyReason);
+    host.ReturnToJoystick(kJoyReason);
     return completed;
 }

@@ -37,8 +37,10 @@ public:
     // The stylus digits of a run's move tag.
     static int StylusFromMoveTag(double tag);
 
+    // The last two automatic IPs. As a new inspection leaves them: two equal points make no line to leave,
+    // and no report would ever become an IP.
     double lastIp[3] = {0.0, 0.0, 0.0};
-    double previousIp[3] = {0.0, 0.0, 0.0};
+    double previousIp[3] = {0.1, 0.0, 0.0};
 
 private:
     void SetRemaining(int count);

@@ -121,6 +121,10 @@ double CMeasuring::TipRadius() const { return m_host.GetCurrentStylusType() < 0 
 
 bool CMeasuring::AutoDirection() const { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
 
+bool CMeasuring::SideFromProbe() const {
+    return AutoDirection() && !IsOneOf(m_session.command, {ID_CIRCLE_GENERATOR, ID_CYLINDER_GENERATOR});
+}
+
 bool CMeasuring::IsQualifyCommand(int command, char kind) {
     switch (kind) {
     case 0:

@@ -248,7 +248,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
     const double r = TipRadius();
     if (method == 'M' || method == 'A') {
-        if (AutoDirection()) {
+        if (SideFromProbe()) {
             double probe[3];
             if (m_host.GetProbePosition(probe)) {
                 double c[3], p[3];

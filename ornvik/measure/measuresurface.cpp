@@ -140,7 +140,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     char sizeCode = GetSizeReportMode();
     if (method == 'M' || method == 'e') {
         double probe[3];
-        if (AutoDirection() && m_host.GetProbePosition(probe))
+        if (SideFromProbe() && m_host.GetProbePosition(probe))
             systemState.insideSize = PointLineDistance(probe, bottom, top) <= diameter / 2.0 ? 1 : 0;
         diameter += systemState.insideSize ? tipDiameter : -tipDiameter;
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);

@@ -109,6 +109,9 @@ private:
     void RefitToExtremePoints(ent_tp& circle);
     double TipRadius() const;
     bool AutoDirection() const;
+    // Hole or boss from the probe position; not for the hits of a generated path, whose dialog set the
+    // side: the approach of a hit after a traverse move says nothing of the side.
+    bool SideFromProbe() const;
     CString MeasurePrompt(const CString& label, UINT typeId) const;
     CString SizeLabel() const;
 

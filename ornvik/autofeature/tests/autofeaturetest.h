@@ -55,6 +55,8 @@ public:
     double* LastMoveTarget() override { return motion.last; }
     bool IsProbeEnabled() const override { return probeEnabled; }
     void EnableProbe() override { probeEnabled = true; }
+    int& ActiveClearanceCs() override { return motion.activeClearance; }
+    void RunClearanceCsManager() override { ++managerRuns; }
 
     CFeatureHostStandIn features;
     CMotionRecorder motion;
@@ -64,6 +66,7 @@ public:
     double softLimits[3] = {0.0, 0.0, 0.0};
     int requiredHits = -1;
     bool probeEnabled = true;
+    int managerRuns = 0;
 };
 
 class AutoFeatureTest : public GuiTest {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include "autofeaturetest.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/machine/movetag.h"
@@ -178,6 +179,28 @@ TEST_F(RunPathTest, MovesCarryTheirTagsAndTheRunEndsInJoystickMode) {
     EXPECT_EQ(host.requiredHits, 1);
     EXPECT_EQ(host.calls, (std::vector<int>{13, 1001, 2036}));
     EXPECT_EQ(dlg.GetLeadIn().GetSize(), 5) << "the lead-in keeps the whole path";
+}
+
+// The lead-in alone (the table control's IP key) stops before the feature's own points and asks no hits.
+TEST_F(RunPathTest, TheLeadInAloneEndsAtTheFirstStandOff) {
+    host.features.featureCount = 4;
+    std::unique_ptr<CPmacArray> path(TaughtCirclePath());
+    auto* second = new CPmacPt(CPmacPt::kIP);
+    second->stylus = 1;
+    path->InsertAt(1, second);
+    ASSERT_TRUE(DrivePath(host, *path, true));
+    ASSERT_EQ(host.motion.moves.size(), 2u);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(host.motion.moves[m].kind, 2) << m;
+        EXPECT_NEAR(host.motion.moves[m].rec, 5.0 + (m + 1) * 0.0001 + 0.000001, 1e-12) << m;
+    }
+    EXPECT_EQ(host.requiredHits, -1);
+    EXPECT_EQ(host.calls, (std::vector<int>{13, 1001, 2036}));
+
+    host.motion.moves.clear();
+    host.motion.ready = false;
+    EXPECT_FALSE(DrivePath(host, *path, true));
+    EXPECT_TRUE(host.motion.moves.empty());
 }
 
 TEST_F(RunPathTest, ARefusingMachineStopsTheRun) {

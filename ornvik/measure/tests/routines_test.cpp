@@ -1,5 +1,6 @@
 #include "measuretest.h"
 #include "ornvik/measure/measureids.h"
+#include "ornvik/model/commandids.h"
 
 namespace {
 constexpr double kTip = 0.02;
@@ -154,5 +155,38 @@ TEST_F(RoutineTest, FittedCylinderWithNoProbeCompKeepsItsDiameter) {
     ASSERT_TRUE(cylinder);
     EXPECT_NEAR(cylinder->block.cylinder.radius, 0.5, 5 * kNoise);
     EXPECT_EQ(cylinder->block.cylinder.sizeMode, '9');
+}
+
+// With automatic direction the probe position outside the hits makes a boss of a measured cylinder; the
+// hits of the cylinder generator's path keep the side its dialog set.
+TEST_F(RoutineTest, TheCylinderGeneratorKeepsTheSideItsDialogSet) {
+    const struct {
+        int command;
+        double probeX;  // the probe position (x, 0, 0.5) beside the axis through (0, 0)
+        BYTE dialogInside;
+        double radius;
+    } cases[] = {
+        {ID_MEASURE_CYLINDER, 0.5, 1, 0.4 - kTip},
+        {ID_MEASURE_CYLINDER, 0.3, 0, 0.4 + kTip},
+        {ID_CYLINDER_GENERATOR, 0.3, 0, 0.4 - kTip},
+        {ID_CYLINDER_GENERATOR, 0.5, 1, 0.4 + kTip},
+    };
+    systemState.machineFlags.SetWord(CMMflags::AutoDirectionAvailable);
+    for (const auto& c : cases) {
+        host.session.command = c.command;
+        systemState.insideSize = c.dialogInside;
+        host.hasProbePosition = true;
+        host.probePosition[0] = c.probeX;
+        host.probePosition[1] = 0.0;
+        host.probePosition[2] = 0.5;
+        for (double z : {0.0, 1.0})
+            for (int i = 0; i < 4; ++i) AddHit(0.4 * std::cos(i * kPi / 2 + z), 0.4 * std::sin(i * kPi / 2 + z), z);
+        EXPECT_EQ(measuring.MeasureCylinder('M'), 0);
+        ent_tp* cylinder = LastFeature();
+        ASSERT_TRUE(cylinder);
+        EXPECT_NEAR(cylinder->block.cylinder.radius, c.radius, 5 * kNoise) << c.command << " " << c.probeX;
+        host.output.clear();
+    }
+    systemState.machineFlags.SetWord(0);
 }
 }  // namespace
