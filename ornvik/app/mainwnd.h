@@ -910,6 +910,11 @@ public:
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
+    // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
+    // on a new cylinder; a stored cylinder step opens in it for editing, false when it cannot.
+    void OnAutoFeatureGenerator(UINT nID);
+    bool EditCylinderStep(int uniqueId);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose() override;
