@@ -15,6 +15,7 @@
 #include "framework/gui/placement.h"
 #include "offlineip.h"
 #include "ornvik/geometry/clearance.h"
+#include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/dataarray.h"
@@ -114,12 +115,8 @@ const CDialogTemplateRegistration kTemplate({C::IDD,
                                              }});
 
 double Text(const CString& text) { return std::atof(text.c_str()); }
-double Norm(const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-void Cross(double* out, const double* a, const double* b) {
-    const double c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    std::copy(c, c + 3, out);
-}
+double Norm(const double* v) { return VecNorm(v, 3); }
+double Dot(const double* a, const double* b) { return VecDot(a, b, 3); }
 // The index of the component of largest magnitude; the first wins a tie.
 int LargestIndex(const double* v) {
     int k = 0;
@@ -137,7 +134,7 @@ bool OrthonormalFrame(const double* axis, const double* reference, double* x, do
     const double m = Norm(x);
     if (m <= 1e-12 * std::max(1.0, Norm(reference))) return false;
     for (int i = 0; i < 3; ++i) x[i] /= m;
-    Cross(y, a, x);
+    VecCross(y, a, x, 3);
     return true;
 }
 // The crossing of the line p + t d with the plane through o normal to n; false when they are parallel.
