@@ -11,6 +11,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/hotkey.h"
 #include "framework/gui/keyboard.h"
+#include "framework/gui/menu.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
 #include "offlineip.h"
@@ -113,6 +114,13 @@ const CDialogTemplateRegistration kTemplate({C::IDD,
                                                  {K::PushButton, C::IDC_EXIT_IP, "Add Exit &IP", 375, 270, 45, 14},
                                                  {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 405, 252, 58, 14},
                                              }});
+
+const CMenuRegistration kMenu(C::IDR_MENU, {
+    {MF_POPUP, 0, "&DCC Settings"},
+    {MF_STRING, C::ID_STANDOFF, "Standoff Distance"},
+    {MF_STRING, C::ID_OVERTRAVEL, "Over Travel Distance"},
+    {MF_END, 0, nullptr},
+});
 
 double Text(const CString& text) { return std::atof(text.c_str()); }
 double Norm(const double* v) { return VecNorm(v, 3); }
@@ -414,6 +422,7 @@ BOOL CCylinderEdit::OnInitDialog() {
     QuietScope quiet(m_nQuiet, true);
     CAutoFeatureSubClass::OnInitDialog();
     if (!m_bEdit) m_nStylus = GetCurrentStylusId(GetHost().Features());
+    if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);
     RegisterHotKey(this, kHotKeyDelete, 0, VK_DELETE);
     RegisterHotKey(this, kHotKeyInsert, 0, VK_INSERT);
     m_markBrushes[0].CreateSolidBrush(RGB(0, 255, 0));

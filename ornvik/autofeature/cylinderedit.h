@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include "autofeaturesubclass.h"
+#include "framework/gui/menu.h"
 
 class CDC;
 class QImage;
@@ -28,7 +29,7 @@ public:
         IDC_OFFLINE_IP = 1002, IDC_CLEAR_ALL = 1003, IDC_TOGGLE_SLICE = 1004, IDC_ALL_AROUND = 1005,
         IDC_AUTO_ADJUST = 1006, IDC_EXIT_IP = 5782, IDC_CLEARANCE_CS = 5783, IDC_UPDATE = 5784,
         IDC_ENTRY_IP = 5798,
-        ID_STANDOFF = 1119, ID_OVERTRAVEL = 232,
+        IDR_MENU = 887, ID_STANDOFF = 1119, ID_OVERTRAVEL = 232,
         kHotKeyDelete = 43690, kHotKeyInsert = 43691,
     };
     // The fields that carry an edit mark, in mark order.
@@ -174,4 +175,5 @@ private:
     int m_nSlicePos = 1;
     int m_nQuiet = 0;
     CBrush m_markBrushes[2];
+    CMenu m_menu;
 };

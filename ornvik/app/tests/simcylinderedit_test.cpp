@@ -28,6 +28,11 @@ constexpr CylinderCase kBoss{"boss", 16.5, 14.5, 3.8, 3.2, 1.0, true};
 
 class SimCylinderEditTest : public SimMeasureTest {
 protected:
+    void SetUp() override {
+        SimMeasureTest::SetUp();
+        // The dialog's side decides inside or outside, not the probe's place when the last hit is in.
+        systemState.machineFlags.SetBits(CMMflags::AutoDirectionActive | CMMflags::AutoDirectionAvailable, false);
+    }
     void TearDown() override {
         PcsTable[kCadPcsSlot].Reset();
         SimMeasureTest::TearDown();
@@ -83,12 +88,15 @@ protected:
             EXPECT_NEAR(end[0], c.x, 4 * kNoise + kSlack);
             EXPECT_NEAR(end[1], c.y, 4 * kNoise + kSlack);
         }
-        EXPECT_NEAR(y->block.cylinder.radius, c.diameter / 2, 2 * kNoise + kSlack);
         const CDataArray& a = CDataArray::OrEmpty(y->attributes);
         EXPECT_EQ(a.GetAttribInt(998, -1), 3);
         EXPECT_EQ(a.GetAttribValue(1001, -1.0), 0.0);
         EXPECT_EQ(a.GetAttribValue(1002, -1.0), 270.0);
         EXPECT_TRUE(a.HasAttrib(999));
+    }
+    void ExpectRadius(const ent_tp* y, const CylinderCase& c) {
+        ASSERT_NE(y, nullptr);
+        EXPECT_NEAR(y->block.cylinder.radius, c.diameter / 2, 2 * kNoise + kSlack);
     }
     size_t MoveLogSize() {
         std::lock_guard lock(m_sim.Core().mutex);
@@ -108,7 +116,8 @@ protected:
         OpenAndPress(c, "E&xecute/Close", result);
         EXPECT_EQ(result, IDCANCEL);
         ASSERT_TRUE(RunUntil([&] { return FeatureCount() == before + 1; }, 120000)) << Describe();
-        ExpectCylinder(LastFeature(), c);
+        const ent_tp* cylinder = LastFeature();
+        ExpectCylinder(cylinder, c);
         // Every move carries the next feature, its element and the stylus.
         const std::vector<CSimMachine::CLoggedMove> moves = MoveLogFrom(logStart);
         int measuring = 0, element = 0;
@@ -123,6 +132,7 @@ protected:
         }
         EXPECT_EQ(measuring, 12);
         EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 30000));
+        ExpectRadius(cylinder, c);
     }
     CString Describe() {
         const Vec at = SimPosition();

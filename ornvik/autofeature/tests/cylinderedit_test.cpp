@@ -15,6 +15,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/ui/dataentry.h"
 
 namespace {
 using C = CCylinderEdit;
@@ -199,6 +200,31 @@ TEST_F(CylinderEditTest, TheDialogAnswersTheOperator) {
         C dlg(host);
         EXPECT_EQ(Run(dlg, c.act), -5);
     }
+}
+
+TEST_F(CylinderEditTest, TheStandOffOfTheMenuIsTypedInDisplayUnits) {
+    C dlg(host);
+    dlg.SetUnitFactor(25.4);
+    Run(
+        dlg,
+        [&](C& d) {
+            const UINT id = MenuCommandByText(d.GetMenu(), "Standoff Distance");
+            ASSERT_EQ(id, UINT(C::ID_STANDOFF));
+            EXPECT_EQ(MenuCommandByText(d.GetMenu(), "Over Travel Distance"), UINT(C::ID_OVERTRAVEL));
+            const int before = Path().CountMP();
+            d.SendMessage(WM_COMMAND, id, 0);
+            EXPECT_NEAR(d.m_dStandOff, 0.5, 1e-12);
+            EXPECT_EQ(Path().CountMP(), before);
+            // The preview follows the new approach circle: 0.5 + 0.1 + 0.5 from the axis.
+            const CPmacPt* so = Path().GetFirstSO();
+            ASSERT_NE(so, nullptr);
+            EXPECT_NEAR(std::hypot(so->position[0], so->position[1]), 1.1, 1e-9);
+        },
+        [](CModalRequest& r) -> INT_PTR {
+            r.window->SetDlgItemText(CDataEntry::IDC_VALUE, "12.7");
+            PressButton(r.window, IDOK);
+            return 0;
+        });
 }
 
 TEST_F(CylinderEditTest, TheClearanceNotesFollowTheActiveSystem) {
