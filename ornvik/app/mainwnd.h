@@ -1012,6 +1012,10 @@ public:
     // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
     void OnDccIpStart();
     void OnDccPointStart();
+    // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
+    // on a new cylinder; a stored cylinder step opens in it for editing, false when it cannot.
+    void OnAutoFeatureGenerator(UINT nID);
+    bool EditCylinderStep(int uniqueId);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -1,7 +1,12 @@
-// The main window's commands of the automatic features: the IP generation control window.
+// The main window's commands of the automatic features: the IP generation control window and the
+// automatic cylinder.
 #include "mainwndautofeature.h"
 #include "mainwnd.h"
 #include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/autofeature/cylinderedit.h"
+#include "ornvik/geometry/commands/clearancecsdlg.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
 
 CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_frame; }
@@ -57,4 +62,50 @@ void MainWnd::OnAutoIpGeneration() {
 void MainWnd::OnUpdateAutoIpGeneration(CCmdUI* pCmdUI) {
     pCmdUI->Enable(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
     pCmdUI->SetCheck(autoIpControl != nullptr);
+}
+
+namespace {
+CCylinderEdit::Links CylinderLinks(MainWnd& frame) {
+    CCylinderEdit::Links links;
+    links.activeClearanceCs = [&frame] { return frame.m_nActiveClearanceCs; };
+    links.manageClearanceCs = [&frame](double unitFactor) {
+        CClearanceCsDlg dlg(frame.GetProgramObject(1), frame.m_nActiveClearanceCs,
+                            [&frame] { frame.m_StatusWnd.Invalidate(); }, &frame);
+        dlg.SetScale(unitFactor);
+        dlg.DoModal();
+    };
+    links.outputFeature = [&frame](ent_tp* step) { frame.OutputFeature(step); };
+    links.drawFeature = [&frame](int uniqueId) { frame.DrawFeature(uniqueId); };
+    return links;
+}
+}  // namespace
+
+void MainWnd::OnAutoFeatureGenerator(UINT nID) {
+    // Nothing to generate into while the current coordinate-system slot holds no system.
+    if (PcsTable[CurrentPcsSlot].number == -1) return;
+    if (nID != ID_CYLINDER_GENERATOR) return;
+    CMainWndAutoFeatureHost host(*this);
+    CCylinderEdit dlg(host, this);
+    dlg.SetLinks(CylinderLinks(*this));
+    dlg.ResetCylinderParams();
+    DWORD flags = systemState.generalFlags.GetWord();
+    dlg.SetUnitFactor(GetUnitFactor(&flags));
+    dlg.m_nSlot = CurrentPcsSlot;
+    dlg.SetupLocalFrame();
+    dlg.ShowParams();
+    dlg.m_bEdit = 0;
+    dlg.m_nGeneratorCommand = ID_CYLINDER_GENERATOR;
+    if (dlg.DoModal() == IDOK) m_GraphicWin.OnRedraw();
+}
+
+bool MainWnd::EditCylinderStep(int uniqueId) {
+    CMainWndAutoFeatureHost host(*this);
+    CCylinderEdit dlg(host, this);
+    dlg.SetLinks(CylinderLinks(*this));
+    dlg.SetEditFeatureId(uniqueId);
+    dlg.m_bEdit = 1;
+    dlg.m_nGeneratorCommand = ID_CYLINDER_GENERATOR;
+    if (!dlg.LoadFromStep()) return false;
+    if (dlg.DoModal() == IDOK) m_ResultWin.Refresh(true);
+    return true;
 }
