@@ -55,6 +55,9 @@
 #include "programreadydlg.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
+#include "mainwndautofeature.h"
+#include "mainwndqualify.h"
+#include "ornvik/autofeature/spheremoves.h"
 
 class CDccErrorDlg;
 class CInspectionReport;
@@ -909,6 +912,13 @@ public:
     bool OnLaserStepReached(double tag);
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+
+    // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on
+    // the window, and the sphere pattern of its automatic calibration.
+    CStylusCaptureHost& StylusCaptureHost();
+    std::unique_ptr<CMainWndStylusCaptureHost> m_pStylusCaptureHost;
+    std::unique_ptr<CMainWndAutoFeatureHost> m_pQualifyMovesHost;
+    std::unique_ptr<CSphereMoves> m_pSphereMoves;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

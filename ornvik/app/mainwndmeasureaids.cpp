@@ -4,13 +4,10 @@
 // nothing of theirs is open.
 #include "mainwnd.h"
 
-// ---- Stylus qualification, re-qualification and the rack set-up: the Probes / Sensor Manager pages that
-// take the results, the re-qualification step and the rack set-up page ---------------------------------
+// ---- Stylus re-qualification and the rack set-up: the re-qualification step and the rack set-up page (the
+// qualification on the sphere is in mainwndqualify.cpp) ---------------------------------------------------
 
-bool MainWnd::StylusSetupAvailable() const { return false; }
-void MainWnd::QualifyFromHits() {}
 void MainWnd::CompleteReQualify() {}
-void MainWnd::StartAutoCalibration(const double*, const double*) {}
 void MainWnd::RackSetupStep(RackStep) {}
 int MainWnd::RackSetupAxis(char) { return -1; }
 void MainWnd::OfferRackStaging(const double*) {}
