@@ -5,6 +5,8 @@
 #include <vector>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/gui/hotkey.h"
+#include "framework/gui/keyboard.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/measure/planefit.h"
@@ -13,7 +15,9 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/styluscapturepts.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/dataentry.h"
 #include "apptest.h"
+#include "operator.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -340,4 +344,41 @@ TEST_F(QualifyTest, BackGoesToTheFirstPageThatAppliesAndCancelDropsANewStylus) {
     EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr);
     EXPECT_EQ(m_frame->session.command, 0);
     EXPECT_EQ(StylusCapturePts::Open(), nullptr);
+}
+
+TEST_F(QualifyTest, TheDefaultCountIsSetForTheBallQualificationAndKept) {
+    StylusCapturePts& page = OpenPage(kBall);
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (!dynamic_cast<CDataEntry*>(r.window)) return IDCANCEL;
+            EXPECT_EQ(Read(r.window, CDataEntry::IDC_VALUE), CString("5"));
+            r.window->SetDlgItemText(CDataEntry::IDC_VALUE, "9");
+            PressButton(r.window, IDOK);
+            return IDOK;
+        });
+        page.OnSetDefaultPoints();
+    }
+    EXPECT_EQ(page.GetRemainingHits(), 9);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5), 9);
+    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+    EXPECT_EQ(m_frame->session.requiredHits, 9);
+}
+
+TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
+    StylusCapturePts& page = OpenPage(kBall);
+    EXPECT_FALSE(RegisterHotKey(&page, StylusCapturePts::kHotKeyRemoveHit, 0, VK_F2)) << "F2 is the page's";
+    std::vector<CString> said;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) {
+            said.push_back(r.text);
+            return INT_PTR(IDOK);
+        });
+        page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyRemoveHit, 0);
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], CString("Removing the last hit is not available."));
+    page.OnKillActive();
+    EXPECT_EQ(StylusCapturePts::Open(), nullptr);
+    for (int id = StylusCapturePts::kHotKeyRemoveHit; id <= StylusCapturePts::kHotKeyRecordPoint; ++id)
+        EXPECT_FALSE(UnregisterHotKey(&page, id)) << id << " was released";
 }
