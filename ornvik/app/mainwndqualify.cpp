@@ -15,8 +15,10 @@ namespace {
 constexpr double kInch = 25.4;
 }  // namespace
 
-// The set-up's measure commands belong to the page that takes their results.
-bool MainWnd::StylusSetupAvailable() const { return StylusCapturePts::Open() != nullptr; }
+// The set-up's measure commands belong to the window that takes their results.
+bool MainWnd::StylusSetupAvailable() const {
+    return StylusCapturePts::Open() != nullptr || StylusCapturePtsPim::Open() != nullptr;
+}
 
 void MainWnd::QualifyFromHits() {
     const int c = session.command;
@@ -44,6 +46,7 @@ void MainWnd::QualifyFromHits() {
     const double diameter = 2.0 * std::fabs(radius - sphere / 2.0);
     if (m_StatusWnd.IsWindow()) m_StatusWnd.SetCount(-1);
     if (StylusCapturePts* page = StylusCapturePts::Open()) page->StoreQualifiedTip(centre, diameter);
+    if (StylusCapturePtsPim* dialog = StylusCapturePtsPim::Open()) dialog->StoreQualifiedTip(centre, diameter);
     SaveRecoveryFile();
     CloseGenMsgBox();
 }
@@ -101,6 +104,9 @@ int CMainWndStylusCaptureHost::PrepareSphereMoves(double radius, const double* a
     moves.EstimateCentre();
     return moves.GetRequiredHits();
 }
+
+void CMainWndStylusCaptureHost::StopAutoRun() { m_frame.OnStopAutoRun(); }
+void CMainWndStylusCaptureHost::ChangeStylus(int id) { m_frame.ChangeStylus(id); }
 
 bool CMainWndStylusCaptureHost::ExecuteSphereMoves() {
     return m_frame.m_pSphereMoves && m_frame.m_pSphereMoves->Execute();

@@ -24,6 +24,8 @@ public:
     bool LaserScanLine() override;
     int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) override;
     bool ExecuteSphereMoves() override;
+    void StopAutoRun() override;
+    void ChangeStylus(int id) override;
 
 private:
     MainWnd& m_frame;

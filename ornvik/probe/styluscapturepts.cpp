@@ -1,4 +1,7 @@
 #include "styluscapturepts.h"
+#include <cmath>
+#include <cstdlib>
+#include "framework/gui/controls.h"
 #include "framework/core/profile.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/ddx.h"
@@ -50,7 +53,60 @@ const CDialogTemplateRegistration kTemplate({StylusCapturePts::IDD,
                                                   "&Auto Calibrate", 80, 74, 60, 14},
                                              }});
 
+void DrawSphere(CDC& dc, const CRect& r);
+
+const CDialogTemplateRegistration kEntryTemplate({StylusCapturePtsPim::IDD,
+                                                  "Qualification of Touch Probes",
+                                                  300,
+                                                  190,
+                                                  {
+                                                      {DlgItemKind::LText, StylusCapturePtsPim::IDC_NOTE, "", 12, 10, 276, 40},
+                                                      {DlgItemKind::LText, -1, "Ref. Sphere Size:", 12, 58, 70, 10},
+                                                      {DlgItemKind::Edit, StylusCapturePtsPim::IDC_SPHERE_SIZE, "", 84, 56,
+                                                       60, 12, WS_DISABLED},
+                                                      {DlgItemKind::DefPushButton, IDOK, "OK", 176, 170, 50, 14},
+                                                      {DlgItemKind::PushButton, IDCANCEL, "Cancel", 238, 170, 50, 14},
+                                                  }});
+
 StylusCapturePts* g_openPage = nullptr;
+StylusCapturePtsPim* g_openEntryDialog = nullptr;
+
+CString SphereText(const CStylusCaptureHost& host) {
+    const double sphere = AfxGetProfile().GetProfileDouble("PROBE SYSTEM", "Ref Sphere", 1.0);
+    int precision = host.DisplayPrecision();
+    if (precision < 1 || precision > 20) precision = 1;
+    return FormatString("%.*lf", precision, sphere * host.UnitFactor());
+}
+
+// The count in large figures right of the sphere picture, and the picture.
+void PaintCount(CWnd& wnd, int count) {
+    CPaintDC dc(&wnd);
+    CRect client;
+    wnd.GetClientRect(&client);
+    DrawSphere(dc, AfxMapDialogRect(CRect(kSphereImage)));
+    CFont font;
+    font.CreateFont(144, 0, 0, 0, 700, FALSE, FALSE, 0, 0, 0, 0, 0, 0, "Arial");
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    dc.TextOut(client.right - 115, client.bottom - 85, FormatString("%d", count));
+}
+
+bool InSphereImage(LPARAM lParam) {
+    const CPoint at(short(LOWORD(lParam)), short(HIWORD(lParam)));
+    return AfxMapDialogRect(CRect(kSphereImage)).PtInRect(at);
+}
+
+// "Set Default Number of Points": the new count, or 0 when the operator cancels.
+int AskDefaultPoints(CWnd* owner, int shown) {
+    CDataEntry entry(owner);
+    entry.SetParams(4, shown, 32767, 0, "Enter the number of data points used for qualifying a ball stylus.",
+                    kIdsEnterNewValue);
+    if (entry.DoModal() != IDOK) return 0;
+    const int count = int(entry.GetValue());
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", count);
+    return count;
+}
 
 int PendingType() {
     const Stylus_tp* pending = TheStylusDb().GetPendingStylus();
@@ -115,10 +171,7 @@ BOOL StylusCapturePts::OnSetActive() {
     if (!CPropertyPage::OnSetActive()) return FALSE;
     if (CPropertySheet* sheet = GetParentSheet()) sheet->SetWizardButtons(PSWIZB_BACK);
 
-    const double sphere = AfxGetProfile().GetProfileDouble("PROBE SYSTEM", "Ref Sphere", 1.0);
-    int precision = m_host.DisplayPrecision();
-    if (precision < 1 || precision > 20) precision = 1;
-    m_strSphere = FormatString("%.*lf", precision, sphere * m_host.UnitFactor());
+    m_strSphere = SphereText(m_host);
 
     const int type = PendingType();
     m_bLaser = type == kQualLaser;
@@ -273,29 +326,14 @@ void StylusCapturePts::OnSphereImage() {
 void StylusCapturePts::OnCaptureScan() { m_host.LaserScanLine(); }
 
 void StylusCapturePts::OnSetDefaultPoints() {
-    CDataEntry entry(this);
-    entry.SetParams(4, m_nRemaining, 32767, 0, "Enter the number of data points used for qualifying a ball stylus.",
-                    kIdsEnterNewValue);
-    if (entry.DoModal() != IDOK) return;
-    const int count = int(entry.GetValue());
+    const int count = AskDefaultPoints(this, m_nRemaining);
+    if (count <= 0) return;
     ShowCount(count);
     m_host.SetRequiredHits(count);
-    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", count);
     m_host.StartMeasure(ID_QUALIFY_BALL_PAGE);
 }
 
-void StylusCapturePts::OnPaint() {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    DrawSphere(dc, AfxMapDialogRect(CRect(kSphereImage)));
-    CFont font;
-    font.CreateFont(144, 0, 0, 0, 700, FALSE, FALSE, 0, 0, 0, 0, 0, 0, "Arial");
-    dc.SelectObject(&font);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
-    dc.TextOut(client.right - 115, client.bottom - 85, FormatString("%d", m_nRemaining));
-}
+void StylusCapturePts::OnPaint() { PaintCount(*this, m_nRemaining); }
 
 void StylusCapturePts::OnRButtonDown(UINT nFlags, CPoint point) {
     // Once a hit is in, the count is the command's: no other count may be set.
@@ -324,12 +362,154 @@ LRESULT StylusCapturePts::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnHotKey(int(wParam));
         return 0;
     }
-    if (message == WM_LBUTTONDOWN) {
-        const CPoint at(short(LOWORD(lParam)), short(HIWORD(lParam)));
-        if (AfxMapDialogRect(CRect(kSphereImage)).PtInRect(at)) {
-            OnSphereImage();
-            return 0;
-        }
+    if (message == WM_LBUTTONDOWN && InSphereImage(lParam)) {
+        OnSphereImage();
+        return 0;
     }
     return CPropertyPage::WindowProc(message, wParam, lParam);
+}
+
+// ---- The entry edition's dialog ------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(StylusCapturePtsPim, CDialog)
+
+BEGIN_MESSAGE_MAP(StylusCapturePtsPim, CDialog)
+ON_COMMAND(StylusCapturePtsPim::ID_SET_REFERENCE_SPHERE, OnSetReferenceSphere)
+ON_COMMAND(StylusCapturePtsPim::ID_SET_DEFAULT_POINTS, OnSetDefaultPoints)
+END_MESSAGE_MAP()
+
+StylusCapturePtsPim::StylusCapturePtsPim(CStylusCaptureHost& host, CWnd* pParent)
+    : CDialog(IDD, pParent), m_host(host) {}
+
+StylusCapturePtsPim::~StylusCapturePtsPim() {
+    if (g_openEntryDialog == this) g_openEntryDialog = nullptr;
+}
+
+StylusCapturePtsPim* StylusCapturePtsPim::Open() { return g_openEntryDialog; }
+
+void StylusCapturePtsPim::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NOTE, m_strNote);
+    DDX_Text(pDX, IDC_SPHERE_SIZE, m_strSphere);
+}
+
+BOOL StylusCapturePtsPim::OnInitDialog() {
+    CDialog::OnInitDialog();
+    RegisterHotKey(this, StylusCapturePts::kHotKeyRemoveHit, 0, VK_F2);
+    g_openEntryDialog = this;
+    m_strSphere = SphereText(m_host);
+    StylusDb& db = TheStylusDb();
+    Stylus_tp* pending = db.GetPendingStylus();
+    if (!pending) {
+        pending = new Stylus_tp;
+        db.SetPendingStylus(pending);
+    }
+    pending->qualType = pending->qualType == kQualCylinder ? kQualCylinder : kQualBall;
+    pending->id = 1;
+    const bool cylinder = pending->qualType == kQualCylinder;
+    m_host.StartMeasure(cylinder ? ID_QUALIFY_CYLINDER_PAGE : ID_QUALIFY_BALL_PAGE);
+    m_strNote = cylinder ? kCylinderNote : kBallNote;
+    SetRemainingHits(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "No Points", 5));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void StylusCapturePtsPim::SetRemainingHits(int count) {
+    m_nRemaining = count;
+    Invalidate();
+}
+
+void StylusCapturePtsPim::Leave() {
+    m_host.StopAutoRun();
+    UnregisterHotKey(this, StylusCapturePts::kHotKeyRemoveHit);
+    if (g_openEntryDialog == this) g_openEntryDialog = nullptr;
+    // A record the dialog made pending and nothing stored is nobody's once it closes.
+    StylusDb& db = TheStylusDb();
+    if (Stylus_tp* pending = db.GetPendingStylus(); pending && !db.Find(pending)) {
+        db.SetPendingStylus(nullptr);
+        delete pending;
+    }
+}
+
+void StylusCapturePtsPim::OnOK() {
+    UpdateData(TRUE);
+    char* end = nullptr;
+    const double typed = std::strtod(m_strSphere.c_str(), &end);
+    // Only a size that reads as one replaces the stored one.
+    if (end != m_strSphere.c_str() && *end == '\0' && std::isfinite(typed) && typed > 0.0)
+        AfxGetProfile().WriteProfileString("PROBE SYSTEM", "Ref Sphere",
+                                           FormatString("%.16f", typed / m_host.UnitFactor()).c_str());
+    Leave();
+    CDialog::OnOK();
+}
+
+void StylusCapturePtsPim::OnCancel() {
+    Leave();
+    CDialog::OnCancel();
+}
+
+void StylusCapturePtsPim::StoreQualifiedTip(const double* centre, double diameter) {
+    StylusDb& db = TheStylusDb();
+    Stylus_tp* p = db.GetPendingStylus();
+    if (!p) return;
+    // The record outlives the reset that empties the list it may belong to.
+    Stylus_tp* kept = new Stylus_tp(*p);
+    db.SetPendingStylus(nullptr);
+    if (!db.Find(p)) delete p;
+    db.Reset();
+    kept->diameter = diameter;
+    for (int i = 0; i < 3; ++i) kept->offset[i] = centre[i];
+    if (!db.AddOrReplace(kept)) {
+        delete kept;
+        return;
+    }
+    db.SelectStylus(kept->id, kept->qualType);
+    db.Save();
+    m_host.SetCurrentCommand(0);
+    m_host.ShowPrompt(CString());
+    m_host.ChangeStylus(1);
+    Leave();
+    EndDialog(IDOK);
+}
+
+void StylusCapturePtsPim::OnSphereImage() { m_host.StartMeasure(ID_QUALIFY_BALL_MULTI); }
+
+void StylusCapturePtsPim::OnSetReferenceSphere() {
+    auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_SPHERE_SIZE));
+    if (!edit) return;
+    edit->EnableWindow(TRUE);
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+}
+
+void StylusCapturePtsPim::OnSetDefaultPoints() {
+    const int count = AskDefaultPoints(this, m_nRemaining);
+    if (count <= 0) return;
+    SetRemainingHits(count);
+    m_host.SetRequiredHits(count);
+    m_host.StartMeasure(ID_QUALIFY_BALL_PAGE);
+}
+
+void StylusCapturePtsPim::OnPaint() { PaintCount(*this, m_nRemaining); }
+
+void StylusCapturePtsPim::OnRButtonDown(UINT nFlags, CPoint point) {
+    if (m_host.HitsTaken() > 0) return CDialog::OnRButtonDown(nFlags, point);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_SET_REFERENCE_SPHERE, "Set Reference Sphere");
+    menu.AppendMenu(MF_STRING, ID_SET_DEFAULT_POINTS, "Set Default Number of Points");
+    ClientToScreen(&point);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+LRESULT StylusCapturePtsPim::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_HOTKEY && int(wParam) == StylusCapturePts::kHotKeyRemoveHit) {
+        m_host.RemoveLastHit();
+        return 0;
+    }
+    if (message == WM_LBUTTONDOWN && InSphereImage(lParam)) {
+        OnSphereImage();
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 // of the result into the stylus database.
 #pragma once
 #include "framework/core/cstring.h"
+#include "framework/gui/dialog.h"
 #include "framework/gui/propertypage.h"
 
 // What the page needs of the main window's measuring.
@@ -31,6 +32,9 @@ public:
     virtual int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) = 0;
     // False when the pattern was refused (its message shown) and no move was sent.
     virtual bool ExecuteSphereMoves() = 0;
+    // The main window's stop command.
+    virtual void StopAutoRun() = 0;
+    virtual void ChangeStylus(int id) = 0;
 };
 
 class StylusCapturePts : public CPropertyPage {
@@ -96,4 +100,52 @@ private:
     int m_nRemaining = 0;
     bool m_bLaser = false;
     bool m_bHotKeys = false;
+};
+
+// The entry edition's qualification in place of the wizard: one stylus, number 1, qualified on a sphere
+// whose size the operator may type; its result empties the database first.
+class StylusCapturePtsPim : public CDialog {
+    DECLARE_DYNAMIC(StylusCapturePtsPim)
+public:
+    enum {
+        IDD = 4053,
+        IDC_NOTE = StylusCapturePts::IDC_NOTE,
+        IDC_SPHERE_SIZE = StylusCapturePts::IDC_SPHERE_SIZE,
+        ID_SET_REFERENCE_SPHERE = 210,
+        ID_SET_DEFAULT_POINTS = StylusCapturePts::ID_SET_DEFAULT_POINTS,
+    };
+
+    StylusCapturePtsPim(CStylusCaptureHost& host, CWnd* pParent = nullptr);
+    ~StylusCapturePtsPim() override;
+
+    // The open dialog, or null.
+    static StylusCapturePtsPim* Open();
+
+    void SetRemainingHits(int count);
+    int GetRemainingHits() const { return m_nRemaining; }
+    void StoreQualifiedTip(const double* centre, double diameter);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Both store nothing of a qualification; OK keeps a typed sphere size.
+    void OnOK() override;
+    void OnCancel() override;
+    void OnSphereImage();
+    void OnSetReferenceSphere();
+    void OnSetDefaultPoints();
+    void OnPaint() override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+
+    CString m_strNote;
+    CString m_strSphere;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Leave();
+
+    CStylusCaptureHost& m_host;
+    int m_nRemaining = 0;
 };

@@ -382,3 +382,53 @@ TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
     for (int id = StylusCapturePts::kHotKeyRemoveHit; id <= StylusCapturePts::kHotKeyRecordPoint; ++id)
         EXPECT_FALSE(UnregisterHotKey(&page, id)) << id << " was released";
 }
+
+TEST_F(QualifyTest, TheEntryEditionKeepsOneQualifiedStylusNumberOne) {
+    StylusDb& db = TheStylusDb();
+    for (const int id : {2, 3}) {
+        auto* s = new Stylus_tp;
+        s->id = id;
+        s->qualType = kBall;
+        ASSERT_TRUE(db.AddOrReplace(s));
+    }
+    StylusCapturePtsPim dialog(m_frame->StylusCaptureHost(), m_frame);
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.window != &dialog) return IDOK;
+        EXPECT_EQ(StylusCapturePtsPim::Open(), &dialog);
+        EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
+        EXPECT_NE(Read(&dialog, StylusCapturePtsPim::IDC_NOTE).Find("Probe the reference sphere"), -1);
+        EXPECT_FALSE(dialog.GetDlgItem(StylusCapturePtsPim::IDC_SPHERE_SIZE)->IsWindowEnabled());
+        EXPECT_EQ(db.GetPendingStylus()->id, 1);
+        AddHits(SphereHits(0.5625));
+        m_frame->QualifyFromHits();
+        return dialog.GetModalResult();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK) << "the result closes the dialog";
+    EXPECT_EQ(StylusCapturePtsPim::Open(), nullptr);
+    EXPECT_EQ(db.CountNumbered(), 1);
+    ASSERT_NE(db.FindStylus(1), nullptr);
+    EXPECT_NEAR(db.FindStylus(1)->diameter, 0.125, 1e-9);
+    EXPECT_EQ(db.GetReferenceStylus(), db.FindStylus(1));
+    double centre[3];
+    db.GetRefSphereCentre(centre);
+    EXPECT_NEAR(centre[2], 6.0, 1e-9);
+    EXPECT_EQ(db.GetPendingStylus(), nullptr);
+    EXPECT_EQ(m_frame->session.command, 0);
+}
+
+TEST_F(QualifyTest, TheEntryEditionTakesATypedSphereSizeInTheDisplayUnit) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    StylusCapturePtsPim dialog(m_frame->StylusCaptureHost(), m_frame);
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.window != &dialog) return IDOK;
+        dialog.OnSetReferenceSphere();
+        EXPECT_TRUE(dialog.GetDlgItem(StylusCapturePtsPim::IDC_SPHERE_SIZE)->IsWindowEnabled());
+        dialog.SetDlgItemText(StylusCapturePtsPim::IDC_SPHERE_SIZE, "50.8");
+        PressButton(&dialog, IDOK);
+        return IDOK;
+    });
+    dialog.DoModal();
+    EXPECT_EQ(ProfileText("PROBE SYSTEM", "Ref Sphere"), CString("2.0000000000000000"));
+    EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr) << "the record the dialog made is gone with it";
+    EXPECT_EQ(StylusCapturePtsPim::Open(), nullptr);
+}
