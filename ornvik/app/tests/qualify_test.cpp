@@ -432,3 +432,19 @@ TEST_F(QualifyTest, TheEntryEditionTakesATypedSphereSizeInTheDisplayUnit) {
     EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr) << "the record the dialog made is gone with it";
     EXPECT_EQ(StylusCapturePtsPim::Open(), nullptr);
 }
+
+TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
+    StylusCapturePts& page = OpenPage(7);
+    EXPECT_TRUE(page.IsLaser());
+    EXPECT_EQ(page.GetRemainingHits(), 0);
+    EXPECT_NE(Text(StylusCapturePts::IDC_NOTE).Find("Qualify the RPS Laser."), -1);
+    EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_REF_SPHERE) << "current while scan lines are captured";
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        said.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyEndFeature, 0);
+    EXPECT_EQ(m_frame->session.command, 0) << "F5 ends the capture";
+    EXPECT_EQ(TheStylusDb().CountNumbered(), 0) << "the scan computes no stylus";
+}
