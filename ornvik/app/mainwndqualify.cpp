@@ -95,6 +95,8 @@ bool CMainWndStylusCaptureHost::LaserScanLine() {
     return false;
 }
 
+bool CMainWndStylusCaptureHost::LaserScanAvailable() const { return m_frame.ScansAvailable(); }
+
 int CMainWndStylusCaptureHost::PrepareSphereMoves(double radius, const double* axis, const double* start,
                                                   int hitsPerRing) {
     if (!m_frame.m_pQualifyMovesHost) m_frame.m_pQualifyMovesHost = std::make_unique<CMainWndAutoFeatureHost>(m_frame);

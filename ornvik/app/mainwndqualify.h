@@ -22,6 +22,7 @@ public:
     void EndFeature() override;
     void RecordPoint() override;
     bool LaserScanLine() override;
+    bool LaserScanAvailable() const override;
     int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) override;
     bool ExecuteSphereMoves() override;
     void StopAutoRun() override;

@@ -177,7 +177,10 @@ BOOL StylusCapturePts::OnSetActive() {
     m_bLaser = type == kQualLaser;
     g_openPage = this;
 
-    if (CWnd* scan = GetDlgItem(IDC_CAPTURE_SCAN)) scan->ShowWindow(m_bLaser ? SW_SHOW : SW_HIDE);
+    if (CWnd* scan = GetDlgItem(IDC_CAPTURE_SCAN)) {
+        scan->ShowWindow(m_bLaser ? SW_SHOW : SW_HIDE);
+        scan->EnableWindow(m_host.LaserScanAvailable());
+    }
     if (CWnd* automatic = GetDlgItem(IDC_AUTO_CALIBRATE)) {
         automatic->ShowWindow(m_host.HasDcc() ? SW_SHOW : SW_HIDE);
         automatic->EnableWindow(TRUE);

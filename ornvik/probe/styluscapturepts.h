@@ -28,6 +28,7 @@ public:
     virtual void RecordPoint() = 0;
     // One laser scan line; false (after its message) when scan lines cannot be taken.
     virtual bool LaserScanLine() = 0;
+    virtual bool LaserScanAvailable() const = 0;
     // The sphere pattern from the start hit: the hit list emptied, the required hits of the pattern.
     virtual int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) = 0;
     // False when the pattern was refused (its message shown) and no move was sent.

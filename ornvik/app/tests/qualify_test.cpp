@@ -18,6 +18,7 @@
 #include "ornvik/ui/dataentry.h"
 #include "apptest.h"
 #include "operator.h"
+#include "qualifysheet.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -34,32 +35,14 @@ protected:
     }
     void TearDown() override {
         CloseSheet();
-        StylusDb& db = TheStylusDb();
-        if (Stylus_tp* pending = db.GetPendingStylus(); pending && !db.Find(pending)) delete pending;
-        db.SetPendingStylus(nullptr);
-        db.Reset();
+        TheStylusDb().Reset();
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
         systemState.machineFlags.SetWord(0);
         AppTest::TearDown();
     }
     // A new stylus of the type pending, the page active in its wizard sheet.
-    StylusCapturePts& OpenPage(int type, int id = -1) {
-        auto* pending = new Stylus_tp;
-        pending->qualType = type;
-        pending->id = id;
-        TheStylusDb().SetPendingStylus(pending);
-        m_page = std::make_unique<StylusCapturePts>(m_frame->StylusCaptureHost());
-        m_sheet = std::make_unique<CPropertySheet>("Probes / Sensor Manager", m_frame);
-        m_sheet->AddPage(m_page.get());
-        m_sheet->SetWizardMode();
-        EXPECT_TRUE(m_sheet->Create(m_frame));
-        return *m_page;
-    }
-    void CloseSheet() {
-        if (m_sheet) m_sheet->DestroyWindow();
-        m_sheet.reset();
-        m_page.reset();
-    }
+    StylusCapturePts& OpenPage(int type, int id = -1) { return m_sheet.Open(*m_frame, type, id); }
+    void CloseSheet() { m_sheet.Close(); }
     void AddHits(const std::vector<std::vector<double>>& points) {
         for (const auto& p : points) {
             auto* h = new hit_tp;
@@ -69,13 +52,12 @@ protected:
     }
     CString Text(int id) const {
         CString text;
-        m_page->GetDlgItemText(id, text);
+        m_sheet.Page()->GetDlgItemText(id, text);
         return text;
     }
     bool RecoveryCopyExists() const { return FileExists(PathJoin(systemState.systemDir, kRecoveryFileName)); }
 
-    std::unique_ptr<StylusCapturePts> m_page;
-    std::unique_ptr<CPropertySheet> m_sheet;
+    CQualifySheet m_sheet;
 };
 
 namespace {
@@ -334,8 +316,6 @@ TEST_F(QualifyTest, BackGoesToTheFirstPageThatAppliesAndCancelDropsANewStylus) {
         }
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0], FormatString("The wizard page %u is not available.", c.page));
-        delete TheStylusDb().GetPendingStylus();
-        TheStylusDb().SetPendingStylus(nullptr);
         CloseSheet();
     }
 
@@ -439,6 +419,8 @@ TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
     EXPECT_EQ(page.GetRemainingHits(), 0);
     EXPECT_NE(Text(StylusCapturePts::IDC_NOTE).Find("Qualify the RPS Laser."), -1);
     EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_REF_SPHERE) << "current while scan lines are captured";
+    EXPECT_FALSE(page.GetDlgItem(StylusCapturePts::IDC_CAPTURE_SCAN)->IsWindowEnabled())
+        << "scan lines are not available yet";
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) {
         said.push_back(r.text);

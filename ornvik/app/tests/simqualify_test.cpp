@@ -9,6 +9,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/probe/styluscapturepts.h"
+#include "qualifysheet.h"
 #include "simmeasuretest.h"
 
 namespace {
@@ -44,28 +45,12 @@ protected:
         m_frame->m_bDcc = 1;
     }
     void TearDown() override {
-        CloseSheet();
-        StylusDb& db = TheStylusDb();
-        if (Stylus_tp* pending = db.GetPendingStylus(); pending && !db.Find(pending)) delete pending;
-        db.SetPendingStylus(nullptr);
+        m_sheet.Close();
         SimMeasureTest::TearDown();
     }
-    StylusCapturePts& OpenPage() {
-        auto* pending = new Stylus_tp;
-        pending->qualType = 0;
-        TheStylusDb().SetPendingStylus(pending);
-        m_page = std::make_unique<StylusCapturePts>(m_frame->StylusCaptureHost());
-        m_sheet = std::make_unique<CPropertySheet>("Probes / Sensor Manager", m_frame);
-        m_sheet->AddPage(m_page.get());
-        m_sheet->SetWizardMode();
-        EXPECT_TRUE(m_sheet->Create(m_frame));
-        return *m_page;
-    }
-    void CloseSheet() {
-        if (m_sheet) m_sheet->DestroyWindow();
-        m_sheet.reset();
-        m_page.reset();
-    }
+    // A new ball stylus on the qualification page.
+    StylusCapturePts& OpenPage() { return m_sheet.Open(*m_frame, 0); }
+    void CloseSheet() { m_sheet.Close(); }
     void Mount(int stylus) {
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
@@ -96,8 +81,7 @@ protected:
                              0.0, 1.000101);
         return RunUntil([&] { return m_frame->session.command == ID_QUALIFY_BALL_AUTO; }, 30000);
     }
-    std::unique_ptr<StylusCapturePts> m_page;
-    std::unique_ptr<CPropertySheet> m_sheet;
+    CQualifySheet m_sheet;
     std::vector<CString> m_asked;
 };
 
