@@ -45,7 +45,8 @@ CSimVec CSimMachine::Position() const { return ToReadOut(m_pos); }
 bool CSimMachine::Homing() const { return m_segment && m_segment->kind == ESegment::Home; }
 
 bool CSimMachine::ProbeDeflected() const {
-    return m_scene->Distance(m_pos) - m_settings.ballDiameter / 2 <= 0;
+    const CSimStylus tip = m_settings.Mounted();
+    return m_scene->Distance(m_pos + tip.offset) - tip.diameter / 2 <= 0;
 }
 
 bool CSimMachine::Moving() const {
@@ -114,7 +115,9 @@ void CSimMachine::AdvanceSegment(double until) {
     // contact tolerance whenever a step ends just short of the surface, and pass through it.
     if (probing && !seg.searched) {
         seg.searched = true;
-        auto contact = m_scene->FirstContact(seg.Point(s0), seg.Point(seg.profile.Length()), m_settings.ballDiameter / 2);
+        const CSimStylus tip = m_settings.Mounted();
+        auto contact = m_scene->FirstContact(seg.Point(s0) + tip.offset, seg.Point(seg.profile.Length()) + tip.offset,
+                                             tip.diameter / 2);
         if (contact) seg.trigger = std::min(s0 + *contact + m_settings.preTravel, seg.profile.Length());
     }
     if (probing && seg.trigger && *seg.trigger <= s1) {
@@ -182,7 +185,8 @@ void CSimMachine::AdvanceJoystick(double until) {
     if (m_jogTrigger && (u - m_jogDirection).Length() > 1e-9) m_jogTrigger.reset();
     if (m_probeEnabled && length > 0) {
         if (!m_jogTrigger) {
-            auto contact = m_scene->FirstContact(p0, p1, m_settings.ballDiameter / 2);
+            const CSimStylus tip = m_settings.Mounted();
+            auto contact = m_scene->FirstContact(p0 + tip.offset, p1 + tip.offset, tip.diameter / 2);
             if (contact) {
                 m_jogTrigger = *contact + m_settings.preTravel;
                 m_jogDirection = u;

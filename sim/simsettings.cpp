@@ -1,6 +1,7 @@
 #include "simsettings.h"
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -58,8 +59,59 @@ double* Slot(CSimSettings& s, const CString& key) {
 }
 }  // namespace
 
+namespace {
+// A stylus outside the table is refused, so the number stays small enough to list.
+constexpr int kMostStyli = 99;
+
+int StylusKeyNumber(const CString& key) {
+    const CString prefix = "Stylus ";
+    if (key.GetLength() <= prefix.GetLength() || key.Left(prefix.GetLength()).CompareNoCase(prefix.c_str()) != 0) return 0;
+    const CString digits = key.Mid(prefix.GetLength());
+    for (int i = 0; i < digits.GetLength(); ++i)
+        if (digits[i] < '0' || digits[i] > '9') return 0;
+    const int n = std::atoi(digits.c_str());
+    return n >= 1 && n <= kMostStyli ? n : 0;
+}
+}  // namespace
+
+CSimStylus CSimSettings::Mounted() const {
+    if (stylus >= 1 && stylus <= int(styli.size())) return styli[stylus - 1];
+    return {ballDiameter, {0, 0, 0}};
+}
+
+namespace {
+bool SetStylus(CSimSettings& s, int n, const CString& text, CString& error) {
+    double v[4];
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %c", &v[0], &v[1], &v[2], &v[3], &tail) != 4 ||
+        !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) || !std::isfinite(v[3]) || v[0] <= 0) {
+        error.Format("The machine setting \"Stylus %d\" takes a diameter above 0 and the offset X Y Z, not \"%s\".",
+                     n, text.c_str());
+        return false;
+    }
+    if (int(s.styli.size()) < n) s.styli.resize(n, CSimStylus{s.ballDiameter, {0, 0, 0}});
+    s.styli[n - 1] = {v[0], {v[1], v[2], v[3]}};
+    return true;
+}
+
+bool MountStylus(CSimSettings& s, const CString& text, CString& error) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end || n < 0 || n > long(s.styli.size())) {
+        error.Format("The machine setting \"Stylus\" takes 0 or the number of a stylus set with \"Stylus n\" (1 to "
+                     "%d), not \"%s\".",
+                     int(s.styli.size()), text.c_str());
+        return false;
+    }
+    s.stylus = int(n);
+    return true;
+}
+}  // namespace
+
 bool CSimSettings::Set(const CString& key, const CString& text, CString& error) {
     if (CSimLaserSettings::IsLaserKey(key)) return laser.Set(key, text, error);
+    if (key.CompareNoCase("Stylus") == 0) return MountStylus(*this, text, error);
+    if (const int n = StylusKeyNumber(key)) return SetStylus(*this, n, text, error);
     const Key* found = nullptr;
     for (const Key& k : kKeys)
         if (key.CompareNoCase(k.name) == 0) found = &k;
@@ -121,6 +173,18 @@ void CSimSettings::Load(const CProfile& profile, CString& warnings) {
         CString error;
         if (!Set(key, profile.GetProfileString(kSimSettingsSection, key).Trim(), error)) warnings += error + "\n";
     }
+    // The table of styli first, so that "Stylus" may name any of them.
+    for (int n = 1; n <= kMostStyli; ++n) {
+        const CString key = FormatString("Stylus %d", n);
+        if (!profile.HasKey(kSimSettingsSection, key.c_str())) continue;
+        CString error;
+        if (!SetStylus(*this, n, profile.GetProfileString(kSimSettingsSection, key.c_str()).Trim(), error)) warnings += error + "\n";
+    }
+    if (profile.HasKey(kSimSettingsSection, "Stylus")) {
+        CString error;
+        if (!MountStylus(*this, profile.GetProfileString(kSimSettingsSection, "Stylus").Trim(), error))
+            warnings += error + "\n";
+    }
 }
 
 CString CSimSettings::Describe() const {
@@ -140,6 +204,10 @@ CString CSimSettings::Describe() const {
         }
         }
     }
+    for (size_t n = 0; n < styli.size(); ++n)
+        text.AppendFormat("Stylus %zu=%.10g %.10g %.10g %.10g\n", n + 1, styli[n].diameter, styli[n].offset[0],
+                          styli[n].offset[1], styli[n].offset[2]);
+    text.AppendFormat("Stylus=%d\n", stylus);
     text += laser.Describe();
     return text;
 }

@@ -1,10 +1,17 @@
 // The simulated machine's build and behaviour: travel, speeds, probe and errors (inches, radians).
 #pragma once
+#include <vector>
 #include "framework/core/cstring.h"
 #include "simlasersettings.h"
 #include "simvector.h"
 
 class CProfile;
+
+// A stylus the probe can carry: its ball, and where the ball's centre lies from the machine's read-out point.
+struct CSimStylus {
+    double diameter = 0.0;
+    CSimVec offset;
+};
 
 struct CSimSettings {
     CSimVec travelLow{0, 0, 0};
@@ -31,9 +38,15 @@ struct CSimSettings {
     bool requireHome = true;       // moves are refused until the machine is homed
     unsigned seed = 1;
     CString scene;                 // empty: the default scene
+    // Stylus n is styli[n - 1]; "Stylus" 0 mounts the plain ball of "Ball Diameter" on the read-out point.
+    std::vector<CSimStylus> styli;
+    int stylus = 0;
     CSimLaserSettings laser;
 
-    // Keys of section "Machine"; angles and speeds of the rotary axis in degrees. A bad value keeps
+    // The stylus the probe carries now.
+    CSimStylus Mounted() const;
+
+    // Keys of section "Machine" ("Stylus n" takes the diameter and the offset X, Y, Z); angles and speeds of the rotary axis in degrees. A bad value keeps
     // its default and adds a line to warnings.
     void Load(const CProfile& profile, CString& warnings);
     // One setting by its key, as in the profile; false (and why) for an unknown key or a bad value.

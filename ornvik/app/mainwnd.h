@@ -59,6 +59,9 @@
 #include "programreadydlg.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
+#include "mainwndautofeature.h"
+#include "mainwndqualify.h"
+#include "ornvik/autofeature/spheremoves.h"
 
 class CDccErrorDlg;
 class CInspectionReport;
@@ -980,7 +983,9 @@ public:
     // m_chooseCadOrigins answers in the dialog's place when it is set.
     bool ChooseCadOrigins(int offered, int& kept);
     std::function<bool(int offered, int& kept)> m_chooseCadOrigins;
-    // The set-up window's status after a step, and its closing once slot 404 is complete when it closes itself.
+    // Each alignment step works with the set-up window open; after it the window shows the status, and closes
+    // once slot 404 is complete when it closes itself.
+    void OpenCadPcsSetup();
     void AfterCadAlignStep(bool mayClose);
     // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
     void SetOriginFromCad(int command);
@@ -1016,6 +1021,12 @@ public:
     // on a new cylinder; a stored cylinder step opens in it for editing, false when it cannot.
     void OnAutoFeatureGenerator(UINT nID);
     bool EditCylinderStep(int uniqueId);
+    // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on
+    // the window, and the sphere pattern of its automatic calibration.
+    CStylusCaptureHost& StylusCaptureHost();
+    std::unique_ptr<CMainWndStylusCaptureHost> m_pStylusCaptureHost;
+    std::unique_ptr<CMainWndAutoFeatureHost> m_pQualifyMovesHost;
+    std::unique_ptr<CSphereMoves> m_pSphereMoves;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -326,6 +326,7 @@ IwBSplineSurface* MainWnd::CadSurfaceAsBSpline(IwSurface* surface) {
 
 int MainWnd::CadAlignLevel(int command) {
     const bool replay = command == ID_CAD_ALIGN_LEVEL;
+    OpenCadPcsSetup();
     CadEntity e;
     if (!FindCadEntity(*this, replay || autoRunActive > 0, kKeyCadLevelValue, e)) return 1;
     IwVector3d axis;
@@ -363,6 +364,7 @@ int MainWnd::CadAlignRotate(int command) {
     const bool replay = command == ID_CAD_ALIGN_ROTATE;
     CadEntity e;
     if (!FindCadEntity(*this, replay || autoRunActive > 0, kKeyCadRotateValue, e)) return 1;
+    OpenCadPcsSetup();
     const bool acts = e.face ? IsAxisSurface(e.kind) : e.kind == kCadLineKind;
     IwVector3d direction;
     if (!acts || !EntityDirection(e, direction)) return 1;
@@ -409,6 +411,7 @@ int MainWnd::CadAlignRotate(int command) {
 int MainWnd::CadAlignOrigin(int command) {
     const bool replay = command == ID_CAD_ALIGN_ORIGIN;
     const bool stored = replay || autoRunActive > 0;
+    OpenCadPcsSetup();
     CadEntity e;
     if (!FindCadEntity(*this, stored, kKeyCadOriginValue, e)) return 1;
 

@@ -83,6 +83,10 @@ bool MainWnd::ChooseCadOrigins(int offered, int& kept) {
     return true;
 }
 
+void MainWnd::OpenCadPcsSetup() {
+    if (!cadPcsSetup) OnCadPcsSetup();
+}
+
 void MainWnd::AfterCadAlignStep(bool mayClose) {
     if (!cadPcsSetup) return;
     cadPcsSetup->UpdateStatus();

@@ -40,6 +40,8 @@ bool MainWnd::AskOkCancel(UINT stringId) {
 
 void MainWnd::SetRemainingHits(int count) {
     if (m_StatusWnd.IsWindow()) m_StatusWnd.SetCount(count);
+    if (StylusCapturePts* page = StylusCapturePts::Open()) page->SetRemainingHits(count);
+    if (StylusCapturePtsPim* dialog = StylusCapturePtsPim::Open()) dialog->SetRemainingHits(count);
 }
 
 void MainWnd::RestoreStatusText() {

@@ -4,12 +4,9 @@
 // nothing of theirs is open.
 #include "mainwnd.h"
 
-// ---- Stylus qualification and the rack set-up: the Probes / Sensor Manager pages that take the results
-// and the rack set-up page ------------------------------------------------------------------------------
+// ---- The rack set-up: the rack set-up page (the qualification on the sphere is in mainwndqualify.cpp, the
+// re-qualification in mainwndrequalify.cpp) ----------------------------------------------------------------
 
-bool MainWnd::StylusSetupAvailable() const { return false; }
-void MainWnd::QualifyFromHits() {}
-void MainWnd::StartAutoCalibration(const double*, const double*) {}
 void MainWnd::RackSetupStep(RackStep) {}
 int MainWnd::RackSetupAxis(char) { return -1; }
 void MainWnd::OfferRackStaging(const double*) {}

@@ -62,6 +62,8 @@ const CMeasuring::CompletionRow* CMeasuring::CompletionOf(int command) {
         {ID_ONE_STEP_PCS, ID_ONE_STEP_PCS, 0, &CMeasuring::CompleteOneStepPcs},
         // Their dialogs take the hits.
         {ID_SCAN_CAPTURE_POINTS, ID_SCAN_CAPTURE_POINTS, 0, nullptr},
+        // The laser's scan lines gather under the command until the end-feature command.
+        {ID_DIGITIZE_REF_SPHERE, ID_DIGITIZE_REF_SPHERE, 0, nullptr},
         {ID_EXCLUSION_ZONE_POINTS, ID_EXCLUSION_ZONE_POINTS, 0, nullptr},
     };
     for (const CompletionRow& row : kRows)

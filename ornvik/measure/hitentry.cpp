@@ -629,6 +629,11 @@ void CHitEntry::OnEndFeature() {
             m_host.CreateScanFeature(ID_PROBE_SCAN);
             m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACER);
         }
+    } else if (c == ID_DIGITIZE_REF_SPHERE) {
+        // The laser's points qualify nothing themselves: the capture just ends.
+        m_session.command = 0;
+        m_measuring.ClearHits();
+        m_host.ShowPrompt(CString());
     } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB, ID_OVAL_SLOT})) {
         // These need all their hits.
     } else {

@@ -243,3 +243,64 @@ TEST_F(MachineTest, AMeasuringMoveLatchesOnAFlatFaceWhateverTheMillisecondItIsRu
         m->ClearErrors();
     }
 }
+
+TEST_F(MachineTest, TheMountedStylusTouchesWithItsOwnBallAndOffset) {
+    CSimSettings settings;
+    settings.preTravel = 0;
+    settings.noise = 0;
+    settings.probingSpeed = 2.0;
+    settings.acceleration = 20.0;
+    CString error;
+    ASSERT_TRUE(settings.Set("Stylus 1", "0.1 0 0 0", error)) << error;
+    ASSERT_TRUE(settings.Set("Stylus 2", "0.25 0.5 -1 -2", error)) << error;
+    Build(settings);
+    auto scene = std::make_shared<CSimScene>();
+    ASSERT_TRUE(scene->Parse("box block 12 10 0 18 16 3\n", "test", error)) << error;
+    m->SetScene(scene);
+    // The top face z = 3 probed straight down at (15, 13): the read-out point stops one radius above it,
+    // less the offset of the ball below that point.
+    const struct {
+        int stylus;
+        double latchedZ;
+    } cases[] = {{1, 3.05}, {2, 3.0 + 0.125 + 2.0}, {0, 3.0 + settings.ballDiameter / 2}};
+    int ms = 0;
+    for (const auto& c : cases) {
+        // Clear of the part before another stylus goes on.
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {14.5, 14, 9}, 0, 1));
+        for (int i = 0; i < 5000; ++i) m->Update(double(++ms) / 1000.0);
+        ASSERT_TRUE(settings.Set("Stylus", FormatString("%d", c.stylus), error)) << error;
+        m->ChangeSettings(settings);
+        m->ClearLatch();
+        ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {14.5, 14, 0}, 0, 2));
+        for (int i = 0; i < 20000 && !m->Latch().pending; ++i) m->Update(double(++ms) / 1000.0);
+        ASSERT_TRUE(m->Latch().pending) << "stylus " << c.stylus;
+        EXPECT_NEAR(m->Latch().position.z, c.latchedZ, 1e-9) << "stylus " << c.stylus;
+        for (int i = 0; i < 2000; ++i) m->Update(double(++ms) / 1000.0);
+        m->ClearErrors();
+    }
+}
+
+TEST(SimSettingsTest, StylusSettingsRefuseWhatTheyCannotMount) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"Stylus 1", "0 0 0 0", "takes a diameter above 0"},
+        {"Stylus 1", "0.1 0 0", "takes a diameter above 0"},
+        {"Stylus 1", "0.1 0 0 0 x", "takes a diameter above 0"},
+        {"Stylus", "2", "takes 0 or the number of a stylus"},
+        {"Stylus", "-1", "takes 0 or the number of a stylus"},
+        {"Stylus 100", "0.1 0 0 0", "There is no machine setting"},
+    };
+    for (const auto& c : cases) {
+        CSimSettings settings;
+        CString error;
+        ASSERT_TRUE(settings.Set("Stylus 1", "0.2 1 2 3", error)) << error;
+        EXPECT_FALSE(settings.Set(c.key, c.value, error)) << c.key << "=" << c.value;
+        EXPECT_NE(error.Find(c.message), -1) << error;
+        EXPECT_EQ(settings.styli.size(), 1u);
+        EXPECT_EQ(settings.styli[0].diameter, 0.2) << "a refused value changes nothing";
+        EXPECT_EQ(settings.stylus, 0);
+    }
+}

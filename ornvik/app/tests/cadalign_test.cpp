@@ -78,6 +78,7 @@ protected:
         masterStep = nullptr;
         PcsTable[kCadPcsSlot].Reset();
         if (m_frame) {
+            if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
             m_frame->m_chooseCadOrigins = nullptr;
             m_frame->m_bCadReplay = false;
             m_frame->m_GraphicWin.m_Selection.RemoveAll();
@@ -147,6 +148,7 @@ protected:
         ASSERT_GE(bore, 0);
         Select(top);
         m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT);
+        EXPECT_NE(cadPcsSetup, nullptr) << "Orient opens the set-up window";
         Select(front);
         m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN);
         Select(bore);
@@ -154,6 +156,8 @@ protected:
         Select(top);
         m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN);
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
+        AfxPumpUntilIdle();
+        EXPECT_EQ(cadPcsSetup, nullptr) << "the set-up window closes itself once slot 404 is complete";
     }
     // Message boxes answered OK, their texts noted.
     CModalResponderScope NoteMessages() {

@@ -105,6 +105,7 @@ protected:
         options.settings.probingSpeed = kProbingSpeed;
         options.settings.scene = m_scene;
         options.settings.acceleration = 200.0;
+        Configure(options);
         StartWithSimulator(options);
         if (HasFatalFailure()) return;
 
@@ -228,6 +229,8 @@ protected:
         const MainObject* program = m_frame->GetProgramObject(1);
         return program && program->steps ? program->steps->GetCount() : 0;
     }
+    // A fixture's own machine, before it starts.
+    virtual void Configure(CSimulatorOptions&) {}
     // The scene file a fixture puts on the table; empty for the default scene.
     CString m_scene;
     ent_tp* LastFeature() const {

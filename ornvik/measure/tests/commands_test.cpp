@@ -76,9 +76,9 @@ TEST_F(CommandTest, AnUnlistedCommandReturnsToIdleAndClearsTheHits) {
     EXPECT_FALSE(session.HasHits());
     EXPECT_EQ(session.hitsTaken, 0);
     EXPECT_TRUE(host.prompts.back().empty());
-    // 543 is set up by the command and reset by completion.
+    // 543 is listed: it stays current while the laser's scan lines gather.
     measuring.OnMeasure(ID_DIGITIZE_REF_SPHERE);
-    EXPECT_EQ(session.command, 0);
+    EXPECT_EQ(session.command, ID_DIGITIZE_REF_SPHERE);
 }
 
 TEST_F(CommandTest, MultiPointCommandTakesTheCountFromTheDialog) {

@@ -1,0 +1,33 @@
+// The main window in the role the qualification page needs of it.
+#pragma once
+#include "ornvik/probe/styluscapturepts.h"
+
+class MainWnd;
+
+class CMainWndStylusCaptureHost : public CStylusCaptureHost {
+public:
+    explicit CMainWndStylusCaptureHost(MainWnd& frame) : m_frame(frame) {}
+
+    void StartMeasure(int command) override;
+    void SetCurrentCommand(int command) override;
+    void ShowPrompt(const CString& text) override;
+    void SetRequiredHits(int count) override;
+    int HitsTaken() const override;
+    void RestoreStatusText() override;
+    bool HasDcc() const override;
+    double UnitFactor() const override;
+    int DisplayPrecision() const override;
+    bool HeadOptionOn() const override;
+    void RemoveLastHit() override;
+    void EndFeature() override;
+    void RecordPoint() override;
+    bool LaserScanLine() override;
+    bool LaserScanAvailable() const override;
+    int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) override;
+    bool ExecuteSphereMoves() override;
+    void StopAutoRun() override;
+    void ChangeStylus(int id) override;
+
+private:
+    MainWnd& m_frame;
+};
