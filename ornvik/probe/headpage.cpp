@@ -232,19 +232,19 @@ void StylusPH9Ctrl::OnHome() {
 void StylusPH9Ctrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
     StopTimers();
     CPropertyPage::OnHScroll(nSBCode, nPos, pScrollBar);
-    CSliderCtrl* b = Slider(IDC_SLIDER_B);
-    if (!b || pScrollBar != b) return;
-    m_b = Snap(b->GetPos(), m_stepB, m_minB, m_maxB);
-    ShowAngles();
-    StartSendTimer();
+    TakeSlider(pScrollBar, IDC_SLIDER_B, m_b, m_stepB, m_minB, m_maxB);
 }
 
 void StylusPH9Ctrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
     StopTimers();
     CPropertyPage::OnVScroll(nSBCode, nPos, pScrollBar);
-    CSliderCtrl* a = Slider(IDC_SLIDER_A);
-    if (!a || pScrollBar != a) return;
-    m_a = Snap(a->GetPos(), m_stepA, m_minA, m_maxA);
+    TakeSlider(pScrollBar, IDC_SLIDER_A, m_a, m_stepA, m_minA, m_maxA);
+}
+
+void StylusPH9Ctrl::TakeSlider(CWnd* pScrollBar, int id, double& angle, double step, double lo, double hi) {
+    CSliderCtrl* slider = Slider(id);
+    if (!slider || pScrollBar != slider) return;
+    angle = Snap(slider->GetPos(), step, lo, hi);
     ShowAngles();
     StartSendTimer();
 }

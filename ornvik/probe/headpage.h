@@ -85,6 +85,8 @@ private:
     void SendWaitingChange();
     bool IsRackSetup() const { return m_nCommand == kScr200Setup || m_nCommand == kMcr20Setup; }
     CSliderCtrl* Slider(int id);
+    // The operator moved that slider: its angle snapped, shown and sent after the pause.
+    void TakeSlider(CWnd* pScrollBar, int id, double& angle, double step, double lo, double hi);
 
     CPivotra& m_head;
     StylusDb& m_db;
