@@ -16,22 +16,6 @@
 namespace {
 using C = CConeEdit;
 
-std::vector<CString> SliceRows(CWnd* dlg) {
-    std::vector<CString> rows;
-    auto* list = static_cast<CListBox*>(dlg->GetDlgItem(C::IDC_SLICE_LIST));
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString row;
-        list->GetText(i, row);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-void SelectSlice(CWnd* dlg, int row) {
-    static_cast<CListBox*>(dlg->GetDlgItem(C::IDC_SLICE_LIST))->SetCurSel(row);
-    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(C::IDC_SLICE_LIST, LBN_SELCHANGE), 0);
-}
-
 // Typing as the operator does: into the field and out of it again.
 void Edit(CWnd* dlg, int id, const char* text) {
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS), 0);
