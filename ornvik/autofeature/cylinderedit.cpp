@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 #include "autofeaturehost.h"
+#include "dialogmarks.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -174,12 +175,7 @@ int CCylinderEdit::ActiveClearanceCs() const { return m_links.activeClearanceCs 
 
 std::int16_t CCylinderEdit::StepStylus() const { return std::int16_t(m_nStylus); }
 
-int CCylinderEdit::KeptSlices() const {
-    int kept = 0;
-    for (int i = 0; i < m_nLevels; ++i)
-        if (i >= int(m_skip.size()) || m_skip[i] != 1) ++kept;
-    return kept;
-}
+int CCylinderEdit::KeptSlices() const { return KeptSliceCount(m_skip, m_nLevels); }
 
 void CCylinderEdit::ComputeAxis() {
     double v[3];
@@ -521,15 +517,7 @@ void CCylinderEdit::Recalculate(bool withAngles) {
     }
 }
 
-void CCylinderEdit::SetSliderAngles() {
-    if (!IsWindow()) return;
-    const double angles[2] = {m_dStartAngle, m_dStopAngle};
-    for (int i = 0; i < 2; ++i)
-        if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER1 + i))) {
-            slider->SetRange(0, 360);
-            slider->SetPos(int(std::lround(angles[i])));
-        }
-}
+void CCylinderEdit::SetSliderAngles() { SetSweepSliders(*this, m_dStartAngle, m_dStopAngle); }
 
 bool CCylinderEdit::ClearancePlaneCrossing(const double* point, double* out) const {
     const view_tp& clearance = PcsRecord(kClearancePcsSlot);

@@ -1,15 +1,12 @@
 // The automatic cylinder's controls: edit marks, the slice list and sliders, the option buttons, the review
 // page and the schematic.
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include "cylinderedit.h"
+#include "dialogmarks.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dc.h"
@@ -41,21 +38,7 @@ int CCylinderEdit::GetEditMark(int id) const {
     return MarkIndex(id, index) ? m_nMarks[index] : 0;
 }
 
-void CCylinderEdit::PaintMarks() {
-    for (int i = 0; i < int(std::size(kMarkedFields)); ++i) {
-        CWnd* field = GetDlgItem(kMarkedFields[i]);
-        auto* edit = field ? qobject_cast<QLineEdit*>(field->GetSafeHwnd()) : nullptr;
-        if (!edit) continue;
-        QPalette palette = edit->palette();
-        if (m_nMarks[i] == 1 || m_nMarks[i] == 2) {
-            const COLORREF c = m_markBrushes[m_nMarks[i] - 1].m_color;
-            palette.setColor(QPalette::Base, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        } else {
-            palette.setColor(QPalette::Base, QPalette().color(QPalette::Base));
-        }
-        edit->setPalette(palette);
-    }
-}
+void CCylinderEdit::PaintMarks() { PaintEditMarks(*this, kMarkedFields, m_nMarks, m_markBrushes); }
 
 void CCylinderEdit::SetFieldText(int id, const char* text) {
     const QuietScope quiet(m_nQuiet, true);
@@ -351,16 +334,10 @@ void CCylinderEdit::OnReview() {
 void CCylinderEdit::RebuildSliceList(bool rebuild) {
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_SLICE_LIST));
     if (rebuild) {
-        if (m_skip.empty()) m_skip.assign(2, 0);
-        if (int(m_skip.size()) > m_nLevels) m_skip.erase(m_skip.begin(), m_skip.end() - m_nLevels);
-        if (KeptSlices() < 2) {
-            if (m_skip.front() == 1) m_skip.front() = 0;
-            else if (m_skip.back() == 1) m_skip.back() = 0;
-        }
+        FitSliceFlags(m_skip, m_nLevels);
         if (list) list->ResetContent();
         const double step = m_nLevels > 1 ? m_dLength / (m_nLevels - 1) : 0.0;
         for (int i = 0; i < m_nLevels; ++i) {
-            if (i >= int(m_skip.size())) m_skip.push_back(0);
             CString row = FormatString("%.5f", i * step * m_dUnitFactor);
             if (m_skip[i] == 1) row += " (removed)";
             if (list) list->AddString(row.c_str());
@@ -391,26 +368,10 @@ void CCylinderEdit::ToggleSlice() {
     }
 }
 
-void CCylinderEdit::RedrawPicture() {
-    CWnd* area = GetDlgItem(IDC_PICTURE);
-    auto* label = area ? qobject_cast<QLabel*>(area->GetSafeHwnd()) : nullptr;
-    if (label) label->setPixmap(QPixmap::fromImage(RenderPicture()));
-}
+void CCylinderEdit::RedrawPicture() { ShowInPictureArea(*this, IDC_PICTURE, RenderPicture()); }
 
 QImage CCylinderEdit::RenderPicture(int w, int h) {
-    if (w <= 0 || h <= 0) {
-        CRect rect(0, 0, 220, 130);
-        if (CWnd* area = GetDlgItem(IDC_PICTURE)) area->GetClientRect(&rect);
-        w = std::max(1, int(rect.Width()));
-        h = std::max(1, int(rect.Height()));
-    }
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    dc.AttachDevice(&image);
-    DrawPicture(&dc, w, h);
-    dc.DeleteDC();
-    return image;
+    return RenderPictureArea(*this, IDC_PICTURE, w, h, [this](CDC* dc, int dw, int dh) { DrawPicture(dc, dw, dh); });
 }
 
 void CCylinderEdit::DrawPicture(CDC* pDC, int w, int h) {

@@ -5,6 +5,8 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
+#include "ornvik/autofeature/cylinderedit.h"
+#include "framework/gui/controls.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/machine/tests/recordinghost.h"
@@ -68,6 +70,23 @@ public:
     bool probeEnabled = true;
     int managerRuns = 0;
 };
+
+// The rows of a dialog's slice list, and a row chosen as the operator clicks it.
+inline std::vector<CString> SliceRows(CWnd* dlg, int listId = CCylinderEdit::IDC_SLICE_LIST) {
+    std::vector<CString> rows;
+    auto* list = static_cast<CListBox*>(dlg->GetDlgItem(listId));
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString row;
+        list->GetText(i, row);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+inline void SelectSlice(CWnd* dlg, int row, int listId = CCylinderEdit::IDC_SLICE_LIST) {
+    static_cast<CListBox*>(dlg->GetDlgItem(listId))->SetCurSel(row);
+    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), 0);
+}
 
 class AutoFeatureTest : public GuiTest {
 protected:

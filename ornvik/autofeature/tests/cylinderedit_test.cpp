@@ -42,23 +42,6 @@ void MoveSlider(CWnd* dlg, int id, int value) {
     slider->setValue(value);
 }
 
-std::vector<CString> SliceRows(CWnd* dlg) {
-    std::vector<CString> rows;
-    auto* list = static_cast<CListBox*>(dlg->GetDlgItem(C::IDC_SLICE_LIST));
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString row;
-        list->GetText(i, row);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-void SelectSlice(CWnd* dlg, int row) {
-    auto* list = static_cast<CListBox*>(dlg->GetDlgItem(C::IDC_SLICE_LIST));
-    list->SetCurSel(row);
-    dlg->SendMessage(WM_COMMAND, MAKEWPARAM(C::IDC_SLICE_LIST, LBN_SELCHANGE), 0);
-}
-
 bool Enabled(CWnd* dlg, int id) { return dlg->GetDlgItem(id)->IsWindowEnabled(); }
 
 class CylinderEditTest : public AutoFeatureTest {

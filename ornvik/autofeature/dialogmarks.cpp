@@ -1,0 +1,76 @@
+#include "dialogmarks.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include "framework/gui/controls.h"
+#include "framework/gui/dc.h"
+#include "framework/gui/wnd.h"
+#include "ornvik/ui/cdialogdefault.h"
+
+void PaintEditMarks(CWnd& dlg, std::span<const int> ids, const int* marks, const CBrush (&brushes)[2]) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        CWnd* field = dlg.GetDlgItem(ids[i]);
+        auto* edit = field ? qobject_cast<QLineEdit*>(field->GetSafeHwnd()) : nullptr;
+        if (!edit) continue;
+        QPalette palette = edit->palette();
+        if (marks[i] == 1 || marks[i] == 2) {
+            const COLORREF c = brushes[marks[i] - 1].m_color;
+            palette.setColor(QPalette::Base, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        } else {
+            palette.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+        }
+        edit->setPalette(palette);
+    }
+}
+
+void SetSweepSliders(CWnd& dlg, double start, double stop) {
+    if (!dlg.IsWindow()) return;
+    const double angles[2] = {start, stop};
+    for (int i = 0; i < 2; ++i)
+        if (auto* slider = dynamic_cast<CSliderCtrl*>(dlg.GetDlgItem(CDialogDefault::IDC_SLIDER1 + i))) {
+            slider->SetRange(0, 360);
+            slider->SetPos(int(std::lround(angles[i])));
+        }
+}
+
+int KeptSliceCount(const std::vector<int>& skip, int levels) {
+    int kept = 0;
+    for (int i = 0; i < levels; ++i)
+        if (i >= int(skip.size()) || skip[i] != 1) ++kept;
+    return kept;
+}
+
+void FitSliceFlags(std::vector<int>& skip, int levels) {
+    if (skip.empty()) skip.assign(2, 0);
+    if (int(skip.size()) > levels) skip.erase(skip.begin(), skip.end() - levels);
+    if (KeptSliceCount(skip, levels) < 2) {
+        if (skip.front() == 1) skip.front() = 0;
+        else if (skip.back() == 1) skip.back() = 0;
+    }
+    while (int(skip.size()) < levels) skip.push_back(0);
+}
+
+QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw) {
+    if (w <= 0 || h <= 0) {
+        CRect rect(0, 0, 220, 130);
+        if (CWnd* area = dlg.GetDlgItem(pictureId)) area->GetClientRect(&rect);
+        w = std::max(1, int(rect.Width()));
+        h = std::max(1, int(rect.Height()));
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachDevice(&image);
+    draw(&dc, w, h);
+    dc.DeleteDC();
+    return image;
+}
+
+void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image) {
+    CWnd* area = dlg.GetDlgItem(pictureId);
+    auto* label = area ? qobject_cast<QLabel*>(area->GetSafeHwnd()) : nullptr;
+    if (label) label->setPixmap(QPixmap::fromImage(image));
+}

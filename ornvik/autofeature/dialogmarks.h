@@ -1,0 +1,23 @@
+// What the automatic-feature dialogs draw the same way: the edit marks of their fields, the sweep
+// sliders, the removed-slice flags and the picture area rendered off-screen.
+#pragma once
+#include <QImage>
+#include <functional>
+#include <span>
+#include <vector>
+
+class CBrush;
+class CDC;
+class CWnd;
+
+// Marks 1 (changed) and 2 (error) colour a field with the first or second brush; 0 gives it its own colour.
+void PaintEditMarks(CWnd& dlg, std::span<const int> ids, const int* marks, const CBrush (&brushes)[2]);
+// Both sweep sliders span 0 to 360 and stand at the angles.
+void SetSweepSliders(CWnd& dlg, double start, double stop);
+// The slices not flagged 1 among the first levels.
+int KeptSliceCount(const std::vector<int>& skip, int levels);
+// One flag per slice: extra flags go from the front, at least two slices stay kept.
+void FitSliceFlags(std::vector<int>& skip, int levels);
+// The picture area's content drawn into an image of its size, or of the given one.
+QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw);
+void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image);
