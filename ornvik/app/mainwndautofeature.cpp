@@ -4,7 +4,6 @@
 #include "mainwnd.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/autofeature/cylinderedit.h"
-#include "ornvik/geometry/commands/clearancecsdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
@@ -67,13 +66,6 @@ void MainWnd::OnUpdateAutoIpGeneration(CCmdUI* pCmdUI) {
 namespace {
 CCylinderEdit::Links CylinderLinks(MainWnd& frame) {
     CCylinderEdit::Links links;
-    links.activeClearanceCs = [&frame] { return frame.m_nActiveClearanceCs; };
-    links.manageClearanceCs = [&frame](double unitFactor) {
-        CClearanceCsDlg dlg(frame.GetProgramObject(1), frame.m_nActiveClearanceCs,
-                            [&frame] { frame.m_StatusWnd.Invalidate(); }, &frame);
-        dlg.SetScale(unitFactor);
-        dlg.DoModal();
-    };
     links.outputFeature = [&frame](ent_tp* step) { frame.OutputFeature(step); };
     links.drawFeature = [&frame](int uniqueId) { frame.DrawFeature(uniqueId); };
     return links;

@@ -171,7 +171,7 @@ CString CCylinderEdit::FormatLength(double inches) const {
     return FormatString("%.*f", Precision(), inches * m_dUnitFactor);
 }
 
-int CCylinderEdit::ActiveClearanceCs() const { return m_links.activeClearanceCs ? m_links.activeClearanceCs() : -1; }
+int CCylinderEdit::ActiveClearanceCs() const { return m_host.ActiveClearanceCs(); }
 
 std::int16_t CCylinderEdit::StepStylus() const { return std::int16_t(m_nStylus); }
 

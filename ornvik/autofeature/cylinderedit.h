@@ -36,11 +36,9 @@ public:
     static constexpr int kMarkedFields[9] = {IDC_END1_X, IDC_END1_Y, IDC_END1_Z, IDC_END2_X, IDC_END2_Y,
                                              IDC_END2_Z, IDC_SIZE, IDC_HITS, IDC_SLICES};
 
-    // What the dialog asks of the main window beyond the automatic-feature host: the active clearance
-    // coordinate system and its manager, the results rows and the graphics of a recorded step.
+    // What the dialog asks of the main window beyond the automatic-feature host: the results rows and the
+    // graphics of a recorded step.
     struct Links {
-        std::function<int()> activeClearanceCs;
-        std::function<void(double unitFactor)> manageClearanceCs;
         std::function<void(ent_tp*)> outputFeature;
         std::function<void(int uniqueId)> drawFeature;
     };

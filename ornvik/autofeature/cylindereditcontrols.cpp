@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include "autofeaturehost.h"
 #include "cylinderedit.h"
 #include "dialogmarks.h"
 #include "framework/core/stringtable.h"
@@ -311,7 +312,7 @@ void CCylinderEdit::OnIpButton(bool entry) {
 }
 
 void CCylinderEdit::OnClearanceCs() {
-    if (m_links.manageClearanceCs) m_links.manageClearanceCs(m_dUnitFactor);
+    m_host.RunClearanceCsManager();
     ShowClearanceCs();
 }
 

@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         AutoFeatureTest::SetUp();
         displayPrecision = 4;
+        host.motion.activeClearance = 2;
         AfxGetProfile().WriteProfileDouble("Auto Features", "Cyl Rad", 0.5);
         AfxGetProfile().WriteProfileInt("Auto Features", "Cyl Rad_Dia", 0);
     }
@@ -88,8 +89,7 @@ protected:
         AddFeature(host.features, step);
         return step;
     }
-    int clearanceCs = 2;
-    C::Links links{[this] { return clearanceCs; }, nullptr, nullptr, nullptr};
+    C::Links links;
 };
 
 TEST_F(CylinderEditTest, TheDialogAnswersTheOperator) {
@@ -222,7 +222,7 @@ TEST_F(CylinderEditTest, TheClearanceNotesFollowTheActiveSystem) {
         {3, "Clearance CS #3", true, "Add Entry / Add Exit IP (CS #3)"},
     };
     for (const Case& c : cases) {
-        clearanceCs = c.active;
+        host.motion.activeClearance = c.active;
         C dlg(host);
         Run(dlg, [&](C& d) {
             EXPECT_EQ(d.GetNoteText(), c.note) << c.active;
