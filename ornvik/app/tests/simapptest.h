@@ -1,6 +1,10 @@
 // The main window over the in-process simulated machine, with the real table control hosted.
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <mutex>
+#include <vector>
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/winapp.h"
 #include "sim/simulator.h"
@@ -27,6 +31,16 @@ protected:
     }
     bool RunUntil(const std::function<bool()>& done, int maxMs = 60000) { return PumpUntil(done, maxMs); }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    // The simulator's log of the moves taken, from the first'th on.
+    size_t MoveLogSize() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().machine.MoveLog().size();
+    }
+    std::vector<CSimMachine::CLoggedMove> MoveLogFrom(size_t first) {
+        std::lock_guard lock(m_sim.Core().mutex);
+        const auto& log = m_sim.Core().machine.MoveLog();
+        return {log.begin() + std::ptrdiff_t(std::min(first, log.size())), log.end()};
+    }
 
     CSimulator m_sim;
 };

@@ -93,15 +93,6 @@ protected:
         ASSERT_NE(y, nullptr);
         EXPECT_NEAR(y->block.cylinder.radius, c.diameter / 2, 2 * kNoise + kSlack);
     }
-    size_t MoveLogSize() {
-        std::lock_guard lock(m_sim.Core().mutex);
-        return m_sim.Core().machine.MoveLog().size();
-    }
-    std::vector<CSimMachine::CLoggedMove> MoveLogFrom(size_t first) {
-        std::lock_guard lock(m_sim.Core().mutex);
-        const auto& log = m_sim.Core().machine.MoveLog();
-        return {log.begin() + std::ptrdiff_t(std::min(first, log.size())), log.end()};
-    }
     // The moves of one Execute/Close, the cylinder it appended checked.
     void ExecuteAndCheck(const CylinderCase& c) {
         const int before = FeatureCount();

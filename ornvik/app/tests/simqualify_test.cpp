@@ -57,15 +57,6 @@ protected:
         ASSERT_TRUE(MoveTo({6.0, 6.0, kSafeZ}));
         ASSERT_EQ(m_sim.Command(FormatString("set Stylus=%d", stylus)), CString("ok"));
     }
-    size_t LoggedMoves() {
-        std::lock_guard lock(m_sim.Core().mutex);
-        return m_sim.Core().machine.MoveLog().size();
-    }
-    std::vector<CSimMachine::CLoggedMove> MovesSince(size_t first) {
-        std::lock_guard lock(m_sim.Core().mutex);
-        const auto& log = m_sim.Core().machine.MoveLog();
-        return {log.begin() + long(std::min(first, log.size())), log.end()};
-    }
     // The read-out point that puts the mounted ball's centre at the point.
     static Vec ReadOut(Vec ball, Vec offset) { return ball - offset; }
     // "&Auto Calibrate", the start hit down onto the pole, and OK: true once the pattern's moves are sent.
@@ -91,7 +82,7 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
         return INT_PTR(IDOK);
     });
     StylusCapturePts& page = OpenPage();
-    const size_t before = LoggedMoves();
+    const size_t before = MoveLogSize();
     ASSERT_TRUE(StartCalibration(page, kOffset1, kTip1));
     EXPECT_TRUE(page.GetDlgItem(StylusCapturePts::IDC_AUTO_CALIBRATE)->IsWindowEnabled());
     ASSERT_EQ(m_asked.size(), 1u);
@@ -115,7 +106,7 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
     ASSERT_TRUE(WaitInPosition());
     // The pattern as the machine took it: the start hit's move, then 3 for the pole, 7 for each of the 12
     // ring hits and 9 for the climb, about the centre estimated one radius beyond the start hit.
-    const auto moves = MovesSince(before);
+    const auto moves = MoveLogFrom(before);
     ASSERT_GE(moves.size(), 2u + 96u);
     const size_t first = std::find_if(moves.begin(), moves.end(), [](const auto& m) {
                              return m.kind == CSimMachine::EMove::Measure;
@@ -239,10 +230,10 @@ TEST_F(SimQualifyTest, StopInTheMiddleOfThePatternLeavesTheStylusAndItsFileAndTh
     ASSERT_TRUE(StartCalibration(page, kOffset1, kTip1));
     ASSERT_TRUE(RunUntil([&] { return m_frame->session.hitsTaken >= 4; }, 60000));
     Command(ID_STOP_AUTORUN);
-    const size_t stoppedAt = LoggedMoves();
+    const size_t stoppedAt = MoveLogSize();
     RunUntil([] { return false; }, 1500);
     EXPECT_TRUE(InPosition()) << "the machine stopped";
-    EXPECT_LE(LoggedMoves(), stoppedAt + 1) << "no move of the pattern after the stop";
+    EXPECT_LE(MoveLogSize(), stoppedAt + 1) << "no move of the pattern after the stop";
     EXPECT_EQ(db.GetCurrentId(), 1);
     EXPECT_EQ(db.GetCurrentDiameter(), 0.5);
     EXPECT_EQ(db.CountNumbered(), 1);

@@ -290,15 +290,6 @@ protected:
             << m_frame->session.command;
         for (const Touch& t : touches) ASSERT_TRUE(JogHit(t)) << "no hit by the stick at " << t.from.x << " " << t.from.y;
     }
-    size_t MoveLogSize() {
-        std::lock_guard lock(m_sim.Core().mutex);
-        return m_sim.Core().machine.MoveLog().size();
-    }
-    std::vector<CSimMachine::CLoggedMove> MoveLogFrom(size_t first) {
-        std::lock_guard lock(m_sim.Core().mutex);
-        const auto& log = m_sim.Core().machine.MoveLog();
-        return {log.begin() + std::ptrdiff_t(std::min(first, log.size())), log.end()};
-    }
     void SetScene(const CString& path) {
         auto scene = std::make_shared<CSimScene>();
         CString error;
