@@ -980,9 +980,7 @@ public:
     int CadAlignRotate(int command);
     int CadAlignOrigin(int command);
     // The CAD Align dialog's origin choices, bits 1 X, 2 Y, 4 Z: offered in, kept out; false on Cancel.
-    // m_chooseCadOrigins answers in the dialog's place when it is set.
     bool ChooseCadOrigins(int offered, int& kept);
-    std::function<bool(int offered, int& kept)> m_chooseCadOrigins;
     // Each alignment step works with the set-up window open; after it the window shows the status, and closes
     // once slot 404 is complete when it closes itself.
     void OpenCadPcsSetup();

@@ -70,7 +70,6 @@ int MainWnd::RunCadAlignStep(UINT command) {
 }
 
 bool MainWnd::ChooseCadOrigins(int offered, int& kept) {
-    if (m_chooseCadOrigins) return m_chooseCadOrigins(offered, kept);
     constexpr int kCodes[3] = {CCadAlignSelector::kOriginX, CCadAlignSelector::kOriginY, CCadAlignSelector::kOriginZ};
     CCadAlignSelector choice(this);
     choice.EnableChoices(false);

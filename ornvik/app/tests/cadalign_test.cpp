@@ -66,11 +66,7 @@ protected:
         m_savedSlot = CurrentPcsSlot;
         CurrentPcsSlot = 0;
         PcsTable[kCadPcsSlot].Reset();
-        m_frame->m_chooseCadOrigins = [this](int offered, int& kept) {
-            m_offered.push_back(offered);
-            kept = offered & m_keep;
-            return m_keep >= 0;
-        };
+        m_answer = std::make_unique<CModalResponderScope>([this](CModalRequest& r) { return Answer(r, false); });
     }
     void TearDown() override {
         CurrentPcsSlot = m_savedSlot;
@@ -79,14 +75,37 @@ protected:
         PcsTable[kCadPcsSlot].Reset();
         if (m_frame) {
             if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
-            m_frame->m_chooseCadOrigins = nullptr;
             m_frame->m_bCadReplay = false;
             m_frame->m_GraphicWin.m_Selection.RemoveAll();
             m_frame->ClearCadData();
             Close();
         }
+        m_answer.reset();
         AppTest::TearDown();
     }
+    // The CAD Align dialog answered with the origins of m_keep among those it offers (Cancel when m_keep is
+    // negative); message boxes answered OK, and noted when asked.
+    INT_PTR Answer(CModalRequest& r, bool noteMessages) {
+        auto* choice = dynamic_cast<CCadAlignSelector*>(r.window);
+        if (!choice) {
+            if (noteMessages) m_messages.push_back(r.text);
+            return IDOK;
+        }
+        constexpr int kCodes[3] = {CCadAlignSelector::kOriginX, CCadAlignSelector::kOriginY,
+                                   CCadAlignSelector::kOriginZ};
+        constexpr int kBoxes[3] = {CCadAlignSelector::IDC_ORIGIN_X, CCadAlignSelector::IDC_ORIGIN_Y,
+                                   CCadAlignSelector::IDC_ORIGIN_Z};
+        int offered = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            if (choice->IsChoiceEnabled(kCodes[axis]) && choice->GetChoice(kCodes[axis])) offered |= 1 << axis;
+        m_offered.push_back(offered);
+        if (m_keep < 0) return IDCANCEL;
+        for (int axis = 0; axis < 3; ++axis) choice->CheckDlgButton(kBoxes[axis], (m_keep >> axis) & 1);
+        EXPECT_TRUE(PressCaption(choice, "OK"));
+        return IDOK;
+    }
+    // From here on any modal request fails the test.
+    void AnswerNothing() { m_answer.reset(); }
 
     bool Import(const char* name) { return ImportPath(IgesTestFile(name)); }
     bool ImportPath(const std::string& file) {
@@ -159,17 +178,15 @@ protected:
         AfxPumpUntilIdle();
         EXPECT_EQ(cadPcsSetup, nullptr) << "the set-up window closes itself once slot 404 is complete";
     }
-    // Message boxes answered OK, their texts noted.
+    // As the fixture answers, with the message boxes' texts noted.
     CModalResponderScope NoteMessages() {
-        return CModalResponderScope([this](CModalRequest& r) -> INT_PTR {
-            m_messages.push_back(r.text);
-            return IDOK;
-        });
+        return CModalResponderScope([this](CModalRequest& r) { return Answer(r, true); });
     }
 
     std::int16_t m_savedSlot = 0;
     int m_keep = 7;  // the origins the CAD Align answer keeps; negative cancels it
     std::vector<int> m_offered;
+    std::unique_ptr<CModalResponderScope> m_answer;
     std::vector<CString> m_messages;
 };
 
@@ -406,7 +423,7 @@ TEST_F(CadAlignTest, ThePlatesSystemFromItsFacesAndBoreReplaysAsBuilt) {
     EXPECT_NEAR(Steps(kKindCylinder).back()->block.cylinder.radius, 0.5, 1e-9);
 
     // Replayed as the refill does, with nobody to answer a dialog or a choice.
-    m_frame->m_chooseCadOrigins = nullptr;
+    AnswerNothing();
     PcsTable[kCadPcsSlot].Reset();
     const int stepCount = StepCount();
     CCadReplay& replay = m_frame->GetCadReplay();
@@ -428,7 +445,6 @@ TEST_F(CadAlignTest, TheSetUpWindowBuildsThePlatesSystemAndClosesItselfWhenCompl
     ASSERT_TRUE(Import("plate.igs"));
     const int top = PlaneFaceWhere(2, 1.0), front = PlaneFaceWhere(1, 0.0);
     const int bore = FaceName(MainWnd::kCadCylinderKind);
-    m_frame->m_chooseCadOrigins = nullptr;
     m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
     AfxPumpUntilIdle();
     CCadPcsSetup* setup = cadPcsSetup;
@@ -607,7 +623,7 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     const view_tp built = PcsTable[kCadPcsSlot];
     const std::vector<ent_tp*> steps = Steps(MainWnd::kKindCadTransform);
     ASSERT_EQ(steps.size(), 4u);
-    m_frame->m_chooseCadOrigins = nullptr;
+    AnswerNothing();
     PcsTable[kCadPcsSlot].Reset();
     autoRunActive = 5;
     for (ent_tp* step : steps) {
