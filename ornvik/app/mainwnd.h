@@ -1082,6 +1082,8 @@ private:
     void InstallStylusHost();
     void RemoveStylusHost();
     void AddMissingStyli() override;
+    // The stylus manager sheet is not built: its commands say so in the trace and change nothing.
+    void OnStylusCommand(UINT command) override;
     std::unique_ptr<CStylusHost> m_pStylusHost;
     // Set while a change must leave the run's step to its caller.
     bool m_bStylusChangeHoldsStep = false;
