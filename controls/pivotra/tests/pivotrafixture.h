@@ -48,17 +48,6 @@ struct CShownMessage {
     UINT type;
 };
 
-// Waits in real time for what other threads do, failing the test instead of hanging it.
-template <class Ready>
-bool WaitFor(Ready ready) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 class PivotraTest : public GuiTest {
 protected:
     void SetUp() override {

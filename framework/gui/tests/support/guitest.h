@@ -2,7 +2,9 @@
 // test unless a responder answers them.
 #pragma once
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include "framework/gui/modal.h"
 
 class CWnd;
@@ -21,3 +23,14 @@ protected:
 void PressButton(CWnd* wnd, int id);
 // Steps the manual clock by ms in steps of step ms, running the event loop after each.
 void AdvanceClock(std::int64_t ms, std::int64_t step);
+
+// Waits in real time for what other threads do, failing the test instead of hanging it.
+template <class Ready>
+bool WaitFor(Ready ready) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
