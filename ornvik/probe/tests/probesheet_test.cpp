@@ -6,9 +6,11 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/winapp.h"
 #include "ornvik/model/cmmflags.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/probe/probesheet.h"
+#include "ornvik/ui/mainwndhooks.h"
 #include "probetest.h"
 
 namespace {
@@ -118,4 +120,29 @@ TEST_F(ProbeSheetPagesTest, TheRackSetupPageIsPublishedWhileThePagesLive) {
     // A sheet that can never hold it publishes none.
     ProbeSheetPages pages(Context(ID_STYLUS_HEAD_CONTROLS), kScr200, Factories({kRackSetup, kHeadControls}));
     EXPECT_EQ(OpenSetupPage(), nullptr);
+}
+
+namespace {
+struct CountingHooks : CMainWndHooks {
+    CountingHooks() { previous = AfxSetMainWndHooks(this); }
+    ~CountingHooks() override { AfxSetMainWndHooks(previous); }
+    void RefreshGraphics() override { ++refreshes; }
+    CMainWndHooks* previous = nullptr;
+    int refreshes = 0;
+};
+}  // namespace
+
+TEST_F(ProbeSheetPagesTest, MovingTheManagerRedrawsTheGraphicsView) {
+    CountingHooks hooks;
+    ProbeSheetPages pages(Context(ID_STYLUS_MANAGER), 0, Factories({kStylusManager}));
+    ProbeSheet sheet(kProbeSheetCaption);
+    pages.AddTo(sheet);
+    sheet.SetWizardMode();
+    ASSERT_TRUE(sheet.Create());
+    AfxPumpUntilIdle();
+    const int before = hooks.refreshes;
+    sheet.MoveWindow(40, 50, 500, 400);
+    AfxPumpUntilIdle();
+    EXPECT_GT(hooks.refreshes, before);
+    sheet.DestroyWindow();
 }
