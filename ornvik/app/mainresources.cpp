@@ -86,6 +86,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Qualify"},
     {MF_STRING, ID_STYLUS_EDIT_CONTROL, "Stylus Edit Control"},
+    {MF_STRING, ID_STYLUS_MANAGER, "&Stylus Manager\tw"},
+    {MF_STRING, ID_STYLUS_DB_MANAGER, "Stylus Db &Manager\tCtrl+Alt+w"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
@@ -189,7 +191,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, F8 the Report Control Center.
+// F3 the system administration, F8 the Report Control Center, w the stylus manager and Ctrl+Alt+W the stylus
+// database manager.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -211,6 +214,8 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
+    {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
+    {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -1082,9 +1082,17 @@ private:
     void InstallStylusHost();
     void RemoveStylusHost();
     void AddMissingStyli() override;
-    // The stylus manager sheet is not built: its commands say so in the trace and change nothing.
+    // Commands 10028, 1355, 182, 183, 283, 234, 284 and 227 (mainwndstyluscmds.cpp).
     void OnStylusCommand(UINT command) override;
     std::unique_ptr<CStylusHost> m_pStylusHost;
     // Set while a change must leave the run's step to its caller.
     bool m_bStylusChangeHoldsStep = false;
+
+    // The stylus commands (mainwndstyluscmds.cpp): the "Probes / Sensor Manager" sheets with the pages the
+    // command and the option word give, one stylus entered by its diameter, the stylus database manager.
+    void RunStylusSheet(UINT command);
+    void EnterStylusDiameter();
+    void OnStylusDbManager();
+    void OnUpdateStylusManager(CCmdUI* pCmdUI);
+    void OnUpdateStylusDbManager(CCmdUI* pCmdUI);
 };

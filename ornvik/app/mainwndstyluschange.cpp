@@ -134,6 +134,3 @@ void MainWnd::ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool 
 
 void MainWnd::AddMissingStyli() { TheStylusDb().AddMissingStyli(); }
 
-void MainWnd::OnStylusCommand(UINT command) {
-    WriteTraceLog(LOG_GENERAL, "The stylus manager is not available", "MainWnd::OnStylusCommand", int(command), 0);
-}

@@ -306,3 +306,16 @@ enum : int {
     ID_SYNC_MODE_MASTER = 40280,
     ID_SYNC_MODE_SLAVE = 40281,
 };
+
+// The stylus sheets ("Probes / Sensor Manager") besides the stylus manager, the entry of one stylus by
+// its diameter and the stylus database manager.
+enum : int {
+    ID_STYLUS_BAY_STATUS = 182,
+    ID_STYLUS_SCR200_SETUP = 183,
+    ID_STYLUS_MCR20_SETUP = 283,
+    ID_STYLUS_SCR200_HEAD_SETUP = 234,
+    ID_STYLUS_MCR20_HEAD_SETUP = 284,
+    ID_STYLUS_HEAD_CONTROLS = 227,
+    ID_STYLUS_ENTER_DIAMETER = 1355,
+    ID_STYLUS_DB_MANAGER = 305,
+};
