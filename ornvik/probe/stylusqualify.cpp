@@ -1,5 +1,6 @@
 #include "ornvik/probe/stylusqualify.h"
 #include <iterator>
+#include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -169,11 +170,6 @@ void StylusQualify::DoDataExchange(CDataExchange* pDX) {
     m_texts.Exchange(pDX);
     DDX_CBIndex(pDX, IDC_TYPE, m_nTypeIndex);
     DDX_CBIndex(pDX, IDC_OPTIONS, m_nOptionIndex);
-}
-
-BOOL StylusQualify::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    return TRUE;
 }
 
 void StylusQualify::FillLists() {

@@ -49,7 +49,6 @@ public:
 
     explicit StylusQualify(StylusDb& db);
 
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     LRESULT OnWizardBack() override;
