@@ -1,5 +1,4 @@
 #include "ornvik/probe/stylusscr200.h"
-#include <QWidget>
 #include <algorithm>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -10,6 +9,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/picturebutton.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
 
@@ -35,7 +35,8 @@ std::vector<CDialogItem> Items() {
     std::vector<CDialogItem> items = {{DlgItemKind::LText, S::IDC_NOTE, "", 8, 4, 284, 40}};
     static const char* const kCaptions[S::kBays] = {"&1", "&2", "&3", "&4", "&5", "&6"};
     for (int i = 0; i < S::kBays; ++i)
-        items.push_back({DlgItemKind::PushButton, S::IDC_FIRST_BAY_BUTTON + i, kCaptions[i], short(40 + i * 40), 128, 30, 14});
+        items.push_back(
+            {DlgItemKind::PushButton, S::IDC_FIRST_BAY_BUTTON + i, kCaptions[i], short(40 + i * 40), 80, 30, 14});
     return items;
 }
 const CDialogTemplateRegistration kTemplate({S::IDD, "SCR200/MCR20 Bay Assignments", 300, 200, Items()});
@@ -45,46 +46,30 @@ bool ValidBay(int bay) { return bay >= 1 && bay <= S::kBays; }
 
 // A picture of the page, our own drawing: a bay by its state, the rack, the probe with or without a
 // module, or one of the picture buttons, shown pressed while its mode is on. A click acts as a button's.
-class StylusSCR200::Picture : public CWnd {
+class StylusSCR200::Picture : public CPictureButton {
 public:
-    Picture(StylusSCR200& page, int id) : m_page(page), m_id(id) {}
-    BOOL Create(const CRect& dialogUnits) {
-        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(dialogUnits), &m_page, UINT(m_id));
-    }
+    Picture(StylusSCR200& page, int id) : CPictureButton(page, id), m_page(page) {}
 
 protected:
     void OnPaint() override {
         CPaintDC dc(this);
         CRect r;
         GetClientRect(&r);
-        dc.FillSolidRect(&r, Pressed() ? RGB(255, 244, 200) : RGB(255, 255, 255));
-        CBrush frame(Pressed() ? RGB(0, 0, 160) : kFrame);
-        dc.FrameRect(&r, &frame);
+        PaintFace(dc, r, Pressed());
         dc.SetBkMode(TRANSPARENT);
-        if (m_id >= IDC_FIRST_BAY_PICTURE && m_id < IDC_FIRST_BAY_PICTURE + kBays)
-            DrawBay(dc, r, m_id - IDC_FIRST_BAY_PICTURE + 1);
-        else if (m_id == IDC_RACK_PICTURE)
+        if (GetId() >= IDC_FIRST_BAY_PICTURE && GetId() < IDC_FIRST_BAY_PICTURE + kBays)
+            DrawBay(dc, r, GetId() - IDC_FIRST_BAY_PICTURE + 1);
+        else if (GetId() == IDC_RACK_PICTURE)
             DrawRack(dc, r);
-        else if (m_id == IDC_PROBE_PICTURE)
+        else if (GetId() == IDC_PROBE_PICTURE)
             DrawProbe(dc, r, m_page.ProbePictureId() == kProbeLoaded);
         else
             DrawButton(dc, r);
     }
-    void OnLButtonUp(UINT, CPoint) override { Click(); }
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == BM_CLICK) {
-            Click();
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    }
 
 private:
-    void Click() {
-        if (!GetSafeHwnd()->isHidden()) m_page.SendMessage(WM_COMMAND, WPARAM(m_id), 0);
-    }
     bool Pressed() const {
-        switch (m_id) {
+        switch (GetId()) {
         case IDC_SHOW_STATUS: return m_page.m_bShowStatus;
         case IDC_NO_RACK: return m_page.m_bNoRack;
         case IDC_MAINTENANCE: return m_page.m_bMaintenance;
@@ -97,7 +82,8 @@ private:
     // is hidden, with the bay's number.
     void DrawBay(CDC& dc, const CRect& r, int bay) const {
         const BayState state = m_page.GetBayState(bay);
-        const int cx = r.CenterPoint().x, cy = r.CenterPoint().y, ring = std::max(3, std::min(r.Width(), r.Height()) / 3);
+        const int cx = r.CenterPoint().x, cy = r.CenterPoint().y;
+        const int ring = std::max(3, std::min(r.Width(), r.Height()) / 3);
         CPen pen(PS_SOLID, 2, state == kStatusHidden ? kGrey : kFrame);
         CBrush seat(state == kAssigned ? kModule : RGB(255, 255, 255));
         CPen* oldPen = dc.SelectObject(&pen);
@@ -139,9 +125,10 @@ private:
         CPen pen(PS_SOLID, 2, kFrame);
         CPen* old = dc.SelectObject(&pen);
         const int l = r.left + 6, t = r.top + 6, w = r.Width() - 12, h = r.Height() - 12, cx = r.CenterPoint().x;
-        switch (m_id) {
+        switch (GetId()) {
         case IDC_SHOW_STATUS:
-            for (int i = 0; i < kBays; ++i) dc.Ellipse(l + i * w / kBays, t + h / 3, l + (i + 1) * w / kBays, t + 2 * h / 3);
+            for (int i = 0; i < kBays; ++i)
+                dc.Ellipse(l + i * w / kBays, t + h / 3, l + (i + 1) * w / kBays, t + 2 * h / 3);
             break;
         case IDC_NO_RACK:
             dc.Rectangle(l, t + h / 3, l + w, t + 2 * h / 3);
@@ -154,11 +141,11 @@ private:
             dc.Ellipse(l + w - h / 3, t - h / 6, l + w + h / 6, t + h / 3);
             break;
         default: {
-            const bool in = m_id == IDC_MANUAL_LOAD;
+            const bool in = GetId() == IDC_MANUAL_LOAD;
             dc.Rectangle(l, t + 2 * h / 3, l + w, t + h);
             dc.MoveTo(cx, t);
             dc.LineTo(cx, t + h / 2);
-            dc.MoveTo(cx - h / 4, in ? t + h / 4 : t + h / 4);
+            dc.MoveTo(cx - h / 4, t + h / 4);
             dc.LineTo(cx, in ? t + h / 2 : t);
             dc.LineTo(cx + h / 4, t + h / 4);
             break;
@@ -168,7 +155,6 @@ private:
     }
 
     StylusSCR200& m_page;
-    int m_id;
 };
 
 BEGIN_MESSAGE_MAP(StylusSCR200, CPropertyPage)
@@ -178,8 +164,8 @@ BEGIN_MESSAGE_MAP(StylusSCR200, CPropertyPage)
     ON_BN_CLICKED(StylusSCR200::IDC_MANUAL_LOAD, OnManualLoad)
     ON_BN_CLICKED(StylusSCR200::IDC_MANUAL_UNLOAD, OnManualUnload)
     ON_BN_CLICKED(StylusSCR200::IDC_PROBE_PICTURE, OnProbe)
-    ON_CONTROL_RANGE(BN_CLICKED, StylusSCR200::IDC_FIRST_BAY_BUTTON, StylusSCR200::IDC_FIRST_BAY_BUTTON + 5, OnBayButton)
-    ON_CONTROL_RANGE(BN_CLICKED, StylusSCR200::IDC_FIRST_BAY_PICTURE, StylusSCR200::IDC_FIRST_BAY_PICTURE + 5, OnBayButton)
+    ON_CONTROL_RANGE(BN_CLICKED, S::IDC_FIRST_BAY_BUTTON, S::IDC_FIRST_BAY_BUTTON + S::kBays - 1, OnBayButton)
+    ON_CONTROL_RANGE(BN_CLICKED, S::IDC_FIRST_BAY_PICTURE, S::IDC_FIRST_BAY_PICTURE + S::kBays - 1, OnBayButton)
 END_MESSAGE_MAP()
 
 StylusSCR200::StylusSCR200(CScr200Rack& rack, CRackHost& host, StylusDb& db, bool assignmentMode)
@@ -198,15 +184,16 @@ BOOL StylusSCR200::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_font.CreateFont(30, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
-    // Places in dialog units: the buttons on the left, the rack with its six bays, the probe below.
+    // Places in dialog units: the buttons on the left, the bays over the rack, the probe below with the
+    // loaded-bay number painted to its left.
     const struct {
         int id;
         CRect place;
     } pictures[] = {
         {IDC_SHOW_STATUS, {8, 48, 36, 70}},    {IDC_NO_RACK, {8, 74, 36, 96}},
-        {IDC_MAINTENANCE, {8, 100, 36, 122}},  {IDC_MANUAL_LOAD, {8, 148, 36, 170}},
-        {IDC_MANUAL_UNLOAD, {8, 174, 36, 196}}, {IDC_RACK_PICTURE, {40, 84, 280, 124}},
-        {IDC_PROBE_PICTURE, {100, 148, 140, 196}},
+        {IDC_MAINTENANCE, {8, 100, 36, 122}},  {IDC_MANUAL_LOAD, {8, 172, 36, 194}},
+        {IDC_MANUAL_UNLOAD, {40, 172, 68, 194}}, {IDC_RACK_PICTURE, {40, 98, 280, 124}},
+        {IDC_PROBE_PICTURE, {40, 130, 64, 166}},
     };
     size_t n = 0;
     for (const auto& p : pictures) {
@@ -216,7 +203,7 @@ BOOL StylusSCR200::OnInitDialog() {
     for (int i = 0; i < kBays; ++i) {
         const int x = 40 + i * 40;
         m_pictures[n] = std::make_unique<Picture>(*this, IDC_FIRST_BAY_PICTURE + i);
-        m_pictures[n++]->Create(CRect(x, 50, x + 30, 80));
+        m_pictures[n++]->Create(CRect(x, 48, x + 30, 78));
     }
     m_tips.Create(this);
     const struct {
@@ -297,7 +284,8 @@ CString StylusSCR200::ToolTipOf(int id) const { return m_tips.GetToolText(GetDlg
 void StylusSCR200::SetAllStates(BayState state) { m_bayStates.fill(state); }
 
 void StylusSCR200::StatesFromBits() {
-    for (int bay = 1; bay <= kBays; ++bay) m_bayStates[size_t(bay - 1)] = m_rack.IsBayOccupied(bay) ? kAssigned : kEmpty;
+    for (int bay = 1; bay <= kBays; ++bay)
+        m_bayStates[size_t(bay - 1)] = m_rack.IsBayOccupied(bay) ? kAssigned : kEmpty;
 }
 
 int StylusSCR200::BayPictureId(int bay) const { return kBayPictures[bay - 1][GetBayState(bay) - 1]; }
@@ -363,31 +351,25 @@ void StylusSCR200::OnMaintenance() {
         Show(IDC_SHOW_STATUS, true);
         const int loaded = m_rack.GetLoadedBay();
         noteText = AfxLoadString(IDS_ATTACHED);
-        noteText.Replace("%1", ValidBay(loaded) ? FormatString("%d", loaded).c_str() : AfxLoadString(IDS_NO_TIP).c_str());
+        const CString attached = ValidBay(loaded) ? FormatString("%d", loaded) : AfxLoadString(IDS_NO_TIP);
+        noteText.Replace("%1", attached.c_str());
     }
     UpdateData(FALSE);
     RepaintPictures();
 }
 
-void StylusSCR200::OnManualLoad() {
-    if (!CScr200Rack::IsAvailable()) {
-        AfxMessageBox(IDS_NOT_REGISTERED, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_bManualLoad = !m_bManualLoad;
-    m_bManualUnload = m_bMaintenance = false;
-    SetNote(AfxLoadString(m_bManualLoad ? IDS_CHOOSE_LOAD : IDS_TIP_MAINTENANCE));
-    RepaintPictures();
-}
+void StylusSCR200::OnManualLoad() { ToggleManual(m_bManualLoad, m_bManualUnload, IDS_CHOOSE_LOAD); }
 
-void StylusSCR200::OnManualUnload() {
+void StylusSCR200::OnManualUnload() { ToggleManual(m_bManualUnload, m_bManualLoad, IDS_CHOOSE_UNLOAD); }
+
+void StylusSCR200::ToggleManual(bool& mode, bool& other, UINT note) {
     if (!CScr200Rack::IsAvailable()) {
         AfxMessageBox(IDS_NOT_REGISTERED, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    m_bManualUnload = !m_bManualUnload;
-    m_bManualLoad = m_bMaintenance = false;
-    SetNote(AfxLoadString(m_bManualUnload ? IDS_CHOOSE_UNLOAD : IDS_TIP_MAINTENANCE));
+    mode = !mode;
+    other = m_bMaintenance = false;
+    SetNote(AfxLoadString(mode ? note : IDS_TIP_MAINTENANCE));
     RepaintPictures();
 }
 

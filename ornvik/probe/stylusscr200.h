@@ -92,6 +92,8 @@ private:
     void StatesFromBits();
     void SetAllStates(BayState state);
     void SetNote(const CString& text);
+    // Manual load or unload on or off, the other off; refused without a stored rack system.
+    void ToggleManual(bool& mode, bool& other, UINT note);
     void SetTip(int id, UINT text);
     void Show(int id, bool show);
     void SetWizardButtons(DWORD flags);

@@ -40,7 +40,8 @@ std::vector<CDialogItem> Items() {
     };
     const auto row = [&](int y, const char* label, const int ids[3]) {
         items.push_back({DlgItemKind::LText, -1, label, 8, short(y + 2), 40, 8});
-        for (int c = 0; c < 3; ++c) items.push_back({DlgItemKind::Edit, ids[c], "", short(50 + c * 70), short(y), 60, 12});
+        for (int c = 0; c < 3; ++c)
+            items.push_back({DlgItemKind::Edit, ids[c], "", short(50 + c * 70), short(y), 60, 12});
     };
     static const char* const kBayLabels[G::kBays] = {"Bay 1", "Bay 2", "Bay 3", "Bay 4", "Bay 5", "Bay 6"};
     for (int b = 0; b < G::kBays; ++b) row(60 + b * 15, kBayLabels[b], G::kGridIds[b]);
@@ -176,8 +177,8 @@ void StylusSCR200Geo::OnShowTable(UINT id) {
 void StylusSCR200Geo::OnUpdate() {
     UpdateData(TRUE);
     double delta[3];
-    if (!ParseDelta(deltaX, 'X', delta[0]) || !ParseDelta(deltaY, 'Y', delta[1]) || !ParseDelta(deltaZ, 'Z', delta[2]) ||
-        !TakeGrid())
+    if (!ParseDelta(deltaX, 'X', delta[0]) || !ParseDelta(deltaY, 'Y', delta[1]) ||
+        !ParseDelta(deltaZ, 'Z', delta[2]) || !TakeGrid())
         return;
     const double factor = UnitFactor();
     const CString* texts[3] = {&deltaX, &deltaY, &deltaZ};

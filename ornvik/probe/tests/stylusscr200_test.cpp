@@ -180,7 +180,8 @@ TEST_F(RackPagesTest, ViewingTheBayTablesKeepsEveryPointAtFullPrecision) {
             EXPECT_EQ(sheet.GetActivePage()->GetTemplateID(), UINT(StylusSCR200Geo::kNextPage));
         });
         EXPECT_EQ(Stored(2, "Rack n0"), CString("1.1811023622047245"));
-        EXPECT_DOUBLE_EQ(AfxGetProfile().GetProfileDouble("SCR200-1 Bay 3", "Rack n0", 0.0), CScr200Rack::DefaultBayX(3));
+        EXPECT_DOUBLE_EQ(AfxGetProfile().GetProfileDouble("SCR200-1 Bay 3", "Rack n0", 0.0),
+                         CScr200Rack::DefaultBayX(3));
         EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Speed", 0), 3);
     }
 }
@@ -282,8 +283,12 @@ TEST_F(RackPagesTest, ATextThatIsNoNumberIsNamedAndChangesNothing) {
 // --- the bay assignment page ---
 
 TEST_F(RackPagesTest, TheStatusSheetClearsAStrayLoadedBayAndFinishesWithTheRackState) {
-    rack.SetLoadedModule(9, true);
-    rack.SetOccupancy(0b000101);
+    CProfile& p = AfxGetProfile();
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Loaded", 9);
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 1);
+    p.WriteProfileInt("PROBE SYSTEM", "SCR200", 0b000101);
+    rack.LoadState();
+    ASSERT_TRUE(CScr200Rack::IsTipLoaded());
     StylusSCR200 page(rack, host, TheStylusDb(), false);
     RunWizard(page, [&](CPropertySheet& sheet) {
         EXPECT_EQ(rack.GetLoadedBay(), 0);
@@ -326,8 +331,9 @@ TEST_F(RackPagesTest, BayClicksInTheStatusSheetChangeBitsOnlyInMaintenance) {
         EXPECT_EQ(page.BayPictureId(1), 470);
         EXPECT_EQ(page.BayPictureId(2), 10028);
         // An assigned bay shows its module, an empty one its bare seat.
-        EXPECT_NE(CentreColour(page, StylusSCR200::IDC_FIRST_BAY_PICTURE), CentreColour(page, StylusSCR200::IDC_FIRST_BAY_PICTURE + 1));
-        EXPECT_EQ(CentreColour(page, StylusSCR200::IDC_FIRST_BAY_PICTURE + 1), CentreColour(page, StylusSCR200::IDC_FIRST_BAY_PICTURE + 3));
+        const int bay1 = StylusSCR200::IDC_FIRST_BAY_PICTURE;
+        EXPECT_NE(CentreColour(page, bay1), CentreColour(page, bay1 + 1));
+        EXPECT_EQ(CentreColour(page, bay1 + 1), CentreColour(page, bay1 + 3));
 
         PressButton(&page, StylusSCR200::IDC_MAINTENANCE);
         EXPECT_EQ(Text(page, StylusSCR200::IDC_NOTE), AfxLoadString(198));
@@ -397,7 +403,8 @@ TEST_F(RackPagesTest, ManualLoadAndUnloadGoThroughTheRackAndReturnToMaintenance)
 
 TEST_F(RackPagesTest, TheBayAssignmentFollowsTheBayAndTheModuleOnTheProbe) {
     const CString ask209 = AfxLoadString(209), ask1549 = AfxLoadString(1549), ask180 = AfxLoadString(180),
-                  ask2801 = AfxLoadString(2801), ask1545 = AfxFormatStringId(1545, "SCR200"), ask208 = AfxLoadString(208);
+                  ask2801 = AfxLoadString(2801), ask1545 = AfxFormatStringId(1545, "SCR200"),
+                  ask208 = AfxLoadString(208);
     const struct {
         const char* name;
         DWORD occupied;
@@ -419,7 +426,8 @@ TEST_F(RackPagesTest, TheBayAssignmentFollowsTheBayAndTheModuleOnTheProbe) {
         {"free, no tip", 0, 0, 0, 2, {IDOK}, {ask2801}, false, 0, 0b10, "Back Next"},
         {"free, no tip, cancelled", 0, 0, 0, 2, {IDCANCEL}, {ask2801}, false, 0, 0, "Back"},
         {"free, tip loaded", 0b10000, 5, 0, 2, {IDOK, IDOK}, {ask209, ask1545}, false, 2, 0b10010, "Back Next"},
-        {"free, tip loaded, cancelled", 0b10000, 5, 0, 2, {IDOK, IDCANCEL}, {ask209, ask1545}, false, 0, 0b10000, "Back"},
+        {"free, tip loaded, cancelled", 0b10000, 5, 0, 2, {IDOK, IDCANCEL}, {ask209, ask1545}, false, 0, 0b10000,
+         "Back"},
         {"chosen, another free bay", 0b10, 2, 2, 4, {}, {}, false, 4, 0b1000, "Back Next"},
         {"chosen, an occupied bay, Yes", 0b110, 2, 2, 3, {IDYES}, {ask180}, false, 3, 0b100, "Back Next"},
         {"chosen, an occupied bay, No", 0b110, 2, 2, 3, {IDNO}, {ask180}, false, 2, 0b110, "Back Next"},
