@@ -10,6 +10,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/picturebutton.h"
 #include "ornvik/probe/scr200rack.h"
 
 namespace {
@@ -64,42 +65,25 @@ const char* const kPointStems[4] = {"n", "punom", "pu", "load"};
 
 // A mounting's picture, or a plane's heading: our own drawing of the rack seen on its base plane, the bays
 // as rings with their approach, bay 1 filled; the chosen mounting shows pressed.
-class SCR200DefGeo::Picture : public CWnd {
+class SCR200DefGeo::Picture : public CPictureButton {
 public:
-    Picture(SCR200DefGeo& page, int id) : m_page(page), m_id(id) {}
-    BOOL Create(const RECT& dialogUnits) {
-        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(CRect(dialogUnits)), &m_page,
-                            UINT(m_id));
-    }
+    Picture(SCR200DefGeo& page, int id) : CPictureButton(page, id), m_page(page) {}
 
 protected:
+    bool IsClickable() const override { return GetId() >= IDC_FIRST_MOUNTING; }
     void OnPaint() override {
         CPaintDC dc(this);
         CRect client;
         GetClientRect(&client);
-        const bool heading = m_id < IDC_FIRST_MOUNTING;
-        const bool pressed = !heading && m_page.orientation == m_id;
-        dc.FillSolidRect(&client, pressed ? RGB(255, 244, 200) : RGB(255, 255, 255));
-        CBrush frame(pressed ? RGB(0, 0, 160) : RGB(128, 128, 128));
-        dc.FrameRect(&client, &frame);
+        const bool heading = GetId() < IDC_FIRST_MOUNTING;
+        PaintFace(dc, client, !heading && m_page.orientation == GetId());
         if (heading)
-            DrawAxes(dc, client, m_id - IDC_PLANE_PICTURE);
+            DrawAxes(dc, client, GetId() - IDC_PLANE_PICTURE);
         else
             DrawRack(dc, client);
     }
-    void OnLButtonUp(UINT, CPoint) override { Click(); }
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == BM_CLICK) {
-            Click();
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    }
 
 private:
-    void Click() {
-        if (m_id >= IDC_FIRST_MOUNTING) m_page.SendMessage(WM_COMMAND, WPARAM(m_id), 0);
-    }
     // The base plane's two axes as arrows from a corner, named at their tips.
     static void DrawAxes(CDC& dc, const CRect& r, int plane) {
         CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
@@ -116,8 +100,8 @@ private:
     }
     void DrawRack(CDC& dc, const CRect& r) const {
         RackBayPoints table;
-        if (!BuildBayTable(m_id, m_page.flipX, m_page.flipY, m_page.flipZ, table)) return;
-        const int plane = (m_id - IDC_FIRST_MOUNTING) / kPerPlane;
+        if (!BuildBayTable(GetId(), m_page.flipX, m_page.flipY, m_page.flipZ, table)) return;
+        const int plane = (GetId() - IDC_FIRST_MOUNTING) / kPerPlane;
         const int a = kPlaneAxes[plane][0], b = kPlaneAxes[plane][1];
         double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
         for (const auto& bay : table)
@@ -152,7 +136,6 @@ private:
     }
 
     SCR200DefGeo& m_page;
-    int m_id;
 };
 
 IMPLEMENT_DYNAMIC(SCR200DefGeo, CPropertyPage)

@@ -60,15 +60,20 @@ void CScr200Rack::SetLoadedModule(int bay, bool tipLoaded) {
     systemState.machineFlags.SetBits(CMMflags::TipLoaded, tipLoaded);
 }
 
-bool CScr200Rack::IsBayOccupied(int bay) const {
-    if (!ValidBay(bay)) return false;
-    const int bit = Scr200Fitted() ? bay - 1 : bay + 5;
-    return (m_occupancy >> bit) & 1u;
+DWORD CScr200Rack::BayBit(int bay) {
+    if (!ValidBay(bay)) return 0;
+    return DWORD(1) << (Scr200Fitted() ? bay - 1 : bay + 5);
 }
+
+double CScr200Rack::DefaultBayX(int index) {
+    return index * kBayPitch + (Scr200Fitted() && index + 1 >= kFirstBayAfterGap ? kScr200Gap : 0.0);
+}
+
+bool CScr200Rack::IsBayOccupied(int bay) const { return (m_occupancy & BayBit(bay)) != 0; }
 
 void CScr200Rack::SetBayOccupied(int bay, bool on) {
     if (!ValidBay(bay)) return;
-    const DWORD bit = DWORD(1) << (Scr200Fitted() ? bay - 1 : bay + 5);
+    const DWORD bit = BayBit(bay);
     m_occupancy = on ? m_occupancy | bit : m_occupancy & ~bit;
     AfxGetProfile().WriteProfileInt(kProbeSection, "SCR200", int(m_occupancy));
 }
@@ -132,7 +137,7 @@ void CScr200Rack::LoadBayTable() {
     };
     for (int i = 0; i < kBayCount; ++i) {
         const CString section = BaySection(i);
-        const double x = i * kBayPitch + (scr200 && i + 1 >= kFirstBayAfterGap ? kScr200Gap : 0.0);
+        const double x = DefaultBayX(i);
         for (const auto& point : points) {
             const double defaults[3] = {x, point.y, point.z};
             for (int c = 0; c < 3; ++c)

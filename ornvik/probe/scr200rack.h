@@ -79,6 +79,11 @@ public:
     // The profile section of bay index 0..5.
     static CString BaySection(int index);
     static bool IsAvailable();
+    // The bay's bit of the occupancy word for the fitted rack; 0 for a bay outside 1..6.
+    static DWORD BayBit(int bay);
+    // X of every point of bay index 0..5 when the profile holds none: the 30 mm pitch, and 35 mm more
+    // from bay 4 of the SCR200.
+    static double DefaultBayX(int index);
 
     // Bay k uses element k-1; rack coordinates, inch.
     double n[kBayCount][3] = {};
