@@ -154,6 +154,8 @@ void CListCtrlWidget::keyPressEvent(QKeyEvent* e) {
         nm.hdr.code = LVN_KEYDOWN;
         nm.wVKey = WORD(vk);
         AfxNotifyParent(this, &nm.hdr);
+        // The key that opened a label editor is not also the list's search key.
+        if (state() == QAbstractItemView::EditingState) return;
     }
     QTreeWidget::keyPressEvent(e);
 }
