@@ -87,12 +87,6 @@ CString Filled(UINT id, const CString& value) {
 
 int IdOfRow(const CListCtrl& list, int row) { return int(std::intptr_t(list.GetItemData(row))); }
 
-CString ShownDbName(CString name) {
-    if (name.IsEmpty()) return StylusDb::kDefaultFileName;
-    const size_t n = name.size();
-    const bool hasDb = n >= 3 && name[n - 3] == '.' && (name[n - 2] | 0x20) == 'd' && (name[n - 1] | 0x20) == 'b';
-    return hasDb ? name : name + ".db";
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(StylusSelect, CPropertyPage)
@@ -146,7 +140,7 @@ BOOL StylusSelect::OnSetActive() {
     Refill();
     ClearDetails();
     m_bCleanUpArmed = false;
-    m_strDbName = ShownDbName(StylusDb::GetFileName());
+    m_strDbName = StylusDb::GetFileName();
     m_bRemoveArmed = false;
     if (Stylus_tp* current = m_db.GetCurrent()) ShowDetails(current);
     m_strNote = m_host.HasDcc() ? AfxLoadString(IDS_SAFE_LOCATION_NOTE) : CString();

@@ -25,6 +25,7 @@
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/stylushost.h"
 #include "ornvik/probe/stylusselect.h"
 #include "ornvik/probe/tests/probetest.h"
 
@@ -67,13 +68,6 @@ public:
     CScr200Rack rack{machine};
 };
 
-class StandInPage : public CPropertyPage {
-public:
-    explicit StandInPage(UINT id) : CPropertyPage(id) {
-        if (!AfxFindDialogTemplate(id)) AfxRegisterDialogTemplate({id, "Next page", 100, 50, {}});
-    }
-};
-
 Stylus_tp* MakeStylus(int id, int type, const char* label = "") {
     auto* s = new Stylus_tp;
     s->id = id;
@@ -95,6 +89,54 @@ void ExpectRolesHeld(StylusDb& db) {
     EXPECT_TRUE(!db.GetReferenceStylus() || db.Find(db.GetReferenceStylus())) << "reference stylus deleted";
     EXPECT_TRUE(!db.GetPendingStylus() || db.Find(db.GetPendingStylus())) << "pending stylus deleted";
 }
+
+// A motorised head that is where it was last indexed to; nothing else of the machine.
+class HeadOnly : public CStylusHost {
+public:
+    DWORD OptionWord() const override { return CMMflags::MotorizedHead; }
+    bool MotorizedHeadOption() const override { return true; }
+    bool ManualIndexingHead() const override { return false; }
+    bool IsDccMachine() const override { return true; }
+    bool HardProbeMode() const override { return false; }
+    int DisplayPrecision() const override { return 4; }
+    bool IsRunActive() const override { return false; }
+    const ent_tp* CurrentRunStep() const override { return nullptr; }
+    bool IsPcs1Established() const override { return false; }
+    int CurrentCommand() const override { return 0; }
+    bool IsSingleStepMotion() const override { return false; }
+    void AutoStepComplete() override {}
+    void StopRunWatchdog() override {}
+    void SetRackConfirmed() override {}
+    int LoadedBay() const override { return 0; }
+    bool RackPickUp(int, bool) override { return false; }
+    double HeadAngleA() override { return a; }
+    double HeadAngleB() override { return b; }
+    bool IndexHead(double toA, double toB) override {
+        a = toA;
+        b = toB;
+        ++indexed;
+        return true;
+    }
+    int TableDccMode() override { return 1; }
+    void ActivateModeDcc(int) override {}
+    void ActivateModeJoy(int) override {}
+    void SendSingleStepSetting() override {}
+    void PumpEvents() override {}
+    int MessageBox(const CString& text, UINT, UINT) override {
+        messages.push_back(text);
+        return IDOK;
+    }
+    void JoystickMessage(const CString&, UINT) override {}
+    void SetDigitizingPause(bool) override {}
+    void Repaint() override {}
+    const MainObject* CurrentProgram() const override { return nullptr; }
+    bool AddStylusStep(const Stylus_tp&) override { return false; }
+    void SaveRecoveryFile() override {}
+
+    double a = 0.0, b = 0.0;
+    int indexed = 0;
+    std::vector<CString> messages;
+};
 
 class StylusSelectTest : public GuiTest {
 protected:
@@ -466,6 +508,46 @@ TEST_F(StylusSelectTest, NextGoesToReQualifyForAQualifiedSelectionElseToQualifyW
         });
         EXPECT_EQ(db.GetCount(), 5);
     }
+    // A refilled list has no row selected: the stylus selected before is no longer the one Next takes.
+    RunPage([&](CPropertySheet& sheet, P& page) {
+        Click(page, 3);
+        ChooseFromMenu(page, P::ID_DUPLICATE);
+        sheet.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(sheet.GetActivePage()->GetTemplateID(), UINT(P::kQualifyPage));
+        ASSERT_NE(db.GetPendingStylus(), nullptr);
+        EXPECT_EQ(db.GetPendingStylus()->id, -1) << "a fresh record, not stylus 3";
+    });
+}
+
+TEST_F(StylusSelectTest, NextWithTheHeadElsewhereWarnsAndIndexesItToTheStylus) {
+    FillThree();
+    HeadOnly head;
+    db.stylusHost = &head;
+    db.FindStylus(3)->angleA = 45.0;
+    db.FindStylus(3)->angleB = 90.0;
+    struct Case {
+        double a, b;
+        bool warned;
+    };
+    for (const Case& c : {Case{0.0, 0.0, true}, Case{45.0, 90.0, false}}) {
+        SCOPED_TRACE(c.a);
+        head.a = c.a;
+        head.b = c.b;
+        head.indexed = 0;
+        messages.clear();
+        RunPage([&](CPropertySheet& sheet, P& page) {
+            Click(page, 3);
+            sheet.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(sheet.GetActivePage()->GetTemplateID(), UINT(P::kReQualifyPage));
+        });
+        EXPECT_EQ(messages, c.warned ? std::vector<CString>{"Move your probe to a safe location before the motorized probe "
+                                                            "action can proceed!"}
+                                     : std::vector<CString>{});
+        EXPECT_EQ(head.indexed, c.warned ? 1 : 0);
+        EXPECT_EQ(head.a, 45.0);
+        EXPECT_EQ(head.b, 90.0);
+    }
+    db.stylusHost = nullptr;
 }
 
 TEST_F(StylusSelectTest, SetActiveMakesAQualifiedStylusCurrentAndFinishes) {
