@@ -1,7 +1,11 @@
 // The widgets behind the framework's controls and the wiring of their notifications to the parent
 // window. Internal to the framework.
 #pragma once
+#include <QIcon>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
+#include <optional>
+#include <vector>
 #include "dlgtemplate.h"
 #include "wintypes.h"
 
@@ -19,18 +23,37 @@ public:
     CListCtrlWidget(QWidget* parent, DWORD style);
     DWORD m_extendedStyle = 0;
     std::vector<int> m_columnFormats;
+    bool m_editLabels = false;
     // Set while the framework changes items itself, so that item changes are not taken for clicks.
     int m_updating = 0;
+    // The image lists set by type, and the small icons shown, copied when the list was set.
+    class CImageList* m_imageLists[2] = {nullptr, nullptr};
+    std::vector<QIcon> m_icons;
+    // The label being edited, its text before the edit, and the text the edit left (if it changed it).
+    QPersistentModelIndex m_editIndex;
+    QString m_editOldText;
+    std::optional<QString> m_editNewText;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 QWidget* AfxCreateListCtrlWidget(QWidget* parent, DWORD style);
 
 class CTreeCtrlWidget : public QTreeWidget {
 public:
     CTreeCtrlWidget(QWidget* parent, DWORD style);
+    class CImageList* m_imageList = nullptr;
+    std::vector<QIcon> m_icons;
 };
+
+// The icon of an image index: null outside the list.
+QIcon AfxIconAt(const std::vector<QIcon>& icons, int index);
+// The pictures of the list as icons, and the widget's icon size set to theirs.
+std::vector<QIcon> AfxIconsOf(const class CImageList* list, QAbstractItemView* view);
 QWidget* AfxCreateTreeCtrlWidget(QWidget* parent, DWORD style);
 
 // Roles of the items' column 0.
 constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kItemImageRole = Qt::UserRole + 1;
 constexpr int kItemCheckedRole = Qt::UserRole + 2;
+constexpr int kItemSelectedImageRole = Qt::UserRole + 3;

@@ -1,10 +1,15 @@
 #include "listctrl.h"
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include "controls.h"
 #include "controlwidgets.h"
+#include "imagelist.h"
+#include "keyboard.h"
 #include "wndimpl.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
@@ -47,6 +52,42 @@ void SendRowNotification(CListCtrlWidget* w, int code, int row, int column) {
     AfxNotifyParent(w, &nm.hdr);
 }
 
+void ShowImage(CListCtrlWidget* w, QTreeWidgetItem* item) {
+    item->setIcon(0, AfxIconAt(w->m_icons, item->data(0, kItemImageRole).toInt()));
+}
+
+// The end of an in-place edit: the parent is told the new label and may refuse it.
+void FinishLabelEdit(CListCtrlWidget* w) {
+    if (!w->m_editIndex.isValid()) return;
+    const int row = w->m_editIndex.row();
+    const std::optional<QString> text = std::exchange(w->m_editNewText, std::nullopt);
+    const QString old = w->m_editOldText;
+    w->m_editIndex = QPersistentModelIndex();
+    const QByteArray bytes = text ? text->toUtf8() : QByteArray();
+    NMLVDISPINFO nm;
+    nm.hdr.code = LVN_ENDLABELEDIT;
+    nm.item.mask = LVIF_TEXT | LVIF_PARAM;
+    nm.item.iItem = row;
+    nm.item.pszText = text ? const_cast<char*>(bytes.constData()) : nullptr;
+    QTreeWidgetItem* item = w->topLevelItem(row);
+    nm.item.lParam = item ? LPARAM(item->data(0, kItemDataRole).value<quint64>()) : 0;
+    const QPersistentModelIndex still(w->model()->index(row, 0));
+    const bool accepted = AfxNotifyParent(w, &nm.hdr) != 0;
+    // The handler may have refilled the list: only the same row gets its old label back.
+    if (text && !accepted && still.isValid()) {
+        Updating guard(w);
+        w->topLevelItem(still.row())->setText(0, old);
+    }
+}
+
+UINT VirtualKeyOf(const QKeyEvent* e) {
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Plus) return VK_ADD;
+        if (e->key() == Qt::Key_Minus) return VK_SUBTRACT;
+    }
+    return AfxVirtualKeyFromQt(e->key());
+}
+
 void MakeCheckable(QTreeWidgetItem* item, bool checked) {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setData(0, kItemCheckedRole, checked);
@@ -68,6 +109,10 @@ CListCtrlWidget::CListCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     header()->setStretchLastSection(false);
     header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
     header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    // Labels are edited only when the owner asks (EditLabel).
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_editLabels = style & LVS_EDITLABELS;
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget*) { FinishLabelEdit(this); });
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -82,6 +127,9 @@ CListCtrlWidget::CListCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
                 for (int row : rows(selected)) SendItemChanged(this, row, 0, LVIS_SELECTED);
             });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (!m_updating && column == 0 && m_editIndex.isValid() && m_editIndex.row() == indexOfTopLevelItem(item) &&
+            item->text(0) != m_editOldText)
+            m_editNewText = item->text(0);
         if (column != 0 || !(item->flags() & Qt::ItemIsUserCheckable)) return;
         bool checked = item->checkState(0) == Qt::Checked;
         if (checked == IsChecked(item)) return;
@@ -98,6 +146,18 @@ CListCtrlWidget::CListCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     });
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int column) { SendRowNotification(this, LVN_COLUMNCLICK, -1, column); });
+}
+
+void CListCtrlWidget::keyPressEvent(QKeyEvent* e) {
+    if (const UINT vk = VirtualKeyOf(e)) {
+        NMLVKEYDOWN nm;
+        nm.hdr.code = LVN_KEYDOWN;
+        nm.wVKey = WORD(vk);
+        AfxNotifyParent(this, &nm.hdr);
+        // The key that opened a label editor is not also the list's search key.
+        if (state() == QAbstractItemView::EditingState) return;
+    }
+    QTreeWidget::keyPressEvent(e);
 }
 
 QWidget* AfxCreateListCtrlWidget(QWidget* parent, DWORD style) { return new CListCtrlWidget(parent, style); }
@@ -196,11 +256,14 @@ int CListCtrl::InsertItem(int nItem, const char* text, int nImage) {
     CListCtrlWidget* w = ListOf(this);
     if (!w || nItem < 0) return -1;
     auto* item = new QTreeWidgetItem;
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (w->m_editLabels) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
     item->setText(0, ToQt(text));
     item->setTextAlignment(0, ColumnAlignment(w->m_columnFormats.empty() ? LVCFMT_LEFT : w->m_columnFormats[0]));
     item->setData(0, kItemDataRole, QVariant::fromValue<quint64>(0));
     item->setData(0, kItemImageRole, nImage);
+    ShowImage(w, item);
     for (size_t c = 1; c < w->m_columnFormats.size(); ++c)
         item->setTextAlignment(int(c), ColumnAlignment(w->m_columnFormats[c]));
     int row = std::min(nItem, w->topLevelItemCount());
@@ -224,7 +287,11 @@ BOOL CListCtrl::SetItem(const LVITEM* lv) {
     QTreeWidgetItem* item = w && lv ? w->topLevelItem(lv->iItem) : nullptr;
     if (!item) return FALSE;
     if (lv->mask & LVIF_TEXT) SetItemText(lv->iItem, lv->iSubItem, lv->pszText);
-    if (lv->mask & LVIF_IMAGE) item->setData(0, kItemImageRole, lv->iImage);
+    if (lv->mask & LVIF_IMAGE) {
+        Updating guard(w);
+        item->setData(0, kItemImageRole, lv->iImage);
+        ShowImage(w, item);
+    }
     if (lv->mask & LVIF_PARAM) SetItemData(lv->iItem, DWORD_PTR(lv->lParam));
     if (lv->mask & LVIF_STATE) SetItemState(lv->iItem, lv->state, lv->stateMask);
     return TRUE;
@@ -480,5 +547,35 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
     for (QTreeWidgetItem* item : selected) item->setSelected(true);
     if (current) w->selectionModel()->setCurrentIndex(w->model()->index(w->indexOfTopLevelItem(current), 0),
                                              QItemSelectionModel::NoUpdate);
+    return TRUE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+    CListCtrlWidget* w = ListOf(this);
+    if (!w || (nImageListType != LVSIL_NORMAL && nImageListType != LVSIL_SMALL)) return nullptr;
+    CImageList* old = std::exchange(w->m_imageLists[nImageListType], pImageList);
+    if (nImageListType == LVSIL_SMALL) {
+        w->m_icons = AfxIconsOf(pImageList, w);
+        Updating guard(w);
+        for (int i = 0; i < w->topLevelItemCount(); ++i) ShowImage(w, w->topLevelItem(i));
+    }
+    return old;
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const {
+    CListCtrlWidget* w = ListOf(this);
+    if (!w || (nImageListType != LVSIL_NORMAL && nImageListType != LVSIL_SMALL)) return nullptr;
+    return w->m_imageLists[nImageListType];
+}
+
+BOOL CListCtrl::EditLabel(int nItem) {
+    CListCtrlWidget* w = ListOf(this);
+    QTreeWidgetItem* item = w ? w->topLevelItem(nItem) : nullptr;
+    if (!item || !(item->flags() & Qt::ItemIsEditable)) return FALSE;
+    w->m_editIndex = QPersistentModelIndex(w->model()->index(nItem, 0));
+    w->m_editOldText = item->text(0);
+    w->m_editNewText.reset();
+    w->scrollToItem(item);
+    w->editItem(item, 0);
     return TRUE;
 }

@@ -1,12 +1,15 @@
 // The list control in report view: columns, rows with texts, images and item data, selection,
-// check boxes and sorting by a callback, with the framework's calls and notifications.
+// check boxes, sorting by a callback and in-place label editing, with the framework's calls and notifications.
 #pragma once
 #include "wnd.h"
+
+class CImageList;
 
 // Styles
 constexpr DWORD LVS_REPORT = 0x0001;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+constexpr DWORD LVS_EDITLABELS = 0x0200;
 constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;
@@ -47,6 +50,11 @@ constexpr int LVN_ITEMCHANGED = -101;
 constexpr int LVN_DELETEITEM = -103;
 constexpr int LVN_DELETEALLITEMS = -104;
 constexpr int LVN_COLUMNCLICK = -108;
+constexpr int LVN_ENDLABELEDIT = -106;
+constexpr int LVN_KEYDOWN = -155;
+// Image lists of SetImageList; the report view shows the small icons.
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
 
 struct LVITEM {
     UINT mask = 0;
@@ -86,6 +94,19 @@ struct NMLISTVIEW {
     LPARAM lParam = 0;
 };
 using NMITEMACTIVATE = NMLISTVIEW;
+
+// LVN_ENDLABELEDIT: item.pszText is the new label, null when the edit was cancelled or changed nothing.
+// A handler answering FALSE puts the old label back.
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
+};
+
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
 
 // Compares the item data of two rows: negative, zero or positive.
 using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
@@ -148,6 +169,14 @@ public:
 
     // Orders the rows by the callback over their item data.
     BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData);
+
+    // The control shows the pictures of the list by each row's image index; the list must outlive its use
+    // here, and pictures changed later show once it is set again. Returns the list set before.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
+
+    // Starts the in-place edit of the row's label (LVS_EDITLABELS); its end notifies LVN_ENDLABELEDIT.
+    BOOL EditLabel(int nItem);
 
 private:
     CHeaderCtrl m_header{this};

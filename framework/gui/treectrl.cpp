@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <functional>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include "controls.h"
 #include "controlwidgets.h"
+#include "imagelist.h"
 #include "wndimpl.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -88,6 +90,27 @@ void ReorderChildren(QTreeWidgetItem* parent,
     parent->addChildren(children);
 }
 
+void ShowImage(CTreeCtrlWidget* w, QTreeWidgetItem* item) {
+    const QIcon normal = AfxIconAt(w->m_icons, item->data(0, kItemImageRole).toInt());
+    const QIcon selected = AfxIconAt(w->m_icons, item->data(0, kItemSelectedImageRole).toInt());
+    QIcon icon = normal;
+    if (!selected.isNull()) icon.addPixmap(selected.pixmap(w->iconSize()), QIcon::Selected);
+    item->setIcon(0, icon);
+}
+
+void SetImages(CTreeCtrlWidget* w, QTreeWidgetItem* item, const TVITEM& tv) {
+    if (tv.mask & TVIF_IMAGE) item->setData(0, kItemImageRole, tv.iImage);
+    if (tv.mask & TVIF_SELECTEDIMAGE) item->setData(0, kItemSelectedImageRole, tv.iSelectedImage);
+    if (tv.mask & (TVIF_IMAGE | TVIF_SELECTEDIMAGE)) ShowImage(w, item);
+}
+
+void ShowAllImages(CTreeCtrlWidget* w, QTreeWidgetItem* parent) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        ShowImage(w, parent->child(i));
+        ShowAllImages(w, parent->child(i));
+    }
+}
+
 // Read at every insert: kept on the root item, where a lookup costs less than a widget property's.
 constexpr int kCheckBoxesRole = Qt::UserRole + 16;
 bool HasCheckBoxes(CTreeCtrlWidget* w) { return w->invisibleRootItem()->data(0, kCheckBoxesRole).toBool(); }
@@ -144,6 +167,10 @@ HTREEITEM Insert(CTreeCtrlWidget* w, const TVINSERTSTRUCT& insert) {
     if (tv.mask & TVIF_TEXT) item->setText(0, ToQt(tv.pszText));
     item->setData(0, kItemDataRole, QVariant::fromValue<quint64>(tv.mask & TVIF_PARAM ? quint64(tv.lParam) : 0));
     if (flags & Qt::ItemIsUserCheckable) item->setCheckState(0, Qt::Unchecked);
+    item->setData(0, kItemImageRole, 0);
+    item->setData(0, kItemSelectedImageRole, 0);
+    SetImages(w, item, tv);
+    ShowImage(w, item);
     if ((tv.mask & TVIF_CHILDREN) && tv.cChildren) SetChildrenLater(item, true);
     int index = parent->childCount();
     if (hInsertAfter == TVI_FIRST) {
@@ -285,6 +312,7 @@ BOOL CTreeCtrl::SetItem(const TVITEM* tv) {
     if (tv->mask & TVIF_TEXT) SetItemText(tv->hItem, tv->pszText);
     if (tv->mask & TVIF_PARAM) SetItemData(tv->hItem, DWORD_PTR(tv->lParam));
     if (tv->mask & TVIF_STATE) SetItemState(tv->hItem, tv->state, tv->stateMask);
+    SetImages(TreeOf(this), ItemOf(tv->hItem), *tv);
     if (tv->mask & TVIF_CHILDREN) {
         QTreeWidgetItem* item = ItemOf(tv->hItem);
         SetChildrenLater(item, tv->cChildren && !item->childCount());
@@ -302,6 +330,8 @@ BOOL CTreeCtrl::GetItem(TVITEM* tv) const {
     }
     if (tv->mask & TVIF_PARAM) tv->lParam = LPARAM(GetItemData(tv->hItem));
     if (tv->mask & TVIF_STATE) tv->state = GetItemState(tv->hItem, tv->stateMask);
+    if (tv->mask & TVIF_IMAGE) tv->iImage = ItemOf(tv->hItem)->data(0, kItemImageRole).toInt();
+    if (tv->mask & TVIF_SELECTEDIMAGE) tv->iSelectedImage = ItemOf(tv->hItem)->data(0, kItemSelectedImageRole).toInt();
     if (tv->mask & TVIF_CHILDREN) tv->cChildren = ItemHasChildren(tv->hItem) ? 1 : 0;
     return TRUE;
 }
@@ -413,5 +443,38 @@ BOOL CTreeCtrl::SortChildrenCB(const TVSORTCB* sort) {
     ReorderChildren(parent, [sort](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
         return sort->lpfnCompare(DataOf(a), DataOf(b), sort->lParam) < 0;
     });
+    return TRUE;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || nImageListType != TVSIL_NORMAL) return nullptr;
+    CImageList* old = std::exchange(w->m_imageList, pImageList);
+    w->m_icons = AfxIconsOf(pImageList, w);
+    ShowAllImages(w, w->invisibleRootItem());
+    return old;
+}
+
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w && nImageListType == TVSIL_NORMAL ? w->m_imageList : nullptr;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage) {
+    TVITEM tv;
+    tv.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    tv.hItem = hItem;
+    tv.iImage = nImage;
+    tv.iSelectedImage = nSelectedImage;
+    return SetItem(&tv);
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
+    TVITEM tv;
+    tv.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    tv.hItem = hItem;
+    if (!GetItem(&tv)) return FALSE;
+    nImage = tv.iImage;
+    nSelectedImage = tv.iSelectedImage;
     return TRUE;
 }

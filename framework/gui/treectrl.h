@@ -3,6 +3,8 @@
 #pragma once
 #include "wnd.h"
 
+class CImageList;
+
 struct _TREEITEM;
 using HTREEITEM = _TREEITEM*;
 
@@ -46,6 +48,8 @@ constexpr int TVN_SELCHANGED = -402;
 constexpr int TVN_DELETEITEM = -403;
 constexpr int TVN_ITEMEXPANDING = -405;
 constexpr int TVN_ITEMEXPANDED = -406;
+// Image lists of SetImageList.
+constexpr int TVSIL_NORMAL = 0;
 
 struct TVITEM {
     UINT mask = 0;
@@ -121,4 +125,12 @@ public:
     BOOL EnsureVisible(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);
     BOOL SortChildrenCB(const TVSORTCB* sort);
+
+    // Items show the pictures of the list by their image indexes, the selected image while selected; the list
+    // must outlive its use here, and pictures changed later show once it is set again. Returns the list set
+    // before.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
+    BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+    BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
 };

@@ -15,6 +15,7 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusimages.h"
 
 IMPLEMENT_SERIAL(RefSphere_tp, CObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(StylusDb, CObList, VERSIONABLE_SCHEMA | 1)
@@ -507,6 +508,8 @@ void InsertFirstColumns(CListCtrl& list) {
 void StylusDb::FillStylusList(CListCtrl& list) {
     list.DeleteAllItems();
     InsertFirstColumns(list);
+    BuildStylusImages(m_images);
+    list.SetImageList(&m_images, LVSIL_SMALL);
     const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
     int row = 0;
     for (Stylus_tp* s : GetStyli()) {

@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/core/coll.h"
 #include "framework/core/cstring.h"
+#include "framework/gui/imagelist.h"
 #include "ornvik/probe/records/stylus.h"
 
 class CListCtrl;
@@ -162,6 +163,9 @@ private:
     Stylus_tp* m_current = nullptr;
     Stylus_tp* m_reference = nullptr;
     Stylus_tp* m_pending = nullptr;
+
+    // The pictures of the stylus list, by the image index of each row.
+    CImageList m_images;
 };
 
 // The program's one stylus database.

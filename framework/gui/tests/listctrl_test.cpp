@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 #include <QMouseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
+#include <optional>
+#include "framework/gui/keyboard.h"
 #include "framework/gui/listctrl.h"
 #include "framework/gui/wnd.h"
 #include "framework/gui/tests/support/guitest.h"
 
 namespace {
 constexpr UINT IDC_LIST = 5100;
+constexpr UINT IDC_EDIT_LIST = 5102;
 
 class CListHost : public CWnd {
 public:
@@ -15,8 +21,26 @@ public:
     std::vector<LPARAM> m_deleted;
     std::vector<int> m_columnClicks;
     BOOL m_skipRowDeletes = FALSE;
+    // Each ended label edit: the row, its item data and the new text (none when cancelled or unchanged).
+    struct Edit {
+        int row;
+        LPARAM data;
+        std::optional<CString> text;
+    };
+    std::vector<Edit> m_edits;
+    BOOL m_acceptLabels = TRUE;
+    bool m_clearOnEdit = false;
+    std::vector<WORD> m_keys;
 
 protected:
+    void OnEndLabelEdit(NMHDR* header, LRESULT* result) {
+        const auto* nm = reinterpret_cast<NMLVDISPINFO*>(header);
+        m_edits.push_back({nm->item.iItem, nm->item.lParam,
+                           nm->item.pszText ? std::optional<CString>(nm->item.pszText) : std::nullopt});
+        if (m_clearOnEdit) static_cast<CListCtrl*>(header->hwndFrom)->DeleteAllItems();
+        *result = m_acceptLabels;
+    }
+    void OnKeyDown(NMHDR* header, LRESULT*) { m_keys.push_back(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey); }
     void OnItemChanged(NMHDR* header, LRESULT*) {
         auto* nm = reinterpret_cast<NMLISTVIEW*>(header);
         m_changes.emplace_back(nm->iItem, nm->uNewState);
@@ -33,6 +57,8 @@ BEGIN_MESSAGE_MAP(CListHost, CWnd)
     ON_NOTIFY(LVN_DELETEITEM, IDC_LIST, OnDeleteItem)
     ON_NOTIFY(LVN_DELETEALLITEMS, IDC_LIST, OnDeleteAll)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_LIST, OnColumnClick)
+    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_EDIT_LIST, OnEndLabelEdit)
+    ON_NOTIFY(LVN_KEYDOWN, IDC_EDIT_LIST, OnKeyDown)
 END_MESSAGE_MAP()
 
 int CALLBACK ByNumberDescending(LPARAM a, LPARAM b, LPARAM sortData) {
@@ -143,4 +169,82 @@ TEST_F(ListCtrlTest, ColumnsMoveTheirTextsAndReportHeaderClicks) {
     auto* view = static_cast<QTreeWidget*>(list.GetSafeHwnd());
     emit view->header()->sectionClicked(1);
     EXPECT_EQ(host.m_columnClicks, std::vector<int>{1});
+}
+
+namespace {
+// The editor of the label being edited, or null.
+QLineEdit* LabelEditor(CListCtrl& list) {
+    auto* view = static_cast<QTreeWidget*>(list.GetSafeHwnd());
+    // Editors closed before are hidden until they are deleted.
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+        if (!editor->isHidden()) return editor;
+    return nullptr;
+}
+
+// The operator types the text into the open label editor and ends it with the key.
+void TypeLabel(CListCtrl& list, const char* text, Qt::Key end) {
+    QLineEdit* editor = LabelEditor(list);
+    ASSERT_NE(editor, nullptr) << "no label editor open";
+    editor->setText(QString::fromUtf8(text));
+    QTest::keyClick(editor, end);
+    // The editor commits its text from the event loop.
+    QCoreApplication::processEvents();
+}
+}  // namespace
+
+TEST_F(ListCtrlTest, LabelsAreEditedInPlaceAndTheParentAcceptsOrRefusesThem) {
+    EXPECT_FALSE(list.EditLabel(0)) << "a list without LVS_EDITLABELS";
+    CListCtrl labels;
+    ASSERT_TRUE(labels.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_EDITLABELS, CRect(0, 0, 380, 280), &host,
+                              IDC_EDIT_LIST));
+    labels.InsertColumn(0, "Label", LVCFMT_LEFT, 100);
+    for (int i = 0; i < 3; ++i) labels.SetItemData(labels.InsertItem(i, FormatString("tip %d", i + 1).c_str()), i + 1);
+    EXPECT_FALSE(labels.EditLabel(5));
+
+    struct Case {
+        const char* typed;
+        Qt::Key end;
+        BOOL accept;
+        std::optional<CString> told;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"front", Qt::Key_Return, TRUE, CString("front"), "front"},
+        {"refused", Qt::Key_Return, FALSE, CString("refused"), "tip 2"},
+        {"dropped", Qt::Key_Escape, TRUE, std::nullopt, "tip 2"},
+        {"tip 2", Qt::Key_Return, TRUE, std::nullopt, "tip 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.m_edits.clear();
+        host.m_acceptLabels = c.accept;
+        ASSERT_TRUE(labels.EditLabel(1));
+        TypeLabel(labels, c.typed, c.end);
+        ASSERT_EQ(host.m_edits.size(), 1u);
+        EXPECT_EQ(host.m_edits[0].row, 1);
+        EXPECT_EQ(host.m_edits[0].data, 2);
+        EXPECT_EQ(host.m_edits[0].text, c.told);
+        EXPECT_EQ(labels.GetItemText(1, 0), c.shown);
+        if (c.accept && c.told) labels.SetItemText(1, 0, "tip 2");
+    }
+    // A parent that refills the list as it takes the label.
+    host.m_edits.clear();
+    host.m_acceptLabels = FALSE;
+    host.m_clearOnEdit = true;
+    ASSERT_TRUE(labels.EditLabel(2));
+    TypeLabel(labels, "gone", Qt::Key_Return);
+    EXPECT_EQ(host.m_edits.size(), 1u);
+    EXPECT_EQ(labels.GetItemCount(), 0);
+    EXPECT_EQ(LabelEditor(labels), nullptr);
+}
+
+TEST_F(ListCtrlTest, KeysOnTheListReachTheParentWithTheKeypadKeysTheirOwn) {
+    CListCtrl keys;
+    ASSERT_TRUE(keys.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 380, 280), &host, IDC_EDIT_LIST));
+    QWidget* view = keys.GetSafeHwnd();
+    QTest::keyClick(view, Qt::Key_L);
+    QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_EQ(host.m_keys, (std::vector<WORD>{'L', VK_ADD, VK_SUBTRACT, 0xBB}));
 }

@@ -23,14 +23,6 @@
 namespace {
 using P = StylusPH9Ctrl;
 
-// A page the wizard can go to from the head page.
-class StandInPage : public CPropertyPage {
-public:
-    explicit StandInPage(UINT id) : CPropertyPage(id) {
-        if (!AfxFindDialogTemplate(id)) AfxRegisterDialogTemplate({id, "Next page", 100, 50, {}});
-    }
-};
-
 class HeadPageTest : public GuiTest {
 protected:
     void SetUp() override {

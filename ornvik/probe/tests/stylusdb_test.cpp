@@ -10,6 +10,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/imagelist.h"
 #include "framework/gui/listctrl.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
@@ -635,6 +636,55 @@ TEST_F(StylusDbTest, TheListsShowEveryNumberedStylus) {
     ASSERT_EQ(details.GetItemCount(), 2);
     EXPECT_EQ(details.GetItemText(1, 3), "10.50000");
     EXPECT_EQ(details.GetItemText(1, 5), "-4.00000");
+    dlg.DestroyWindow();
+}
+
+namespace {
+// Every pixel of a picture of the list.
+std::vector<DWORD> PictureOf(const CImageList& images, int index) {
+    std::vector<DWORD> pixels;
+    const CSize size = images.GetImageSize();
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) pixels.push_back(images.GetPixel(index, x, y));
+    return pixels;
+}
+}  // namespace
+
+TEST_F(StylusDbTest, EachListedStylusCarriesThePictureOfItsType) {
+    StylusDb db;
+    struct Row {
+        int type;
+        int image;
+    };
+    // The current stylus (ID 1) has its own forms of the ten qualified types.
+    const Row rows[] = {{0, 11}, {-1, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {7, 8},
+                        {20, 21}, {24, 25}, {25, 26}, {27, 28}};
+    for (size_t i = 0; i < std::size(rows); ++i) ASSERT_TRUE(db.AddOrReplace(MakeStylus(int(i) + 1, rows[i].type, 0.1, 0, 0, 0)));
+    ASSERT_TRUE(db.SelectStylus(1, 0));
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(kListDialog));
+    CListCtrl styli;
+    ASSERT_TRUE(styli.SubclassDlgItem(500, &dlg));
+    db.FillStylusList(styli);
+    const CImageList* images = styli.GetImageList(LVSIL_SMALL);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->GetImageCount(), 31);
+    EXPECT_EQ(images->GetImageSize().cx, 32);
+    EXPECT_EQ(images->GetImageSize().cy, 16);
+    ASSERT_EQ(styli.GetItemCount(), int(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(FormatString("type %d", rows[i].type));
+        EXPECT_EQ(styli.GetItemImage(int(i)), rows[i].image);
+        EXPECT_FALSE(PictureOf(*images, rows[i].image) == std::vector<DWORD>(32 * 16, 0u)) << "an empty picture";
+    }
+    // The tips tell the types apart, and the current and pre-qualified forms their own type.
+    for (int a : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        for (int b = a + 1; b <= 8; ++b) EXPECT_NE(PictureOf(*images, a), PictureOf(*images, b)) << a << " and " << b;
+    }
+    for (int type = 0; type < 10; ++type) {
+        EXPECT_NE(PictureOf(*images, type + 1), PictureOf(*images, type + 11)) << type;
+        EXPECT_NE(PictureOf(*images, type + 1), PictureOf(*images, type + 21)) << type;
+    }
     dlg.DestroyWindow();
 }
 
