@@ -5,7 +5,8 @@
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD) {
-    if (m_created || !pParentWnd) return FALSE;
+    if (!pParentWnd || !pParentWnd->IsWindow()) return FALSE;
+    m_tools.clear();
     m_created = true;
     return TRUE;
 }
@@ -34,6 +35,12 @@ void CToolTipCtrl::UpdateTipText(const char* text, CWnd* pWnd) {
     for (auto& [widget, tip] : m_tools)
         if (pWnd && widget == pWnd->GetSafeHwnd()) tip = text ? text : "";
     Apply();
+}
+
+CString CToolTipCtrl::GetToolText(CWnd* pWnd) const {
+    for (const auto& [widget, tip] : m_tools)
+        if (pWnd && widget == pWnd->GetSafeHwnd()) return tip;
+    return {};
 }
 
 void CToolTipCtrl::Activate(BOOL bActivate) {

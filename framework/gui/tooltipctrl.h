@@ -8,6 +8,7 @@
 class CToolTipCtrl : public CWnd {
     DECLARE_DYNAMIC(CToolTipCtrl)
 public:
+    // A dialog made again makes its tips again: creating starts with none.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     BOOL AddTool(CWnd* pWnd, const char* text);
     // The tip is the string of that number.
@@ -19,6 +20,8 @@ public:
     // The platform shows tips from the mouse itself; the framework's callers still relay.
     void RelayEvent(MSG*) {}
     int GetToolCount() const { return int(m_tools.size()); }
+    // The text of the tool, empty when it has none.
+    CString GetToolText(CWnd* pWnd) const;
 
 private:
     void Apply() const;

@@ -1022,6 +1022,7 @@ public:
     // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on
     // the window, and the sphere pattern of its automatic calibration.
     CStylusCaptureHost& StylusCaptureHost();
+    CStylusSelectHost& StylusSelectHost();
     std::unique_ptr<CMainWndStylusCaptureHost> m_pStylusCaptureHost;
     std::unique_ptr<CMainWndAutoFeatureHost> m_pQualifyMovesHost;
     std::unique_ptr<CSphereMoves> m_pSphereMoves;
@@ -1090,7 +1091,7 @@ private:
 
     // The stylus commands (mainwndstyluscmds.cpp): the "Probes / Sensor Manager" sheets with the pages the
     // command and the option word give, one stylus entered by its diameter, the stylus database manager.
-    void RunStylusSheet(UINT command);
+    INT_PTR RunStylusSheet(UINT command);
     void EnterStylusDiameter();
     void OnStylusDbManager();
     void OnUpdateStylusManager(CCmdUI* pCmdUI);

@@ -63,6 +63,11 @@ CStylusCaptureHost& MainWnd::StylusCaptureHost() {
     return *m_pStylusCaptureHost;
 }
 
+CStylusSelectHost& MainWnd::StylusSelectHost() {
+    StylusCaptureHost();
+    return *m_pStylusCaptureHost;
+}
+
 void CMainWndStylusCaptureHost::StartMeasure(int command) { m_frame.OnMeasure(UINT(command)); }
 void CMainWndStylusCaptureHost::SetCurrentCommand(int command) { m_frame.session.command = command; }
 void CMainWndStylusCaptureHost::ShowPrompt(const CString& text) { m_frame.ShowPrompt(text); }
@@ -114,4 +119,14 @@ void CMainWndStylusCaptureHost::ChangeStylus(int id) { TheStylusDb().ChangeStylu
 
 bool CMainWndStylusCaptureHost::ExecuteSphereMoves() {
     return m_frame.m_pSphereMoves && m_frame.m_pSphereMoves->Execute();
+}
+
+int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
+bool CMainWndStylusCaptureHost::IsRunActive() const { return autoRunActive > 0; }
+void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_run.runStartPending = 0; }
+
+CScr200Rack* CMainWndStylusCaptureHost::Rack() {
+    return systemState.machineFlags.TestBits(CMMflags::Scr200) || systemState.machineFlags.TestBits(CMMflags::Mcr20)
+               ? &m_frame.GetRack()
+               : nullptr;
 }

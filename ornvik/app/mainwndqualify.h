@@ -1,10 +1,11 @@
-// The main window in the role the qualification page needs of it.
+// The main window in the roles the stylus pages need of it: the qualification page and the stylus manager.
 #pragma once
 #include "ornvik/probe/styluscapturepts.h"
+#include "ornvik/probe/stylusselect.h"
 
 class MainWnd;
 
-class CMainWndStylusCaptureHost : public CStylusCaptureHost {
+class CMainWndStylusCaptureHost : public CStylusCaptureHost, public CStylusSelectHost {
 public:
     explicit CMainWndStylusCaptureHost(MainWnd& frame) : m_frame(frame) {}
 
@@ -27,6 +28,10 @@ public:
     bool ExecuteSphereMoves() override;
     void StopAutoRun() override;
     void ChangeStylus(int id) override;
+    int CurrentCommand() const override;
+    bool IsRunActive() const override;
+    void ClearRunStart() override;
+    CScr200Rack* Rack() override;
 
 private:
     MainWnd& m_frame;

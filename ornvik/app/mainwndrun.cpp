@@ -14,6 +14,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/report/gaugestudy.h"
@@ -209,10 +210,10 @@ bool MainWnd::CheckRunStyli() {
     return TheStylusDb().CheckProgramStyli();
 }
 
-// The stylus manager is not built: the operator cannot qualify here, which gives the run up.
+// The operator qualifies the styli the run needs; leaving the manager by Cancel on any page gives the run up.
 void MainWnd::OpenRunStylusManager() {
-    WriteTraceLog(LOG_GENERAL, "The stylus manager is not available", "MainWnd::OnFileRun", ID_STYLUS_MANAGER, 0);
-    m_run.runStartPending = 0;
+    if (RunStylusSheet(ID_STYLUS_MANAGER) == IDCANCEL) m_run.runStartPending = 0;
+    PublishOpenSetupPage(nullptr);
 }
 
 // A fresh results program behind the master: its header step and nothing else.

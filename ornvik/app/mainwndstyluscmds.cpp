@@ -4,6 +4,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/cmdtarget.h"
 #include "mydefaultsheet.h"
+#include "ornvik/autofeature/ldipage.h"
 #include "ornvik/model/cmmflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/probesheet.h"
@@ -19,6 +20,18 @@ constexpr UINT kIdsEnterNewValue = 624;
 constexpr int kEnteredDiameterType = 3;
 constexpr int kEnteredStylusId = 1;
 constexpr UINT kFeatureToolBar = 310;
+
+// The pages of the stylus sheets and the laser sensor's page, which belongs to the scanning side.
+const ProbePageFactories& StylusPageFactories() {
+    static const ProbePageFactories factories = [] {
+        ProbePageFactories all = DefaultProbePageFactories();
+        all[ProbePage::kLaserQualification] = [](const ProbePageContext&) -> std::unique_ptr<CPropertyPage> {
+            return std::make_unique<CLdiPage>();
+        };
+        return all;
+    }();
+    return factories;
+}
 }  // namespace
 
 void MainWnd::OnStylusCommand(UINT command) {
@@ -29,31 +42,36 @@ void MainWnd::OnStylusCommand(UINT command) {
     PublishOpenSetupPage(nullptr);
 }
 
-void MainWnd::RunStylusSheet(UINT command) {
+INT_PTR MainWnd::RunStylusSheet(UINT command) {
     ProbePageContext context;
     context.command = command;
     context.db = &TheStylusDb();
     context.head = &m_Pivotra;
     context.capture = &StylusCaptureHost();
-    ProbeSheetPages pages(context, systemState.machineFlags.GetWord());
+    context.select = &StylusSelectHost();
+    context.rack = &m_rack;
+    context.rackHost = &m_rackHost;
+    ProbeSheetPages pages(context, systemState.machineFlags.GetWord(), StylusPageFactories());
     for (UINT id : pages.Missing())
         WriteTraceLog(LOG_GENERAL, FormatString("The wizard page %u is not available.", id), "MainWnd::OnStylusCommand",
                       int(command), 0);
-    if (pages.Empty()) return;
+    if (pages.Empty()) return IDCANCEL;
 
     auto run = [&pages](CPropertySheet& sheet) {
         pages.AddTo(sheet);
         sheet.SetWizardMode();
-        sheet.DoModal();
+        return sheet.DoModal();
     };
+    INT_PTR result;
     if (command == ID_STYLUS_MANAGER) {
         ProbeSheet sheet(kProbeSheetCaption, this, 0);
-        run(sheet);
+        result = run(sheet);
     } else {
         MyDefaultSheet sheet(kProbeSheetCaption, this, 0);
-        run(sheet);
+        result = run(sheet);
     }
     if (command == ID_STYLUS_HEAD_CONTROLS) ReloadToolBar(kFeatureToolBar);
+    return result;
 }
 
 // The database starts again with the default record and the one stylus entered, which becomes the

@@ -7,6 +7,10 @@
 #include "ornvik/probe/styluscapturepts.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusenterdia.h"
+#include "ornvik/probe/stylusqualify.h"
+#include "ornvik/probe/stylusscr200.h"
+#include "ornvik/probe/stylusscr200geo.h"
+#include "ornvik/probe/stylusselect.h"
 #include "ornvik/ui/mainwndhooks.h"
 
 IMPLEMENT_DYNAMIC(ProbeSheet, CPropertySheet)
@@ -82,6 +86,27 @@ const ProbePageFactories& DefaultProbePageFactories() {
          [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
              return c.head && c.db ? std::make_unique<StylusPH9Ctrl>(*c.head, int(c.command), *c.db) : nullptr;
          }},
+        {ProbePage::kStylusManager,
+         [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
+             return c.select && c.db ? std::make_unique<StylusSelect>(*c.select, *c.db) : nullptr;
+         }},
+        {ProbePage::kQualify,
+         [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
+             return c.db ? std::make_unique<StylusQualify>(*c.db) : nullptr;
+         }},
+        {ProbePage::kReQualify,
+         [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
+             return c.db ? std::make_unique<StylusReQualify>(*c.db) : nullptr;
+         }},
+        // The full manager assigns bays; the bay status sheet only shows them.
+        {ProbePage::kBayAssignments,
+         [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
+             return c.rack && c.rackHost && c.db ? std::make_unique<StylusSCR200>(*c.rack, *c.rackHost, *c.db,
+                                                                                 c.command == ID_STYLUS_MANAGER)
+                                                  : nullptr;
+         }},
+        {ProbePage::kRackBayGeometry,
+         [](const ProbePageContext&) -> std::unique_ptr<CPropertyPage> { return std::make_unique<StylusSCR200Geo>(); }},
     };
     return factories;
 }

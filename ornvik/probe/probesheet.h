@@ -9,7 +9,10 @@
 #include "framework/gui/propertysheet.h"
 
 class CPivotra;
+class CRackHost;
+class CScr200Rack;
 class CStylusCaptureHost;
+class CStylusSelectHost;
 class StylusDb;
 
 constexpr const char* kProbeSheetCaption = "Probes / Sensor Manager";
@@ -59,6 +62,9 @@ struct ProbePageContext {
     StylusDb* db = nullptr;
     CPivotra* head = nullptr;
     CStylusCaptureHost* capture = nullptr;
+    CStylusSelectHost* select = nullptr;
+    CScr200Rack* rack = nullptr;
+    CRackHost* rackHost = nullptr;
 };
 using ProbePageFactory = std::function<std::unique_ptr<CPropertyPage>(const ProbePageContext&)>;
 using ProbePageFactories = std::map<UINT, ProbePageFactory>;

@@ -3,7 +3,7 @@
 #pragma once
 #include "framework/core/cstring.h"
 #include "framework/gui/propertypage.h"
-#include "ornvik/ui/tooltipctrl.h"
+#include "framework/gui/tooltipctrl.h"
 
 class StylusDb;
 class Stylus_tp;

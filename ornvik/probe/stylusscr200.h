@@ -9,7 +9,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/gdiobjects.h"
 #include "framework/gui/propertypage.h"
-#include "ornvik/ui/tooltipctrl.h"
+#include "framework/gui/tooltipctrl.h"
 
 class CRackHost;
 class CScr200Rack;

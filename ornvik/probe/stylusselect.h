@@ -5,7 +5,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/listctrl.h"
 #include "framework/gui/propertypage.h"
-#include "ornvik/ui/tooltipctrl.h"
+#include "framework/gui/tooltipctrl.h"
 
 class CScr200Rack;
 class StylusDb;

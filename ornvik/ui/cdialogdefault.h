@@ -7,7 +7,7 @@
 #include "framework/gui/dialog.h"
 #include "bitmapbutton.h"
 #include "mediagraph.h"
-#include "tooltipctrl.h"
+#include "framework/gui/tooltipctrl.h"
 
 class CDialogDefault : public CDialog {
     DECLARE_DYNAMIC(CDialogDefault)

@@ -11,6 +11,7 @@
 #include "framework/core/tracelog.h"
 #include "framework/gui/modal.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/report/gaugestudy.h"
@@ -106,12 +107,19 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
         Program().dirty = 1;
         const int steps = Program().steps->GetCount();
         std::vector<CString> asked;
+        int managers = 0;
+        // The operator leaves the stylus manager by Cancel, which gives the run up.
         CModalResponderScope scope([&](CModalRequest& r) {
-            asked.push_back(r.text);
-            return INT_PTR(IDOK);
+            if (r.kind == ModalKind::MessageBox) {
+                asked.push_back(r.text);
+                return INT_PTR(IDOK);
+            }
+            managers += dynamic_cast<ProbeSheet*>(r.window) != nullptr;
+            return INT_PTR(IDCANCEL);
         });
         m_frame->OnFileRun();
         EXPECT_EQ(autoRunActive, 0) << c.qualType;
+        EXPECT_EQ(managers, 1) << c.qualType;
         ASSERT_EQ(asked.size(), 1u) << c.qualType;
         EXPECT_NE(asked[0].Find(c.message), -1) << asked[0];
         EXPECT_EQ(m_frame->GetProgramObject(2), nullptr);

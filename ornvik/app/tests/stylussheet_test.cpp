@@ -12,6 +12,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/stylusscr200.h"
 #include "ornvik/probe/stylusnamedlg.h"
 #include "ornvik/probe/tests/probetest.h"
 #include "ornvik/ui/dataentry.h"
@@ -77,7 +78,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(StylusCommandsTest, TheManagerIsAWizardOfTheProbeSheetWithThePagesThereAre) {
+TEST_F(StylusCommandsTest, TheManagerIsAWizardOfTheProbeSheetWithItsPages) {
+    using namespace ProbePage;
     systemState.machineFlags.SetWord(CMMflags::MotorizedHead);
     RunSheet(ID_STYLUS_MANAGER, [](CPropertySheet& sheet) {
         EXPECT_NE(dynamic_cast<ProbeSheet*>(&sheet), nullptr);
@@ -85,12 +87,10 @@ TEST_F(StylusCommandsTest, TheManagerIsAWizardOfTheProbeSheetWithThePagesThereAr
         CString caption;
         sheet.GetWindowText(caption);
         EXPECT_EQ(caption, "Probes / Sensor Manager");
-        EXPECT_EQ(PageTemplates(sheet), (std::vector<UINT>{ProbePage::kHeadControls, ProbePage::kQualification,
-                                                        ProbePage::kEnterDiameter}));
+        EXPECT_EQ(PageTemplates(sheet), (std::vector<UINT>{kStylusManager, kQualify, kHeadControls, kQualification,
+                                                        kEnterDiameter, kReQualify}));
     });
-    const CString trace = ReadLog("OrnTrace.txt");
-    for (UINT id : {ProbePage::kStylusManager, ProbePage::kQualify, ProbePage::kReQualify})
-        EXPECT_NE(trace.Find(FormatString("The wizard page %u is not available.", id).c_str()), -1) << id;
+    EXPECT_EQ(ReadLog("OrnTrace.txt").Find("is not available"), -1);
     EXPECT_EQ(OpenSetupPage(), nullptr);
 }
 
@@ -184,17 +184,19 @@ TEST_F(StylusCommandsTest, TheHeadControlsReloadTheFeatureBarWhenTheyClose) {
     EXPECT_EQ(bar.GetCount(), buttons);
 }
 
-TEST_F(StylusCommandsTest, TheRackSetupSheetsHoldThePagesThereAre) {
+TEST_F(StylusCommandsTest, TheRackSetupSheetsHoldTheirPages) {
     using namespace ProbePage;
     const struct {
         UINT command;
         DWORD options;
         std::vector<UINT> pages;
     } cases[] = {
-        {ID_STYLUS_SCR200_SETUP, CMMflags::Scr200, {kRackOrientation}},
-        {ID_STYLUS_MCR20_SETUP, CMMflags::Mcr20, {kRackOrientation}},
-        {ID_STYLUS_SCR200_HEAD_SETUP, CMMflags::Scr200 | CMMflags::MotorizedHead, {kHeadControls, kRackOrientation}},
-        {ID_STYLUS_MCR20_HEAD_SETUP, CMMflags::Mcr20 | CMMflags::MotorizedHead, {kHeadControls, kRackOrientation}},
+        {ID_STYLUS_SCR200_SETUP, CMMflags::Scr200, {kRackOrientation, kRackBayGeometry}},
+        {ID_STYLUS_MCR20_SETUP, CMMflags::Mcr20, {kRackOrientation, kRackBayGeometry}},
+        {ID_STYLUS_SCR200_HEAD_SETUP, CMMflags::Scr200 | CMMflags::MotorizedHead,
+         {kHeadControls, kRackOrientation, kRackBayGeometry}},
+        {ID_STYLUS_MCR20_HEAD_SETUP, CMMflags::Mcr20 | CMMflags::MotorizedHead,
+         {kHeadControls, kRackOrientation, kRackBayGeometry}},
     };
     for (const auto& c : cases) {
         systemState.machineFlags.SetWord(c.options);
@@ -247,11 +249,25 @@ TEST_F(StylusCommandsTest, TheQualifyMenuOffersTheManagers) {
     EXPECT_EQ(MenuCommandByText(m_frame->GetMenu(), "Stylus Db &Manager"), UINT(ID_STYLUS_DB_MANAGER));
 }
 
-TEST_F(StylusCommandsTest, ASheetWithNoneOfItsPagesDoesNotOpen) {
-    CModalResponderScope scope([](CModalRequest& r) -> INT_PTR {
-        ADD_FAILURE() << r.Describe();
-        return IDCANCEL;
-    });
-    Command(ID_STYLUS_BAY_STATUS);
-    EXPECT_NE(ReadLog("OrnTrace.txt").Find("The wizard page 419 is not available."), -1);
+TEST_F(StylusCommandsTest, TheBayStatusSheetShowsTheBaysAndTheManagerAssignsThem) {
+    const struct {
+        UINT command;
+        bool status;
+    } cases[] = {{ID_STYLUS_BAY_STATUS, true}, {ID_STYLUS_MANAGER, false}};
+    for (const auto& c : cases) {
+        systemState.machineFlags.SetWord(CMMflags::Scr200);
+        RunSheet(c.command, [&](CPropertySheet& sheet) {
+            StylusSCR200* bays = nullptr;
+            for (int i = 0; i < sheet.GetPageCount(); ++i)
+                if (auto* page = dynamic_cast<StylusSCR200*>(sheet.GetPage(i))) bays = page;
+            ASSERT_NE(bays, nullptr) << c.command;
+            if (c.status) {
+                EXPECT_EQ(sheet.GetPageCount(), 1);
+            }
+            sheet.SetActivePage(bays);
+            // Status: maintenance is offered; assignment: "no rack" is.
+            EXPECT_EQ(bays->GetDlgItem(StylusSCR200::IDC_MAINTENANCE)->IsWindowVisible(), c.status) << c.command;
+            EXPECT_EQ(bays->GetDlgItem(StylusSCR200::IDC_NO_RACK)->IsWindowVisible(), !c.status) << c.command;
+        });
+    }
 }

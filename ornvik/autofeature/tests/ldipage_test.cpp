@@ -11,22 +11,12 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/standinpage.h"
 #include "ornvik/autofeature/laserscansettings.h"
 #include "ornvik/autofeature/ldipage.h"
 
 namespace {
 using P = CLdiPage;
-
-class StandInPage : public CPropertyPage {
-public:
-    explicit StandInPage(UINT id) : CPropertyPage(Register(id)) {}
-
-private:
-    static UINT Register(UINT id) {
-        if (!AfxFindDialogTemplate(id)) AfxRegisterDialogTemplate({id, "Next page", 100, 50, {}});
-        return id;
-    }
-};
 
 class LdiPageTest : public GuiTest {
 protected:

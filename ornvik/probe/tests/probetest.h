@@ -1,14 +1,11 @@
-// What the stylus database's tests share: a system folder of their own, the IDs a database holds and the
-// pages a stylus sheet holds.
-// What the stylus database's tests share: a system folder of their own, the IDs a database holds, and the pages
-// a wizard page under test leads to.
+// What the stylus database's tests share: a system folder of their own, the IDs a database holds, and the pages a
+// stylus sheet holds.
 #pragma once
 #include <vector>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/propertysheet.h"
-#include "framework/gui/dlgtemplate.h"
-#include "framework/gui/propertypage.h"
+#include "framework/gui/tests/support/standinpage.h"
 #include "ornvik/probe/stylusdb.h"
 
 // The system folder in the test's home, made the profile's; ends with a separator. Empty when it cannot be made.
@@ -30,10 +27,3 @@ inline std::vector<UINT> PageTemplates(const CPropertySheet& sheet) {
     for (int i = 0; i < sheet.GetPageCount(); ++i) ids.push_back(sheet.GetPage(i)->GetTemplateID());
     return ids;
 }
-// A page of another part of the wizard that a page under test leads to.
-class StandInPage : public CPropertyPage {
-public:
-    explicit StandInPage(UINT id) : CPropertyPage(id) {
-        if (!AfxFindDialogTemplate(id)) AfxRegisterDialogTemplate({id, "Next page", 100, 50, {}});
-    }
-};

@@ -12,6 +12,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/standinpage.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
@@ -68,18 +69,6 @@ public:
     const MainObject* CurrentProgram() const override { return nullptr; }
     bool AddStylusStep(const Stylus_tp&) override { return true; }
     void SaveRecoveryFile() override {}
-};
-
-// A page the wizard goes to from the pages under test.
-class StandInPage : public CPropertyPage {
-public:
-    explicit StandInPage(UINT id) : CPropertyPage(Register(id)) {}
-
-private:
-    static UINT Register(UINT id) {
-        if (!AfxFindDialogTemplate(id)) AfxRegisterDialogTemplate({id, "Next page", 100, 50, {}});
-        return id;
-    }
 };
 
 Stylus_tp* NewStylus(int id, int type, double diameter = 0.125) {
