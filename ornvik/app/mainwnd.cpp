@@ -251,6 +251,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
     ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
     ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
+    ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {
