@@ -262,6 +262,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_STYLUS_DB_MANAGER, OnStylusDbManager)
     ON_UPDATE_COMMAND_UI(ID_STYLUS_MANAGER, OnUpdateStylusManager)
     ON_UPDATE_COMMAND_UI(ID_STYLUS_DB_MANAGER, OnUpdateStylusDbManager)
+    ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_hooks(*this) {

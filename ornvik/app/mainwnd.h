@@ -1016,9 +1016,12 @@ public:
     void OnDccIpStart();
     void OnDccPointStart();
     // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
-    // on a new cylinder; a stored cylinder step opens in it for editing, false when it cannot.
+    // on a new cylinder; the results window opens a stored cylinder or cone step in its editor.
     void OnAutoFeatureGenerator(UINT nID);
-    bool EditCylinderStep(int uniqueId);
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
+    void CloseProfiler() override;
+    // The rows picked in the results list become the graphics selection.
+    void OnResultSelChange();
     // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on
     // the window, and the sphere pattern of its automatic calibration.
     CStylusCaptureHost& StylusCaptureHost();

@@ -1,8 +1,9 @@
-// The main window's commands of the automatic features: the IP generation control window and the
-// automatic cylinder.
+// The main window's commands of the automatic features: the IP generation control window, the
+// automatic cylinder and the editors the results window opens on stored steps.
 #include "mainwndautofeature.h"
 #include "mainwnd.h"
 #include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/autofeature/coneedit.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -90,14 +91,22 @@ void MainWnd::OnAutoFeatureGenerator(UINT nID) {
     if (dlg.DoModal() == IDOK) m_GraphicWin.OnRedraw();
 }
 
-bool MainWnd::EditCylinderStep(int uniqueId) {
+INT_PTR MainWnd::RunAutoFeatureEditor(UINT command, int uniqueId) {
     CMainWndAutoFeatureHost host(*this);
+    if (command == CConeEdit::kCommand) {
+        CConeEdit dlg(host, this);
+        dlg.SetEditFeatureId(uniqueId);
+        dlg.m_bEdit = 1;
+        dlg.m_nGeneratorCommand = CConeEdit::kCommand;
+        dlg.SuppressUpdates();
+        return dlg.DoModal();
+    }
+    if (command != ID_CYLINDER_GENERATOR) return 0;
     CCylinderEdit dlg(host, this);
     dlg.SetLinks(CylinderLinks(*this));
     dlg.SetEditFeatureId(uniqueId);
     dlg.m_bEdit = 1;
     dlg.m_nGeneratorCommand = ID_CYLINDER_GENERATOR;
-    if (!dlg.LoadFromStep()) return false;
-    if (dlg.DoModal() == IDOK) m_ResultWin.Refresh(true);
-    return true;
+    if (!dlg.LoadFromStep()) return 0;
+    return dlg.DoModal();
 }

@@ -293,11 +293,7 @@ void MainWnd::OnConeDropTest() {
 }
 
 void MainWnd::OnFeatureProfiler() {
-    if (m_pProfiler) {
-        m_pProfiler->DestroyWindow();
-        m_pProfiler.reset();
-        return;
-    }
+    if (m_pProfiler) return CloseProfiler();
     const CGraphicSelection& picks = m_GraphicWin.m_Selection;
     const ent_tp* plane = nullptr;
     if (picks.GetCount() == 1)

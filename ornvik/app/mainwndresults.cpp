@@ -1,9 +1,13 @@
 // The output of a step to the results window, the refills the feature model asks for, and what the
 // results window asks of the main window.
+#include <algorithm>
+#include <vector>
 #include "mainwnd.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/tolerance/profiler.h"
 
 void MainWnd::OutputFeature(ent_tp* record) { OutputFeature(record, 0, false); }
 
@@ -38,3 +42,27 @@ void MainWnd::RedrawResults() {
 
 const CGraphicSelection& MainWnd::GetGraphicSelection() const { return m_GraphicWin.m_Selection; }
 
+
+void MainWnd::OnResultSelChange() {
+    if (autoRunActive > 0) return;
+    CGraphicSelection& picks = m_GraphicWin.m_Selection;
+    picks.RemoveAll();
+    const MainObject* program = GetProgramObject(1);
+    const int count = m_ResultWin.GetSelCount();
+    std::vector<int> rows(size_t(std::max(count, 0)));
+    const int n = count > 0 ? m_ResultWin.GetSelItems(count, rows.data()) : 0;
+    for (int i = 0; i < n; ++i) {
+        const int item = int(DWORD(m_ResultWin.GetItemData(rows[size_t(i)])));
+        if (item == 0 || !program) continue;
+        if (const ent_tp* step = program->FindFeatureByNumber(item - ResultWin::kItemOffset))
+            m_GraphicWin.AddPickedName(unsigned(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
+    }
+    ShowSelectionStatus();
+    m_GraphicWin.Invalidate();
+}
+
+void MainWnd::CloseProfiler() {
+    if (!m_pProfiler) return;
+    m_pProfiler->DestroyWindow();
+    m_pProfiler.reset();
+}

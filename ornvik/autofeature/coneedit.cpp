@@ -322,6 +322,8 @@ BOOL CConeEdit::OnInitDialog() {
     WINDOWPLACEMENT wp;
     if (AfxReadWindowPlacement("Settings", "ConeEdit", wp)) SetWindowPlacement(&wp);
 
+    AttachSpinButton(*this, m_slicesSpin, IDC_SLICES_SPIN, IDC_SLICES, 100, m_nLevels);
+    AttachSpinButton(*this, m_hitsSpin, IDC_HITS_SPIN, IDC_HITS, 32767, m_nHits);
     SetSweepSliders(*this, m_dStartAngle, m_dStopAngle);
     if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER3))) {
         slider->SetRange(1, m_nLevels);

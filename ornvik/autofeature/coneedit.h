@@ -36,7 +36,7 @@ public:
         IDC_OFFLINE_IP = Cyl::IDC_OFFLINE_IP,
         IDR_MENU = Cyl::IDR_MENU, ID_STANDOFF = Cyl::ID_STANDOFF, ID_OVERTRAVEL = Cyl::ID_OVERTRAVEL,
         kHotKeyDelete = Cyl::kHotKeyDelete, kHotKeyInsert = Cyl::kHotKeyInsert, kHotKeyShiftDelete = 43692,
-        kCommand = 969,
+        kCommand = 969, IDC_SLICES_SPIN = Cyl::IDC_SLICES_SPIN, IDC_HITS_SPIN = Cyl::IDC_HITS_SPIN,
     };
     // The fields that carry an edit mark, in mark order.
     static constexpr int kMarkedFields[9] = {IDC_END1_X,  IDC_END1_Y,  IDC_END1_Z, IDC_FIELD_1, IDC_FIELD_2,
@@ -131,4 +131,5 @@ private:
     int m_nSlicePos = 1;
     CBrush m_markBrushes[2];
     CMenu m_menu;
+    CSpinButtonCtrl m_slicesSpin, m_hitsSpin;
 };

@@ -20,6 +20,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/attrib.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
@@ -156,6 +157,20 @@ bool LinePlane(const double* p, const double* d, const double* o, const double* 
     return true;
 }
 int Precision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1; }
+
+// The slice flags of an earlier write, which removing the key leaves: gone too, so that the slice count
+// is the key's first record again.
+void RemoveSliceFlags(CDataArray& attributes, int key) {
+    for (int i = 0; i < attributes.GetSize();) {
+        auto* flag = dynamic_cast<CBasicIndexedDataAttrib*>(attributes.GetAt(i));
+        if (!flag || flag->key != key) {
+            ++i;
+            continue;
+        }
+        attributes.RemoveAt(i);
+        delete flag;
+    }
+}
 }  // namespace
 
 CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CAutoFeatureSubClass(IDD, host, pParent) {
@@ -440,6 +455,8 @@ BOOL CCylinderEdit::OnInitDialog() {
     m_nIpOption = AfxGetProfile().GetProfileInt(kSection, "Cyl IPs", 0) != 0;
     CheckDlgButton(IDC_AUTO_RECALC, m_bRepaint != 0);
     CheckDlgButton(IDC_DRAW_STYLUS, m_bDrawTip != 0);
+    AttachSpinButton(*this, m_slicesSpin, IDC_SLICES_SPIN, IDC_SLICES, 100, m_nLevels);
+    AttachSpinButton(*this, m_hitsSpin, IDC_HITS_SPIN, IDC_HITS, 32767, m_nHits);
     SetSliderAngles();
     if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER3))) slider->SetPos(m_nSlicePos);
     if (m_bEdit && m_pEditedStep) {
@@ -576,6 +593,7 @@ char CCylinderEdit::PlaneCode() const {
 
 void CCylinderEdit::WriteStepAttributes(CDataArray& attributes) const {
     attributes.RemoveAttribs(kKeySlices);
+    RemoveSliceFlags(attributes, kKeySlices);
     attributes.SetBasicInt(kKeySlices, m_nLevels);
     for (int i = 0; i < m_nLevels; ++i)
         attributes.SetIndexedInt(kKeySlices, i, i < int(m_skip.size()) && m_skip[i] == 1 ? 1 : 0);

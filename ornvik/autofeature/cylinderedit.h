@@ -5,6 +5,7 @@
 #include <functional>
 #include "autofeaturesubclass.h"
 #include "framework/gui/menu.h"
+#include "framework/gui/spinbutton.h"
 
 class CDC;
 class QImage;
@@ -16,7 +17,7 @@ public:
         IDD = 2409,
         IDC_END1_X = 2051, IDC_END1_Y = 2052, IDC_END1_Z = 2053,
         IDC_END2_X = 2054, IDC_END2_Y = 2055, IDC_END2_Z = 2056,
-        IDC_SIZE = 5143, IDC_SIZE_LABEL = 2039, IDC_HITS = 5146, IDC_SLICES = 5023,
+        IDC_SIZE = 5143, IDC_SIZE_LABEL = 2039, IDC_HITS = 5146, IDC_SLICES = 5023, IDC_SLICES_SPIN = 5298, IDC_HITS_SPIN = 943,
         IDC_SWEEP_START = 5144, IDC_SWEEP_STOP = 5145, IDC_LENGTH = 5022,
         IDC_AXIS_I = 249, IDC_AXIS_J = 250, IDC_AXIS_K = 251,
         IDC_REPORT_X = 5234, IDC_REPORT_Y = 5235, IDC_REPORT_Z = 5236, IDC_REPORT_MODE = 5743,
@@ -174,4 +175,5 @@ private:
     int m_nQuiet = 0;
     CBrush m_markBrushes[2];
     CMenu m_menu;
+    CSpinButtonCtrl m_slicesSpin, m_hitsSpin;
 };

@@ -200,11 +200,13 @@ void CCylinderEdit::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
 }
 
 void CCylinderEdit::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
-    if (!pScrollBar || pScrollBar->GetDlgCtrlID() != IDC_SLIDER3) {
+    const int id = pScrollBar ? pScrollBar->GetDlgCtrlID() : 0;
+    if (id != IDC_SLIDER3 && id != IDC_SLICES_SPIN && id != IDC_HITS_SPIN) {
         CAutoFeatureSubClass::OnVScroll(nSBCode, nPos, pScrollBar);
         return;
     }
-    m_nSlicePos = static_cast<CSliderCtrl*>(pScrollBar)->GetPos();
+    // A spin button has changed its field already; the slice slider keeps its place.
+    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER3))) m_nSlicePos = slider->GetPos();
     RebuildSliceList(false);
     Recalculate(false);
 }

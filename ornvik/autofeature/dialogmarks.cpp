@@ -7,6 +7,7 @@
 #include <cmath>
 #include "framework/gui/controls.h"
 #include "framework/gui/dc.h"
+#include "framework/gui/spinbutton.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/ui/cdialogdefault.h"
 
@@ -73,4 +74,17 @@ void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image) {
     CWnd* area = dlg.GetDlgItem(pictureId);
     auto* label = area ? qobject_cast<QLabel*>(area->GetSafeHwnd()) : nullptr;
     if (label) label->setPixmap(QPixmap::fromImage(image));
+}
+
+void AttachSpinButton(CWnd& dlg, CSpinButtonCtrl& spin, int spinId, int fieldId, int upper, int value) {
+    CWnd* field = dlg.GetDlgItem(fieldId);
+    if (!field || spin.IsWindow()) return;
+    CRect rect;
+    field->GetWindowRect(&rect);
+    dlg.ScreenToClient(&rect);
+    rect.left = rect.right - 16;
+    if (!spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, rect, &dlg, UINT(spinId))) return;
+    spin.SetBuddy(field);
+    spin.SetRange32(0, upper);
+    spin.SetPos(value);
 }

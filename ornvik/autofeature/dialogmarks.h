@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBrush;
+class CSpinButtonCtrl;
 class CDC;
 class CWnd;
 
@@ -18,6 +19,8 @@ void SetSweepSliders(CWnd& dlg, double start, double stop);
 int KeptSliceCount(const std::vector<int>& skip, int levels);
 // One flag per slice: extra flags go from the front, at least two slices stay kept.
 void FitSliceFlags(std::vector<int>& skip, int levels);
+// A spin button at the right edge of the field, showing its whole number there, within 0 to upper.
+void AttachSpinButton(CWnd& dlg, CSpinButtonCtrl& spin, int spinId, int fieldId, int upper, int value);
 // The picture area's content drawn into an image of its size, or of the given one.
 QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw);
 void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image);

@@ -17,6 +17,9 @@ class ent_tp;
 class ResultWin : public CListBox {
     DECLARE_DYNAMIC(ResultWin)
 public:
+    // The automatic-feature editors of the context menu.
+    enum : UINT { ID_EDIT_AUTO_CONE = 969, ID_EDIT_AUTO_CYLINDER = 940 };
+
     static constexpr int kCellCount = 13;
     static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
     static constexpr int kHorizontalExtent = 1600;
@@ -155,6 +158,15 @@ public:
     bool IsTagged(int i) const { return m_tagged[i]; }
     bool IsSpcTagged(int i) const { return m_spcTagged[i]; }
 
+    // The context menu (resultcommands.cpp). Mouse messages arrive on the list's viewport.
+    QWidget* GetClientWidget() const override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The step the single-step commands act on: the last picked one, by its unique id; 0 for none.
+    int GetCurrentStepId() const { return m_nCurrentStepId; }
+    void OnCylinderGenerator();
+    void OnEditAutoConeParams();
+
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;
     // Features with at least one listed out-of-tolerance line.
@@ -171,7 +183,15 @@ public:
     CPen m_pens[3];
     CBrush m_brushes[2];
 
+protected:
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The step of the graphics selection's last entry becomes the current step; null when it names none.
+    ent_tp* TakeContextStep();
+    // The current step when it is still in the program and of the kind.
+    ent_tp* CurrentStepOfKind(int kind) const;
+    void RunAutoFeatureEditor(UINT command, int kind);
     // The row writer of the step's kind and step code.
     void WriteKindRows(const ent_tp& feature, bool replay);
     void WriteProgramStepRows(const ent_tp& feature);
@@ -228,4 +248,6 @@ private:
     // While a refill or the rows of one step are added: the top line to scroll to when they are done.
     bool m_bScrollDeferred = false;
     int m_deferredTopIndex = -1;
+    int m_nCurrentStepId = 0;
+    int m_nSelectionValue = 0;  // its feature number when exactly one step was picked
 };

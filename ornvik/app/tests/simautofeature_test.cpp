@@ -79,8 +79,10 @@ protected:
         dialog->m_dLength = length;
         dialog->m_dStandOff = 0.2;
         dialog->m_nPlane = 0;
-        // As the cylinder dialog leaves the size-report side for the measuring routine.
-        systemState.insideSize = outside ? 0 : 1;
+        // As the cylinder dialog leaves the size-report side for the measuring routine; a plain measure
+        // command finds the side itself, so it starts from the wrong one.
+        const bool generator = command == ID_CYLINDER_GENERATOR;
+        systemState.insideSize = outside == generator ? 0 : 1;
         EXPECT_TRUE(dialog->GenerateCylinderPath(true, true));
         EXPECT_EQ(m_frame->pendingPath->CountMP(), 12);
         return Run(command);
@@ -145,8 +147,10 @@ TEST_F(SimAutoFeatureTest, AGeneratedCirclePathMeasuresTheBore) {
     ExpectBoreCircle(Run(ID_MEASURE_CIRCLE));
 }
 
-TEST_F(SimAutoFeatureTest, AGeneratedCylinderPathMeasuresTheBoreFromInside) {
+// The plain measure command along the same path: the bore from inside, the boss from outside.
+TEST_F(SimAutoFeatureTest, AGeneratedCylinderPathMeasuresTheBoreAndTheBossOnTheirSides) {
     ExpectCylinder(MeasureCylinder(14.0, 12.0, 1.5, 1.0, 0.75, false, ID_MEASURE_CYLINDER), 14.0, 12.0, 0.75);
+    ExpectCylinder(MeasureCylinder(16.5, 14.5, 3.2, 0.6, 0.5, true, ID_MEASURE_CYLINDER), 16.5, 14.5, 0.5);
 }
 
 // Along a path the approach of a hit is mostly the traverse before it: the generator's side decides.

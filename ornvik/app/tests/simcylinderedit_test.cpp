@@ -1,6 +1,9 @@
 // The automatic cylinder opened by the main window's command, typed in as an operator does, and measured
 // on the simulated machine now (Execute/Close) or recorded as a step (OK).
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/autofeature/cylinderedit.h"
@@ -10,6 +13,8 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/bitflags.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/results/resultwin.h"
+#include "cylinderentry.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -40,23 +45,8 @@ protected:
         m_frame->pendingPath = new CPmacArray;
         m_frame->pendingPath->AddIP(c.x, c.y, kSafeZ, 0, 0, 1);
     }
-    void TypeInto(CWnd* dlg, int id, const CString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(dlg->GetDlgItem(id)->GetSafeHwnd());
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(QString::fromUtf8(text.c_str()));
-    }
-    // The operator's entries: three slices of four hits over 0 to 270 degrees.
     void Enter(C& d, const CylinderCase& c) {
-        const double ends[6] = {c.x, c.y, c.topZ, c.x, c.y, c.bottomZ};
-        for (int i = 0; i < 6; ++i) Type(&d, C::kMarkedFields[i], FormatString("%.4f", ends[i]).c_str());
-        EXPECT_TRUE(PressCaption(&d, "Diameter"));
-        Type(&d, C::IDC_SIZE, FormatString("%.4f", c.diameter).c_str());
-        EXPECT_TRUE(PressCaption(&d, c.outside ? "Outside (OD/OR)" : "Inside (ID/IR)"));
-        Type(&d, C::IDC_SWEEP_START, "0.0");
-        Type(&d, C::IDC_SWEEP_STOP, "270.0");
-        TypeInto(&d, C::IDC_HITS, "4");
-        TypeInto(&d, C::IDC_SLICES, "3");
-        EXPECT_TRUE(PressCaption(&d, "&Create Path"));
+        EnterCylinder(d, {{c.x, c.y, c.topZ}, {c.x, c.y, c.bottomZ}, c.diameter, c.outside});
     }
     // Opens the dialog with command 940 and presses the button after the entries.
     void OpenAndPress(const CylinderCase& c, const char* button, INT_PTR& result) {
@@ -128,6 +118,25 @@ protected:
                             m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
                             int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr));
     }
+    // A click of the mouse button on the step's row of the results list, as the operator makes it.
+    void ClickRow(const ent_tp& step, Qt::MouseButton button) {
+        ResultWin& results = m_frame->m_ResultWin;
+        auto* list = qobject_cast<QListWidget*>(results.GetSafeHwnd());
+        ASSERT_NE(list, nullptr);
+        int row = -1;
+        for (int i = 0; i < results.GetCount() && row < 0; ++i)
+            if (int(DWORD(results.GetItemData(i))) == ResultWin::kItemOffset + step.featureNumber) row = i;
+        ASSERT_GE(row, 0) << "the step's row";
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QWidget* viewport = list->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        AfxPumpUntilIdle();
+    }
     size_t m_logAtOpen = 0;
 };
 
@@ -181,5 +190,52 @@ TEST_F(SimCylinderEditTest, OkRecordsTheStepWithItsPathAndNominalHits) {
     EXPECT_NEAR(first->position[2], kSafeZ, 1e-9);
     const CDataArray& a = CDataArray::OrEmpty(step->attributes);
     EXPECT_EQ(a.GetAttribInt(998, -1), 3);
+}
+TEST_F(SimCylinderEditTest, TheResultsWindowOpensTheRecordedCylinderAndItsOkUpdatesTheStep) {
+    INT_PTR result = 0;
+    OpenAndPress(kBore, "OK", result);
+    ASSERT_EQ(result, IDOK);
+    ent_tp* step = LastFeature();
+    ASSERT_NE(step, nullptr);
+    const unsigned id = step->GetUniqueId();
+    const int steps = StepCount();
+    ClickRow(*step, Qt::LeftButton);
+    ASSERT_EQ(m_frame->m_GraphicWin.m_Selection.GetCount(), 1);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_Selection.GetAt(0), int(id) + 1000000) << "the picked row is the selection";
+
+    std::vector<UINT> offered;
+    bool opened = false;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::PopupMenu) {
+            for (int i = 0; i < r.menu->GetMenuItemCount(); ++i) offered.push_back(r.menu->GetMenuItemID(i));
+            return ResultWin::ID_EDIT_AUTO_CYLINDER;
+        }
+        auto* d = dynamic_cast<C*>(r.window);
+        if (!d) return IDOK;
+        opened = true;
+        // The stored cylinder's values, then one more hit per slice.
+        const double ends[6] = {kBore.x, kBore.y, kBore.topZ, kBore.x, kBore.y, kBore.bottomZ};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(std::atof(Read(d, C::kMarkedFields[i]).c_str()), ends[i], 1e-4) << i;
+        EXPECT_NEAR(std::atof(Read(d, C::IDC_SIZE).c_str()), kBore.diameter, 1e-4);
+        EXPECT_EQ(Read(d, C::IDC_HITS), "4");
+        EXPECT_EQ(Read(d, C::IDC_SLICES), "3");
+        EXPECT_EQ(Read(d, C::IDC_SWEEP_STOP), "270.0");
+        EXPECT_TRUE(d->IsDlgButtonChecked(C::IDC_INSIDE));
+        TypeIntoField(d, C::IDC_HITS, "5");
+        EXPECT_TRUE(PressCaption(d, "&Create Path"));
+        EXPECT_TRUE(PressCaption(d, "OK"));
+        return 0;
+    });
+    ClickRow(*step, Qt::RightButton);
+    EXPECT_EQ(offered, std::vector<UINT>{ResultWin::ID_EDIT_AUTO_CYLINDER});
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(StepCount(), steps) << "the step is updated, not added";
+    ASSERT_EQ(LastFeature(), step);
+    EXPECT_EQ(step->GetUniqueId(), id);
+    ASSERT_NE(step->motionPath, nullptr);
+    EXPECT_EQ(step->motionPath->CountMP(), 15);
+    EXPECT_EQ(step->pointCount, 15);
+    EXPECT_EQ(CDataArray::OrEmpty(step->attributes).GetAttribInt(998, -1), 3);
+    EXPECT_EQ(MoveLogSize(), m_logAtOpen) << "editing moves nothing";
 }
 }  // namespace

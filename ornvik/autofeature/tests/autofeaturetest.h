@@ -1,6 +1,7 @@
 // The fixture of the automatic-feature tests: a main window made of stand-ins that keeps every move and
 // nominal hit, a 0.2 in ball as the current stylus, and identity coordinate systems.
 #pragma once
+#include <QToolButton>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
@@ -86,6 +87,15 @@ inline std::vector<CString> SliceRows(CWnd* dlg, int listId = CCylinderEdit::IDC
 inline void SelectSlice(CWnd* dlg, int row, int listId = CCylinderEdit::IDC_SLICE_LIST) {
     static_cast<CListBox*>(dlg->GetDlgItem(listId))->SetCurSel(row);
     dlg->SendMessage(WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), 0);
+}
+
+// A click on an arrow of a dialog's spin button, as the operator makes it.
+inline void PressSpin(CWnd* dlg, int spinId, bool up) {
+    CWnd* spin = dlg->GetDlgItem(spinId);
+    ASSERT_NE(spin, nullptr) << spinId;
+    auto* arrow = spin->GetSafeHwnd()->findChild<QToolButton*>(up ? "up" : "down");
+    ASSERT_NE(arrow, nullptr) << spinId;
+    arrow->click();
 }
 
 class AutoFeatureTest : public GuiTest {

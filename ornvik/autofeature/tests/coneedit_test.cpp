@@ -148,6 +148,28 @@ TEST_F(ConeEditTest, TheDirectionFieldsShowAUnitVectorInTypeZero) {
     }
 }
 
+TEST_F(ConeEditTest, TheSpinButtonsStepTheSlicesAndTheHits) {
+    C dlg(host);
+    Run(dlg, [&](C& d) {
+        ASSERT_EQ(SliceRows(&d).size(), 3u);
+        PressSpin(&d, C::IDC_SLICES_SPIN, true);
+        EXPECT_EQ(Read(&d, C::IDC_SLICES), "4");
+        EXPECT_EQ(SliceRows(&d).size(), 4u);
+        const CString hits = Read(&d, C::IDC_HITS);
+        PressSpin(&d, C::IDC_HITS_SPIN, true);
+        EXPECT_EQ(std::atoi(Read(&d, C::IDC_HITS).c_str()), std::atoi(hits.c_str()) + 1);
+        // All Around spreads the hits the spin button gave.
+        Type(&d, C::IDC_HITS, "3");
+        PressSpin(&d, C::IDC_HITS_SPIN, true);
+        EXPECT_TRUE(PressCaption(&d, "&All Around"));
+        EXPECT_EQ(Read(&d, C::IDC_SWEEP_STOP), "270.0");
+        PressSpin(&d, C::IDC_SLICES_SPIN, false);
+        PressSpin(&d, C::IDC_SLICES_SPIN, false);
+        PressSpin(&d, C::IDC_SLICES_SPIN, false);
+        EXPECT_EQ(SliceRows(&d).size(), 2u) << "never fewer than two";
+    });
+}
+
 TEST_F(ConeEditTest, TheFirstAndTheLastSliceCannotBeRemoved) {
     C dlg(host);
     Run(dlg, [&](C& d) {

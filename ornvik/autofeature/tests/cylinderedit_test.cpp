@@ -129,6 +129,23 @@ TEST_F(CylinderEditTest, TheDialogAnswersTheOperator) {
              EXPECT_NE(rows[0].Find("removed"), -1);
              EXPECT_EQ(rows[1].Find("removed"), -1);
          }},
+        {"the spin buttons step the slices and the hits of the path",
+         [this](C& d) {
+             EXPECT_EQ(Read(&d, C::IDC_SLICES), "3");
+             PressSpin(&d, C::IDC_SLICES_SPIN, true);
+             EXPECT_EQ(Read(&d, C::IDC_SLICES), "4");
+             EXPECT_EQ(SliceRows(&d).size(), 4u);
+             // The preview path holds one slice of hits.
+             EXPECT_EQ(Path().CountMP(), 3);
+             PressSpin(&d, C::IDC_HITS_SPIN, true);
+             EXPECT_EQ(Read(&d, C::IDC_HITS), "4");
+             EXPECT_EQ(Path().CountMP(), 4);
+             // Typed, then stepped on from there; below 2 slices the list keeps two.
+             TypeInto(&d, C::IDC_SLICES, "2");
+             PressSpin(&d, C::IDC_SLICES_SPIN, false);
+             EXPECT_EQ(Read(&d, C::IDC_SLICES), "1");
+             EXPECT_EQ(SliceRows(&d).size(), 2u);
+         }},
         {"an axis along -Z gives plane XY and a negative length",
          [](C& d) {
              Type(&d, C::IDC_END1_Z, "2.0");
@@ -325,6 +342,26 @@ TEST_F(CylinderEditTest, AStoredStepOpensWithItsSlicesOrAsOneWithout) {
     C missing(host);
     missing.SetEditFeatureId(987654);
     EXPECT_FALSE(missing.LoadFromStep());
+}
+
+TEST_F(CylinderEditTest, AnEditedStepKeepsItsSlicesEveryTimeItIsStored) {
+    auto* attributes = new CDataArray;
+    attributes->SetBasicInt(998, 3);
+    for (int i = 0; i < 3; ++i) attributes->SetIndexedInt(998, i, i == 1 ? 1 : 0);
+    ent_tp* step = StoredCylinder(attributes, 6);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        C dlg(host);
+        dlg.SetEditFeatureId(step->GetUniqueId());
+        dlg.m_bEdit = 1;
+        ASSERT_TRUE(dlg.LoadFromStep());
+        EXPECT_EQ(dlg.m_nLevels, 3);
+        EXPECT_EQ(dlg.m_nHits, 3);
+        EXPECT_EQ(Run(dlg, [](C& d) { EXPECT_TRUE(PressCaption(&d, "OK")); }), IDOK);
+        const CDataArray& stored = CDataArray::OrEmpty(step->attributes);
+        EXPECT_EQ(stored.GetAttribInt(998, -1), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(stored.GetIndexedInt(998, i, -1), i == 1 ? 1 : 0) << i;
+    }
 }
 
 TEST_F(CylinderEditTest, OfflineIpsOfAStoredCylinderStartFromItsLeadInOnly) {

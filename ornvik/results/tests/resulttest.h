@@ -52,6 +52,11 @@ public:
     void OnStopAutoRun() override { ++runStops; }
     const CGraphicSelection& GetGraphicSelection() const override { return selection; }
     CCadReplay& GetCadReplay() override { return cad; }
+    void CloseProfiler() override { ++profilerCloses; }
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override {
+        editorCalls.push_back({command, uniqueId});
+        return editorResult;
+    }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -59,6 +64,9 @@ public:
     CRecordingCadReplay cad;
     int recoverySaves = 0;
     int runStops = 0;
+    int profilerCloses = 0;
+    std::vector<std::pair<UINT, int>> editorCalls;
+    INT_PTR editorResult = IDOK;
 };
 
 class ResultWinTest : public GuiTest {

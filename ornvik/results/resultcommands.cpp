@@ -1,0 +1,88 @@
+// The results window's context menu and the commands that act on its current step: the editors of the
+// automatic cylinder and the automatic cone.
+#include <QListWidget>
+#include "framework/core/stringtable.h"
+#include "framework/gui/keyboard.h"
+#include "framework/gui/menu.h"
+#include "framework/gui/messages.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "resulthost.h"
+#include "resultwin.h"
+
+namespace {
+constexpr UINT IDS_EDIT_AUTO_CYLINDER = 940;
+// Ctrl+N edits the automatic cone of the picked step.
+const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(ResultWin::ID_EDIT_AUTO_CONE)}};
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ResultWin, CListBox)
+    ON_COMMAND(ID_EDIT_AUTO_CYLINDER, OnCylinderGenerator)
+    ON_COMMAND(ID_EDIT_AUTO_CONE, OnEditAutoConeParams)
+END_MESSAGE_MAP()
+
+QWidget* ResultWin::GetClientWidget() const {
+    auto* list = qobject_cast<QListWidget*>(GetSafeHwnd());
+    return list ? list->viewport() : CListBox::GetClientWidget();
+}
+
+ent_tp* ResultWin::TakeContextStep() {
+    m_nCurrentStepId = 0;
+    m_nSelectionValue = 0;
+    if (!m_pMainWnd) return nullptr;
+    const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
+    const int n = selection.GetCount();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    if (n == 0 || !program) return nullptr;
+    ent_tp* step = program->FindFeatureById(selection.GetAt(n - 1) - CGraphicSelection::kIdOffset);
+    if (!step) return nullptr;
+    m_nCurrentStepId = int(step->GetUniqueId());
+    if (n == 1) m_nSelectionValue = step->featureNumber;
+    return step;
+}
+
+ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
+    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
+    ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    return step && step->kind == kind ? step : nullptr;
+}
+
+void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
+    CListBox::OnRButtonDown(nFlags, point);
+    if (autoRunActive > 0) return;
+    const ent_tp* step = TakeContextStep();
+    // Several picked steps share the multi-selection menu, whose commands are not built yet.
+    if (!step || m_pMainWnd->GetGraphicSelection().GetCount() > 1) return;
+    if (step->kind == kKindCylinder || step->kind == kKindCone) m_pMainWnd->CloseProfiler();
+    // The general menu holds the editor of an automatic cylinder; its other commands are not built yet.
+    if (step->kind != kKindCylinder) return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
+    ClientToScreen(&point);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+BOOL ResultWin::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && AfxFindAccelerator(kResultKeys, *pMsg) && autoRunActive <= 0) {
+        // The key acts on the picked step as the context menu does.
+        TakeContextStep();
+        return TranslateAccelerator(this, &kResultKeys, pMsg);
+    }
+    return CListBox::PreTranslateMessage(pMsg);
+}
+
+void ResultWin::RunAutoFeatureEditor(UINT command, int kind) {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->CloseProfiler();
+    const ent_tp* step = CurrentStepOfKind(kind);
+    if (!step) return;
+    if (m_pMainWnd->RunAutoFeatureEditor(command, int(step->GetUniqueId())) == IDOK) Refresh(true);
+}
+
+void ResultWin::OnCylinderGenerator() { RunAutoFeatureEditor(ID_EDIT_AUTO_CYLINDER, kKindCylinder); }
+
+void ResultWin::OnEditAutoConeParams() { RunAutoFeatureEditor(ID_EDIT_AUTO_CONE, kKindCone); }

@@ -1,0 +1,139 @@
+// The results window's context menu and its keys: which steps offer the automatic-feature editors, and
+// what the editor's answer does to the list.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include "framework/gui/menu.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/model/systemstate.h"
+#include "resulttest.h"
+
+namespace {
+// The menu as it was offered: each item's id and text.
+struct Offered {
+    std::vector<std::pair<UINT, CString>> items;
+    int shown = 0;
+};
+
+class ContextMenuTest : public ResultWinTest {
+protected:
+    void SetUp() override {
+        ResultWinTest::SetUp();
+        Program().steps->AddTail(NewHeaderStep());
+        m_circle = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
+        m_cylinder = Add(MakeFeature(2, kKindCylinder, '2'));
+        m_cone = Add(MakeCone(3, '2', 0, 0.0));
+        m_win.FillList(false, 1, false);
+    }
+    void TearDown() override {
+        autoRunActive = 0;
+        ResultWinTest::TearDown();
+    }
+    void Pick(std::initializer_list<const ent_tp*> steps) {
+        m_host.selection.RemoveAll();
+        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
+    }
+    QListWidget* List() { return qobject_cast<QListWidget*>(m_win.GetSafeHwnd()); }
+    // A right click on the list as the operator makes it; the menu, if any, answered with the command.
+    Offered RightClick(UINT choose) {
+        Offered offered;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind != ModalKind::PopupMenu) return 0;
+            ++offered.shown;
+            for (int i = 0; i < r.menu->GetMenuItemCount(); ++i) {
+                CString text;
+                r.menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+                offered.items.push_back({r.menu->GetMenuItemID(i), text});
+            }
+            return INT_PTR(choose);
+        });
+        QWidget* viewport = List()->viewport();
+        const QPoint at(20, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        AfxPumpUntilIdle();
+        return offered;
+    }
+    void PressCtrlN() {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier, "\x0e");
+        QApplication::sendEvent(List(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier);
+        QApplication::sendEvent(List(), &release);
+        AfxPumpUntilIdle();
+    }
+    ent_tp* m_circle = nullptr;
+    ent_tp* m_cylinder = nullptr;
+    ent_tp* m_cone = nullptr;
+};
+}  // namespace
+
+TEST_F(ContextMenuTest, OnlyAPickedCylinderOffersItsEditor) {
+    struct Case {
+        const char* name;
+        std::vector<const ent_tp*> picked;
+        bool running;
+        int menus;
+    };
+    const Case cases[] = {
+        {"a cylinder", {m_cylinder}, false, 1},
+        {"a circle", {m_circle}, false, 0},
+        {"a cone", {m_cone}, false, 0},
+        {"nothing picked", {}, false, 0},
+        {"several steps", {m_circle, m_cylinder}, false, 0},
+        {"a cylinder during a run", {m_cylinder}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_host.selection.RemoveAll();
+        for (const ent_tp* s : c.picked) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
+        autoRunActive = c.running ? 1 : 0;
+        m_host.editorCalls.clear();
+        const Offered offered = RightClick(0);
+        EXPECT_EQ(offered.shown, c.menus);
+        if (c.menus) {
+            EXPECT_EQ(offered.items, (std::vector<std::pair<UINT, CString>>{{940, "Edit the Auto Cylinder Parameters."}}));
+            EXPECT_EQ(m_win.GetCurrentStepId(), int(m_cylinder->GetUniqueId()));
+        }
+        EXPECT_TRUE(m_host.editorCalls.empty()) << "nothing chosen, nothing opened";
+    }
+}
+
+TEST_F(ContextMenuTest, TheChosenEditorOpensOnTheStepAndItsOkRefreshesTheList) {
+    for (const INT_PTR result : {INT_PTR(IDOK), INT_PTR(IDCANCEL)}) {
+        SCOPED_TRACE(result);
+        m_host.editorCalls.clear();
+        m_host.editorResult = result;
+        const int saves = m_host.recoverySaves;
+        Pick({m_cylinder});
+        RightClick(940);
+        EXPECT_EQ(m_host.editorCalls, (std::vector<std::pair<UINT, int>>{{940, int(m_cylinder->GetUniqueId())}}));
+        EXPECT_EQ(m_host.recoverySaves, saves + (result == IDOK ? 1 : 0)) << "OK refreshes the list";
+    }
+}
+
+TEST_F(ContextMenuTest, CtrlNEditsThePickedConeOnly) {
+    Pick({m_cone});
+    PressCtrlN();
+    EXPECT_EQ(m_host.editorCalls, (std::vector<std::pair<UINT, int>>{{969, int(m_cone->GetUniqueId())}}));
+    m_host.editorCalls.clear();
+    for (const ent_tp* other : {static_cast<const ent_tp*>(m_cylinder), static_cast<const ent_tp*>(m_circle)}) {
+        Pick({other});
+        PressCtrlN();
+    }
+    EXPECT_TRUE(m_host.editorCalls.empty());
+    // The command acts on the step picked last; once that step is gone from the program, on nothing.
+    Pick({m_cone});
+    PressCtrlN();
+    m_host.editorCalls.clear();
+    Program().steps->RemoveAt(Program().steps->Find(m_cone));
+    delete m_cone;
+    m_cone = nullptr;
+    m_win.SendMessage(WM_COMMAND, ResultWin::ID_EDIT_AUTO_CONE, 0);
+    EXPECT_TRUE(m_host.editorCalls.empty());
+}
