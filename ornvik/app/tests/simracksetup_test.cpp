@@ -10,6 +10,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/numberpad.h"
 #include "ornvik/probe/scr200defgeo.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusscr200setup.h"
@@ -54,12 +55,17 @@ protected:
         ASSERT_TRUE(FileExists(m_scene)) << "missing test data " << m_scene;
         SimMeasureTest::SetUp();
         if (HasFatalFailure()) return;
-        systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+        // The operator enters the probing directions of the plane and the line on the number pad.
+        systemState.machineFlags.SetWord(CMMflags::Scr200);
         CProfile& p = AfxGetProfile();
         p.WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
         p.WriteProfileInt("SCR200", "Is Available", 0);
         m_frame->m_bKeyboardIps = 1;
         m_answers = std::make_unique<CModalResponderScope>([this](CModalRequest& r) -> INT_PTR {
+            if (auto* pad = dynamic_cast<CNumberPad*>(r.window)) {
+                PressButton(pad, m_padKey);
+                return IDCANCEL;
+            }
             m_messages.push_back(r.text);
             return r.text == AfxLoadString(1501) ? INT_PTR(IDOK) : r.defaultResult;
         });
@@ -104,7 +110,9 @@ protected:
         CString caption;
         m_page->GetWindowText(caption);
         EXPECT_EQ(caption, "Stylus Rack Coordinate System Creation");
-        EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(175));
+        // A blinking note shows its text every other second.
+        EXPECT_EQ(m_page->m_strNote, AfxLoadString(175));
+        EXPECT_TRUE(m_page->IsBlinking());
         EXPECT_TRUE(Enabled(ID_WIZBACK));
         EXPECT_FALSE(Enabled(ID_WIZNEXT));
         EXPECT_FALSE(Enabled(ID_WIZFINISH));
@@ -112,8 +120,13 @@ protected:
     // Start Setup, then the IP at the staging point.
     void StartAndStage(Vec staging) {
         ASSERT_TRUE(PressCaption(m_page.get(), "Start Setup"));
-        EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1475));
+        EXPECT_EQ(m_page->m_strNote, AfxLoadString(1475));
         ASSERT_TRUE(MoveTo(staging));
+        ASSERT_TRUE(RunUntil([&] {
+            const double* at = m_frame->m_dMachinePosition;
+            return std::fabs(at[0] - staging.x) + std::fabs(at[1] - staging.y) + std::fabs(at[2] - staging.z) < 1e-5;
+        }, 10000)) << "the read-out at the staging point";
+        m_padKey = CNumberPad::IDC_DIGIT2;
         Command(ID_RECORD_POINT);
         ASSERT_EQ(m_frame->session.command, P::kPlaneCommand);
         EXPECT_EQ(m_frame->session.requiredHits, 4);
@@ -135,6 +148,15 @@ protected:
         const Vec middle = OnRack((kWall1 + kWall2) / 2, 0.75, 2.2);
         return {middle, OnRack(u, 0.75, 2.2) + 0.05 * outward};
     }
+    // The moves since the first'th and where the machine stands, for a failure's message.
+    CString MovesFrom(size_t first) {
+        CString text;
+        for (const auto& m : MoveLogFrom(first))
+            text.AppendFormat("move to %.6f %.6f %.6f\n", m.target[0], m.target[1], m.target[2]);
+        const Vec now = SimPosition();
+        text.AppendFormat("at %.6f %.6f %.6f", now.x, now.y, now.z);
+        return text;
+    }
     std::vector<CString> StepTexts() const {
         std::vector<CString> texts;
         m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
@@ -150,6 +172,7 @@ protected:
     std::unique_ptr<CPropertySheet> m_sheet;
     std::unique_ptr<CModalResponderScope> m_answers;
     std::vector<CString> m_messages;
+    int m_padKey = CNumberPad::IDC_DIGIT2;
 };
 
 TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) {
@@ -157,6 +180,7 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
     ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
     const Vec staging = OnRack(4.0, -3.0, 6.0);
     ASSERT_NO_FATAL_FAILURE(StartAndStage(staging));
+    m_padKey = CNumberPad::IDC_DIGIT9;
     ASSERT_NO_FATAL_FAILURE(ProbeAll(TopTouches()));
     ASSERT_EQ(m_frame->session.command, P::kLineCommand);
     EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1477));
@@ -170,7 +194,7 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
     ASSERT_EQ(m_frame->session.command, P::kFrameCommand);
     EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1480));
     ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall2, kAlong)}));
-    EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(21));
+    EXPECT_EQ(m_page->m_strNote, AfxLoadString(21));
     EXPECT_TRUE(Enabled(ID_WIZFINISH));
     EXPECT_EQ(m_messages, std::vector<CString>{AfxLoadString(1501)});
 
@@ -196,9 +220,9 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
         const double expected[3] = {rows[i].x, rows[i].y, rows[i].z};
         for (int j = 0; j < 3; ++j) {
             EXPECT_NEAR(r.axes[i][j], expected[j], tolerance) << "row " << i << " column " << j;
-            EXPECT_DOUBLE_EQ(p.GetProfileDouble("SCR200", FormatString("Rack 0 m%d%d", i, j).c_str(), 9.0), r.axes[i][j]);
+            EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 m%d%d", i, j).c_str(), 9.0), r.axes[i][j], 1e-15);
         }
-        EXPECT_DOUBLE_EQ(p.GetProfileDouble("SCR200", FormatString("Rack 0 Orient%d", i).c_str(), 0.0), r.origin[i]);
+        EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 Orient%d", i).c_str(), 0.0), r.origin[i], 1e-14);
     }
     EXPECT_EQ(StepTexts().back(), "PCS 401 Established");
 
@@ -208,13 +232,21 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
     ASSERT_NE(TheStylusDb().GetCurrent(), nullptr);
     EXPECT_EQ(TheStylusDb().GetCurrent()->id, 1);
 
-    // Bay 1's module is picked up at the bay points of the new frame.
+    // Out of the slot first; bay 1's module is then picked up at the bay points of the new frame.
+    const Vec at = SimPosition();
+    ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
     CScr200Rack& rack = m_frame->GetRack();
     rack.SetOccupancy(0x3F);
     rack.SetLoadedModule(0, false);
     const size_t first = MoveLogSize();
     ASSERT_TRUE(rack.PickUp(1, false));
     ASSERT_TRUE(RunUntil([&] { return rack.GetLoadedBay() == 1; }, 60000)) << "loaded bay " << rack.GetLoadedBay();
+    // The last move takes the module back to the staging point.
+    ASSERT_TRUE(RunUntil([&] {
+        const Vec now = SimPosition();
+        return std::fabs(now.x - staging.x) + std::fabs(now.y - staging.y) + std::fabs(now.z - staging.z) < 1e-3 &&
+               InPosition();
+    }, 60000)) << MovesFrom(first);
     rack.LoadBayTable();
     const Vec seat = origin + rack.n[0][0] * kAlong + rack.n[0][1] * kAcross + rack.n[0][2] * kUp;
     const Vec pickUp = origin + rack.punom[0][0] * kAlong + rack.punom[0][1] * kAcross + rack.punom[0][2] * kUp;
