@@ -450,6 +450,12 @@ void StylusSCR200SetUp::Establish() {
     m_host.RecordStep(kEstablishedStep, kSlot);
 }
 
+void StylusSCR200SetUp::AfterFrameChange() {
+    Repaint();
+    m_host.RedrawViews();
+    m_host.SaveRecoveryCopy();
+}
+
 bool StylusSCR200SetUp::OrientOnPlane() {
     m_host.SetCurrentCommand(kOrientCommand);
     ent_tp* f = LastFeatureOrWarn();
@@ -487,9 +493,7 @@ bool StylusSCR200SetUp::OrientOnPlane() {
     MatTransVecMul(s.origin, ao, &s.axes[0][0], 3, 3);
     CurrentPcsSlot = LatestPcsSlot = HighestPcsSlot = kSlot;
     Establish();
-    Repaint();
-    m_host.RedrawViews();
-    m_host.SaveRecoveryCopy();
+    AfterFrameChange();
     return true;
 }
 
@@ -530,9 +534,7 @@ bool StylusSCR200SetUp::AlignOnLine() {
     }
     m_host.RecordStep(kAlignStep, p);
     Establish();
-    Repaint();
-    m_host.RedrawViews();
-    m_host.SaveRecoveryCopy();
+    AfterFrameChange();
     return true;
 }
 
@@ -580,9 +582,7 @@ bool StylusSCR200SetUp::OriginOnFeature() {
         m_host.SetCurrentCommand(0);
         Establish();
     }
-    Repaint();
-    m_host.RedrawViews();
-    m_host.SaveRecoveryCopy();
+    AfterFrameChange();
     return true;
 }
 

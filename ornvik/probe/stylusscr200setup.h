@@ -123,6 +123,8 @@ private:
     bool OriginOnFeature();
     ent_tp* LastFeatureOrWarn();
     void Establish();
+    // The page and the views repainted, the recovery copy written.
+    void AfterFrameChange();
     void Leave();
     // The slot 401 record and the indexes as the set-up found them, put back when it is cancelled.
     void KeepRackSlot();

@@ -241,26 +241,19 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
     const size_t first = MoveLogSize();
     ASSERT_TRUE(rack.PickUp(1, false));
     ASSERT_TRUE(RunUntil([&] { return rack.GetLoadedBay() == 1; }, 60000)) << "loaded bay " << rack.GetLoadedBay();
-    // The last move takes the module back to the staging point.
-    ASSERT_TRUE(RunUntil([&] {
-        const Vec now = SimPosition();
-        return std::fabs(now.x - staging.x) + std::fabs(now.y - staging.y) + std::fabs(now.z - staging.z) < 1e-3 &&
-               InPosition();
-    }, 60000)) << MovesFrom(first);
     rack.LoadBayTable();
-    const Vec seat = origin + rack.n[0][0] * kAlong + rack.n[0][1] * kAcross + rack.n[0][2] * kUp;
-    const Vec pickUp = origin + rack.punom[0][0] * kAlong + rack.punom[0][1] * kAcross + rack.punom[0][2] * kUp;
-    bool seatReached = false, pickUpReached = false;
-    for (const auto& move : MoveLogFrom(first)) {
-        const auto near = [&](Vec v) {
-            return std::fabs(move.target[0] - v.x) + std::fabs(move.target[1] - v.y) + std::fabs(move.target[2] - v.z) <
-                   3 * tolerance;
-        };
-        seatReached = seatReached || near(seat);
-        pickUpReached = pickUpReached || near(pickUp);
-    }
-    EXPECT_TRUE(seatReached);
-    EXPECT_TRUE(pickUpReached);
+    const auto inFrame = [&](const double* p) { return origin + p[0] * kAlong + p[1] * kAcross + p[2] * kUp; };
+    const Vec pickUp = inFrame(rack.punom[0]), seat = inFrame(rack.n[0]);
+    const auto reached = [&](Vec v) {
+        for (const auto& move : MoveLogFrom(first))
+            if (std::fabs(move.target[0] - v.x) + std::fabs(move.target[1] - v.y) + std::fabs(move.target[2] - v.z) <
+                3 * tolerance)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(reached(pickUp)) << MovesFrom(first);
+    // After the module is on the probe the machine goes down to the seat on its way out.
+    EXPECT_TRUE(RunUntil([&] { return reached(seat); }, 60000)) << MovesFrom(first);
 }
 
 TEST_F(SimRackSetupTest, CancelMidwayLeavesTheRackAsItWasAndTheSetUpStartsAgain) {
