@@ -61,6 +61,7 @@
 #include "statuswnd.h"
 #include "mainwndautofeature.h"
 #include "mainwndqualify.h"
+#include "mainwndracksetup.h"
 #include "ornvik/autofeature/spheremoves.h"
 
 class CDccErrorDlg;
@@ -1029,6 +1030,8 @@ public:
     std::unique_ptr<CMainWndStylusCaptureHost> m_pStylusCaptureHost;
     std::unique_ptr<CMainWndAutoFeatureHost> m_pQualifyMovesHost;
     std::unique_ptr<CSphereMoves> m_pSphereMoves;
+    // The rack set-up page's hold on the window (mainwndracksetup.cpp).
+    CMainWndRackSetupHost m_rackSetupHost{*this};
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

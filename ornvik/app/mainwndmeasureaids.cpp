@@ -4,13 +4,6 @@
 // nothing of theirs is open.
 #include "mainwnd.h"
 
-// ---- The rack set-up: the rack set-up page (the qualification on the sphere is in mainwndqualify.cpp, the
-// re-qualification in mainwndrequalify.cpp) ----------------------------------------------------------------
-
-void MainWnd::RackSetupStep(RackStep) {}
-int MainWnd::RackSetupAxis(char) { return -1; }
-void MainWnd::OfferRackStaging(const double*) {}
-
 // ---- Vector points: the measuring dialog and its drive. The nominal vector is kept all the same: the
 // point and plane routines read it. -------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/stylusscr200setup.h"
 
 namespace {
 constexpr double kInch = 25.4;
@@ -18,7 +19,8 @@ constexpr double kInch = 25.4;
 
 // The set-up's measure commands belong to the window that takes their results.
 bool MainWnd::StylusSetupAvailable() const {
-    return StylusCapturePts::Open() != nullptr || StylusCapturePtsPim::Open() != nullptr;
+    return StylusCapturePts::Open() != nullptr || StylusCapturePtsPim::Open() != nullptr ||
+           StylusSCR200SetUp::Open() != nullptr;
 }
 
 void MainWnd::QualifyFromHits() {

@@ -51,6 +51,7 @@ INT_PTR MainWnd::RunStylusSheet(UINT command) {
     context.select = &StylusSelectHost();
     context.rack = &m_rack;
     context.rackHost = &m_rackHost;
+    context.rackSetup = &m_rackSetupHost;
     ProbeSheetPages pages(context, systemState.machineFlags.GetWord(), StylusPageFactories());
     for (UINT id : pages.Missing())
         WriteTraceLog(LOG_GENERAL, FormatString("The wizard page %u is not available.", id), "MainWnd::OnStylusCommand",

@@ -10,6 +10,7 @@
 #include "ornvik/probe/stylusqualify.h"
 #include "ornvik/probe/stylusscr200.h"
 #include "ornvik/probe/stylusscr200geo.h"
+#include "ornvik/probe/stylusscr200setup.h"
 #include "ornvik/probe/stylusselect.h"
 #include "ornvik/ui/mainwndhooks.h"
 
@@ -107,6 +108,11 @@ const ProbePageFactories& DefaultProbePageFactories() {
          }},
         {ProbePage::kRackBayGeometry,
          [](const ProbePageContext&) -> std::unique_ptr<CPropertyPage> { return std::make_unique<StylusSCR200Geo>(); }},
+        {ProbePage::kRackSetup,
+         [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
+             return c.rackSetup && c.db ? std::make_unique<StylusSCR200SetUp>(*c.rackSetup, *c.db, int(c.command))
+                                        : nullptr;
+         }},
     };
     return factories;
 }

@@ -10,6 +10,7 @@
 
 class CPivotra;
 class CRackHost;
+class CRackSetupHost;
 class CScr200Rack;
 class CStylusCaptureHost;
 class CStylusSelectHost;
@@ -65,6 +66,7 @@ struct ProbePageContext {
     CStylusSelectHost* select = nullptr;
     CScr200Rack* rack = nullptr;
     CRackHost* rackHost = nullptr;
+    CRackSetupHost* rackSetup = nullptr;
 };
 using ProbePageFactory = std::function<std::unique_ptr<CPropertyPage>(const ProbePageContext&)>;
 using ProbePageFactories = std::map<UINT, ProbePageFactory>;

@@ -191,12 +191,12 @@ TEST_F(StylusCommandsTest, TheRackSetupSheetsHoldTheirPages) {
         DWORD options;
         std::vector<UINT> pages;
     } cases[] = {
-        {ID_STYLUS_SCR200_SETUP, CMMflags::Scr200, {kRackOrientation, kRackBayGeometry}},
-        {ID_STYLUS_MCR20_SETUP, CMMflags::Mcr20, {kRackOrientation, kRackBayGeometry}},
+        {ID_STYLUS_SCR200_SETUP, CMMflags::Scr200, {kRackOrientation, kRackBayGeometry, kRackSetup}},
+        {ID_STYLUS_MCR20_SETUP, CMMflags::Mcr20, {kRackOrientation, kRackBayGeometry, kRackSetup}},
         {ID_STYLUS_SCR200_HEAD_SETUP, CMMflags::Scr200 | CMMflags::MotorizedHead,
-         {kHeadControls, kRackOrientation, kRackBayGeometry}},
+         {kHeadControls, kRackOrientation, kRackBayGeometry, kRackSetup}},
         {ID_STYLUS_MCR20_HEAD_SETUP, CMMflags::Mcr20 | CMMflags::MotorizedHead,
-         {kHeadControls, kRackOrientation, kRackBayGeometry}},
+         {kHeadControls, kRackOrientation, kRackBayGeometry, kRackSetup}},
     };
     for (const auto& c : cases) {
         systemState.machineFlags.SetWord(c.options);
