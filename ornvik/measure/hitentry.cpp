@@ -402,7 +402,8 @@ void CHitEntry::UpdateApproach(const double* machine, double i, double j, double
         m_host.StoreProbePoint(machine, i, j, k);
     } else if (IsOneOf(c, {ID_VECTOR_IJK_SCAN, ID_VECTOR_DRIVE_NORMAL, ID_LINE_GENERATOR, ID_QUICK_PCS_PLANE,
                            ID_PROBE_SCAN, ID_LINE_SCAN, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, ID_MEASURE_PLANE,
-                           ID_MEASURE_PLANE_MULTI})) {
+                           ID_MEASURE_PLANE_MULTI, ID_RACK_PLANE, ID_RACK_LINE})) {
+        // The rack's plane and line take their direction from the sum like any plane and line.
         code();
         m_host.AccumulateApproach(i, j, k);
     } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB})) {

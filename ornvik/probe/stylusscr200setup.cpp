@@ -14,6 +14,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/picturebutton.h"
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
@@ -61,13 +62,9 @@ void ClearIfOpen(const P* page) {
 }  // namespace
 
 // A guide picture or a step indicator: our own drawing of the rack with what the step probes.
-class StylusSCR200SetUp::Picture : public CWnd {
+class StylusSCR200SetUp::Picture : public CPictureButton {
 public:
-    Picture(StylusSCR200SetUp& page, int id) : m_page(page), m_id(id) {}
-    BOOL Create(const RECT& dialogUnits) {
-        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(CRect(dialogUnits)), &m_page,
-                            UINT(m_id));
-    }
+    Picture(StylusSCR200SetUp& page, int id) : CPictureButton(page, id), m_page(page) {}
 
 protected:
     void OnPaint() override {
@@ -75,18 +72,10 @@ protected:
         CRect r;
         GetClientRect(&r);
         dc.FillSolidRect(&r, RGB(255, 255, 255));
-        if (m_id == IDC_GUIDE)
+        if (GetId() == IDC_GUIDE)
             DrawGuide(dc, r);
         else
             DrawIndicator(dc, r);
-    }
-    void OnLButtonUp(UINT, CPoint) override { m_page.SendMessage(WM_COMMAND, MAKEWPARAM(m_id, STN_CLICKED), 0); }
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == BM_CLICK) {
-            m_page.SendMessage(WM_COMMAND, MAKEWPARAM(m_id, STN_CLICKED), 0);
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
     }
 
 private:
@@ -131,7 +120,7 @@ private:
     }
     // A lamp that is lit (green) or dark, with the step's name.
     void DrawIndicator(CDC& dc, const CRect& r) const {
-        const int index = m_id - IDC_STEP_START;
+        const int index = GetId() - IDC_STEP_START;
         CBrush lamp(m_page.m_bIndicator[index] ? RGB(0, 176, 0) : RGB(176, 176, 176));
         CBrush* old = dc.SelectObject(&lamp);
         const int d = r.Height() - 4;
@@ -142,7 +131,6 @@ private:
     }
 
     StylusSCR200SetUp& m_page;
-    int m_id;
 };
 
 IMPLEMENT_DYNAMIC(StylusSCR200SetUp, CPropertyPage)

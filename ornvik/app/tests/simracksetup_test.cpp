@@ -1,18 +1,21 @@
-// The rack set-up on the simulated machine, driven as an operator does it in a wizard of the orientation
-// page and the set-up page: the staging point by an IP, the plane, the line, the point and the two points
-// in bay 1 give slot 401 the rack's pose with the rack's offset, and a pick-up then drives into bay 1.
+// The rack set-up on the simulated machine, driven as an operator does it in command 183's wizard of the
+// orientation page, the bay geometry page and the set-up page: the staging point by an IP, the plane, the
+// line, the point and the two points in bay 1 give slot 401 the rack's pose with the rack's offset, and a
+// pick-up then drives into bay 1.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
-#include "framework/gui/dlgtemplate.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/probe/scr200defgeo.h"
+#include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/scr200rack.h"
+#include "ornvik/probe/stylusscr200geo.h"
 #include "ornvik/probe/stylusscr200setup.h"
 #include "operator.h"
 #include "simmeasuretest.h"
@@ -39,15 +42,6 @@ Vec OnRack(double u, double v, double z) { return kCorner + u * kAlong + v * kAc
 Touch Into(Vec surface, Vec normal) { return {surface + 0.15 * normal, surface + -0.05 * normal}; }
 Vec Minus(Vec a) { return -1.0 * a; }
 
-// The geometry page between the two, as a bare stand-in: its Next goes on to the set-up page.
-class GeometryStandIn : public CPropertyPage {
-public:
-    GeometryStandIn() : CPropertyPage(SCR200DefGeo::kNextPage) {
-        if (!AfxFindDialogTemplate(SCR200DefGeo::kNextPage))
-            AfxRegisterDialogTemplate({SCR200DefGeo::kNextPage, "Stylus Rack Bay Geometry", 212, 160, {}});
-    }
-};
-
 class SimRackSetupTest : public SimMeasureTest {
 protected:
     void SetUp() override {
@@ -55,13 +49,17 @@ protected:
         ASSERT_TRUE(FileExists(m_scene)) << "missing test data " << m_scene;
         SimMeasureTest::SetUp();
         if (HasFatalFailure()) return;
-        // The operator enters the probing directions of the plane and the line on the number pad.
-        systemState.machineFlags.SetWord(CMMflags::Scr200);
+        systemState.machineFlags.SetBits(CMMflags::Scr200, true);
         CProfile& p = AfxGetProfile();
         p.WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
         p.WriteProfileInt("SCR200", "Is Available", 0);
         m_frame->m_bKeyboardIps = 1;
         m_answers = std::make_unique<CModalResponderScope>([this](CModalRequest& r) -> INT_PTR {
+            if (auto* sheet = dynamic_cast<CPropertySheet*>(r.window)) {
+                ++m_sheets;
+                DriveSheet(*sheet);
+                return r.defaultResult;
+            }
             if (auto* pad = dynamic_cast<CNumberPad*>(r.window)) {
                 PressButton(pad, m_padKey);
                 return IDCANCEL;
@@ -71,43 +69,64 @@ protected:
         });
     }
     void TearDown() override {
-        CloseSheet();
         m_answers.reset();
         SimMeasureTest::TearDown();
     }
     void Configure(CSimulatorOptions& options) override { options.settings.ballDiameter = kSetupBall; }
 
-    // Command 183's pages, the set-up page published as the open one while the sheet runs.
-    void OpenSheet() {
-        m_orient = std::make_unique<SCR200DefGeo>();
-        m_geometry = std::make_unique<GeometryStandIn>();
-        m_page = std::make_unique<P>(m_frame->m_rackSetupHost, TheStylusDb(), P::kRackSetupScr200);
-        m_sheet = std::make_unique<CPropertySheet>("Probes / Sensor Manager", m_frame);
-        m_sheet->AddPage(m_orient.get());
-        m_sheet->AddPage(m_geometry.get());
-        m_sheet->AddPage(m_page.get());
-        m_sheet->SetWizardMode();
-        ASSERT_TRUE(m_sheet->Create(m_frame));
-        P::PublishOpen(m_page.get());
+    // Command 183 through the main window; the operator works the sheet in drive while it is open.
+    void RunSetup(std::function<void()> drive) {
+        m_drive = std::move(drive);
+        const int sheets = m_sheets;
+        m_frame->SendMessage(WM_COMMAND, ID_STYLUS_SCR200_SETUP, 0);
+        EXPECT_EQ(m_sheets, sheets + 1);
+        EXPECT_EQ(OpenSetupPage(), nullptr);
     }
-    void CloseSheet() {
-        if (m_sheet) m_sheet->DestroyWindow();
-        P::ClearOpen();
-        m_sheet.reset();
-        m_page.reset();
-        m_geometry.reset();
-        m_orient.reset();
+    void DriveSheet(CPropertySheet& sheet) {
+        m_sheet = &sheet;
+        m_orient = nullptr, m_geometry = nullptr, m_page = nullptr;
+        for (int n = 0; n < sheet.GetPageCount(); ++n) {
+            CPropertyPage* page = sheet.GetPage(n);
+            if (auto* o = dynamic_cast<SCR200DefGeo*>(page)) m_orient = o;
+            if (auto* g = dynamic_cast<StylusSCR200Geo*>(page)) m_geometry = g;
+            if (auto* s = dynamic_cast<P*>(page)) m_page = s;
+        }
+        if (m_orient && m_geometry && m_page)
+            m_drive();
+        else
+            ADD_FAILURE() << "the rack set-up sheet lacks a page";
+        // A step that failed leaves the sheet open; the operator gives up.
+        if (!m_closed) sheet.PressButton(PSBTN_CANCEL);
+        m_closed = false;
+        m_sheet = nullptr;
+        m_orient = nullptr, m_geometry = nullptr, m_page = nullptr;
+    }
+    void Close(int button) {
+        m_closed = true;
+        ASSERT_TRUE(m_sheet->PressButton(button));
     }
     bool Enabled(int id) const { return m_sheet->GetDlgItem(id)->IsWindowEnabled(); }
     // From the orientation page to the set-up page, reading what each page shows.
     void GoToSetupPage() {
-        ASSERT_EQ(m_sheet->GetActivePage(), m_orient.get());
-        EXPECT_EQ(Read(m_orient.get(), SCR200DefGeo::IDC_NOTE), AfxLoadString(30));
+        CString caption;
+        m_sheet->GetWindowText(caption);
+        EXPECT_EQ(caption, "Probes / Sensor Manager");
+        EXPECT_TRUE(m_sheet->IsWizard());
+        ASSERT_EQ(m_sheet->GetActivePage(), m_orient);
+        EXPECT_EQ(Read(m_orient, SCR200DefGeo::IDC_NOTE), AfxLoadString(30));
         EXPECT_TRUE(Enabled(ID_WIZNEXT));
         ASSERT_TRUE(m_sheet->PressButton(PSBTN_NEXT));
+        ASSERT_EQ(m_sheet->GetActivePage(), m_geometry);
+        m_geometry->GetWindowText(caption);
+        EXPECT_EQ(caption, "Stylus Rack Bay Geometry");
+        EXPECT_TRUE(Enabled(ID_WIZBACK));
+        EXPECT_TRUE(Enabled(ID_WIZNEXT));
+        // The bay geometry page turns automatic direction off: the operator enters the probing directions of
+        // the plane and the line on the number pad.
+        EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
         ASSERT_TRUE(m_sheet->PressButton(PSBTN_NEXT));
-        ASSERT_EQ(m_sheet->GetActivePage(), m_page.get());
-        CString caption;
+        ASSERT_EQ(m_sheet->GetActivePage(), m_page);
+        EXPECT_EQ(OpenSetupPage(), m_page);
         m_page->GetWindowText(caption);
         EXPECT_EQ(caption, "Stylus Rack Coordinate System Creation");
         // A blinking note shows its text every other second.
@@ -119,7 +138,7 @@ protected:
     }
     // Start Setup, then the IP at the staging point.
     void StartAndStage(Vec staging) {
-        ASSERT_TRUE(PressCaption(m_page.get(), "Start Setup"));
+        ASSERT_TRUE(PressCaption(m_page, "Start Setup"));
         EXPECT_EQ(m_page->m_strNote, AfxLoadString(1475));
         ASSERT_TRUE(MoveTo(staging));
         ASSERT_TRUE(RunUntil([&] {
@@ -130,7 +149,7 @@ protected:
         Command(ID_RECORD_POINT);
         ASSERT_EQ(m_frame->session.command, P::kPlaneCommand);
         EXPECT_EQ(m_frame->session.requiredHits, 4);
-        EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1476));
+        EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1476));
     }
     void ProbeAll(const std::vector<Touch>& touches) {
         const double tag = 1.0 + 0.0001;  // feature 1, step 1; the set-up stylus has no number of its own
@@ -166,68 +185,73 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<SCR200DefGeo> m_orient;
-    std::unique_ptr<GeometryStandIn> m_geometry;
-    std::unique_ptr<P> m_page;
-    std::unique_ptr<CPropertySheet> m_sheet;
+    CPropertySheet* m_sheet = nullptr;
+    SCR200DefGeo* m_orient = nullptr;
+    StylusSCR200Geo* m_geometry = nullptr;
+    P* m_page = nullptr;
+    std::function<void()> m_drive;
+    bool m_closed = false;
+    int m_sheets = 0;
     std::unique_ptr<CModalResponderScope> m_answers;
     std::vector<CString> m_messages;
     int m_padKey = CNumberPad::IDC_DIGIT2;
 };
 
 TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) {
-    OpenSheet();
-    ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
     const Vec staging = OnRack(4.0, -3.0, 6.0);
-    ASSERT_NO_FATAL_FAILURE(StartAndStage(staging));
-    m_padKey = CNumberPad::IDC_DIGIT9;
-    ASSERT_NO_FATAL_FAILURE(ProbeAll(TopTouches()));
-    ASSERT_EQ(m_frame->session.command, P::kLineCommand);
-    EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1477));
-    ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(2.0), Front(7.0)}));
-    ASSERT_EQ(m_frame->session.command, P::kPointCommand);
-    EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1478));
-    ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(4.0)}));
-    ASSERT_EQ(m_frame->session.command, P::kBayCommand);
-    EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1479));
-    ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall1, Minus(kAlong))}));
-    ASSERT_EQ(m_frame->session.command, P::kFrameCommand);
-    EXPECT_EQ(Read(m_page.get(), P::IDC_NOTE), AfxLoadString(1480));
-    ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall2, kAlong)}));
-    EXPECT_EQ(m_page->m_strNote, AfxLoadString(21));
-    EXPECT_TRUE(Enabled(ID_WIZFINISH));
-    EXPECT_EQ(m_messages, std::vector<CString>{AfxLoadString(1501)});
-
-    // The top probed downwards and the front along the rack's depth: the offset lies W into the rack
-    // and L below its top, from the middle of bay 1 on the front face.
-    EXPECT_EQ(m_page->GetPlaneDirection(), '2');
-    EXPECT_EQ(m_page->GetLineDirection(), '9');
-    const CProfile& p = AfxGetProfile();
-    EXPECT_EQ(p.GetProfileInt("SCR200", "Rack 0 OnLine", 0), 1);
-    EXPECT_EQ(p.GetProfileInt("SCR200", "Is Available", 0), 1);
-    EXPECT_EQ(p.GetProfileInt("SCR200", "Rack 0 Orient Plane", -1), 2);
-    EXPECT_NEAR(p.GetProfileDouble("SCR200", "Rack 0 X Staging", 0.0), staging.x, 1e-5);
-    EXPECT_NEAR(p.GetProfileDouble("SCR200", "Rack 0 Y Staging", 0.0), staging.y, 1e-5);
-    const view_tp& r = PcsTable[CScr200Rack::kRackSlot];
-    EXPECT_EQ(CurrentPcsSlot, CScr200Rack::kRackSlot);
-    EXPECT_TRUE(r.IsComplete());
     const Vec origin = OnRack((kWall1 + kWall2) / 2, kW, kTop - kL);
     const double tolerance = 4 * kNoise + kSlack;
-    const double expectedOrigin[3] = {origin.x, origin.y, origin.z};
-    const Vec rows[3] = {kAlong, kAcross, kUp};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(r.origin[i], expectedOrigin[i], tolerance) << "origin " << i;
-        const double expected[3] = {rows[i].x, rows[i].y, rows[i].z};
-        for (int j = 0; j < 3; ++j) {
-            EXPECT_NEAR(r.axes[i][j], expected[j], tolerance) << "row " << i << " column " << j;
-            EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 m%d%d", i, j).c_str(), 9.0), r.axes[i][j], 1e-15);
-        }
-        EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 Orient%d", i).c_str(), 0.0), r.origin[i], 1e-14);
-    }
-    EXPECT_EQ(StepTexts().back(), "PCS 401 Established");
+    RunSetup([&] {
+        ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
+        ASSERT_NO_FATAL_FAILURE(StartAndStage(staging));
+        m_padKey = CNumberPad::IDC_DIGIT9;
+        ASSERT_NO_FATAL_FAILURE(ProbeAll(TopTouches()));
+        ASSERT_EQ(m_frame->session.command, P::kLineCommand);
+        EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1477));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(2.0), Front(7.0)}));
+        ASSERT_EQ(m_frame->session.command, P::kPointCommand);
+        EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1478));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll({Front(4.0)}));
+        ASSERT_EQ(m_frame->session.command, P::kBayCommand);
+        EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1479));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall1, Minus(kAlong))}));
+        ASSERT_EQ(m_frame->session.command, P::kFrameCommand);
+        EXPECT_EQ(Read(m_page, P::IDC_NOTE), AfxLoadString(1480));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll({Wall(kWall2, kAlong)}));
+        EXPECT_EQ(m_page->m_strNote, AfxLoadString(21));
+        EXPECT_TRUE(Enabled(ID_WIZFINISH));
+        EXPECT_EQ(m_messages, std::vector<CString>{AfxLoadString(1501)});
 
-    ASSERT_TRUE(m_sheet->PressButton(PSBTN_FINISH));
-    CloseSheet();
+        // The top probed downwards and the front along the rack's depth: the offset lies W into the rack
+        // and L below its top, from the middle of bay 1 on the front face.
+        EXPECT_EQ(m_page->GetPlaneDirection(), '2');
+        EXPECT_EQ(m_page->GetLineDirection(), '9');
+        const CProfile& p = AfxGetProfile();
+        EXPECT_EQ(p.GetProfileInt("SCR200", "Rack 0 OnLine", 0), 1);
+        EXPECT_EQ(p.GetProfileInt("SCR200", "Is Available", 0), 1);
+        EXPECT_EQ(p.GetProfileInt("SCR200", "Rack 0 Orient Plane", -1), 2);
+        EXPECT_NEAR(p.GetProfileDouble("SCR200", "Rack 0 X Staging", 0.0), staging.x, 1e-5);
+        EXPECT_NEAR(p.GetProfileDouble("SCR200", "Rack 0 Y Staging", 0.0), staging.y, 1e-5);
+        const view_tp& r = PcsTable[CScr200Rack::kRackSlot];
+        EXPECT_EQ(CurrentPcsSlot, CScr200Rack::kRackSlot);
+        EXPECT_TRUE(r.IsComplete());
+        const double expectedOrigin[3] = {origin.x, origin.y, origin.z};
+        const Vec rows[3] = {kAlong, kAcross, kUp};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(r.origin[i], expectedOrigin[i], tolerance) << "origin " << i;
+            const double expected[3] = {rows[i].x, rows[i].y, rows[i].z};
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_NEAR(r.axes[i][j], expected[j], tolerance) << "row " << i << " column " << j;
+                EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 m%d%d", i, j).c_str(), 9.0),
+                            r.axes[i][j], 1e-15);
+            }
+            EXPECT_NEAR(p.GetProfileDouble("SCR200", FormatString("Rack 0 Orient%d", i).c_str(), 0.0), r.origin[i],
+                        1e-14);
+        }
+        EXPECT_EQ(StepTexts().back(), "PCS 401 Established");
+
+        Close(PSBTN_FINISH);
+    });
     EXPECT_EQ(TheStylusDb().FindStylus(StylusDb::kEdgeFinderId), nullptr);
     ASSERT_NE(TheStylusDb().GetCurrent(), nullptr);
     EXPECT_EQ(TheStylusDb().GetCurrent()->id, 1);
@@ -260,13 +284,13 @@ TEST_F(SimRackSetupTest, CancelMidwayLeavesTheRackAsItWasAndTheSetUpStartsAgain)
     const view_tp before = PcsTable[CScr200Rack::kRackSlot];
     const std::int16_t current = CurrentPcsSlot;
     const int steps = StepCount();
-    OpenSheet();
-    ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
-    ASSERT_NO_FATAL_FAILURE(StartAndStage(OnRack(4.0, -3.0, 6.0)));
     const std::vector<Touch> top = TopTouches();
-    ASSERT_NO_FATAL_FAILURE(ProbeAll({top[0], top[1]}));
-    ASSERT_TRUE(m_sheet->PressButton(PSBTN_CANCEL));
-    CloseSheet();
+    RunSetup([&] {
+        ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
+        ASSERT_NO_FATAL_FAILURE(StartAndStage(OnRack(4.0, -3.0, 6.0)));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll({top[0], top[1]}));
+        Close(PSBTN_CANCEL);
+    });
     EXPECT_EQ(m_frame->session.command, 0);
     EXPECT_EQ(CurrentPcsSlot, current);
     EXPECT_EQ(StepCount(), steps);
@@ -279,10 +303,11 @@ TEST_F(SimRackSetupTest, CancelMidwayLeavesTheRackAsItWasAndTheSetUpStartsAgain)
     EXPECT_EQ(p.GetProfileInt("SCR200", "Rack 0 OnLine", -1), 0);
     EXPECT_EQ(p.GetProfileInt("SCR200", "Is Available", -1), 0);
 
-    OpenSheet();
-    ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
-    ASSERT_NO_FATAL_FAILURE(StartAndStage(OnRack(4.0, -3.0, 6.0)));
-    ASSERT_NO_FATAL_FAILURE(ProbeAll(top));
-    EXPECT_EQ(m_frame->session.command, P::kLineCommand);
+    RunSetup([&] {
+        ASSERT_NO_FATAL_FAILURE(GoToSetupPage());
+        ASSERT_NO_FATAL_FAILURE(StartAndStage(OnRack(4.0, -3.0, 6.0)));
+        ASSERT_NO_FATAL_FAILURE(ProbeAll(top));
+        EXPECT_EQ(m_frame->session.command, P::kLineCommand);
+    });
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // A window-less measuring host: a feature host with a stylus of a chosen type and tip radius, every role
 // available unless a test says otherwise, and logs of what the measuring code showed, asked and handed on.
 #pragma once
+#include <array>
 #include <vector>
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
@@ -69,7 +70,10 @@ public:
     void GetApproachSum(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
     char TakeApproachDirCode() override { return approachCode; }
     char GetApproachDirCode(double, double, double) override { return approachCode; }
-    DWORD AccumulateApproach(double, double, double) override { return 0; }
+    DWORD AccumulateApproach(double i, double j, double k) override {
+        approaches.push_back({i, j, k});
+        return 0;
+    }
     void StoreProbePoint(const double*, double, double, double) override {}
     void ClearApproachSum() override {}
 
@@ -163,6 +167,7 @@ public:
     bool hasProbePosition = false;
     double probePosition[3] = {0.0, 0.0, 0.0};
     char approachCode = '5';
+    std::vector<std::array<double, 3>> approaches;
     double nominal[3] = {0.0, 0.0, 1.0};
     bool stylusSetup = true, vectorPoints = true, scans = true, featureAids = true;
     CMachineCompensation compensation;

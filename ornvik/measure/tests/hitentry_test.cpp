@@ -193,6 +193,22 @@ TEST_F(HitEntryTest, QuickPcsStartsOnTheFirstHitWithAutomaticDirection) {
     EXPECT_EQ(Hits(), 1);
 }
 
+TEST_F(HitEntryTest, TheRackPlaneAndLineGatherTheirApproachWithAutomaticDirection) {
+    systemState.machineFlags = CMMflags::AutoDirectionAvailable;
+    host.approachCode = '2';
+    for (const auto& [command, required] : {std::pair{ID_RACK_PLANE, 4}, {ID_RACK_LINE, 2}}) {
+        SCOPED_TRACE(command);
+        session.command = command;
+        session.requiredHits = required;
+        systemState.approachDir1 = 'E';
+        host.approaches.clear();
+        ASSERT_TRUE(entry.OnPoint(1, 2, 3, 0.0, kPointMeasured, 0.0, 0.0, 0.6, -0.8));
+        EXPECT_EQ(systemState.approachDir1, '2');
+        EXPECT_EQ(host.approaches, (std::vector<std::array<double, 3>>{{0.0, 0.6, -0.8}}));
+        measuring.ClearHits();
+    }
+}
+
 TEST_F(HitEntryTest, AutoCloseStartsOnlyWhereItsCompletionIsBuilt) {
     host.featureAids = false;
     systemState.machineFlags = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
