@@ -4,9 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/autofeature/cylinderedit.h"
+#include "ornvik/geometry/commands/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -137,6 +141,7 @@ protected:
         QApplication::sendEvent(viewport, &release);
         AfxPumpUntilIdle();
     }
+    void RunRecordedBore(bool located);
     size_t m_logAtOpen = 0;
 };
 
@@ -238,4 +243,61 @@ TEST_F(SimCylinderEditTest, TheResultsWindowOpensTheRecordedCylinderAndItsOkUpda
     EXPECT_EQ(CDataArray::OrEmpty(step->attributes).GetAttribInt(998, -1), 3);
     EXPECT_EQ(MoveLogSize(), m_logAtOpen) << "editing moves nothing";
 }
+
+// A program that sets the machine's axes as its coordinate system and then holds the recorded cylinder:
+// File/Run drives the cylinder's stored path and measures the bore again as it was recorded. The set-up
+// step counts as locating the part, so the run asks nothing whether the part was located before or not.
+void SimCylinderEditTest::RunRecordedBore(bool located) {
+    AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+    m_frame->LoadDccSettings();
+    {
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
+    INT_PTR result = 0;
+    OpenAndPress(kBore, "OK", result);
+    ASSERT_EQ(result, IDOK);
+    const ent_tp* recorded = LastFeature();
+    ASSERT_NE(recorded, nullptr);
+    const CylinderBlock nominal = recorded->block.cylinder;
+    const int number = recorded->featureNumber;
+    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Bore.OVK");
+    ASSERT_TRUE(SaveAs(program));
+    Command(ID_FILE_NEW);
+    Reopen(program);
+    m_frame->partLocated = located ? 1 : 0;
+
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+        if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+        return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK;
+    });
+    const size_t runStart = MoveLogSize();
+    m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
+    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000)) << Describe();
+    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+
+    int measuring = 0;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) {
+        if (m.tag <= 0.0) continue;
+        EXPECT_EQ(DecodeMoveTag(m.tag).feature, number);
+        measuring += m.kind == CSimMachine::EMove::Measure;
+    }
+    EXPECT_EQ(measuring, 12);
+    const ent_tp* measured = LastFeature();
+    ExpectCylinder(measured, kBore);
+    ExpectRadius(measured, kBore);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(measured->block.cylinder.axisStart[k], nominal.axisStart[k], 4 * kNoise + kSlack);
+        EXPECT_NEAR(measured->block.cylinder.axisEnd[k], nominal.axisEnd[k], 4 * kNoise + kSlack);
+    }
+    EXPECT_NEAR(measured->block.cylinder.radius, nominal.radius, 2 * kNoise + kSlack);
+}
+
+TEST_F(SimCylinderEditTest, FileRunMeasuresTheRecordedCylinderAgainOnALocatedPart) { RunRecordedBore(true); }
+
+TEST_F(SimCylinderEditTest, FileRunMeasuresTheRecordedCylinderAgainOnAPartNotYetLocated) { RunRecordedBore(false); }
 }  // namespace
