@@ -27,48 +27,22 @@ using T = QualifyStylusTexts;
 constexpr DWORD kToolTips = 0x2, kScr200 = 0x40, kLaserOption = 0x800, kMcr20 = 0x40000;
 
 // What the pages ask of the machine: the motorised head, and the rack's pick-ups, logged.
-class QualifyHost : public CStylusHost {
+class QualifyHost : public QuietStylusHost {
 public:
     bool motorizedHead = false;
     std::vector<int> pickUps;
 
     DWORD OptionWord() const override { return systemState.machineFlags.GetWord(); }
     bool MotorizedHeadOption() const override { return motorizedHead; }
-    bool ManualIndexingHead() const override { return false; }
-    bool IsDccMachine() const override { return true; }
-    bool HardProbeMode() const override { return false; }
-    int DisplayPrecision() const override { return 4; }
-    bool IsRunActive() const override { return false; }
-    const ent_tp* CurrentRunStep() const override { return nullptr; }
-    bool IsPcs1Established() const override { return false; }
-    int CurrentCommand() const override { return 0; }
-    bool IsSingleStepMotion() const override { return false; }
-    void AutoStepComplete() override {}
-    void StopRunWatchdog() override {}
-    void SetRackConfirmed() override {}
-    int LoadedBay() const override { return 0; }
     bool RackPickUp(int bay, bool) override {
         pickUps.push_back(bay);
         return true;
     }
-    double HeadAngleA() override { return 0.0; }
-    double HeadAngleB() override { return 0.0; }
-    bool IndexHead(double, double) override { return true; }
-    int TableDccMode() override { return 1; }
-    void ActivateModeDcc(int) override {}
-    void ActivateModeJoy(int) override {}
-    void SendSingleStepSetting() override {}
-    void PumpEvents() override {}
     int MessageBox(const CString& text, UINT, UINT) override {
         ADD_FAILURE() << "unexpected message " << text;
         return IDOK;
     }
-    void JoystickMessage(const CString&, UINT) override {}
-    void SetDigitizingPause(bool) override {}
-    void Repaint() override {}
-    const MainObject* CurrentProgram() const override { return nullptr; }
     bool AddStylusStep(const Stylus_tp&) override { return true; }
-    void SaveRecoveryFile() override {}
 };
 
 Stylus_tp* NewStylus(int id, int type, double diameter = 0.125) {

@@ -91,24 +91,10 @@ void ExpectRolesHeld(StylusDb& db) {
 }
 
 // A motorised head that is where it was last indexed to; nothing else of the machine.
-class HeadOnly : public CStylusHost {
+class HeadOnly : public QuietStylusHost {
 public:
     DWORD OptionWord() const override { return CMMflags::MotorizedHead; }
     bool MotorizedHeadOption() const override { return true; }
-    bool ManualIndexingHead() const override { return false; }
-    bool IsDccMachine() const override { return true; }
-    bool HardProbeMode() const override { return false; }
-    int DisplayPrecision() const override { return 4; }
-    bool IsRunActive() const override { return false; }
-    const ent_tp* CurrentRunStep() const override { return nullptr; }
-    bool IsPcs1Established() const override { return false; }
-    int CurrentCommand() const override { return 0; }
-    bool IsSingleStepMotion() const override { return false; }
-    void AutoStepComplete() override {}
-    void StopRunWatchdog() override {}
-    void SetRackConfirmed() override {}
-    int LoadedBay() const override { return 0; }
-    bool RackPickUp(int, bool) override { return false; }
     double HeadAngleA() override { return a; }
     double HeadAngleB() override { return b; }
     bool IndexHead(double toA, double toB) override {
@@ -117,21 +103,10 @@ public:
         ++indexed;
         return true;
     }
-    int TableDccMode() override { return 1; }
-    void ActivateModeDcc(int) override {}
-    void ActivateModeJoy(int) override {}
-    void SendSingleStepSetting() override {}
-    void PumpEvents() override {}
     int MessageBox(const CString& text, UINT, UINT) override {
         messages.push_back(text);
         return IDOK;
     }
-    void JoystickMessage(const CString&, UINT) override {}
-    void SetDigitizingPause(bool) override {}
-    void Repaint() override {}
-    const MainObject* CurrentProgram() const override { return nullptr; }
-    bool AddStylusStep(const Stylus_tp&) override { return false; }
-    void SaveRecoveryFile() override {}
 
     double a = 0.0, b = 0.0;
     int indexed = 0;
