@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
-#include <QVariant>
 #include <algorithm>
 #include <functional>
 #include "messages.h"
