@@ -151,8 +151,6 @@ StylusSCR200SetUp::~StylusSCR200SetUp() {
 }
 
 StylusSCR200SetUp* StylusSCR200SetUp::Open() { return dynamic_cast<StylusSCR200SetUp*>(OpenSetupPage()); }
-void StylusSCR200SetUp::PublishOpen(StylusSCR200SetUp* page) { PublishOpenSetupPage(page); }
-void StylusSCR200SetUp::ClearOpen() { PublishOpenSetupPage(nullptr); }
 
 bool StylusSCR200SetUp::RackOffset(bool scr200, char planeAxisCode, char planeDirection, char lineDirection,
                                    double v[3]) {

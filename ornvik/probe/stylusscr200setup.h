@@ -58,10 +58,8 @@ public:
     StylusSCR200SetUp(CRackSetupHost& host, StylusDb& db, int command = kRackSetupScr200);
     ~StylusSCR200SetUp() override;
 
-    // The open set-up page, or null. The sheet that holds the page publishes it while it runs.
+    // The open set-up page, or null: the one the stylus sheets publish (OpenSetupPage), when it is this page.
     static StylusSCR200SetUp* Open();
-    static void PublishOpen(StylusSCR200SetUp* page);
-    static void ClearOpen();
 
     // The rack's offset from the bisector of bay 1 to its frame origin, in the frame's axes; false when the
     // plane's axis code names no axis.
