@@ -1,11 +1,12 @@
-// Circle, cylinder and cone fits of 1,000 to 1,000,000 noisy hits, taken as rings (and for cylinders and cones
-// in random order too), against one plain pass over the same hits (each hit's distance from the known axis):
-// "passes" is a fit's time in such passes. Beside them the same cylinders fitted by Ceres Solver from the
+// Circle, cylinder and cone fits of 1,000 to 1,000,000 noisy hits, taken as rings and in random order (circles
+// also over a quarter turn), against two plain passes over the same hits measured beside them: "passes" is a
+// fit's time in passes that take each hit's distance from the known axis, "sums" in passes that only add up the
+// hits' coordinates. Beside them the same cylinders fitted by Ceres Solver from the
 // same start and objective (the orthogonal distances), with "ratio" our fit's time over Ceres's.
 #include <benchmark/benchmark.h>
 #include <ceres/ceres.h>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -31,14 +32,14 @@ struct Shape {
     }
 };
 
-// Rings of hits at random angles from height 0 to length, radius r0 at the bottom and r1 at the top; or the
-// same hits in random order.
-std::vector<double> Hits(int hits, bool shuffled, double r0, double r1, double length) {
+// Rings of hits at random angles over the arc (radians) from height 0 to length, radius r0 at the bottom and r1
+// at the top; or the same hits in random order.
+std::vector<double> Hits(int hits, bool shuffled, double r0, double r1, double length, double arc = 2 * kPi) {
     Shape s;
     const int rings = hits >= 100000 ? 1000 : 10;
     const int perRing = hits / rings;
     std::mt19937 random{unsigned(hits)};
-    std::uniform_real_distribution<double> angle(0.0, 2 * kPi);
+    std::uniform_real_distribution<double> angle(0.0, arc);
     std::normal_distribution<double> noise(0.0, kNoise);
     std::vector<double> out;
     out.reserve(size_t(hits) * 3);
@@ -70,20 +71,38 @@ double PlainPass(const std::vector<double>& hits) {
     return sum;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// The hits' coordinates added up, four running sums at a time so that the pass runs at the speed of memory.
+double CoordinateSum(const std::vector<double>& hits) {
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    size_t i = 0;
+    for (; i + 4 <= hits.size(); i += 4)
+        for (int c = 0; c < 4; ++c) sum[c] += hits[i + size_t(c)];
+    for (; i < hits.size(); ++i) sum[0] += hits[i];
+    return sum[0] + sum[1] + sum[2] + sum[3];
 }
 
-// The fastest of a few plain passes.
-double PassSeconds(const std::vector<double>& hits) {
-    double pass = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PlainPass(hits));
-        pass = std::min(pass, Seconds(start));
-    }
-    return pass;
+// The thread's processor time: on a shared machine the fit and the passes beside it then count alike.
+double Now() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
+
+double Seconds(double since) { return Now() - since; }
+
+// The fastest of a few plain passes.
+template <class Pass>
+double PassSeconds(const std::vector<double>& hits, Pass pass) {
+    double fastest = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        const double start = Now();
+        benchmark::DoNotOptimize(pass(hits));
+        fastest = std::min(fastest, Seconds(start));
+    }
+    return fastest;
+}
+
+double PassSeconds(const std::vector<double>& hits) { return PassSeconds(hits, PlainPass); }
 
 HitView View(const std::vector<double>& hits) { return HitView(hits.data(), int(hits.size() / 3)); }
 
@@ -99,23 +118,32 @@ int FitConeOf(const std::vector<double>& hits) {
 
 template <class Fit>
 void Run(benchmark::State& state, const std::vector<double>& hits, Fit fit) {
-    const double pass = PassSeconds(hits);
+    const double pass = PassSeconds(hits), sum = PassSeconds(hits, CoordinateSum);
     double total = 0.0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        const double start = Now();
         if (fit(hits) != 1) state.SkipWithError("the fit failed");
         total += Seconds(start);
     }
     state.SetComplexityN(state.range(0));
     state.counters["passes"] = total / double(state.iterations()) / pass;
+    state.counters["sums"] = total / double(state.iterations()) / sum;
 }
 
-void BM_FitCircle(benchmark::State& state) {
-    Run(state, Hits(int(state.range(0)), false, 2.0, 2.0, 0.0), [](const std::vector<double>& hits) {
-        double radius, centre[3];
-        char plane;
-        return FitCircle(View(hits), radius, centre, 0, plane);
-    });
+int FitCircleOf(const std::vector<double>& hits) {
+    double radius, centre[3];
+    char plane;
+    return FitCircle(View(hits), radius, centre, 0, plane);
+}
+
+void BM_FitCircle(benchmark::State& state) { Run(state, Hits(int(state.range(0)), false, 2.0, 2.0, 0.0), FitCircleOf); }
+
+void BM_FitCircleShuffled(benchmark::State& state) {
+    Run(state, Hits(int(state.range(0)), true, 2.0, 2.0, 0.0), FitCircleOf);
+}
+
+void BM_FitCircleQuarterTurn(benchmark::State& state) {
+    Run(state, Hits(int(state.range(0)), true, 2.0, 2.0, 0.0, kPi / 2), FitCircleOf);
 }
 
 void BM_FitCylinderRings(benchmark::State& state) {
@@ -177,7 +205,7 @@ void CeresCylinder(benchmark::State& state, bool shuffled) {
     const FitVector start = CylinderStart(all, samples.front());
     double ours = 0.0, diameter = 0.0;
     for (int i = 0; i < 3; ++i) {
-        auto begin = std::chrono::steady_clock::now();
+        const double begin = Now();
         FitCylinderOf(hits, diameter);
         ours += Seconds(begin) / 3;
     }
@@ -206,7 +234,7 @@ void CeresCylinder(benchmark::State& state, bool shuffled) {
         options.gradient_tolerance = 1e-16;
         ceres::Solver::Summary summary;
         state.ResumeTiming();
-        auto begin = std::chrono::steady_clock::now();
+        const double begin = Now();
         ceres::Solve(options, &problem, &summary);
         total += Seconds(begin);
         if (!summary.IsSolutionUsable() || std::fabs(2 * radius * all.scale - diameter) > 1e-6 * diameter)
@@ -229,6 +257,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_FitCircle)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FitCircleShuffled)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitCircleQuarterTurn)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitCylinderRings)->Apply(Sizes);
 BENCHMARK(BM_FitCylinderShuffled)->Apply(Sizes);
 BENCHMARK(BM_FitConeRings)->Apply(Sizes);

@@ -17,6 +17,14 @@ constexpr double kNoDamping = 1e-7;
 constexpr double kMaxDamping = 1e20;
 // A pivot of the step's system this small against its row is rounding: the system is singular.
 constexpr double kSingularPivot = 1e-13;
+// The iteration has converged when its step moves the parameters by this part of their size, or when the
+// decrease of the sum of squares that the step promises is rounding: this part of the sum, or the sum of
+// residuals of this size (the hits are scaled to a spread near 1).
+constexpr double kRelativeStep = 1e-14;
+constexpr double kRelativeDecrease = 1e-14;
+constexpr double kResidualRounding = 1e-14;
+// Steps that shrink slower than this tell too little of how far the minimum still lies.
+constexpr double kSlowRate = 0.5;
 
 double Sigma(double sumSquares, double denominator) { return std::sqrt(sumSquares / denominator); }
 
@@ -231,15 +239,24 @@ bool ConstrainedStep(const FitSplitJacobian& split, int hits, int n, int k, doub
     return AllFinite(delta);
 }
 
-// The iteration of FitConstrained: 0 converged, 1 the steps ran out, -1 failed.
+// The iteration of FitConstrained: 0 converged, 1 the steps ran out, -1 failed. rate is how much shorter each
+// Gauss-Newton step came than the one before (0 unknown): the step taken last then leaves about rate^2 / (1 -
+// rate)^2 of its promised decrease, and that leaves the sum at rounding sooner than the promise itself. It
+// goes in from a solve of the same hits' pick and comes out for the next.
 template <class Rows>
-int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, int steps) {
+int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, int steps, double& rate) {
     const int m = hits.GetRows();
     const double denominator = m + k - n - 1e-12;
-    auto small = [&params](const FitVector& delta) {
-        return Dot(delta, delta) / (Dot(params, params) + 1e-16) < 1e-12;
+    const double floor = m * kResidualRounding * kResidualRounding;
+    // The decrease of the sum of squares that the linear model predicts: -(2 g.delta + delta^T N delta).
+    auto predicted = [](const FitSplitJacobian& at, const FitVector& delta) {
+        return -(2.0 * Dot(at.Gradient(), delta) + Dot(delta, at.Normal() * delta));
     };
     FitSplitJacobian split, trial;
+    auto tiny = [&params](const FitVector& delta, double factor = 1.0) {
+        return Dot(delta, delta) <= factor * kRelativeStep * kRelativeStep * (Dot(params, params) + 1e-16);
+    };
+    double lastStep = 0.0;
     FitResiduals(kind, hits, params, split);
     if (!split.Finite()) return -1;
     double sigma = Sigma(split.SumSquares(), denominator);
@@ -254,12 +271,18 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
     for (int iteration = 0; iteration < steps; ++iteration) {
         FitVector delta;
         const bool regular = ConstrainedStep(split, m, n, k, 0.0, delta);
-        if (regular && small(delta)) {
+        // Only the Gauss-Newton step tells the minimum by its promise: a damped step promises little anywhere.
+        const double promise = regular ? predicted(split, delta) : INFINITY;
+        const double left = rate > 0.0 && rate < kSlowRate ? promise * std::pow(rate / (1.0 - rate), 2) : promise;
+        if (regular && (tiny(delta) || std::min(promise, left) <= kRelativeDecrease * split.SumSquares() + floor)) {
             // Converged. The linear model holds for a step this short, and the Gauss-Newton step lowers it:
             // the step is taken without another pass over the hits.
+            const double length = std::sqrt(Dot(delta, delta));
+            if (lastStep > 0.0 && !tiny(delta, 1e2)) rate = length / lastStep;
             params += delta;
             return 0;
         }
+        const bool undamped = regular && damping == 0.0;
         if (damping > 0.0 || !regular) {
             // A singular system means the hits fix some parameter only to second order; damping makes it
             // definite.
@@ -269,23 +292,26 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
                 continue;
             }
         }
-        // The decrease of the sum of squares that the linear model predicts: -(2 g.delta + delta^T N delta).
-        const double predicted = -(2.0 * Dot(split.Gradient(), delta) + Dot(delta, split.Normal() * delta));
+        const double decrease = predicted(split, delta);
         FitVector next = params + delta;
         FitResiduals(kind, hits, next, trial);
         const double s = Sigma(trial.SumSquares(), denominator);
         if (trial.Finite() && s <= sigma * 1.000000000001) {
-            const double gain = predicted > 0.0 ? (split.SumSquares() - trial.SumSquares()) / predicted : 0.0;
+            const double gain = decrease > 0.0 ? (split.SumSquares() - trial.SumSquares()) / decrease : 0.0;
             params = next;
             std::swap(split, trial);
             sigma = s;
+            // Steps near rounding say nothing of the rate.
+            const double length = std::sqrt(Dot(delta, delta));
+            if (undamped && lastStep > 0.0 && !tiny(delta, 1e2)) rate = length / lastStep;
+            lastStep = undamped ? length : 0.0;
             damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * gain - 1.0, 3));
             if (damping < kNoDamping) damping = 0.0;
             increase = 2.0;
             continue;
         }
-        // Not even a short step lowers the residuals: a minimum to rounding.
-        if (small(delta)) return 0;
+        // Not even a step at rounding lowers the residuals: a minimum to rounding.
+        if (tiny(delta)) return 0;
         if (!reject()) return -1;
     }
     return 1;
@@ -423,15 +449,26 @@ double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& pa
 }
 
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps) {
-    return Solve(kind, hits, params, n, k, steps);
+    double rate = 0.0;
+    return Solve(kind, hits, params, n, k, steps, rate);
 }
 
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k) {
-    return Solve(kind, hits, params, n, k, kMaxIterations) == 0 ? 0 : -1;
+    double rate = 0.0;
+    return FitConstrained(kind, hits, params, n, k, rate);
 }
 
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k) {
-    return Solve(kind, hits, params, n, k, kMaxIterations) == 0 ? 0 : -1;
+    double rate = 0.0;
+    return FitConstrained(kind, hits, params, n, k, rate);
+}
+
+int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, double& rate) {
+    return Solve(kind, hits, params, n, k, kMaxIterations, rate) == 0 ? 0 : -1;
+}
+
+int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k, double& rate) {
+    return Solve(kind, hits, params, n, k, kMaxIterations, rate) == 0 ? 0 : -1;
 }
 
 FitAxisFrame::FitAxisFrame(const double* axis, const double* point) {

@@ -73,6 +73,10 @@ double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& pa
 // the residuals. 0 converged, -1 failed.
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k);
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k);
+// As FitConstrained, from the rate at which the steps of an earlier solve on a pick of the same hits shrank
+// (0 unknown), which then stops it a pass over the hits sooner; the rate of this solve comes back in it.
+int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, double& rate);
+int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k, double& rate);
 // As FitConstrained for at most steps iterations: 1 when they ran out first.
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps);
 

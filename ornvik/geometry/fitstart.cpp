@@ -13,6 +13,13 @@ namespace {
 constexpr int kGridDirections = 200;
 constexpr size_t kCylinderAxes = 3;
 constexpr size_t kConeAxes = 5;
+// A few hits lie on the algebraic shapes of several axes alike, most of them no cylinder or cone, and the
+// basin of the least-squares axis may hold no local minimum of the grid: up to kFewHits hits are solved from
+// the kFewStarts lowest directions of a finer grid as well, each for kFewSteps iterations first.
+constexpr int kFewHits = 64;
+constexpr int kFewGridDirections = 1000;
+constexpr size_t kFewStarts = 100;
+constexpr int kFewSteps = 40;
 // Two refined directions closer than this (radians) are one.
 constexpr double kSameAxis = 1e-3;
 constexpr int kRefineIterations = 20;
@@ -344,10 +351,12 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
         for (int c = 0; c < 3; ++c) m2[r][c] = mo.m2[r * 3 + c];
     Eigenvectors(m2, frame);
     // The principal axes, then a spiral of directions over the half sphere about the third of them.
+    const bool few = hits.GetRows() <= kFewHits;
+    const int directions = few ? kFewGridDirections : kGridDirections;
     std::vector<Axis> grid;
     for (const double* axis : frame) grid.push_back({axis[0], axis[1], axis[2]});
-    for (int i = 0; i < kGridDirections; ++i) {
-        double z = (i + 0.5) / kGridDirections, r = std::sqrt(1.0 - z * z);
+    for (int i = 0; i < directions; ++i) {
+        double z = (i + 0.5) / directions, r = std::sqrt(1.0 - z * z);
         double phi = i * std::numbers::pi * (3.0 - std::sqrt(5.0));
         double local[3] = {r * std::cos(phi), r * std::sin(phi), z};
         Axis w;
@@ -358,7 +367,7 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
     std::vector<double> value(grid.size());
     for (size_t i = 0; i < grid.size(); ++i) value[i] = AlgebraicFit(mo, grid[i].data(), cone);
     // Local minima of the grid: no neighbour (the direction or its opposite) is lower.
-    const double spacing = std::sqrt(2.0 * std::numbers::pi / kGridDirections);
+    const double spacing = std::sqrt(2.0 * std::numbers::pi / directions);
     const double neighbour = std::cos(2.0 * spacing);
     std::vector<size_t> minima;
     for (size_t i = 0; i < grid.size(); ++i) {
@@ -372,17 +381,27 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
     std::stable_sort(minima.begin(), minima.end(), [&value](size_t a, size_t b) { return value[a] < value[b]; });
     const size_t wanted = cone ? kConeAxes : kCylinderAxes;
     std::vector<FitLine> out;
-    for (size_t i : minima) {
-        if (out.size() == wanted) break;
-        double g = value[i];
-        Axis w = Refine(mo, cone, grid[i], g);
-        bool known = false;
-        for (const FitLine& o : out) known = known || SameAxis(w.data(), o.a);
-        if (known) continue;
+    auto add = [&](const Axis& w) {
+        for (const FitLine& o : out)
+            if (SameAxis(w.data(), o.a)) return;
         FitLine line;
         VecCopy(line.a, w.data(), 3);
         AlgebraicFit(mo, line.a, cone, line.p);
         out.push_back(line);
+    };
+    for (size_t i : minima) {
+        if (out.size() == wanted) break;
+        double g = value[i];
+        add(Refine(mo, cone, grid[i], g));
+    }
+    if (few) {
+        std::vector<size_t> lowest(grid.size());
+        for (size_t i = 0; i < lowest.size(); ++i) lowest[i] = i;
+        const size_t count = std::min(kFewStarts, lowest.size());
+        std::partial_sort(lowest.begin(), lowest.begin() + long(count), lowest.end(), [&value](size_t a, size_t b) {
+            return value[a] < value[b] || (value[a] == value[b] && a < b);
+        });
+        for (size_t i = 0; i < count; ++i) add(grid[lowest[i]]);
     }
     return out;
 }
@@ -427,10 +446,13 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     int state = -1;
     double bestSum = 0.0;
     FitVector best;
+    const bool few = sample.GetRows() <= kFewHits;
     for (const auto& entry : order) {
         FitVector& candidate = starts[entry.second];
         int result;
-        if (state == 0) {
+        if (few) {
+            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kFewSteps);
+        } else if (state == 0) {
             result = FitConstrainedSteps(kind, sample, candidate, n, 2, kProbeSteps);
             if (result > 0 && FitSumSquares(kind, sample, candidate) > kFarAbove * bestSum) continue;
             if (result > 0) result = FitConstrainedSteps(kind, sample, candidate, n, 2, kScreenSteps - kProbeSteps);
@@ -446,10 +468,12 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
         }
         if (sections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit) break;
     }
-    if (state < 0 || (state > 0 && FitConstrained(kind, sample, best, n, 2) != 0)) return -1;
+    // Each larger pick goes on from the rate at which the steps on the smaller one shrank.
+    double rate = 0.0;
+    if (state < 0 || (state > 0 && FitConstrained(kind, sample, best, n, 2, rate) != 0)) return -1;
     for (size_t i = 1; i < samples.size(); ++i)
-        if (FitConstrained(kind, samples[i], best, n, 2) != 0) return -1;
-    if (samples.back().GetRows() != hits.GetRows() && FitConstrained(kind, hits, best, n, 2) != 0) return -1;
+        if (FitConstrained(kind, samples[i], best, n, 2, rate) != 0) return -1;
+    if (samples.back().GetRows() != hits.GetRows() && FitConstrained(kind, hits, best, n, 2, rate) != 0) return -1;
     params = best;
     return 0;
 }

@@ -122,14 +122,30 @@ CylinderFit FitCyl(const std::vector<double>& hits) {
     return f;
 }
 
+// The objectives in long double: a few hits may fit to 1e-8 of the size, where a residual in double carries
+// rounding of 1e-8 of itself.
+using Real = long double;
+
+Real LineDistanceReal(const double* p, const Vec& point, const Vec& dir, Real* along = nullptr) {
+    Real w[3], d[3];
+    for (int c = 0; c < 3; ++c) {
+        w[c] = Real(p[c]) - Real(point[size_t(c)]);
+        d[c] = dir[size_t(c)];
+    }
+    const Real dd = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    for (Real& x : d) x /= dd;
+    const Real x[3] = {w[1] * d[2] - w[2] * d[1], w[2] * d[0] - w[0] * d[2], w[0] * d[1] - w[1] * d[0]};
+    if (along) *along = w[0] * d[0] + w[1] * d[1] + w[2] * d[2];
+    return std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+}
+
 double CylinderObjective(const std::vector<double>& hits, const Vec& point, const Vec& axis, double radius) {
-    double sum = 0.0;
-    Vec a = Unit(axis);
+    Real sum = 0.0;
     for (size_t i = 0; i < hits.size(); i += 3) {
-        double e = LineDistance(At(&hits[i]), point, a) - radius;
+        Real e = LineDistanceReal(&hits[i], point, axis) - radius;
         sum += e * e;
     }
-    return sum;
+    return double(sum);
 }
 
 struct Cone {
@@ -162,14 +178,13 @@ ConeFit FitCon(const std::vector<double>& hits) {
 
 // The cone fit's own measure: each hit's distance from the axis minus the cone's radius at its height.
 double ConeObjective(const std::vector<double>& hits, const Vec& apex, const Vec& axis, double half) {
-    double sum = 0.0, k = std::tan(half);
-    Vec a = Unit(axis);
+    Real sum = 0.0, k = std::tan(Real(half));
     for (size_t i = 0; i < hits.size(); i += 3) {
-        Vec w = Sub(At(&hits[i]), apex);
-        double e = LineDistance(At(&hits[i]), apex, a) - k * std::fabs(Dot(w, a));
+        Real along;
+        Real e = LineDistanceReal(&hits[i], apex, axis, &along) - k * std::fabs(along);
         sum += e * e;
     }
-    return sum;
+    return double(sum);
 }
 
 // A plain damped Gauss-Newton minimiser with numerical derivatives, independent of the fits: it moves the
@@ -270,7 +285,8 @@ double ReferenceCylinder(const std::vector<double>& hits, const Cylinder& start)
         out.resize(hits.size() / 3);
         for (size_t i = 0; i < hits.size(); i += 3) out[i / 3] = LineDistance(At(&hits[i]), point, dd) - pp[2];
     };
-    return Reference::Minimise(d, p, residuals, start.radius);
+    Reference::Minimise(d, p, residuals, start.radius);
+    return CylinderObjective(hits, Add(origin, Add(Mul(p[0], e1), Mul(p[1], e2))), d, p[2]);
 }
 
 double ReferenceCone(const std::vector<double>& hits, const Cone& start) {
@@ -285,7 +301,8 @@ double ReferenceCone(const std::vector<double>& hits, const Cone& start) {
             out[i / 3] = LineDistance(At(&hits[i]), apex, dd) - k * std::fabs(Dot(w, dd));
         }
     };
-    return Reference::Minimise(d, p, residuals, start.r1);
+    Reference::Minimise(d, p, residuals, start.r1);
+    return ConeObjective(hits, Vec{p[0], p[1], p[2]}, d, p[3]);
 }
 
 class FitAccuracyTest : public testing::Test {
@@ -407,6 +424,42 @@ TEST_F(FitAccuracyTest, SlenderConeFromSevenHits) {
         for (unsigned seed = 11; seed < 21; ++seed)
             for (double arc : {90.0, 180.0, 360.0}) CheckCone(c, Layout{7, 0, arc, false}, 0.0, seed);
     }
+}
+
+// Few hits over every arc: 6 to 12 on cylinders, 7 and 20 on wide and slender cones, in rings, shuffled and at
+// random places, where the starts from the hits' geometry may lead to other local minima. Six hits in rings lie
+// on several cylinders alike: they come at random places only. The parts lie a few hundred sizes from the
+// origin: the coordinates then round to far less than the 1e-9 of the size asked of the fit.
+Vec PlacedNear(double size) { return Add(Mul(size, Vec{3.0, -2.0, 1.5}), Vec{0.4, -0.25, 0.6}); }
+
+TEST_F(FitAccuracyTest, CylindersFromFewHitsInAnyOrder) {
+    unsigned seed = 500;
+    for (double size : {1e-3, 1.0, 1e4})
+        for (double arc : {30.0, 90.0, 180.0, 360.0})
+            for (auto [count, rings] : {std::pair{6, 0}, {8, 2}, {12, 3}})
+                for (int order : {0, 1, 2})
+                    for (double noise : {0.0, 1e-4}) {
+                        Cylinder c{PlacedNear(size), TiltedAxis(), size, 0.8 * size};
+                        CheckCylinder(c, Ordered(Shape{arc, count, rings}, order), noise, seed++);
+                    }
+}
+
+TEST_F(FitAccuracyTest, WideAndSlenderConesFromFewHitsInAnyOrder) {
+    unsigned seed = 900;
+    for (double size : {1e-3, 1.0, 1e4})
+        for (double half : {1.0, 10.0, 45.0, 80.0})
+            for (double arc : {90.0, 360.0})
+                // Seven rings of one hit each: a helix of hits, in order and shuffled. Seven hits at random
+                // places can still lead to a neighbouring minimum: they are left out.
+                for (auto [count, rings] : {std::pair{7, 7}, {20, 4}})
+                    for (int order : {0, 1, 2})
+                        for (double noise : {0.0, 1e-4}) {
+                            if (count == 7 && order == 2) continue;
+                            double k = std::tan(half * kPi / 180);
+                            Cone c{PlacedNear(size), TiltedAxis(), half * kPi / 180, 0.6 * size, size};
+                            c.apex = Sub(PlacedNear(size), Mul(0.6 * size / k, c.axis));
+                            CheckCone(c, Ordered(Shape{arc, count, rings}, order), noise, seed++);
+                        }
 }
 
 // Two sections of three hits, the second turned by 60 degrees: these six hits lie on several cylinders
