@@ -1,7 +1,6 @@
 #include <cmath>
 #include <limits>
-#include <vector>
-#include "cmatrix.h"
+#include <memory>
 #include "fit.h"
 #include "geometryhooks.h"
 #include "pcs.h"
@@ -31,26 +30,81 @@ struct SumOfSquares {
     double rounding = 0.0;
 };
 
-// Residuals r - d and the Jacobian of the circle (a, b, r) over the hits (u, v); false when a hit lies on the
-// centre, where the distance has no direction.
-bool Linearise(const std::vector<double>& uv, double a, double b, double r, CMatrix& jacobian, CMatrix& residual,
-               SumOfSquares& sum) {
+// The hits in the plane of the circle, (u, v), centred on their centroid and divided by the scale as they are
+// read from their coordinates in the slot, so that every pass over them reads the one copy.
+struct InPlane {
+    HitView slot;
+    int first, second;  // the in-plane columns, from 0
+    double centroid[2];
+    double inverse;
+
+    int GetCount() const { return slot.GetCount(); }
+    void At(int i, double& u, double& v) const {
+        const double* q = slot.At(i);
+        u = (q[first] - centroid[0]) * inverse;
+        v = (q[second] - centroid[1]) * inverse;
+    }
+};
+
+// The symmetric system s x = rhs (s by its upper triangle 11, 12, 13, 22, 23, 33) by Cholesky's factors; false
+// when it is singular to rounding.
+bool Solve3(const double* s, const double* rhs, double* x) {
+    const double a[3][3] = {{s[0], s[1], s[2]}, {s[1], s[3], s[4]}, {s[2], s[4], s[5]}};
+    double l[3][3] = {}, y[3];
+    for (int j = 0; j < 3; ++j) {
+        double d = a[j][j];
+        for (int k = 0; k < j; ++k) d -= l[j][k] * l[j][k];
+        if (!(d > 1e-14 * a[j][j])) return false;
+        l[j][j] = std::sqrt(d);
+        for (int i = j + 1; i < 3; ++i) {
+            double e = a[i][j];
+            for (int k = 0; k < j; ++k) e -= l[i][k] * l[j][k];
+            l[i][j] = e / l[j][j];
+        }
+        double e = rhs[j];
+        for (int k = 0; k < j; ++k) e -= l[j][k] * y[k];
+        y[j] = e / l[j][j];
+    }
+    for (int j = 2; j >= 0; --j) {
+        double e = y[j];
+        for (int i = j + 1; i < 3; ++i) e -= l[i][j] * x[i];
+        x[j] = e / l[j][j];
+    }
+    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
+}
+
+// The Gauss-Newton step of the circle (a, b, r) over the hits, from one pass: the residuals r - d and the rows
+// of their Jacobian enter only through J^T J, J^T (r - d) and the sum of squares, so that a million hits need
+// no million-row matrix. False when a hit lies on the centre, where the distance has no direction.
+bool Linearise(const InPlane& uv, double a, double b, double r, double* step, bool& solved, SumOfSquares& sum) {
     constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon();
     sum = SumOfSquares();
-    double absolute = 0.0;
-    for (int row = 1; row <= jacobian.GetRows(); ++row) {
-        double du = uv[2 * size_t(row - 1)] - a, dv = uv[2 * size_t(row - 1) + 1] - b;
-        double d = std::sqrt(du * du + dv * dv);
+    const int m = uv.GetCount();
+    double absolute = 0.0, su = 0.0, sv = 0.0, suu = 0.0, suv = 0.0, svv = 0.0, gu = 0.0, gv = 0.0, g = 0.0;
+    for (int i = 0; i < m; ++i) {
+        double u, v;
+        uv.At(i, u, v);
+        const double du = u - a, dv = v - b;
+        const double d = std::sqrt(du * du + dv * dv);
         if (d == 0.0) return false;
-        jacobian.Set(row, 1, -du / d);
-        jacobian.Set(row, 2, -dv / d);
-        jacobian.Set(row, 3, -1.0);
-        residual.Set(row, 1, r - d);
-        sum.value += (r - d) * (r - d);
-        absolute += std::fabs(r - d);
+        // The row is (-nu, -nv, -1) with n the unit vector from the centre.
+        const double inverse = 1.0 / d, nu = du * inverse, nv = dv * inverse, e = r - d;
+        su += nu;
+        sv += nv;
+        suu += nu * nu;
+        suv += nu * nv;
+        svv += nv * nv;
+        gu += nu * e;
+        gv += nv * e;
+        g += e;
+        sum.value += e * e;
+        absolute += std::fabs(e);
     }
     const double error = 8.0 * kUnitRoundoff * std::fabs(r);
-    sum.rounding = 2.0 * error * absolute + jacobian.GetRows() * error * error;
+    sum.rounding = 2.0 * error * absolute + m * error * error;
+    // J^T J delta = J^T (r - d): the least-squares solution of J delta = r - d.
+    const double normal[6] = {suu, suv, su, svv, sv, double(m)}, rhs[3] = {-gu, -gv, -g};
+    solved = Solve3(normal, rhs, step);
     return true;
 }
 
@@ -60,17 +114,25 @@ int FitCircleInSlot(const HitView& hits, double& radius, double* centre, int& no
     if (m < 3) return -2;
     const std::int16_t s = std::int16_t(slot < 0 ? CurrentPcsSlot : slot);
 
-    CMatrix p(m, 3);
-    for (int i = 0; i < m; ++i) {
-        double q[3];
-        McsToPcs(q, hits.At(i), s, 1);
-        for (int c = 0; c < 3; ++c) p.Set(i + 1, c + 1, q[c]);
+    // In the machine's own system the hits are read where they are; in a part system they are turned into it
+    // once (not value-initialised: every element is written before it is read).
+    std::unique_ptr<double[]> turned;
+    HitView p = hits;
+    if (s != 0 && IsPcsSlot(s)) {
+        turned.reset(new double[size_t(m) * 3]);
+        for (int i = 0; i < m; ++i) McsToPcs(&turned[3 * size_t(i)], hits.At(i), s, 1);
+        p = HitView(turned.get(), m);
     }
-    CMatrix centroid(3, 1);
-    CMatrix centred = p.CenterColumns(centroid);
+    double centroid[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < m; ++i)
+        for (int c = 0; c < 3; ++c) centroid[c] += p.At(i)[c];
+    for (double& c : centroid) c /= m;
     double spread[3] = {0.0, 0.0, 0.0};
-    for (int r = 1; r <= m; ++r)
-        for (int c = 0; c < 3; ++c) spread[c] += centred.Get(r, c + 1) * centred.Get(r, c + 1);
+    for (int i = 0; i < m; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const double d = p.At(i)[c] - centroid[c];
+            spread[c] += d * d;
+        }
     normal = NormalAxis(spread[0], spread[1], spread[2]);
     // The in-plane columns (X, Y), (X, Z) or (Z, Y), as the fit has always taken them.
     const int first = normal == 0 ? 3 : 1, second = normal == 1 ? 3 : 2;
@@ -79,56 +141,76 @@ int FitCircleInSlot(const HitView& hits, double& radius, double* centre, int& no
     // at any size and position of the circle.
     const double scale = std::sqrt((spread[first - 1] + spread[second - 1]) / m);
     if (scale == 0.0) return Fail();
-    std::vector<double> uv(size_t(m) * 2);
-    for (int r = 1; r <= m; ++r) {
-        uv[2 * size_t(r - 1)] = centred.Get(r, first) / scale;
-        uv[2 * size_t(r - 1) + 1] = centred.Get(r, second) / scale;
-    }
+    const InPlane uv{p, first - 1, second - 1, {centroid[first - 1], centroid[second - 1]}, 1.0 / scale};
 
-    CMatrix algebraic(m, 3), squares(m, 1);
-    for (int r = 1; r <= m; ++r) {
-        double u = uv[2 * size_t(r - 1)], v = uv[2 * size_t(r - 1) + 1];
-        algebraic.Set(r, 1, 2.0 * u);
-        algebraic.Set(r, 2, 2.0 * v);
-        algebraic.Set(r, 3, 1.0);
-        squares.Set(r, 1, u * u + v * v);
+    // The algebraic circle: the least-squares solution of [2u 2v 1] (a, b, c) = u^2 + v^2, by its normal
+    // equations.
+    double sums[6] = {}, squares[3] = {}, start[3] = {};
+    for (int i = 0; i < m; ++i) {
+        double u, v;
+        uv.At(i, u, v);
+        const double z = u * u + v * v;
+        sums[0] += 4.0 * u * u;
+        sums[1] += 4.0 * u * v;
+        sums[2] += 2.0 * u;
+        sums[3] += 4.0 * v * v;
+        sums[4] += 2.0 * v;
+        squares[0] += 2.0 * u * z;
+        squares[1] += 2.0 * v * z;
+        squares[2] += z;
     }
-    CMatrix start = algebraic.SolveLeastSquares(squares);
-    double a = start.Get(1, 1), b = start.Get(2, 1);
-    double rad = std::sqrt(start.Get(3, 1) + a * a + b * b);
+    sums[5] = m;
+    if (!Solve3(sums, squares, start)) return Fail();
+    double a = start[0], b = start[1];
+    double rad = std::sqrt(start[2] + a * a + b * b);
 
     // Gauss-Newton from the algebraic circle. A step that raises the sum of squares by more than rounding is
     // halved; the fit has converged when a step moves the circle by a negligible part of its radius, or when
     // no part of the step lowers the sum (the minimum within rounding).
-    bool converged = false;
-    CMatrix jacobian(m, 3), residual(m, 1);
+    bool converged = false, solved = false;
+    double step[3] = {0.0, 0.0, 0.0}, trial[3], lastStep = 0.0;
     SumOfSquares sum, next;
-    if (!Linearise(uv, a, b, rad, jacobian, residual, sum)) return Fail();
+    if (!Linearise(uv, a, b, rad, step, solved, sum)) return Fail();
     for (int iteration = 1; iteration <= kMaxIterations && !converged; ++iteration) {
-        CMatrix step = CMatrix(jacobian).SolveLeastSquares(residual);
-        double da = step.Get(1, 1), db = step.Get(2, 1), dr = step.Get(3, 1);
+        if (!solved) return Fail();
+        double da = step[0], db = step[1], dr = step[2];
         if (!std::isfinite(da) || !std::isfinite(db) || !std::isfinite(dr)) return Fail();
-        converged = da * da + db * db + dr * dr <= kRelativeStep * kRelativeStep * rad * rad;
+        // Once a whole step has followed another, their ratio tells how far the steps after this one still go
+        // together: rate / (1 - rate) of it.
+        const double length = std::sqrt(da * da + db * db + dr * dr);
+        const double rate = lastStep > 0.0 ? length / lastStep : 1.0;
+        const double rest = rate < 0.5 ? length * rate / (1.0 - rate) : length;
+        converged = std::min(length, rest) <= kRelativeStep * std::fabs(rad);
+        // A step this short lowers the sum as the linear model says: it is taken without a pass to check it.
+        if (converged) {
+            a += da;
+            b += db;
+            rad += dr;
+            break;
+        }
         bool taken = false;
         for (int halving = 0; halving <= kMaxHalvings && !taken; ++halving, da /= 2, db /= 2, dr /= 2) {
-            if (!Linearise(uv, a + da, b + db, rad + dr, jacobian, residual, next)) continue;
+            bool nextSolved = false;
+            if (!Linearise(uv, a + da, b + db, rad + dr, trial, nextSolved, next)) continue;
             if (next.value > sum.value + sum.rounding) continue;
+            // No measurable decrease of the sum: the minimum to rounding.
+            converged = next.value >= sum.value - sum.rounding;
+            lastStep = halving == 0 ? length : 0.0;
             a += da;
             b += db;
             rad += dr;
             sum = next;
+            solved = nextSolved;
+            for (int c = 0; c < 3; ++c) step[c] = trial[c];
             taken = true;
         }
-        if (!taken) {
-            if (!Linearise(uv, a, b, rad, jacobian, residual, sum)) return Fail();
-            converged = true;
-        }
+        if (!taken) converged = true;
     }
     if (!converged || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(rad)) return Fail();
     // Back from the scaled hits; the coordinate along the normal is 0 in the slot.
     double inSlot[3] = {0.0, 0.0, 0.0};
-    inSlot[first - 1] = centroid.Get(first, 1) + scale * a;
-    inSlot[second - 1] = centroid.Get(second, 1) + scale * b;
+    inSlot[first - 1] = centroid[first - 1] + scale * a;
+    inSlot[second - 1] = centroid[second - 1] + scale * b;
     rad *= scale;
     radius = rad;
     PcsToMcs(centre, inSlot, s, 1);
