@@ -92,9 +92,9 @@ double Seconds(double since) { return Now() - since; }
 
 // The fastest of a few plain passes.
 template <class Pass>
-double PassSeconds(const std::vector<double>& hits, Pass pass) {
+double PassSeconds(const std::vector<double>& hits, Pass pass, int times = 5) {
     double fastest = 1e300;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < times; ++i) {
         const double start = Now();
         benchmark::DoNotOptimize(pass(hits));
         fastest = std::min(fastest, Seconds(start));
@@ -116,18 +116,23 @@ int FitConeOf(const std::vector<double>& hits) {
     return FitCone(View(hits), angle, apex, axis, end1, end2, length, form);
 }
 
+// The counters compare the fastest fit with the fastest passes, each pass taken beside a fit: the memory that
+// other work on the machine shares then slows both alike.
 template <class Fit>
 void Run(benchmark::State& state, const std::vector<double>& hits, Fit fit) {
-    const double pass = PassSeconds(hits), sum = PassSeconds(hits, CoordinateSum);
-    double total = 0.0;
+    double pass = PassSeconds(hits), sum = PassSeconds(hits, CoordinateSum), fastest = 1e300;
     for (auto _ : state) {
         const double start = Now();
         if (fit(hits) != 1) state.SkipWithError("the fit failed");
-        total += Seconds(start);
+        fastest = std::min(fastest, Seconds(start));
+        state.PauseTiming();
+        pass = std::min(pass, PassSeconds(hits, PlainPass, 1));
+        sum = std::min(sum, PassSeconds(hits, CoordinateSum, 1));
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
-    state.counters["passes"] = total / double(state.iterations()) / pass;
-    state.counters["sums"] = total / double(state.iterations()) / sum;
+    state.counters["passes"] = fastest / pass;
+    state.counters["sums"] = fastest / sum;
 }
 
 int FitCircleOf(const std::vector<double>& hits) {

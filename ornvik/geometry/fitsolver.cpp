@@ -9,7 +9,7 @@
 namespace {
 constexpr int kMaxIterations = 10001;
 // Sizes of the picks of hits on which the fit chooses its start and then comes closer to the solution.
-constexpr int kSampleSizes[] = {2048, 131072};
+constexpr int kSampleSizes[] = {2048, 65536};
 // Damping of the first rejected step, relative to the diagonal of J1^T J1, the damping so small that the
 // step is the Gauss-Newton step again, and the damping at which no step is left to try.
 constexpr double kFirstDamping = 1e-3;
@@ -450,6 +450,11 @@ double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& pa
 
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps) {
     double rate = 0.0;
+    return FitConstrainedSteps(kind, hits, params, n, k, steps, rate);
+}
+
+int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps,
+                        double& rate) {
     return Solve(kind, hits, params, n, k, steps, rate);
 }
 

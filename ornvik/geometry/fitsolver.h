@@ -57,7 +57,7 @@ struct FitScaledHits {
 // Moves the m x 3 hits to their centroid, which goes to centroid.
 void FitCenterPoints(FitMatrix& hits, double* centroid);
 // The hits loaded for a fit: all of them, centred and divided by a power of two near their spread, and in
-// samples, as a matrix of the same rows, picks of about 2048 and 131072 of them, smallest first, each drawn
+// samples, as a matrix of the same rows, picks of about 2048 and 65536 of them, smallest first, each drawn
 // where there are more than twice as many hits, else all the hits. A hit is picked by its coordinates
 // alone, so the picks do not depend on the order of the hits. 1, or -1 without a hit list, -2 with fewer
 // than minimum hits.
@@ -79,6 +79,8 @@ int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, 
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k, double& rate);
 // As FitConstrained for at most steps iterations: 1 when they ran out first.
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps);
+int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps,
+                        double& rate);
 
 // Distance of x from the axis through p0 along the unit direction a (inline: it runs once per hit).
 inline double FitAxisDistance(const double* x, const double* p0, const double* a) {

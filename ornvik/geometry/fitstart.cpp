@@ -444,32 +444,35 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
         order.emplace_back(sections && i == 0 ? -1.0 : FitSumSquares(kind, sample, starts[i]), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int state = -1;
-    double bestSum = 0.0;
+    double bestSum = 0.0, bestRate = 0.0;
     FitVector best;
     const bool few = sample.GetRows() <= kFewHits;
     for (const auto& entry : order) {
         FitVector& candidate = starts[entry.second];
         int result;
+        double rate = 0.0;
         if (few) {
-            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kFewSteps);
+            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kFewSteps, rate);
         } else if (state == 0) {
-            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kProbeSteps);
+            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kProbeSteps, rate);
             if (result > 0 && FitSumSquares(kind, sample, candidate) > kFarAbove * bestSum) continue;
-            if (result > 0) result = FitConstrainedSteps(kind, sample, candidate, n, 2, kScreenSteps - kProbeSteps);
+            if (result > 0)
+                result = FitConstrainedSteps(kind, sample, candidate, n, 2, kScreenSteps - kProbeSteps, rate);
         } else {
-            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kScreenSteps);
+            result = FitConstrainedSteps(kind, sample, candidate, n, 2, kScreenSteps, rate);
         }
         if (result < 0) continue;
         double sum = FitSumSquares(kind, sample, candidate);
         if (state < 0 || sum < bestSum) {
             best = candidate;
             bestSum = sum;
+            bestRate = rate;
             state = result;
         }
         if (sections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit) break;
     }
     // Each larger pick goes on from the rate at which the steps on the smaller one shrank.
-    double rate = 0.0;
+    double rate = bestRate;
     if (state < 0 || (state > 0 && FitConstrained(kind, sample, best, n, 2, rate) != 0)) return -1;
     for (size_t i = 1; i < samples.size(); ++i)
         if (FitConstrained(kind, samples[i], best, n, 2, rate) != 0) return -1;
