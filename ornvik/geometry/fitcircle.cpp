@@ -2,6 +2,7 @@
 #include <limits>
 #include <memory>
 #include "fit.h"
+#include "fitsolver.h"
 #include "geometryhooks.h"
 #include "pcs.h"
 
@@ -46,31 +47,11 @@ struct InPlane {
     }
 };
 
-// The symmetric system s x = rhs (s by its upper triangle 11, 12, 13, 22, 23, 33) by Cholesky's factors; false
-// when it is singular to rounding.
+// The symmetric system s x = rhs, s by its upper triangle 11, 12, 13, 22, 23, 33; false when it is singular to
+// rounding.
 bool Solve3(const double* s, const double* rhs, double* x) {
-    const double a[3][3] = {{s[0], s[1], s[2]}, {s[1], s[3], s[4]}, {s[2], s[4], s[5]}};
-    double l[3][3] = {}, y[3];
-    for (int j = 0; j < 3; ++j) {
-        double d = a[j][j];
-        for (int k = 0; k < j; ++k) d -= l[j][k] * l[j][k];
-        if (!(d > 1e-14 * a[j][j])) return false;
-        l[j][j] = std::sqrt(d);
-        for (int i = j + 1; i < 3; ++i) {
-            double e = a[i][j];
-            for (int k = 0; k < j; ++k) e -= l[i][k] * l[j][k];
-            l[i][j] = e / l[j][j];
-        }
-        double e = rhs[j];
-        for (int k = 0; k < j; ++k) e -= l[j][k] * y[k];
-        y[j] = e / l[j][j];
-    }
-    for (int j = 2; j >= 0; --j) {
-        double e = y[j];
-        for (int i = j + 1; i < 3; ++i) e -= l[i][j] * x[i];
-        x[j] = e / l[j][j];
-    }
-    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
+    const double a[9] = {s[0], s[1], s[2], s[1], s[3], s[4], s[2], s[4], s[5]};
+    return FitCholeskySolve(3, a, rhs, x);
 }
 
 // The Gauss-Newton step of the circle (a, b, r) over the hits, from one pass: the residuals r - d and the rows

@@ -508,6 +508,32 @@ bool FitSolve2(double a11, double a12, double a22, double b1, double b2, double*
     return true;
 }
 
+bool FitCholeskySolve(int n, const double* a, const double* b, double* x) {
+    assert(n <= 8);
+    double l[8][8] = {}, y[8];
+    for (int j = 0; j < n; ++j) {
+        double d = a[j * n + j];
+        for (int k = 0; k < j; ++k) d -= l[j][k] * l[j][k];
+        if (!(d > 1e-14 * a[j * n + j])) return false;
+        l[j][j] = std::sqrt(d);
+        for (int i = j + 1; i < n; ++i) {
+            double e = a[i * n + j];
+            for (int k = 0; k < j; ++k) e -= l[i][k] * l[j][k];
+            l[i][j] = e / l[j][j];
+        }
+        double e = b[j];
+        for (int k = 0; k < j; ++k) e -= l[j][k] * y[k];
+        y[j] = e / l[j][j];
+    }
+    for (int j = n - 1; j >= 0; --j) {
+        double e = y[j];
+        for (int i = j + 1; i < n; ++i) e -= l[i][j] * x[i];
+        x[j] = e / l[j][j];
+        if (!std::isfinite(x[j])) return false;
+    }
+    return true;
+}
+
 bool FitCircleCentre(const double* p1, const double* p2, const double* p3, double* centre) {
     double u[3], v[3];
     for (int i = 0; i < 3; ++i) {

@@ -107,5 +107,8 @@ struct FitAxisFrame {
 // The symmetric 2 x 2 system [[a11, a12], [a12, a22]] x = b solved with FitMatrix::Inverse; false when it is
 // singular to rounding.
 bool FitSolve2(double a11, double a12, double a22, double b1, double b2, double* x);
+// The symmetric positive definite n x n system a x = b (a row by row, n at most 8) by Cholesky's factors;
+// false when a pivot is rounding against its diagonal or the solution is not finite.
+bool FitCholeskySolve(int n, const double* a, const double* b, double* x);
 // Centre of the circle through three points; false when they lie on a line (or two of them coincide).
 bool FitCircleCentre(const double* p1, const double* p2, const double* p3, double* centre);

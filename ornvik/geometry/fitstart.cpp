@@ -15,7 +15,8 @@ constexpr size_t kCylinderAxes = 3;
 constexpr size_t kConeAxes = 5;
 // A few hits lie on the algebraic shapes of several axes alike, most of them no cylinder or cone, and the
 // basin of the least-squares axis may hold no local minimum of the grid: up to kFewHits hits are solved from
-// the kFewStarts lowest directions of a finer grid as well, each for kFewSteps iterations first.
+// the kFewStarts lowest directions of a finer grid as well (for the cone also from the kFewStarts directions
+// whose cones held along them fit best), each for kFewSteps iterations first.
 constexpr int kFewHits = 64;
 constexpr int kFewGridDirections = 1000;
 constexpr size_t kFewStarts = 100;
@@ -221,6 +222,72 @@ double AlgebraicFit(const Moments& mo, const double* w, bool cone, double* point
     return total;
 }
 
+// The least sum of squares of the cone's residuals over the hits with the axis direction held at w: the
+// axis point (in point, from the algebraic fit's), R0 and k by Gauss-Newton steps, each halved until it lowers
+// the sum. Unlike the algebraic residual it vanishes only on the axes of cones through the hits.
+double ConeAlong(const FitMatrix& hits, const double* w, double* point) {
+    const FitAxisFrame frame(w, point);
+    const int m = hits.GetRows();
+    std::vector<double> local(3 * size_t(m));
+    double st = 0.0, stt = 0.0, sr = 0.0, str = 0.0;
+    for (int i = 0; i < m; ++i) {
+        double* l = &local[3 * size_t(i)];
+        frame.Local(hits.Data() + 3 * i, l[0], l[1], l[2]);
+        const double rho = std::sqrt(l[0] * l[0] + l[1] * l[1]);
+        st += l[2];
+        stt += l[2] * l[2];
+        sr += rho;
+        str += l[2] * rho;
+    }
+    double line[2];
+    if (!FitSolve2(m, st, stt, sr, str, line)) return INFINITY;
+    double u[4] = {0.0, 0.0, line[0], line[1]};
+    auto sum = [&](const double* v) {
+        double s = 0.0;
+        for (int i = 0; i < m; ++i) {
+            const double* l = &local[3 * size_t(i)];
+            const double d1 = l[0] - v[0], d2 = l[1] - v[1];
+            const double r = std::sqrt(d1 * d1 + d2 * d2) - v[2] - v[3] * l[2];
+            s += r * r;
+        }
+        return s;
+    };
+    double value = sum(u);
+    for (int iteration = 0; iteration < kRefineIterations; ++iteration) {
+        double normal[4][4] = {}, gradient[4] = {}, step[4];
+        for (int i = 0; i < m; ++i) {
+            const double* l = &local[3 * size_t(i)];
+            const double d1 = l[0] - u[0], d2 = l[1] - u[1], rho = std::sqrt(d1 * d1 + d2 * d2);
+            if (!(rho > 0.0)) return INFINITY;
+            const double row[4] = {-d1 / rho, -d2 / rho, -1.0, -l[2]}, r = rho - u[2] - u[3] * l[2];
+            for (int a = 0; a < 4; ++a) {
+                gradient[a] += row[a] * r;
+                for (int b = 0; b < 4; ++b) normal[a][b] += row[a] * row[b];
+            }
+        }
+        if (!FitCholeskySolve(4, &normal[0][0], gradient, step)) break;
+        double length = 0.0;
+        bool moved = false;
+        for (int halving = 0; halving < 10 && !moved; ++halving) {
+            const double f = std::ldexp(1.0, -halving);
+            double v[4];
+            length = 0.0;
+            for (int a = 0; a < 4; ++a) {
+                v[a] = u[a] - f * step[a];
+                length += f * f * step[a] * step[a];
+            }
+            if (const double next = sum(v); next < value) {
+                VecCopy(u, v, 4);
+                value = next;
+                moved = true;
+            }
+        }
+        if (!moved || length < 1e-24 * (u[2] * u[2] + 1.0)) break;
+    }
+    for (int c = 0; c < 3; ++c) point[c] += u[0] * frame.e1[c] + u[1] * frame.e2[c];
+    return value;
+}
+
 bool SameAxis(const double* a, const double* b) {
     double x[3];
     VecCross(x, a, b, 3);
@@ -395,13 +462,28 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
         add(Refine(mo, cone, grid[i], g));
     }
     if (few) {
-        std::vector<size_t> lowest(grid.size());
-        for (size_t i = 0; i < lowest.size(); ++i) lowest[i] = i;
-        const size_t count = std::min(kFewStarts, lowest.size());
-        std::partial_sort(lowest.begin(), lowest.begin() + long(count), lowest.end(), [&value](size_t a, size_t b) {
-            return value[a] < value[b] || (value[a] == value[b] && a < b);
-        });
-        for (size_t i = 0; i < count; ++i) add(grid[lowest[i]]);
+        auto lowest = [](const std::vector<double>& of, size_t count) {
+            std::vector<size_t> order(of.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            count = std::min(count, order.size());
+            std::partial_sort(order.begin(), order.begin() + long(count), order.end(), [&of](size_t a, size_t b) {
+                return of[a] < of[b] || (of[a] == of[b] && a < b);
+            });
+            order.resize(count);
+            return order;
+        };
+        for (size_t i : lowest(value, kFewStarts)) add(grid[i]);
+        if (cone) {
+            // The cones held along each direction: their sums have no minima on shapes other than cones.
+            std::vector<FitLine> along(grid.size());
+            std::vector<double> sum(grid.size());
+            for (size_t i = 0; i < grid.size(); ++i) {
+                VecCopy(along[i].a, grid[i].data(), 3);
+                AlgebraicFit(mo, along[i].a, cone, along[i].p);
+                sum[i] = ConeAlong(hits, along[i].a, along[i].p);
+            }
+            for (size_t i : lowest(sum, kFewStarts)) out.push_back(along[i]);
+        }
     }
     return out;
 }
@@ -443,9 +525,16 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     for (size_t i = 0; i < starts.size(); ++i)
         order.emplace_back(sections && i == 0 ? -1.0 : FitSumSquares(kind, sample, starts[i]), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The screened starts: sum of squares, state (0 converged, 1 under way), rate and index.
+    struct Screened {
+        double sum;
+        int state;
+        double rate;
+        size_t index;
+    };
+    std::vector<Screened> screened;
+    double bestSum = 0.0;
     int state = -1;
-    double bestSum = 0.0, bestRate = 0.0;
-    FitVector best;
     const bool few = sample.GetRows() <= kFewHits;
     for (const auto& entry : order) {
         FitVector& candidate = starts[entry.second];
@@ -464,16 +553,27 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
         if (result < 0) continue;
         double sum = FitSumSquares(kind, sample, candidate);
         if (state < 0 || sum < bestSum) {
-            best = candidate;
             bestSum = sum;
-            bestRate = rate;
             state = result;
         }
+        screened.push_back({sum, result, rate, entry.second});
         if (sections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit) break;
     }
-    // Each larger pick goes on from the rate at which the steps on the smaller one shrank.
-    double rate = bestRate;
-    if (state < 0 || (state > 0 && FitConstrained(kind, sample, best, n, 2, rate) != 0)) return -1;
+    // The least sum that is solved to the end: a start still under way may creep towards a degenerate shape,
+    // and the next one then serves. Each larger pick goes on from the rate at which the steps on the smaller
+    // one shrank.
+    std::stable_sort(screened.begin(), screened.end(), [](const auto& a, const auto& b) { return a.sum < b.sum; });
+    FitVector best;
+    double rate = 0.0;
+    for (const Screened& entry : screened) {
+        FitVector& candidate = starts[entry.index];
+        rate = entry.rate;
+        if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, rate) == 0) {
+            best = candidate;
+            break;
+        }
+    }
+    if (best.GetSize() == 0) return -1;
     for (size_t i = 1; i < samples.size(); ++i)
         if (FitConstrained(kind, samples[i], best, n, 2, rate) != 0) return -1;
     if (samples.back().GetRows() != hits.GetRows() && FitConstrained(kind, hits, best, n, 2, rate) != 0) return -1;

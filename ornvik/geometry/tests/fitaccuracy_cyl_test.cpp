@@ -449,12 +449,10 @@ TEST_F(FitAccuracyTest, WideAndSlenderConesFromFewHitsInAnyOrder) {
     for (double size : {1e-3, 1.0, 1e4})
         for (double half : {1.0, 10.0, 45.0, 80.0})
             for (double arc : {90.0, 360.0})
-                // Seven rings of one hit each: a helix of hits, in order and shuffled. Seven hits at random
-                // places can still lead to a neighbouring minimum: they are left out.
+                // Seven rings of one hit each: a helix of hits.
                 for (auto [count, rings] : {std::pair{7, 7}, {20, 4}})
                     for (int order : {0, 1, 2})
                         for (double noise : {0.0, 1e-4}) {
-                            if (count == 7 && order == 2) continue;
                             double k = std::tan(half * kPi / 180);
                             Cone c{PlacedNear(size), TiltedAxis(), half * kPi / 180, 0.6 * size, size};
                             c.apex = Sub(PlacedNear(size), Mul(0.6 * size / k, c.axis));
