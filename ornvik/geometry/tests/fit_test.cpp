@@ -112,6 +112,42 @@ TEST_F(FitTest, CircleOfNoisyHitsMatchesAGeometricFit) {
     EXPECT_NEAR(radius, 2.5, 5e-3);
 }
 
+// A million hits and more are summed pass by pass: over a quarter turn, in order or shuffled, the fit is the
+// same least-squares circle.
+TEST_F(FitTest, CircleOfManyHitsInAnyOrder) {
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0.0, 1e-4);
+    std::uniform_real_distribution<double> angle(0.0, kPi / 2);
+    std::vector<double> hits;
+    for (int i = 0; i < 200000; ++i) {
+        const double t = angle(random), r = 3.0 + noise(random);
+        hits.insert(hits.end(), {40 + r * std::cos(t), -25 + r * std::sin(t), 6.0});
+    }
+    std::vector<double> shuffled = hits;
+    for (size_t i = shuffled.size() / 3 - 1; i > 0; --i) {
+        const size_t j = std::uniform_int_distribution<size_t>(0, i)(random);
+        for (size_t c = 0; c < 3; ++c) std::swap(shuffled[3 * i + c], shuffled[3 * j + c]);
+    }
+    double radius, centre[3], other, otherCentre[3];
+    char plane;
+    ASSERT_EQ(FitCircle(View(hits), radius, centre, 0, plane), 1);
+    ASSERT_EQ(FitCircle(View(shuffled), other, otherCentre, 0, plane), 1);
+    EXPECT_NEAR(other, radius, 1e-9 * radius);
+    EXPECT_NEAR(std::hypot(otherCentre[0] - centre[0], otherCentre[1] - centre[1]), 0.0, 1e-9 * radius);
+    // The gradient of the sum of squares vanishes: the residuals sum to zero, alone and along the radii.
+    double sum = 0.0, along[2] = {0.0, 0.0}, absolute = 0.0;
+    for (size_t i = 0; i < hits.size(); i += 3) {
+        const double du = hits[i] - centre[0], dv = hits[i + 1] - centre[1], d = std::hypot(du, dv);
+        sum += d - radius;
+        along[0] += (d - radius) * du / d;
+        along[1] += (d - radius) * dv / d;
+        absolute += std::fabs(d - radius);
+    }
+    EXPECT_LT(std::fabs(sum), 1e-9 * absolute);
+    EXPECT_LT(std::hypot(along[0], along[1]), 1e-9 * absolute);
+    EXPECT_NEAR(radius, 3.0, 1e-5);
+}
+
 TEST_F(FitTest, CircleFailures) {
     double radius = -5, centre[3] = {9, 9, 9};
     char plane = 'x';
