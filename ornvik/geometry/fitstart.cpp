@@ -37,6 +37,10 @@ constexpr double kSectionCosine = 0.95;
 // say which one is meant.
 constexpr double kSectionsFit = 0.01;
 
+// Hits whose spread across their principal axis is at most this part of the spread along it lie on a line to
+// rounding, and so on every cylinder and cone that has the line on its surface.
+constexpr double kOnALine = 1e-10;
+
 using Axis = std::array<double, 3>;
 
 bool NormalAlong(const double* p1, const double* p2, const double* p3, const double* a) {
@@ -86,6 +90,39 @@ void Eigenvectors(const double s[3][3], double axes[3][3]) {
     CMatrix v = m.SVD(w);
     for (int k = 0; k < 3; ++k)
         for (int r = 0; r < 3; ++r) axes[k][r] = v.Get(r + 1, k + 1);
+}
+
+// True when the m rows that row(i, x) reads lie on a line (kOnALine), or all at one point: the line through
+// their mean and the row farthest from it.
+template <class Row>
+bool OnALine(int m, Row row) {
+    double mean[3] = {}, x[3], d[3] = {}, farthest = 0.0;
+    for (int i = 0; i < m; ++i) {
+        row(i, x);
+        VecAdd(mean, mean, x, 3);
+    }
+    VecScale(mean, 1.0 / m, mean, 3);
+    for (int i = 0; i < m; ++i) {
+        row(i, x);
+        VecSub(x, x, mean, 3);
+        if (const double r = VecDot(x, x, 3); r > farthest) {
+            farthest = r;
+            VecCopy(d, x, 3);
+        }
+    }
+    if (!(farthest > 0.0)) return true;
+    VecNormalize(d, d, 3);
+    double along = 0.0, across = 0.0;
+    for (int i = 0; i < m; ++i) {
+        row(i, x);
+        VecSub(x, x, mean, 3);
+        const double t = VecDot(x, d, 3);
+        double off[3];
+        VecCross(off, x, d, 3);
+        along += t * t;
+        across += VecDot(off, off, 3);
+    }
+    return !(across > kOnALine * kOnALine * along);
 }
 
 // Mean second, third and fourth moments of the hits about their mean, as full symmetric tensors.
@@ -598,6 +635,12 @@ int FitShape(std::int16_t kind, const HitView& hits, FitScaledHits& x, FitMatrix
     const bool cone = kind == kFitKindCone;
     std::vector<FitMatrix> samples;
     if (int loaded = FitLoadHits(hits, cone ? 7 : 6, x, samples); loaded != 1) return loaded;
+    // Hits on a line do not tell one cylinder or cone from another. The largest pick says so first; all the
+    // hits then decide.
+    const FitMatrix& pick = samples.back();
+    if (OnALine(pick.GetRows(), [&pick](int i, double* row) { VecCopy(row, pick.Data() + 3 * i, 3); }) &&
+        OnALine(x.GetRows(), [&x](int i, double* row) { x.Row(i, row); }))
+        return -1;
     ends = x.Ends();
     FitVector start;
     if (cone)

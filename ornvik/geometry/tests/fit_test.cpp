@@ -317,6 +317,20 @@ std::vector<double> ConeSections(double r1, double r2, double h, int count) {
     return out;
 }
 
+// Hits on a line lie on every cylinder and cone that has the line on its surface: no fit, few hits or many.
+TEST_F(FitTest, HitsOnALineHaveNoCylinderOrCone) {
+    for (int count : {8, 10000}) {
+        std::vector<double> hits;
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / count;
+            hits.insert(hits.end(), {40.0 + 3.0 * t, -25.0 - t, 60.0 + 2.0 * t});
+        }
+        double diameter = 0, point[3], axis[3], length, form, angle, apex[3], end1[3], end2[3];
+        EXPECT_EQ(FitCylinder(View(hits), diameter, point, axis, length, form), -1) << count;
+        EXPECT_EQ(FitCone(View(hits), angle, apex, axis, end1, end2, length, form), -1) << count;
+    }
+}
+
 TEST_F(FitTest, ConeStartRule) {
     struct Case {
         double r2;
