@@ -273,11 +273,9 @@ MainWnd::MainWnd() : m_hooks(*this) {
     MotionHooks motion;
     motion.currentStylus = [] { return TheStylusDb().GetCurrentId(); };
     SetMotionHooks(motion);
-    // The geometry routines read the program's unit flag and show their refusals (a full coordinate-system
-    // table, a fit that does not converge) to the operator.
+    // The geometry routines read the program's unit flag.
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
-    geometry.messageBox = [](const CString& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); };
     SetGeometryHooks(geometry);
     InstallStylusHost();
 }
