@@ -509,9 +509,6 @@ void MainWnd::OnUpdateRecentFile(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!ReadRecentFiles()[pCmdUI->m_nID - ID_FILE_MRU_FILE1].IsEmpty());
 }
 
-// The feature-profile window is not built: there is none to redraw.
-void MainWnd::RedrawProfiler() {}
-
 void MainWnd::ShowMessage(const CString& text) {
     COrnMessageDlg box;
     box.SetButtons(MB_OK);

@@ -118,6 +118,18 @@ TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOn
     }
 }
 
+TEST_F(MeasureWindowTest, WhileTheFeatureProfilerIsOpenTheHitDisplayCountsTheHitsTaken) {
+    Command(ID_MEASURE_CIRCLE);
+    Command(ID_FEATURE_PROFILER);
+    ASSERT_TRUE(m_frame->IsProfilerOpen());
+    BoreHit(0);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 1) << "one hit taken";
+    Command(ID_FEATURE_PROFILER);
+    EXPECT_FALSE(m_frame->IsProfilerOpen());
+    BoreHit(1);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 2) << "two of four hits to go";
+}
+
 TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheFormQuestionIsOpen) {
     Command(ID_MEASURE_CIRCLE);
     const double p[3] = {1.0, 2.0, 0.5}, approach[3] = {1.0, 0.0, 0.0};
