@@ -273,11 +273,9 @@ MainWnd::MainWnd() : m_hooks(*this) {
     MotionHooks motion;
     motion.currentStylus = [] { return TheStylusDb().GetCurrentId(); };
     SetMotionHooks(motion);
-    // The geometry routines read the program's unit flag and show their refusals (a full coordinate-system
-    // table, a fit that does not converge) to the operator.
+    // The geometry routines read the program's unit flag.
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
-    geometry.messageBox = [](const CString& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); };
     SetGeometryHooks(geometry);
     InstallStylusHost();
 }
@@ -510,9 +508,6 @@ void MainWnd::UpdateRecentFileMenu() {
 void MainWnd::OnUpdateRecentFile(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!ReadRecentFiles()[pCmdUI->m_nID - ID_FILE_MRU_FILE1].IsEmpty());
 }
-
-// The feature-profile window is not built: there is none to redraw.
-void MainWnd::RedrawProfiler() {}
 
 void MainWnd::ShowMessage(const CString& text) {
     COrnMessageDlg box;

@@ -269,8 +269,8 @@ public:
     void OnBrakes(UINT nID);
     void OnInterfaceConfiguration();
     void OnAboutInterface();
-    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its caller
-    // is the joystick-vectoring dialog of the coordinate-system commands, not built yet.
+    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its callers
+    // are the joystick-vectoring dialog and the PCS recall.
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
@@ -283,9 +283,9 @@ public:
     DWORD AccumulateApproach(double i, double j, double k) override;
     void StoreProbePoint(double x, double y, double z, double i, double j, double k);
     char GetApproachDirCode(double i, double j, double k, bool reset);
-    // Called by the oval-slot measurement of the main window, not built yet.
+    // Called by the oval-slot measurement of the main window.
     void SetSizeModeFromPad();
-    // Called by the coordinate-system commands, not built yet.
+    // Called by the coordinate-system commands.
     BOOL RefuseRepeatedAction(int previous, int present);
     void OnReQualify();
     void OnUpdateReQualify(CCmdUI* pCmdUI);

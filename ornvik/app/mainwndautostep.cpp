@@ -6,6 +6,8 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/construct/featureselection.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -125,11 +127,12 @@ void MainWnd::OnPauseContinue() {
     if (autoRunActive > 0) PostMessage(WM_AUTO_STEP);
 }
 
-// The construction feature-selection dialog is not built: the restart cannot be offered.
 LRESULT MainWnd::OnRestartRunMessage(WPARAM, LPARAM) {
     ClearSelection();
-    WriteTraceLog(LOG_GENERAL, "The feature selection of a restart is not available", "MainWnd::OnRestartRunMessage",
-                  session.command, 0);
+    CFeatureSelection dialog(*EnsureProgramObject(1), this);
+    dialog.SetPcsNumbers(PcsNumberCounter, PcsRecord(CurrentPcsSlot).number);
+    dialog.SetJumpMode(true);
+    if (dialog.DoModal() == IDOK) RestartRunFromFeature(dialog.GetJumpFeature());
     return 1;
 }
 

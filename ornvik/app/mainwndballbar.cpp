@@ -6,6 +6,7 @@
 #include "ornvik/autofeature/boltholegenerator.h"
 #include "ornvik/autofeature/offlineip.h"
 #include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
@@ -137,7 +138,10 @@ void MainWnd::OnStylusSizeUpdate() {
         oneSlot = oneSlot && circle->pcsSlot == slot;
         double radius = 0.0, centre[3];
         char plane = systemState.workingPlane;
-        if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, CurrentPcsSlot, plane) != 1) return;
+        if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, CurrentPcsSlot, plane) != 1) {
+            ShowMessage(IDS_FIT_NOT_CONVERGED);
+            return;
+        }
         sum += radius;
     }
     if (!oneSlot) return;

@@ -6,6 +6,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "mainwnd.h"
+#include "ornvik/geometry/commands/pcscommands.h"
 #include "ornvik/geometry/dialogs/chooseaxis.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -572,7 +573,7 @@ void MainWnd::SetOriginFromCad(int command) {
         return;
     }
 
-    const std::int16_t n = NewPcsSlot();
+    const std::int16_t n = NewPcsSlotOrRefuse(*this);
     if (n < 0) return;
     view_tp& record = PcsTable[n];
     if (command == ID_CAD_TRANSLATE_ORIGIN) {

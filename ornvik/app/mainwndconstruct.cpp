@@ -42,7 +42,7 @@ void MainWnd::FreeConstructSel() {
 
 double MainWnd::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
 
-// The PCS recall is not built: its steps are not replayed.
+// The recall of coordinate-system components is not built: its steps are not replayed.
 bool MainWnd::RunReplayCommand(UINT command) {
     switch (command) {
     case ID_OFFSET_PLANE: OnConstructOffsetPlane(); return true;

@@ -12,6 +12,7 @@
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/geometry/commands/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
@@ -294,11 +295,10 @@ void MainWnd::DispatchProgramStep(ent_tp* record) {
         return;
     case 140:
         if (ent_tp* step = RecordRunCommand(1213, value, "")) ShowPrompt(text.IsEmpty() ? step->GetStepText() : text);
-        if (value == -1) {
-            WriteTraceLog(LOG_GENERAL, "The rotary-axis coordinate system is not available", kSource, 1213, 140);
-        } else {
+        if (value == -1)
+            RotaryWcs.LoadFromProfile();
+        else
             CurrentPcsSlot = std::int16_t(value);
-        }
         if (record == m_run.fedStep) Feed(record, kFeedSiteUsePcs);
         AutoStepComplete();
         return;

@@ -156,11 +156,6 @@ void MainWnd::ApplyConstruction(ent_tp* record, bool recordSources) {
     m_constructing.ApplyConstruction(record, recordSources);
 }
 
-// The feature-profile window is not built.
-bool MainWnd::IsProfilerOpen() const { return false; }
-
-void MainWnd::RedrawProfileWindow() {}
-
 // ---- The run and the program editor -------------------------------------------------------------
 
 

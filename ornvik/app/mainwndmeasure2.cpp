@@ -4,6 +4,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/measure/measureids.h"
@@ -196,6 +197,7 @@ void MainWnd::CompleteOvalSlot() {
     for (int n = 0; n < 2; ++n) {
         char plane = systemState.workingPlane;
         if (FitCircle(HitView(all.At(3 * n), 3), r[n], c[n], CurrentPcsSlot, plane) != 1) {
+            ShowMessage(IDS_FIT_NOT_CONVERGED);
             session.ClearHits();
             StartOvalSlot();
             return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "ornvik/construct/choosedirection.h"
 #include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/geometry/commands/pcscommands.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/planefit.h"
 #include "ornvik/model/attribkeys.h"
@@ -156,8 +157,7 @@ int MainWnd::CompleteOneStepPcs() {
                                         TheStylusDb().GetCurrentRadius(), origin, axes);
     systemState.approachDir1 = directions[2];
     if (!solved) ShowMessage(UINT(IDS_PCS_TOO_CLOSE));
-    // A full table refuses the slot with its own message.
-    const std::int16_t slot = solved ? NewPcsSlot() : std::int16_t(-1);
+    const std::int16_t slot = solved ? NewPcsSlotOrRefuse(*this) : std::int16_t(-1);
     if (slot >= 0) {
         view_tp& pcs = PcsTable[slot];
         pcs.Reset();

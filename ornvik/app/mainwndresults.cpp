@@ -66,3 +66,12 @@ void MainWnd::CloseProfiler() {
     m_pProfiler->DestroyWindow();
     m_pProfiler.reset();
 }
+
+bool MainWnd::IsProfilerOpen() const { return m_pProfiler && m_pProfiler->IsWindow(); }
+
+// The window draws no profile yet: a redraw repaints what it shows.
+void MainWnd::RedrawProfiler() {
+    if (IsProfilerOpen()) m_pProfiler->Invalidate();
+}
+
+void MainWnd::RedrawProfileWindow() { RedrawProfiler(); }

@@ -1,5 +1,5 @@
-// Stands in for a dialog bar whose subsystem is not built yet (read-out, motor, entry-edition and CAD
-// edit bars): the bar docks, shows and hides as the real one does and shows its title.
+// Stands in for a dialog bar whose subsystem is not built yet (the Pimora display mode's PIM bar): the bar docks,
+// shows and hides as the real one does and shows its title.
 #pragma once
 #include "framework/gui/dialogbar.h"
 

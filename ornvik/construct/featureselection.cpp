@@ -2,6 +2,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/msgbox.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "constructids.h"
@@ -10,6 +11,9 @@ IMPLEMENT_DYNAMIC(CFeatureSelection, CDialogDefault)
 IMPLEMENT_DYNAMIC(CSelectMathFunction, CDialogDefault)
 
 namespace {
+constexpr UINT kIdsJumpNote = 813;
+constexpr UINT kIdsOnlyOneFeature = 814;
+
 const CDialogTemplateRegistration kSelectionTemplate(
     {CFeatureSelection::IDD,
      "Feature Selection",
@@ -96,6 +100,11 @@ BOOL CFeatureSelection::OnInitDialog() {
         for (UINT command : Constructions()) combo->AddString(ConstructionName(command));
         combo->SetCurSel(0);
     }
+    if (m_bJumpMode) {
+        for (int id : {IDC_CONSTRUCTION, IDC_MATH_FUNCTION})
+            if (CWnd* item = GetDlgItem(id)) item->ShowWindow(SW_HIDE);
+        SetDlgItemText(IDC_NOTE, AfxLoadString(kIdsJumpNote).c_str());
+    }
     return TRUE;
 }
 
@@ -108,6 +117,15 @@ bool CFeatureSelection::ReadPicks() {
 }
 
 void CFeatureSelection::OnOK() {
+    if (m_bJumpMode) {
+        if (!ReadPicks() || m_picked.size() != 1) {
+            AfxMessageBox(AfxLoadString(kIdsOnlyOneFeature).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsOnlyOneFeature);
+            return;
+        }
+        m_nJumpFeatureId = m_picked.front();
+        EndDialog(IDOK);
+        return;
+    }
     if (!ReadPicks()) {
         SetDlgItemText(IDC_NOTE, "Select the features first.");
         return;

@@ -24,6 +24,11 @@ public:
     const std::vector<int>& GetPickedIds() const { return m_picked; }
     // The constructions offered, in the order of the list.
     static const std::vector<UINT>& Constructions();
+    // Jump mode: no construction is offered and OK takes exactly one picked feature, the one a run restarts
+    // from.
+    void SetJumpMode(bool on) { m_bJumpMode = on; }
+    // The unique id of the feature picked in jump mode, 0 before.
+    int GetJumpFeature() const { return m_nJumpFeatureId; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -42,6 +47,8 @@ private:
     UINT m_nCommand = 0;
     int m_nPcsCounter = 0;
     int m_nPcsNumber = 0;
+    bool m_bJumpMode = false;
+    int m_nJumpFeatureId = 0;
 };
 
 // The "Select Math Function" dialog of the feature selection.

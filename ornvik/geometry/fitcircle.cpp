@@ -3,7 +3,6 @@
 #include <memory>
 #include "fit.h"
 #include "fitsolver.h"
-#include "geometryhooks.h"
 #include "pcs.h"
 
 namespace {
@@ -19,10 +18,7 @@ int NormalAxis(double sx, double sy, double sz) {
     return 0;
 }
 
-int Fail() {
-    GeometryMessage(IDS_FIT_NOT_CONVERGED);
-    return -1;
-}
+int Fail() { return -1; }
 
 // The sum of squared residuals, and how far rounding can move it: each residual r - d carries an error of a
 // few units in the last place of the radius.

@@ -3,7 +3,6 @@
 #include <vector>
 #include "framework/core/archive.h"
 #include "framework/core/trace.h"
-#include "geometryhooks.h"
 #include "math.h"
 
 view_tp PcsTable[kPcsSlotCount];
@@ -47,10 +46,7 @@ void ResetPcsTable(bool partLocated) {
 
 std::int16_t NewPcsSlot() {
     // A full table used to overwrite its last system; refusing keeps that system intact.
-    if (HighestPcsSlot >= kLastNewPcsSlot) {
-        GeometryMessage(IDS_PCS_TABLE_FULL);
-        return -1;
-    }
+    if (HighestPcsSlot >= kLastNewPcsSlot) return -1;
     ++HighestPcsSlot;
     return HighestPcsSlot;
 }

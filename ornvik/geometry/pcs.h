@@ -29,7 +29,7 @@ std::int16_t FindPcsSlot(int number, bool last = false);
 
 // A new inspection; with partLocated the records keep their contents.
 void ResetPcsTable(bool partLocated);
-// The slot for a new coordinate system, or -1 (with a message) when the table is full.
+// The slot for a new coordinate system, or -1 when the table is full (IDS_PCS_TABLE_FULL is the callers' text).
 std::int16_t NewPcsSlot();
 // Gives back the slot of an abandoned command.
 void ReleasePcsSlot();

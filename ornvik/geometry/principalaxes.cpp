@@ -1,6 +1,7 @@
 #include "principalaxes.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include "cmatrix.h"
 
 bool FindPrincipalAxes(const HitView& points, PrincipalAxes& out) {
@@ -39,4 +40,15 @@ bool FindPrincipalAxes(const HitView& points, PrincipalAxes& out) {
         out.spread[j] = w.Get(order[j], 1) * rms / std::sqrt(double(m));
     }
     return true;
+}
+
+int SpreadDimensions(const PrincipalAxes& axes) {
+    // Centring leaves each coordinate's rounding, a few units in the last place of the largest coordinate,
+    // and the decomposition adds as much of the largest spread.
+    constexpr double kRoundingUnits = 256.0 * std::numeric_limits<double>::epsilon();
+    double size = axes.spread[2];
+    for (double c : axes.centroid) size = std::max(size, std::fabs(c));
+    int dimensions = 0;
+    for (double s : axes.spread) dimensions += s > kRoundingUnits * size;
+    return dimensions;
 }

@@ -14,3 +14,6 @@ struct PrincipalAxes {
 
 // False without points. Points that all coincide give spreads of 0 along the coordinate axes.
 bool FindPrincipalAxes(const HitView& points, PrincipalAxes& out);
+// How many principal directions the points spread along beyond the rounding of their coordinates: 0 when
+// they coincide, 1 on one line, 2 in one plane, 3 otherwise.
+int SpreadDimensions(const PrincipalAxes& axes);

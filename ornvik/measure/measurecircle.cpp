@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
@@ -24,11 +25,13 @@ constexpr const char* kSystem = "SYSTEM SETTINGS";
 bool IsAxisCode(char c) { return c == '1' || c == '2' || c == '4' || c == '6' || c == '8' || c == '9'; }
 }  // namespace
 
-void CMeasuring::InsufficientHits(int listed) {
+void CMeasuring::KeepHits(int listed, UINT message) {
     m_session.hitsTaken = listed;
     SetRemaining(m_session.requiredHits - listed);
-    m_host.ShowMessage(kIdsInsufficientHits);
+    m_host.ShowMessage(message);
 }
+
+void CMeasuring::InsufficientHits(int listed) { KeepHits(listed, kIdsInsufficientHits); }
 
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
@@ -245,7 +248,16 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     HitCoordinates hits(&m_session.Hits());
     double radius = 0.0, centre[3] = {};
     int normalAxis = 2;
-    FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
+    const int fit = FitCircleInPcs(hits.View(), radius, centre, normalAxis, CurrentPcsSlot);
+    if (fit == -2 || hits.GetCount() == 0) {
+        InsufficientHits(hits.GetCount());
+        return 1;
+    }
+    // Hits on one line fit no circle, whatever radius the iterations end at.
+    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+        m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
+        return 0;
+    }
     const double r = TipRadius();
     if (method == 'M' || method == 'A') {
         if (SideFromProbe()) {

@@ -65,6 +65,8 @@ enum : UINT {
     kIdsScansNotAvailable = 4108003,
     kIdsFeatureAidNotAvailable = 4108004,
     kIdsUnwellDefinedSphere = 4108005,
+    kIdsUnwellDefinedPlane = 4108008,
+    kIdsUnwellDefinedCone = 4108009,
 };
 
 // Attribute keys.

@@ -46,6 +46,10 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
+    if (fit != 1) {
+        m_host.ShowMessage(kIdsUnwellDefinedPlane);
+        return 0;
+    }
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
     if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
     OrientPlaneNormal(normal, systemState.approachDir1);
@@ -87,7 +91,10 @@ int CMeasuring::MeasureSphere(char method) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (radius <= 0.0) return 0;
+    if (radius <= 0.0) {
+        m_host.ShowMessage(kIdsUnwellDefinedSphere);
+        return 0;
+    }
     if (method == 'M' || method == 'A') {
         double probe[3];
         if (AutoDirection() && m_host.GetProbePosition(probe))
@@ -125,7 +132,8 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
         InsufficientHits(fit == -2 ? hits.GetCount() : 0);
         return 1;
     }
-    if (fit != 1) {
+    // Hits on one line have no axis of their own to turn about.
+    if (fit != 1 || HitDimensions(hits.View()) < 2) {
         m_host.ShowMessage(kIdsUnwellDefinedCylinder);
         return 0;
     }
@@ -190,8 +198,13 @@ int CMeasuring::MeasureCone(char method) {
     HitCoordinates hits(&m_session.Hits());
     double angle = 0.0, apex[3] = {}, axis[3] = {}, p[3] = {}, q[3] = {}, length = 0.0, form = 999.0;
     int fit = FitCone(hits.View(), angle, apex, axis, p, q, length, form);
-    if (fit != 1) {
-        InsufficientHits(fit == -2 ? hits.GetCount() : 0);
+    if (fit == -2 || hits.GetCount() == 0) {
+        InsufficientHits(hits.GetCount());
+        return 1;
+    }
+    // A cone that cannot be fitted keeps its hits for more, as too few do.
+    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+        KeepHits(0, kIdsUnwellDefinedCone);
         return 1;
     }
     if (form > multipointErrorLimit) {

@@ -104,6 +104,8 @@ private:
     // The tail after a record is built: sheet, append, construction, run attributes. Null when not appended.
     ent_tp* AppendRecord(ent_tp* record, bool offerSheet, char method, bool recordSources);
     void FinishFeature(ent_tp* record, bool dwell);
+    // The hits stay for more: hits taken := listed, the remaining display, and the message.
+    void KeepHits(int listed, UINT message);
     void InsufficientHits(int listed);
     bool FormRejected(double form);
     void RefitToExtremePoints(ent_tp& circle);

@@ -49,6 +49,7 @@ int FitPlane(const HitView& hits, double* normal, double* point, double& form, c
     if (m < 1) return -2;
     PrincipalAxes axes;
     FindPrincipalAxes(hits, axes);
+    if (m >= 3 && SpreadDimensions(axes) < 2) return -3;
     const double* c = axes.centroid;
     double n[3];
     VecCopy(n, axes.axis[0], 3);
@@ -71,7 +72,6 @@ int FitPlane(const HitView& hits, double* normal, double* point, double& form, c
 }
 
 int FitSphere(const HitView& hits, double* centre, double& radius) {
-    constexpr double kCoincident = 1e-12;
     if (!hits.Exists() || hits.GetCount() == 0) return -1;
     const int m = hits.GetCount();
     if (m < 4) return -2;
@@ -86,9 +86,8 @@ int FitSphere(const HitView& hits, double* centre, double& radius) {
         spread += VecDot(p, p, 3);
     }
     const double scale = std::sqrt(spread / m);
-    // Copies of one point differ from their mean by its rounding alone.
-    if (scale <= kCoincident * std::sqrt(VecDot(o, o, 3))) {
-        // Hits that all coincide: the sphere of radius 0 there.
+    // Hits that coincide, lie in one plane or on one line leave the sphere undecided.
+    if (HitDimensions(hits) < 3) {
         VecCopy(centre, o, 3);
         radius = 0.0;
         return 1;
@@ -108,6 +107,11 @@ int FitSphere(const HitView& hits, double* centre, double& radius) {
     double r2 = VecDot(half, half, 3) - x.Get(4, 1);
     radius = r2 > 0.0 ? scale * std::sqrt(r2) : 0.0;
     return 1;
+}
+
+int HitDimensions(const HitView& hits) {
+    PrincipalAxes axes;
+    return FindPrincipalAxes(hits, axes) ? SpreadDimensions(axes) : -1;
 }
 
 double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot) {

@@ -24,15 +24,18 @@ private:
 constexpr int kUpperBoundaryPlane = 515;
 constexpr int kLowerBoundaryPlane = 516;
 
-// -1 no hit list, -2 too few hits (3, or 4 with minimumFour; method 'E' takes any count), 1 fitted.
+// -1 no hit list, -2 too few hits (3, or 4 with minimumFour; method 'E' takes any count), -3 three or more
+// hits that coincide or lie on one line, 1 fitted.
 // The normal's Z is made positive; point is the foot of the perpendicular from the machine origin, moved
 // to the lowest (515) or highest (516) hit along the normal. form: the flatness, largest minus smallest
 // signed distance of the hits from the plane.
 int FitPlane(const HitView& hits, double* normal, double* point, double& form, char method, int selector,
              bool minimumFour);
 // Algebraic least squares: -1 no or an empty list, -2 fewer than 4 hits, 1 fitted (radius 0 when the hits
-// give no real sphere).
+// give no real sphere: hits that coincide, lie in one plane or on one line).
 int FitSphere(const HitView& hits, double* centre, double& radius);
+// How many directions the hits spread along (0 coincident, 1 on a line, 2 in a plane, 3); -1 without hits.
+int HitDimensions(const HitView& hits);
 // Largest minus smallest distance of the hits from the centre: in 3-D for plane code '9', else in the slot
 // with the coordinate along the plane's normal dropped ('2' Z, '4' Y, '6' X). 0 without hits.
 double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot);

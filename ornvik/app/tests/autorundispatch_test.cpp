@@ -8,6 +8,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
@@ -92,6 +93,24 @@ TEST_F(AutoRunDispatchTest, ProgramStepsActAgainAndRecordThemselves) {
     }
     EXPECT_EQ(Program().steps->GetTail() ? static_cast<ent_tp*>(Program().FindStep(750))->GetStepText() : CString(),
               CString("Check the fixture"));
+}
+
+TEST_F(AutoRunDispatchTest, AUsePcsStepOfTheWobbleSystemActivatesTheCopyKeptInTheProfile) {
+    view_tp& table = PcsTable[kFirstNewPcsSlot];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) table.axes[i][j] = i == j ? 1.0 : 0.0;
+    table.origin[0] = 4.0;
+    ASSERT_TRUE(RotaryWcs.EstablishFromPcs(kFirstNewPcsSlot, 2));
+    RotaryWcs = wcs_tp();
+    const std::int16_t current = CurrentPcsSlot;
+    EXPECT_TRUE(Dispatch(Step(140, "The Wobble Coordinate System is now active.", -1)));
+    EXPECT_EQ(RotaryWcs.active, 1);
+    EXPECT_EQ(RotaryWcs.origin[0], 4.0);
+    EXPECT_EQ(RotaryWcs.axisRow, 2);
+    EXPECT_EQ(CurrentPcsSlot, current);
+    EXPECT_EQ(LastCode(), 140);
+    RotaryWcs = wcs_tp();
+    ResetPcsTable(false);
 }
 
 TEST_F(AutoRunDispatchTest, AnUnlistedStepCompletesWithATraceLineNamingItsCode) {

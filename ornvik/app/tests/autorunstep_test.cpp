@@ -2,12 +2,14 @@
 // and continue, the DCC error's Continue, the restart from a feature, the tracker record and the commands
 // a run disables.
 #include <gtest/gtest.h>
+#include <QWidget>
 #include "autorunfixture.h"
 #include "fakecontrols.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/modal.h"
 #include "ornvik/app/dccerrordlg.h"
+#include "ornvik/construct/featureselection.h"
 #include "ornvik/model/commandids.h"
 
 class AutoRunStepTest : public AutoRunFixture {
@@ -57,9 +59,47 @@ TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->partLocated, 1);
 
-    m_frame->PostMessage(MainWnd::WM_RESTART_RUN);
+    int offered = 0;
+    {
+        CModalResponderScope cancel([&](CModalRequest& r) -> INT_PTR {
+            offered += dynamic_cast<CFeatureSelection*>(r.window) != nullptr;
+            return IDCANCEL;
+        });
+        m_frame->PostMessage(MainWnd::WM_RESTART_RUN);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(offered, 1) << "the restart asks for its feature";
+}
+
+// The restart's feature selection offers no construction and takes exactly one feature.
+TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
+    for (int i = 0; i < 3; ++i) AddTestPoint();
+    CopyProgramToMaster();
+    std::vector<CString> said;
+    CModalResponderScope pick([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            said.push_back(r.text);
+            return IDOK;
+        }
+        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
+        if (!selection) return IDCANCEL;
+        for (int id : {CFeatureSelection::IDC_CONSTRUCTION, CFeatureSelection::IDC_MATH_FUNCTION})
+            EXPECT_TRUE(selection->GetDlgItem(id)->GetSafeHwnd()->isHidden()) << id;
+        auto* list = dynamic_cast<CListBox*>(selection->GetDlgItem(CFeatureSelection::IDC_FEATURES));
+        list->SetSel(0);
+        list->SetSel(1);
+        PressButton(selection, IDOK);
+        list->SetSel(1, FALSE);
+        PressButton(selection, IDOK);
+        return IDCANCEL;
+    });
+    m_frame->OnRestartRunMessage();
+    EXPECT_EQ(said, std::vector<CString>{"You can only have one feature selected!"});
+    EXPECT_LT(LastNumber(), 1) << "restarted from the first feature: every measured step is undone";
+    EXPECT_EQ(m_frame->m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    autoRunActive = 0;
+    m_frame->m_bStepComplete = 0;
     AfxPumpUntilIdle();
-    EXPECT_NE(Trace().Find("The feature selection of a restart is not available"), -1) << Trace();
 }
 
 TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {

@@ -1,12 +1,15 @@
 // The measure commands and hit entry on the main window, against the fake controls.
 #include <cmath>
+#include <cstdio>
 #include <vector>
 #include "framework/core/coll.h"
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/variant.h"
 #include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/measure/outoftoldlg.h"
@@ -15,9 +18,11 @@
 #include "ornvik/measure/measureids.h"
 #include "ornvik/measure/measurestate.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/ornmessagedlg.h"
 #include "fakecontrols.h"
 #include "measurewindowtest.h"
 
@@ -48,6 +53,81 @@ TEST_F(MeasureWindowTest, TheCircleCommandAsksForFourThenFiveAndThePointEventTak
     EXPECT_EQ(circle->HitCount(), 4);
     EXPECT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE) << "the next hits make the next circle";
     EXPECT_EQ(ListedHits(), 0);
+}
+
+// Hits that their shape's fit must refuse, taken as the table control fires them: no feature, nothing in the
+// recovery copy, the reason shown once; the hits are given up, or kept for more where too few were taken
+// and where a cone could not be fitted.
+TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOnce) {
+    enum Layout { Coincident, Collinear };
+    const struct Case {
+        const char* name;
+        UINT command;
+        Layout layout;
+        int hits;  // 0: the command's required hits
+        UINT message;
+        bool kept;
+    } cases[] = {
+        {"line", ID_MEASURE_LINE, Coincident, 0, kIdsUnwellDefinedLine, false},
+        {"line, one hit", ID_MEASURE_LINE, Collinear, 1, kIdsInsufficientHits, true},
+        {"circle", ID_MEASURE_CIRCLE, Coincident, 0, IDS_FIT_NOT_CONVERGED, false},
+        {"circle", ID_MEASURE_CIRCLE, Collinear, 0, IDS_FIT_NOT_CONVERGED, false},
+        {"circle, two hits", ID_MEASURE_CIRCLE, Collinear, 2, kIdsInsufficientHits, true},
+        {"plane", ID_MEASURE_PLANE, Coincident, 0, kIdsUnwellDefinedPlane, false},
+        {"plane", ID_MEASURE_PLANE, Collinear, 0, kIdsUnwellDefinedPlane, false},
+        {"plane, two hits", ID_MEASURE_PLANE, Collinear, 2, kIdsInsufficientHits, true},
+        {"sphere", ID_MEASURE_SPHERE, Coincident, 0, kIdsUnwellDefinedSphere, false},
+        {"sphere, three hits", ID_MEASURE_SPHERE, Collinear, 3, kIdsInsufficientHits, true},
+        {"cylinder", ID_MEASURE_CYLINDER, Coincident, 0, kIdsUnwellDefinedCylinder, false},
+        {"cylinder", ID_MEASURE_CYLINDER, Collinear, 0, kIdsUnwellDefinedCylinder, false},
+        {"cone", ID_MEASURE_CONE, Coincident, 0, kIdsUnwellDefinedCone, true},
+        {"cone", ID_MEASURE_CONE, Collinear, 0, kIdsUnwellDefinedCone, true},
+    };
+    const CString recovery = PathJoin(SystemFolder(), kRecoveryFileName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatString("%s, %s", c.name, c.layout == Coincident ? "coincident" : "collinear"));
+        m_frame->m_measuring.ClearHits();
+        m_frame->session.command = 0;
+        Command(c.command);
+        const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
+        std::remove(recovery.c_str());
+        std::vector<CString> shown;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            // The line's projection plane: XY.
+            if (auto* pad = dynamic_cast<CNumberPad*>(r.window)) {
+                PressButton(pad, CNumberPad::IDC_DIGIT2);
+                return IDCANCEL;
+            }
+            if (auto* box = dynamic_cast<COrnMessageDlg*>(r.window)) shown.push_back(box->GetMessage());
+            else shown.push_back(r.kind == ModalKind::MessageBox ? r.text : r.Describe());
+            return r.defaultResult;
+        });
+        const int hits = c.hits ? c.hits : m_frame->session.requiredHits;
+        const double approach[3] = {0.0, 0.0, -1.0};
+        for (int n = 0; n < hits; ++n) {
+            const double t = n + 1.0;
+            const double p[3] = {c.layout == Coincident ? 1.0 : 1.0 + 0.3 * t, c.layout == Coincident ? 2.0 : 2.0 + 0.4 * t,
+                                 0.5};
+            FirePoint(p, approach);
+        }
+        if (c.hits) Command(ID_END_FEATURE);
+        EXPECT_EQ(shown, std::vector<CString>{AfxLoadString(c.message)});
+        EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
+        EXPECT_FALSE(FileExists(recovery));
+        EXPECT_EQ(ListedHits(), c.kept ? hits : 0);
+    }
+}
+
+TEST_F(MeasureWindowTest, WhileTheFeatureProfilerIsOpenTheHitDisplayCountsTheHitsTaken) {
+    Command(ID_MEASURE_CIRCLE);
+    Command(ID_FEATURE_PROFILER);
+    ASSERT_TRUE(m_frame->IsProfilerOpen());
+    BoreHit(0);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 1) << "one hit taken";
+    Command(ID_FEATURE_PROFILER);
+    EXPECT_FALSE(m_frame->IsProfilerOpen());
+    BoreHit(1);
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 2) << "two of four hits to go";
 }
 
 TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheFormQuestionIsOpen) {

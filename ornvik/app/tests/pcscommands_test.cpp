@@ -182,6 +182,19 @@ TEST_F(PcsCommandsTest, OrientTwiceIsRefused) {
     EXPECT_EQ(HighestPcsSlot, highest);
 }
 
+TEST_F(PcsCommandsTest, AFullTableRefusesTheOrientOnceAndRecordsNothing) {
+    AddPlane(0.25, -1.0);
+    const int steps = StepCount();
+    const std::int16_t current = CurrentPcsSlot;
+    HighestPcsSlot = kLastNewPcsSlot;
+    Command(ID_PCS_ORIENT);
+    EXPECT_EQ(m_texts, std::vector<CString>{
+                           "The coordinate-system table is full: no further coordinate system can be created."});
+    EXPECT_EQ(HighestPcsSlot, kLastNewPcsSlot);
+    EXPECT_EQ(CurrentPcsSlot, current);
+    EXPECT_EQ(StepCount(), steps);
+}
+
 TEST_F(PcsCommandsTest, AlignOnALineTurnsXAlongIt) {
     OrientOnXy();
     const double c = std::cos(0.3), s = std::sin(0.3);

@@ -9,7 +9,8 @@
 #include "framework/gui/msgbox.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
-#include "ornvik/geometry/geometryhooks.h"
+#include "ornvik/geometry/commands/pcscommands.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/mainobject.h"
@@ -270,22 +271,24 @@ TEST_F(AppTest, CleaningTakesOnlyTheExactWords) {
     EXPECT_FALSE(AnyLayoutSection());
 }
 
-// The geometry routines see the program's units and tell the operator what they refuse.
-TEST_F(AppTest, TheGeometryRoutinesReadTheProgramsUnitsAndShowTheirRefusals) {
+// The geometry routines see the program's units and show nothing themselves: their callers speak.
+TEST_F(AppTest, TheGeometryRoutinesReadTheProgramsUnitsAndLeaveTheirRefusalsToTheirCallers) {
     ASSERT_NE(Start(), nullptr);
     systemState.generalFlags.SetBits(Bitflags::Metric, true);
     EXPECT_EQ(GetUnitFactor(nullptr), 25.4);
     systemState.generalFlags.SetBits(Bitflags::Metric, false);
     EXPECT_EQ(GetUnitFactor(nullptr), 1.0);
 
-    CString shown;
+    std::vector<CString> shown;
     CModalResponderScope answer([&](CModalRequest& request) {
-        shown = request.text;
+        shown.push_back(request.text);
         return INT_PTR(IDOK);
     });
     const std::int16_t highest = HighestPcsSlot;
     HighestPcsSlot = kLastNewPcsSlot;
     EXPECT_EQ(NewPcsSlot(), -1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(NewPcsSlotOrRefuse(*m_frame), -1);
     HighestPcsSlot = highest;
-    EXPECT_EQ(shown, AfxLoadString(IDS_PCS_TABLE_FULL));
+    EXPECT_EQ(shown, std::vector<CString>{AfxLoadString(IDS_PCS_TABLE_FULL)});
 }

@@ -4,6 +4,8 @@
 #include "constructtest.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/geometry/geometryids.h"
+#include "ornvik/measure/measureids.h"
 
 namespace {
 constexpr UINT kNoCompatible = 1242;
@@ -139,6 +141,41 @@ TEST_F(FitTest, ASphereThroughFourSpheresAndNoneWithACircleAmongThem) {
     EXPECT_EQ(Built(before), nullptr);
     EXPECT_EQ(host.messageIds, std::vector<UINT>{kNoCompatible});
     EXPECT_EQ(host.stepsCompleted, 2);
+}
+
+// Sources whose points no shape of the kind fits: the fit's reason once, nothing built or saved, and the
+// step completes as a refusal does.
+TEST_F(FitTest, SourcesThatSpanNoShapeBuildNothingAndTheFitSaysWhyOnce) {
+    const struct {
+        const char* name;
+        void (CConstructing::*construct)();
+        const char* typed;
+        UINT message;
+    } cases[] = {
+        {"circle through centres on a line", &CConstructing::OnConstructCircle, "3", IDS_FIT_NOT_CONVERGED},
+        {"plane through centres on a line", &CConstructing::OnConstructPlane, "3", kIdsUnwellDefinedPlane},
+        {"sphere through centres in a plane", &CConstructing::OnConstructSphere, "4", kIdsUnwellDefinedSphere},
+    };
+    host.padKey = '2';
+    for (const auto& c : cases) {
+        const bool sphere = c.construct == &CConstructing::OnConstructSphere;
+        for (int n = 0; n < (sphere ? 4 : 3); ++n) {
+            if (sphere) AddSphere(3 * std::cos(n), 3 * std::sin(n), 1, 0.5);
+            else AddCircle(1 + n, 2 + 2 * n, 0, 0.5);
+        }
+        const int before = StepCount(), completed = host.stepsCompleted;
+        host.messageIds.clear();
+        host.recoverySaves = 0;
+        {
+            NumberAnswer count(c.typed);
+            (constructing.*c.construct)();
+        }
+        EXPECT_EQ(Built(before), nullptr) << c.name;
+        EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.name;
+        EXPECT_EQ(host.recoverySaves, 0) << c.name;
+        EXPECT_EQ(host.stepsCompleted, completed + 1) << c.name;
+        EXPECT_EQ(host.session.HitCount(), 0) << c.name;
+    }
 }
 
 TEST_F(FitTest, ACancelledNumberPadEndsWithoutCompletingTheStep) {

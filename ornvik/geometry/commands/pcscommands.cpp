@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numbers>
 #include "ornvik/geometry/geometryhooks.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/pcsalign.h"
@@ -128,6 +129,12 @@ bool CPcsCommands::IsEnabled(UINT command) {
     }
 }
 
+std::int16_t NewPcsSlotOrRefuse(CPcsHost& host) {
+    const std::int16_t slot = NewPcsSlot();
+    if (slot < 0) host.ShowPcsMessage(IDS_PCS_TABLE_FULL);
+    return slot;
+}
+
 ent_tp* CPcsCommands::Begin(int action, std::initializer_list<int> keep) {
     bool kept = false;
     for (int id : keep) kept = kept || m_host.CommandUnderWay() == id;
@@ -142,7 +149,7 @@ ent_tp* CPcsCommands::Begin(int action, std::initializer_list<int> keep) {
         m_host.CommandUnderWay() = 0;
         return nullptr;
     }
-    if (NewPcsSlot() < 0) {
+    if (NewPcsSlotOrRefuse(m_host) < 0) {
         m_host.CommandUnderWay() = 0;
         return nullptr;
     }
@@ -521,8 +528,8 @@ namespace {
 constexpr int kDirectionsInt = 0;
 
 // The new slot with a copy of the current record, or -1 when the table is full.
-std::int16_t NewCopiedSlot() {
-    const std::int16_t slot = NewPcsSlot();
+std::int16_t NewCopiedSlot(CPcsHost& host) {
+    const std::int16_t slot = NewPcsSlotOrRefuse(host);
     if (slot >= 0) PcsTable[slot] = PcsRecord(CurrentPcsSlot);
     return slot;
 }
@@ -542,7 +549,7 @@ int CPcsCommands::OnRotateTranslate(UINT command) {
     if (command == ID_PCS_PIVOT_ALIGN) command = ID_PCS_ROTATE;
     const std::int16_t reference = CurrentPcsSlot;
     SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot();
+    const std::int16_t slot = NewCopiedSlot(m_host);
     if (slot < 0) return 0;
     view_tp& record = PcsTable[slot];
     double values[3] = {0.0, 0.0, 0.0};
@@ -587,7 +594,7 @@ int CPcsCommands::OnRotateTranslate(UINT command) {
 void CPcsCommands::ApplyRotateTranslate(const double values[3], UINT command) {
     const std::int16_t reference = CurrentPcsSlot;
     SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot();
+    const std::int16_t slot = NewCopiedSlot(m_host);
     if (slot < 0) return;
     view_tp& record = PcsTable[slot];
     record.number = ++PcsNumberCounter;
@@ -628,7 +635,7 @@ void CPcsCommands::OnIcsToPcs() {
         return;
     }
     SavedIndexes saved;
-    const std::int16_t slot = NewCopiedSlot();
+    const std::int16_t slot = NewCopiedSlot(m_host);
     if (slot < 0) {
         m_host.CommandUnderWay() = 0;
         return;

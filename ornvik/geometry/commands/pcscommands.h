@@ -11,6 +11,9 @@
 class CPcsHost;
 class ent_tp;
 
+// The slot of NewPcsSlot, or -1 once the operator has been told that the table is full.
+std::int16_t NewPcsSlotOrRefuse(CPcsHost& host);
+
 class CPcsCommands {
 public:
     explicit CPcsCommands(CPcsHost& host) : m_host(host) {}

@@ -5,6 +5,7 @@
 #include "fcsmanagerdlg.h"
 #include "fcsstrings.h"
 #include "pcscommandids.h"
+#include "pcscommands.h"
 #include "pcshost.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -308,7 +309,7 @@ int CPcsRecallDlg::RecallFcs(std::int32_t fcsNumber, bool noStep) {
         box.DoModal();
         return 0;
     }
-    const std::int16_t slot = NewPcsSlot();
+    const std::int16_t slot = NewPcsSlotOrRefuse(m_host);
     if (slot < 0) return 0;
     view_tp& cs = PcsTable[slot];
     cs.Reset();

@@ -7,23 +7,15 @@
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/fitsolver.h"
 #include "ornvik/geometry/fitstart.h"
-#include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-std::vector<CString> g_messages;
-
 class FitTest : public testing::Test {
 protected:
-    void SetUp() override {
-        g_messages.clear();
-        SetGeometryHooks({nullptr, nullptr, [](const CString& text) { g_messages.push_back(text); }});
-        ResetPcsTable(false);
-    }
-    void TearDown() override { SetGeometryHooks({}); }
+    void SetUp() override { ResetPcsTable(false); }
 
     // A part system in slot 9 turned 40 degrees about X and 25 about Z of the machine, moved to (3, -2, 7).
     static void UseTurnedSystem() {
@@ -160,8 +152,6 @@ TEST_F(FitTest, CircleFailures) {
     EXPECT_EQ(radius, -5.0);
     EXPECT_EQ(centre[0], 9.0);
     EXPECT_EQ(plane, 'x');
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "The least-squares solution did not converge!");
 }
 
 TEST_F(FitTest, LineEndsFollowTheRegression) {

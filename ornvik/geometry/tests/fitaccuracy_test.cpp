@@ -2,12 +2,9 @@
 #include <vector>
 #include "fitcases.h"
 #include "ornvik/geometry/fit.h"
-#include "ornvik/geometry/geometryhooks.h"
 
 namespace {
 using namespace fitcases;
-
-std::vector<CString> g_messages;
 
 bool FitLineOrCircle(const Case& c, const std::vector<double>& hits, Feature& out) {
     const HitView view(hits.data(), int(hits.size() / 3));
@@ -31,14 +28,10 @@ bool FitLineOrCircle(const Case& c, const std::vector<double>& hits, Feature& ou
 class FitAccuracy : public testing::Test {
 protected:
     void SetUp() override {
-        g_messages.clear();
-        SetGeometryHooks({nullptr, nullptr, [](const CString& text) { g_messages.push_back(text); }});
         ResetPcsTable(false);
         UseTurnedSystem();
     }
     void TearDown() override {
-        EXPECT_TRUE(g_messages.empty());
-        SetGeometryHooks({});
         CurrentPcsSlot = 0;
     }
 };

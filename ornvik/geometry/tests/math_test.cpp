@@ -184,7 +184,7 @@ TEST(GeometricHelpers, DirectionCharacters) {
 DWORD g_systemFlags = 0;
 
 TEST(GeometricHelpers, UnitFactorOfARecordOrOfTheSystem) {
-    SetGeometryHooks({[] { return g_systemFlags; }, nullptr, nullptr});
+    SetGeometryHooks({[] { return g_systemFlags; }, nullptr});
     g_systemFlags = kFlagMetric;
     DWORD inchRecord = 0x40, metricRecord = 0x41;
     EXPECT_EQ(GetUnitFactor(nullptr), 25.4);

@@ -4,7 +4,6 @@
 #include <numbers>
 #include <vector>
 #include "framework/core/archive.h"
-#include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/viewattrib.h"
@@ -12,17 +11,12 @@
 namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-std::vector<CString> g_messages;
-
 class PcsTableTest : public testing::Test {
 protected:
     void SetUp() override {
-        g_messages.clear();
-        SetGeometryHooks({nullptr, nullptr, [](const CString& text) { g_messages.push_back(text); }});
         ResetPcsTable(false);
         LatestPcsSlot = 0;
     }
-    void TearDown() override { SetGeometryHooks({}); }
 };
 
 template <class Store>
@@ -122,8 +116,6 @@ TEST_F(PcsTableTest, FullTableRefusesANewSystem) {
     EXPECT_EQ(NewPcsSlot(), -1);
     EXPECT_EQ(HighestPcsSlot, 399);
     ExpectSame(PcsTable[399], Sample());
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "The coordinate-system table is full: no further coordinate system can be created.");
 }
 
 TEST_F(PcsTableTest, ResetWithThePartLocatedKeepsTheRecords) {

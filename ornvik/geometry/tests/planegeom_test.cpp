@@ -21,8 +21,7 @@ protected:
         SetGeometryHooks({[] { return g_flags; }, [](char letter, char code) {
                               g_letter = letter;
                               g_code = code;
-                          },
-                          nullptr});
+                          }});
         ResetPcsTable(false);
     }
     void TearDown() override { SetGeometryHooks({}); }

@@ -81,7 +81,7 @@ public:
     void OutputFeature(ent_tp* record) override { output.push_back(record); }
     void DrawFeature(int) override {}
     void ShowToleranceSheet(ent_tp*) override {}
-    void SaveRecoveryFile() override {}
+    void SaveRecoveryFile() override { ++recoverySaves; }
     void ResetHitDisplay() override {}
     void DrawProbeMarker(const double*) override {}
     void ApplyConstruction(ent_tp*, bool) override {}
@@ -180,6 +180,7 @@ public:
     std::vector<int> sounds;
     std::vector<CString> traces;
     int stepsCompleted = 0;
+    int recoverySaves = 0;
     int runsStopped = 0;
 
 private:

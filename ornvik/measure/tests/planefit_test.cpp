@@ -116,6 +116,26 @@ TEST(SphereFit, HitsThatCoincideGiveNoSphereWhereverTheyAre) {
     }
 }
 
+TEST(HitSpan, CoincidentLinePlaneAndSpaceAtEveryScaleAndPosition) {
+    for (double scale : {1e-6, 1.0, 1e6})
+        for (double offset : {0.0, 1e3}) {
+            const double o[3] = {offset, -2.0 * offset, 0.5 * offset};
+            std::vector<double> xyz[4];
+            for (int n = 1; n <= 6; ++n) {
+                const double t = n;
+                const double along[4][3] = {{0, 0, 0},
+                                            {0.3 * t, 0.4 * t, 0.5 * t},
+                                            {std::cos(t), std::sin(t), std::cos(t) + std::sin(t)},
+                                            {std::cos(t), std::sin(t), t / 6.0}};
+                for (int d = 0; d < 4; ++d)
+                    for (int k = 0; k < 3; ++k) xyz[d].push_back(o[k] + scale * along[d][k]);
+            }
+            for (int d = 0; d < 4; ++d)
+                EXPECT_EQ(HitDimensions(HitView(xyz[d].data(), 6)), d) << scale << " at " << offset;
+        }
+    EXPECT_EQ(HitDimensions(HitView()), -1);
+}
+
 TEST(RadialForm, DropsTheCoordinateAlongThePlaneNormal) {
     const double centre[3] = {0, 0, 0};
     const double xyz[] = {1, 0, 5, 0, 1.1, -5, -1, 0, 0};

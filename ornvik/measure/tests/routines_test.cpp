@@ -1,4 +1,5 @@
 #include "measuretest.h"
+#include "ornvik/geometry/geometryids.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/commandids.h"
 
@@ -88,6 +89,71 @@ TEST_F(RoutineTest, TooFewHitsKeepTheListAndCorrectTheCount) {
         EXPECT_EQ(session.hitsTaken, c.hits);
         EXPECT_EQ(host.remaining, 1);
         EXPECT_EQ(host.messageIds.back(), kIdsInsufficientHits);
+        session.ClearHits();
+    }
+}
+
+// Hits that no shape of their kind fits: nothing is recorded, nothing reaches the recovery copy, and the
+// operator reads the reason once. Too few hits, and a cone that cannot be fitted, stay for more.
+TEST_F(RoutineTest, HitsTheFitMustRefuseRecordNothingAndSayWhyOnce) {
+    noise = 0.0;
+    using Measure = int (*)(CMeasuring&);
+    const Measure line = [](CMeasuring& m) { return m.MeasureLine('M'); };
+    const Measure circle = [](CMeasuring& m) { return m.MeasureCircle('M'); };
+    const Measure plane = [](CMeasuring& m) { return m.MeasurePlane('M'); };
+    const Measure sphere = [](CMeasuring& m) { return m.MeasureSphere('M'); };
+    const Measure cylinder = [](CMeasuring& m) { return m.MeasureCylinder('M'); };
+    const Measure cone = [](CMeasuring& m) { return m.MeasureCone('M'); };
+    enum Layout { Coincident, Collinear, TinyCollinear, Coplanar };
+    const struct Case {
+        const char* name;
+        Measure measure;
+        Layout layout;
+        int hits;
+        UINT message;
+        int result;
+    } cases[] = {
+        {"line, one hit", line, Collinear, 1, kIdsInsufficientHits, 1},
+        {"line, coincident", line, Coincident, 3, kIdsUnwellDefinedLine, 0},
+        {"circle, two hits", circle, Collinear, 2, kIdsInsufficientHits, 1},
+        {"circle, coincident", circle, Coincident, 4, IDS_FIT_NOT_CONVERGED, 0},
+        {"circle, collinear", circle, Collinear, 4, IDS_FIT_NOT_CONVERGED, 0},
+        {"circle, collinear and tiny", circle, TinyCollinear, 4, IDS_FIT_NOT_CONVERGED, 0},
+        {"plane, two hits", plane, Collinear, 2, kIdsInsufficientHits, 1},
+        {"plane, coincident", plane, Coincident, 4, kIdsUnwellDefinedPlane, 0},
+        {"plane, collinear", plane, Collinear, 5, kIdsUnwellDefinedPlane, 0},
+        {"plane, collinear and tiny", plane, TinyCollinear, 5, kIdsUnwellDefinedPlane, 0},
+        {"sphere, three hits", sphere, Coplanar, 3, kIdsInsufficientHits, 1},
+        {"sphere, coincident", sphere, Coincident, 5, kIdsUnwellDefinedSphere, 0},
+        {"sphere, collinear", sphere, Collinear, 5, kIdsUnwellDefinedSphere, 0},
+        {"sphere, coplanar", sphere, Coplanar, 6, kIdsUnwellDefinedSphere, 0},
+        {"cylinder, five hits", cylinder, Coplanar, 5, kIdsInsufficientHits, 1},
+        {"cylinder, coincident", cylinder, Coincident, 8, kIdsUnwellDefinedCylinder, 0},
+        {"cylinder, collinear", cylinder, Collinear, 8, kIdsUnwellDefinedCylinder, 0},
+        {"cone, six hits", cone, Coplanar, 6, kIdsInsufficientHits, 1},
+        {"cone, coincident", cone, Coincident, 8, kIdsUnwellDefinedCone, 1},
+        {"cone, collinear", cone, Collinear, 8, kIdsUnwellDefinedCone, 1},
+    };
+    for (const Case& c : cases) {
+        session.requiredHits = c.hits + 1;
+        session.hitsTaken = c.hits;
+        host.messageIds.clear();
+        host.recoverySaves = 0;
+        for (int i = 0; i < c.hits; ++i) {
+            const double t = i + 1.0;
+            switch (c.layout) {
+            case Coincident: AddHit(1000.25, -2.5, 3.0); break;
+            case Collinear: AddHit(1.0 + 0.3 * t, 2.0 + 0.4 * t, 0.5 + 0.1 * t); break;
+            case TinyCollinear: AddHit(1e-4 * t, 2e-4 * t, 0.0); break;
+            case Coplanar: AddHit(std::cos(t), std::sin(t), 0.75 + 0.25 * std::cos(t)); break;
+            }
+        }
+        EXPECT_EQ(c.measure(measuring), c.result) << c.name;
+        EXPECT_FALSE(LastFeature()) << c.name;
+        EXPECT_EQ(host.GetProgramObject(1)->steps->GetCount(), 0) << c.name;
+        EXPECT_EQ(host.recoverySaves, 0) << c.name;
+        EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.name;
+        EXPECT_EQ(session.HitCount(), c.hits) << c.name;
         session.ClearHits();
     }
 }
