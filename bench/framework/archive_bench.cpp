@@ -1,7 +1,10 @@
 // Storing and loading 100,000 small objects through the framework's archive, beside Boost.Serialization's
 // binary archive on the same graph (an array of pointers to heap objects of a registered class, each
-// stored with its class and created by it on load), and beside a memcpy of the archive's bytes.
+// stored with its class and created by it on load), and beside a memcpy of the archive's bytes: "ratio" is
+// the time over that memcpy's, measured in the same run (goal: at most 20 both ways).
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -98,23 +101,51 @@ public:
     }
 };
 
+// Seconds for one memcpy of the bytes, the best of many.
+double MemcpySeconds(const std::vector<BYTE>& bytes) {
+    std::vector<BYTE> out(bytes.size());
+    double best = 1e9;
+    for (int i = 0; i < 200; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return best;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 void BM_StoreObjects(benchmark::State& state) {
+    const double memcpyTime = MemcpySeconds(StoreToBytes(&Points()));
     std::size_t bytes = 0;
+    double best = 1e9;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         std::vector<BYTE> stored = StoreToBytes(&Points());
-        bytes = stored.size();
         benchmark::DoNotOptimize(stored.data());
+        best = std::min(best, Seconds(begin));
+        bytes = stored.size();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
+    state.counters["ratio"] = best / memcpyTime;
 }
 
 void BM_LoadObjects(benchmark::State& state) {
     const std::vector<BYTE> bytes = StoreToBytes(&Points());
+    const double memcpyTime = MemcpySeconds(bytes);
+    double best = 1e9;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         std::unique_ptr<CObArray> back(LoadFromBytes(bytes));
         benchmark::DoNotOptimize(back.get());
+        back.reset();
+        best = std::min(best, Seconds(begin));
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    state.counters["ratio"] = best / memcpyTime;
 }
 
 void BM_BoostStoreObjects(benchmark::State& state) {

@@ -1,6 +1,9 @@
 // The part-program file by step count: storing and loading the file layout (goal: under 100 ms each way for
-// 10,000 steps), and the recovery copy rewritten after every step appended, as measuring does.
+// 10,000 steps), the recovery copy rewritten after every step appended, and a measured step recorded with
+// its copy at step 10,001 against step 101 (goal: "ratio" at most 2).
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -79,8 +82,55 @@ void BM_RecoveryCopyAfterEachAppendedStep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * appended);
 }
+
+// A program of `before` steps and the steps recorded behind it, taken off again after each block.
+struct RecordingProgram {
+    RecordingProgram(int before, int recordedCount) : steps(*BuildMixedProgram(host, before - 1 + recordedCount)->steps) {
+        for (int i = 0; i < recordedCount; ++i) recorded.insert(recorded.begin(), steps.RemoveTail());
+    }
+    ~RecordingProgram() {
+        for (CObject* step : recorded) steps.AddTail(step);
+    }
+    // One block: the copy written whole, as after a save, then each step recorded with its copy.
+    void RecordBlock(std::vector<double>& times) {
+        SaveRecoveryFile(host);
+        for (CObject* step : recorded) {
+            const auto begin = std::chrono::steady_clock::now();
+            steps.AddTail(step);
+            AppendRecoveryCopy(host);
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+        for (std::size_t i = 0; i < recorded.size(); ++i) steps.RemoveTail();
+    }
+    CFeatureHostStandIn host;
+    CObList& steps;
+    std::vector<CObject*> recorded;
+};
+
+double Median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+// Step 101 and step 10,001 in alternating blocks, so that both meet the same load on the disk.
+void BM_RecordedStepWithTheCopy(benchmark::State& state) {
+    TempSystemFolder folder;
+    RecordingProgram small(100, 10), large(10000, 10);
+    std::vector<double> smallTimes, largeTimes;
+    for (auto _ : state) {
+        for (int block = 0; block < 8; ++block) {
+            small.RecordBlock(smallTimes);
+            large.RecordBlock(largeTimes);
+        }
+    }
+    const double at101 = Median(smallTimes), at10001 = Median(largeTimes);
+    state.counters["step101_ms"] = at101 * 1e3;
+    state.counters["step10001_ms"] = at10001 * 1e3;
+    state.counters["ratio"] = at10001 / at101;
+}
 }  // namespace
 
+BENCHMARK(BM_RecordedStepWithTheCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryCopyAfterEachAppendedStep)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);

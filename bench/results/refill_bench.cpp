@@ -1,6 +1,10 @@
 // The refill of the results list for a program of 10,000 toleranced circles, planes and spheres (goal:
-// under 200 ms), and the output of one more step to the end of that list.
+// under 200 ms), the output of one more step to the end of that list, and that output with the repaint
+// after it at 10,000 features against 100 (goal: "ratio" at most 2).
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 #include "framework/gui/winapp.h"
@@ -10,10 +14,10 @@
 namespace {
 constexpr int kFeatures = 10000;
 
-void AddFeatures(MainObject& program) {
+void AddFeatures(MainObject& program, int features) {
     program.steps->AddTail(NewHeaderStep());
     const double normal[3] = {0.0, 0.0, 1.0};
-    for (int n = 1; n <= kFeatures; ++n) {
+    for (int n = 1; n <= features; ++n) {
         const double at = 0.001 * n;
         ent_tp* f = nullptr;
         switch (n % 3) {
@@ -40,7 +44,7 @@ void AddFeatures(MainObject& program) {
 
 // The results list on an offscreen frame, owned by a main-window stand-in that holds the program.
 struct ListedProgram {
-    ListedProgram() {
+    explicit ListedProgram(int features = kFeatures) {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         AfxEnsureGuiApplication();
         maxLimit = 100000000.0;
@@ -50,7 +54,7 @@ struct ListedProgram {
         host.window = &list;
         list.SetMainWnd(&host);
         list.CreateFonts();
-        AddFeatures(*host.program.EnsureProgramObject(1));
+        AddFeatures(*host.program.EnsureProgramObject(1), features);
     }
     CWnd frame;
     ResultWin list;
@@ -76,4 +80,38 @@ void BM_OutputOneCircleToTheFullList(benchmark::State& state) {
     for (auto _ : state) listed.list.OutputStep(*circle, false);
 }
 BENCHMARK(BM_OutputOneCircleToTheFullList)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The median time of one more circle output to a filled list and repainted, its lines taken away again
+// between the samples.
+double OneMoreStepSeconds(int features) {
+    ListedProgram listed(features);
+    listed.list.FillList(true, 1, false);
+    AfxPumpUntilIdle();
+    const std::unique_ptr<ent_tp> circle(MakeCircle(features + 1, 1.0, 1.0, 0.0, 0.25));
+    const int lines = listed.list.GetCount();
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        listed.list.OutputStep(*circle, false);
+        listed.frame.UpdateWindow();
+        AfxPumpUntilIdle();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        while (listed.list.GetCount() > lines) listed.list.DeleteString(UINT(listed.list.GetCount() - 1));
+        AfxPumpUntilIdle();
+    }
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_OneMoreStepAtTenThousandAgainstAHundred(benchmark::State& state) {
+    double small = 0.0, large = 0.0;
+    for (auto _ : state) {
+        small = OneMoreStepSeconds(100);
+        large = OneMoreStepSeconds(kFeatures);
+    }
+    state.counters["at100_ms"] = small * 1e3;
+    state.counters["at10000_ms"] = large * 1e3;
+    state.counters["ratio"] = large / small;
+}
+BENCHMARK(BM_OneMoreStepAtTenThousandAgainstAHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

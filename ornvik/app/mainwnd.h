@@ -380,6 +380,7 @@ public:
     void DrawFeature(int uniqueId) override;
     void ShowToleranceSheet(ent_tp* record) override;
     void SaveRecoveryFile() override;
+    void AppendRecoveryCopy() override;
     void ResetHitDisplay() override;
     void DrawProbeMarker(const double* machinePoint) override;
     void ApplyConstruction(ent_tp* record, bool recordSources) override;

@@ -150,6 +150,7 @@ char MainWnd::TakeApproachDirCode() {
 
 
 void MainWnd::SaveRecoveryFile() { ::SaveRecoveryFile(*this); }
+void MainWnd::AppendRecoveryCopy() { ::AppendRecoveryCopy(*this); }
 
 
 void MainWnd::ApplyConstruction(ent_tp* record, bool recordSources) {

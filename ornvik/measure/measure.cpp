@@ -354,6 +354,6 @@ void CMeasuring::CreateDigitizedPointsFeature() {
         record->attributes->SetAttribXYZ(kAttrExtentMax, hi[0], hi[1], hi[2]);
     }
     m_host.Repaint();
-    m_host.SaveRecoveryFile();
+    m_host.AppendRecoveryCopy();
     m_host.DrawFeature(record->GetUniqueId());
 }

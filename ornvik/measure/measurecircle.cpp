@@ -74,7 +74,7 @@ void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
     if (dwell && autoRunActive <= 0) m_host.StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
-    m_host.SaveRecoveryFile();
+    m_host.AppendRecoveryCopy();
 }
 
 int CMeasuring::MeasurePoint(char method) {
@@ -157,7 +157,7 @@ int CMeasuring::MeasurePoint(char method) {
     }
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
-    m_host.SaveRecoveryFile();
+    m_host.AppendRecoveryCopy();
     const int c = m_session.command;
     if (c == ID_QUICK_PCS_POINT1) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_POINT2);
     if (c == ID_QUICK_PCS_POINT2) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT2);
@@ -238,7 +238,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_state.recognitionReset = false;
-    m_host.SaveRecoveryFile();
+    m_host.AppendRecoveryCopy();
     return 0;
 }
 

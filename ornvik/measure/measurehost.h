@@ -125,6 +125,8 @@ public:
     virtual void DrawFeature(int uniqueId) = 0;
     virtual void ShowToleranceSheet(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
+    // After a measured feature was appended: its step appended to the recovery copy.
+    virtual void AppendRecoveryCopy() = 0;
     // The graphics window's hit display, after the hits were cleared.
     virtual void ResetHitDisplay() = 0;
     // The graphics window's probe marker (and the hard gauge's hit) at a machine point.

@@ -8,6 +8,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/measuresession.h"
+#include "ornvik/model/recoveryjournal.h"
 #include "ornvik/model/systemstate.h"
 
 IMPLEMENT_SERIAL(ent_tp, CObject, VERSIONABLE_SCHEMA | ent_tp::kSchema)
@@ -156,11 +157,15 @@ std::int32_t ent_tp::AssignUniqueId() {
 }
 
 void ent_tp::AddReference(ent_tp* record) {
-    if (record) ++record->useCount;
+    if (!record) return;
+    ++record->useCount;
+    NoteStepChanged(record);
 }
 
 void ent_tp::ReleaseReference(ent_tp* record) {
-    if (record) --record->useCount;
+    if (!record) return;
+    --record->useCount;
+    NoteStepChanged(record);
 }
 
 bool ent_tp::IsDeletable(const ent_tp* record) { return record && record->locked != 1 && record->useCount == 0; }

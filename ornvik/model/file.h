@@ -37,6 +37,9 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes);
 bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bool rememberFolder);
 // Rewritten after every change of the program unless "Skip Recovery File" is set.
 void SaveRecoveryFile(CFeatureHost& host);
+// After a step was recorded at the end of the program: the copy gets the new steps appended, and the steps
+// whose references the step took; written whole when it does not hold the program before them.
+void AppendRecoveryCopy(CFeatureHost& host);
 bool IsRecoveryCopy(const CString& path);
 // Whether the recovery copy reads as a part program with steps; it is read aside and nothing changes.
 bool RecoveryCopyHoldsSteps();

@@ -3,6 +3,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/recoveryjournal.h"
 #include "ornvik/model/systemstate.h"
 
 IMPLEMENT_SERIAL(MainObject, CObject, VERSIONABLE_SCHEMA | MainObject::kSchema)
@@ -19,6 +20,7 @@ MainObject::~MainObject() {
 }
 
 void MainObject::DeleteFeatures() {
+    ForgetRecoveryCopy(*this);
     if (!steps) return;
     while (!steps->IsEmpty()) {
         auto* step = static_cast<ent_tp*>(steps->GetHead());

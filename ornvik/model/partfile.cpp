@@ -15,6 +15,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/recoveryjournal.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -89,6 +90,7 @@ std::unique_ptr<MainObject> ReadLayout(CFile& file) {
     MainObject* program = nullptr;
     ar >> program;
     std::unique_ptr<MainObject> loaded(program);
+    if (loaded) ReadRecoveryRecords(ar, *loaded);
     if (loaded) CheckSlots(*loaded, file.GetFilePath());
     ar.Close();
     return loaded;
@@ -245,7 +247,11 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
     program->SaveStyliToProgram();
     program->StoreSystemDefaults();
     if (!WriteProgramCopy(host, host.programFileName, true)) return false;
-    if (!recoveryCopy) host.askFileName = 0;
+    // The recovery copy starts again from the saved program, without the records of the steps before.
+    if (!recoveryCopy) {
+        host.askFileName = 0;
+        SaveRecoveryFile(host);
+    }
     if (rememberFolder) AfxGetProfile().WriteProfileString("File Locations", "Last Insp", host.programFileName.c_str());
     if (updateRecentList && !recoveryCopy) {
         program->dirty = 0;
@@ -257,7 +263,19 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
 
 void SaveRecoveryFile(CFeatureHost& host) {
     if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
-    WriteProgramCopy(host, RecoveryCopyPath(kRecoveryFileName), false);
+    const CString path = RecoveryCopyPath(kRecoveryFileName);
+    const MainObject* program = host.GetProgramObject(1);
+    if (WriteProgramCopy(host, path, false) && program)
+        NoteRecoveryCopyWritten(*program, path);
+    else
+        ForgetRecoveryCopy();
+}
+
+void AppendRecoveryCopy(CFeatureHost& host) {
+    if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
+    const MainObject* program = host.GetProgramObject(1);
+    if (program && AppendRecordedSteps(*program, RecoveryCopyPath(kRecoveryFileName))) return;
+    SaveRecoveryFile(host);
 }
 
 bool IsRecoveryCopy(const CString& path) { return path == RecoveryCopyPath(kRecoveryFileName); }

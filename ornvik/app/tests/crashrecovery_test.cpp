@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <string>
+#include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
@@ -38,7 +39,7 @@ int CountPoints(const MainObject* program) {
 class CrashRecoveryTest : public AppTest {
 protected:
     // A session on this test's home measures the points and is killed with SIGKILL the moment it has them.
-    void MeasureAndKill(int points) {
+    void MeasureAndKill(int points, int savedAfter = 0) {
         FreshApplication();
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
@@ -46,8 +47,9 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string folder = SystemFolder(), count = std::to_string(points);
-        char* argv[] = {const_cast<char*>(ORNVIK_SESSION_CHILD), folder.data(), count.data(), nullptr};
+        std::string folder = SystemFolder(), count = std::to_string(points), saved = std::to_string(savedAfter);
+        char* argv[] = {const_cast<char*>(ORNVIK_SESSION_CHILD), folder.data(), count.data(),
+                        savedAfter > 0 ? saved.data() : nullptr, nullptr};
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, ORNVIK_SESSION_CHILD, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -126,4 +128,18 @@ TEST_F(CrashRecoveryTest, AfterACrashYesRecoversTheWorkNoKeepsItAsideAndACleanEx
     EXPECT_EQ(PointsInFile(kRecoveryFileName), 3) << "the copy is back in its place";
     EXPECT_EQ(PointsInFile(kRecoveryBackupName), 4) << "the copy kept by No is left alone";
     Close();
+}
+
+TEST_F(CrashRecoveryTest, AKilledSessionThatSavedAndMeasuredOnGetsEveryPointBack) {
+    ASSERT_NO_FATAL_FAILURE(MeasureAndKill(4, 2));
+    EXPECT_EQ(PointsInFile("part.OVK"), 2);
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 4);
+    CFeatureHostStandIn reader;
+    ASSERT_TRUE(LoadProgram(reader, PathJoin(SystemFolder(), kRecoveryFileName), false));
+    EXPECT_GT(ReadWholeFile(PathJoin(SystemFolder(), kRecoveryFileName).c_str()).size(), StoreProgramImage(reader).size())
+        << "the points after the save were appended to the copy";
+
+    EXPECT_EQ(Restart(IDYES), 1);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 4);
+    Close(IDNO);
 }

@@ -1,7 +1,8 @@
 // A session of the main window that a test kills: the program's start-up on the home folder given, the
 // real table control on the in-process simulated machine, and points measured by DCC moves onto the
 // test block's top face. It prints "measured N" once N point features are in the part program, then
-// runs on until it is killed.
+// runs on until it is killed. Given SAVED, it saves the program with File/Save as "part.OVK" in the
+// system folder once it has that many points, and measures on.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
+#include "framework/gui/docids.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/mainwnd.h"
@@ -46,9 +48,11 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || !std::getenv("ORNVIK_HOME")) return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS");
+    if ((argc != 3 && argc != 4) || !std::getenv("ORNVIK_HOME"))
+        return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS [SAVED]");
     const CString systemFolder = argv[1];
     const int points = std::atoi(argv[2]);
+    const int saved = argc == 4 ? std::atoi(argv[3]) : 0;
     if (points < 1 || points > int(std::size(kSpots))) return Fail("the number of points is out of range");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     AfxForceCLocale();
@@ -107,6 +111,12 @@ int main(int argc, char** argv) {
         if (!RunUntil(above)) return Fail("the move above the face did not end");
         frame.PerformMove(1, x, y, kBelow, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
         if (!RunUntil([&] { return Points(frame) == n + 1; }) || !RunUntil(inPosition)) return Fail("no point");
+        if (n + 1 == saved) {
+            frame.programFileName = PathJoin(systemFolder, "part.OVK");
+            frame.askFileName = 0;
+            frame.SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
+            if (!FileExists(frame.programFileName)) return Fail("the program was not saved");
+        }
     }
     std::printf("measured %d\n", Points(frame));
     std::fflush(stdout);

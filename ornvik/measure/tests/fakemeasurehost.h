@@ -82,6 +82,7 @@ public:
     void DrawFeature(int) override {}
     void ShowToleranceSheet(ent_tp*) override {}
     void SaveRecoveryFile() override { ++recoverySaves; }
+    void AppendRecoveryCopy() override { ++recoverySaves; }
     void ResetHitDisplay() override {}
     void DrawProbeMarker(const double*) override {}
     void ApplyConstruction(ent_tp*, bool) override {}

@@ -344,6 +344,78 @@ TEST_F(PartFileTest, AKilledProgramLeavesACopyWithItsLastFeature) {
     SetFeatureHost(&host);
 }
 
+TEST_F(PartFileTest, RecordedStepsAreAppendedToTheCopyWhichReadsBackWholeOrUpToATornRecord) {
+    const CString copy = systemState.systemDir + kRecoveryFileName;
+    BuildMixedProgram(host, 8);
+    SetUpPcsTable();
+    SaveRecoveryFile(host);
+    const std::vector<BYTE> whole = ReadBytes(copy);
+    auto record = [&](double x) {
+        const double at[3] = {x, 0.5, 0.25}, up[3] = {0.0, 0.0, 1.0};
+        ent_tp* point = AddFeature(host, NewTestPoint(host, at, up, nullptr));
+        AppendRecoveryCopy(host);
+        return point;
+    };
+    record(1.0);
+    ent_tp* second = record(2.0);
+    // Completed after its record, and a source of the next step taken from an old one.
+    second->location[1] = -4.0;
+    CObList& steps = *host.GetProgramObject(1)->steps;
+    ent_tp::AddReference(static_cast<ent_tp*>(steps.GetAt(steps.FindIndex(3))));
+    CurrentPcsSlot = 11;
+    record(3.0);
+    const std::vector<BYTE> image = StoreProgramImage(host);
+    const std::vector<BYTE> appended = ReadBytes(copy);
+    ASSERT_GT(appended.size(), whole.size());
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), appended.begin())) << "the layout was not written again";
+
+    auto readBack = [&](const std::vector<BYTE>& bytes, std::vector<BYTE>* stored) {
+        WriteBytes(copy, bytes);
+        OtherProgramInMemory();
+        CFeatureHostStandIn reader;
+        EXPECT_TRUE(LoadProgram(reader, copy, false));
+        if (stored) *stored = StoreProgramImage(reader);
+        return reader.GetProgramObject(1) ? reader.GetProgramObject(1)->steps->GetCount() : -1;
+    };
+    std::vector<BYTE> read;
+    EXPECT_EQ(readBack(appended, &read), 12);
+    EXPECT_EQ(read, image);
+
+    // A record cut short, or damaged, ends the copy before it; everything recorded before stands.
+    std::vector<BYTE> torn(appended.begin(), appended.end() - 1);
+    EXPECT_EQ(readBack(torn, nullptr), 11);
+    std::vector<BYTE> damaged = appended;
+    damaged[damaged.size() - 40] ^= 0x5A;
+    EXPECT_EQ(readBack(damaged, nullptr), 11);
+    EXPECT_EQ(readBack(whole, nullptr), 9) << "a copy without records reads as before";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PartFileTest, TheCopyIsWrittenWholeAtASaveAndWhenItIsNotTheOneLastWritten) {
+    const CString copy = systemState.systemDir + kRecoveryFileName;
+    BuildMixedProgram(host, 4);
+    SaveRecoveryFile(host);
+    const double at[3] = {1.0, 2.0, 3.0}, up[3] = {0.0, 0.0, 1.0};
+    AddFeature(host, NewTestPoint(host, at, up, nullptr));
+    AppendRecoveryCopy(host);
+    EXPECT_NE(ReadBytes(copy), StoreProgramImage(host));
+    SaveAs(Inspection("saved.OVK"));
+    EXPECT_EQ(ReadBytes(copy), StoreProgramImage(host));
+
+    ASSERT_TRUE(KeepRecoveryCopyAside());
+    AddFeature(host, NewTestPoint(host, at, up, nullptr));
+    AppendRecoveryCopy(host);
+    EXPECT_EQ(ReadBytes(copy), StoreProgramImage(host));
+
+    // A step inserted before the last one the copy holds.
+    AddFeature(host, NewTestPoint(host, at, up, nullptr));
+    CObList& steps = *host.GetProgramObject(1)->steps;
+    CObject* last = steps.RemoveTail();
+    steps.InsertAfter(steps.GetHeadPosition(), last);
+    AppendRecoveryCopy(host);
+    EXPECT_EQ(ReadBytes(copy), StoreProgramImage(host));
+}
+
 TEST_F(PartFileTest, HistorySnapshotsShareTheLayout) {
     BuildMixedProgram(host, 2);
     SetUpPcsTable();
