@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsTheProgramAndItsName) {
     boxAnswers = {IDNO};
     paths = {Inspection("missing.OVK")};
     EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
-    EXPECT_EQ(boxes.back(), "The file could not be located.");
+    EXPECT_EQ(boxes.back(), "The file could not be located.\n" + Inspection("missing.OVK") + ": no such file");
     EXPECT_EQ(StoreProgramImage(host), changed);
     EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
     EXPECT_EQ(host.displayPath, Inspection("current.OVK"));

@@ -248,7 +248,8 @@ TEST_F(StylusDbTest, AFileThatCannotBeReadStaysWhereItIs) {
     EXPECT_FALSE(db.Load());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0], AfxLoadString(524));
-    EXPECT_EQ(messages[0], CFileException(CFileException::accessDenied).GetErrorMessage());
+    EXPECT_EQ(messages[0], CFileException(CFileException::accessDenied).GetErrorMessage() + "\n" + DbPath() +
+                               ": is a folder");
     EXPECT_TRUE(FolderExists(DbPath()));
     EXPECT_FALSE(FileExists(DbPath("Stylus.db.damaged")));
     EXPECT_EQ(Ids(db), (std::vector<int>{1, 2}));
@@ -272,7 +273,7 @@ TEST_F(StylusDbTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", (folder + "missing/").c_str());
     EXPECT_FALSE(db.Save());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], AfxLoadString(59168));
+    EXPECT_EQ(messages[0], AfxLoadString(59168) + "\n" + folder + "missing/Stylus.db: no such folder: " + folder + "missing");
 }
 
 TEST_F(StylusDbTest, TheFirstStylusStoredBecomesTheReference) {
