@@ -223,13 +223,14 @@ TEST_F(StylusDbTest, ADamagedFileIsMovedAsideAndMemoryStaysAsItWas) {
         Stylus_tp* current = db.GetCurrent();
         messages.clear();
         EXPECT_FALSE(db.Load());
+        const CString aside = n == 0 ? DbPath("Stylus.db.damaged") : DbPath("Stylus.db.damaged") + std::to_string(n + 1);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], AfxLoadString(524));
+        EXPECT_EQ(messages[0], AfxLoadString(524) + "\n\nThe damaged file was moved to " + aside +
+                                   "; the styli in use stay as they were.");
         EXPECT_EQ(Ids(db), (std::vector<int>{0, 999}));
         EXPECT_EQ(db.GetCurrent(), current);
 
         EXPECT_FALSE(FileExists(DbPath()));
-        const CString aside = n == 0 ? DbPath("Stylus.db.damaged") : DbPath("Stylus.db.damaged") + std::to_string(n + 1);
         ASSERT_TRUE(FileExists(aside)) << aside;
         EXPECT_EQ(ReadWholeFile(aside.c_str()), bytes);
         // The next load finds no file and keeps the list.
