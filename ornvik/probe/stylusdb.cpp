@@ -97,7 +97,9 @@ CString StylusDb::GetFileName() {
 CString StylusDb::DamagedFileName(const CString& name) {
     CString folder = SystemFolder();
     CString candidate = name + kDamagedSuffix;
-    for (int n = 2; FileExists(PathJoin(folder, candidate)); ++n) candidate = FormatString("%s%s%d", name.c_str(), kDamagedSuffix, n);
+    // A folder of that name is in the way as much as a file.
+    auto taken = [&](const CString& c) { return FileExists(PathJoin(folder, c)) || FolderExists(PathJoin(folder, c)); };
+    for (int n = 2; taken(candidate); ++n) candidate = FormatString("%s%s%d", name.c_str(), kDamagedSuffix, n);
     return candidate;
 }
 

@@ -241,6 +241,19 @@ TEST_F(StylusDbTest, ADamagedFileIsMovedAsideAndMemoryStaysAsItWas) {
     }
 }
 
+TEST_F(StylusDbTest, AFolderInTheWayOfTheDamagedCopyIsPassedBy) {
+    ASSERT_TRUE(AfxEnsureFolder(DbPath("Stylus.db.damaged")));
+    const std::vector<BYTE> bytes(40, 0xA5);
+    WriteFileAtomically(DbPath().c_str(), bytes.data(), bytes.size());
+    StylusDb db;
+    EXPECT_FALSE(db.Load());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], AfxLoadString(524) + "\n\nThe damaged file was moved to " + DbPath("Stylus.db.damaged2") +
+                               "; the styli in use stay as they were.");
+    EXPECT_EQ(ReadWholeFile(DbPath("Stylus.db.damaged2").c_str()), bytes);
+    EXPECT_TRUE(FolderExists(DbPath("Stylus.db.damaged")));
+}
+
 TEST_F(StylusDbTest, AFileThatCannotBeReadStaysWhereItIs) {
     // A folder in place of the file is refused access: a file error, not damage.
     ASSERT_TRUE(AfxEnsureFolder(DbPath()));
