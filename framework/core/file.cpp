@@ -14,7 +14,8 @@ int CFileException::OsErrorToCause(int err) {
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return badPath;
     case EMFILE: case ENFILE: return tooManyOpenFiles;
     case EACCES: case EPERM: case EROFS: return accessDenied;
-    case EISDIR: case EBADF: return invalidFile;
+    case EISDIR: return accessDenied;
+    case EBADF: return invalidFile;
     case EBUSY: return sharingViolation;
     case ENOSPC: case EDQUOT: return diskFull;
     case ESPIPE: case EINVAL: return badSeek;
@@ -54,6 +55,32 @@ CString CFileException::GetErrorMessage() const {
     CString fmt = texts[cause];
     if (fmt.Find("%s") < 0) return fmt;
     return FormatString(fmt.c_str(), m_strFileName.empty() ? "an unnamed file" : m_strFileName.c_str());
+}
+
+CString CFileException::GetReportMessage() const {
+    CString text = GetErrorMessage();
+    if (m_strFileName.empty()) return text;
+    text += "\n" + m_strFileName;
+    if (m_lOsError != 0) text += ": " + FileErrorReason(m_lOsError, m_strFileName);
+    return text;
+}
+
+CString FileErrorReason(int osError, const CString& path) {
+    switch (osError) {
+    case EACCES: case EPERM: return "permission denied";
+    case EROFS: return "the file system is read-only";
+    case EISDIR: return "is a folder";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case ENOENT: {
+        const size_t slash = path.find_last_of('/');
+        const CString folder = slash == CString::npos || slash == 0 ? CString() : CString(path.substr(0, slash));
+        struct stat st {};
+        if (!folder.empty() && ::stat(folder.c_str(), &st) != 0) return "no such folder: " + folder;
+        return "no such file";
+    }
+    case ENOSPC: case EDQUOT: return "no space left on the device";
+    default: return std::strerror(osError);
+    }
 }
 
 CFile::CFile(const char* path, UINT flags) {

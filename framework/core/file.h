@@ -9,6 +9,8 @@ public:
     virtual ~CException() = default;
     // The user's message for this failure.
     virtual CString GetErrorMessage() const = 0;
+    // What a report shows: the message, and what else the failure knows.
+    virtual CString GetReportMessage() const { return GetErrorMessage(); }
 };
 
 class CFileException : public CException {
@@ -24,6 +26,8 @@ public:
     // The string-table number of the system's text for a cause.
     static UINT MessageId(int cause);
     CString GetErrorMessage() const override;
+    // The message, then the file and the system's reason on the next line.
+    CString GetReportMessage() const override;
 
     int m_cause;
     int m_lOsError;
@@ -91,6 +95,9 @@ private:
     std::vector<BYTE> m_data;
     std::size_t m_pos = 0;
 };
+
+// The system's reason for an error number met on the path, in a few words ("permission denied").
+CString FileErrorReason(int osError, const CString& path);
 
 // Reads a whole file; throws CFileException.
 std::vector<BYTE> ReadWholeFile(const char* path);

@@ -1,5 +1,8 @@
 #include "profile.h"
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,6 +37,54 @@ std::string Escape(const std::string& s, bool key) {
 constexpr std::string_view kEscapes = "n\nr\re=b[s;";
 
 constexpr const char* kBinaryPrefix = "hex:";
+constexpr const char* kCopySuffix = ".damaged";
+// No setting of these programs holds a number this large; beyond it a number is taken as damage.
+constexpr double kLargestSetting = 1e12;
+
+// A line of the file for a message: NUL bytes made visible, and not too long to read.
+CString ShownText(const std::string& line) {
+    constexpr size_t kMost = 60;
+    std::string shown;
+    for (char c : line.substr(0, kMost)) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return line.size() > kMost ? shown + "..." : shown;
+}
+
+// The whole text is the number, blanks around it allowed.
+bool WhollyRead(const std::string& text, const char* end) {
+    size_t at = size_t(end - text.c_str());
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return end != text.c_str() && at == text.size();
+}
+
+// The number the text starts with, as the C conversion reads it, when it is one a setting can hold.
+std::optional<double> ReadDouble(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double d = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !std::isfinite(d) || std::fabs(d) > kLargestSetting) return std::nullopt;
+    if (errno == ERANGE && d != 0.0) return std::nullopt;
+    return d;
+}
+
+std::optional<int> ReadInt(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || n < INT_MIN || n > INT_MAX) return std::nullopt;
+    return int(n);
+}
+
+// A NUL byte, or a number that no field takes whatever its type: a whole number beyond 64 bits, or one
+// with a point or an exponent that is not finite or beyond any setting.
+bool IsNonsense(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return true;
+    char* end = nullptr;
+    errno = 0;
+    std::strtoll(text.c_str(), &end, 10);
+    if (WhollyRead(text, end)) return errno == ERANGE;
+    std::strtod(text.c_str(), &end);
+    return WhollyRead(text, end) && !ReadDouble(text);
+}
 
 // Serialises writers of one file across threads and processes.
 class FileLock {
@@ -59,7 +110,7 @@ CProfile::CProfile(const CString& registryRoot, const CString& profileName)
 
 CProfile::CProfile(const CString& path) : m_path(path), m_profileName(PathWithoutExtension(PathFileName(path))) {}
 
-CProfile::Sections CProfile::Parse(const std::string& text) {
+CProfile::Sections CProfile::Parse(const std::string& text, std::vector<CString>* brokenHeaders) {
     Sections sections;
     std::map<CString, CString>* current = nullptr;
     size_t pos = 0;
@@ -70,8 +121,15 @@ CProfile::Sections CProfile::Parse(const std::string& text) {
         pos = eol + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[' && line.back() == ']') {
-            current = &sections[UnescapeText(line.substr(1, line.size() - 2), kEscapes)];
+        // A key line never starts with "[" (Escape sees to it): this is a header, whole or broken. The keys
+        // below a broken one belong to no section that can be named, not to the one before it.
+        if (line[0] == '[') {
+            if (line.size() >= 2 && line.back() == ']' && line.find('\0') == std::string::npos) {
+                current = &sections[UnescapeText(line.substr(1, line.size() - 2), kEscapes)];
+            } else {
+                current = nullptr;
+                if (brokenHeaders) brokenHeaders->push_back(ShownText(line));
+            }
             continue;
         }
         size_t eq = line.find('=');
@@ -103,9 +161,29 @@ void CProfile::Refresh() const {
     if (stamp == m_stamp && std::int64_t(st.st_size) == m_size) return;
     try {
         std::vector<BYTE> data = ReadWholeFile(m_path.c_str());
-        m_sections = Parse(std::string(data.begin(), data.end()));
+        const std::string text(data.begin(), data.end());
+        std::vector<CString> broken;
+        m_sections = Parse(text, &broken);
         m_stamp = stamp;
         m_size = std::int64_t(st.st_size);
+        for (const CString& header : broken) {
+            if (std::find(m_brokenHeaders.begin(), m_brokenHeaders.end(), header) != m_brokenHeaders.end()) continue;
+            TRACE("profile %s: the section header \"%s\" is broken; its keys are left out", m_path.c_str(),
+                  header.c_str());
+            m_brokenHeaders.push_back(header);
+        }
+        if (!broken.empty()) KeepCopy(text);
+        // Whatever type a field has, it cannot use these; what could not be used earlier stays dropped
+        // unless someone has written a value since.
+        std::vector<std::pair<CString, CString>> unusable;
+        for (const auto& [name, keys] : m_sections)
+            for (const auto& [key, value] : keys) {
+                const bool replaced = std::any_of(m_replaced.begin(), m_replaced.end(), [&](const Replacement& r) {
+                    return r.section == name && r.key == key && r.value == value;
+                });
+                if (replaced || IsNonsense(value)) unusable.emplace_back(name, key);
+            }
+        for (const auto& [name, key] : unusable) Drop(name, key, m_sections[name][key]);
     } catch (const CFileException& e) {
         TRACE("profile %s unreadable: %s", m_path.c_str(), e.GetErrorMessage().c_str());
     }
@@ -119,6 +197,64 @@ std::optional<CString> CProfile::Lookup(const char* section, const char* key) co
     auto k = s->second.find(key);
     if (k == s->second.end()) return std::nullopt;
     return k->second;
+}
+
+void CProfile::KeepCopy(const std::string& text) const {
+    if (!m_copyPath.IsEmpty()) return;
+    CString copy = m_path + kCopySuffix;
+    try {
+        // Another profile object of this file may have kept the same copy already.
+        for (int n = 2; FileExists(copy); ++n) {
+            const std::vector<BYTE> kept = ReadWholeFile(copy.c_str());
+            if (std::string(kept.begin(), kept.end()) == text) {
+                m_copyPath = copy;
+                return;
+            }
+            copy = FormatString("%s%s%d", m_path.c_str(), kCopySuffix, n);
+        }
+        WriteFileAtomically(copy.c_str(), text.data(), text.size());
+        m_copyPath = copy;
+    } catch (const CFileException& e) {
+        TRACE("profile %s: no copy kept: %s", m_path.c_str(), e.GetReportMessage().c_str());
+    }
+}
+
+void CProfile::Drop(const CString& section, const CString& key, const CString& value) const {
+    auto known = std::find_if(m_replaced.begin(), m_replaced.end(),
+                              [&](const Replacement& r) { return r.section == section && r.key == key; });
+    if (known == m_replaced.end()) {
+        // The value itself stays out of the trace: it may be a password.
+        TRACE("profile %s: [%s] %s cannot be used; it takes its default", m_path.c_str(), section.c_str(),
+              key.c_str());
+        m_replaced.push_back({section, key, value});
+        try {
+            const std::vector<BYTE> data = ReadWholeFile(m_path.c_str());
+            KeepCopy(std::string(data.begin(), data.end()));
+        } catch (const CFileException& e) {
+            TRACE("profile %s: no copy kept: %s", m_path.c_str(), e.GetReportMessage().c_str());
+        }
+    }
+    auto s = m_sections.find(section);
+    if (s == m_sections.end()) return;
+    auto k = s->second.find(key);
+    if (k != s->second.end() && k->second == value) s->second.erase(k);
+}
+
+void CProfile::Replace(const char* section, const char* key, const CString& value) const {
+    std::lock_guard lock(m_mutex);
+    Drop(section, key, value);
+}
+
+CProfile::Problems CProfile::TakeProblems() {
+    std::lock_guard lock(m_mutex);
+    Problems problems;
+    for (size_t i = m_replacedTaken; i < m_replaced.size(); ++i)
+        problems.replacedKeys.push_back("[" + m_replaced[i].section + "] " + m_replaced[i].key);
+    problems.brokenHeaders.assign(m_brokenHeaders.begin() + std::ptrdiff_t(m_headersTaken), m_brokenHeaders.end());
+    m_replacedTaken = m_replaced.size();
+    m_headersTaken = m_brokenHeaders.size();
+    problems.copyPath = m_copyPath;
+    return problems;
 }
 
 template <class Edit>
@@ -146,16 +282,10 @@ bool CProfile::Modify(Edit edit) {
 
 int CProfile::GetProfileInt(const char* section, const char* key, int defaultValue) const {
     auto v = Lookup(section, key);
-    if (!v) return defaultValue;
-    const char* text = v->c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long n = std::strtoll(text, &end, 10);
-    if (end == text || errno == ERANGE) {
-        TRACE("profile [%s] %s holds no number: \"%s\"", section, key, text);
-        return defaultValue;
-    }
-    return int(n);
+    if (!v || v->empty()) return defaultValue;
+    if (const std::optional<int> n = ReadInt(*v)) return *n;
+    Replace(section, key, *v);
+    return defaultValue;
 }
 
 CString CProfile::GetProfileString(const char* section, const char* key, const char* defaultValue) const {
@@ -184,8 +314,11 @@ bool CProfile::GetProfileBinary(const char* section, const char* key, std::vecto
 bool CProfile::HasKey(const char* section, const char* key) const { return Lookup(section, key).has_value(); }
 
 double CProfile::GetProfileDouble(const char* section, const char* key, double defaultValue) const {
-    const CString text = GetProfileString(section, key, "");
-    return text.IsEmpty() ? defaultValue : std::atof(text.c_str());
+    auto v = Lookup(section, key);
+    if (!v || v->empty()) return defaultValue;
+    if (const std::optional<double> d = ReadDouble(*v)) return *d;
+    Replace(section, key, *v);
+    return defaultValue;
 }
 
 bool CProfile::WriteProfileDouble(const char* section, const char* key, double value) {

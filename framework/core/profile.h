@@ -36,13 +36,29 @@ public:
     std::vector<CString> GetSections() const;
     std::vector<CString> GetKeys(const char* section) const;
 
+    // What the profile could not use, found since the last call: each value that takes its default from
+    // now on ("[section] key"), and each broken section header, whose keys are left out.
+    struct Problems {
+        std::vector<CString> replacedKeys;
+        std::vector<CString> brokenHeaders;
+        // The file as it was before anything was written back; empty when no copy could be kept.
+        CString copyPath;
+        bool Any() const { return !replacedKeys.empty() || !brokenHeaders.empty(); }
+    };
+    Problems TakeProblems();
+
 private:
     using Sections = std::map<CString, std::map<CString, CString>>;
     std::optional<CString> Lookup(const char* section, const char* key) const;
+    // The value cannot be used: it is dropped, so that reads take their defaults and writes leave it out.
+    // The second form expects the lock held.
+    void Replace(const char* section, const char* key, const CString& value) const;
+    void Drop(const CString& section, const CString& key, const CString& value) const;
+    void KeepCopy(const std::string& text) const;
     void Refresh() const;
     template <class Edit>
     bool Modify(Edit edit);
-    static Sections Parse(const std::string& text);
+    static Sections Parse(const std::string& text, std::vector<CString>* brokenHeaders);
     static std::string Render(const Sections& sections);
 
     CString m_path;
@@ -51,6 +67,13 @@ private:
     mutable Sections m_sections;
     mutable std::int64_t m_stamp = -1;  // mtime and size of what m_sections holds
     mutable std::int64_t m_size = -1;
+    struct Replacement {
+        CString section, key, value;
+    };
+    mutable std::vector<Replacement> m_replaced;
+    mutable std::vector<CString> m_brokenHeaders;
+    mutable size_t m_replacedTaken = 0, m_headersTaken = 0;
+    mutable CString m_copyPath;
 };
 
 // The registry root the programs share.

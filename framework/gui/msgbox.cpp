@@ -79,7 +79,7 @@ int AfxMessageBoxCaption(const char* lpszText, const char* lpszCaption, UINT nTy
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT) { return AfxMessageBoxCaption(lpszText, nullptr, nType); }
 
-int AfxReportError(const CException& e, UINT nType) { return AfxMessageBox(e.GetErrorMessage().c_str(), nType); }
+int AfxReportError(const CException& e, UINT nType) { return AfxMessageBox(e.GetReportMessage().c_str(), nType); }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {
     return AfxMessageBoxCaption(AfxLoadString(nIDPrompt).c_str(), nullptr, nType);

@@ -40,7 +40,7 @@ int AfxMessageBoxDefault(UINT nType);
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The text of the string table.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = 0);
-// The exception's own message (a framework exception's ReportError).
+// The exception's report: its message and what else it knows (a framework exception's ReportError).
 int AfxReportError(const CException& e, UINT nType = MB_OK);
 // With a caption of the caller's.
 int AfxMessageBoxCaption(const char* lpszText, const char* lpszCaption, UINT nType);

@@ -525,6 +525,7 @@ void MainWnd::LoadSettings() {
     LoadDccSettings();
     LoadCompSettings();
     LoadProbeSystemSettings();
+    ReportUnusableSettings();
 }
 
 void MainWnd::PostCommand(UINT nID) { PostMessage(WM_COMMAND, nID, 0); }

@@ -182,6 +182,8 @@ public:
     void LoadCompSettings();
     // The probe head model.
     int LoadProbeSystemSettings();
+    // The settings read so far that could not be used: said once, in the system log and one message.
+    void ReportUnusableSettings();
     void SaveSystemSettings();
     void SaveProbeSystemSettings();
     void SaveCompSettings();

@@ -4,7 +4,9 @@
 #include "framework/core/oneof.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "framework/core/tracelog.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
@@ -20,6 +22,7 @@ constexpr const char* kDcc = "DCC Settings";
 constexpr const char* kComp = "COMP SETTINGS";
 constexpr const char* kProbe = "PROBE SYSTEM";
 constexpr const char* kDigital = "Digital Options";
+constexpr UINT IDS_SETTINGS_REPLACED = 4100201, IDS_SETTINGS_BROKEN_HEADERS = 4100202, IDS_SETTINGS_COPY = 4100203;
 
 constexpr DWORD kTransientOption = 0x10;
 constexpr DWORD kAutoDirectionBits = CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic;
@@ -100,6 +103,30 @@ void WriteOptionWord() { WriteDouble(kSystem, "cflags", double(systemState.machi
 }  // namespace
 
 int MainWnd::InterfaceType() { return m_Stagera.InterfaceType(); }
+
+void MainWnd::ReportUnusableSettings() {
+    CProfile& profile = AfxGetProfile();
+    const CProfile::Problems problems = profile.TakeProblems();
+    if (!problems.Any()) return;
+    auto lines = [](const std::vector<CString>& items) {
+        CString text;
+        for (const CString& item : items) text += (text.IsEmpty() ? "" : "\n") + item;
+        return text;
+    };
+    CString text;
+    if (!problems.replacedKeys.empty())
+        text = AfxFormatStringId(IDS_SETTINGS_REPLACED, profile.GetPath().c_str(), lines(problems.replacedKeys).c_str());
+    if (!problems.brokenHeaders.empty()) {
+        if (!text.IsEmpty()) text += "\n\n";
+        text += AfxFormatStringId(IDS_SETTINGS_BROKEN_HEADERS, profile.GetPath().c_str(),
+                                  lines(problems.brokenHeaders).c_str());
+    }
+    if (!problems.copyPath.IsEmpty()) text += "\n\n" + AfxFormatStringId(IDS_SETTINGS_COPY, problems.copyPath.c_str());
+    CString logged = text;
+    logged.Replace("\n", " ");
+    WriteTraceLog(LOG_SYSTEM, logged, "MainWnd::LoadSettings", 0, 0);
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 void MainWnd::LoadSystemSettings() {
     systemState.inspectionDate = FormatNow(kDateTime);

@@ -189,7 +189,8 @@ CString RecentFileMenuText(const CString& path) {
     CString shortened = (rootEnd > 0 ? path.Left(rootEnd + 1) : CString()) + ".../" + name;
     if (TextLength(shortened) <= kMenuPathLength) return shortened;
     shortened = ".../" + name;
-    return TextLength(shortened) <= kMenuPathLength ? shortened : name;
+    if (TextLength(shortened) <= kMenuPathLength) return shortened;
+    return TextLength(name) <= kMenuPathLength ? name : "..." + TextRight(name, kMenuPathLength - 3);
 }
 
 bool OnFileOpen(CFeatureHost& host, UINT command) {

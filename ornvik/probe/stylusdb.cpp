@@ -26,6 +26,7 @@ constexpr const char* kCurrentKey = "current";
 constexpr UINT IDS_DEFAULT_DB_NAME = 168;
 constexpr UINT IDS_EMPTY_SLOT = 311;
 constexpr UINT IDS_DB_DAMAGED = 524;
+constexpr UINT IDS_DB_MOVED_ASIDE = 4107001, IDS_DB_NOT_MOVED = 4107002;
 constexpr UINT IDS_OFFSETS_SHIFTED = 791;
 constexpr UINT IDS_STYLUS_NUMBER_LIMIT = 7199;
 constexpr int kLaserScannerType = 7;
@@ -96,7 +97,9 @@ CString StylusDb::GetFileName() {
 CString StylusDb::DamagedFileName(const CString& name) {
     CString folder = SystemFolder();
     CString candidate = name + kDamagedSuffix;
-    for (int n = 2; FileExists(PathJoin(folder, candidate)); ++n) candidate = FormatString("%s%s%d", name.c_str(), kDamagedSuffix, n);
+    // A folder of that name is in the way as much as a file.
+    auto taken = [&](const CString& c) { return FileExists(PathJoin(folder, c)) || FolderExists(PathJoin(folder, c)); };
+    for (int n = 2; taken(candidate); ++n) candidate = FormatString("%s%s%d", name.c_str(), kDamagedSuffix, n);
     return candidate;
 }
 
@@ -132,13 +135,17 @@ bool StylusDb::Load() {
     }
     file.Close();
     if (damaged) {
-        AfxMessageBox(IDS_DB_DAMAGED, MB_OK | MB_ICONEXCLAMATION);
         // Kept beside the good name for whoever wants to look at it; the next load starts afresh.
+        const CString aside = PathJoin(SystemFolder(), DamagedFileName(name));
+        CString done;
         try {
-            CFile::Rename(path.c_str(), PathJoin(SystemFolder(), DamagedFileName(name)).c_str());
+            CFile::Rename(path.c_str(), aside.c_str());
+            done = AfxFormatStringId(IDS_DB_MOVED_ASIDE, aside.c_str());
         } catch (const CFileException& e) {
-            TRACE("stylus database %s not moved aside (cause %d)", path.c_str(), e.m_cause);
+            done = AfxFormatStringId(IDS_DB_NOT_MOVED, path.c_str(), FileErrorReason(e.m_lOsError, aside).c_str());
         }
+        TRACE("stylus database %s damaged: %s", path.c_str(), done.c_str());
+        AfxMessageBox((AfxLoadString(IDS_DB_DAMAGED) + "\n\n" + done).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     TakeContentFrom(loaded);

@@ -44,7 +44,7 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void CInspectionReport::FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit,
                                  int angleMode, int tolRow) const {
-    if (ReportRowFilter(kind, f.printFlags.TestBits(1u << tagBit), output, f.featureNumber) == -1) return;
+    if (ReportRowFilter(kind, f.printFlags.TestBits(1u << tagBit), output, f) == -1) return;
     s = {output, label, angleMode, tolRow == kSameRow ? output : tolRow, 0};
 }
 
@@ -75,7 +75,7 @@ bool CInspectionReport::IsStepReported(const ent_tp* f, int kind) const {
 bool CInspectionReport::PrintFeatureHeader(CDC* dc, const ent_tp* f, double y, int W, int H, int kind) {
     (void)H;
     if (!f) return true;
-    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     const CPoint old = dc->GetViewportOrg();
     MoveOrigin(dc, int(std::floor(0.01 * W)), int(y));
     const CString number = FormatString("%d", f->featureNumber);
@@ -85,7 +85,7 @@ bool CInspectionReport::PrintFeatureHeader(CDC* dc, const ent_tp* f, double y, i
     MoveOrigin(dc, int(std::floor(0.04 * W)), 0);
     const int code = f->GetStepCode();
     if (f->kind == kKindPlanarProfile || code == 750 || InRange(code, 754, 756) || InRange(code, 920, 928))
-        dc->SelectObject(&m_win.m_reportFonts[0]);
+        dc->SelectObject(&m_fonts[CReportFonts::kBoldItalic]);
     const CString description = f->GetDescription(true, false, false, 0, false, false);
     CRect text(0, 0, 0, 0);
     dc->DrawText(description, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -120,7 +120,7 @@ bool CInspectionReport::PrintFeatureHeader(CDC* dc, const ent_tp* f, double y, i
         default: break;
         }
         if (!refs.IsEmpty()) {
-            dc->SelectObject(&m_win.m_reportFonts[1]);
+            dc->SelectObject(&m_fonts[CReportFonts::kUnit]);
             CRect at(text.right, 0, text.right, 0);
             dc->DrawText(refs, &at, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
             const int shift = text.bottom - at.bottom;
@@ -129,7 +129,7 @@ bool CInspectionReport::PrintFeatureHeader(CDC* dc, const ent_tp* f, double y, i
             dc->DrawText(refs, &at, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_BOTTOM);
         }
     }
-    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     dc->SetViewportOrg(old.x, old.y);
     return true;
 }
@@ -190,12 +190,6 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
     return printed;
 }
 
-namespace {
-struct SizeSlot {
-    int output;
-    UINT label;
-};
-
 SizeSlot SizeOf(char mode) {
     switch (mode) {
     case '2': return {18, IDS_ID};
@@ -205,6 +199,7 @@ SizeSlot SizeOf(char mode) {
     }
 }
 
+namespace {
 int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 }  // namespace
 
@@ -352,7 +347,7 @@ void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, i
         miss = 3;
         counter = 1;
     }
-    if (ReportRowFilter(kind, false, kMissOutput, f.featureNumber) == -1) return;
+    if (ReportRowFilter(kind, false, kMissOutput, f) == -1) return;
     slots[miss].output = kMissOutput;
     slots[miss].label = IDS_MISS;
     slots[miss].angleMode = 0;
@@ -462,7 +457,7 @@ int CInspectionReport::PrintConeFormBlock(CDC* dc, double y, int deviationStyle,
     DrawValueCell(dc, metric, 0, value, currentPrecision, 0, y, 0, label, 0, W, kind, 0, CString());
     DrawValueCell(dc, metric, 0, at, currentPrecision, wide ? 0 : 2, wide ? y + lineHeight : y, 0, atLabel, 0, W,
                   kind, 1, CString());
-    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     if (f.IsTolActive(tolRow)) {
         double zone[3];
         const CString marker = f.GetToleranceZoneMarker(value, int(label), tolRow, zone);
@@ -636,7 +631,7 @@ int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationS
 }
 
 int CInspectionReport::PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind) {
-    if (ReportRowFilter(kind, false, 0, f.featureNumber) == -1) return 0;
+    if (ReportRowFilter(kind, false, 0, f) == -1) return 0;
     DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), currentPrecision, 0, y, 0,
                   IDS_DIST, 0, W, kind, 0, CString());
     return 1;
@@ -774,6 +769,6 @@ int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyl
         ++counter;
     }
     ++counter;
-    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     return counter;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
+#include "ornvik/results/reportfonts.h"
 
 class CAbortPrintDlg;
 class CDC;
@@ -27,8 +28,8 @@ public:
     static constexpr int kPrintFailed = -2;
     static constexpr int kPrintCancelled = -3;
 
-    // The window whose fonts, pens and out-of-tolerance list the report uses, the host of the program,
-    // and the main window disabled while printing (may be null).
+    // The window whose pens, brushes and report order the report uses, the host of the program, and the
+    // main window disabled while printing (may be null).
     CInspectionReport(ResultWin& window, CFeatureHost& host, CWnd* mainWnd);
 
     // The print dialog (the default printer without a dialog during an automatic run), then the report.
@@ -47,7 +48,7 @@ public:
                                   double upper, double actual, double nominal, int deviationColumn, double y,
                                   int deviationStyle, double unitFactor, int W, int kind, bool showTolerances,
                                   bool deviationGiven, const CString& marker, int angleMode);
-    int ReportRowFilter(int kind, bool rowTagged, int index, int featureNumber) const;
+    int ReportRowFilter(int kind, bool rowTagged, int index, const ent_tp& f) const;
     static int ConciseColumn(int n);
     void CountToleranceZone(int zone);
 
@@ -107,6 +108,8 @@ public:
 
     // Rows the block of the feature takes, its header line included; 0 when it prints nothing.
     int CountReportRows(int kind, const ent_tp& feature) const;
+    // The report's own fonts: the rows, units, titles and watermark.
+    CReportFonts& Fonts() { return m_fonts; }
 
     // Tested, zone B, zone C, zone D, out of tolerance.
     int counters[5] = {};
@@ -150,6 +153,7 @@ private:
 
     ResultWin& m_win;
     CFeatureHost& m_host;
+    CReportFonts m_fonts;
     CWnd* m_mainWnd;
     CAbortPrintDlg* m_progress = nullptr;
     POINT m_marginOrigin{0, 0};

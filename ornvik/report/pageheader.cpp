@@ -16,7 +16,6 @@
 namespace {
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
 constexpr UINT IDS_PRODUCT_LINE = 611, IDS_VERSION = 1, IDS_OOT_DEFAULT = 2815;
-constexpr int kReportFont = 2, kWatermarkFont = 4;
 
 int FloorW(double f, int W) { return int(std::floor(f * W)); }
 
@@ -87,7 +86,7 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
 
 int CInspectionReport::PrintReportHeader(CDC* dc, int W, int H, UINT drawFlags) {
     (void)H;
-    dc->SelectObject(&m_win.m_reportFonts[kReportFont]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SetBkMode(TRANSPARENT);
     const SystemState& s = systemState;
@@ -120,7 +119,7 @@ int CInspectionReport::PrintOotMessage(CDC* dc, int W, int H, int yTop) {
     CString text = profile.GetProfileString(kSystemSettings, "OOT Msg Text", "");
     if (text.IsEmpty()) text = AfxLoadString(IDS_OOT_DEFAULT);
     text = CString(text.substr(0, 25));
-    CFont* old = dc->SelectObject(&m_win.m_reportFonts[kWatermarkFont]);
+    CFont* old = dc->SelectObject(&m_fonts[CReportFonts::kTitle]);
     dc->SetTextColor(RGB(225, 225, 225));
     const int boxes = H / 36 + 1;
     for (int i = 0; i < boxes; ++i) {
@@ -151,7 +150,7 @@ int CInspectionReport::PrintColumnTitles(CDC* dc, int W, int H, int kind) {
     CSize logical(W, 0);
     dc->DPtoLP(&logical);
     const int w = std::abs(logical.cx);
-    dc->SelectObject(&m_win.m_reportFonts[kReportFont]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SetBkMode(TRANSPARENT);
     const bool concise = kind == kConciseReport;
@@ -178,7 +177,7 @@ int CInspectionReport::PrintColumnTitles(CDC* dc, int W, int H, int kind) {
 }
 
 void CInspectionReport::PrintPageFooter(CDC* dc, int W, int H, int page) {
-    dc->SelectObject(&m_win.m_reportFonts[kReportFont]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SetBkMode(TRANSPARENT);
     const CString product = FormatString("%s (%s)", AfxLoadString(IDS_PRODUCT_LINE).c_str(),

@@ -22,6 +22,13 @@ int PlanePairAxis(char c);
 enum class SlotPrint { Intersection, OvalSlot, SlotOrWeb, None };
 SlotPrint SlotPrintOf(const ent_tp& f);
 
+// The size a block prints for the size mode ('2' ID, '4' IR, '6' OD, '8' OR): its output and label.
+struct SizeSlot {
+    int output;
+    UINT label;
+};
+SizeSlot SizeOf(char mode);
+
 // One characteristic of a block: the output it prints (-1 for none), its label, its angle mode (0 plain,
 // 1 decimal degrees, 2 degrees-minutes-seconds), its tolerance row (-1 for none) and its row mode.
 struct CInspectionReport::Slot {

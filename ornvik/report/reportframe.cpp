@@ -18,6 +18,7 @@
 #include "ornvik/ui/abortprintjob.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
+#include "tolerancestate.h"
 
 namespace {
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
@@ -137,7 +138,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         deviationStyle = profile.GetProfileInt(kSystemSettings, "Rprt dev nom", 1);
         m_marginOrigin = origin;
         dc->SetViewportOrg(origin.x, origin.y);
-        dc->SelectObject(&m_win.m_reportFonts[2]);
+        dc->SelectObject(&m_fonts[CReportFonts::kRow]);
         TEXTMETRIC tm;
         if (dc->GetTextMetrics(&tm)) lineHeight = tm.tmHeight;
         int top = PrintPageHeader(dc, W, H, kind);
@@ -184,7 +185,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
 bool CInspectionReport::IsPrinted(const ent_tp& f, bool ordered) const {
     bool printed = true;
     if (!ordered && m_win.m_bPrintSelectedOnly) printed = Contains(m_win.m_selectedForPrint, f.featureNumber);
-    const bool oot = Contains(m_win.m_ootNumbers, f.featureNumber);
+    const bool oot = OotFilter() && IsOutOfTolerance(f);
     if (OotFilter() && !TagFilter()) printed = oot;
     else if (OotFilter() && TagFilter()) printed = oot || HasPrintTag(f);
     else if (TagFilter()) printed = HasPrintTag(f);
@@ -222,7 +223,7 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
     bool noSeparator = NoSeparator(f);
     const DWORD flags = f.flags.GetWord();
     if (!(flags & kDeletedFlag)) {
-        dc->SelectObject(&m_win.m_reportFonts[2]);
+        dc->SelectObject(&m_fonts[CReportFonts::kRow]);
         currentPrecision = f.GetDisplayPrecision();
         const bool compact = flags & kCompactFlag;
         auto gapY = [&] { return double(top - GapBeforeBlock(m_yOffset, lineHeight, compact, kind)); };
@@ -329,7 +330,7 @@ void CInspectionReport::PrintSummary(CDC* dc, int W, int H) {
     const CString text = zonesUsed ? AfxFormatStringId(IDS_SUMMARY_ZONES, tested, tested - oot, counters[1],
                                                        counters[2], counters[3], oot)
                                    : AfxFormatStringId(IDS_SUMMARY, tested, tested - oot, oot);
-    dc->SelectObject(&m_win.m_reportFonts[2]);
+    dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     CRect box(4, -H - 2 - lineHeight, 4, -H - 2 - lineHeight);
     dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     dc->SetTextColor(oot > 0 ? RGB(192, 0, 0) : RGB(0, 0, 0));

@@ -80,7 +80,7 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             return compact ? 1 : 2;
         // The title, the lines above the result and the result.
         if (InRange(code, 301, 305) || InRange(code, 323, 326) || code == 969)
-            return ReportRowFilter(kind, tags & (1u << 11), 0, f.featureNumber) != -1
+            return ReportRowFilter(kind, tags & (1u << 11), 0, f) != -1
                        ? 2 + int(FormToleranceLines(f).size())
                        : 0;
         return 0;
@@ -137,7 +137,7 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             if (compact) return 1;
             const Candidate kept =
                 mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
-            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f.featureNumber) != -1 ? 2 : 0;
+            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
         }
         if (mode == 3) {
             if (polar) rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
@@ -218,6 +218,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     }
     int k = fixed;
     for (const Candidate& c : rows)
-        if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f.featureNumber) != -1) ++k;
+        if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f) != -1) ++k;
     return k == 0 ? 0 : k + 1;
 }

@@ -78,11 +78,10 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
     double table[kTolTableSize];
     step.GetToleranceTable(table);
     const DWORD tags = step.printFlags.GetWord();
-    const int n = step.featureNumber;
-    const bool showD = ReportRowFilter(kind, tags & (1u << 3), 1, n) != -1;
-    const bool showR = ReportRowFilter(kind, tags & (1u << 8), 1, n) != -1;
-    const bool showXyz = ReportRowFilter(kind, tags & 1u, 1, n) != -1;
-    const bool showForm = ReportRowFilter(kind, tags & (1u << 11), 1, n) != -1;
+    const bool showD = ReportRowFilter(kind, tags & (1u << 3), 1, step) != -1;
+    const bool showR = ReportRowFilter(kind, tags & (1u << 8), 1, step) != -1;
+    const bool showXyz = ReportRowFilter(kind, tags & 1u, 1, step) != -1;
+    const bool showForm = ReportRowFilter(kind, tags & (1u << 11), 1, step) != -1;
     const bool metric = step.flags.TestBits(0x1);
     const double f = step.GetUnitFactor();
     // The stored diameter is output 18 in inches; the form value is the step's first tolerance value.
@@ -127,7 +126,7 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
                                           step.FormatOutputValue(0, p, false, false, true).c_str(),
                                           step.FormatOutputValue(1, p, false, false, true).c_str(),
                                           step.FormatOutputValue(2, p, false, false, true).c_str());
-        m_win.DrawTextCell(dc, text, 0, y, true, 0, 0, W, kind);
+        ResultWin::DrawTextCell(dc, m_fonts, text, 0, y, true, 0, 0, W, kind);
     }
     if (showForm) {
         y -= lineHeight;
@@ -177,7 +176,7 @@ std::vector<FormLine> FormToleranceLines(const ent_tp& step) {
 int CInspectionReport::PrintFormToleranceBlock(CDC* dc, double y, int lineHeight, int deviationStyle,
                                                const ent_tp& step, int W, int H, int kind) {
     (void)H;
-    if (ReportRowFilter(kind, step.printFlags.TestBits(1u << kFormTag), 0, step.featureNumber) == -1) return 0;
+    if (ReportRowFilter(kind, step.printFlags.TestBits(1u << kFormTag), 0, step) == -1) return 0;
     const bool wide = IsWideReport(kind);
     const bool metric = step.flags.TestBits(0x1);
     int counter = wide ? 1 : 0;

@@ -11,13 +11,11 @@
 #include "ornvik/ui/textformat.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
+#include "tolerancestate.h"
 
 namespace {
 constexpr UINT IDS_DOT = 613;
 constexpr UINT IDS_INCH_MARK = 1615;
-constexpr int kReportFont = 2, kUnitFont = 1, kBoldItalicFont = 0, kSmallFont = 3;
-
-int FontIndex(int fontMode) { return fontMode == 1 ? kBoldItalicFont : fontMode == 2 ? kSmallFont : kReportFont; }
 
 // The box of a single line from the origin; the text extent is cheaper than a laid-out rectangle.
 CRect Measure(CDC* dc, const CString& text) {
@@ -56,7 +54,7 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
     if (!dc || column < 0 || column > 5) return;
     const CString label = labelId ? AfxLoadString(labelId) : CString();
     const CString unit = unitId ? AfxLoadString(unitId) : CString();
-    dc->SelectObject(&m_win.m_reportFonts[FontIndex(fontMode)]);
+    dc->SelectObject(&m_fonts.OfMode(fontMode));
     if (angleMode == 1) precision = AnglePrecision();
     const CString text = FormatString("%.*lf", ReportPrecision(precision), value);
     const CString dot = AfxLoadString(IDS_DOT);
@@ -77,19 +75,19 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
     CString number = integer + dot + fraction;
     if (angleMode == 2) {
         number = FormatDMS(value);
-        dc->SelectObject(&m_win.m_reportFonts[kSmallFont]);
+        dc->SelectObject(&m_fonts[CReportFonts::kSmall]);
     }
     if (!suffix.IsEmpty()) number += suffix;
     const CRect drawn = Measure(dc, number);
     numberBox.right = std::max<LONG>(numberBox.right, numberBox.left + drawn.Width());
     dc->DrawText(number, &numberBox, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-    dc->SelectObject(&m_win.m_reportFonts[FontIndex(fontMode)]);
+    dc->SelectObject(&m_fonts.OfMode(fontMode));
     if (!unit.IsEmpty() && unitId != IDS_INCH_MARK) {
-        dc->SelectObject(&m_win.m_reportFonts[kUnitFont]);
+        dc->SelectObject(&m_fonts[CReportFonts::kUnit]);
         const CRect unitBox = Measure(dc, unit);
         CRect at(numberBox.right, 0, numberBox.right + unitBox.Width(), unitBox.bottom);
         dc->DrawText(unit, &at, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-        dc->SelectObject(&m_win.m_reportFonts[kReportFont]);
+        dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     }
     dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
     if (label.IsEmpty()) return;
@@ -162,7 +160,7 @@ void CInspectionReport::PrintCharacteristicCells(CDC* dc, bool zeroNominalBar, b
     if (deviationStyle == 1) {
         DrawDeviationBar(dc, zeroNominalBar ? 0.0 : nominal, actual, low, high, deviationColumn, y, W, kind);
     } else if (deviationStyle == 2) {
-        m_win.DrawTextCell(dc, Signs(layoutMode, actual, nominal, low, high), deviationColumn, y, true, 0, 0, W,
+        ResultWin::DrawTextCell(dc, m_fonts, Signs(layoutMode, actual, nominal, low, high), deviationColumn, y, true, 0, 0, W,
                            kind);
     } else {
         DrawValueCell(dc, metric, angleMode, deviation, precision, deviationColumn, y, 0, 0, 0, W, kind, 0, CString());
@@ -224,12 +222,10 @@ void CInspectionReport::DrawDeviationBar(CDC* dc, double nominal, double actual,
     dc->Polyline(outline, 5);
 }
 
-int CInspectionReport::ReportRowFilter(int kind, bool rowTagged, int index, int featureNumber) const {
+int CInspectionReport::ReportRowFilter(int kind, bool rowTagged, int index, const ent_tp& f) const {
     int result = index;
     if ((kind == kFullReport || kind == kOrderedReport) && TagFilter() && !rowTagged) result = -1;
-    if (kind == kFullReport && OotFilter() &&
-        std::find(m_win.m_ootNumbers.begin(), m_win.m_ootNumbers.end(), featureNumber) != m_win.m_ootNumbers.end())
-        result = index;
+    if (kind == kFullReport && OotFilter() && IsOutOfTolerance(f)) result = index;
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include "resultwin.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
@@ -18,6 +17,7 @@
 #include "ornvik/ui/windowfont.h"
 #include "cadreplay.h"
 #include "filters.h"
+#include "reportfonts.h"
 #include "resulthost.h"
 
 IMPLEMENT_DYNAMIC(ResultWin, CListBox)
@@ -41,14 +41,6 @@ bool IsCadRotationStep(int code) {
 }
 
 bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode()); }
-
-struct ReportFont {
-    int tenths;
-    int weight;
-    bool italic;
-};
-constexpr ReportFont kReportFonts[5] = {{90, FW_BOLD, true}, {60, FW_NORMAL, true}, {90, FW_NORMAL, false},
-                                        {80, FW_NORMAL, false}, {200, FW_BOLD, false}};
 }  // namespace
 
 void ResultWin::CreateFonts() {
@@ -56,15 +48,6 @@ void ResultWin::CreateFonts() {
     m_listFont.DeleteObject();
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
-    for (int i = 0; i < 5; ++i) {
-        LOGFONT lf;
-        lf.lfHeight = kReportFonts[i].tenths;
-        lf.lfWeight = kReportFonts[i].weight;
-        lf.lfItalic = kReportFonts[i].italic;
-        std::strncpy(lf.lfFaceName, "Arial", sizeof lf.lfFaceName - 1);
-        m_reportFonts[i].DeleteObject();
-        m_reportFonts[i].CreatePointFontIndirect(&lf);
-    }
     const struct {
         int width;
         COLORREF color;
@@ -88,6 +71,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
     if (onlyIfVisible && !IsWindowVisible()) return;
     systemState.machineFlags.SetBits(CMMflags::OotExists, false);
     ResetContent();
+    m_ootNumbers.clear();
     BeginFill();
     MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
     if (program && !m_pMainWnd->GetFeatureHost().IsProgramEmpty(0)) {
@@ -268,10 +252,10 @@ COLORREF ResultWin::StatusColor(int status) {
     }
 }
 
-void ResultWin::DrawTextCell(CDC* dc, const CString& text, int column, double y, bool clip, int status, int fontMode,
-                             int pageWidth, int reportKind) {
+void ResultWin::DrawTextCell(CDC* dc, CReportFonts& fonts, const CString& text, int column, double y, bool clip,
+                             int status, int fontMode, int pageWidth, int reportKind) {
     if (!dc || column < 0 || column > 5) return;
-    CFont& font = m_reportFonts[fontMode == 1 ? 0 : fontMode == 2 ? 3 : 2];
+    CFont& font = fonts.OfMode(fontMode);
     CFont* oldFont = font.IsCreated() ? dc->SelectObject(&font) : nullptr;
     const COLORREF oldColor = dc->SetTextColor(StatusColor(status));
     POINT at{ReportColumnX(column, pageWidth, reportKind), LONG(std::lround(y))};

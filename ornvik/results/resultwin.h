@@ -11,6 +11,7 @@
 
 class Bitflags;
 class CDC;
+class CReportFonts;
 class CResultHost;
 class ent_tp;
 
@@ -35,7 +36,7 @@ public:
 
     void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
-    // The list font, the report fonts, pens and brushes, the report summary switch and the tag symbols;
+    // The list font, the report pens and brushes, the report summary switch and the tag symbols;
     // once, right after the window is created.
     void CreateFonts();
 
@@ -50,8 +51,8 @@ public:
     // Digitised lines and point clouds among the graphics selection; 0 as soon as it holds anything else.
     int CountSplineSources() const;
     // One report text at a column of the page, coloured by status: 1 out of tolerance, 2 blue, 3 green.
-    void DrawTextCell(CDC* dc, const CString& text, int column, double y, bool clip, int status, int fontMode,
-                      int pageWidth, int reportKind);
+    static void DrawTextCell(CDC* dc, CReportFonts& fonts, const CString& text, int column, double y, bool clip,
+                             int status, int fontMode, int pageWidth, int reportKind);
     static int ReportColumnX(int column, int pageWidth, int reportKind);
     static COLORREF StatusColor(int status);
 
@@ -169,7 +170,7 @@ public:
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;
-    // Features with at least one listed out-of-tolerance line.
+    // Features with at least one out-of-tolerance line listed since the list was last filled.
     std::vector<int> m_ootNumbers;
     bool m_bPrintSelectedOnly = false;
     bool m_bOotLineListed = false;
@@ -178,8 +179,6 @@ public:
     CString m_spcSymbol = "\u00A7";
 
     CFont m_listFont;
-    // Bold italic, small italic (unit texts), rows, small rows, title.
-    CFont m_reportFonts[5];
     CPen m_pens[3];
     CBrush m_brushes[2];
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <memory>
 #include "framework/core/archive.h"
 #include "framework/core/coll.h"
@@ -277,4 +278,38 @@ TEST(File, OpenFailuresCarryTheirCause) {
     EXPECT_EQ(CFileException(CFileException::none).GetErrorMessage(), "No error occurred.");
     EXPECT_EQ(CFileException(CFileException::genericException).GetErrorMessage(), "An unknown error occurred...!");
     EXPECT_THROW(CFile("/nonexistent-folder/x.ovk", CFile::modeRead), CFileException);
+}
+
+TEST(File, AReportNamesTheFileAndTheSystemsReasonBelowTheMessage) {
+    const std::string home = getenv("ORNVIK_HOME");
+    const struct {
+        int osError;
+        CString path;
+        CString reason;
+    } cases[] = {
+        {EACCES, home + "/part.OVK", "permission denied"},
+        {EPERM, home + "/part.OVK", "permission denied"},
+        {EISDIR, home, "is a folder"},
+        {ENOENT, home + "/part.OVK", "no such file"},
+        {ENOENT, home + "/gone/part.OVK", "no such folder: " + home + "/gone"},
+        {ENOTDIR, home + "/part.OVK/x", "a part of the path is not a folder"},
+        {EROFS, home + "/part.OVK", "the file system is read-only"},
+        {ENOSPC, home + "/part.OVK", "no space left on the device"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileErrorReason(c.osError, c.path), c.reason) << c.osError;
+
+    const CFileException denied(CFileException::OsErrorToCause(EACCES), EACCES, home + "/part.OVK");
+    EXPECT_EQ(denied.GetReportMessage(), "The file could not be accessed.\n" + home + "/part.OVK: permission denied");
+    EXPECT_EQ(CFileException(CFileException::diskFull).GetReportMessage(), "The disk is full.");
+
+    // Opened for reading or for writing, a folder is refused access.
+    CFile f;
+    CFileException e;
+    for (UINT mode : {UINT(CFile::modeRead), UINT(CFile::modeWrite)}) {
+        EXPECT_FALSE(f.Open(home.c_str(), mode, &e));
+        EXPECT_EQ(e.GetReportMessage(), "The file could not be accessed.\n" + home + ": is a folder") << mode;
+    }
+    EXPECT_FALSE(f.Open((home + "/gone/part.OVK").c_str(), CFile::modeRead, &e));
+    EXPECT_EQ(e.GetReportMessage(), "The file could not be located.\n" + home + "/gone/part.OVK: no such folder: " + home +
+                                        "/gone");
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "framework/core/paths.h"
+#include "framework/core/file.h"
 #include "framework/core/profile.h"
 
 TEST(Profile, WrittenReopenedAndReadBack) {
@@ -75,4 +76,89 @@ TEST(Profile, AWriterKilledMidWriteLeavesTheFileWhole) {
 TEST(Profile, TheProgramProfileFollowsTheHomeFolder) {
     AfxGetProfile().WriteProfileInt("S", "k", 1);
     EXPECT_TRUE(FileExists(AfxGetProfileRoot(kOrnvikRegistryRoot) + "/Ornvik.ini"));
+}
+
+namespace {
+CString FileText(const CString& path) {
+    const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+    return CString(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void WriteText(const CString& path, const std::string& text) {
+    ASSERT_TRUE(AfxEnsureFolder(PathFolder(path)));
+    WriteFileAtomically(path.c_str(), text.data(), text.size());
+}
+}  // namespace
+
+TEST(Profile, ValuesNoFieldCanUseTakeTheirDefaultsAndAreNotWrittenBack) {
+    const struct {
+        const char* value;
+        bool asInt;
+        double read;  // what the field reads, its default 7 where the value cannot be used
+    } cases[] = {
+        {"banana", true, 7},  {"1e400", true, 7},   {"-99999999999999999999", true, 7},
+        {"2147483648", true, 7}, {"-1e20", true, 7}, {"nan", false, 7},
+        {"1e400", false, 7},  {"-1e20", false, 7},  {"inf", false, 7},
+        {"abc", false, 7},    {"12abc", false, 12}, {"42", true, 42},     {" -3 ", true, -3},
+        {"4.0000000000000000", true, 4}, {"0.25", false, 0.25}, {"-1e-3", false, -0.001},
+    };
+    CProfile p(kOrnvikRegistryRoot, "Ornvik Alder");
+    std::string text = "[SYSTEM SETTINGS]\n";
+    for (size_t i = 0; i < std::size(cases); ++i) text += FormatString("Key %zu=%s\n", i, cases[i].value);
+    text += std::string("Zero Byte=1\0" "2\n", 14) + "Kept=text\n";
+    WriteText(p.GetPath(), text);
+
+    std::vector<CString> replaced;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CString key = FormatString("Key %zu", i);
+        const double read = cases[i].asInt ? p.GetProfileInt("SYSTEM SETTINGS", key.c_str(), 7)
+                                           : p.GetProfileDouble("SYSTEM SETTINGS", key.c_str(), 7.0);
+        EXPECT_EQ(read, cases[i].read) << cases[i].value;
+        if (cases[i].read == 7) replaced.push_back("[SYSTEM SETTINGS] " + key);
+    }
+    EXPECT_EQ(p.GetProfileInt("SYSTEM SETTINGS", "Zero Byte", 5), 5);
+    EXPECT_EQ(p.GetProfileString("SYSTEM SETTINGS", "Kept"), "text");
+
+    // Said once, every key by name; the numbers too large for any field were found on reading the file.
+    const CProfile::Problems problems = p.TakeProblems();
+    for (const CString& key : replaced)
+        EXPECT_NE(std::find(problems.replacedKeys.begin(), problems.replacedKeys.end(), key),
+                  problems.replacedKeys.end()) << key;
+    EXPECT_NE(std::find(problems.replacedKeys.begin(), problems.replacedKeys.end(), "[SYSTEM SETTINGS] Zero Byte"),
+              problems.replacedKeys.end());
+    EXPECT_EQ(problems.replacedKeys.size(), replaced.size() + 1);
+    EXPECT_TRUE(problems.brokenHeaders.empty());
+    EXPECT_FALSE(p.TakeProblems().Any());
+    ASSERT_EQ(problems.copyPath, p.GetPath() + ".damaged");
+    EXPECT_EQ(FileText(problems.copyPath), CString(text));
+
+    ASSERT_TRUE(p.WriteProfileInt("SYSTEM SETTINGS", "Written", 1));
+    const CString written = FileText(p.GetPath());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].read == 7) {
+            EXPECT_EQ(written.find(FormatString("Key %zu=", i)), CString::npos) << i << "\n" << written;
+        }
+    }
+    EXPECT_EQ(written.find("Zero Byte"), CString::npos);
+    for (const char* sound : {"Key 10=12abc", "Key 11=42", "Key 14=0.25", "Kept=text", "Written=1"})
+        EXPECT_NE(written.find(sound), CString::npos) << sound << "\n" << written;
+
+    // A sound value written in place of one that could not be used is kept.
+    ASSERT_TRUE(p.WriteProfileInt("SYSTEM SETTINGS", "Key 0", 3));
+    EXPECT_EQ(p.GetProfileInt("SYSTEM SETTINGS", "Key 0", 7), 3);
+}
+
+TEST(Profile, KeysBelowABrokenSectionHeaderStayOutOfTheSectionBeforeIt) {
+    CProfile p(kOrnvikRegistryRoot, "Ornvik Alder");
+    const std::string text = "[SYSTEM SETTINGS]\nTol=1\n[DCC Sett\nTol=0\nSpeed=5\n[PROBE SYSTEM]\nHead=2\n";
+    WriteText(p.GetPath(), text);
+    EXPECT_EQ(p.GetProfileInt("SYSTEM SETTINGS", "Tol", 9), 1);
+    EXPECT_FALSE(p.HasKey("SYSTEM SETTINGS", "Speed"));
+    EXPECT_EQ(p.GetProfileInt("PROBE SYSTEM", "Head", 9), 2);
+    EXPECT_EQ(p.GetSections(), (std::vector<CString>{"PROBE SYSTEM", "SYSTEM SETTINGS"}));
+    const CProfile::Problems problems = p.TakeProblems();
+    EXPECT_EQ(problems.brokenHeaders, std::vector<CString>{"[DCC Sett"});
+    EXPECT_TRUE(problems.replacedKeys.empty());
+    // Nothing is lost: the keys below the broken header are in the copy.
+    EXPECT_EQ(FileText(problems.copyPath), CString(text));
 }

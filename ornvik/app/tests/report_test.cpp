@@ -101,3 +101,32 @@ TEST_F(ReportCommandTest, ConciseCommandPrintsThreePairsOfColumns) {
     const CString info = CommandOutput(FormatString("pdfinfo '%s'", m_pdf.c_str()));
     EXPECT_NE(info.find("Concise Report : "), CString::npos) << info;
 }
+
+TEST_F(ReportCommandTest, OutOfToleranceOnlyPrintsTheFeaturesOfTheProgramNowOutOfTolerance) {
+    // The results window's own filter is never on: the report asks the features.
+    systemState.reportOotOnly = 1;
+    PrintCommand(ID_FILE_PRINT);
+    const CString earlier = PdfText(m_pdf.c_str());
+    EXPECT_NE(earlier.find("Point"), CString::npos) << earlier;
+    EXPECT_EQ(earlier.find("Circle"), CString::npos) << earlier;
+
+    // A fresh program: its point of the same number lies on its nominal, its circle is too large.
+    m_frame->DeleteProgramObject(1);
+    MainObject* program = m_frame->EnsureProgramObject(1);
+    ent_tp* point = Feature(2, kKindPoint, 2.9, 4.0, 5.0);
+    for (int k = 0; k < 3; ++k) point->block.point.point[k] = point->block.point.rawPoint[k] = point->location[k];
+    point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
+    program->steps->AddTail(point);
+    ent_tp* circle = Feature(3, kKindCircle, 1.0, 2.0, 0.0);
+    circle->block.circle.normal[2] = 1.0;
+    circle->block.circle.radius = 0.26;
+    circle->block.circle.sizeMode = '2';
+    circle->SetTolerance('R', 0.5, 0.001, -0.001, 1, false);
+    program->steps->AddTail(circle);
+    std::filesystem::remove(m_pdf);
+    PrintCommand(ID_FILE_PRINT);
+    systemState.reportOotOnly = 0;
+    const CString fresh = PdfText(m_pdf.c_str());
+    EXPECT_EQ(fresh.find("Point"), CString::npos) << fresh;
+    EXPECT_NE(fresh.find("Circle"), CString::npos) << fresh;
+}

@@ -1,5 +1,6 @@
 // The typed profile helpers and the main window's settings with their corrections.
 #include <cmath>
+#include "framework/core/file.h"
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
 #include "ornvik/machine/comp/lerrorfile.h"
@@ -37,11 +38,11 @@ TEST_F(AppTest, DoublesAreWrittenWithSixteenDecimalsAndReadBackExactly) {
     EXPECT_EQ(COrnvikApp::GetProfileFloat(kSection, "f", 9.0f), 0.2f);
 }
 
-TEST_F(AppTest, DoubleTextsThatAreNoNumberReadAsZeroAndEmptyAsDefault) {
+TEST_F(AppTest, DoubleTextsThatAreNoNumberReadAsTheDefaultAsEmptyOnesDo) {
     const struct {
         const char* text;
         double expected;
-    } cases[] = {{"abc", 0.0}, {"", 7.5}, {"  12.5xyz", 12.5}, {"-1e3", -1000.0}};
+    } cases[] = {{"abc", 7.5}, {"", 7.5}, {"  12.5xyz", 12.5}, {"-1e3", -1000.0}};
     for (const auto& c : cases) {
         Write(kSection, "d", c.text);
         EXPECT_EQ(COrnvikApp::GetProfileDouble(kSection, "d", 7.5), c.expected) << '"' << c.text << '"';
@@ -234,4 +235,48 @@ TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Loaded"), "1");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Requested"), "2");
     systemState.machineFlags.SetWord(0);
+}
+
+TEST_F(AppTest, SettingsThatHoldNonsenseTakeTheirDefaultsAndAreNamedOnce) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"OOT Msg Flag", "banana"}, {"Tol", "1e400"},          {"Max Limit", "nan"},
+                 {"Location Test", "-1e20"},  {"Min. Pts Line", "-99999999999999999999"}};
+    // As a hand-edited or damaged file has them: nonsense values, a NUL byte, headers cut short.
+    const CString path = AfxGetProfile().GetPath();
+    const std::vector<BYTE> before = ReadWholeFile(path.c_str());
+    std::string text = std::string(before.begin(), before.end()) + "[SYSTEM SETTINGS]\n";
+    for (const auto& c : cases) text += CString(c.key) + "=" + c.value + "\n";
+    text += std::string("Beeper On=0\0x\n[SYSTEM SETTINGS\nDCC=1\n[DCC Sett\nMotion Ribbon=1\n", 63);
+    WriteFileAtomically(path.c_str(), text.data(), text.size());
+
+    std::vector<CString> boxes;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) boxes.push_back(r.text);
+            return r.defaultResult;
+        });
+        ASSERT_NE(Start(), nullptr);
+    }
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? CString() : boxes.back());
+    const CString& shown = boxes[0];
+    EXPECT_EQ(shown.find("Some settings in " + path + " could not be used"), 0u) << shown;
+    for (const auto& c : cases) {
+        EXPECT_NE(shown.find(CString("[SYSTEM SETTINGS] ") + c.key), CString::npos) << c.key << "\n" << shown;
+        EXPECT_EQ(shown.find(c.value), CString::npos) << "the value stays unsaid: " << c.value;
+    }
+    EXPECT_NE(shown.find("[SYSTEM SETTINGS\n[DCC Sett"), CString::npos) << shown;
+    EXPECT_NE(shown.find("The file as it was is kept as " + path + ".damaged."), CString::npos) << shown;
+    EXPECT_NE(ReadLog("ornlog.txt").find("[SYSTEM SETTINGS] Max Limit"), CString::npos);
+    EXPECT_EQ(maxLimit, 100000000.0);
+    EXPECT_EQ(systemState.tolerancingOn, 0);
+
+    Close();
+    const std::vector<BYTE> after = ReadWholeFile(path.c_str());
+    const std::string written(after.begin(), after.end());
+    for (const auto& c : cases)
+        EXPECT_EQ(written.find(CString("=") + c.value + "\n"), std::string::npos) << c.key << "\n" << written;
+    EXPECT_EQ(written.find("[DCC Sett\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find('\0'), std::string::npos);
 }

@@ -65,11 +65,13 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFiveNewestFirst) {
     EXPECT_EQ(ReadRecentFiles(), expected);
     EXPECT_EQ(host.displayPath, Inspection("3.OVK"));
 
-    const std::pair<const char*, const char*> menu[] = {
+    const std::pair<CString, CString> menu[] = {
         {"/data/part.OVK", "/data/part.OVK"},
         {"/data/inspections/2024/customer/part.OVK", "/data/.../part.OVK"},
         {"/inspections-of-the-year/2024/customer/part.OVK", ".../part.OVK"},
         {"/data/a-name-of-thirty-one-chars.OVK", "a-name-of-thirty-one-chars.OVK"},
+        {"/data/a-name-of-thirty-one-chars.OVK1", "...me-of-thirty-one-chars.OVK1"},
+        {"/data/" + CString('x', 5000) + "\u00E9\u00E9.OVK", "..." + CString('x', 21) + "\u00E9\u00E9.OVK"},
     };
     for (const auto& [path, shown] : menu) EXPECT_EQ(RecentFileMenuText(path), shown);
 }
@@ -119,7 +121,7 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsTheProgramAndItsName) {
     boxAnswers = {IDNO};
     paths = {Inspection("missing.OVK")};
     EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
-    EXPECT_EQ(boxes.back(), "The file could not be located.");
+    EXPECT_EQ(boxes.back(), "The file could not be located.\n" + Inspection("missing.OVK") + ": no such file");
     EXPECT_EQ(StoreProgramImage(host), changed);
     EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
     EXPECT_EQ(host.displayPath, Inspection("current.OVK"));

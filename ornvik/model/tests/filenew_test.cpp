@@ -152,7 +152,7 @@ TEST_F(FileNewTest, ThePendingFileIsOpenedInsteadOfAFreshStart) {
     // One that cannot be read is dropped and the inspection starts fresh.
     host.pendingFileName = Inspection("gone.OVK");
     EXPECT_EQ(OnNew(host, ID_NEW_INSPECTION), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{"The file could not be located."});
+    EXPECT_EQ(boxes, std::vector<CString>{"The file could not be located.\n" + Inspection("gone.OVK") + ": no such file"});
     EXPECT_TRUE(host.pendingFileName.IsEmpty());
     EXPECT_TRUE(host.programFileName.IsEmpty());
     ExpectFreshProgram();

@@ -10,6 +10,9 @@
 namespace {
 constexpr const char* kNotLocated = "The file could not be located.";
 
+// The message of a missing file in an existing folder, as a report shows it.
+CString NotLocated(const CString& path) { return kNotLocated + ("\n" + path) + ": no such file"; }
+
 class PartFileTest : public FileTest {
 protected:
     // Three established systems above the reserved slots; the fourth index counts them.
@@ -72,7 +75,7 @@ TEST_F(PartFileTest, OpenFileInFolderReportsTheCause) {
     EXPECT_EQ(OpenFileInFolder(file, systemState.systemDir, "none.txt", CFile::modeRead, true), CFileException::fileNotFound);
     EXPECT_EQ(OpenFileInFolder(file, systemState.systemDir, "none.txt", CFile::modeRead, false), CFileException::fileNotFound);
     EXPECT_NE(OpenFileInFolder(file, systemState.systemDir, "", CFile::modeRead, false), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{kNotLocated});
+    EXPECT_EQ(boxes, std::vector<CString>{NotLocated(PathJoin(systemState.systemDir, "none.txt"))});
     // A folder set without its closing separator still names the file inside it.
     CString folder = systemState.systemDir.Left(systemState.systemDir.GetLength() - 1);
     EXPECT_EQ(OpenFileInFolder(file, folder, "new.txt", CFile::modeWrite | CFile::modeCreate, true), 0);
@@ -149,6 +152,7 @@ TEST_F(PartFileTest, AFailedSaveKeepsTheProgramChangedAndTheOldFile) {
     boxes.clear();
     EXPECT_FALSE(SaveProgramFile(host, false, true, true));
     ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "The file could not be accessed.\n" + blocked + ": is a folder");
     EXPECT_EQ(boxes[1], "NOT ABLE TO CREATE FILE.");
     EXPECT_EQ(host.GetProgramObject(1)->dirty, 1);
     EXPECT_EQ(host.askFileName, 1);
@@ -306,7 +310,7 @@ TEST_F(PartFileTest, AMissingRecoveryCopyStartsANewInspection) {
     BuildMixedProgram(host, 2);
     host.programFileName = Inspection("named.OVK");
     EXPECT_FALSE(OnRecoverPart(host));
-    EXPECT_EQ(boxes, std::vector<CString>{kNotLocated});
+    EXPECT_EQ(boxes, std::vector<CString>{NotLocated(PathJoin(systemState.systemDir, "RECOVER.TMP"))});
     const MainObject* program = host.GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     ASSERT_EQ(program->steps->GetCount(), 12);
@@ -426,5 +430,5 @@ TEST_F(PartFileTest, HistorySnapshotsShareTheLayout) {
     ASSERT_TRUE(ReadHistorySnapshot(host, 3));
     EXPECT_EQ(StoreProgramImage(host), image);
     EXPECT_FALSE(ReadHistorySnapshot(host, 4));
-    EXPECT_EQ(boxes, std::vector<CString>{kNotLocated});
+    EXPECT_EQ(boxes, std::vector<CString>{NotLocated(PathJoin(systemState.systemDir, "History 4.HST"))});
 }

@@ -223,13 +223,14 @@ TEST_F(StylusDbTest, ADamagedFileIsMovedAsideAndMemoryStaysAsItWas) {
         Stylus_tp* current = db.GetCurrent();
         messages.clear();
         EXPECT_FALSE(db.Load());
+        const CString aside = n == 0 ? DbPath("Stylus.db.damaged") : DbPath("Stylus.db.damaged") + std::to_string(n + 1);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], AfxLoadString(524));
+        EXPECT_EQ(messages[0], AfxLoadString(524) + "\n\nThe damaged file was moved to " + aside +
+                                   "; the styli in use stay as they were.");
         EXPECT_EQ(Ids(db), (std::vector<int>{0, 999}));
         EXPECT_EQ(db.GetCurrent(), current);
 
         EXPECT_FALSE(FileExists(DbPath()));
-        const CString aside = n == 0 ? DbPath("Stylus.db.damaged") : DbPath("Stylus.db.damaged") + std::to_string(n + 1);
         ASSERT_TRUE(FileExists(aside)) << aside;
         EXPECT_EQ(ReadWholeFile(aside.c_str()), bytes);
         // The next load finds no file and keeps the list.
@@ -240,6 +241,19 @@ TEST_F(StylusDbTest, ADamagedFileIsMovedAsideAndMemoryStaysAsItWas) {
     }
 }
 
+TEST_F(StylusDbTest, AFolderInTheWayOfTheDamagedCopyIsPassedBy) {
+    ASSERT_TRUE(AfxEnsureFolder(DbPath("Stylus.db.damaged")));
+    const std::vector<BYTE> bytes(40, 0xA5);
+    WriteFileAtomically(DbPath().c_str(), bytes.data(), bytes.size());
+    StylusDb db;
+    EXPECT_FALSE(db.Load());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], AfxLoadString(524) + "\n\nThe damaged file was moved to " + DbPath("Stylus.db.damaged2") +
+                               "; the styli in use stay as they were.");
+    EXPECT_EQ(ReadWholeFile(DbPath("Stylus.db.damaged2").c_str()), bytes);
+    EXPECT_TRUE(FolderExists(DbPath("Stylus.db.damaged")));
+}
+
 TEST_F(StylusDbTest, AFileThatCannotBeReadStaysWhereItIs) {
     // A folder in place of the file is refused access: a file error, not damage.
     ASSERT_TRUE(AfxEnsureFolder(DbPath()));
@@ -248,7 +262,8 @@ TEST_F(StylusDbTest, AFileThatCannotBeReadStaysWhereItIs) {
     EXPECT_FALSE(db.Load());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0], AfxLoadString(524));
-    EXPECT_EQ(messages[0], CFileException(CFileException::accessDenied).GetErrorMessage());
+    EXPECT_EQ(messages[0], CFileException(CFileException::accessDenied).GetErrorMessage() + "\n" + DbPath() +
+                               ": is a folder");
     EXPECT_TRUE(FolderExists(DbPath()));
     EXPECT_FALSE(FileExists(DbPath("Stylus.db.damaged")));
     EXPECT_EQ(Ids(db), (std::vector<int>{1, 2}));
@@ -272,7 +287,7 @@ TEST_F(StylusDbTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", (folder + "missing/").c_str());
     EXPECT_FALSE(db.Save());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], AfxLoadString(59168));
+    EXPECT_EQ(messages[0], AfxLoadString(59168) + "\n" + folder + "missing/Stylus.db: no such folder: " + folder + "missing");
 }
 
 TEST_F(StylusDbTest, TheFirstStylusStoredBecomesTheReference) {

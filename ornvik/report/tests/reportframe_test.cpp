@@ -310,3 +310,24 @@ TEST_F(ReportFrameTest, APlaneDataPointListRunsOverAPageBreakUnderANewHeader) {
     EXPECT_EQ(labels, 2) << "once on each page of the list";
     EXPECT_NE(text.find("XYZ"), CString::npos);
 }
+
+TEST_F(ReportFrameTest, OutOfToleranceOnlyPrintsTheFeaturesThatAreOutOfToleranceNow) {
+    // The earlier program: point 4 is out of tolerance in X, the circle within its size.
+    FillProgram();
+    m_win.FillList(false, 1, false);
+    systemState.reportOotOnly = 1;
+    ASSERT_EQ(Print(kFull), 1);
+    const CString earlier = Text();
+    EXPECT_NE(earlier.find("Point"), CString::npos) << earlier;
+    EXPECT_EQ(earlier.find("Circle"), CString::npos) << earlier;
+
+    // A fresh program where the point of the same number is on its nominal and a circle is too large.
+    m_host.program.DeleteProgramObject(1);
+    Add(MakePoint(4, 2.9, 4.0, 5.0))->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
+    Add(MakeCircle(5, 1.0, 2.0, 0.0, 0.26))->SetTolerance('R', 0.5, 0.001, -0.001, 1, false);
+    ASSERT_EQ(Print(kFull), 1);
+    const CString fresh = Text();
+    EXPECT_EQ(fresh.find("Point"), CString::npos) << fresh;
+    EXPECT_NE(fresh.find("Circle"), CString::npos) << fresh;
+    EXPECT_NE(fresh.find("Tol. Summary: Total Tested-1, Accepted-0, OOT-1."), CString::npos) << fresh;
+}

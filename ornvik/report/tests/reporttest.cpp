@@ -19,7 +19,7 @@ void ReportTest::Begin() {
     ASSERT_TRUE(m_dc.AttachDevice(m_device.get()));
     m_dc.SetMapMode(MM_LOENGLISH);
     m_dc.SetBkMode(TRANSPARENT);
-    m_dc.SelectObject(&m_win.m_reportFonts[2]);
+    m_dc.SelectObject(&m_report->Fonts()[CReportFonts::kRow]);
 }
 
 std::vector<const CPaintRecord*> ReportTest::Texts() const {

@@ -27,7 +27,7 @@ protected:
     }
     // Width of a text in the report font, in device pixels.
     int Width(const char* text) {
-        m_dc.SelectObject(&m_win.m_reportFonts[2]);
+        m_dc.SelectObject(&m_report->Fonts()[CReportFonts::kRow]);
         return m_dc.GetTextExtent(text).cx;
     }
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include "framework/gui/dc.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/results/reportfonts.h"
 #include "resulttest.h"
 
 namespace {
@@ -158,7 +159,8 @@ TEST_F(ResultWinTest, ReportTextStandsAtItsColumnInTheColourOfItsStatus) {
     {
         CDC dc;
         ASSERT_TRUE(dc.AttachDevice(&page));
-        m_win.DrawTextCell(&dc, "8888", 2, 40.0, false, 1, 0, 750, 57607);
+        CReportFonts fonts;
+        ResultWin::DrawTextCell(&dc, fonts, "8888", 2, 40.0, false, 1, 0, 750, 57607);
     }
     // Edges are blended with the white page: every inked pixel lies between white and RGB(192, 0, 0).
     int left = -1, inked = 0;
