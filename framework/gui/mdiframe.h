@@ -23,6 +23,9 @@ public:
     void MDIActivate(CMDIChildWnd* pChild);
     std::vector<CMDIChildWnd*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    // The children's area starts this many pixels below the client's top, leaving a band there for a
+    // window the frame places itself.
+    void SetClientTopBand(int height);
     // The active document's menu, or the frame's own, and the title "program - document".
     void OnUpdateFrameMenu();
     void OnUpdateFrameTitle();
