@@ -86,6 +86,8 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild) {
     if (QWidget* w = pChild->GetSafeHwnd())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
             sub->show();
+            if (pChild->m_firstPosition) sub->move(*pChild->m_firstPosition);
+            pChild->m_firstPosition.reset();
             m_mdiArea->setActiveSubWindow(sub);
         }
     OnUpdateFrameMenu();
@@ -192,6 +194,7 @@ BOOL CMDIChildWnd::CreateInFrame(CMDIFrameWnd* pFrame, CDocument* pDoc, const CR
     QPoint at(step * others, step * others);
     if (at.x() + sub->width() > area.width() || at.y() + sub->height() > area.height()) at = QPoint(0, 0);
     sub->move(at);
+    m_firstPosition = at;
     auto* view = pViewClass ? dynamic_cast<CView*>(pViewClass->CreateObject()) : nullptr;
     if (!view || !view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), this, AFX_IDW_PANE_FIRST)) {
         delete view;

@@ -4,6 +4,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
+#include <QPoint>
 #include "framewnd.h"
 
 class CDocument;
@@ -77,7 +79,10 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    friend class CMDIFrameWnd;
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     CView* m_pView = nullptr;
     UINT m_nIDResource = 0;
+    // Where the child goes when first shown: the area places a child anew at its first showing.
+    std::optional<QPoint> m_firstPosition;
 };

@@ -368,7 +368,8 @@ BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const 
     auto* w = new CWndWidget(this, parent);
     m_impl->m_style = dwStyle & ~(WS_VISIBLE | WS_DISABLED);
     if (!parent || (dwStyle & WS_POPUP)) w->setWindowFlags(Qt::Window);
-    w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (w->isWindow()) AfxPlaceWindow(w, QPoint(rect.left, rect.top), QSize(rect.right - rect.left, rect.bottom - rect.top));
+    else w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     if (lpszWindowName) w->setWindowTitle(ToQt(lpszWindowName));
     AttachOwned(w, nID);
     if (dwStyle & WS_DISABLED) w->setEnabled(false);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include "calframetest.h"
 #include "orncalibration/commport.h"
@@ -87,6 +88,20 @@ TEST_F(CalFakeTest, ExitWithAnUnsavedNewProjectEndsTheProgramAfterSayingSoOnce) 
     m_frame = nullptr;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Chart Number 0 is not saved: saving calibration projects is not available in this version.");
+}
+
+TEST_F(CalFakeTest, TheFrameOpensWholeOnTheScreenWithItsStripsInRowsOfTheirOwn) {
+    Start();
+    QWidget* window = m_frame->GetSafeHwnd();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->frameGeometry().width()
+        << "x" << window->frameGeometry().height();
+    const QRect machine(m_frame->m_wndMachineStrip.GetSafeHwnd()->mapTo(window, QPoint(0, 0)),
+                        m_frame->m_wndMachineStrip.GetSafeHwnd()->size());
+    const QRect prompt(m_frame->m_wndPromptStrip.GetSafeHwnd()->mapTo(window, QPoint(0, 0)),
+                       m_frame->m_wndPromptStrip.GetSafeHwnd()->size());
+    EXPECT_GE(prompt.top(), machine.bottom()) << "the prompt strip below the machine strip";
 }
 
 TEST_F(CalFakeTest, NewProjectsOpenInsideTheFrameAndTheReadOutStripCoversNoneOfThem) {
