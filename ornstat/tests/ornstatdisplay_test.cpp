@@ -35,6 +35,14 @@ protected:
         dc.DeleteDC();
         return device.records;
     }
+    // A text of the window in one line, uncut.
+    void ExpectWhole(int id) {
+        QWidget* w = dlg->GetDlgItem(id)->GetSafeHwnd();
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        EXPECT_LE(w->sizeHint().width(), w->width() + 1) << id << " " << text.c_str();
+        EXPECT_LE(w->sizeHint().height(), w->height()) << id << " " << text.c_str();
+    }
     std::vector<QPoint> Points(const std::vector<CPaintRecord>& drawn) {
         std::vector<QPoint> at;
         for (const CPaintRecord& r : drawn)
@@ -131,11 +139,8 @@ TEST_F(OrnStatDisplay, AnUntoleratedCharacteristicsXBarChartKeepsItsScaleOnTheDa
     // A characteristic whose band lies beside the data: "CpK / PpK" and the other panel values in one
     // line each, the title not cut.
     Select(Header("Beside"));
-    for (int id : {1032, 1033, 1034, 1035, 1036, 1022, 1023, 1024, 1025, 1026, 1010}) {
-        QWidget* w = dlg->GetDlgItem(id)->GetSafeHwnd();
-        EXPECT_LE(w->sizeHint().width(), w->width() + 1) << id << " " << dlg->GetPanelText(id - 1017).c_str();
-        EXPECT_LE(w->sizeHint().height(), w->height()) << id;
-    }
+    for (int id = 1017; id <= 1036; ++id) ExpectWhole(id);
+    ExpectWhole(1010);
     EXPECT_NE(dlg->GetPanelText(18).find(" / "), CString::npos);
     EXPECT_GT(dlg->GetPanelText(18).size(), dlg->GetPanelText(18).find(" / ") + 3) << "PpK shown";
 }
