@@ -16,18 +16,6 @@ CDialogTemplate MainTemplate() {
     t.style = WS_VISIBLE;
     t.items = {
         {K::CText, 1010, "", 5, 178, 340, 12},
-        {K::LText, 1017, "", 5, 192, 97, 9}, {K::LText, 1018, "", 5, 202, 97, 9},
-        {K::LText, 1019, "", 5, 212, 97, 9}, {K::LText, 1020, "", 5, 222, 97, 9},
-        {K::LText, 1021, "", 5, 232, 97, 9},
-        {K::LText, 1022, "", 103, 192, 72, 9}, {K::LText, 1023, "", 103, 202, 72, 9},
-        {K::LText, 1024, "", 103, 212, 72, 9}, {K::LText, 1025, "", 103, 222, 72, 9},
-        {K::LText, 1026, "", 103, 232, 72, 9},
-        {K::LText, 1027, "", 176, 192, 100, 9}, {K::LText, 1028, "", 176, 202, 100, 9},
-        {K::LText, 1029, "", 176, 212, 100, 9}, {K::LText, 1030, "", 176, 222, 100, 9},
-        {K::LText, 1031, "", 176, 232, 100, 9},
-        {K::LText, 1032, "", 277, 192, 72, 9}, {K::LText, 1033, "", 277, 202, 72, 9},
-        {K::LText, 1034, "", 277, 212, 72, 9}, {K::LText, 1035, "", 277, 222, 72, 9},
-        {K::LText, 1036, "", 277, 232, 72, 9},
         {K::LText, 1002, "", 5, 244, 340, 10},
         {K::LText, -1, "Current Date Range :", 5, 256, 82, 9},
         {K::LText, 1011, "", 88, 256, 102, 9},
@@ -52,6 +40,13 @@ CDialogTemplate MainTemplate() {
         {K::CheckBox, 1062, "Help", 434, 268, 40, 14, WS_TABSTOP},
         {K::DefPushButton, 1, "OK", 476, 268, 39, 14, WS_TABSTOP},
     };
+    // The information panel: five rows of a label and a value in each of two columns (1017-1036).
+    const short left[4] = {5, 103, 176, 277}, width[4] = {97, 72, 100, 72};
+    std::vector<CDialogItem> panel;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 5; ++row)
+            panel.push_back({K::LText, 1017 + 5 * column + row, "", left[column], short(192 + 10 * row), width[column], 9});
+    t.items.insert(t.items.begin() + 1, panel.begin(), panel.end());
     return t;
 }
 
