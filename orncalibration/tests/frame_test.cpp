@@ -405,6 +405,19 @@ protected:
     }
 };
 
+TEST_F(CalLaserDialogTest, TheDwellLabelsOfTheConfigurationAndTheRunShowWhole) {
+    Start();
+    RunLaser([&](CLaserConfigDlg* dlg) { ExpectDwellLabelsWhole(dlg); }, [](CModalRequest&) { return INT_PTR(IDOK); });
+    CClock::SetManual(false);
+    std::vector<CString> messages;
+    std::vector<INT_PTR> answers;
+    OperateAutoCalibrate(m_frame, [&](CAutoCalibrate& dlg) {
+        PressCaption(&dlg, "Laser Tools");
+        ExpectDwellLabelsWhole(&dlg);
+        PressCaption(&dlg, "Cancel");
+    }, messages, answers);
+}
+
 TEST_F(CalLaserDialogTest, TheAttachSendsSdsAtOnceDsAfterHalfASecondAndCrrtfAfterTwo) {
     Start();
     SetStoredPort(4);
