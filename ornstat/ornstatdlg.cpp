@@ -2,8 +2,8 @@
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include "framework/core/profile.h"
 #include "framework/gui/dispatchcall.h"
 #include "framework/gui/msgbox.h"
