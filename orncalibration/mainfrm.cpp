@@ -116,14 +116,10 @@ void CMainFrame::LayoutTableControl() {
     RecalcLayout();
     CRect client;
     GetClientRect(&client);
-    int y = 0;
-    if (m_wndToolBar.IsWindow() && m_wndToolBar.IsWindowVisible()) {
-        CRect bar;
-        m_wndToolBar.GetWindowRect(&bar);
-        ScreenToClient(&bar);
-        y = bar.bottom > 0 ? int(bar.bottom) : 0;
-    }
-    m_Stagera.SetWindowPos(nullptr, 0, y, int(client.Width()), 12, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area begins below every bar, so the strip takes its top line; the projects' windows
+    // start below the strip while it shows, so that it covers none of their title bars.
+    SetClientTopBand(m_Stagera.IsWindowVisible() ? kTableStripHeight : 0);
+    m_Stagera.SetWindowPos(nullptr, 0, 0, int(client.Width()), kTableStripHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CMainFrame::DestroyWindow() {
@@ -165,6 +161,7 @@ void CMainFrame::OnToggleReadout() {
         m_pReadout = nullptr;
     } else {
         m_Stagera.ShowWindow(SW_SHOW);
+        LayoutTableControl();
         m_pReadout = new CReadoutDlg(this);
         m_pReadout->Create(IDD_READOUT, this);
         m_pReadout->ShowWindow(SW_SHOWNOACTIVATE);

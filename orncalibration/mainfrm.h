@@ -95,7 +95,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
-    // The hidden table control keeps to the frame's top edge, below the tool bar.
+    // The table control keeps to the client's top edge, below the bars, and stays hidden until the read-out opens.
     void OnMove(int x, int y) override;
     void LayoutTableControl();
     // The frame object goes with its window.
@@ -113,6 +113,7 @@ private:
     // The hand-back to the joystick after a move, once the position reports show the move ended: at the
     // target within the in-position band, or standing still (steps within the still band) for the settle time.
     void WatchMoveEnd();
+    static constexpr int kTableStripHeight = 12;
     static constexpr double kInPositionBand = 0.0005;
     static constexpr double kStillBand = 0.00001;
     static constexpr std::int64_t kMoveSettleMs = 1000;

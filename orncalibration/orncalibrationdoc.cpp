@@ -50,6 +50,15 @@ BOOL COrnCalibrationDoc::OnSaveDocument(const char*) {
     return FALSE;
 }
 
+BOOL COrnCalibrationDoc::SaveModified() {
+    if (!IsModified()) return TRUE;
+    CString text;
+    text.Format("%s is not saved: saving calibration projects is not available in this version.", GetTitle().c_str());
+    if (AfxMessageBox(text.c_str(), MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL) return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
 void COrnCalibrationDoc::DeleteContents() {
     m_Charts.clear();
     m_nCurrentChart = -1;

@@ -42,6 +42,9 @@ public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* lpszPathName) override;
     BOOL OnSaveDocument(const char* lpszPathName) override;
+    // A project cannot be saved yet: closing it says once that it is lost, with OK to close and Cancel to
+    // keep it open, in place of a save question whose Yes could only fail.
+    BOOL SaveModified() override;
     void DeleteContents() override;
     CDocData* GetCurrentChart();
     void CopyEnvironmentReadings();

@@ -67,7 +67,8 @@ const char* CFileLocationsDlg::FolderKey(int i) {
 }
 
 CString CFileLocationsDlg::DefaultFolder(int i) {
-    static const char* const under[kFolders] = {nullptr, "OrnStat/SPC Database/", "OrnStat/ASCII Data/", "SPC Data/",
+    // The databases' folder is the one the main program writes each part program's statistics into.
+    static const char* const under[kFolders] = {nullptr, "OrnStat Data/", "OrnStat/ASCII Data/", "SPC Data/",
                                                 "OrnCAD/SPC Data/"};
     if (i != 0) return PathJoin(AfxGetDataRoot(), under[i]);
     CString program = OrnStatProgramFolder();

@@ -158,15 +158,22 @@ void COrnStatDlg::LimitCheck(bool controlLimits) {
 
 void COrnStatDlg::SetDateRangeText(const COrnStatObject& header) { m_dateRangeText = header.FormatDateSpan(); }
 
+// A characteristic without a tolerance band (both limits equal, as a header without tolerances has) has no
+// specification to draw: its lines would only stretch the axis away from the data.
+void COrnStatDlg::SendToleranceLines(double nominal, double usl, double lsl) {
+    const bool band = usl > lsl;
+    m_chart.SetNominal(nominal, band);
+    m_chart.SetUpperTol(usl, band);
+    m_chart.SetLowerTol(lsl, band);
+}
+
 void COrnStatDlg::DrawXBarChart(HTREEITEM item) {
     COrnStatObject* header = WorkingHeader(item);
     if (!header) return;
     m_chart.SetChartForHistogram(FALSE);
     XBarFigures f = m_stats.XBar(*header);
     m_subgroupSize = std::max(f.subgroupSize, 1);
-    m_chart.SetNominal(f.nominal, TRUE);
-    m_chart.SetUpperTol(f.usl, TRUE);
-    m_chart.SetLowerTol(f.lsl, TRUE);
+    SendToleranceLines(f.nominal, f.usl, f.lsl);
     SetDateRangeText(*header);
     if (f.stop != ChartStop::none) return;
     for (const PlotPoint& p : f.points) m_chart.AddDataPoint(short(p.number), p.note, p.value);
@@ -187,9 +194,7 @@ void COrnStatDlg::DrawXBarChart(HTREEITEM item) {
     Cell(1, 2, f.manualLimits ? 164 : 226, Pair(l.lcl, l.ucl));
     Cell(2, 2, 166, Value(l.centre));
     Cell(3, 2,
-         f.manualLimits          ? OrnStatString(165)
-         : f.subgroupSize <= 10 ? OrnStatString(144) + " (RBar/(d2*sqrt(n)))"
-                                : OrnStatString(144),
+         f.manualLimits ? OrnStatString(165) : OrnStatString(144) + " (RBar/(d2*sqrt(n)))",
          Value(l.sigma));
     Cell(4, 2, 209, Value(f.cpk) + FormatString(" / %.*lf", m_precision, f.ppk.value_or(0.0)));
     Cell(5, 2, 230, (f.cp ? FormatString("%.*lf / ", m_precision, *f.cp) : CString(" / ")) + Value(f.cr));
@@ -254,9 +259,10 @@ void COrnStatDlg::DrawRawDataChart(HTREEITEM item) {
         return;
     }
     if (f.stop == ChartStop::badSubgroupSize) return;
-    m_chart.SetUpperTol(f.usl, TRUE);
-    m_chart.SetLowerTol(f.lsl, TRUE);
-    m_chart.SetNominal(f.nominal, TRUE);
+    const bool band = f.usl > f.lsl;
+    m_chart.SetUpperTol(f.usl, band);
+    m_chart.SetLowerTol(f.lsl, band);
+    m_chart.SetNominal(f.nominal, band);
     SetDateRangeText(*header);
     if (f.deleteAll) m_chart.DeleteAll();
     if (f.stop != ChartStop::none) return;
@@ -281,9 +287,7 @@ void COrnStatDlg::DrawHistogramChart(HTREEITEM item) {
     m_chart.SetChartForHistogram(TRUE);
     m_chart.SetChartToBars(TRUE);
     m_chart.DrawScatter(FALSE);
-    m_chart.SetNominal(header->GetNominal(), TRUE);
-    m_chart.SetUpperTol(header->GetUpperSpecLimit(), TRUE);
-    m_chart.SetLowerTol(header->GetLowerSpecLimit(), TRUE);
+    SendToleranceLines(header->GetNominal(), header->GetUpperSpecLimit(), header->GetLowerSpecLimit());
     SetDateRangeText(*header);
     m_subgroupSize = std::max(header->subgroupSize, 1);
     HistogramFigures f = m_stats.Histogram(*header);
@@ -324,11 +328,12 @@ void COrnStatDlg::DrawMovingChart(HTREEITEM item, bool average) {
     Cell(2, 1, 155, FormatString("%d", f.lookback));
     for (const MovingFigures::Day& d : f.points) m_chart.AddDataPt(short(d.marker), d.note, d.own, d.moving);
     m_chart.DualPlot(TRUE);
-    m_chart.SetUpperTol(f.usl, TRUE);
-    m_chart.SetYaxisHigh(f.axisHigh, TRUE);
-    m_chart.SetLowerTol(f.lsl, TRUE);
-    m_chart.SetYaxisLow(f.axisLow, TRUE);
-    m_chart.SetNominal(f.nominal, TRUE);
+    const bool band = f.usl > f.lsl;
+    m_chart.SetUpperTol(f.usl, band);
+    m_chart.SetYaxisHigh(f.axisHigh, band);
+    m_chart.SetLowerTol(f.lsl, band);
+    m_chart.SetYaxisLow(f.axisLow, band);
+    m_chart.SetNominal(f.nominal, band);
     m_chart.Xbar(f.mean, TRUE);
     Cell(1, 2, average ? 114 : 116, Value(f.mean));
     Cell(2, 2, 156, Value(f.totalRange));

@@ -1,7 +1,9 @@
 #include "ornstatdlg.h"
 #include <QCursor>
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include "framework/core/profile.h"
 #include "framework/gui/dispatchcall.h"
 #include "framework/gui/msgbox.h"
@@ -43,6 +45,9 @@ BEGIN_MESSAGE_MAP(COrnStatDlg, CDialog)
     ON_COMMAND(16, OnAbout)
     ON_COMMAND(59393, OnStatusBarToggle)
     ON_COMMAND(32771, OnPageSetup)
+    ON_COMMAND(57665, CloseProgram)
+    ON_COMMAND(57607, OnPrintCurrentChart)
+    ON_UPDATE_COMMAND_UI(57607, OnUpdatePrintCurrentChart)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBar)
     ON_BN_CLICKED(1062, OnHelpButton)
     ON_BN_CLICKED(1005, FinishDateEntry)
@@ -128,7 +133,15 @@ BOOL COrnStatDlg::OnInitDialog() {
     titleFont.setPixelSize(24);
     titleFont.setBold(true);
     titleFont.setItalic(true);
-    if (CWnd* title = GetDlgItem(1010)) title->GetSafeHwnd()->setFont(titleFont);
+    if (CWnd* title = GetDlgItem(1010)) {
+        // The template's line is a line of the dialog's font; the title's own font needs more.
+        QWidget* t = title->GetSafeHwnd();
+        t->setFont(titleFont);
+        t->resize(t->width(), std::max(t->height(), t->sizeHint().height()));
+    }
+    // A panel value stays on its one line, cut at its end rather than below its first part.
+    for (int id = 1017; id <= 1036; ++id)
+        if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id)->GetSafeHwnd())) label->setWordWrap(false);
     SetDlgItemText(1016, OrnStatString(103).c_str());
 
     HideDateEntry();
@@ -222,6 +235,12 @@ LRESULT COrnStatDlg::OnShowHelp(WPARAM topic, LPARAM) {
     viewer.DoModal();
     return 1;
 }
+
+void COrnStatDlg::OnPrintCurrentChart() {
+    AfxMessageBox("Printing charts is not available in this version.", MB_OK | MB_ICONINFORMATION);
+}
+
+void COrnStatDlg::OnUpdatePrintCurrentChart(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSelectedHeaderItem() != nullptr); }
 
 void COrnStatDlg::OnFileLocations() {
     CFileLocationsDlg dialog(this);

@@ -102,6 +102,8 @@ protected:
     void OnStatusBarToggle();
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnPageSetup();
+    void OnPrintCurrentChart();
+    void OnUpdatePrintCurrentChart(CCmdUI* pCmdUI);
     void OnHelpButton();
 
     void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -165,6 +167,8 @@ private:
     void SendLevels(const ControlLines& lines);
     void LimitCheck(bool controlLimits);
     void SetDateRangeText(const COrnStatObject& header);
+    // The nominal and tolerance lines, shown only where the limits leave a band.
+    void SendToleranceLines(double nominal, double usl, double lsl);
     CString Value(double v) const;
     CString Value(const Figure& v) const;
     CString Pair(const Figure& a, const Figure& b) const;

@@ -4,6 +4,7 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "filelocationsdlg.h"
 #include "ornstatdlg.h"
 #include "ornstatstrings.h"
 
@@ -19,8 +20,11 @@ std::unique_ptr<COrnStatDb> NewDatabase() {
 }
 
 CString DefaultSpcFolder() {
-    return AfxGetProfile().GetProfileString("File Locations", "Default SPC Dir",
-                                            PathJoin(AfxGetDataRoot(), "OrnStat/SPC Database/").c_str());
+    CString folder = AfxGetProfile().GetProfileString("File Locations", "Default SPC Dir",
+                                                      CFileLocationsDlg::DefaultFolder(1).c_str());
+    // A fresh installation has not made it yet; the dialog would start elsewhere.
+    AfxEnsureFolder(folder);
+    return folder;
 }
 }  // namespace
 

@@ -16,18 +16,6 @@ CDialogTemplate MainTemplate() {
     t.style = WS_VISIBLE;
     t.items = {
         {K::CText, 1010, "", 5, 178, 340, 12},
-        {K::LText, 1017, "", 5, 192, 108, 9}, {K::LText, 1018, "", 5, 202, 108, 9},
-        {K::LText, 1019, "", 5, 212, 108, 9}, {K::LText, 1020, "", 5, 222, 108, 9},
-        {K::LText, 1021, "", 5, 232, 108, 9},
-        {K::LText, 1022, "", 115, 192, 55, 9}, {K::LText, 1023, "", 115, 202, 55, 9},
-        {K::LText, 1024, "", 115, 212, 55, 9}, {K::LText, 1025, "", 115, 222, 55, 9},
-        {K::LText, 1026, "", 115, 232, 55, 9},
-        {K::LText, 1027, "", 172, 192, 106, 9}, {K::LText, 1028, "", 172, 202, 106, 9},
-        {K::LText, 1029, "", 172, 212, 106, 9}, {K::LText, 1030, "", 172, 222, 106, 9},
-        {K::LText, 1031, "", 172, 232, 106, 9},
-        {K::LText, 1032, "", 280, 192, 65, 9}, {K::LText, 1033, "", 280, 202, 65, 9},
-        {K::LText, 1034, "", 280, 212, 65, 9}, {K::LText, 1035, "", 280, 222, 65, 9},
-        {K::LText, 1036, "", 280, 232, 65, 9},
         {K::LText, 1002, "", 5, 244, 340, 10},
         {K::LText, -1, "Current Date Range :", 5, 256, 82, 9},
         {K::LText, 1011, "", 88, 256, 102, 9},
@@ -52,6 +40,13 @@ CDialogTemplate MainTemplate() {
         {K::CheckBox, 1062, "Help", 434, 268, 40, 14, WS_TABSTOP},
         {K::DefPushButton, 1, "OK", 476, 268, 39, 14, WS_TABSTOP},
     };
+    // The information panel: five rows of a label and a value in each of two columns (1017-1036).
+    const short left[4] = {5, 103, 176, 277}, width[4] = {97, 72, 100, 72};
+    std::vector<CDialogItem> panel;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 5; ++row)
+            panel.push_back({K::LText, 1017 + 5 * column + row, "", left[column], short(192 + 10 * row), width[column], 9});
+    t.items.insert(t.items.begin() + 1, panel.begin(), panel.end());
     return t;
 }
 
@@ -87,6 +82,8 @@ const CMenuRegistration kMenu(130, {
     {MF_STRING, 57617, "Recent File"},
     {MF_STRING, 57618, "Recent File"},
     {MF_STRING, 57619, "Recent File"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, 57665, "E&xit"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Control &Attributes"},
     {MF_STRING, 32794, "Digital Readout Precision 2"},

@@ -1,6 +1,7 @@
 // The drawing of the chart control: one routine for its window and for a host's page.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 #include "cdatapt.h"
@@ -113,6 +114,11 @@ private:
     void HorizontalLimit(CPen& pen, double value);
     void HorizontalTolerance(CPen& pen, double value, bool label);
     void Vertical(CPen& pen, int x);
+    // The rows of the labels that the horizontal limit and level lines put left of the plot.
+    std::vector<int> LimitLabelRows() const;
+    // The top of a label at the right end of a line: below the line, else above it, else further down,
+    // where it meets no label already placed there and stays off the x labels.
+    int RightLabelTop(int y, const CSize& size);
 
     CChartCtrl& c;
     CDC& dc;
@@ -131,6 +137,7 @@ private:
     int barOffset = 0;
     int half = 0;
     CExtreme lowest, highest;
+    std::vector<CRect> rightLabels;
 };
 
 bool CChartPainter::Draw() {
@@ -246,13 +253,18 @@ void CChartPainter::ValueScale() {
         lines = FloorPixel(high / k);
     }
     const int band = int(H) / 10;
+    // A limit's own label says more than the scale's beside it.
+    const std::vector<int> limitRows = c.m_histogram ? std::vector<int>() : LimitLabelRows();
+    const int textHeight = dc.GetTextExtent("0").cy;
     for (int i = 0; i <= lines; ++i) {
         const int y = c.m_histogram ? bottom - CeilPixel(H / high * k * i) : bottom - band * i;
         CString label;
         if (c.m_histogram) label = FormatString("%d", k * i);
         else label = ValueText(c.m_bars ? 2 : c.m_precision, ymin + i * step);
         Line(tools.gridPen, left, y, left - 3, y);
-        dc.TextOut(left - 3, y, label);
+        const bool covered =
+            std::any_of(limitRows.begin(), limitRows.end(), [&](int row) { return std::abs(row - y) < textHeight; });
+        if (!covered) dc.TextOut(left - 3, y, label);
         if (c.m_graphBands && i % 2 == 1) {
             const CRect shaded(left, y, right, y + band);
             dc.FillRect(&shaded, &tools.bandBrush);
@@ -401,10 +413,45 @@ void CChartPainter::HorizontalLimit(CPen& pen, double value) {
     Text(TA_RIGHT | TA_BASELINE, left - 7, y, ValueText(c.m_precision, value));
 }
 
+std::vector<int> CChartPainter::LimitLabelRows() const {
+    std::vector<int> rows;
+    if (c.m_bars) return rows;
+    auto add = [&](const CChartLine& line) {
+        if (line.enabled) rows.push_back(bottom - Pixel((line.value - ymin) / scale));
+    };
+    add(c.m_ucl);
+    add(c.m_lcl);
+    for (int level = 0; level < 2; ++level) {
+        add(c.m_upperSigma[level]);
+        add(c.m_lowerSigma[level]);
+    }
+    return rows;
+}
+
+int CChartPainter::RightLabelTop(int y, const CSize& size) {
+    auto fits = [&](int top) {
+        const CRect r(right - size.cx / 2, top, right + size.cx / 2, top + size.cy);
+        if (r.bottom > bottom + 1) return false;
+        for (const CRect& placed : rightLabels) {
+            CRect common;
+            if (common.IntersectRect(r, placed)) return false;
+        }
+        return true;
+    };
+    int top = y;
+    if (!fits(top)) top = y - size.cy;
+    for (int k = 1; !fits(top) && k <= int(rightLabels.size()) + 1; ++k) top = y + k * size.cy;
+    if (!fits(top)) top = y;
+    rightLabels.push_back(CRect(right - size.cx / 2, top, right + size.cx / 2, top + size.cy));
+    return top;
+}
+
 void CChartPainter::HorizontalTolerance(CPen& pen, double value, bool label) {
     const int y = YPixel(value);
     Line(pen, left, y, right, y);
-    if (label) Text(TA_CENTER | TA_TOP, right, y, ValueText(c.m_precision, value));
+    if (!label) return;
+    const CString text = ValueText(c.m_precision, value);
+    Text(TA_CENTER | TA_TOP, right, RightLabelTop(y, dc.GetTextExtent(text)), text);
 }
 
 bool CChartPainter::ReferenceLines() {

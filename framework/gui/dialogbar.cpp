@@ -26,7 +26,9 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
                               : nStyle & CBRS_RIGHT  ? Qt::RightDockWidgetArea
                               : nStyle & CBRS_BOTTOM ? Qt::BottomDockWidgetArea
                                                      : Qt::TopDockWidgetArea;
-    frame->addDockWidget(area, dock);
+    // Bars of one side stack: along the top or the bottom each is a row of its own, as separate bands
+    // are, where side by side they would make the frame as wide as all of them together.
+    frame->addDockWidget(area, dock, Qt::Vertical);
     AttachOwned(dock, nID);
     return TRUE;
 }

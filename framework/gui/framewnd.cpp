@@ -64,7 +64,7 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
     auto* hostLayout = new QVBoxLayout(m_menuHost);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     window->setMenuWidget(m_menuHost);
-    window->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    AfxPlaceWindow(window, QPoint(rect.left, rect.top), QSize(rect.right - rect.left, rect.bottom - rect.top));
     if (lpszWindowName) window->setWindowTitle(ToQt(lpszWindowName));
     AttachOwned(window, 0);
     if (nIDMenu) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QVBoxLayout>
 #include "docapp.h"
 #include "docids.h"
@@ -54,6 +55,11 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
+void CMDIFrameWnd::SetClientTopBand(int height) {
+    if (QLayout* layout = GetClientWidget() ? GetClientWidget()->layout() : nullptr)
+        layout->setContentsMargins(0, std::max(height, 0), 0, 0);
+}
+
 std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const {
     std::vector<CMDIChildWnd*> out;
     if (!m_mdiArea) return out;
@@ -80,6 +86,8 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild) {
     if (QWidget* w = pChild->GetSafeHwnd())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
             sub->show();
+            if (pChild->m_firstPosition) sub->move(*pChild->m_firstPosition);
+            pChild->m_firstPosition.reset();
             m_mdiArea->setActiveSubWindow(sub);
         }
     OnUpdateFrameMenu();
@@ -179,6 +187,14 @@ BOOL CMDIChildWnd::CreateInFrame(CMDIFrameWnd* pFrame, CDocument* pDoc, const CR
     QSize area = pFrame->m_mdiArea->viewport()->size();
     if (!pFrame->GetSafeHwnd()->isVisible()) area = pFrame->GetSafeHwnd()->size();
     sub->resize(std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150));
+    // Each new child one title height below and right of the last, back at the corner when it would
+    // leave the area: the area's own placing puts a child beside the others, past the frame's edge.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const int others = int(pFrame->m_mdiArea->subWindowList().size()) - 1;
+    QPoint at(step * others, step * others);
+    if (at.x() + sub->width() > area.width() || at.y() + sub->height() > area.height()) at = QPoint(0, 0);
+    sub->move(at);
+    m_firstPosition = at;
     auto* view = pViewClass ? dynamic_cast<CView*>(pViewClass->CreateObject()) : nullptr;
     if (!view || !view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), this, AFX_IDW_PANE_FIRST)) {
         delete view;

@@ -4,6 +4,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
+#include <QPoint>
 #include "framewnd.h"
 
 class CDocument;
@@ -23,6 +25,9 @@ public:
     void MDIActivate(CMDIChildWnd* pChild);
     std::vector<CMDIChildWnd*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    // The children's area starts this many pixels below the client's top, leaving a band there for a
+    // window the frame places itself.
+    void SetClientTopBand(int height);
     // The active document's menu, or the frame's own, and the title "program - document".
     void OnUpdateFrameMenu();
     void OnUpdateFrameTitle();
@@ -74,7 +79,10 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    friend class CMDIFrameWnd;
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     CView* m_pView = nullptr;
     UINT m_nIDResource = 0;
+    // Where the child goes when first shown: the area places a child anew at its first showing.
+    std::optional<QPoint> m_firstPosition;
 };

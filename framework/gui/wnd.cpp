@@ -14,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <vector>
 #include "framework/core/trace.h"
 #include "keyboard.h"
@@ -365,7 +368,8 @@ BOOL CWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, const 
     auto* w = new CWndWidget(this, parent);
     m_impl->m_style = dwStyle & ~(WS_VISIBLE | WS_DISABLED);
     if (!parent || (dwStyle & WS_POPUP)) w->setWindowFlags(Qt::Window);
-    w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (w->isWindow()) AfxPlaceWindow(w, QPoint(rect.left, rect.top), QSize(rect.right - rect.left, rect.bottom - rect.top));
+    else w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     if (lpszWindowName) w->setWindowTitle(ToQt(lpszWindowName));
     AttachOwned(w, nID);
     if (dwStyle & WS_DISABLED) w->setEnabled(false);
@@ -764,6 +768,36 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     w->move(w->isWindow() || !w->parentWidget() ? topLeft : w->parentWidget()->mapFromGlobal(topLeft));
 }
 
+namespace {
+// Before its first showing a window has no frame yet: the style's title bar and border stand in for it.
+QMargins FrameMarginsOf(QWidget* window) {
+    if (window->isVisible() && window->windowHandle()) return window->windowHandle()->frameMargins();
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(border, title + border, border, border);
+}
+}  // namespace
+
+void AfxPlaceWindow(QWidget* window, const QPoint& frameTopLeft, const QSize& clientSize) {
+    QScreen* screen = QGuiApplication::screenAt(frameTopLeft + QPoint(clientSize.width() / 2, clientSize.height() / 2));
+    if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window->resize(clientSize);
+        window->move(frameTopLeft);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameMarginsOf(window);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const QSize client = clientSize.boundedTo(room).expandedTo(window->minimumSize());
+    const int outerWidth = client.width() + frame.left() + frame.right();
+    const int outerHeight = client.height() + frame.top() + frame.bottom();
+    const QPoint at(std::clamp(frameTopLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - outerWidth)),
+                    std::clamp(frameTopLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight)));
+    window->resize(client);
+    window->move(at);
+}
+
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const {
     QWidget* w = m_impl->m_widget;
     if (!w || !wp) return FALSE;
@@ -776,6 +810,8 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const {
     wp->ptMaxPosition = POINT{-1, -1};
     QRect r = w->isWindow() ? w->normalGeometry() : w->geometry();
     if (!r.isValid()) r = w->geometry();
+    // A window is placed by its frame's corner, as AfxPlaceWindow takes it back.
+    if (w->isWindow()) r.moveTopLeft(r.topLeft() - (w->geometry().topLeft() - w->pos()));
     wp->rcNormalPosition = CRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
     return TRUE;
 }
@@ -785,7 +821,8 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* wp) {
     if (!w || !wp) return FALSE;
     const RECT& r = wp->rcNormalPosition;
     if (w->isWindow() && (w->isMaximized() || w->isMinimized())) w->showNormal();
-    w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (w->isWindow()) AfxPlaceWindow(w, QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
+    else w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     switch (wp->showCmd) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED: w->showMaximized(); break;

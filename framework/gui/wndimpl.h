@@ -92,6 +92,10 @@ void AfxNoteActivity();
 std::uint64_t AfxActivityCount();
 // The nearest window object at or above the widget.
 CWnd* AfxFindOwnerWnd(QWidget* widget);
+// A top-level window with its frame's top left at the point and its client area of the size, as the
+// framework's rectangles place windows, kept whole inside the available area of its screen: the title bar
+// never above the screen's top, the window shrunk to the screen where it is larger.
+void AfxPlaceWindow(QWidget* window, const QPoint& frameTopLeft, const QSize& clientSize);
 // Sends a control notification (WM_COMMAND with the control's id and the code) to its parent window.
 void AfxNotifyParent(QWidget* control, UINT code);
 // Sends a WM_NOTIFY from the control: its own reflected handlers first, then the parent's.

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <chrono>
@@ -194,3 +196,15 @@ protected:
     }
     CTestLaserLine line;
 };
+
+// The window's texts that name the dwell settings, each shown whole in its place.
+inline void ExpectDwellLabelsWhole(CWnd* wnd) {
+    int seen = 0;
+    for (QLabel* label : wnd->GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (!label->text().startsWith("Dwell")) continue;
+        ++seen;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    }
+    EXPECT_GE(seen, 2);
+}

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <QMdiArea>
+#include <QScreen>
+#include <QMdiSubWindow>
 #include "calframetest.h"
 #include "orncalibration/commport.h"
 #include "orncalibration/dataentry.h"
@@ -67,6 +70,60 @@ TEST_F(CalFakeTest, TheStripsProjectButtonsNeedAProject) {
     EXPECT_FALSE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_LASER)->IsWindowEnabled());
     EXPECT_FALSE(m_frame->m_wndPromptStrip.GetDlgItem(IDC_UPDATE)->IsWindowEnabled());
     EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_HOME)->IsWindowEnabled());
+}
+
+TEST_F(CalFakeTest, ExitWithAnUnsavedNewProjectEndsTheProgramAfterSayingSoOnce) {
+    Start();
+    ASSERT_TRUE(Project()->IsModified());
+    std::vector<CString> messages;
+    {
+        CModalResponderScope ok([&](CModalRequest& r) -> INT_PTR {
+            messages.push_back(r.text);
+            return IDOK;
+        });
+        Command(ID_APP_EXIT);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "the program ended";
+    m_frame = nullptr;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Chart Number 0 is not saved: saving calibration projects is not available in this version.");
+}
+
+TEST_F(CalFakeTest, TheFrameOpensWholeOnTheScreenWithItsStripsInRowsOfTheirOwn) {
+    Start();
+    QWidget* window = m_frame->GetSafeHwnd();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->frameGeometry().width()
+        << "x" << window->frameGeometry().height();
+    const QRect machine(m_frame->m_wndMachineStrip.GetSafeHwnd()->mapTo(window, QPoint(0, 0)),
+                        m_frame->m_wndMachineStrip.GetSafeHwnd()->size());
+    const QRect prompt(m_frame->m_wndPromptStrip.GetSafeHwnd()->mapTo(window, QPoint(0, 0)),
+                       m_frame->m_wndPromptStrip.GetSafeHwnd()->size());
+    EXPECT_GE(prompt.top(), machine.bottom()) << "the prompt strip below the machine strip";
+}
+
+TEST_F(CalFakeTest, NewProjectsOpenInsideTheFrameAndTheReadOutStripCoversNoneOfThem) {
+    Start();
+    m_frame->MoveWindow(0, 0, 1000, 720);
+    AfxPumpUntilIdle();
+    for (int i = 0; i < 3; ++i) Command(ID_FILE_NEW);
+    AfxPumpUntilIdle();
+    QMdiArea* area = m_frame->GetMdiArea();
+    ASSERT_EQ(area->subWindowList().size(), 4);
+    for (QMdiSubWindow* sub : area->subWindowList())
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(sub->geometry()))
+            << sub->windowTitle().toStdString() << " at " << sub->x() << "," << sub->y() << " " << sub->width();
+    Command(ID_DIGITAL_READOUT);
+    AfxPumpUntilIdle();
+    QWidget* strip = m_frame->m_Stagera.GetSafeHwnd();
+    ASSERT_TRUE(strip->isVisible());
+    const QRect stripRect(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+    const QRect areaRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    EXPECT_FALSE(stripRect.intersects(areaRect)) << "the projects' area starts below the strip";
+    EXPECT_GE(stripRect.width(), areaRect.width());
+    Command(ID_DIGITAL_READOUT);
 }
 
 TEST_F(CalFakeTest, StartUpFailsWithoutTheChartControl) {
@@ -347,6 +404,19 @@ protected:
         PressButton(&m_frame->m_wndMachineStrip, IDC_LASER);
     }
 };
+
+TEST_F(CalLaserDialogTest, TheDwellLabelsOfTheConfigurationAndTheRunShowWhole) {
+    Start();
+    RunLaser([&](CLaserConfigDlg* dlg) { ExpectDwellLabelsWhole(dlg); }, [](CModalRequest&) { return INT_PTR(IDOK); });
+    CClock::SetManual(false);
+    std::vector<CString> messages;
+    std::vector<INT_PTR> answers;
+    OperateAutoCalibrate(m_frame, [&](CAutoCalibrate& dlg) {
+        PressCaption(&dlg, "Laser Tools");
+        ExpectDwellLabelsWhole(&dlg);
+        PressCaption(&dlg, "Cancel");
+    }, messages, answers);
+}
 
 TEST_F(CalLaserDialogTest, TheAttachSendsSdsAtOnceDsAfterHalfASecondAndCrrtfAfterTwo) {
     Start();

@@ -461,6 +461,28 @@ void COrnStatDb::Report(const CString& text) const {
     if (report) report(text);
 }
 
+namespace {
+// A value that is no number (nan, inf) would turn every figure of its characteristic into one.
+CString FirstValueFault(const CObList& headers, const CString& filePath) {
+    for (POSITION pos = headers.GetHeadPosition(); pos;) {
+        const auto* h = static_cast<const COrnStatObject*>(headers.GetNext(pos));
+        const double limits[] = {h->nominal, h->plusTolerance, h->minusTolerance};
+        if (!std::all_of(std::begin(limits), std::end(limits), [](double v) { return std::isfinite(v); }))
+            return FormatString("%s cannot be opened: the nominal or a tolerance of \"%s\" is not a number.",
+                                filePath.c_str(), h->name.c_str());
+        int index = 0;
+        for (POSITION r = h->records ? h->records->GetHeadPosition() : nullptr; r;) {
+            const auto* record = static_cast<const COrnStatData*>(h->records->GetNext(r));
+            ++index;
+            if (!std::isfinite(record->value))
+                return FormatString("%s cannot be opened: the value of record %d of \"%s\" (%s) is not a number.",
+                                    filePath.c_str(), index, h->name.c_str(), record->FormatDateTime().c_str());
+        }
+    }
+    return {};
+}
+}  // namespace
+
 bool COrnStatDb::LoadStore(bool store, bool quiet, const CString& filePath) {
     try {
         if (store) {
@@ -474,6 +496,11 @@ bool COrnStatDb::LoadStore(bool store, bool quiet, const CString& filePath) {
             if (e.m_cause != CFileException::fileNotFound) throw;
             Headers();
             return true;
+        }
+        if (CString fault = FirstValueFault(loaded, filePath); !fault.IsEmpty()) {
+            loaded.DeleteAll();
+            Report(fault);
+            return false;
         }
         Headers().AddTail(&loaded);
         return true;

@@ -378,8 +378,10 @@ HistogramFigures CChartStatistics::Histogram(const COrnStatObject& header) {
     f.cells.assign(size_t(m), 0.0);
     double highest = 0;
     for (double v : values) {
-        int cell = f.width > 0 ? int(std::floor((v - f.vmin) / f.width)) : 0;
-        cell = std::clamp(cell, 0, m - 1);
+        // Clamped while still a double: a position beyond the int range, or none at all (an infinite
+        // width), must not reach the conversion.
+        const double position = f.width > 0 ? std::floor((v - f.vmin) / f.width) : 0.0;
+        const int cell = std::isfinite(position) ? int(std::clamp(position, 0.0, double(m - 1))) : 0;
         highest = std::max(highest, ++f.cells[size_t(cell)]);
     }
     points.assign(size_t(m), {});

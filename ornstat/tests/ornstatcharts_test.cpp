@@ -61,6 +61,27 @@ TEST_F(ChartDisplays, XBarSendsItsSequenceAndFillsThePanel) {
     EXPECT_EQ(dlg->GetStatusText(), "");
 }
 
+TEST_F(ChartDisplays, AHeaderWithoutATolerancePullsNoLinesIntoTheAxisAndEverySizeNamesItsSigma) {
+    // Values near 10.5 under a header whose nominal and tolerances were never set, in subgroups of 12.
+    HeaderSpec bare{"Bare", 12, 10, {}, 0, 0};
+    for (int i = 0; i < 24; ++i) bare.rows.push_back({10.5 + 0.0001 * (i % 3), double(i)});
+    Open(WriteDatabase("bare.OZQ", {bare}));
+    Select(Header("Bare"));
+    Calls();
+    for (const char* entry : {"X-Bar", "Raw Data", "Histogram", "Moving Average"}) {
+        const std::string log = Show(entry);
+        EXPECT_TRUE(Has(log, "SetNominal(0,0)")) << entry << "\n" << log;
+        EXPECT_TRUE(Has(log, "SetUpperTol(0,0)")) << entry << "\n" << log;
+        EXPECT_TRUE(Has(log, "SetLowerTol(0,0)")) << entry << "\n" << log;
+        // The histogram's axis counts from 0; the others' follow the values.
+        if (std::string(entry) != "Histogram") {
+            EXPECT_FALSE(Has(log, "SetYaxisLow(0,1)")) << entry << "\n" << log;
+        }
+    }
+    Show("X-Bar");
+    EXPECT_EQ(dlg->GetPanelText(12), "Std. Dev. (RBar/(d2*sqrt(n)))");
+}
+
 TEST_F(ChartDisplays, RangeNumbersItsSubgroupsFromOneAndHidesAZeroLowerLimit) {
     OpenReference();
     std::string log = Show("Range");

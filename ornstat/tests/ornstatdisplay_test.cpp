@@ -35,6 +35,14 @@ protected:
         dc.DeleteDC();
         return device.records;
     }
+    // A text of the window in one line, uncut.
+    void ExpectWhole(int id) {
+        QWidget* w = dlg->GetDlgItem(id)->GetSafeHwnd();
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        EXPECT_LE(w->sizeHint().width(), w->width() + 1) << id << " " << text.c_str();
+        EXPECT_LE(w->sizeHint().height(), w->height()) << id << " " << text.c_str();
+    }
     std::vector<QPoint> Points(const std::vector<CPaintRecord>& drawn) {
         std::vector<QPoint> at;
         for (const CPaintRecord& r : drawn)
@@ -98,4 +106,41 @@ TEST_F(OrnStatDisplay, AClickOnARawDataPointSelectsItsValue) {
     Click(points[3]);
     EXPECT_EQ(dlg->GetTree().GetSelectedItem(), Child(header, 3));
     EXPECT_EQ(dlg->GetSelectedPointIndex(), 3);
+}
+
+TEST_F(OrnStatDisplay, AnUntoleratedCharacteristicsXBarChartKeepsItsScaleOnTheDataAndItsTextsWhole) {
+    // Values near 10.5 under a header without tolerances.
+    HeaderSpec bare{"Bare", 5, 10, {}, 0, 0};
+    for (int i = 0; i < 50; ++i) bare.rows.push_back({10.4995 + 0.0001 * ((i * 7) % 11)});
+    HeaderSpec beside = bare;
+    beside.name = "Beside";
+    beside.nominal = 10.49;
+    beside.tolerance = 0.002;
+    Open(WriteDatabase("bare.OZQ", {bare, beside}));
+    ASSERT_TRUE(dlg->GetChart().IsAvailable()) << dlg->GetChart().GetControlErrorText();
+    Select(Header("Bare"));
+    ASSERT_EQ(dlg->GetCurrentChart(), 104u);
+    const std::vector<CPaintRecord> drawn = Drawn();
+    std::vector<QRectF> labels;
+    for (const CPaintRecord& r : drawn) {
+        if (r.kind != CPaintRecord::Text) continue;
+        bool number = false;
+        const double value = r.text.trimmed().toDouble(&number);
+        if (!number || !r.text.contains('.')) continue;
+        EXPECT_GT(value, 10.49) << r.text.toStdString() << ": the scale runs from the data, not from 0";
+        EXPECT_LT(value, 10.51) << r.text.toStdString();
+        // No two value texts on top of each other.
+        const QRectF box(r.rect.topLeft() - QPointF(0, 8), QSizeF(r.text.size() * 5.0, 8));
+        for (const QRectF& other : labels) EXPECT_FALSE(box.intersects(other)) << r.text.toStdString();
+        labels.push_back(box);
+    }
+    EXPECT_GE(labels.size(), 8u);
+
+    // A characteristic whose band lies beside the data: "CpK / PpK" and the other panel values in one
+    // line each, the title not cut.
+    Select(Header("Beside"));
+    for (int id = 1017; id <= 1036; ++id) ExpectWhole(id);
+    ExpectWhole(1010);
+    EXPECT_NE(dlg->GetPanelText(18).find(" / "), CString::npos);
+    EXPECT_GT(dlg->GetPanelText(18).size(), dlg->GetPanelText(18).find(" / ") + 3) << "PpK shown";
 }

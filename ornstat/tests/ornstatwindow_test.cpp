@@ -149,6 +149,49 @@ TEST_F(WindowTest, NewStopsWhenItsSaveIsCancelled) {
     EXPECT_TRUE(dlg->GetDatabase()->modified);
 }
 
+TEST_F(WindowTest, ExitOnTheFileMenuClosesAsOkDoes) {
+    Open(WriteDatabase("ref.OZQ", {ReferenceHeader()}));
+    Modify();
+    EXPECT_TRUE(Item("File", "Exit").enabled);
+    {
+        Answers a({IDCANCEL});
+        CModalResponderScope scope(Responder(a));
+        Choose("File", "Exit");
+        EXPECT_EQ(a.asked.size(), 1u) << "the question about the changes";
+    }
+    EXPECT_FALSE(dlg->IsClosed()) << "cancelled";
+    {
+        Answers a({IDNO});
+        CModalResponderScope scope(Responder(a));
+        Choose("File", "Exit");
+    }
+    EXPECT_TRUE(dlg->IsClosed());
+}
+
+TEST_F(WindowTest, PrintCurrentChartNeedsAChartAndSaysChartPrintingIsNotAvailable) {
+    Open(WriteDatabase("ref.OZQ", {ReferenceHeader()}));
+    ASSERT_TRUE(Item("File", "Print Current Chart").enabled) << "the first characteristic's chart shows";
+    Answers a({IDOK});
+    CModalResponderScope scope(Responder(a));
+    Choose("File", "Print Current Chart");
+    ASSERT_EQ(a.asked.size(), 1u);
+    EXPECT_EQ(a.asked[0], "Printing charts is not available in this version.");
+    Choose("File", "New");
+    EXPECT_FALSE(Item("File", "Print Current Chart").enabled) << "no chart after New";
+}
+
+TEST_F(WindowTest, OpenStartsInTheFolderWhereTheMainProgramWritesItsStatistics) {
+    Open();
+    CString folder;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (auto* file = dynamic_cast<CFileDialog*>(r.window)) folder = file->m_ofn.lpstrInitialDir;
+        return IDCANCEL;
+    });
+    Choose("File", "Open...");
+    EXPECT_EQ(folder, PathJoin(AfxGetDataRoot(), "OrnStat Data/"));
+    EXPECT_TRUE(FolderExists(folder));
+}
+
 TEST_F(WindowTest, NewKeepsThePreviousTitle) {
     CString path = WriteDatabase("ref.OZQ", {ReferenceHeader()});
     Open(path);

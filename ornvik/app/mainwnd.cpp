@@ -362,6 +362,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     WINDOWPLACEMENT wp;
     if (AfxReadWindowPlacement("Settings", "WindowPos", wp)) SetWindowPlacement(&wp);
     ReloadToolBar(kToolBarIds[TB_FEATURES]);
+    WrapToolBarRows();
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
     StartDigitalIO();

@@ -1050,6 +1050,9 @@ private:
     bool CreateToolBars();
     void DockToolBars();
     void RestoreLayout();
+    // The top tool bars in rows as wide as the frame: a bar that would not show all its buttons beside
+    // the ones before it starts a new row.
+    void WrapToolBarRows();
     void StartLineLaser();
     void SaveBarState(const char* name);
     void LoadBarState(const char* name);

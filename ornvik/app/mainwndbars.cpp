@@ -120,6 +120,23 @@ void MainWnd::DockBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf) {
     frame->addToolBar(frame->toolBarArea(ToolBarOf(pLeftOf)), ToolBarOf(pBar));
 }
 
+void MainWnd::WrapToolBarRows() {
+    QMainWindow* frame = FrameOf(this);
+    const int width = frame->width();
+    int used = 0;
+    for (int i : {TB_CADEDIT, TB_PCS, TB_FEATURES, TB_CONSTRUCT, TB_AUTORUN, TB_EDIT}) {
+        QToolBar* bar = ToolBarOf(&m_Toolbars[i]);
+        if (bar->isHidden() || frame->toolBarArea(bar) != Qt::TopToolBarArea || bar->isFloating()) continue;
+        const int wanted = bar->sizeHint().width();
+        if (frame->toolBarBreak(bar)) frame->removeToolBarBreak(bar);
+        if (used > 0 && used + wanted > width) {
+            frame->insertToolBarBreak(bar);
+            used = 0;
+        }
+        used += wanted;
+    }
+}
+
 void MainWnd::RestoreLayout() {
     LoadBarState(kBarStateName);
     SaveToolBarSnapshot(1, FALSE);

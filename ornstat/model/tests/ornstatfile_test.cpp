@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <fstream>
+#include <limits>
 #include "bytes.h"
 #include "ornstat/model/ornstatdata.h"
 #include "testhome.h"
@@ -217,6 +218,40 @@ TEST(OrnStatFile, DamagedFileLeavesTheDatabaseAsItWas) {
         ASSERT_EQ(l.db.Headers().GetCount(), 1);
         EXPECT_EQ(Header(l.db, 0)->name, "Open");
         EXPECT_EQ(Header(l.db, 0)->GetRecordCount(), 1);
+    }
+}
+
+TEST(OrnStatFile, AValueThatIsNoNumberIsRefusedNamingItsCharacteristicAndRecord) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value, nominal;
+        const char* said;
+    };
+    const Case cases[] = {{nan, 0.0, "record 2 of \"Bore\""},
+                          {inf, 0.0, "record 2 of \"Bore\""},
+                          {-inf, 0.0, "record 2 of \"Bore\""},
+                          {1.0, nan, "the nominal or a tolerance of \"Bore\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        COrnStatDb written;
+        NewHeader(written, "Face")->AddRecord(1.0, "", 0, COleDateTime(kCreated), "", "", "", "", "", 1);
+        COrnStatObject* bore = NewHeader(written, "Bore");
+        bore->nominal = c.nominal;
+        bore->AddRecord(0.5, "", 0, COleDateTime(kCreated), "", "", "", "", "", 1);
+        bore->AddRecord(c.value, "", 0, COleDateTime(kCreated), "", "", "", "", "", 2);
+        ASSERT_TRUE(written.LoadStore(true, false, Path("nan.OZQ")));
+        const std::vector<BYTE> bytes = ReadFile(Path("nan.OZQ"));
+
+        Loaded l;
+        NewHeader(l.db, "Open");
+        Load(l, bytes);
+        EXPECT_FALSE(l.ok);
+        ASSERT_EQ(l.messages.size(), 1u);
+        EXPECT_NE(l.messages[0].find(c.said), CString::npos) << l.messages[0];
+        EXPECT_NE(l.messages[0].find("in.OZQ"), CString::npos) << l.messages[0];
+        ASSERT_EQ(l.db.Headers().GetCount(), 1) << "the open database stays as it was";
+        EXPECT_EQ(Header(l.db, 0)->name, "Open");
+        EXPECT_EQ(ReadFile(Path("in.OZQ")), bytes) << "the file stays as it was";
     }
 }
 

@@ -177,6 +177,18 @@ TEST(ChartStatistics, ConstantSeriesHasZeroSpread) {
     EXPECT_EQ(hist.width, 0.0);
 }
 
+TEST(ChartStatistics, AHistogramOfValuesAtTheEndsOfTheDoubleRangeFindsItsCells) {
+    // The span overflows to an infinite width: no cell position is a number any more.
+    COrnStatObject h;
+    Fill(h, {-1e308, 1e308, 1.0, 2.0}, 2);
+    CChartStatistics stats;
+    HistogramFigures hist = stats.Histogram(h);
+    ASSERT_EQ(hist.cells.size(), 10u);
+    double counted = 0;
+    for (double c : hist.cells) counted += c;
+    EXPECT_EQ(counted, 4.0) << "every value in some cell";
+}
+
 TEST(ChartStatistics, DamagedAndOversizedSubgroups) {
     CChartStatistics stats;
     COrnStatObject bad;

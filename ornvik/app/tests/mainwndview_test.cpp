@@ -1,6 +1,11 @@
 // What the main window shows a new user: the status bar's stylus and selection texts, the recent files
 // in the File menu, and the machine commands on the System menu and the keys.
+#include <QAction>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
@@ -111,4 +116,43 @@ TEST_F(MainWndViewTest, TheMachineCommandsAreOnTheSystemMenuAndTheKeysReachTheir
     MSG space{m_frame, WM_KEYDOWN, VK_SPACE, 0};
     EXPECT_EQ(AfxFindAccelerator(*keys, f9), ID_SYSTEM_OPTIONS);
     EXPECT_EQ(AfxFindAccelerator(*keys, space), ID_RECORD_POINT);
+}
+
+namespace {
+// The window as it opens: its frame on the screen, the default width unless the screen is narrower, and
+// each of the Features bar's ten buttons in view.
+void ExpectWholeOnScreenWithEveryFeaturesButton(MainWnd* frame) {
+    QWidget* window = frame->GetSafeHwnd();
+    window->show();
+    AfxPumpUntilIdle();
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_GE(window->width(), std::min(1024, screen.width() - 16));
+
+    QToolBar* features = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (bar->windowTitle() == "Features") features = bar;
+    ASSERT_NE(features, nullptr);
+    ASSERT_EQ(features->actions().size(), 10);
+    for (QAction* a : features->actions()) {
+        QWidget* button = features->widgetForAction(a);
+        ASSERT_NE(button, nullptr) << a->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << a->text().toStdString() << " is behind the overflow";
+    }
+    for (QToolButton* more : features->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+        EXPECT_FALSE(more->isVisible()) << "the overflow button";
+}
+}  // namespace
+
+TEST_F(MainWndViewTest, AFreshWindowOpensWholeOnTheScreenWithEveryFeaturesButtonShown) {
+    ASSERT_NE(Start(), nullptr);
+    ExpectWholeOnScreenWithEveryFeaturesButton(m_frame);
+}
+
+TEST_F(MainWndViewTest, APlacementKeptFromAScreenReachingFurtherUpComesBackWholeOnThisOne) {
+    AfxGetProfile().WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,-60,-40,964,728");
+    ASSERT_NE(Start(), nullptr);
+    ExpectWholeOnScreenWithEveryFeaturesButton(m_frame);
 }
