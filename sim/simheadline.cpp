@@ -60,7 +60,7 @@ void CSimHeadLine::ThreadFunc() {
         if (events == 0) continue;
         if (!(events & POLLIN)) {
             // Nobody has the line open.
-            Nap(20);
+            NapWithoutHost(m_pty);
             continue;
         }
         ssize_t n = ::read(m_pty.Fd(), buf, sizeof buf);

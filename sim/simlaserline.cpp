@@ -27,7 +27,7 @@ void CSimLaserLine::ThreadFunc() {
                 std::lock_guard lock(m_core.mutex);
                 m_core.laser.HostGone();
             }
-            Nap(20);
+            NapWithoutHost(m_pty);
             continue;
         }
         ssize_t n = ::read(m_pty.Fd(), buf, sizeof buf);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 #include "framework/core/paths.h"
@@ -36,6 +37,12 @@ bool CSimPty::Open(const CString& portName, CString& error) {
         }
         ::close(slave);
     }
+    // The master side reports a hang-up until a host opens the line and cannot say when one does.
+    m_opens = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_opens >= 0 && ::inotify_add_watch(m_opens, m_slave.c_str(), IN_OPEN) < 0) {
+        ::close(m_opens);
+        m_opens = -1;
+    }
     CString folder = AfxGetRuntimeFolder();
     AfxEnsureFolder(folder);
     m_link = DefaultSerialDevicePath(portName);
@@ -56,6 +63,8 @@ void CSimPty::Close() {
         if (n > 0 && CString(target, size_t(n)) == m_slave) ::unlink(m_link.c_str());
         m_link.Empty();
     }
+    if (m_opens >= 0) ::close(m_opens);
+    m_opens = -1;
     if (m_master >= 0) ::close(m_master);
     m_master = -1;
     m_slave.Empty();
@@ -72,5 +81,14 @@ void CSimPty::Write(std::string_view bytes) {
         if (n < 0 && errno != EAGAIN) return;
         pollfd p{m_master, POLLOUT, 0};
         if (::poll(&p, 1, 1000) <= 0) return;
+    }
+}
+
+void CSimPty::WaitForHost(int wakeFd, int ms) {
+    pollfd fds[2] = {{wakeFd, POLLIN, 0}, {m_opens, POLLIN, 0}};
+    if (::poll(fds, m_opens >= 0 ? 2 : 1, ms) > 0 && (fds[1].revents & POLLIN)) {
+        char events[4096];
+        while (::read(m_opens, events, sizeof events) > 0) {
+        }
     }
 }

@@ -17,9 +17,13 @@ public:
     const CString& TerminalPath() const { return m_slave; }
     // Writes everything the host side will take within a second; the rest is dropped.
     void Write(std::string_view bytes);
+    // While nobody has the line open: waits until a host opens it, the wake descriptor turns readable or
+    // the time passes, whichever comes first.
+    void WaitForHost(int wakeFd, int ms);
 
 private:
     int m_master = -1;
+    int m_opens = -1;  // notifications of the terminal's opens
     CString m_slave;
     CString m_link;
 };

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include "framework/core/clock.h"
 #include "simcore.h"
+#include "simpty.h"
 
 void CSimService::Stop() {
     KillEvent().SetEvent();
@@ -14,6 +15,11 @@ void CSimService::Stop() {
 void CSimService::Nap(int ms) {
     pollfd p{m_wake.Fd(), POLLIN, 0};
     ::poll(&p, 1, ms);
+}
+
+void CSimService::NapWithoutHost(CSimPty& pty) {
+    constexpr int kLongestMs = 1000;
+    pty.WaitForHost(m_wake.Fd(), kLongestMs);
 }
 
 bool CSimService::WaitUntil(std::int64_t whenMs) {

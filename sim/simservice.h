@@ -5,6 +5,7 @@
 #include "platform/serial/fdwait.h"
 
 struct CSimCore;
+class CSimPty;
 
 class CSimService : protected CWorkerThread {
 public:
@@ -20,6 +21,8 @@ protected:
     virtual void Close() = 0;
     // A short pause in real time that a stop ends at once.
     void Nap(int ms);
+    // The pause of a line that nobody has open: until a host opens it, or a second at the most.
+    void NapWithoutHost(CSimPty& pty);
     // Waits until the suite's clock reads the time; false when the service is stopped first.
     bool WaitUntil(std::int64_t whenMs);
     // When the controller answers the line that has just arrived.

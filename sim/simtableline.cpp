@@ -52,7 +52,7 @@ void CSimTableLine::ThreadFunc() {
         if (fds[1].revents) continue;
         if (!(fds[0].revents & POLLIN)) {
             // Nobody has the line open.
-            Nap(20);
+            NapWithoutHost(m_pty);
             continue;
         }
         ssize_t n = ::read(m_pty.Fd(), buf, sizeof buf);

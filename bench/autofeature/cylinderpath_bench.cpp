@@ -1,7 +1,6 @@
 // A full cylinder path of 100 slices of 100 hits, with a nominal hit for every one, from an outside
 // cylinder whose hits need arc points between them. Goal: under 5 ms.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
 #include "ornvik/geometry/pcs.h"
@@ -53,13 +52,3 @@ void FullCylinderPath(benchmark::State& state) {
 }
 BENCHMARK(FullCylinderPath)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-// The dialog's controls need the application, which needs no display offscreen.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,13 @@
 // bearing.iges as the CAD import takes it: read into the kernel, merged and sewn, and every face
 // tessellated (the goal: under 1 s for the three), each stage also on its own. The bounding boxes and the
-// meshing run on Open CASCADE's threads, so the times are wall-clock times.
+// meshing run on Open CASCADE's threads, so the times are wall-clock times. The read is also measured against
+// Open CASCADE's own reader alone on the same file (goal: within 1.1 times its time).
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Interface_Static.hxx>
 #include "platform/iges/hwiges.h"
 #include "platform/kernel/iwtess.h"
 
@@ -79,6 +85,53 @@ void BM_Import(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+// The file read and transferred by Open CASCADE's reader, with the settings the import gives it.
+int ReadBare() {
+    IGESControl_Controller::Init();
+    Interface_Static::SetCVal("xstep.cascade.unit", "MM");
+    Interface_Static::SetIVal("read.iges.bspline.continuity", 0);
+    IGESControl_Reader reader;
+    if (reader.ReadFile(kBearing) != IFSelect_RetDone) return -1;
+    reader.TransferRoots();
+    return reader.NbShapes();
+}
+
+void BM_BareReader(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBare());
+}
+BENCHMARK(BM_BareReader)->Unit(benchmark::kMillisecond);
+
+// The import and the bare reader by turns in one run, so that the machine's load weighs on both alike; the
+// time shown is the import's, the counter its ratio to the reader.
+void BM_ImportAgainstTheBareReader(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration imported{}, bare{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        if (ReadBare() <= 0) {
+            state.SkipWithError("bearing.iges does not read");
+            return;
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+            IwContext context(*pool, 1000, 200, 200, 200);
+            IwTArray<IwCurve*> curves;
+            IwTArray<IwBrep*> breps;
+            if (hwiges_ReadIges(context, kBearing, &curves, 1, nullptr, 1, &breps, 1, 1, nullptr) != kHwSuccess) {
+                state.SkipWithError("bearing.iges does not import");
+                return;
+            }
+        }
+        const Clock::time_point t2 = Clock::now();
+        bare += t1 - t0;
+        imported += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(imported) / std::chrono::duration<double>(bare);
+}
+BENCHMARK(BM_ImportAgainstTheBareReader)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The work timed on a fresh copy of the model each time, the copy made and deleted outside the timing.
 template <class Work>

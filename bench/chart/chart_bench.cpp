@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <QImage>
 #include <cmath>
-#include <cstdlib>
 #include <random>
 #include "controls/chart/chartctl.h"
 #include "framework/gui/dc.h"
-#include "framework/gui/winapp.h"
 
 namespace {
 constexpr int kPoints = 10000;
@@ -38,12 +36,3 @@ void BM_DrawLineChartWithLimits(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLineChartWithLimits)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    AfxEnsureGuiApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

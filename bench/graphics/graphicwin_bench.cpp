@@ -1,6 +1,7 @@
 // The graphics window on an X display with Mesa: the feature lists of a program of 10,000 mixed features
-// (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), and the solid CAD lists of a
-// ring with a bore (goal: under 1 s).
+// (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), the solid CAD lists of a
+// ring with a bore (goal: under 1 s), and the lists of the 1.3 MB bearing.iges as an import leaves it, in the
+// default wire frame with cross-hatch (goal: under 0.5 s).
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
+#include "platform/iges/hwiges.h"
 #include "platform/kernel/iwocc.h"
 
 namespace {
@@ -135,3 +137,47 @@ void BM_BuildCadListsSolid(benchmark::State& state) {
     delete model;
 }
 BENCHMARK(BM_BuildCadListsSolid)->Unit(benchmark::kMillisecond);
+
+void BM_BuildCadListsWireframeOfBearing(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    std::unique_ptr<IwMemPool> pool = IwMemPool::CreateMemPool(0, 0, 0);
+    IwContext context(*pool, 1000, 200, 200, 200);
+    IwTArray<IwCurve*> curves;
+    IwTArray<IwBrep*> breps;
+    if (hwiges_ReadIges(context, ORNVIK_IGES_TESTDATA "/bearing.iges", &curves, 1, nullptr, 1, &breps, 1, 1,
+                        nullptr) != kHwSuccess ||
+        breps.GetSize() == 0) {
+        state.SkipWithError("bearing.iges does not read");
+        return;
+    }
+    IwBrep* model = breps[0];
+    for (std::size_t i = 1; i < breps.GetSize(); ++i) {
+        model->MergeBrep(*breps[i], 0);
+        delete breps[i];
+    }
+    IwExtent3d box;
+    model->CalculateBoundingBox(box);
+    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * 1e-4, 1, 1);
+    sewer.SetOptions(0, 0, 1, 1);
+    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+    sewer.DoSewing(*model, nullptr, nullptr, sewn, free, multiple, degenerated);
+    model->UpdateAfterSewing();
+    IwTArray<IwFace*> faces;
+    model->GetFaces(faces);
+    state.counters["faces"] = double(faces.GetSize());
+
+    const int mode = f.win.m_RenderMode;
+    f.win.m_RenderMode = 0;
+    f.win.m_CrossHatch = 4;
+    f.win.m_CadBreps = {model};
+    f.win.m_CadModelList = kFeatures + 1;
+    for (auto _ : state) f.win.BuildCadLists();
+    f.win.m_CadBreps.clear();
+    f.win.m_RenderMode = mode;
+    delete model;
+}
+BENCHMARK(BM_BuildCadListsWireframeOfBearing)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "guibench.h"
 
 namespace {
 constexpr int kSteps = 10000;
@@ -28,8 +29,6 @@ struct Session {
         char home[] = "/tmp/ornvik-bench-run-XXXXXX";
         if (!mkdtemp(home)) return;
         setenv("ORNVIK_HOME", home, 1);
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        AfxEnsureGuiApplication();
         // Whatever the start asks (no machine is connected) takes its default answer; the run header goes on.
         AfxSetUnansweredModalHandler([](const CModalRequest& request) { return request.defaultResult; });
         AfxSetModalResponder([](CModalRequest& request) -> INT_PTR {
@@ -54,8 +53,17 @@ struct Session {
     }
 };
 
+Session& Shared() {
+    static Session* session = [] {
+        auto* made = new Session;
+        AtBenchmarksEnd([made] { delete made; });
+        return made;
+    }();
+    return *session;
+}
+
 void BM_RunOfTenThousandSteps(benchmark::State& state) {
-    static Session session;
+    Session& session = Shared();
     if (!session.frame) {
         state.SkipWithError("the main window did not start");
         return;

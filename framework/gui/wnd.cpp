@@ -208,7 +208,8 @@ LRESULT CWndImpl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     AfxNoteActivity();
     QPointer<QWidget> top = m_widget ? m_widget->window() : nullptr;
     LRESULT result = m_owner->WindowProc(message, wParam, lParam);
-    if (top)
+    // A repaint changes no command's state: it is no reason to update them, as in the framework's own loop.
+    if (top && message != WM_PAINT)
         if (CWnd* topWnd = CWnd::FromHandlePermanent(top)) topWnd->Impl()->ScheduleIdleUpdate();
     return result;
 }

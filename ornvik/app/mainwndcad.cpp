@@ -50,9 +50,10 @@ void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps) {
+int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps,
+             std::string& why) {
     CCancelWatch progress(GenMsgBox::Current());
-    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, &progress);
+    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, &progress, &why);
 }
 
 // Takes the kernel geometry of each feature of an export by its kind into the main window's export arrays.
@@ -224,7 +225,8 @@ void MainWnd::OnImportIges() {
 
 int MainWnd::ImportIgesModel(CString& path) {
     ShowBusy(this, AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
-    int status = ReadIges(*m_pKernelContext, path, m_ImportCurves, m_ImportBreps);
+    std::string why;
+    int status = ReadIges(*m_pKernelContext, path, m_ImportCurves, m_ImportBreps, why);
     if (status == kHwReadCancelled) {
         GenMsgBox::CloseCurrent();
         return status;
@@ -238,7 +240,7 @@ int MainWnd::ImportIgesModel(CString& path) {
                 CString located;
                 if (!PromptFileName(TRUE, located, 'I')) return kLocateCancelled;
                 ShowBusy(this, AfxFormatStringId(kCadModelTitle, located.c_str()), AfxLoadString(kImportIgesText));
-                status = ReadIges(*m_pKernelContext, located, m_ImportCurves, m_ImportBreps);
+                status = ReadIges(*m_pKernelContext, located, m_ImportCurves, m_ImportBreps, why);
                 if (status != kHwSuccess) {
                     GenMsgBox::CloseCurrent();
                     return status;
@@ -247,8 +249,10 @@ int MainWnd::ImportIgesModel(CString& path) {
                 status = kLocatedElsewhere;
             }
         } else {
+            // The operator learns what is wrong with the file, not only that nothing came of it.
             if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0)
-                AfxMessageBox(kNothingInFile, MB_YESNO | MB_ICONEXCLAMATION);
+                AfxMessageBox((AfxLoadString(kNothingInFile) + "\n" + path + ": " + why.c_str()).c_str(),
+                              MB_YESNO | MB_ICONEXCLAMATION);
             return status;
         }
     }

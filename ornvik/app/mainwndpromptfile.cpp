@@ -25,8 +25,13 @@ bool MainWnd::PromptFileName(BOOL open, CString& path, char kind) {
     }
     // Both folders lie under the inspection folder unless the profile names others.
     const char* key = open ? "Default CAD Import Dir" : "Default CAD Export Dir";
-    const CString folder = AfxGetProfile().GetProfileString(
+    CString folder = AfxGetProfile().GetProfileString(
         "SYSTEM SETTINGS", key, PathJoin(systemState.inspectionDir, open ? "CAD Import/" : "CAD Export/").c_str());
+    // A fresh installation has no such folder yet; the dialog would open in the working folder instead.
+    if (!AfxEnsureFolder(folder)) {
+        TRACE("folder %s cannot be created\n", folder.c_str());
+        folder = systemState.inspectionDir;
+    }
     const CString filter =
         AfxLoadString(kIgesFilterName) + "|" + AfxLoadString(kIgesFilterPattern) + "|All Files (*.*)|*.*||";
     CFileDialog dlg(open, "igs", "", open ? OFN_READONLY | OFN_NOCHANGEDIR : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,

@@ -47,9 +47,9 @@ TopoDS_Shape TakeSurfaces(IwContext& context, const TopoDS_Shape& body, IwTArray
 
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
-                    long visibleOnly, HwProgressTracker* progress) {
+                    long visibleOnly, HwProgressTracker* progress, std::string* why) {
     IgesShapes shapes;
-    const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0);
+    const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0, why);
     if (status != kHwSuccess) return status;
     if (curves && takeCurves)
         for (const IgesShapes::Curve& c : shapes.curves)

@@ -1,18 +1,44 @@
 #include "igesfile.h"
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 #include "igesstatus.h"
 
 namespace {
 constexpr const char kSections[] = "SGDPT";
 constexpr std::size_t kDataColumns = 72;  // columns 73 to 80 hold the section letter and the sequence
+constexpr std::size_t kRecordColumns = 80;
 
 int Damaged(std::string& why, std::string reason) {
     why = std::move(reason);
     return kHwFileDamaged;
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// The next record from pos on: up to its line end, or its 80 columns where no line end comes sooner, so that
+// a file of fixed records without line breaks reads as one with them. Blanks past the 80th column up to a
+// line end still belong to the record.
+bool NextRecord(const std::string& text, std::size_t& pos, std::string& record) {
+    if (pos >= text.size()) return false;
+    const std::size_t limit = std::min(text.size(), pos + kRecordColumns);
+    std::size_t end = pos;
+    while (end < limit && !IsLineEnd(text[end])) ++end;
+    record.assign(text, pos, end - pos);
+    pos = end;
+    if (end == limit && end < text.size() && !IsLineEnd(text[end])) {
+        std::size_t blank = end;
+        while (blank < text.size() && text[blank] == ' ') ++blank;
+        if (blank < text.size() && !IsLineEnd(text[blank])) return true;
+        pos = blank;
+    }
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    return true;
 }
 
 // One field of the global section from position i on: a Hollerith string ("3HABC") or plain text up to
@@ -49,22 +75,24 @@ int ReadIgesSections(const std::string& path, bool headerOnly, std::string& glob
     if (!std::filesystem::is_regular_file(path, ec)) return kHwFileNotFound;
     std::ifstream in(path, std::ios::binary);
     if (!in) return Damaged(why, "the file cannot be opened");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int counts[5] = {0, 0, 0, 0, 0};
     int section = 0;
-    std::string line, terminate;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(' ') == std::string::npos && !terminate.empty()) continue;
+    std::string record, terminate;
+    std::size_t pos = 0;
+    for (int number = 1; NextRecord(text, pos, record); ++number) {
+        if (record.find_first_not_of(' ') == std::string::npos && !terminate.empty()) continue;
         if (!terminate.empty()) return Damaged(why, "records follow the terminate record");
-        if (line.size() <= kDataColumns) return Damaged(why, "line " + std::to_string(number) + " is not an IGES record");
-        const char* letter = std::strchr(kSections, line[kDataColumns]);
+        if (record.size() <= kDataColumns)
+            return Damaged(why, "record " + std::to_string(number) + " is not an IGES record");
+        const char* letter = std::strchr(kSections, record[kDataColumns]);
         if (!letter || !*letter || letter - kSections < section)
-            return Damaged(why, "line " + std::to_string(number) + " is out of its section");
+            return Damaged(why, "record " + std::to_string(number) + " is out of its section");
         section = int(letter - kSections);
         if (headerOnly && section > 1) break;
         ++counts[section];
-        if (section == 1) global += line.substr(0, kDataColumns);
-        if (section == 4) terminate = line;
+        if (section == 1) global += record.substr(0, kDataColumns);
+        if (section == 4) terminate = record;
     }
     if (counts[1] == 0) return Damaged(why, "the file has no global section");
     if (headerOnly) return kHwSuccess;
@@ -72,13 +100,14 @@ int ReadIgesSections(const std::string& path, bool headerOnly, std::string& glob
     for (int s = 0; s < 4; ++s) {
         const std::string field = terminate.substr(std::size_t(s) * 8, 8);
         int stated = -1;
-        if (field[0] == kSections[s] && field.find_first_not_of(" 0123456789", 1) == std::string::npos &&
+        if (field.size() == 8 && field[0] == kSections[s] &&
+            field.find_first_not_of(" 0123456789", 1) == std::string::npos &&
             field.find_first_of("0123456789", 1) != std::string::npos)
             stated = std::stoi(field.substr(1));
         if (stated != counts[s])
             return Damaged(why, std::string("the terminate record does not count the ") + kSections[s] + " section");
     }
-    if (counts[2] % 2) return Damaged(why, "the directory section has an odd number of lines");
+    if (counts[2] % 2) return Damaged(why, "the directory section has an odd number of records");
     return kHwSuccess;
 }
 

@@ -103,12 +103,13 @@ void Collect(const TopoDS_Shape& shape, IgesShapes& out, BRep_Builder& builder, 
     }
 }
 
-int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly) {
+int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+             std::string& why) {
     const bool metric = HwIsMetricUnit(out.unit);
     IGESControl_Controller::Init();
     IGESControl_Reader reader;
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
-        TRACE("IGES file %s could not be parsed\n", path.c_str());
+        why = "the entities cannot be parsed";
         return kHwFileDamaged;
     }
     // The file's unit decides the unit Open CASCADE converts lengths into; an undeclared unit is taken as
@@ -129,7 +130,7 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     Interface_Static::SetIVal("read.iges.bspline.continuity", 0);
     reader.TransferRoots(indicator.IsNull() ? Message_ProgressRange() : indicator->Start());
     if (!indicator.IsNull() && indicator->Broken()) {
-        TRACE("the read of IGES file %s was cancelled\n", path.c_str());
+        why = "the read was cancelled";
         return kHwReadCancelled;
     }
     BRep_Builder builder;
@@ -143,39 +144,47 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     }
     return kHwSuccess;
 }
-}  // namespace
 
-int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly) {
-    out = IgesShapes();
-    std::string global, why;
+int ReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+               std::string& why) {
+    std::string global;
     const int status = ReadIgesSections(path, false, global, why);
-    if (status == kHwFileNotFound) {
-        TRACE("IGES file %s not found\n", path.c_str());
-        return status;
-    }
-    if (status != kHwSuccess) {
-        TRACE("IGES file %s is damaged: %s\n", path.c_str(), why.c_str());
-        return status;
-    }
+    if (status == kHwFileNotFound) why = "no such file";
+    if (status != kHwSuccess) return status;
     IgesGlobalFields fields;
     if (!ParseIgesGlobal(global, fields)) {
-        TRACE("IGES file %s has a damaged global section\n", path.c_str());
+        why = "the global section cannot be read";
         return kHwFileDamaged;
     }
     out.unit = HwUnitFromIgesFlag(fields.unitFlag, fields.unitName.c_str());
-    if (progress && progress->UserBreak()) return kHwReadCancelled;
+    if (progress && progress->UserBreak()) {
+        why = "the read was cancelled";
+        return kHwReadCancelled;
+    }
     OcctSignalGuard guard;
     try {
         OCC_CATCH_SIGNALS
-        const int transferred = Transfer(path, out, progress, visibleOnly);
-        if (transferred != kHwSuccess) out = IgesShapes();
-        return transferred;
+        return Transfer(path, out, progress, visibleOnly, why);
     } catch (const Standard_Failure& failure) {
-        TRACE("IGES file %s failed to read: %s %s\n", path.c_str(), failure.DynamicType()->Name(),
-              failure.GetMessageString());
+        why = std::string("the reader failed on it (") + failure.DynamicType()->Name() + " " +
+              failure.GetMessageString() + ")";
     }
-    out = IgesShapes();
     return kHwFileDamaged;
+}
+}  // namespace
+
+int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+                   std::string* why) {
+    out = IgesShapes();
+    std::string reason;
+    const int status = ReadShapes(path, out, progress, visibleOnly, reason);
+    if (status != kHwSuccess) {
+        out = IgesShapes();
+        if (status == kHwFileNotFound) TRACE("IGES file %s not found\n", path.c_str());
+        else TRACE("IGES file %s: %s\n", path.c_str(), reason.c_str());
+        if (why) *why = reason;
+    }
+    return status;
 }
 
 int IgesReadUnit(const std::string& path, int& unit) {

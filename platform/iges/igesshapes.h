@@ -27,9 +27,9 @@ struct IgesShapes {
 };
 
 // Lengths come in millimetres for a metric file and in inches for every other one. visibleOnly leaves out
-// blanked entities.
+// blanked entities. On failure why, when given, says what is wrong with the file.
 int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress = nullptr,
-                   bool visibleOnly = false);
+                   bool visibleOnly = false, std::string* why = nullptr);
 // The unit of the file's global section, without reading the rest of the file.
 int IgesReadUnit(const std::string& path, int& unit);
 // Writes a file that declares inches, holding the given lengths in inches.

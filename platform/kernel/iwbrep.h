@@ -84,7 +84,8 @@ public:
     // Part of a closed shell, so that it bounds a finite region.
     bool IsClosed() const;
     // Splits the straight parameter segment from a to b (parameter 0 at a, 1 at b) into pieces of one point
-    // class each; the boundaries are found within tolerance × the segment's length.
+    // class each; the boundaries are found within tolerance × the segment's length, where the segment crosses
+    // the face's edges (or, for a face whose edges have no curves on it, by halving initialIntervals steps).
     IwStatus CurveOnClassify(const IwPoint2d& a, const IwPoint2d& b, double tolerance, long initialIntervals,
                              std::vector<IwClassifiedInterval>& pieces) const;
     // Emit through the graphics output layer (platform/kernel/gfx, which defines them): the face as edges

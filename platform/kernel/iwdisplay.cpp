@@ -8,6 +8,8 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -17,6 +19,7 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 bool IwCurve::IsDegenerate(const IwExtent1d& interval, double tolerance) const {
     double length = 0;
@@ -97,6 +100,47 @@ bool IwFace::IsClosed() const {
     return false;
 }
 
+namespace {
+struct CBoundarySegment {
+    gp_Pnt2d from, to;
+};
+
+// The face's boundary in its parameter plane: each edge's curve on the face as a polyline within the deflection.
+// False when an edge has no curve on the face.
+bool BoundarySegments(const TopoDS_Face& face, double deflection, std::vector<CBoundarySegment>& segments) {
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Current()), face, first, last);
+        if (pcurve.IsNull()) return false;
+        const Geom2dAdaptor_Curve adaptor(pcurve, first, last);
+        const GCPnts_TangentialDeflection points(adaptor, first, last, 0.2, deflection, 2);
+        for (int i = 2; i <= points.NbPoints(); ++i) {
+            const gp_Pnt p = points.Value(i - 1), q = points.Value(i);
+            segments.push_back({{p.X(), p.Y()}, {q.X(), q.Y()}});
+        }
+    }
+    return true;
+}
+
+// Where the parameter segment from a to b crosses the boundary, as parameters between 0 and 1.
+std::vector<double> Crossings(const gp_Pnt2d& a, const gp_Pnt2d& b, const std::vector<CBoundarySegment>& segments) {
+    std::vector<double> at;
+    const gp_Vec2d d(a, b);
+    for (const CBoundarySegment& segment : segments) {
+        const gp_Vec2d e(segment.from, segment.to);
+        const double cross = d.Crossed(e);
+        // A boundary piece along the segment adds no crossing: its ends are where the neighbouring pieces cross.
+        if (std::fabs(cross) <= 1e-14 * d.Magnitude() * e.Magnitude()) continue;
+        const gp_Vec2d w(a, segment.from);
+        const double s = w.Crossed(e) / cross;
+        const double t = w.Crossed(d) / cross;
+        if (s > 0.0 && s < 1.0 && t >= -1e-9 && t <= 1.0 + 1e-9) at.push_back(s);
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+}  // namespace
+
 IwStatus IwFace::CurveOnClassify(const IwPoint2d& a, const IwPoint2d& b, double tolerance, long initialIntervals,
                                  std::vector<IwClassifiedInterval>& pieces) const {
     pieces.clear();
@@ -105,12 +149,29 @@ IwStatus IwFace::CurveOnClassify(const IwPoint2d& a, const IwPoint2d& b, double 
     const IwExtent2d d = GetUVDomain();
     // The classifier's tolerance in parameter units, against the size of the face's domain.
     const double uvTolerance = tolerance * std::max(d.u.GetLength(), d.v.GetLength());
+    const gp_Pnt2d from(a.u, a.v), to(b.u, b.v);
     const auto classAt = [&](double s) {
         const gp_Pnt2d p(a.u + s * (b.u - a.u), a.v + s * (b.v - a.v));
         const TopAbs_State state = BRepClass_FaceClassifier(face, p, uvTolerance).State();
         return state == TopAbs_IN ? IW_PC_INSIDE : state == TopAbs_ON ? IW_PC_BOUNDARY : IW_PC_OUTSIDE;
     };
+    const auto add = [&](double start, double end, long pointClass) {
+        if (!pieces.empty() && pieces.back().pointClass == pointClass) pieces.back().interval = {pieces.back().interval.GetMin(), end};
+        else pieces.push_back({{start, end}, pointClass});
+    };
     return IwGuard([&] {
+        // The class changes only where the segment crosses the boundary: one classification between each two
+        // crossings, rather than a search along the whole segment.
+        std::vector<CBoundarySegment> segments;
+        if (from.Distance(to) > 0 && BoundarySegments(face, tolerance * from.Distance(to), segments)) {
+            std::vector<double> cuts{0.0};
+            for (double s : Crossings(from, to, segments))
+                if (s - cuts.back() > tolerance) cuts.push_back(s);
+            if (1.0 - cuts.back() <= tolerance && cuts.size() > 1) cuts.pop_back();
+            cuts.push_back(1.0);
+            for (size_t i = 1; i < cuts.size(); ++i) add(cuts[i - 1], cuts[i], classAt((cuts[i - 1] + cuts[i]) / 2));
+            return;
+        }
         double start = 0.0;
         long current = classAt(0.0);
         for (long k = 1; k <= initialIntervals; ++k) {

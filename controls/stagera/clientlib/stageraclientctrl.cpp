@@ -225,7 +225,8 @@ void CStageraClientCtrl::OnTimer(UINT_PTR nIDEvent) {
         m_statusWnd->Update(m_state.status, m_state.approachI, m_state.approachJ, m_state.approachK);
     }
     if (IsWindow()) {
-        Invalidate();
+        // A face that would show the same line is not drawn again.
+        if (FaceText() != m_shownFace) Invalidate();
         SetTimer(kEventTimer, kEventPeriodMs);
     }
 }
@@ -247,7 +248,8 @@ void CStageraClientCtrl::OnPaint() {
     dc.FillSolidRect(&rect, RGB(255, 255, 255));
     if (!m_fontName.IsEmpty() && font.CreatePointFont(90, m_fontName.c_str(), &dc)) dc.SelectObject(&font);
     dc.SetTextColor(RGB(0, 0, 0));
-    dc.DrawText(FaceText(), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    m_shownFace = FaceText();
+    dc.DrawText(m_shownFace, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 double CStageraClientCtrl::LatestTag() const {

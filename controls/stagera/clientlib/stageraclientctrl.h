@@ -127,6 +127,7 @@ private:
     void SendConfig(const char* line, const char* logLine);
     void FireLatestError(short code, const char* logLine);
     double LatestTag() const;
+    CString m_shownFace;  // the line the face was last drawn with
 
     CStageraSettings m_settings;
     CCommLog m_log;

@@ -13,6 +13,7 @@
 #include <TopExp_Explorer.hxx>
 #include "apptest.h"
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
 #include "ornvik/geometry/pcs.h"
@@ -255,17 +256,29 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
     std::string noise(20000, '\0');
     std::mt19937 random(7);
     for (char& c : noise) c = char(random());
-    const std::pair<const char*, std::string> files[] = {{"truncated.igs", whole.substr(0, whole.size() / 3)},
-                                                        {"noise.igs", noise}};
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        std::ofstream(TestFile(name), std::ios::binary) << bytes;
+    std::string miscounted = whole;
+    const std::size_t terminate = whole.rfind('\n', whole.size() - 2) + 1;
+    miscounted.replace(terminate + 8, 8, "G      9");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // null where any reason will do
+    };
+    const Case cases[] = {{"truncated.igs", whole.substr(0, whole.size() / 3), nullptr},
+                          {"noise.igs", noise, nullptr},
+                          {"miscounted.igs", miscounted, "the terminate record does not count the G section"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(TestFile(c.name), std::ios::binary) << c.bytes;
         const int steps = StepCount(*m_frame);
-        DialogAnswers answers({TestFile(name)}, {IDYES, IDYES});
+        DialogAnswers answers({TestFile(c.name)}, {IDYES, IDYES});
         CModalResponderScope scope(std::ref(answers));
         m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
         ASSERT_EQ(answers.messages.size(), 2u);
-        EXPECT_EQ(answers.messages[0], "There were no Surface / Curves in the CAD file.");
+        const CString first = "There were no Surface / Curves in the CAD file.\n" + TestFile(c.name) + ": ";
+        EXPECT_EQ(answers.messages[0].substr(0, first.size()), first);
+        EXPECT_GT(answers.messages[0].size(), first.size()) << "the reason follows the file's name";
+        if (c.reason) EXPECT_EQ(answers.messages[0], first + c.reason);
         EXPECT_EQ(answers.messages[1], "NOT ABLE TO READ FILE - UNKNOWN ERROR!");
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
@@ -290,10 +303,13 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     DialogAnswers answers({m_bearing}, {});
     CModalResponderScope scope(std::ref(answers));
     const int steps = StepCount(*m_frame);
+    const CString importFolder = PathJoin(systemState.inspectionDir, "CAD Import/");
+    ASSERT_FALSE(FolderExists(importFolder)) << "a fresh installation";
     m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
     watch.stop();
     EXPECT_TRUE(answers.messages.empty());
-    EXPECT_EQ(answers.initialFolder, PathJoin(systemState.inspectionDir, "CAD Import/"));
+    EXPECT_EQ(answers.initialFolder, importFolder);
+    EXPECT_TRUE(FolderExists(importFolder)) << "made for the dialog to open in";
     ASSERT_NE(m_frame->m_pCadModel, nullptr);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].first, "Imported CAD Model <File Name: " + CString(m_bearing) + ">");
@@ -303,6 +319,36 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->method, 'I');
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
+
+// A folder that cannot be made (a file stands in its way) leaves the dialog in the inspection folder.
+TEST_F(CadImportTest, TheDialogFallsBackToTheInspectionFolder) {
+    const CString blocker = TestFile("blocker");
+    std::ofstream(blocker) << "a file";
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default CAD Import Dir", PathJoin(blocker, "CAD/").c_str());
+    DialogAnswers answers({""}, {});
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    EXPECT_EQ(answers.fileDialogs, 1);
+    EXPECT_EQ(answers.initialFolder, systemState.inspectionDir);
+}
+
+// Fixed 80-column records without line breaks, as some CAD systems write them.
+TEST_F(CadImportTest, AFileWithoutLineBreaksImportsAsWithThem) {
+    const CString file = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(file, MakeTestBox(), "MM", "MM"));
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        for (char c; in.get(c);)
+            if (c != '\n') bytes += c;
+    }
+    const CString fixed = TestFile("fixed.igs");
+    std::ofstream(fixed, std::ios::binary) << bytes;
+    CString path = fixed;
+    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    EXPECT_NEAR(BoxOf(*m_frame->m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
 }
 
 // The operator sees the import as the step's row: its number, then the file it loaded.

@@ -274,3 +274,70 @@ TEST_F(IgesShapesTest, ATrackerStopsTheReadAndNothingComesBack) {
     EXPECT_EQ(IgesReadShapes(path, shapes, &never), kHwSuccess);
     EXPECT_GT(never.last, 0.5);
 }
+
+// Other CAD systems end their 80-column records with CR LF, with a lone CR, or not at all.
+TEST_F(IgesShapesTest, RecordsReadByTheirColumnsWhateverTheLineEnds) {
+    const std::string plate = IgesTestFile("plate.igs");
+    ASSERT_FALSE(plate.empty());
+    IgesShapes own;
+    ASSERT_EQ(IgesReadShapes(plate, own), kHwSuccess);
+    const int faces = FaceCount(own.bodies);
+    ASSERT_GT(faces, 0);
+    const std::string whole = ReadBytes(plate);
+    const auto withEnds = [&](const std::string& end) {
+        std::string out;
+        for (char c : whole)
+            if (c == '\n') out += end;
+            else out += c;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"crlf.igs", withEnds("\r\n")}, {"cr.igs", withEnds("\r")}, {"fixed.igs", withEnds("")},
+                          {"fixed-lf-at-end.igs", withEnds("") + "\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(c.name), c.bytes);
+        IgesShapes shapes;
+        std::string why;
+        ASSERT_EQ(IgesReadShapes(Path(c.name), shapes, nullptr, false, &why), kHwSuccess) << why;
+        EXPECT_EQ(FaceCount(shapes.bodies), faces);
+        EXPECT_LT(BoxOf(shapes).CornerMin().Distance(BoxOf(own).CornerMin()), 1e-9);
+        EXPECT_LT(BoxOf(shapes).CornerMax().Distance(BoxOf(own).CornerMax()), 1e-9);
+        int unit = -1;
+        EXPECT_EQ(IgesReadUnit(Path(c.name), unit), kHwSuccess);
+        EXPECT_EQ(unit, kHwUnitInch);
+    }
+}
+
+TEST_F(IgesShapesTest, ADamagedFileSaysWhatIsWrongWithIt) {
+    const std::string whole = ReadBytes(IgesTestFile("plate.igs"));
+    ASSERT_FALSE(whole.empty());
+    const std::size_t terminate = whole.rfind('\n', whole.size() - 2) + 1;
+    std::string miscounted = whole;
+    miscounted.replace(terminate, 8, "S      2");
+    std::string shortRecord = whole;
+    shortRecord.insert(whole.find('\n') + 1, "too short\n");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut.igs", whole.substr(0, terminate), "the file ends before its terminate record"},
+        {"miscounted.igs", miscounted, "the terminate record does not count the S section"},
+        {"short.igs", shortRecord, "record 2 is not an IGES record"},
+        {"empty.igs", "", "the file has no global section"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(c.name), c.bytes);
+        IgesShapes shapes;
+        std::string why;
+        EXPECT_EQ(IgesReadShapes(Path(c.name), shapes, nullptr, false, &why), kHwFileDamaged);
+        EXPECT_EQ(why, c.reason);
+        EXPECT_TRUE(Traced(c.reason)) << "the trace has the reason too";
+    }
+}

@@ -1,0 +1,7 @@
+// The main of the benchmarks that need Qt's application: offscreen unless the caller chose a platform.
+#pragma once
+#include <functional>
+
+// Runs after the last benchmark, while the application and Qt's thread storage still exist: what a
+// benchmark keeps for all its runs (a main window, a session) ends here rather than at static destruction.
+void AtBenchmarksEnd(std::function<void()> end);
