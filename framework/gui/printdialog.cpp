@@ -43,6 +43,7 @@ BOOL CPrintDialog::CreatePrinterDC(CDC& dc) const {
 INT_PTR CPrintDialog::RunNative() {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_strPrinter.IsEmpty()) printer.setPrinterName(ToQt(m_strPrinter));
+    if (!m_strProposedFile.IsEmpty()) printer.setOutputFileName(ToQt(m_strProposedFile));
     printer.setCopyCount(m_pd.nCopies);
     QPrintDialog dialog(&printer, ParentWidget());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;

@@ -41,6 +41,9 @@ public:
     // Printing into a PDF file in place of a printer; a responder chooses this in tests.
     void SetOutputFile(const CString& path) { m_strOutputFile = path; }
     CString GetOutputFile() const { return m_strOutputFile; }
+    // The file the dialog offers when the user prints to a file.
+    void SetProposedFile(const CString& path) { m_strProposedFile = path; }
+    CString GetProposedFile() const { return m_strProposedFile; }
     void SetPrinterName(const CString& name) { m_strPrinter = name; }
     void SetLandscape(bool landscape) { m_bLandscape = landscape; }
     int GetCopies() const { return m_pd.nCopies; }
@@ -58,5 +61,6 @@ protected:
 private:
     CString m_strPrinter;
     CString m_strOutputFile;
+    CString m_strProposedFile;
     bool m_bLandscape = false;
 };

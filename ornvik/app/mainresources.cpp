@@ -45,6 +45,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&View"},
     {MF_STRING, ID_VIEW_BOTH, "Both"},
     {MF_STRING, ID_VIEW_RESULTS_ONLY, "Results Only"},
+    {MF_STRING, ID_VIEW_DRO, "On-Screen &DRO\tCtrl+D"},
     {MF_STRING, ID_TOOL_BAR_STATUS, "Tool Bar Status"},
     {MF_STRING, ID_VIEW_HISTORICAL_DB, "View Historical Db"},
     {MF_POPUP, 0, "Rendering"},
@@ -143,7 +144,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     // The motor bar and the motor-control dialog, where the motor and homing commands belong, are
     // not built yet: the menu offers them.
     {MF_STRING, ID_TOGGLE_MOTORS, "&Motors On/Off"},
-    {MF_STRING, ID_HOME_MACHINE, "&Home"},
+    {MF_STRING, ID_HOME_MACHINE, "Go &Home"},
     {MF_STRING, ID_HOME_SYSTEM, "&Home the System\tShift+F9"},
     {MF_STRING, ID_SINGLE_STEP, "Single Step"},
     {MF_STRING, ID_TOGGLE_MOTOR_SPEED, "Toggle Motor Speed"},
@@ -197,6 +198,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
     {FVIRTKEY | FSHIFT, WORD('R'), WORD(ID_TOLERANCE_FORMAT)},
+    {FVIRTKEY | FCONTROL, WORD('D'), WORD(ID_VIEW_DRO)},
     {FVIRTKEY, WORD('J'), WORD(ID_PCS_ORIENT)},
     {FVIRTKEY, WORD('K'), WORD(ID_PCS_ALIGN)},
     {FVIRTKEY | FCONTROL, WORD('K'), WORD(ID_PCS_PIVOT_ALIGN)},

@@ -263,8 +263,10 @@ public:
     }
 
     // Machine control.
+    // Both say in the status window what they did; the homing says it again once the machine is homed.
     void OnToggleMotors();
     void OnHomeMachine();
+    bool m_bHomingShown = false;
     void OnSingleStep();
     void ToggleSingleStep() override;
     void OnToggleMotorSpeed();
@@ -686,6 +688,16 @@ public:
     void OutputFeature(ent_tp* record) override;
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    // What a new inspection asks of the window (mainwndnew.cpp).
+    void ResetMeasuringState() override;
+    void PrepareMachine() override;
+    bool RunReportHeaderDialog() override;
+    bool RunFastStart() override;
+    void StopAutoRun() override { OnStopAutoRun(); }
+    void ResetProgramWindows() override;
+    void CloseProgStepViewer() override;
+    void RefreshEditHistory() override;
+    void LinkLibraryBlock(const ent_tp& block) override;
     void RedrawResults() override;
     const CGraphicSelection& GetGraphicSelection() const override;
     CCadReplay& GetCadReplay() override;
@@ -894,7 +906,7 @@ public:
     CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
     std::unique_ptr<CPmdControlPanel> m_pDioPanel;
     // Creates, updates or (the standby screen while the digital functions are off) closes the window.
-    void ShowProgramReady(UINT messageId);
+    void ShowProgramReady(UINT messageId) override;
     void CloseProgramReady();
     CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
     std::vector<CGDIThread*> m_workerThreads;

@@ -35,6 +35,7 @@ constexpr int kReasonPrompt = 10, kReasonScanEnd = 11, kReasonHoldPrompt = 13;
 constexpr UINT kStylusChangePrompt = 559;
 constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
+constexpr UINT kMachineHomedText = 4100104;
 constexpr UINT kFeatureBar = 310;
 constexpr short kEndSingleStep = 2;
 constexpr int kMotorizedHeadOption = 227;
@@ -80,6 +81,10 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     if (m_bFirstPositionReport) {
         m_bFirstPositionReport = false;
         x = y = z = 0.0;
+    }
+    if (m_bHomingShown && m_Stagera.IsHomed()) {
+        m_bHomingShown = false;
+        m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
     m_dMachineRotary = r;
     m_dMachinePosition[0] = x;

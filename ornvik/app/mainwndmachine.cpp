@@ -15,15 +15,20 @@ namespace {
 constexpr int kReasonMotorsOff = 1, kReasonMotorsOn = 5;
 constexpr UINT kMotorsOnDisplayMs = 500;
 constexpr UINT kHomeQuestion = 1552;
+constexpr UINT kMotorsOnText = 4100101, kMotorsOffText = 4100102, kHomingText = 4100103;
 constexpr short kPortConfigDialog = 0, kStartSingleStep = 1, kEndSingleStep = 2, kNextStep = 3, kNextSpeed = 50;
 constexpr int kQualLineLaser = 7;
 }  // namespace
 
 void MainWnd::OnToggleMotors() {
-    if (m_Stagera.IsMotorOn())
+    if (m_Stagera.IsMotorOn()) {
         SwitchMotors(kReasonMotorsOff, 0, 0);
-    else
-        SwitchMotors(kReasonMotorsOn, 1, kMotorsOnDisplayMs);
+        m_StatusWnd.SetStatusText(AfxLoadString(kMotorsOffText));
+        return;
+    }
+    // Set first: the switch's "Turning Motors On..." flash returns to the text it found.
+    m_StatusWnd.SetStatusText(AfxLoadString(kMotorsOnText));
+    if (!SwitchMotors(kReasonMotorsOn, 1, kMotorsOnDisplayMs)) m_StatusWnd.SetStatusText(AfxLoadString(kMotorsOffText));
 }
 
 void MainWnd::OnHomeMachine() {
@@ -31,8 +36,10 @@ void MainWnd::OnHomeMachine() {
         AfxMessageBox("You must turn the motors on before Homing the machine.", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (AfxMessageBox(AfxLoadString(kHomeQuestion).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK)
-        m_Stagera.GoHome();
+    if (AfxMessageBox(AfxLoadString(kHomeQuestion).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
+    m_Stagera.GoHome();
+    m_StatusWnd.SetStatusText(AfxLoadString(kHomingText));
+    m_bHomingShown = true;
 }
 
 void MainWnd::OnSingleStep() {

@@ -116,6 +116,8 @@ int CMainWndStylusCaptureHost::PrepareSphereMoves(double radius, const double* a
 }
 
 void CMainWndStylusCaptureHost::StopAutoRun() { m_frame.OnStopAutoRun(); }
+bool CMainWndStylusCaptureHost::MotorsOn() const { return m_frame.m_Stagera.IsMotorOn() != FALSE; }
+bool CMainWndStylusCaptureHost::MachineHomed() const { return m_frame.m_Stagera.IsHomed() != FALSE; }
 // The machine follows (rack, head) without a stylus step: the entry edition keeps one stylus.
 void CMainWndStylusCaptureHost::ChangeStylus(int id) { TheStylusDb().ChangeStylus(id, true, false, false); }
 

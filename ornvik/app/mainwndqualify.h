@@ -27,6 +27,8 @@ public:
     int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing) override;
     bool ExecuteSphereMoves() override;
     void StopAutoRun() override;
+    bool MotorsOn() const override;
+    bool MachineHomed() const override;
     void ChangeStylus(int id) override;
     int CurrentCommand() const override;
     bool IsRunActive() const override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include "cmdintercept.h"
+#include "progheader.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
@@ -128,30 +129,14 @@ void MainWnd::OnFileRun() {
     if (repeat > 0) systemState.serialNumber.Format("%d", repeat);
     const bool skipHeader = systemState.digitalIO.GetOption18() && systemState.digitalIO.GetOption19();
     if (!skipHeader && repeat <= 0 && !autoCycle) {
-        CRunHeaderTexts texts{systemState.drawingNumber, systemState.partName,   systemState.serialNumber,
-                              systemState.operatorName,  systemState.inspectionDate, systemState.note,
-                              systemState.headerText1,   systemState.headerText2,  systemState.headerText3};
+        CRunHeaderTexts texts = CurrentRunHeader();
         if (m_pRunOutputs->ShowRunHeader(texts, !m_run.runCompleted) != IDOK) {
             AbortProgramRun();
             PostCommand(ID_FILE_MRU_FILE1);
             return;
         }
         WriteTraceLog(LOG_GENERAL, "Pressed the <Continue> button on the restart dialog", "MainWnd::OnFileRun", 0, 0);
-        systemState.drawingNumber = texts.drawingNumber;
-        systemState.partName = texts.partName;
-        systemState.serialNumber = texts.serialNumber;
-        systemState.operatorName = texts.operatorName;
-        systemState.inspectionDate = texts.date;
-        systemState.note = texts.note;
-        systemState.headerText1 = texts.fixture1;
-        systemState.headerText2 = texts.fixture2;
-        systemState.headerText3 = texts.fixture3;
-        CProfile& profile = AfxGetProfile();
-        profile.WriteProfileString(kSettings, "Drawing Number", texts.drawingNumber.c_str());
-        profile.WriteProfileString(kSettings, "Part Name", texts.partName.c_str());
-        profile.WriteProfileString(kSettings, "Serial Number", texts.serialNumber.c_str());
-        profile.WriteProfileString(kSettings, "Operator", texts.operatorName.c_str());
-        profile.WriteProfileString(kSettings, "Note", texts.note.c_str());
+        StoreRunHeader(texts);
         SaveHeaderFields(*this);
     }
     if (m_bDccRun && partLocated) {
@@ -393,6 +378,8 @@ void MainWnd::EndProgramRun() {
     ActivateModeJOY(kReasonEndJoystick);
     session.command = 0;
     ShowPrompt(AfxLoadString(kProgramComplete));
+    // The hits of the last step are counted down; nothing is left to count.
+    m_StatusWnd.SetCount(-1);
     ClearReportFilters();
     autoRunActive = 0;
     masterStep = nullptr;

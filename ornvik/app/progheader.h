@@ -1,8 +1,24 @@
 // The run header dialog at the start of an automatic run: the nine header texts of the inspection,
 // the serial number read-only when the start handed one over.
 #pragma once
+#include <vector>
 #include "framework/gui/dialog.h"
 #include "ornvik/program/autooutputs.h"
+
+class CDataExchange;
+struct CDialogItem;
+
+// What the two header dialogs share: the nine texts on their edits, the fixture group shown only with
+// "Fixture Reporting", the caption, and the run header of the state record with its five profile keys.
+// The nine labelled edits, "&Update" and the fixture group, where both templates place them.
+std::vector<CDialogItem> RunHeaderItems();
+void ExchangeRunHeader(CDataExchange* pDX, CRunHeaderTexts& texts);
+void ShowFixtureUsage(CWnd& dialog);
+void SetHeaderCaption(CWnd& dialog);
+// "&Update": the date becomes now and the focus goes to OK.
+void UpdateHeaderDate(CWnd& dialog);
+CRunHeaderTexts CurrentRunHeader();
+void StoreRunHeader(const CRunHeaderTexts& texts);
 
 class CProgHeader : public CDialog {
     DECLARE_DYNAMIC(CProgHeader)

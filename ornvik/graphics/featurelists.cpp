@@ -4,6 +4,7 @@
 #include <QOpenGLWidget>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphicwin.h"
@@ -588,7 +589,13 @@ void CGraphicWin::DrawFeature(int uniqueId) {
     const MainObject* program = ShownProgram();
     if (!program) return;
     const ent_tp* feature = program->FindFeatureById(uniqueId);
+    double lo[3], hi[3];
+    std::copy(std::begin(m_ExtentMin), std::end(m_ExtentMin), lo);
+    std::copy(std::begin(m_ExtentMax), std::end(m_ExtentMax), hi);
     UpdateExtents(*program);
+    // A feature beyond the extents the view was fitted to would be drawn out of sight.
+    bool grown = false;
+    for (int i = 0; i < 3; ++i) grown = grown || m_ExtentMin[i] < lo[i] || m_ExtentMax[i] > hi[i];
     if (!feature || feature->flags.TestBits(Bitflags::Deleted)) return;
     if (!feature->attributes || AttribInt(*feature, 985, 0) == 0) {
         static constexpr char kShown[] = "CFIMOS";
@@ -598,7 +605,7 @@ void CGraphicWin::DrawFeature(int uniqueId) {
     if (!MakeCurrent()) return;
     if (feature->kind == kKindStep) return;
     CompileFeature(*feature, false);
-    if (m_bAutoZoom) {
+    if (m_bAutoZoom || grown) {
         m_Pan[0] = m_Pan[1] = m_Pan[2] = 0.0;
         ComputeViewExtents(true);
     }

@@ -51,60 +51,60 @@ public:
     virtual bool AskSaveFileName(CString& path) = 0;
 
     // What the part-program file commands and a new inspection (ornvik/model/file.h) ask of the
-    // window; a host without one does nothing.
-    virtual void SetCaption(const CString&) {}
-    virtual void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool = false, bool = false) {}
-    virtual int ReloadToolBar(UINT) { return 0; }
-    virtual void CloseProgStepViewer() {}
-    virtual void RefreshEditHistory() {}
+    // window.
+    virtual void SetCaption(const CString&) = 0;
+    virtual void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool = false, bool = false) = 0;
+    virtual int ReloadToolBar(UINT) = 0;
+    virtual void CloseProgStepViewer() = 0;
+    virtual void RefreshEditHistory() = 0;
     // onlyWhenMarked: only when the stylus database is marked for reloading.
-    virtual void ReloadStylusDatabase(bool) {}
-    virtual CString GetStylusDbFileName() const { return {}; }
+    virtual void ReloadStylusDatabase(bool) = 0;
+    virtual CString GetStylusDbFileName() const = 0;
     // The stylus-database dialog for a program made with another database; false when cancelled.
-    virtual bool RunStylusDatabaseDialog() { return true; }
-    virtual void AddMissingStyli() {}
-    virtual void OnStylusCommand(UINT) {}
+    virtual bool RunStylusDatabaseDialog() = 0;
+    virtual void AddMissingStyli() = 0;
+    virtual void OnStylusCommand(UINT) = 0;
     // Enters the library block that starts with the step in the part-program library when it is missing.
-    virtual void LinkLibraryBlock(const ent_tp&) {}
-    virtual void ClearSelection() {}
-    virtual void ResetGraphics() {}
-    virtual void RefreshGraphics() {}
-    virtual void ZoomFit() {}
-    virtual void BuildFeatureLists(int) {}
-    virtual void ComputeViewExtents(int) {}
-    virtual void ShowSelectionStatus() {}
-    virtual void SetViewOrientation(UINT) {}
-    virtual void FillResults(int, int, int) {}
-    virtual void RedrawResults() {}
+    virtual void LinkLibraryBlock(const ent_tp&) = 0;
+    virtual void ClearSelection() = 0;
+    virtual void ResetGraphics() = 0;
+    virtual void RefreshGraphics() = 0;
+    virtual void ZoomFit() = 0;
+    virtual void BuildFeatureLists(int) = 0;
+    virtual void ComputeViewExtents(int) = 0;
+    virtual void ShowSelectionStatus() = 0;
+    virtual void SetViewOrientation(UINT) = 0;
+    virtual void FillResults(int, int, int) = 0;
+    virtual void RedrawResults() = 0;
     // The application's recent-file menu; the profile's list is kept by the file commands.
-    virtual void AddToRecentFileList(const CString&) {}
+    virtual void AddToRecentFileList(const CString&) = 0;
     // The report-header dialog on the header texts of the state record; false when cancelled.
-    virtual bool RunReportHeaderDialog() { return false; }
+    virtual bool RunReportHeaderDialog() = 0;
     // A new inspection: the construction input, measuring modes, timers 1 and 10, selections, picks and
     // the profile window; then the CAD arrays and the sewn model, emptied, not freed.
-    virtual void ResetMeasuringState() {}
-    virtual void ClearCadData() {}
+    virtual void ResetMeasuringState() = 0;
+    virtual void ClearCadData() = 0;
     // The imported CAD model, or null when none is loaded.
-    virtual IwBrep* GetCadModel() const { return nullptr; }
+    virtual IwBrep* GetCadModel() const = 0;
     // The loaded CAD model with the frame that takes a machine point into its coordinates; null when no
     // model is loaded.
-    virtual const CProfileModel* GetProfileModel() const { return nullptr; }
+    virtual const CProfileModel* GetProfileModel() const = 0;
     // The geometry kernel's context the program's kernel objects are made in; null while there is none.
-    virtual IwContext* GetKernelContext() const { return nullptr; }
-    virtual void LoadSettings() {}
-    virtual int SetTraverseSpeed(double) { return 0; }
+    virtual IwContext* GetKernelContext() const = 0;
+    virtual void LoadSettings() = 0;
+    virtual int SetTraverseSpeed(double) = 0;
     // The machine interface and its homing at a new inspection.
-    virtual void PrepareMachine() {}
-    virtual void HomeMachine() {}
-    virtual void TakeFocus() {}
+    virtual void PrepareMachine() = 0;
+    virtual void HomeMachine() = 0;
+    virtual void TakeFocus() = 0;
     // The fast-start dialog; true when it asks to leave the program.
-    virtual bool RunFastStart() { return false; }
-    virtual void PostCommand(UINT) {}
-    virtual void StopAutoRun() {}
-    virtual void ShowProgramReady(int) {}
+    virtual bool RunFastStart() = 0;
+    virtual void PostCommand(UINT) = 0;
+    virtual void StopAutoRun() = 0;
+    virtual void ShowProgramReady(UINT) = 0;
     // The program reset: the window layout, the run's two start values, the read-out zero offsets and
     // the rack orientation.
-    virtual void ResetProgramWindows() {}
+    virtual void ResetProgramWindows() = 0;
 
     std::int16_t featureCount = 0;
     std::int16_t lastFeatureNumber = 0;

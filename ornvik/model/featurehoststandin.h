@@ -20,6 +20,42 @@ public:
         path = saveFileName;
         return true;
     }
+    // Without a window the file commands and a new inspection have nothing to show, and no dialog to ask.
+    void SetCaption(const CString&) override {}
+    void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool, bool) override {}
+    int ReloadToolBar(UINT) override { return 0; }
+    void CloseProgStepViewer() override {}
+    void RefreshEditHistory() override {}
+    void ReloadStylusDatabase(bool) override {}
+    CString GetStylusDbFileName() const override { return {}; }
+    bool RunStylusDatabaseDialog() override { return true; }
+    void AddMissingStyli() override {}
+    void OnStylusCommand(UINT) override {}
+    void LinkLibraryBlock(const ent_tp&) override {}
+    void ClearSelection() override {}
+    void ResetGraphics() override {}
+    void RefreshGraphics() override {}
+    void ZoomFit() override {}
+    void BuildFeatureLists(int) override {}
+    void ComputeViewExtents(int) override {}
+    void ShowSelectionStatus() override {}
+    void SetViewOrientation(UINT) override {}
+    void FillResults(int, int, int) override {}
+    void RedrawResults() override {}
+    void AddToRecentFileList(const CString&) override {}
+    bool RunReportHeaderDialog() override { return false; }
+    void ResetMeasuringState() override {}
+    void ClearCadData() override {}
+    void LoadSettings() override {}
+    int SetTraverseSpeed(double) override { return 0; }
+    void PrepareMachine() override {}
+    void HomeMachine() override {}
+    void TakeFocus() override {}
+    bool RunFastStart() override { return false; }
+    void PostCommand(UINT) override {}
+    void StopAutoRun() override {}
+    void ShowProgramReady(UINT) override {}
+    void ResetProgramWindows() override {}
 
     const Stylus_tp* currentStylus = nullptr;
     std::vector<const Stylus_tp*> styli;

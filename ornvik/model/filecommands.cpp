@@ -216,9 +216,10 @@ bool OnFileOpen(CFeatureHost& host, UINT command) {
     bool opened = LoadProgram(host, path, true) && IsProgramLoaded(host);
     if (opened) {
         MainObject& program = *host.GetProgramObject(1);
-        program.dirty = 1;
         AddRecentFile(host, path);
         opened = CompleteOpen(host, program, path);
+        // An opened program is as its file holds it: what the open fills in is no change of the operator's.
+        program.dirty = 0;
     } else {
         host.programFileName = previousName;
     }

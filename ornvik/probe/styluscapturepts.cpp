@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "framework/gui/controls.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
@@ -27,6 +28,7 @@ END_MESSAGE_MAP()
 namespace {
 constexpr int kQualBall = 0, kQualCylinder = 2, kQualVideo = 4, kQualLaser = 7;
 constexpr UINT kIdsEnterNewValue = 624;
+constexpr UINT kMotorsOffNote = 4048101, kNotHomedNote = 4048102;
 // The sphere picture, in dialog units: clicking it starts the multi-point qualification.
 constexpr RECT kSphereImage = {12, 92, 112, 172};
 
@@ -205,6 +207,10 @@ BOOL StylusCapturePts::OnSetActive() {
         break;
     default: break;
     }
+    if (!m_bLaser && !m_host.MotorsOn())
+        m_strNote = AfxLoadString(kMotorsOffNote);
+    else if (!m_bLaser && !m_host.MachineHomed())
+        m_strNote = AfxLoadString(kNotHomedNote);
     // The count before the first hit is the page's own, whatever the command asks.
     ShowCount(m_bLaser ? 0 : AfxGetProfile().GetProfileInt("PROBE SYSTEM", "No Points", 5));
     UpdateData(FALSE);

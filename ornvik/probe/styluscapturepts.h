@@ -35,6 +35,9 @@ public:
     virtual bool ExecuteSphereMoves() = 0;
     // The main window's stop command.
     virtual void StopAutoRun() = 0;
+    // No touch comes while the motors are off or the machine is not homed.
+    virtual bool MotorsOn() const = 0;
+    virtual bool MachineHomed() const = 0;
     virtual void ChangeStylus(int id) = 0;
 };
 

@@ -34,6 +34,8 @@ public:
 
     // The print dialog (the default printer without a dialog during an automatic run), then the report.
     void PrintReport(int kind);
+    // The PDF file the print dialog offers; a file printed into is offered again next time.
+    CString ProposedPdfFile() const;
     int PrintFullReport(CDC* dc, int kind);
     int PrintOrderedReport(CDC* dc, int kind);
     static int GapBeforeBlock(int yOffset, int lineHeight, bool noGap, int kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
@@ -22,6 +23,7 @@
 
 namespace {
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
+constexpr const char* kLastPdfKey = "Last Report PDF";
 constexpr UINT IDS_SUMMARY_ZONES = 617, IDS_CLASS = 618, IDS_SUMMARY = 619;
 constexpr UINT IDS_PRINT_FAILED = 4124001, IDS_PRINT_CANCELLED = 4124002;
 constexpr int kDeletedFlag = 0x1000, kCompactFlag = 0x40;
@@ -56,12 +58,29 @@ CString CInspectionReport::Title(int kind) const {
                         stem.c_str(), ext.c_str());
 }
 
+// The last file printed into, else one named after the program beside it (or in the inspection folder).
+CString CInspectionReport::ProposedPdfFile() const {
+    const CString last = AfxGetProfile().GetProfileString("Settings", kLastPdfKey, "");
+    if (!last.IsEmpty()) return last;
+    const CString path = m_host.programFileName;
+    if (path.IsEmpty()) return PathJoin(AfxGetDefaultInspectionFolder(), "Report.pdf");
+    return PathWithoutExtension(path) + ".pdf";
+}
+
 void CInspectionReport::PrintReport(int kind) {
     CDC dc;
     CPrintDialog dialog(FALSE, PD_USEDEVMODECOPIES | PD_PAGENUMS);
     bool attached = false;
-    if (autoRunActive > 0) attached = dialog.GetDefaults() && dialog.CreatePrinterDC(dc);
-    else if (dialog.DoModal() == IDOK) attached = dialog.CreatePrinterDC(dc);
+    if (autoRunActive > 0) {
+        attached = dialog.GetDefaults() && dialog.CreatePrinterDC(dc);
+    } else {
+        dialog.SetProposedFile(ProposedPdfFile());
+        if (dialog.DoModal() == IDOK) {
+            attached = dialog.CreatePrinterDC(dc);
+            if (!dialog.GetOutputFile().IsEmpty())
+                AfxGetProfile().WriteProfileString("Settings", kLastPdfKey, dialog.GetOutputFile().c_str());
+        }
+    }
     if (attached) lastResult = PrintFullReport(&dc, kind);
     if (m_mainWnd) m_mainWnd->EnableWindow(TRUE);
     if (dc.IsValid()) dc.DeleteDC();

@@ -1,9 +1,11 @@
 #include "apptest.h"
+#include <utility>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/app/headerdialog.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/systemstate.h"
 #include "tests/support/testhome.h"
@@ -11,6 +13,13 @@
 
 void AppTest::SetUp() {
     GuiTest::SetUp();
+    // Every new inspection opens the report header; a test that does not answer it closes it, as an
+    // operator who only wants to measure does.
+    AfxSetUnansweredModalHandler([](const CModalRequest& request) -> INT_PTR {
+        if (dynamic_cast<CHeaderDialog*>(request.window)) return IDCANCEL;
+        ADD_FAILURE() << "modal call without a responder: " << request.Describe();
+        return request.defaultResult;
+    });
     CString error;
     ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, &error), CTL_OK) << error;
     m_systemFolder = CString(TestHome()) + "/system/";
@@ -32,7 +41,14 @@ void AppTest::TearDown() {
 MainWnd* AppTest::Start(std::vector<CString> arguments, bool pump) {
     m_app->m_arguments = std::move(arguments);
     m_frame = m_app->InitInstance() ? static_cast<MainWnd*>(m_app->m_pMainWnd) : nullptr;
-    if (pump) AfxPumpUntilIdle();
+    if (!pump) return m_frame;
+    // A test's own responder answers what it asked for; the report header of the start is closed.
+    ModalResponder outer = AfxSetModalResponder({});
+    if (outer) AfxSetModalResponder([&outer](CModalRequest& r) -> INT_PTR {
+        return dynamic_cast<CHeaderDialog*>(r.window) ? INT_PTR(IDCANCEL) : outer(r);
+    });
+    AfxPumpUntilIdle();
+    AfxSetModalResponder(std::move(outer));
     return m_frame;
 }
 

@@ -222,6 +222,13 @@ TEST_F(AutoRunTest, AFailedHistoricalDatabaseIsReportedAndTheRunStillEnds) {
 
 // The main window's own outputs: the gauge study of the program counts the run through the real entries,
 // so no out-of-tolerance message follows; the inspection time is stamped at the start.
+TEST_F(AutoRunTest, TheEndOfTheRunShowsNoHitCountBesideProgramComplete) {
+    m_frame->m_StatusWnd.SetCount(4);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("*** Program Complete ***"));
+    EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), -1);
+}
+
 TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
     m_frame->SetRunOutputs(nullptr);
     m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
@@ -462,7 +469,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
         systemState.partName = "Bracket 7";
         const bool ended = RunToEnd();
         EXPECT_EQ(shownSerial, CString("S-41"));
-        EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Ornvik Version 1.0"));
+        EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Version 1.0"));
         EXPECT_FALSE(date.IsEmpty()) << "Update puts in the time";
         EXPECT_TRUE(ended);
         EXPECT_EQ(m_frame->m_run.runCounter, answer == IDOK ? 1 : 0) << answer;

@@ -2,8 +2,12 @@
 #include "apptest.h"
 #include "framework/core/coll.h"
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/app/headerdialog.h"
+#include "ornvik/app/progheader.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
@@ -18,6 +22,15 @@ int CountPoints(const MainObject* program) {
         return true;
     });
     return n;
+}
+
+// File/Save under the name in the inspection folder; the path.
+CString SaveInInspections(MainWnd& frame, const char* name) {
+    const CString path = PathJoin(AfxGetDefaultInspectionFolder(), name);
+    frame.programFileName = path;
+    frame.askFileName = 0;
+    frame.SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    return path;
 }
 }  // namespace
 
@@ -35,10 +48,7 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
     EXPECT_TRUE(FileExists(PathJoin(systemState.systemDir, kRecoveryFileName))) << "written with the feature";
 
-    const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Part.OVK");
-    m_frame->programFileName = path;
-    m_frame->askFileName = 0;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    const CString path = SaveInInspections(*m_frame, "Part.OVK");
     ASSERT_TRUE(FileExists(path));
 
     {
@@ -86,4 +96,76 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     EXPECT_EQ(boxes[0], "Save the active document");
     EXPECT_EQ(boxes[1], "The file could not be accessed.\n" + folder + ": is a folder");
     EXPECT_TRUE(FolderExists(folder));
+TEST_F(AppTest, ANewInspectionOpensTheReportHeaderWhoseAcceptStoresTheHeaderAndOpensTheStylusManager) {
+    ASSERT_NE(Start(), nullptr);
+    // A new inspection reads the header texts from the profile again.
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Part Name", "Bracket");
+    CString caption, shownPart;
+    std::vector<CString> after;
+    bool header = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* dlg = dynamic_cast<CHeaderDialog*>(r.window)) {
+                header = true;
+                dlg->GetWindowText(caption);
+                dlg->GetDlgItemText(CProgHeader::IDC_PART, shownPart);
+                dlg->SetDlgItemText(CProgHeader::IDC_PART, "Bracket 9");
+                PressButton(dlg, IDOK);
+                return IDOK;
+            }
+            after.push_back(r.window ? CString(r.window->GetRuntimeClass()->m_lpszClassName) : r.text);
+            return IDCANCEL;
+        });
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        AfxPumpUntilIdle();
+    }
+    ASSERT_TRUE(header);
+    EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Version 1.0"));
+    EXPECT_EQ(shownPart, CString("Bracket"));
+    EXPECT_EQ(systemState.partName, CString("Bracket 9"));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
+    const ent_tp* field = m_frame->GetProgramObject(1)->FindStep(1062);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->description, CString("Bracket 9")) << "the program's header field";
+    EXPECT_FALSE(after.empty()) << "the stylus manager follows the header";
+
+    // "&Load Part File" leaves the header for File/Open's dialog.
+    int openDialogs = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* dlg = dynamic_cast<CHeaderDialog*>(r.window)) {
+                PressButton(dlg, CHeaderDialog::IDC_LOAD_PART);
+                return IDCANCEL;
+            }
+            openDialogs += dynamic_cast<CFileDialog*>(r.window) != nullptr;
+            return IDCANCEL;
+        });
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(openDialogs, 1);
+    EXPECT_EQ(systemState.partName, CString("Bracket 9")) << "Cancel keeps the header";
+}
+
+TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
+    ASSERT_NE(Start(), nullptr);
+    AddTestPoint();
+    ASSERT_TRUE(FileExists(SaveInInspections(*m_frame, "Opened.OVK")));
+    {
+        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    }
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    ASSERT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
+
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        asked.push_back(r.text);
+        return IDCANCEL;
+    });
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(asked, std::vector<CString>{});
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "the program ended";
+    m_frame = nullptr;
 }

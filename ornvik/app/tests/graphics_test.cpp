@@ -184,3 +184,22 @@ TEST_F(GraphicsDisplayTest, ATinyImportedModelIsFittedToTheView) {
     ASSERT_NO_FATAL_FAILURE(ImportSolidAndFit("bearing.iges"));
     EXPECT_GT(LitPixels(KeepScreen("screen-bearing.png")), side * side / 8);
 }
+
+// In a fresh session the view frames the empty program; a feature recorded away from it is brought into view.
+TEST_F(GraphicsDisplayTest, AFeatureRecordedInAFreshSessionIsDrawnAndZoomAllKeepsTheEmptyScenesTriad) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    m_frame->m_GraphicWin.OnRefresh();
+    const QImage empty = KeepScreen("fresh-empty.png");
+    EXPECT_GT(LitPixels(empty), 0) << "the axis triad";
+    m_frame->ZoomFit();
+    EXPECT_GT(LitPixels(KeepScreen("fresh-empty-zoomed.png")), 0) << "the axis triad after Zoom All";
+
+    ent_tp* sphere = AddMeasuredSphere(0.75, 2.5);
+    ASSERT_NE(sphere, nullptr);
+    sphere->block.sphere.centre[0] = 14.0;
+    sphere->block.sphere.centre[1] = 12.0;
+    m_frame->DrawFeature(sphere->GetUniqueId());
+    const QImage drawn = KeepScreen("fresh-feature.png");
+    EXPECT_GT(LitPixels(drawn), 10 * LitPixels(empty)) << "the sphere in view";
+}

@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/hotkey.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/modal.h"
@@ -17,6 +18,7 @@
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 #include "apptest.h"
+#include "fakecontrols.h"
 #include "operator.h"
 #include "qualifysheet.h"
 
@@ -32,6 +34,9 @@ protected:
         ASSERT_NE(Start(), nullptr);
         AfxGetProfile().WriteProfileDouble("PROBE SYSTEM", "Ref Sphere", 1.0);
         TheStylusDb().Reset();
+        // A machine that can touch the sphere: motors on, homed.
+        m_frame->m_Stagera.MotorsOn();
+        SetTableValue(kTableIsHomed, 1);
     }
     void TearDown() override {
         CloseSheet();
@@ -179,6 +184,16 @@ TEST_F(QualifyTest, QualifyingTheReferenceAgainTurnsTheOtherBallStyliIntoPreQual
     EXPECT_EQ(db.FindStylus(3)->qualType, kCylinder);
     EXPECT_EQ(db.FindStylus(4)->qualType, 20);
     EXPECT_EQ(db.GetCurrentId(), 1);
+}
+
+TEST_F(QualifyTest, ThePageSaysWhyNoTouchCanComeWhileTheMotorsAreOffOrTheMachineIsNotHomed) {
+    SetTableValue(kTableIsHomed, 0);
+    OpenPage(kBall);
+    EXPECT_EQ(Text(StylusCapturePts::IDC_NOTE), AfxLoadString(4048102));
+    CloseSheet();
+    m_frame->m_Stagera.MotorsOff();
+    OpenPage(kBall);
+    EXPECT_EQ(Text(StylusCapturePts::IDC_NOTE).Left(19), CString("The motors are off,"));
 }
 
 TEST_F(QualifyTest, ThePageShowsTheSphereInTheDisplayUnitAndTheCountsOfTheCommands) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
+#include "framework/core/paths.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
 #include "ornvik/model/enttp.h"
@@ -129,4 +130,17 @@ TEST_F(ReportCommandTest, OutOfToleranceOnlyPrintsTheFeaturesOfTheProgramNowOutO
     const CString fresh = PdfText(m_pdf.c_str());
     EXPECT_EQ(fresh.find("Point"), CString::npos) << fresh;
     EXPECT_NE(fresh.find("Circle"), CString::npos) << fresh;
+TEST_F(ReportCommandTest, PrintOffersThePdfBesideTheProgramAndThenTheLastFilePrintedInto) {
+    m_frame->programFileName = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
+    std::vector<CString> offered;
+    CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+        auto* dialog = dynamic_cast<CPrintDialog*>(request.window);
+        if (!dialog) return request.defaultResult;
+        offered.push_back(dialog->GetProposedFile());
+        dialog->SetOutputFile(m_pdf.c_str());
+        return IDOK;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(offered, (std::vector<CString>{PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.pdf"), m_pdf.c_str()}));
 }

@@ -3,6 +3,7 @@
 #include "controls/stagera/stageraids.h"
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
+#include "ornvik/app/headerdialog.h"
 #include "ornvik/app/passworddlg.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/setupdlgs.h"
@@ -223,7 +224,9 @@ TEST_F(SetupTest, ADccMachineIsHomedAtANewInspectionUnlessItIsHomedAlready) {
     AfxGetProfile().WriteProfileInt("COMP SETTINGS", "Mode", 1);
     std::vector<CString> asked;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        asked.push_back(r.window ? CString(r.window->GetRuntimeClass()->m_lpszClassName) : r.text);
+        // The report header that starts every new inspection is no homing question.
+        if (!dynamic_cast<CHeaderDialog*>(r.window))
+            asked.push_back(r.window ? CString(r.window->GetRuntimeClass()->m_lpszClassName) : r.text);
         return IDCANCEL;
     });
     ASSERT_NE(Start(), nullptr);

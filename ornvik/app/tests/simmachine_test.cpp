@@ -29,6 +29,19 @@ TEST_F(SimMachineTest, MenuCommandsSwitchTheMotorsAndHomeTheMachine) {
     EXPECT_TRUE(table.IsHomed());
 }
 
+TEST_F(SimMachineTest, TheStatusWindowSaysWhatTheMotorsAndTheHomingDid) {
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+    const StatusWnd& status = m_frame->m_StatusWnd;
+    Command(ID_TOGGLE_MOTORS);
+    EXPECT_TRUE(RunUntil([&] { return !status.IsFlashing(); }));
+    EXPECT_EQ(status.GetStatusText(), "Motors On") << "after the flash";
+    Command(ID_HOME_MACHINE);
+    EXPECT_EQ(status.GetStatusText(), "Homing the machine...");
+    EXPECT_TRUE(RunUntil([&] { return status.GetStatusText() == "Machine Homed"; })) << status.GetStatusText();
+    Command(ID_TOGGLE_MOTORS);
+    EXPECT_EQ(status.GetStatusText(), "Motors Off");
+}
+
 TEST_F(SimMachineTest, TheStatusWindowSaysWhenTheMachineLinkIsLostAndWhenItIsBack) {
     const StatusWnd& status = m_frame->m_StatusWnd;
     m_sim.Stop();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "ornvik/app/headerdialog.h"
 #include "simmeasuretest.h"
 
 namespace {
@@ -40,7 +41,14 @@ double Actual(const CString& line) { return std::atof(line.c_str() + line.find('
 }  // namespace
 
 TEST_F(SimMeasureTest, TheBoreAndAFaceListAsCircleAndPlaneBlocksAndRefillAlikeAfterReopening) {
-    CModalResponderScope unexpected([](CModalRequest& r) { return r.defaultResult; });
+    int headers = 0;
+    CModalResponderScope unexpected([&](CModalRequest& r) {
+        if (dynamic_cast<CHeaderDialog*>(r.window)) {
+            ++headers;
+            return INT_PTR(IDCANCEL);
+        }
+        return r.defaultResult;
+    });
     // The part coordinate system has its origin in the machine's, as if set: the blocks show their values.
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
 
@@ -73,7 +81,8 @@ TEST_F(SimMeasureTest, TheBoreAndAFaceListAsCircleAndPlaneBlocksAndRefillAlikeAf
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Listed.OVK");
     ASSERT_TRUE(SaveAs(path));
     Command(ID_FILE_NEW);
-    EXPECT_TRUE(Block(list, circle->featureNumber).empty()) << "a new inspection lists no features";
+    EXPECT_EQ(FeatureLines(ListLines(list)), std::vector<CString>{}) << "a new inspection lists no features";
+    EXPECT_EQ(headers, 1) << "a new inspection opens the report header";
     Reopen(path);
     const std::vector<CString> reopened = ListLines(list);
     EXPECT_NE(std::find(reopened.begin(), reopened.end(), "File Name       Listed"), reopened.end())

@@ -8,6 +8,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/app/headerdialog.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/construct/constructids.h"
@@ -116,6 +117,8 @@ INT_PTR Answer(CModalRequest& r, std::vector<CString>& asked) {
         PressButton(axis, CSelectAxisDlg::IDC_AXIS_Y);
         return 0;
     }
+    // The report header of a new inspection is closed unchanged.
+    if (dynamic_cast<CHeaderDialog*>(r.window)) return IDCANCEL;
     // The operator continues from the run header as it stands and restarts nothing at the end.
     if (dynamic_cast<CProgHeader*>(r.window)) {
         asked.push_back("run header");

@@ -53,9 +53,12 @@ TEST_F(AppTest, CreationRunsItsStepsInOrderAndLogsStart) {
                                     "table 34()", "table 34()", "tracker created", "tracker 2()", "pivotra put 3(3)",
                                     "pivotra 11()", "pivotra 12()", "pivotra 13()"});
     EXPECT_EQ(ControlLog(), creation);
-    // Then the posted first command starts a new inspection: the settings again, the joystick back-off.
+    // Then the posted first command starts a new inspection: the settings again, the joystick back-off,
+    // the port and the identity axes of a new inspection, and the run state stopped.
     AfxPumpUntilIdle();
-    EXPECT_EQ(ControlLog(), creation + Lines({"table 34()", "table 34()", "table 22(-0.2)"}));
+    EXPECT_EQ(ControlLog(), creation + Lines({"table 34()", "table 34()", "table 22(-0.2)", "table 34()", "table 16(2)",
+                                              "table 12(1,0,0,0,1,0,0,0,1)", "table 23()", "table 34()",
+                                              "table 16(2)"}));
     ASSERT_NE(m_frame->GetProgramObject(1), nullptr);
     EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 0);
     EXPECT_TRUE(m_frame->IsWindowVisible());

@@ -105,14 +105,14 @@ TEST_F(FileCommandsTest, OpenAsksToSaveAChangedProgramFirst) {
     EXPECT_EQ(ReadRecentFiles()[0], other);
     EXPECT_EQ(ReadRecentFiles()[1], Inspection("current.OVK"));
 
-    // Nothing recorded since the open: no question, though the program counts as changed.
+    // Nothing recorded since the open: no question, and the program counts as unchanged.
     host.featureCount = 0;
     boxes.clear();
     ASSERT_TRUE(OnFileOpen(host, ID_FILE_MRU_FILE1 + 1));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
     EXPECT_EQ(host.GetProgramObject(1)->steps->GetCount(), 4);
-    EXPECT_EQ(host.GetProgramObject(1)->dirty, 1);
+    EXPECT_EQ(host.GetProgramObject(1)->dirty, 0);
 }
 
 TEST_F(FileCommandsTest, AFailedOpenKeepsTheProgramAndItsName) {

@@ -110,7 +110,7 @@ TEST_F(PartFileTest, SaveThenOpenGivesTheSameTableAndSteps) {
     EXPECT_EQ(PcsTable[10].origin[2], -5.0);
     EXPECT_EQ(host.programFileName, file);
     EXPECT_EQ(host.displayPath, file);
-    EXPECT_EQ(host.GetProgramObject(1)->dirty, 1);
+    EXPECT_EQ(host.GetProgramObject(1)->dirty, 0) << "an open changes nothing";
     EXPECT_EQ(host.askFileName, 0);
     EXPECT_EQ(host.stepCount, 17);
     EXPECT_EQ(host.lastFeatureNumber, 16);

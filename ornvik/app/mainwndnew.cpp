@@ -1,0 +1,72 @@
+// What a new inspection asks of the main window: its measuring state reset, the machine interface and
+// the results window made ready, and the report header that starts a fresh inspection.
+#include "framework/core/oneof.h"
+#include "framework/core/trace.h"
+#include "headerdialog.h"
+#include "mainwnd.h"
+#include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "progheader.h"
+
+namespace {
+constexpr short kConfigPortNewInspection = 2;
+}  // namespace
+
+void MainWnd::ResetMeasuringState() {
+    FreeConstructSel();
+    KillTimer(TIMER_POINT_DWELL);
+    KillTimer(TIMER_RUN_END);
+    m_bPointDwell = false;
+    ClearSelection();
+    CloseProfiler();
+}
+
+void MainWnd::PrepareMachine() {
+    const int type = m_Stagera.InterfaceType();
+    if (IsOneOf(type, {1, 5, 6, 12, 14, 15, 16, 101}) && systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
+        if (autoIpControl)
+            autoIpControl->DestroyWindow();
+        else
+            OnAutoIpGeneration();
+    }
+    CloseGenMsgBox();
+    if (IsOneOf(type, {4, 10, 11, 12, 17, 35})) m_Stagera.ConfigPort(kConfigPortNewInspection);
+    FillResults(0, 1, 0);
+    ShowDro();
+    m_Stagera.SetPCSAxis(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
+}
+
+bool MainWnd::RunReportHeaderDialog() {
+    const MainObject* program = GetProgramObject(1);
+    CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0);
+    dialog.m_texts = CurrentRunHeader();
+    if (dialog.DoModal() == IDOK) return true;
+    switch (dialog.m_action) {
+    case CHeaderDialog::kRecover: PostCommand(ID_RECOVER_PART); break;
+    case CHeaderDialog::kLoadPart: PostCommand(ID_FILE_OPEN); break;
+    case CHeaderDialog::kLoadLast: PostCommand(ID_FILE_MRU_FILE1 + UINT(dialog.m_nRecentIndex)); break;
+    case CHeaderDialog::kRunFile: PostCommand(ID_FILE_RUN); break;
+    case CHeaderDialog::kNone: break;
+    }
+    return false;
+}
+
+// The fast-start menus are not built: the inspection starts with the report header, as without them.
+bool MainWnd::RunFastStart() {
+    TRACE("the fast-start menus are not available\n");
+    return false;
+}
+
+void MainWnd::ResetProgramWindows() {
+    ArrangeViews();
+    m_rack.LoadOrientation();
+}
+
+// The program-step viewer, the edit-history window's refresh and the part-program library are not
+// built: there is no viewer to close, no history to refresh and no library to enter a block in.
+void MainWnd::CloseProgStepViewer() {}
+
+void MainWnd::RefreshEditHistory() {}
+
+void MainWnd::LinkLibraryBlock(const ent_tp&) {}
