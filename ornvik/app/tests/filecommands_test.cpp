@@ -96,6 +96,8 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     EXPECT_EQ(boxes[0], "Save the active document");
     EXPECT_EQ(boxes[1], "The file could not be accessed.\n" + folder + ": is a folder");
     EXPECT_TRUE(FolderExists(folder));
+}
+
 TEST_F(AppTest, ANewInspectionOpensTheReportHeaderWhoseAcceptStoresTheHeaderAndOpensTheStylusManager) {
     ASSERT_NE(Start(), nullptr);
     // A new inspection reads the header texts from the profile again.

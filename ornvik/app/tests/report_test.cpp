@@ -130,6 +130,8 @@ TEST_F(ReportCommandTest, OutOfToleranceOnlyPrintsTheFeaturesOfTheProgramNowOutO
     const CString fresh = PdfText(m_pdf.c_str());
     EXPECT_EQ(fresh.find("Point"), CString::npos) << fresh;
     EXPECT_NE(fresh.find("Circle"), CString::npos) << fresh;
+}
+
 TEST_F(ReportCommandTest, PrintOffersThePdfBesideTheProgramAndThenTheLastFilePrintedInto) {
     m_frame->programFileName = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
     std::vector<CString> offered;
