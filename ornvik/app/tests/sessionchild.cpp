@@ -1,7 +1,8 @@
 // A session of the main window that a test kills: the program's start-up on the home folder given, the
 // real table control on the in-process simulated machine, and points measured by DCC moves onto the
-// test block's top face. It prints "measured N" once N point features are in the part program, then
-// runs on until it is killed.
+// test block's top face. It prints "measured N" once N point features are in the part program (saved
+// first as PART.OVK in the system folder when the third argument is "saved"), then runs on until it is
+// killed or its window closes; then it prints "closed, motors off" or "closed, motors on" and ends.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "ornvik/app/mainwnd.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -46,7 +48,8 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || !std::getenv("ORNVIK_HOME")) return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS");
+    if ((argc != 3 && argc != 4) || !std::getenv("ORNVIK_HOME"))
+        return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS [saved]");
     const CString systemFolder = argv[1];
     const int points = std::atoi(argv[2]);
     if (points < 1 || points > int(std::size(kSpots))) return Fail("the number of points is out of range");
@@ -108,8 +111,14 @@ int main(int argc, char** argv) {
         frame.PerformMove(1, x, y, kBelow, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
         if (!RunUntil([&] { return Points(frame) == n + 1; }) || !RunUntil(inPosition)) return Fail("no point");
     }
+    if (argc == 4 && CString(argv[3]) == "saved") {
+        frame.programFileName = PathJoin(systemFolder, "PART.OVK");
+        if (!SaveProgramFile(frame, false, true, false)) return Fail("not saved");
+    }
     std::printf("measured %d\n", Points(frame));
     std::fflush(stdout);
-    RunUntil([] { return false; }, 600000);
-    return Fail("not killed");
+    if (!RunUntil([&] { return app.m_pMainWnd == nullptr; }, 600000)) return Fail("not killed");
+    std::printf("closed, motors %s\n", sim.Command("status").Find("motors: off") >= 0 ? "off" : "on");
+    std::fflush(stdout);
+    return 0;
 }
