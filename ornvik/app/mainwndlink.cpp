@@ -68,7 +68,8 @@ bool MainWnd::RefuseUnhomedMove(int kind, double x, double y, double z, double r
     WriteTraceLog(LOG_DCC, "Not homed, not sent: " + MoveLogFormat(kind, x, y, z, r, 0.0), "MainWnd::PerformMove",
                   session.command, 0);
     m_StatusWnd.FlashText(kMoveRefused, kLinkBackFlashMs);
-    if (autoRunActive > 0) OnStopAutoRun();
+    // Posted, as the DCC error dialog posts it: the step that asked for the move finishes first.
+    if (autoRunActive > 0) PostMessage(WM_COMMAND, ID_STOP_AUTORUN, 0);
     return true;
 }
 
