@@ -146,6 +146,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_TOGGLE_MOTORS, "&Motors On/Off"},
     {MF_STRING, ID_HOME_MACHINE, "Go &Home"},
     {MF_STRING, ID_HOME_SYSTEM, "&Home the System\tShift+F9"},
+    {MF_STRING, ID_START_SIMULATOR, "Start Simulated Machine"},
     {MF_STRING, ID_SINGLE_STEP, "Single Step"},
     {MF_STRING, ID_TOGGLE_MOTOR_SPEED, "Toggle Motor Speed"},
     {MF_POPUP, 0, "Brakes"},
@@ -192,8 +193,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, F8 the Report Control Center, w the stylus manager and Ctrl+Alt+W the stylus
-// database manager.
+// F3 the system administration, F8 the Report Control Center, w the stylus manager, Ctrl+Alt+W the stylus
+// database manager and Esc the stop of a run.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -218,6 +219,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
+    {FVIRTKEY, WORD(VK_ESCAPE), WORD(ID_STOP_AUTORUN)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

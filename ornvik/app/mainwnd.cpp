@@ -101,6 +101,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
     ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
     ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
+    ON_COMMAND(ID_START_SIMULATOR, OnStartSimulator)
+    ON_UPDATE_COMMAND_UI(ID_START_SIMULATOR, OnUpdateStartSimulator)
     ON_COMMAND(ID_SYSTEM_ADMINISTRATION, OnSystemAdministration)
     ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)
     ON_COMMAND(ID_TOGGLE_MOTOR_SPEED, OnToggleMotorSpeed)
@@ -403,6 +405,20 @@ void MainWnd::OnClose() {
             ::SaveRecoveryFile(*this);
         }
     }
+    CloseSession(true);
+}
+
+// Nothing is asked: unsaved work stays in the recovery copy and the session note stays with it, so the
+// next start offers the work back; with nothing unsaved the session ends as cleanly as File/Exit.
+void MainWnd::OnEndSession() {
+    MainObject* program = GetProgramObject(1);
+    const bool unsaved = program && program->dirty;
+    if (unsaved) ::SaveRecoveryFile(*this);
+    WriteTraceLog(LOG_GENERAL, "Terminated: the session ends without questions", "MainWnd::OnEndSession", 0, 0);
+    CloseSession(!unsaved);
+}
+
+void MainWnd::CloseSession(bool clearSessionNote) {
     StopWorkerThreads();
     m_pDioLock.reset();
     CloseDccTarget();
@@ -432,7 +448,7 @@ void MainWnd::OnClose() {
     }
     LogStop();
     ClearHits(*this);
-    m_sessionNote.End();
+    if (clearSessionNote) m_sessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
 }

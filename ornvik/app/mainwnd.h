@@ -65,6 +65,7 @@
 #include "ornvik/autofeature/spheremoves.h"
 
 class CDccErrorDlg;
+class CSimLauncher;
 class CInspectionReport;
 class CEditHistory;
 class CPmacPt;
@@ -116,7 +117,8 @@ public:
     enum : UINT { WM_SINGLE_STEP = WM_USER + 14, WM_CONFIG_PORT_1074 = WM_USER + 50, WM_CONFIG_PORT_1075 = WM_USER + 51 };
     // Timers of the events and the stop of a run.
     enum : UINT_PTR { TIMER_POINT_DWELL = 1, TIMER_SCAN_STEP = 5, TIMER_LASER_POLL = 6, TIMER_WATCHDOG = 30,
-                      TIMER_STAGE_PROMPT = 31, TIMER_SYNC_END = 18, TIMER_SYNC_START = 19 };
+                      TIMER_STAGE_PROMPT = 31, TIMER_SYNC_END = 18, TIMER_SYNC_START = 19,
+                      TIMER_SIMULATOR = 40 };
 
     MainWnd();
     ~MainWnd() override;
@@ -246,6 +248,15 @@ public:
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
     // Command 10188: abandons the run; the machine is stopped first.
     void OnStopAutoRun() override;
+    // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
+    void OnEndSession();
+    // The simulated machine this program started (null: none), which the window reaps and starts again.
+    void SetSimulator(CSimLauncher* simulator);
+    void OnStartSimulator();
+    void OnUpdateStartSimulator(CCmdUI* pCmdUI);
+    // Homed as the controller says, unless the machine came back from a lost link and no home has
+    // completed since.
+    bool IsMachineHomed();
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     // Command 5097: opens or closes the IP generation control window (mainwndautofeature.cpp).
@@ -1051,6 +1062,18 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose() override;
+    // The close after the save question; the session note goes only when asked.
+    void CloseSession(bool clearSessionNote);
+    void OnMachineBack();
+    void WatchHomeAfterLinkBack();
+    // True (and nothing is sent) while the machine must be homed again; a run is stopped.
+    bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
+    void WatchSimulator();
+
+    CSimLauncher* m_pSimulator = nullptr;
+    bool m_bLinkLost = false;
+    bool m_bHomeRequired = false;  // back from a lost link: no DCC move until a home completes
+    bool m_bUnhomedSeen = false;
     void OnSize(UINT nType, int cx, int cy) override;
     void OnPaint() override;
     void PostNcDestroy() override;

@@ -86,6 +86,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_bHomingShown = false;
         m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
+    WatchHomeAfterLinkBack();
     m_dMachineRotary = r;
     m_dMachinePosition[0] = x;
     m_dMachinePosition[1] = y;
@@ -275,17 +276,6 @@ void MainWnd::OnDCCError(short code, double rec) {
 }
 
 // Each key acts on the first of its targets that applies.
-void MainWnd::OnTableError(short, CString description, LONG scode, CString, CString, LONG, bool) {
-    constexpr UINT kLinkBackFlashMs = 3000;
-    TRACE("table control: %s\n", description.c_str());
-    if (scode < 0) {
-        m_StatusWnd.SetLinkNotice(description);
-        return;
-    }
-    m_StatusWnd.SetLinkNotice(CString());
-    m_StatusWnd.FlashText(description, kLinkBackFlashMs);
-}
-
 void MainWnd::OnDCCKeyPressed(short code) {
     constexpr short kKeyContinue = 8, kKeyOk = 10, kKeyPoint = 11, kKeyEnter = 1051, kKeyRunPath = 1052;
     constexpr int kQualVideo = 4, kQualLineLaser = 7, kStageMoveOffered = 200;

@@ -49,6 +49,7 @@ const InterfaceInfo* FindInterface(int type) {
 }  // namespace
 
 int MainWnd::PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
+    if (kind >= kMeasureMove && kind <= kRotaryMove && RefuseUnhomedMove(kind, x, y, z, r)) return -1;
     const bool blend = systemState.blending != 0;
     int result = 1;
     switch (kind) {

@@ -413,7 +413,7 @@ bool MainWnd::CheckDccReady() {
         return false;
     }
     if (ProfileInt("Showcode", "DCCCheckBypass", 0)) return true;
-    while (!m_Stagera.IsHomed()) {
+    while (!IsMachineHomed()) {
         if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
             return false;
         SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);

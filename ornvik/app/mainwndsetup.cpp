@@ -54,9 +54,9 @@ void MainWnd::OnHomeSystem() {
 
 void MainWnd::HomeMachine() {
     if (m_bDcc) {
-        if (m_Stagera.IsHomed()) return;
+        if (IsMachineHomed()) return;
         CClock::SleepMs(kHomeRecheckMs);
-        if (m_Stagera.IsHomed()) return;
+        if (IsMachineHomed()) return;
         if (DigitalFunctionsActive() && systemState.digitalIO.GetChannel(kHomeRequestChannel)) {
             SwitchMotors(kReasonDigitalHome, 1, kMotorsWaitMs);
             CClock::SleepMs(kDigitalHomeDelayMs);

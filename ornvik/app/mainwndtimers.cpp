@@ -19,6 +19,9 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
             KillTimer(nIDEvent);
             m_bPointDwell = false;
             break;
+        case TIMER_SIMULATOR:
+            WatchSimulator();
+            break;
         case TIMER_SCAN_STEP:
             // The stepped scan re-arms it itself while it is busy.
             break;

@@ -8,6 +8,7 @@
 
 class CSingleInstance;
 class CSimLauncher;
+class CTerminationWatch;
 
 class COrnvikApp : public CWinApp {
     DECLARE_DYNAMIC(COrnvikApp)
@@ -43,6 +44,7 @@ private:
 
     std::unique_ptr<CSingleInstance> m_instanceLock;
     std::unique_ptr<CSimLauncher> m_simulator;
+    std::unique_ptr<CTerminationWatch> m_termination;
 };
 
 // The running program's application object, or nullptr.

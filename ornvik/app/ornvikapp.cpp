@@ -10,6 +10,7 @@
 #include "installation.h"
 #include "mainwnd.h"
 #include "splashwnd.h"
+#include "terminationwatch.h"
 
 IMPLEMENT_DYNAMIC(COrnvikApp, CWinApp)
 
@@ -24,6 +25,7 @@ constexpr int kLayoutBars = 20;
 COrnvikApp::COrnvikApp() : CWinApp(kProfileName) {}
 
 COrnvikApp::~COrnvikApp() {
+    m_termination.reset();
     SplashWindow::Close();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
@@ -56,6 +58,7 @@ BOOL COrnvikApp::InitInstance() {
     // A frame that fails deletes itself with its window.
     if (!frame->LoadFrame(MainWnd::kFrameResource, MainWnd::kFrameStyle)) return FALSE;
     m_pMainWnd = frame;
+    frame->SetSimulator(m_simulator.get());
     frame->ShowWindow(SW_SHOWNORMAL);
     frame->UpdateWindow();
     frame->DragAcceptFiles();
@@ -67,10 +70,14 @@ BOOL COrnvikApp::InitInstance() {
     }
     frame->PostMessage(WM_COMMAND, ID_RESET_PROGRAM, 0);
     frame->LogStart();
+    m_termination = std::make_unique<CTerminationWatch>([this] {
+        if (auto* main = dynamic_cast<MainWnd*>(m_pMainWnd)) main->OnEndSession();
+    });
     return TRUE;
 }
 
 int COrnvikApp::ExitInstance() {
+    if (auto* main = dynamic_cast<MainWnd*>(m_pMainWnd)) main->SetSimulator(nullptr);
     m_simulator.reset();
     return CWinApp::ExitInstance();
 }

@@ -93,6 +93,8 @@ enum : int {
     ID_MOVE_TO_STAGE = 2778,
     ID_HOME_SYSTEM = 181,
     ID_SYSTEM_ADMINISTRATION = 40039,
+    // Starts the simulated machine again after it ended.
+    ID_START_SIMULATOR = 5790,
 };
 
 // The automatic run: File/Run, pause and continue, auto-cycle, the tracker's file controls and the

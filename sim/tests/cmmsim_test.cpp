@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
+#include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
@@ -116,4 +118,37 @@ TEST(CmmsimSettingsTest, TheProgramAndTheSetCommandRefuseContradictingSettingsWi
     EXPECT_NE(sim.Command("set Y Min=31").Find("error: The machine settings contradict each other"), -1);
     EXPECT_EQ(sim.Command("settings").Find("Y Min=31"), -1) << "the settings stay as they were";
     EXPECT_EQ(sim.Command("set Y Max=31"), CString("ok"));
+}
+
+// The operator sees why the simulator refused, in its own words, and which file to edit.
+TEST(CmmsimSettingsTest, TheLauncherGivesTheSimulatorsOwnReasonsAndItsSettingsFile) {
+    CProfile settings(kOrnvikRegistryRoot, "cmmsim");
+    settings.WriteProfileString(kSimSettingsSection, "X Max", "-1");
+    settings.WriteProfileString(kSimSettingsSection, "Probing Speed", "-3");
+    settings.WriteProfileString(kSimSettingsSection, "Noise", "nan");
+    CSimLauncher launcher;
+    CString error;
+    ASSERT_FALSE(launcher.Start(error, CMMSIM_PROGRAM, {"--no-serial", "--no-head", "--no-dpram"}));
+    EXPECT_FALSE(launcher.StartedOne());
+    for (const char* reason : {"ended at start (exit code 2)", "\"X Max\" (-1) is not above \"X Min\" (0).",
+                               "\"Probing Speed\" must be above 0", "\"Noise\" needs a number, not \"nan\""})
+        EXPECT_NE(error.Find(reason), -1) << reason << " in " << error;
+    const CString file = "Its settings are in " + SimulatorSettingsFile() + ".";
+    EXPECT_NE(error.Find(file.c_str()), -1) << error;
+    EXPECT_TRUE(SimulatorSettingsFile().Find("cmmsim.ini") > 0) << SimulatorSettingsFile();
+
+    // Mended, it starts, and the launcher hears when it ends.
+    settings.DeleteSection(kSimSettingsSection);
+    ASSERT_TRUE(launcher.Start(error, CMMSIM_PROGRAM, {"--no-serial", "--no-head", "--no-dpram"})) << error;
+    int code = 0;
+    EXPECT_FALSE(launcher.Ended(code));
+    ASSERT_EQ(::kill(launcher.Process(), SIGKILL), 0);
+    const pid_t killed = launcher.Process();
+    while (!launcher.Ended(code)) ::poll(nullptr, 0, 10);
+    EXPECT_EQ(code, 128 + SIGKILL);
+    EXPECT_FALSE(launcher.StartedOne());
+    EXPECT_EQ(::waitpid(killed, nullptr, WNOHANG), -1) << "reaped: no zombie is left";
+    ASSERT_TRUE(launcher.StartAgain(error)) << error;
+    EXPECT_TRUE(launcher.StartedOne());
+    EXPECT_TRUE(SimulatorAnswers());
 }

@@ -162,8 +162,9 @@ void CCommWatch::HandleReply(const CString& reply) {
     if (status.Bit(PMAC_LATCHED_POINT) && !errorCycle && !suppressed) {
         m_latched = true;
         m_latchedTag = status.tag;
-        m_state.points.Add(new CTablePoint(status.x, status.y, status.z, status.r, kPointMeasured, status.tag,
-                                           m_state.approachI, m_state.approachJ, m_state.approachK));
+        double i = m_state.approachI, j = m_state.approachJ, k = m_state.approachK;
+        if (status.Bit(PMAC_DCC_MODE)) m_state.measureDirections.Take(status.tag, i, j, k);
+        m_state.points.Add(new CTablePoint(status.x, status.y, status.z, status.r, kPointMeasured, status.tag, i, j, k));
         ClearLatch();
     }
 

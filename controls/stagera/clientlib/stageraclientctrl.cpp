@@ -353,7 +353,19 @@ void CStageraClientCtrl::Start() { m_pmac.Empty(); }
 void CStageraClientCtrl::Stop() {}
 
 void CStageraClientCtrl::QueueMove(int code, double x, double y, double z, double rec, double hold) {
+    {
+        CSingleLock lock(&m_queue.Lock(), true);
+        if (code == CODE_MEASURE_MOVE)
+            m_state.measureDirections.Measuring(rec, x, y, z);
+        else
+            m_state.measureDirections.Positioned(x, y, z);
+    }
     m_pmac.AppendRecord(code, rec, MoveAssignments(x, y, z, rec), hold);
+}
+
+void CStageraClientCtrl::ForgetMeasureDirections() {
+    CSingleLock lock(&m_queue.Lock(), true);
+    m_state.measureDirections.Forget();
 }
 
 void CStageraClientCtrl::AbsoluteMove(double x, double y, double z, double rec) {
@@ -383,7 +395,10 @@ void CStageraClientCtrl::AbsoluteRotaryMove(double r) {
 
 void CStageraClientCtrl::ModeDCC() { m_pmac.AppendCmdRecord(CODE_DCC_MODE, 0.0); }
 
-void CStageraClientCtrl::ModeJOY() { m_pmac.AppendCmdRecord(CODE_JOYSTICK_MODE, 0.0); }
+void CStageraClientCtrl::ModeJOY() {
+    ForgetMeasureDirections();
+    m_pmac.AppendCmdRecord(CODE_JOYSTICK_MODE, 0.0);
+}
 
 // The host inserts a rack pick-up in front of the rest of a path this way while it holds a move.
 void CStageraClientCtrl::BufferInsertModeOn() { m_queue.InsertModeOn(); }
@@ -501,6 +516,7 @@ void CStageraClientCtrl::SetTraverseSpeed(double speed) {
 }
 
 void CStageraClientCtrl::AbortProgram() {
+    ForgetMeasureDirections();
     m_pmac.Empty();
     {
         CSingleLock lock(&m_queue.Lock(), true);
@@ -511,6 +527,7 @@ void CStageraClientCtrl::AbortProgram() {
 }
 
 void CStageraClientCtrl::MasterReset() {
+    ForgetMeasureDirections();
     m_pmac.Empty();
     m_pmac.SendCode(CODE_MASTER_RESET);
     CSingleLock lock(&m_queue.Lock(), true);
@@ -522,7 +539,10 @@ void CStageraClientCtrl::MotorsOn() { m_pmac.AddHeadCmdRecord(CODE_MOTORS_ON, 0.
 
 void CStageraClientCtrl::MotorsOff() { m_pmac.AddHeadCmdRecord(CODE_MOTORS_OFF, 0.0); }
 
-void CStageraClientCtrl::GoHome() { m_pmac.AddHeadCmdRecord(CODE_HOME, 0.0); }
+void CStageraClientCtrl::GoHome() {
+    ForgetMeasureDirections();
+    m_pmac.AddHeadCmdRecord(CODE_HOME, 0.0);
+}
 
 double CStageraClientCtrl::GetSoftLimits(short code) {
     switch (code) {

@@ -124,6 +124,8 @@ protected:
 
 private:
     void QueueMove(int code, double x, double y, double z, double rec, double hold);
+    // The machine moves otherwise or the queue is dropped: the queued measuring moves' directions go.
+    void ForgetMeasureDirections();
     void SendConfig(const char* line, const char* logLine);
     void FireLatestError(short code, const char* logLine);
     double LatestTag() const;

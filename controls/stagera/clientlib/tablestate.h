@@ -1,8 +1,9 @@
 // What the communication thread and the control's window share, all of it under the queue lock: the
 // controller's latest snapshot, the dispatch state of moves with hold, the approach direction, the
-// captured position and the points waiting for delivery.
+// captured position, the directions of queued measuring moves and the points waiting for delivery.
 #pragma once
 #include "controls/stagera/recordarray.h"
+#include "measuredirections.h"
 #include "pmacflags.h"
 
 struct CTableState {
@@ -27,6 +28,7 @@ struct CTableState {
 
     double capturedX = 0, capturedY = 0, capturedZ = 0, capturedR = 0;
     double approachI = 0, approachJ = 0, approachK = 0;
+    CMeasureDirections measureDirections;
 
     // CTablePoint records, oldest first.
     CRecordArray points;

@@ -103,12 +103,19 @@ protected:
                     EXPECT_NEAR(p.Arg(k), t.from[k], kNoise + 1e-6) << "touch " << n << " axis " << k;
                 }
             EXPECT_NEAR(p.Arg(5), tag, 1e-9);
+            if (m_checkDirection) {
+                const double d[3] = {t.to[0] - t.from[0], t.to[1] - t.from[1], t.to[2] - t.from[2]};
+                const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(p.Arg(6 + k), d[k] / length, 1e-9) << "touch " << n << " axis " << k;
+            }
         }
     }
 
     std::function<int()> m_stepMs = [] { return 200; };
     int m_maxSteps = 400;
     bool m_measuring = false;
+    bool m_checkDirection = false;
 };
 
 TEST_F(StageraMeasureTest, EveryTouchOnTheBlocksFacesGivesOnePointOnTheFace) {
@@ -121,6 +128,15 @@ TEST_F(StageraMeasureTest, EveryTouchGivesOnePointWithAStatusReadEveryMillisecon
     // A status read in the millisecond the ball meets the face, as a host's thread makes it.
     m_stepMs = [this] { return m_measuring ? 1 : 20; };
     m_maxSteps = 2000;
+    Create();
+    Prepare();
+    MeasureAll(FaceTouches());
+}
+
+// A touch ends the short measuring move before the event timer has seen much of it, so the travel it
+// keeps is mostly the traverse down to the start: the hit carries its measuring move's direction instead.
+TEST_F(StageraMeasureTest, EveryDccTouchCarriesTheDirectionOfItsMeasuringMove) {
+    m_checkDirection = true;
     Create();
     Prepare();
     MeasureAll(FaceTouches());

@@ -40,6 +40,14 @@ class CrashRecoveryTest : public AppTest {
 protected:
     // A session on this test's home measures the points and is killed with SIGKILL the moment it has them.
     void MeasureAndKill(int points, int savedAfter = 0) {
+        std::string after;
+        int status = 0;
+        ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(points, SIGKILL, savedAfter, after, status));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    // The same session, saved with File/Save once it has SAVEDAFTER points, sent the signal once it has its points; what it printed
+    // after "measured N" and how it ended.
+    void MeasureAndSignal(int points, int signal, int savedAfter, std::string& after, int& status) {
         FreshApplication();
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
@@ -57,20 +65,25 @@ protected:
         ASSERT_EQ(spawned, 0) << ORNVIK_SESSION_CHILD;
 
         std::string said;
-        pollfd wait{out[0], POLLIN, 0};
-        while (said.find('\n') == std::string::npos && ::poll(&wait, 1, kChildTimeoutMs) == 1) {
+        auto read = [&](std::string& into) {
             char buffer[256];
             const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-            if (n <= 0) break;
-            said.append(buffer, size_t(n));
+            if (n > 0) into.append(buffer, size_t(n));
+            return n > 0;
+        };
+        pollfd wait{out[0], POLLIN, 0};
+        while (said.find('\n') == std::string::npos && ::poll(&wait, 1, kChildTimeoutMs) == 1 && read(said)) {
         }
-        ::kill(pid, SIGKILL);
-        int status = 0;
+        const size_t line = said.find('\n');
+        if (line != std::string::npos) after = said.substr(line + 1), said.resize(line + 1);
+        ::kill(pid, signal);
+        // The rest of what it says, up to its end (a killed session says nothing more).
+        while (::poll(&wait, 1, kChildTimeoutMs) == 1 && read(after)) {
+        }
         ::waitpid(pid, &status, 0);
         ::close(out[0]);
         ASSERT_EQ(said, "measured " + count + "\n") << "the session did not measure its points";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        // The killed session registered the real table control; the window starts again on the fake.
+        // The session registered the real table control; the window starts again on the fake.
         CString error;
         ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, &error), CTL_OK) << error;
     }
@@ -142,4 +155,29 @@ TEST_F(CrashRecoveryTest, AKilledSessionThatSavedAndMeasuredOnGetsEveryPointBack
     EXPECT_EQ(Restart(IDYES), 1);
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 4);
     Close(IDNO);
+}
+
+// A log-out or a service stop ends the session as File/Exit does, asking nothing: the motors go off, the
+// unsaved work stays in the recovery copy with the note that offers it back, and a session with nothing
+// unsaved leaves no note, so the next start takes neither for a crash.
+TEST_F(CrashRecoveryTest, SigtermEndsTheSessionAsACloseDoesWithoutQuestions) {
+    std::string after;
+    int status = 0;
+    ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(2, SIGTERM, 0, after, status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(after, "closed, motors off\n");
+    EXPECT_TRUE(InSystemFolder(CSessionNote::kFileName)) << "the unsaved work is offered back";
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 2);
+    EXPECT_NE(ReadLog("ornlog.txt").Find("STOP"), -1) << "the session was closed, not lost";
+    EXPECT_EQ(Restart(IDYES), 1);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 2);
+    Close();
+
+    ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(3, SIGTERM, 3, after, status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(after, "closed, motors off\n");
+    EXPECT_FALSE(InSystemFolder(CSessionNote::kFileName)) << "nothing unsaved: a clean end";
+    EXPECT_EQ(PointsInFile("part.OVK"), 3);
+    EXPECT_EQ(Restart(IDYES), 0);
+    Close();
 }

@@ -1,8 +1,9 @@
 // A session of the main window that a test kills: the program's start-up on the home folder given, the
 // real table control on the in-process simulated machine, and points measured by DCC moves onto the
 // test block's top face. It prints "measured N" once N point features are in the part program, then
-// runs on until it is killed. Given SAVED, it saves the program with File/Save as "part.OVK" in the
-// system folder once it has that many points, and measures on.
+// runs on until it is killed or its window closes; then it prints "closed, motors off" or "closed, motors
+// on" and ends. Given SAVED, it saves the program with File/Save as "part.OVK" in the system folder once
+// it has that many points, and measures on.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "ornvik/app/mainwnd.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
     }
     std::printf("measured %d\n", Points(frame));
     std::fflush(stdout);
-    RunUntil([] { return false; }, 600000);
-    return Fail("not killed");
+    if (!RunUntil([&] { return app.m_pMainWnd == nullptr; }, 600000)) return Fail("not killed");
+    std::printf("closed, motors %s\n", sim.Command("status").Find("motors: off") >= 0 ? "off" : "on");
+    std::fflush(stdout);
+    return 0;
 }

@@ -1,12 +1,14 @@
 // The automatic cylinder opened by the main window's command, typed in as an operator does, and measured
 // on the simulated machine now (Execute/Close) or recorded as a step (OK).
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "controls/stagera/stageraids.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/autofeature/cylinderedit.h"
@@ -17,6 +19,8 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/bitflags.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/featurehoststandin.h"
+#include "ornvik/model/file.h"
 #include "ornvik/results/resultwin.h"
 #include "cylinderentry.h"
 #include "operator.h"
@@ -300,4 +304,80 @@ void SimCylinderEditTest::RunRecordedBore(bool located) {
 TEST_F(SimCylinderEditTest, FileRunMeasuresTheRecordedCylinderAgainOnALocatedPart) { RunRecordedBore(true); }
 
 TEST_F(SimCylinderEditTest, FileRunMeasuresTheRecordedCylinderAgainOnAPartNotYetLocated) { RunRecordedBore(false); }
+// The machine lost in the middle of a run: Esc stops the run at once and keeps the steps it completed,
+// which Save As keeps; the machine that answers again is taken as not homed, says so, and gets no DCC
+// move before it is homed.
+TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAndMovesAgainOnlyAfterHome) {
+    AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+    m_frame->LoadDccSettings();
+    {
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
+    for (const CylinderCase& c : {kBore, kBore}) {
+        INT_PTR result = 0;
+        OpenAndPress(c, "OK", result);
+        ASSERT_EQ(result, IDOK) << c.name;
+    }
+    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Lost.OVK");
+    ASSERT_TRUE(SaveAs(program));
+    Command(ID_FILE_NEW);
+    Reopen(program);
+    m_frame->partLocated = 1;
+
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+        if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+        said.push_back(r.text);
+        return (r.type & 0xF) == MB_YESNO ? IDNO : IDOK;
+    });
+    auto enabled = [&](UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_frame, FALSE);
+        return ui.m_bEnabled != FALSE;
+    };
+    m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
+    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    // The first bore measured, the machine goes in the middle of the second.
+    ASSERT_TRUE(RunUntil([&] { return FeatureCount() == 1 && m_frame->session.hitsTaken >= 2; }, 120000)) << Describe();
+    m_sim.Stop();
+    ASSERT_TRUE(RunUntil([&] { return m_frame->m_StatusWnd.GetLinkNotice() == kLinkLostText; }, 10000));
+    ASSERT_GT(autoRunActive, 0) << "the run waits for its machine";
+    EXPECT_FALSE(enabled(ID_FILE_SAVE));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(m_frame->GetSafeHwnd(), &press);
+    EXPECT_LE(autoRunActive, 0) << "Esc stops the run at once";
+    AfxPumpUntilIdle();
+    EXPECT_EQ(FeatureCount(), 1) << "the bore measured before the loss is kept";
+    for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT}) EXPECT_TRUE(enabled(id)) << id;
+    const CString kept = PathJoin(AfxGetDefaultInspectionFolder(), "Kept.OVK");
+    ASSERT_TRUE(SaveAs(kept));
+    CFeatureHostStandIn reader;
+    ASSERT_TRUE(LoadProgram(reader, kept, false));
+    EXPECT_EQ(Signature(reader.GetProgramObject(1)), Signature(m_frame->GetProgramObject(1)));
+
+    // The machine started again: motors off and not homed.
+    said.clear();
+    CString error;
+    ASSERT_TRUE(m_sim.Start(MachineOptions(), error)) << error;
+    ASSERT_TRUE(RunUntil([&] { return !said.empty(); }, 10000)) << "the program says what the machine needs";
+    EXPECT_NE(said.front().Find("no DCC move is sent until the machine is homed"), -1) << said.front();
+    EXPECT_TRUE(m_frame->m_StatusWnd.GetLinkNotice().IsEmpty());
+    EXPECT_FALSE(m_frame->IsMachineHomed());
+    const size_t before = MoveLogSize();
+    EXPECT_EQ(m_frame->PerformMove(2, kBore.x, kBore.y, kSafeZ, 0.0, 0.0, 0.0), -1);
+    EXPECT_EQ(m_frame->PerformMove(1, kBore.x, kBore.y, 2.0, 0.0, 0.0, 1.000101), -1);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(MoveLogSize(), before) << "no DCC move before the machine is homed";
+
+    Command(ID_TOGGLE_MOTORS);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsMotorOn() != FALSE; }, 10000));
+    Command(ID_HOME_MACHINE);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->IsMachineHomed(); })) << "homed again";
+    m_frame->ActivateModeDCC(0);
+    EXPECT_TRUE(MoveTo({kBore.x, kBore.y, kSafeZ})) << "homed, the machine moves again";
+}
 }  // namespace

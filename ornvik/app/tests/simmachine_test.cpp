@@ -1,7 +1,12 @@
 // The machine commands of the main window on the simulated machine: the real table control hosted by
 // the window, the in-process simulator behind it.
+#include <sys/wait.h>
+#include <csignal>
 #include "controls/stagera/stageraids.h"
+#include "framework/core/profile.h"
+#include "framework/gui/msgbox.h"
 #include "platform/pmac/protocol/pmacloader.h"
+#include "platform/pmac/protocol/simlauncher.h"
 #include "simapptest.h"
 
 class SimMachineTest : public SimAppTest {
@@ -61,6 +66,8 @@ TEST_F(SimMachineTest, TheStatusWindowSaysWhenTheMachineLinkIsLostAndWhenItIsBac
     EXPECT_EQ(largeText().text, kLinkLostText) << "while the link is lost";
 
     CString error;
+    // The machine back says it must be homed.
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
     ASSERT_TRUE(m_sim.Start(ChannelOnly(), error)) << error;
     ASSERT_TRUE(RunUntil([&] { return status.GetLinkNotice().IsEmpty(); }, 10000));
     EXPECT_TRUE(status.IsFlashing());
@@ -88,4 +95,45 @@ TEST_F(SimMachineTest, ClosingTheMainWindowWithTheMotorsOnSwitchesThemOffAndClos
     for (int n = 0; n < 4; ++n) EXPECT_EQ(deflection(n), 0.0) << "P" << 910 + n;
     char reply[32];
     EXPECT_EQ(pmac.PmacGetResponseExA(0, reply, sizeof reply, "P9"), 0) << "the device is closed";
+}
+
+// The simulated machine as the program starts it, a process of its own: when it ends the window reaps it,
+// says so and offers it again, and the machine that comes back must be homed before it moves.
+class SimulatorProcessTest : public AppTest {};
+
+TEST_F(SimulatorProcessTest, AnEndedSimulatorIsReapedOfferedAgainAndComesBackNotHomed) {
+    CSimLauncher launcher;
+    CString error;
+    ASSERT_TRUE(launcher.Start(error, CMMSIM_PROGRAM, {"--no-serial", "--no-head", "--no-dpram", "--no-laser",
+                                                       "--set", "Start Homed=1"}))
+        << error;
+    ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_STAGERA_CLIENTLIB, &error), CTL_OK) << error;
+    ASSERT_NE(Start(), nullptr);
+    MainWnd& frame = *m_frame;
+    frame.SetSimulator(&launcher);
+    ASSERT_TRUE(PumpUntil([&] { return frame.m_Stagera.IsHomed() != FALSE; }, 10000));
+    CCmdUI start;
+    start.m_nID = ID_START_SIMULATOR;
+    start.DoUpdate(&frame, FALSE);
+    EXPECT_FALSE(start.m_bEnabled) << "it runs";
+
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        said.push_back(r.text);
+        return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK;
+    });
+    const pid_t first = launcher.Process();
+    ASSERT_EQ(::kill(first, SIGKILL), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !said.empty(); }, 20000)) << "the operator is told";
+    EXPECT_NE(said.front().Find("The simulated machine has ended"), -1) << said.front();
+    EXPECT_NE(said.front().Find("Start the simulated machine again?"), -1) << said.front();
+    EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), -1) << "reaped: no zombie is left";
+    EXPECT_TRUE(launcher.StartedOne()) << "Yes started it again";
+    EXPECT_NE(launcher.Process(), first);
+    ASSERT_TRUE(PumpUntil([&] { return said.size() >= 2; }, 20000)) << "the machine comes back";
+    EXPECT_NE(said[1].Find("no DCC move is sent until the machine is homed"), -1) << said[1];
+    EXPECT_TRUE(frame.m_StatusWnd.GetLinkNotice().IsEmpty());
+    EXPECT_FALSE(frame.IsMachineHomed()) << "homed as it starts, yet taken as not homed";
+    Close();
+    launcher.Stop();
 }

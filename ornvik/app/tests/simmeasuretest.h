@@ -97,16 +97,7 @@ class SimMeasureTest : public SimAppTest {
 protected:
     void SetUp() override {
         SimAppTest::SetUp();
-        CSimulatorOptions options = ChannelOnly();
-        // The stylus of the database, a probe that latches at the touch, and quick moves.
-        options.settings.ballDiameter = kBallDiameter;
-        options.settings.preTravel = 0.0;
-        options.settings.noise = kNoise;
-        options.settings.probingSpeed = kProbingSpeed;
-        options.settings.scene = m_scene;
-        options.settings.acceleration = 200.0;
-        Configure(options);
-        StartWithSimulator(options);
+        StartWithSimulator(MachineOptions());
         if (HasFatalFailure()) return;
 
         auto* stylus = new Stylus_tp;
@@ -132,6 +123,18 @@ protected:
         m_frame->SetTraverseSpeed(20.0);
         m_frame->SetTraverseSpeed(-0.02);  // the back-off after a touch
         ASSERT_TRUE(WaitInPosition());
+    }
+    // The stylus of the database, a probe that latches at the touch, and quick moves.
+    CSimulatorOptions MachineOptions() {
+        CSimulatorOptions options = ChannelOnly();
+        options.settings.ballDiameter = kBallDiameter;
+        options.settings.preTravel = 0.0;
+        options.settings.noise = kNoise;
+        options.settings.probingSpeed = kProbingSpeed;
+        options.settings.scene = m_scene;
+        options.settings.acceleration = 200.0;
+        Configure(options);
+        return options;
     }
     void TearDown() override {
         systemState.machineFlags.SetWord(0);

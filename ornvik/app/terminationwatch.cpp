@@ -1,0 +1,47 @@
+#include "terminationwatch.h"
+#include <QSocketNotifier>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The write end for the handler, which may do nothing but write.
+volatile sig_atomic_t g_signalPipe = -1;
+}  // namespace
+
+void CTerminationWatch::OnSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    if (g_signalPipe >= 0 && ::write(g_signalPipe, &byte, 1) < 0) {
+        // A full pipe already holds a wake-up.
+    }
+    errno = saved;
+}
+
+CTerminationWatch::CTerminationWatch(std::function<void()> onTerminate) : m_onTerminate(std::move(onTerminate)) {
+    if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    g_signalPipe = m_pipe[1];
+    m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { Drain(); });
+    struct sigaction action {};
+    action.sa_handler = &CTerminationWatch::OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, &m_saved);
+}
+
+CTerminationWatch::~CTerminationWatch() {
+    if (m_pipe[0] < 0) return;
+    ::sigaction(SIGTERM, &m_saved, nullptr);
+    g_signalPipe = -1;
+    m_notifier.reset();
+    ::close(m_pipe[0]);
+    ::close(m_pipe[1]);
+}
+
+void CTerminationWatch::Drain() {
+    char bytes[16];
+    bool signalled = false;
+    while (::read(m_pipe[0], bytes, sizeof bytes) > 0) signalled = true;
+    if (signalled && m_onTerminate) m_onTerminate();
+}
