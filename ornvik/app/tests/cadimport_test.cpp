@@ -278,7 +278,9 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
         const CString first = "There were no Surface / Curves in the CAD file.\n" + TestFile(c.name) + ": ";
         EXPECT_EQ(answers.messages[0].substr(0, first.size()), first);
         EXPECT_GT(answers.messages[0].size(), first.size()) << "the reason follows the file's name";
-        if (c.reason) EXPECT_EQ(answers.messages[0], first + c.reason);
+        if (c.reason) {
+            EXPECT_EQ(answers.messages[0], first + c.reason);
+        }
         EXPECT_EQ(answers.messages[1], "NOT ABLE TO READ FILE - UNKNOWN ERROR!");
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
