@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     AfxForceCLocale();
     CSimulatorOptions options;
     CString warnings;
-    options.settings.Load(CProfile(kOrnvikRegistryRoot, "cmmsim"), warnings);
+    CProfile profile(kOrnvikRegistryRoot, "cmmsim");
+    options.settings.Load(profile, warnings);
     bool exitWithParent = false;
     for (int i = 1; i < argc; ++i) {
         const CString arg = argv[i];

@@ -164,7 +164,7 @@ bool CSimSettings::Set(const CString& key, const CString& text, CString& error) 
     return true;
 }
 
-void CSimSettings::Load(const CProfile& profile, CString& warnings) {
+void CSimSettings::Load(CProfile& profile, CString& warnings) {
     std::vector<const char*> keys;
     for (const Key& k : kKeys) keys.push_back(k.name);
     for (const char* const* k = CSimLaserSettings::Keys(); *k; ++k) keys.push_back(*k);
@@ -185,6 +185,9 @@ void CSimSettings::Load(const CProfile& profile, CString& warnings) {
         if (!MountStylus(*this, profile.GetProfileString(kSimSettingsSection, "Stylus").Trim(), error))
             warnings += error + "\n";
     }
+    // Values no setting can hold (a number beyond any range, a NUL byte) never reach the keys above.
+    for (const CString& key : profile.TakeProblems().replacedKeys)
+        warnings += FormatString("The machine setting %s holds no value a setting can take.\n", key.c_str());
 }
 
 CString CSimSettings::Describe() const {

@@ -48,7 +48,7 @@ struct CSimSettings {
 
     // Keys of section "Machine" ("Stylus n" takes the diameter and the offset X, Y, Z); angles and speeds of the rotary axis in degrees. A bad value keeps
     // its default and adds a line to warnings.
-    void Load(const CProfile& profile, CString& warnings);
+    void Load(CProfile& profile, CString& warnings);
     // One setting by its key, as in the profile; false (and why) for an unknown key or a bad value.
     bool Set(const CString& key, const CString& value, CString& error);
     CString Describe() const;

@@ -1,6 +1,7 @@
 #include "profile.h"
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -75,9 +76,11 @@ std::optional<int> ReadInt(const std::string& text) {
 }
 
 // A NUL byte, or a number that no field takes whatever its type: a whole number beyond 64 bits, or one
-// with a point or an exponent that is not finite or beyond any setting.
+// with a point or an exponent that is not finite or beyond any setting. A word such as "nan" or "inf"
+// may be a name in a text field; a number field refuses it when it is read.
 bool IsNonsense(const std::string& text) {
     if (text.find('\0') != std::string::npos) return true;
+    if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
     char* end = nullptr;
     errno = 0;
     std::strtoll(text.c_str(), &end, 10);

@@ -126,12 +126,14 @@ TEST(CmmsimSettingsTest, TheLauncherGivesTheSimulatorsOwnReasonsAndItsSettingsFi
     settings.WriteProfileString(kSimSettingsSection, "X Max", "-1");
     settings.WriteProfileString(kSimSettingsSection, "Probing Speed", "-3");
     settings.WriteProfileString(kSimSettingsSection, "Noise", "nan");
+    settings.WriteProfileString(kSimSettingsSection, "Joystick Speed", "1e400");
     CSimLauncher launcher;
     CString error;
     ASSERT_FALSE(launcher.Start(error, CMMSIM_PROGRAM, {"--no-serial", "--no-head", "--no-dpram"}));
     EXPECT_FALSE(launcher.StartedOne());
     for (const char* reason : {"ended at start (exit code 2)", "\"X Max\" (-1) is not above \"X Min\" (0).",
-                               "\"Probing Speed\" must be above 0", "\"Noise\" needs a number, not \"nan\""})
+                               "\"Probing Speed\" must be above 0", "\"Noise\" needs a number, not \"nan\"",
+                               "The machine setting [Machine] Joystick Speed holds no value a setting can take."})
         EXPECT_NE(error.Find(reason), -1) << reason << " in " << error;
     const CString file = "Its settings are in " + SimulatorSettingsFile() + ".";
     EXPECT_NE(error.Find(file.c_str()), -1) << error;

@@ -105,7 +105,7 @@ TEST(Profile, ValuesNoFieldCanUseTakeTheirDefaultsAndAreNotWrittenBack) {
     CProfile p(kOrnvikRegistryRoot, "Ornvik Alder");
     std::string text = "[SYSTEM SETTINGS]\n";
     for (size_t i = 0; i < std::size(cases); ++i) text += FormatString("Key %zu=%s\n", i, cases[i].value);
-    text += std::string("Zero Byte=1\0" "2\n", 14) + "Kept=text\n";
+    text += std::string("Zero Byte=1\0" "2\n", 14) + "Kept=text\nOperator=Nan\n";
     WriteText(p.GetPath(), text);
 
     std::vector<CString> replaced;
@@ -118,6 +118,7 @@ TEST(Profile, ValuesNoFieldCanUseTakeTheirDefaultsAndAreNotWrittenBack) {
     }
     EXPECT_EQ(p.GetProfileInt("SYSTEM SETTINGS", "Zero Byte", 5), 5);
     EXPECT_EQ(p.GetProfileString("SYSTEM SETTINGS", "Kept"), "text");
+    EXPECT_EQ(p.GetProfileString("SYSTEM SETTINGS", "Operator"), "Nan") << "a word that reads as a number is a name";
 
     // Said once, every key by name; the numbers too large for any field were found on reading the file.
     const CProfile::Problems problems = p.TakeProblems();
