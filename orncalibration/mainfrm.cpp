@@ -70,6 +70,12 @@ CMainFrame::~CMainFrame() {
     if (m_bLaserAttached) m_LaserPort.Close();
 }
 
+// A control the frame cannot host ends the start-up; the operator learns which one and why.
+static void TellCannotStart(const char* control, const CString& reason) {
+    const CString text = CString("OrnCalibration cannot start: ") + control + " cannot be created.\n\n" + reason;
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     if (!m_wndToolBar.CreateEx(this, 0, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
@@ -93,11 +99,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_Stagera.Create(nullptr, nullptr, 0, CRect(0, 0, 99, 12), this, IDC_STAGERA);
     // Every chart on screen and paper is drawn by this hidden instance.
     if (!m_Chart.Create(nullptr, nullptr, 0, CRect(0, 0, 2, 2), this, IDC_CHART)) {
-        TRACE("Failed to create the chart control: %s\n", m_Chart.GetControlErrorText().c_str());
+        TellCannotStart("the chart control", m_Chart.GetControlErrorText());
         return -1;
     }
     if (!m_Stagera.IsAvailable()) {
-        TRACE("Failed to create the table control: %s\n", m_Stagera.GetControlErrorText().c_str());
+        TellCannotStart("the machine-table control", m_Stagera.GetControlErrorText());
         return -1;
     }
     m_Stagera.Start();

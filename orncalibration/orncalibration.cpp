@@ -5,6 +5,7 @@
 #include "mainfrm.h"
 #include "platform/pmac/protocol/simlauncher.h"
 #include "orncalibrationdoc.h"
+#include "ornvik/app/installation.h"
 #include "ornvik/machine/comp/lerrorfile.h"
 #include "resource.h"
 #include "systemfolder.h"
@@ -25,6 +26,8 @@ COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE
 BOOL COrnCalibrationApp::InitInstance() {
     SetRegistryKey("ORNVIK ALDER");
     LoadStdProfileSettings(6);
+    // Started before the main program ever ran here, the frame still finds the controls it hosts.
+    RegisterInstalledControls();
     // The table control finds the simulated machine running before the frame creates it.
     CString error;
     m_simulator = StartConfiguredSimulator(error);

@@ -128,7 +128,13 @@ TEST_F(CalFakeTest, NewProjectsOpenInsideTheFrameAndTheReadOutStripCoversNoneOfT
 
 TEST_F(CalFakeTest, StartUpFailsWithoutTheChartControl) {
     CProfile(AfxGetControlRegistrationFile()).DeleteKey(kControlsSection, AfxNormalizeClassId(CChart::kClassId).c_str());
+    CString shown;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        shown = r.text;
+        return INT_PTR(IDOK);
+    });
     EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_NE(shown.Find("the chart control cannot be created"), -1) << shown;
     EXPECT_EQ(m_app->m_pMainWnd, nullptr);
     EXPECT_EQ(m_app->ExitInstance(), 1) << "the program's status says it did not start";
 }
