@@ -47,6 +47,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_VIEW_RESULTS_ONLY, "Results Only"},
     {MF_STRING, ID_VIEW_DRO, "On-Screen &DRO\tCtrl+D"},
     {MF_STRING, ID_TOOL_BAR_STATUS, "Tool Bar Status"},
+    {MF_STRING, ID_MOTION_RIBBON, "Motion Control Ribbon"},
     {MF_STRING, ID_VIEW_HISTORICAL_DB, "View Historical Db"},
     {MF_POPUP, 0, "Rendering"},
     {MF_STRING, ID_RENDER_SOLID, "Solid"},

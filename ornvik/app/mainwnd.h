@@ -337,6 +337,8 @@ public:
     void OnSystemOptions();
     void OnReportConfiguration();
     void OnViewResults(UINT nID);
+    void OnMotionRibbon();
+    void OnUpdateMotionRibbon(CCmdUI* pCmdUI);
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
     BOOL OnMeasure(UINT nID);

@@ -242,6 +242,19 @@ void MainWnd::OnSize(UINT nType, int cx, int cy) {
     if (m_GraphicWin.IsWindow()) m_GraphicWin.OnRefresh();
 }
 
+// The ribbon flag follows the bar, so the layout places it and the setting keeps it.
+void MainWnd::OnMotionRibbon() {
+    m_bMotionRibbon = !m_MotorBar.IsWindowVisible();
+    ShowControlBar(&m_MotorBar, m_bMotionRibbon, FALSE);
+    RecalcLayout();
+}
+
+// The ribbon drives the machine, so it is offered only under DCC.
+void MainWnd::OnUpdateMotionRibbon(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bDcc);
+    pCmdUI->SetCheck(m_MotorBar.IsWindowVisible() ? 1 : 0);
+}
+
 void MainWnd::OnViewResults(UINT nID) {
     m_bResultsOnly = nID == ID_VIEW_BOTH ? FALSE : nID == ID_VIEW_RESULTS_ONLY ? TRUE : !m_bResultsOnly;
     ArrangeViews();

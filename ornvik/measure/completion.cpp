@@ -258,6 +258,8 @@ void CMeasuring::CompleteQualification(Completion& step) {
     step.prompt = LoadResString(QualifyPrompt(m_session.command));
     if (!HitsComplete()) return;
     m_host.QualifyFromHits();
+    // A stored tip ends the command and leaves the status window ready; a refused fit keeps asking.
+    if (m_session.command == 0) step.prompt.clear();
     m_state.qualificationCompleted = true;
     step.qualified = true;
     Step(step, 0);

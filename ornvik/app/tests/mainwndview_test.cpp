@@ -118,6 +118,31 @@ TEST_F(MainWndViewTest, TheMachineCommandsAreOnTheSystemMenuAndTheKeysReachTheir
     EXPECT_EQ(AfxFindAccelerator(*keys, space), ID_RECORD_POINT);
 }
 
+TEST_F(MainWndViewTest, TheViewMenusMotionControlRibbonShowsAndHidesTheMotorBarUnderDcc) {
+    ASSERT_NE(Start(), nullptr);
+    m_frame->GetSafeHwnd()->show();
+    AfxPumpUntilIdle();
+    CMenu& view = *m_frame->GetMenu()->GetSubMenu(1);
+    CString text;
+    view.GetMenuString(ID_MOTION_RIBBON, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("Motion Control Ribbon"));
+    EXPECT_FALSE(m_frame->m_MotorBar.IsWindowVisible()) << "hidden by default";
+
+    m_frame->m_bDcc = 0;
+    m_frame->UpdateCmdUI();
+    EXPECT_EQ(view.GetMenuState(ID_MOTION_RIBBON, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED)) << "without DCC";
+
+    m_frame->m_bDcc = 1;
+    for (bool shown : {true, false}) {
+        m_frame->SendMessage(WM_COMMAND, ID_MOTION_RIBBON);
+        AfxPumpUntilIdle();
+        m_frame->UpdateCmdUI();
+        EXPECT_EQ(m_frame->m_MotorBar.IsWindowVisible(), shown);
+        EXPECT_EQ(m_frame->m_bMotionRibbon != FALSE, shown);
+        EXPECT_EQ(view.GetMenuState(ID_MOTION_RIBBON, MF_BYCOMMAND), shown ? UINT(MF_CHECKED) : 0u) << shown;
+    }
+}
+
 namespace {
 // The window as it opens: its frame on the screen, the default width unless the screen is narrower, and
 // each of the Features bar's ten buttons in view.

@@ -184,3 +184,50 @@ TEST_F(SimStylusManagerTest, AFreshBallQualifiedOnTheSphereBecomesTheReferenceAn
     }
     EXPECT_EQ(StepCount(), steps) << "closing the manager records no stylus step";
 }
+
+TEST_F(SimStylusManagerTest, TheStatusWindowIsReadyAgainHoweverTheManagerCloses) {
+    enum Close { kSetActive, kCancel };
+    const struct Case {
+        const char* name;
+        bool qualify;
+        Close close;
+    } cases[] = {
+        {"qualified, then set active", true, kSetActive},
+        {"qualified, then cancelled", true, kCancel},
+        {"cancelled while waiting for the hits", false, kCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TheStylusDb().Reset();
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* sheet = dynamic_cast<ProbeSheet*>(r.window);
+            if (!sheet) return r.defaultResult;
+            EXPECT_TRUE(sheet->PressButton(PSBTN_NEXT));
+            auto* qualify = dynamic_cast<StylusQualify*>(sheet->GetActivePage());
+            if (!qualify) return IDCANCEL;
+            auto* types = qobject_cast<QComboBox*>(qualify->GetDlgItem(StylusQualify::IDC_TYPE)->GetSafeHwnd());
+            if (!types) return IDCANCEL;
+            types->setCurrentIndex(StylusQualify::kBall);
+            emit types->activated(StylusQualify::kBall);
+            EXPECT_TRUE(sheet->PressButton(PSBTN_NEXT));
+            EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Qualify Stylus (Ball)"));
+            if (c.qualify) {
+                EXPECT_TRUE(QualifyOnSphere());
+                auto* manager = dynamic_cast<StylusSelect*>(sheet->GetActivePage());
+                if (!manager) return IDCANCEL;
+                EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("ORNVIK Ready...")) << "back on the manager";
+                if (c.close == kSetActive) {
+                    manager->List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                    EXPECT_TRUE(PressCaption(manager, "&+ Set Active"));
+                    return IDOK;
+                }
+            }
+            sheet->PressButton(PSBTN_CANCEL);
+            return IDCANCEL;
+        });
+        Command(ID_STYLUS_MANAGER);
+        AfxPumpUntilIdle();
+        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("ORNVIK Ready..."));
+    }
+}
