@@ -102,8 +102,14 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
     EXPECT_EQ(shown.back(), 1);
     EXPECT_GE(shown.size(), 6u) << "the count moved with the hits";
 
-    // The last hit comes in before the climb is over.
-    ASSERT_TRUE(WaitInPosition());
+    // The last hit comes in before the climb is over. The climb ends in the hold that hands the machine
+    // back to the joystick, which leaves DCC at once: a busy host can miss the moment in position between
+    // them, so the end of the pattern is the hand-back.
+    ASSERT_TRUE(RunUntil([&] {
+        if (m_frame->m_Stagera.IsDCC()) return false;
+        std::lock_guard lock(m_sim.Core().mutex);
+        return !m_sim.Core().machine.Dcc() && !m_sim.Core().machine.Moving();
+    }, 30000));
     // The pattern as the machine took it: the start hit's move, then 3 for the pole, 7 for each of the 12
     // ring hits and 9 for the climb, about the centre estimated one radius beyond the start hit.
     const auto moves = MoveLogFrom(before);
