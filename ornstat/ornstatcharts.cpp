@@ -159,7 +159,7 @@ void COrnStatDlg::LimitCheck(bool controlLimits) {
 void COrnStatDlg::SetDateRangeText(const COrnStatObject& header) { m_dateRangeText = header.FormatDateSpan(); }
 
 // A characteristic without a tolerance band (both limits equal, as a header without tolerances has) has no
-// specification to draw: its lines would only stretch the axis away from the data.
+// band to draw: its lines would only stretch the axis away from the data.
 void COrnStatDlg::SendToleranceLines(double nominal, double usl, double lsl) {
     const bool band = usl > lsl;
     m_chart.SetNominal(nominal, band);
