@@ -1,6 +1,7 @@
 // The refill of the results list for a program of 10,000 toleranced circles, planes and spheres (goal:
-// under 200 ms), the output of one more step to the end of that list, and that output with the repaint
-// after it at 10,000 features against 100 (goal: "ratio" at most 2).
+// under 200 ms) and its cost a feature against a refill of 1,000 ("ratio" near 1: linear), the output of
+// one more step to the end of that list, and that output with the repaint after it at 10,000 features
+// against 100 (goal: "ratio" at most 2).
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -72,6 +73,33 @@ void BM_RefillTenThousandFeatures(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFeatures);
 }
 BENCHMARK(BM_RefillTenThousandFeatures)->Unit(benchmark::kMillisecond);
+
+// The median time of a refill with its repaint.
+double RefillSeconds(int features) {
+    ListedProgram listed(features);
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        listed.host.characteristicCounts = {};
+        const auto begin = std::chrono::steady_clock::now();
+        listed.list.FillList(true, 1, false);
+        AfxPumpUntilIdle();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_RefillTenThousandAgainstAThousandPerFeature(benchmark::State& state) {
+    double small = 0.0, large = 0.0;
+    for (auto _ : state) {
+        small = RefillSeconds(kFeatures / 10);
+        large = RefillSeconds(kFeatures);
+    }
+    state.counters["at1000_ms"] = small * 1e3;
+    state.counters["at10000_ms"] = large * 1e3;
+    state.counters["ratio"] = large / (10.0 * small);
+}
+BENCHMARK(BM_RefillTenThousandAgainstAThousandPerFeature)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OutputOneCircleToTheFullList(benchmark::State& state) {
     ListedProgram listed;

@@ -2,6 +2,7 @@
 // window. Internal to the framework.
 #pragma once
 #include <QIcon>
+#include <QListWidget>
 #include <QPersistentModelIndex>
 #include <QTreeWidget>
 #include <optional>
@@ -16,6 +17,40 @@ inline constexpr const char* kSortedProperty = "ornvikSorted";
 QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* text, DWORD style, QWidget* parent);
 // Buttons, edits, combo and list boxes, sliders and tabs send their notifications to the parent.
 void AfxConnectNotifications(QWidget* control);
+
+// The list box. Once its lines are set to share one height (uniformItemSizes), a line's place is its
+// number times that height, so adding, removing and painting lines costs the same in a long list as in
+// a short one; Qt's own list layout places every line again on each change.
+class CListBoxWidget : public QListWidget {
+public:
+    explicit CListBoxWidget(QWidget* parent) : QListWidget(parent) {}
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
+protected:
+    void updateGeometries() override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool LinesShareHeight() const { return uniformItemSizes(); }
+    // The size of every line: the first line's, measured once per layout; empty for an empty list.
+    QSize LineSize() const;
+    int LineWidth() const;
+    // Whole lines the viewport shows, at least 1.
+    int LinesShown() const;
+    int RowCount() const { return model()->rowCount(rootIndex()); }
+    QModelIndex Row(int row) const { return model()->index(row, modelColumn(), rootIndex()); }
+    bool IsListLine(const QModelIndex& index) const;
+    mutable QSize m_lineSize;
+};
 
 // The report-view list: rows are top-level items, their data and image in roles of column 0.
 class CListCtrlWidget : public QTreeWidget {

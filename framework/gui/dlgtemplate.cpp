@@ -103,7 +103,7 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
         return c;
     }
     case DlgItemKind::ListBox: {
-        auto* l = new QListWidget(parent);
+        auto* l = new CListBoxWidget(parent);
         l->setProperty(kSortedProperty, bool(s & LBS_SORT));
         if (s & LBS_EXTENDEDSEL) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         else if (s & LBS_MULTIPLESEL) l->setSelectionMode(QAbstractItemView::MultiSelection);

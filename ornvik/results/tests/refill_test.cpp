@@ -1,5 +1,7 @@
 // The refill of the whole list: header items, the records in order, the counters, the filters' banner,
 // the unique-id counter, the CAD replay of a newly opened program, and the output of single steps.
+#include <QListWidget>
+#include <QScrollBar>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/winapp.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/dataarray.h"
@@ -251,6 +254,26 @@ TEST_F(RefillTest, RefreshKeepsTheTopLineAndWritesTheRecoveryCopy) {
     m_win.Refresh(false);
     EXPECT_EQ(m_win.GetTopIndex(), 7);
     EXPECT_EQ(m_host.recoverySaves, 1);
+}
+
+TEST_F(RefillTest, AStepOutputAfterTheRefillShowsAtTheEndOfTheView) {
+    Program().steps->AddTail(NewHeaderStep());
+    for (int n = 1; n <= 40; ++n) Add(MakeCircle(n, n, 1.0, 0.0, 0.25));
+    m_win.FillList(true, 1, false);
+    AfxPumpUntilIdle();
+    const int before = m_win.GetCount();
+    const std::unique_ptr<ent_tp> circle(MakeCircle(41, 41.0, 1.0, 0.0, 0.25));
+    m_win.OutputStep(*circle, false);
+    AfxPumpUntilIdle();
+    auto* list = qobject_cast<QListWidget*>(m_win.GetSafeHwnd());
+    ASSERT_GT(m_win.GetCount(), before);
+    const QRect viewport = list->viewport()->rect();
+    for (int line = before; line < m_win.GetCount(); ++line) {
+        const QRect shown = list->visualItemRect(list->item(line));
+        EXPECT_TRUE(shown.top() >= 0 && shown.bottom() <= viewport.bottom()) << "line " << line;
+        EXPECT_EQ(list->itemAt(QPoint(20, shown.center().y())), list->item(line)) << "line " << line;
+    }
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
 }
 
 TEST_F(RefillTest, OnlyDigitisedLinesAndPointCloudsAreSplineSources) {
