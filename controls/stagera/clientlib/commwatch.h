@@ -3,14 +3,15 @@
 // latched points, errors and key presses into work for the control's window, tests the arrival of a
 // move with hold, dispatches the queue, and sends the joystick's deflection. While a cycle finds
 // nothing new and nothing is asked of the controller, the next one waits for the idle pace (or the
-// next line sent or record queued), so an idle machine costs a few exchanges a second. It never fires an event:
-// it appends points and posts messages to the window, the loss and return of the link among them.
+// next line sent or record queued), so an idle machine costs a few exchanges a second. It never
+// fires an event: it appends points and posts messages to the window, the loss and return of the
+// link among them.
 // A controller that does not answer is tried again after a growing delay.
 #pragma once
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include "controls/stagera/linkstate.h"
 #include "framework/core/cstring.h"

@@ -46,7 +46,8 @@ public:
     CCriticalSection& ExchangeLock() { return m_exchange; }
 
     // Called, on the caller's thread, for every line sent to the open device but the routine ones and
-    // for every record queued: the communication thread rests only while nothing is asked of the controller.
+    // for every record queued: the communication thread rests only while nothing is asked of the
+    // controller.
     void SetActivityHook(std::function<void()> hook) { m_activity = std::move(hook); }
     void NoteActivity() {
         if (m_activity) m_activity();
