@@ -1,4 +1,6 @@
 #include "commwatch.h"
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -7,10 +9,10 @@
 #include "controls/stagera/commandqueue.h"
 #include "controls/stagera/tablepoint.h"
 #include "controls/stagera/stageraids.h"
+#include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
-#include "platform/pmac/protocol/simjoystick.h"
 #include "platform/pmac/protocol/statusreply.h"
 #include "commlog.h"
 #include "joystickstate.h"
@@ -31,6 +33,19 @@ bool ReadInteger(const CString& text, long& value) {
     value = std::strtol(text.c_str(), &end, 10);
     return end != text.c_str();
 }
+
+// Sets the flag under its lock and wakes whoever waits for it.
+void Raise(std::mutex& mutex, std::condition_variable& cv, bool& flag) {
+    {
+        std::lock_guard lock(mutex);
+        flag = true;
+    }
+    cv.notify_all();
+}
+
+bool SameReading(const CJoystickPosition& a, const CJoystickPosition& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.r == b.r && a.buttons == b.buttons;
+}
 }  // namespace
 
 CCommWatch::CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue, CTableState& state,
@@ -43,11 +58,14 @@ CCommWatch::CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue,
       m_joystick(joystick),
       m_window(window),
       m_uiThread(std::this_thread::get_id()),
-      m_link(&window) {}
+      m_link(&window) {
+    m_device.SetActivityHook([this] { Stir(); });
+}
 
 CCommWatch::~CCommWatch() {
     CancelOperatorWaits();
     Stop();
+    m_device.SetActivityHook(nullptr);
 }
 
 void CCommWatch::ThreadFunc() {
@@ -55,6 +73,7 @@ void CCommWatch::ThreadFunc() {
     while (!KillRequested()) {
         if (Turn()) {
             m_link.Answered();
+            if (m_handshake == 0) Pace();
             continue;
         }
         m_link.Failed();
@@ -68,12 +87,12 @@ bool CCommWatch::Turn() {
     bool answered = true;
     switch (m_handshake) {
     case 0:
-        answered = m_device.SendCommand(kPmacStatusRequest);
+        answered = m_device.SendRoutine(kPmacStatusRequest);
         if (answered) m_handshake = 1;
         break;
     case 1: {
         CString reply;
-        answered = m_device.SendCommand(kPmacStatusHandshake, &reply);
+        answered = m_device.SendRoutine(kPmacStatusHandshake, &reply);
         long value = 0;
         if (reply.IsEmpty()) m_log.Write(LOG_DCC_ERRORS, "ERR M752!=0: Wait for status to clear!");
         else if (ReadInteger(reply, value) && value == 0) m_handshake = 2;
@@ -94,12 +113,14 @@ bool CCommWatch::ReadStatus() {
     bool answered;
     {
         CSingleLock exchange(&m_device.ExchangeLock(), true);
-        answered = m_device.SendCommand(kPmacStatusRead, &reply);
+        answered = m_device.SendRoutine(kPmacStatusRead, &reply);
         m_log.Write(LOG_DCC_ERRORS, "STA Returned Value: " + reply);
         for (int i = 0; i < kPendingReads && answered && reply.GetLength() < kShortReply; ++i) m_device.GetBuffer(reply);
     }
     if (!answered) return false;
     const bool goodLength = reply.GetLength() == kPmacStatusReplyLength;
+    if (!goodLength || reply != m_lastReply) m_cycleNew = true;
+    m_lastReply = reply;
     if (!goodLength) {
         m_log.Write(LOG_DCC_ERRORS,
                     FormatString("ERR Length Failed(I4=0): Check for 78, Length = %d", reply.GetLength()));
@@ -220,20 +241,40 @@ CString CCommWatch::OperatorMessage() const {
     return m_operatorText;
 }
 
-void CCommWatch::OperatorAnswered() {
-    {
-        std::lock_guard lock(m_operatorMutex);
-        m_operatorAnswered = true;
-    }
-    m_operatorCv.notify_all();
-}
+void CCommWatch::OperatorAnswered() { Raise(m_operatorMutex, m_operatorCv, m_operatorAnswered); }
 
 void CCommWatch::CancelOperatorWaits() {
-    {
-        std::lock_guard lock(m_operatorMutex);
-        m_operatorCancelled = true;
+    Raise(m_operatorMutex, m_operatorCv, m_operatorCancelled);
+    Raise(m_paceMutex, m_paceCv, m_paceEnded);
+}
+
+void CCommWatch::Stir() { Raise(m_paceMutex, m_paceCv, m_stirred); }
+
+void CCommWatch::Pace() {
+    // Records still queued wait for a clear-to-send that only the next snapshots can bring.
+    const bool busy = m_cycleNew || !m_queue.IsEmpty();
+    m_cycleNew = false;
+    std::unique_lock lock(m_paceMutex);
+    if (busy || m_stirred || m_paceEnded) {
+        m_stirred = false;
+        m_nextIdleMs = -1;
+        return;
     }
-    m_operatorCv.notify_all();
+    // Due on a steady beat, so that a clock that jumps brings the snapshots of the time it skipped, up
+    // to those of one event tick; a beat ahead of the clock (a rest cut short in real time) starts
+    // again from now.
+    const std::int64_t now = CClock::NowMs();
+    const std::int64_t beat =
+        m_nextIdleMs < 0 || m_nextIdleMs > now ? now : std::max(m_nextIdleMs, now - 2 * kIdleSnapshotMs);
+    m_nextIdleMs = beat + kIdleSnapshotMs;
+    // A stepped clock may stand still as long as a test likes, and a machine that goes away must still
+    // be noticed: no rest outlasts the silence that tells a lost link, in real time.
+    const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLinkState::kSilenceMs);
+    m_resting = true;
+    ClockWaitUntil(m_paceCv, lock, m_nextIdleMs, [&] {
+        return m_stirred || m_paceEnded || KillRequested() || std::chrono::steady_clock::now() >= realEnd;
+    });
+    m_resting = false;
 }
 
 void CCommWatch::ClearLatch() {
@@ -246,6 +287,8 @@ void CCommWatch::PollJoystick() {
     CJoystickPosition position;
     // Without a joystick there is nothing to read: no button acts and no deflection is sent.
     if (!ReadSimJoystick(position)) return;
+    if (!SameReading(position, m_lastJoystick)) m_cycleNew = true;
+    m_lastJoystick = position;
     CPmacFlags status;
     {
         CSingleLock lock(&m_queue.Lock(), true);
@@ -271,6 +314,6 @@ void CCommWatch::PollJoystick() {
     CJoystickState::Counts(position, counts);
     m_joystick.Deflection(counts, d);
     const CString line = FormatString("P910=%lfP911=%lfP912=%lfP913=%lf", d[0], d[1], d[2], d[3]);
-    m_device.SendCommand(line);
+    m_device.SendRoutine(line);
     m_log.Write(LOG_JOYSTICK_POLLS, "JOY " + line);
 }

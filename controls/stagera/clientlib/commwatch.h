@@ -1,17 +1,23 @@
 // The communication thread: it asks the controller for a status snapshot (the controller answers with
 // its next update, which paces the thread), waits until it is ready, reads and decodes it, turns
 // latched points, errors and key presses into work for the control's window, tests the arrival of a
-// move with hold, dispatches the queue, and sends the joystick's deflection. It never fires an event:
-// it appends points and posts messages to the window, the loss and return of the link among them.
+// move with hold, dispatches the queue, and sends the joystick's deflection. While a cycle finds
+// nothing new and nothing is asked of the controller, the next one waits for the idle pace (or the
+// next line sent or record queued), so an idle machine costs a few exchanges a second. It never
+// fires an event: it appends points and posts messages to the window, the loss and return of the
+// link among them.
 // A controller that does not answer is tried again after a growing delay.
 #pragma once
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include "controls/stagera/linkstate.h"
 #include "framework/core/cstring.h"
 #include "framework/core/workerthread.h"
 #include "framework/gui/messages.h"
+#include "platform/pmac/protocol/simjoystick.h"
 
 class CCommandQueue;
 class CCommLog;
@@ -31,6 +37,10 @@ inline constexpr UINT WM_STAGERA_OPERATOR = WM_APP + 0x110;  // a fault message 
 
 class CCommWatch : public CWorkerThread {
 public:
+    // The snapshots of an idle machine come this far apart on the suite's clock: two to each event
+    // tick, so that a tick never shows a snapshot older than half its period.
+    static constexpr std::int64_t kIdleSnapshotMs = 100;
+
     CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue, CTableState& state, CPmacQueue& dispatch,
                CJoystickState& joystick, CWnd& window);
     ~CCommWatch() override;
@@ -44,8 +54,13 @@ public:
     // The window's side of a fault message: its text, and the operator's OK.
     CString OperatorMessage() const;
     void OperatorAnswered();
-    // Ends every wait for the operator, now and later: the window is going away.
+    // Ends every wait for the operator and every rest between cycles, now and later: the window is
+    // going away.
     void CancelOperatorWaits();
+    // Ends the rest between cycles: something was sent or queued for the controller.
+    void Stir();
+    // True while the thread rests between the cycles of an idle machine.
+    bool Resting() const { return m_resting; }
 
 protected:
     void ThreadFunc() override;
@@ -60,6 +75,9 @@ private:
     void AskOperator(const CString& text);
     void ClearLatch();
     void PollJoystick();
+    // After a whole cycle: on at once when it found or did something, else a rest until the next
+    // idle snapshot is due.
+    void Pace();
 
     CPmacDevice& m_device;
     CCommLog& m_log;
@@ -80,4 +98,16 @@ private:
     CString m_operatorText;
     bool m_operatorAnswered = false;
     bool m_operatorCancelled = false;
+
+    // What the last cycle read, to tell a cycle that found something new.
+    bool m_cycleNew = true;
+    CString m_lastReply;
+    CJoystickPosition m_lastJoystick;
+    // When the next idle snapshot is due; -1 while the machine is busy.
+    std::int64_t m_nextIdleMs = -1;
+    std::mutex m_paceMutex;
+    std::condition_variable m_paceCv;
+    bool m_stirred = false;
+    bool m_paceEnded = false;
+    std::atomic<bool> m_resting{false};
 };

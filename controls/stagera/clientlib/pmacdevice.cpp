@@ -37,16 +37,28 @@ void CPmacDevice::Flush() {
 
 bool CPmacDevice::SendCommand(const CString& command, CString* reply) {
     if (m_log) m_log->Write(LOG_DOWNLOAD_TO_PMAC, "SNT " + command);
-    return Send(command, reply);
+    return SendLine(command, reply, true);
 }
 
-bool CPmacDevice::Send(const CString& command, CString* reply) {
+bool CPmacDevice::Send(const CString& command, CString* reply) { return SendLine(command, reply, true); }
+
+bool CPmacDevice::SendRoutine(const CString& command, CString* reply) {
+    if (m_log) m_log->Write(LOG_DOWNLOAD_TO_PMAC, "SNT " + command);
+    return SendLine(command, reply, false);
+}
+
+bool CPmacDevice::SendLine(const CString& command, CString* reply, bool activity) {
     if (reply) reply->Empty();
-    CSingleLock lock(&m_exchange, true);
-    if (!m_open) return false;
-    char buffer[kPmacReplySize + 1] = {};
-    LONG result = GetResponse(buffer, kPmacReplySize, command.c_str());
-    if (reply) *reply = buffer;
+    LONG result;
+    {
+        CSingleLock lock(&m_exchange, true);
+        if (!m_open) return false;
+        char buffer[kPmacReplySize + 1] = {};
+        result = GetResponse(buffer, kPmacReplySize, command.c_str());
+        if (reply) *reply = buffer;
+    }
+    // After the exchange, so that the thread that wakes finds the controller changed.
+    if (activity) NoteActivity();
     return result > 0;
 }
 

@@ -2,6 +2,7 @@
 // flag, and the send primitive. One exchange (a line and the pending text that completes its reply)
 // runs at a time, so the window's sends never take the communication thread's reply.
 #pragma once
+#include <functional>
 #include "framework/core/sync.h"
 #include "platform/pmac/protocol/pmacloader.h"
 
@@ -35,6 +36,8 @@ public:
     bool SendCommand(const CString& command, CString* reply = nullptr);
     // The same without the log line, for callers that log their own.
     bool Send(const CString& command, CString* reply = nullptr);
+    // SendCommand for the lines every status cycle sends: they ask the controller for nothing new.
+    bool SendRoutine(const CString& command, CString* reply = nullptr);
     // Further reply text of the last exchange that was still pending.
     bool GetBuffer(CString& reply);
     double GetVariableDouble(char type, UINT number, double defaultValue);
@@ -42,16 +45,27 @@ public:
     // Held across an exchange and the buffer reads that complete it.
     CCriticalSection& ExchangeLock() { return m_exchange; }
 
+    // Called, on the caller's thread, for every line sent to the open device but the routine ones and
+    // for every record queued: the communication thread rests only while nothing is asked of the
+    // controller.
+    void SetActivityHook(std::function<void()> hook) { m_activity = std::move(hook); }
+    void NoteActivity() {
+        if (m_activity) m_activity();
+    }
+
 protected:
     // The library's send-and-reply and pending-text calls; a test puts a faulty line in between here.
     virtual LONG GetResponse(char* reply, UINT size, const char* command);
     virtual LONG GetPending(char* reply, UINT size);
 
 private:
+    bool SendLine(const CString& command, CString* reply, bool activity);
+
     CPmacLibrary m_library;
     CCommLog* m_log = nullptr;
     bool m_open = false;
     CCriticalSection m_exchange;
+    std::function<void()> m_activity;
 };
 
 // The reply buffer the control hands the library.

@@ -31,18 +31,21 @@ void CPmacQueue::AppendRecord(int code, double value, const CString& assignments
     const CString text = assignments + " " + CodeText(code);
     m_queue.Append(new CDataCommand(code, value, text, hold));
     m_log.Write(LOG_APPENDED_RECORDS, "QUE AppendRecord: " + text);
+    m_device.NoteActivity();
 }
 
 void CPmacQueue::AppendCmdRecord(int code, double value) {
     const CString text = CodeText(code);
     m_queue.Append(new CDataCommand(code, value, text));
     m_log.Write(LOG_APPENDED_RECORDS, "QUE AppendCmdRecord: " + text);
+    m_device.NoteActivity();
 }
 
 void CPmacQueue::AddHeadCmdRecord(int code, double value) {
     const CString text = CodeText(code);
     m_queue.AddHead(new CDataCommand(code, value, text));
     m_log.Write(LOG_APPENDED_RECORDS, "QUE AddHeadCmdRecord: " + text);
+    m_device.NoteActivity();
 }
 
 void CPmacQueue::SendCode(int code) { m_device.SendCommand(CodeText(code)); }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <poll.h>
@@ -50,6 +51,36 @@ TEST_F(StageraTest, WithItsThreadTheControlFollowsTheMachine) {
         EXPECT_NEAR(dro.Arg(2), sz, 0.05);
     }
     EXPECT_NEAR(Events(eventidDROUpdate).back().Arg(0), 6, 1e-6);
+}
+
+TEST_F(StageraTest, AnIdleMachineIsReadTwiceAnEventTickUntilSomethingIsAsked) {
+    Create(nullptr, true);
+    // The clock stands and nothing is asked: the thread comes to rest.
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl->Comm()->Resting(); }));
+    for (int tick = 0; tick < 5; ++tick) {
+        const int read = m_ctrl->ReadCounter();
+        CClock::Advance(200);
+        ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() >= read + 2 && m_ctrl->Comm()->Resting(); }));
+        // One more only when a rest ran out in real time, a second at the least.
+        EXPECT_LE(m_ctrl->ReadCounter(), read + 3);
+    }
+    // A line sent and a record queued end the rest with the clock standing.
+    m_ctrl->MotorsOn();
+    m_ctrl->ModeDCC();
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl->IsDCC() == 1 && m_ctrl->IsMotorOn(); }));
+    m_ctrl->AbsoluteMove(1, 2, 3, 2.0001);
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl->QueuedTexts().empty(); }));
+    auto x = [&] {
+        m_ctrl->GetSoftLimits(10);
+        return m_ctrl->GetSoftLimits(11);
+    };
+    for (int tick = 0; tick < 100 && std::fabs(x() - 1) > 1e-6; ++tick) {
+        const int read = m_ctrl->ReadCounter();
+        CClock::Advance(200);
+        ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() >= read + 2; }));
+    }
+    EXPECT_NEAR(x(), 1, 1e-6);
+    EXPECT_NEAR(m_ctrl->GetSoftLimits(13), 3, 1e-6);
 }
 
 TEST_F(StageraTest, AFaultMessageOfTheThreadIsShownOnTheUserInterfaceThread) {
