@@ -130,7 +130,7 @@ void COleControlSite::DeliverEvent(DISPID dispid, const COleVariantArray& args) 
     AfxNoteActivity();
     if (!m_container->OnControlEvent(m_nID, dispid, args))
         TRACE("control %u: event %d has no handler", m_nID, int(dispid));
-    if (CWnd* top = m_container->GetTopLevelParent()) top->Impl()->ScheduleIdleUpdate();
+    if (CWnd* top = m_container->GetTopLevelParent()) top->Impl()->ScheduleIdleUpdate(false);
 }
 
 // CWnd's hosting calls

@@ -143,9 +143,10 @@ void CFrameWnd::UpdateCmdUI() {
     if (!w) return;
     if (QMenuBar* bar = MenuBar()) {
         std::vector<QAction*> actions;
-        for (QMenu* popup : bar->findChildren<QMenu*>())
-            for (QAction* a : popup->actions())
-                if (AfxActionCommand(a)) actions.push_back(a);
+        if (AfxIdleUpdateWithMenus())
+            for (QMenu* popup : bar->findChildren<QMenu*>())
+                for (QAction* a : popup->actions())
+                    if (AfxActionCommand(a)) actions.push_back(a);
         for (QAction* a : bar->actions())
             if (AfxActionCommand(a)) actions.push_back(a);
         for (QAction* a : actions) {

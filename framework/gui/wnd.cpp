@@ -223,8 +223,10 @@ LRESULT CWndImpl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     QPointer<QWidget> top = m_widget ? m_widget->window() : nullptr;
     LRESULT result = m_owner->WindowProc(message, wParam, lParam);
     // A repaint changes no command's state: it is no reason to update them, as in the framework's own loop.
+    // A timer's tick updates only the bars: a popup's items are updated when it opens, a key's command
+    // when it is pressed, so an idle window that ticks walks no menus.
     if (top && message != WM_PAINT)
-        if (CWnd* topWnd = CWnd::FromHandlePermanent(top)) topWnd->Impl()->ScheduleIdleUpdate();
+        if (CWnd* topWnd = CWnd::FromHandlePermanent(top)) topWnd->Impl()->ScheduleIdleUpdate(message != WM_TIMER);
     return result;
 }
 
@@ -235,14 +237,24 @@ bool CWndImpl::PostToWindow(UINT message, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
-void CWndImpl::ScheduleIdleUpdate() {
+namespace {
+bool g_idleWithMenus = true;
+}  // namespace
+
+bool AfxIdleUpdateWithMenus() { return g_idleWithMenus; }
+
+void CWndImpl::ScheduleIdleUpdate(bool withMenus) {
+    m_idleMenus = m_idleMenus || withMenus;
     if (m_idlePending) return;
     m_idlePending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_idlePending = false;
+            g_idleWithMenus = m_idleMenus;
+            m_idleMenus = false;
             if (m_widget) m_owner->OnIdleUpdate();
+            g_idleWithMenus = true;
         },
         Qt::QueuedConnection);
 }

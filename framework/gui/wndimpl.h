@@ -37,7 +37,8 @@ public:
     // Hands a message from Qt to WindowProc, then schedules the idle command update.
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     bool PostToWindow(UINT message, WPARAM wParam, LPARAM lParam);
-    void ScheduleIdleUpdate();
+    // withMenus: the pass brings the popup menus' items up to date too, not only the bars.
+    void ScheduleIdleUpdate(bool withMenus = true);
     // Closes hosted controls and forgets timers when the window goes.
     void WindowGone();
 
@@ -51,6 +52,7 @@ public:
     DWORD m_style = 0;
     bool m_acceptFiles = false;
     bool m_idlePending = false;
+    bool m_idleMenus = false;
     std::mutex m_postMutex;
     bool m_exists = false;  // under m_postMutex: posts from other threads check it
     std::unique_ptr<COleControlSite> m_site;
@@ -110,3 +112,5 @@ void AfxRunDialogModal(CWnd* window, QDialog* dialog, bool& ended, int& result);
 void AfxPushModalWindow(QWidget* window);
 void AfxPopModalWindow(QWidget* window);
 QWidget* AfxTopModalWindow();
+// While an idle update runs: whether it was asked to bring the popup menus' items up to date as well.
+bool AfxIdleUpdateWithMenus();

@@ -52,6 +52,7 @@ public:
     int m_points = 0;
     int m_lines = 0;
     int m_fallbacks = 0;
+    int m_aboutUpdates = 0;
     bool m_lineEnabled = true;
     bool m_droOn = false;
     std::vector<UINT> m_created;
@@ -62,6 +63,10 @@ protected:
     void OnDro() { m_droOn = !m_droOn; }
     void OnUpdateLine(CCmdUI* ui) { ui->Enable(m_lineEnabled); }
     void OnUpdateDro(CCmdUI* ui) { ui->SetCheck(m_droOn); }
+    void OnUpdateAbout(CCmdUI* ui) {
+        ++m_aboutUpdates;
+        ui->Enable(TRUE);
+    }
     BOOL OnCreateGeometry(UINT id) {
         if (id == ID_CREATE_B) return FALSE;
         m_created.push_back(id);
@@ -76,6 +81,7 @@ BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
     ON_COMMAND(ID_DRO, OnDro)
     ON_UPDATE_COMMAND_UI(ID_LINE, OnUpdateLine)
     ON_UPDATE_COMMAND_UI(ID_DRO, OnUpdateDro)
+    ON_UPDATE_COMMAND_UI(ID_ABOUT, OnUpdateAbout)
     ON_COMMAND_EX_RANGE(ID_CREATE_A, ID_CREATE_C, OnCreateGeometry)
     ON_COMMAND(ID_CREATE_B, OnFallback)
 END_MESSAGE_MAP()
@@ -156,6 +162,28 @@ TEST_F(CommandsTest, AnUpdateHandlerDisablesItsCommandInMenuAndToolBar) {
     frame.UpdateCmdUI();
     EXPECT_FALSE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(bar.IsButtonEnabled(ID_LINE));
+}
+
+// A timer's tick brings the bars up to date but walks no menu: a popup's items are updated as it opens.
+TEST_F(CommandsTest, ATimersTickUpdatesTheBarsAndAMenuOnlyAsItOpens) {
+    AfxPumpUntilIdle();
+    const int updates = frame.m_aboutUpdates;
+    frame.m_lineEnabled = false;
+    frame.PostMessage(WM_TIMER, 7, 0);
+    AfxPumpUntilIdle();
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_LINE));
+    EXPECT_EQ(frame.m_aboutUpdates, updates);
+    EXPECT_FALSE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
+
+    QMenu* measure = qobject_cast<QMenu*>(MenuAction(ID_LINE)->parent());
+    ASSERT_NE(measure, nullptr);
+    emit measure->aboutToShow();
+    EXPECT_TRUE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
+    // Any other message updates the menus too, as before.
+    frame.m_lineEnabled = true;
+    frame.PostMessage(WM_COMMAND, ID_POINT, 0);
+    AfxPumpUntilIdle();
+    EXPECT_FALSE(menu.GetMenuState(ID_LINE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(CommandsTest, AcceleratorsMatchTypedCharactersAndKeysWithModifiers) {
