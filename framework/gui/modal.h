@@ -41,6 +41,10 @@ bool AfxHasModalResponder();
 // stderr), else runModal, which shows the window and waits for the user.
 INT_PTR AfxRunModal(CModalRequest& request, const std::function<INT_PTR()>& runModal);
 
+// Ends the innermost popup menu or modal window on screen as Escape would; false when none is open.
+// Its caller goes on only once the modal loop has returned.
+bool AfxCancelTopModalWindow();
+
 // Installs a responder for its lifetime.
 class CModalResponderScope {
 public:

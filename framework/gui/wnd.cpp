@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <vector>
 #include "framework/core/trace.h"
 #include "keyboard.h"
+#include "modal.h"
 #include "wndimpl.h"
 #include "winapp.h"
 #include "wndtimers.h"
@@ -130,6 +132,18 @@ void AfxPopModalWindow(QWidget* window) {
 QWidget* AfxTopModalWindow() {
     while (!g_modalWindows.empty() && g_modalWindows.back().isNull()) g_modalWindows.pop_back();
     return g_modalWindows.empty() ? nullptr : g_modalWindows.back().data();
+}
+
+bool AfxCancelTopModalWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    QWidget* top = AfxTopModalWindow();
+    if (!top) return false;
+    if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+    else top->close();
+    return true;
 }
 
 CWnd* AfxFindOwnerWnd(QWidget* widget) {

@@ -10,7 +10,7 @@
 #include "framework/gui/placement.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"

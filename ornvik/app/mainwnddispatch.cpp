@@ -10,7 +10,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructrun.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
 #include "ornvik/model/dataarray.h"

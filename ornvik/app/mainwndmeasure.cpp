@@ -3,7 +3,7 @@
 // built are in mainwndmeasureaids.cpp.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/comp/linearcomp.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include "ornvik/construct/choosedirection.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
-#include "ornvik/geometry/commands/pcscommands.h"
+#include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/planefit.h"
 #include "ornvik/model/attribkeys.h"

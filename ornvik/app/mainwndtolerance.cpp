@@ -4,6 +4,8 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/measure/vpeditprofile.h"
+#include "ornvik/program/edithistory.h"
+#include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
 
@@ -31,12 +33,12 @@ bool RunProfileBand(ProfileBandValues& v) {
 
 [[maybe_unused]] const bool kHooksInstalled = [] {
     ToleranceSheetHooks hooks;
-    hooks.createSheet = [](const char* caption) -> std::unique_ptr<CPropertySheet> {
-        return std::make_unique<MyDefaultSheet>(caption);
+    hooks.showSheet = [](const char* caption, ent_tp& feature, const std::vector<const char*>& pages) {
+        RunToleranceSheet(std::make_unique<MyDefaultSheet>(caption), feature, pages);
     };
-    hooks.editHistory = []() -> CEditHistory* {
+    hooks.recordEdit = [](const CString& line) {
         auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
-        return main ? main->m_pEditHistory : nullptr;
+        if (main && main->m_pEditHistory) main->m_pEditHistory->AddEntry(line);
     };
     hooks.runProfileBand = RunProfileBand;
     SetToleranceSheetHooks(std::move(hooks));

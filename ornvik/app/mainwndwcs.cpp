@@ -3,9 +3,9 @@
 // run's replay of their steps.
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/clearance.h"
-#include "ornvik/geometry/commands/clearancecsdlg.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
-#include "ornvik/geometry/commands/wobblecsdlg.h"
+#include "ornvik/coordsys/clearancecsdlg.h"
+#include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/coordsys/wobblecsdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"

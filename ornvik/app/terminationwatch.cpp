@@ -1,8 +1,10 @@
 #include "terminationwatch.h"
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include "framework/gui/modal.h"
 
 namespace {
 // The write end for the handler, which may do nothing but write.
@@ -43,5 +45,15 @@ void CTerminationWatch::Drain() {
     char bytes[16];
     bool signalled = false;
     while (::read(m_pipe[0], bytes, sizeof bytes) > 0) signalled = true;
-    if (signalled && m_onTerminate) m_onTerminate();
+    if (signalled) EndOnceNoModalWindowIsOpen();
+}
+
+// A modal window's caller is still on the stack below this call: ending the session under it would leave
+// that caller on a closed frame. Each is cancelled, and its caller goes on, before the session ends.
+void CTerminationWatch::EndOnceNoModalWindowIsOpen() {
+    if (AfxCancelTopModalWindow()) {
+        QTimer::singleShot(0, this, [this] { EndOnceNoModalWindowIsOpen(); });
+        return;
+    }
+    if (m_onTerminate) m_onTerminate();
 }

@@ -10,7 +10,8 @@ class QSocketNotifier;
 
 class CTerminationWatch : public QObject {
 public:
-    // One watch at a time; onTerminate runs on the thread of the event loop.
+    // One watch at a time; onTerminate runs on the thread of the event loop, once the modal windows open
+    // at the signal are cancelled and their loops have returned.
     explicit CTerminationWatch(std::function<void()> onTerminate);
     ~CTerminationWatch() override;
     CTerminationWatch(const CTerminationWatch&) = delete;
@@ -19,6 +20,7 @@ public:
 private:
     static void OnSignal(int);
     void Drain();
+    void EndOnceNoModalWindowIsOpen();
 
     std::function<void()> m_onTerminate;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -56,7 +56,8 @@ void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
 int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps,
              std::string& why) {
     CCancelWatch progress(GenMsgBox::Current());
-    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, &progress, &why);
+    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1,
+                           [&progress](double) { return !progress.UserBreak(); }, &why);
 }
 
 // Takes the kernel geometry of each feature of an export by its kind into the part's export arrays.

@@ -4,11 +4,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
-#include "platform/iges/hwprogress.h"
 
 class CWnd;
 
-class CCancelWatch : public QObject, public HwProgressTracker {
+class CCancelWatch : public QObject {
 public:
     // The window (may be null) gets its Cancel button for the life of the watch.
     explicit CCancelWatch(CWnd* window);
@@ -17,7 +16,7 @@ public:
     CCancelWatch& operator=(const CCancelWatch&) = delete;
 
     // Runs what is waiting on the event loop now and then; true once the operator has cancelled.
-    bool UserBreak() override;
+    bool UserBreak();
     bool IsCancelled() const { return m_cancelled; }
 
 protected:

@@ -1,7 +1,7 @@
 // The axis-selection dialog of the constructions and the coordinate-system commands: three choices of the
 // caller's under its prompt.
 #pragma once
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 
 class CAxisSelect : public CSelectAxisDlg {
 public:

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"

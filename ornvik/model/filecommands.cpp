@@ -7,13 +7,12 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
-#include "framework/gui/filedialog.h"
-#include "framework/gui/msgbox.h"
-#include "framework/gui/winapp.h"
+#include "framework/gui/messages.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -54,15 +53,6 @@ bool IsProgramLoaded(const CFeatureHost& host) {
     return host.loadSucceeded && program && program->steps && !program->steps->IsEmpty();
 }
 
-bool AskOpenFileName(CFeatureHost& host, CString& path) {
-    CString folder = ProgramFileFolder(host);
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kProgramFileFilter);
-    dlg.m_ofn.lpstrInitialDir = folder.c_str();
-    if (dlg.DoModal() != IDOK) return false;
-    path = dlg.GetPathName();
-    return true;
-}
-
 // The path a command opens; false when the open dialog is cancelled.
 bool ChooseProgramPath(CFeatureHost& host, UINT command, CString& path) {
     if (command >= ID_FILE_MRU_FILE1 && command <= ID_FILE_MRU_FILE5) {
@@ -77,7 +67,7 @@ bool ChooseProgramPath(CFeatureHost& host, UINT command, CString& path) {
         path = host.pendingFileName;
         return true;
     }
-    return AskOpenFileName(host, path);
+    return FileAsk().AskProgramFileName(true, ProgramFileFolder(host), "", path);
 }
 
 // The rest of a successful open; false when the operator cancels the stylus-database dialog.
@@ -110,7 +100,7 @@ bool AskSaveQuestion(CFeatureHost& host, bool rememberFolder) {
     CString text = AfxLoadString(IDS_SAVE_ACTIVE_DOCUMENT);
     // The command's prompt: the text before its tool-tip line.
     if (int lineEnd = text.Find('\n'); lineEnd >= 0) text = text.Left(lineEnd);
-    switch (AfxMessageBox(text.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (FileAsk().AskYesNoCancel(text)) {
     case IDYES:
         host.askFileName = 1;
         AppendPendingPath(host, GetFeature(host, -1, true, false));
@@ -143,7 +133,7 @@ bool EditReportHeader(CFeatureHost& host) {
 }
 
 CString FormatCaption(const CFeatureHost& host) {
-    CString caption = AfxGetAppName();
+    CString caption = FileAsk().ProgramName();
     if (!host.displayPath.IsEmpty()) {
         CString shown = host.displayPath;
         if (TextLength(shown) > kCaptionPathLength) {

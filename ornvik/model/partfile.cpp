@@ -8,11 +8,10 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
-#include "framework/gui/filedialog.h"
-#include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/recoveryjournal.h"
@@ -72,11 +71,11 @@ bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool report
         WriteFileAtomically(path.c_str(), image.data(), image.size());
         return true;
     } catch (const CArchiveException& e) {
-        AfxReportError(e);
+        ReportFileError(e);
     } catch (const CFileException& e) {
-        AfxReportError(e);
+        ReportFileError(e);
     }
-    if (reportNotCreated) AfxMessageBox(IDS_CANNOT_CREATE_FILE, MB_OK | MB_ICONEXCLAMATION);
+    if (reportNotCreated) FileAsk().Tell(AfxLoadString(IDS_CANNOT_CREATE_FILE), true);
     return false;
 }
 
@@ -103,7 +102,7 @@ bool RenameReported(const CString& from, const CString& to) {
         CFile::Rename(from.c_str(), to.c_str());
         return true;
     } catch (const CFileException& e) {
-        AfxReportError(e);
+        ReportFileError(e);
         return false;
     }
 }
@@ -120,7 +119,7 @@ int OpenFileInFolder(CFile& file, const CString& folder, const CString& fileName
     CFileException error(CFileException::badPath);
     if (!fileName.IsEmpty() && file.Open(PathJoin(folder, fileName).c_str(), mode, &error)) return 0;
     if (error.m_cause == CFileException::none) error.m_cause = CFileException::genericException;
-    if (report) AfxReportError(error);
+    if (report) ReportFileError(error);
     return error.m_cause;
 }
 
@@ -153,9 +152,9 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
         if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
         read = HoldsSteps(loaded.get());
     } catch (const CArchiveException& e) {
-        AfxReportError(e);
+        ReportFileError(e);
     } catch (const CFileException& e) {
-        AfxReportError(e);
+        ReportFileError(e);
     }
     if (!read) {
         table.Restore();
@@ -173,7 +172,7 @@ bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
     CFile file;
     CFileException error;
     if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        AfxReportError(error);
+        ReportFileError(error);
         return false;
     }
     host.loadSucceeded = ReadProgramFile(host, file) ? 1 : 0;
@@ -232,10 +231,9 @@ bool SaveProgramFile(CFeatureHost& host, bool askName, bool updateRecentList, bo
     if (askName || host.programFileName.IsEmpty()) {
         CString title = PathFileName(PathWithoutExtension(host.programFileName));
         CString folder = ProgramFileFolder(host);
-        CFileDialog dlg(FALSE, nullptr, title.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kProgramFileFilter);
-        dlg.m_ofn.lpstrInitialDir = folder.c_str();
-        if (dlg.DoModal() != IDOK) return false;
-        host.programFileName = dlg.GetPathName();
+        CString path;
+        if (!FileAsk().AskProgramFileName(false, folder, title, path)) return false;
+        host.programFileName = path;
     }
     if (host.programFileName.IsEmpty()) {
         host.ShowMessage(AfxLoadString(IDS_INVALID_FILE_NAME));

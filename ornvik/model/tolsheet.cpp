@@ -5,8 +5,6 @@
 #include "framework/core/object.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
-#include "framework/gui/propertysheet.h"
-#include "ornvik/program/edithistory.h"
 #include "enttp.h"
 #include "systemstate.h"
 
@@ -104,29 +102,11 @@ void RunProfileBand(ent_tp& f) {
 }
 
 void RunSheet(ent_tp& f, const std::vector<const char*>& names) {
-    if (!Hooks().createSheet) {
+    if (!Hooks().showSheet) {
         TRACE("the tolerance sheet is not available");
         return;
     }
-    std::vector<std::unique_ptr<CObject>> pages;
-    std::unique_ptr<CPropertySheet> sheet = Hooks().createSheet("Feature Tolerance");
-    if (!sheet) return;
-    for (const char* name : names) {
-        const CRuntimeClass* cls = FindTolerancePage(name);
-        std::unique_ptr<CObject> object(cls ? cls->CreateObject() : nullptr);
-        auto* page = dynamic_cast<CPropertyPage*>(object.get());
-        auto* binding = dynamic_cast<CFeatureTolerancePage*>(object.get());
-        if (!page || !binding) {
-            TRACE("tolerance page %s is not available", name);
-            continue;
-        }
-        binding->SetFeature(&f);
-        sheet->AddPage(page);
-        pages.push_back(std::move(object));
-    }
-    if (!pages.empty()) sheet->DoModal();
-    // The sheet goes before its pages.
-    sheet.reset();
+    Hooks().showSheet("Feature Tolerance", f, names);
 }
 }  // namespace
 
@@ -182,7 +162,6 @@ int ent_tp::ShowFeatureToleranceSheet(bool force) {
     if (choice.profileBand) RunProfileBand(*this);
     else if (!choice.pages.empty()) RunSheet(*this, choice.pages);
     if (choice.noHistory) return 1;
-    if (CEditHistory* history = Hooks().editHistory ? Hooks().editHistory() : nullptr)
-        history->AddEntry(AfxLoadString(kEditToleranceEntry));
+    if (Hooks().recordEdit) Hooks().recordEdit(AfxLoadString(kEditToleranceEntry));
     return 1;
 }

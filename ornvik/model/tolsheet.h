@@ -1,14 +1,11 @@
 // The "Feature Tolerance" sheet of a feature: which tolerance pages it gets, and the hooks through which
-// the model reaches the sheet class, the pages, the edit history and the profile band dialog without
-// linking the tolerance pages or the application.
+// the model reaches the sheet, the edit history and the profile band dialog without linking a window
+// library, the tolerance pages or the application.
 #pragma once
 #include <functional>
-#include <memory>
 #include <vector>
 #include "framework/core/cstring.h"
 
-class CEditHistory;
-class CPropertySheet;
 class ent_tp;
 struct CRuntimeClass;
 
@@ -48,10 +45,10 @@ struct ProfileBandValues {
 };
 
 struct ToleranceSheetHooks {
-    // The program's property-sheet class, captioned.
-    std::function<std::unique_ptr<CPropertySheet>(const char* caption)> createSheet;
-    // The open edit-history window, or null.
-    std::function<CEditHistory*()> editHistory;
+    // Shows the captioned sheet with the registered pages of these names, bound to the feature.
+    std::function<void(const char* caption, ent_tp& feature, const std::vector<const char*>& pages)> showSheet;
+    // Enters the line in the open edit-history window; nothing while the window is closed.
+    std::function<void(const CString& line)> recordEdit;
     // Runs the profile band dialog; true on OK, with the values as the operator left them.
     std::function<bool(ProfileBandValues& values)> runProfileBand;
 };

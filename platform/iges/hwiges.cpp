@@ -47,7 +47,7 @@ TopoDS_Shape TakeSurfaces(IwContext& context, const TopoDS_Shape& body, IwTArray
 
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
-                    long visibleOnly, HwProgressTracker* progress, std::string* why) {
+                    long visibleOnly, const HwProgressCallback& progress, std::string* why) {
     IgesShapes shapes;
     const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0, why);
     if (status != kHwSuccess) return status;
@@ -64,7 +64,7 @@ int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* cu
 
 int HwTSLibIgesRead(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
-                    long visibleOnly, HwProgressTracker* progress) {
+                    long visibleOnly, const HwProgressCallback& progress) {
     return hwiges_ReadIges(context, path, curves, takeCurves, surfaces, takeSurfaces, breps, takeBreps, visibleOnly,
                            progress);
 }

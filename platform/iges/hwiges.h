@@ -43,11 +43,11 @@ int HwIgesReadGlobal(const HwStdString& path, HwIgesGlobalSection& global);
 // arrays are as they were and why, when given, says what is wrong with the file.
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
-                    long visibleOnly, HwProgressTracker* progress, std::string* why = nullptr);
+                    long visibleOnly, const HwProgressCallback& progress, std::string* why = nullptr);
 // The same read under the name of the kit's second build.
 int HwTSLibIgesRead(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
-                    long visibleOnly, HwProgressTracker* progress);
+                    long visibleOnly, const HwProgressCallback& progress);
 
 // Writes the points, curves and surfaces (each array may be null), in inches, to a file that declares
 // inches. kHwSuccess or kHwWriteFailed (with the reason in the logger); a failure leaves no file behind and an

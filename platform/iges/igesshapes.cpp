@@ -32,19 +32,21 @@
 namespace {
 constexpr double kMillimetersPerInch = 25.4;
 
-// Forwards Open CASCADE's progress to the caller's tracker and remembers a break.
+// Forwards Open CASCADE's progress to the caller's callback and remembers a break.
 class TrackerIndicator : public Message_ProgressIndicator {
 public:
-    explicit TrackerIndicator(HwProgressTracker& tracker) : m_tracker(tracker) {}
-    Standard_Boolean UserBreak() override {
-        if (!m_broken && m_tracker.UserBreak()) m_broken = true;
-        return m_broken;
-    }
-    void Show(const Message_ProgressScope&, const Standard_Boolean) override { m_tracker.Progress(GetPosition()); }
+    explicit TrackerIndicator(const HwProgressCallback& callback) : m_callback(callback) {}
+    Standard_Boolean UserBreak() override { return Ask(); }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override { Ask(); }
     bool Broken() const { return m_broken; }
 
 private:
-    HwProgressTracker& m_tracker;
+    bool Ask() {
+        if (!m_broken && !m_callback(GetPosition())) m_broken = true;
+        return m_broken;
+    }
+
+    const HwProgressCallback& m_callback;
     bool m_broken = false;
 };
 
@@ -103,7 +105,7 @@ void Collect(const TopoDS_Shape& shape, IgesShapes& out, BRep_Builder& builder, 
     }
 }
 
-int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+int Transfer(const std::string& path, IgesShapes& out, const HwProgressCallback& progress, bool visibleOnly,
              std::string& why) {
     const bool metric = HwIsMetricUnit(out.unit);
     IGESControl_Controller::Init();
@@ -124,7 +126,7 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     model->SetGlobalSection(global);
 
     Handle(TrackerIndicator) indicator;
-    if (progress) indicator = new TrackerIndicator(*progress);
+    if (progress) indicator = new TrackerIndicator(progress);
     reader.SetReadVisible(visibleOnly);
     // A curve of the file stays one curve, also where it is only continuous (a B-spline circle).
     Interface_Static::SetIVal("read.iges.bspline.continuity", 0);
@@ -145,7 +147,7 @@ int Transfer(const std::string& path, IgesShapes& out, HwProgressTracker* progre
     return kHwSuccess;
 }
 
-int ReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+int ReadShapes(const std::string& path, IgesShapes& out, const HwProgressCallback& progress, bool visibleOnly,
                std::string& why) {
     std::string global;
     const int status = ReadIgesSections(path, false, global, why);
@@ -157,7 +159,7 @@ int ReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* prog
         return kHwFileDamaged;
     }
     out.unit = HwUnitFromIgesFlag(fields.unitFlag, fields.unitName.c_str());
-    if (progress && progress->UserBreak()) {
+    if (progress && !progress(0.0)) {
         why = "the read was cancelled";
         return kHwReadCancelled;
     }
@@ -173,7 +175,7 @@ int ReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* prog
 }
 }  // namespace
 
-int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress, bool visibleOnly,
+int IgesReadShapes(const std::string& path, IgesShapes& out, const HwProgressCallback& progress, bool visibleOnly,
                    std::string* why) {
     out = IgesShapes();
     std::string reason;

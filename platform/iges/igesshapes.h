@@ -28,7 +28,7 @@ struct IgesShapes {
 
 // Lengths come in millimetres for a metric file and in inches for every other one. visibleOnly leaves out
 // blanked entities. On failure why, when given, says what is wrong with the file.
-int IgesReadShapes(const std::string& path, IgesShapes& out, HwProgressTracker* progress = nullptr,
+int IgesReadShapes(const std::string& path, IgesShapes& out, const HwProgressCallback& progress = nullptr,
                    bool visibleOnly = false, std::string* why = nullptr);
 // The unit of the file's global section, without reading the rest of the file.
 int IgesReadUnit(const std::string& path, int& unit);

@@ -45,9 +45,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(points, SIGKILL, savedAfter, after, status));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
-    // The same session, saved with File/Save once it has SAVEDAFTER points, sent the signal once it has its points; what it printed
-    // after "measured N" and how it ended.
-    void MeasureAndSignal(int points, int signal, int savedAfter, std::string& after, int& status) {
+    // The same session, saved with File/Save once it has SAVEDAFTER points (or, with MODE "modal", waiting in
+    // a modal dialog), sent the signal once it has its points; what it printed after "measured N" and how it
+    // ended.
+    void MeasureAndSignal(int points, int signal, int savedAfter, std::string& after, int& status,
+                          const char* mode = nullptr) {
         FreshApplication();
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
@@ -56,8 +58,9 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::string folder = SystemFolder(), count = std::to_string(points), saved = std::to_string(savedAfter);
+        if (mode) saved = mode;
         char* argv[] = {const_cast<char*>(ORNVIK_SESSION_CHILD), folder.data(), count.data(),
-                        savedAfter > 0 ? saved.data() : nullptr, nullptr};
+                        savedAfter > 0 || mode ? saved.data() : nullptr, nullptr};
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, ORNVIK_SESSION_CHILD, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -179,5 +182,20 @@ TEST_F(CrashRecoveryTest, SigtermEndsTheSessionAsACloseDoesWithoutQuestions) {
     EXPECT_FALSE(InSystemFolder(CSessionNote::kFileName)) << "nothing unsaved: a clean end";
     EXPECT_EQ(PointsInFile("part.OVK"), 3);
     EXPECT_EQ(Restart(IDYES), 0);
+    Close();
+}
+
+// The signal while a modal dialog is open (the report header waits for its operator): the dialog is
+// cancelled, its caller returns, and only then does the session end as above.
+TEST_F(CrashRecoveryTest, SigtermInAModalDialogCancelsItAndThenEndsTheSession) {
+    std::string after;
+    int status = 0;
+    ASSERT_NO_FATAL_FAILURE(MeasureAndSignal(2, SIGTERM, 0, after, status, "modal"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(after, "dialog cancelled, frame open\nclosed, motors off\n");
+    EXPECT_EQ(PointsInFile(kRecoveryFileName), 2);
+    EXPECT_NE(ReadLog("ornlog.txt").Find("STOP"), -1) << "the session was closed, not lost";
+    EXPECT_EQ(Restart(IDYES), 1);
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 2);
     Close();
 }

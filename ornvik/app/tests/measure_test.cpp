@@ -8,7 +8,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/variant.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"

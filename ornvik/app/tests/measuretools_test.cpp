@@ -8,7 +8,7 @@
 #include "framework/gui/soundplayer.h"
 #include "ornvik/autofeature/offlineip.h"
 #include "ornvik/construct/choosedirection.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/measure/measureids.h"

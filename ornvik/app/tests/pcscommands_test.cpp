@@ -8,7 +8,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/construct/axisselect.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/featurefactory.h"

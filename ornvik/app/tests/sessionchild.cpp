@@ -3,11 +3,16 @@
 // test block's top face. It prints "measured N" once N point features are in the part program, then
 // runs on until it is killed or its window closes; then it prints "closed, motors off" or "closed, motors
 // on" and ends. Given SAVED, it saves the program with File/Save as "part.OVK" in the system folder once
-// it has that many points, and measures on.
+// it has that many points, and measures on. Given "modal" instead, it opens the report header dialog once
+// it has its points, waits in that dialog's modal loop and says how it ended and whether the frame was
+// still open then.
+#include <QDialog>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include "framework/core/locale.h"
 #include "framework/core/paths.h"
@@ -51,10 +56,11 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
     if ((argc != 3 && argc != 4) || !std::getenv("ORNVIK_HOME"))
-        return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS [SAVED]");
+        return Fail("usage: ORNVIK_HOME=home sessionchild SYSTEMDIR POINTS [SAVED|modal]");
     const CString systemFolder = argv[1];
     const int points = std::atoi(argv[2]);
-    const int saved = argc == 4 ? std::atoi(argv[3]) : 0;
+    const bool modal = argc == 4 && std::strcmp(argv[3], "modal") == 0;
+    const int saved = argc == 4 && !modal ? std::atoi(argv[3]) : 0;
     if (points < 1 || points > int(std::size(kSpots))) return Fail("the number of points is out of range");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     AfxForceCLocale();
@@ -120,8 +126,28 @@ int main(int argc, char** argv) {
             if (!FileExists(frame.programFileName)) return Fail("the program was not saved");
         }
     }
-    std::printf("measured %d\n", Points(frame));
-    std::fflush(stdout);
+    const int measured = Points(frame);
+    auto sayMeasured = [measured] {
+        std::printf("measured %d\n", measured);
+        std::fflush(stdout);
+    };
+    std::unique_ptr<CModalResponderScope> inDialog;
+    if (modal) {
+        // The dialog's own loop runs, as on a screen, until someone ends it.
+        inDialog = std::make_unique<CModalResponderScope>([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind != ModalKind::Dialog || !r.window) return r.defaultResult;
+            sayMeasured();
+            const int ended = static_cast<QDialog*>(r.window->GetSafeHwnd())->exec();
+            // What the dialog's caller goes on with.
+            std::printf("dialog %s, frame %s\n", ended == QDialog::Accepted ? "accepted" : "cancelled",
+                        app.m_pMainWnd ? "open" : "closed");
+            std::fflush(stdout);
+            return ended == QDialog::Accepted ? IDOK : IDCANCEL;
+        });
+        frame.PostMessage(WM_COMMAND, ID_REPORT_HEADER, 0);
+    } else {
+        sayMeasured();
+    }
     if (!RunUntil([&] { return app.m_pMainWnd == nullptr; }, 600000)) return Fail("not killed");
     std::printf("closed, motors %s\n", sim.Command("status").Find("motors: off") >= 0 ? "off" : "on");
     std::fflush(stdout);

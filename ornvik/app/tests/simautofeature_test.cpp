@@ -5,7 +5,7 @@
 #include "ornvik/app/mainwndautofeature.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/machine/records/pmacpt.h"

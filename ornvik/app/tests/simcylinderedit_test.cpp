@@ -12,7 +12,7 @@
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/autofeature/cylinderedit.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"

@@ -6,7 +6,7 @@
 #include "framework/core/paths.h"
 #include "framework/gui/printdialog.h"
 #include "ornvik/app/headerdialog.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "simmeasuretest.h"

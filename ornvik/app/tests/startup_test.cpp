@@ -9,7 +9,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
-#include "ornvik/geometry/commands/pcscommands.h"
+#include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"

@@ -3,7 +3,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/construct/axisselect.h"
-#include "ornvik/geometry/dialogs/chooseaxis.h"
+#include "ornvik/coordsys/dialogs/chooseaxis.h"
 
 namespace {
 using AxisChoiceDialog = GuiTest;

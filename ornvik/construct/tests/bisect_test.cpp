@@ -8,7 +8,7 @@
 #include "ornvik/construct/bisect.h"
 #include "ornvik/construct/bisectdlg.h"
 #include "ornvik/construct/constructids.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/ui/ornmessagedlg.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/core/profile.h"
 #include "measuretest.h"
 #include "framework/core/stringtable.h"
-#include "ornvik/geometry/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/measure/intersectselector.h"
 #include "ornvik/measure/outoftoldlg.h"

@@ -5,6 +5,7 @@
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/tolerance/tolerancesheet.h"
 #include "modelfixture.h"
 
 namespace {
@@ -146,8 +147,10 @@ protected:
         RegisterTolerancePage(&kFakeBiLat);
         RegisterTolerancePage(&kFake3DBiLat);
         ToleranceSheetHooks hooks;
-        hooks.createSheet = [this](const char* caption) { return std::make_unique<FakeSheet>(caption, shown); };
-        hooks.editHistory = [this] { return &history; };
+        hooks.showSheet = [this](const char* caption, ent_tp& feature, const std::vector<const char*>& pages) {
+            RunToleranceSheet(std::make_unique<FakeSheet>(caption, shown), feature, pages);
+        };
+        hooks.recordEdit = [this](const CString& line) { history.AddEntry(line); };
         hooks.runProfileBand = [this](ProfileBandValues& v) {
             band = v;
             ++bandRuns;

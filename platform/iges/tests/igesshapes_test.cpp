@@ -252,26 +252,27 @@ TEST_F(IgesShapesTest, MissingDamagedAndRandomFilesGiveAStatusAndATrace) {
 }
 
 TEST_F(IgesShapesTest, ATrackerStopsTheReadAndNothingComesBack) {
-    class StopAfter : public HwProgressTracker {
-    public:
-        explicit StopAfter(int calls) : m_left(calls) {}
-        bool UserBreak() override { return --m_left < 0; }
-        void Progress(double fraction) override { last = fraction; }
+    struct StopAfter {
+        explicit StopAfter(int calls) : left(calls) {}
+        HwProgressCallback Callback() {
+            return [this](double fraction) {
+                last = fraction;
+                return --left >= 0;
+            };
+        }
+        int left;
         double last = -1.0;
-
-    private:
-        int m_left;
     };
     const std::string path = IgesTestFile("bearing.iges");
     ASSERT_FALSE(path.empty());
     IgesShapes shapes;
     StopAfter early(0);
-    EXPECT_EQ(IgesReadShapes(path, shapes, &early), kHwReadCancelled);
+    EXPECT_EQ(IgesReadShapes(path, shapes, early.Callback()), kHwReadCancelled);
     StopAfter during(20);
-    EXPECT_EQ(IgesReadShapes(path, shapes, &during), kHwReadCancelled);
+    EXPECT_EQ(IgesReadShapes(path, shapes, during.Callback()), kHwReadCancelled);
     EXPECT_TRUE(shapes.bodies.empty() && shapes.curves.empty());
     StopAfter never(1 << 30);
-    EXPECT_EQ(IgesReadShapes(path, shapes, &never), kHwSuccess);
+    EXPECT_EQ(IgesReadShapes(path, shapes, never.Callback()), kHwSuccess);
     EXPECT_GT(never.last, 0.5);
 }
 

@@ -6,9 +6,9 @@
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
-#include "ornvik/geometry/commands/pcscommandids.h"
-#include "ornvik/geometry/commands/pcshost.h"
-#include "ornvik/geometry/commands/pcsrecalldlg.h"
+#include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/coordsys/pcshost.h"
+#include "ornvik/coordsys/pcsrecalldlg.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
 

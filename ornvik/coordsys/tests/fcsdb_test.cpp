@@ -11,8 +11,8 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/controls.h"
-#include "ornvik/geometry/commands/fcsdb.h"
-#include "ornvik/geometry/commands/fcsselectiondlg.h"
+#include "ornvik/coordsys/fcsdb.h"
+#include "ornvik/coordsys/fcsselectiondlg.h"
 
 namespace {
 
