@@ -360,7 +360,6 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!CreateDialogBars() || !CreateToolBars()) return -1;
     DockToolBars();
     ShowControlBar(&m_CadEditBar, FALSE, FALSE);
-    m_bCadEditShown = FALSE;
     RestoreLayout();
     ShowControlBar(&m_MotorBar, m_bMotionRibbon && m_bDcc, FALSE);
     WINDOWPLACEMENT wp;

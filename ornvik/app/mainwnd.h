@@ -47,10 +47,11 @@
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
 #include "mainwndgraphichost.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/graphics/cadeditbar.h"
-#include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
+#include "mainwndcadhost.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndrack.h"
 #include "mainwndrunoutputs.h"
@@ -713,35 +714,6 @@ public:
     void LinkLibraryBlock(const ent_tp& block) override;
     void RedrawResults() override;
     const CGraphicSelection& GetGraphicSelection() const override;
-    CCadReplay& GetCadReplay() override;
-
-    // The CAD model and its IGES import and export (mainwndcad.cpp).
-    enum : UINT { ID_IMPORT_IGES = 10005, ID_EXPORT_IGES = 10010 };
-    // The CAD model's quarter turns, half turns and mirrors (mainwndcadrotate.cpp).
-    enum : UINT {
-        ID_CAD_QUARTER_FIRST = 2445, ID_CAD_QUARTER_LAST = 2450,
-        ID_CAD_HALF_FIRST = 2453, ID_CAD_HALF_LAST = 2455,
-        ID_CAD_MIRROR_FIRST = 2592, ID_CAD_MIRROR_LAST = 2594
-    };
-    void OnImportIges();
-    // 1000, 2576 with the path replaced by the file the user located, or a failure status.
-    int ImportIgesModel(CString& path);
-    // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
-    int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
-    // Turns or mirrors the CAD model by one of those commands or a stored step code 1930-1935, recording
-    // the step unless m_bCadReplay is set (and then clearing it); the kernel's status, success when the
-    // code moves nothing.
-    int RotateCadModel(int code);
-    void OnRotateCadModel(UINT command);
-    void OnUpdateCadModelCommand(CCmdUI* pCmdUI);
-    bool m_bCadReplay = false;  // set by a replay or undo of a CAD step: the next CAD operation records nothing
-    void ClearCadData() override;
-    IwBrep* GetCadModel() const override { return m_pCadModel; }
-    IwContext* GetKernelContext() const override { return m_pKernelContext.get(); }
-    // The loaded model seen from the current coordinate system (the graphics view has no centre of its own
-    // yet); null without a model.
-    const CProfileModel* GetProfileModel() const override;
-    mutable CProfileModel m_profileModel;
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
@@ -771,15 +743,63 @@ public:
     void OnUpdateToleranceFormat(CCmdUI* pCmdUI);
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
-    std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);
-    std::unique_ptr<IwContext> m_pKernelContext = std::make_unique<IwContext>(*m_pKernelPool, 1000, 200, 200, 200);
-    IwBrep* m_pCadModel = nullptr;  // owned by the kernel context
-    IwTArray<IwCurve*> m_ImportCurves;
-    IwTArray<IwBrep*> m_ImportBreps;
-    IwTArray<IwVector3d> m_ExportPoints;
-    IwTArray<IwCurve*> m_ExportCurves;
-    IwTArray<IwSurface*> m_ExportSurfaces;
-    IwTArray<IwBrep*> m_ExportBreps;
+
+    // The CAD part (ornvik/cad) and its hold on the window (mainwndcadhost.cpp). The members below keep the
+    // names the message map, the rest of the program and the tests give the part's commands and state.
+    CMainWndCadHost m_cadHost{*this};
+    CCadPart m_cad{m_cadHost};
+    using enum CCadPart::CadCommand;
+    using enum CCadPart::CadKind;
+    using enum CCadPart::CadAlignCommand;
+    static constexpr std::int16_t kKindCadTransform = CCadPart::kKindCadTransform;
+    void OnImportIges() { m_cad.OnImportIges(); }
+    int ImportIgesModel(CString& path) { return m_cad.ImportIgesModel(path); }
+    int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
+        return m_cad.WriteIgesFile(mode, chosen, count, ownSlot, slot);
+    }
+    int RotateCadModel(int code) { return m_cad.RotateCadModel(code); }
+    void OnRotateCadModel(UINT command) { m_cad.RotateCadModel(int(command)); }
+    void OnUpdateCadModelCommand(CCmdUI* pCmdUI) { m_cad.OnUpdateCadModelCommand(pCmdUI); }
+    void OnCadPcsSetup() { m_cad.OnCadPcsSetup(); }
+    void OnCadEditMode() { m_cad.OnCadEditMode(); }
+    ent_tp* NewCadSetupStep(std::int16_t kind) { return m_cad.NewCadSetupStep(kind); }
+    bool IsOneCadItemSelected() const { return m_cad.IsOneCadItemSelected(); }
+    bool IsOneCadFaceSelected() const { return m_cad.IsOneCadFaceSelected(); }
+    bool IsOneCadCurveSelected() const { return m_cad.IsOneCadCurveSelected(); }
+    static int ClassifyCadCurve(IwCurve* curve) { return CCadPart::ClassifyCadCurve(curve); }
+    static int ClassifyCadSurface(IwSurface* surface) { return CCadPart::ClassifyCadSurface(surface); }
+    static IwLine* CadCurveAsLine(IwCurve* curve) { return CCadPart::CadCurveAsLine(curve); }
+    static IwCircle* CadCurveAsCircle(IwCurve* curve) { return CCadPart::CadCurveAsCircle(curve); }
+    static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve) { return CCadPart::CadCurveAsBSpline(curve); }
+    static IwPlane* CadSurfaceAsPlane(IwSurface* surface) { return CCadPart::CadSurfaceAsPlane(surface); }
+    static IwCone* CadSurfaceAsCylinder(IwSurface* surface) { return CCadPart::CadSurfaceAsCylinder(surface); }
+    static IwCone* CadSurfaceAsCone(IwSurface* surface) { return CCadPart::CadSurfaceAsCone(surface); }
+    static IwSphere* CadSurfaceAsSphere(IwSurface* surface) { return CCadPart::CadSurfaceAsSphere(surface); }
+    static IwSurfaceOfRevolution* CadSurfaceAsRevolution(IwSurface* s) { return CCadPart::CadSurfaceAsRevolution(s); }
+    static IwBSplineSurface* CadSurfaceAsBSpline(IwSurface* s) { return CCadPart::CadSurfaceAsBSpline(s); }
+    int CadAlignLevel(int command) { return m_cad.CadAlignLevel(command); }
+    int CadAlignRotate(int command) { return m_cad.CadAlignRotate(command); }
+    int CadAlignOrigin(int command) { return m_cad.CadAlignOrigin(command); }
+    void SetOriginFromCad(int command) { m_cad.SetOriginFromCad(command); }
+    void RunCadAlignmentStep(const ent_tp& step) { m_cad.RunCadAlignmentStep(step); }
+    int OnFeatureFromCad(int command) { return m_cad.OnFeatureFromCad(command); }
+    BOOL OnFeatureFromCadCommand(UINT command) {
+        m_cad.OnFeatureFromCad(int(command));
+        return TRUE;
+    }
+    CCadReplay& GetCadReplay() override { return m_cad.GetCadReplay(); }
+    void ClearCadData() override { m_cad.ClearCadData(); }
+    IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
+    IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
+    const CProfileModel* GetProfileModel() const override { return m_cad.GetProfileModel(); }
+    IwBrep*& m_pCadModel = m_cad.m_pCadModel;
+    bool& m_bCadReplay = m_cad.m_bCadReplay;
+    std::unique_ptr<IwContext>& m_pKernelContext = m_cad.m_pKernelContext;
+    IwTArray<IwCurve*>& m_ImportCurves = m_cad.m_ImportCurves;
+    IwTArray<IwBrep*>& m_ImportBreps = m_cad.m_ImportBreps;
+    IwTArray<IwVector3d>& m_ExportPoints = m_cad.m_ExportPoints;
+    IwTArray<IwCurve*>& m_ExportCurves = m_cad.m_ExportCurves;
+    IwTArray<IwSurface*>& m_ExportSurfaces = m_cad.m_ExportSurfaces;
 
     int m_nLastCommand = 0;                  // the command that produced the last step output
     CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
@@ -799,7 +819,6 @@ public:
     CMeasureButtonsBar m_MeasureBar;
     COrnWebHelp m_WebHelp;
     CCadEditBar m_CadEditBar;
-    BOOL m_bCadEditShown = FALSE;
     CToolBar m_Toolbars[TB_COUNT];
 
     // Settings of the window itself. Those that name a subsystem wait for it to read them.
@@ -945,84 +964,6 @@ public:
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
-    // The CAD coordinate-system set-up window and the CAD edit mode (mainwndcadsetup.cpp). Command 2442
-    // opens or closes the window; 3550 and 3571 switch CAD edit mode.
-    enum : UINT { ID_CAD_PCS_SETUP = 2442, ID_CAD_EDIT_RETURN = 3550, kCadToolsMenu = 3571, kUndoClearLast = 2568 };
-    void OnCadPcsSetup();
-    void OnCadEditMode();
-    // The orient, align and origin steps of the set-up window (2439, 2440, 2441).
-    int RunCadAlignStep(UINT command);
-    // The set-up window's accept: slot 404 complete, and the step that records it.
-    void AcceptCadPcs();
-    // A CAD rotate (kind 102) or translate (kind 148) step with what every new step takes; FinishCadSetupStep
-    // appends it, outputs it, writes the recovery copy and redraws.
-    ent_tp* NewCadSetupStep(std::int16_t kind);
-    void FinishCadSetupStep(ent_tp* step);
-    // What the undo of a removed step puts back of the CAD model and slot 404 (mainwndundo.cpp).
-    void ReverseCadStep(const ent_tp& removed);
-    class CCadSetupHost : public CCadPcsHost {
-    public:
-        explicit CCadSetupHost(MainWnd& wnd) : m_wnd(wnd) {}
-        void RunCadAlignStep(UINT command) override { m_wnd.RunCadAlignStep(command); }
-        void ClearLastStep() override { m_wnd.OnUndo(kUndoClearLast); }
-        void AcceptCadPcs() override { m_wnd.AcceptCadPcs(); }
-        void RecordCadRotation(int axis, double radians) override;
-        void RecordCadTranslation(const double inches[3], const view_tp& before) override;
-        double DisplayUnitFactor() const override;
-        void PostCloseSetup() override { m_wnd.PostCommand(ID_CAD_PCS_SETUP); }
-        void ReturnFocus() override { m_wnd.SetFocus(); }
-
-    private:
-        MainWnd& m_wnd;
-    };
-    CCadSetupHost m_cadSetupHost{*this};
-    // The CAD model's coordinate system (slot 404) built on picked CAD entities, and origins from the
-    // graphics window's picks (mainwndcadalign.cpp).
-    enum : int {
-        kCadLineKind = 2570, kCadCircleKind = 2572, kCadBSplineCurveKind = 2574, kCadPlaneKind = 915,
-        kCadCylinderKind = 916, kCadConeKind = 917, kCadSphereKind = 918, kCadRevolutionKind = 2575,
-        kCadBSplineSurfaceKind = 15, kCadUndefinedKind = 1334
-    };
-    enum : int {
-        ID_CAD_ORIENT = 2439, ID_CAD_ALIGN = 2440, ID_CAD_ORIGIN = 2441,
-        ID_CAD_TRANSLATE_ORIGIN = 289, ID_CAD_THREE_POINT_PCS = 2443, ID_CAD_PICK_ORIGIN = 2444
-    };
-    bool IsOneCadItemSelected() const;
-    bool IsOneCadFaceSelected() const;
-    bool IsOneCadCurveSelected() const;
-    static int ClassifyCadCurve(IwCurve* curve);
-    static int ClassifyCadSurface(IwSurface* surface);
-    // Each gives the object itself when it has the form, a new object made in the entity's context (the
-    // caller deletes it) when it converts, else null.
-    static IwLine* CadCurveAsLine(IwCurve* curve);
-    static IwCircle* CadCurveAsCircle(IwCurve* curve);
-    static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve);
-    static IwPlane* CadSurfaceAsPlane(IwSurface* surface);
-    static IwCone* CadSurfaceAsCylinder(IwSurface* surface);
-    static IwCone* CadSurfaceAsCone(IwSurface* surface);
-    static IwSphere* CadSurfaceAsSphere(IwSurface* surface);
-    static IwSurfaceOfRevolution* CadSurfaceAsRevolution(IwSurface* surface);
-    static IwBSplineSurface* CadSurfaceAsBSpline(IwSurface* surface);
-    // Orient, Align and Origin of slot 404 on the selected entity (2439-2441), or on the entity of the
-    // replayed step (2567, 2569, 2571, which record nothing). 1, or 0 when Origin fails.
-    int CadAlignLevel(int command);
-    int CadAlignRotate(int command);
-    int CadAlignOrigin(int command);
-    // The CAD Align dialog's origin choices, bits 1 X, 2 Y, 4 Z: offered in, kept out; false on Cancel.
-    bool ChooseCadOrigins(int offered, int& kept);
-    // Each alignment step works with the set-up window open; after it the window shows the status, and closes
-    // once slot 404 is complete when it closes itself.
-    void OpenCadPcsSetup();
-    void AfterCadAlignStep(bool mayClose);
-    // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
-    void SetOriginFromCad(int command);
-    static constexpr std::int16_t kKindCadTransform = 2568;
-    // The run's repeat of a stored alignment step on its own entity, recorded again.
-    void RunCadAlignmentStep(const ent_tp& step);
-    // Features taken from the selected CAD entity (mainwndcadfeature.cpp): 1, or 0 when slot 404 is not
-    // complete.
-    int OnFeatureFromCad(int command);
-    BOOL OnFeatureFromCadCommand(UINT command);
     // The stylus change rack (mainwndrack.cpp): the one rack and the one rack state, which the settings
     // load and save and the in-position follow-up records; the stylus change picks modules up through it.
     CScr200Rack& GetRack() { return m_rack; }

@@ -225,7 +225,7 @@ int MainWnd::OnUndo(int) {
         ent_tp::ReleaseReference(FindById(program, int(attributes.GetNthAttribValue(kKeySourceFeature, n, 0.0))));
     if (last->featureNumber > 0 && featureCount > 0) --featureCount;
     m_GraphicWin.m_Selection.RemoveAll();
-    ReverseCadStep(*last);
+    m_cad.ReverseCadStep(*last);
     delete last;
     lastFeatureNumber = std::int16_t(program->GetMaxFeatureNumber());
     program->dirty = 1;

@@ -2,18 +2,21 @@
 // each step recorded with the entity's pick name so that a refill or a run repeats it; the kinds of CAD
 // entities; and origins set from the graphics window's picks.
 #include <cmath>
-#include "cadentity.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "mainwnd.h"
-#include "ornvik/coordsys/pcscommands.h"
+#include "ornvik/cad/cadentity.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/coordsys/dialogs/chooseaxis.h"
+#include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/cadpoints.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/kernel/iwgu.h"
 
@@ -44,7 +47,7 @@ IwContext& ContextOf(const IwObject& entity) {
 // The line of the profile of an extrusion, when it is one.
 bool ProfileLine(const IwSurfaceOfExtrusion& extrusion, IwPoint3d& point, IwVector3d& direction) {
     std::unique_ptr<IwCurve> profile(extrusion.CopyProfile(ContextOf(extrusion)));
-    CCadAnalytic<IwLine> line(MainWnd::CadCurveAsLine(profile.get()), profile.get());
+    CCadAnalytic<IwLine> line(CCadPart::CadCurveAsLine(profile.get()), profile.get());
     return line && line->GetCanonical(point, direction) == IW_SUCCESS;
 }
 
@@ -82,23 +85,23 @@ struct CadEntity {
     long pickName = -1;  // its own pick-name attribute, else the name
     IwFace* face = nullptr;
     IwCurve* curve = nullptr;
-    int kind = MainWnd::kCadUndefinedKind;
+    int kind = CCadPart::kCadUndefinedKind;
 };
 
 // The entity of the stored step (a replay or a run) or of the selection; false without one.
-bool FindCadEntity(MainWnd& wnd, bool stored, int key, CadEntity& e) {
-    if (!wnd.m_pCadModel) return false;
+bool FindCadEntity(const CCadPart& part, bool stored, int key, CadEntity& e) {
+    if (!part.m_pCadModel) return false;
     if (stored) {
         if (!masterStep) return false;
         e.name = int(CDataArray::OrEmpty(masterStep->attributes).GetAttribValue(key, -1.0));
-    } else if (wnd.IsOneCadFaceSelected() || wnd.IsOneCadCurveSelected()) {
-        e.name = wnd.m_GraphicWin.m_Selection.GetAt(0);
+    } else if (part.IsOneCadFaceSelected() || part.IsOneCadCurveSelected()) {
+        e.name = part.Host().GraphicWin().m_Selection.GetAt(0);
     } else {
         return false;
     }
-    if (!FindCadModelEntity(*wnd.m_pCadModel, e.name, e.face, e.curve)) return false;
+    if (!FindCadModelEntity(*part.m_pCadModel, e.name, e.face, e.curve)) return false;
     const IwObject* entity = e.face ? static_cast<const IwObject*>(e.face) : e.curve;
-    e.kind = e.face ? MainWnd::ClassifyCadSurface(e.face->GetSurface()) : MainWnd::ClassifyCadCurve(e.curve);
+    e.kind = e.face ? CCadPart::ClassifyCadSurface(e.face->GetSurface()) : CCadPart::ClassifyCadCurve(e.curve);
     // The graphics window tags every entity with its pick name when it builds the lists; until then the name
     // the entity was found by is that name.
     long tag = 0;
@@ -107,70 +110,45 @@ bool FindCadEntity(MainWnd& wnd, bool stored, int key, CadEntity& e) {
 }
 
 bool IsAxisSurface(int kind) {
-    return kind == MainWnd::kCadPlaneKind || kind == MainWnd::kCadCylinderKind || kind == MainWnd::kCadConeKind;
+    return kind == CCadPart::kCadPlaneKind || kind == CCadPart::kCadCylinderKind || kind == CCadPart::kCadConeKind;
 }
 
 // A plane's normal or a cylinder's or cone's axis; a line's direction.
 bool EntityDirection(const CadEntity& e, IwVector3d& v) {
     if (e.curve) {
-        CCadAnalytic<IwLine> line(MainWnd::CadCurveAsLine(e.curve), e.curve);
+        CCadAnalytic<IwLine> line(CCadPart::CadCurveAsLine(e.curve), e.curve);
         IwPoint3d point;
         return line && line->GetCanonical(point, v) == IW_SUCCESS;
     }
     IwSurface* surface = e.face->GetSurface();
-    if (e.kind == MainWnd::kCadPlaneKind) {
-        CCadAnalytic<IwPlane> plane(MainWnd::CadSurfaceAsPlane(surface), surface);
+    if (e.kind == CCadPart::kCadPlaneKind) {
+        CCadAnalytic<IwPlane> plane(CCadPart::CadSurfaceAsPlane(surface), surface);
         if (plane) v = plane->GetPlacement().GetZAxis();
         return bool(plane);
     }
-    CCadAnalytic<IwCone> cone(e.kind == MainWnd::kCadCylinderKind ? MainWnd::CadSurfaceAsCylinder(surface)
-                                                                  : MainWnd::CadSurfaceAsCone(surface),
+    CCadAnalytic<IwCone> cone(e.kind == CCadPart::kCadCylinderKind ? CCadPart::CadSurfaceAsCylinder(surface)
+                                                                   : CCadPart::CadSurfaceAsCone(surface),
                               surface);
     if (cone) v = cone->GetPlacement().GetZAxis();
     return bool(cone);
 }
 
 // The stored axis choice of the replayed step (101 to 103), or -1 after ending a run that holds another.
-int StoredAxisChoice(MainWnd& wnd) {
+int StoredAxisChoice(CCadHost& host) {
     const int stored = masterStep ? CDataArray::OrEmpty(masterStep->attributes).GetAttribInt(kKeyCadAlignChoice, 0) : 0;
     if (stored >= kAxisChoiceBase && stored <= kAxisChoiceBase + 2) return stored - kAxisChoiceBase;
-    if (autoRunActive > 0) wnd.AbortProgramRun();
+    if (autoRunActive > 0) host.AbortProgramRun();
     return -1;
 }
 
-int ChooseCadAxis(MainWnd& wnd, bool stored, int mode, const IwTArray<long>& valid) {
-    if (stored) return StoredAxisChoice(wnd);
-    CChooseAxis dlg(&wnd);
+int ChooseCadAxis(CCadHost& host, bool stored, int mode, const IwTArray<long>& valid) {
+    if (stored) return StoredAxisChoice(host);
+    CChooseAxis dlg(host.Frame());
     dlg.SetAllowedAxes(int(valid[2] != 0), int(valid[3] != 0), int(valid[4] != 0));
     dlg.SetMode(mode);
     return dlg.Choose();
 }
 
-// The alignment step: numbered like a feature, with the record of slot 404 before the change.
-void RecordCadAlignStep(MainWnd& wnd, const view_tp& before, const std::function<void(CDataArray&)>& write) {
-    auto* step = new ent_tp;
-    step->kind = MainWnd::kKindCadTransform;
-    step->AssignUniqueId();
-    ++wnd.featureCount;
-    ++wnd.lastFeatureNumber;
-    step->featureNumber = wnd.lastFeatureNumber;
-    step->flags = systemState.generalFlags.GetWord();
-    step->locked = systemState.libraryLock;
-    step->CreateDataArray();
-    // A run's step takes the programmed step's attributes instead.
-    if (autoRunActive <= 0) write(*step->attributes);
-    if (!wnd.AddFeature(step)) return;
-    step->attributes->AddRecord(new view_tp(before));
-    wnd.ApplyProgramStepAttributes(step);
-    wnd.OutputFeature(step, 1, false);
-    wnd.SaveRecoveryFile();
-}
-
-// A replayed step records nothing; the program's numbers still move on as they did when it was recorded.
-void CountReplayedStep(MainWnd& wnd) {
-    ++wnd.featureCount;
-    ++wnd.lastFeatureNumber;
-}
 }  // namespace
 
 bool FindCadModelEntity(const IwBrep& model, int name, IwFace*& face, IwCurve*& curve) {
@@ -189,22 +167,40 @@ bool FindCadModelEntity(const IwBrep& model, int name, IwFace*& face, IwCurve*& 
     return face || curve;
 }
 
-bool MainWnd::IsOneCadItemSelected() const {
-    const CGraphicSelection& s = m_GraphicWin.m_Selection;
+void CCadPart::RecordCadAlignStep(const view_tp& before, const std::function<void(CDataArray&)>& write) {
+    ent_tp* step = NewNumberedStep(kKindCadTransform);
+    step->flags = systemState.generalFlags.GetWord();
+    step->CreateDataArray();
+    // A run's step takes the programmed step's attributes instead.
+    if (autoRunActive <= 0) write(*step->attributes);
+    if (!m_host.AddFeature(step)) return;
+    step->attributes->AddRecord(new view_tp(before));
+    m_host.ApplyProgramStepAttributes(step);
+    m_host.OutputFeature(step, 1, false);
+    m_host.SaveRecoveryFile();
+}
+
+void CCadPart::CountReplayedStep() {
+    ++m_host.FeatureHost().featureCount;
+    ++m_host.FeatureHost().lastFeatureNumber;
+}
+
+bool CCadPart::IsOneCadItemSelected() const {
+    const CGraphicSelection& s = m_host.GraphicWin().m_Selection;
     return s.GetCount() == 1 && s.GetAt(0) >= kCadFaceNameFirst;
 }
 
-bool MainWnd::IsOneCadFaceSelected() const {
-    const CGraphicSelection& s = m_GraphicWin.m_Selection;
+bool CCadPart::IsOneCadFaceSelected() const {
+    const CGraphicSelection& s = m_host.GraphicWin().m_Selection;
     return s.GetCount() == 1 && s.GetAt(0) >= kCadFaceNameFirst && s.GetAt(0) <= kCadFaceNameLast;
 }
 
-bool MainWnd::IsOneCadCurveSelected() const {
-    const CGraphicSelection& s = m_GraphicWin.m_Selection;
+bool CCadPart::IsOneCadCurveSelected() const {
+    const CGraphicSelection& s = m_host.GraphicWin().m_Selection;
     return s.GetCount() == 1 && s.GetAt(0) >= kCadCurveNameFirst && s.GetAt(0) <= kCadCurveNameLast;
 }
 
-int MainWnd::ClassifyCadCurve(IwCurve* curve) {
+int CCadPart::ClassifyCadCurve(IwCurve* curve) {
     if (!curve) return kCadUndefinedKind;
     if (Converts(&CadCurveAsLine, curve)) return kCadLineKind;
     if (Converts(&CadCurveAsCircle, curve)) return kCadCircleKind;
@@ -212,7 +208,7 @@ int MainWnd::ClassifyCadCurve(IwCurve* curve) {
     return kCadUndefinedKind;
 }
 
-int MainWnd::ClassifyCadSurface(IwSurface* surface) {
+int CCadPart::ClassifyCadSurface(IwSurface* surface) {
     if (!surface) return kCadUndefinedKind;
     if (Converts(&CadSurfaceAsPlane, surface)) return kCadPlaneKind;
     if (Converts(&CadSurfaceAsCylinder, surface)) return kCadCylinderKind;
@@ -223,7 +219,7 @@ int MainWnd::ClassifyCadSurface(IwSurface* surface) {
     return kCadUndefinedKind;
 }
 
-IwLine* MainWnd::CadCurveAsLine(IwCurve* curve) {
+IwLine* CCadPart::CadCurveAsLine(IwCurve* curve) {
     if (!curve) return nullptr;
     if (curve->IsKindOf(IwLine_TYPE)) return static_cast<IwLine*>(curve);
     IwPoint3d point;
@@ -235,7 +231,7 @@ IwLine* MainWnd::CadCurveAsLine(IwCurve* curve) {
     return line;
 }
 
-IwCircle* MainWnd::CadCurveAsCircle(IwCurve* curve) {
+IwCircle* CCadPart::CadCurveAsCircle(IwCurve* curve) {
     if (!curve) return nullptr;
     if (curve->IsKindOf(IwCircle_TYPE)) return static_cast<IwCircle*>(curve);
     IwAxis2Placement placement;
@@ -247,11 +243,11 @@ IwCircle* MainWnd::CadCurveAsCircle(IwCurve* curve) {
     return circle;
 }
 
-IwBSplineCurve* MainWnd::CadCurveAsBSpline(IwCurve* curve) {
+IwBSplineCurve* CCadPart::CadCurveAsBSpline(IwCurve* curve) {
     return curve && curve->IsKindOf(IwBSplineCurve_TYPE) ? static_cast<IwBSplineCurve*>(curve) : nullptr;
 }
 
-IwPlane* MainWnd::CadSurfaceAsPlane(IwSurface* surface) {
+IwPlane* CCadPart::CadSurfaceAsPlane(IwSurface* surface) {
     if (!surface) return nullptr;
     if (surface->IsKindOf(IwPlane_TYPE)) return static_cast<IwPlane*>(surface);
     if (surface->IsKindOf(IwSurfaceOfExtrusion_TYPE)) {
@@ -269,7 +265,7 @@ IwPlane* MainWnd::CadSurfaceAsPlane(IwSurface* surface) {
     return nullptr;
 }
 
-IwCone* MainWnd::CadSurfaceAsCylinder(IwSurface* surface) {
+IwCone* CCadPart::CadSurfaceAsCylinder(IwSurface* surface) {
     if (!surface) return nullptr;
     if (surface->IsKindOf(IwCone_TYPE))
         return static_cast<IwCone*>(surface)->IsCylinder() ? static_cast<IwCone*>(surface) : nullptr;
@@ -297,7 +293,7 @@ IwCone* MainWnd::CadSurfaceAsCylinder(IwSurface* surface) {
     return cylinder;
 }
 
-IwCone* MainWnd::CadSurfaceAsCone(IwSurface* surface) {
+IwCone* CCadPart::CadSurfaceAsCone(IwSurface* surface) {
     if (!surface) return nullptr;
     if (surface->IsKindOf(IwCone_TYPE))
         return static_cast<IwCone*>(surface)->IsCylinder() ? nullptr : static_cast<IwCone*>(surface);
@@ -310,22 +306,22 @@ IwCone* MainWnd::CadSurfaceAsCone(IwSurface* surface) {
     return cone;
 }
 
-IwSphere* MainWnd::CadSurfaceAsSphere(IwSurface* surface) {
+IwSphere* CCadPart::CadSurfaceAsSphere(IwSurface* surface) {
     if (!surface) return nullptr;
     if (surface->IsKindOf(IwSphere_TYPE)) return static_cast<IwSphere*>(surface);
     return AnalyticCopy<IwSphere>(*surface, IwSphere_TYPE);
 }
 
-IwSurfaceOfRevolution* MainWnd::CadSurfaceAsRevolution(IwSurface* surface) {
+IwSurfaceOfRevolution* CCadPart::CadSurfaceAsRevolution(IwSurface* surface) {
     return surface && surface->IsKindOf(IwSurfaceOfRevolution_TYPE) ? static_cast<IwSurfaceOfRevolution*>(surface)
                                                                      : nullptr;
 }
 
-IwBSplineSurface* MainWnd::CadSurfaceAsBSpline(IwSurface* surface) {
+IwBSplineSurface* CCadPart::CadSurfaceAsBSpline(IwSurface* surface) {
     return surface && surface->IsKindOf(IwBSplineSurface_TYPE) ? static_cast<IwBSplineSurface*>(surface) : nullptr;
 }
 
-int MainWnd::CadAlignLevel(int command) {
+int CCadPart::CadAlignLevel(int command) {
     const bool replay = command == ID_CAD_ALIGN_LEVEL;
     OpenCadPcsSetup();
     CadEntity e;
@@ -347,21 +343,21 @@ int MainWnd::CadAlignLevel(int command) {
     // The primary axis, and the reference axis it keeps as close as it can.
     constexpr int kLevel[3][3] = {{0, 2, 1}, {1, 2, 0}, {2, 0, 1}};
     cad.LevelAxis(v, kLevel[h][0], kLevel[h][1], kLevel[h][2], kCadPcsSlot);
-    m_GraphicWin.OnRefresh();
+    m_host.GraphicWin().OnRefresh();
     AfterCadAlignStep(false);
 
     if (replay) {
-        CountReplayedStep(*this);
+        CountReplayedStep();
         return 1;
     }
-    RecordCadAlignStep(*this, before, [&](CDataArray& a) {
+    RecordCadAlignStep(before, [&](CDataArray& a) {
         a.SetAttribValue(kKeyCadLevelValue, double(e.pickName));
         a.AddBasicInt(kKeyCadLevelAxis, kOrientedTexts + h, true);
     });
     return 1;
 }
 
-int MainWnd::CadAlignRotate(int command) {
+int CCadPart::CadAlignRotate(int command) {
     const bool replay = command == ID_CAD_ALIGN_ROTATE;
     CadEntity e;
     if (!FindCadEntity(*this, replay || autoRunActive > 0, kKeyCadRotateValue, e)) return 1;
@@ -395,21 +391,21 @@ int MainWnd::CadAlignRotate(int command) {
         AfxMessageBox(AfxLoadString(kIdsTooClose).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsTooClose);
         return 1;
     }
-    m_GraphicWin.OnRefresh();
+    m_host.GraphicWin().OnRefresh();
     AfterCadAlignStep(true);
 
     if (replay) {
-        CountReplayedStep(*this);
+        CountReplayedStep();
         return 1;
     }
-    RecordCadAlignStep(*this, before, [&](CDataArray& attributes) {
+    RecordCadAlignStep(before, [&](CDataArray& attributes) {
         attributes.AddAttribIndexOnce(kKeyCadAlignChoices, kAlignedTexts[a]);
         attributes.SetAttribValue(kKeyCadRotateValue, double(e.pickName));
     });
     return 1;
 }
 
-int MainWnd::CadAlignOrigin(int command) {
+int CCadPart::CadAlignOrigin(int command) {
     const bool replay = command == ID_CAD_ALIGN_ORIGIN;
     const bool stored = replay || autoRunActive > 0;
     OpenCadPcsSetup();
@@ -449,7 +445,7 @@ int MainWnd::CadAlignOrigin(int command) {
     } else if (e.face && e.kind == kCadCylinderKind) {
         CCadAnalytic<IwCone> cylinder(CadSurfaceAsCylinder(e.face->GetSurface()), e.face->GetSurface());
         if (!cylinder || !CadCylinderFeaturePoints(*cylinder.get(), kCadPcsSlot, f, valid, w, false)) return 0;
-        chosenAxis = ChooseCadAxis(*this, stored, CChooseAxis::kPlanes, valid);
+        chosenAxis = ChooseCadAxis(m_host, stored, CChooseAxis::kPlanes, valid);
         if (chosenAxis < 0) return 0;
         // The planes XY, YZ, ZX, whose normals Z, X, Y the axis crosses.
         constexpr int kNormal[3] = {2, 0, 1};
@@ -458,7 +454,7 @@ int MainWnd::CadAlignOrigin(int command) {
     } else if (e.face && e.kind == kCadPlaneKind) {
         CCadAnalytic<IwPlane> face(CadSurfaceAsPlane(e.face->GetSurface()), e.face->GetSurface());
         if (!face || !CadPlaneFeaturePoints(*face.get(), kCadPcsSlot, w, f, valid, false)) return 0;
-        chosenAxis = ChooseCadAxis(*this, stored, CChooseAxis::kAxes, valid);
+        chosenAxis = ChooseCadAxis(m_host, stored, CChooseAxis::kAxes, valid);
         if (chosenAxis < 0) return 0;
         at = std::size_t(2 + chosenAxis);
         offered = 1 << chosenAxis;
@@ -494,8 +490,8 @@ int MainWnd::CadAlignOrigin(int command) {
     q.Get(offset);
     PcsToMcs(move, offset, kCadPcsSlot, 0);
     VecAdd(cad.origin, cad.origin, move, 3);
-    m_GraphicWin.ComputeViewExtents(false);
-    m_GraphicWin.OnRefresh();
+    m_host.GraphicWin().ComputeViewExtents(false);
+    m_host.GraphicWin().OnRefresh();
     // Every coordinate kept is established, a 0 among them too.
     if (kept & 1) cad.SetOriginXEstablished();
     if (kept & 2) cad.SetOriginYEstablished();
@@ -503,10 +499,10 @@ int MainWnd::CadAlignOrigin(int command) {
     AfterCadAlignStep(true);
 
     if (replay) {
-        CountReplayedStep(*this);
+        CountReplayedStep();
         return 1;
     }
-    RecordCadAlignStep(*this, before, [&](CDataArray& attributes) {
+    RecordCadAlignStep(before, [&](CDataArray& attributes) {
         for (int axis = 0; axis < 3; ++axis)
             if (kept & (1 << axis)) attributes.AddAttribIndexOnce(kKeyCadAlignChoices, kOriginIndexes[axis]);
         attributes.SetAttribValue(kKeyCadOriginValue, double(e.pickName));
@@ -515,7 +511,7 @@ int MainWnd::CadAlignOrigin(int command) {
     return 1;
 }
 
-void MainWnd::RunCadAlignmentStep(const ent_tp& step) {
+void CCadPart::RunCadAlignmentStep(const ent_tp& step) {
     const CDataArray& attributes = CDataArray::OrEmpty(step.attributes);
     if (attributes.GetAttribValue(kKeyCadOriginValue) > 0.0)
         CadAlignOrigin(ID_CAD_ORIGIN);
@@ -525,30 +521,30 @@ void MainWnd::RunCadAlignmentStep(const ent_tp& step) {
         CadAlignLevel(ID_CAD_ORIENT);
 }
 
-void MainWnd::SetOriginFromCad(int command) {
-    const CGraphicWin::CadPick* picks = m_GraphicWin.m_CadPicks;
+void CCadPart::SetOriginFromCad(int command) {
+    const CGraphicWin::CadPick* picks = m_host.GraphicWin().m_CadPicks;
     if (command == ID_CAD_PICK_ORIGIN) {
         view_tp& cad = PcsTable[kCadPcsSlot];
         const view_tp before = cad;
         VecCopy(cad.origin, picks[0].point, 3);
-        m_GraphicWin.ComputeViewExtents(false);
-        m_GraphicWin.OnRefresh();
+        m_host.GraphicWin().ComputeViewExtents(false);
+        m_host.GraphicWin().OnRefresh();
         if (m_bCadReplay) {
             m_bCadReplay = false;
             return;
         }
-        ent_tp* step = CreateCommandFeature(UINT(command), 0.0, "");
+        ent_tp* step = m_host.CreateCommandFeature(UINT(command), 0.0, "");
         if (!step) return;
         step->CreateDataArray();
         step->attributes->SetAttribXYZ(kKeyCadOriginVector4, picks[0].name, picks[0].nodeKind, 0.0);
         step->attributes->AddAttribIndexOnce(kKeyCadAlignChoices, kPickOriginIndex);
         systemState.generalFlags.SetBits(kUnderConstruction, false);
         step->attributes->AddRecord(new view_tp(before));
-        if (autoRunActive > 0) ApplyProgramStepAttributes(step);
-        OutputFeature(step, 1, false);
-        ShowPrompt(step->GetStepText());
-        SaveRecoveryFile();
-        session.command = 0;
+        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(step);
+        m_host.OutputFeature(step, 1, false);
+        m_host.FeatureHost().ShowPrompt(step->GetStepText());
+        m_host.SaveRecoveryFile();
+        m_host.FeatureHost().session.command = 0;
         return;
     }
 
@@ -573,7 +569,7 @@ void MainWnd::SetOriginFromCad(int command) {
         return;
     }
 
-    const std::int16_t n = NewPcsSlotOrRefuse(*this);
+    const std::int16_t n = NewPcsSlotOrRefuse(m_host.PcsHost());
     if (n < 0) return;
     view_tp& record = PcsTable[n];
     if (command == ID_CAD_TRANSLATE_ORIGIN) {
@@ -593,6 +589,6 @@ void MainWnd::SetOriginFromCad(int command) {
     CurrentPcsSlot = LatestPcsSlot = n;
 
     // Neither command has a program step of its own: the new system stands without one.
-    session.command = 0;
-    Invalidate();
+    m_host.FeatureHost().session.command = 0;
+    m_host.Repaint();
 }

@@ -1,13 +1,15 @@
-// The main window's side of the CAD coordinate-system set-up window and of the CAD edit mode.
+// The CAD coordinate-system set-up window and CAD edit mode.
 #include "framework/gui/menu.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/graphics/cadalignselector.h"
-#include "mainwnd.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -16,14 +18,14 @@ constexpr int kKeyCadRotation = 102, kKeyCadTranslation = 148;
 constexpr UINT kStepCadComplete = 979;
 
 // The menu of CAD edit mode: its File > New leaves the mode.
-const CMenuRegistration kCadToolsMenu(MainWnd::kCadToolsMenu, {
+const CMenuRegistration kCadToolsMenuResource(CCadPart::kCadToolsMenu, {
     {MF_POPUP, 0, "&File"},
-    {MF_STRING, MainWnd::ID_CAD_EDIT_RETURN, "&New"},
+    {MF_STRING, CCadPart::ID_CAD_EDIT_RETURN, "&New"},
     {MF_END, 0, nullptr},
 });
 }  // namespace
 
-void MainWnd::OnCadPcsSetup() {
+void CCadPart::OnCadPcsSetup() {
     if (cadPcsSetup) {
         CCadPcsSetup* open = cadPcsSetup;
         cadPcsSetup = nullptr;
@@ -31,7 +33,7 @@ void MainWnd::OnCadPcsSetup() {
         delete open;
         return;
     }
-    cadPcsSetup = new CCadPcsSetup(m_cadSetupHost, this);
+    cadPcsSetup = new CCadPcsSetup(m_setupHost, m_host.Frame());
     if (!cadPcsSetup || !cadPcsSetup->IsWindow()) {
         // The constructor has cleared the pointer: the next command tries again.
         delete cadPcsSetup;
@@ -39,28 +41,15 @@ void MainWnd::OnCadPcsSetup() {
         return;
     }
     cadPcsSetup->ShowWindow(SW_SHOWNOACTIVATE);
-    SetFocus();
+    m_host.FeatureHost().TakeFocus();
 }
 
-void MainWnd::OnCadEditMode() {
-    if (m_bCadEditShown) {
-        SaveToolBarSnapshot(1, FALSE);
-        CMenu* menu = GetMenu();
-        if (menu && menu->DestroyMenu() && menu->LoadMenu(kMainMenu)) SetMenu(menu);
-        ShowControlBar(&m_CadEditBar, FALSE, FALSE);
-    } else {
-        SaveToolBarSnapshot(0, TRUE);
-        CMenu* menu = GetMenu();
-        if (menu && menu->DestroyMenu() && menu->LoadMenu(kCadToolsMenu)) SetMenu(menu);
-        ShowControlBar(&m_CadEditBar, TRUE, FALSE);
-    }
+void CCadPart::OnCadEditMode() {
     m_bCadEditShown = !m_bCadEditShown;
-    m_CadEditBar.SetCadEditMode(m_bCadEditShown != FALSE, this);
-    m_GraphicWin.OnRefresh();
-    RecalcLayout();
+    m_host.ShowCadEditTools(m_bCadEditShown);
 }
 
-int MainWnd::RunCadAlignStep(UINT command) {
+int CCadPart::RunCadAlignStep(UINT command) {
     switch (command) {
     case ID_CAD_ORIENT: return CadAlignLevel(ID_CAD_ORIENT);
     case ID_CAD_ALIGN: return CadAlignRotate(ID_CAD_ALIGN);
@@ -69,9 +58,9 @@ int MainWnd::RunCadAlignStep(UINT command) {
     }
 }
 
-bool MainWnd::ChooseCadOrigins(int offered, int& kept) {
+bool CCadPart::ChooseCadOrigins(int offered, int& kept) {
     constexpr int kCodes[3] = {CCadAlignSelector::kOriginX, CCadAlignSelector::kOriginY, CCadAlignSelector::kOriginZ};
-    CCadAlignSelector choice(this);
+    CCadAlignSelector choice(m_host.Frame());
     choice.EnableChoices(false);
     for (int axis = 0; axis < 3; ++axis)
         if (offered & (1 << axis)) choice.SetChoice(kCodes[axis]);
@@ -82,67 +71,77 @@ bool MainWnd::ChooseCadOrigins(int offered, int& kept) {
     return true;
 }
 
-void MainWnd::OpenCadPcsSetup() {
+void CCadPart::OpenCadPcsSetup() {
     if (!cadPcsSetup) OnCadPcsSetup();
 }
 
-void MainWnd::AfterCadAlignStep(bool mayClose) {
+void CCadPart::AfterCadAlignStep(bool mayClose) {
     if (!cadPcsSetup) return;
     cadPcsSetup->UpdateStatus();
     if (mayClose && cadPcsSetup->IsAutoClose() && PcsTable[kCadPcsSlot].IsComplete()) OnCadPcsSetup();
 }
 
-void MainWnd::AcceptCadPcs() {
+void CCadPart::AcceptCadPcs() {
     PcsTable[kCadPcsSlot].SetComplete();
-    if (ent_tp* step = CreateCommandFeature(kStepCadComplete, 0.0, "")) {
-        OutputFeature(step);
-        ShowPrompt(step->GetStepText());
+    if (ent_tp* step = m_host.CreateCommandFeature(kStepCadComplete, 0.0, "")) {
+        m_host.OutputFeature(step);
+        m_host.FeatureHost().ShowPrompt(step->GetStepText());
     }
-    m_GraphicWin.OnZoomFit();
-    SaveRecoveryFile();
-    session.command = 0;
-    Invalidate();
+    m_host.GraphicWin().OnZoomFit();
+    m_host.SaveRecoveryFile();
+    m_host.FeatureHost().session.command = 0;
+    m_host.Repaint();
     if (cadPcsSetup) cadPcsSetup->UpdateStatus();
 }
 
-ent_tp* MainWnd::NewCadSetupStep(std::int16_t kind) {
+ent_tp* CCadPart::NewNumberedStep(std::int16_t kind) {
+    CFeatureHost& features = m_host.FeatureHost();
     auto* step = new ent_tp;
     step->kind = kind;
     step->AssignUniqueId();
-    ++featureCount;
-    ++lastFeatureNumber;
-    step->featureNumber = lastFeatureNumber;
-    step->pcsSlot = CurrentPcsSlot;
+    ++features.featureCount;
+    ++features.lastFeatureNumber;
+    step->featureNumber = features.lastFeatureNumber;
     step->locked = systemState.libraryLock;
+    return step;
+}
+
+ent_tp* CCadPart::NewCadSetupStep(std::int16_t kind) {
+    ent_tp* step = NewNumberedStep(kind);
+    step->pcsSlot = CurrentPcsSlot;
     // The step takes over the path taught before it.
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     step->flags = systemState.generalFlags.GetWord();
-    TakeMotionPath(*this, step);
+    TakeMotionPath(m_host.FeatureHost(), step);
     step->CreateDataArray();
     return step;
 }
 
-void MainWnd::FinishCadSetupStep(ent_tp* step) {
-    AddFeature(step);
-    OutputFeature(step);
-    SaveRecoveryFile();
-    m_GraphicWin.OnRedraw();
+void CCadPart::FinishCadSetupStep(ent_tp* step) {
+    m_host.AddFeature(step);
+    m_host.OutputFeature(step);
+    m_host.SaveRecoveryFile();
+    m_host.GraphicWin().OnRedraw();
 }
 
-void MainWnd::CCadSetupHost::RecordCadRotation(int axis, double radians) {
-    ent_tp* step = m_wnd.NewCadSetupStep(kKindCadRotation);
+void CCadPart::CCadSetupHost::RecordCadRotation(int axis, double radians) {
+    ent_tp* step = m_part.NewCadSetupStep(kKindCadRotation);
     step->attributes->SetAttribXYZ(kKeyCadRotation, axis, radians, 0.0);
-    m_wnd.FinishCadSetupStep(step);
+    m_part.FinishCadSetupStep(step);
 }
 
-void MainWnd::CCadSetupHost::RecordCadTranslation(const double inches[3], const view_tp& before) {
-    ent_tp* step = m_wnd.NewCadSetupStep(kKindCadTranslation);
+void CCadPart::CCadSetupHost::RecordCadTranslation(const double inches[3], const view_tp& before) {
+    ent_tp* step = m_part.NewCadSetupStep(kKindCadTranslation);
     step->attributes->SetAttribXYZ(kKeyCadTranslation, inches[0], inches[1], inches[2]);
     step->attributes->AddRecord(new view_tp(before));
-    m_wnd.FinishCadSetupStep(step);
+    m_part.FinishCadSetupStep(step);
 }
 
-double MainWnd::CCadSetupHost::DisplayUnitFactor() const {
+double CCadPart::CCadSetupHost::DisplayUnitFactor() const {
     DWORD flags = systemState.generalFlags.GetWord();
     return GetUnitFactor(&flags);
 }
+
+void CCadPart::CCadSetupHost::PostCloseSetup() { m_part.m_host.FeatureHost().PostCommand(ID_CAD_PCS_SETUP); }
+
+void CCadPart::CCadSetupHost::ReturnFocus() { m_part.m_host.FeatureHost().TakeFocus(); }

@@ -1,7 +1,10 @@
 // The CAD model turned by quarter and half turns about the axes of the current coordinate system, or
 // mirrored in its planes, each change recorded as a program step.
-#include "mainwnd.h"
+#include "framework/gui/cmdtarget.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/graphicwin.h"
+#include "ornvik/model/featurehost.h"
 
 namespace {
 constexpr double kRadiansPerDegree = 0.01745329251994329;
@@ -40,7 +43,7 @@ IwVector3d CurrentAxis(int axis) {
 }
 }  // namespace
 
-int MainWnd::RotateCadModel(int code) {
+int CCadPart::RotateCadModel(int code) {
     const CadModelMove* move = FindCadModelMove(code);
     if (!move || !m_pCadModel) {
         m_bCadReplay = false;
@@ -60,20 +63,18 @@ int MainWnd::RotateCadModel(int code) {
     }
     if (status != IW_SUCCESS) iwos_ErrorMessage(status, __FILE__, __LINE__);
 
-    BuildFeatureLists(CGraphicWin::kBuildWithCad);
-    m_GraphicWin.ComputeViewExtents(true);
-    m_GraphicWin.OnRefresh();
+    m_host.FeatureHost().BuildFeatureLists(CGraphicWin::kBuildWithCad);
+    m_host.GraphicWin().ComputeViewExtents(true);
+    m_host.GraphicWin().OnRefresh();
 
     if (!m_bCadReplay) {
-        if (ent_tp* step = CreateCommandFeature(UINT(move->command), 0.0, "")) {
-            OutputFeature(step, 1, false);
-            SaveRecoveryFile();
+        if (ent_tp* step = m_host.CreateCommandFeature(UINT(move->command), 0.0, "")) {
+            m_host.OutputFeature(step, 1, false);
+            m_host.SaveRecoveryFile();
         }
     }
     m_bCadReplay = false;
     return status;
 }
 
-void MainWnd::OnRotateCadModel(UINT command) { RotateCadModel(int(command)); }
-
-void MainWnd::OnUpdateCadModelCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCadModel != nullptr); }
+void CCadPart::OnUpdateCadModelCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCadModel != nullptr); }

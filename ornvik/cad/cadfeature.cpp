@@ -2,17 +2,19 @@
 // system through the CAD model's coordinate system (slot 404).
 #include <cmath>
 #include <numbers>
-#include "cadentity.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "mainwnd.h"
+#include "ornvik/cad/cadentity.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/construct/constructmath.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/kernel/iwgu.h"
 
@@ -64,8 +66,8 @@ void SetWorkingPlane(char letter, char code) {
 
 bool IsFeatureFromCadCommand(int command) {
     switch (command) {
-    case MainWnd::kCadLineKind: case MainWnd::kCadCircleKind: case MainWnd::kCadPlaneKind:
-    case MainWnd::kCadCylinderKind: case MainWnd::kCadConeKind: case MainWnd::kCadSphereKind:
+    case CCadPart::kCadLineKind: case CCadPart::kCadCircleKind: case CCadPart::kCadPlaneKind:
+    case CCadPart::kCadCylinderKind: case CCadPart::kCadConeKind: case CCadPart::kCadSphereKind:
         return true;
     default:
         return false;
@@ -74,13 +76,13 @@ bool IsFeatureFromCadCommand(int command) {
 
 // The feature of the entity by the command, in the current slot; null when it makes none. converted tells
 // whether the entity had the command's form.
-ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surface, bool& converted) {
+ent_tp* MakeFeature(CFeatureHost& host, int command, IwCurve* curve, IwSurface* surface, bool& converted) {
     const std::int16_t slot = CurrentPcsSlot;
     const Frame cad = SlotFrame(kCadPcsSlot), current = SlotFrame(slot);
     double a[3], b[3], c[3];
     switch (command) {
-    case MainWnd::kCadLineKind: {
-        CCadAnalytic<IwLine> line(MainWnd::CadCurveAsLine(curve), curve);
+    case CCadPart::kCadLineKind: {
+        CCadAnalytic<IwLine> line(CCadPart::CadCurveAsLine(curve), curve);
         if (!(converted = bool(line))) return nullptr;
         IwPoint3d p0;
         IwVector3d d0;
@@ -97,10 +99,10 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
         params.slot = slot;
         params.method = 'R';
         params.first = a, params.second = b, params.location = c;
-        return NewLinePlaneFeature(wnd, kKindLine, params);
+        return NewLinePlaneFeature(host, kKindLine, params);
     }
-    case MainWnd::kCadCircleKind: {
-        CCadAnalytic<IwCircle> circle(MainWnd::CadCurveAsCircle(curve), curve);
+    case CCadPart::kCadCircleKind: {
+        CCadAnalytic<IwCircle> circle(CCadPart::CadCurveAsCircle(curve), curve);
         if (!(converted = bool(circle))) return nullptr;
         IwAxis2Placement placement;
         double radius = 0.0;
@@ -122,10 +124,10 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
         params.sizeMode = '5';
         params.approach = 'C';
         params.kind = kKindCircle;
-        return NewCircleFeature(wnd, params);
+        return NewCircleFeature(host, params);
     }
-    case MainWnd::kCadPlaneKind: {
-        CCadAnalytic<IwPlane> plane(MainWnd::CadSurfaceAsPlane(surface), surface);
+    case CCadPart::kCadPlaneKind: {
+        CCadAnalytic<IwPlane> plane(CCadPart::CadSurfaceAsPlane(surface), surface);
         if (!(converted = bool(plane))) return nullptr;
         const IwAxis2Placement placement = plane->GetPlacement();
         const IwVector3d n = FromSlot(placement.GetZAxis(), kCadPcsSlot, false);
@@ -141,13 +143,13 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
         params.slot = slot;
         params.method = 'R';
         params.first = a, params.second = b, params.location = c;
-        return NewPlaneFeature(wnd, params);
+        return NewPlaneFeature(host, params);
     }
-    case MainWnd::kCadCylinderKind:
-    case MainWnd::kCadConeKind: {
-        const bool cylinder = command == MainWnd::kCadCylinderKind;
-        CCadAnalytic<IwCone> cone(cylinder ? MainWnd::CadSurfaceAsCylinder(surface) : MainWnd::CadSurfaceAsCone(surface),
-                                  surface);
+    case CCadPart::kCadCylinderKind:
+    case CCadPart::kCadConeKind: {
+        const bool cylinder = command == CCadPart::kCadCylinderKind;
+        CCadAnalytic<IwCone> cone(
+            cylinder ? CCadPart::CadSurfaceAsCylinder(surface) : CCadPart::CadSurfaceAsCone(surface), surface);
         if (!(converted = bool(cone))) return nullptr;
         const IwAxis2Placement placement = cone->GetPlacement();
         const IwVector3d o = placement.GetOrigin(), z = placement.GetZAxis(), u = z.Unitized();
@@ -166,7 +168,7 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
             params.radius = r1;
             params.sizeMode = '4';
             params.plane = kPlanes[h];
-            return NewCylinderFeature(wnd, params);
+            return NewCylinderFeature(host, params);
         }
         const double r2 = r1 + height * std::tan(cone->GetHalfAngle());
         ToSlot(o, kCadPcsSlot, true).Get(c);
@@ -180,10 +182,10 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
         params.plane = kPlanes[h];
         // The included angle: twice the half-angle between the side and the axis.
         params.angleDegrees = 2.0 * std::atan2(std::fabs(r1 - r2), height) * kDegreesPerRadian;
-        return NewConeFeature(wnd, params);
+        return NewConeFeature(host, params);
     }
-    case MainWnd::kCadSphereKind: {
-        CCadAnalytic<IwSphere> sphere(MainWnd::CadSurfaceAsSphere(surface), surface);
+    case CCadPart::kCadSphereKind: {
+        CCadAnalytic<IwSphere> sphere(CCadPart::CadSurfaceAsSphere(surface), surface);
         if (!(converted = bool(sphere))) return nullptr;
         sphere->GetPlacement().GetOrigin().Get(a);
         CadPcsToActivePcs(c, a);
@@ -194,7 +196,7 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
         params.radius = sphere->GetRadius();
         params.sizeMode = '4';
         params.plane = '5';
-        return NewSphereFeature(wnd, params);
+        return NewSphereFeature(host, params);
     }
     default:
         return nullptr;
@@ -202,7 +204,7 @@ ent_tp* MakeFeature(MainWnd& wnd, int command, IwCurve* curve, IwSurface* surfac
 }
 }  // namespace
 
-int MainWnd::OnFeatureFromCad(int command) {
+int CCadPart::OnFeatureFromCad(int command) {
     if (!PcsTable[kCadPcsSlot].IsComplete()) {
         AfxMessageBox(AfxLoadString(kIdsCadPcsIncomplete).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsCadPcsIncomplete);
         return 0;
@@ -214,7 +216,7 @@ int MainWnd::OnFeatureFromCad(int command) {
     if (running)
         name = masterStep ? int(CDataArray::OrEmpty(masterStep->attributes).GetAttribValue(kKeyCadFeatureValue)) : 0;
     else if (IsOneCadItemSelected())
-        name = m_GraphicWin.m_Selection.GetAt(0);
+        name = m_host.GraphicWin().m_Selection.GetAt(0);
     IwFace* face = nullptr;
     IwCurve* curve = nullptr;
     FindCadModelEntity(*m_pCadModel, name, face, curve);
@@ -223,22 +225,17 @@ int MainWnd::OnFeatureFromCad(int command) {
     if (wantsCurve ? !curve : !surface) return 1;
 
     bool converted = false;
-    ent_tp* feature = MakeFeature(*this, command, curve, surface, converted);
-    session.command = 0;
+    ent_tp* feature = MakeFeature(m_host.FeatureHost(), command, curve, surface, converted);
+    m_host.FeatureHost().session.command = 0;
     if (feature) {
         feature->CreateDataArray();
         feature->attributes->SetAttribValue(kKeyCadFeatureValue, name);
         feature->attributes->SetAttribIndex(kKeyCadFeatureCommand, command);
-        AddFeature(feature);
-        if (running) ApplyProgramStepAttributes(feature);
-        OutputFeature(feature, 1, false);
-        if (running) ApplyProgramStepAttributes(feature);
+        m_host.AddFeature(feature);
+        if (running) m_host.ApplyProgramStepAttributes(feature);
+        m_host.OutputFeature(feature, 1, false);
+        if (running) m_host.ApplyProgramStepAttributes(feature);
     }
-    if (converted) m_GraphicWin.OnRedraw();
+    if (converted) m_host.GraphicWin().OnRedraw();
     return 1;
-}
-
-BOOL MainWnd::OnFeatureFromCadCommand(UINT command) {
-    OnFeatureFromCad(int(command));
-    return TRUE;
 }

@@ -1,11 +1,13 @@
 // What the removal of the last step puts back of the CAD model and of the CAD coordinate system (slot 404).
-#include "mainwnd.h"
+#include "ornvik/cad/cadpart.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 
 namespace {
-constexpr std::int16_t kKindCadRotation = 102, kKindCadTranslation = 148, kKindCadTransform = 2568;
+constexpr std::int16_t kKindCadRotation = 102, kKindCadTranslation = 148;
 constexpr int kKeyCadRotation = 102, kKeyCadOriginStep = 147;
 constexpr int kStepTranslate = 101, kStepRotate = 102, kStepCadOrigin = 146;
 
@@ -22,7 +24,7 @@ constexpr CadModelReversal kCadModelReversals[] = {
 
 }  // namespace
 
-void MainWnd::ReverseCadStep(const ent_tp& removed) {
+void CCadPart::ReverseCadStep(const ent_tp& removed) {
     const CDataArray& attributes = CDataArray::OrEmpty(removed.attributes);
     const int code = removed.GetStepCode();
     for (const CadModelReversal& r : kCadModelReversals)
@@ -44,6 +46,6 @@ void MainWnd::ReverseCadStep(const ent_tp& removed) {
     } else {
         return;
     }
-    ComputeViewExtents(0);
+    m_host.FeatureHost().ComputeViewExtents(0);
     if (cadPcsSetup) cadPcsSetup->UpdateStatus();
 }

@@ -1,17 +1,20 @@
 // The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
 #include <cstring>
 #include <QApplication>
-#include "cancelwatch.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "mainwnd.h"
+#include "ornvik/cad/cadpart.h"
+#include "ornvik/cad/cancelwatch.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/cadreplay.h"
@@ -57,9 +60,9 @@ int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves
                            [&progress](double) { return !progress.UserBreak(); }, &why);
 }
 
-// Takes the kernel geometry of each feature of an export by its kind into the main window's export arrays.
+// Takes the kernel geometry of each feature of an export by its kind into the part's export arrays.
 struct CExportCollector {
-    MainWnd& wnd;
+    CCadPart& part;
     IwContext& context;
     CProgressDialog& progress;
     bool ownSystem;
@@ -70,7 +73,7 @@ struct CExportCollector {
         case kKindPoint:
         case kKindSlot: {
             IwVector3d point;
-            if (f.BuildExportPoint(point, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(point);
+            if (f.BuildExportPoint(point, ownSystem, slot) == IW_SUCCESS && chosen) part.m_ExportPoints.Add(point);
             progress.StepIt();
             break;
         }
@@ -93,7 +96,7 @@ struct CExportCollector {
         case kKindCone:
             if (f.block.cone.coneMode == kConeApexPoint) {
                 IwVector3d apex;
-                if (f.BuildExportPoint(apex, ownSystem, slot) == IW_SUCCESS && chosen) wnd.m_ExportPoints.Add(apex);
+                if (f.BuildExportPoint(apex, ownSystem, slot) == IW_SUCCESS && chosen) part.m_ExportPoints.Add(apex);
             } else if (chosen) {
                 AddCurve(f);
             }
@@ -111,12 +114,12 @@ struct CExportCollector {
     void AddSurface(const ent_tp& f, bool chosen) {
         IwSurface* surface = nullptr;
         if (f.BuildExportSurface(context, surface, ownSystem, slot) == IW_SUCCESS && surface && chosen)
-            wnd.m_ExportSurfaces.Add(surface);
+            part.m_ExportSurfaces.Add(surface);
     }
 
     void AddCurve(const ent_tp& f) {
         IwBSplineCurve* curve = nullptr;
-        if (f.BuildExportCurve(context, curve, ownSystem, slot) == IW_SUCCESS && curve) wnd.m_ExportCurves.Add(curve);
+        if (f.BuildExportCurve(context, curve, ownSystem, slot) == IW_SUCCESS && curve) part.m_ExportCurves.Add(curve);
     }
 
     // A scan's section splines and its hits as points, as its settings ask; without settings its hits only.
@@ -139,12 +142,12 @@ struct CExportCollector {
                 BuildSectionSplines(context, curves, hits, spacing, settings, 0, transform ? target : 0, transform);
             if (flags & kScanSectionsY)
                 BuildSectionSplines(context, curves, hits, spacing, settings, 1, transform ? target : 0, transform);
-            for (IwBSplineCurve* c : curves) wnd.m_ExportCurves.Add(c);
+            for (IwBSplineCurve* c : curves) part.m_ExportCurves.Add(c);
             if (!(flags & kScanHitsAsPoints)) return;
         }
         for (POSITION pos = f.hits->GetHeadPosition(); pos;) {
             const auto* hit = static_cast<const hit_tp*>(f.hits->GetNext(pos));
-            wnd.m_ExportPoints.Add(f.ExportPosition(hit->point, true, ownSystem, slot));
+            part.m_ExportPoints.Add(f.ExportPosition(hit->point, true, ownSystem, slot));
             progress.StepIt();
         }
     }
@@ -155,7 +158,7 @@ struct CExportCollector {
 // window's pick evaluation and change nothing yet.
 class CMainCadReplay : public CCadReplay {
 public:
-    MainWnd* wnd = nullptr;
+    CCadPart* part = nullptr;
     ent_tp* alignment = nullptr;
 
     // The move is in slot 404's own axes, in inches.
@@ -173,23 +176,23 @@ public:
         ent_tp* const running = masterStep;
         masterStep = alignment;
         if (command == ID_CAD_ALIGN_ORIGIN)
-            wnd->CadAlignOrigin(command);
+            part->CadAlignOrigin(command);
         else if (command == ID_CAD_ALIGN_ROTATE)
-            wnd->CadAlignRotate(command);
+            part->CadAlignRotate(command);
         else if (command == ID_CAD_ALIGN_LEVEL)
-            wnd->CadAlignLevel(command);
+            part->CadAlignLevel(command);
         masterStep = running;
     }
     void SetOriginFromCadPick(double, double) override {}
-    int SewCadModel(CString& fileName) override { return wnd->ImportIgesModel(fileName); }
+    int SewCadModel(CString& fileName) override { return part->ImportIgesModel(fileName); }
     void AdoptCadModel(ent_tp& step) override {
-        wnd->m_GraphicWin.m_nCadStepId = step.GetUniqueId();
-        wnd->BuildFeatureLists(kCadDisplayLists);
+        part->Host().GraphicWin().m_nCadStepId = step.GetUniqueId();
+        part->Host().FeatureHost().BuildFeatureLists(kCadDisplayLists);
     }
     void CompleteCadSystem() override {}
     void RotateCadModel(int stepCode) override {
-        wnd->m_bCadReplay = true;
-        wnd->RotateCadModel(stepCode);
+        part->m_bCadReplay = true;
+        part->RotateCadModel(stepCode);
     }
 };
 
@@ -199,13 +202,13 @@ void DeleteAll(IwTArray<IwBrep*>& breps) {
 }
 }  // namespace
 
-void MainWnd::OnImportIges() {
-    if (m_GraphicWin.m_nCadStepId > 0) {
+void CCadPart::OnImportIges() {
+    if (m_host.GraphicWin().m_nCadStepId > 0) {
         AfxMessageBox("Only 1 Iges file can be opened at a time !", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CString path;
-    if (!PromptFileName(TRUE, path, 'I')) return;
+    if (!m_host.PromptFileName(TRUE, path, 'I')) return;
     const int status = ImportIgesModel(path);
     if (status == kHwReadCancelled) return;
     // A file located elsewhere is loaded as well: the step records where it was found.
@@ -213,19 +216,19 @@ void MainWnd::OnImportIges() {
         AfxMessageBox(kUnknownReadError, MB_YESNO | MB_ICONEXCLAMATION);
         return;
     }
-    ent_tp* step = CreateCommandFeature(ID_IMPORT_IGES, 0.0, path);
+    ent_tp* step = m_host.CreateCommandFeature(ID_IMPORT_IGES, 0.0, path);
     if (!step) return;
     step->SetStepFilePath(path);
-    m_GraphicWin.m_nCadStepId = step->GetUniqueId();
-    OutputFeature(step, 0, false);
-    SaveRecoveryFile();
-    BuildFeatureLists(kCadDisplayLists);
-    m_GraphicWin.OnRefresh();
-    ZoomFit();
+    m_host.GraphicWin().m_nCadStepId = step->GetUniqueId();
+    m_host.OutputFeature(step, 0, false);
+    m_host.SaveRecoveryFile();
+    m_host.FeatureHost().BuildFeatureLists(kCadDisplayLists);
+    m_host.GraphicWin().OnRefresh();
+    m_host.FeatureHost().ZoomFit();
 }
 
-int MainWnd::ImportIgesModel(CString& path) {
-    ShowBusy(this, AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
+int CCadPart::ImportIgesModel(CString& path) {
+    ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
     std::string why;
     int status = ReadIges(*m_pKernelContext, path, m_ImportCurves, m_ImportBreps, why);
     if (status == kHwReadCancelled) {
@@ -239,8 +242,9 @@ int MainWnd::ImportIgesModel(CString& path) {
             if (AfxMessageBox(AfxFormatStringId(kLocateFile, path.c_str()).c_str(), MB_YESNO | MB_ICONEXCLAMATION) ==
                 IDYES) {
                 CString located;
-                if (!PromptFileName(TRUE, located, 'I')) return kLocateCancelled;
-                ShowBusy(this, AfxFormatStringId(kCadModelTitle, located.c_str()), AfxLoadString(kImportIgesText));
+                if (!m_host.PromptFileName(TRUE, located, 'I')) return kLocateCancelled;
+                ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, located.c_str()),
+                         AfxLoadString(kImportIgesText));
                 status = ReadIges(*m_pKernelContext, located, m_ImportCurves, m_ImportBreps, why);
                 if (status != kHwSuccess) {
                     GenMsgBox::CloseCurrent();
@@ -258,7 +262,7 @@ int MainWnd::ImportIgesModel(CString& path) {
         }
     }
 
-    ShowBusy(this, path, AfxLoadString(kPreparingCurves));
+    ShowBusy(m_host.Frame(), path, AfxLoadString(kPreparingCurves));
     if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0) {
         GenMsgBox::CloseCurrent();
         return kNothingRead;
@@ -287,7 +291,7 @@ int MainWnd::ImportIgesModel(CString& path) {
             if (const IwStatus s = brep->Transform(identity, &scale); s != IW_SUCCESS) iwos_ErrorMessage(s, __FILE__, __LINE__);
     }
 
-    ShowBusy(this, AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
+    ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
     if (autoRunActive > 0 && m_pCadModel) {
         delete m_pCadModel;
         m_pCadModel = nullptr;
@@ -304,7 +308,7 @@ int MainWnd::ImportIgesModel(CString& path) {
     }
     m_ImportBreps.RemoveAll();
 
-    ShowBusy(this, path, "Sewing edges");
+    ShowBusy(m_host.Frame(), path, "Sewing edges");
     IwExtent3d box;
     m_pCadModel->CalculateBoundingBox(box);
     IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * kSewingFraction, 1, 1);
@@ -320,12 +324,12 @@ int MainWnd::ImportIgesModel(CString& path) {
     return status;
 }
 
-int MainWnd::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
+int CCadPart::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
     if (mode != ID_EXPORT_IGES) return -1;
     CString name;
-    if (!PromptFileName(FALSE, name, 'I')) return -1;
-    MainObject* program = GetProgramObject(1);
-    auto progress = std::make_unique<CProgressDialog>(this);
+    if (!m_host.PromptFileName(FALSE, name, 'I')) return -1;
+    MainObject* program = m_host.FeatureHost().GetProgramObject(1);
+    auto progress = std::make_unique<CProgressDialog>(m_host.Frame());
     progress->m_nLower = 1;
     progress->m_nUpper = (program ? program->CountExportEntities() : 0) + 1;
     progress->ResetRange();
@@ -377,24 +381,24 @@ int MainWnd::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot,
     return 1;
 }
 
-CCadReplay& MainWnd::GetCadReplay() {
+CCadReplay& CCadPart::GetCadReplay() {
     static CMainCadReplay replay;
-    replay.wnd = this;
+    replay.part = this;
     return replay;
 }
 
-void MainWnd::ClearCadData() {
+void CCadPart::ClearCadData() {
     for (IwCurve* c : m_ImportCurves) delete c;
     m_ImportCurves.RemoveAll();
     DeleteAll(m_ImportBreps);
     DeleteAll(m_ExportBreps);
     delete m_pCadModel;
     m_pCadModel = nullptr;
-    m_GraphicWin.m_nCadStepId = 0;
-    m_GraphicWin.m_CadBreps.clear();
+    m_host.GraphicWin().m_nCadStepId = 0;
+    m_host.GraphicWin().m_CadBreps.clear();
 }
 
-const CProfileModel* MainWnd::GetProfileModel() const {
+const CProfileModel* CCadPart::GetProfileModel() const {
     if (!m_pCadModel) return nullptr;
     m_profileModel = CProfileModel{};
     m_profileModel.body = m_pCadModel;

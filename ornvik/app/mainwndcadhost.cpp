@@ -1,0 +1,35 @@
+#include "mainwndcadhost.h"
+#include "framework/gui/menu.h"
+#include "mainwnd.h"
+
+CFeatureHost& CMainWndCadHost::FeatureHost() { return m_wnd; }
+CPcsHost& CMainWndCadHost::PcsHost() { return m_wnd; }
+CGraphicWin& CMainWndCadHost::GraphicWin() { return m_wnd.m_GraphicWin; }
+CWnd* CMainWndCadHost::Frame() { return &m_wnd; }
+void CMainWndCadHost::Repaint() { m_wnd.Invalidate(); }
+ent_tp* CMainWndCadHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
+ent_tp* CMainWndCadHost::CreateCommandFeature(UINT command, double value, const CString& text) {
+    return m_wnd.CreateCommandFeature(command, value, text);
+}
+void CMainWndCadHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+void CMainWndCadHost::OutputFeature(ent_tp* record, int noHistory, bool replay) {
+    m_wnd.OutputFeature(record, noHistory, replay);
+}
+void CMainWndCadHost::ApplyProgramStepAttributes(ent_tp* record) { m_wnd.ApplyProgramStepAttributes(record); }
+void CMainWndCadHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndCadHost::ClearLastStep() { m_wnd.OnUndo(CCadPart::kUndoClearLast); }
+void CMainWndCadHost::AbortProgramRun() { m_wnd.AbortProgramRun(); }
+bool CMainWndCadHost::PromptFileName(BOOL open, CString& path, char kind) {
+    return m_wnd.PromptFileName(open, path, kind);
+}
+
+void CMainWndCadHost::ShowCadEditTools(bool on) {
+    m_wnd.SaveToolBarSnapshot(on ? 0 : 1, on ? TRUE : FALSE);
+    CMenu* menu = m_wnd.GetMenu();
+    if (menu && menu->DestroyMenu() && menu->LoadMenu(on ? CCadPart::kCadToolsMenu : MainWnd::kMainMenu))
+        m_wnd.SetMenu(menu);
+    m_wnd.ShowControlBar(&m_wnd.m_CadEditBar, on ? TRUE : FALSE, FALSE);
+    m_wnd.m_CadEditBar.SetCadEditMode(on, &m_wnd);
+    m_wnd.m_GraphicWin.OnRefresh();
+    m_wnd.RecalcLayout();
+}
