@@ -175,275 +175,405 @@ void MainWnd::DispatchStep(ent_tp* record) {
     }
 }
 
-void MainWnd::DispatchProgramStep(ent_tp* record) {
-    const int code = record->GetStepCode();
-    const int value = record->block.step.stepValue;
-    const CString text = record->GetStepText();
-    DWORD flags = systemState.generalFlags.GetWord();
+namespace {
+// The step codes of program steps, as ent_tp::GetStepCode gives them.
+enum StepCode : int {
+    kStepPcsStatusOff = 100,
+    kStepTranslate = 101, kStepRotate = 102, kStepPivotAlign = 103, kStepOffsetAlign = 104, kStepTranslateSize = 105,
+    kStepOrient = 110, kStepAlign = 120,
+    kStepOriginFirst = 131, kStepOriginLast = 137, kStepIcsToPcs = 138, kStepRecallFcs = 139, kStepUsePcs = 140,
+    kStepUpdateFcs = 143,
+    kStepReQualify = 200,
+    kStepResultFirst = 301, kStepResultThird = 303, kStepResultFifth = 305, kStepGdtFirst = 323, kStepGdtLast = 326,
+    kStepLibraryTab = 500, kStepLibraryEntry = 501, kStepLibraryStart = kLinkStart, kStepLibraryEnd = kLinkEnd,
+    kStepStageRobot = 600, kStepStageRobotBack = 601,
+    kStepTolerancingOn = 710, kStepTolerancingOff = 711, kStepOotMessage = 712, kStepOotPrint = 713,
+    kStepPolarOn = 720, kStepPolarOff = 721, kStepMetricOn = 730, kStepMetricOff = 731, kStepDmsOn = 735,
+    kStepDmsOff = 736, kStepBriefOn = 740, kStepBriefOff = 741,
+    kStepText = 750, kStepTextFirstCommand = 752, kStepTextLast = 754, kStepUserPrompt = 755, kStepComment = 756,
+    kStepBilateral = 770, kStepLmc = 773,
+    kStepLoop = 901, kStepSaveProgram = 908, kStepSpcFile = 909, kStepSaveResults = 910,
+    kStepAutoCycleOn = 911, kStepAutoCycleOff = 912,
+    kStepPrintReport = 920, kStepPrintFilteredFirst = 921, kStepPrintFilteredLast = 927, kStepPrintConcise = 928,
+    kStepPrintOrdered = 1017,
+    kStepDrawingNumber = 1061, kStepPartName = 1062, kStepUnits = 1063, kStepSerialNumber = 1072,
+    kStepNoteLast = 1075, kStepProgramName = 1648, kStepFixture1 = 2301, kStepFixture3 = 2303,
+    kStepCadQuarterFirst = 1930, kStepCadQuarterLast = 1935, kStepCadHalfFirst = 2453, kStepCadHalfLast = 2455,
+    kStepCadMirrorFirst = 2592, kStepCadMirrorLast = 2594,
+    kStepBoltHoleParameter = 2790,
+};
 
+struct StepContext {
+    MainWnd& wnd;
+    ent_tp* record;
+    int code;
+    int value;
+    CString text;
+};
+
+// What the results program receives for a program step and how the step ends: each handler completes the
+// step or leaves it to the window, prompt or dialog that continues the run.
+using StepHandler = void (*)(StepContext&);
+
+void CompleteStep(StepContext& c) { c.wnd.AutoStepComplete(); }
+
+void RecordAndComplete(StepContext& c, UINT command, const CString& text = "") {
+    c.wnd.RecordRunCommand(command, 0, text);
+    c.wnd.AutoStepComplete();
+}
+
+void FlagStepHandler(StepContext& c) {
     for (const FlagStep& f : kFlagSteps)
-        if (code == f.onCode || code == f.onCode + 1) {
-            const bool on = code == f.onCode;
+        if (c.code == f.onCode || c.code == f.onCode + 1) {
+            const bool on = c.code == f.onCode;
             systemState.generalFlags.SetBits(f.flag, on);
-            RecordRunCommand(on ? f.onCommand : f.offCommand, 0, "");
-            AutoStepComplete();
+            RecordAndComplete(c, on ? f.onCommand : f.offCommand);
             return;
         }
-    for (const FormatStep& f : kFormatSteps)
-        if (code == f.code) {
-            systemState.generalFlags.SetWord((flags & ~kTolFormatBits) | f.flag);
-            RecordRunCommand(f.command, 0, "");
-            AutoStepComplete();
-            return;
-        }
-    for (const PrintFilter& f : kPrintFilters)
-        if (code == f.code) {
-            session.command = 0;
-            RecordRunCommand(f.command, 0, "");
-            systemState.reportOotOnly = f.oot;
-            systemState.reportTaggedOnly = f.tagged;
-            systemState.reportSpcOnly = f.spc;
-            if (code == 922) systemState.tolerancingOn = 1;
-            FillResults(1, 1, 0);
-            SaveRecoveryFile();
-            OnPrintReport(ID_FILE_PRINT);
-            systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
-            if (code == 922) systemState.tolerancingOn = 0;
-            FillResults(1, 1, 0);
-            AutoStepComplete();
-            return;
-        }
-    if (HeaderText(code) || code == 1063 || code == 1648) {
-        CString field;
-        if (code == 1063)
-            field = AfxLoadString(systemState.generalFlags.TestBits(Bitflags::Metric) ? kMillimetres : kInches);
-        else if (code == 1648)
-            field = PathFileName(PathWithoutExtension(displayPath));
-        else
-            field = *HeaderText(code);
-        if (MainObject* current = GetProgramObject(1)) {
-            current->InsertHeaderFieldStep(code, field);
-            // The field goes behind the steps already replayed, so that the results keep the master's order.
-            POSITION at = current->steps->GetHeadPosition();
-            current->steps->GetNext(at);
-            if (at) {
-                CObject* fieldStep = current->steps->GetAt(at);
-                current->steps->RemoveAt(at);
-                current->steps->AddTail(fieldStep);
-            }
-        }
-        AutoStepComplete();
-        FillResults(1, 1, 0);
-        return;
-    }
+}
 
-    switch (code) {
-    case 100:
-        systemState.generalFlags.SetBits(0x40, false);
-        AutoStepComplete();
-        return;
-    case 101: case 102:
-        ApplyPcsRotateTranslate(record->location, code == 101 ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
-        AutoStepComplete();
-        return;
-    case 105: {
-        const ent_tp* last = LastGeometricFeature(GetProgramObject(1));
-        double size = 0.0;
-        if (last && last->kind == kKindPoint && last->plane == 'D' && last->method == 'M')
-            size = GetCurrentStylusRadius();
-        else if (last && (last->kind == kKindCircle || last->kind == kKindCylinder || last->kind == kKindCone ||
-                          last->kind == kKindSphere))
-            size = last->GetSize(true);
-        double offsets[3];
-        SizeOffsets(record->block.step.gdtInt[0], size, offsets);
-        ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
-        AutoStepComplete();
-        return;
-    }
-    case 103: case 104:
-        OnPcsAlign(code == 103 ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
-        Feed(record, code == 103 ? kFeedSitePivot : kFeedSiteOffset);
-        AutoStepComplete();
-        return;
-    case 110:
-        OnPcsOrient();
-        AutoStepComplete();
-        return;
-    case 120:
-        OnPcsAlign(ID_PCS_ALIGN);
-        AutoStepComplete();
-        return;
-    case 131: case 132: case 133: case 134: case 135: case 136: case 137:
-        OnPcsOrigin(code - 130);
-        if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !partLocated && m_bDccRun)
-            return;  // the target window continues the run
-        if (record == m_run.fedStep) Feed(record, kFeedSiteOrigin);
-        AutoStepComplete();
-        return;
-    case 138: {
-        const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
-        if (nothingEstablished) partLocated = 1;
-        OnPcsIcsToPcs();
-        if (nothingEstablished && m_bDccRun)
-            OnPromptClosedContinue();
-        else
-            AutoStepComplete();
-        return;
-    }
-    case 139: case 143:
-        if (code == 139 ? ReplayRecallFcs(value) : ReplayUpdateFcs(*record)) AutoStepComplete();
-        return;
-    case 140:
-        if (ent_tp* step = RecordRunCommand(1213, value, "")) ShowPrompt(text.IsEmpty() ? step->GetStepText() : text);
-        if (value == -1)
-            RotaryWcs.LoadFromProfile();
-        else
-            CurrentPcsSlot = std::int16_t(value);
-        if (record == m_run.fedStep) Feed(record, kFeedSiteUsePcs);
-        AutoStepComplete();
-        return;
-    case 200:
-        OnReQualify();
-        return;  // the re-qualification completes the step
-    case 301: case 302: case 303: case 305: case 323: case 324: case 325: case 326:
-        ReplayResultStep(*record, LastGeometricFeature(GetProgramObject(1)));
-        AutoStepComplete();
-        return;
-    case kStepWobbleOn: case kStepWobbleOff: case kStepWcsEstablished:
-        ReplayWcsStep(*record);
-        return;
-    case 500: case 501: case 713:
-        AutoStepComplete();
-        return;
-    case kLinkStart: {
-        systemState.libraryLock = 1;
-        ent_tp* step = NewStepRecord(*this, kLinkStart, text, 0, 'C', nullptr);
-        if (step) {
-            step->locked = systemState.libraryLock;
-            step->block.step.SetLibraryDate(record->block.step.LibraryDate());
-            step->description = record->description;
-            std::memcpy(step->location, record->location, sizeof step->location);
-            if (ent_tp* added = AddFeature(step)) OutputFeature(added);
+void FormatStepHandler(StepContext& c) {
+    const FormatStep& f = kFormatSteps[c.code - kStepBilateral];
+    systemState.generalFlags.SetWord((systemState.generalFlags.GetWord() & ~kTolFormatBits) | f.flag);
+    RecordAndComplete(c, f.command);
+}
+
+void FilteredPrintStep(StepContext& c) {
+    const PrintFilter& f = kPrintFilters[c.code - kStepPrintFilteredFirst];
+    const bool tolerancing = c.code == 922;
+    MainWnd& w = c.wnd;
+    w.session.command = 0;
+    w.RecordRunCommand(f.command, 0, "");
+    systemState.reportOotOnly = f.oot;
+    systemState.reportTaggedOnly = f.tagged;
+    systemState.reportSpcOnly = f.spc;
+    if (tolerancing) systemState.tolerancingOn = 1;
+    w.FillResults(1, 1, 0);
+    w.SaveRecoveryFile();
+    w.OnPrintReport(ID_FILE_PRINT);
+    systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
+    if (tolerancing) systemState.tolerancingOn = 0;
+    w.FillResults(1, 1, 0);
+    w.AutoStepComplete();
+}
+
+void HeaderFieldStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    CString field;
+    if (c.code == kStepUnits)
+        field = AfxLoadString(systemState.generalFlags.TestBits(Bitflags::Metric) ? kMillimetres : kInches);
+    else if (c.code == kStepProgramName)
+        field = PathFileName(PathWithoutExtension(w.displayPath));
+    else if (const CString* text = HeaderText(c.code))
+        field = *text;
+    if (MainObject* current = w.GetProgramObject(1)) {
+        current->InsertHeaderFieldStep(c.code, field);
+        // The field goes behind the steps already replayed, so that the results keep the master's order.
+        POSITION at = current->steps->GetHeadPosition();
+        current->steps->GetNext(at);
+        if (at) {
+            CObject* fieldStep = current->steps->GetAt(at);
+            current->steps->RemoveAt(at);
+            current->steps->AddTail(fieldStep);
         }
-        AutoStepComplete();
-        return;
     }
-    case kLinkEnd: {
-        ent_tp* step = NewStepRecord(*this, kLinkEnd, "", 0, 'C', nullptr);
-        if (step) {
-            step->locked = systemState.libraryLock;
-            if (ent_tp* added = AddFeature(step)) OutputFeature(added);
+    w.AutoStepComplete();
+    w.FillResults(1, 1, 0);
+}
+
+void PcsStatusOffStep(StepContext& c) {
+    systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+    CompleteStep(c);
+}
+
+void RotateTranslateStep(StepContext& c) {
+    c.wnd.ApplyPcsRotateTranslate(c.record->location, c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
+    CompleteStep(c);
+}
+
+void TranslateSizeStep(StepContext& c) {
+    const ent_tp* last = LastGeometricFeature(c.wnd.GetProgramObject(1));
+    double size = 0.0;
+    if (last && last->kind == kKindPoint && last->plane == 'D' && last->method == 'M')
+        size = c.wnd.GetCurrentStylusRadius();
+    else if (last && (last->kind == kKindCircle || last->kind == kKindCylinder || last->kind == kKindCone ||
+                      last->kind == kKindSphere))
+        size = last->GetSize(true);
+    double offsets[3];
+    SizeOffsets(c.record->block.step.gdtInt[0], size, offsets);
+    c.wnd.ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
+    CompleteStep(c);
+}
+
+void PivotOffsetAlignStep(StepContext& c) {
+    const bool pivot = c.code == kStepPivotAlign;
+    c.wnd.OnPcsAlign(pivot ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
+    c.wnd.Feed(c.record, pivot ? kFeedSitePivot : kFeedSiteOffset);
+    CompleteStep(c);
+}
+
+void OrientStep(StepContext& c) {
+    c.wnd.OnPcsOrient();
+    CompleteStep(c);
+}
+
+void AlignStep(StepContext& c) {
+    c.wnd.OnPcsAlign(ID_PCS_ALIGN);
+    CompleteStep(c);
+}
+
+void OriginStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    w.OnPcsOrigin(c.code - kStepOriginFirst + 1);
+    if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !w.partLocated && w.m_bDccRun)
+        return;  // the target window continues the run
+    if (c.record == w.m_run.fedStep) w.Feed(c.record, kFeedSiteOrigin);
+    CompleteStep(c);
+}
+
+void IcsToPcsStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
+    if (nothingEstablished) w.partLocated = 1;
+    w.OnPcsIcsToPcs();
+    if (nothingEstablished && w.m_bDccRun)
+        w.OnPromptClosedContinue();
+    else
+        CompleteStep(c);
+}
+
+void FixtureStep(StepContext& c) {
+    if (c.code == kStepRecallFcs ? c.wnd.ReplayRecallFcs(c.value) : c.wnd.ReplayUpdateFcs(*c.record)) CompleteStep(c);
+}
+
+void UsePcsStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    if (ent_tp* step = w.RecordRunCommand(1213, c.value, ""))
+        w.ShowPrompt(c.text.IsEmpty() ? step->GetStepText() : c.text);
+    if (c.value == -1)
+        RotaryWcs.LoadFromProfile();
+    else
+        CurrentPcsSlot = std::int16_t(c.value);
+    if (c.record == w.m_run.fedStep) w.Feed(c.record, kFeedSiteUsePcs);
+    CompleteStep(c);
+}
+
+// The re-qualification completes the step.
+void ReQualifyStep(StepContext& c) { c.wnd.OnReQualify(); }
+
+void ResultStep(StepContext& c) {
+    c.wnd.ReplayResultStep(*c.record, LastGeometricFeature(c.wnd.GetProgramObject(1)));
+    CompleteStep(c);
+}
+
+void WcsStep(StepContext& c) { c.wnd.ReplayWcsStep(*c.record); }
+
+void LibraryStartStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    systemState.libraryLock = 1;
+    if (ent_tp* step = NewStepRecord(w, kLinkStart, c.text, 0, 'C', nullptr)) {
+        step->locked = systemState.libraryLock;
+        step->block.step.SetLibraryDate(c.record->block.step.LibraryDate());
+        step->description = c.record->description;
+        std::memcpy(step->location, c.record->location, sizeof step->location);
+        if (ent_tp* added = w.AddFeature(step)) w.OutputFeature(added);
+    }
+    CompleteStep(c);
+}
+
+void LibraryEndStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    if (ent_tp* step = NewStepRecord(w, kLinkEnd, "", 0, 'C', nullptr)) {
+        step->locked = systemState.libraryLock;
+        if (ent_tp* added = w.AddFeature(step)) w.OutputFeature(added);
+    }
+    systemState.libraryLock = 0;
+    CompleteStep(c);
+}
+
+void StageRobotStep(StepContext& c) { RecordAndComplete(c, c.code == kStepStageRobot ? 1646 : 222); }
+
+void TolerancingStep(StepContext& c) {
+    const bool on = c.code == kStepTolerancingOn;
+    systemState.tolerancingOn = on ? 1 : 0;
+    RecordAndComplete(c, on ? 1194 : 1193);
+}
+
+void OotMessageStep(StepContext& c) {
+    if (systemState.machineFlags.TestBits(CMMflags::OotExists))
+        AfxMessageBox(AfxLoadString(kOotPart).c_str(), MB_OK, kOotPart);
+    CompleteStep(c);
+}
+
+void TextStep(StepContext& c) {
+    static const UINT kCommands[] = {1148, 0, 218, 219, 1625};
+    RecordAndComplete(c, kCommands[c.code - kStepText], c.text);
+}
+
+// The operator's OK continues the run.
+void UserPromptStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    if (w.m_bDccRun) w.ActivateModeJOY(kReasonPromptJoystick);
+    CString picture;
+    if (c.record->attributes) picture = c.record->attributes->GetAttribString(kAttribPromptPicture, "");
+    if (!w.m_pUserPromptDlg) {
+        auto* prompt = new CUserPromptDlg(&w);
+        prompt->m_strMediaPath = picture;
+        prompt->m_strPrompt = c.text;
+        prompt->Create();
+        prompt->ShowWindow(SW_SHOW);
+        w.m_pUserPromptDlg = prompt;
+    }
+    if (ent_tp* step = w.CreateCommandFeature(10208, 0, c.text)) {
+        if (!picture.IsEmpty()) {
+            step->CreateDataArray();
+            step->attributes->SetAttribText(kAttribPromptPicture, picture);
         }
-        systemState.libraryLock = 0;
-        AutoStepComplete();
+        w.OutputFeature(step);
+    }
+}
+
+// The next step message records the comment.
+void CommentStep(StepContext& c) { c.wnd.OpenCommentWindow(); }
+
+void LoopStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    w.m_run.loopTarget = std::int16_t(ParseLoopTarget(c.text));
+    if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+        CompleteStep(c);
         return;
     }
-    case 600: case 601:
-        RecordRunCommand(code == 600 ? 1646 : 222, 0, "");
-        AutoStepComplete();
-        return;
-    case 710: case 711:
-        systemState.tolerancingOn = code == 710 ? 1 : 0;
-        RecordRunCommand(code == 710 ? 1194 : 1193, 0, "");
-        AutoStepComplete();
-        return;
-    case 712:
-        if (systemState.machineFlags.TestBits(CMMflags::OotExists))
-            AfxMessageBox(AfxLoadString(kOotPart).c_str(), MB_OK, kOotPart);
-        AutoStepComplete();
-        return;
-    case 750: case 752: case 753: case 754: {
-        static const UINT kCommands[] = {1148, 0, 218, 219, 1625};
-        RecordRunCommand(kCommands[code - 750], 0, text);
-        AutoStepComplete();
-        return;
+    w.KillTimer(MainWnd::TIMER_WATCHDOG);
+    if (AfxMessageBox(AfxLoadString(kLoopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION, kLoopQuestion) == IDYES) {
+        SaveProgramFile(w, true, true, true);
+        autoRunActive = 0;
+        masterStep = nullptr;
+        w.OnFileRun();
+    } else {
+        w.ShowPrompt(AfxLoadString(kProgramComplete));
+        autoRunActive = 0;
+        masterStep = nullptr;
     }
-    case 755: {
-        if (m_bDccRun) ActivateModeJOY(kReasonPromptJoystick);
-        CString picture;
-        if (record->attributes) picture = record->attributes->GetAttribString(kAttribPromptPicture, "");
-        if (!m_pUserPromptDlg) {
-            auto* prompt = new CUserPromptDlg(this);
-            prompt->m_strMediaPath = picture;
-            prompt->m_strPrompt = text;
-            prompt->Create();
-            prompt->ShowWindow(SW_SHOW);
-            m_pUserPromptDlg = prompt;
-        }
-        if (ent_tp* step = CreateCommandFeature(10208, 0, text)) {
-            if (!picture.IsEmpty()) {
-                step->CreateDataArray();
-                step->attributes->SetAttribText(kAttribPromptPicture, picture);
-            }
-            OutputFeature(step);
-        }
-        return;  // the operator's OK continues the run
-    }
-    case 756:
-        OpenCommentWindow();
-        return;  // the next step message records the comment
-    case 901: {
-        m_run.loopTarget = std::int16_t(ParseLoopTarget(text));
-        if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
-            AutoStepComplete();
-            return;
-        }
-        KillTimer(TIMER_WATCHDOG);
-        if (AfxMessageBox(AfxLoadString(kLoopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION, kLoopQuestion) == IDYES) {
-            SaveProgramFile(*this, true, true, true);
-            autoRunActive = 0;
-            masterStep = nullptr;
-            OnFileRun();
-        } else {
-            ShowPrompt(AfxLoadString(kProgramComplete));
-            autoRunActive = 0;
-            masterStep = nullptr;
-        }
-        return;
-    }
-    case 908: case 910:
-        RecordRunCommand(code == 908 ? 135 : 1422, 0, "");
-        SaveProgramFile(*this, true, true, true);
-        AutoStepComplete();
-        return;
-    case 909: {
-        // The block's name came with the program file: only its file name is used, beside the run's SPC file.
-        CString name(record->block.step.spcFile, strnlen(record->block.step.spcFile, sizeof record->block.step.spcFile));
-        name.Replace('\\', '/');
-        name = PathFileName(name);
-        if (!name.IsEmpty()) m_pRunOutputs->SaveSpcFile(name);
-        AutoStepComplete();
-        return;
-    }
-    case 911: case 912:
-        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", code == 911 ? 1 : 0);
-        RecordRunCommand(code == 911 ? 1644 : 1645, 0, "");
-        UpdateCaption(*this);
-        AutoStepComplete();
-        return;
-    case 920: case 928: case 1017: {
-        session.command = 0;
-        const UINT command = code == 920 ? 1423 : code == 928 ? 642 : 2722;
-        if (code != 920) ShowPrompt(AfxLoadString(command));
-        RecordRunCommand(command, 0, "");
-        SaveRecoveryFile();
-        OnPrintReport(code == 920 ? UINT(ID_FILE_PRINT) : code == 928 ? UINT(ID_CONCISE_REPORT) : UINT(ID_ORDERED_REPORT));
-        AutoStepComplete();
-        return;
-    }
-    case 1930: case 1931: case 1932: case 1933: case 1934: case 1935:
-    case 2453: case 2454: case 2455: case 2592: case 2593: case 2594:
-        RotateCadModel(code);
-        AutoStepComplete();
-        return;
-    case 2790:
-        RecordRunCommand(2790, 0, "", true);
-        AutoStepComplete();
-        return;
-    default:
-        CompleteUnlistedStep("The program step of code", code);
-        return;
-    }
+}
+
+void SaveStep(StepContext& c) {
+    c.wnd.RecordRunCommand(c.code == kStepSaveProgram ? 135 : 1422, 0, "");
+    SaveProgramFile(c.wnd, true, true, true);
+    CompleteStep(c);
+}
+
+void SpcFileStep(StepContext& c) {
+    // The block's name came with the program file: only its file name is used, beside the run's SPC file.
+    const auto& step = c.record->block.step;
+    CString name(step.spcFile, strnlen(step.spcFile, sizeof step.spcFile));
+    name.Replace('\\', '/');
+    name = PathFileName(name);
+    if (!name.IsEmpty()) c.wnd.m_pRunOutputs->SaveSpcFile(name);
+    CompleteStep(c);
+}
+
+void AutoCycleStep(StepContext& c) {
+    const bool on = c.code == kStepAutoCycleOn;
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", on ? 1 : 0);
+    c.wnd.RecordRunCommand(on ? 1644 : 1645, 0, "");
+    UpdateCaption(c.wnd);
+    CompleteStep(c);
+}
+
+void PrintStep(StepContext& c) {
+    MainWnd& w = c.wnd;
+    w.session.command = 0;
+    const UINT command = c.code == kStepPrintReport ? 1423 : c.code == kStepPrintConcise ? 642 : 2722;
+    if (c.code != kStepPrintReport) w.ShowPrompt(AfxLoadString(command));
+    w.RecordRunCommand(command, 0, "");
+    w.SaveRecoveryFile();
+    w.OnPrintReport(c.code == kStepPrintReport    ? UINT(ID_FILE_PRINT)
+                    : c.code == kStepPrintConcise ? UINT(ID_CONCISE_REPORT)
+                                                  : UINT(ID_ORDERED_REPORT));
+    CompleteStep(c);
+}
+
+void CadRotateStep(StepContext& c) {
+    c.wnd.RotateCadModel(c.code);
+    CompleteStep(c);
+}
+
+void BoltHoleParameterStep(StepContext& c) {
+    c.wnd.RecordRunCommand(kStepBoltHoleParameter, 0, "", true);
+    CompleteStep(c);
+}
+
+struct StepRow {
+    int first, last;
+    StepHandler handle;
+};
+
+const StepRow* StepRowOf(int code) {
+    static const StepRow kRows[] = {
+        {kStepPcsStatusOff, kStepPcsStatusOff, &PcsStatusOffStep},
+        {kStepTranslate, kStepRotate, &RotateTranslateStep},
+        {kStepPivotAlign, kStepOffsetAlign, &PivotOffsetAlignStep},
+        {kStepTranslateSize, kStepTranslateSize, &TranslateSizeStep},
+        {kStepOrient, kStepOrient, &OrientStep},
+        {kStepAlign, kStepAlign, &AlignStep},
+        {kStepOriginFirst, kStepOriginLast, &OriginStep},
+        {kStepIcsToPcs, kStepIcsToPcs, &IcsToPcsStep},
+        {kStepRecallFcs, kStepRecallFcs, &FixtureStep},
+        {kStepUsePcs, kStepUsePcs, &UsePcsStep},
+        {kStepWobbleOn, kStepWobbleOff, &WcsStep},
+        {kStepUpdateFcs, kStepUpdateFcs, &FixtureStep},
+        {kStepReQualify, kStepReQualify, &ReQualifyStep},
+        {kStepResultFirst, kStepResultThird, &ResultStep},
+        {kStepResultFifth, kStepResultFifth, &ResultStep},
+        {kStepGdtFirst, kStepGdtLast, &ResultStep},
+        {kStepWcsEstablished, kStepWcsEstablished, &WcsStep},
+        {kStepLibraryTab, kStepLibraryEntry, &CompleteStep},
+        {kStepLibraryStart, kStepLibraryStart, &LibraryStartStep},
+        {kStepLibraryEnd, kStepLibraryEnd, &LibraryEndStep},
+        {kStepStageRobot, kStepStageRobotBack, &StageRobotStep},
+        {kStepTolerancingOn, kStepTolerancingOff, &TolerancingStep},
+        {kStepOotMessage, kStepOotMessage, &OotMessageStep},
+        {kStepOotPrint, kStepOotPrint, &CompleteStep},
+        {kStepPolarOn, kStepPolarOff, &FlagStepHandler},
+        {kStepMetricOn, kStepMetricOff, &FlagStepHandler},
+        {kStepDmsOn, kStepDmsOff, &FlagStepHandler},
+        {kStepBriefOn, kStepBriefOff, &FlagStepHandler},
+        {kStepText, kStepText, &TextStep},
+        {kStepTextFirstCommand, kStepTextLast, &TextStep},
+        {kStepUserPrompt, kStepUserPrompt, &UserPromptStep},
+        {kStepComment, kStepComment, &CommentStep},
+        {kStepBilateral, kStepLmc, &FormatStepHandler},
+        {kStepLoop, kStepLoop, &LoopStep},
+        {kStepSaveProgram, kStepSaveProgram, &SaveStep},
+        {kStepSpcFile, kStepSpcFile, &SpcFileStep},
+        {kStepSaveResults, kStepSaveResults, &SaveStep},
+        {kStepAutoCycleOn, kStepAutoCycleOff, &AutoCycleStep},
+        {kStepPrintReport, kStepPrintReport, &PrintStep},
+        {kStepPrintFilteredFirst, kStepPrintFilteredLast, &FilteredPrintStep},
+        {kStepPrintConcise, kStepPrintConcise, &PrintStep},
+        {kStepPrintOrdered, kStepPrintOrdered, &PrintStep},
+        {kStepDrawingNumber, kStepPartName, &HeaderFieldStep},
+        {kStepUnits, kStepUnits, &HeaderFieldStep},
+        {kStepSerialNumber, kStepNoteLast, &HeaderFieldStep},
+        {kStepProgramName, kStepProgramName, &HeaderFieldStep},
+        {kStepFixture1, kStepFixture3, &HeaderFieldStep},
+        {kStepCadQuarterFirst, kStepCadQuarterLast, &CadRotateStep},
+        {kStepCadHalfFirst, kStepCadHalfLast, &CadRotateStep},
+        {kStepCadMirrorFirst, kStepCadMirrorLast, &CadRotateStep},
+        {kStepBoltHoleParameter, kStepBoltHoleParameter, &BoltHoleParameterStep},
+    };
+    for (const StepRow& row : kRows)
+        if (code >= row.first && code <= row.last) return &row;
+    return nullptr;
+}
+}  // namespace
+
+void MainWnd::DispatchProgramStep(ent_tp* record) {
+    StepContext context{*this, record, record->GetStepCode(), record->block.step.stepValue, record->GetStepText()};
+    if (const StepRow* row = StepRowOf(context.code))
+        row->handle(context);
+    else
+        CompleteUnlistedStep("The program step of code", context.code);
 }
 
 void MainWnd::OpenCommentWindow() {
