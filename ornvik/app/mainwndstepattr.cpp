@@ -33,12 +33,13 @@ int MainWnd::CheckFeatureTargeting(double x, double y, double z, double target, 
     if (axis < 0 || axis > 2) return 1;
     const double d = point[axis] - target;
     if (std::fabs(d) <= limit) return 1;
-    if (++m_run.reRunCount >= runs) return -1;
+    CRunState& run = m_programRun.m_run;
+    if (++run.reRunCount >= runs) return -1;
     if (!actualList) {
         ShowActualList(true);
         if (actualList) actualList->SetStatusText(FormatString("Feature Targeting.\nLimit: %.*lf", 6, limit));
     }
-    if (actualList) actualList->AddLine(FormatString("Run #%d  ", m_run.reRunCount) + FormatString("%.*lf", 6, d));
+    if (actualList) actualList->AddLine(FormatString("Run #%d  ", run.reRunCount) + FormatString("%.*lf", 6, d));
     return 2;
 }
 
@@ -50,7 +51,7 @@ int MainWnd::TargetPoint(const double* point) {
     a.GetAttribVector(kKeyExitIp, t);
     const int result = CheckFeatureTargeting(point[0], point[1], point[2], t[0], t[1], int(t[2]), runs);
     if (result == 2) {
-        m_run.reRunRequest = 1;
+        m_programRun.m_run.reRunRequest = 1;
         return result;
     }
     EndAveraging(nullptr);
@@ -74,7 +75,8 @@ int MainWnd::ApplyFeatureAveraging(double& size) {
     const double band = a.GetAttribValue(kKeyRerunLimit, 0.0);
     const bool diameter = IsDiameterCode(step->GetSizeMode());
     const double v = size * unit * (diameter ? 2.0 : 1.0);
-    if (m_run.reRunCount <= 0 && ((low <= v && v <= high) || v >= high + band || v <= low - band)) return -1;
+    CRunState& run = m_programRun.m_run;
+    if (run.reRunCount <= 0 && ((low <= v && v <= high) || v >= high + band || v <= low - band)) return -1;
 
     if (!actualList) {
         ShowActualList(true);
@@ -83,31 +85,32 @@ int MainWnd::ApplyFeatureAveraging(double& size) {
         actualList->ClearValues();
         actualList->SetTolerance(low, high);
     }
-    m_run.reRunRequest = 1;
-    int filled = actualList->AddValue(v, ++m_run.reRunCount);
+    run.reRunRequest = 1;
+    int filled = actualList->AddValue(v, ++run.reRunCount);
     const double average = actualList->Average();
     if (filled == 1 && low < average && average < high) filled = 0;
     if (filled == 1) return 0;
     if (filled == -1) return -1;
     size = average / unit / (diameter ? 2.0 : 1.0);
-    m_run.sizeAveraged = 1;
+    run.sizeAveraged = 1;
     return 1;
 }
 
 int MainWnd::AverageFeature(double& size) { return ApplyFeatureAveraging(size); }
 
 void MainWnd::EndAveraging(ent_tp* record) {
+    CRunState& run = m_programRun.m_run;
     if (record) {
         record->CreateDataArray();
         record->attributes->RemoveAttribs(kKeyAveragedDiameter);
         double value = 0.0;
-        if (m_run.sizeAveraged && actualList)
+        if (run.sizeAveraged && actualList)
             for (int i = 0; i < actualList->GetCount(); ++i)
                 if (actualList->GetValue(i, value)) record->attributes->AddAttribValue(kKeyAveragedDiameter, value);
     }
-    m_run.reRunCount = 0;
-    m_run.reRunRequest = 0;
-    m_run.sizeAveraged = 0;
+    run.reRunCount = 0;
+    run.reRunRequest = 0;
+    run.sizeAveraged = 0;
     ShowActualList(false);
 }
 

@@ -3,23 +3,28 @@
 // and the features re-created from their stored values.
 #include <cmath>
 #include <cstring>
-#include "mainwnd.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/geometry/commands/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
+#include "ornvik/machine/motionhost.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/inlinetextdlg.h"
 #include "ornvik/ui/userpromptdlg.h"
+#include "programrun.h"
+#include "runhost.h"
 
 namespace {
 constexpr UINT kCommentHeading = 1570, kOotPart = 1650, kLoopQuestion = 1320, kProgramComplete = 1322,
@@ -28,6 +33,7 @@ constexpr int kReasonPromptJoystick = 8, kReasonHitsRequired = 6;
 constexpr int kFeedSitePivot = 14, kFeedSiteOffset = 15, kFeedSiteOrigin = 16, kFeedSiteUsePcs = 18, kFeedSiteStylus = 19;
 constexpr int kLinkStart = 502, kLinkEnd = 503;
 constexpr int kAttribPromptPicture = 1013;
+constexpr std::int16_t kKindCadTransform = 2568;  // the CAD alignment step
 constexpr const char* kSource = "MainWnd::OnAutoStep";
 
 // The report filters of the print steps 921 to 927: out of tolerance, print exceptions, SPC tags.
@@ -118,31 +124,23 @@ bool HasTolerances(const ent_tp& record) { return record.tolerances && !record.t
 CString MeasurePrompt(const char* what, const CString& label) { return "Measure  " + label + " " + what; }
 }  // namespace
 
-void MainWnd::CompleteUnlistedStep(const char* what, int code) {
-    WriteTraceLog(LOG_GENERAL, FormatString("%s %d is not available: the step is completed", what, code), kSource,
-                  session.command, UINT(code));
+void CProgramRun::CompleteUnlistedStep(const char* what, int code) {
+    Features().WriteTraceLog(LOG_GENERAL, FormatString("%s %d is not available: the step is completed", what, code),
+                             kSource, Features().session.command, UINT(code));
     AutoStepComplete();
 }
 
-ent_tp* MainWnd::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
-    ent_tp* step = CreateCommandFeature(command, value, text);
-    if (!step) return nullptr;
-    OutputFeature(step);
-    if (copyAttributes) ApplyProgramStepAttributes(step);
-    return step;
-}
-
-void MainWnd::Feed(ent_tp* record, int site) {
+void CProgramRun::Feed(ent_tp* record, int site) {
     m_run.feedSite = site;
     TrackRunFeature(record, 0, 0);
 }
 
-void MainWnd::DispatchStep(ent_tp* record) {
+void CProgramRun::DispatchStep(ent_tp* record) {
     switch (record->kind) {
     case kKindHeader:
         systemState.reportOotOnly = record->method == 'O' ? 1 : 0;
-        if (MainObject* current = GetProgramObject(1))
-            if (ent_tp* header = current->GetHeaderStep()) ApplyProgramStepAttributes(header);
+        if (MainObject* current = Features().GetProgramObject(1))
+            if (ent_tp* header = current->GetHeaderStep()) m_host.ApplyProgramStepAttributes(header);
         AutoStepComplete();
         return;
     case kKindStep:
@@ -152,10 +150,10 @@ void MainWnd::DispatchStep(ent_tp* record) {
         if (record->methodId == ID_STYLUS_CHANGE) {
             Feed(record, kFeedSiteStylus);
             // The change ends the step, or the rack's follow-up does once the module is on the probe.
-            ChangeRunStylus(record->stylusId, true, false);
+            m_host.ChangeRunStylus(record->stylusId, true, false);
             return;
         }
-        if (record->methodId == 1410) OutputFeature(record);
+        if (record->methodId == 1410) m_host.OutputFeature(record);
         AutoStepComplete();
         return;
     case kKindCircleProfile:
@@ -163,7 +161,7 @@ void MainWnd::DispatchStep(ent_tp* record) {
         CompleteUnlistedStep("The profile print of kind", record->kind);
         return;
     case kKindCadTransform:
-        RunCadAlignmentStep(*record);
+        m_host.RunCadAlignmentStep(*record);
         AutoStepComplete();
         return;
     default:
@@ -203,26 +201,89 @@ enum StepCode : int {
     kStepBoltHoleParameter = 2790,
 };
 
-struct StepContext {
-    MainWnd& wnd;
+}  // namespace
+
+// What each step handler is given: the master record with its code, value and text. A handler completes
+// the step, or leaves it to the window, prompt or dialog that continues the run.
+struct CProgramRun::StepContext {
     ent_tp* record;
     int code;
     int value;
     CString text;
 };
 
-// What the results program receives for a program step and how the step ends: each handler completes the
-// step or leaves it to the window, prompt or dialog that continues the run.
-using StepHandler = void (*)(StepContext&);
+struct CProgramRun::StepRow {
+    int first, last;
+    StepHandler handle;
+};
 
-void CompleteStep(StepContext& c) { c.wnd.AutoStepComplete(); }
-
-void RecordAndComplete(StepContext& c, UINT command, const CString& text = "") {
-    c.wnd.RecordRunCommand(command, 0, text);
-    c.wnd.AutoStepComplete();
+const CProgramRun::StepRow* CProgramRun::StepRowOf(int code) {
+    static const StepRow kRows[] = {
+        {kStepPcsStatusOff, kStepPcsStatusOff, &CProgramRun::PcsStatusOffStep},
+        {kStepTranslate, kStepRotate, &CProgramRun::RotateTranslateStep},
+        {kStepPivotAlign, kStepOffsetAlign, &CProgramRun::PivotOffsetAlignStep},
+        {kStepTranslateSize, kStepTranslateSize, &CProgramRun::TranslateSizeStep},
+        {kStepOrient, kStepOrient, &CProgramRun::OrientStep},
+        {kStepAlign, kStepAlign, &CProgramRun::AlignStep},
+        {kStepOriginFirst, kStepOriginLast, &CProgramRun::OriginStep},
+        {kStepIcsToPcs, kStepIcsToPcs, &CProgramRun::IcsToPcsStep},
+        {kStepRecallFcs, kStepRecallFcs, &CProgramRun::FixtureStep},
+        {kStepUsePcs, kStepUsePcs, &CProgramRun::UsePcsStep},
+        {kStepWobbleOn, kStepWobbleOff, &CProgramRun::WcsStep},
+        {kStepUpdateFcs, kStepUpdateFcs, &CProgramRun::FixtureStep},
+        {kStepReQualify, kStepReQualify, &CProgramRun::ReQualifyStep},
+        {kStepResultFirst, kStepResultThird, &CProgramRun::ResultStep},
+        {kStepResultFifth, kStepResultFifth, &CProgramRun::ResultStep},
+        {kStepGdtFirst, kStepGdtLast, &CProgramRun::ResultStep},
+        {kStepWcsEstablished, kStepWcsEstablished, &CProgramRun::WcsStep},
+        {kStepLibraryTab, kStepLibraryEntry, &CProgramRun::CompleteStep},
+        {kStepLibraryStart, kStepLibraryStart, &CProgramRun::LibraryStartStep},
+        {kStepLibraryEnd, kStepLibraryEnd, &CProgramRun::LibraryEndStep},
+        {kStepStageRobot, kStepStageRobotBack, &CProgramRun::StageRobotStep},
+        {kStepTolerancingOn, kStepTolerancingOff, &CProgramRun::TolerancingStep},
+        {kStepOotMessage, kStepOotMessage, &CProgramRun::OotMessageStep},
+        {kStepOotPrint, kStepOotPrint, &CProgramRun::CompleteStep},
+        {kStepPolarOn, kStepPolarOff, &CProgramRun::SwitchFlagStep},
+        {kStepMetricOn, kStepMetricOff, &CProgramRun::SwitchFlagStep},
+        {kStepDmsOn, kStepDmsOff, &CProgramRun::SwitchFlagStep},
+        {kStepBriefOn, kStepBriefOff, &CProgramRun::SwitchFlagStep},
+        {kStepText, kStepText, &CProgramRun::TextStep},
+        {kStepTextFirstCommand, kStepTextLast, &CProgramRun::TextStep},
+        {kStepUserPrompt, kStepUserPrompt, &CProgramRun::UserPromptStep},
+        {kStepComment, kStepComment, &CProgramRun::CommentStep},
+        {kStepBilateral, kStepLmc, &CProgramRun::ToleranceFormatStep},
+        {kStepLoop, kStepLoop, &CProgramRun::LoopStep},
+        {kStepSaveProgram, kStepSaveProgram, &CProgramRun::SaveStep},
+        {kStepSpcFile, kStepSpcFile, &CProgramRun::SpcFileStep},
+        {kStepSaveResults, kStepSaveResults, &CProgramRun::SaveStep},
+        {kStepAutoCycleOn, kStepAutoCycleOff, &CProgramRun::AutoCycleStep},
+        {kStepPrintReport, kStepPrintReport, &CProgramRun::PrintStep},
+        {kStepPrintFilteredFirst, kStepPrintFilteredLast, &CProgramRun::FilteredPrintStep},
+        {kStepPrintConcise, kStepPrintConcise, &CProgramRun::PrintStep},
+        {kStepPrintOrdered, kStepPrintOrdered, &CProgramRun::PrintStep},
+        {kStepDrawingNumber, kStepPartName, &CProgramRun::HeaderFieldStep},
+        {kStepUnits, kStepUnits, &CProgramRun::HeaderFieldStep},
+        {kStepSerialNumber, kStepNoteLast, &CProgramRun::HeaderFieldStep},
+        {kStepProgramName, kStepProgramName, &CProgramRun::HeaderFieldStep},
+        {kStepFixture1, kStepFixture3, &CProgramRun::HeaderFieldStep},
+        {kStepCadQuarterFirst, kStepCadQuarterLast, &CProgramRun::CadRotateStep},
+        {kStepCadHalfFirst, kStepCadHalfLast, &CProgramRun::CadRotateStep},
+        {kStepCadMirrorFirst, kStepCadMirrorLast, &CProgramRun::CadRotateStep},
+        {kStepBoltHoleParameter, kStepBoltHoleParameter, &CProgramRun::BoltHoleParameterStep},
+    };
+    for (const StepRow& row : kRows)
+        if (code >= row.first && code <= row.last) return &row;
+    return nullptr;
 }
 
-void FlagStepHandler(StepContext& c) {
+void CProgramRun::CompleteStep(StepContext&) { AutoStepComplete(); }
+
+void CProgramRun::RecordAndComplete(StepContext&, UINT command, const CString& text) {
+    m_host.RecordRunCommand(command, 0, text, false);
+    AutoStepComplete();
+}
+
+void CProgramRun::SwitchFlagStep(StepContext& c) {
     for (const FlagStep& f : kFlagSteps)
         if (c.code == f.onCode || c.code == f.onCode + 1) {
             const bool on = c.code == f.onCode;
@@ -232,41 +293,39 @@ void FlagStepHandler(StepContext& c) {
         }
 }
 
-void FormatStepHandler(StepContext& c) {
+void CProgramRun::ToleranceFormatStep(StepContext& c) {
     const FormatStep& f = kFormatSteps[c.code - kStepBilateral];
     systemState.generalFlags.SetWord((systemState.generalFlags.GetWord() & ~kTolFormatBits) | f.flag);
     RecordAndComplete(c, f.command);
 }
 
-void FilteredPrintStep(StepContext& c) {
+void CProgramRun::FilteredPrintStep(StepContext& c) {
     const PrintFilter& f = kPrintFilters[c.code - kStepPrintFilteredFirst];
     const bool tolerancing = c.code == 922;
-    MainWnd& w = c.wnd;
-    w.session.command = 0;
-    w.RecordRunCommand(f.command, 0, "");
+    Features().session.command = 0;
+    m_host.RecordRunCommand(f.command, 0, "", false);
     systemState.reportOotOnly = f.oot;
     systemState.reportTaggedOnly = f.tagged;
     systemState.reportSpcOnly = f.spc;
     if (tolerancing) systemState.tolerancingOn = 1;
-    w.FillResults(1, 1, 0);
-    w.SaveRecoveryFile();
-    w.OnPrintReport(ID_FILE_PRINT);
+    Features().FillResults(1, 1, 0);
+    m_host.SaveRecoveryFile();
+    m_host.PrintReport(ID_FILE_PRINT);
     systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
     if (tolerancing) systemState.tolerancingOn = 0;
-    w.FillResults(1, 1, 0);
-    w.AutoStepComplete();
+    Features().FillResults(1, 1, 0);
+    AutoStepComplete();
 }
 
-void HeaderFieldStep(StepContext& c) {
-    MainWnd& w = c.wnd;
+void CProgramRun::HeaderFieldStep(StepContext& c) {
     CString field;
     if (c.code == kStepUnits)
         field = AfxLoadString(systemState.generalFlags.TestBits(Bitflags::Metric) ? kMillimetres : kInches);
     else if (c.code == kStepProgramName)
-        field = PathFileName(PathWithoutExtension(w.displayPath));
+        field = PathFileName(PathWithoutExtension(Features().displayPath));
     else if (const CString* text = HeaderText(c.code))
         field = *text;
-    if (MainObject* current = w.GetProgramObject(1)) {
+    if (MainObject* current = Features().GetProgramObject(1)) {
         current->InsertHeaderFieldStep(c.code, field);
         // The field goes behind the steps already replayed, so that the results keep the master's order.
         POSITION at = current->steps->GetHeadPosition();
@@ -277,308 +336,235 @@ void HeaderFieldStep(StepContext& c) {
             current->steps->AddTail(fieldStep);
         }
     }
-    w.AutoStepComplete();
-    w.FillResults(1, 1, 0);
+    AutoStepComplete();
+    Features().FillResults(1, 1, 0);
 }
 
-void PcsStatusOffStep(StepContext& c) {
+void CProgramRun::PcsStatusOffStep(StepContext& c) {
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
     CompleteStep(c);
 }
 
-void RotateTranslateStep(StepContext& c) {
-    c.wnd.ApplyPcsRotateTranslate(c.record->location, c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
+void CProgramRun::RotateTranslateStep(StepContext& c) {
+    m_host.ApplyPcsRotateTranslate(c.record->location, c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
     CompleteStep(c);
 }
 
-void TranslateSizeStep(StepContext& c) {
-    const ent_tp* last = LastGeometricFeature(c.wnd.GetProgramObject(1));
+void CProgramRun::TranslateSizeStep(StepContext& c) {
+    const ent_tp* last = LastGeometricFeature(Features().GetProgramObject(1));
     double size = 0.0;
     if (last && last->kind == kKindPoint && last->plane == 'D' && last->method == 'M')
-        size = c.wnd.GetCurrentStylusRadius();
+        size = Motion().GetCurrentStylusRadius();
     else if (last && (last->kind == kKindCircle || last->kind == kKindCylinder || last->kind == kKindCone ||
                       last->kind == kKindSphere))
         size = last->GetSize(true);
     double offsets[3];
     SizeOffsets(c.record->block.step.gdtInt[0], size, offsets);
-    c.wnd.ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
+    m_host.ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
     CompleteStep(c);
 }
 
-void PivotOffsetAlignStep(StepContext& c) {
+void CProgramRun::PivotOffsetAlignStep(StepContext& c) {
     const bool pivot = c.code == kStepPivotAlign;
-    c.wnd.OnPcsAlign(pivot ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
-    c.wnd.Feed(c.record, pivot ? kFeedSitePivot : kFeedSiteOffset);
+    m_host.PcsAlign(pivot ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
+    Feed(c.record, pivot ? kFeedSitePivot : kFeedSiteOffset);
     CompleteStep(c);
 }
 
-void OrientStep(StepContext& c) {
-    c.wnd.OnPcsOrient();
+void CProgramRun::OrientStep(StepContext& c) {
+    m_host.PcsOrient();
     CompleteStep(c);
 }
 
-void AlignStep(StepContext& c) {
-    c.wnd.OnPcsAlign(ID_PCS_ALIGN);
+void CProgramRun::AlignStep(StepContext& c) {
+    m_host.PcsAlign(ID_PCS_ALIGN);
     CompleteStep(c);
 }
 
-void OriginStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    w.OnPcsOrigin(c.code - kStepOriginFirst + 1);
-    if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !w.partLocated && w.m_bDccRun)
+void CProgramRun::OriginStep(StepContext& c) {
+    m_host.PcsOrigin(c.code - kStepOriginFirst + 1);
+    if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !Features().partLocated && m_bDccRun)
         return;  // the target window continues the run
-    if (c.record == w.m_run.fedStep) w.Feed(c.record, kFeedSiteOrigin);
+    if (c.record == m_run.fedStep) Feed(c.record, kFeedSiteOrigin);
     CompleteStep(c);
 }
 
-void IcsToPcsStep(StepContext& c) {
-    MainWnd& w = c.wnd;
+void CProgramRun::IcsToPcsStep(StepContext& c) {
     const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
-    if (nothingEstablished) w.partLocated = 1;
-    w.OnPcsIcsToPcs();
-    if (nothingEstablished && w.m_bDccRun)
-        w.OnPromptClosedContinue();
+    if (nothingEstablished) Features().partLocated = 1;
+    m_host.PcsIcsToPcs();
+    if (nothingEstablished && m_bDccRun)
+        OnPromptClosedContinue();
     else
         CompleteStep(c);
 }
 
-void FixtureStep(StepContext& c) {
-    if (c.code == kStepRecallFcs ? c.wnd.ReplayRecallFcs(c.value) : c.wnd.ReplayUpdateFcs(*c.record)) CompleteStep(c);
+void CProgramRun::FixtureStep(StepContext& c) {
+    if (c.code == kStepRecallFcs ? m_host.ReplayRecallFcs(c.value) : m_host.ReplayUpdateFcs(*c.record)) CompleteStep(c);
 }
 
-void UsePcsStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    if (ent_tp* step = w.RecordRunCommand(1213, c.value, ""))
-        w.ShowPrompt(c.text.IsEmpty() ? step->GetStepText() : c.text);
+void CProgramRun::UsePcsStep(StepContext& c) {
+    if (ent_tp* step = m_host.RecordRunCommand(1213, c.value, "", false))
+        Features().ShowPrompt(c.text.IsEmpty() ? step->GetStepText() : c.text);
     if (c.value == -1)
         RotaryWcs.LoadFromProfile();
     else
         CurrentPcsSlot = std::int16_t(c.value);
-    if (c.record == w.m_run.fedStep) w.Feed(c.record, kFeedSiteUsePcs);
+    if (c.record == m_run.fedStep) Feed(c.record, kFeedSiteUsePcs);
     CompleteStep(c);
 }
 
 // The re-qualification completes the step.
-void ReQualifyStep(StepContext& c) { c.wnd.OnReQualify(); }
+void CProgramRun::ReQualifyStep(StepContext&) { m_host.ReQualify(); }
 
-void ResultStep(StepContext& c) {
-    c.wnd.ReplayResultStep(*c.record, LastGeometricFeature(c.wnd.GetProgramObject(1)));
+void CProgramRun::ResultStep(StepContext& c) {
+    m_host.ReplayResultStep(*c.record, LastGeometricFeature(Features().GetProgramObject(1)));
     CompleteStep(c);
 }
 
-void WcsStep(StepContext& c) { c.wnd.ReplayWcsStep(*c.record); }
+void CProgramRun::WcsStep(StepContext& c) { m_host.ReplayWcsStep(*c.record); }
 
-void LibraryStartStep(StepContext& c) {
-    MainWnd& w = c.wnd;
+void CProgramRun::LibraryStartStep(StepContext& c) {
     systemState.libraryLock = 1;
-    if (ent_tp* step = NewStepRecord(w, kLinkStart, c.text, 0, 'C', nullptr)) {
+    if (ent_tp* step = NewStepRecord(Features(), kLinkStart, c.text, 0, 'C', nullptr)) {
         step->locked = systemState.libraryLock;
         step->block.step.SetLibraryDate(c.record->block.step.LibraryDate());
         step->description = c.record->description;
         std::memcpy(step->location, c.record->location, sizeof step->location);
-        if (ent_tp* added = w.AddFeature(step)) w.OutputFeature(added);
+        if (ent_tp* added = m_host.AddFeature(step)) m_host.OutputFeature(added);
     }
     CompleteStep(c);
 }
 
-void LibraryEndStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    if (ent_tp* step = NewStepRecord(w, kLinkEnd, "", 0, 'C', nullptr)) {
+void CProgramRun::LibraryEndStep(StepContext& c) {
+    if (ent_tp* step = NewStepRecord(Features(), kLinkEnd, "", 0, 'C', nullptr)) {
         step->locked = systemState.libraryLock;
-        if (ent_tp* added = w.AddFeature(step)) w.OutputFeature(added);
+        if (ent_tp* added = m_host.AddFeature(step)) m_host.OutputFeature(added);
     }
     systemState.libraryLock = 0;
     CompleteStep(c);
 }
 
-void StageRobotStep(StepContext& c) { RecordAndComplete(c, c.code == kStepStageRobot ? 1646 : 222); }
+void CProgramRun::StageRobotStep(StepContext& c) { RecordAndComplete(c, c.code == kStepStageRobot ? 1646 : 222); }
 
-void TolerancingStep(StepContext& c) {
+void CProgramRun::TolerancingStep(StepContext& c) {
     const bool on = c.code == kStepTolerancingOn;
     systemState.tolerancingOn = on ? 1 : 0;
     RecordAndComplete(c, on ? 1194 : 1193);
 }
 
-void OotMessageStep(StepContext& c) {
+void CProgramRun::OotMessageStep(StepContext& c) {
     if (systemState.machineFlags.TestBits(CMMflags::OotExists))
         AfxMessageBox(AfxLoadString(kOotPart).c_str(), MB_OK, kOotPart);
     CompleteStep(c);
 }
 
-void TextStep(StepContext& c) {
+void CProgramRun::TextStep(StepContext& c) {
     static const UINT kCommands[] = {1148, 0, 218, 219, 1625};
     RecordAndComplete(c, kCommands[c.code - kStepText], c.text);
 }
 
 // The operator's OK continues the run.
-void UserPromptStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    if (w.m_bDccRun) w.ActivateModeJOY(kReasonPromptJoystick);
+void CProgramRun::UserPromptStep(StepContext& c) {
+    if (m_bDccRun) m_host.ActivateModeJOY(kReasonPromptJoystick);
     CString picture;
     if (c.record->attributes) picture = c.record->attributes->GetAttribString(kAttribPromptPicture, "");
-    if (!w.m_pUserPromptDlg) {
-        auto* prompt = new CUserPromptDlg(&w);
+    if (!m_pUserPromptDlg) {
+        auto* prompt = new CUserPromptDlg(m_host.Window());
         prompt->m_strMediaPath = picture;
         prompt->m_strPrompt = c.text;
         prompt->Create();
         prompt->ShowWindow(SW_SHOW);
-        w.m_pUserPromptDlg = prompt;
+        m_pUserPromptDlg = prompt;
     }
-    if (ent_tp* step = w.CreateCommandFeature(10208, 0, c.text)) {
+    if (ent_tp* step = m_host.CreateCommandFeature(10208, 0, c.text)) {
         if (!picture.IsEmpty()) {
             step->CreateDataArray();
             step->attributes->SetAttribText(kAttribPromptPicture, picture);
         }
-        w.OutputFeature(step);
+        m_host.OutputFeature(step);
     }
 }
 
 // The next step message records the comment.
-void CommentStep(StepContext& c) { c.wnd.OpenCommentWindow(); }
+void CProgramRun::CommentStep(StepContext&) { OpenCommentWindow(); }
 
-void LoopStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    w.m_run.loopTarget = std::int16_t(ParseLoopTarget(c.text));
+void CProgramRun::LoopStep(StepContext& c) {
+    m_run.loopTarget = std::int16_t(ParseLoopTarget(c.text));
     if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
         CompleteStep(c);
         return;
     }
-    w.KillTimer(MainWnd::TIMER_WATCHDOG);
+    m_host.StopRunWatchdog();
     if (AfxMessageBox(AfxLoadString(kLoopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION, kLoopQuestion) == IDYES) {
-        SaveProgramFile(w, true, true, true);
+        SaveProgramFile(Features(), true, true, true);
         autoRunActive = 0;
         masterStep = nullptr;
-        w.OnFileRun();
+        OnFileRun();
     } else {
-        w.ShowPrompt(AfxLoadString(kProgramComplete));
+        Features().ShowPrompt(AfxLoadString(kProgramComplete));
         autoRunActive = 0;
         masterStep = nullptr;
     }
 }
 
-void SaveStep(StepContext& c) {
-    c.wnd.RecordRunCommand(c.code == kStepSaveProgram ? 135 : 1422, 0, "");
-    SaveProgramFile(c.wnd, true, true, true);
+void CProgramRun::SaveStep(StepContext& c) {
+    m_host.RecordRunCommand(c.code == kStepSaveProgram ? 135 : 1422, 0, "", false);
+    SaveProgramFile(Features(), true, true, true);
     CompleteStep(c);
 }
 
-void SpcFileStep(StepContext& c) {
+void CProgramRun::SpcFileStep(StepContext& c) {
     // The block's name came with the program file: only its file name is used, beside the run's SPC file.
     const auto& step = c.record->block.step;
     CString name(step.spcFile, strnlen(step.spcFile, sizeof step.spcFile));
     name.Replace('\\', '/');
     name = PathFileName(name);
-    if (!name.IsEmpty()) c.wnd.m_pRunOutputs->SaveSpcFile(name);
+    if (!name.IsEmpty()) m_pRunOutputs->SaveSpcFile(name);
     CompleteStep(c);
 }
 
-void AutoCycleStep(StepContext& c) {
+void CProgramRun::AutoCycleStep(StepContext& c) {
     const bool on = c.code == kStepAutoCycleOn;
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", on ? 1 : 0);
-    c.wnd.RecordRunCommand(on ? 1644 : 1645, 0, "");
-    UpdateCaption(c.wnd);
+    m_host.RecordRunCommand(on ? 1644 : 1645, 0, "", false);
+    UpdateCaption(Features());
     CompleteStep(c);
 }
 
-void PrintStep(StepContext& c) {
-    MainWnd& w = c.wnd;
-    w.session.command = 0;
+void CProgramRun::PrintStep(StepContext& c) {
+    Features().session.command = 0;
     const UINT command = c.code == kStepPrintReport ? 1423 : c.code == kStepPrintConcise ? 642 : 2722;
-    if (c.code != kStepPrintReport) w.ShowPrompt(AfxLoadString(command));
-    w.RecordRunCommand(command, 0, "");
-    w.SaveRecoveryFile();
-    w.OnPrintReport(c.code == kStepPrintReport    ? UINT(ID_FILE_PRINT)
+    if (c.code != kStepPrintReport) Features().ShowPrompt(AfxLoadString(command));
+    m_host.RecordRunCommand(command, 0, "", false);
+    m_host.SaveRecoveryFile();
+    m_host.PrintReport(c.code == kStepPrintReport    ? UINT(ID_FILE_PRINT)
                     : c.code == kStepPrintConcise ? UINT(ID_CONCISE_REPORT)
                                                   : UINT(ID_ORDERED_REPORT));
     CompleteStep(c);
 }
 
-void CadRotateStep(StepContext& c) {
-    c.wnd.RotateCadModel(c.code);
+void CProgramRun::CadRotateStep(StepContext& c) {
+    m_host.RotateCadModel(c.code);
     CompleteStep(c);
 }
 
-void BoltHoleParameterStep(StepContext& c) {
-    c.wnd.RecordRunCommand(kStepBoltHoleParameter, 0, "", true);
+void CProgramRun::BoltHoleParameterStep(StepContext& c) {
+    m_host.RecordRunCommand(kStepBoltHoleParameter, 0, "", true);
     CompleteStep(c);
 }
 
-struct StepRow {
-    int first, last;
-    StepHandler handle;
-};
-
-const StepRow* StepRowOf(int code) {
-    static const StepRow kRows[] = {
-        {kStepPcsStatusOff, kStepPcsStatusOff, &PcsStatusOffStep},
-        {kStepTranslate, kStepRotate, &RotateTranslateStep},
-        {kStepPivotAlign, kStepOffsetAlign, &PivotOffsetAlignStep},
-        {kStepTranslateSize, kStepTranslateSize, &TranslateSizeStep},
-        {kStepOrient, kStepOrient, &OrientStep},
-        {kStepAlign, kStepAlign, &AlignStep},
-        {kStepOriginFirst, kStepOriginLast, &OriginStep},
-        {kStepIcsToPcs, kStepIcsToPcs, &IcsToPcsStep},
-        {kStepRecallFcs, kStepRecallFcs, &FixtureStep},
-        {kStepUsePcs, kStepUsePcs, &UsePcsStep},
-        {kStepWobbleOn, kStepWobbleOff, &WcsStep},
-        {kStepUpdateFcs, kStepUpdateFcs, &FixtureStep},
-        {kStepReQualify, kStepReQualify, &ReQualifyStep},
-        {kStepResultFirst, kStepResultThird, &ResultStep},
-        {kStepResultFifth, kStepResultFifth, &ResultStep},
-        {kStepGdtFirst, kStepGdtLast, &ResultStep},
-        {kStepWcsEstablished, kStepWcsEstablished, &WcsStep},
-        {kStepLibraryTab, kStepLibraryEntry, &CompleteStep},
-        {kStepLibraryStart, kStepLibraryStart, &LibraryStartStep},
-        {kStepLibraryEnd, kStepLibraryEnd, &LibraryEndStep},
-        {kStepStageRobot, kStepStageRobotBack, &StageRobotStep},
-        {kStepTolerancingOn, kStepTolerancingOff, &TolerancingStep},
-        {kStepOotMessage, kStepOotMessage, &OotMessageStep},
-        {kStepOotPrint, kStepOotPrint, &CompleteStep},
-        {kStepPolarOn, kStepPolarOff, &FlagStepHandler},
-        {kStepMetricOn, kStepMetricOff, &FlagStepHandler},
-        {kStepDmsOn, kStepDmsOff, &FlagStepHandler},
-        {kStepBriefOn, kStepBriefOff, &FlagStepHandler},
-        {kStepText, kStepText, &TextStep},
-        {kStepTextFirstCommand, kStepTextLast, &TextStep},
-        {kStepUserPrompt, kStepUserPrompt, &UserPromptStep},
-        {kStepComment, kStepComment, &CommentStep},
-        {kStepBilateral, kStepLmc, &FormatStepHandler},
-        {kStepLoop, kStepLoop, &LoopStep},
-        {kStepSaveProgram, kStepSaveProgram, &SaveStep},
-        {kStepSpcFile, kStepSpcFile, &SpcFileStep},
-        {kStepSaveResults, kStepSaveResults, &SaveStep},
-        {kStepAutoCycleOn, kStepAutoCycleOff, &AutoCycleStep},
-        {kStepPrintReport, kStepPrintReport, &PrintStep},
-        {kStepPrintFilteredFirst, kStepPrintFilteredLast, &FilteredPrintStep},
-        {kStepPrintConcise, kStepPrintConcise, &PrintStep},
-        {kStepPrintOrdered, kStepPrintOrdered, &PrintStep},
-        {kStepDrawingNumber, kStepPartName, &HeaderFieldStep},
-        {kStepUnits, kStepUnits, &HeaderFieldStep},
-        {kStepSerialNumber, kStepNoteLast, &HeaderFieldStep},
-        {kStepProgramName, kStepProgramName, &HeaderFieldStep},
-        {kStepFixture1, kStepFixture3, &HeaderFieldStep},
-        {kStepCadQuarterFirst, kStepCadQuarterLast, &CadRotateStep},
-        {kStepCadHalfFirst, kStepCadHalfLast, &CadRotateStep},
-        {kStepCadMirrorFirst, kStepCadMirrorLast, &CadRotateStep},
-        {kStepBoltHoleParameter, kStepBoltHoleParameter, &BoltHoleParameterStep},
-    };
-    for (const StepRow& row : kRows)
-        if (code >= row.first && code <= row.last) return &row;
-    return nullptr;
-}
-}  // namespace
-
-void MainWnd::DispatchProgramStep(ent_tp* record) {
-    StepContext context{*this, record, record->GetStepCode(), record->block.step.stepValue, record->GetStepText()};
+void CProgramRun::DispatchProgramStep(ent_tp* record) {
+    StepContext context{record, record->GetStepCode(), record->block.step.stepValue, record->GetStepText()};
     if (const StepRow* row = StepRowOf(context.code))
-        row->handle(context);
+        (this->*row->handle)(context);
     else
         CompleteUnlistedStep("The program step of code", context.code);
 }
 
-void MainWnd::OpenCommentWindow() {
+void CProgramRun::OpenCommentWindow() {
     if (!m_run.commentWnd) {
-        auto* comment = new CInlineTextDlg(this);
+        auto* comment = new CInlineTextDlg(m_host.Window());
         comment->m_strPrompt = AfxLoadString(kCommentHeading);
         if (!comment->Create()) {
             delete comment;
@@ -590,7 +576,8 @@ void MainWnd::OpenCommentWindow() {
     m_run.commentWnd->ShowWindow(SW_SHOW);
 }
 
-void MainWnd::DispatchFeature(ent_tp* record) {
+void CProgramRun::DispatchFeature(ent_tp* record) {
+    CMeasureSession& session = Features().session;
     // A probed feature is measured again along its own path.
     const bool probed = record->flags.TestBits(Bitflags::TaughtPath);
     const bool waitsForHits = probed && record->method != 'R';
@@ -598,7 +585,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
         m_bStepComplete = 0;
     else
         AutoStepComplete();
-    RedrawGraphics();
+    m_host.RedrawGraphics();
     DWORD flags = systemState.generalFlags.GetWord();
     systemState.generalFlags.SetWord((flags & ~kTolFormatBits) | (record->flags.GetWord() & kTolFormatBits));
     systemState.tolerancingOn = HasTolerances(*record) ? 1 : 0;
@@ -613,7 +600,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
     case kKindPoint:
         if (record->method == 'A' || record->method == 'H' || record->method == 'L') {
             session.command = record->method == 'A' ? ID_MATH_AVERAGE : record->method == 'H' ? ID_MATH_MAXIMUM : ID_MATH_MINIMUM;
-            OnMathFunction(UINT(session.command));
+            m_host.MathFunction(UINT(session.command));
             return;
         }
         if (record->methodId == ID_MEASURE_IR_POINT || record->methodId == ID_MEASURE_OR_POINT) {
@@ -625,7 +612,8 @@ void MainWnd::DispatchFeature(ent_tp* record) {
             command = drive ? ID_VECTOR_POINT_MANUAL_HIT : ID_VECTOR_POINT_TARGETED_DCC;
             prompt = MeasurePrompt("Vector Point", label);
             if (drive)
-                WriteTraceLog(LOG_GENERAL, "The vector-point drive window is not available", kSource, int(command), 0);
+                Features().WriteTraceLog(LOG_GENERAL, "The vector-point drive window is not available", kSource,
+                                         int(command), 0);
         } else {
             command = ID_MEASURE_POINT;
             systemState.workingPlane = record->plane;
@@ -669,7 +657,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
         command = ID_BALL_BAR;
         break;
     case kKindSixPoint:
-        ReplayOneStepPcs(*record);
+        m_host.ReplayOneStepPcs(*record);
         return;
     case kKindSlot:
         if (record->method == 'O') {
@@ -677,7 +665,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
             session.requiredHits = 6;
             session.hitsTaken = 0;
             systemState.insideSize = record->plane == '3';
-            ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
+            Features().ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
             return;  // the hits complete the step
         }
         if (record->method == 'I') {
@@ -703,7 +691,7 @@ void MainWnd::DispatchFeature(ent_tp* record) {
             return;
         }
         session.command = int(ReplayCommandOf(*record));
-        if (!ReplayConstruction(*record)) CompleteUnlistedStep("The replay of kind", record->kind);
+        if (!m_host.ReplayConstruction(*record)) CompleteUnlistedStep("The replay of kind", record->kind);
         return;
     }
 
@@ -713,13 +701,14 @@ void MainWnd::DispatchFeature(ent_tp* record) {
         return;
     }
     if (record->kind != kKindSlot) session.requiredHits = record->kind == kKindPoint ? 1 : record->pointCount;
-    SetReqNoOfHits(session.requiredHits, kReasonHitsRequired);
-    if (!prompt.IsEmpty()) ShowPrompt(prompt);
-    OnMeasure(command);
+    m_host.SetReqNoOfHits(session.requiredHits, kReasonHitsRequired);
+    if (!prompt.IsEmpty()) Features().ShowPrompt(prompt);
+    m_host.Measure(command);
 }
 
 // A point at the origin of the coordinate system the record names by its PCS number, in the current one.
-void MainWnd::RecordPcsOriginPoint(const ent_tp& master) {
+void CProgramRun::RecordPcsOriginPoint(const ent_tp& master) {
+    CMeasureSession& session = Features().session;
     const std::int16_t found = FindPcsSlot(master.reference, true);
     const std::int16_t slot = found < 0 ? 0 : found;
     const double zero[3] = {0.0, 0.0, 0.0}, up[3] = {0.0, 0.0, 1.0};
@@ -738,15 +727,15 @@ void MainWnd::RecordPcsOriginPoint(const ent_tp& master) {
     p.location = local;
     p.direction = up;
     p.plane = '5';
-    ent_tp* record = NewPointFeature(*this, p);
+    ent_tp* record = NewPointFeature(Features(), p);
     if (!record) return;
     record->CopyTolerances(&master);
     record->CopyReportOffsets(&master);
     record->description = master.description;
-    if (ent_tp* added = AddFeature(record)) OutputFeature(added);
+    if (ent_tp* added = m_host.AddFeature(record)) m_host.OutputFeature(added);
 }
 
-void MainWnd::RecreateStoredFeature(ent_tp* master) {
+void CProgramRun::RecreateStoredFeature(ent_tp* master) {
     ent_tp* record = nullptr;
     const Bitflags flags = systemState.generalFlags;
     switch (master->kind) {
@@ -762,7 +751,7 @@ void MainWnd::RecreateStoredFeature(ent_tp* master) {
         p.direction = master->block.point.direction;
         p.approach = master->GetProbeDirectionCode();
         p.plane = master->plane;
-        record = NewPointFeature(*this, p);
+        record = NewPointFeature(Features(), p);
         break;
     }
     case kKindLine: {
@@ -776,7 +765,7 @@ void MainWnd::RecreateStoredFeature(ent_tp* master) {
         p.first = start;
         p.second = end;
         p.location = master->location;
-        record = NewLinePlaneFeature(*this, kKindLine, p);
+        record = NewLinePlaneFeature(Features(), kKindLine, p);
         break;
     }
     case kKindCircle: {
@@ -793,12 +782,12 @@ void MainWnd::RecreateStoredFeature(ent_tp* master) {
         p.sizeMode = master->block.circle.sizeMode;
         p.plane = master->plane;
         p.approach = master->approachDirection;
-        record = NewCircleFeature(*this, p);
+        record = NewCircleFeature(Features(), p);
         break;
     }
     default:
         return;
     }
     if (!record) return;
-    if (ent_tp* added = AddFeature(record)) OutputFeature(added);
+    if (ent_tp* added = m_host.AddFeature(record)) m_host.OutputFeature(added);
 }
