@@ -454,12 +454,11 @@ public:
     void OnTrackerFiles();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
-    // The run's programmed step in the new feature: attributes, targeting, averaging (mainwndstepattr.cpp).
-    // Targeting: 1 within the limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another
-    // run, 1 size holds the average.
-    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
-    int ApplyFeatureAveraging(double& size);
-    void ShowActualList(bool show);
+    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs) {
+        return m_programRun.CheckFeatureTargeting(x, y, z, target, limit, axis, runs);
+    }
+    int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
+    void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
     void ProjectPcs1Target(CPmacPt& point);
     // The results under the next number in the folder of the header's archive setting; 1 when written.
     int SaveNumberedArchiveCopy();
@@ -479,14 +478,14 @@ public:
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
-    void ApplyProgramStepAttributes(ent_tp* record) override;
+    void ApplyProgramStepAttributes(ent_tp* record) override { m_programRun.ApplyProgramStepAttributes(record); }
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
-    int AverageFeature(double& size) override;
-    void EndAveraging(ent_tp* record) override;
-    int TargetPoint(const double* point) override;
+    int AverageFeature(double& size) override { return m_programRun.ApplyFeatureAveraging(size); }
+    void EndAveraging(ent_tp* record) override { m_programRun.EndAveraging(record); }
+    int TargetPoint(const double* point) override { return m_programRun.TargetPoint(point); }
     void ShowInsertTarget() override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     // Stylus qualification, re-qualification and the rack set-up.

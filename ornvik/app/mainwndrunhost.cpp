@@ -73,7 +73,6 @@ ent_tp* CMainWndRunHost::CreateCommandFeature(UINT command, double value, const 
 ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
     return m_wnd.RecordRunCommand(command, value, text, copyAttributes);
 }
-void CMainWndRunHost::ApplyProgramStepAttributes(ent_tp* record) { m_wnd.ApplyProgramStepAttributes(record); }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.OnPrintReport(id); }
 void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.characteristicCounts = {}; }

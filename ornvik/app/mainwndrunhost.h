@@ -57,7 +57,6 @@ public:
     void OutputFeature(ent_tp* record) override;
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) override;
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) override;
-    void ApplyProgramStepAttributes(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void PrintReport(UINT id) override;
     void ResetCharacteristicCounts() override;

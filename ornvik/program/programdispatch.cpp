@@ -140,7 +140,7 @@ void CProgramRun::DispatchStep(ent_tp* record) {
     case kKindHeader:
         systemState.reportOotOnly = record->method == 'O' ? 1 : 0;
         if (MainObject* current = Features().GetProgramObject(1))
-            if (ent_tp* header = current->GetHeaderStep()) m_host.ApplyProgramStepAttributes(header);
+            if (ent_tp* header = current->GetHeaderStep()) ApplyProgramStepAttributes(header);
         AutoStepComplete();
         return;
     case kKindStep:

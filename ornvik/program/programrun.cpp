@@ -297,7 +297,7 @@ LRESULT CProgramRun::OnAutoStep() {
         CloseCommentWindow();
         if (ent_tp* step = m_host.CreateCommandFeature(kRecordComment, 0, text)) {
             m_host.OutputFeature(step);
-            m_host.ApplyProgramStepAttributes(step);
+            ApplyProgramStepAttributes(step);
         }
         AutoStepComplete();
         return 1;

@@ -80,6 +80,15 @@ public:
     // The target window of the run at a path's point; Continue goes on with the run.
     void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId);
 
+    // The run's programmed step in the new feature: attributes, targeting, averaging. Targeting: 1 within the
+    // limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another run, 1 size holds the average.
+    void ApplyProgramStepAttributes(ent_tp* record);
+    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
+    int TargetPoint(const double* point);
+    int ApplyFeatureAveraging(double& size);
+    void EndAveraging(ent_tp* record);
+    void ShowActualList(bool show);
+
     // Null restores the outputs the run was made with.
     void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_defaultOutputs; }
     CRunOutputs& RunOutputs() { return *m_pRunOutputs; }

@@ -77,7 +77,6 @@ public:
     virtual ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) = 0;
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     virtual ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) = 0;
-    virtual void ApplyProgramStepAttributes(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
     virtual void PrintReport(UINT id) = 0;
     virtual void ResetCharacteristicCounts() = 0;
