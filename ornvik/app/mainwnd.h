@@ -39,6 +39,7 @@
 #include "ornvik/program/auto.h"
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/program/programrun.h"
 #include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
@@ -54,6 +55,7 @@
 #include "mainwndcadhost.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndrack.h"
+#include "mainwndrunhost.h"
 #include "mainwndrunoutputs.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
@@ -404,69 +406,60 @@ public:
     void ApplyConstruction(ent_tp* record, bool recordSources) override;
     bool IsProfilerOpen() const override;
     void RedrawProfileWindow() override;
-    // The run and the program editor.
-    void AutoStepComplete() override;
-    // Motion feed of the automatic run.
-    ent_tp* FeedRunStep(ent_tp* record);  // what a step message feeds before its dispatch; the fed step or none
-    ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored);
+    // The automatic run is the run part's (ornvik/program/programrun.h); these forward to it.
+    void AutoStepComplete() override { m_programRun.AutoStepComplete(); }
+    ent_tp* FeedRunStep(ent_tp* record) { return m_programRun.FeedRunStep(record); }
+    ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored) {
+        return m_programRun.TrackRunFeature(record, startIndex, ignored);
+    }
     int DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus, BOOL holdAtEnd,
-                      BOOL skipIntermediate);
-    int StartStepMotion(ent_tp* record);
-    void RetractStepPath(CPmacArray* path);
-    CRunState m_run;
-    // The run's programmed step in the new feature: attributes, targeting, averaging (mainwndstepattr.cpp).
-    // Targeting: 1 within the limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another
-    // run, 1 size holds the average.
-    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
-    int ApplyFeatureAveraging(double& size);
-    void ShowActualList(bool show);
-    // Message WM_USER+1: the current step once more, from its stand-off point; 1.
-    enum : UINT { WM_RERUN_STEP = WM_USER + 1 };
-    LRESULT OnReRunStep(WPARAM, LPARAM);
-    // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
-    // window at a step's start (false when its path has no point to start at).
-    bool RunMayMove();
-    void TurnRunRotary(const CPmacPt& point);
-    bool ShowDccTarget(const ent_tp& record);
-    // The target window of the run at a path's point; Continue goes on with the run.
-    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId);
-    // The automatic run: start, steps, end, pause and abort (mainwndrun.cpp, mainwndautostep.cpp, mainwnddispatch.cpp).
-    enum : UINT { WM_AUTO_STEP = WM_USER + 3, WM_HAND_TAUGHT_PATH = WM_USER + 11,
-                  WM_PROMPT_CLOSED_CONTINUE = WM_USER + 12, WM_RESTART_RUN = WM_USER + 13 };
+                      BOOL skipIntermediate) {
+        return m_programRun.DriveStepPath(path, stepNumber, startIndex, headChange, stylus, holdAtEnd,
+                                          skipIntermediate);
+    }
+    int StartStepMotion(ent_tp* record) { return m_programRun.StartStepMotion(record); }
+    void RetractStepPath(CPmacArray* path) { m_programRun.RetractStepPath(path); }
+    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
+        m_programRun.ShowRunTarget(point, zone, messageId);
+    }
+    enum : UINT {
+        WM_RERUN_STEP = CProgramRun::WM_RERUN_STEP,
+        WM_AUTO_STEP = CProgramRun::WM_AUTO_STEP,
+        WM_HAND_TAUGHT_PATH = CProgramRun::WM_HAND_TAUGHT_PATH,
+        WM_PROMPT_CLOSED_CONTINUE = CProgramRun::WM_PROMPT_CLOSED_CONTINUE,
+        WM_RESTART_RUN = CProgramRun::WM_RESTART_RUN
+    };
     static constexpr UINT_PTR TIMER_RUN_END = 10;
-    void OnFileRun();
-    // 1 when a step was taken or the run ended, 0 when nothing happened.
-    LRESULT OnAutoStep(WPARAM = 0, LPARAM = 0);
-    // The handler of the step message: OnAutoStep, and the steps that complete at once after it.
-    LRESULT OnAutoStepMessage(WPARAM, LPARAM);
-    // 0 when no run is active.
-    int AbortProgramRun();
-    void OnToggleAutoCycle();
-    void OnPauseContinue();
-    LRESULT OnHandTaughtPath(WPARAM = 0, LPARAM = 0);
-    LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0);
-    LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0);
-    // 1 when the run was restarted at the feature of the current program with that unique id.
-    int RestartRunFromFeature(int uniqueId);
+    LRESULT OnReRunStep(WPARAM, LPARAM) { return m_programRun.OnReRunStep(); }
+    void OnFileRun() { m_programRun.OnFileRun(); }
+    LRESULT OnAutoStep(WPARAM = 0, LPARAM = 0) { return m_programRun.OnAutoStep(); }
+    LRESULT OnAutoStepMessage(WPARAM, LPARAM) { return m_programRun.OnAutoStepMessage(); }
+    int AbortProgramRun() { return m_programRun.AbortProgramRun(); }
+    void OnToggleAutoCycle() { m_programRun.OnToggleAutoCycle(); }
+    void OnPauseContinue() { m_programRun.OnPauseContinue(); }
+    LRESULT OnHandTaughtPath(WPARAM = 0, LPARAM = 0) { return m_programRun.OnHandTaughtPath(); }
+    LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0) { return m_programRun.OnPromptClosedContinue(); }
+    LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0) { return m_programRun.OnRestartRunMessage(); }
+    int RestartRunFromFeature(int uniqueId) { return m_programRun.RestartRunFromFeature(uniqueId); }
+    void DispatchStep(ent_tp* record) { m_programRun.DispatchStep(record); }
+    void DispatchProgramStep(ent_tp* record) { m_programRun.DispatchProgramStep(record); }
+    void DispatchFeature(ent_tp* record) { m_programRun.DispatchFeature(record); }
+    void RecreateStoredFeature(ent_tp* master) { m_programRun.RecreateStoredFeature(master); }
+    void StartResultsProgram() { m_programRun.StartResultsProgram(); }
+    void OpenCommentWindow() { m_programRun.OpenCommentWindow(); }
+    void CloseCommentWindow() { m_programRun.CloseCommentWindow(); }
+    // Null restores the main window's own outputs.
+    void SetRunOutputs(CRunOutputs* outputs) { m_programRun.SetRunOutputs(outputs); }
+    // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
-    void DispatchStep(ent_tp* record);
-    void RecreateStoredFeature(ent_tp* master);
-    // Null restores the main window's own outputs.
-    void SetRunOutputs(CRunOutputs* outputs) { m_pRunOutputs = outputs ? outputs : &m_runOutputs; }
-    BYTE m_bStepComplete = 0;
-    BYTE m_bReMeasure = 0;
-    BYTE m_bPause = 0;
-    int m_nReRunFromSo = 0;
-    int m_nReRunCount = 0;
-    int m_nStepWaitState = 0;
-    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
-        WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
-    }};
-    CRunOutputs* m_pRunOutputs = &m_runOutputs;
-    std::unique_ptr<CProgressDialog> m_pRestartProgress;
+    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs) {
+        return m_programRun.CheckFeatureTargeting(x, y, z, target, limit, axis, runs);
+    }
+    int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
+    void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
     void ProjectPcs1Target(CPmacPt& point);
     // The results under the next number in the folder of the header's archive setting; 1 when written.
     int SaveNumberedArchiveCopy();
@@ -480,38 +473,20 @@ public:
     void CloseCtrlFileData();
     void CloseMasterCtrlRunData();
     CCtrlRunState m_ctrlRun;
-    // The comment window of step 756, and its closing once the run has its text or is over.
-    void OpenCommentWindow();
-    void CloseCommentWindow();
     // Master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose pulse the slave waits for.
     BYTE m_bSyncMaster = 0;
-    void SendDccSpeeds();
-    bool CheckRunStyli();
-    void OpenRunStylusManager();
-    void StartResultsProgram();
-    void SeekLoopTarget(const MainObject& master);
-    void CopyDeletedRecord(const ent_tp& record);
-    void EndProgramRun();
-    void DestroyTargetDlg();
-    int UndoLastStep(int code);
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
-    void DispatchProgramStep(ent_tp* record);
-    void DispatchFeature(ent_tp* record);
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
-    void CompleteUnlistedStep(const char* what, int code);
-    void RecordPcsOriginPoint(const ent_tp& master);
-    // Sends the record's motion again from the call site.
-    void Feed(ent_tp* record, int site);
-    void ApplyProgramStepAttributes(ent_tp* record) override;
+    void ApplyProgramStepAttributes(ent_tp* record) override { m_programRun.ApplyProgramStepAttributes(record); }
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
-    int AverageFeature(double& size) override;
-    void EndAveraging(ent_tp* record) override;
-    int TargetPoint(const double* point) override;
+    int AverageFeature(double& size) override { return m_programRun.ApplyFeatureAveraging(size); }
+    void EndAveraging(ent_tp* record) override { m_programRun.EndAveraging(record); }
+    int TargetPoint(const double* point) override { return m_programRun.TargetPoint(point); }
     void ShowInsertTarget() override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     // Stylus qualification, re-qualification and the rack set-up.
@@ -868,9 +843,7 @@ public:
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
-    BOOL m_bDccRun = FALSE;  // the automatic run drives the machine
-    // Dialogs of an automatic run while they are open; the run sets and clears them.
-    CWnd* m_pUserPromptDlg = nullptr;
+    // The target window of an automatic run while it is open; the run sets and clears it.
     CWnd* m_pTargetDlg = nullptr;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
@@ -969,6 +942,12 @@ public:
     CScr200Rack& GetRack() { return m_rack; }
     CMainWndRackHost m_rackHost{*this};
     CScr200Rack m_rack{m_rackHost};
+    // The automatic run and its hold on the window.
+    CMainWndRunHost m_runHost{*this};
+    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
+        WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
+    }};
+    CProgramRun m_programRun{m_runHost, m_runOutputs};
     // Report and save choices recorded as program steps, and the synchronisation modes
     // (mainwndreportcmds.cpp). At most one of the two modes is on.
     void OnReportControlCenter();
@@ -1070,6 +1049,7 @@ private:
     // The stylus change's view of this window, installed on the stylus database while the window lives
     // (mainwndstyluschange.cpp).
     friend class CMainWndStylusHost;
+    friend class CMainWndRunHost;
     void InstallStylusHost();
     void RemoveStylusHost();
     void AddMissingStyli() override;

@@ -258,7 +258,7 @@ ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString&
     if (code == kCodePcsEstablished && PcsNumber(whole) == 1) {
         if (autoRunActive <= 0) {
             MovePathsIntoCurrentPcs(*this);
-        } else if (!partLocated && m_bDccRun) {
+        } else if (!partLocated && m_programRun.m_bDccRun) {
             if (const CPmacPt* found = FindPcs1Target(*this)) {
                 // The master's own point stays as taught: the projection is this run's.
                 CPmacPt first(*found);

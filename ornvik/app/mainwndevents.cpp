@@ -284,8 +284,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
         case kKeyContinue:
             if (m_pDccErrorDlg)
                 m_pDccErrorDlg->ContinueIfShown();
-            else if (m_pUserPromptDlg)
-                m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            else if (m_programRun.m_pUserPromptDlg)
+                m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyOk:
             if (m_pDccErrorDlg)
@@ -313,8 +313,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 m_Stagera.ConfigPort(kNextStep);
             else if (CWnd* target = m_pTargetDlg ? m_pTargetDlg : CDccTargetDlg::s_pActive) {
                 if (target->IsWindowVisible()) target->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
-            } else if (m_pUserPromptDlg)
-                m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            } else if (m_programRun.m_pUserPromptDlg)
+                m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyRunPath:
             OnDccPointStart();

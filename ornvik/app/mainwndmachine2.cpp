@@ -226,7 +226,7 @@ void MainWnd::ShowDro() {
 }
 
 void MainWnd::ShowPrompt(const CString& text) {
-    if (!m_bPause) WritePrompt(text);
+    if (!m_programRun.m_bPause) WritePrompt(text);
 }
 
 void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }

@@ -127,7 +127,7 @@ bool CMainWndStylusCaptureHost::ExecuteSphereMoves() {
 
 int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
 bool CMainWndStylusCaptureHost::IsRunActive() const { return autoRunActive > 0; }
-void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_run.runStartPending = 0; }
+void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_programRun.m_run.runStartPending = 0; }
 
 CScr200Rack* CMainWndStylusCaptureHost::Rack() {
     return systemState.machineFlags.TestBits(CMMflags::Scr200) || systemState.machineFlags.TestBits(CMMflags::Mcr20)

@@ -36,7 +36,7 @@ void MainWnd::CompleteReQualify() {
     const double form = RadialFormError(centre, hits.View(), kFormIn3d, CurrentPcsSlot);
     if (form > multipointErrorLimit && m_measuring.CheckFormLimit(form, true)) {
         if (autoRunActive > 0 && !IsDccMode()) {
-            m_bReMeasure = 1;
+            m_programRun.m_bReMeasure = 1;
         } else if (autoRunActive <= 0) {
             // The operator measures the sphere again from the first hit.
             m_measuring.ClearHits();

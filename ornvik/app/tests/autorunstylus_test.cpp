@@ -40,11 +40,11 @@ TEST_F(AutoRunStylusTest, AStylusStepChangesTheStylusRecordsTheChangeAndEndsTheS
     record.methodId = ID_STYLUS_CHANGE;
     record.stylusId = 2;
     masterStep = &record;
-    m_frame->m_bStepComplete = 0;
+    m_frame->m_programRun.m_bStepComplete = 0;
     const int before = Count();
     m_frame->DispatchStep(&record);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
-    EXPECT_NE(m_frame->m_bStepComplete, 0);
+    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
     ASSERT_EQ(Count(), before + 1);
     auto* step = static_cast<ent_tp*>(Program().steps->GetTail());
     EXPECT_EQ(step->kind, kKindStylus);
@@ -66,11 +66,11 @@ TEST_F(AutoRunStylusTest, TheNextHitsStylusChangesWithoutEndingTheFeaturesStep) 
     masterStep = &record;
     EXPECT_EQ(m_frame->NextProgramStylus(2), -1) << "the third point uses the same stylus";
     EXPECT_EQ(m_frame->NextProgramStylus(3), 2);
-    m_frame->m_bStepComplete = 0;
+    m_frame->m_programRun.m_bStepComplete = 0;
     const int before = Count();
     m_frame->ChangeStylus(2);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
-    EXPECT_EQ(m_frame->m_bStepComplete, 0) << "the feature's hits go on";
+    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0) << "the feature's hits go on";
     EXPECT_EQ(Count(), before) << "no stylus step in the middle of a feature";
     masterStep = nullptr;
     autoRunActive = 0;

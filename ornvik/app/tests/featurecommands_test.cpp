@@ -276,10 +276,10 @@ TEST_F(FeatureCommandsTest, TheRunRebuildsAnOffsetFromItsRecordedSourceAndBuilds
 
     master.attributes->RemoveAttribs(kKeySourceFeature);
     master.attributes->AddAttribValue(kKeySourceFeature, 999999);
-    m_frame->m_bStepComplete = 0;
+    m_frame->m_programRun.m_bStepComplete = 0;
     m_frame->DispatchFeature(&master);
     EXPECT_EQ(Count(), before + 1) << "a missing source builds nothing";
-    EXPECT_NE(m_frame->m_bStepComplete, 0) << "and the run goes on";
+    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0) << "and the run goes on";
 }
 
 TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) {
@@ -416,13 +416,13 @@ TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
         master.attributes->AddAttribValue(kKeySourceFeature, b);
         autoRunActive = 5;
         masterStep = &master;
-        m_frame->m_bStepComplete = 0;
+        m_frame->m_programRun.m_bStepComplete = 0;
         const int before = Count();
         m_frame->DispatchFeature(&master);
         ASSERT_EQ(Count(), before + 1) << c.method;
         EXPECT_EQ(Last()->kind, c.kind);
         ExpectNear3(Last()->location, c.x, c.y, c.z, "replayed");
-        EXPECT_NE(m_frame->m_bStepComplete, 0);
+        EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
         masterStep = nullptr;
     }
 }

@@ -20,9 +20,11 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
-#include "cmdintercept.h"
-#include "mainwnd.h"
-#include "optionquery.h"
+#include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/motionhost.h"
+#include "ornvik/model/featurehost.h"
+#include "programrun.h"
+#include "runhost.h"
 
 namespace {
 // Where a record was fed from, as the command-intercept log shows it.
@@ -41,6 +43,8 @@ constexpr int kCodeStageRobot = 600, kCodeStageRobotBack = 601, kCodeQualify = 2
 constexpr int kCodeMoveStep = 755, kCodeMoveStepBack = 756;
 constexpr int kHoldStaging = -24, kHoldStagingBack = -25, kHoldAdjustHead = -10, kHoldStylusPrompt = -11;
 constexpr int kHoldNone = -1;
+constexpr int kMeasureMove = CMotionHost::kMeasureMove, kStandOffMove = CMotionHost::kStandOffMove,
+              kHoldMove = CMotionHost::kHoldMove, kRotaryMove = CMotionHost::kRotaryMove;
 constexpr double kStagingDistance = 0.5;
 constexpr int kMotorizedHeadOption = 227;
 constexpr int kReasonJoystickStep = 34, kReasonReRunHits = 7;
@@ -62,7 +66,7 @@ bool ManuallyIndexedHeadModel() {
 bool InCurrentPcs(const ent_tp& record) { return record.pcsSlot == CurrentPcsSlot; }
 }  // namespace
 
-ent_tp* MainWnd::FeedRunStep(ent_tp* record) {
+ent_tp* CProgramRun::FeedRunStep(ent_tp* record) {
     if (!record) return nullptr;
     const ent_tp* fed = m_run.fedStep;
     auto feed = [this](ent_tp* r, int site) {
@@ -95,20 +99,21 @@ ent_tp* MainWnd::FeedRunStep(ent_tp* record) {
     return after ? feed(record, kSiteNextFeature) : nullptr;
 }
 
-ent_tp* MainWnd::TrackRunFeature(ent_tp* record, int startIndex, int) {
-    CmdInterceptLine(FormatString("Fed From %d, Feature #%d", m_run.feedSite, record ? int(record->featureNumber) : 0));
+ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
+    m_host.InterceptLine(
+        FormatString("Fed From %d, Feature #%d", m_run.feedSite, record ? int(record->featureNumber) : 0));
     if (!record || record->flags.TestBits(Bitflags::Deleted)) return record;
     const int number = record->featureNumber;
     CPmacArray* path = record->motionPath;
     if (record->kind == kKindStep) {
         const int code = record->GetStepCode();
         if (code == kCodeStageRobot || code == kCodeStageRobotBack) {
-            if (PointDistance(m_run.staging, m_dMachinePosition, 3) >= kStagingDistance && RunMayMove())
-                PerformMove(kHoldMove, m_run.staging[0], m_run.staging[1], m_run.staging[2], 0.0,
+            if (PointDistance(m_run.staging, m_host.MachinePosition(), 3) >= kStagingDistance && RunMayMove())
+                Motion().PerformMove(kHoldMove, m_run.staging[0], m_run.staging[1], m_run.staging[2], 0.0,
                             code == kCodeStageRobot ? kHoldStaging : kHoldStagingBack, 0.0);
         } else if (code == kCodeQualify) {
             if (InCurrentPcs(*record)) {
-                session.command = kCommandQualify;
+                Features().session.command = kCommandQualify;
                 DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE);
             }
         } else if (code == kCodeMoveStep || code == kCodeMoveStepBack) {
@@ -134,45 +139,45 @@ ent_tp* MainWnd::TrackRunFeature(ent_tp* record, int startIndex, int) {
         const int targeting = a.GetAttribInt(kKeyAutoExitIp, 0);
         if (record->kind == kKindPoint && targeting > 0) {
             tag = 1;
-            CmdInterceptLine(FormatString("Feat #%d, ReRunTag %d, Count %d", number, tag, targeting));
+            m_host.InterceptLine(FormatString("Feat #%d, ReRunTag %d, Count %d", number, tag, targeting));
         }
     }
     if (tag > 0 && m_run.reRunCount > 0) {
-        CmdInterceptLine(FormatString("<Test 1> Feat #%d, ReRunTag %d, Count %d", number, tag, m_run.reRunCount));
+        m_host.InterceptLine(FormatString("<Test 1> Feat #%d, ReRunTag %d, Count %d", number, tag, m_run.reRunCount));
         DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, TRUE);
     } else if (DriveStepPath(path, number, startIndex, FALSE, -1, FALSE, FALSE)) {
-        CmdInterceptLine(tag > 0 ? "\tSet Done Flag true" : "\tSet Done Flag false");
+        m_host.InterceptLine(tag > 0 ? "\tSet Done Flag true" : "\tSet Done Flag false");
     }
     return record;
 }
 
 // A run whose machine cannot move stops rather than wait for hits that never come.
-bool MainWnd::RunMayMove() {
-    if (CheckDccReady()) return true;
-    if (autoRunActive > 0) OnStopAutoRun();
+bool CProgramRun::RunMayMove() {
+    if (Motion().CheckDccReady()) return true;
+    if (autoRunActive > 0) Features().StopAutoRun();
     return false;
 }
 
-void MainWnd::TurnRunRotary(const CPmacPt& point) {
+void CProgramRun::TurnRunRotary(const CPmacPt& point) {
     if (std::fabs(point.rotary - m_run.lastRotary) < kMinRotaryMove || !m_bDccRun ||
         !systemState.machineFlags.TestBits(CMMflags::RotaryAxis))
         return;
-    PerformMove(kRotaryMove, 0.0, 0.0, 0.0, point.rotary, 0.0, 0.0);
+    Motion().PerformMove(kRotaryMove, 0.0, 0.0, 0.0, point.rotary, 0.0, 0.0);
     m_run.lastRotary = point.rotary;
 }
 
-int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus,
+int CProgramRun::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus,
                            BOOL holdAtEnd, BOOL skipIntermediate) {
     if (m_bDccRun && !RunMayMove()) return 0;
     if (startIndex < 1) startIndex = 1;
     StylusDb& db = TheStylusDb();
     if (m_run.lastStylus == -1) m_run.lastStylus = db.GetCurrentId();
-    if (!partLocated) return 0;
+    if (!Features().partLocated) return 0;
 
     if (path && path->GetSize() > 0) {
         if (!MoveTagsFit(path->GetSize())) {
             TRACE("DriveStepPath: the path of %d has %d elements\n", stepNumber, int(path->GetSize()));
-            RefusePath(kIdsPathTooLong);
+            Motion().RefusePath(kIdsPathTooLong);
             return 0;
         }
         bool skipping = skipIntermediate != FALSE;
@@ -180,7 +185,7 @@ int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOO
         for (int i = startIndex - 1; i <= last; ++i) {
             CObject* element = path->GetAt(i);
             if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element)) {
-                ApplyPathAttrib(*this, *attrib, m_bDccRun != FALSE);
+                ApplyPathAttrib(Motion(), *attrib, m_bDccRun != FALSE);
                 continue;
             }
             const CPmacPt* point = CPmacArray::AsPoint(element);
@@ -190,11 +195,11 @@ int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOO
             if (previous && previous->stylus != point->stylus) {
                 if (ManuallyIndexedHeadModel()) {
                     hold = kHoldStylusPrompt;
-                    m_nPendingStylus = point->stylus;
+                    m_host.SetPendingStylus(point->stylus);
                 } else {
                     hold = point->stylus;
                 }
-                m_StatusWnd.Invalidate();
+                m_host.RefreshStatusWindow();
             }
             if (i == last && holdAtEnd) hold = kHoldAdjustHead;
             const double tag = MakeMoveTag(unsigned(stepNumber), unsigned(i), point->stylus);
@@ -205,20 +210,22 @@ int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOO
                 [[fallthrough]];
             case CPmacPt::kIP:
                 if (skipping && point->IsKind(CPmacPt::kIP)) break;
-                GetMachineTarget(*this, *point, nullptr, x, y, z, r);
-                if (m_bDccRun) PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0, hold, tag);
+                GetMachineTarget(Motion(), *point, nullptr, x, y, z, r);
+                if (m_bDccRun)
+                    Motion().PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0, hold, tag);
                 break;
             case CPmacPt::kMP:
-                GetMachineTarget(*this, *point, i == 0 ? point : path->PointAt(i - 1), x, y, z, r);
-                if (m_bDccRun) PerformMove(kMeasureMove, x, y, z, 0.0, 0.0, tag);
+                GetMachineTarget(Motion(), *point, i == 0 ? point : path->PointAt(i - 1), x, y, z, r);
+                if (m_bDccRun) Motion().PerformMove(kMeasureMove, x, y, z, 0.0, 0.0, tag);
                 break;
             case CPmacPt::kGP: {
                 // The master's own point stays as taught: the projection is this run's.
                 CPmacPt projected(*point);
-                ProjectToFeature(*this, projected, LastMoveTarget[0], LastMoveTarget[1], LastMoveTarget[2]);
-                GetMachineTarget(*this, projected, nullptr, x, y, z, r);
+                const double* last = m_host.LastMoveTarget();
+                ProjectToFeature(Motion(), projected, last[0], last[1], last[2]);
+                GetMachineTarget(Motion(), projected, nullptr, x, y, z, r);
                 if (m_bDccRun)
-                    PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0,
+                    Motion().PerformMove(hold == kHoldNone ? kStandOffMove : kHoldMove, x, y, z, 0.0,
                                 hold == kHoldNone ? 0.0 : hold, tag);
                 break;
             }
@@ -229,19 +236,19 @@ int MainWnd::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOO
         return 1;
     }
     if (!headChange || stylus == m_run.lastStylus) return 0;
-    if (IsOptionEnabled(kMotorizedHeadOption)) {
+    if (m_host.IsOptionEnabled(kMotorizedHeadOption)) {
         if (const Stylus_tp* s = db.FindStylus(stylus)) {
-            m_Pivotra.Goto(s->angleA, s->angleB);
+            m_host.GotoHeadAngles(s->angleA, s->angleB);
             db.SelectStylus(s->id, s->qualType);
         }
-        m_StatusWnd.Invalidate();
+        m_host.RefreshStatusWindow();
     }
     return 1;
 }
 
-int MainWnd::StartStepMotion(ent_tp* record) {
-    if (!m_bDccAvailable || !record || record->featureNumber < 1 || m_bDccOffWhileAvailable) return 0;
-    if (m_pTargetDlg) {
+int CProgramRun::StartStepMotion(ent_tp* record) {
+    if (!m_host.DccRunsAvailable() || !record || record->featureNumber < 1) return 0;
+    if (m_host.HasRunTarget()) {
         DestroyTargetDlg();
         return 0;
     }
@@ -251,7 +258,7 @@ int MainWnd::StartStepMotion(ent_tp* record) {
         m_bDccRun = record->attributes->GetAttribInt(kKeyClearanceIp, 0) == 0;
         if (!m_bDccRun && m_run.dccSwitched) {
             m_run.dccSwitched = 0;
-            ActivateModeJOY(kReasonJoystickStep);
+            m_host.ActivateModeJOY(kReasonJoystickStep);
             AfxMessageBox(AfxLoadString(kIdsJoystickStep).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsJoystickStep);
         }
         // Without a path there is no start to confirm: waiting would stop the run for good.
@@ -265,54 +272,55 @@ int MainWnd::StartStepMotion(ent_tp* record) {
 }
 
 // The step starts under DCC where its path starts: the operator brings the machine there first.
-bool MainWnd::ShowDccTarget(const ent_tp& record) {
+bool CProgramRun::ShowDccTarget(const ent_tp& record) {
     const CPmacPt* first = record.motionPath ? record.motionPath->GetFirstPt() : nullptr;
     if (!first) return false;
     ShowRunTarget(*first, 0.0, kIdsReturnToDcc);
     return true;
 }
 
-void MainWnd::ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
+void CProgramRun::ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
     double machine[3];
     PcsToMcs(machine, point.position, std::int16_t(point.pcsSlot), 1);
-    CDccTargetDlg& target = OpenDccTarget();
+    CDccTargetDlg& target = m_host.OpenDccTarget();
     target.SetZone(zone);
     target.SetArrivalMessage(WM_PROMPT_CLOSED_CONTINUE);
     target.SetTarget(machine[0], machine[1], machine[2], point.rotary, messageId,
                      systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
-    target.UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    const double* tip = m_host.CurrentPoint();
+    target.UpdatePosition(tip[0], tip[1], tip[2], Motion().GetMachineRotary());
     m_bStepComplete = 0;
     target.ShowWindow(SW_SHOWNOACTIVATE);
 }
 
-LRESULT MainWnd::OnReRunStep(WPARAM, LPARAM) {
-    if (cmdIntercept) cmdIntercept->AddSeparator();
-    CmdInterceptLine("Enter ReRunStep()");
-    SetReqNoOfHits(session.requiredHits, kReasonReRunHits);
-    m_measuring.CompleteFeature();
+LRESULT CProgramRun::OnReRunStep() {
+    m_host.InterceptSeparator();
+    m_host.InterceptLine("Enter ReRunStep()");
+    m_host.SetReqNoOfHits(Features().session.requiredHits, kReasonReRunHits);
+    m_host.CompleteMeasuredFeature();
     ent_tp* step = masterStep;
     if (!step) return 1;
     if (CDataArray::OrEmpty(step->attributes).GetAttribInt(kKeyRerunRetrace, 0) > 0) RetractStepPath(step->motionPath);
-    if (step->kind == kKindPoint) SetProbingSpeed(probingSpeed / (m_run.reRunCount + 1));
+    if (step->kind == kKindPoint) Motion().SetProbingSpeed(probingSpeed / (m_run.reRunCount + 1));
     DriveStepPath(step->motionPath, step->featureNumber, 1, FALSE, -1, FALSE, TRUE);
     return 1;
 }
 
-void MainWnd::RetractStepPath(CPmacArray* path) {
+void CProgramRun::RetractStepPath(CPmacArray* path) {
     if (!path || !path->GetFirstSO()) return;
     if (m_bDccRun && !RunMayMove()) return;
     const int firstSO = path->GetFirstSOIndex();
     for (int i = path->GetSize() - 1; i >= firstSO; --i) {
         CObject* element = path->GetAt(i);
         if (const CPmacAttrib* attrib = CPmacArray::AsAttrib(element)) {
-            ApplyPathAttrib(*this, *attrib, m_bDccRun != FALSE);
+            ApplyPathAttrib(Motion(), *attrib, m_bDccRun != FALSE);
             continue;
         }
         const CPmacPt* point = CPmacArray::AsPoint(element);
         if (!point || !(point->IsKind(CPmacPt::kIP) || point->IsKind(CPmacPt::kSO))) continue;
         double x, y, z, r;
-        GetMachineTarget(*this, *point, nullptr, x, y, z, r);
-        if (m_bDccRun) PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
+        GetMachineTarget(Motion(), *point, nullptr, x, y, z, r);
+        if (m_bDccRun) Motion().PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
         TurnRunRotary(*point);
     }
 }

@@ -1,18 +1,20 @@
 // What ties a run's new feature to the programmed step it replays: the step's tolerances, texts and
 // attributes, the repeats of feature targeting, and feature averaging with its captured-values list.
 #include <cmath>
+#include "ornvik/machine/motionhost.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/actuallist.h"
-#include "mainwnd.h"
+#include "programrun.h"
+#include "runhost.h"
 
 namespace {
 bool IsDiameterCode(char code) { return code == '2' || code == '6'; }
 }  // namespace
 
-void MainWnd::ApplyProgramStepAttributes(ent_tp* record) {
+void CProgramRun::ApplyProgramStepAttributes(ent_tp* record) {
     const ent_tp* step = masterStep;
     if (autoRunActive <= 0 || !step || !record || record == step) return;
     record->CopyTolerances(step);
@@ -28,21 +30,22 @@ void MainWnd::ApplyProgramStepAttributes(ent_tp* record) {
     if (CDataArray::OrEmpty(record->attributes).GetAttribInt(kKeyBoltHoleRef, 0) > 0) ent_tp::AddReference(record);
 }
 
-int MainWnd::CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs) {
+int CProgramRun::CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs) {
     const double point[3] = {x, y, z};
     if (axis < 0 || axis > 2) return 1;
     const double d = point[axis] - target;
     if (std::fabs(d) <= limit) return 1;
-    if (++m_run.reRunCount >= runs) return -1;
+    CRunState& run = m_run;
+    if (++run.reRunCount >= runs) return -1;
     if (!actualList) {
         ShowActualList(true);
         if (actualList) actualList->SetStatusText(FormatString("Feature Targeting.\nLimit: %.*lf", 6, limit));
     }
-    if (actualList) actualList->AddLine(FormatString("Run #%d  ", m_run.reRunCount) + FormatString("%.*lf", 6, d));
+    if (actualList) actualList->AddLine(FormatString("Run #%d  ", run.reRunCount) + FormatString("%.*lf", 6, d));
     return 2;
 }
 
-int MainWnd::TargetPoint(const double* point) {
+int CProgramRun::TargetPoint(const double* point) {
     const CDataArray& a = CDataArray::OrEmpty(masterStep ? masterStep->attributes : nullptr);
     const int runs = a.GetAttribInt(kKeyAutoExitIp, 0);
     if (autoRunActive <= 0 || runs <= 0) return 0;
@@ -54,17 +57,17 @@ int MainWnd::TargetPoint(const double* point) {
         return result;
     }
     EndAveraging(nullptr);
-    SetProbingSpeed(probingSpeed);
+    Motion().SetProbingSpeed(probingSpeed);
     return result;
 }
 
 // The size tolerance and the band are the step's own, in its units; size is a radius in inches.
-int MainWnd::ApplyFeatureAveraging(double& size) {
+int CProgramRun::ApplyFeatureAveraging(double& size) {
     const ent_tp* step = masterStep;
     if (autoRunActive <= 0 || !step) return -1;
     const bool sized = step->kind == kKindCircle || step->kind == kKindCylinder || step->kind == kKindSphere;
     const CDataArray& a = CDataArray::OrEmpty(step->attributes);
-    if (!sized || !step->IsProbed() || !IsDccMode() || !step->CheckSizeMotionPath(this) ||
+    if (!sized || !step->IsProbed() || !Motion().IsDccMode() || !step->CheckSizeMotionPath(m_host.Window()) ||
         a.GetAttribInt(kKeyFeatureAveraging, 0) <= 0)
         return -1;
     const double unit = step->GetUnitFactor();
@@ -74,7 +77,8 @@ int MainWnd::ApplyFeatureAveraging(double& size) {
     const double band = a.GetAttribValue(kKeyRerunLimit, 0.0);
     const bool diameter = IsDiameterCode(step->GetSizeMode());
     const double v = size * unit * (diameter ? 2.0 : 1.0);
-    if (m_run.reRunCount <= 0 && ((low <= v && v <= high) || v >= high + band || v <= low - band)) return -1;
+    CRunState& run = m_run;
+    if (run.reRunCount <= 0 && ((low <= v && v <= high) || v >= high + band || v <= low - band)) return -1;
 
     if (!actualList) {
         ShowActualList(true);
@@ -83,35 +87,34 @@ int MainWnd::ApplyFeatureAveraging(double& size) {
         actualList->ClearValues();
         actualList->SetTolerance(low, high);
     }
-    m_run.reRunRequest = 1;
-    int filled = actualList->AddValue(v, ++m_run.reRunCount);
+    run.reRunRequest = 1;
+    int filled = actualList->AddValue(v, ++run.reRunCount);
     const double average = actualList->Average();
     if (filled == 1 && low < average && average < high) filled = 0;
     if (filled == 1) return 0;
     if (filled == -1) return -1;
     size = average / unit / (diameter ? 2.0 : 1.0);
-    m_run.sizeAveraged = 1;
+    run.sizeAveraged = 1;
     return 1;
 }
 
-int MainWnd::AverageFeature(double& size) { return ApplyFeatureAveraging(size); }
-
-void MainWnd::EndAveraging(ent_tp* record) {
+void CProgramRun::EndAveraging(ent_tp* record) {
+    CRunState& run = m_run;
     if (record) {
         record->CreateDataArray();
         record->attributes->RemoveAttribs(kKeyAveragedDiameter);
         double value = 0.0;
-        if (m_run.sizeAveraged && actualList)
+        if (run.sizeAveraged && actualList)
             for (int i = 0; i < actualList->GetCount(); ++i)
                 if (actualList->GetValue(i, value)) record->attributes->AddAttribValue(kKeyAveragedDiameter, value);
     }
-    m_run.reRunCount = 0;
-    m_run.reRunRequest = 0;
-    m_run.sizeAveraged = 0;
+    run.reRunCount = 0;
+    run.reRunRequest = 0;
+    run.sizeAveraged = 0;
     ShowActualList(false);
 }
 
-void MainWnd::ShowActualList(bool show) {
+void CProgramRun::ShowActualList(bool show) {
     if (!show) {
         if (actualList) {
             actualList->DestroyWindow();
@@ -122,11 +125,11 @@ void MainWnd::ShowActualList(bool show) {
     }
     if (actualList) return;
     actualList = new CActualList;
-    if (!actualList->Create(CActualList::IDD, this)) {
+    if (!actualList->Create(CActualList::IDD, m_host.Window())) {
         delete actualList;
         actualList = nullptr;
         return;
     }
     actualList->ShowWindow(SW_SHOWNOACTIVATE);
-    SetFocus();
+    m_host.Window()->SetFocus();
 }

@@ -1,0 +1,104 @@
+#include "mainwndrunhost.h"
+#include "cmdintercept.h"
+#include "mainwnd.h"
+#include "optionquery.h"
+#include "progheader.h"
+
+CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
+CMotionHost& CMainWndRunHost::Motion() { return m_wnd; }
+CWnd* CMainWndRunHost::Window() { return &m_wnd; }
+void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
+
+bool CMainWndRunHost::IsDccSelected() const { return m_wnd.m_bDcc != 0; }
+bool CMainWndRunHost::DccRunsAvailable() const { return m_wnd.m_bDccAvailable && !m_wnd.m_bDccOffWhileAvailable; }
+int CMainWndRunHost::ActivateModeDCC(int reason) { return m_wnd.ActivateModeDCC(reason); }
+int CMainWndRunHost::ActivateModeJOY(int reason) { return m_wnd.ActivateModeJOY(reason); }
+int CMainWndRunHost::SwitchMotors(int reason, int on, int wait) { return m_wnd.SwitchMotors(reason, on, wait); }
+int CMainWndRunHost::SetReqNoOfHits(int count, int reason) { return m_wnd.SetReqNoOfHits(count, reason); }
+void CMainWndRunHost::AbortMachineProgram() { m_wnd.m_Stagera.AbortProgram(); }
+const double* CMainWndRunHost::MachinePosition() const { return m_wnd.m_dMachinePosition; }
+const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.m_dCurrentPoint; }
+const double* CMainWndRunHost::LastMoveTarget() const { return ::LastMoveTarget; }
+void CMainWndRunHost::GotoHeadAngles(double a, double b) { m_wnd.m_Pivotra.Goto(a, b); }
+bool CMainWndRunHost::IsOptionEnabled(int option) const { return ::IsOptionEnabled(option); }
+void CMainWndRunHost::SetPendingStylus(int stylus) { m_wnd.m_nPendingStylus = stylus; }
+int CMainWndRunHost::CurrentStylusNumber() const { return m_wnd.GetCurrentStylusNumber(); }
+void CMainWndRunHost::ChangeRunStylus(int stylus, bool force, bool callerEndsStep) {
+    m_wnd.ChangeRunStylus(stylus, force, callerEndsStep);
+}
+INT_PTR CMainWndRunHost::RunStylusManager() { return m_wnd.RunStylusSheet(ID_STYLUS_MANAGER); }
+bool CMainWndRunHost::HasRunTarget() const { return m_wnd.m_pTargetDlg != nullptr; }
+void CMainWndRunHost::DestroyRunTarget() {
+    CWnd*& target = m_wnd.m_pTargetDlg;
+    if (!target) return;
+    // The target window the run opened is the dialog's own: closing it forgets it everywhere.
+    if (target == m_wnd.GetDccTarget()) return m_wnd.CloseDccTarget();
+    target->DestroyWindow();
+    delete target;
+    target = nullptr;
+}
+CDccTargetDlg& CMainWndRunHost::OpenDccTarget() { return m_wnd.OpenDccTarget(); }
+
+void CMainWndRunHost::StartRunWatchdog(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_WATCHDOG, ms); }
+void CMainWndRunHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
+void CMainWndRunHost::KillRunEndTimer() { m_wnd.KillTimer(MainWnd::TIMER_RUN_END); }
+bool CMainWndRunHost::IsSyncMaster() const { return m_wnd.m_bSyncMaster != 0; }
+void CMainWndRunHost::ArmSyncStart(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_SYNC_START, ms); }
+void CMainWndRunHost::SetRunState(int index, int value) { m_wnd.m_nRunState[index] = value; }
+void CMainWndRunHost::ClearRunStates() {
+    for (int& state : m_wnd.m_nRunState) state = 0;
+}
+void CMainWndRunHost::ShowPromptId(UINT stringId) { m_wnd.ShowPromptId(stringId); }
+void CMainWndRunHost::ClearHitCount() { m_wnd.m_StatusWnd.SetCount(-1); }
+void CMainWndRunHost::RefreshStatusWindow() { m_wnd.m_StatusWnd.Invalidate(); }
+void CMainWndRunHost::SetResultsRedraw(bool redraw) { m_wnd.m_ResultWin.SetRedraw(redraw ? TRUE : FALSE); }
+void CMainWndRunHost::RedrawGraphics() { m_wnd.RedrawGraphics(); }
+void CMainWndRunHost::RedrawGraphicsWindow() { m_wnd.m_GraphicWin.SendMessage(WM_COMMAND, ID_REDRAW_GRAPHICS, 0); }
+void CMainWndRunHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+void CMainWndRunHost::ForgetEditHistory() { m_wnd.m_pEditHistory = nullptr; }
+void CMainWndRunHost::ResetLastCommand() { m_wnd.m_nLastCommand = 0; }
+void CMainWndRunHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
+void CMainWndRunHost::InterceptSeparator() {
+    if (cmdIntercept) cmdIntercept->AddSeparator();
+}
+void CMainWndRunHost::InterceptProgramDone() {
+    if (cmdIntercept) cmdIntercept->LogProgramDone();
+}
+
+ent_tp* CMainWndRunHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
+void CMainWndRunHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+ent_tp* CMainWndRunHost::CreateCommandFeature(UINT command, double value, const CString& text) {
+    return m_wnd.CreateCommandFeature(command, value, text);
+}
+ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
+    return m_wnd.RecordRunCommand(command, value, text, copyAttributes);
+}
+void CMainWndRunHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndRunHost::PrintReport(UINT id) { m_wnd.OnPrintReport(id); }
+void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.characteristicCounts = {}; }
+int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.characteristicCounts.outOfTolerance; }
+void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
+CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
+void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }
+
+int CMainWndRunHost::Measure(UINT command) { return m_wnd.OnMeasure(command); }
+void CMainWndRunHost::CompleteMeasuredFeature() { m_wnd.m_measuring.CompleteFeature(); }
+void CMainWndRunHost::ReQualify() { m_wnd.OnReQualify(); }
+int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.OnMathFunction(command); }
+bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.ReplayConstruction(master); }
+void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.ReplayOneStepPcs(master); }
+bool CMainWndRunHost::ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) {
+    return m_wnd.ReplayResultStep(master, lastFeature);
+}
+void CMainWndRunHost::PcsOrient() { m_wnd.OnPcsOrient(); }
+void CMainWndRunHost::PcsAlign(UINT command) { m_wnd.OnPcsAlign(command); }
+void CMainWndRunHost::PcsOrigin(int mode) { m_wnd.OnPcsOrigin(mode); }
+void CMainWndRunHost::PcsIcsToPcs() { m_wnd.OnPcsIcsToPcs(); }
+void CMainWndRunHost::ApplyPcsRotateTranslate(const double* values, UINT command) {
+    m_wnd.ApplyPcsRotateTranslate(values, command);
+}
+bool CMainWndRunHost::ReplayRecallFcs(int fcsNumber) { return m_wnd.ReplayRecallFcs(fcsNumber); }
+bool CMainWndRunHost::ReplayUpdateFcs(const ent_tp& record) { return m_wnd.ReplayUpdateFcs(record); }
+void CMainWndRunHost::ReplayWcsStep(const ent_tp& record) { m_wnd.ReplayWcsStep(record); }
+void CMainWndRunHost::RunCadAlignmentStep(const ent_tp& step) { m_wnd.RunCadAlignmentStep(step); }
+int CMainWndRunHost::RotateCadModel(int code) { return m_wnd.RotateCadModel(code); }
