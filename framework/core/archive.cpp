@@ -1,5 +1,6 @@
 #include "archive.h"
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include "stringtable.h"
 
@@ -10,15 +11,12 @@ constexpr WORD kClassTag = 0x8000;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 constexpr std::size_t kBufferSize = 64 * 1024;
+// Room for the indexes of a small file; a container's count makes room for more at once.
+constexpr std::size_t kFirstIndexes = 256;
+constexpr std::size_t kFirstSlots = 2 * kFirstIndexes;
 constexpr int kMaxClassName = 64;
-// Deeper nesting than any stored file has; a damaged stream must not exhaust the stack.
+// Deeper nesting than any stored file has.
 constexpr int kMaxDepth = 2000;
-
-thread_local int t_depth = 0;
-struct DepthGuard {
-    DepthGuard() { ++t_depth; }
-    ~DepthGuard() { --t_depth; }
-};
 
 // Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls, so every byte round-trips.
 constexpr char32_t kCp1252High[32] = {
@@ -109,13 +107,18 @@ CString CArchiveException::GetErrorMessage() const {
 }
 
 CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_mode(mode == load ? load : store) {
-    m_buf.resize(kBufferSize);
-    if (IsStoring()) m_storeMap.reserve(4096);
+    if (IsStoring()) {
+        m_buf.resize(kBufferSize);
+        m_writePos = m_buf.data();
+        m_writeEnd = m_buf.data() + m_buf.size();
+    } else {
+        m_loadArray.reserve(kFirstIndexes);
+    }
 }
 
 CArchive::~CArchive() {
     // A storing archive that was not closed still writes what it holds; errors here cannot be reported.
-    if (IsStoring() && m_bufPos > 0) {
+    if (IsStoring() && m_writePos != m_buf.data()) {
         try {
             Flush();
         } catch (...) {
@@ -126,9 +129,9 @@ CArchive::~CArchive() {
 void CArchive::Fail(int cause) const { throw CArchiveException(cause, m_file ? m_file->GetFilePath() : CString()); }
 
 void CArchive::Flush() {
-    if (IsStoring() && m_bufPos > 0) {
-        m_file->Write(m_buf.data(), UINT(m_bufPos));
-        m_bufPos = 0;
+    if (IsStoring() && m_writePos != m_buf.data()) {
+        m_file->Write(m_buf.data(), UINT(m_writePos - m_buf.data()));
+        m_writePos = m_buf.data();
     }
 }
 
@@ -136,45 +139,47 @@ void CArchive::Close() { Flush(); }
 
 void CArchive::Write(const void* buf, UINT count) {
     if (!IsStoring()) Fail(CArchiveException::readOnly);
-    if (m_bufPos + count > m_buf.size()) {
+    if (count > std::size_t(m_writeEnd - m_writePos)) {
         Flush();
         if (count > m_buf.size()) {
             m_file->Write(buf, count);
             return;
         }
     }
-    std::memcpy(m_buf.data() + m_bufPos, buf, count);
-    m_bufPos += count;
+    std::memcpy(m_writePos, buf, count);
+    m_writePos += count;
 }
 
-void CArchive::FillBuffer(std::size_t need) {
-    std::size_t have = m_bufEnd - m_bufPos;
-    if (have >= need) return;
-    std::memmove(m_buf.data(), m_buf.data() + m_bufPos, have);
-    m_bufPos = 0;
-    m_bufEnd = have;
-    if (m_buf.size() < need) m_buf.resize(need);
-    while (m_bufEnd < need) {
-        UINT got = m_file->Read(m_buf.data() + m_bufEnd, UINT(m_buf.size() - m_bufEnd));
-        if (got == 0) Fail(CArchiveException::endOfFile);
-        m_bufEnd += got;
+bool CArchive::Refill() {
+    std::span<const BYTE> inPlace = m_file->ReadInPlace();
+    if (!inPlace.empty()) {
+        m_readPos = inPlace.data();
+        m_readEnd = inPlace.data() + inPlace.size();
+        return true;
     }
+    // Only a file read piece by piece needs the buffer.
+    if (m_buf.empty()) m_buf.resize(kBufferSize);
+    UINT got = m_file->Read(m_buf.data(), UINT(m_buf.size()));
+    m_readPos = m_buf.data();
+    m_readEnd = m_buf.data() + got;
+    return got > 0;
 }
 
 void CArchive::Read(void* buf, UINT count) {
     if (!IsLoading()) Fail(CArchiveException::writeOnly);
-    if (m_bufEnd - m_bufPos >= count) {
-        std::memcpy(buf, m_buf.data() + m_bufPos, count);
-        m_bufPos += count;
+    if (count == 0) return;
+    if (std::size_t(m_readEnd - m_readPos) >= count) {
+        std::memcpy(buf, m_readPos, count);
+        m_readPos += count;
         return;
     }
     if (count > Remaining()) Fail(CArchiveException::endOfFile);
     auto* out = static_cast<BYTE*>(buf);
     while (count > 0) {
-        FillBuffer(1);
-        std::size_t n = std::min<std::size_t>(count, m_bufEnd - m_bufPos);
-        std::memcpy(out, m_buf.data() + m_bufPos, n);
-        m_bufPos += n;
+        if (m_readPos == m_readEnd && !Refill()) Fail(CArchiveException::endOfFile);
+        std::size_t n = std::min<std::size_t>(count, m_readEnd - m_readPos);
+        std::memcpy(out, m_readPos, n);
+        m_readPos += n;
         out += n;
         count -= UINT(n);
     }
@@ -182,7 +187,7 @@ void CArchive::Read(void* buf, UINT count) {
 
 std::uint64_t CArchive::Remaining() const {
     std::uint64_t inFile = m_file->GetLength() - std::min(m_file->GetLength(), m_file->GetPosition());
-    return inFile + (IsLoading() ? m_bufEnd - m_bufPos : 0);
+    return inFile + std::size_t(m_readEnd - m_readPos);
 }
 
 void CArchive::WriteCount(std::uint64_t count) {
@@ -284,19 +289,52 @@ void CArchive::ReadString(CString& s) {
     s = out;
 }
 
+CArchive::IndexMap::IndexMap() : m_slots(kFirstSlots), m_mask(kFirstSlots - 1), m_shift(64 - std::countr_zero(kFirstSlots)) {}
+
+void CArchive::IndexMap::Reserve(std::size_t count) {
+    std::size_t slots = m_slots.size();
+    while (slots < 2 * (m_used + count)) slots *= 2;
+    if (slots > m_slots.size()) Grow(slots);
+}
+
+void CArchive::IndexMap::Grow(std::size_t slots) {
+    std::vector<Slot> old(slots);
+    old.swap(m_slots);
+    m_mask = slots - 1;
+    m_shift = 64 - std::countr_zero(slots);
+    for (const Slot& slot : old)
+        if (slot.key) Place(slot.key, slot.index);
+}
+
+std::size_t CArchive::ExpectObjects(std::uint64_t count) {
+    if (IsStoring()) {
+        m_storeMap.Reserve(std::size_t(count));
+        return std::size_t(count);
+    }
+    // Every element takes at least its two-byte tag.
+    const auto room = std::size_t(std::min<std::uint64_t>(count, Remaining() / 2));
+    // Doubling at least, so many small containers in a row do not copy the table each time.
+    if (m_loadArray.size() + room > m_loadArray.capacity())
+        m_loadArray.reserve(std::max(m_loadArray.size() + room, 2 * m_loadArray.capacity()));
+    return room;
+}
+
+void CArchive::WriteIndex(DWORD index, DWORD bigFlag) {
+    if (index < kBigObjectTag)
+        *this << WORD((bigFlag ? kClassTag : 0) | index);
+    else
+        *this << kBigObjectTag << DWORD(bigFlag | index);
+}
+
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    auto it = m_storeMap.find(cls);
-    if (it != m_storeMap.end()) {
-        if (it->second < kBigObjectTag)
-            *this << WORD(kClassTag | it->second);
-        else
-            *this << kBigObjectTag << DWORD(kBigClassTag | it->second);
+    if (DWORD index = m_storeMap.Find(cls)) {
+        WriteIndex(index, kBigClassTag);
         return;
     }
     WORD len = WORD(std::strlen(cls->m_lpszClassName));
     *this << kNewClassTag << cls->StoredSchema() << len;
     Write(cls->m_lpszClassName, len);
-    m_storeMap.emplace(cls, m_mapCount++);
+    m_storeMap.Insert(cls, m_mapCount++);
 }
 
 void CArchive::WriteObject(const CObject* obj) {
@@ -305,18 +343,14 @@ void CArchive::WriteObject(const CObject* obj) {
         *this << kNullTag;
         return;
     }
-    auto it = m_storeMap.find(obj);
-    if (it != m_storeMap.end()) {
-        if (it->second < kBigObjectTag)
-            *this << WORD(it->second);
-        else
-            *this << kBigObjectTag << DWORD(it->second);
+    if (DWORD index = m_storeMap.Find(obj)) {
+        WriteIndex(index, 0);
         return;
     }
     const CRuntimeClass* cls = obj->GetRuntimeClass();
     if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
     WriteClass(cls);
-    m_storeMap.emplace(obj, m_mapCount++);
+    m_storeMap.Insert(obj, m_mapCount++);
     const_cast<CObject*>(obj)->Serialize(*this);
 }
 
@@ -343,39 +377,46 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
         if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
         if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
         schema = storedSchema;
-        m_loadArray.push_back({nullptr, cls, schema});
+        m_loadClasses.push_back({cls, schema});
+        m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
         ++m_mapCount;
     } else if (obTag & kBigClassTag) {
         DWORD index = obTag & ~kBigClassTag;
-        if (index == 0 || index >= m_mapCount || !m_loadArray[index - 1].cls) Fail(CArchiveException::badIndex);
-        cls = m_loadArray[index - 1].cls;
-        schema = m_loadArray[index - 1].schema;
+        if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
+        const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
+        cls = known.cls;
+        schema = known.schema;
     } else {
         if (obTag == kNullTag) return nullptr;
-        if (obTag >= m_mapCount || !m_loadArray[obTag - 1].object) Fail(CArchiveException::badIndex);
+        if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])
+            Fail(CArchiveException::badIndex);
         if (!allowShared) Fail(CArchiveException::badIndex);
-        CObject* seen = m_loadArray[obTag - 1].object;
+        auto* seen = reinterpret_cast<CObject*>(m_loadArray[obTag - 1]);
         if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
         return seen;
     }
 
     if (expected && !cls->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
-    if (t_depth >= kMaxDepth) Fail(CArchiveException::genericException);
-    DepthGuard depth;
-    CObject* obj = cls->CreateObject();
+    if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
+    // The index is taken before the object exists, so a full table cannot leave it unowned.
     size_t slot = m_loadArray.size();
-    m_loadArray.push_back({obj, nullptr, 0});
+    m_loadArray.push_back(0);
     ++m_mapCount;
+    CObject* obj = cls->m_pfnCreateObject();
+    m_loadArray[slot] = reinterpret_cast<std::uintptr_t>(obj);
     UINT outerSchema = m_objectSchema;
     m_objectSchema = schema;
+    ++m_depth;
     try {
         obj->Serialize(*this);
     } catch (...) {
-        m_loadArray[slot].object = nullptr;
+        --m_depth;
+        m_loadArray[slot] = 0;
         m_objectSchema = outerSchema;
         delete obj;
         throw;
     }
+    --m_depth;
     m_objectSchema = outerSchema;
     return obj;
 }

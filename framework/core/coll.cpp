@@ -119,10 +119,12 @@ void CObList::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(std::uint64_t(m_count));
+        ar.ExpectObjects(std::uint64_t(m_count));
         for (Node* n = m_head; n; n = n->next) ar << n->data;
         return;
     }
     std::uint64_t count = ar.ReadCount();
+    ar.ExpectObjects(count);
     while (count-- > 0) {
         CObject* obj = nullptr;
         ar >> obj;
@@ -161,12 +163,13 @@ void CObArray::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(m_data.size());
+        ar.ExpectObjects(m_data.size());
         for (CObject* obj : m_data) ar << obj;
         return;
     }
     DeleteAll();
     std::uint64_t count = ar.ReadCount();
-    // Grow as elements arrive: a damaged count must not allocate before the bytes are there.
+    m_data.reserve(ar.ExpectObjects(count));
     while (count-- > 0) {
         CObject* obj = nullptr;
         ar >> obj;

@@ -1,4 +1,5 @@
 #include "file.h"
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -193,7 +194,19 @@ UINT CMemFile::Read(void* buf, UINT count) {
     return UINT(n);
 }
 
+std::span<const BYTE> CMemFile::ReadInPlace() {
+    std::size_t from = std::min(m_pos, m_data.size());
+    m_pos = std::max(m_pos, m_data.size());
+    return {m_data.data() + from, m_data.size() - from};
+}
 void CMemFile::Write(const void* buf, UINT count) {
+    const auto* bytes = static_cast<const BYTE*>(buf);
+    // Appending grows the bytes without first zeroing them, as most writes to a memory file do.
+    if (m_pos == m_data.size()) {
+        m_data.insert(m_data.end(), bytes, bytes + count);
+        m_pos += count;
+        return;
+    }
     if (m_pos + count > m_data.size()) m_data.resize(m_pos + count);
     std::memcpy(m_data.data() + m_pos, buf, count);
     m_pos += count;

@@ -1,5 +1,6 @@
 // Files of the framework: a binary file over a descriptor, a memory file, and their exceptions.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 #include "cstring.h"
@@ -54,6 +55,10 @@ public:
     // False with the cause in *error on failure.
     virtual bool Open(const char* path, UINT flags, CFileException* error = nullptr);
     virtual UINT Read(void* buf, UINT count);
+    // The bytes from the position to the end, the position moved past them, when the file holds them in
+    // memory that stays put until it is next written: an archive then reads them where they are. Empty
+    // for a file on disk, which is read.
+    virtual std::span<const BYTE> ReadInPlace() { return {}; }
     virtual void Write(const void* buf, UINT count);
     virtual std::uint64_t Seek(std::int64_t offset, UINT from);
     std::uint64_t SeekToEnd() { return Seek(0, end); }
@@ -80,6 +85,7 @@ public:
     explicit CMemFile(std::vector<BYTE> data) : m_data(std::move(data)) {}
     bool Open(const char*, UINT, CFileException* = nullptr) override { return true; }
     UINT Read(void* buf, UINT count) override;
+    std::span<const BYTE> ReadInPlace() override;
     void Write(const void* buf, UINT count) override;
     std::uint64_t Seek(std::int64_t offset, UINT from) override;
     std::uint64_t GetPosition() const override { return m_pos; }

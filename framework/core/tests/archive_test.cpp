@@ -179,6 +179,80 @@ TEST(Archive, BigIndexesUseTheLongForm) {
     });
 }
 
+TEST(Archive, EveryObjectStoredAgainIsItsBackReferenceAtAnyAddressStride) {
+    // Objects side by side in one block, and one to a heap allocation; well past the first table size.
+    std::vector<TestLeaf> packed(3000);
+    std::vector<std::unique_ptr<TestLeaf>> apart;
+    std::vector<const TestLeaf*> packedOnes, apartOnes;
+    for (int i = 0; i < 3000; ++i) {
+        packed[size_t(i)].value = i;
+        packedOnes.push_back(&packed[size_t(i)]);
+        apart.push_back(std::make_unique<TestLeaf>(i));
+        apartOnes.push_back(apart.back().get());
+    }
+    for (const auto& stored : {packedOnes, apartOnes}) {
+        auto bytes = Store([&](CArchive& ar) {
+            for (const TestLeaf* leaf : stored) ar << leaf;
+            for (auto it = stored.rbegin(); it != stored.rend(); ++it) ar << *it;
+        });
+        Load(bytes, [&](CArchive& ar) {
+            std::vector<std::unique_ptr<CObject>> first;
+            for (size_t i = 0; i < stored.size(); ++i) {
+                first.emplace_back(ar.ReadObject(RUNTIME_CLASS(TestLeaf)));
+                ASSERT_EQ(static_cast<TestLeaf*>(first.back().get())->value, LONG(i));
+            }
+            for (size_t i = stored.size(); i-- > 0;) ASSERT_EQ(ar.ReadObject(nullptr, true), first[i].get()) << i;
+            EXPECT_EQ(ar.Remaining(), 0u);
+        });
+    }
+}
+
+TEST(Archive, ReadsAFileOnDiskAcrossItsBufferAsItReadsMemory) {
+    // Far more than one buffer of bytes, so numbers and strings straddle the refills.
+    CObArray many;
+    for (int i = 0; i < 20000; ++i) {
+        auto* node = new TestNode;
+        node->name = "node " + std::to_string(i);
+        node->weight = i * 0.25;
+        many.Add(node);
+    }
+    std::string path = std::string(getenv("ORNVIK_HOME")) + "/many.bin";
+    {
+        CFile f(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&f, CArchive::store);
+        ar << &many;
+        ar.Close();
+    }
+    const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+    EXPECT_EQ(bytes, Store([&](CArchive& ar) { ar << &many; }));
+    CFile f(path.c_str(), CFile::modeRead);
+    CArchive ar(&f, CArchive::load);
+    CObArray* back = nullptr;
+    ar >> back;
+    std::unique_ptr<CObArray> own(back);
+    ASSERT_EQ(back->GetSize(), many.GetSize());
+    for (int i = 0; i < many.GetSize(); ++i)
+        ASSERT_EQ(Describe(*static_cast<TestNode*>(back->GetAt(i))), Describe(*static_cast<TestNode*>(many[i]))) << i;
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+TEST(Archive, AnArrayCountBeyondTheBytesLeftIsTheEndOfTheFile) {
+    // "CObArray" with the 64-bit count form claiming nearly 2^64 elements, then one element.
+    auto bytes = Concat(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00}), "CObArray");
+    for (int v : {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})
+        bytes.push_back(BYTE(v));
+    try {
+        Load(bytes, [](CArchive& ar) {
+            CObArray* back = nullptr;
+            ar >> back;
+            delete back;
+        });
+        FAIL() << "loaded";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    }
+}
+
 TEST(Archive, LoaderSeesTheStoredSchema) {
     // Written by an older version: schema 2 of a class that now writes 3 and loads 0 to 3.
     Load(Concat(Bytes({0xFF, 0xFF, 0x02, 0x00, 0x0D, 0x00}), "TestVersioned"), [](CArchive& ar) {
