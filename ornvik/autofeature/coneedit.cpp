@@ -19,7 +19,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
-IMPLEMENT_DYNAMIC(CConeEdit, CAutoFeatureSubClass)
+IMPLEMENT_DYNAMIC(CConeEdit, CSliceEditor)
 
 namespace {
 constexpr const char* kSection = "Auto Features";
@@ -109,7 +109,7 @@ int Precision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displ
 CString Fixed(double value) { return FormatString("%.*f", Precision(), value); }
 }  // namespace
 
-CConeEdit::CConeEdit(CAutoFeatureHost& host, CWnd* pParent) : CAutoFeatureSubClass(IDD, host, pParent) {
+CConeEdit::CConeEdit(CAutoFeatureHost& host, CWnd* pParent) : CSliceEditor(IDD, host, pParent) {
     m_dStartAngle = 0.0;
     m_dStopAngle = 270.0;
     m_dUnitFactor = 1.0;
@@ -311,7 +311,7 @@ void CConeEdit::ShowPlane() {
 
 BOOL CConeEdit::OnInitDialog() {
     m_bSuppress = true;
-    CAutoFeatureSubClass::OnInitDialog();
+    CSliceEditor::OnInitDialog();
     LoadSaveSettings(false);
     m_markBrushes[0].CreateSolidBrush(RGB(0, 255, 0));
     m_markBrushes[1].CreateSolidBrush(RGB(255, 0, 0));
@@ -359,7 +359,7 @@ BOOL CConeEdit::OnInitDialog() {
 }
 
 void CConeEdit::OnDestroy() {
-    CAutoFeatureSubClass::OnDestroy();
+    CSliceEditor::OnDestroy();
     UnregisterHotKey(this, kHotKeyDelete);
     UnregisterHotKey(this, kHotKeyInsert);
     UnregisterHotKey(this, kHotKeyShiftDelete);
@@ -377,5 +377,5 @@ void CConeEdit::OnOK() {
     }
     LoadSaveSettings(true);
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
-    CAutoFeatureSubClass::OnOK();
+    CSliceEditor::OnOK();
 }

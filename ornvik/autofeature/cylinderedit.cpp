@@ -28,7 +28,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 
-IMPLEMENT_DYNAMIC(CCylinderEdit, CAutoFeatureSubClass)
+IMPLEMENT_DYNAMIC(CCylinderEdit, CSliceEditor)
 
 namespace {
 constexpr const char* kSection = "Auto Features";
@@ -173,7 +173,7 @@ void RemoveSliceFlags(CDataArray& attributes, int key) {
 }
 }  // namespace
 
-CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CAutoFeatureSubClass(IDD, host, pParent) {
+CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CSliceEditor(IDD, host, pParent) {
     m_dStopAngle = 270.0;
     m_dUnitFactor = 1.0;
     m_nEntryIp = m_nExitIp = -1;
@@ -389,7 +389,7 @@ void CCylinderEdit::LoadSaveSettings(bool save) {
 }
 
 void CCylinderEdit::DoDataExchange(CDataExchange* pDX) {
-    CAutoFeatureSubClass::DoDataExchange(pDX);
+    CSliceEditor::DoDataExchange(pDX);
     // Texts written here are not the operator's changes.
     const QuietScope quiet(m_nQuiet, !pDX->m_bSaveAndValidate);
     for (int i = 0; i < 6; ++i) DDX_Text(pDX, kMarkedFields[i], m_strEnd[i]);
@@ -431,7 +431,7 @@ void CCylinderEdit::ReadOptions() {
 
 BOOL CCylinderEdit::OnInitDialog() {
     QuietScope quiet(m_nQuiet, true);
-    CAutoFeatureSubClass::OnInitDialog();
+    CSliceEditor::OnInitDialog();
     if (!m_bEdit) m_nStylus = GetCurrentStylusId(GetHost().Features());
     if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);
     RegisterHotKey(this, kHotKeyDelete, 0, VK_DELETE);
@@ -476,7 +476,7 @@ BOOL CCylinderEdit::OnInitDialog() {
 }
 
 void CCylinderEdit::OnDestroy() {
-    CAutoFeatureSubClass::OnDestroy();
+    CSliceEditor::OnDestroy();
     UnregisterHotKey(this, kHotKeyDelete);
     UnregisterHotKey(this, kHotKeyInsert);
 }
@@ -706,7 +706,7 @@ void CCylinderEdit::OnOK() {
     RecordStep();
     LoadSaveSettings(true);
     m_leadIn.DeleteAll();
-    CAutoFeatureSubClass::OnOK();
+    CSliceEditor::OnOK();
 }
 
 void CCylinderEdit::OnExecute() {
@@ -735,7 +735,7 @@ void CCylinderEdit::OnCancel() {
         OnReview();
         return;
     }
-    CAutoFeatureSubClass::OnCancel();
+    CSliceEditor::OnCancel();
 }
 
 void CCylinderEdit::OnAutoAdjust() {
