@@ -123,7 +123,8 @@ CMachineCompensation MainWnd::GetMachineCompensation() const {
 }
 
 void MainWnd::LogPointCaptured(const CTablePoint& p) {
-    CmdInterceptLine(FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", int(p.type), p.x, p.y, p.z, p.tag));
+    CmdInterceptLine(
+        FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", int(p.type), p.x, p.y, p.z, p.tag));
 }
 
 void MainWnd::StoreProbePoint(const double* machinePoint, double i, double j, double k) {

@@ -5,6 +5,44 @@
 
 IMPLEMENT_DYNAMIC(CSliceEditor, CAutoFeatureSubClass)
 
+void CSliceEditor::AddSweepRows(std::vector<CDialogItem>& items, short y) {
+    using K = DlgItemKind;
+    const short stop = short(y + 15);
+    items.insert(items.end(), {
+                                  {K::LText, -1, "Start", 7, short(y + 2), 40, 8},
+                                  {K::Edit, IDC_SWEEP_START, "", 50, y, 42, 12},
+                                  {K::Slider, IDC_SLIDER1, "", 95, y, 130, 12},
+                                  {K::LText, -1, "Stop", 7, short(stop + 2), 40, 8},
+                                  {K::Edit, IDC_SWEEP_STOP, "", 50, stop, 42, 12},
+                                  {K::Slider, IDC_SLIDER2, "", 95, stop, 130, 12},
+                              });
+}
+
+void CSliceEditor::AddSenseRows(std::vector<CDialogItem>& items, short y) {
+    using K = DlgItemKind;
+    const short rotation = short(y + 14), plane = short(y + 28);
+    items.insert(items.end(), {
+                                  {K::RadioButton, IDC_INSIDE, "Inside (ID/IR)", 7, y, 70, 10, WS_GROUP},
+                                  {K::RadioButton, IDC_OUTSIDE, "Outside (OD/OR)", 80, y, 75, 10},
+                                  {K::RadioButton, IDC_CW, "CW Rotation", 7, rotation, 70, 10, WS_GROUP},
+                                  {K::RadioButton, IDC_CCW, "CCW Rotation", 80, rotation, 75, 10},
+                                  {K::RadioButton, IDC_PLANE_XY, "XY Plane", 7, plane, 50, 10, WS_GROUP},
+                                  {K::RadioButton, IDC_PLANE_YZ, "YZ Plane", 60, plane, 50, 10},
+                                  {K::RadioButton, IDC_PLANE_ZX, "ZX Plane", 113, plane, 50, 10},
+                              });
+}
+
+void CSliceEditor::AddSliceListRows(std::vector<CDialogItem>& items) {
+    using K = DlgItemKind;
+    items.insert(items.end(), {
+                                  {K::ListBox, IDC_SLICE_LIST, "", 240, 7, 80, 100},
+                                  {K::Slider, IDC_SLIDER3, "", 322, 7, 14, 100, TBS_VERT},
+                                  {K::LText, IDC_SLICE_X, "", 340, 7, 60, 8},
+                                  {K::LText, IDC_SLICE_Y, "", 340, 17, 60, 8},
+                                  {K::LText, IDC_SLICE_Z, "", 340, 27, 60, 8},
+                              });
+}
+
 BOOL CSliceEditor::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);

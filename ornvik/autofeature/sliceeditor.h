@@ -2,17 +2,29 @@
 // without change handling, the sweep sliders and the slice slider. Each editor handles its controls'
 // notifications and says what a change recalculates or redraws.
 #pragma once
+#include <vector>
 #include "autofeaturesubclass.h"
+#include "framework/gui/dlgtemplate.h"
 
 class CSliceEditor : public CAutoFeatureSubClass {
     DECLARE_DYNAMIC(CSliceEditor)
 public:
     enum : int {
         IDC_SWEEP_START = 5144, IDC_SWEEP_STOP = 5145, IDC_SLICES_SPIN = 5298, IDC_HITS_SPIN = 943,
+        IDC_INSIDE = 5081, IDC_OUTSIDE = 5082, IDC_CW = 5083, IDC_CCW = 5084,
+        IDC_PLANE_XY = 5180, IDC_PLANE_YZ = 5182, IDC_PLANE_ZX = 5181,
+        IDC_SLICE_LIST = 5230, IDC_SLICE_X = 2048, IDC_SLICE_Y = 2049, IDC_SLICE_Z = 2050,
         ID_STANDOFF = 1119, ID_OVERTRAVEL = 232,
     };
 
     using CAutoFeatureSubClass::CAutoFeatureSubClass;
+
+    // The rows both editors' templates lay out alike: the sweep's start and stop fields with their sliders,
+    // the sense, rotation and plane choices, each from the dialog-unit line y on, and the slice list with
+    // its slider and the slice's position.
+    static void AddSweepRows(std::vector<CDialogItem>& items, short y);
+    static void AddSenseRows(std::vector<CDialogItem>& items, short y);
+    static void AddSliceListRows(std::vector<CDialogItem>& items);
 
     // The results window opens an editor with this so the first field texts run no change handling.
     void SuppressUpdates() { m_bSuppress = true; }
