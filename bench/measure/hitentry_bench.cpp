@@ -18,7 +18,7 @@ namespace {
 class BenchHost : public FakeMeasureHost {
 public:
     int GetCurrentStylusNumber() const override { return 7; }
-    void LogPointCaptured(int, double, double, double, double) override {}
+    void LogPointCaptured(const CTablePoint&) override {}
 };
 
 Stylus_tp* MakeStylus(int id, double x, double y, double z) {
@@ -66,7 +66,8 @@ void BM_HitEntry(benchmark::State& state) {
     double x = 0.0;
     int n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(entry.OnPoint(1.0 + x, 2.0, 3.0, 0.0, kPointMeasured, 0.0, 0.0, 0.0, -1.0));
+        const CTablePoint point(1.0 + x, 2.0, 3.0, 0.0, kPointMeasured, 0.0, 0.0, 0.0, -1.0);
+        benchmark::DoNotOptimize(entry.OnPoint(point));
         x += 1e-6;
         if (++n == 4096) {  // keep the list the size of a large feature
             host.session.ClearHits();

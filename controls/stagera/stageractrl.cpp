@@ -39,9 +39,8 @@ CStageraCtrl::CStageraCtrl(const OrnControlSite* site) : COleControl(site) {
     DispProperty(DISPID_FONT, &CStageraCtrl::GetFontName, &CStageraCtrl::SetFontName);
 }
 
-void CStageraCtrl::FirePoint(double x, double y, double z, double r, short type, double rec, double i, double j,
-                             double k) {
-    FireEvent(eventidPoint, {x, y, z, r, type, rec, i, j, k});
+void CStageraCtrl::FirePoint(const CTablePoint& p) {
+    FireEvent(eventidPoint, {p.x, p.y, p.z, p.r, short(p.type), p.tag, p.i, p.j, p.k});
 }
 
 void CStageraCtrl::FireDROUpdate(double x, double y, double z, double r) { FireEvent(eventidDROUpdate, {x, y, z, r}); }

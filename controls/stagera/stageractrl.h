@@ -3,6 +3,7 @@
 // the methods their behaviour.
 #pragma once
 #include "framework/gui/olecontrol.h"
+#include "tablepoint.h"
 
 class CStageraCtrl : public COleControl {
 public:
@@ -49,7 +50,7 @@ public:
     virtual void SetFontName(const CString& face) { m_fontName = face; }
 
 protected:
-    void FirePoint(double x, double y, double z, double r, short type, double rec, double i, double j, double k);
+    void FirePoint(const CTablePoint& point);
     void FireDROUpdate(double x, double y, double z, double r);
     void FireDCCError(short code, double rec);
     void FireDCCKeyPressed(short code);

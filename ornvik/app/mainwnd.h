@@ -233,11 +233,11 @@ public:
     void ReplayWcsStep(const ent_tp& record);
 
     // The table control's events. OnPoint is hit entry: false when the hit was refused.
+    bool OnPoint(const CTablePoint& point);
     bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
     // A test's hook takes every point in place of hit entry.
-    using PointHook = std::function<void(double x, double y, double z, double r, short type, double tag, double i,
-                                         double j, double k)>;
+    using PointHook = std::function<void(const CTablePoint& point)>;
     void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
     void UpdateMachinePosition(double x, double y, double z, double r);
     void OnDCCError(short code, double rec);
@@ -387,7 +387,7 @@ public:
     bool ApproachReversed() const override { return m_bVector != FALSE; }
     bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
     CMachineCompensation GetMachineCompensation() const override;
-    void LogPointCaptured(int type, double x, double y, double z, double tag) override;
+    void LogPointCaptured(const CTablePoint& point) override;
     void RotateAboutRotaryAxis(double* point, double r) const override;
     // The routines tell inside from outside by them when the direction is automatic.
     bool GetProbePosition(double* out) const override;

@@ -122,8 +122,9 @@ CMachineCompensation MainWnd::GetMachineCompensation() const {
     return comp;
 }
 
-void MainWnd::LogPointCaptured(int type, double x, double y, double z, double tag) {
-    CmdInterceptLine(FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", type, x, y, z, tag));
+void MainWnd::LogPointCaptured(const CTablePoint& p) {
+    CmdInterceptLine(
+        FormatString("Data Point Captured: Type %d %lf %lf %lf, rec %lf", int(p.type), p.x, p.y, p.z, p.tag));
 }
 
 void MainWnd::StoreProbePoint(const double* machinePoint, double i, double j, double k) {

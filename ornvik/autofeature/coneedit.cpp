@@ -19,7 +19,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
-IMPLEMENT_DYNAMIC(CConeEdit, CAutoFeatureSubClass)
+IMPLEMENT_DYNAMIC(CConeEdit, CSliceEditor)
 
 namespace {
 constexpr const char* kSection = "Auto Features";
@@ -29,87 +29,70 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 using K = DlgItemKind;
 using C = CConeEdit;
-const CDialogTemplateRegistration kTemplate({C::IDD,
-                                             "ORN-Plus\xC2\xA9 ~ Auto-Cone Parameters",
-                                             470,
-                                             292,
-                                             {
-                                                 {K::LText, -1, "End Pt. 1", 7, 9, 40, 8},
-                                                 {K::Edit, C::IDC_END1_X, "", 50, 7, 42, 12},
-                                                 {K::Edit, C::IDC_END1_Y, "", 95, 7, 42, 12},
-                                                 {K::Edit, C::IDC_END1_Z, "", 140, 7, 42, 12},
-                                                 {K::RadioButton, C::IDC_TYPE_VECTOR, "XYZ / IJK", 7, 22, 55, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_TYPE_POINTS, "2 End Pts", 65, 22, 55, 10},
-                                                 {K::LText, C::IDC_FIELD_LABEL_1, "I:", 7, 37, 25, 8},
-                                                 {K::Edit, C::IDC_FIELD_1, "", 32, 35, 42, 12},
-                                                 {K::LText, C::IDC_FIELD_LABEL_2, "J:", 78, 37, 25, 8},
-                                                 {K::Edit, C::IDC_FIELD_2, "", 103, 35, 42, 12},
-                                                 {K::LText, C::IDC_FIELD_LABEL_3, "K:", 149, 37, 25, 8},
-                                                 {K::Edit, C::IDC_FIELD_3, "", 174, 35, 42, 12},
-                                                 {K::LText, -1, "Length", 7, 52, 40, 8},
-                                                 {K::Edit, C::IDC_LENGTH, "", 50, 50, 42, 12},
-                                                 {K::LText, C::IDC_SIZE_LABEL, "Diameter", 7, 67, 40, 8},
-                                                 {K::Edit, C::IDC_SIZE, "", 50, 65, 42, 12},
-                                                 {K::RadioButton, C::IDC_RADIUS, "Radius", 100, 66, 45, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_DIAMETER, "Diameter", 150, 66, 50, 10},
-                                                 {K::LText, -1, "Inc. Angle", 7, 82, 40, 8},
-                                                 {K::Edit, C::IDC_ANGLE, "", 50, 80, 42, 12},
-                                                 {K::LText, -1, "Hits", 7, 97, 40, 8},
-                                                 {K::Edit, C::IDC_HITS, "", 50, 95, 42, 12, ES_NUMBER},
-                                                 {K::LText, -1, "No. Of Slices", 7, 112, 42, 8},
-                                                 {K::Edit, C::IDC_SLICES, "", 50, 110, 42, 12},
-                                                 {K::LText, -1, "Start", 7, 127, 40, 8},
-                                                 {K::Edit, C::IDC_SWEEP_START, "", 50, 125, 42, 12},
-                                                 {K::Slider, C::IDC_SLIDER1, "", 95, 125, 130, 12},
-                                                 {K::LText, -1, "Stop", 7, 142, 40, 8},
-                                                 {K::Edit, C::IDC_SWEEP_STOP, "", 50, 140, 42, 12},
-                                                 {K::Slider, C::IDC_SLIDER2, "", 95, 140, 130, 12},
-                                                 {K::RadioButton, C::IDC_INSIDE, "Inside (ID/IR)", 7, 160, 70, 10,
-                                                  WS_GROUP},
-                                                 {K::RadioButton, C::IDC_OUTSIDE, "Outside (OD/OR)", 80, 160, 75, 10},
-                                                 {K::RadioButton, C::IDC_CW, "CW Rotation", 7, 174, 70, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_CCW, "CCW Rotation", 80, 174, 75, 10},
-                                                 {K::RadioButton, C::IDC_PLANE_XY, "XY Plane", 7, 188, 50, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_PLANE_YZ, "YZ Plane", 60, 188, 50, 10},
-                                                 {K::RadioButton, C::IDC_PLANE_ZX, "ZX Plane", 113, 188, 50, 10},
-                                                 {K::CheckBox, C::IDC_AUTO_RECALC, "Auto Recalc", 7, 202, 60, 10},
-                                                 {K::CheckBox, C::IDC_DRAW_STYLUS, "Draw Stylus Ball", 70, 202, 70, 10},
-                                                 {K::CheckBox, C::IDC_SKIP_IPS, "Skip IPs", 145, 202, 50, 10},
-                                                 {K::ListBox, C::IDC_SLICE_LIST, "", 240, 7, 80, 100},
-                                                 {K::Slider, C::IDC_SLIDER3, "", 322, 7, 14, 100, TBS_VERT},
-                                                 {K::LText, C::IDC_SLICE_X, "", 340, 7, 60, 8},
-                                                 {K::LText, C::IDC_SLICE_Y, "", 340, 17, 60, 8},
-                                                 {K::LText, C::IDC_SLICE_Z, "", 340, 27, 60, 8},
-                                                 {K::LText, C::IDC_SLICE_SIZE, "", 340, 37, 60, 8},
-                                                 {K::Picture, C::IDC_PICTURE, "", 240, 112, 222, 130},
-                                                 {K::LText, C::IDC_NOTE, "", 7, 218, 225, 8},
-                                                 {K::LText, C::IDC_WARNING, "", 7, 229, 225, 8},
-                                                 {K::DefPushButton, IDOK, "OK", 7, 252, 50, 14},
-                                                 {K::PushButton, IDCANCEL, "Cancel", 60, 252, 50, 14},
-                                                 {K::PushButton, C::IDC_EXECUTE, "E&xecute/Close", 113, 252, 60, 14,
-                                                  WS_DISABLED},
-                                                 {K::PushButton, C::IDC_CREATE_PATH, "&Create Path", 176, 252, 55, 14},
-                                                 {K::PushButton, C::IDC_DEFAULTS, "&Defaults", 234, 252, 50, 14,
-                                                  WS_DISABLED},
-                                                 {K::PushButton, C::IDC_UPDATE, "&Update", 287, 252, 50, 14, WS_DISABLED},
-                                                 {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 340, 252, 58, 14,
-                                                  WS_DISABLED},
-                                                 {K::PushButton, C::IDC_OFFLINE_IP, "Offline IP", 7, 270, 50, 14,
-                                                  WS_DISABLED},
-                                                 {K::PushButton, C::IDC_TOGGLE_SLICE, "<Delete>/Add", 60, 270, 55, 14},
-                                                 {K::PushButton, C::IDC_ALL_AROUND, "&All Around", 118, 270, 50, 14},
-                                                 {K::PushButton, C::IDC_ENTRY_IP, "Add Entry IP", 171, 270, 50, 14,
-                                                  WS_DISABLED},
-                                                 {K::PushButton, C::IDC_EXIT_IP, "Add Exit IP", 224, 270, 50, 14,
-                                                  WS_DISABLED},
-                                             }});
+CDialogTemplate Template() {
+    CDialogTemplate t{C::IDD, "ORN-Plus\xC2\xA9 ~ Auto-Cone Parameters", 470, 292, {}};
+    t.items.insert(t.items.end(), {
+        {K::LText, -1, "End Pt. 1", 7, 9, 40, 8},
+        {K::Edit, C::IDC_END1_X, "", 50, 7, 42, 12},
+        {K::Edit, C::IDC_END1_Y, "", 95, 7, 42, 12},
+        {K::Edit, C::IDC_END1_Z, "", 140, 7, 42, 12},
+        {K::RadioButton, C::IDC_TYPE_VECTOR, "XYZ / IJK", 7, 22, 55, 10, WS_GROUP},
+        {K::RadioButton, C::IDC_TYPE_POINTS, "2 End Pts", 65, 22, 55, 10},
+        {K::LText, C::IDC_FIELD_LABEL_1, "I:", 7, 37, 25, 8},
+        {K::Edit, C::IDC_FIELD_1, "", 32, 35, 42, 12},
+        {K::LText, C::IDC_FIELD_LABEL_2, "J:", 78, 37, 25, 8},
+        {K::Edit, C::IDC_FIELD_2, "", 103, 35, 42, 12},
+        {K::LText, C::IDC_FIELD_LABEL_3, "K:", 149, 37, 25, 8},
+        {K::Edit, C::IDC_FIELD_3, "", 174, 35, 42, 12},
+        {K::LText, -1, "Length", 7, 52, 40, 8},
+        {K::Edit, C::IDC_LENGTH, "", 50, 50, 42, 12},
+        {K::LText, C::IDC_SIZE_LABEL, "Diameter", 7, 67, 40, 8},
+        {K::Edit, C::IDC_SIZE, "", 50, 65, 42, 12},
+        {K::RadioButton, C::IDC_RADIUS, "Radius", 100, 66, 45, 10, WS_GROUP},
+        {K::RadioButton, C::IDC_DIAMETER, "Diameter", 150, 66, 50, 10},
+        {K::LText, -1, "Inc. Angle", 7, 82, 40, 8},
+        {K::Edit, C::IDC_ANGLE, "", 50, 80, 42, 12},
+        {K::LText, -1, "Hits", 7, 97, 40, 8},
+        {K::Edit, C::IDC_HITS, "", 50, 95, 42, 12, ES_NUMBER},
+        {K::LText, -1, "No. Of Slices", 7, 112, 42, 8},
+        {K::Edit, C::IDC_SLICES, "", 50, 110, 42, 12},
+    });
+    C::AddSweepRows(t.items, 125);
+    C::AddSenseRows(t.items, 160);
+    t.items.insert(t.items.end(), {
+        {K::CheckBox, C::IDC_AUTO_RECALC, "Auto Recalc", 7, 202, 60, 10},
+        {K::CheckBox, C::IDC_DRAW_STYLUS, "Draw Stylus Ball", 70, 202, 70, 10},
+        {K::CheckBox, C::IDC_SKIP_IPS, "Skip IPs", 145, 202, 50, 10},
+    });
+    C::AddSliceListRows(t.items);
+    t.items.insert(t.items.end(), {
+        {K::LText, C::IDC_SLICE_SIZE, "", 340, 37, 60, 8},
+        {K::Picture, C::IDC_PICTURE, "", 240, 112, 222, 130},
+        {K::LText, C::IDC_NOTE, "", 7, 218, 225, 8},
+        {K::LText, C::IDC_WARNING, "", 7, 229, 225, 8},
+        {K::DefPushButton, IDOK, "OK", 7, 252, 50, 14},
+        {K::PushButton, IDCANCEL, "Cancel", 60, 252, 50, 14},
+        {K::PushButton, C::IDC_EXECUTE, "E&xecute/Close", 113, 252, 60, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_CREATE_PATH, "&Create Path", 176, 252, 55, 14},
+        {K::PushButton, C::IDC_DEFAULTS, "&Defaults", 234, 252, 50, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_UPDATE, "&Update", 287, 252, 50, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 340, 252, 58, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_OFFLINE_IP, "Offline IP", 7, 270, 50, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_TOGGLE_SLICE, "<Delete>/Add", 60, 270, 55, 14},
+        {K::PushButton, C::IDC_ALL_AROUND, "&All Around", 118, 270, 50, 14},
+        {K::PushButton, C::IDC_ENTRY_IP, "Add Entry IP", 171, 270, 50, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_EXIT_IP, "Add Exit IP", 224, 270, 50, 14, WS_DISABLED},
+    });
+    return t;
+}
+const CDialogTemplateRegistration kTemplate(Template());
 
 double Text(const CString& text) { return std::atof(text.c_str()); }
 int Precision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1; }
 CString Fixed(double value) { return FormatString("%.*f", Precision(), value); }
 }  // namespace
 
-CConeEdit::CConeEdit(CAutoFeatureHost& host, CWnd* pParent) : CAutoFeatureSubClass(IDD, host, pParent) {
+CConeEdit::CConeEdit(CAutoFeatureHost& host, CWnd* pParent) : CSliceEditor(IDD, host, pParent) {
     m_dStartAngle = 0.0;
     m_dStopAngle = 270.0;
     m_dUnitFactor = 1.0;
@@ -311,7 +294,7 @@ void CConeEdit::ShowPlane() {
 
 BOOL CConeEdit::OnInitDialog() {
     m_bSuppress = true;
-    CAutoFeatureSubClass::OnInitDialog();
+    CSliceEditor::OnInitDialog();
     LoadSaveSettings(false);
     m_markBrushes[0].CreateSolidBrush(RGB(0, 255, 0));
     m_markBrushes[1].CreateSolidBrush(RGB(255, 0, 0));
@@ -359,7 +342,7 @@ BOOL CConeEdit::OnInitDialog() {
 }
 
 void CConeEdit::OnDestroy() {
-    CAutoFeatureSubClass::OnDestroy();
+    CSliceEditor::OnDestroy();
     UnregisterHotKey(this, kHotKeyDelete);
     UnregisterHotKey(this, kHotKeyInsert);
     UnregisterHotKey(this, kHotKeyShiftDelete);
@@ -377,5 +360,5 @@ void CConeEdit::OnOK() {
     }
     LoadSaveSettings(true);
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
-    CAutoFeatureSubClass::OnOK();
+    CSliceEditor::OnOK();
 }

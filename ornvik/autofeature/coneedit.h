@@ -3,14 +3,13 @@
 // axis and a preview of one slice and the slice stack. OK keeps the values in the profile; nothing is
 // measured or recorded.
 #pragma once
-#include "autofeaturesubclass.h"
 #include "cylinderedit.h"
 #include "framework/gui/menu.h"
 
 class CDC;
 class QImage;
 
-class CConeEdit : public CAutoFeatureSubClass {
+class CConeEdit : public CSliceEditor {
     DECLARE_DYNAMIC(CConeEdit)
 public:
     using Cyl = CCylinderEdit;
@@ -45,8 +44,6 @@ public:
     explicit CConeEdit(CAutoFeatureHost& host, CWnd* pParent = nullptr);
     ~CConeEdit() override;
 
-    // The results window opens the dialog with this so the first field texts run no change handling.
-    void SuppressUpdates() { m_bSuppress = true; }
     // The smallest radius at end point 1 that a tip of radius tip can probe.
     static double MinimumRadius(bool outside, double includedAngle, double tip);
     double MinimumRadius(double tip) const { return MinimumRadius(m_bOutside != 0, m_dAngle, tip); }
@@ -77,14 +74,14 @@ public:
     int m_nSkipIps = 0;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
-    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
     void OnDestroy() override;
+    void OnControlNotify(int id, int code) override;
+    void OnMoveDistancesChanged() override;
+    void OnSweepDragged() override;
+    void OnSliceScrolled() override;
 
 private:
-    void OnControlNotify(int id, int code);
     void OnButton(int id);
     void OnFieldFocus(int id, bool gained);
     void OnConstructionType(int type);
@@ -108,8 +105,6 @@ private:
     void ClearMarks();
     void RedrawPreview();
     void RedrawIfAuto();
-    // Sets a field's text without its change handling.
-    void SetFieldText(int id, const CString& text);
     CString FormatLength(double inches) const;
     double RadiusAtDistance(double d) const;
     // The hit angles of the sweep, in degrees.
@@ -124,11 +119,8 @@ private:
     int m_nConstType = -1;
     int m_nMarks[9] = {};
     double m_dFocusValue = 0.0;
-    bool m_bSuppress = false;
     bool m_bShowsDiameter = false;
-    int m_nQuiet = 0;
     int m_nLastSlicePos = -1;
-    int m_nSlicePos = 1;
     CBrush m_markBrushes[2];
     CMenu m_menu;
     CSpinButtonCtrl m_slicesSpin, m_hitsSpin;

@@ -42,12 +42,6 @@ void CConeEdit::ClearMarks() {
     PaintMarks();
 }
 
-void CConeEdit::SetFieldText(int id, const CString& text) {
-    ++m_nQuiet;
-    SetDlgItemText(id, text.c_str());
-    --m_nQuiet;
-}
-
 void CConeEdit::OnFieldFocus(int id, bool gained) {
     const auto* at = std::find(std::begin(kMarkedFields), std::end(kMarkedFields), id);
     if (at == std::end(kMarkedFields)) return;
@@ -70,25 +64,7 @@ void CConeEdit::OnFieldFocus(int id, bool gained) {
     UpdateUpdateButton();
 }
 
-BOOL CConeEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    switch (id) {
-    case IDOK:
-    case IDCANCEL: return CAutoFeatureSubClass::OnCommand(wParam, lParam);
-    case ID_STANDOFF:
-    case ID_OVERTRAVEL:
-        if (id == ID_STANDOFF) OnStandOff();
-        else OnOverTravel();
-        OnUpdate();
-        return TRUE;
-    default: break;
-    }
-    if (!GetDlgItem(id)) return CAutoFeatureSubClass::OnCommand(wParam, lParam);
-    if ((m_nQuiet > 0 || m_bSuppress) && code == int(EN_CHANGE)) return TRUE;
-    OnControlNotify(id, code);
-    return TRUE;
-}
+void CConeEdit::OnMoveDistancesChanged() { OnUpdate(); }
 
 void CConeEdit::OnControlNotify(int id, int code) {
     if (code == int(EN_SETFOCUS) || code == int(EN_KILLFOCUS)) {
@@ -157,31 +133,12 @@ LRESULT CConeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    return CAutoFeatureSubClass::WindowProc(message, wParam, lParam);
+    return CSliceEditor::WindowProc(message, wParam, lParam);
 }
 
-void CConeEdit::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
-    const int id = pScrollBar ? pScrollBar->GetDlgCtrlID() : 0;
-    if (id != IDC_SLIDER1 && id != IDC_SLIDER2) {
-        CAutoFeatureSubClass::OnHScroll(nSBCode, nPos, pScrollBar);
-        return;
-    }
-    const double angle = static_cast<CSliderCtrl*>(pScrollBar)->GetPos();
-    (id == IDC_SLIDER1 ? m_dStartAngle : m_dStopAngle) = angle;
-    CString& text = id == IDC_SLIDER1 ? m_strStartAngle : m_strStopAngle;
-    text = FormatString("%.1f", angle);
-    SetFieldText(id == IDC_SLIDER1 ? IDC_SWEEP_START : IDC_SWEEP_STOP, text);
-    RedrawIfAuto();
-}
+void CConeEdit::OnSweepDragged() { RedrawIfAuto(); }
 
-void CConeEdit::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
-    const int id = pScrollBar ? pScrollBar->GetDlgCtrlID() : 0;
-    if (id != IDC_SLIDER3 && id != IDC_SLICES_SPIN && id != IDC_HITS_SPIN) {
-        CAutoFeatureSubClass::OnVScroll(nSBCode, nPos, pScrollBar);
-        return;
-    }
-    // A spin button has changed its field already; the slice slider keeps its place.
-    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER3))) m_nSlicePos = slider->GetPos();
+void CConeEdit::OnSliceScrolled() {
     if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_SLICE_LIST))) list->SetCurSel(m_nLevels - m_nSlicePos);
     ShowSlicePosition(m_nSlicePos);
     RedrawIfAuto();

@@ -28,7 +28,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 
-IMPLEMENT_DYNAMIC(CCylinderEdit, CAutoFeatureSubClass)
+IMPLEMENT_DYNAMIC(CCylinderEdit, CSliceEditor)
 
 namespace {
 constexpr const char* kSection = "Auto Features";
@@ -41,81 +41,70 @@ bool adjustmentDone = false;
 
 using K = DlgItemKind;
 using C = CCylinderEdit;
-const CDialogTemplateRegistration kTemplate({C::IDD,
-                                             "ORN-Plus\xC2\xA9 ~ Auto-Cylinder Parameters",
-                                             470,
-                                             292,
-                                             {
-                                                 {K::LText, -1, "End Pt. 1", 7, 9, 40, 8},
-                                                 {K::Edit, C::IDC_END1_X, "", 50, 7, 42, 12},
-                                                 {K::Edit, C::IDC_END1_Y, "", 95, 7, 42, 12},
-                                                 {K::Edit, C::IDC_END1_Z, "", 140, 7, 42, 12},
-                                                 {K::LText, -1, "End Pt. 2", 7, 24, 40, 8},
-                                                 {K::Edit, C::IDC_END2_X, "", 50, 22, 42, 12},
-                                                 {K::Edit, C::IDC_END2_Y, "", 95, 22, 42, 12},
-                                                 {K::Edit, C::IDC_END2_Z, "", 140, 22, 42, 12},
-                                                 {K::LText, C::IDC_SIZE_LABEL, "Diameter", 7, 40, 40, 8},
-                                                 {K::Edit, C::IDC_SIZE, "", 50, 38, 42, 12},
-                                                 {K::RadioButton, C::IDC_RADIUS, "Radius", 100, 39, 45, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_DIAMETER, "Diameter", 150, 39, 50, 10},
-                                                 {K::LText, -1, "Hits", 7, 56, 40, 8},
-                                                 {K::Edit, C::IDC_HITS, "", 50, 54, 42, 12},
-                                                 {K::LText, -1, "No. Of Slices", 7, 71, 42, 8},
-                                                 {K::Edit, C::IDC_SLICES, "", 50, 69, 42, 12},
-                                                 {K::LText, -1, "Start", 7, 86, 40, 8},
-                                                 {K::Edit, C::IDC_SWEEP_START, "", 50, 84, 42, 12},
-                                                 {K::Slider, C::IDC_SLIDER1, "", 95, 84, 130, 12},
-                                                 {K::LText, -1, "Stop", 7, 101, 40, 8},
-                                                 {K::Edit, C::IDC_SWEEP_STOP, "", 50, 99, 42, 12},
-                                                 {K::Slider, C::IDC_SLIDER2, "", 95, 99, 130, 12},
-                                                 {K::LText, -1, "Length", 7, 116, 40, 8},
-                                                 {K::Edit, C::IDC_LENGTH, "", 50, 114, 42, 12},
-                                                 {K::LText, -1, "I, J, K", 7, 131, 40, 8},
-                                                 {K::Edit, C::IDC_AXIS_I, "", 50, 129, 42, 12, ES_READONLY},
-                                                 {K::Edit, C::IDC_AXIS_J, "", 95, 129, 42, 12, ES_READONLY},
-                                                 {K::Edit, C::IDC_AXIS_K, "", 140, 129, 42, 12, ES_READONLY},
-                                                 {K::ComboBox, C::IDC_REPORT_MODE, "", 7, 144, 88, 60,
-                                                  CBS_DROPDOWNLIST | CBS_SORT},
-                                                 {K::Edit, C::IDC_REPORT_X, "", 100, 144, 42, 12},
-                                                 {K::Edit, C::IDC_REPORT_Y, "", 145, 144, 42, 12},
-                                                 {K::Edit, C::IDC_REPORT_Z, "", 190, 144, 42, 12},
-                                                 {K::RadioButton, C::IDC_INSIDE, "Inside (ID/IR)", 7, 162, 70, 10,
-                                                  WS_GROUP},
-                                                 {K::RadioButton, C::IDC_OUTSIDE, "Outside (OD/OR)", 80, 162, 75, 10},
-                                                 {K::RadioButton, C::IDC_CW, "CW Rotation", 7, 176, 70, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_CCW, "CCW Rotation", 80, 176, 75, 10},
-                                                 {K::RadioButton, C::IDC_PLANE_XY, "XY Plane", 7, 190, 50, 10, WS_GROUP},
-                                                 {K::RadioButton, C::IDC_PLANE_YZ, "YZ Plane", 60, 190, 50, 10},
-                                                 {K::RadioButton, C::IDC_PLANE_ZX, "ZX Plane", 113, 190, 50, 10},
-                                                 {K::CheckBox, C::IDC_AUTO_RECALC, "Auto Recalc", 7, 204, 60, 10},
-                                                 {K::CheckBox, C::IDC_DRAW_STYLUS, "Draw Stylus", 80, 204, 60, 10},
-                                                 {K::CheckBox, C::IDC_APPLY_TOL, "Apply Tolerance", 150, 204, 70, 10},
-                                                 {K::ListBox, C::IDC_SLICE_LIST, "", 240, 7, 80, 100},
-                                                 {K::Slider, C::IDC_SLIDER3, "", 322, 7, 14, 100, TBS_VERT},
-                                                 {K::LText, C::IDC_SLICE_X, "", 340, 7, 60, 8},
-                                                 {K::LText, C::IDC_SLICE_Y, "", 340, 17, 60, 8},
-                                                 {K::LText, C::IDC_SLICE_Z, "", 340, 27, 60, 8},
-                                                 {K::Picture, C::IDC_PICTURE, "", 240, 112, 222, 130},
-                                                 {K::LText, C::IDC_NOTE, "", 7, 218, 225, 8},
-                                                 {K::LText, C::IDC_NOTE2, "", 7, 229, 225, 8},
-                                                 {K::LText, C::IDC_WARNING, "", 7, 240, 225, 8},
-                                                 {K::DefPushButton, IDOK, "OK", 7, 252, 50, 14},
-                                                 {K::PushButton, IDCANCEL, "Cancel", 60, 252, 50, 14},
-                                                 {K::PushButton, C::IDC_EXECUTE, "E&xecute/Close", 113, 252, 60, 14},
-                                                 {K::PushButton, C::IDC_REVIEW, "&Review", 176, 252, 50, 14},
-                                                 {K::PushButton, C::IDC_CREATE_PATH, "&Create Path", 229, 252, 55, 14},
-                                                 {K::PushButton, C::IDC_DEFAULTS, "&Defaults", 287, 252, 50, 14},
-                                                 {K::PushButton, C::IDC_UPDATE, "&Update", 340, 252, 50, 14, WS_DISABLED},
-                                                 {K::PushButton, C::IDC_OFFLINE_IP, "&Offline IP", 7, 270, 50, 14},
-                                                 {K::PushButton, C::IDC_CLEAR_ALL, "C&lear All", 60, 270, 45, 14},
-                                                 {K::PushButton, C::IDC_TOGGLE_SLICE, "<Delete>/Add", 108, 270, 55, 14},
-                                                 {K::PushButton, C::IDC_ALL_AROUND, "&All Around", 166, 270, 50, 14},
-                                                 {K::PushButton, C::IDC_AUTO_ADJUST, "&Probe Auto Adjust Clearance", 219,
-                                                  270, 105, 14},
-                                                 {K::PushButton, C::IDC_ENTRY_IP, "Add &Entry IP", 327, 270, 45, 14},
-                                                 {K::PushButton, C::IDC_EXIT_IP, "Add Exit &IP", 375, 270, 45, 14},
-                                                 {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 405, 252, 58, 14},
-                                             }});
+CDialogTemplate Template() {
+    CDialogTemplate t{C::IDD, "ORN-Plus\xC2\xA9 ~ Auto-Cylinder Parameters", 470, 292, {}};
+    t.items.insert(t.items.end(), {
+        {K::LText, -1, "End Pt. 1", 7, 9, 40, 8},
+        {K::Edit, C::IDC_END1_X, "", 50, 7, 42, 12},
+        {K::Edit, C::IDC_END1_Y, "", 95, 7, 42, 12},
+        {K::Edit, C::IDC_END1_Z, "", 140, 7, 42, 12},
+        {K::LText, -1, "End Pt. 2", 7, 24, 40, 8},
+        {K::Edit, C::IDC_END2_X, "", 50, 22, 42, 12},
+        {K::Edit, C::IDC_END2_Y, "", 95, 22, 42, 12},
+        {K::Edit, C::IDC_END2_Z, "", 140, 22, 42, 12},
+        {K::LText, C::IDC_SIZE_LABEL, "Diameter", 7, 40, 40, 8},
+        {K::Edit, C::IDC_SIZE, "", 50, 38, 42, 12},
+        {K::RadioButton, C::IDC_RADIUS, "Radius", 100, 39, 45, 10, WS_GROUP},
+        {K::RadioButton, C::IDC_DIAMETER, "Diameter", 150, 39, 50, 10},
+        {K::LText, -1, "Hits", 7, 56, 40, 8},
+        {K::Edit, C::IDC_HITS, "", 50, 54, 42, 12},
+        {K::LText, -1, "No. Of Slices", 7, 71, 42, 8},
+        {K::Edit, C::IDC_SLICES, "", 50, 69, 42, 12},
+    });
+    C::AddSweepRows(t.items, 84);
+    t.items.insert(t.items.end(), {
+        {K::LText, -1, "Length", 7, 116, 40, 8},
+        {K::Edit, C::IDC_LENGTH, "", 50, 114, 42, 12},
+        {K::LText, -1, "I, J, K", 7, 131, 40, 8},
+        {K::Edit, C::IDC_AXIS_I, "", 50, 129, 42, 12, ES_READONLY},
+        {K::Edit, C::IDC_AXIS_J, "", 95, 129, 42, 12, ES_READONLY},
+        {K::Edit, C::IDC_AXIS_K, "", 140, 129, 42, 12, ES_READONLY},
+        {K::ComboBox, C::IDC_REPORT_MODE, "", 7, 144, 88, 60, CBS_DROPDOWNLIST | CBS_SORT},
+        {K::Edit, C::IDC_REPORT_X, "", 100, 144, 42, 12},
+        {K::Edit, C::IDC_REPORT_Y, "", 145, 144, 42, 12},
+        {K::Edit, C::IDC_REPORT_Z, "", 190, 144, 42, 12},
+    });
+    C::AddSenseRows(t.items, 162);
+    t.items.insert(t.items.end(), {
+        {K::CheckBox, C::IDC_AUTO_RECALC, "Auto Recalc", 7, 204, 60, 10},
+        {K::CheckBox, C::IDC_DRAW_STYLUS, "Draw Stylus", 80, 204, 60, 10},
+        {K::CheckBox, C::IDC_APPLY_TOL, "Apply Tolerance", 150, 204, 70, 10},
+    });
+    C::AddSliceListRows(t.items);
+    t.items.insert(t.items.end(), {
+        {K::Picture, C::IDC_PICTURE, "", 240, 112, 222, 130},
+        {K::LText, C::IDC_NOTE, "", 7, 218, 225, 8},
+        {K::LText, C::IDC_NOTE2, "", 7, 229, 225, 8},
+        {K::LText, C::IDC_WARNING, "", 7, 240, 225, 8},
+        {K::DefPushButton, IDOK, "OK", 7, 252, 50, 14},
+        {K::PushButton, IDCANCEL, "Cancel", 60, 252, 50, 14},
+        {K::PushButton, C::IDC_EXECUTE, "E&xecute/Close", 113, 252, 60, 14},
+        {K::PushButton, C::IDC_REVIEW, "&Review", 176, 252, 50, 14},
+        {K::PushButton, C::IDC_CREATE_PATH, "&Create Path", 229, 252, 55, 14},
+        {K::PushButton, C::IDC_DEFAULTS, "&Defaults", 287, 252, 50, 14},
+        {K::PushButton, C::IDC_UPDATE, "&Update", 340, 252, 50, 14, WS_DISABLED},
+        {K::PushButton, C::IDC_OFFLINE_IP, "&Offline IP", 7, 270, 50, 14},
+        {K::PushButton, C::IDC_CLEAR_ALL, "C&lear All", 60, 270, 45, 14},
+        {K::PushButton, C::IDC_TOGGLE_SLICE, "<Delete>/Add", 108, 270, 55, 14},
+        {K::PushButton, C::IDC_ALL_AROUND, "&All Around", 166, 270, 50, 14},
+        {K::PushButton, C::IDC_AUTO_ADJUST, "&Probe Auto Adjust Clearance", 219, 270, 105, 14},
+        {K::PushButton, C::IDC_ENTRY_IP, "Add &Entry IP", 327, 270, 45, 14},
+        {K::PushButton, C::IDC_EXIT_IP, "Add Exit &IP", 375, 270, 45, 14},
+        {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 405, 252, 58, 14},
+    });
+    return t;
+}
+const CDialogTemplateRegistration kTemplate(Template());
 
 const CMenuRegistration kMenu(C::IDR_MENU, {
     {MF_POPUP, 0, "&DCC Settings"},
@@ -173,7 +162,7 @@ void RemoveSliceFlags(CDataArray& attributes, int key) {
 }
 }  // namespace
 
-CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CAutoFeatureSubClass(IDD, host, pParent) {
+CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CSliceEditor(IDD, host, pParent) {
     m_dStopAngle = 270.0;
     m_dUnitFactor = 1.0;
     m_nEntryIp = m_nExitIp = -1;
@@ -389,7 +378,7 @@ void CCylinderEdit::LoadSaveSettings(bool save) {
 }
 
 void CCylinderEdit::DoDataExchange(CDataExchange* pDX) {
-    CAutoFeatureSubClass::DoDataExchange(pDX);
+    CSliceEditor::DoDataExchange(pDX);
     // Texts written here are not the operator's changes.
     const QuietScope quiet(m_nQuiet, !pDX->m_bSaveAndValidate);
     for (int i = 0; i < 6; ++i) DDX_Text(pDX, kMarkedFields[i], m_strEnd[i]);
@@ -431,7 +420,7 @@ void CCylinderEdit::ReadOptions() {
 
 BOOL CCylinderEdit::OnInitDialog() {
     QuietScope quiet(m_nQuiet, true);
-    CAutoFeatureSubClass::OnInitDialog();
+    CSliceEditor::OnInitDialog();
     if (!m_bEdit) m_nStylus = GetCurrentStylusId(GetHost().Features());
     if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);
     RegisterHotKey(this, kHotKeyDelete, 0, VK_DELETE);
@@ -476,7 +465,7 @@ BOOL CCylinderEdit::OnInitDialog() {
 }
 
 void CCylinderEdit::OnDestroy() {
-    CAutoFeatureSubClass::OnDestroy();
+    CSliceEditor::OnDestroy();
     UnregisterHotKey(this, kHotKeyDelete);
     UnregisterHotKey(this, kHotKeyInsert);
 }
@@ -706,7 +695,7 @@ void CCylinderEdit::OnOK() {
     RecordStep();
     LoadSaveSettings(true);
     m_leadIn.DeleteAll();
-    CAutoFeatureSubClass::OnOK();
+    CSliceEditor::OnOK();
 }
 
 void CCylinderEdit::OnExecute() {
@@ -735,7 +724,7 @@ void CCylinderEdit::OnCancel() {
         OnReview();
         return;
     }
-    CAutoFeatureSubClass::OnCancel();
+    CSliceEditor::OnCancel();
 }
 
 void CCylinderEdit::OnAutoAdjust() {

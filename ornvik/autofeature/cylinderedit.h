@@ -3,34 +3,31 @@
 // Execute/Close measures it at once under DCC.
 #pragma once
 #include <functional>
-#include "autofeaturesubclass.h"
+#include "sliceeditor.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/spinbutton.h"
 
 class CDC;
 class QImage;
 
-class CCylinderEdit : public CAutoFeatureSubClass {
+class CCylinderEdit : public CSliceEditor {
     DECLARE_DYNAMIC(CCylinderEdit)
 public:
     enum {
         IDD = 2409,
         IDC_END1_X = 2051, IDC_END1_Y = 2052, IDC_END1_Z = 2053,
         IDC_END2_X = 2054, IDC_END2_Y = 2055, IDC_END2_Z = 2056,
-        IDC_SIZE = 5143, IDC_SIZE_LABEL = 2039, IDC_HITS = 5146, IDC_SLICES = 5023, IDC_SLICES_SPIN = 5298, IDC_HITS_SPIN = 943,
-        IDC_SWEEP_START = 5144, IDC_SWEEP_STOP = 5145, IDC_LENGTH = 5022,
+        IDC_SIZE = 5143, IDC_SIZE_LABEL = 2039, IDC_HITS = 5146, IDC_SLICES = 5023, IDC_LENGTH = 5022,
         IDC_AXIS_I = 249, IDC_AXIS_J = 250, IDC_AXIS_K = 251,
         IDC_REPORT_X = 5234, IDC_REPORT_Y = 5235, IDC_REPORT_Z = 5236, IDC_REPORT_MODE = 5743,
-        IDC_INSIDE = 5081, IDC_OUTSIDE = 5082, IDC_RADIUS = 5086, IDC_DIAMETER = 5085,
-        IDC_CW = 5083, IDC_CCW = 5084, IDC_PLANE_XY = 5180, IDC_PLANE_YZ = 5182, IDC_PLANE_ZX = 5181,
+        IDC_RADIUS = 5086, IDC_DIAMETER = 5085,
         IDC_AUTO_RECALC = 5048, IDC_DRAW_STYLUS = 5049, IDC_APPLY_TOL = 5751,
-        IDC_SLICE_LIST = 5230, IDC_SLICE_X = 2048, IDC_SLICE_Y = 2049, IDC_SLICE_Z = 2050,
         IDC_PICTURE = 5108,
         IDC_EXECUTE = 5788, IDC_REVIEW = 5781, IDC_CREATE_PATH = 1000, IDC_DEFAULTS = 1001,
         IDC_OFFLINE_IP = 1002, IDC_CLEAR_ALL = 1003, IDC_TOGGLE_SLICE = 1004, IDC_ALL_AROUND = 1005,
         IDC_AUTO_ADJUST = 1006, IDC_EXIT_IP = 5782, IDC_CLEARANCE_CS = 5783, IDC_UPDATE = 5784,
         IDC_ENTRY_IP = 5798,
-        IDR_MENU = 887, ID_STANDOFF = 1119, ID_OVERTRAVEL = 232,
+        IDR_MENU = 887,
         kHotKeyDelete = 43690, kHotKeyInsert = 43691,
     };
     // The fields that carry an edit mark, in mark order.
@@ -95,11 +92,12 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
-    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
     void OnDestroy() override;
+    void OnControlNotify(int id, int code) override;
+    void OnMoveDistancesChanged() override;
+    void OnSweepDragged() override;
+    void OnSliceScrolled() override;
 
 private:
     // Holds the change handling of the fields off while the dialog writes them itself.
@@ -117,7 +115,6 @@ private:
         bool m_active;
     };
 
-    void OnControlNotify(int id, int code);
     void OnButton(int id);
     void OnFieldFocus(int id, bool gained);
     void OnHitsChanged();
@@ -129,8 +126,6 @@ private:
     void OnIpButton(bool entry);
     void OnClearanceCs();
     void OnReview();
-    // Sets a field's text without its change handling.
-    void SetFieldText(int id, const char* text);
     void UpdateUpdateButton();
     void PaintMarks();
     void RedrawPicture();
@@ -171,8 +166,6 @@ private:
     bool m_bReview = false;
     bool m_bShowsDiameter = false;
     int m_nLastSlicePos = -1;
-    int m_nSlicePos = 1;
-    int m_nQuiet = 0;
     CBrush m_markBrushes[2];
     CMenu m_menu;
     CSpinButtonCtrl m_slicesSpin, m_hitsSpin;

@@ -41,11 +41,6 @@ int CCylinderEdit::GetEditMark(int id) const {
 
 void CCylinderEdit::PaintMarks() { PaintEditMarks(*this, kMarkedFields, m_nMarks, m_markBrushes); }
 
-void CCylinderEdit::SetFieldText(int id, const char* text) {
-    const QuietScope quiet(m_nQuiet, true);
-    SetDlgItemText(id, text);
-}
-
 void CCylinderEdit::UpdateUpdateButton() {
     int sum = 0;
     for (int mark : m_nMarks) sum += mark;
@@ -73,25 +68,7 @@ void CCylinderEdit::OnFieldFocus(int id, bool gained) {
     UpdateUpdateButton();
 }
 
-BOOL CCylinderEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    switch (id) {
-    case IDOK:
-    case IDCANCEL: return CAutoFeatureSubClass::OnCommand(wParam, lParam);
-    case ID_STANDOFF:
-    case ID_OVERTRAVEL:
-        if (id == ID_STANDOFF) OnStandOff();
-        else OnOverTravel();
-        Recalculate(true);
-        return TRUE;
-    default: break;
-    }
-    if (!GetDlgItem(id)) return CAutoFeatureSubClass::OnCommand(wParam, lParam);
-    if (m_nQuiet > 0 && code == int(EN_CHANGE)) return TRUE;
-    OnControlNotify(id, code);
-    return TRUE;
-}
+void CCylinderEdit::OnMoveDistancesChanged() { Recalculate(true); }
 
 void CCylinderEdit::OnControlNotify(int id, int code) {
     switch (id) {
@@ -181,32 +158,14 @@ LRESULT CCylinderEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    return CAutoFeatureSubClass::WindowProc(message, wParam, lParam);
+    return CSliceEditor::WindowProc(message, wParam, lParam);
 }
 
-void CCylinderEdit::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
-    const int id = pScrollBar ? pScrollBar->GetDlgCtrlID() : 0;
-    if (id != IDC_SLIDER1 && id != IDC_SLIDER2) {
-        CAutoFeatureSubClass::OnHScroll(nSBCode, nPos, pScrollBar);
-        return;
-    }
-    auto* slider = static_cast<CSliderCtrl*>(pScrollBar);
-    const double angle = slider->GetPos();
-    (id == IDC_SLIDER1 ? m_dStartAngle : m_dStopAngle) = angle;
-    CString& text = id == IDC_SLIDER1 ? m_strStartAngle : m_strStopAngle;
-    text = FormatString("%.1f", angle);
-    SetDlgItemText(id == IDC_SLIDER1 ? IDC_SWEEP_START : IDC_SWEEP_STOP, text.c_str());
+void CCylinderEdit::OnSweepDragged() {
     if (m_bRepaint) Recalculate(false);
 }
 
-void CCylinderEdit::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
-    const int id = pScrollBar ? pScrollBar->GetDlgCtrlID() : 0;
-    if (id != IDC_SLIDER3 && id != IDC_SLICES_SPIN && id != IDC_HITS_SPIN) {
-        CAutoFeatureSubClass::OnVScroll(nSBCode, nPos, pScrollBar);
-        return;
-    }
-    // A spin button has changed its field already; the slice slider keeps its place.
-    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER3))) m_nSlicePos = slider->GetPos();
+void CCylinderEdit::OnSliceScrolled() {
     RebuildSliceList(false);
     Recalculate(false);
 }

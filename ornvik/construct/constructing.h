@@ -74,6 +74,18 @@ private:
                                int& first, int& second);
     ExtendedEnd SidesDistance(const ent_tp& a, const ent_tp& b, bool cylinderSphere, const CConstructRun& run,
                               double vector[3], int& first, int& second);
+    // The intersection of a pair of kinds: its handler builds the point, line or circle, or ends the command.
+    struct Intersection;
+    enum class IntersectEnd { Built, Refused, Ended };
+    using IntersectHandler = IntersectEnd (CConstructing::*)(Intersection&);
+    // Null for a pair no handler takes.
+    static IntersectHandler IntersectHandlerOf(int pairKinds);
+    IntersectEnd IntersectAxes(Intersection& x);
+    IntersectEnd IntersectCircles(Intersection& x);
+    IntersectEnd IntersectPlanes(Intersection& x);
+    IntersectEnd IntersectAxisWithPlane(Intersection& x);
+    IntersectEnd IntersectAxisWithSphere(Intersection& x);
+    IntersectEnd IntersectPlaneWithSphere(Intersection& x);
     // The features the enabling rules look at: the two picks, else the last two.
     Pair PairForEnabling() const;
     // No compatible input: the message or the run's abort question, then the step completion.

@@ -48,11 +48,68 @@ double UnitFactor() {
     const DWORD flags = systemState.generalFlags.GetWord();
     return GetUnitFactor(&flags);
 }
+
+// The pairs of kinds an intersection takes, as the OR of their kinds.
+enum IntersectPair : int {
+    kPairLines = kKindLine,
+    kPairCylinders = kKindCylinder,
+    kPairCircles = kKindCircle,
+    kPairLineCircle = kKindLine | kKindCircle,
+    kPairPlanes = kKindPlane,
+    kPairLinePlane = kKindLine | kKindPlane,
+    kPairCylinderPlane = kKindCylinder | kKindPlane,
+    kPairConePlane = kKindCone | kKindPlane,
+    kPairLineSphere = kKindLine | kKindSphere,
+    kPairCylinderSphere = kKindCylinder | kKindSphere,
+    kPairConeSphere = kKindCone | kKindSphere,
+    kPairPlaneSphere = kKindPlane | kKindSphere,
+};
 }  // namespace
 
 void CConstructing::RefuseIntersection() {
     Measure().ShowPrompt(CString());
     Refuse();
+}
+
+// One intersection while its handler builds it: the pair, the run's recorded pick, the candidate points and
+// what becomes of them.
+struct CConstructing::Intersection {
+    const Pair& pair;
+    const ent_tp& a;
+    const ent_tp& b;
+    const CConstructRun& run;
+    int pairKinds;
+    std::int16_t slot;
+    int pick;
+    IntersectCandidates candidates = {};
+    double point[3] = {0.0, 0.0, 0.0};
+    char plane = '5';
+    bool gapFlag = false;
+    double gap = 0.0;
+    ent_tp* made = nullptr;  // a line or circle; otherwise a point is made at point
+};
+
+CConstructing::IntersectHandler CConstructing::IntersectHandlerOf(int pairKinds) {
+    static const struct {
+        int pairKinds;
+        IntersectHandler handler;
+    } kRows[] = {
+        {kPairLines, &CConstructing::IntersectAxes},
+        {kPairCylinders, &CConstructing::IntersectAxes},
+        {kPairCircles, &CConstructing::IntersectCircles},
+        {kPairLineCircle, &CConstructing::IntersectCircles},
+        {kPairPlanes, &CConstructing::IntersectPlanes},
+        {kPairLinePlane, &CConstructing::IntersectAxisWithPlane},
+        {kPairCylinderPlane, &CConstructing::IntersectAxisWithPlane},
+        {kPairConePlane, &CConstructing::IntersectAxisWithPlane},
+        {kPairLineSphere, &CConstructing::IntersectAxisWithSphere},
+        {kPairCylinderSphere, &CConstructing::IntersectAxisWithSphere},
+        {kPairConeSphere, &CConstructing::IntersectAxisWithSphere},
+        {kPairPlaneSphere, &CConstructing::IntersectPlaneWithSphere},
+    };
+    for (const auto& row : kRows)
+        if (row.pairKinds == pairKinds) return row.handler;
+    return nullptr;
 }
 
 void CConstructing::OnConstructIntersect() {
@@ -64,212 +121,202 @@ void CConstructing::OnConstructIntersect() {
     int mask = 0;
     if (!pair.first || !pair.second || !IntersectionPairAccepted(*pair.first, *pair.second, &mask))
         return RefuseIntersection();
-    const ent_tp& a = *pair.first;
-    const ent_tp& b = *pair.second;
-    const auto slot = std::int16_t(a.pcsSlot);
-    int pick = run.IsActive() ? run.ConstructOption() : -1;
-
-    IntersectCandidates candidates = {};
-    double point[3] = {0.0, 0.0, 0.0};
-    char plane = '5';
-    bool gapFlag = false;
-    double gap = 0.0;
-    ent_tp* made = nullptr;
+    Intersection x{pair, *pair.first, *pair.second, run, mask, std::int16_t(pair.first->pcsSlot),
+                   run.IsActive() ? run.ConstructOption() : -1};
     systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
 
-    switch (mask) {
-    case 2:
-    case 16: {
-        const bool lines = mask == 2;
-        const int status = lines ? IntersectLineLine(candidates, &plane, a, b)
-                                 : IntersectCylinderAxes(candidates, &plane, a, b);
-        if (status != (lines ? kGeomSuccess : 0)) return RefuseIntersection();
-        const double g = PointDistance(candidates[0], candidates[1], 3) * UnitFactor();
-        if (MeetThreshold() > g) {
-            VecCopy(point, candidates[0], 3);
-            break;
-        }
-        gapFlag = true;
-        gap = g;
-        if (lines && run.IsActive() && pick != -1) {
-            if (pick < 0 || pick > 2) {
-                m_host.AskAbortNoFeatures();
-                Measure().AutoStepComplete();
-                return;
-            }
-        } else if (!lines && run.IsActive()) {
-            // Only the two closest points and their midpoint exist here.
-            if (pick < 0 || pick > 2) pick = 2;
-        } else {
-            const bool enabled[kIntersectCandidates] = {true, true, true, false, false};
-            CString labels[kIntersectCandidates];
-            FormatCandidateLabels(labels, candidates, enabled, plane, kIntersectCandidates);
-            CIntersectDialog dialog(labels, enabled, kIntersectCandidates, kIntersectPicture);
-            if (dialog.DoModal() != IDOK || dialog.GetChoice() < 0) {
-                Measure().ShowPrompt(CString());
-                Measure().AutoStepComplete();
-                return;
-            }
-            pick = dialog.GetChoice();
-        }
-        VecCopy(point, candidates[pick], 3);
-        break;
-    }
-    case 4:
-    case 6: {
-        const bool circles = mask == 4;
-        const int status = circles ? IntersectCircleCircle(candidates, &gap, &plane, a, b)
-                                   : IntersectLineCircle(candidates, &gap, &plane, a, b);
-        if (!run.IsActive() || pick == -1) {
-            // The selector offers the points in the circle's system and answers in it.
-            const bool lineFirst = circles || a.kind == kKindLine;
-            const ent_tp& circle = lineFirst ? b : a;
-            CIntersectSelector selector;
-            if (circles)
-                selector.SetCircleCircleMode();
-            else
-                selector.SetLineCircleMode();
-            selector.SetData(lineFirst ? pair.firstId : pair.secondId, lineFirst ? pair.secondId : pair.firstId);
-            selector.SetNodes(candidates, status, gap, plane, std::int16_t(circle.pcsSlot));
-            if (selector.DoModal() != IDOK) {
-                Measure().ShowPrompt(CString());
-                m_host.FreeConstructSel();
-                return;
-            }
-            pick = selector.GetSelectedNode();
-            double local[3];
-            selector.GetResult(local);
-            PcsToMcs(point, local, std::int16_t(circle.pcsSlot), 1);
-            plane = selector.GetPlaneLetter();
-            gap = selector.GetDistance();
-            gapFlag = circles ? pick >= 0 && pick < 3 : pick == 1;
-            break;
-        }
-        if (status < 0) return RefuseIntersection();
-        if (status == 1) {
-            pick = 0;
-        } else if (status == 2) {
-            pick = circles ? std::min(pick, 2) : pick > 2 ? 1 : pick;
-        } else if (!circles && status == 3 && pick < 2) {
-            // Through the centre there are no points off the line to pick.
-            pick = 2;
-        }
-        pick = std::clamp(pick, 0, kIntersectCandidates - 1);
-        gapFlag = pick == 1;
-        VecCopy(point, candidates[pick], 3);
-        break;
-    }
-    case 8: {
-        double linePoint[3], other[3], direction[3];
-        if (PlanePlaneIntersectionLine(linePoint, other, a.block.plane.point, a.block.plane.normal,
-                                       b.block.plane.point, b.block.plane.normal) != 0)
-            return RefuseIntersection();
-        VecSub(direction, other, linePoint, 3);
-        VecNormalize(direction, direction, 3);
-        char letter = 0;
-        if (run.IsActive()) {
-            letter = run.AxisCode();
-        } else {
-            char key = 0;
-            if (!AskBasePlane(key)) return;
-            letter = key == '2' ? 'A' : key == '4' ? 'C' : key == '6' ? 'B' : 0;
-        }
-        const int normal = letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1;
-        if (normal < 0) return;
-        double p[3], d[3];
-        McsToPcs(p, linePoint, slot, 1);
-        McsToPcs(d, direction, slot, 0);
-        // A line that runs along the base plane never pierces it.
-        if (std::fabs(d[normal]) < 1e-7) return RefuseIntersection();
-        double pierce[3], first[3], second[3];
-        VecLinComb(pierce, 1.0, p, -p[normal] / d[normal], d, 3);
-        PcsToMcs(first, pierce, slot, 1);
-        VecSub(second, first, direction, 3);
-        LinePlaneParams params;
-        params.slot = slot;
-        params.method = 'C';
-        params.first = first;
-        params.second = second;
-        params.location = pierce;
-        params.plane = '5';
-        made = NewLinePlaneFeature(Features(), kKindLine, params);
-        if (made) made->axisCode = letter;
-        break;
-    }
-    case 10:
-    case 24:
-    case 40: {
-        const ent_tp& flat = a.kind == kKindPlane ? a : b;
-        const double *p0 = nullptr, *p1 = nullptr;
-        if (!AxisPoints(a.kind == kKindPlane ? b : a, p0, p1) ||
-            IntersectLineWithFeaturePlane(point, &plane, p0, p1, flat) != kGeomSuccess)
-            return RefuseIntersection();
-        break;
-    }
-    case 66:
-    case 80:
-    case 96: {
-        const ent_tp& sphere = a.kind == kKindSphere ? a : b;
-        const double *p0 = nullptr, *p1 = nullptr;
-        if (!AxisPoints(a.kind == kKindSphere ? b : a, p0, p1)) return RefuseIntersection();
-        double e[3];
-        VecSub(e, p1, p0, 3);
-        VecNormalize(e, e, 3);
-        double t1 = 0.0, t2 = 0.0;
-        const int crossings = LineSphereIntersection(p0, e, sphere.block.sphere.centre, sphere.block.sphere.radius,
-                                                     t1, t2);
-        plane = '5';
-        if (crossings < 2) {
-            VecLinComb(point, 1.0, p0, t1, e, 3);
-            pick = crossings == 0 ? 2 : 1;
-            break;
-        }
-        VecLinComb(candidates[3], 1.0, p0, t1, e, 3);
-        VecLinComb(candidates[4], 1.0, p0, t2, e, 3);
-        if (run.IsActive()) {
-            if (pick != 3 && pick != 4) pick = 3;
-        } else {
-            CChooseIntersectPoint dialog;
-            dialog.SetPoints(candidates, 3, 4);
-            if (dialog.DoModal() != IDOK) return;
-            pick = 3 + std::clamp(dialog.m_nPoint, 0, 1);
-        }
-        VecCopy(point, candidates[pick], 3);
-        break;
-    }
-    case 72: {
-        CircleParams params;
-        char sizeMode = 0;
-        if (IntersectPlaneSphere(params.centre, &params.radius, &plane, &sizeMode, a, b) != 0)
-            return RefuseIntersection();
-        params.slot = slot;
-        params.method = 'C';
-        McsToPcs(params.location, params.centre, slot, 1);
-        Set3(params.normal, 0, 0, 1);
-        params.sweepAngle = kTwoPi;
-        params.sizeMode = sizeMode;
-        params.plane = plane;
-        made = NewCircleFeature(Features(), params);
-        // A plane that only touches the sphere leaves no circle.
-        if (!made) return RefuseIntersection();
-        break;
-    }
-    default: return RefuseIntersection();
-    }
+    const IntersectHandler handler = IntersectHandlerOf(mask);
+    const IntersectEnd end = handler ? (this->*handler)(x) : IntersectEnd::Refused;
+    if (end == IntersectEnd::Refused) return RefuseIntersection();
+    if (end == IntersectEnd::Ended) return;
 
-    if (!made) {
-        made = NewConstructedPoint(point, slot, plane);
-        if (made && gapFlag) {
-            made->block.point.extraByte = 1;
-            made->block.point.extraValue = gap;
+    if (!x.made) {
+        x.made = NewConstructedPoint(x.point, x.slot, x.plane);
+        if (x.made && x.gapFlag) {
+            x.made->block.point.extraByte = 1;
+            x.made->block.point.extraValue = x.gap;
         }
     }
-    ent_tp* record = OfferAndAppend(made);
+    ent_tp* record = OfferAndAppend(x.made);
     if (record) {
         record->auxInt1 = 'T';
-        record->subMethodId = pick;
+        record->subMethodId = x.pick;
     }
     StoreConstructionSources(record, pair.firstId, pair.secondId);
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectAxes(Intersection& x) {
+    const bool lines = x.pairKinds == kPairLines;
+    const int status = lines ? IntersectLineLine(x.candidates, &x.plane, x.a, x.b)
+                             : IntersectCylinderAxes(x.candidates, &x.plane, x.a, x.b);
+    if (status != (lines ? kGeomSuccess : 0)) return IntersectEnd::Refused;
+    const double g = PointDistance(x.candidates[0], x.candidates[1], 3) * UnitFactor();
+    if (MeetThreshold() > g) {
+        VecCopy(x.point, x.candidates[0], 3);
+        return IntersectEnd::Built;
+    }
+    x.gapFlag = true;
+    x.gap = g;
+    if (lines && x.run.IsActive() && x.pick != -1) {
+        if (x.pick < 0 || x.pick > 2) {
+            m_host.AskAbortNoFeatures();
+            Measure().AutoStepComplete();
+            return IntersectEnd::Ended;
+        }
+    } else if (!lines && x.run.IsActive()) {
+        // Only the two closest points and their midpoint exist here.
+        if (x.pick < 0 || x.pick > 2) x.pick = 2;
+    } else {
+        const bool enabled[kIntersectCandidates] = {true, true, true, false, false};
+        CString labels[kIntersectCandidates];
+        FormatCandidateLabels(labels, x.candidates, enabled, x.plane, kIntersectCandidates);
+        CIntersectDialog dialog(labels, enabled, kIntersectCandidates, kIntersectPicture);
+        if (dialog.DoModal() != IDOK || dialog.GetChoice() < 0) {
+            Measure().ShowPrompt(CString());
+            Measure().AutoStepComplete();
+            return IntersectEnd::Ended;
+        }
+        x.pick = dialog.GetChoice();
+    }
+    VecCopy(x.point, x.candidates[x.pick], 3);
+    return IntersectEnd::Built;
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectCircles(Intersection& x) {
+    const bool circles = x.pairKinds == kPairCircles;
+    const int status = circles ? IntersectCircleCircle(x.candidates, &x.gap, &x.plane, x.a, x.b)
+                               : IntersectLineCircle(x.candidates, &x.gap, &x.plane, x.a, x.b);
+    if (!x.run.IsActive() || x.pick == -1) {
+        // The selector offers the points in the circle's system and answers in it.
+        const bool lineFirst = circles || x.a.kind == kKindLine;
+        const ent_tp& circle = lineFirst ? x.b : x.a;
+        CIntersectSelector selector;
+        if (circles)
+            selector.SetCircleCircleMode();
+        else
+            selector.SetLineCircleMode();
+        selector.SetData(lineFirst ? x.pair.firstId : x.pair.secondId, lineFirst ? x.pair.secondId : x.pair.firstId);
+        selector.SetNodes(x.candidates, status, x.gap, x.plane, std::int16_t(circle.pcsSlot));
+        if (selector.DoModal() != IDOK) {
+            Measure().ShowPrompt(CString());
+            m_host.FreeConstructSel();
+            return IntersectEnd::Ended;
+        }
+        x.pick = selector.GetSelectedNode();
+        double local[3];
+        selector.GetResult(local);
+        PcsToMcs(x.point, local, std::int16_t(circle.pcsSlot), 1);
+        x.plane = selector.GetPlaneLetter();
+        x.gap = selector.GetDistance();
+        x.gapFlag = circles ? x.pick >= 0 && x.pick < 3 : x.pick == 1;
+        return IntersectEnd::Built;
+    }
+    if (status < 0) return IntersectEnd::Refused;
+    if (status == 1) {
+        x.pick = 0;
+    } else if (status == 2) {
+        x.pick = circles ? std::min(x.pick, 2) : x.pick > 2 ? 1 : x.pick;
+    } else if (!circles && status == 3 && x.pick < 2) {
+        // Through the centre there are no points off the line to pick.
+        x.pick = 2;
+    }
+    x.pick = std::clamp(x.pick, 0, kIntersectCandidates - 1);
+    x.gapFlag = x.pick == 1;
+    VecCopy(x.point, x.candidates[x.pick], 3);
+    return IntersectEnd::Built;
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectPlanes(Intersection& x) {
+    double linePoint[3], other[3], direction[3];
+    if (PlanePlaneIntersectionLine(linePoint, other, x.a.block.plane.point, x.a.block.plane.normal,
+                                   x.b.block.plane.point, x.b.block.plane.normal) != 0)
+        return IntersectEnd::Refused;
+    VecSub(direction, other, linePoint, 3);
+    VecNormalize(direction, direction, 3);
+    char letter = 0;
+    if (x.run.IsActive()) {
+        letter = x.run.AxisCode();
+    } else {
+        char key = 0;
+        if (!AskBasePlane(key)) return IntersectEnd::Ended;
+        letter = key == '2' ? 'A' : key == '4' ? 'C' : key == '6' ? 'B' : 0;
+    }
+    const int normal = letter == 'A' ? 2 : letter == 'B' ? 0 : letter == 'C' ? 1 : -1;
+    if (normal < 0) return IntersectEnd::Ended;
+    double p[3], d[3];
+    McsToPcs(p, linePoint, x.slot, 1);
+    McsToPcs(d, direction, x.slot, 0);
+    // A line that runs along the base plane never pierces it.
+    if (std::fabs(d[normal]) < 1e-7) return IntersectEnd::Refused;
+    double pierce[3], first[3], second[3];
+    VecLinComb(pierce, 1.0, p, -p[normal] / d[normal], d, 3);
+    PcsToMcs(first, pierce, x.slot, 1);
+    VecSub(second, first, direction, 3);
+    LinePlaneParams params;
+    params.slot = x.slot;
+    params.method = 'C';
+    params.first = first;
+    params.second = second;
+    params.location = pierce;
+    params.plane = '5';
+    x.made = NewLinePlaneFeature(Features(), kKindLine, params);
+    if (x.made) x.made->axisCode = letter;
+    return IntersectEnd::Built;
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectAxisWithPlane(Intersection& x) {
+    const ent_tp& flat = x.a.kind == kKindPlane ? x.a : x.b;
+    const double *p0 = nullptr, *p1 = nullptr;
+    if (!AxisPoints(x.a.kind == kKindPlane ? x.b : x.a, p0, p1) ||
+        IntersectLineWithFeaturePlane(x.point, &x.plane, p0, p1, flat) != kGeomSuccess)
+        return IntersectEnd::Refused;
+    return IntersectEnd::Built;
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectAxisWithSphere(Intersection& x) {
+    const ent_tp& sphere = x.a.kind == kKindSphere ? x.a : x.b;
+    const double *p0 = nullptr, *p1 = nullptr;
+    if (!AxisPoints(x.a.kind == kKindSphere ? x.b : x.a, p0, p1)) return IntersectEnd::Refused;
+    double e[3];
+    VecSub(e, p1, p0, 3);
+    VecNormalize(e, e, 3);
+    double t1 = 0.0, t2 = 0.0;
+    const int crossings = LineSphereIntersection(p0, e, sphere.block.sphere.centre, sphere.block.sphere.radius, t1, t2);
+    x.plane = '5';
+    if (crossings < 2) {
+        VecLinComb(x.point, 1.0, p0, t1, e, 3);
+        x.pick = crossings == 0 ? 2 : 1;
+        return IntersectEnd::Built;
+    }
+    VecLinComb(x.candidates[3], 1.0, p0, t1, e, 3);
+    VecLinComb(x.candidates[4], 1.0, p0, t2, e, 3);
+    if (x.run.IsActive()) {
+        if (x.pick != 3 && x.pick != 4) x.pick = 3;
+    } else {
+        CChooseIntersectPoint dialog;
+        dialog.SetPoints(x.candidates, 3, 4);
+        if (dialog.DoModal() != IDOK) return IntersectEnd::Ended;
+        x.pick = 3 + std::clamp(dialog.m_nPoint, 0, 1);
+    }
+    VecCopy(x.point, x.candidates[x.pick], 3);
+    return IntersectEnd::Built;
+}
+
+CConstructing::IntersectEnd CConstructing::IntersectPlaneWithSphere(Intersection& x) {
+    CircleParams params;
+    char sizeMode = 0;
+    if (IntersectPlaneSphere(params.centre, &params.radius, &x.plane, &sizeMode, x.a, x.b) != 0)
+        return IntersectEnd::Refused;
+    params.slot = x.slot;
+    params.method = 'C';
+    McsToPcs(params.location, params.centre, x.slot, 1);
+    Set3(params.normal, 0, 0, 1);
+    params.sweepAngle = kTwoPi;
+    params.sizeMode = sizeMode;
+    params.plane = x.plane;
+    x.made = NewCircleFeature(Features(), params);
+    // A plane that only touches the sphere leaves no circle.
+    return x.made ? IntersectEnd::Built : IntersectEnd::Refused;
 }
 
 void CConstructing::OnIntersectCylinderPlane() {

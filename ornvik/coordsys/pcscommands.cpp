@@ -1,7 +1,9 @@
 #include "pcscommands.h"
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/math.h"
@@ -238,9 +240,161 @@ void CPcsCommands::OnOrient() {
     Finish();
 }
 
+namespace {
+// The three Align commands: two points of the features turn the secondary axis; Pivot turns it about a
+// chosen axis through the origin, Offset lines it up at a distance from the features.
+enum class AlignKind { Plain, Pivot, Offset };
+
+const AlignKind* AlignKindOf(UINT command) {
+    static constexpr struct {
+        UINT command;
+        AlignKind kind;
+    } kRows[] = {
+        {ID_PCS_ALIGN, AlignKind::Plain},
+        {ID_PCS_PIVOT_ALIGN, AlignKind::Pivot},
+        {ID_PCS_OFFSET_ALIGN, AlignKind::Offset},
+    };
+    for (const auto& row : kRows)
+        if (row.command == command) return &row.kind;
+    return nullptr;
+}
+
+// The two points of an alignment and the plane letters they were taken in.
+struct AlignPoints {
+    double p1[3], p2[3];
+    char l1 = 0, l2 = 0;
+    int count = 1;
+    bool second = false;  // P2 still to come from the feature before
+};
+
+// The points the last feature gives by its kind; a message (0 for none) when it gives none.
+using AlignSource = std::optional<UINT> (*)(AlignPoints& a, const ent_tp& f, const ent_tp* before,
+                                            std::int16_t reference);
+
+std::optional<UINT> SinglePointSource(AlignPoints& a, const ent_tp& f, const ent_tp*, std::int16_t) {
+    SinglePoint(f, a.p1);
+    a.l1 = PlaneChar(f);
+    a.second = true;
+    return std::nullopt;
+}
+
+std::optional<UINT> LineSource(AlignPoints& a, const ent_tp& f, const ent_tp*, std::int16_t) {
+    VecCopy(a.p1, f.block.line.start, 3);
+    VecCopy(a.p2, f.block.line.end, 3);
+    a.l1 = a.l2 = f.GetPlaneLetter();
+    return std::nullopt;
+}
+
+std::optional<UINT> AxisSource(AlignPoints& a, const ent_tp& f, const ent_tp* before, std::int16_t) {
+    AxisPoints(f, a.p1, a.p2);
+    a.l1 = a.l2 = f.GetPlaneLetter();
+    if (before && IsAxisKind(before->kind) && before->GetPlaneLetter() == a.l1) {
+        PcsToMcs(a.p1, f.location, std::int16_t(f.pcsSlot), 1);
+        PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
+        a.count = 2;
+    }
+    return std::nullopt;
+}
+
+std::optional<UINT> PlaneSource(AlignPoints& a, const ent_tp& f, const ent_tp*, std::int16_t reference) {
+    const char letter = PrimaryPlaneLetter(PcsRecord(reference).primary);
+    if (!letter) return IDS_PCS_TOO_CLOSE;
+    const double* normal = PcsRecord(reference).axes[PlaneNormalAxis(letter)];
+    if (VecParallel(f.block.plane.normal, normal, 3) ||
+        !PlanePlaneLine(f.block.plane.point, f.block.plane.normal, PcsRecord(reference).origin, normal, a.p1, a.p2))
+        return IDS_PCS_NO_FEATURES;
+    a.l1 = a.l2 = letter;
+    GeometrySetCurrentPlane('5', '5');
+    systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
+    return std::nullopt;
+}
+
+AlignSource AlignSourceOf(int kind) {
+    static constexpr struct {
+        int kind;
+        AlignSource source;
+    } kRows[] = {
+        {kKindPoint, &SinglePointSource},  {kKindCircle, &SinglePointSource}, {kKindSphere, &SinglePointSource},
+        {kKindThread, &SinglePointSource}, {kKindSlot, &SinglePointSource},   {kKindLine, &LineSource},
+        {kKindCylinder, &AxisSource},      {kKindCone, &AxisSource},          {kKindPlane, &PlaneSource},
+    };
+    for (const auto& row : kRows)
+        if (row.kind == kind) return row.source;
+    return nullptr;
+}
+
+// The letters a plane code of a feature is made of: probing directions, coordinate planes, and the
+// spatial codes that belong to no plane.
+constexpr const char* kDirectionLetters = "124689";
+constexpr const char* kPlaneLetters = "ABC";
+constexpr const char* kSpatialLetters = "5D";
+
+// The plane letter the two points are aligned in, by their letters; 0 when they share none. Cancel on the
+// base-plane question gives -1.
+using AlignPlaneRule = int (*)(AlignPoints& a, std::int16_t reference, const view_tp& record,
+                                const std::function<int()>& askBasePlane);
+
+int DirectionsPlane(AlignPoints& a, std::int16_t reference, const view_tp& record, const std::function<int()>&) {
+    if (a.l2 != a.l1) return 0;
+    char plane = 0;
+    if (PcsRecord(reference).IsComplete()) {
+        double p[3], q[3], diff[3];
+        McsToPcs(p, a.p1, reference, 1);
+        McsToPcs(q, a.p2, reference, 1);
+        VecSub(diff, q, p, 3);
+        plane = DirectionPairPlane(a.l1, VecMaxAbsIndex(diff, 3));
+    } else {
+        plane = DirectionPlaneForPrimary(a.l1, record.primary);
+    }
+    if (plane) {
+        Flatten(a.p1, PlaneNormalAxis(plane), reference);
+        Flatten(a.p2, PlaneNormalAxis(plane), reference);
+    }
+    return plane;
+}
+
+int PlanesPlane(AlignPoints& a, std::int16_t reference, const view_tp&, const std::function<int()>&) {
+    if (a.l2 != a.l1 && a.l2 != '5') return 0;
+    if (a.l2 == '5') Flatten(a.p2, PlaneNormalAxis(a.l1), reference);
+    return a.l1;
+}
+
+int SpatialAndPlanePlane(AlignPoints& a, std::int16_t reference, const view_tp&, const std::function<int()>&) {
+    Flatten(a.p1, PlaneNormalAxis(a.l2), reference);
+    return a.l2;
+}
+
+int SpatialPlane(AlignPoints& a, std::int16_t reference, const view_tp&, const std::function<int()>& askBasePlane) {
+    const int answer = askBasePlane();
+    if (answer < 0) return -1;
+    const char plane = answer == '6' ? 'B' : answer == '9' ? 'C' : 'A';
+    Flatten(a.p1, PlaneNormalAxis(plane), reference);
+    Flatten(a.p2, PlaneNormalAxis(plane), reference);
+    return plane;
+}
+
+// The rule of the first row whose letter sets hold l1 and l2 (null: any second letter).
+AlignPlaneRule AlignPlaneRuleOf(char l1, char l2) {
+    static constexpr struct {
+        const char* first;
+        const char* second;
+        AlignPlaneRule rule;
+    } kRows[] = {
+        {kDirectionLetters, nullptr, &DirectionsPlane},
+        {kPlaneLetters, nullptr, &PlanesPlane},
+        {kSpatialLetters, kPlaneLetters, &SpatialAndPlanePlane},
+        {kSpatialLetters, kSpatialLetters, &SpatialPlane},
+    };
+    for (const auto& row : kRows)
+        if (IsOneOf(l1, row.first) && (!row.second || IsOneOf(l2, row.second))) return row.rule;
+    return nullptr;
+}
+}  // namespace
+
 BOOL CPcsCommands::OnAlign(UINT command) {
-    const bool pivot = command == ID_PCS_PIVOT_ALIGN, offsetAlign = command == ID_PCS_OFFSET_ALIGN;
-    if (command != ID_PCS_ALIGN && !pivot && !offsetAlign) return TRUE;
+    const AlignKind* kind = AlignKindOf(command);
+    if (!kind) return TRUE;
+    const bool pivot = *kind == AlignKind::Pivot, offsetAlign = *kind == AlignKind::Offset;
     const std::int16_t reference = CurrentPcsSlot;
     if (pivot && !PcsRecord(reference).IsComplete()) {
         m_host.ShowPcsMessage(IDS_PCS_NOT_COMPLETE);
@@ -259,23 +413,20 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     view_tp& record = PcsTable[slot];
     record = PcsRecord(reference);
     ent_tp* before = m_host.GetPcsFeature(-2);
-    double p1[3], p2[3];
-    char l1 = 0, l2 = 0;
-    int count = 1;
-    bool second = false;  // P2 still to come from the feature before
-    char plane = 0;       // the plane the two points are aligned in; none for a pivot
+    AlignPoints a;
+    char plane = 0;  // the plane the two points are aligned in; none for a pivot
     char axisChar = 0;
     int pivotAxis = -1;
     if (pivot) {
         if (IsSinglePointKind(f->kind))
-            SinglePoint(*f, p1);
+            SinglePoint(*f, a.p1);
         else if (IsAxisKind(f->kind))
-            PcsToMcs(p1, f->location, reference, 1);
+            PcsToMcs(a.p1, f->location, reference, 1);
         else
             return fail(IDS_PCS_NO_FEATURES);
-        l1 = PlaneChar(*f);
-        VecCopy(p2, PcsRecord(reference).origin, 3);
-        pivotAxis = PivotAxisFromLetter(l1);
+        a.l1 = PlaneChar(*f);
+        VecCopy(a.p2, PcsRecord(reference).origin, 3);
+        pivotAxis = PivotAxisFromLetter(a.l1);
         if (pivotAxis < 0) {
             static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
             const int answer = AskAxis(IDS_PCS_PIVOT_AXIS, kAxes);
@@ -283,89 +434,39 @@ BOOL CPcsCommands::OnAlign(UINT command) {
             axisChar = char(answer);
             pivotAxis = AxisFromAnswer(axisChar);
         }
-        Flatten(p1, pivotAxis, reference);
+        Flatten(a.p1, pivotAxis, reference);
         record.planeAxis = pivotAxis;
-    } else if (IsSinglePointKind(f->kind)) {
-        SinglePoint(*f, p1);
-        l1 = PlaneChar(*f);
-        second = true;
-    } else if (f->kind == kKindLine) {
-        VecCopy(p1, f->block.line.start, 3);
-        VecCopy(p2, f->block.line.end, 3);
-        l1 = l2 = f->GetPlaneLetter();
-    } else if (IsAxisKind(f->kind)) {
-        AxisPoints(*f, p1, p2);
-        l1 = l2 = f->GetPlaneLetter();
-        if (before && IsAxisKind(before->kind) && before->GetPlaneLetter() == l1) {
-            PcsToMcs(p1, f->location, std::int16_t(f->pcsSlot), 1);
-            PcsToMcs(p2, before->location, std::int16_t(before->pcsSlot), 1);
-            count = 2;
-        }
-    } else if (f->kind == kKindPlane) {
-        const char letter = PrimaryPlaneLetter(PcsRecord(reference).primary);
-        if (!letter) return fail(IDS_PCS_TOO_CLOSE);
-        const double* normal = PcsRecord(reference).axes[PlaneNormalAxis(letter)];
-        if (VecParallel(f->block.plane.normal, normal, 3) ||
-            !PlanePlaneLine(f->block.plane.point, f->block.plane.normal, PcsRecord(reference).origin, normal, p1, p2))
-            return fail(IDS_PCS_NO_FEATURES);
-        l1 = l2 = letter;
-        GeometrySetCurrentPlane('5', '5');
-        systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
     } else {
-        return fail(IDS_PCS_NO_FEATURES);
+        const AlignSource source = AlignSourceOf(f->kind);
+        if (!source) return fail(IDS_PCS_NO_FEATURES);
+        if (const std::optional<UINT> refused = source(a, *f, before, reference)) return fail(*refused);
     }
-    if (second) {
+    if (a.second) {
         if (!before) return fail(IDS_PCS_NO_FEATURES);
         if (IsSinglePointKind(before->kind))
-            SinglePoint(*before, p2);
+            SinglePoint(*before, a.p2);
         else if (IsAxisKind(before->kind))
-            PcsToMcs(p2, before->location, std::int16_t(before->pcsSlot), 1);
+            PcsToMcs(a.p2, before->location, std::int16_t(before->pcsSlot), 1);
         else
             return fail(IDS_PCS_TOO_CLOSE);
-        l2 = PlaneChar(*before);
-        count = 2;
+        a.l2 = PlaneChar(*before);
+        a.count = 2;
     }
     if (!pivot) {
-        bool planeFailed = false;
-        if (IsOneOf(l1, "124689")) {
-            if (l2 != l1) {
-                planeFailed = true;
-            } else if (PcsRecord(reference).IsComplete()) {
-                double a[3], b[3], diff[3];
-                McsToPcs(a, p1, reference, 1);
-                McsToPcs(b, p2, reference, 1);
-                VecSub(diff, b, a, 3);
-                plane = DirectionPairPlane(l1, VecMaxAbsIndex(diff, 3));
-            } else {
-                plane = DirectionPlaneForPrimary(l1, record.primary);
-            }
-            if (plane) {
-                Flatten(p1, PlaneNormalAxis(plane), reference);
-                Flatten(p2, PlaneNormalAxis(plane), reference);
-            }
-        } else if (IsOneOf(l1, "ABC")) {
-            if (l2 == l1 || l2 == '5') {
-                plane = l1;
-                if (l2 == '5') Flatten(p2, PlaneNormalAxis(plane), reference);
-            }
-        } else if (IsOneOf(l1, "5D") && IsOneOf(l2, "ABC")) {
-            plane = l2;
-            Flatten(p1, PlaneNormalAxis(plane), reference);
-        } else if (IsOneOf(l1, "5D") && IsOneOf(l2, "5D")) {
+        auto askBasePlane = [this] {
             static constexpr const char* kPlanes[3] = {"PCS YZ Plane", "PCS ZX Plane", "PCS XY Plane"};
-            const int answer = AskAxis(IDS_PCS_BASE_PLANE, kPlanes);
-            if (answer < 0) return fail(0);
-            plane = answer == '6' ? 'B' : answer == '9' ? 'C' : 'A';
-            Flatten(p1, PlaneNormalAxis(plane), reference);
-            Flatten(p2, PlaneNormalAxis(plane), reference);
-        }
-        if (!plane) planeFailed = true;
-        if (planeFailed) return fail(offsetAlign ? IDS_PCS_NO_FEATURES : IDS_PCS_TOO_CLOSE);
+            return AskAxis(IDS_PCS_BASE_PLANE, kPlanes);
+        };
+        const AlignPlaneRule rule = AlignPlaneRuleOf(a.l1, a.l2);
+        const int chosen = rule ? rule(a, reference, record, askBasePlane) : 0;
+        if (chosen < 0) return fail(0);
+        plane = char(chosen);
+        if (!plane) return fail(offsetAlign ? IDS_PCS_NO_FEATURES : IDS_PCS_TOO_CLOSE);
         if (!axisChar) axisChar = PlaneAxisChar(plane);
     }
     double offset = 0.0;
     if (offsetAlign) {
-        if (PointDistance(p1, p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
+        if (PointDistance(a.p1, a.p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
         if (const ent_tp* master = MasterStep()) {
             offset = master->block.step.gdtValue[kOffsetValue];
         } else {
@@ -378,11 +479,11 @@ BOOL CPcsCommands::OnAlign(UINT command) {
             offset = typed / GetUnitFactor(&units);
         }
         // An offset beyond the distance of the two features has no line through them.
-        if (!OffsetAlignTarget(p1, p2, p1, offset, plane, reference)) return fail(IDS_PCS_TOO_CLOSE);
+        if (!OffsetAlignTarget(a.p1, a.p2, a.p1, offset, plane, reference)) return fail(IDS_PCS_TOO_CLOSE);
     }
-    if (PointDistance(p1, p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
+    if (PointDistance(a.p1, a.p2, 3) <= kTooClose) return fail(IDS_PCS_TOO_CLOSE);
     double d[3];
-    VecSub(d, p2, p1, 3);
+    VecSub(d, a.p2, a.p1, 3);
     if (plane) record.planeAxis = record.primary = PlaneNormalAxis(plane);
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     double inPcs[3];
@@ -390,10 +491,11 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     const int i = VecMaxAbsIndex(inPcs, 3);
     if (inPcs[i] < 0.0) VecScale(d, -1.0, d, 3);
     VecNormalize(d, d, 3);
-    const int a = record.planeAxis;
-    if (a < 0 || a > 2 || i == a || record.AlignAxis(d, a, i, 3 - a - i, reference) == -4)
+    const int axis = record.planeAxis;
+    if (axis < 0 || axis > 2 || i == axis || record.AlignAxis(d, axis, i, 3 - axis - i, reference) == -4)
         return fail(IDS_PCS_TOO_CLOSE);
     CurrentPcsSlot = slot;
+    const int count = a.count;
     if (pivot) {
         MakePcsSlotCurrent(slot, true);
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);

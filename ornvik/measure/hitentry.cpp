@@ -95,10 +95,12 @@ CHitEntry::CHitEntry(CMeasureHost& host, CMeasuring& measuring)
 
 int CHitEntry::StylusFromMoveTag(double tag) { return std::int16_t(DecodeMoveTag(tag).stylus); }
 
-bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
-                        double k) {
+bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (m_host.IsPointDwell()) return false;
-    m_host.LogPointCaptured(type, x, y, z, tag);
+    m_host.LogPointCaptured(point);
+    const short type = short(point.type);
+    const double tag = point.tag;
+    double r = point.r, i = point.i, j = point.j, k = point.k;
     if (m_host.ApproachReversed()) i = -i, j = -j, k = -k;
     if (type == kPointEndFeature) {
         OnEndFeature();
@@ -131,7 +133,7 @@ bool CHitEntry::OnPoint(double x, double y, double z, double r, short type, doub
     }
     if (hitsSuppressed) return true;
 
-    double machine[3] = {x, y, z};
+    double machine[3] = {point.x, point.y, point.z};
     if (m_host.HitsInMillimetres())
         for (double& v : machine) v *= kInchPerMillimetre;
     CMachineCompensation comp = m_host.GetMachineCompensation();

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "controls/stagera/stageraids.h"
+#include "controls/stagera/tablepoint.h"
 #include "measurehost.h"
 
 class CMeasureSession;
@@ -22,9 +23,9 @@ public:
     CHitEntry(const CHitEntry&) = delete;
     CHitEntry& operator=(const CHitEntry&) = delete;
 
-    // x, y, z ball centre in the controller's unit, r degrees, the move tag of a DCC run, the approach.
+    // The ball centre in the controller's unit, r in degrees, the move tag of a DCC run, the approach.
     // False when refused; true when handled, also when swallowed.
-    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    bool OnPoint(const CTablePoint& point);
     // Appends a hit in machine coordinates; not added while a number pad of another picture set is open.
     void AddHit(std::int16_t stylus, char direction, const double* point, bool sound);
     // Command ID_END_FEATURE and point type 99.

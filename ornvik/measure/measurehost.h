@@ -8,6 +8,7 @@
 class CFeatureHost;
 class CLinearComp;
 class C3dComp;
+class CTablePoint;
 class ent_tp;
 
 // The machine-error compensation of the settings: "COMP SETTINGS"/"Mode", the per-axis factors and the
@@ -100,7 +101,7 @@ public:
     virtual bool UseIpTest() const = 0;
     virtual CMachineCompensation GetMachineCompensation() const = 0;
     // The command-intercept window's point line, when it exists.
-    virtual void LogPointCaptured(int type, double x, double y, double z, double tag) = 0;
+    virtual void LogPointCaptured(const CTablePoint& point) = 0;
     // Called while the rotary-axis coordinate system is on: the point turned about its axis by r degrees.
     virtual void RotateAboutRotaryAxis(double* point, double r) const = 0;
 

@@ -211,6 +211,12 @@ void RefreshProgramState(CFeatureHost& host, bool takeModes) {
         case kKindStylus:
             if (step->methodId != kStylusCheckMethod) raise();
             break;
+        case kKindHeader: {
+            // Header text before the first '~' is the program's lock password.
+            const CString mark = GetBlockText(step->block.header.mark, kHeaderMarkLength);
+            systemState.machineFlags.SetBits(CMMflags::FileLock, !mark.IsEmpty() && mark[0] != '~');
+            break;
+        }
         default:
             break;
         }

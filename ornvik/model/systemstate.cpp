@@ -2,7 +2,6 @@
 
 // Defined in one unit so that they are built in this order and destroyed in the reverse.
 SystemState systemState;
-CString resultScratchText;
 CEvent threadEndEvent(false, false);
 
 unsigned int uniqueIdCounter = 0;

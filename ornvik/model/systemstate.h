@@ -99,5 +99,4 @@ extern double standOff, vecPointStandOff, overTravel, traverseSpeed, probingSpee
 extern double sizeTest, locationTest, maxLimit, multipointErrorLimit;
 extern int dateOrder;  // 1: the day before the month
 
-extern CString resultScratchText;  // shared by the row builders of the results window
 extern CEvent threadEndEvent;       // every worker thread signals it when it ends

@@ -13,8 +13,9 @@
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylushost.h"
 
-IMPLEMENT_DYNAMIC(StylusQualify, CPropertyPage)
-IMPLEMENT_DYNAMIC(StylusReQualify, CPropertyPage)
+IMPLEMENT_DYNAMIC(CQualifyPage, CPropertyPage)
+IMPLEMENT_DYNAMIC(StylusQualify, CQualifyPage)
+IMPLEMENT_DYNAMIC(StylusReQualify, CQualifyPage)
 
 namespace {
 // The wizard's pages the two pages send it to.
@@ -156,18 +157,35 @@ void QualifyStylusTexts::Exchange(CDataExchange* pDX) {
     for (size_t i = 0; i < std::size(labels); ++i) DDX_Text(pDX, labelIds[i], labels[i]);
 }
 
-BEGIN_MESSAGE_MAP(StylusQualify, CPropertyPage)
+void CQualifyPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Text(pDX, StylusQualify::IDC_NOTE, m_strNote);
+    m_texts.Exchange(pDX);
+}
+
+BOOL CQualifyPage::OnKillActive() {
+    const BOOL result = CPropertyPage::OnKillActive();
+    m_strNote.Empty();
+    SetDlgItemText(StylusQualify::IDC_NOTE, "");
+    return result;
+}
+
+void CQualifyPage::OnQualify() {
+    if (CPropertySheet* sheet = GetParentSheet()) sheet->PressButton(PSBTN_NEXT);
+}
+
+LRESULT CQualifyPage::OnWizardBack() { return kStylusManagerPage; }
+
+BEGIN_MESSAGE_MAP(StylusQualify, CQualifyPage)
     ON_CBN_SELCHANGE(StylusQualify::IDC_TYPE, OnSelectionChange)
     ON_CBN_SELCHANGE(StylusQualify::IDC_OPTIONS, OnSelectionChange)
     ON_BN_CLICKED(StylusQualify::IDC_QUALIFY, OnQualify)
 END_MESSAGE_MAP()
 
-StylusQualify::StylusQualify(StylusDb& db) : CPropertyPage(IDD, IDS_QUALIFY_CAPTION), m_db(db) {}
+StylusQualify::StylusQualify(StylusDb& db) : CQualifyPage(IDD, IDS_QUALIFY_CAPTION, db) {}
 
 void StylusQualify::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_NOTE, m_strNote);
-    m_texts.Exchange(pDX);
+    CQualifyPage::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_TYPE, m_nTypeIndex);
     DDX_CBIndex(pDX, IDC_OPTIONS, m_nOptionIndex);
 }
@@ -209,11 +227,9 @@ BOOL StylusQualify::OnSetActive() {
 }
 
 BOOL StylusQualify::OnKillActive() {
-    const BOOL result = CPropertyPage::OnKillActive();
+    const BOOL result = CQualifyPage::OnKillActive();
     if (CComboBox* types = Combo(*this, IDC_TYPE)) types->ResetContent();
     if (CComboBox* options = Combo(*this, IDC_OPTIONS)) options->ResetContent();
-    m_strNote.Empty();
-    SetDlgItemText(IDC_NOTE, "");
     return result;
 }
 
@@ -223,12 +239,6 @@ void StylusQualify::OnSelectionChange() {
     m_strNote = AfxLoadString(known ? IDS_TYPE_NOTE_FIRST + UINT(m_nTypeIndex) : IDS_TYPE_NOTE_OTHER);
     UpdateData(FALSE);
 }
-
-void StylusQualify::OnQualify() {
-    if (CPropertySheet* sheet = GetParentSheet()) sheet->PressButton(PSBTN_NEXT);
-}
-
-LRESULT StylusQualify::OnWizardBack() { return kStylusManagerPage; }
 
 LRESULT StylusQualify::OnWizardNext() {
     SetButtons(*this, PSWIZB_BACK);
@@ -265,16 +275,14 @@ LRESULT StylusQualify::OnWizardNext() {
     return m_nNextPage;
 }
 
-BEGIN_MESSAGE_MAP(StylusReQualify, CPropertyPage)
+BEGIN_MESSAGE_MAP(StylusReQualify, CQualifyPage)
     ON_BN_CLICKED(StylusReQualify::IDC_QUALIFY, OnQualify)
 END_MESSAGE_MAP()
 
-StylusReQualify::StylusReQualify(StylusDb& db) : CPropertyPage(IDD, IDS_REQUALIFY_CAPTION), m_db(db) {}
+StylusReQualify::StylusReQualify(StylusDb& db) : CQualifyPage(IDD, IDS_REQUALIFY_CAPTION, db) {}
 
 void StylusReQualify::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_NOTE, m_strNote);
-    m_texts.Exchange(pDX);
+    CQualifyPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_TYPE, m_strType);
     DDX_Text(pDX, IDC_OPTIONS, m_strOptions);
 }
@@ -319,19 +327,6 @@ BOOL StylusReQualify::OnSetActive() {
     UpdateData(FALSE);
     return result;
 }
-
-BOOL StylusReQualify::OnKillActive() {
-    const BOOL result = CPropertyPage::OnKillActive();
-    m_strNote.Empty();
-    SetDlgItemText(IDC_NOTE, "");
-    return result;
-}
-
-void StylusReQualify::OnQualify() {
-    if (CPropertySheet* sheet = GetParentSheet()) sheet->PressButton(PSBTN_NEXT);
-}
-
-LRESULT StylusReQualify::OnWizardBack() { return kStylusManagerPage; }
 
 LRESULT StylusReQualify::OnWizardNext() {
     Stylus_tp* pending = m_db.GetPendingStylus();

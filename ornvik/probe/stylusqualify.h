@@ -33,7 +33,34 @@ struct QualifyStylusTexts {
     CString labels[5];
 };
 
-class StylusQualify : public CPropertyPage {
+// What both pages are: the note, the stylus texts, the Qualify button that presses Next, Back to the
+// stylus manager, and the page and qualification type Next chose.
+class CQualifyPage : public CPropertyPage {
+    DECLARE_DYNAMIC(CQualifyPage)
+public:
+    BOOL OnKillActive() override;
+    LRESULT OnWizardBack() override;
+
+    int GetNextPage() const { return m_nNextPage; }
+    // The qualification type Next gave the stylus, -1 for none.
+    int GetQualType() const { return m_nQualType; }
+
+    CString m_strNote;
+    QualifyStylusTexts m_texts;
+
+protected:
+    CQualifyPage(UINT idd, UINT caption, StylusDb& db) : CPropertyPage(idd, caption), m_db(db) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnQualify();
+
+    StylusDb& m_db;
+    int m_nNextPage = -1;
+    int m_nQualType = -1;
+    CToolTipCtrl m_tips;
+    bool m_bTipsMade = false;
+};
+
+class StylusQualify : public CQualifyPage {
     DECLARE_DYNAMIC(StylusQualify)
 public:
     enum {
@@ -51,36 +78,22 @@ public:
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    LRESULT OnWizardBack() override;
     LRESULT OnWizardNext() override;
 
-    int GetNextPage() const { return m_nNextPage; }
-    // The qualification type Next gave the stylus, -1 for none.
-    int GetQualType() const { return m_nQualType; }
-
-    CString m_strNote;
-    QualifyStylusTexts m_texts;
     int m_nTypeIndex = -1;
     int m_nOptionIndex = -1;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSelectionChange();
-    void OnQualify();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillLists();
-
-    StylusDb& m_db;
-    int m_nNextPage = -1;
-    int m_nQualType = -1;
-    CToolTipCtrl m_tips;
-    bool m_bTipsMade = false;
 };
 
-class StylusReQualify : public CPropertyPage {
+class StylusReQualify : public CQualifyPage {
     DECLARE_DYNAMIC(StylusReQualify)
 public:
     enum {
@@ -96,30 +109,16 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    LRESULT OnWizardBack() override;
     LRESULT OnWizardNext() override;
 
-    int GetNextPage() const { return m_nNextPage; }
-    int GetQualType() const { return m_nQualType; }
-
-    CString m_strNote;
-    QualifyStylusTexts m_texts;
     CString m_strType;
     CString m_strOptions;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnQualify();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void ShowPending();
-
-    StylusDb& m_db;
-    int m_nNextPage = -1;
-    int m_nQualType = -1;
-    CToolTipCtrl m_tips;
-    bool m_bTipsMade = false;
 };

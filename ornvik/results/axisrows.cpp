@@ -84,7 +84,7 @@ void ResultWin::AddCylinderRows(const ent_tp& f) {
     AddSizeRow(false, cylinder.sizeMode, cylinder.radius, b.Row(3), f.flags, b.Spc(kTagSize), b.Print(kTagSize),
                b.Offset(kTagSize), f);
     AddAxisPositionRows(f, f.GetPlaneLetter(), false);
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddConeRows(const ent_tp& f) {
@@ -148,5 +148,5 @@ void ResultWin::AddConeRows(const ent_tp& f) {
     default:
         break;
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }

@@ -44,7 +44,8 @@ bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     AddStepRowHeader(feature);
     const bool deleted = feature.flags.TestBits(Bitflags::Deleted);
     if (deleted) {
-        AddDeletedRow();
+        // A deleted step leaves the current modes as they are, and its row follows them.
+        AddDeletedRow(systemState.generalFlags);
     } else {
         systemState.generalFlags.SetWord(feature.flags.GetWord());
         WriteKindRows(feature, replay);
@@ -114,13 +115,13 @@ void ResultWin::WriteProgramStepRows(const ent_tp& f) {
         if (systems) AddRotateRow(f);
         return;
     case 103:
-        if (systems) AddTextStepRow(code, PivotText(f), textTagged);
+        if (systems) AddTextStepRow(code, PivotText(f), f.flags, textTagged);
         return;
     case 104: case 110: case 120:
         if (systems) AddStepTitleRow(f);
         return;
     case 139:
-        if (other) AddTextStepRow(code, f.GetStepText(), textTagged);
+        if (other) AddTextStepRow(code, f.GetStepText(), f.flags, textTagged);
         // A recalled coordinate system has its origin.
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         return;
@@ -146,28 +147,25 @@ void ResultWin::WriteProgramStepRows(const ent_tp& f) {
         if (other) AddWaitInputRow(f);
         return;
     case 502: case 750: case 752: case 753: case 754: case 755: case 756: case 2790:
-        if (other) AddTextStepRow(code, f.GetStepText(), f.printFlags.TestBits(kUserStepTag));
+        if (other) AddTextStepRow(code, f.GetStepText(), f.flags, f.printFlags.TestBits(kUserStepTag));
         return;
     case 1061: case 1062: case 1063: case 1072: case 1073: case 1074: case 1075:
-        AddTextRow(UINT(code), f.description);
+        AddTextRow(UINT(code), f.description, f.flags);
         return;
     case 2301: case 2302: case 2303:
-        if (!f.description.IsEmpty()) AddTextRow(IDS_FIXTURES, f.description);
+        if (!f.description.IsEmpty()) AddTextRow(IDS_FIXTURES, f.description, f.flags);
         return;
     case 1648: {
         const CString path = m_pMainWnd ? m_pMainWnd->GetFeatureHost().programFileName : CString();
-        AddTextRow(IDS_FILE_NAME, PathFileName(PathWithoutExtension(path)));
-        for (UINT id : {IDS_UNDERLINE, IDS_COLUMN_TITLES, IDS_OVERLINE}) {
-            resultScratchText = AfxLoadString(id);
-            AddLine(false, 0);
-        }
+        AddTextRow(IDS_FILE_NAME, PathFileName(PathWithoutExtension(path)), f.flags);
+        for (UINT id : {IDS_UNDERLINE, IDS_COLUMN_TITLES, IDS_OVERLINE}) AddLine(AfxLoadString(id), false, 0);
         return;
     }
     default:
         if (InRange(code, 131, 137)) {
             if (systems) AddStepTitleRow(f);
         } else if (other) {
-            AddTextStepRow(code, f.GetStepText(), textTagged);
+            AddTextStepRow(code, f.GetStepText(), f.flags, textTagged);
         }
         return;
     }

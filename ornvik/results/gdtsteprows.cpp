@@ -43,14 +43,14 @@ void ResultWin::AddFormStepRow(const ent_tp& f) {
     Block b(f);
     AddFormRow(f.method, f.GetFormTolNameId(), 0, b.Output(0), b.Row(0), false, f.flags, Spc(f), Print(f), Offset(f),
                f);
-    CommitRow(false, f.featureNumber);
+    CommitRow(false, f.featureNumber, f.flags);
 }
 
 void ResultWin::AddValueStepRow(const ent_tp& f) {
     StartGdtStepRow(f);
     Block b(f);
     AddGdtValueRow(f, b.Row(0));
-    CommitRow(false, f.featureNumber);
+    CommitRow(false, f.featureNumber, f.flags);
 }
 
 void ResultWin::AddZoneValueRow(const ent_tp& f) {
@@ -60,7 +60,7 @@ void ResultWin::AddZoneValueRow(const ent_tp& f) {
         AddCharacteristicRow(0, IDS_ZONE_LENGTH, 0, f.GetUnitFactor() * f.block.step.gdtValue[2], b.Row(1), false,
                              f.flags, Spc(f), Print(f), Offset(f), false, f);
     AddGdtValueRow(f, b.Row(0));
-    CommitRow(false, f.featureNumber);
+    CommitRow(false, f.featureNumber, f.flags);
 }
 
 void ResultWin::AddOrientationStepRow(const ent_tp& f) {
@@ -106,5 +106,5 @@ void ResultWin::AddOrientationStepRow(const ent_tp& f) {
         }
         AddGdtValueRow(f, b.Row(0));
     }
-    CommitRow(false, f.featureNumber);
+    CommitRow(false, f.featureNumber, f.flags);
 }

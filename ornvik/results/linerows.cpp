@@ -57,8 +57,8 @@ void ResultWin::AddLineRows(const ent_tp& f) {
     Block b(f);
     ResetRowCells();
     AddFeatureHeader(f, f.method == 'C' ? 1 : 0);
-    if (NoOrigin()) {
-        CommitRow(false, 0);
+    if (NoOrigin(f)) {
+        CommitRow(false, 0, f.flags);
         return;
     }
     if (digitised) {
@@ -118,20 +118,17 @@ void ResultWin::AddLineRows(const ent_tp& f) {
         AddCharacteristicRow(f.method, IDS_SUPPLEMENT, 0, b.Output(kSlotSupplement + (p < 0 ? 0 : p)), noTolerance,
                              true, units, false, false, false, false, f);
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddProfileAnalysis(const ent_tp& f) {
     const CDataArray& attributes = CDataArray::OrEmpty(f.attributes);
     if (!attributes.HasAttrib(kKeyBandDisplayAnalysis)) {
-        CommitRow(false, f.featureNumber);
+        CommitRow(false, f.featureNumber, f.flags);
         return;
     }
     const int item = f.featureNumber + kItemOffset;
-    auto line = [&](const CString& text) {
-        resultScratchText = text;
-        AddLine(false, item);
-    };
+    auto line = [&](const CString& text) { AddLine(text, false, item); };
     line(m_cells[0]);
     int counts[kProfileCells] = {}, bands[kProfileBands] = {};
     double edges[kProfileCells] = {}, lowest[3], highest[3];
@@ -174,5 +171,5 @@ void ResultWin::AddProfileAnalysis(const ent_tp& f) {
             controlLine(bands[1], "User");
         }
     }
-    AddSeparatorLine(NoOrigin());
+    AddSeparatorLine(NoOrigin(f));
 }

@@ -74,7 +74,7 @@ void ResultWin::AddDistanceRows(const ent_tp& f) {
             }
         }
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddAngleRows(const ent_tp& f) {
@@ -94,7 +94,7 @@ void ResultWin::AddAngleRows(const ent_tp& f) {
         AddCharacteristicRow(f.method, IDS_THETA, IDS_ANGLE, b.Output(kSlotTheta), b.Row(kRowW), true, units,
                              b.Spc(kTagPolarAngle), b.Print(5), b.Offset(kTagPolarAngle), false, f);
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddBallBarRows(const ent_tp& f) {
@@ -102,5 +102,5 @@ void ResultWin::AddBallBarRows(const ent_tp& f) {
     ResetRowCells();
     AddFeatureHeader(f, 1);
     AddCharacteristicRow(0, IDS_DIST, 0, b.Output(0), b.Row(0), false, f.flags, false, false, false, false, f);
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }

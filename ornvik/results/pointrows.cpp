@@ -37,8 +37,8 @@ void ResultWin::AddPointRows(const ent_tp& feature) {
     const ent_tp& f = feature;
     AddFeatureHeader(f, IsOneOf(f.method, "ACHL") ? 1 : 0);
     const int d = f.GetDisplayPrecision();
-    if (NoOrigin()) {
-        CommitRow(false, 0);
+    if (NoOrigin(f)) {
+        CommitRow(false, 0, f.flags);
         return;
     }
     const Bitflags& units = f.flags;
@@ -131,5 +131,5 @@ void ResultWin::AddPointRows(const ent_tp& feature) {
     if (f.auxInt1 == kIntersectionMarker && f.block.point.extraByte != 0)
         AddCharacteristicRow(0, IDS_MISS, 0, b.Output(kSlotMiss), b.Row(kRowI), false, units, false, false, false,
                              false, f);
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }

@@ -35,13 +35,13 @@ CString WithFirstArgument(UINT id, const CString& text) {
 void ResultWin::AddStepRow(const ent_tp& f) {
     ResetRowCells();
     AddFeatureHeader(f, 0);
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddStepTitleRow(const ent_tp& f) {
     ResetRowCells();
     AddFeatureHeader(f, 0);
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
 }
 
 void ResultWin::AddStylusRow(const ent_tp& f, bool replay) {
@@ -50,7 +50,7 @@ void ResultWin::AddStylusRow(const ent_tp& f, bool replay) {
     if (!replay) TheStylusDb().SelectStylus(f.stylusId, f.auxInt1);
     ResetRowCells();
     AddFeatureHeader(f, 0);
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
 }
 
 void ResultWin::AddTranslateRow(const ent_tp& f) {
@@ -61,7 +61,7 @@ void ResultWin::AddTranslateRow(const ent_tp& f) {
         AddCharacteristicRow(0, IDS_TRANSLATE_X + UINT(axis), 0, f.GetUnitFactor() * f.location[axis], b.Row(axis),
                              false, f.flags, b.Spc(axis), b.Print(axis), b.Offset(axis), false, f);
     }
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
 }
 
 void ResultWin::AddRotateRow(const ent_tp& f) {
@@ -81,7 +81,7 @@ void ResultWin::AddRotateRow(const ent_tp& f) {
         f.flags.TestBits(Bitflags::DMS) ? FormatDMS(degrees) : FixedText(degrees, AngleColumnPrecision());
     AddStepLabel(f.GetStepText(), 0, false);
     AddTextLine(WithFirstArgument(id, text));
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
 }
 
 void ResultWin::AddRequalifyRow(const ent_tp& f) {
@@ -99,10 +99,10 @@ void ResultWin::AddRequalifyRow(const ent_tp& f) {
     for (int axis = 0; axis < 3; ++axis) slot(AxisLabel(axis), axis, axis, axis);
     line(IDS_CIRCULARITY, f.GetUnitFactor() * f.block.step.gdtValue[0], 0, b.Spc(kFormTag), b.Print(kFormTag),
          b.Offset(0));
-    CommitRow(false, f.featureNumber);
+    CommitRow(false, f.featureNumber, f.flags);
 }
 
-void ResultWin::AddTextStepRow(short stepCode, const CString& text, bool tagged) {
+void ResultWin::AddTextStepRow(short stepCode, const CString& text, const Bitflags& flags, bool tagged) {
     CString title;
     switch (stepCode) {
     case 500:
@@ -114,7 +114,7 @@ void ResultWin::AddTextStepRow(short stepCode, const CString& text, bool tagged)
     default: title = text; break;
     }
     AddStepLabel(title, 0, tagged);
-    CommitRow(false, 0);
+    CommitRow(false, 0, flags);
 }
 
 namespace {
@@ -134,7 +134,7 @@ void ResultWin::AddDigitalStepRow(const ent_tp& f, const CString& title, const c
     PadCell(6);
     Append(title + "(" + BitCells(f, dontCare) + ")");
     m_show[0] = true;
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
 }
 
 void ResultWin::AddWaitInputRow(const ent_tp& f) {

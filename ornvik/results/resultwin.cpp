@@ -101,15 +101,11 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
             if ((at == first && !m_bPrintSelectedOnly) || IsHeaderItem(*record)) continue;
             maxId = std::max(maxId, int(record->uniqueId));
             systemState.generalFlags.SetWord(record->flags.GetWord());
-            if (record->kind == kKindHeader) {
-                const CString mark = GetBlockText(record->block.header.mark, kHeaderMarkLength);
-                systemState.machineFlags.SetBits(CMMflags::FileLock, !mark.IsEmpty() && mark[0] != '~');
-            }
             ResetRowCells();
             host.OutputFeature(record, noHistory, replayCad);
         }
         uniqueIdCounter = unsigned(maxId);
-        if (OotFilter() && !m_bOotLineListed) AddNoOutOfToleranceBanner();
+        if (OotFilter() && !m_bOotLineListed) AddNoOutOfToleranceBanner(systemState.generalFlags);
     }
     systemState.generalFlags.SetBits(Bitflags::Deleted, false);
     EndFill();
@@ -143,7 +139,7 @@ void ResultWin::ScrollToDeferredTop() {
     if (m_deferredTopIndex >= 0) SetTopIndex(m_deferredTopIndex);
 }
 
-void ResultWin::AddNoOutOfToleranceBanner() {
+void ResultWin::AddNoOutOfToleranceBanner(const Bitflags& flags) {
     ResetRowCells();
     const UINT lines[6] = {IDS_BANNER_RULE, IDS_BANNER_SIDES, IDS_BANNER_NONE, IDS_BANNER_FEATURES, IDS_BANNER_SIDES,
                            IDS_BANNER_RULE};
@@ -152,7 +148,7 @@ void ResultWin::AddNoOutOfToleranceBanner() {
         m_show[i] = true;
     }
     m_currentCell = 5;
-    CommitRow(false, 0);
+    CommitRow(false, 0, flags);
 }
 
 bool ResultWin::ReplayCad(ent_tp& record) {

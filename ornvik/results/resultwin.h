@@ -70,10 +70,13 @@ public:
     void PadCell(short column);
     // Appends the text so that its decimal point (or degree sign) lands width characters on.
     void AppendAligned(const CString& text, short width);
-    void CommitRow(bool suppress, int featureNumber);
+    // The separator after the row is left out when the flags say the feature had no origin.
+    void CommitRow(bool suppress, int featureNumber, const Bitflags& flags);
+    // The row of a feature, suppressed when it was taken without an origin.
+    void CommitFeatureRow(const ent_tp& feature);
     void AddSeparatorLine(bool suppress);
-    // Appends the pending line (resultScratchText) with the item value; nothing when suppressed.
-    void AddLine(bool suppress, int itemValue);
+    // Appends the line with the item value; nothing when suppressed.
+    void AddLine(const CString& line, bool suppress, int itemValue);
     void AddStepRowHeader(const ent_tp& feature);
     // mode 0: the description with label, recall and references; any other mode adds the point count.
     void AddFeatureHeader(const ent_tp& feature, BYTE mode);
@@ -120,9 +123,9 @@ public:
     void AddOvalSlotRows(const ent_tp& feature);
 
     // Rows of program steps.
-    void AddTextRow(UINT stringId, const CString& text);
+    void AddTextRow(UINT stringId, const CString& text, const Bitflags& flags);
     void AddStepLabel(const CString& text, UINT stringId, bool tagged);
-    void AddDeletedRow();
+    void AddDeletedRow(const Bitflags& flags);
     void AddStepRow(const ent_tp& feature);
     void AddStepTitleRow(const ent_tp& feature);
     void AddStylusRow(const ent_tp& feature, bool replay);
@@ -135,7 +138,7 @@ public:
     void AddZoneValueRow(const ent_tp& feature);
     void AddSetOutputRow(const ent_tp& feature);
     void AddWaitInputRow(const ent_tp& feature);
-    void AddTextStepRow(short stepCode, const CString& text, bool tagged);
+    void AddTextStepRow(short stepCode, const CString& text, const Bitflags& flags, bool tagged);
     void AddHitRows(const ent_tp& feature);
     void AddMotionRows(const ent_tp* feature);
 
@@ -226,8 +229,9 @@ private:
     // Scrolling waits until the lines being added are all there; false when it waited already.
     bool DeferScrolling();
     void ScrollToDeferredTop();
-    // Fills the banner rows when the out-of-tolerance filter found nothing to list.
-    void AddNoOutOfToleranceBanner();
+    // Fills the banner rows when the out-of-tolerance filter found nothing to list; its separator
+    // follows the modes the refill left.
+    void AddNoOutOfToleranceBanner(const Bitflags& flags);
     bool IsListed(int cell) const;
     void Append(const CString& text) { m_cells[m_currentCell] += text; }
 

@@ -58,7 +58,7 @@ inline bool IsListedKind(const ent_tp& f, DWORD kindBit) {
 }
 
 // The feature was taken while the part coordinate system had no origin.
-inline bool NoOrigin() { return systemState.generalFlags.TestBits(Bitflags::PcsStatus); }
+inline bool NoOrigin(const ent_tp& f) { return f.flags.TestBits(Bitflags::PcsStatus); }
 
 inline bool IsOneOf(char c, const char* set) {
     for (; *set; ++set)

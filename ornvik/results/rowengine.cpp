@@ -110,7 +110,11 @@ bool ResultWin::IsListed(int cell) const {
     return m_show[cell];
 }
 
-void ResultWin::CommitRow(bool suppress, int featureNumber) {
+void ResultWin::CommitFeatureRow(const ent_tp& feature) {
+    CommitRow(feature.flags.TestBits(Bitflags::PcsStatus), feature.featureNumber, feature.flags);
+}
+
+void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flags) {
     m_rowItemValue += kItemOffset;
     const bool oot = OotFilter();
     bool listed = false;
@@ -121,26 +125,24 @@ void ResultWin::CommitRow(bool suppress, int featureNumber) {
             m_ootNumbers.push_back(featureNumber);
         if (!IsListed(i)) continue;
         listed = true;
-        resultScratchText = m_cells[i];
-        AddLine(suppress, m_rowItemValue);
+        AddLine(m_cells[i], suppress, m_rowItemValue);
         // The banner "no out-of-tolerance features" goes only when no such line reached the list.
         if (ootLine && !suppress) m_bOotLineListed = true;
     }
     // Under the combined filters the separator follows whatever was examined.
     const bool separatorDue = oot && (TagFilter() || SpcFilter()) ? true : listed;
-    if (separatorDue && m_show[0]) AddSeparatorLine(systemState.generalFlags.TestBits(Bitflags::PcsStatus));
+    if (separatorDue && m_show[0]) AddSeparatorLine(flags.TestBits(Bitflags::PcsStatus));
     m_rowItemValue = 0;
 }
 
 void ResultWin::AddSeparatorLine(bool suppress) {
     if (suppress || (TagFilter() && !m_tagged[0])) return;
-    resultScratchText = " ";
-    AddLine(false, 0);
+    AddLine(" ", false, 0);
 }
 
-void ResultWin::AddLine(bool suppress, int itemValue) {
+void ResultWin::AddLine(const CString& line, bool suppress, int itemValue) {
     if (suppress) return;
-    const int index = InsertString(-1, resultScratchText.c_str());
+    const int index = InsertString(-1, line.c_str());
     if (index >= 0) {
         SetItemData(index, DWORD_PTR(DWORD(itemValue)));
         // The new line shows with ten lines above it; a refill or a step's rows scroll once, when done.
@@ -151,5 +153,4 @@ void ResultWin::AddLine(bool suppress, int itemValue) {
                 SetTopIndex(index - 10);
         }
     }
-    resultScratchText.Empty();
 }

@@ -25,10 +25,10 @@ int PlaneAxes(char plane, int axes[3]) {
 bool ResultWin::StartShapeBlock(const ent_tp& f, bool withSize, char sizeMode, double radius) {
     ResetRowCells();
     AddFeatureHeader(f, 0);
-    if (!NoOrigin()) return true;
+    if (!NoOrigin(f)) return true;
     // Without an origin the coordinates mean nothing: the title line and the stored size alone.
     if (withSize) AddSizeRow(true, sizeMode, radius, nullptr, f.flags, false, false, false, f);
-    CommitRow(false, 0);
+    CommitRow(false, 0, f.flags);
     return false;
 }
 
@@ -77,7 +77,7 @@ void ResultWin::AddCircleRows(const ent_tp& f) {
         for (int i = 0; i < axisCount; ++i) characteristic('T', IDS_X + axes[i], 0, axes[i], false, axes[i]);
         if (b.Active(kRowPositionTolerance) != 0.0) truePosition();
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddPlaneRows(const ent_tp& f) {
@@ -107,7 +107,7 @@ void ResultWin::AddPlaneRows(const ent_tp& f) {
         AddCharacteristicRow(f.method, labels[slot - 4], IDS_ANGLE, b.Output(slot), b.Row(slot), true, units,
                              b.Spc(bit), b.Print(bit), b.Offset(bit), false, f);
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddSphereRows(const ent_tp& f) {
@@ -142,5 +142,5 @@ void ResultWin::AddSphereRows(const ent_tp& f) {
                            b.Spc(bit), b.Print(bit), CString());
         }
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }

@@ -25,7 +25,7 @@ void ResultWin::AddSlotRows(const ent_tp& f) {
                          b.Print(axis), b.Offset(axis), false, f);
     AddCharacteristicRow(f.method, IDS_WIDTH, 0, b.PlainOutput(kSlotWidth), b.Row(kRowU), false, f.flags,
                          b.Spc(kTagSize), b.Print(kTagSize), b.Offset(kTagSize), false, f);
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddOvalSlotRows(const ent_tp& f) {
@@ -50,7 +50,7 @@ void ResultWin::AddOvalSlotRows(const ent_tp& f) {
             AddCharacteristicRow(f.method, AxisLabel(axis), 0, b.PlainOutput(axis), b.Row(axis), false, units, b.Spc(0),
                                  b.Print(axis), b.Offset(0), false, f);
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }
 
 void ResultWin::AddIntersectRows(const ent_tp& f) {
@@ -113,5 +113,5 @@ void ResultWin::AddIntersectRows(const ent_tp& f) {
         positionTolerance();
         if (p >= 0) supplement();
     }
-    CommitRow(NoOrigin(), f.featureNumber);
+    CommitFeatureRow(f);
 }

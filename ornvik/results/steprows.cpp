@@ -23,13 +23,13 @@ int LeadingNumber(const CString& cell) {
 }
 }  // namespace
 
-void ResultWin::AddTextRow(UINT stringId, const CString& text) {
+void ResultWin::AddTextRow(UINT stringId, const CString& text, const Bitflags& flags) {
     m_cells[0] = LoadResString(stringId);
     PadCell(16);
     Append(text);
     // Header items are listed under every filter.
     m_show[0] = m_tagged[0] = m_spcTagged[0] = true;
-    CommitRow(false, 0);
+    CommitRow(false, 0, flags);
 }
 
 void ResultWin::AddStepLabel(const CString& text, UINT stringId, bool tagged) {
@@ -43,10 +43,10 @@ void ResultWin::AddStepLabel(const CString& text, UINT stringId, bool tagged) {
     if (!OotFilter()) m_show[0] = true;
 }
 
-void ResultWin::AddDeletedRow() {
+void ResultWin::AddDeletedRow(const Bitflags& flags) {
     PadCell(6);
     AddStepLabel(CString(), IDS_DELETED, false);
-    CommitRow(false, 0);
+    CommitRow(false, 0, flags);
 }
 
 void ResultWin::AppendPositionColumns(const CString& label, const double position[3]) {
@@ -70,8 +70,7 @@ void ResultWin::AddHitRows(const ent_tp& feature) {
         AppendPositionColumns(label, hit->point);
         PadCell(49);
         AppendAligned(FixedText(hit->stylusId, 1), 4);
-        resultScratchText = m_cells[0];
-        AddLine(false, ++m_lineCounter);
+        AddLine(m_cells[0], false, ++m_lineCounter);
     }
 }
 
@@ -89,7 +88,6 @@ void ResultWin::AddMotionRows(const ent_tp* feature) {
         AppendAligned(FixedText(pt->stylus, 1), 4);
         PadCell(71);
         Append(pt->wobble ? "TRUE" : "FALSE");
-        resultScratchText = m_cells[0];
-        AddLine(false, ++m_lineCounter);
+        AddLine(m_cells[0], false, ++m_lineCounter);
     }
 }

@@ -1,6 +1,7 @@
 #include "diagnostics.h"
 #include <algorithm>
 #include <QWidget>
+#include "controls/stagera/statusfonts.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dc.h"
@@ -263,10 +264,7 @@ std::vector<CStageraStatusWnd::Cell> CStageraStatusWnd::Cells(int clientWidth) c
 
 void CStageraStatusWnd::OnPaint() {
     CFont labels, direction;  // outlive the context they are selected into
-    labels.CreateFont(14, 0, 450, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
-    direction.CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    CreateStatusFonts(labels, direction);
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);

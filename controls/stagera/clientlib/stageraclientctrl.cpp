@@ -215,8 +215,7 @@ void CStageraClientCtrl::OnTimer(UINT_PTR nIDEvent) {
         if (m_log.Wants(LOG_FIRED_POINTS))
             m_log.Write(LOG_FIRED_POINTS, FormatString("FIR FiredPoint: Type=%d, x=%lf, y=%lf, z=%lf, rec=%lf",
                                                        int(point->type), point->x, point->y, point->z, point->tag));
-        FirePoint(point->x, point->y, point->z, point->r, short(point->type), point->tag, point->i, point->j,
-                  point->k);
+        FirePoint(*point);
     }
     FireDROUpdate(x, y, z, r);
     if (inPosition) FireInPosition(x, y, z, r, tag, hold);

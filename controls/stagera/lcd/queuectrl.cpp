@@ -127,8 +127,7 @@ void CQueueCtrl::OnTimer(UINT_PTR nIDEvent) {
         }
     }
     if (point)
-        FirePoint(point->x, point->y, point->z, point->r, short(point->type), point->tag, point->i, point->j,
-                  point->k);
+        FirePoint(*point);
     FireDROUpdate(m_position[0], m_position[1], m_position[2], m_position[3]);
     if (IsWindow()) {
         Invalidate();

@@ -1,5 +1,6 @@
 #include "statuswnd.h"
 #include <QWidget>
+#include "controls/stagera/statusfonts.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/gdiobjects.h"
@@ -53,10 +54,7 @@ std::vector<CStatusCell> CPmacStatusWnd::Cells(int clientWidth) const {
 
 void CPmacStatusWnd::OnPaint() {
     CFont labels, values;  // outlive the context they are selected into
-    labels.CreateFont(14, 0, 450, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
-    values.CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    CreateStatusFonts(labels, values);
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);

@@ -38,8 +38,9 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->SetPointHook([this](double x, double y, double z, double r, short type, double tag, double i, double j,
-                                     double k) { m_points.push_back({x, y, z, r, type, tag, i, j, k}); });
+        m_frame->SetPointHook([this](const CTablePoint& p) {
+            m_points.push_back({p.x, p.y, p.z, p.r, short(p.type), p.tag, p.i, p.j, p.k});
+        });
         ClearControlLog();
     }
     void TearDown() override {

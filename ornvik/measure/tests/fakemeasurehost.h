@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <vector>
+#include "controls/stagera/tablepoint.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/featurehoststandin.h"
@@ -61,7 +62,7 @@ public:
     bool ApproachReversed() const override { return false; }
     bool UseIpTest() const override { return ipTest; }
     CMachineCompensation GetMachineCompensation() const override { return compensation; }
-    void LogPointCaptured(int type, double, double, double, double) override { logged.push_back(type); }
+    void LogPointCaptured(const CTablePoint& point) override { logged.push_back(point.type); }
     void RotateAboutRotaryAxis(double*, double) const override {}
     bool GetProbePosition(double* out) const override {
         for (int n = 0; n < 3; ++n) out[n] = probePosition[n];

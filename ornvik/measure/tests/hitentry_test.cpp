@@ -49,7 +49,7 @@ protected:
     const hit_tp* LastHit() const { return session.LastHit(); }
     int Hits() const { return session.HitCount(); }
     bool Hit(double x, double y, double z, short type = kPointMeasured, double tag = 0.0) {
-        return entry.OnPoint(x, y, z, 0.0, type, tag, 0.0, 0.0, 1.0);
+        return entry.OnPoint(CTablePoint(x, y, z, 0.0, type, tag, 0.0, 0.0, 1.0));
     }
 
     CHitEntry entry{host, measuring};
@@ -202,7 +202,7 @@ TEST_F(HitEntryTest, TheRackPlaneAndLineGatherTheirApproachWithAutomaticDirectio
         session.requiredHits = required;
         systemState.approachDir1 = 'E';
         host.approaches.clear();
-        ASSERT_TRUE(entry.OnPoint(1, 2, 3, 0.0, kPointMeasured, 0.0, 0.0, 0.6, -0.8));
+        ASSERT_TRUE(entry.OnPoint(CTablePoint(1, 2, 3, 0.0, kPointMeasured, 0.0, 0.0, 0.6, -0.8)));
         EXPECT_EQ(systemState.approachDir1, '2');
         EXPECT_EQ(host.approaches, (std::vector<std::array<double, 3>>{{0.0, 0.6, -0.8}}));
         measuring.ClearHits();

@@ -268,6 +268,26 @@ TEST_F(PartFileTest, ACoordinateStateStepOfAnOlderFileIsTakenOverAndDropped) {
     }
 }
 
+TEST_F(PartFileTest, TheHeaderPasswordLocksTheLoadedProgram) {
+    const struct {
+        const char* mark;
+        bool locked;
+    } cases[] = {{"secret~", true}, {"~", false}, {"", false}};
+    for (const auto& c : cases) {
+        BuildMixedProgram(host, 1);
+        ent_tp* header = NewHeaderStep();
+        SetBlockText(header->block.header.mark, kHeaderMarkLength, c.mark);
+        host.GetProgramObject(1)->steps->AddTail(header);
+        const CString file = Inspection("locked.OVK");
+        SaveAs(file);
+        host.DeleteProgramObject(1);
+        systemState.machineFlags.SetBits(CMMflags::FileLock, !c.locked);
+        ASSERT_TRUE(LoadProgram(host, file, true)) << c.mark;
+        EXPECT_EQ(systemState.machineFlags.TestBits(CMMflags::FileLock), c.locked) << c.mark;
+    }
+    systemState.machineFlags.SetBits(CMMflags::FileLock, false);
+}
+
 TEST_F(PartFileTest, AProgramOfAnotherKindIsNotOpened) {
     const CString file = Inspection("foreign.OVK");
     BuildMixedProgram(host, 1);

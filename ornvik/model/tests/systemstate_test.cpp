@@ -19,7 +19,7 @@ TEST(SystemState, StartValues) {
     for (char c : {s.workingPlane, s.secondPlane, s.approachDir1, s.approachDir2}) EXPECT_EQ(c, 0);
     for (const CString* t : std::initializer_list<const CString*>{&s.drawingNumber, &s.partName, &s.serialNumber, &s.operatorName, &s.inspectionDate,
                              &s.note, &s.headerText1, &s.headerText2, &s.headerText3, &s.companyName,
-                             &s.inspectionDir, &s.controlFileName, &s.systemDir, &resultScratchText})
+                             &s.inspectionDir, &s.controlFileName, &s.systemDir})
         EXPECT_TRUE(t->IsEmpty());
     EXPECT_EQ(s.errorTableX.GetSize() + s.errorTableY.GetSize() + s.errorTableZ.GetSize(), 0);
 

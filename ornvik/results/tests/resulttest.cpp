@@ -17,7 +17,6 @@ void ResetListingState() {
     systemState.generalFlags.SetWord(0);
     systemState.machineFlags.SetWord(0);
     systemState.tolerancingOn = 0;
-    resultScratchText.Empty();
 }
 
 ent_tp* Numbered(ent_tp* f, int number) {

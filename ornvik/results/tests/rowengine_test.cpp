@@ -100,7 +100,7 @@ TEST_F(ResultWinTest, EachFilterCombinationListsItsLinesSeparatorAndOutOfToleran
         std::vector<CString> expected;
         for (int i : c.cells) expected.push_back(m_win.GetCell(i));
         if (c.separator) expected.push_back(" ");
-        m_win.CommitRow(false, 7);
+        m_win.CommitRow(false, 7, Bitflags());
         EXPECT_EQ(Lines(), expected);
         EXPECT_EQ(m_win.m_ootNumbers, c.ootNumber ? std::vector<int>{7} : std::vector<int>{});
         EXPECT_EQ(m_win.m_bOotLineListed, c.ootNumber) << "set only by a listed out-of-tolerance line";
@@ -110,13 +110,13 @@ TEST_F(ResultWinTest, EachFilterCombinationListsItsLinesSeparatorAndOutOfToleran
 
 TEST_F(ResultWinTest, ASuppressedRowListsNothingButIsRecordedOutOfTolerance) {
     SetFilters({true, false, false});
-    systemState.generalFlags.SetBits(Bitflags::PcsStatus, true);
     std::unique_ptr<ent_tp> circle(MakeCircle(5, 1.0, 2.0, 0.0, 0.25));
+    circle->flags.SetBits(Bitflags::PcsStatus, true);
     m_win.ResetRowCells();
     m_win.AddFeatureHeader(*circle, 0);
     double row[5] = {0.0, 0.01, -0.01, 1, 0};
     m_win.AddCharacteristicRow('M', 1039, 0, 0.5, row, false, circle->flags, false, false, false, false, *circle);
-    m_win.CommitRow(true, 5);
+    m_win.CommitRow(true, 5, circle->flags);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(m_win.m_ootNumbers, std::vector<int>{5});
     EXPECT_FALSE(m_win.m_bOotLineListed);
@@ -125,21 +125,17 @@ TEST_F(ResultWinTest, ASuppressedRowListsNothingButIsRecordedOutOfTolerance) {
 TEST_F(ResultWinTest, FromIndexElevenEachLineShowsWithTenLinesAboveIt) {
     m_win.MoveWindow(0, 0, 880, 60);
     for (int i = 0; i < 30; ++i) {
-        resultScratchText = FormatString("line %d", i);
-        m_win.AddLine(false, i);
+        m_win.AddLine(FormatString("line %d", i), false, i);
         EXPECT_EQ(m_win.GetTopIndex(), i > 10 ? i - 10 : 0) << "after line " << i;
     }
-    EXPECT_EQ(resultScratchText, CString()) << "the pending line is emptied";
-    resultScratchText = "dropped";
-    m_win.AddLine(true, 99);
+    m_win.AddLine("dropped", true, 99);
     EXPECT_EQ(m_win.GetCount(), 30);
 }
 
 TEST_F(ResultWinTest, ScrollListToFeatureFindsTheFirstLineOfTheFeatureOrLeavesThePosition) {
     m_win.MoveWindow(0, 0, 880, 60);
     for (int i = 0; i < 40; ++i) {
-        resultScratchText = "x";
-        m_win.AddLine(false, 1000000 + i / 4);
+        m_win.AddLine("x", false, 1000000 + i / 4);
     }
     m_win.ScrollListToFeature(3);
     EXPECT_EQ(m_win.GetTopIndex(), 12);
