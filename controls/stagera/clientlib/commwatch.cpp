@@ -71,16 +71,26 @@ CCommWatch::~CCommWatch() {
 void CCommWatch::ThreadFunc() {
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), kBelowNormalNice);
     while (!KillRequested()) {
-        if (Turn()) {
-            m_link.Answered();
+        if (TurnAndWatch()) {
             if (m_handshake == 0) Pace();
             continue;
         }
-        m_link.Failed();
         if (!m_link.WaitToRetry(KillEvent())) break;
         // A device that could not be opened when the window was made is opened once the controller is there.
         if (!m_device.IsOpen()) m_device.Open();
     }
+}
+
+bool CCommWatch::TurnAndWatch() {
+    if (!Turn()) {
+        m_snapshotTaken = false;
+        m_link.Failed();
+        return false;
+    }
+    // A link that was lost is back once a snapshot of the machine as it is now is in: the window reads
+    // motors, home and mode as soon as it hears, and the snapshot before the loss is another machine's.
+    if (!m_link.IsLost() || m_snapshotTaken) m_link.Answered();
+    return true;
 }
 
 bool CCommWatch::Turn() {
@@ -150,6 +160,7 @@ void CCommWatch::HandleReply(const CString& reply) {
     m_state.z = status.z;
     m_state.r = status.r;
     m_state.tag = status.tag;
+    m_snapshotTaken = true;
     m_log.Write(LOG_PMAC_STATUS, FormatString("STA Pmac Status information: 0x%X", unsigned(status.status)));
     if (m_log.Wants(LOG_LATCHED_POINTS))
         m_log.Write(LOG_LATCHED_POINTS, FormatString(status.Bit(PMAC_LATCHED_POINT)

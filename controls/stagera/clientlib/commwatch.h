@@ -48,6 +48,9 @@ public:
     // One turn of the handshake: 0 asks for a snapshot, 1 waits until it is ready, 2 reads it. False
     // when the controller did not answer; the handshake then starts again.
     bool Turn();
+    // A turn and what it tells of the link: lost when the controller does not answer, back once a snapshot
+    // of the machine is in again. False when the controller did not answer.
+    bool TurnAndWatch();
     int HandshakeState() const { return m_handshake; }
     const CLinkState& Link() const { return m_link; }
 
@@ -89,6 +92,8 @@ private:
     const std::thread::id m_uiThread;
     int m_handshake = 0;
     CLinkState m_link;
+    // A snapshot was taken in since the controller last failed to answer.
+    bool m_snapshotTaken = false;
     // The point latched in an earlier cycle.
     bool m_latched = false;
     double m_latchedTag = 0;

@@ -14,6 +14,7 @@
 #include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
 #include "platform/pmac/protocol/pmacloader.h"
+#include "platform/pmac/protocol/serialframe.h"
 #include "platform/serial/serialport.h"
 #include "sim/simulator.h"
 
@@ -287,6 +288,11 @@ TEST_P(BuildsTest, ClosingTheHostWithTheMotorsOnStopsTheMachineAndLetsGoOfTheDev
     if (serial) {
         CSerialPort port;
         EXPECT_TRUE(port.Open("COM1")) << "the port is free: " << port.GetLastError();
+        // The controller may not have read the control's last lines yet. It reads the line in order, so once a
+        // line of the test's own has run, so has everything the control wrote before it let go.
+        const CString marker = CString(char(kPmacClearBuffers), 1) + "P5000=1" + kPmacLineEnd;
+        ASSERT_EQ(port.Write(marker.data(), marker.GetLength()), marker.GetLength());
+        ASSERT_TRUE(RunUntil([&] { return Variable('P', 5000) == 1.0; }));
     }
     const std::uint64_t lines = ControllerLines();
     RunFor(1000);

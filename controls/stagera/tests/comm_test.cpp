@@ -276,3 +276,29 @@ TEST_F(StageraTest, InsertModePutsMovesAheadOfTheRestOfThePath) {
     EXPECT_NE(sent[3].Find("Q5=9.000300"), -1);
     EXPECT_NE(sent[4].Find("Q5=9.000400"), -1);
 }
+
+// A machine that answers again may have been restarted: the host hears it is back only once the status is
+// its own, or a host that asks at once would take the motors of the machine before the loss.
+TEST_F(StageraTest, AMachineIsShownBackOnlyWithItsOwnStatus) {
+    Create();
+    Ready();
+    auto link = [&] { return Events(eventidStockError); };
+    m_sim.Stop();
+    EXPECT_FALSE(m_ctrl->Comm()->TurnAndWatch());
+    AfxPumpUntilIdle();
+    ASSERT_EQ(link().size(), 1u);
+    EXPECT_EQ(link().back().args.at(1).ToString(), kLinkLostText);
+
+    StartSim();
+    ASSERT_EQ(m_ctrl->Comm()->HandshakeState(), 0);
+    // The snapshot is asked for and ready, not yet read.
+    for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(m_ctrl->Comm()->TurnAndWatch());
+    ASSERT_EQ(m_ctrl->Comm()->HandshakeState(), 2);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(link().size(), 1u) << "back before the status is read";
+    ASSERT_TRUE(m_ctrl->Comm()->TurnAndWatch());
+    AfxPumpUntilIdle();
+    ASSERT_EQ(link().size(), 2u);
+    EXPECT_EQ(link().back().args.at(1).ToString(), kLinkBackText);
+    EXPECT_FALSE(m_ctrl->IsMotorOn()) << "the motors of the machine that answers";
+}

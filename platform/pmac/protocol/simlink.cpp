@@ -54,13 +54,17 @@ bool CSimLink::Exchange(char kind, const CString& payload, CString& answer, DWOR
 bool CSimLink::Request(char kind, const CString& payload, CString& answer, DWORD timeoutMs) {
     std::lock_guard lock(m_mutex);
     const bool wasConnected = m_fd >= 0;
-    if (ExchangeLocked(kind, payload, answer, timeoutMs)) return true;
-    // A connection the simulator dropped since the last request fails at once; one new try is due.
-    return wasConnected && ExchangeLocked(kind, payload, answer, timeoutMs);
+    bool delivered = false;
+    if (ExchangeLocked(kind, payload, answer, timeoutMs, &delivered)) return true;
+    // A connection the simulator dropped since the last request refuses the frame at once; one new try is
+    // due. A frame that went out may have run, though its answer came late or garbled: a line that queues
+    // a move must not run twice.
+    return wasConnected && !delivered && ExchangeLocked(kind, payload, answer, timeoutMs, &delivered);
 }
 
-bool CSimLink::ExchangeLocked(char kind, const CString& payload, CString& answer, DWORD timeoutMs) {
+bool CSimLink::ExchangeLocked(char kind, const CString& payload, CString& answer, DWORD timeoutMs, bool* delivered) {
     answer.clear();
+    if (delivered) *delivered = false;
     if (!ConnectLocked()) return false;
     const CString frame = EncodeSimFrame(kind, payload);
     size_t sent = 0;
@@ -73,6 +77,7 @@ bool CSimLink::ExchangeLocked(char kind, const CString& payload, CString& answer
         }
         sent += size_t(n);
     }
+    if (delivered) *delivered = true;
     CSimFrameDecoder decoder;
     const std::int64_t deadline = CClock::NowMs() + timeoutMs;
     char buf[1024];

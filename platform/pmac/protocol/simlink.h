@@ -21,11 +21,14 @@ public:
     // Sends one frame and waits for its answer; false (and disconnected) when the link fails,
     // the answer is garbled or timeoutMs passes on the suite's clock.
     bool Exchange(char kind, const CString& payload, CString& answer, DWORD timeoutMs = 5000);
-    // Exchange with one fresh connection when the old one turns out to be dead.
+    // Exchange with one fresh connection when the old one turns out to be dead before the frame went
+    // out; a frame that went out is never sent again.
     bool Request(char kind, const CString& payload, CString& answer, DWORD timeoutMs = 5000);
 
 private:
-    bool ExchangeLocked(char kind, const CString& payload, CString& answer, DWORD timeoutMs);
+    // delivered: the whole frame went out, so the simulator may have run it whatever came back.
+    bool ExchangeLocked(char kind, const CString& payload, CString& answer, DWORD timeoutMs,
+                        bool* delivered = nullptr);
     bool ConnectLocked();
     void DisconnectLocked();
 

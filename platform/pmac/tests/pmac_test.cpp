@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <cstring>
 #include <poll.h>
@@ -8,13 +11,15 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include "framework/core/clock.h"
 #include "framework/core/paths.h"
 #include "platform/pmac/pmac.h"
 #include "platform/pmac/protocol/simframe.h"
 #include "platform/pmac/protocol/simlink.h"
 
 namespace {
-// A stand-in for the simulator's socket: answers each controller line with a fixed reply, or with noise.
+// A stand-in for the simulator's socket: answers each controller line with a fixed reply, with noise, or
+// (silent) not at all; a new connection takes the place of the last.
 class FakeSimulator {
 public:
     FakeSimulator() {
@@ -34,6 +39,7 @@ public:
         ::unlink(SimSocketPath().c_str());
     }
     std::atomic<bool> noise{false};
+    std::atomic<bool> silent{false};
     std::atomic<int> connections{0};
     void SetReply(const CString& text) {
         std::lock_guard lock(m_mutex);
@@ -42,6 +48,20 @@ public:
     CString LastLine() {
         std::lock_guard lock(m_mutex);
         return m_lastLine;
+    }
+    int Lines() {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+    // Waits for the next line or connection (or Notify) until the predicate of the lines taken holds; the
+    // bound only keeps a broken link from hanging the test.
+    bool WaitFor(const std::function<bool(int lines)>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [&] { return done(m_lines); });
+    }
+    void Notify() {
+        std::lock_guard lock(m_mutex);
+        m_changed.notify_all();
     }
 
 private:
@@ -57,6 +77,7 @@ private:
                 client = ::accept(m_listen, nullptr, nullptr);
                 decoder = CSimFrameDecoder();
                 ++connections;
+                Notify();
                 continue;
             }
             char buf[512];
@@ -70,6 +91,9 @@ private:
             while (decoder.Feed(data) == CSimFrameDecoder::Frame) {
                 std::lock_guard lock(m_mutex);
                 m_lastLine = decoder.Payload();
+                ++m_lines;
+                m_changed.notify_all();
+                if (silent) continue;
                 CString answer;
                 if (noise) for (int i = 0; i < 40; ++i) answer += char(random());
                 else answer = EncodeSimFrame(decoder.Kind(), decoder.Kind() == SIM_FRAME_CONTROLLER ? m_reply : CString());
@@ -83,6 +107,8 @@ private:
     std::mutex m_mutex;
     CString m_reply = "10.5\r";
     CString m_lastLine;
+    int m_lines = 0;
+    std::condition_variable m_changed;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
@@ -139,5 +165,48 @@ TEST(PmacLibraryTest, NoiseFromTheControllerFailsTheCallAndTheLinkRecovers) {
     EXPECT_EQ(PmacGetResponseExA(0, reply, sizeof reply, "M752"), 3);
     EXPECT_STREQ(reply, "0\r");
     EXPECT_GT(sim.connections.load(), 1);
+    ClosePmacDevice(0);
+}
+
+// A line that queues a move has run on the controller however late its answer: sent again, the move would run
+// twice. A connection the simulator dropped, though, takes the line on a fresh one.
+TEST(PmacLibraryTest, ALineWhoseAnswerIsLateGoesOnceAndADroppedConnectionIsMadeAgain) {
+    FakeSimulator sim;
+    ASSERT_TRUE(OpenPmacDevice(0));
+    char reply[255];
+    ASSERT_GT(PmacGetResponseExA(0, reply, sizeof reply, "P190"), 0);
+
+    CClock::SetManual(true);
+    sim.silent = true;
+    std::atomic<bool> done{false};
+    std::atomic<LONG> result{-1};
+    std::thread host([&] {
+        char late[255];
+        result = PmacGetResponseExA(0, late, sizeof late, "Q1=1.000000Q2=2.000000Q3=3.000000Q5=0.000000 M759=274.000000");
+        done = true;
+        sim.Notify();
+    });
+    EXPECT_TRUE(sim.WaitFor([](int lines) { return lines == 2; }));
+    // The stepped clock runs past the answer's time until the host gives up or sends the line again; a step
+    // taken before the host started its wait only moves its deadline, so steps go on while neither happened.
+    const auto settled = [&](int lines) { return done || lines > 2; };
+    for (int step = 0; step < 50 && !sim.WaitFor(settled, std::chrono::milliseconds(100)); ++step) CClock::Advance(5001);
+    EXPECT_EQ(sim.Lines(), 2) << "the move's line went again";
+    for (int step = 0; step < 50 && !done; ++step) {
+        CClock::Advance(5001);
+        sim.WaitFor([&](int) { return done.load(); }, std::chrono::milliseconds(100));
+    }
+    host.join();
+    CClock::SetManual(false);
+    EXPECT_EQ(result.load(), 0);
+
+    sim.silent = false;
+    ASSERT_GT(PmacGetResponseExA(0, reply, sizeof reply, "P190"), 0);
+    const int before = sim.connections;
+    CSimLink other;
+    ASSERT_TRUE(other.Connect());
+    ASSERT_TRUE(sim.WaitFor([&](int) { return sim.connections > before; }));
+    EXPECT_EQ(PmacGetResponseExA(0, reply, sizeof reply, "P191"), 6);
+    EXPECT_EQ(sim.LastLine(), "P191");
     ClosePmacDevice(0);
 }
