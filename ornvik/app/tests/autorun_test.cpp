@@ -515,6 +515,8 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     AfxPumpUntilIdle();
     EXPECT_EQ(autoRunActive, 0);
     const int done = int(StepCodes(m_frame->GetProgramObject(1)).size());
-    EXPECT_GT(done, 100) << "more than one step a message";
+    // A message's share is a moment of the host's time, so how many steps fit in it depends on the host's
+    // speed; one step a message would have ended the run at the first or second step.
+    EXPECT_GT(done, 2) << "more than one step a message";
     EXPECT_LT(done, kSteps) << "the stop came before the end";
 }

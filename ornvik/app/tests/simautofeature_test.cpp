@@ -252,14 +252,25 @@ TEST_F(SimAutoFeatureTest, TheIpKeyDrivesThroughTheTaughtIpsAndGivesTheJoystickB
     m_frame->pendingPath->AddSO(15.0, 11.0, 3.3, 0, 0, 1);
     m_frame->pendingPath->AddMP(15.0, 11.0, 3.05, 0, 0, 1);
     const int hits = m_frame->session.hitsTaken;
+    size_t logged = 0;
+    {
+        std::lock_guard lock(m_sim.Core().mutex);
+        logged = m_sim.Core().machine.MoveLog().size();
+    }
     m_frame->OnDCCKeyPressed(10);
-    double nearFirst = 1e9;
-    const bool there = RunUntil([&] {
-        const Vec at = SimPosition();
-        nearFirst = std::min(nearFirst, std::fabs(at.x - first.x) + std::fabs(at.y - first.y) + std::fabs(at.z - first.z));
-        return m_frame->m_Stagera.IsDCC() == 0;
-    }, 30000);
+    const bool there = RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 30000);
     ASSERT_TRUE(there);
+    // The way there passed the first point: the machine's own log of the moves it was sent says so, where a
+    // position sampled between two polls of a slow host may miss it.
+    double nearFirst = 1e9;
+    {
+        std::lock_guard lock(m_sim.Core().mutex);
+        const auto& log = m_sim.Core().machine.MoveLog();
+        for (size_t i = logged; i < log.size(); ++i) {
+            const CSimVec& t = log[i].target;
+            nearFirst = std::min(nearFirst, std::fabs(t[0] - first.x) + std::fabs(t[1] - first.y) + std::fabs(t[2] - first.z));
+        }
+    }
     const Vec at = SimPosition();
     EXPECT_LT(nearFirst, 0.01);
     EXPECT_NEAR(at.x, second.x, 1e-5);
