@@ -29,6 +29,7 @@
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
 #include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/machine/machinelink.h"
 #include "ornvik/measure/hitentry.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
@@ -993,9 +994,7 @@ protected:
     void WatchSimulator();
 
     CSimLauncher* m_pSimulator = nullptr;
-    bool m_bLinkLost = false;
-    bool m_bHomeRequired = false;  // back from a lost link: no DCC move until a home completes
-    bool m_bUnhomedSeen = false;
+    CMachineLink m_link;
     void OnSize(UINT nType, int cx, int cy) override;
     void OnPaint() override;
     void PostNcDestroy() override;

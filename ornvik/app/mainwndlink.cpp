@@ -1,6 +1,6 @@
-// The machine link as the main window keeps it: a machine that answers again after the link was lost
-// may have been restarted, so it is taken as not homed and no DCC move goes out until a home is seen to
-// complete; a simulated machine this program started and that ended is reaped and offered again.
+// The frame's side of the machine link: what the operator is told and shown when it is lost and back, the
+// DCC moves refused while the machine must be homed again (the rule is CMachineLink's), and the simulated
+// machine this program started, reaped and offered again when it ends.
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/core/tracelog.h"
@@ -26,15 +26,14 @@ void MainWnd::OnTableError(short, CString description, LONG scode, CString, CStr
     TRACE("table control: %s\n", description.c_str());
     if (scode < 0) {
         m_StatusWnd.SetLinkNotice(description);
-        m_bLinkLost = true;
+        m_link.Lost();
         WriteTraceLog(LOG_GENERAL | LOG_DCC, description, "MainWnd::OnTableError", session.command, 0);
         if (m_pSimulator && m_pSimulator->StartedOne()) SetTimer(TIMER_SIMULATOR, kSimulatorWatchMs);
         return;
     }
     m_StatusWnd.SetLinkNotice(CString());
     m_StatusWnd.FlashText(description, kLinkBackFlashMs);
-    if (!m_bLinkLost) return;
-    m_bLinkLost = false;
+    if (!m_link.Back()) return;
     KillTimer(TIMER_SIMULATOR);
     OnMachineBack();
 }
@@ -42,8 +41,6 @@ void MainWnd::OnTableError(short, CString description, LONG scode, CString, CStr
 void MainWnd::OnMachineBack() {
     // Whatever the control still holds from before belongs to a machine that may be gone.
     m_Stagera.AbortProgram();
-    m_bHomeRequired = true;
-    m_bUnhomedSeen = false;
     if (autoRunActive > 0) OnStopAutoRun();
     RefreshMotorBar();
     WriteTraceLog(LOG_GENERAL | LOG_DCC, "Machine back: not homed until homed again", "MainWnd::OnMachineBack",
@@ -51,20 +48,12 @@ void MainWnd::OnMachineBack() {
     AfxMessageBox(kMustHome, MB_OK | MB_ICONEXCLAMATION);
 }
 
-bool MainWnd::IsMachineHomed() { return !m_bHomeRequired && m_Stagera.IsHomed(); }
+bool MainWnd::IsMachineHomed() { return m_link.IsHomed(m_Stagera.IsHomed() != FALSE); }
 
-// A home, by whichever command, starts from not homed, so only a homed state after a not-homed one is a
-// home that completed and not a status left from before the link was lost.
-void MainWnd::WatchHomeAfterLinkBack() {
-    if (!m_bHomeRequired) return;
-    if (!m_Stagera.IsHomed())
-        m_bUnhomedSeen = true;
-    else if (m_bUnhomedSeen)
-        m_bHomeRequired = m_bUnhomedSeen = false;
-}
+void MainWnd::WatchHomeAfterLinkBack() { m_link.WatchHome(m_Stagera.IsHomed() != FALSE); }
 
 bool MainWnd::RefuseUnhomedMove(int kind, double x, double y, double z, double r) {
-    if (!m_bHomeRequired) return false;
+    if (!m_link.HomeRequired()) return false;
     WriteTraceLog(LOG_DCC, "Not homed, not sent: " + MoveLogFormat(kind, x, y, z, r, 0.0), "MainWnd::PerformMove",
                   session.command, 0);
     m_StatusWnd.FlashText(kMoveRefused, kLinkBackFlashMs);
