@@ -1,4 +1,5 @@
 #include "framewnd.h"
+#include <algorithm>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -165,14 +166,25 @@ void CFrameWnd::UpdateCmdUI() {
 
 void CFrameWnd::OnIdleUpdate() { UpdateCmdUI(); }
 
+void CFrameWnd::AddCommandPart(CCmdTarget* part) {
+    if (part && std::find(m_commandParts.begin(), m_commandParts.end(), part) == m_commandParts.end())
+        m_commandParts.push_back(part);
+}
+
+void CFrameWnd::RemoveCommandPart(CCmdTarget* part) { std::erase(m_commandParts, part); }
+
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+    for (CCmdTarget* part : m_commandParts)
+        if (part->OnCmdMsg(nID, nCode, pExtra)) return TRUE;
     CWinApp* app = AfxGetApp();
     return app ? app->OnCmdMsg(nID, nCode, pExtra) : FALSE;
 }
 
 bool CFrameWnd::HasCommandHandler(UINT nID) const {
     if (CWnd::HasCommandHandler(nID)) return true;
+    for (const CCmdTarget* part : m_commandParts)
+        if (part->HasCommandHandler(nID)) return true;
     CWinApp* app = AfxGetApp();
     return app && app->HasCommandHandler(nID);
 }

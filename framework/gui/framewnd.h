@@ -1,6 +1,6 @@
 // The frame window: a top-level window with a menu bar, tool bars and accelerators whose commands go
-// through its one message map (then the application's), and whose update handlers enable and check
-// the menu items and buttons after each handled message.
+// through its message map, then its command parts' maps in the order they were added, then the
+// application's; its update handlers enable and check the menu items and buttons after each handled message.
 #pragma once
 #include <memory>
 #include <vector>
@@ -34,6 +34,11 @@ public:
     // Runs the update handlers of every menu item and tool-bar button now.
     void UpdateCmdUI();
 
+    // A part of the frame that owns a subsystem's commands: the frame routes to it the commands and the
+    // updates its own map leaves. The part outlives its routing; a part is added once.
+    void AddCommandPart(CCmdTarget* part);
+    void RemoveCommandPart(CCmdTarget* part);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
     bool HasCommandHandler(UINT nID) const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -54,6 +59,7 @@ private:
     QWidget* m_menuHost = nullptr;
     std::vector<ACCEL> m_accel;
     bool m_bHasAccel = false;
+    std::vector<CCmdTarget*> m_commandParts;
 };
 
 bool AfxRegisterAccelerators(UINT nIDResource, std::vector<ACCEL> table);

@@ -18,7 +18,7 @@
 namespace {
 enum : UINT {
     ID_POINT = 40001, ID_LINE, ID_DRO, ID_NOTHING, ID_ABOUT,
-    ID_CREATE_A = 40010, ID_CREATE_B, ID_CREATE_C
+    ID_CREATE_A = 40010, ID_CREATE_B, ID_CREATE_C, ID_HOME
 };
 
 const MENUITEMDEF kMenu[] = {
@@ -84,6 +84,26 @@ BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_ABOUT, OnUpdateAbout)
     ON_COMMAND_EX_RANGE(ID_CREATE_A, ID_CREATE_C, OnCreateGeometry)
     ON_COMMAND(ID_CREATE_B, OnFallback)
+END_MESSAGE_MAP()
+
+// A subsystem's commands in a part of the frame.
+class CTestPart : public CCmdTarget {
+public:
+    int m_homes = 0;
+    int m_lines = 0;
+    bool m_homeEnabled = false;
+
+protected:
+    void OnHome() { ++m_homes; }
+    void OnLine() { ++m_lines; }
+    void OnUpdateHome(CCmdUI* ui) { ui->Enable(m_homeEnabled); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTestPart, CCmdTarget)
+    ON_COMMAND(ID_HOME, OnHome)
+    ON_COMMAND(ID_LINE, OnLine)
+    ON_UPDATE_COMMAND_UI(ID_HOME, OnUpdateHome)
+    ON_COMMAND(ID_ABOUT, OnHome)
 END_MESSAGE_MAP()
 
 class CommandsTest : public GuiTest {
@@ -211,6 +231,34 @@ TEST_F(CommandsTest, ACommandHandlerThatDeclinesPassesTheCommandOn) {
     for (UINT id : {ID_CREATE_A, ID_CREATE_B, ID_CREATE_C}) frame.SendMessage(WM_COMMAND, id, 0);
     EXPECT_EQ(frame.m_created, (std::vector<UINT>{ID_CREATE_A, ID_CREATE_C}));
     EXPECT_EQ(frame.m_fallbacks, 1);
+}
+
+TEST_F(CommandsTest, APartOfTheFrameGetsTheCommandsAndUpdatesTheFrameLeaves) {
+    CTestPart part;
+    CCmdUI home;
+    home.m_nID = ID_HOME;
+    home.DoUpdate(&frame, TRUE);
+    EXPECT_FALSE(home.m_bEnabled);  // no handler yet
+
+    frame.AddCommandPart(&part);
+    frame.AddCommandPart(&part);
+    part.m_homeEnabled = true;
+    home.DoUpdate(&frame, TRUE);
+    EXPECT_TRUE(home.m_bEnabled);
+    frame.SendMessage(WM_COMMAND, ID_HOME, 0);
+    EXPECT_EQ(part.m_homes, 1);  // added twice, routed once
+    // The frame's own map comes first, the application's after the parts.
+    frame.SendMessage(WM_COMMAND, ID_LINE, 0);
+    EXPECT_EQ(frame.m_lines, 1);
+    EXPECT_EQ(part.m_lines, 0);
+    frame.SendMessage(WM_COMMAND, ID_ABOUT, 0);
+    EXPECT_EQ(part.m_homes, 2);
+    EXPECT_EQ(app.m_abouts, 0);
+
+    frame.RemoveCommandPart(&part);
+    frame.SendMessage(WM_COMMAND, ID_HOME, 0);
+    EXPECT_EQ(part.m_homes, 2);
+    EXPECT_FALSE(frame.HasCommandHandler(ID_HOME));
 }
 
 TEST_F(CommandsTest, APopupMenuIsAnsweredThroughTheModalSeam) {
