@@ -42,7 +42,7 @@ void BM_FullReportOfAThousandFeaturesToPdf(benchmark::State& state) {
         benchmark::DoNotOptimize(report.PrintFullReport(&dc, CInspectionReport::kFullReport));
         dc.DeleteDC();
     }
-    state.counters["pages"] = report.pageNumber;
+    state.counters["pages"] = report.m_pageNumber;
     std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_FullReportOfAThousandFeaturesToPdf)->Unit(benchmark::kMillisecond);

@@ -144,10 +144,10 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
         if (s.output < 0) continue;
         const bool wide = IsWideReport(kind);
         const int column = wide ? 0 : conciseColumn[i];
-        const double at = wide ? y - printed * lineHeight : y - conciseLine[i] * lineHeight;
+        const double at = wide ? y - printed * m_lineHeight : y - conciseLine[i] * m_lineHeight;
         ++printed;
         if (s.output == 8) {
-            DrawValueCell(dc, metric, 0, f.GetTruePosition(), currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
+            DrawValueCell(dc, metric, 0, f.GetTruePosition(), m_currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
                           CString());
             if (f.IsTolActive(8)) {
                 const double t = f.GetBonusTolerance(true, true);
@@ -160,9 +160,9 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
             DrawValueCell(dc, false, s.angleMode, f.GetPositionDeviationAngle(), AnglePrecision(), column, at, 0,
                           s.label, 0, W, kind, 0, CString());
             if (wide && f.flags.TestBits(kMmc | kLmc)) {
-                DrawValueCell(dc, metric, 0, f.GetTolNominal(8) * unit, currentPrecision, 3, at, 0, 0, IDS_NOM, W,
+                DrawValueCell(dc, metric, 0, f.GetTolNominal(8) * unit, m_currentPrecision, 3, at, 0, 0, IDS_NOM, W,
                               kind, 0, CString());
-                DrawValueCell(dc, metric, 0, f.GetBonusTolerance(false, true) * unit, currentPrecision, 4, at, 0, 0,
+                DrawValueCell(dc, metric, 0, f.GetBonusTolerance(false, true) * unit, m_currentPrecision, 4, at, 0, 0,
                               f.flags.TestBits(kMmc) ? IDS_MMC_BONUS : IDS_LMC_BONUS, W, kind, 0, CString());
             }
             continue;
@@ -170,12 +170,12 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
         if (s.output == kTaperOutput) {
             const bool metricTaper = f.flags.TestBits(kMetric);
             DrawValueCell(dc, metric, 0, f.GetOutputValue(kTaperOutput, true, false) * (metricTaper ? 1000.0 : 12.0),
-                          currentPrecision, column, at, 0, s.label, metricTaper ? IDS_MM_PER_M : IDS_IN_PER_FT, W,
+                          m_currentPrecision, column, at, 0, s.label, metricTaper ? IDS_MM_PER_M : IDS_IN_PER_FT, W,
                           kind, 0, CString());
             continue;
         }
         double value = f.GetOutputValue(s.output, true, false);
-        DrawValueCell(dc, metric, s.angleMode, value, currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
+        DrawValueCell(dc, metric, s.angleMode, value, m_currentPrecision, column, at, 0, s.label, 0, W, kind, 0,
                       CString());
         if (!f.IsTolActive(s.tolRow)) continue;
         double zone[3];
@@ -367,7 +367,7 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
         int printed = 0;
         for (int i = 0; i < 3; ++i) {
             if (slots[i].output < 0 || slots[i].output == kMissOutput) continue;
-            const double at = y - printed * lineHeight;
+            const double at = y - printed * m_lineHeight;
             PrintCharacteristicCells(dc, false, metric, 4, 0.0, 0.0, f.GetOutputValue(i, true, false),
                                      f.GetTolNominal(i), 1, at, deviationStyle, f.GetUnitFactor(), W, kind, false,
                                      false, CString(), 0);
@@ -376,12 +376,12 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     }
     int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     if (f.method == 'E') {
-        const int p = currentPrecision + 1;
+        const int p = m_currentPrecision + 1;
         const CString text = FormatString("I = %s,   J = %s,   K = %s",
                                           f.FormatOutputValue(30, p, false, false, true).c_str(),
                                           f.FormatOutputValue(31, p, false, false, true).c_str(),
                                           f.FormatOutputValue(32, p, false, false, true).c_str());
-        const double at = wide ? y - printed * lineHeight : y - 2 * lineHeight;
+        const double at = wide ? y - printed * m_lineHeight : y - 2 * m_lineHeight;
         const CPoint old = dc->GetViewportOrg();
         MoveOrigin(dc, int(std::floor(W * (ResultWin::kColumnFraction[0][1] - 0.08))), int(at));
         dc->SetTextColor(RGB(0, 0, 0));
@@ -454,8 +454,8 @@ int CInspectionReport::PrintConeFormBlock(CDC* dc, double y, int deviationStyle,
                                           double value, UINT label, int tolRow, double at, UINT atLabel) {
     const bool wide = IsWideReport(kind);
     const bool metric = f.flags.TestBits(kMetric);
-    DrawValueCell(dc, metric, 0, value, currentPrecision, 0, y, 0, label, 0, W, kind, 0, CString());
-    DrawValueCell(dc, metric, 0, at, currentPrecision, wide ? 0 : 2, wide ? y + lineHeight : y, 0, atLabel, 0, W,
+    DrawValueCell(dc, metric, 0, value, m_currentPrecision, 0, y, 0, label, 0, W, kind, 0, CString());
+    DrawValueCell(dc, metric, 0, at, m_currentPrecision, wide ? 0 : 2, wide ? y + m_lineHeight : y, 0, atLabel, 0, W,
                   kind, 1, CString());
     dc->SelectObject(&m_fonts[CReportFonts::kRow]);
     if (f.IsTolActive(tolRow)) {
@@ -632,7 +632,7 @@ int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationS
 
 int CInspectionReport::PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind) {
     if (ReportRowFilter(kind, false, 0, f) == -1) return 0;
-    DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), currentPrecision, 0, y, 0,
+    DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), m_currentPrecision, 0, y, 0,
                   IDS_DIST, 0, W, kind, 0, CString());
     return 1;
 }
@@ -727,13 +727,13 @@ int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyl
         if (stylus && stylus->id == firstStylus) radius = Stylus_tp::GetRadius(stylus);
     const double unit = f.flags.TestBits(kMetric) ? 25.4 : 1.0;
     const bool metric = f.flags.TestBits(kMetric);
-    const int precision = currentPrecision + 1;
+    const int precision = m_currentPrecision + 1;
     bool firstOnPage = true;
     int n = 0;
     for (POSITION pos = points->GetHeadPosition(); pos;) {
         const hit_tp* hit = static_cast<const hit_tp*>(points->GetNext(pos));
         ++n;
-        if (linesPerPage < m_linesOnPage + counter + f.GetReportLineCount(kind)) {
+        if (m_linesPerPage < m_linesOnPage + counter + f.GetReportLineCount(kind)) {
             int top = 0;
             if (!BreakPage(dc, kind, W, H, top)) return counter;
             y = top;
@@ -758,7 +758,7 @@ int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyl
         deviation *= unit;
         double xyz[3];
         McsToPcs(xyz, surface, std::int16_t(f.pcsSlot), 1);
-        const double at = y - counter * lineHeight;
+        const double at = y - counter * m_lineHeight;
         DrawValueCell(dc, metric, 0, deviation, precision, 0, at, status, firstOnPage ? IDS_NORMAL_DEV : 0, 0, W, kind,
                       2, FormatString(" Pt #%d", n));
         const UINT labels[3] = {IDS_XYZ, 0, 0};

@@ -114,19 +114,19 @@ public:
     CReportFonts& Fonts() { return m_fonts; }
 
     // Tested, zone B, zone C, zone D, out of tolerance.
-    int counters[5] = {};
-    bool zonesUsed = false;
-    int lineHeight = 14;
-    int classFontSize = 85;
-    int linesPerPage = 0;
+    int m_counters[5] = {};
+    bool m_zonesUsed = false;
+    int m_lineHeight = 14;
+    int m_classFontSize = 85;
+    int m_linesPerPage = 0;
     // Print state of the running print.
-    bool reportLines = true;
-    int deviationStyle = 1;
-    int currentPrecision = 4;
-    int pageNumber = 0;
-    int lastResult = 0;
+    bool m_reportLines = true;
+    int m_deviationStyle = 1;
+    int m_currentPrecision = 4;
+    int m_pageNumber = 0;
+    int m_lastResult = 0;
     // Page margins in thousandths of an inch.
-    RECT marginsThousandths{500, 500, 500, 500};
+    RECT m_marginsThousandths{500, 500, 500, 500};
 
 private:
     static CString Signs(int layoutMode, double actual, double nominal, double low, double high);

@@ -42,17 +42,17 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
     const CPoint origin = dc->GetViewportOrg();
     dc->SelectObject(&m_win.m_pens[0]);
     int h = PrintReportHeader(dc, W, H, 0) - 4;
-    linesPerPage = ComputeLinesPerPage(dc, h - lineHeight, lineHeight, W, H, kind);
+    m_linesPerPage = ComputeLinesPerPage(dc, h - m_lineHeight, m_lineHeight, W, H, kind);
     const bool bars = AfxGetProfile().GetProfileInt(kSystemSettings, "Rprt bars", 1) != 0;
     if (bars) {
-        CRect band(0, h, W, h - lineHeight);
+        CRect band(0, h, W, h - m_lineHeight);
         dc->FillSolidRect(&band, RGB(240, 240, 240));
     }
     dc->SelectObject(&m_win.m_pens[1]);
-    if (reportLines) {
+    if (m_reportLines) {
         if (kind == kConciseReport) {
             for (double f : {0.35, 0.62, 0.89}) {
-                dc->MoveTo(FloorW(f, W), h - lineHeight);
+                dc->MoveTo(FloorW(f, W), h - m_lineHeight);
                 dc->LineTo(FloorW(f, W), -H);
             }
             dc->SelectObject(&m_win.m_pens[0]);
@@ -63,12 +63,12 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
         } else {
             for (double f : {0.19, 0.40, 0.52, 0.64, 0.76, 0.88}) {
                 dc->MoveTo(FloorW(f, W), h);
-                dc->LineTo(FloorW(f, W), h - lineHeight);
+                dc->LineTo(FloorW(f, W), h - m_lineHeight);
             }
         }
     }
     dc->SelectObject(&m_win.m_pens[0]);
-    if (reportLines) {
+    if (m_reportLines) {
         const POINT frame[5] = {{0, 0}, {W, 0}, {W, -H}, {0, -H}, {0, 0}};
         dc->Polyline(frame, 5);
     }

@@ -81,7 +81,7 @@ void CInspectionReport::PrintReport(int kind) {
                 AfxGetProfile().WriteProfileString("Settings", kLastPdfKey, dialog.GetOutputFile().c_str());
         }
     }
-    if (attached) lastResult = PrintFullReport(&dc, kind);
+    if (attached) m_lastResult = PrintFullReport(&dc, kind);
     if (m_mainWnd) m_mainWnd->EnableWindow(TRUE);
     if (dc.IsValid()) dc.DeleteDC();
 }
@@ -111,8 +111,8 @@ bool CInspectionReport::PollCancel() {
 }
 
 int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
-    std::fill(std::begin(counters), std::end(counters), 0);
-    zonesUsed = false;
+    std::fill(std::begin(m_counters), std::end(m_counters), 0);
+    m_zonesUsed = false;
     m_cancelled = false;
     m_pageFailed = false;
     m_lastPoll = {};
@@ -123,7 +123,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
     progress.ShowWindow(SW_SHOWNOACTIVATE);
     m_progress = &progress;
     const CProfile& profile = AfxGetProfile();
-    reportLines = profile.GetProfileInt(kSystemSettings, "Rprt Lines", 1) != 0;
+    m_reportLines = profile.GetProfileInt(kSystemSettings, "Rprt Lines", 1) != 0;
     if (m_mainWnd) m_mainWnd->EnableWindow(FALSE);
     const CString title = Title(kind);
     progress.SetDocumentText(title.c_str());
@@ -144,26 +144,26 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         CSize size(dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
         dc->SetMapMode(MM_HIENGLISH);
         dc->DPtoLP(&size);
-        size.cx = std::abs(size.cx) - (marginsThousandths.left + marginsThousandths.right);
-        size.cy = std::abs(size.cy) - (marginsThousandths.top + marginsThousandths.bottom);
+        size.cx = std::abs(size.cx) - (m_marginsThousandths.left + m_marginsThousandths.right);
+        size.cy = std::abs(size.cy) - (m_marginsThousandths.top + m_marginsThousandths.bottom);
         CSize device = size;
         dc->LPtoDP(&device);
-        POINT origin{marginsThousandths.left, -marginsThousandths.top};
+        POINT origin{m_marginsThousandths.left, -m_marginsThousandths.top};
         dc->LPtoDP(&origin);
         dc->SetMapMode(MM_LOENGLISH);
         CSize page = device;
         dc->DPtoLP(&page);
         const int W = std::abs(page.cx), H = std::abs(page.cy);
-        deviationStyle = profile.GetProfileInt(kSystemSettings, "Rprt dev nom", 1);
+        m_deviationStyle = profile.GetProfileInt(kSystemSettings, "Rprt dev nom", 1);
         m_marginOrigin = origin;
         dc->SetViewportOrg(origin.x, origin.y);
         dc->SelectObject(&m_fonts[CReportFonts::kRow]);
         TEXTMETRIC tm;
-        if (dc->GetTextMetrics(&tm)) lineHeight = tm.tmHeight;
+        if (dc->GetTextMetrics(&tm)) m_lineHeight = tm.tmHeight;
         int top = PrintPageHeader(dc, W, H, kind);
         dc->SetViewportOrg(origin.x, origin.y);
-        pageNumber = 1;
-        PrintPageFooter(dc, W, H, pageNumber);
+        m_pageNumber = 1;
+        PrintPageFooter(dc, W, H, m_pageNumber);
         m_yOffset = m_blockLines = m_linesOnPage = 0;
         std::vector<ent_tp*> features;
         if (ordered) {
@@ -212,7 +212,7 @@ bool CInspectionReport::IsPrinted(const ent_tp& f, bool ordered) const {
 }
 
 bool CInspectionReport::BreakPage(CDC* dc, int kind, int W, int H, int& top) {
-    if (m_progress) m_progress->SetPageText(FormatString("%d", pageNumber + 1).c_str());
+    if (m_progress) m_progress->SetPageText(FormatString("%d", m_pageNumber + 1).c_str());
     if (dc->EndPage() <= 0 || dc->StartPage() <= 0) {
         TRACE("StartPage");
         m_pageFailed = true;
@@ -222,8 +222,8 @@ bool CInspectionReport::BreakPage(CDC* dc, int kind, int W, int H, int& top) {
     dc->SetViewportOrg(m_marginOrigin.x, m_marginOrigin.y);
     top = m_pageTop = PrintPageHeader(dc, W, H, kind);
     dc->SetViewportOrg(m_marginOrigin.x, m_marginOrigin.y);
-    ++pageNumber;
-    PrintPageFooter(dc, W, H, pageNumber);
+    ++m_pageNumber;
+    PrintPageFooter(dc, W, H, m_pageNumber);
     m_yOffset = m_linesOnPage = m_blockLines = 0;
     return true;
 }
@@ -235,7 +235,7 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
     const int n = CountReportRows(kind, f);
-    if (m_linesOnPage + n > linesPerPage && !BreakPage(dc, kind, W, H, top)) return false;
+    if (m_linesOnPage + n > m_linesPerPage && !BreakPage(dc, kind, W, H, top)) return false;
     double y = top - m_yOffset;
     if (!PrintFeatureHeader(dc, &f, y, W, H, kind)) return true;
     m_blockLines = 1;
@@ -243,52 +243,58 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
     const DWORD flags = f.flags.GetWord();
     if (!(flags & kDeletedFlag)) {
         dc->SelectObject(&m_fonts[CReportFonts::kRow]);
-        currentPrecision = f.GetDisplayPrecision();
+        m_currentPrecision = f.GetDisplayPrecision();
         const bool compact = flags & kCompactFlag;
-        auto gapY = [&] { return double(top - GapBeforeBlock(m_yOffset, lineHeight, compact, kind)); };
+        auto gapY = [&] { return double(top - GapBeforeBlock(m_yOffset, m_lineHeight, compact, kind)); };
         switch (f.kind) {
         case kKindCircle:
-            m_blockLines += PrintCircleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            m_blockLines += PrintCircleBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             break;
         case kKindCylinder:
-            m_blockLines += PrintCylinderBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            m_blockLines += PrintCylinderBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             break;
         case kKindSphere:
-            m_blockLines += PrintSphereBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            m_blockLines += PrintSphereBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             break;
         case kKindCone:
             if (f.block.cone.coneMode == 1)
-                m_blockLines += PrintConeSizeAtOffsetBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintConeSizeAtOffsetBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             else if (f.block.cone.coneMode == 2)
-                m_blockLines += PrintConeDepthAtSizeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintConeDepthAtSizeBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             else
-                m_blockLines += PrintConeBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintConeBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             break;
-        case kKindPoint: m_blockLines += PrintPointBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
-        case kKindLine: m_blockLines += PrintLineBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindPoint:
+            m_blockLines += PrintPointBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
+            break;
+        case kKindLine:
+            m_blockLines += PrintLineBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
+            break;
         case kKindPlane: {
-            const int page = pageNumber;
-            m_blockLines += PrintPlaneBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            const int page = m_pageNumber;
+            m_blockLines += PrintPlaneBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             if (m_pageFailed) return false;
             // Its data points went on over a page break: the rows go on below that page's header.
-            if (pageNumber != page) top = m_pageTop;
+            if (m_pageNumber != page) top = m_pageTop;
             break;
         }
         case kKindBallBar: m_blockLines += PrintType1000Block(dc, gapY(), f, W, kind); break;
-        case kKindAngle: m_blockLines += PrintAngleBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind); break;
+        case kKindAngle:
+            m_blockLines += PrintAngleBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
+            break;
         case kKindDistance:
-            m_blockLines += PrintDistanceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+            m_blockLines += PrintDistanceBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
             break;
         case kKindSlot:
             switch (SlotPrintOf(f)) {
             case SlotPrint::Intersection:
-                m_blockLines += PrintIntersectionBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintIntersectionBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
                 break;
             case SlotPrint::OvalSlot:
-                m_blockLines += PrintOvalSlotBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintOvalSlotBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
                 break;
             case SlotPrint::SlotOrWeb:
-                m_blockLines += PrintSlotBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintSlotBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
                 break;
             case SlotPrint::None: break;
             }
@@ -304,10 +310,10 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
             case 102: m_blockLines += PrintRotateStep(dc, gapY(), f, W, kind); break;
             case 200:
                 m_yOffset += 1;
-                m_blockLines += PrintRequalifyStep(dc, top - m_yOffset, lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintRequalifyStep(dc, top - m_yOffset, m_lineHeight, m_deviationStyle, f, W, H, kind);
                 break;
             case 301: case 302: case 303: case 304: case 305: case 323: case 324: case 325: case 326: case 969:
-                m_blockLines += PrintFormToleranceBlock(dc, gapY(), lineHeight, deviationStyle, f, W, H, kind);
+                m_blockLines += PrintFormToleranceBlock(dc, gapY(), m_lineHeight, m_deviationStyle, f, W, H, kind);
                 break;
             case 100: case 103: case 139: case 140: case 143: case 452: case 928: m_blockLines += 1; break;
             case 141: case 142: m_blockLines += 1; break;
@@ -321,23 +327,23 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
         }
     }
     m_linesOnPage += m_blockLines;
-    if (m_linesOnPage >= linesPerPage - 1) return BreakPage(dc, kind, W, H, top);
-    m_yOffset += m_blockLines * lineHeight;
+    if (m_linesOnPage >= m_linesPerPage - 1) return BreakPage(dc, kind, W, H, top);
+    m_yOffset += m_blockLines * m_lineHeight;
     // The separator row is a row of its own, so that its line runs below the block's last row rather
     // than through it.
     bool separatorRow = false;
-    if (!reportLines) {
+    if (!m_reportLines) {
         separatorRow = true;
     } else if (IsWideReport(kind) && m_blockLines > 1) {
         separatorRow = !noSeparator;
-        const int yLine = top - m_yOffset - (separatorRow ? lineHeight / 2 : 0);
+        const int yLine = top - m_yOffset - (separatorRow ? m_lineHeight / 2 : 0);
         dc->SelectObject(&m_win.m_pens[0]);
         dc->MoveTo(0, yLine);
         dc->LineTo(W, yLine);
     }
     if (separatorRow) {
         m_linesOnPage += 1;
-        m_yOffset += lineHeight;
+        m_yOffset += m_lineHeight;
     }
     return true;
 }
@@ -345,21 +351,21 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
 void CInspectionReport::PrintSummary(CDC* dc, int W, int H) {
     (void)W;
     if (!m_win.m_bReportSummary) return;
-    const int tested = counters[0], oot = counters[4];
-    const CString text = zonesUsed ? AfxFormatStringId(IDS_SUMMARY_ZONES, tested, tested - oot, counters[1],
-                                                       counters[2], counters[3], oot)
+    const int tested = m_counters[0], oot = m_counters[4];
+    const CString text = m_zonesUsed ? AfxFormatStringId(IDS_SUMMARY_ZONES, tested, tested - oot, m_counters[1],
+                                                       m_counters[2], m_counters[3], oot)
                                    : AfxFormatStringId(IDS_SUMMARY, tested, tested - oot, oot);
     dc->SelectObject(&m_fonts[CReportFonts::kRow]);
-    CRect box(4, -H - 2 - lineHeight, 4, -H - 2 - lineHeight);
+    CRect box(4, -H - 2 - m_lineHeight, 4, -H - 2 - m_lineHeight);
     dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     dc->SetTextColor(oot > 0 ? RGB(192, 0, 0) : RGB(0, 0, 0));
     dc->DrawText(text, &box, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     dc->SetTextColor(RGB(0, 0, 0));
-    if (!zonesUsed) return;
-    const char* letter = counters[3] > 0 ? "D" : counters[2] > 0 ? "C" : counters[1] > 0 ? "B" : "A";
+    if (!m_zonesUsed) return;
+    const char* letter = m_counters[3] > 0 ? "D" : m_counters[2] > 0 ? "C" : m_counters[1] > 0 ? "B" : "A";
     const CString cls = AfxFormatStringId(IDS_CLASS, letter);
     CFont font;
-    const bool created = font.CreatePointFont(classFontSize * 2, "Arial", dc);
+    const bool created = font.CreatePointFont(m_classFontSize * 2, "Arial", dc);
     if (!created) TRACE("Unable to create font\n");
     CFont* old = created ? dc->SelectObject(&font) : nullptr;
     dc->SetBkMode(TRANSPARENT);

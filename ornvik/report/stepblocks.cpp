@@ -43,7 +43,7 @@ void Circle(CDC* dc, int xc, int yc, int r) {
 
 int CInspectionReport::PrintTranslateStep(CDC* dc, double y, const ent_tp& step, int W, int kind) {
     (void)kind;
-    const int precision = currentPrecision < 0 || currentPrecision + 1 > 20 ? 1 : currentPrecision + 1;
+    const int precision = m_currentPrecision < 0 || m_currentPrecision + 1 > 20 ? 1 : m_currentPrecision + 1;
     const double f = step.GetUnitFactor();
     CString v[3];
     for (int i = 0; i < 3; ++i) v[i] = FormatString("%.*lf", precision, step.location[i] * f);
@@ -94,12 +94,12 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
     };
     if (!IsWideReport(kind)) {
         if (showD) {
-            DrawValueCell(dc, metric, 0, diameter * f, currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
+            DrawValueCell(dc, metric, 0, diameter * f, m_currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
             row(3, step.GetOutputValue(18, true, false), 1, y, kind);
         }
         if (showR) {
             const double r = step.GetOutputValue(13, true, false);
-            DrawValueCell(dc, metric, 0, r, currentPrecision, 2, y, 0, IDS_POLAR_RADIUS, 0, W, kind, 0, CString());
+            DrawValueCell(dc, metric, 0, r, m_currentPrecision, 2, y, 0, IDS_POLAR_RADIUS, 0, W, kind, 0, CString());
             row(13, r, 3, y, kind);
         }
         return 0;
@@ -108,20 +108,20 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
     if (showD) {
         y -= lineHeight;
         ++count;
-        DrawValueCell(dc, metric, 0, diameter * f, currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
+        DrawValueCell(dc, metric, 0, diameter * f, m_currentPrecision, 0, y, 0, IDS_D, 0, W, kind, 0, CString());
         row(3, step.GetOutputValue(18, false, false), 1, y, kFullReport);
     }
     if (showR) {
         y -= lineHeight;
         ++count;
-        DrawValueCell(dc, metric, 0, step.GetOutputValue(13, true, false), currentPrecision, 0, y, 0, IDS_POLAR_RADIUS,
-                      0, W, kind, 0, CString());
+        DrawValueCell(dc, metric, 0, step.GetOutputValue(13, true, false), m_currentPrecision, 0, y, 0,
+                      IDS_POLAR_RADIUS, 0, W, kind, 0, CString());
         row(13, step.GetOutputValue(13, false, false), 1, y, kFullReport);
     }
     if (showXyz) {
         y -= lineHeight;
         ++count;
-        const int p = currentPrecision + 1;
+        const int p = m_currentPrecision + 1;
         const CString text = FormatString("X = %s,   Y = %s,   Z = %s",
                                           step.FormatOutputValue(0, p, false, false, true).c_str(),
                                           step.FormatOutputValue(1, p, false, false, true).c_str(),
@@ -131,7 +131,7 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
     if (showForm) {
         y -= lineHeight;
         ++count;
-        DrawValueCell(dc, metric, 0, form * f, currentPrecision, 0, y, 0, 0, 0, W, kind, 0,
+        DrawValueCell(dc, metric, 0, form * f, m_currentPrecision, 0, y, 0, 0, 0, W, kind, 0,
                       CString());
         DrawToleranceSymbol(dc, kind, 301, W, lineHeight, y);
     }
@@ -182,14 +182,14 @@ int CInspectionReport::PrintFormToleranceBlock(CDC* dc, double y, int lineHeight
     int counter = wide ? 1 : 0;
     if (wide) {
         for (const FormLine& line : FormToleranceLines(step)) {
-            DrawValueCell(dc, metric, line.angleMode, step.GetOutputValue(line.output, true, false), currentPrecision,
+            DrawValueCell(dc, metric, line.angleMode, step.GetOutputValue(line.output, true, false), m_currentPrecision,
                           0, y, 0, line.label, 0, W, kind, 0, CString());
             y -= lineHeight;
             ++counter;
         }
     }
     const double result = step.GetOutputValue(0, true, false);
-    DrawValueCell(dc, metric, 0, result, currentPrecision, 0, y, 0, 0, 0, W, kind, 0, CString());
+    DrawValueCell(dc, metric, 0, result, m_currentPrecision, 0, y, 0, 0, 0, W, kind, 0, CString());
     if (step.IsTolActive(0)) {
         // The zone is tested from 0 to the tolerance.
         const double tolerance = step.GetTolNominal(0);

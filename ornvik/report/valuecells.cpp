@@ -107,8 +107,8 @@ void CInspectionReport::PrintCharacteristicCells(CDC* dc, bool zeroNominalBar, b
     upper *= unitFactor;
     nominal *= unitFactor;
     const double deviation = deviationGiven ? actual : actual - nominal;
-    ++counters[0];
-    const int precision = currentPrecision;
+    ++m_counters[0];
+    const int precision = m_currentPrecision;
     const CString plain = IsStarMarker(marker) ? CString() : marker;
     auto cell = [&](int column, double value, const CString& suffix) {
         DrawValueCell(dc, metric, angleMode, value, precision, column, y, 0, 0, 0, W, kFullReport, 0, suffix);
@@ -152,7 +152,7 @@ void CInspectionReport::PrintCharacteristicCells(CDC* dc, bool zeroNominalBar, b
     const double low = deviationGiven ? lower : nominal + lower;
     const double high = deviationGiven ? upper : nominal + upper;
     if (actual < low || actual > high) {
-        ++counters[4];
+        ++m_counters[4];
         const double shown = !IsWideReport(kind) ? deviation : actual < low ? actual - low : actual - high;
         DrawValueCell(dc, metric, angleMode, shown, precision, deviationColumn, y, 1, 0, 0, W, kind, 0, marker);
         return;
@@ -200,8 +200,8 @@ void CInspectionReport::DrawDeviationBar(CDC* dc, double nominal, double actual,
         to = deviationColumn == 1 ? 0.45 : deviationColumn == 3 ? 0.72 : 0.99;
     }
     const int x1 = int(std::floor(from * W)), x2 = int(std::floor(to * W));
-    const int h = std::max(3, int(std::floor(0.5 * lineHeight)));
-    const int yb = int(y - std::floor(0.25 * lineHeight));
+    const int h = std::max(3, int(std::floor(0.5 * m_lineHeight)));
+    const int yb = int(y - std::floor(0.25 * m_lineHeight));
     const double span = high - low;
     auto place = [&](double v, bool& clamped) {
         const double t = span == 0.0 ? 0.0 : (v - low) / span;
@@ -216,7 +216,7 @@ void CInspectionReport::DrawDeviationBar(CDC* dc, double nominal, double actual,
     dc->FillRect(&bar, &m_win.m_brushes[1]);
     if (!nominalClamped) {
         dc->MoveTo(xN, int(y - 1));
-        dc->LineTo(xN, int(y - lineHeight + 2));
+        dc->LineTo(xN, int(y - m_lineHeight + 2));
     }
     const POINT outline[5] = {{x1, yb}, {x2, yb}, {x2, yb - h}, {x1, yb - h}, {x1, yb}};
     dc->Polyline(outline, 5);
@@ -236,6 +236,6 @@ int CInspectionReport::ConciseColumn(int n) {
 }
 
 void CInspectionReport::CountToleranceZone(int zone) {
-    zonesUsed = true;
-    if (zone >= 0 && zone < 5) ++counters[zone];
+    m_zonesUsed = true;
+    if (zone >= 0 && zone < 5) ++m_counters[zone];
 }

@@ -36,7 +36,7 @@ TEST_F(BlockTest, RotateAboutYPrintsTheNegatedAngle) {
 TEST_F(BlockTest, TranslateStepPrintsOneMoreDecimalThanTheDisplay) {
     ent_tp* step = Add(MakeStep(1, 101));
     step->location[0] = 1.25;
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     m_report->PrintTranslateStep(&m_dc, -100, *step, kW, kFull);
     EXPECT_TRUE(HasTextContaining("X: 1.25000,  Y: 0.00000,  Z: 0.00000"));
 }
@@ -82,7 +82,7 @@ TEST_F(BlockTest, AngleSlotsUnwrapAndLengthsCompareAsTheyAre) {
     for (int k = 0; k < 3; ++k) point->block.point.point[k] = point->location[k];
     point->SetTolerance('X', -100.0, 1.0, -1.0, 1, false);
     m_report->PrintPointBlock(&m_dc, -100, 14, 3, *point, kW, kH, kFull);
-    EXPECT_EQ(m_report->counters[4], 1);
+    EXPECT_EQ(m_report->m_counters[4], 1);
     EXPECT_TRUE(HasTextContaining("199.0000"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(BlockTest, ConeTaperByUnitsAndNoTaperInTheConciseReportWithPosition) {
     cone->block.cone.radius2 = 0.25;
     cone->block.cone.sizeMode = '6';
     const double taper = cone->GetOutputValue(50, true, false);
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
     EXPECT_TRUE(HasTextContaining(QString::fromStdString(FormatString("%.4f\"", taper * 12))));
     EXPECT_NE(FindText("IN / FT"), nullptr);
@@ -363,10 +363,10 @@ TEST_F(BlockTest, AFormResultIsTestedFromZeroToItsToleranceUnderItsSymbol) {
     ent_tp* step = Add(MakeStep(1, 303));
     step->location[0] = 0.0012;
     step->SetTolerance('X', 0.001, 0.0, 0.0, 1, false);
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     EXPECT_EQ(m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull), 1);
-    EXPECT_EQ(m_report->counters[0], 1);
-    EXPECT_EQ(m_report->counters[4], 1);
+    EXPECT_EQ(m_report->m_counters[0], 1);
+    EXPECT_EQ(m_report->m_counters[4], 1);
     EXPECT_NE(FindText("0.0012\""), nullptr);
     EXPECT_NE(FindText("0.0010"), nullptr) << "the tolerance";
     const CPaintRecord* excess = FindText("0.0002");
@@ -380,8 +380,8 @@ TEST_F(BlockTest, AFormResultIsTestedFromZeroToItsToleranceUnderItsSymbol) {
     step->location[0] = 0.0008;
     Begin();
     m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull);
-    EXPECT_EQ(m_report->counters[0], 2);
-    EXPECT_EQ(m_report->counters[4], 1) << "within its tolerance";
+    EXPECT_EQ(m_report->m_counters[0], 2);
+    EXPECT_EQ(m_report->m_counters[4], 1) << "within its tolerance";
 }
 
 TEST_F(BlockTest, TheAngleAndZoneOfAnAngularityResultComeAboveTheResult) {
@@ -391,7 +391,7 @@ TEST_F(BlockTest, TheAngleAndZoneOfAnAngularityResultComeAboveTheResult) {
     step->block.step.gdtValue[0] = 30.0;
     step->block.step.gdtValue[2] = 1.5;
     step->location[0] = 0.0012;
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     EXPECT_EQ(m_report->PrintFormToleranceBlock(&m_dc, -100, 14, 1, *step, kW, kH, kFull), 3);
     const CPaintRecord* angle = FindText("AY/Z");
     const CPaintRecord* zone = FindText("Zone L.");
@@ -409,14 +409,14 @@ TEST_F(BlockTest, TheAngleAndZoneOfAnAngularityResultComeAboveTheResult) {
 TEST_F(BlockTest, ConeFormsPrintWhatTheirValueWasTakenAtOnTheHeaderLine) {
     ent_tp* cone = Add(MakeCone(1, '2', 1, 0.4));
     cone->SetTolerance('R', 0.79, 0.001, -0.001, 1, false);
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     EXPECT_EQ(m_report->PrintConeSizeAtOffsetBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull), 1);
     const CPaintRecord* size = FindText("0.8000\"");
     const CPaintRecord* offset = FindText("Offset");
     ASSERT_TRUE(size && offset) << "the diameter where the radius has gone from 0.5 to 0.4";
     EXPECT_NEAR(size->rect.top() - offset->rect.top(), 14.0, 2.0);
     EXPECT_NE(FindText("0.4000\""), nullptr);
-    EXPECT_EQ(m_report->counters[4], 1) << "0.8 against 0.79 +- 0.001";
+    EXPECT_EQ(m_report->m_counters[4], 1) << "0.8 against 0.79 +- 0.001";
     Begin();
     EXPECT_EQ(m_report->PrintConeSizeAtOffsetBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kConcise), 0);
     ASSERT_NE(FindText("Offset"), nullptr);
@@ -438,7 +438,7 @@ TEST_F(BlockTest, TheMissOfAnIntersectionIsNeverPrintedUnderTheTagFilter) {
     ent_tp* point = Add(MakeFeature(1, kKindPoint, 'A', 1.0, 2.0, 0.0));
     point->method = 'C';
     MissedIntersection(*point);
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     EXPECT_EQ(m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull), 3);
     EXPECT_NE(FindText("0.0125\""), nullptr);
     point->printFlags.SetWord(0xFFFF);
@@ -456,7 +456,7 @@ TEST_F(BlockTest, AMissThatTakesTheSlotOfAnAngleIsPrintedAsALength) {
     MissedIntersection(*point);
     point->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
     point->flags.SetBits(0x80, false);
-    m_report->currentPrecision = 4;
+    m_report->m_currentPrecision = 4;
     m_report->PrintPointBlock(&m_dc, -100, 14, 1, *point, kW, kH, kFull);
     EXPECT_NE(FindText("Pos"), nullptr);
     EXPECT_NE(FindText("Miss"), nullptr);

@@ -105,11 +105,11 @@ TEST_F(PageHeaderTest, WithoutReportLinesThereIsNoFrameNorRulings) {
         return n;
     };
     for (int kind : {CInspectionReport::kFullReport, CInspectionReport::kConciseReport}) {
-        m_report->reportLines = true;
+        m_report->m_reportLines = true;
         Begin();
         m_report->PrintPageHeader(&m_dc, kW, kH, kind);
         EXPECT_GT(upright(), 0) << kind;
-        m_report->reportLines = false;
+        m_report->m_reportLines = false;
         Begin();
         m_report->PrintPageHeader(&m_dc, kW, kH, kind);
         EXPECT_EQ(upright(), 0) << kind;

@@ -200,7 +200,7 @@ TEST_F(ReportFrameTest, ZonesGiveTheClassLetter) {
         ASSERT_EQ(dc.StartPage(), 1);
         dc.SetMapMode(MM_LOENGLISH);
         dc.SetViewportOrg(50, 50);
-        m_report->zonesUsed = true;
+        m_report->m_zonesUsed = true;
         m_report->PrintSummary(&dc, kW, 900);
         dc.EndPage();
         dc.EndDoc();
@@ -259,16 +259,16 @@ TEST_F(ReportFrameTest, WithoutReportLinesThereIsNoFrameButBlocksStillTakeTheirR
     const double origin[3] = {0.0, 0.0, 0.0}, normal[3] = {0.0, 0.0, 1.0};
     Add(MakePlane(6, origin, normal, '2'));
     ASSERT_EQ(Print(kFull), 1);
-    EXPECT_TRUE(m_report->reportLines);
+    EXPECT_TRUE(m_report->m_reportLines);
     const std::filesystem::path lined = m_pdf.parent_path() / (m_pdf.stem().string() + "-lined.pdf");
     std::filesystem::rename(m_pdf, lined);
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Rprt Lines", 0);
     ASSERT_EQ(Print(kFull), 1);
-    EXPECT_FALSE(m_report->reportLines);
+    EXPECT_FALSE(m_report->m_reportLines);
     const CString text = Text();
     EXPECT_NE(text.find("3D Point"), CString::npos) << text;
 
-    const double row = m_report->lineHeight * 0.72;
+    const double row = m_report->m_lineHeight * 0.72;
     const double linedTop = WordTop(lined, "Plane"), plainTop = WordTop(m_pdf, "Plane");
     ASSERT_GT(linedTop, 0.0) << PdfText(lined.c_str());
     EXPECT_NEAR(plainTop - linedTop, row, 1.0) << "the deleted feature's row counts one more";

@@ -81,7 +81,7 @@ class CharacteristicCellTest : public ValueCellTest {
 protected:
     void Characteristic(double actual, double nominal, double lower, double upper, int kind = kFull, int layout = 0,
                         int style = 3, const CString& marker = CString()) {
-        m_report->currentPrecision = 3;
+        m_report->m_currentPrecision = 3;
         m_report->PrintCharacteristicCells(&m_dc, false, true, layout, lower, upper, actual, nominal, 1, -100.0,
                                            style, 1.0, kW, kind, true, false, marker, 0);
     }
@@ -97,8 +97,8 @@ TEST_F(CharacteristicCellTest, ValueOnALimitIsInTolerance) {
     Characteristic(10.1, 10.0, -0.1, 0.1);
     Characteristic(9.9, 10.0, -0.1, 0.1);
     EXPECT_TRUE(RedTexts().empty());
-    EXPECT_EQ(m_report->counters[0], 2);
-    EXPECT_EQ(m_report->counters[4], 0);
+    EXPECT_EQ(m_report->m_counters[0], 2);
+    EXPECT_EQ(m_report->m_counters[4], 0);
 }
 
 TEST_F(CharacteristicCellTest, BelowTheLowerLimitPrintsTheExcessOrDeviationInRedWithItsMarker) {
@@ -111,7 +111,7 @@ TEST_F(CharacteristicCellTest, BelowTheLowerLimitPrintsTheExcessOrDeviationInRed
             EXPECT_FALSE(t->text.contains('*')) << t->text.toStdString();
         }
     }
-    EXPECT_EQ(m_report->counters[4], 1);
+    EXPECT_EQ(m_report->m_counters[4], 1);
     Begin();
     Characteristic(9.85, 10.0, -0.1, 0.1, kConcise, 0, 3, "**");
     red = RedTexts();
@@ -154,17 +154,17 @@ TEST_F(CharacteristicCellTest, SignsGrowWithTheShareOfTheSpan) {
 
 TEST_F(CharacteristicCellTest, EveryLayoutModeCountsOneTestedCharacteristic) {
     for (int layout = 0; layout <= 5; ++layout) Characteristic(50.0, 10.0, -0.1, 0.1, kFull, layout);
-    EXPECT_EQ(m_report->counters[0], 6);
+    EXPECT_EQ(m_report->m_counters[0], 6);
     // Modes 1 to 4 show values only.
-    EXPECT_EQ(m_report->counters[4], 2);
+    EXPECT_EQ(m_report->m_counters[4], 2);
 }
 
 TEST_F(CharacteristicCellTest, ConciseColumnsAndZoneCounts) {
     const int expected[7] = {0, 2, 4, 0, 2, 4, 0};
     for (int n = 0; n < 7; ++n) EXPECT_EQ(CInspectionReport::ConciseColumn(n), expected[n]) << n;
     m_report->CountToleranceZone(-1);
-    EXPECT_TRUE(m_report->zonesUsed);
-    EXPECT_EQ(m_report->counters[0], 0);
+    EXPECT_TRUE(m_report->m_zonesUsed);
+    EXPECT_EQ(m_report->m_counters[0], 0);
     m_report->CountToleranceZone(3);
-    EXPECT_EQ(m_report->counters[3], 1);
+    EXPECT_EQ(m_report->m_counters[3], 1);
 }
