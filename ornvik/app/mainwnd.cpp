@@ -169,8 +169,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_FOUR_POINT_INTERSECT, OnUpdateMeasure)
     ON_UPDATE_COMMAND_UI(ID_SLOT_WEB, OnUpdateMeasure)
     ON_UPDATE_COMMAND_UI(ID_OVAL_SLOT, OnUpdateMeasure)
-    ON_COMMAND(ID_ONE_STEP_PCS, OnOneStepPcs)
-    ON_UPDATE_COMMAND_UI(ID_ONE_STEP_PCS, OnUpdateWhenNoRun)
     ON_COMMAND(ID_BALL_BAR, OnBallBarMacro)
     ON_UPDATE_COMMAND_UI(ID_BALL_BAR, OnUpdateMeasure)
     ON_COMMAND(ID_STYLUS_SIZE_UPDATE, OnStylusSizeUpdate)
@@ -214,30 +212,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_EX_RANGE(ID_FORMAT_BILATERAL, ID_FORMAT_LMC, OnToleranceFormat)
     ON_COMMAND(ID_TOLERANCE_FORMAT, OnToleranceFormatDialog)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOLERANCE_FORMAT, ID_FORMAT_LMC, OnUpdateToleranceFormat)
-    ON_COMMAND(ID_PCS_ORIENT, OnPcsOrient)
-    ON_COMMAND_EX_RANGE(ID_PCS_ALIGN, ID_PCS_ALIGN, OnPcsAlign)
-    ON_COMMAND_EX_RANGE(ID_PCS_PIVOT_ALIGN, ID_PCS_PIVOT_ALIGN, OnPcsAlign)
-    ON_COMMAND_EX_RANGE(ID_PCS_OFFSET_ALIGN, ID_PCS_OFFSET_ALIGN, OnPcsAlign)
-    ON_COMMAND(ID_PCS_ORIGIN, OnPcsOriginCmd)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_PCS_ORIENT, ID_PCS_ORIGIN, OnUpdatePcs)
-    ON_UPDATE_COMMAND_UI(ID_PCS_PIVOT_ALIGN, OnUpdatePcs)
-    ON_UPDATE_COMMAND_UI(ID_PCS_OFFSET_ALIGN, OnUpdatePcs)
-    ON_COMMAND_EX_RANGE(ID_PCS_ROTATE, ID_PCS_TRANSLATE, OnPcsRotateTranslate)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_PCS_ROTATE, ID_PCS_TRANSLATE, OnUpdatePcs)
-    ON_COMMAND(ID_PCS_ICS_TO_PCS, OnPcsIcsToPcs)
-    ON_UPDATE_COMMAND_UI(ID_PCS_ICS_TO_PCS, OnUpdatePcs)
-    ON_COMMAND_EX_RANGE(ID_QUICK_PCS, ID_QUICK_PCS_ORIGIN_3, OnPcsQuick)
-    ON_UPDATE_COMMAND_UI(ID_QUICK_PCS, OnUpdateMeasure)
-    ON_COMMAND(ID_JOYSTICK_PCS_VECTORING, OnJoystickPcsVectoring)
-    ON_COMMAND(ID_PCS_COMPONENT_BUILDER, OnPcsComponentBuilder)
-    ON_COMMAND(ID_WCS_SETUP, OnWcsSetup)
-    ON_UPDATE_COMMAND_UI(ID_WCS_SETUP, OnUpdateWcs)
-    ON_COMMAND(ID_BUILD_CLEARANCE_CS, OnBuildClearanceCs)
-    ON_COMMAND(ID_FCS_MANAGER, OnFcsManager)
-    ON_UPDATE_COMMAND_UI(ID_FCS_MANAGER, OnUpdateFcsManager)
-    ON_COMMAND(ID_RECALL_PCS, OnRecallPcs)
-    ON_UPDATE_COMMAND_UI(ID_RECALL_PCS, OnUpdateRecallPcs)
-    ON_COMMAND(ID_PCS_VIEWER, OnPcsViewer)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)
@@ -272,6 +246,7 @@ END_MESSAGE_MAP()
 MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
+    AddCommandPart(&m_coordSys);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -297,6 +272,7 @@ MainWnd::~MainWnd() {
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
     RemoveStylusHost();
+    RemoveCommandPart(&m_coordSys);
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {

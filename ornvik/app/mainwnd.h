@@ -13,8 +13,7 @@
 #include "framework/gui/toolbar.h"
 #include "ornvik/construct/constructhost.h"
 #include "ornvik/construct/constructing.h"
-#include "ornvik/coordsys/pcscommands.h"
-#include "ornvik/coordsys/pcshost.h"
+#include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/digitalio.h"
@@ -54,6 +53,7 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndcadhost.h"
+#include "mainwndcoordsyshost.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
@@ -91,8 +91,7 @@ class MainWnd : public CFrameWnd,
                 public CMotionHost,
                 public CMeasureHost,
                 public CResultHost,
-                public CConstructHost,
-                public CPcsHost {
+                public CConstructHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -219,19 +218,16 @@ public:
     double GetMachineRotary() const override { return m_dMachineRotary; }
     double GetCurrentStylusRadius() const override;
     void GetStylusTipOffset(int stylus, double out[3]) const override;
-    bool WobbleSystemAvailable() const override;
-    void RotateAboutWobbleAxis(double t[3], double degrees) const override;
+    bool WobbleSystemAvailable() const override { return m_coordSys.WobbleSystemAvailable(); }
+    void RotateAboutWobbleAxis(double t[3], double degrees) const override {
+        m_coordSys.RotateAboutWobbleAxis(t, degrees);
+    }
     void RefusePath(UINT messageId) override;
     void UncompensateTarget(double& x, double& y, double& z) const override;
-    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
-    void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
-
-    // The rotary-axis (wobble) and clearance coordinate systems (mainwndwcs.cpp): command 40054 and its
-    // enabling, command 949, and the run's replay of the steps 141, 142 and 452.
-    void OnWcsSetup();
-    void OnUpdateWcs(CCmdUI* pCmdUI);
-    void OnBuildClearanceCs();
-    void ReplayWcsStep(const ent_tp& record);
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override {
+        return m_coordSys.FindClearanceCs(number, slot);
+    }
+    void SetClearanceCsNumber(int number) override { m_coordSys.m_nActiveClearanceCs = number; }
 
     // The table control's events. OnPoint is hit entry: false when the hit was refused.
     bool OnPoint(const CTablePoint& point);
@@ -389,7 +385,7 @@ public:
     bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
     CMachineCompensation GetMachineCompensation() const override;
     void LogPointCaptured(const CTablePoint& point) override;
-    void RotateAboutRotaryAxis(double* point, double r) const override;
+    void RotateAboutRotaryAxis(double* point, double r) const override { m_coordSys.RotateAboutRotaryAxis(point, r); }
     // The routines tell inside from outside by them when the direction is automatic.
     bool GetProbePosition(double* out) const override;
     void GetApproachSum(double* out) const override;
@@ -535,17 +531,8 @@ public:
     void EndFeatureAidCommand();
     void FinishFeatureAid(ent_tp* record);
     CString BallBarStep() override;
-    void OneStepPcsStep() override;
-    CString ApproachDirText(int hitsTaken) const override;
-    // The one-step coordinate system (mainwndonestep.cpp). The probing directions of the hit groups orient,
-    // align and origin, as CChooseDirection numbers them; the replay reads them from the programmed step.
-    void OnOneStepPcs();
-    void StartOneStepPcs(const int directions[3]);
-    void ReplayOneStepPcs(const ent_tp& master);
-    // The text of the group's direction; the approach character of new features becomes its character.
-    const CString& GetApproachDirText(CString& text, int group) const;
-    int CompleteOneStepPcs();
-    int m_probeDir[3] = {5, 3, 4};
+    void OneStepPcsStep() override { m_coordSys.CompleteOneStepPcs(); }
+    CString ApproachDirText(int hitsTaken) const override { return m_coordSys.ApproachDirText(hitsTaken); }
     // The ball bar and the measuring tools beside it (mainwndballbar.cpp). The ball bar's completion gives
     // 0 and, when a sphere does not fit, the failure for the prompt line.
     void OnBallBarMacro();
@@ -615,64 +602,18 @@ public:
     int m_nConstructSel = 0;
     CConstructing m_constructing{*this};
 
-    // The coordinate-system commands, forwarded to their library (mainwndpcs.cpp); a command reached by its
-    // key or posted while it is disabled does nothing. Origin mode 0 asks, 1 to 7 replays.
-    void OnPcsOrient();
-    BOOL OnPcsAlign(UINT nID);
-    void OnPcsOriginCmd();
-    void OnPcsOrigin(int mode);
-    void OnUpdatePcs(CCmdUI* pCmdUI);
-    // Rotate and Translate with their dialogs (10046 counts as 10044), their replay from recorded values,
-    // ICS to PCS and the quick-PCS sequence (505 to 513).
-    BOOL OnPcsRotateTranslate(UINT nID);
-    void ApplyPcsRotateTranslate(const double* values, UINT command);
-    void OnPcsIcsToPcs();
-    BOOL OnPcsQuick(UINT nID);
-    // The joystick's coordinate system chosen by PCS number, and the datum names of the numbered features.
-    void OnJoystickPcsVectoring();
-    void OnPcsComponentBuilder();
-    // The chooser of the fitted constructions (key g).
-    void OnFitFeatures();
-    // What the coordinate-system commands ask of the window.
-    ent_tp* GetPcsFeature(int n) override;
-    bool IsPcsProgramEmpty() override;
-    ent_tp* RecordPcsStep(UINT command, double value, const CString& text) override;
-    void OutputPcsStep(ent_tp* step) override;
-    int& CommandUnderWay() override { return session.command; }
-    int GetLastStepCommand() const override { return m_nLastCommand; }
-    bool RefusePcsRepeat(int previous, int present) override;
-    void CompensateOriginPoint(double* point, const ent_tp& feature) override;
-    void ShowPcsMessage(UINT stringId) override;
-    bool AskPcsYesNo(UINT stringId) override;
-    void RedrawPcsViews() override;
-    void SavePcsRecoveryCopy() override { SaveRecoveryFile(); }
-    void PostPcsCommand(UINT command) override { PostCommand(command); }
-    int SelectPcsAxis(UINT promptId, const char* const choices[3]) override;
-    bool AskPcsValue(UINT labelId, UINT promptId, double* value) override;
-    void ClearPcsHits() override;
-    bool AskPcsRotation(int* axis, double* degrees) override;
-    bool AskPcsTranslation(double* offsets, int* code, int* directions) override;
-    void ShowPcsNote(UINT stringId) override;
-    void ReloadPcsToolBar() override;
-    void StartPcsMeasuring(UINT command) override { OnMeasure(command); }
-    CPcsCommands m_pcsCommands{*this};
-
-    // The fixture coordinate systems, the recall and the details of coordinate systems (mainwndfcs.cpp).
-    void OnFcsManager();
-    void OnUpdateFcsManager(CCmdUI* pCmdUI);
-    void OnRecallPcs();
-    void OnUpdateRecallPcs(CCmdUI* pCmdUI);
-    void OnPcsViewer();
-    // The run's recall-fixture and update-fixture steps; false when the run was aborted.
-    bool ReplayRecallFcs(int fcsNumber);
-    bool ReplayUpdateFcs(const ent_tp& record);
-    void OutputFcsStep(ent_tp* step) override { OutputFeature(step); }
-    void FitPcsView() override { ZoomFit(); }
-    void RestorePcsPrompt() override { ShowPrompt(CString()); }
-    bool IsRotaryWcsActive() override;
-    bool SwitchRotaryWcs(bool on) override;
-    void VectorAlongPcs(int pcsNumber) override { ApplyJoystickPcsVectoring(pcsNumber); }
-    void ShowPcsTableList() override;
+    // The coordinate systems' part and its hold on the window (mainwndcoordsyshost.cpp).
+    CMainWndCoordSysHost m_coordSysHost{*this};
+    CCoordSysPart m_coordSys{m_coordSysHost};
+    CCoordSysPart& CoordSys() { return m_coordSys; }
+    const CCoordSysPart& CoordSys() const { return m_coordSys; }
+    // Before the constructions' range in the message map, which holds its id.
+    void OnFitFeatures() { m_coordSys.OnFitFeatures(); }
+    // Reached by the automatic-feature generators' and the rack set-up's hosts.
+    void OnBuildClearanceCs() { m_coordSys.OnBuildClearanceCs(); }
+    int& m_nActiveClearanceCs = m_coordSys.m_nActiveClearanceCs;
+    void OutputPcsStep(ent_tp* step) { m_coordSysHost.OutputPcsStep(step); }
+    void RedrawPcsViews() { m_coordSysHost.RedrawPcsViews(); }
 
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).
     void OutputFeature(ent_tp* record) override;
@@ -826,7 +767,6 @@ public:
     double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
     double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
     BOOL m_bSingleStep = FALSE;
-    int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;
     double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
     double m_dMachineRotary = 0.0;

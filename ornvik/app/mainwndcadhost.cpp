@@ -3,7 +3,7 @@
 #include "mainwnd.h"
 
 CFeatureHost& CMainWndCadHost::FeatureHost() { return m_wnd; }
-CPcsHost& CMainWndCadHost::PcsHost() { return m_wnd; }
+CPcsHost& CMainWndCadHost::PcsHost() { return m_wnd.CoordSys().Host(); }
 CGraphicWin& CMainWndCadHost::GraphicWin() { return m_wnd.m_GraphicWin; }
 CWnd* CMainWndCadHost::Frame() { return &m_wnd; }
 void CMainWndCadHost::Repaint() { m_wnd.Invalidate(); }

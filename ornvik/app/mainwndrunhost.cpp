@@ -86,19 +86,19 @@ void CMainWndRunHost::CompleteMeasuredFeature() { m_wnd.m_measuring.CompleteFeat
 void CMainWndRunHost::ReQualify() { m_wnd.OnReQualify(); }
 int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.OnMathFunction(command); }
 bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.ReplayConstruction(master); }
-void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.ReplayOneStepPcs(master); }
+void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.CoordSys().ReplayOneStepPcs(master); }
 bool CMainWndRunHost::ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) {
     return m_wnd.ReplayResultStep(master, lastFeature);
 }
-void CMainWndRunHost::PcsOrient() { m_wnd.OnPcsOrient(); }
-void CMainWndRunHost::PcsAlign(UINT command) { m_wnd.OnPcsAlign(command); }
-void CMainWndRunHost::PcsOrigin(int mode) { m_wnd.OnPcsOrigin(mode); }
-void CMainWndRunHost::PcsIcsToPcs() { m_wnd.OnPcsIcsToPcs(); }
+void CMainWndRunHost::PcsOrient() { m_wnd.CoordSys().OnPcsOrient(); }
+void CMainWndRunHost::PcsAlign(UINT command) { m_wnd.CoordSys().OnPcsAlign(command); }
+void CMainWndRunHost::PcsOrigin(int mode) { m_wnd.CoordSys().OnPcsOrigin(mode); }
+void CMainWndRunHost::PcsIcsToPcs() { m_wnd.CoordSys().OnPcsIcsToPcs(); }
 void CMainWndRunHost::ApplyPcsRotateTranslate(const double* values, UINT command) {
-    m_wnd.ApplyPcsRotateTranslate(values, command);
+    m_wnd.CoordSys().ApplyPcsRotateTranslate(values, command);
 }
-bool CMainWndRunHost::ReplayRecallFcs(int fcsNumber) { return m_wnd.ReplayRecallFcs(fcsNumber); }
-bool CMainWndRunHost::ReplayUpdateFcs(const ent_tp& record) { return m_wnd.ReplayUpdateFcs(record); }
-void CMainWndRunHost::ReplayWcsStep(const ent_tp& record) { m_wnd.ReplayWcsStep(record); }
+bool CMainWndRunHost::ReplayRecallFcs(int fcsNumber) { return m_wnd.CoordSys().ReplayRecallFcs(fcsNumber); }
+bool CMainWndRunHost::ReplayUpdateFcs(const ent_tp& record) { return m_wnd.CoordSys().ReplayUpdateFcs(record); }
+void CMainWndRunHost::ReplayWcsStep(const ent_tp& record) { m_wnd.CoordSys().ReplayWcsStep(record); }
 void CMainWndRunHost::RunCadAlignmentStep(const ent_tp& step) { m_wnd.RunCadAlignmentStep(step); }
 int CMainWndRunHost::RotateCadModel(int code) { return m_wnd.RotateCadModel(code); }

@@ -156,7 +156,7 @@ CString StatusWnd::GetStatusLine() const {
     if (frame && frame->m_bProbeDisabled) return AfxLoadString(kProbeDisabledLine);
     const Bitflags& flags = systemState.generalFlags;
     const bool reduced = IsPimoraWithoutPlus();
-    const int clearanceCs = frame ? frame->m_nActiveClearanceCs : -1;
+    const int clearanceCs = frame ? frame->CoordSys().m_nActiveClearanceCs : -1;
     return FillParts(AfxLoadString(kStatusLine),
                      {CoordinateSystemText(), AfxLoadString(flags.TestBits(Bitflags::Metric) ? kMetric : kInch),
                       AfxLoadString(flags.TestBits(Bitflags::Polar) ? kPolar : kCartesian),

@@ -225,9 +225,9 @@ TEST_F(MeasureToolsTest, TheDirectionDialogsButtonsChooseTheGroupsDirections) {
         return IDOK;
     });
     FromMenu("One-Step PCS");
-    EXPECT_EQ(m_frame->m_probeDir[0], 1);
-    EXPECT_EQ(m_frame->m_probeDir[1], 2);
-    EXPECT_EQ(m_frame->m_probeDir[2], 0);
+    EXPECT_EQ(m_frame->CoordSys().m_probeDir[0], 1);
+    EXPECT_EQ(m_frame->CoordSys().m_probeDir[1], 2);
+    EXPECT_EQ(m_frame->CoordSys().m_probeDir[2], 0);
     EXPECT_EQ(Prompt(), CString("Capture Orient +Y Data Points (0/3)"));
     EXPECT_EQ(systemState.approachDir1, '9');
 }
@@ -253,11 +253,11 @@ TEST_F(MeasureToolsTest, TheReplayTakesTheStoredDirectionsOrTheDefaults) {
             master.attributes->SetBasicInt(kKeySixPoint2, 2);
             master.attributes->SetBasicInt(kKeySixPoint3, 0);
         }
-        m_frame->ReplayOneStepPcs(master);
+        m_frame->CoordSys().ReplayOneStepPcs(master);
         EXPECT_EQ(m_frame->session.command, ID_ONE_STEP_PCS);
         EXPECT_EQ(m_frame->session.requiredHits, 6);
         EXPECT_EQ(Prompt(), CString(c.prompt));
-        EXPECT_EQ(m_frame->m_probeDir[2], c.stored ? 0 : 4);
+        EXPECT_EQ(m_frame->CoordSys().m_probeDir[2], c.stored ? 0 : 4);
     }
 }
 

@@ -80,12 +80,12 @@ protected:
     // Orient on XY, Z origin, Align on X, origin (2, 3): PCS 1.
     void MakePcs1() {
         OrientOnXy();
-        m_frame->OnPcsOrigin(4);
+        m_frame->CoordSys().OnPcsOrigin(4);
         const double a[3] = {0, 0, 0}, b[3] = {10, 0, 0};
         AddLine(a, b);
         Command(ID_PCS_ALIGN);
         AddCircle(2, 3);
-        m_frame->OnPcsOrigin(3);
+        m_frame->CoordSys().OnPcsOrigin(3);
         ASSERT_EQ(PcsTable[CurrentPcsSlot].number, 1);
         m_frame->m_nLastCommand = 0;
     }
@@ -258,7 +258,7 @@ TEST_F(PcsCommandsTest, OrientAlignOriginEstablishPcs1) {
     AddLine(a, b);
     Command(ID_PCS_ALIGN);
     AddCircle(2, 3);
-    m_frame->OnPcsOrigin(3);
+    m_frame->CoordSys().OnPcsOrigin(3);
     EXPECT_TRUE(m_texts.empty());
     const view_tp& r = PcsTable[CurrentPcsSlot];
     EXPECT_TRUE(r.IsComplete());
@@ -286,7 +286,7 @@ TEST_F(PcsCommandsTest, PivotAlignNeedsACompletePcs) {
     const std::int16_t highest = HighestPcsSlot, current = CurrentPcsSlot;
     EXPECT_FALSE(Enabled(ID_PCS_PIVOT_ALIGN));
     // Reached by a replay, which does not ask the menu.
-    m_frame->m_pcsCommands.OnAlign(ID_PCS_PIVOT_ALIGN);
+    m_frame->CoordSys().m_pcsCommands.OnAlign(ID_PCS_PIVOT_ALIGN);
     EXPECT_EQ(m_texts, std::vector<CString>{"You must have a complete PCS to use this feature !"});
     EXPECT_EQ(StepCount(), steps);
     EXPECT_EQ(HighestPcsSlot, highest);
@@ -465,7 +465,7 @@ TEST_F(PcsCommandsTest, TheKeysReachTheCommands) {
 TEST_F(PcsCommandsTest, QuickPcsChainsOrientAndOriginAfterThePlane) {
     AddPlane(0.25, -1.0);
     const int before = StepCount();
-    m_frame->OnPcsQuick(ID_QUICK_PCS_ORIENT);
+    m_frame->CoordSys().OnPcsQuick(ID_QUICK_PCS_ORIENT);
     AfxPumpUntilIdle();
     const view_tp& r = PcsTable[CurrentPcsSlot];
     EXPECT_NEAR(r.axes[2][2], 1.0, 1e-12);

@@ -166,7 +166,7 @@ TEST_F(PcsDerivedTest, NoAngleCancelsWithoutASlot) {
 
 TEST_F(PcsDerivedTest, TranslationAlongTheCurrentAxes) {
     const double quarter[3] = {0, 0, kPi / 2};
-    m_frame->ApplyPcsRotateTranslate(quarter, ID_PCS_ROTATE);
+    m_frame->CoordSys().ApplyPcsRotateTranslate(quarter, ID_PCS_ROTATE);
     ASSERT_TRUE(Near(PcsTable[CurrentPcsSlot].axes[0], 0, 1, 0));
     const double origin[3] = {PcsTable[CurrentPcsSlot].origin[0], PcsTable[CurrentPcsSlot].origin[1],
                               PcsTable[CurrentPcsSlot].origin[2]};
@@ -242,7 +242,7 @@ TEST_F(PcsDerivedTest, TheLastFeaturesSizeGoesAlongTheChosenDirection) {
 }
 
 TEST_F(PcsDerivedTest, IcsToPcsNumbersTheMachineSystemOnce) {
-    ASSERT_TRUE(m_frame->m_pcsCommands.IsEnabled(ID_PCS_ICS_TO_PCS));
+    ASSERT_TRUE(m_frame->CoordSys().m_pcsCommands.IsEnabled(ID_PCS_ICS_TO_PCS));
     Command(ID_PCS_ICS_TO_PCS);
     ASSERT_EQ(CurrentPcsSlot, kFirstNewPcsSlot);
     const view_tp& r = PcsTable[CurrentPcsSlot];
@@ -253,14 +253,14 @@ TEST_F(PcsDerivedTest, IcsToPcsNumbersTheMachineSystemOnce) {
     EXPECT_EQ(LastStep()->GetStepText(), "PCS 1 Established");
     const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
     m_frame->m_nLastCommand = 0;
-    m_frame->m_pcsCommands.OnIcsToPcs();
+    m_frame->CoordSys().m_pcsCommands.OnIcsToPcs();
     EXPECT_EQ(HighestPcsSlot, kFirstNewPcsSlot);
     EXPECT_EQ(m_frame->GetProgramObject(1)->steps->GetCount(), steps);
 }
 
 TEST_F(PcsDerivedTest, ARecordedRotationReplaysAboutItsAxis) {
     const double values[3] = {0, 0.1, 0};
-    m_frame->ApplyPcsRotateTranslate(values, ID_PCS_ROTATE);
+    m_frame->CoordSys().ApplyPcsRotateTranslate(values, ID_PCS_ROTATE);
     const view_tp& r = PcsTable[CurrentPcsSlot];
     EXPECT_TRUE(Near(r.axes[1], 0, 1, 0));
     EXPECT_NEAR(std::fabs(r.axes[0][2]), std::sin(0.1), 1e-12);

@@ -291,7 +291,7 @@ TEST_F(AppTest, TheGeometryRoutinesReadTheProgramsUnitsAndLeaveTheirRefusalsToTh
     HighestPcsSlot = kLastNewPcsSlot;
     EXPECT_EQ(NewPcsSlot(), -1);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(NewPcsSlotOrRefuse(*m_frame), -1);
+    EXPECT_EQ(NewPcsSlotOrRefuse(m_frame->CoordSys().Host()), -1);
     HighestPcsSlot = highest;
     EXPECT_EQ(shown, std::vector<CString>{AfxLoadString(IDS_PCS_TABLE_FULL)});
 }

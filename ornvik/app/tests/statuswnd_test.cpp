@@ -129,7 +129,7 @@ TEST_F(StatusWndTest, TheStatusLineSumsUpTheMeasuringState) {
         systemState.tolerancingOn = c.tolerancing;
         displayMode = c.mode;
         host.currentStylus = c.withStylus ? &stylus : nullptr;
-        m_frame->m_nActiveClearanceCs = c.clearanceCs;
+        m_frame->CoordSys().m_nActiveClearanceCs = c.clearanceCs;
         m_frame->m_bKeyboardIps = c.keyboardIps;
         m_frame->m_bProbeDisabled = c.probeDisabled;
         EXPECT_EQ(status->GetStatusLine(), CString(c.line)) << c.line;
@@ -222,7 +222,7 @@ TEST_F(StatusWndTest, EveryTextShowsWholeAtTheDefaultSizeAndAtTheSmallest) {
     PcsTable[9].ClearEstablished();
     PcsTable[9].SetOriginXEstablished();
     PcsTable[9].number = 12;
-    m_frame->m_nActiveClearanceCs = 3;
+    m_frame->CoordSys().m_nActiveClearanceCs = 3;
     const int h = StatusWnd::kHeight;
     auto check = [&](int w, const CString& context) {
         QImage image(w, h, QImage::Format_RGB32);
@@ -254,6 +254,6 @@ TEST_F(StatusWndTest, EveryTextShowsWholeAtTheDefaultSizeAndAtTheSmallest) {
                     status->SetCount(12);
                     check(width, FormatString("at width %d, rotary %d, slot %d", width, int(rotary), int(slot)));
                 }
-    m_frame->m_nActiveClearanceCs = -1;
+    m_frame->CoordSys().m_nActiveClearanceCs = -1;
     PcsTable[9].Reset();
 }

@@ -232,7 +232,7 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
     step.block.step.stepValue = 2;
     step.reference = 1;
     m_frame->m_programRun.m_bStepComplete = 0;
-    m_frame->ReplayWcsStep(step);
+    m_frame->CoordSys().ReplayWcsStep(step);
     EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
     EXPECT_EQ(RotaryWcs.sourceSlot, 10);
     EXPECT_EQ(RotaryWcs.axisRow, 1);
@@ -240,11 +240,11 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
     EXPECT_EQ(LastStep()->reference, 1);
 
     step.block.step.stepCode = 142;
-    m_frame->ReplayWcsStep(step);
+    m_frame->CoordSys().ReplayWcsStep(step);
     EXPECT_EQ(RotaryWcs.active, 0);
     EXPECT_EQ(LastStep()->GetStepCode(), 142);
     step.block.step.stepCode = 141;
-    m_frame->ReplayWcsStep(step);
+    m_frame->CoordSys().ReplayWcsStep(step);
     EXPECT_EQ(RotaryWcs.active, 1);
     EXPECT_EQ(RotaryWcs.sourceSlot, -1);
     EXPECT_EQ(RotaryWcs.axisRow, 1) << "from the profile";
@@ -256,7 +256,7 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
         step.reference = axis;
         m_frame->m_programRun.m_bStepComplete = 0;
         m_messages.clear();
-        m_frame->ReplayWcsStep(step);
+        m_frame->CoordSys().ReplayWcsStep(step);
         EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
         EXPECT_EQ(m_messages.size(), 1u);
     }
@@ -370,7 +370,7 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
     });
     EXPECT_TRUE(activateEnabled);
     EXPECT_EQ(active, (std::vector<CString>{"Clearance CS #1 [Selected]"}));
-    EXPECT_EQ(m_frame->m_nActiveClearanceCs, 1);
+    EXPECT_EQ(m_frame->CoordSys().m_nActiveClearanceCs, 1);
     const view_tp& scratch = PcsTable[kClearancePcsSlot];
     EXPECT_NEAR(scratch.origin[0], 1, 1e-15);
     EXPECT_NEAR(scratch.origin[1], 3, 1e-15);
@@ -379,7 +379,7 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
     // The copy carries PCS 1's number; a look-up by number still finds PCS 1 itself.
     EXPECT_EQ(FindPcsSlot(1), 9);
     std::int16_t slot = -1;
-    EXPECT_EQ(m_frame->FindClearanceCs(1, slot), Clearance(1));
+    EXPECT_EQ(m_frame->CoordSys().FindClearanceCs(1, slot), Clearance(1));
     EXPECT_EQ(slot, 9);
 
     Manage([&](CWnd* dlg) {
@@ -387,13 +387,13 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
         inactive = Shown(dlg, CClearanceCsDlg::IDC_CLEARANCE_LIST);
     });
     EXPECT_EQ(inactive, (std::vector<CString>{"Clearance CS #1"}));
-    EXPECT_EQ(m_frame->m_nActiveClearanceCs, -1);
+    EXPECT_EQ(m_frame->CoordSys().m_nActiveClearanceCs, -1);
     EXPECT_NEAR(scratch.origin[1], 3, 1e-15) << "slot 1 keeps its copy";
 
     // A run starts with none active.
-    m_frame->m_nActiveClearanceCs = 1;
+    m_frame->CoordSys().m_nActiveClearanceCs = 1;
     m_frame->StartResultsProgram();
-    EXPECT_EQ(m_frame->m_nActiveClearanceCs, -1);
+    EXPECT_EQ(m_frame->CoordSys().m_nActiveClearanceCs, -1);
 }
 
 TEST_F(WcsClearanceTest, SelectingAClearanceSystemShowsItsOffsetsAndPcsAndUpdateChangesThem) {

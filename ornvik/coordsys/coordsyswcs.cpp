@@ -1,20 +1,21 @@
-// The main window's rotary-axis (wobble) coordinate system and clearance coordinate systems: the WCS
-// set-up, the turn of hits, read-out and targets about the rotary axis, the clearance manager, and the
+// The coordinate-system part's rotary-axis (wobble) coordinate system and clearance coordinate systems: the
+// WCS set-up, the turn of hits, read-out and targets about the rotary axis, the clearance manager, and the
 // run's replay of their steps.
 #include "framework/gui/msgbox.h"
-#include "ornvik/geometry/clearance.h"
 #include "ornvik/coordsys/clearancecsdlg.h"
+#include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/wobblecsdlg.h"
+#include "ornvik/geometry/clearance.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
 #include "ornvik/model/cmmflags.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "mainwnd.h"
 
 namespace {
 constexpr UINT kWobbleOnCommand = 189;
@@ -23,13 +24,13 @@ constexpr UINT kWobbleOffCommand = 190;
 CString MissingPcsText(int number) { return FormatString("The PCS (%d) you were looking for does not exist!", number); }
 }  // namespace
 
-void MainWnd::OnUpdateWcs(CCmdUI* pCmdUI) {
+void CCoordSysPart::OnUpdateWcs(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
     pCmdUI->Enable(flags.TestBits(CMMflags::RotaryAxis) && autoRunActive <= 0 && !flags.TestBits(CMMflags::FileLock));
 }
 
-void MainWnd::OnWcsSetup() {
-    CWobbleCsDlg dlg(this);
+void CCoordSysPart::OnWcsSetup() {
+    CWobbleCsDlg dlg(m_host.Frame());
     if (autoRunActive <= 0) {
         if (!PcsRecord(CurrentPcsSlot).IsComplete()) {
             AfxMessageBoxCaption("You must have a complete PCS before you can establish a WCS!", "WCS Error",
@@ -47,21 +48,21 @@ void MainWnd::OnWcsSetup() {
             AfxMessageBox(MissingPcsText(dlg.m_nPcsNumber).c_str(), MB_OK | MB_ICONEXCLAMATION);
             return;
         }
-        Invalidate();
+        m_host.Repaint();
     }
-    if (ent_tp* step = CreateCommandFeature(ID_WCS_STEP, dlg.m_nPcsNumber, "")) {
+    if (ent_tp* step = m_host.RecordPcsStep(ID_WCS_STEP, dlg.m_nPcsNumber, "")) {
         step->reference = dlg.m_nAxis;
-        OutputFeature(step);
-        ShowPrompt(step->GetStepText());
+        m_host.OutputFcsStep(step);
+        m_host.ShowPrompt(step->GetStepText());
     }
 }
 
-void MainWnd::ReplayWcsStep(const ent_tp& record) {
+void CCoordSysPart::ReplayWcsStep(const ent_tp& record) {
     const int code = record.GetStepCode();
     if (code == kStepWobbleOn || code == kStepWobbleOff) {
         RotaryWcs.SetActive(code == kStepWobbleOn);
-        RecordRunCommand(code == kStepWobbleOn ? kWobbleOnCommand : kWobbleOffCommand, 0, "");
-        AutoStepComplete();
+        m_host.RecordRunCommand(code == kStepWobbleOn ? kWobbleOnCommand : kWobbleOffCommand, 0, "");
+        m_host.AutoStepComplete();
         return;
     }
     const int number = record.block.step.stepValue;
@@ -70,17 +71,17 @@ void MainWnd::ReplayWcsStep(const ent_tp& record) {
         AfxMessageBox(MissingPcsText(number).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;  // the operator ends the run with the stop command
     }
-    if (ent_tp* step = RecordRunCommand(ID_WCS_STEP, number, "")) step->reference = record.reference;
-    AutoStepComplete();
+    if (ent_tp* step = m_host.RecordRunCommand(ID_WCS_STEP, number, "")) step->reference = record.reference;
+    m_host.AutoStepComplete();
 }
 
 // Hits and the read-out are turned back into the part's frame by the table angle.
-void MainWnd::RotateAboutRotaryAxis(double* point, double r) const { RotaryWcs.RotatePoint(point, r); }
+void CCoordSysPart::RotateAboutRotaryAxis(double* point, double r) const { RotaryWcs.RotatePoint(point, r); }
 
-bool MainWnd::WobbleSystemAvailable() const { return true; }
+bool CCoordSysPart::WobbleSystemAvailable() const { return true; }
 
 // A point taught in the WCS is driven to in it even while the WCS is off: the kept copy turns it.
-void MainWnd::RotateAboutWobbleAxis(double t[3], double degrees) const {
+void CCoordSysPart::RotateAboutWobbleAxis(double t[3], double degrees) const {
     if (RotaryWcs.active) {
         RotaryWcs.RotatePoint(t, degrees);
         return;
@@ -90,15 +91,16 @@ void MainWnd::RotateAboutWobbleAxis(double t[3], double degrees) const {
     RotaryWcs.active = 0;
 }
 
-void MainWnd::OnBuildClearanceCs() {
+void CCoordSysPart::OnBuildClearanceCs() {
     DWORD flags = systemState.generalFlags.GetWord();
-    CClearanceCsDlg dlg(GetProgramObject(1), m_nActiveClearanceCs, [this] { m_StatusWnd.Invalidate(); }, this);
+    CClearanceCsDlg dlg(m_host.FeatureHost().GetProgramObject(1), m_nActiveClearanceCs, [this] { m_host.RedrawStatus(); },
+                        m_host.Frame());
     dlg.SetScale(GetUnitFactor(&flags));
     dlg.DoModal();
 }
 
-const view_tp* MainWnd::FindClearanceCs(int number, std::int16_t& slot) const {
-    const MainObject* program = GetProgramObject(1);
+const view_tp* CCoordSysPart::FindClearanceCs(int number, std::int16_t& slot) const {
+    const MainObject* program = m_host.FeatureHost().GetProgramObject(1);
     const view_tp* record = program ? CDataArray::OrEmpty(program->ClearanceRecords()).FindWorkingCs(number) : nullptr;
     if (record) slot = record->reserved;
     return record;

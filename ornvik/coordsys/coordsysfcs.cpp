@@ -1,19 +1,18 @@
-// The main window's side of the fixture coordinate systems, the recall of coordinate systems and their
+// The coordinate-system part's fixture coordinate systems, the recall of coordinate systems and their
 // details: the commands, their enabling, and the run's replay of the recall-fixture and update-fixture steps.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "mainwnd.h"
-#include "ornvik/geometry/wcs.h"
 #include "ornvik/coordsys/coordsysdetails.h"
+#include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/coordsys/fcsmanagerdlg.h"
 #include "ornvik/coordsys/fcsstrings.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcsrecalldlg.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/wcs.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/report/quickview.h"
 
 namespace {
 constexpr int kAttribPcs = 1023, kAttribFcs = 1024;
@@ -21,57 +20,51 @@ constexpr int kAttribPcs = 1023, kAttribFcs = 1024;
 bool CommandsLocked() { return autoRunActive > 0 || systemState.machineFlags.TestBits(CMMflags::FileLock); }
 }  // namespace
 
-void MainWnd::OnFcsManager() {
-    ReloadToolBar(kFeatureToolBar);
-    CFcsManagerDlg dlg(*this, this);
+void CCoordSysPart::OnFcsManager() {
+    m_host.ReloadPcsToolBar();
+    CFcsManagerDlg dlg(m_host, m_host.Frame());
     dlg.DoModal();
 }
 
-void MainWnd::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
 
-void MainWnd::OnRecallPcs() {
-    CPcsRecallDlg dlg(*this, this);
+void CCoordSysPart::OnRecallPcs() {
+    CPcsRecallDlg dlg(m_host, m_host.Frame());
     dlg.Preset(systemState.machineFlags.TestBits(CMMflags::RotaryAxis), WobbleSystemAvailable());
-    if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) VectorAlongPcs(dlg.GetVectorPcs());
+    if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_host.VectorAlongPcs(dlg.GetVectorPcs());
 }
 
-void MainWnd::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
 
-void MainWnd::OnPcsViewer() {
-    CCoordSysDetails dlg(*this, this);
+void CCoordSysPart::OnPcsViewer() {
+    CCoordSysDetails dlg(m_host, m_host.Frame());
     dlg.ShowPcs(CCoordSysDetails::kBrowsing, CurrentPcsSlot);
     dlg.DoModal();
 }
 
-void MainWnd::ShowPcsTableList() {
-    CQuickView view(this);
-    view.m_nMode = CQuickView::kCoordinateSystems;
-    view.DoModal();
-}
+bool CCoordSysPart::IsRotaryWcsActive() const { return RotaryWcs.active != 0; }
 
-bool MainWnd::IsRotaryWcsActive() { return RotaryWcs.active != 0; }
-
-bool MainWnd::SwitchRotaryWcs(bool on) {
+bool CCoordSysPart::SwitchRotaryWcs(bool on) {
     RotaryWcs.SetActive(on);
     return (RotaryWcs.active != 0) == on;
 }
 
-bool MainWnd::ReplayRecallFcs(int fcsNumber) {
-    CPcsRecallDlg recall(*this);
+bool CCoordSysPart::ReplayRecallFcs(int fcsNumber) {
+    CPcsRecallDlg recall(m_host);
     if (recall.LoadFcsDb() != 1) {
         AfxMessageBox(AfxLoadString(IDS_FCS_TABLE_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_FCS_TABLE_FAILED);
-        AbortProgramRun();
+        m_host.AbortProgramRun();
         return false;
     }
     if (!recall.RecallFcs(fcsNumber, false)) {
-        AbortProgramRun();
+        m_host.AbortProgramRun();
         return false;
     }
     recall.SaveFcsDb();
     return true;
 }
 
-bool MainWnd::ReplayUpdateFcs(const ent_tp& record) {
+bool CCoordSysPart::ReplayUpdateFcs(const ent_tp& record) {
     const CDataArray& attributes = CDataArray::OrEmpty(record.attributes);
     int fcs = attributes.GetAttribInt(kAttribFcs, 0), pcs = attributes.GetAttribInt(kAttribPcs, 0);
     if (!attributes.HasAttrib(kAttribFcs)) {
@@ -80,7 +73,7 @@ bool MainWnd::ReplayUpdateFcs(const ent_tp& record) {
         fcs = packed / 1000;
         pcs = packed % 1000;
     }
-    CFcsManagerDlg manager(*this);
+    CFcsManagerDlg manager(m_host);
     manager.LoadFcsDb();
     manager.AssignPcsToFcs(pcs, fcs, record.GetStepText());
     manager.SaveFcsDb();

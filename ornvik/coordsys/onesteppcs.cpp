@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include "ornvik/construct/choosedirection.h"
+#include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/planefit.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "platform/kernel/iwgu.h"
-#include "mainwnd.h"
 
 namespace {
 constexpr int kReasonOneStep = 44;
@@ -110,54 +112,57 @@ bool SolveOneStepPcs(const HitCoordinates& hits, const char directions[3], doubl
 }
 }  // namespace
 
-void MainWnd::OnOneStepPcs() {
+void CCoordSysPart::OnOneStepPcs() {
     if (autoRunActive > 0) return;
-    CChooseDirection dlg(this);
+    CChooseDirection dlg(m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
     const int directions[3] = {dlg.GetDirection(CChooseDirection::Orient), dlg.GetDirection(CChooseDirection::Align),
                                dlg.GetDirection(CChooseDirection::Origin)};
     StartOneStepPcs(directions);
 }
 
-void MainWnd::StartOneStepPcs(const int directions[3]) {
+void CCoordSysPart::OnUpdateOneStepPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+
+void CCoordSysPart::StartOneStepPcs(const int directions[3]) {
+    CMeasureSession& session = m_host.FeatureHost().session;
     for (int g = 0; g < 3; ++g) m_probeDir[g] = directions[g];
-    m_measuring.ClearHits();
+    m_host.ClearMeasuringHits();
     session.command = ID_ONE_STEP_PCS;
     session.requiredHits = kHits;
-    SetReqNoOfHits(kHits, kReasonOneStep);
-    m_measuring.CompleteFeature();
+    m_host.SetRequiredHits(kHits, kReasonOneStep);
+    m_host.CompleteFeature();
 }
 
-void MainWnd::ReplayOneStepPcs(const ent_tp& master) {
+void CCoordSysPart::ReplayOneStepPcs(const ent_tp& master) {
     const CDataArray& a = CDataArray::OrEmpty(master.attributes);
     const int directions[3] = {a.GetAttribInt(kKeySixPoint1, 5), a.GetAttribInt(kKeySixPoint2, 3),
                                a.GetAttribInt(kKeySixPoint3, 4)};
     StartOneStepPcs(directions);
 }
 
-const CString& MainWnd::GetApproachDirText(CString& text, int group) const {
+const CString& CCoordSysPart::GetApproachDirText(CString& text, int group) const {
     const int index = group >= 0 && group < 3 ? m_probeDir[group] : -1;
     text = DirectionText(index);
     systemState.approachDir1 = DirectionChar(index);
     return text;
 }
 
-CString MainWnd::ApproachDirText(int hitsTaken) const {
+CString CCoordSysPart::ApproachDirText(int hitsTaken) const {
     CString text;
     return GetApproachDirText(text, hitsTaken < 3 ? 0 : hitsTaken < 5 ? 1 : 2);
 }
 
-void MainWnd::OneStepPcsStep() { CompleteOneStepPcs(); }
-
-int MainWnd::CompleteOneStepPcs() {
+int CCoordSysPart::CompleteOneStepPcs() {
+    CFeatureHost& features = m_host.FeatureHost();
+    CMeasureSession& session = features.session;
     char directions[3];
     for (int g = 0; g < 3; ++g) directions[g] = DirectionChar(m_probeDir[g]);
     double origin[3], axes[3][3];
     const bool solved = SolveOneStepPcs(HitCoordinates(&session.Hits()), directions,
                                         TheStylusDb().GetCurrentRadius(), origin, axes);
     systemState.approachDir1 = directions[2];
-    if (!solved) ShowMessage(UINT(IDS_PCS_TOO_CLOSE));
-    const std::int16_t slot = solved ? NewPcsSlotOrRefuse(*this) : std::int16_t(-1);
+    if (!solved) m_host.ShowPcsMessage(UINT(IDS_PCS_TOO_CLOSE));
+    const std::int16_t slot = solved ? NewPcsSlotOrRefuse(m_host) : std::int16_t(-1);
     if (slot >= 0) {
         view_tp& pcs = PcsTable[slot];
         pcs.Reset();
@@ -172,10 +177,11 @@ int MainWnd::CompleteOneStepPcs() {
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
         const Bitflags flags = systemState.generalFlags;
-        AppendRecipeRecord(NewType2888Record(*this, m_probeDir[0], m_probeDir[1], m_probeDir[2], slot, &flags, &session));
+        m_host.AppendRecipeRecord(
+            NewType2888Record(features, m_probeDir[0], m_probeDir[1], m_probeDir[2], slot, &flags, &session));
     }
-    m_measuring.ClearHits();
-    DropTaughtPath();
+    m_host.ClearMeasuringHits();
+    m_host.DropTaughtPath();
     session.command = 0;
     session.requiredHits = 0;
     session.hitsTaken = 0;
