@@ -179,39 +179,10 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateBoltHolePattern)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
     ON_UPDATE_COMMAND_UI(ID_STYLUS_EDIT_CONTROL, OnUpdateStylusManager)
-    // Before the constructions' range, which holds its id.
+    // Before the construct part's range of the constructions, which holds its id.
     ON_COMMAND(ID_FIT_FEATURES, OnFitFeatures)
-    // The feature commands that probe nothing; the cone drop test before the constructions' entry of its id.
-    ON_COMMAND_EX_RANGE(ID_MATH_AVERAGE, ID_MATH_SPREAD, OnMathCommand)
-    ON_COMMAND_EX_RANGE(ID_MATH_DIAMETER_AVERAGING, ID_MATH_DIAMETER_AVERAGING, OnMathCommand)
-    ON_COMMAND(ID_IMPORT_ASCII, OnImportAscii)
-    ON_COMMAND(ID_FEATURE_SELECTION, OnFeatureSelectionTool)
-    ON_COMMAND(ID_DELETE_RECORDS_AFTER, OnDeleteRecordsAfter)
-    ON_COMMAND(ID_EDIT_TOLERANCE, OnEditTolerance)
-    ON_COMMAND(ID_CONE_DROP_TEST, OnConeDropTest)
-    ON_COMMAND(ID_FEATURE_PROFILER, OnFeatureProfiler)
-    ON_COMMAND(ID_OFFSET_PLANE, OnConstructOffsetPlane)
-    ON_COMMAND(ID_OFFSET_LINE, OnConstructOffsetLine)
-    ON_COMMAND(ID_OFFSET_POINT, OnConstructOffsetPoint)
     ON_UPDATE_COMMAND_UI_RANGE(ID_IMPORT_ASCII, ID_IMPORT_ASCII, OnUpdateWhenNoRun)
     ON_UPDATE_COMMAND_UI_RANGE(ID_DELETE_RECORDS_AFTER, ID_DELETE_RECORDS_AFTER, OnUpdateWhenNoRun)
-    ON_UPDATE_COMMAND_UI(ID_FEATURE_SELECTION, OnUpdateFeatureCommand)
-    ON_UPDATE_COMMAND_UI(ID_EDIT_TOLERANCE, OnUpdateFeatureCommand)
-    ON_UPDATE_COMMAND_UI(ID_OFFSET_PLANE, OnUpdateFeatureCommand)
-    ON_UPDATE_COMMAND_UI(ID_OFFSET_LINE, OnUpdateFeatureCommand)
-    ON_UPDATE_COMMAND_UI(ID_OFFSET_POINT, OnUpdateFeatureCommand)
-    ON_COMMAND_EX_RANGE(ID_CONSTRUCT_SPHERE, ID_CONSTRUCT_CYLINDER, OnConstruct)
-    ON_COMMAND_EX_RANGE(ID_INTERSECT_CYLINDER_PLANE, ID_INTERSECT_CYLINDER_PLANE, OnConstruct)
-    ON_COMMAND_EX_RANGE(ID_CONSTRUCT_BISECTOR, ID_CONSTRUCT_PLANE, OnConstruct)
-    ON_COMMAND_EX_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnConstruct)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CONSTRUCT_SPHERE, ID_CONSTRUCT_CYLINDER, OnUpdateConstruct)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CONE_DROP_TEST, ID_CONE_DROP_TEST, OnUpdateConstruct)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_INTERSECT_CYLINDER_PLANE, ID_INTERSECT_CYLINDER_PLANE, OnUpdateConstruct)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CONSTRUCT_BISECTOR, ID_CONSTRUCT_PLANE, OnUpdateConstruct)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_ANALYSIS_CONE_OFFSET, ID_ANALYSIS_CONE_DIAMETER, OnUpdateConstruct)
-    ON_COMMAND_EX_RANGE(ID_FORMAT_BILATERAL, ID_FORMAT_LMC, OnToleranceFormat)
-    ON_COMMAND(ID_TOLERANCE_FORMAT, OnToleranceFormatDialog)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_TOLERANCE_FORMAT, ID_FORMAT_LMC, OnUpdateToleranceFormat)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)
@@ -257,6 +228,8 @@ MainWnd::MainWnd() : m_hooks(*this) {
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
     InstallStylusHost();
+    AddCommandPart(&m_construct);
+    AddCommandPart(&m_tolerance);
 }
 
 MainWnd::~MainWnd() {
@@ -272,6 +245,8 @@ MainWnd::~MainWnd() {
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
     RemoveStylusHost();
+    RemoveCommandPart(&m_tolerance);
+    RemoveCommandPart(&m_construct);
     RemoveCommandPart(&m_coordSys);
 }
 

@@ -11,8 +11,7 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
-#include "ornvik/construct/constructhost.h"
-#include "ornvik/construct/constructing.h"
+#include "ornvik/construct/constructpart.h"
 #include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/dcctargetdlg.h"
@@ -43,7 +42,7 @@
 #include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
-#include "ornvik/tolerance/profiler.h"
+#include "ornvik/tolerance/tolerancepart.h"
 #include "ornvik/ui/progress.h"
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
@@ -53,11 +52,13 @@
 #include "ornvik/graphics/graphicwin.h"
 #include "linelaser.h"
 #include "mainwndcadhost.h"
+#include "mainwndconstructhost.h"
 #include "mainwndcoordsyshost.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndrunoutputs.h"
+#include "mainwndtolerancehost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "programreadydlg.h"
@@ -90,8 +91,7 @@ class MainWnd : public CFrameWnd,
                 public CFeatureHost,
                 public CMotionHost,
                 public CMeasureHost,
-                public CResultHost,
-                public CConstructHost {
+                public CResultHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -395,7 +395,7 @@ public:
     void ClearApproachSum() override;
     // The finished feature (its output to the results window is with the window's members below).
     void DrawFeature(int uniqueId) override;
-    void ShowToleranceSheet(ent_tp* record) override;
+    void ShowToleranceSheet(ent_tp* record) override { m_tolerance.ShowToleranceSheet(record); }
     void SaveRecoveryFile() override;
     void AppendRecoveryCopy() override;
     void ResetHitDisplay() override;
@@ -551,56 +551,22 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
-    // The feature commands that probe nothing (mainwndmath.cpp): the math functions (1 when a feature was
-    // made), the ASCII point import, the feature-selection tool, the deletion after a feature number, the
-    // tolerance of a chosen feature, the cone drop test, the feature profile window, and the removal of the
-    // last step (0 when nothing was removed).
-    int OnMathFunction(UINT command);
-    BOOL OnMathCommand(UINT nID);
-    int EndMathFunction(int result);
-    void OnImportAscii();
-    int ReadAsciiSection(const CString& keyword);
-    void ImportPolyline(const CString& endKeyword);
-    void OnFeatureSelectionTool();
-    void OnDeleteRecordsAfter();
-    void OnEditTolerance();
-    void OnConeDropTest();
-    void OnFeatureProfiler();
-    int OnUndo(int code);
-    void OnUpdateFeatureCommand(CCmdUI* pCmdUI);
-    CFile m_importFile;
-    std::unique_ptr<CProfiler> m_pProfiler;
-    // The offset constructions, interactive or replayed (mainwndoffset.cpp).
-    void OnConstructOffsetPlane();
-    void OnConstructOffsetLine();
-    void OnConstructOffsetPoint();
-    void FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset);
-
-    // The Construct and Analysis commands, forwarded to the constructions (mainwndconstruct.cpp).
-    BOOL OnConstruct(UINT nID);
-    void OnUpdateConstruct(CCmdUI* pCmdUI);
-    // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
-    void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
-    void SetConstructSel(const std::vector<int>& uniqueIds);
-    // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
-    bool ReplayConstruction(const ent_tp& masterStep);
-    // What the constructions ask of the window.
-    CMeasureHost& GetMeasureHost() override { return *this; }
-    CMeasuring& GetMeasuring() override { return m_measuring; }
-    const double* GetConstructSel() const override { return m_pConstructSel.get(); }
-    int GetConstructSelCount() const override { return m_nConstructSel; }
-    void SetConstructSelCount(int count) override { m_nConstructSel = count; }
-    void FreeConstructSel() override;
-    CGraphicSelection& GetPicks() override { return m_GraphicWin.m_Selection; }
-    void RedrawGraphics() override { m_GraphicWin.OnRefresh(); }
-    bool AskAbortNoFeatures() override;
-    double GetStylusRadius(int stylusId) const override;
-    bool RunReplayCommand(UINT command) override;
-    bool RecallFeature(int featureNumber, int option) override;
-    // The construction selection: pairs of a unique id and 0, and their count.
-    std::unique_ptr<double[]> m_pConstructSel;
-    int m_nConstructSel = 0;
-    CConstructing m_constructing{*this};
+    // The GD&T part (ornvik/tolerance) and the construct part (ornvik/construct) with their holds on the
+    // window. The members below them keep the names the rest of the window gives the parts' state.
+    CTolerancePart& Tolerance() { return m_tolerance; }
+    CConstructPart& Construct() { return m_construct; }
+    CMainWndToleranceHost m_toleranceHost{*this};
+    CTolerancePart m_tolerance{m_toleranceHost};
+    CMainWndConstructHost m_constructHost{*this};
+    CConstructPart m_construct{m_constructHost};
+    BOOL OnConstruct(UINT nID) { return m_construct.OnConstruct(nID); }
+    void FreeConstructSel() { m_construct.FreeConstructSel(); }
+    CConstructing& m_constructing = m_construct.Constructing();
+    std::unique_ptr<double[]>& m_pConstructSel = m_construct.m_pConstructSel;
+    int& m_nConstructSel = m_construct.m_nConstructSel;
+    // The graphics window shows the selection and the features again.
+    void RedrawGraphics() { m_GraphicWin.OnRefresh(); }
+    bool AskAbortNoFeatures();
 
     // The coordinate systems' part and its hold on the window (mainwndcoordsyshost.cpp).
     CMainWndCoordSysHost m_coordSysHost{*this};
@@ -635,29 +601,6 @@ public:
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
                                  const CommandFeatureNames& names = {});
-    // GD&T: the result steps, their replay in a run, and the tolerance format (mainwndgdt.cpp). A result that
-    // cannot be evaluated records nothing; each operation ends the command and clears the prompt.
-    void EvalStraightnessStep(ent_tp* feature);
-    void EvalFlatnessStep(ent_tp* feature);
-    void EvalCircularityStep(ent_tp* feature);
-    void EvalCylindricityStep(ent_tp* feature);
-    void EvalAngularityToLineStep(ent_tp* line, int datumAxis, int anglePlane, double angle, double length);
-    void EvalAngularityToPlaneStep(ent_tp* plane, int datumPlane, int angleBits, double angle1, double angle2,
-                                   double length, double width);
-    // The angles as entered.
-    void EvalAngularityToCylinderStep(ent_tp* axis, int datumPlane, int angleBits, double angle1, double angle2,
-                                      double length);
-    void EvalPerpendicularityStep(ent_tp* feature, const ent_tp* datum, double length);
-    void EvalParallelismStep(ent_tp* feature, const ent_tp* datum, double length);
-    void EvalConcentricityStep(ent_tp* feature, const ent_tp* datum);
-    // The run's replay of a recorded result step on the run program's last feature (deleted ones skipped by
-    // the caller); false when the master step is no result step.
-    bool ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeature);
-    // The form of the current hits about a line (machine points), warning of few hits when asked.
-    double LineFormFromHits(const double* first, const double* second, std::int16_t slot, char plane, bool warn);
-    BOOL OnToleranceFormat(UINT nID);
-    void OnToleranceFormatDialog();
-    void OnUpdateToleranceFormat(CCmdUI* pCmdUI);
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 

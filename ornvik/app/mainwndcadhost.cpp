@@ -17,7 +17,7 @@ void CMainWndCadHost::OutputFeature(ent_tp* record, int noHistory, bool replay) 
 }
 void CMainWndCadHost::ApplyProgramStepAttributes(ent_tp* record) { m_wnd.ApplyProgramStepAttributes(record); }
 void CMainWndCadHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
-void CMainWndCadHost::ClearLastStep() { m_wnd.OnUndo(CCadPart::kUndoClearLast); }
+void CMainWndCadHost::ClearLastStep() { m_wnd.Construct().OnUndo(CCadPart::kUndoClearLast); }
 void CMainWndCadHost::AbortProgramRun() { m_wnd.AbortProgramRun(); }
 bool CMainWndCadHost::PromptFileName(BOOL open, CString& path, char kind) {
     return m_wnd.PromptFileName(open, path, kind);

@@ -7,7 +7,6 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
-#include "ornvik/tolerance/profiler.h"
 
 void MainWnd::OutputFeature(ent_tp* record) { OutputFeature(record, 0, false); }
 
@@ -61,17 +60,10 @@ void MainWnd::OnResultSelChange() {
     m_GraphicWin.Invalidate();
 }
 
-void MainWnd::CloseProfiler() {
-    if (!m_pProfiler) return;
-    m_pProfiler->DestroyWindow();
-    m_pProfiler.reset();
-}
+void MainWnd::CloseProfiler() { m_tolerance.CloseProfiler(); }
 
-bool MainWnd::IsProfilerOpen() const { return m_pProfiler && m_pProfiler->IsWindow(); }
+bool MainWnd::IsProfilerOpen() const { return m_tolerance.IsProfilerOpen(); }
 
-// The window draws no profile yet: a redraw repaints what it shows.
-void MainWnd::RedrawProfiler() {
-    if (IsProfilerOpen()) m_pProfiler->Invalidate();
-}
+void MainWnd::RedrawProfiler() { m_tolerance.RedrawProfiler(); }
 
 void MainWnd::RedrawProfileWindow() { RedrawProfiler(); }

@@ -84,11 +84,11 @@ void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunH
 int CMainWndRunHost::Measure(UINT command) { return m_wnd.OnMeasure(command); }
 void CMainWndRunHost::CompleteMeasuredFeature() { m_wnd.m_measuring.CompleteFeature(); }
 void CMainWndRunHost::ReQualify() { m_wnd.OnReQualify(); }
-int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.OnMathFunction(command); }
-bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.ReplayConstruction(master); }
+int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.Construct().OnMathFunction(command); }
+bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.Construct().ReplayConstruction(master); }
 void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.CoordSys().ReplayOneStepPcs(master); }
 bool CMainWndRunHost::ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) {
-    return m_wnd.ReplayResultStep(master, lastFeature);
+    return m_wnd.Tolerance().ReplayResultStep(master, lastFeature);
 }
 void CMainWndRunHost::PcsOrient() { m_wnd.CoordSys().OnPcsOrient(); }
 void CMainWndRunHost::PcsAlign(UINT command) { m_wnd.CoordSys().OnPcsAlign(command); }

@@ -358,7 +358,7 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
         if (c.hasOriginKey) step->attributes->SetAttribXYZ(147, 1, 0, 0);
         m_frame->AddFeature(step);
         const int steps = StepCount();
-        m_frame->OnUndo(MainWnd::kUndoClearLast);
+        m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
         EXPECT_EQ(StepCount(), steps - 1);
         ExpectNear(Row(cad.origin), c.restored ? Vec{5, 0, 0} : Vec{0, 7, 0});
         EXPECT_EQ(cad.established[0], c.restored ? 1 : 0);
@@ -373,6 +373,6 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
     ent_tp* rotation = m_frame->NewCadSetupStep(102);
     rotation->attributes->SetAttribXYZ(102, 2, 1.1, 0);
     m_frame->AddFeature(rotation);
-    m_frame->OnUndo(MainWnd::kUndoClearLast);
+    m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
     for (int axis = 0; axis < 3; ++axis) ExpectNear(Row(cad.axes[axis]), Row(tilted.axes[axis]));
 }

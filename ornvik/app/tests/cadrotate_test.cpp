@@ -240,7 +240,7 @@ TEST_F(CadRotateTest, UndoingARecordedChangeGivesTheModelBack) {
         const int start = StepCount();
         m_frame->RotateCadModel(command);
         ASSERT_EQ(StepCount(), start + 1);
-        m_frame->OnUndo(MainWnd::kUndoClearLast);
+        m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
         EXPECT_EQ(StepCount(), start);
         EXPECT_FALSE(m_frame->m_bCadReplay);
         ExpectModelAsBefore(before);

@@ -127,12 +127,12 @@ TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
     ent_tp* a = AddPoint(0, '6');
     ent_tp* b = AddPoint(5, '6');
     AddPoint(7, '6');
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {a->GetUniqueId(), b->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {a->GetUniqueId(), b->GetUniqueId()});
     ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
     ASSERT_EQ(last->kind, kKindDistance);
     EXPECT_DOUBLE_EQ(last->block.distance.delta[0], -5);
-    EXPECT_EQ(m_frame->m_pConstructSel, nullptr);
-    EXPECT_EQ(m_frame->m_nConstructSel, 0);
+    EXPECT_EQ(m_frame->Construct().m_pConstructSel, nullptr);
+    EXPECT_EQ(m_frame->Construct().m_nConstructSel, 0);
 }
 
 namespace {

@@ -341,7 +341,7 @@ TEST_F(FeatureCommandsTest, TheMathFunctionsCombineThePickedFeaturesOnTheCoordin
         std::vector<int> ids;
         std::vector<ent_tp*> inputs = c.inputs();
         for (ent_tp* f : inputs) ids.push_back(f->GetUniqueId());
-        m_frame->SetConstructSel(ids);
+        m_frame->Construct().SetConstructSel(ids);
         m_frame->SendMessage(WM_COMMAND, c.command, 0);
         ent_tp* result = Last();
         ASSERT_EQ(result->kind, c.kind) << c.name;
@@ -369,9 +369,9 @@ TEST_F(FeatureCommandsTest, MixedOrUnsharedInputsMakeNothing) {
     for (const auto& c : cases) {
         std::vector<int> ids;
         for (ent_tp* f : c.inputs) ids.push_back(f->GetUniqueId());
-        m_frame->SetConstructSel(ids);
+        m_frame->Construct().SetConstructSel(ids);
         const int before = Count();
-        EXPECT_EQ(m_frame->OnMathFunction(c.command), 0) << c.name;
+        EXPECT_EQ(m_frame->Construct().OnMathFunction(c.command), 0) << c.name;
         EXPECT_EQ(Count(), before) << c.name;
     }
 }
@@ -387,8 +387,8 @@ TEST_F(FeatureCommandsTest, BallBarDistancesGiveTheKeyedValueForm) {
                  {ID_MATH_MAXIMUM, 'H', kKeyMathSwitch1, 10.2}, {ID_MATH_SPREAD, 's', kKeyMathSwitch3, 0.2}};
     const std::vector<int> ids = {AddBallBar(10.0)->GetUniqueId(), AddBallBar(10.2)->GetUniqueId()};
     for (const auto& c : cases) {
-        m_frame->SetConstructSel(ids);
-        ASSERT_EQ(m_frame->OnMathFunction(c.command), 1) << c.method;
+        m_frame->Construct().SetConstructSel(ids);
+        ASSERT_EQ(m_frame->Construct().OnMathFunction(c.command), 1) << c.method;
         ent_tp* result = Last();
         EXPECT_EQ(result->kind, kKindDistance);
         EXPECT_EQ(result->method, c.method);
@@ -611,10 +611,10 @@ TEST_F(FeatureCommandsTest, TheFeatureProfilerOpensForAPickedPlaneAndClosesAgain
     ent_tp* plane = AddPlane(point, up);
     Highlight({plane});
     FromMenu("Feature Profiler");
-    ASSERT_NE(m_frame->m_pProfiler, nullptr);
-    EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId());
+    ASSERT_NE(m_frame->Tolerance().m_pProfiler, nullptr);
+    EXPECT_EQ(m_frame->Tolerance().m_pProfiler->GetFeatureId(), plane->GetUniqueId());
     FromMenu("Feature Profiler");
-    EXPECT_EQ(m_frame->m_pProfiler, nullptr);
+    EXPECT_EQ(m_frame->Tolerance().m_pProfiler, nullptr);
     FromMenu("Feature Profiler");
-    EXPECT_EQ(m_frame->m_pProfiler->GetFeatureId(), plane->GetUniqueId()) << "left open for the window's close";
+    EXPECT_EQ(m_frame->Tolerance().m_pProfiler->GetFeatureId(), plane->GetUniqueId()) << "left open for the window's close";
 }

@@ -97,7 +97,7 @@ protected:
     bool Replay(const ent_tp& master, ent_tp* last) {
         autoRunActive = 1;
         masterStep = const_cast<ent_tp*>(&master);
-        const bool handled = m_frame->ReplayResultStep(master, last);
+        const bool handled = m_frame->Tolerance().ReplayResultStep(master, last);
         autoRunActive = 0;
         masterStep = nullptr;
         return handled;
@@ -113,7 +113,7 @@ TEST_F(GdtTest, AFlatnessIsListedInTheProgramsUnitAndKeptInInches) {
     const double p[3] = {0, 0, 0}, n[3] = {0, 0, 1};
     ent_tp* plane = Add(kKindPlane, '2', p, n, {{0, 0, -0.0005}, {5, 0, 0}, {0, 5, 0.0007}}, kSlotA, true);
     m_frame->session.command = 10633;
-    m_frame->EvalFlatnessStep(plane);
+    m_frame->Tolerance().EvalFlatnessStep(plane);
     ent_tp* step = LastRecord();
     ASSERT_EQ(step->GetStepCode(), 303);
     EXPECT_EQ(step->GetStepText(), "Flatness=0.0305");
@@ -127,7 +127,7 @@ TEST_F(GdtTest, WhatCannotBeEvaluatedRecordsNothingAndEndsTheCommand) {
     const int steps = StepCount();
     m_frame->session.command = 10631;
     m_frame->ShowPrompt("Measure the circle");
-    m_frame->EvalCircularityStep(point);
+    m_frame->Tolerance().EvalCircularityStep(point);
     EXPECT_EQ(StepCount(), steps);
     EXPECT_EQ(m_frame->session.command, 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), AfxLoadString(kIdleMessage));
@@ -136,7 +136,7 @@ TEST_F(GdtTest, WhatCannotBeEvaluatedRecordsNothingAndEndsTheCommand) {
 TEST_F(GdtTest, PerpendicularityToAPcsAxisIsEvaluatedAgainInTheMeasuredLinesPcs) {
     ent_tp* line = AddLine({{2, 0, 0}, {2.001, 5, 0}, {2, 10, 0}}, '2', kSlotA);
     std::unique_ptr<ent_tp> axisX(MakeDatumFromPcsAxis(kDatumAxisX, kSlotA));
-    m_frame->EvalPerpendicularityStep(line, axisX.get(), 0.0);
+    m_frame->Tolerance().EvalPerpendicularityStep(line, axisX.get(), 0.0);
     const ent_tp* step = LastRecord();
     ASSERT_EQ(step->GetStepCode(), 326);
     EXPECT_EQ(step->GetStepText(), "Perpendicularity");
@@ -158,7 +158,7 @@ TEST_F(GdtTest, PerpendicularityToAPcsAxisIsEvaluatedAgainInTheMeasuredLinesPcs)
 TEST_F(GdtTest, AResultReplayedInARunCarriesTheMasterStepsXLimit) {
     ent_tp* line = AddLine({{2, 0, 0}, {2.001, 5, 0}, {2, 10, 0}}, '2', kSlotA);
     std::unique_ptr<ent_tp> axisX(MakeDatumFromPcsAxis(kDatumAxisX, kSlotA));
-    m_frame->EvalPerpendicularityStep(line, axisX.get(), 0.0);
+    m_frame->Tolerance().EvalPerpendicularityStep(line, axisX.get(), 0.0);
     ent_tp master(*LastRecord());
     auto* limit = new tol_tp;
     limit->letter = 'X';
@@ -182,7 +182,7 @@ TEST_F(GdtTest, ParallelismFindsItsDatumPlaneByUniqueId) {
     const double p[3] = {0, 0, 0}, n[3] = {0, 0, 1};
     ent_tp* datum = Add(kKindPlane, '2', p, n, {{0, 0, 0}}, kSlotA, true);
     ent_tp* line = AddLine({{0, 0, 1}, {5, 0, 1.003}, {10, 0, 1}}, 'C', kSlotA);
-    m_frame->EvalParallelismStep(line, datum, 0.0);
+    m_frame->Tolerance().EvalParallelismStep(line, datum, 0.0);
     const ent_tp master(*LastRecord());
     ASSERT_EQ(master.GetStepCode(), 325);
     EXPECT_EQ(master.block.step.datumId, datum->GetUniqueId());
@@ -201,7 +201,7 @@ TEST_F(GdtTest, AxisAngularityStoresTheAnglesAsEnteredAndReplaysOnACone) {
     const double a[3] = {0, 0, 0}, b[3] = {0.02, 0.01, 10};
     ent_tp* cylinder = Add(kKindCylinder, '9', a, b, {}, kSlotA);
     systemState.generalFlags.SetBits(Bitflags::MMC, true);
-    m_frame->EvalAngularityToCylinderStep(cylinder, kDatumPlaneXY, 16, 30.0, 0.0, 0.0);
+    m_frame->Tolerance().EvalAngularityToCylinderStep(cylinder, kDatumPlaneXY, 16, 30.0, 0.0, 0.0);
     const ent_tp master(*LastRecord());
     ASSERT_EQ(master.GetStepCode(), 324);
     EXPECT_EQ(At<std::int16_t>(master, 216), kKindCylinder);
@@ -247,7 +247,7 @@ TEST_F(GdtTest, AResultStepKeepsItsFieldsThroughTheProgramFile) {
     const double p[3] = {0, 0, 0}, n[3] = {0, 0, 1};
     ent_tp* datum = Add(kKindPlane, '2', p, n, {{0, 0, 0}}, kSlotA, true);
     ent_tp* line = AddLine({{0, 0, 0}, {0.001, 0, 5}, {0, 0, 10}}, 'C', kSlotA);
-    m_frame->EvalPerpendicularityStep(line, datum, 1.5);
+    m_frame->Tolerance().EvalPerpendicularityStep(line, datum, 1.5);
     ASSERT_EQ(LastRecord()->GetStepCode(), 326);
     const int datumId = datum->GetUniqueId();
 
@@ -275,15 +275,15 @@ TEST_F(GdtTest, OnlyResultStepsReplayHere) {
 
 TEST_F(GdtTest, TheLineFormOfTheCurrentHitsWarnsWhenAsked) {
     const double a[3] = {0, 0, 0}, b[3] = {10, 0, 0};
-    EXPECT_EQ(m_frame->LineFormFromHits(a, b, 0, '2', true), kGdtNotEvaluable);
+    EXPECT_EQ(m_frame->Tolerance().LineFormFromHits(a, b, 0, '2', true), kGdtNotEvaluable);
     for (const double y : {0.0, 0.002, -0.001}) {
         auto* h = new hit_tp;
         Set3(h->point, 5.0 + y, y, 0.0);
         m_frame->session.AddHit(h);
     }
-    EXPECT_NEAR(m_frame->LineFormFromHits(a, b, 0, '2', false), 0.003, 1e-15);
+    EXPECT_NEAR(m_frame->Tolerance().LineFormFromHits(a, b, 0, '2', false), 0.003, 1e-15);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
-    EXPECT_NEAR(m_frame->LineFormFromHits(a, b, 0, '2', true), 0.003, 1e-15);
+    EXPECT_NEAR(m_frame->Tolerance().LineFormFromHits(a, b, 0, '2', true), 0.003, 1e-15);
     EXPECT_NE(GenMsgBox::Current(), nullptr);
     m_frame->session.ClearHits();
 }
@@ -327,7 +327,7 @@ TEST_F(ToleranceFormatTest, AFormatCommandLeavesOnlyItsBitAndRecordsItsStep) {
 }
 
 TEST_F(ToleranceFormatTest, TheDialogOpensOnTheFormatInForce) {
-    m_frame->OnToleranceFormat(ID_FORMAT_LMC);
+    m_frame->Tolerance().OnToleranceFormat(ID_FORMAT_LMC);
     int shown = -1;
     CModalResponderScope cancel([&](CModalRequest& r) -> INT_PTR {
         auto* dlg = dynamic_cast<CTolFormatDlg*>(r.window);

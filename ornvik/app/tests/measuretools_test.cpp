@@ -376,10 +376,10 @@ TEST_F(MeasureToolsTest, TheStylusSizeUpdateTakesTheRingGaugeOrChangesNothing) {
         picks.push_back(AddCircle(*m_frame, 0.0, 0.44)->GetUniqueId());
         picks.push_back(AddCircle(*m_frame, 3.0, 0.46)->GetUniqueId());
         picks.push_back(AddCircle(*m_frame, 6.0, 0.45, c.thirdKind)->GetUniqueId());
-        m_frame->FreeConstructSel();
-        m_frame->m_pConstructSel = std::make_unique<double[]>(2 * picks.size());
-        for (size_t i = 0; i < picks.size(); ++i) m_frame->m_pConstructSel[2 * i] = picks[i];
-        m_frame->m_nConstructSel = int(picks.size());
+        m_frame->Construct().FreeConstructSel();
+        m_frame->Construct().m_pConstructSel = std::make_unique<double[]>(2 * picks.size());
+        for (size_t i = 0; i < picks.size(); ++i) m_frame->Construct().m_pConstructSel[2 * i] = picks[i];
+        m_frame->Construct().m_nConstructSel = int(picks.size());
         std::vector<CString> messages;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             if (dynamic_cast<CDataEntry*>(r.window)) {

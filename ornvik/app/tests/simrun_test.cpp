@@ -331,11 +331,11 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     ent_tp* cone = Teach(ID_MEASURE_CONE, ConeTouches());
     ent_tp* face = Teach(ID_MEASURE_PLANE, FaceTouches());
     ASSERT_TRUE(bore && boss && cone && face);
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {bore->GetUniqueId(), boss->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {bore->GetUniqueId(), boss->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindDistance);
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_ANGLE, {top->GetUniqueId(), face->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_ANGLE, {top->GetUniqueId(), face->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindAngle);
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_LINE, {bore->GetUniqueId(), boss->GetUniqueId(), cone->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_LINE, {bore->GetUniqueId(), boss->GetUniqueId(), cone->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindLine);
     MainObject* recorded = m_frame->GetProgramObject(1);
     const std::vector<ent_tp*> all = Records(recorded);
@@ -492,13 +492,13 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
 
     const std::vector<ent_tp*> again = Records(m_frame->GetProgramObject(1));
     ASSERT_EQ(again.size(), got.size());
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {again[iBore]->GetUniqueId(), again[iBoss]->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_DISTANCE, {again[iBore]->GetUniqueId(), again[iBoss]->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindDistance);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(LastRecord()->block.distance.delta[k], runDistance.delta[k], 1e-12);
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_ANGLE, {again[iTop]->GetUniqueId(), again[iFace]->GetUniqueId()});
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_ANGLE, {again[iTop]->GetUniqueId(), again[iFace]->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindAngle);
     EXPECT_NEAR(LastRecord()->block.angle.angle, runAngle.angle, 1e-12);
-    m_frame->RunSelectedConstruction(ID_CONSTRUCT_LINE, {again[iBore]->GetUniqueId(), again[iBoss]->GetUniqueId(),
+    m_frame->Construct().RunSelectedConstruction(ID_CONSTRUCT_LINE, {again[iBore]->GetUniqueId(), again[iBoss]->GetUniqueId(),
                                                          again[iCone]->GetUniqueId()});
     ASSERT_EQ(LastRecord()->kind, kKindLine);
     for (int k = 0; k < 3; ++k) {

@@ -70,7 +70,7 @@ TEST_F(ToleranceFormatOperatorTest, TheMenuShowsTheFormatInForceAndGreysOutDurin
 }
 
 TEST_F(ToleranceFormatOperatorTest, ShiftROpensTheDialogAndEnterConfirmsTheRadioClicked) {
-    m_frame->OnToleranceFormat(ID_FORMAT_BILATERAL);
+    m_frame->Tolerance().OnToleranceFormat(ID_FORMAT_BILATERAL);
     int opened = 0;
     CString radios[4];
     CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {

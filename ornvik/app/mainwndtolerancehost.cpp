@@ -1,9 +1,9 @@
-// The main window's side of the "Feature Tolerance" sheet: the program's sheet class, its edit history
-// and the profile band dialog, handed to the model, and the sheet after a finished feature.
+// What the GD&T part asks of the main window, and the main window's side of the "Feature Tolerance" sheet:
+// the program's sheet class, its edit history and the profile band dialog, handed to the model.
+#include "mainwndtolerancehost.h"
 #include "framework/gui/wnd.h"
-#include "ornvik/model/enttp.h"
-#include "ornvik/model/tolsheet.h"
 #include "ornvik/measure/vpeditprofile.h"
+#include "ornvik/model/tolsheet.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
@@ -46,6 +46,14 @@ bool RunProfileBand(ProfileBandValues& v) {
 }();
 }  // namespace
 
-void MainWnd::ShowToleranceSheet(ent_tp* record) {
-    if (record) record->ShowFeatureToleranceSheet(false);
+CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd; }
+ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
+ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, const CString& text) {
+    return m_wnd.CreateCommandFeature(command, value, text);
 }
+void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
+    m_wnd.OutputFeature(feature, noHistory, replay);
+}
+const CGraphicSelection& CMainWndToleranceHost::GetPicks() const { return m_wnd.m_GraphicWin.m_Selection; }
+CWnd* CMainWndToleranceHost::GetFrame() { return &m_wnd; }
+void CMainWndToleranceHost::RecalcLayout() { m_wnd.RecalcLayout(); }

@@ -1,11 +1,13 @@
 // The feature commands that probe nothing: the math functions over picked features, the ASCII point import,
-// the feature-selection tool, the deletion of the steps after a feature, the tolerance of a chosen feature,
-// the cone drop test and the feature profile window.
+// the feature-selection tool, the deletion of the steps after a feature, the tolerance of a chosen feature
+// and the cone drop test.
 #include <algorithm>
 #include <string>
 #include "framework/core/stringtable.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/construct/constructpart.h"
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/construct/mathfunction.h"
@@ -16,14 +18,14 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/tolerance/profiler.h"
+#include "ornvik/measure/measurehost.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/genmsgbox.h"
-#include "mainwnd.h"
 
 namespace {
 constexpr const char* kSource = "MainWnd";
@@ -37,12 +39,14 @@ ent_tp* FindById(const MainObject* program, int id) { return program && id > 0 ?
 
 // ---- Math functions -----------------------------------------------------------------------------------
 
-BOOL MainWnd::OnMathCommand(UINT nID) {
+BOOL CConstructPart::OnMathCommand(UINT nID) {
     OnMathFunction(nID);
     return TRUE;
 }
 
-int MainWnd::OnMathFunction(UINT command) {
+int CConstructPart::OnMathFunction(UINT command) {
+    CFeatureHost& features = FeatureHost();
+    CMeasureHost& measure = MeasureHost();
     const CConstructRun run = CConstructRun::Current();
     const ent_tp* master = run.Master();
     std::vector<int> ids;
@@ -56,7 +60,7 @@ int MainWnd::OnMathFunction(UINT command) {
     } else if (m_pConstructSel) {
         for (int n = 0; n < m_nConstructSel; ++n) ids.push_back(int(m_pConstructSel[2 * n]));
     }
-    MainObject* program = GetProgramObject(1);
+    MainObject* program = features.GetProgramObject(1);
     CMathFunctionInputs inputs;
     std::int16_t slot = CurrentPcsSlot;
     for (int id : ids) {
@@ -71,7 +75,7 @@ int MainWnd::OnMathFunction(UINT command) {
 
     ent_tp* record = nullptr;
     const Bitflags flags = systemState.generalFlags;
-    session.command = int(command);
+    features.session.command = int(command);
     if (result.point) {
         double machine[3];
         const double none[3] = {0.0, 0.0, 0.0};
@@ -84,20 +88,21 @@ int MainWnd::OnMathFunction(UINT command) {
         p.location = result.values;
         p.direction = none;
         p.plane = result.plane;
-        record = NewPointFeature(*this, p);
+        record = NewPointFeature(features, p);
     } else {
         Bitflags valueFlags = flags;
         if (result.ballBarKey) valueFlags.SetBits(Bitflags::Polar, false);
-        record = NewType68Feature(*this, result.values, result.plane, slot, 0, 0, result.method, &valueFlags, nullptr);
+        record =
+            NewType68Feature(features, result.values, result.plane, slot, 0, 0, result.method, &valueFlags, nullptr);
         if (result.ballBarKey) {
             record->CreateDataArray();
             record->attributes->SetAttribIndex(result.ballBarKey, result.ballBarKey);
         }
         if (command == ID_MATH_DIAMETER_AVERAGING && !master) record->description = AfxLoadString(kIdsAveRad);
     }
-    ShowToleranceSheet(record);
-    AddFeature(record);
-    if (master) ApplyProgramStepAttributes(record);
+    measure.ShowToleranceSheet(record);
+    m_host.AddFeature(record);
+    if (master) measure.ApplyProgramStepAttributes(record);
     record->auxInt3 = inputs.Count();
     if (!master) {
         record->CreateDataArray();
@@ -106,45 +111,47 @@ int MainWnd::OnMathFunction(UINT command) {
             ent_tp::AddReference(FindById(program, id));
         }
     }
-    OutputFeature(record);
-    SaveRecoveryFile();
-    AutoStepComplete();
+    measure.OutputFeature(record);
+    measure.SaveRecoveryFile();
+    measure.AutoStepComplete();
     FreeConstructSel();
     return 1;
 }
 
 // Nothing made: a run's step still ends, so that the run goes on. The picks served one function either way.
-int MainWnd::EndMathFunction(int result) {
+int CConstructPart::EndMathFunction(int result) {
     FreeConstructSel();
     if (CConstructRun::Current().IsActive()) {
-        WriteTraceLog(LOG_GENERAL, "The math function made no feature", kSource, session.command, 0);
-        AutoStepComplete();
+        CFeatureHost& features = FeatureHost();
+        features.WriteTraceLog(LOG_GENERAL, "The math function made no feature", kSource, features.session.command, 0);
+        MeasureHost().AutoStepComplete();
     }
     return result;
 }
 
 // ---- ASCII import -------------------------------------------------------------------------------------
 
-void MainWnd::OnImportAscii() {
+void CConstructPart::OnImportAscii() {
+    CMeasureHost& measure = MeasureHost();
     CString path;
-    if (!PromptFileName(TRUE, path, 'A')) return;
+    if (!m_host.PromptFileName(TRUE, path, 'A')) return;
     CFileException error;
     if (!m_importFile.Open(path.c_str(), CFile::modeRead | CFile::typeText, &error)) {
         AfxMessageBox(kNotVectorFile, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SetRemainingHits(-1);
+    measure.SetRemainingHits(-1);
     const CString counting = "Counting No. of Entities..";
-    ShowPrompt(counting);
-    OpenGenMsgBox(counting, CString(), false, false);
+    measure.ShowPrompt(counting);
+    m_host.OpenGenMsgBox(counting, CString(), false, false);
     ReadAsciiSection("POLYLINE");
-    CloseGenMsgBox();
+    measure.CloseGenMsgBox();
     m_importFile.Close();
-    FillResults(1, 1, 0);
-    ShowPrompt(CString());
+    FeatureHost().FillResults(1, 1, 0);
+    measure.ShowPrompt(CString());
 }
 
-int MainWnd::ReadAsciiSection(const CString& keyword) {
+int CConstructPart::ReadAsciiSection(const CString& keyword) {
     if (!m_importFile.IsOpen()) return -1;
     CString end = keyword;
     end.MakeUpper();
@@ -153,7 +160,8 @@ int MainWnd::ReadAsciiSection(const CString& keyword) {
     return 0;
 }
 
-void MainWnd::ImportPolyline(const CString&) {
+void CConstructPart::ImportPolyline(const CString&) {
+    CFeatureHost& features = FeatureHost();
     auto* record = new ent_tp;
     record->kind = kKindCloud;
     record->method = 'M';
@@ -162,11 +170,11 @@ void MainWnd::ImportPolyline(const CString&) {
     record->flags = systemState.generalFlags.GetWord();
     record->locked = systemState.libraryLock;
     record->pcsSlot = CurrentPcsSlot;
-    record->stylusId = std::int16_t(GetCurrentStylusId(*this));
+    record->stylusId = std::int16_t(GetCurrentStylusId(features));
     record->AssignUniqueId();
-    ++featureCount;
-    ++lastFeatureNumber;
-    record->featureNumber = lastFeatureNumber;
+    ++features.featureCount;
+    ++features.lastFeatureNumber;
+    record->featureNumber = features.lastFeatureNumber;
     record->hits = new CObList;
 
     // The whole file at once: a read per line would cost a call per point of a large cloud.
@@ -179,9 +187,9 @@ void MainWnd::ImportPolyline(const CString&) {
     if (!whole || read.points == 0) {
         // Nothing of the file is appended, and the feature number is given back.
         delete record;
-        --featureCount;
-        --lastFeatureNumber;
-        CloseGenMsgBox();
+        --features.featureCount;
+        --features.lastFeatureNumber;
+        MeasureHost().CloseGenMsgBox();
         const CString text =
             whole ? CString(kNotVectorFile) : AfxFormatStringId(kIdsImportStopped, read.badLineNumber, read.badLine.c_str());
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
@@ -191,14 +199,14 @@ void MainWnd::ImportPolyline(const CString&) {
     record->CreateDataArray();
     record->attributes->SetAttribXYZ(kKeyDigitizeVector1, read.lowest[0], read.lowest[1], read.lowest[2]);
     record->attributes->SetAttribXYZ(kKeyDigitizeVector2, read.highest[0], read.highest[1], read.highest[2]);
-    AddFeature(record);
-    DrawFeature(record->GetUniqueId());
+    m_host.AddFeature(record);
+    MeasureHost().DrawFeature(record->GetUniqueId());
 }
 
 // ---- Feature selection --------------------------------------------------------------------------------
 
-void MainWnd::OnFeatureSelectionTool() {
-    CFeatureSelection dialog(*EnsureProgramObject(1));
+void CConstructPart::OnFeatureSelectionTool() {
+    CFeatureSelection dialog(*FeatureHost().EnsureProgramObject(1));
     dialog.SetPcsNumbers(PcsNumberCounter, PcsRecord(CurrentPcsSlot).number);
     if (dialog.DoModal() != IDOK) return;
     const UINT command = dialog.GetCommand();
@@ -213,8 +221,9 @@ void MainWnd::OnFeatureSelectionTool() {
 
 // ---- Deleting, tolerances, analysis -------------------------------------------------------------------
 
-int MainWnd::OnUndo(int) {
-    MainObject* program = GetProgramObject(1);
+int CConstructPart::OnUndo(int) {
+    CFeatureHost& features = FeatureHost();
+    MainObject* program = features.GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return 0;
     auto* last = static_cast<ent_tp*>(program->steps->GetTail());
     if (!ent_tp::IsDeletable(last)) return 0;
@@ -223,52 +232,57 @@ int MainWnd::OnUndo(int) {
     const CDataArray& attributes = CDataArray::OrEmpty(last->attributes);
     for (int n = 1; n <= attributes.CountAttribs(kKeySourceFeature); ++n)
         ent_tp::ReleaseReference(FindById(program, int(attributes.GetNthAttribValue(kKeySourceFeature, n, 0.0))));
-    if (last->featureNumber > 0 && featureCount > 0) --featureCount;
-    m_GraphicWin.m_Selection.RemoveAll();
-    m_cad.ReverseCadStep(*last);
+    if (last->featureNumber > 0 && features.featureCount > 0) --features.featureCount;
+    m_host.GetPicks().RemoveAll();
+    m_host.ReverseCadStep(*last);
     delete last;
-    lastFeatureNumber = std::int16_t(program->GetMaxFeatureNumber());
+    features.lastFeatureNumber = std::int16_t(program->GetMaxFeatureNumber());
     program->dirty = 1;
     return 1;
 }
 
-void MainWnd::OnDeleteRecordsAfter() {
-    SetRemainingHits(-1);
-    session.ClearHits();
-    session.requiredHits = 1;
-    const ent_tp* last = GetFeature(-1, false, false);
+void CConstructPart::OnDeleteRecordsAfter() {
+    CFeatureHost& features = FeatureHost();
+    CMeasureHost& measure = MeasureHost();
+    measure.SetRemainingHits(-1);
+    features.session.ClearHits();
+    features.session.requiredHits = 1;
+    const ent_tp* last = ::GetFeature(features, -1, false, false);
     if (!last) {
         AfxMessageBox("Warning! There are no features available to delete!", MB_OK | MB_ICONEXCLAMATION);
-        ShowPrompt(CString());
+        measure.ShowPrompt(CString());
         return;
     }
     int number = last->featureNumber;
-    const CGraphicSelection& picks = m_GraphicWin.m_Selection;
+    const CGraphicSelection& picks = m_host.GetPicks();
     if (picks.GetCount() == 1)
-        if (const ent_tp* picked = FindById(GetProgramObject(1), picks.GetAt(0) - CGraphicSelection::kIdOffset))
+        if (const ent_tp* picked =
+                FindById(features.GetProgramObject(1), picks.GetAt(0) - CGraphicSelection::kIdOffset))
             number = picked->featureNumber;
     CDataEntry entry;
-    entry.SetParams(1.0, number, lastFeatureNumber, 0, "Delete all Features after specified feature number",
+    entry.SetParams(1.0, number, features.lastFeatureNumber, 0, "Delete all Features after specified feature number",
                     kIdsDeleteFeatureLabel);
     if (entry.DoModal() == IDOK) {
         const int keep = entry.GetIntegerResult();
-        OpenGenMsgBox("Deleting Feature(s).", CString(), false, false);
-        while (keep < lastFeatureNumber) {
+        m_host.OpenGenMsgBox("Deleting Feature(s).", CString(), false, false);
+        while (keep < features.lastFeatureNumber) {
             if (GenMsgBox* box = GenMsgBox::Current())
-                box->SetText(nullptr, FormatString("Deleting Feature Number :%d", int(lastFeatureNumber)).c_str());
+                box->SetText(nullptr,
+                             FormatString("Deleting Feature Number :%d", int(features.lastFeatureNumber)).c_str());
             if (!OnUndo(kQuietUndo)) break;
         }
-        CloseGenMsgBox();
-        FillResults(1, 1, 0);
-        m_GraphicWin.OnRedraw();
+        measure.CloseGenMsgBox();
+        features.FillResults(1, 1, 0);
+        m_host.RedrawGraphicWindow();
     }
-    ShowPrompt(CString());
+    measure.ShowPrompt(CString());
 }
 
-void MainWnd::OnEditTolerance() {
-    const ent_tp* last = GetFeature(-1, false, false);
+void CConstructPart::OnEditTolerance() {
+    CFeatureHost& features = FeatureHost();
+    const ent_tp* last = ::GetFeature(features, -1, false, false);
     if (autoRunActive > 0 || !last) return;
-    MainObject* program = GetProgramObject(1);
+    MainObject* program = features.GetProgramObject(1);
     CDataEntry entry;
     entry.SetParams(1.0, last->featureNumber, program->GetMaxFeatureNumber(), 0,
                     "Enter the feature number you wish to apply or change the tolerance values.", kIdsEnterNewValue);
@@ -279,28 +293,16 @@ void MainWnd::OnEditTolerance() {
     systemState.tolerancingOn = 1;
     feature->ShowFeatureToleranceSheet(false);
     systemState.tolerancingOn = tolerancing;
-    FillResults(1, 1, 0);
-    SaveRecoveryFile();
+    features.FillResults(1, 1, 0);
+    MeasureHost().SaveRecoveryFile();
 }
 
-void MainWnd::OnUpdateFeatureCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(autoRunActive <= 0 && GetFeature(-1, false, false) != nullptr);
+void CConstructPart::OnUpdateFeatureCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(autoRunActive <= 0 && ::GetFeature(FeatureHost(), -1, false, false) != nullptr);
 }
 
 // Without a geometric feature there is nothing to test.
-void MainWnd::OnConeDropTest() {
-    if (const ent_tp* last = GetFeature(-1, false, false)) m_constructing.ConeDropTest(last->GetUniqueId());
-}
-
-void MainWnd::OnFeatureProfiler() {
-    if (m_pProfiler) return CloseProfiler();
-    const CGraphicSelection& picks = m_GraphicWin.m_Selection;
-    const ent_tp* plane = nullptr;
-    if (picks.GetCount() == 1)
-        if (const ent_tp* picked = FindById(GetProgramObject(1), picks.GetAt(0) - CGraphicSelection::kIdOffset))
-            if (picked->kind == kKindPlane) plane = picked;
-    m_pProfiler = std::make_unique<CProfiler>(plane);
-    m_pProfiler->Create(CProfiler::IDD, this);
-    m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
-    RecalcLayout();
+void CConstructPart::OnConeDropTest() {
+    if (const ent_tp* last = ::GetFeature(FeatureHost(), -1, false, false))
+        m_constructing.ConeDropTest(last->GetUniqueId());
 }

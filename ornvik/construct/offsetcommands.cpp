@@ -3,23 +3,26 @@
 // both from the step the run replays.
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/construct/constructpart.h"
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/construct/offsetgeom.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measurehost.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/editvalue.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/ornmessagedlg.h"
-#include "mainwnd.h"
 
 namespace {
 constexpr const char* kSource = "MainWnd";
@@ -73,20 +76,22 @@ LinePlaneParams OffsetParams(const double* first, const double* second, const do
 
 // The source of an offset construction: the run's recorded one, else the single highlighted feature of the
 // right kind. Null after the message (or, in a run, the trace line) that says why.
-ent_tp* FindOffsetSource(MainWnd& wnd, const OffsetKind& want) {
+ent_tp* FindOffsetSource(CConstructPartHost& host, const OffsetKind& want) {
+    CFeatureHost& features = host.GetMeasureHost().GetFeatureHost();
     const CConstructRun run = CConstructRun::Current();
-    MainObject* program = wnd.GetProgramObject(1);
+    MainObject* program = features.GetProgramObject(1);
     if (const ent_tp* master = run.Master()) {
         const double id = CDataArray::OrEmpty(master->attributes).GetNthAttribValue(kKeySourceFeature, 1, -1.0);
         ent_tp* source = program && id > 0.0 ? program->FindFeatureById(int(id)) : nullptr;
         if (!source || source->kind != want.kind) {
-            wnd.WriteTraceLog(LOG_GENERAL, FormatString("The source %d of the offset feature cannot be found", int(id)),
-                              kSource, wnd.session.command, 0);
+            features.WriteTraceLog(LOG_GENERAL,
+                                   FormatString("The source %d of the offset feature cannot be found", int(id)), kSource,
+                                   features.session.command, 0);
             return nullptr;
         }
         return source;
     }
-    const CGraphicSelection& picks = wnd.m_GraphicWin.m_Selection;
+    const CGraphicSelection& picks = host.GetPicks();
     if (picks.GetCount() != 1) {
         ShowBox(AfxFormatStringId(kIdsSelectionCount, picks.GetCount(), AfxLoadString(want.nameId).c_str(), 1));
         return nullptr;
@@ -114,15 +119,17 @@ bool AskOffsetDistance(double& d) {
 }
 
 // The step of a run that builds nothing still ends, so that the run goes on.
-void EndOffsetConstruction(MainWnd& wnd) {
-    if (CConstructRun::Current().IsActive()) wnd.AutoStepComplete();
+void EndOffsetConstruction(CConstructPartHost& host) {
+    if (CConstructRun::Current().IsActive()) host.GetMeasureHost().AutoStepComplete();
 }
 }  // namespace
 
-void MainWnd::FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset) {
+void CConstructPart::FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset) {
+    CMeasureHost& measure = MeasureHost();
     const CConstructRun run = CConstructRun::Current();
-    if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) && !run.IsActive()) ShowToleranceSheet(record);
-    AddFeature(record);
+    if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) && !run.IsActive())
+        measure.ShowToleranceSheet(record);
+    m_host.AddFeature(record);
     if (record->kind != kKindPoint) {
         record->approachDirection = source->approachDirection;
         record->axisCode = source->axisCode;
@@ -134,22 +141,22 @@ void MainWnd::FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* 
     else
         record->attributes->SetAttribValue(kKeyOffset, offset[0]);
     record->attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
-    if (run.IsActive()) ApplyProgramStepAttributes(record);
-    SaveRecoveryFile();
-    OutputFeature(record);
-    DrawFeature(record->GetUniqueId());
+    if (run.IsActive()) measure.ApplyProgramStepAttributes(record);
+    measure.SaveRecoveryFile();
+    measure.OutputFeature(record);
+    measure.DrawFeature(record->GetUniqueId());
     ent_tp::AddReference(source);
-    SaveRecoveryFile();
-    AutoStepComplete();
-    Repaint();
+    measure.SaveRecoveryFile();
+    measure.AutoStepComplete();
+    measure.Repaint();
 }
 
-void MainWnd::OnConstructOffsetPlane() {
-    session.command = ID_OFFSET_PLANE;
-    ent_tp* source = FindOffsetSource(*this, kPlane);
+void CConstructPart::OnConstructOffsetPlane() {
+    FeatureHost().session.command = ID_OFFSET_PLANE;
+    ent_tp* source = FindOffsetSource(m_host, kPlane);
     double d = 0.0;
     if (!source || !AskOffsetDistance(d)) {
-        EndOffsetConstruction(*this);
+        EndOffsetConstruction(m_host);
         return;
     }
     double point[3], normal[3], local[3];
@@ -157,15 +164,15 @@ void MainWnd::OnConstructOffsetPlane() {
     VecNormalize(normal, source->block.plane.normal, 3);
     McsToPcs(local, point, CurrentPcsSlot, 1);
     const Bitflags flags = ConstructionFlags();
-    FinishOffsetFeature(NewPlaneFeature(*this, OffsetParams(point, normal, local, *source, flags)), source, &d);
+    FinishOffsetFeature(NewPlaneFeature(FeatureHost(), OffsetParams(point, normal, local, *source, flags)), source, &d);
 }
 
-void MainWnd::OnConstructOffsetLine() {
-    session.command = ID_OFFSET_LINE;
-    ent_tp* source = FindOffsetSource(*this, kLine);
+void CConstructPart::OnConstructOffsetLine() {
+    FeatureHost().session.command = ID_OFFSET_LINE;
+    ent_tp* source = FindOffsetSource(m_host, kLine);
     double d = 0.0;
     if (!source || !AskOffsetDistance(d)) {
-        EndOffsetConstruction(*this);
+        EndOffsetConstruction(m_host);
         return;
     }
     const double* start = source->block.line.start;
@@ -176,19 +183,19 @@ void MainWnd::OnConstructOffsetLine() {
     for (int i = 0; i < 3; ++i) second[i] = first[i] + end[i] - start[i];
     McsToPcs(local, first, CurrentPcsSlot, 1);
     const Bitflags flags = ConstructionFlags();
-    ent_tp* record = NewLinePlaneFeature(*this, kKindLine, OffsetParams(first, second, local, *source, flags));
+    ent_tp* record = NewLinePlaneFeature(FeatureHost(), kKindLine, OffsetParams(first, second, local, *source, flags));
     if (!record) {
-        EndOffsetConstruction(*this);
+        EndOffsetConstruction(m_host);
         return;
     }
     FinishOffsetFeature(record, source, &d);
 }
 
-void MainWnd::OnConstructOffsetPoint() {
-    session.command = ID_OFFSET_POINT;
-    ent_tp* source = FindOffsetSource(*this, kPoint);
+void CConstructPart::OnConstructOffsetPoint() {
+    FeatureHost().session.command = ID_OFFSET_POINT;
+    ent_tp* source = FindOffsetSource(m_host, kPoint);
     if (!source) {
-        EndOffsetConstruction(*this);
+        EndOffsetConstruction(m_host);
         return;
     }
     const ent_tp* master = CConstructRun::Current().Master();
@@ -229,5 +236,5 @@ void MainWnd::OnConstructOffsetPoint() {
     p.location = local;
     p.direction = up;
     p.plane = plane;
-    FinishOffsetFeature(NewPointFeature(*this, p), source, v);
+    FinishOffsetFeature(NewPointFeature(FeatureHost(), p), source, v);
 }

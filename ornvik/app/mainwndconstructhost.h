@@ -1,0 +1,32 @@
+// What the construct part and its constructions ask of the main window, answered by the main window.
+#pragma once
+#include "ornvik/construct/constructparthost.h"
+
+class MainWnd;
+
+class CMainWndConstructHost : public CConstructPartHost {
+public:
+    explicit CMainWndConstructHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    CMeasureHost& GetMeasureHost() override;
+    CMeasuring& GetMeasuring() override;
+    const double* GetConstructSel() const override;
+    int GetConstructSelCount() const override;
+    void SetConstructSelCount(int count) override;
+    void FreeConstructSel() override;
+    CGraphicSelection& GetPicks() override;
+    void RedrawGraphics() override;
+    bool AskAbortNoFeatures() override;
+    double GetStylusRadius(int stylusId) const override;
+    bool RunReplayCommand(UINT command) override;
+    bool RecallFeature(int featureNumber, int option) override;
+
+    ent_tp* AddFeature(ent_tp* record) override;
+    bool PromptFileName(BOOL open, CString& path, char kind) override;
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
+    void RedrawGraphicWindow() override;
+    void ReverseCadStep(const ent_tp& removed) override;
+
+private:
+    MainWnd& m_wnd;
+};

@@ -1,0 +1,21 @@
+// What the GD&T part asks of the main window, answered by the main window.
+#pragma once
+#include "ornvik/tolerance/toleranceparthost.h"
+
+class MainWnd;
+
+class CMainWndToleranceHost : public CTolerancePartHost {
+public:
+    explicit CMainWndToleranceHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    CMeasureHost& GetMeasureHost() override;
+    ent_tp* AddFeature(ent_tp* record) override;
+    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) override;
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    const CGraphicSelection& GetPicks() const override;
+    CWnd* GetFrame() override;
+    void RecalcLayout() override;
+
+private:
+    MainWnd& m_wnd;
+};

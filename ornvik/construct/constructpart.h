@@ -1,0 +1,79 @@
+// The construct part: the Construct and Analysis commands with the construction selection they read, the
+// feature commands that probe nothing (the math functions over picked features, the ASCII point import, the
+// feature-selection tool, the removal of the last steps, the tolerance of a chosen feature, the cone drop
+// test) and the offset constructions, interactive or replayed by the automatic run.
+#pragma once
+#include <memory>
+#include <vector>
+#include "framework/core/file.h"
+#include "framework/gui/cmdtarget.h"
+#include "framework/gui/messages.h"
+#include "ornvik/construct/constructing.h"
+#include "ornvik/construct/constructparthost.h"
+
+class CCmdUI;
+class CFeatureHost;
+class ent_tp;
+
+class CConstructPart : public CCmdTarget {
+public:
+    explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
+    CConstructPart(const CConstructPart&) = delete;
+    CConstructPart& operator=(const CConstructPart&) = delete;
+
+    CConstructing& Constructing() { return m_constructing; }
+
+    // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
+    BOOL OnConstruct(UINT nID);
+    void OnUpdateConstruct(CCmdUI* pCmdUI);
+    // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
+    void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
+    void SetConstructSel(const std::vector<int>& uniqueIds);
+    // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
+    bool ReplayConstruction(const ent_tp& masterStep);
+    // The construction selection: pairs of a unique id and 0, and their count.
+    const double* GetConstructSel() const { return m_pConstructSel.get(); }
+    int GetConstructSelCount() const { return m_nConstructSel; }
+    void SetConstructSelCount(int count) { m_nConstructSel = count; }
+    void FreeConstructSel();
+    // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
+    bool RunReplayCommand(UINT command);
+    // The feature recall is not built.
+    bool RecallFeature(int featureNumber, int option);
+
+    // The math functions (1 when a feature was made), the ASCII point import, the feature-selection tool,
+    // the deletion after a feature number, the tolerance of a chosen feature, the cone drop test, and the
+    // removal of the last step (0 when nothing was removed).
+    int OnMathFunction(UINT command);
+    BOOL OnMathCommand(UINT nID);
+    int EndMathFunction(int result);
+    void OnImportAscii();
+    int ReadAsciiSection(const CString& keyword);
+    void ImportPolyline(const CString& endKeyword);
+    void OnFeatureSelectionTool();
+    void OnDeleteRecordsAfter();
+    void OnEditTolerance();
+    void OnConeDropTest();
+    int OnUndo(int code);
+    void OnUpdateFeatureCommand(CCmdUI* pCmdUI);
+
+    // The offset constructions.
+    void OnConstructOffsetPlane();
+    void OnConstructOffsetLine();
+    void OnConstructOffsetPoint();
+    void FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset);
+
+    std::unique_ptr<double[]> m_pConstructSel;
+    int m_nConstructSel = 0;
+    CFile m_importFile;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CFeatureHost& FeatureHost();
+    CMeasureHost& MeasureHost() { return m_host.GetMeasureHost(); }
+
+    CConstructPartHost& m_host;
+    CConstructing m_constructing{m_host};
+};

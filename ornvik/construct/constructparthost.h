@@ -1,0 +1,22 @@
+// What the construct part asks of the rest of the program beyond what its constructions ask: the feature
+// factory's append, the file dialog of the ASCII import, the busy message box, the graphics window's
+// redraw, and the CAD part's undo of a removed step.
+#pragma once
+#include "framework/core/cstring.h"
+#include "ornvik/construct/constructhost.h"
+
+class ent_tp;
+
+class CConstructPartHost : public CConstructHost {
+public:
+    // The record appended to the program and the recovery copy written; null when it was not appended.
+    virtual ent_tp* AddFeature(ent_tp* record) = 0;
+    // The file dialog of a kind of file, opening or saving; false when cancelled.
+    virtual bool PromptFileName(BOOL open, CString& path, char kind) = 0;
+    // The busy message box with a text and a second line.
+    virtual void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) = 0;
+    // The graphics window drawn again from the program (RedrawGraphics refreshes what it shows).
+    virtual void RedrawGraphicWindow() = 0;
+    // What the undo of a removed step puts back of the CAD model.
+    virtual void ReverseCadStep(const ent_tp& removed) = 0;
+};

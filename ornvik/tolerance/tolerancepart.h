@@ -1,0 +1,71 @@
+// The GD&T part: each characteristic evaluated and recorded as a result step that holds what its replay
+// needs, the replay of those steps in a run, the tolerance format of new features, the "Feature Tolerance"
+// sheet of a finished feature and the feature profile window.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "framework/gui/cmdtarget.h"
+#include "framework/gui/messages.h"
+#include "ornvik/tolerance/profiler.h"
+#include "ornvik/tolerance/toleranceparthost.h"
+
+class Bitflags;
+class CCmdUI;
+class CFeatureHost;
+
+class CTolerancePart : public CCmdTarget {
+public:
+    explicit CTolerancePart(CTolerancePartHost& host) : m_host(host) {}
+    CTolerancePart(const CTolerancePart&) = delete;
+    CTolerancePart& operator=(const CTolerancePart&) = delete;
+
+    // The result steps. A result that cannot be evaluated records nothing; each operation ends the command
+    // and clears the prompt.
+    void EvalStraightnessStep(ent_tp* feature);
+    void EvalFlatnessStep(ent_tp* feature);
+    void EvalCircularityStep(ent_tp* feature);
+    void EvalCylindricityStep(ent_tp* feature);
+    void EvalAngularityToLineStep(ent_tp* line, int datumAxis, int anglePlane, double angle, double length);
+    void EvalAngularityToPlaneStep(ent_tp* plane, int datumPlane, int angleBits, double angle1, double angle2,
+                                   double length, double width);
+    // The angles as entered.
+    void EvalAngularityToCylinderStep(ent_tp* axis, int datumPlane, int angleBits, double angle1, double angle2,
+                                      double length);
+    void EvalPerpendicularityStep(ent_tp* feature, const ent_tp* datum, double length);
+    void EvalParallelismStep(ent_tp* feature, const ent_tp* datum, double length);
+    void EvalConcentricityStep(ent_tp* feature, const ent_tp* datum);
+    // The run's replay of a recorded result step on the run program's last feature (deleted ones skipped by
+    // the caller); false when the master step is no result step.
+    bool ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeature);
+    // The form of the current hits about a line (machine points), warning of few hits when asked.
+    double LineFormFromHits(const double* first, const double* second, std::int16_t slot, char plane, bool warn);
+
+    // The tolerance format commands.
+    BOOL OnToleranceFormat(UINT nID);
+    void OnToleranceFormatDialog();
+    void OnUpdateToleranceFormat(CCmdUI* pCmdUI);
+
+    void ShowToleranceSheet(ent_tp* record);
+
+    // Command 452 opens the profile window on the one picked plane, or without a feature; again, it closes.
+    void OnFeatureProfiler();
+    void CloseProfiler();
+    bool IsProfilerOpen() const;
+    void RedrawProfiler();
+    std::unique_ptr<CProfiler> m_pProfiler;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EndGdtCommand();
+    void CompleteResultStep(ent_tp* step, double zone);
+    void RecordFormResult(UINT command, double zone);
+    void RecordTypedResult(ent_tp* step, double zone);
+    using OrientationStepBuilder = ent_tp* (*)(CFeatureHost&, double, std::int16_t, int, double, const Bitflags*, int);
+    void RecordOrientationResult(OrientationStepBuilder build, double zone, ent_tp* feature, const ent_tp* datum,
+                                 double length);
+    CFeatureHost& FeatureHost();
+
+    CTolerancePartHost& m_host;
+};
