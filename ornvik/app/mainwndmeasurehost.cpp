@@ -154,7 +154,11 @@ void CMainWndMeasureHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 // ---- The run and the program editor -------------------------------------------------------------
 
 void CMainWndMeasureHost::AutoStepComplete() { m_wnd.m_programRun.AutoStepComplete(); }
-void CMainWndMeasureHost::ApplyProgramStepAttributes(ent_tp* record) { m_wnd.m_programRun.ApplyProgramStepAttributes(record); }
+
+void CMainWndMeasureHost::ApplyProgramStepAttributes(ent_tp* record) {
+    m_wnd.m_programRun.ApplyProgramStepAttributes(record);
+}
+
 int CMainWndMeasureHost::NextProgramStylus(int hitsTaken) const { return m_wnd.NextProgramStylus(hitsTaken); }
 void CMainWndMeasureHost::ChangeStylus(int stylus) { m_wnd.ChangeStylus(stylus); }
 bool CMainWndMeasureHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
@@ -194,8 +198,14 @@ bool CMainWndMeasureHost::GetDriveTeachPoints(double* standOff, double* target) 
     return m_wnd.Measure().GetDriveTeachPoints(standOff, target);
 }
 
-void CMainWndMeasureHost::SetDriveExpectedTarget(const double* pcsPoint) { m_wnd.Measure().SetDriveExpectedTarget(pcsPoint); }
-void CMainWndMeasureHost::SetDriveApproachFromIp(const double* pcsPoint) { m_wnd.Measure().SetDriveApproachFromIp(pcsPoint); }
+void CMainWndMeasureHost::SetDriveExpectedTarget(const double* pcsPoint) {
+    m_wnd.Measure().SetDriveExpectedTarget(pcsPoint);
+}
+
+void CMainWndMeasureHost::SetDriveApproachFromIp(const double* pcsPoint) {
+    m_wnd.Measure().SetDriveApproachFromIp(pcsPoint);
+}
+
 void CMainWndMeasureHost::GetCadNominalPoint(double* out) const { m_wnd.Measure().GetCadNominalPoint(out); }
 bool CMainWndMeasureHost::ScansAvailable() const { return m_wnd.Measure().ScansAvailable(); }
 void CMainWndMeasureHost::PerformScan() { m_wnd.Measure().PerformScan(); }
@@ -208,7 +218,11 @@ void CMainWndMeasureHost::GetScanClearancePoint(double* out) const { m_wnd.Measu
 int CMainWndMeasureHost::PointsPerLine() const { return m_wnd.Measure().PointsPerLine(); }
 bool CMainWndMeasureHost::IsSelectingDataPoints() const { return m_wnd.Measure().IsSelectingDataPoints(); }
 void CMainWndMeasureHost::DeleteSelectedDataPoints() { m_wnd.Measure().DeleteSelectedDataPoints(); }
-bool CMainWndMeasureHost::FeatureAidAvailable(int command) const { return m_wnd.Measure().FeatureAidAvailable(command); }
+
+bool CMainWndMeasureHost::FeatureAidAvailable(int command) const {
+    return m_wnd.Measure().FeatureAidAvailable(command);
+}
+
 void CMainWndMeasureHost::CompleteFourPointIntersect() { m_wnd.Measure().CompleteFourPointIntersect(); }
 void CMainWndMeasureHost::CompleteSlotWeb() { m_wnd.Measure().CompleteSlotWeb(); }
 void CMainWndMeasureHost::CompleteOvalSlot() { m_wnd.Measure().CompleteOvalSlot(); }

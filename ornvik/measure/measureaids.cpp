@@ -124,7 +124,8 @@ void CMeasurePart::StartSlotWeb() {
     Session().command = ID_SLOT_WEB;
     m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
     m_host.SetRemainingHits(2);
-    m_host.ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
+    m_host.ShowPrompt(
+        FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
     ClearApproachSum();
 }
 

@@ -55,9 +55,10 @@ CString CMeasurePart::BallBarStep() {
 }
 
 void CMeasurePart::DropTaughtPath() {
-    if (Features().pendingPath && Features().pendingPath->GetSize() > 0) {
-        delete Features().pendingPath;
-        Features().pendingPath = nullptr;
+    CPmacArray*& path = Features().pendingPath;
+    if (path && path->GetSize() > 0) {
+        delete path;
+        path = nullptr;
     }
 }
 
@@ -176,7 +177,8 @@ void CMeasurePart::OnIpAtCurrentPosition() {
     double position[3];
     m_host.GetMachinePosition(position);
     OnPoint(position[0], position[1], position[2], 0.0, kPointIntermediate, 1.0, 0.0, 0.0, 1.0);
-    if (systemState.beeperOn && m_probeSound.PlayProbeSound(kSoundIntermediate) == 0) m_probeSound.PlaySystemSound("IPPoint");
+    if (systemState.beeperOn && m_probeSound.PlayProbeSound(kSoundIntermediate) == 0)
+        m_probeSound.PlaySystemSound("IPPoint");
 }
 
 void CMeasurePart::OnBoltHolePattern() {
@@ -188,12 +190,13 @@ void CMeasurePart::OnBoltHolePattern() {
 void CMeasurePart::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void CMeasurePart::OnOfflineMotionBuilder() {
-    if (!Features().pendingPath) Features().pendingPath = new CPmacArray;
+    CPmacArray*& path = Features().pendingPath;
+    if (!path) path = new CPmacArray;
     COfflineIp dlg(m_host.AutoFeatureHost(), m_host.Frame());
-    dlg.SetPath(*Features().pendingPath);
+    dlg.SetPath(*path);
     dlg.SetContext(CurrentPcsSlot, TheStylusDb().GetCurrentId(), UnitFactor());
     dlg.SetNoFirstPointMode();
-    if (dlg.DoModal() == IDOK && dlg.GetPath()) *Features().pendingPath = *dlg.GetPath();
+    if (dlg.DoModal() == IDOK && dlg.GetPath()) *path = *dlg.GetPath();
     dlg.FreePath();
 }
 
