@@ -114,15 +114,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
     ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
     ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
-    ON_COMMAND(ID_REQUALIFY, OnReQualify)
-    ON_UPDATE_COMMAND_UI(ID_REQUALIFY, OnUpdateReQualify)
-    ON_COMMAND(ID_REQUAL_POS_ZONE, OnReQualPosZone)
-    ON_COMMAND(ID_REQUAL_DIA_ZONE, OnReQualDiaZone)
-    ON_COMMAND(ID_RECOVER_REF_SPHERE, OnRecoverRefSphere)
-    ON_COMMAND(ID_AUTO_DIRECTION, OnAutoDirection)
-    ON_UPDATE_COMMAND_UI(ID_AUTO_DIRECTION, OnUpdateAutoDirection)
-    ON_COMMAND(ID_VECTOR_POINT, OnVectorPoint)
-    ON_UPDATE_COMMAND_UI(ID_VECTOR_POINT, OnUpdateVectorPoint)
     ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
     ON_COMMAND(ID_REPORT_CONFIGURATION, OnReportConfiguration)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
@@ -153,30 +144,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_VIEW_MOTION_MAP, OnViewMotionMap)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
-    ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
-    ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
-    ON_COMMAND_EX_RANGE(ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, OnMeasure)
-    ON_COMMAND_EX_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_BALL_AUTO, OnMeasure)
-    ON_COMMAND_EX_RANGE(ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER_2, OnMeasure)
-    ON_COMMAND_EX_RANGE(ID_QUALIFY_TAPER, ID_QUALIFY_TAPER_2, OnMeasure)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_TAPER_MULTI, OnUpdateMeasure)
-    ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
-    ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
-    ON_COMMAND(ID_END_FEATURE, OnEndFeature)
-    ON_COMMAND(ID_FOUR_POINT_INTERSECT, OnFourPointIntersect)
-    ON_COMMAND(ID_SLOT_WEB, OnSlotWeb)
-    ON_COMMAND(ID_OVAL_SLOT, OnOvalSlot)
-    ON_UPDATE_COMMAND_UI(ID_FOUR_POINT_INTERSECT, OnUpdateMeasure)
-    ON_UPDATE_COMMAND_UI(ID_SLOT_WEB, OnUpdateMeasure)
-    ON_UPDATE_COMMAND_UI(ID_OVAL_SLOT, OnUpdateMeasure)
-    ON_COMMAND(ID_BALL_BAR, OnBallBarMacro)
-    ON_UPDATE_COMMAND_UI(ID_BALL_BAR, OnUpdateMeasure)
-    ON_COMMAND(ID_STYLUS_SIZE_UPDATE, OnStylusSizeUpdate)
-    ON_COMMAND(ID_IP_AT_CURRENT_POSITION, OnIpAtCurrentPosition)
-    ON_COMMAND(ID_BOLT_HOLE_PATTERN, OnBoltHolePattern)
-    ON_COMMAND(ID_OFFLINE_MOTION_BUILDER, OnOfflineMotionBuilder)
-    ON_COMMAND(ID_STYLUS_EDIT_CONTROL, OnStylusEditControl)
-    ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateBoltHolePattern)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
     ON_UPDATE_COMMAND_UI(ID_STYLUS_EDIT_CONTROL, OnUpdateStylusManager)
     // Before the construct part's range of the constructions, which holds its id.
@@ -218,6 +185,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
     AddCommandPart(&m_coordSys);
+    AddCommandPart(&m_measure);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -245,6 +213,7 @@ MainWnd::~MainWnd() {
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
     RemoveStylusHost();
+    RemoveCommandPart(&m_measure);
     RemoveCommandPart(&m_tolerance);
     RemoveCommandPart(&m_construct);
     RemoveCommandPart(&m_coordSys);

@@ -28,10 +28,7 @@
 #include "ornvik/machine/hosts/pivotra.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/machine/machinelink.h"
-#include "ornvik/measure/hitentry.h"
-#include "ornvik/measure/measurehost.h"
-#include "ornvik/measure/measuring.h"
-#include "ornvik/measure/probesound.h"
+#include "ornvik/measure/measurepart.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
@@ -55,6 +52,7 @@
 #include "mainwndconstructhost.h"
 #include "mainwndcoordsyshost.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndmeasurehost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndrunoutputs.h"
@@ -90,7 +88,6 @@ struct CommandFeatureNames {
 class MainWnd : public CFrameWnd,
                 public CFeatureHost,
                 public CMotionHost,
-                public CMeasureHost,
                 public CResultHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
@@ -229,13 +226,15 @@ public:
     }
     void SetClearanceCsNumber(int number) override { m_coordSys.m_nActiveClearanceCs = number; }
 
-    // The table control's events. OnPoint is hit entry: false when the hit was refused.
-    bool OnPoint(const CTablePoint& point);
-    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
-    void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
-    // A test's hook takes every point in place of hit entry.
-    using PointHook = std::function<void(const CTablePoint& point)>;
-    void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
+    // The table control's events. OnPoint is the measure part's hit entry: false when the hit was refused.
+    bool OnPoint(const CTablePoint& point) { return m_measure.OnPoint(point); }
+    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
+        return m_measure.OnPoint(x, y, z, r, type, tag, i, j, k);
+    }
+    // The control's events carry no result.
+    void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
+        m_measure.OnPoint(x, y, z, r, type, tag, i, j, k);
+    }
     void UpdateMachinePosition(double x, double y, double z, double r);
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
@@ -279,7 +278,7 @@ public:
     void OnHomeMachine();
     bool m_bHomingShown = false;
     void OnSingleStep();
-    void ToggleSingleStep() override;
+    void ToggleSingleStep();
     void OnToggleMotorSpeed();
     void OnBrakes(UINT nID);
     void OnInterfaceConfiguration();
@@ -289,28 +288,14 @@ public:
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    void StartPointDwell() override;
+    void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox() override;
+    void CloseGenMsgBox();
 
-    // Approach directions of the hits, re-qualification and automatic direction sensing.
-    DWORD AccumulateApproach(double i, double j, double k) override;
-    void StoreProbePoint(double x, double y, double z, double i, double j, double k);
-    char GetApproachDirCode(double i, double j, double k, bool reset);
-    // Called by the oval-slot measurement of the main window.
-    void SetSizeModeFromPad();
-    // Called by the coordinate-system commands.
-    BOOL RefuseRepeatedAction(int previous, int present);
-    void OnReQualify();
-    void OnUpdateReQualify(CCmdUI* pCmdUI);
-    void OnReQualPosZone();
-    void OnReQualDiaZone();
-    void OnRecoverRefSphere();
-    DWORD OnAutoDirection();
-    void OnUpdateAutoDirection(CCmdUI* pCmdUI);
-    void OnVectorPoint();
-    void OnUpdateVectorPoint(CCmdUI* pCmdUI);
+    // Called by the coordinate-system commands and the run.
+    BOOL RefuseRepeatedAction(int previous, int present) { return m_measure.RefuseRepeatedAction(previous, present); }
+    void OnReQualify() { m_measure.OnReQualify(); }
     // Digital outputs of the stage moves before and after a run.
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();
@@ -340,71 +325,43 @@ public:
     void OnMotionRibbon();
     void OnUpdateMotionRibbon(CCmdUI* pCmdUI);
 
-    // The measure commands, the point commands with a probing direction and the end of a feature.
-    BOOL OnMeasure(UINT nID);
-    void OnPointCommand(UINT nID);
-    void OnEndFeature();
-    // Greys the commands whose roles are not available: the qualification commands.
-    void OnUpdateMeasure(CCmdUI* pCmdUI);
-
-    // What the measuring code asks of the window, role by role (ornvik/measure/measurehost.h).
-    // The operator's side.
-    void ShowMessage(UINT stringId) override;
-    bool AskYesNo(UINT stringId) override;
-    bool AskOkCancel(UINT stringId) override;
-    void SetRemainingHits(int count) override;
-    void RestoreStatusText() override;
-    void FlashIpRecorded() override;
-    void ShowRotaryAngle(double r) override;
-    int SelectFromNumberPad(NumberPad pad, char& key) override;
-    int NumberPadCancel() override;
-    char SelectReportAxis(const double* intercept) override;
-    void ShowGenMsgBox(UINT textId, UINT captionId) override;
-    int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
-    void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
-    void Repaint() override { Invalidate(); }
-    int GetDroPrecision() const override;
-    // The machine.
-    CFeatureHost& GetFeatureHost() override { return *this; }
-    int GetCurrentStylusType() const override;
-    int GetCurrentStylusNumber() const override;
-    double GetCurrentTipRadius() const override;
-    CString CurrentStylusTypeName() const override;
-    void OpenStylusManager() override;
-    void ActivateModeDcc(int reason) override { ActivateModeDCC(reason); }
-    bool IsPmacInterface() const override { return const_cast<MainWnd*>(this)->IsPmacInterface(); }
-    void StopRunWatchdog() override { KillTimer(TIMER_WATCHDOG); }
-    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
-    int TakePointAtDro() override { return TakePointAtDRO(); }
-    void GetMachinePosition(double* out) const override;
-    bool IsPointDwell() const override { return m_bPointDwell; }
-    bool IsDigitizingPaused() const override;
-    bool IsDccErrorShown() const override;
-    bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }
-    bool ApproachReversed() const override { return m_bVector != FALSE; }
-    bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
-    CMachineCompensation GetMachineCompensation() const override;
-    void LogPointCaptured(const CTablePoint& point) override;
-    void RotateAboutRotaryAxis(double* point, double r) const override { m_coordSys.RotateAboutRotaryAxis(point, r); }
-    // The routines tell inside from outside by them when the direction is automatic.
-    bool GetProbePosition(double* out) const override;
-    void GetApproachSum(double* out) const override;
-    char TakeApproachDirCode() override;
-    char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
-    void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
-    void ClearApproachSum() override;
-    // The finished feature (its output to the results window is with the window's members below).
-    void DrawFeature(int uniqueId) override;
-    void ShowToleranceSheet(ent_tp* record) override { m_tolerance.ShowToleranceSheet(record); }
-    void SaveRecoveryFile() override;
-    void AppendRecoveryCopy() override;
-    void ResetHitDisplay() override;
-    void DrawProbeMarker(const double* machinePoint) override;
-    void ApplyConstruction(ent_tp* record, bool recordSources) override;
-    bool IsProfilerOpen() const override;
-    void RedrawProfileWindow() override;
+    // The measure part (ornvik/measure/measurepart.h) and the members other parts of the window reach it by.
+    CMeasurePart& Measure() { return m_measure; }
+    const CMeasurePart& Measure() const { return m_measure; }
+    CMeasureHost& GetMeasureHost() { return m_measureHost; }
+    BOOL OnMeasure(UINT nID) { return m_measure.OnMeasure(nID); }
+    void OnEndFeature() { m_measure.OnEndFeature(); }
+    void OnUpdateMeasure(CCmdUI* pCmdUI) { m_measure.OnUpdateMeasure(pCmdUI); }
+    void ShowMessage(UINT stringId) { m_measureHost.ShowMessage(stringId); }
+    void SetRemainingHits(int count) { m_measureHost.SetRemainingHits(count); }
+    void RestoreStatusText() { m_measureHost.RestoreStatusText(); }
+    void FlashIpRecorded() { m_measureHost.FlashIpRecorded(); }
+    int PlayProbeSound(int sound) { return m_measure.ProbeSound().PlayProbeSound(sound); }
+    void PlaySystemSound(const char* alias) { m_measure.ProbeSound().PlaySystemSound(alias); }
+    int GetDroPrecision() const { return m_measureHost.GetDroPrecision(); }
+    int GetCurrentStylusNumber() const { return m_measure.GetCurrentStylusNumber(); }
+    void GetMachinePosition(double* out) const { m_measureHost.GetMachinePosition(out); }
+    bool IsPcs1Established() const { return m_measure.IsPcs1Established(); }
+    bool ScansAvailable() const { return m_measure.ScansAvailable(); }
+    void SaveRecoveryFile() { m_measureHost.SaveRecoveryFile(); }
+    void AppendRecipeRecord(ent_tp* record) { m_measure.AppendRecipeRecord(record); }
+    void DropTaughtPath() { m_measure.DropTaughtPath(); }
+    // What the measuring code asks of the window besides the measure part (mainwndmeasurehost.h).
+    void Repaint() { Invalidate(); }
+    CFeatureHost& GetFeatureHost() { return *this; }
+    void ActivateModeDcc(int reason) { ActivateModeDCC(reason); }
+    void StopRunWatchdog() { KillTimer(TIMER_WATCHDOG); }
+    bool IsSingleStep() const { return m_bSingleStep != FALSE; }
+    bool UseIpTest() const { return m_bUseIpTest != FALSE; }
+    void RotateAboutRotaryAxis(double* point, double r) const { m_coordSys.RotateAboutRotaryAxis(point, r); }
+    void DrawFeature(int uniqueId);
+    void ShowToleranceSheet(ent_tp* record) { m_tolerance.ShowToleranceSheet(record); }
+    void ResetHitDisplay();
+    void DrawProbeMarker(const double* machinePoint);
+    bool IsProfilerOpen() const;
+    void RedrawProfileWindow();
     // The automatic run is the run part's (ornvik/program/programrun.h); these forward to it.
-    void AutoStepComplete() override { m_programRun.AutoStepComplete(); }
+    void AutoStepComplete() { m_programRun.AutoStepComplete(); }
     ent_tp* FeedRunStep(ent_tp* record) { return m_programRun.FeedRunStep(record); }
     ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored) {
         return m_programRun.TrackRunFeature(record, startIndex, ignored);
@@ -476,81 +433,23 @@ public:
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
-    void ApplyProgramStepAttributes(ent_tp* record) override { m_programRun.ApplyProgramStepAttributes(record); }
-    int NextProgramStylus(int hitsTaken) const override;
-    void ChangeStylus(int stylus) override;
-    bool IsPcs1Established() const override;
-    bool IsAutoFeatureMode() const override;
-    int AverageFeature(double& size) override { return m_programRun.ApplyFeatureAveraging(size); }
-    void EndAveraging(ent_tp* record) override { m_programRun.EndAveraging(record); }
-    int TargetPoint(const double* point) override { return m_programRun.TargetPoint(point); }
-    void ShowInsertTarget() override;
-    bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
+    void ApplyProgramStepAttributes(ent_tp* record) { m_programRun.ApplyProgramStepAttributes(record); }
+    int NextProgramStylus(int hitsTaken) const;
+    void ChangeStylus(int stylus);
+    void EndAveraging(ent_tp* record) { m_programRun.EndAveraging(record); }
+    int TargetPoint(const double* point) { return m_programRun.TargetPoint(point); }
+    void ShowInsertTarget();
     // Stylus qualification, re-qualification and the rack set-up.
-    bool StylusSetupAvailable() const override;
-    void QualifyFromHits() override;
-    void CompleteReQualify() override;
-    void StartAutoCalibration(const double* machinePoint, const double* approach) override;
-    void RackSetupStep(RackStep step) override;
-    int RackSetupAxis(char probeDirection) override;
-    void OfferRackStaging(const double* machinePoint) override;
-    // Vector points.
-    bool VectorPointsAvailable() const override;
-    void CloseVectorPointWindows() override;
-    bool HasVectorPointDialog() const override;
-    void GetNominalVector(double* out) const override;
-    void SetNominalVector(const double* v) override;
-    bool GetDriveTeachPoints(double* standOff, double* target) const override;
-    void SetDriveExpectedTarget(const double* pcsPoint) override;
-    void SetDriveApproachFromIp(const double* pcsPoint) override;
-    void GetCadNominalPoint(double* out) const override;
-    // Scans.
-    bool ScansAvailable() const override;
-    void PerformScan() override;
-    bool SetScanLowerZ(double z) override;
-    ScanDialog OpenScanDialog() const override;
-    void PassHitToScanDialog() override;
-    void StartScan() override;
-    void CreateScanFeature(int origin) override;
-    void GetScanClearancePoint(double* out) const override;
-    int PointsPerLine() const override;
-    bool IsSelectingDataPoints() const override;
-    void DeleteSelectedDataPoints() override;
-    // The measurements other parts of the program complete.
-    bool FeatureAidAvailable(int command) const override;
-    void CompleteFourPointIntersect() override;
-    void CompleteSlotWeb() override;
-    void CompleteOvalSlot() override;
-    // Their start commands and what they share (mainwndmeasure2.cpp).
-    void OnFourPointIntersect();
-    void OnSlotWeb();
-    void OnOvalSlot();
-    void ShowFourPointPrompt();
-    void StartSlotWeb();
-    void StartOvalSlot();
-    void EndFeatureAidCommand();
-    void FinishFeatureAid(ent_tp* record);
-    CString BallBarStep() override;
-    void OneStepPcsStep() override { m_coordSys.CompleteOneStepPcs(); }
-    CString ApproachDirText(int hitsTaken) const override { return m_coordSys.ApproachDirText(hitsTaken); }
-    // The ball bar and the measuring tools beside it (mainwndballbar.cpp). The ball bar's completion gives
-    // 0 and, when a sphere does not fit, the failure for the prompt line.
-    void OnBallBarMacro();
-    int CompleteBallBar(CString& failure);
-    void RestartBallBar();
-    // A recipe's new record appended, shown and saved; the run's step ends.
-    void AppendRecipeRecord(ent_tp* record);
-    // The taught motion path, when it holds points.
-    void DropTaughtPath();
-    void OnStylusSizeUpdate();
-    void OnIpAtCurrentPosition();
-    void OnBoltHolePattern();
-    void OnUpdateBoltHolePattern(CCmdUI* pCmdUI);
-    void OnOfflineMotionBuilder();
-    void OnStylusEditControl();
-    void RunCandidateTests() override;
-    void ShowAutoBoxBar() override;
-    void HideRecognitionBar() override;
+    using RackStep = CMeasureStylusSetup::RackStep;
+    bool StylusSetupAvailable() const;
+    void QualifyFromHits();
+    void CompleteReQualify();
+    void StartAutoCalibration(const double* machinePoint, const double* approach);
+    void RackSetupStep(RackStep step);
+    int RackSetupAxis(char probeDirection);
+    void OfferRackStaging(const double* machinePoint);
+    void OneStepPcsStep() { m_coordSys.CompleteOneStepPcs(); }
+    CString ApproachDirText(int hitsTaken) const { return m_coordSys.ApproachDirText(hitsTaken); }
     // The GD&T part (ornvik/tolerance) and the construct part (ornvik/construct) with their holds on the
     // window. The members below them keep the names the rest of the window gives the parts' state.
     CTolerancePart& Tolerance() { return m_tolerance; }
@@ -582,7 +481,7 @@ public:
     void RedrawPcsViews() { m_coordSysHost.RedrawPcsViews(); }
 
     // The output of a step to the results window and what the window asks (mainwndresults.cpp).
-    void OutputFeature(ent_tp* record) override;
+    void OutputFeature(ent_tp* record);
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     void FillResults(int onlyIfVisible, int noHistory, int replay) override;
     // What a new inspection asks of the window (mainwndnew.cpp).
@@ -703,12 +602,11 @@ public:
     int m_nCompMode = 0;
     int m_nPointDwell = 0;
 
-    // Run and measuring state: the measuring session is the feature host's.
-    CProbeSound m_probeSound;
-    CMeasuring m_measuring{*this, session};
-    CHitEntry m_hitEntry{*this, m_measuring};
-    double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
-    double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
+    // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
+    CMainWndMeasureHost m_measureHost{*this};
+    CMeasurePart m_measure{m_measureHost};
+    CMeasuring& m_measuring = m_measure.Measuring();
+    CHitEntry& m_hitEntry = m_measure.HitEntry();
     BOOL m_bSingleStep = FALSE;
     C3dComp m_3dComp;
     double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
@@ -722,8 +620,6 @@ public:
     BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;
-    double m_dProbePoint[3] = {0.0, 0.0, 0.0};  // the last hit 0.002 back along its approach
-    char m_cKeypadChoice = 0;                    // the number pad's last choice
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
@@ -921,8 +817,6 @@ private:
     CLineLaser m_LineLaser;
     CMainWindowHooks m_hooks;
     CMainWndHooks* m_pPreviousHooks = nullptr;
-    PointHook m_pointHook;
-    void ReQualZoneEntry(const char* key, double def, const char* prompt);
     bool m_bSettingsLoaded = false;
     // The session before this one did not end cleanly: the start-up reset offers its work back.
     CSessionNote m_sessionNote;
@@ -932,6 +826,7 @@ private:
     // (mainwndstyluschange.cpp).
     friend class CMainWndStylusHost;
     friend class CMainWndRunHost;
+    friend class CMainWndMeasureHost;
     void InstallStylusHost();
     void RemoveStylusHost();
     void AddMissingStyli() override;

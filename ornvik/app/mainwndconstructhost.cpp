@@ -2,7 +2,7 @@
 #include "ornvik/probe/stylusdb.h"
 #include "mainwnd.h"
 
-CMeasureHost& CMainWndConstructHost::GetMeasureHost() { return m_wnd; }
+CMeasureHost& CMainWndConstructHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 CMeasuring& CMainWndConstructHost::GetMeasuring() { return m_wnd.m_measuring; }
 const double* CMainWndConstructHost::GetConstructSel() const { return m_wnd.Construct().GetConstructSel(); }
 int CMainWndConstructHost::GetConstructSelCount() const { return m_wnd.Construct().GetConstructSelCount(); }

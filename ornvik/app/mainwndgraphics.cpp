@@ -23,8 +23,8 @@ double CMainWndGraphicHost::GetStylusRadius() const { return m_wnd.GetCurrentSty
 void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 
 void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
-    m_wnd.SetNominalVector(approach);
-    for (int axis = 0; axis < 3; ++axis) m_wnd.m_dCadNominalPoint[axis] = nominal[axis];
+    m_wnd.Measure().SetNominalVector(approach);
+    m_wnd.Measure().SetCadNominalPoint(nominal);
 }
 
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }

@@ -10,7 +10,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
-#include "approach.h"
+#include "ornvik/geometry/approach.h"
 #include "mainwnd.h"
 #include "ornvik.h"
 

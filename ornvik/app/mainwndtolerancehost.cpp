@@ -46,7 +46,7 @@ bool RunProfileBand(ProfileBandValues& v) {
 }();
 }  // namespace
 
-CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd; }
+CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, const CString& text) {
     return m_wnd.CreateCommandFeature(command, value, text);

@@ -1,7 +1,7 @@
 // What the measuring commands, hit entry, feature completion and the measuring routines ask of the main
 // window, one role interface per part of the program they hand over to. CMeasureHost is all of them; the
-// main window implements every role. A role whose subsystem is not built yet answers that it is not
-// available, and the measuring code starts none of its commands.
+// main window's measure host answers every role. A role whose subsystem is not built yet answers that it
+// is not available, and the measuring code starts none of its commands.
 #pragma once
 #include "framework/core/cstring.h"
 

@@ -1,6 +1,6 @@
 // The measure commands, feature completion and the measuring routines that turn the hits of the measuring
-// session into point, line, circle, plane, sphere, cylinder and cone features. The main window owns one
-// on its own session and forwards its measure commands, hit completions and routine calls to it.
+// session into point, line, circle, plane, sphere, cylinder and cone features. The measure part owns one
+// on the feature host's session and hands it its measure commands, hit completions and routine calls.
 #pragma once
 #include "framework/core/cstring.h"
 #include "measurehost.h"

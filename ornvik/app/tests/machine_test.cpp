@@ -5,7 +5,7 @@
 #include "framework/core/clock.h"
 #include "framework/gui/variant.h"
 #include "framework/gui/winapp.h"
-#include "ornvik/app/approach.h"
+#include "ornvik/geometry/approach.h"
 #include "ornvik/app/dccerrordlg.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/pcs.h"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->SetPointHook([this](const CTablePoint& p) {
+        m_frame->Measure().SetPointHook([this](const CTablePoint& p) {
             m_points.push_back({p.x, p.y, p.z, p.r, short(p.type), p.tag, p.i, p.j, p.k});
         });
         ClearControlLog();
@@ -375,8 +375,8 @@ TEST_F(MachineTest, ApproachDirectionsClassifyInTheCurrentPcs) {
     for (const auto& c : cases) {
         CurrentPcsSlot = c.rotated ? 9 : 0;
         systemState.probeDirections.SetWord(0);
-        EXPECT_EQ(m_frame->AccumulateApproach(c.v[0], c.v[1], c.v[2]), c.bit) << c.v[0] << c.v[1] << c.v[2];
-        EXPECT_EQ(m_frame->GetApproachDirCode(c.v[0], c.v[1], c.v[2], false), c.code) << c.v[0] << c.v[1] << c.v[2];
+        EXPECT_EQ(m_frame->Measure().AccumulateApproach(c.v[0], c.v[1], c.v[2]), c.bit) << c.v[0] << c.v[1] << c.v[2];
+        EXPECT_EQ(m_frame->Measure().GetApproachDirCode(c.v[0], c.v[1], c.v[2], false), c.code) << c.v[0] << c.v[1] << c.v[2];
     }
     CurrentPcsSlot = 0;
 }
@@ -384,16 +384,16 @@ TEST_F(MachineTest, ApproachDirectionsClassifyInTheCurrentPcs) {
 TEST_F(MachineTest, ApproachSumAndProbePoint) {
     systemState.probeDirections.SetWord(0);
     m_frame->approachVector[0] = m_frame->approachVector[1] = m_frame->approachVector[2] = 0.0;
-    m_frame->AccumulateApproach(0, 0, -4);
-    EXPECT_EQ(m_frame->AccumulateApproach(3, 0, 0), DWORD(8192 | 256));
+    m_frame->Measure().AccumulateApproach(0, 0, -4);
+    EXPECT_EQ(m_frame->Measure().AccumulateApproach(3, 0, 0), DWORD(8192 | 256));
     EXPECT_EQ(m_frame->approachVector[0], 1.0) << "unit vectors are summed";
     EXPECT_EQ(m_frame->approachVector[2], -1.0);
-    m_frame->GetApproachDirCode(0, 1, 0, true);
+    m_frame->Measure().GetApproachDirCode(0, 1, 0, true);
     EXPECT_EQ(m_frame->approachVector[0], 0.0);
 
-    m_frame->StoreProbePoint(1, 2, 3, 0, 0, -2);
-    EXPECT_NEAR(m_frame->m_dProbePoint[2], 3.004, 1e-12) << "moved back along the unnormalised vector";
-    EXPECT_EQ(m_frame->m_dProbePoint[0], 1.0);
+    m_frame->Measure().StoreProbePoint(1, 2, 3, 0, 0, -2);
+    EXPECT_NEAR(m_frame->Measure().m_dProbePoint[2], 3.004, 1e-12) << "moved back along the unnormalised vector";
+    EXPECT_EQ(m_frame->Measure().m_dProbePoint[0], 1.0);
     EXPECT_TRUE(systemState.probeDirections.TestBits(8192));
 }
 
@@ -404,13 +404,13 @@ TEST_F(MachineTest, KeypadChoiceSetsTheSizeMode) {
     for (const auto& c : cases) {
         SetSizeReportMode('6');
         if (c.mode == '6') SetSizeReportMode('8');
-        m_frame->m_cKeypadChoice = c.choice;
-        m_frame->SetSizeModeFromPad();
+        m_frame->Measure().m_cKeypadChoice = c.choice;
+        m_frame->Measure().SetSizeModeFromPad();
         EXPECT_EQ(GetSizeReportMode(), c.mode) << c.choice;
     }
     SetSizeReportMode('4');
-    m_frame->m_cKeypadChoice = '5';
-    m_frame->SetSizeModeFromPad();
+    m_frame->Measure().m_cKeypadChoice = '5';
+    m_frame->Measure().SetSizeModeFromPad();
     EXPECT_EQ(GetSizeReportMode(), '4') << "other keys change nothing";
 }
 
@@ -433,10 +433,10 @@ TEST_F(MachineTest, RepeatedActionIsRefused) {
 }
 
 TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
-    EXPECT_EQ(m_frame->OnAutoDirection(), 0u);
+    EXPECT_EQ(m_frame->Measure().OnAutoDirection(), 0u);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
     systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive);
-    EXPECT_NE(m_frame->OnAutoDirection(), 0u);
+    EXPECT_NE(m_frame->Measure().OnAutoDirection(), 0u);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
     Command(ID_AUTO_DIRECTION);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));

@@ -447,11 +447,11 @@ TEST_F(MeasureToolsTest, TheDialogCommandsOpenTheirDialogs) {
 
 TEST_F(MeasureToolsTest, AnIpAtTheCurrentPositionIsTaughtWithItsSound) {
     RecordingPlayer player;
-    m_frame->m_probeSound.SetPlayer(&player);
+    m_frame->Measure().ProbeSound().SetPlayer(&player);
     systemState.beeperOn = 1;
     const int before = m_frame->pendingPath ? m_frame->pendingPath->CountPts(true) : 0;
     Command(ID_IP_AT_CURRENT_POSITION);
-    m_frame->m_probeSound.SetPlayer(nullptr);
+    m_frame->Measure().ProbeSound().SetPlayer(nullptr);
     ASSERT_NE(m_frame->pendingPath, nullptr);
     EXPECT_EQ(m_frame->pendingPath->CountPts(true), before + 1);
     EXPECT_NE(std::find(player.aliases.begin(), player.aliases.end(), CString("IPPoint")), player.aliases.end());

@@ -1,6 +1,6 @@
-// The measuring recipes of the main window: the ball bar (two spheres of five hits, their centre
-// distance), the stylus size from circles measured in a ring gauge, an intermediate point at the current
-// position, and the dialogs of the bolt-hole pattern, the offline motion and the stylus details.
+// The measuring recipes of the part: the ball bar (two spheres of five hits, their centre distance), the
+// stylus size from circles measured in a ring gauge, an intermediate point at the current position, and
+// the dialogs of the bolt-hole pattern, the offline motion and the stylus details.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/autofeature/boltholegenerator.h"
@@ -11,20 +11,20 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/machine/records/pmacarray.h"
-#include "ornvik/measure/measureids.h"
-#include "ornvik/measure/measurestate.h"
-#include "ornvik/measure/planefit.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/styluslistdlg.h"
-#include "ornvik/program/edithistory.h"
 #include "ornvik/ui/dataentry.h"
-#include "mainwnd.h"
-#include "mainwndautofeature.h"
+#include "measureids.h"
+#include "measurepart.h"
+#include "measurestate.h"
+#include "planefit.h"
 
 namespace {
 constexpr int kReasonBallBar = 44;
@@ -40,49 +40,50 @@ double UnitFactor() {
 }
 }  // namespace
 
-void MainWnd::OnBallBarMacro() {
+void CMeasurePart::OnBallBarMacro() {
     m_measuring.ClearHits();
-    session.command = ID_BALL_BAR;
-    session.requiredHits = kBallBarHits;
-    SetReqNoOfHits(kBallBarHits, kReasonBallBar);
+    Session().command = ID_BALL_BAR;
+    Session().requiredHits = kBallBarHits;
+    m_host.SetReqNoOfHits(kBallBarHits, kReasonBallBar);
     m_measuring.CompleteFeature();
 }
 
-CString MainWnd::BallBarStep() {
+CString CMeasurePart::BallBarStep() {
     CString failure;
-    if (session.IsComplete()) CompleteBallBar(failure);
+    if (Session().IsComplete()) CompleteBallBar(failure);
     return failure;
 }
 
-void MainWnd::DropTaughtPath() {
-    if (pendingPath && pendingPath->GetSize() > 0) {
-        delete pendingPath;
-        pendingPath = nullptr;
+void CMeasurePart::DropTaughtPath() {
+    CPmacArray*& path = Features().pendingPath;
+    if (path && path->GetSize() > 0) {
+        delete path;
+        path = nullptr;
     }
 }
 
 // Appended before its output: the output ends Modify/Insert, which would put the record at the end.
-void MainWnd::AppendRecipeRecord(ent_tp* record) {
+void CMeasurePart::AppendRecipeRecord(ent_tp* record) {
     if (!record) return;
-    if (ent_tp* added = AddFeature(record)) {
-        if (autoRunActive > 0) ApplyProgramStepAttributes(added);
-        OutputFeature(added);
+    if (ent_tp* added = m_host.AddFeature(record)) {
+        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(added);
+        m_host.OutputFeature(added);
     }
-    Repaint();
-    RedrawGraphics();
-    SaveRecoveryFile();
-    AutoStepComplete();
+    m_host.Repaint();
+    m_host.RedrawGraphics();
+    m_host.SaveRecoveryFile();
+    m_host.AutoStepComplete();
 }
 
-void MainWnd::RestartBallBar() {
+void CMeasurePart::RestartBallBar() {
     m_measuring.ClearHits();
     DropTaughtPath();
-    session.hitsTaken = 0;
-    session.requiredHits = kBallBarHits;
+    Session().hitsTaken = 0;
+    Session().requiredHits = kBallBarHits;
 }
 
-int MainWnd::CompleteBallBar(CString& failure) {
-    const HitCoordinates all(&session.Hits());
+int CMeasurePart::CompleteBallBar(CString& failure) {
+    const HitCoordinates all(&Session().Hits());
     if (all.GetCount() < kBallBarHits) return 0;
     double centre[2][3], radius[2], form[2];
     for (int s = 0; s < 2; ++s) {
@@ -116,21 +117,22 @@ int MainWnd::CompleteBallBar(CString& failure) {
     const Bitflags flags = systemState.generalFlags;
     p.slot = CurrentPcsSlot;
     p.flags = &flags;
-    p.session = &session;
-    AppendRecipeRecord(NewType1000Record(*this, p));
+    p.session = &Session();
+    AppendRecipeRecord(NewType1000Record(Features(), p));
     RestartBallBar();
     return 0;
 }
 
-void MainWnd::OnStylusSizeUpdate() {
-    const int count = m_nConstructSel;
-    const MainObject* program = GetProgramObject(1);
-    if (count < 1 || !m_pConstructSel || !program) return;
+void CMeasurePart::OnStylusSizeUpdate() {
+    const int count = m_host.GetConstructSelCount();
+    const double* selection = m_host.GetConstructSel();
+    const MainObject* program = Features().GetProgramObject(1);
+    if (count < 1 || !selection || !program) return;
     double sum = 0.0;
     int slot = -1;
     bool oneSlot = true;
     for (int i = 0; i < count; ++i) {
-        const ent_tp* circle = program->FindFeatureById(int(m_pConstructSel[2 * i]));
+        const ent_tp* circle = program->FindFeatureById(int(selection[2 * i]));
         if (!circle || circle->kind != kKindCircle) return;
         const char mode = circle->GetSizeMode();
         if (mode != '2' && mode != '4') return;
@@ -139,14 +141,14 @@ void MainWnd::OnStylusSizeUpdate() {
         double radius = 0.0, centre[3];
         char plane = systemState.workingPlane;
         if (FitCircle(HitCoordinates(circle->hits).View(), radius, centre, CurrentPcsSlot, plane) != 1) {
-            ShowMessage(IDS_FIT_NOT_CONVERGED);
+            m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
             return;
         }
         sum += radius;
     }
     if (!oneSlot) return;
 
-    CDataEntry entry(this);
+    CDataEntry entry(m_host.Frame());
     entry.SetValueAndRange(0.0, 5.0, 5000.0, 5, kIdsGaugeRadius, kIdsEnterNewValue);
     if (entry.DoModal() != IDOK) return;
     const double gauge = entry.GetValue() / UnitFactor();
@@ -164,39 +166,41 @@ void MainWnd::OnStylusSizeUpdate() {
     db.SelectStylus(stylus->id, stylus->qualType);
     db.Save();
 
-    FillResults(0, 0, 0);
-    RestoreStatusText();
-    if (m_pEditHistory) m_pEditHistory->AddEntry(AfxLoadString(kIdsStylusSizeUpdate));
+    Features().FillResults(0, 0, 0);
+    m_host.RestoreStatusText();
+    m_host.AddEditHistoryEntry(AfxLoadString(kIdsStylusSizeUpdate));
     AfxMessageBox(FormatString(AfxLoadString(kIdsRequalified).c_str(), stylus->id, before.c_str(), after.c_str()).c_str(),
                   MB_OK, kIdsRequalified);
 }
 
-void MainWnd::OnIpAtCurrentPosition() {
-    OnPoint(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2], 0.0, kPointIntermediate, 1.0, 0.0,
-            0.0, 1.0);
-    if (systemState.beeperOn && PlayProbeSound(kSoundIntermediate) == 0) PlaySystemSound("IPPoint");
+void CMeasurePart::OnIpAtCurrentPosition() {
+    double position[3];
+    m_host.GetMachinePosition(position);
+    OnPoint(position[0], position[1], position[2], 0.0, kPointIntermediate, 1.0, 0.0, 0.0, 1.0);
+    if (systemState.beeperOn && m_probeSound.PlayProbeSound(kSoundIntermediate) == 0)
+        m_probeSound.PlaySystemSound("IPPoint");
 }
 
-void MainWnd::OnBoltHolePattern() {
-    CBoltHoleGenerator dlg(this);
+void CMeasurePart::OnBoltHolePattern() {
+    CBoltHoleGenerator dlg(m_host.Frame());
     dlg.DoModal();
 }
 
 // The generator's pattern pages are not built: the command stays off.
-void MainWnd::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CMeasurePart::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
-void MainWnd::OnOfflineMotionBuilder() {
-    if (!pendingPath) pendingPath = new CPmacArray;
-    CMainWndAutoFeatureHost host(*this);
-    COfflineIp dlg(host, this);
-    dlg.SetPath(*pendingPath);
+void CMeasurePart::OnOfflineMotionBuilder() {
+    CPmacArray*& path = Features().pendingPath;
+    if (!path) path = new CPmacArray;
+    COfflineIp dlg(m_host.AutoFeatureHost(), m_host.Frame());
+    dlg.SetPath(*path);
     dlg.SetContext(CurrentPcsSlot, TheStylusDb().GetCurrentId(), UnitFactor());
     dlg.SetNoFirstPointMode();
-    if (dlg.DoModal() == IDOK && dlg.GetPath()) *pendingPath = *dlg.GetPath();
+    if (dlg.DoModal() == IDOK && dlg.GetPath()) *path = *dlg.GetPath();
     dlg.FreePath();
 }
 
-void MainWnd::OnStylusEditControl() {
-    CStylusListDlg dlg(TheStylusDb(), systemState.generalFlags.TestBits(Bitflags::Metric), this);
+void CMeasurePart::OnStylusEditControl() {
+    CStylusListDlg dlg(TheStylusDb(), systemState.generalFlags.TestBits(Bitflags::Metric), m_host.Frame());
     dlg.DoModal();
 }

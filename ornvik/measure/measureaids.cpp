@@ -1,5 +1,5 @@
-// The kind-4096 measurements the main window drives itself: the four-point intersect, the slot or web and
-// the oval slot. Hit entry hands their full hit lists to the completions here; manual measuring starts the
+// The kind-4096 measurements the part drives itself: the four-point intersect, the slot or web and the
+// oval slot. Hit entry hands their full hit lists to the completions here; manual measuring starts the
 // command again after each feature, an automatic run ends its step.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
@@ -7,18 +7,20 @@
 #include "ornvik/geometry/geometryids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/numberpad.h"
-#include "ornvik/measure/measureids.h"
-#include "ornvik/measure/planefit.h"
-#include "ornvik/measure/slotfeature.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/textformat.h"
-#include "mainwnd.h"
+#include "measureids.h"
+#include "measurepart.h"
+#include "planefit.h"
+#include "slotfeature.h"
 
 namespace {
 constexpr int kReasonFeatureAid = 44;
@@ -34,34 +36,34 @@ char ChooseDirection(UINT command) {
 }
 }  // namespace
 
-bool MainWnd::FeatureAidAvailable(int command) const {
+bool CMeasurePart::FeatureAidAvailable(int command) const {
     return command == ID_FOUR_POINT_INTERSECT || command == ID_SLOT_WEB || command == ID_OVAL_SLOT ||
            command == ID_BALL_BAR || command == ID_ONE_STEP_PCS;
 }
 
-void MainWnd::ShowFourPointPrompt() {
-    ShowPrompt(FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(),
-                            DirectionCodeLabel(systemState.approachDir1).c_str(), session.hitsTaken + 1,
-                            session.requiredHits));
+void CMeasurePart::ShowFourPointPrompt() {
+    m_host.ShowPrompt(FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(),
+                            DirectionCodeLabel(systemState.approachDir1).c_str(), Session().hitsTaken + 1,
+                            Session().requiredHits));
 }
 
-void MainWnd::EndFeatureAidCommand() {
-    session.ClearHits();
-    session.command = 0;
-    ShowPrompt(CString());
+void CMeasurePart::EndFeatureAidCommand() {
+    Session().ClearHits();
+    Session().command = 0;
+    m_host.ShowPrompt(CString());
 }
 
-void MainWnd::OnFourPointIntersect() {
-    session.requiredHits = 4;
+void CMeasurePart::OnFourPointIntersect() {
+    Session().requiredHits = 4;
     ClearApproachSum();
-    session.ClearHits();
-    ShowPrompt("Select Probe Direction");
+    Session().ClearHits();
+    m_host.ShowPrompt("Select Probe Direction");
     const char first = ChooseDirection(ID_FOUR_POINT_INTERSECT);
     char second = 0;
     if (first) {
         systemState.approachDir1 = first;
         systemState.workingPlane = 0;
-        ShowPrompt("Select Next Probe Direction");
+        m_host.ShowPrompt("Select Next Probe Direction");
         second = ChooseDirection(ID_FOUR_POINT_INTERSECT);
     }
     if (!second) {
@@ -69,68 +71,69 @@ void MainWnd::OnFourPointIntersect() {
         return;
     }
     systemState.approachDir2 = second;
-    session.command = ID_FOUR_POINT_INTERSECT;
-    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
+    Session().command = ID_FOUR_POINT_INTERSECT;
+    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
     ShowFourPointPrompt();
-    SetRemainingHits(session.requiredHits);
+    m_host.SetRemainingHits(Session().requiredHits);
 }
 
-void MainWnd::CompleteFourPointIntersect() {
-    if (!session.HasHits()) return;
+void CMeasurePart::CompleteFourPointIntersect() {
+    if (!Session().HasHits()) return;
     double normal[3], point[3], form = 0.0;
-    if (FitPlane(HitCoordinates(&session.Hits()).View(), normal, point, form, 'M', 0, false) == 1)
+    if (FitPlane(HitCoordinates(&Session().Hits()).View(), normal, point, form, 'M', 0, false) == 1)
         systemState.workingPlane = ProjectionOfNormal(normal);
-    ent_tp* record = NewSlotRecord(*this, 'I');
+    ent_tp* record = NewSlotRecord(Features(), 'I');
     if (!record->ComputeFourPointIntersect()) {
         delete record;
         AfxMessageBox(kNotCoplanar, MB_OK | MB_ICONEXCLAMATION);
-        session.ClearHits();
+        Session().ClearHits();
         ClearApproachSum();
         ShowFourPointPrompt();
-        SetRemainingHits(session.requiredHits);
+        m_host.SetRemainingHits(Session().requiredHits);
         return;
     }
-    NumberSlotRecord(*this, record);
+    NumberSlotRecord(Features(), record);
     FinishFeatureAid(record);
-    DrawFeature(record->GetUniqueId());
+    m_host.DrawFeature(record->GetUniqueId());
     if (autoRunActive > 0) {
-        AutoStepComplete();
+        m_host.AutoStepComplete();
         return;
     }
     if (AutoDirectionOn()) systemState.approachDir1 = systemState.approachDir2 = 'E';
-    session.ClearHits();
+    Session().ClearHits();
     ClearApproachSum();
     ShowFourPointPrompt();
-    SetRemainingHits(session.requiredHits);
+    m_host.SetRemainingHits(Session().requiredHits);
 }
 
 // The tolerance sheet, then the record appended before its output: the output ends Modify/Insert, which
 // would put the record at the program's end.
-void MainWnd::FinishFeatureAid(ent_tp* record) {
-    ShowToleranceSheet(record);
-    if (AddFeature(record)) {
-        if (autoRunActive > 0) ApplyProgramStepAttributes(record);
-        OutputFeature(record);
+void CMeasurePart::FinishFeatureAid(ent_tp* record) {
+    m_host.ShowToleranceSheet(record);
+    if (m_host.AddFeature(record)) {
+        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
+        m_host.OutputFeature(record);
     }
-    Repaint();
-    SaveRecoveryFile();
+    m_host.Repaint();
+    m_host.SaveRecoveryFile();
 }
 
-void MainWnd::StartSlotWeb() {
-    session.ClearHits();
-    session.requiredHits = 2;
-    session.command = ID_SLOT_WEB;
-    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
-    SetRemainingHits(2);
-    ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
+void CMeasurePart::StartSlotWeb() {
+    Session().ClearHits();
+    Session().requiredHits = 2;
+    Session().command = ID_SLOT_WEB;
+    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
+    m_host.SetRemainingHits(2);
+    m_host.ShowPrompt(
+        FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
     ClearApproachSum();
 }
 
-void MainWnd::OnSlotWeb() {
+void CMeasurePart::OnSlotWeb() {
     if (AutoDirectionOn()) {
         systemState.approachDir1 = systemState.approachDir2 = 'E';
     } else {
-        ShowPrompt("Select Probe Direction");
+        m_host.ShowPrompt("Select Probe Direction");
         const char first = ChooseDirection(ID_SLOT_WEB);
         const char second = OppositeSlotDirection(first);
         if (!second) {
@@ -144,44 +147,44 @@ void MainWnd::OnSlotWeb() {
     StartSlotWeb();
 }
 
-void MainWnd::CompleteSlotWeb() {
+void CMeasurePart::CompleteSlotWeb() {
     const char projection = SlotWebProjection(systemState.approachDir1, systemState.approachDir2);
     if (!projection) {
         EndFeatureAidCommand();
         return;
     }
     systemState.workingPlane = projection;
-    ent_tp* record = NewSlotRecord(*this, 'W');
+    ent_tp* record = NewSlotRecord(Features(), 'W');
     record->block.slot.approach1 = systemState.approachDir1;
     record->block.slot.approach2 = systemState.approachDir2;
     if (!record->ClassifySlotWeb()) {
         delete record;
-        session.ClearHits();
+        Session().ClearHits();
         return;
     }
-    NumberSlotRecord(*this, record);
+    NumberSlotRecord(Features(), record);
     FinishFeatureAid(record);
     if (autoRunActive > 0) {
-        AutoStepComplete();
+        m_host.AutoStepComplete();
         return;
     }
     if (AutoDirectionOn()) systemState.approachDir1 = systemState.approachDir2 = 'E';
     StartSlotWeb();
 }
 
-void MainWnd::StartOvalSlot() {
-    session.ClearHits();
+void CMeasurePart::StartOvalSlot() {
+    Session().ClearHits();
     systemState.probeDirections.SetWord(0);
-    session.requiredHits = 6;
-    session.command = ID_OVAL_SLOT;
-    SetReqNoOfHits(session.requiredHits, kReasonFeatureAid);
-    SetRemainingHits(6);
-    ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
+    Session().requiredHits = 6;
+    Session().command = ID_OVAL_SLOT;
+    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
+    m_host.SetRemainingHits(6);
+    m_host.ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
     ClearApproachSum();
 }
 
-void MainWnd::OnOvalSlot() {
-    ShowPrompt("Select Rad/Dia Method");
+void CMeasurePart::OnOvalSlot() {
+    m_host.ShowPrompt("Select Rad/Dia Method");
     if (NumberPadSelectAxis(0) != -1) {
         m_cKeypadChoice = TheNumberPad().GetResult();
         SetSizeModeFromPad();
@@ -190,15 +193,15 @@ void MainWnd::OnOvalSlot() {
     StartOvalSlot();
 }
 
-void MainWnd::CompleteOvalSlot() {
-    if (session.HitCount() < 6) return;
-    const HitCoordinates all(&session.Hits());
+void CMeasurePart::CompleteOvalSlot() {
+    if (Session().HitCount() < 6) return;
+    const HitCoordinates all(&Session().Hits());
     double r[2] = {0.0, 0.0}, c[2][3] = {};
     for (int n = 0; n < 2; ++n) {
         char plane = systemState.workingPlane;
         if (FitCircle(HitView(all.At(3 * n), 3), r[n], c[n], CurrentPcsSlot, plane) != 1) {
-            ShowMessage(IDS_FIT_NOT_CONVERGED);
-            session.ClearHits();
+            m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
+            Session().ClearHits();
             StartOvalSlot();
             return;
         }
@@ -212,12 +215,12 @@ void MainWnd::CompleteOvalSlot() {
     }
     for (int k = 0; k < 3; ++k) m[k] = 0.5 * (pcs[0][k] + pcs[1][k]);
 
-    ent_tp* record = NewSlotRecord(*this, 'O');
+    ent_tp* record = NewSlotRecord(Features(), 'O');
     for (int k = 0; k < 3; ++k) record->location[k] = m[k];
     PcsToMcs(record->block.slot.centre, m, CurrentPcsSlot, 1);
     // The size character takes the projection's place; the replay reads it there.
     record->plane = inside ? '3' : '7';
-    NumberSlotRecord(*this, record);
+    NumberSlotRecord(Features(), record);
     record->CreateDataArray();
     record->attributes->SetAttribValue(kKeySlotRadius1, r[0]);
     record->attributes->SetAttribValue(kKeySlotRadius2, r[1]);
@@ -225,8 +228,8 @@ void MainWnd::CompleteOvalSlot() {
     record->attributes->SetAttribVector(kKeySlotCentre2, kKeySlotCentre2, c[1]);
     FinishFeatureAid(record);
     if (autoRunActive > 0)
-        AutoStepComplete();
+        m_host.AutoStepComplete();
     else
         StartOvalSlot();
-    RedrawGraphics();
+    m_host.RedrawGraphics();
 }

@@ -1,0 +1,362 @@
+#include "measurepart.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/coordsys/dialogs/selectaxisdlg.h"
+#include "ornvik/geometry/approach.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/numberpad.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featureaccess.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/textformat.h"
+#include "measureids.h"
+
+namespace {
+constexpr int kQualBall = 0;
+constexpr double kProbeBackOff = 0.002;
+constexpr int kReasonReQualify = 9;
+constexpr UINT kMeasureBar = 310;
+constexpr UINT kNewValueLabel = 624;
+constexpr double kZoneMinimum = 0.0001, kZoneMaximum = 25.0;
+constexpr int kZoneDecimals = 5;
+constexpr int kRecoverHits = 5;
+constexpr int kPrimaryStylus = 1;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
+    ON_COMMAND(ID_REQUALIFY, OnReQualify)
+    ON_UPDATE_COMMAND_UI(ID_REQUALIFY, OnUpdateReQualify)
+    ON_COMMAND(ID_REQUAL_POS_ZONE, OnReQualPosZone)
+    ON_COMMAND(ID_REQUAL_DIA_ZONE, OnReQualDiaZone)
+    ON_COMMAND(ID_RECOVER_REF_SPHERE, OnRecoverRefSphere)
+    ON_COMMAND(ID_AUTO_DIRECTION, OnAutoDirection)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_DIRECTION, OnUpdateAutoDirection)
+    ON_COMMAND(ID_VECTOR_POINT, OnVectorPoint)
+    ON_UPDATE_COMMAND_UI(ID_VECTOR_POINT, OnUpdateVectorPoint)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_DIGITIZE_POINTS, ID_DIGITIZE_POINTS, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_BALL_AUTO, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_CYLINDER, ID_QUALIFY_CYLINDER_2, OnMeasure)
+    ON_COMMAND_EX_RANGE(ID_QUALIFY_TAPER, ID_QUALIFY_TAPER_2, OnMeasure)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_QUALIFY_BALL, ID_QUALIFY_TAPER_MULTI, OnUpdateMeasure)
+    ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
+    ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
+    ON_COMMAND(ID_END_FEATURE, OnEndFeature)
+    ON_COMMAND(ID_FOUR_POINT_INTERSECT, OnFourPointIntersect)
+    ON_COMMAND(ID_SLOT_WEB, OnSlotWeb)
+    ON_COMMAND(ID_OVAL_SLOT, OnOvalSlot)
+    ON_UPDATE_COMMAND_UI(ID_FOUR_POINT_INTERSECT, OnUpdateMeasure)
+    ON_UPDATE_COMMAND_UI(ID_SLOT_WEB, OnUpdateMeasure)
+    ON_UPDATE_COMMAND_UI(ID_OVAL_SLOT, OnUpdateMeasure)
+    ON_COMMAND(ID_BALL_BAR, OnBallBarMacro)
+    ON_UPDATE_COMMAND_UI(ID_BALL_BAR, OnUpdateMeasure)
+    ON_COMMAND(ID_STYLUS_SIZE_UPDATE, OnStylusSizeUpdate)
+    ON_COMMAND(ID_IP_AT_CURRENT_POSITION, OnIpAtCurrentPosition)
+    ON_COMMAND(ID_BOLT_HOLE_PATTERN, OnBoltHolePattern)
+    ON_COMMAND(ID_OFFLINE_MOTION_BUILDER, OnOfflineMotionBuilder)
+    ON_COMMAND(ID_STYLUS_EDIT_CONTROL, OnStylusEditControl)
+    ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateBoltHolePattern)
+END_MESSAGE_MAP()
+
+CMeasurePart::CMeasurePart(CMeasurePartHost& host)
+    : m_host(host), m_measuring(host, host.GetFeatureHost().session), m_hitEntry(host, m_measuring) {}
+
+CMeasureSession& CMeasurePart::Session() const { return Features().session; }
+
+BOOL CMeasurePart::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
+
+void CMeasurePart::OnPointCommand(UINT nID) { m_measuring.OnPointCommand(nID); }
+
+void CMeasurePart::OnEndFeature() { m_hitEntry.OnEndFeature(); }
+
+void CMeasurePart::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(int(pCmdUI->m_nID))); }
+
+bool CMeasurePart::OnPoint(const CTablePoint& point) {
+    if (m_pointHook) {
+        m_pointHook(point);
+        return true;
+    }
+    return m_hitEntry.OnPoint(point);
+}
+
+bool CMeasurePart::OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
+                           double k) {
+    return OnPoint(CTablePoint(x, y, z, r, type, tag, i, j, k));
+}
+
+// ---- The questions and the current stylus ----------------------------------------------------------
+
+// The direction pictures follow the current measure command (the measuring code sets it before it asks);
+// only the point questions offer the centre and the 3D choice.
+int CMeasurePart::SelectFromNumberPad(CMeasureDialogue::NumberPad pad, char& key) {
+    using NumberPad = CMeasureDialogue::NumberPad;
+    const UINT command = UINT(Features().session.command);
+    int chosen = -1;
+    switch (pad) {
+    case NumberPad::PointDirection: chosen = NumberPadSelectDirection(command, 1); break;
+    case NumberPad::Direction: chosen = NumberPadSelectDirection(command, 0); break;
+    case NumberPad::SizeMode: chosen = NumberPadSelectAxis(0); break;
+    case NumberPad::Plane: chosen = NumberPadSelectPlane(0); break;
+    case NumberPad::PointPlane: chosen = NumberPadSelectPlane(1); break;
+    }
+    key = chosen == -1 ? 0 : TheNumberPad().GetResult();
+    return chosen;
+}
+
+int CMeasurePart::NumberPadCancel() { return ::NumberPadCancel(); }
+
+char CMeasurePart::SelectReportAxis(const double* intercept) {
+    // The line routine asks only for a line parallel to no axis.
+    const double noAxis[3] = {0.0, 0.0, 0.0};
+    CSelectAxisDlg dlg(m_host.Frame());
+    dlg.SetupForFeature(intercept, noAxis, true);
+    dlg.SetNote(AfxLoadString(kIdsSelectAxisTitle));
+    dlg.DoModal();
+    return dlg.GetAxis();
+}
+
+int CMeasurePart::GetCurrentStylusType() const {
+    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
+    return stylus ? stylus->qualType : -1;
+}
+
+int CMeasurePart::GetCurrentStylusNumber() const { return TheStylusDb().GetCurrentId(); }
+
+double CMeasurePart::GetCurrentTipRadius() const {
+    return TheStylusDb().GetCurrent() ? TheStylusDb().GetCurrentRadius() : 0.0;
+}
+
+CString CMeasurePart::CurrentStylusTypeName() const { return Stylus_tp::GetQualTypeText(TheStylusDb().GetCurrent()); }
+
+// The comment dialog of a run and the surface tracer's set-up pause digitizing; neither is built.
+bool CMeasurePart::IsDigitizingPaused() const { return false; }
+
+// A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
+bool CMeasurePart::IsPcs1Established() const {
+    const std::int16_t slot = FindPcsSlot(1);
+    return slot >= 0 && PcsTable[slot].IsComplete();
+}
+
+// The automatic-feature editors that set this mode are not built.
+bool CMeasurePart::IsAutoFeatureMode() const { return false; }
+
+// The edit-point dialog of the program editor is not built: it never takes a point.
+bool CMeasurePart::CaptureEditPoint(double, double, double, double, int) { return false; }
+
+// ---- The approach of the hits -------------------------------------------------------------------
+
+DWORD CMeasurePart::AccumulateApproach(double i, double j, double k) {
+    double* approachVector = Features().approachVector;
+    const double v[3] = {i, j, k};
+    double unit[3];
+    VecNormalize(unit, v, 3);
+    VecAdd(approachVector, approachVector, unit, 3);
+    CFeatTypeFlags& classes = systemState.probeDirections;
+    classes.SetBits(ApproachClassBit(DominantApproachAxis(unit, CurrentPcsSlot)), true);
+    return classes.GetWord();
+}
+
+void CMeasurePart::StoreProbePoint(double x, double y, double z, double i, double j, double k) {
+    const double v[3] = {i, j, k};
+    m_dProbePoint[0] = x - kProbeBackOff * i;
+    m_dProbePoint[1] = y - kProbeBackOff * j;
+    m_dProbePoint[2] = z - kProbeBackOff * k;
+    systemState.probeDirections.SetBits(ApproachClassBit(DominantApproachAxis(v, CurrentPcsSlot)), true);
+}
+
+void CMeasurePart::StoreProbePoint(const double* machinePoint, double i, double j, double k) {
+    StoreProbePoint(machinePoint[0], machinePoint[1], machinePoint[2], i, j, k);
+}
+
+char CMeasurePart::GetApproachDirCode(double i, double j, double k, bool reset) {
+    const double v[3] = {i, j, k};
+    double unit[3];
+    VecNormalize(unit, v, 3);
+    if (reset) VecZero(Features().approachVector, 3);
+    return ApproachDirCode(DominantApproachAxis(unit, CurrentPcsSlot));
+}
+
+void CMeasurePart::ClearApproachSum() { VecZero(Features().approachVector, 3); }
+
+bool CMeasurePart::GetProbePosition(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dProbePoint[axis];
+    return true;
+}
+
+void CMeasurePart::GetApproachSum(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = Features().approachVector[axis];
+}
+
+char CMeasurePart::TakeApproachDirCode() {
+    const double* approachVector = Features().approachVector;
+    const double sum[3] = {approachVector[0], approachVector[1], approachVector[2]};
+    return GetApproachDirCode(sum[0], sum[1], sum[2], true);
+}
+
+void CMeasurePart::SetSizeModeFromPad() {
+    // 'E', automatic direction, reports as an inside diameter.
+    SetSizeReportMode(m_cKeypadChoice == 'E' ? '2' : m_cKeypadChoice);
+}
+
+BOOL CMeasurePart::RefuseRepeatedAction(int previous, int present) {
+    if (previous != present) return FALSE;
+    AfxMessageBox("You can not repeat the previous action!", MB_OK | MB_ICONEXCLAMATION);
+    return TRUE;
+}
+
+// ---- Re-qualification on the reference sphere and automatic direction sensing ---------------------
+
+void CMeasurePart::OnReQualify() {
+    CFeatureHost& features = Features();
+    CMeasureSession& session = features.session;
+    const Stylus_tp* stylus = features.GetCurrentStylus();
+    if (!stylus || stylus->qualType != kQualBall) return;
+    ClearHits(features);
+    if (MainObject* program = features.EnsureProgramObject(1)) {
+        delete program->pendingAttributes;
+        program->pendingAttributes = new CDataArray;
+        if (stylus->id > 0) program->pendingAttributes->AddRecord(new Stylus_tp(*stylus));
+    }
+    session.command = ID_MEASURE_REQUALIFY;
+    if (autoRunActive && masterStep) {
+        session.requiredHits = masterStep->pointCount;
+        m_host.SetReqNoOfHits(session.requiredHits, kReasonReQualify);
+    } else {
+        session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5);
+    }
+    m_host.SetStatusCount(session.requiredHits);
+    session.hitsTaken = 0;
+    m_host.ShowPrompt("Re-Qualify Stylus ( Ball )");
+}
+
+void CMeasurePart::OnUpdateReQualify(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(autoRunActive <= 0 && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
+}
+
+void CMeasurePart::ReQualZoneEntry(const char* key, double def, const char* prompt) {
+    const DWORD units = systemState.generalFlags.GetWord();
+    const double factor = GetUnitFactor(&units);
+    CDataEntry dlg(m_host.Frame());
+    dlg.SetParams(kZoneMinimum, AfxGetProfile().GetProfileDouble("PROBE SYSTEM", key, def) * factor, kZoneMaximum,
+                  kZoneDecimals, prompt, kNewValueLabel);
+    if (dlg.DoModal() != IDOK) return;
+    AfxGetProfile().WriteProfileString("PROBE SYSTEM", key, FormatString("%.*lf", 10, dlg.GetValue() / factor).c_str());
+}
+
+void CMeasurePart::OnReQualPosZone() {
+    ReQualZoneEntry("ReQual Pos Zone", 0.0005, "Enter the 3D position tolerance zone for ReQual operations.");
+}
+
+void CMeasurePart::OnReQualDiaZone() {
+    ReQualZoneEntry("ReQual Dia Zone", 0.0002,
+                    "Enter the tolerance zone to apply to the diameter values during a ReQual operation.");
+}
+
+void CMeasurePart::OnRecoverRefSphere() {
+    if (AfxMessageBox("You are about to update the location of the reference sphere.\nThis command will prompt you "
+                      "to switch to the primary stylus\nand probe the reference sphere. Upon completing, all styli\nin "
+                      "the database will be updated and you will be able to add\nnew styli without loss of accuracy.",
+                      MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return;
+    // The sphere is probed with the primary stylus, whatever the machine needs to change to it.
+    TheStylusDb().ChangeStylus(kPrimaryStylus, true, true, true);
+    m_host.ShowStylusInStatusBar();
+    // Hits of a feature begun before would join the sphere.
+    m_measuring.ClearHits();
+    CMeasureSession& session = Features().session;
+    systemState.insideSize = 0;
+    systemState.radiusSize = 0;
+    systemState.workingPlane = 0;
+    session.requiredHits = kRecoverHits;
+    session.command = ID_RECOVER_REF_SPHERE;
+    m_host.SetStatusCount(kRecoverHits);
+    m_host.ShowPrompt("Qualify Stylus (Ball)");
+    VecZero(Features().approachVector, 3);
+}
+
+// Bit 29 (AutoDirectionActive) offers direction sensing; bit 17 (AutoDirectionAvailable) switches it on.
+DWORD CMeasurePart::OnAutoDirection() {
+    CMMflags& flags = systemState.machineFlags;
+    if (flags.TestBits(CMMflags::AutoDirectionActive)) {
+        flags.SetBits(CMMflags::AutoDirectionAvailable, !flags.TestBits(CMMflags::AutoDirectionAvailable));
+        m_host.ReloadToolBar(kMeasureBar);
+    }
+    return flags.GetWord() & CMMflags::AutoDirectionActive;
+}
+
+void CMeasurePart::OnUpdateAutoDirection(CCmdUI* pCmdUI) {
+    const CMMflags& flags = systemState.machineFlags;
+    pCmdUI->Enable(flags.TestBits(CMMflags::AutoDirectionActive) && m_host.SupportsAutoDirection());
+    pCmdUI->SetCheck(flags.TestBits(CMMflags::AutoDirectionAvailable) ? 1 : 0);
+}
+
+void CMeasurePart::OnVectorPoint() {
+    if (!VectorPointsAvailable()) {
+        m_host.ShowMessage(kIdsVectorPointsNotAvailable);
+        return;
+    }
+    if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && m_host.SupportsAutoDirection())
+        OnAutoDirection();
+    ClearHits(Features());
+}
+
+void CMeasurePart::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
+    const CMMflags& flags = systemState.machineFlags;
+    const Stylus_tp* stylus = Features().GetCurrentStylus();
+    pCmdUI->Enable(VectorPointsAvailable() && flags.TestBits(CMMflags::AutoDirectionAvailable) &&
+                   !flags.TestBits(CMMflags::FileLock) && stylus && stylus->qualType == kQualBall);
+}
+
+// ---- The roles whose subsystems are not built yet. Each answers that it is not available, so the
+// measuring code starts none of their commands and greys their menu commands; the members below are then
+// never called with one of those commands current, and their queries answer that nothing of theirs is open.
+
+bool CMeasurePart::VectorPointsAvailable() const { return false; }
+void CMeasurePart::CloseVectorPointWindows() {}
+bool CMeasurePart::HasVectorPointDialog() const { return false; }
+
+void CMeasurePart::GetNominalVector(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dNominalVector[axis];
+}
+
+void CMeasurePart::SetNominalVector(const double* v) {
+    for (int axis = 0; axis < 3; ++axis) m_dNominalVector[axis] = v[axis];
+}
+
+bool CMeasurePart::GetDriveTeachPoints(double*, double*) const { return false; }
+void CMeasurePart::SetDriveExpectedTarget(const double*) {}
+void CMeasurePart::SetDriveApproachFromIp(const double*) {}
+
+void CMeasurePart::GetCadNominalPoint(double* out) const {
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_dCadNominalPoint[axis];
+}
+
+void CMeasurePart::SetCadNominalPoint(const double* p) {
+    for (int axis = 0; axis < 3; ++axis) m_dCadNominalPoint[axis] = p[axis];
+}
+
+bool CMeasurePart::ScansAvailable() const { return false; }
+void CMeasurePart::PerformScan() {}
+bool CMeasurePart::SetScanLowerZ(double) { return false; }
+CMeasureScans::ScanDialog CMeasurePart::OpenScanDialog() const { return CMeasureScans::ScanDialog::None; }
+void CMeasurePart::PassHitToScanDialog() {}
+void CMeasurePart::StartScan() {}
+void CMeasurePart::CreateScanFeature(int) {}
+void CMeasurePart::GetScanClearancePoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
+int CMeasurePart::PointsPerLine() const { return 0; }
+bool CMeasurePart::IsSelectingDataPoints() const { return false; }
+void CMeasurePart::DeleteSelectedDataPoints() {}
+
+void CMeasurePart::RunCandidateTests() {}
+void CMeasurePart::ShowAutoBoxBar() {}
+void CMeasurePart::HideRecognitionBar() {}

@@ -1,0 +1,152 @@
+// The measuring part of the program: the measure and point commands, hit entry on the measuring session,
+// the approach bookkeeping of the hits, re-qualification and automatic direction sensing, and the
+// measuring aids the part completes itself (the four-point intersect, slot or web, oval slot, the ball bar
+// and the recipes beside it). The rest of the program is reached through the part's host.
+#pragma once
+#include <functional>
+#include "framework/gui/cmdtarget.h"
+#include "hitentry.h"
+#include "measureparthost.h"
+#include "measuring.h"
+#include "probesound.h"
+
+class CCmdUI;
+class CTablePoint;
+
+class CMeasurePart : public CCmdTarget {
+public:
+    explicit CMeasurePart(CMeasurePartHost& host);
+    CMeasurePart(const CMeasurePart&) = delete;
+    CMeasurePart& operator=(const CMeasurePart&) = delete;
+
+    CMeasurePartHost& Host() const { return m_host; }
+    CMeasuring& Measuring() { return m_measuring; }
+    CHitEntry& HitEntry() { return m_hitEntry; }
+    CProbeSound& ProbeSound() { return m_probeSound; }
+
+    // The measure commands, the point commands with a probing direction and the end of a feature.
+    BOOL OnMeasure(UINT nID);
+    void OnPointCommand(UINT nID);
+    void OnEndFeature();
+    // Greys the commands whose roles are not available: the qualification commands.
+    void OnUpdateMeasure(CCmdUI* pCmdUI);
+
+    // The table control's point: hit entry, or a test's hook in its place. False when the hit was refused.
+    bool OnPoint(const CTablePoint& point);
+    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    using PointHook = std::function<void(const CTablePoint& point)>;
+    void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
+
+    // Approach directions of the hits and automatic direction sensing.
+    DWORD AccumulateApproach(double i, double j, double k);
+    void StoreProbePoint(double x, double y, double z, double i, double j, double k);
+    void StoreProbePoint(const double* machinePoint, double i, double j, double k);
+    char GetApproachDirCode(double i, double j, double k, bool reset);
+    bool GetProbePosition(double* out) const;
+    void GetApproachSum(double* out) const;
+    char TakeApproachDirCode();
+    void ClearApproachSum();
+    // Called by the oval-slot measurement.
+    void SetSizeModeFromPad();
+    // Called by the coordinate-system commands.
+    BOOL RefuseRepeatedAction(int previous, int present);
+    void OnReQualify();
+    void OnUpdateReQualify(CCmdUI* pCmdUI);
+    void OnReQualPosZone();
+    void OnReQualDiaZone();
+    void OnRecoverRefSphere();
+    DWORD OnAutoDirection();
+    void OnUpdateAutoDirection(CCmdUI* pCmdUI);
+    void OnVectorPoint();
+    void OnUpdateVectorPoint(CCmdUI* pCmdUI);
+
+    // The questions of the measuring code and what it reads of the current stylus.
+    int SelectFromNumberPad(CMeasureDialogue::NumberPad pad, char& key);
+    int NumberPadCancel();
+    char SelectReportAxis(const double* intercept);
+    int GetCurrentStylusType() const;
+    int GetCurrentStylusNumber() const;
+    double GetCurrentTipRadius() const;
+    CString CurrentStylusTypeName() const;
+    bool IsDigitizingPaused() const;
+    bool IsPcs1Established() const;
+    bool IsAutoFeatureMode() const;
+    bool CaptureEditPoint(double x, double y, double z, double r, int type);
+
+    // Vector points: the dialog and its drive are not built; the nominal vector is kept all the same.
+    bool VectorPointsAvailable() const;
+    void CloseVectorPointWindows();
+    bool HasVectorPointDialog() const;
+    void GetNominalVector(double* out) const;
+    void SetNominalVector(const double* v);
+    bool GetDriveTeachPoints(double* standOff, double* target) const;
+    void SetDriveExpectedTarget(const double* pcsPoint);
+    void SetDriveApproachFromIp(const double* pcsPoint);
+    void GetCadNominalPoint(double* out) const;
+    void SetCadNominalPoint(const double* p);
+    // Scans: not built.
+    bool ScansAvailable() const;
+    void PerformScan();
+    bool SetScanLowerZ(double z);
+    CMeasureScans::ScanDialog OpenScanDialog() const;
+    void PassHitToScanDialog();
+    void StartScan();
+    void CreateScanFeature(int origin);
+    void GetScanClearancePoint(double* out) const;
+    int PointsPerLine() const;
+    bool IsSelectingDataPoints() const;
+    void DeleteSelectedDataPoints();
+    // Automatic feature recognition: not built.
+    void RunCandidateTests();
+    void ShowAutoBoxBar();
+    void HideRecognitionBar();
+
+    // The measurements the part completes and their start commands (measureaids.cpp).
+    bool FeatureAidAvailable(int command) const;
+    void CompleteFourPointIntersect();
+    void CompleteSlotWeb();
+    void CompleteOvalSlot();
+    void OnFourPointIntersect();
+    void OnSlotWeb();
+    void OnOvalSlot();
+    void ShowFourPointPrompt();
+    void StartSlotWeb();
+    void StartOvalSlot();
+    void EndFeatureAidCommand();
+    void FinishFeatureAid(ent_tp* record);
+
+    // The ball bar and the measuring tools beside it (measurerecipes.cpp). The ball bar's completion gives
+    // 0 and, when a sphere does not fit, the failure for the prompt line.
+    CString BallBarStep();
+    void OnBallBarMacro();
+    int CompleteBallBar(CString& failure);
+    void RestartBallBar();
+    // A recipe's new record appended, shown and saved; the run's step ends.
+    void AppendRecipeRecord(ent_tp* record);
+    // The taught motion path, when it holds points.
+    void DropTaughtPath();
+    void OnStylusSizeUpdate();
+    void OnIpAtCurrentPosition();
+    void OnBoltHolePattern();
+    void OnUpdateBoltHolePattern(CCmdUI* pCmdUI);
+    void OnOfflineMotionBuilder();
+    void OnStylusEditControl();
+
+    double m_dNominalVector[3] = {0.0, 0.0, 1.0};    // shared by the vector points and the point and plane routines
+    double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
+    double m_dProbePoint[3] = {0.0, 0.0, 0.0};       // the last hit 0.002 back along its approach
+    char m_cKeypadChoice = 0;                        // the number pad's last choice
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CFeatureHost& Features() const { return m_host.GetFeatureHost(); }
+    CMeasureSession& Session() const;
+    void ReQualZoneEntry(const char* key, double def, const char* prompt);
+
+    CMeasurePartHost& m_host;
+    CProbeSound m_probeSound;
+    CMeasuring m_measuring;
+    CHitEntry m_hitEntry;
+    PointHook m_pointHook;
+};

@@ -1,0 +1,29 @@
+// What the measure part asks of the rest of the program: the measuring code's roles, and the few frame
+// services its commands need besides them.
+#pragma once
+#include "measurehost.h"
+
+class CAutoFeatureHost;
+class CWnd;
+
+class CMeasurePartHost : public CMeasureHost {
+public:
+    // The parent of the part's dialogs.
+    virtual CWnd* Frame() = 0;
+    // The model's feature factory on the current program; null when the record was not taken.
+    virtual ent_tp* AddFeature(ent_tp* record) = 0;
+    // Sends the session's required hits to the controller; reason only goes to the logs.
+    virtual int SetReqNoOfHits(int count, int reason) = 0;
+    // The status window's hit counter, as the re-qualification and the reference sphere set it.
+    virtual void SetStatusCount(int count) = 0;
+    virtual bool SupportsAutoDirection() = 0;
+    virtual void ShowStylusInStatusBar() = 0;
+    virtual void RedrawGraphics() = 0;
+    // A line in the open edit-history window, when it is open.
+    virtual void AddEditHistoryEntry(const CString& text) = 0;
+    // The construction selection: pairs of a unique id and 0, and their count.
+    virtual const double* GetConstructSel() const = 0;
+    virtual int GetConstructSelCount() const = 0;
+    // What the offline motion builder asks of the program.
+    virtual CAutoFeatureHost& AutoFeatureHost() = 0;
+};
