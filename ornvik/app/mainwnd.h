@@ -38,8 +38,8 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
-#include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/program/programpart.h"
 #include "ornvik/program/programrun.h"
 #include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
@@ -57,7 +57,7 @@
 #include "mainwndhooksimpl.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
-#include "mainwndrunoutputs.h"
+#include "mainwndprogramhost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "programreadydlg.h"
@@ -70,7 +70,6 @@
 
 class CDccErrorDlg;
 class CSimLauncher;
-class CInspectionReport;
 class CEditHistory;
 class CPmacPt;
 class MainObject;
@@ -79,12 +78,6 @@ class ent_tp;
 // The last target commanded through MainWnd::PerformMove, and the last rotary target.
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
-
-// The features a runout step's listing names, by number.
-struct CommandFeatureNames {
-    int plane = 0;
-    int cylinder = 0;
-};
 
 class MainWnd : public CFrameWnd,
                 public CFeatureHost,
@@ -143,24 +136,7 @@ public:
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;
     void ShowMessage(const CString& text) override;
-    void RecordZone(int zone) override;
-    // The printed reports of the open program (mainwndreport.cpp).
-    CInspectionReport& GetReport();
-    void OnPrintReport(UINT id);
-    // The outputs of a run (mainwndoutput.cpp), which the end of the automatic run calls in this order:
-    // SaveSpcFile, SendResultsToOrnStat, AppendHistoricalDb, then CountGaugeStudyRun.
-    CString GetProgramFileName() const;
-    int SaveSpcFile(const CString& fileName);
-    void SendResultsToOrnStat();
-    int AppendHistoricalDb();
-    bool CountGaugeStudyRun();  // true when a study of this program counted the run
-    void OnExportSpcData();
-    void OnUpdateExportSpcData(CCmdUI* pCmdUI);
-    void OnGaugeStudySetup();
-    // The historical database and the archive settings of the program.
-    void OnViewHistoricalDb();
-    void OnFileArchiveSettings();
-    void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
+    void RecordZone(int zone) override { m_program.RecordZone(zone); }
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
@@ -461,25 +437,11 @@ public:
     }
     int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
     void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
-    void ProjectPcs1Target(CPmacPt& point);
-    // The results under the next number in the folder of the header's archive setting; 1 when written.
-    int SaveNumberedArchiveCopy();
-    // What to do after a run (command 40210 and the end of a run).
-    void OnRestartOptions();
-    // The control-file database in slot 3: 1 loaded (a missing file is a new database), 0 a failed read;
-    // the save gives 1, 0 on failure, -5 with no database loaded.
-    int LoadCtrlFileDb();
-    int SaveCtrlFileDb();
-    // The control-file bookkeeping of a run's end, and the master control file's reset.
-    void CloseCtrlFileData();
-    void CloseMasterCtrlRunData();
-    CCtrlRunState m_ctrlRun;
-    // Master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose pulse the slave waits for.
-    BYTE m_bSyncMaster = 0;
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
-    // Records the command's step, outputs it and, with copy, gives it the master's attributes.
-    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
+    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) {
+        return m_program.RecordRunCommand(command, value, text, copyAttributes);
+    }
     void ApplyProgramStepAttributes(ent_tp* record) override { m_programRun.ApplyProgramStepAttributes(record); }
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;
@@ -693,7 +655,9 @@ public:
     // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
     // command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
-                                 const CommandFeatureNames& names = {});
+                                 const CommandFeatureNames& names = {}) {
+        return m_program.CreateCommandFeature(command, value, text, names);
+    }
     // GD&T: the result steps, their replay in a run, and the tolerance format (mainwndgdt.cpp). A result that
     // cannot be evaluated records nothing; each operation ends the command and clears the prompt.
     void EvalStraightnessStep(ent_tp* feature);
@@ -784,7 +748,6 @@ public:
     CPivotra m_Pivotra;
     StatusWnd m_StatusWnd;
     ResultWin m_ResultWin;
-    std::shared_ptr<CInspectionReport> m_pReport;
     CGraphicWin m_GraphicWin;
     CMainWndGraphicHost m_graphicHost{*this};
     CStatusBar m_StatusBar;
@@ -945,18 +908,11 @@ public:
     CScr200Rack m_rack{m_rackHost};
     // The automatic run and its hold on the window.
     CMainWndRunHost m_runHost{*this};
-    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
-        WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
-    }};
-    CProgramRun m_programRun{m_runHost, m_runOutputs};
-    // Report and save choices recorded as program steps, and the synchronisation modes
-    // (mainwndreportcmds.cpp). At most one of the two modes is on.
-    void OnReportControlCenter();
-    void OnConciseReportStep();
-    BOOL OnSaveOptionStep(UINT nID);
-    void OnSyncModeMaster();
-    void OnSyncModeSlave();
-    BYTE m_bSyncSlave = 0;
+    // The program's files and outputs (ornvik/program/programpart.h), which the run hands its results to.
+    CMainWndProgramHost m_programHost{*this};
+    CProgramPart m_program{m_programHost};
+    CProgramPart& Program() { return m_program; }
+    CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
     // The stylus database of an opened program (mainwndstylusdb.cpp): the choice of database when the
     // program was made with another one, and the reload that ends the program's embedded styli.
     bool RunStylusDatabaseDialog() override;
