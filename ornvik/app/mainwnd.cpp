@@ -307,7 +307,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_StatusWnd.Create(nullptr, "Status Window", WS_CHILD | WS_VISIBLE, viewRect, this, IDC_STATUSWND);
     m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
-    m_ResultWin.SetMainWnd(this);
+    m_ResultWin.SetMainWnd(&m_resultHost);
     m_ResultWin.CreateFonts();
     m_GraphicWin.SetHost(&m_graphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);

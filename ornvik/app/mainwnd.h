@@ -58,6 +58,7 @@
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndprogramhost.h"
+#include "mainwndresulthost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
 #include "programreadydlg.h"
@@ -83,7 +84,6 @@ class MainWnd : public CFrameWnd,
                 public CFeatureHost,
                 public CMotionHost,
                 public CMeasureHost,
-                public CResultHost,
                 public CConstructHost,
                 public CPcsHost {
     DECLARE_DYNAMIC(MainWnd)
@@ -227,7 +227,7 @@ public:
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
     // Command 10188: abandons the run; the machine is stopped first.
-    void OnStopAutoRun() override;
+    void OnStopAutoRun();
     // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
     void OnEndSession();
     // The simulated machine this program started (null: none), which the window reaps and starts again.
@@ -385,7 +385,6 @@ public:
     void RedrawProfileWindow() override;
     // The automatic run is the run part's (ornvik/program/programrun.h); these forward to it.
     void AutoStepComplete() override { m_programRun.AutoStepComplete(); }
-    ent_tp* FeedRunStep(ent_tp* record) { return m_programRun.FeedRunStep(record); }
     ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored) {
         return m_programRun.TrackRunFeature(record, startIndex, ignored);
     }
@@ -396,9 +395,6 @@ public:
     }
     int StartStepMotion(ent_tp* record) { return m_programRun.StartStepMotion(record); }
     void RetractStepPath(CPmacArray* path) { m_programRun.RetractStepPath(path); }
-    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
-        m_programRun.ShowRunTarget(point, zone, messageId);
-    }
     enum : UINT {
         WM_RERUN_STEP = CProgramRun::WM_RERUN_STEP,
         WM_AUTO_STEP = CProgramRun::WM_AUTO_STEP,
@@ -418,15 +414,7 @@ public:
     LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0) { return m_programRun.OnPromptClosedContinue(); }
     LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0) { return m_programRun.OnRestartRunMessage(); }
     int RestartRunFromFeature(int uniqueId) { return m_programRun.RestartRunFromFeature(uniqueId); }
-    void DispatchStep(ent_tp* record) { m_programRun.DispatchStep(record); }
-    void DispatchProgramStep(ent_tp* record) { m_programRun.DispatchProgramStep(record); }
-    void DispatchFeature(ent_tp* record) { m_programRun.DispatchFeature(record); }
     void RecreateStoredFeature(ent_tp* master) { m_programRun.RecreateStoredFeature(master); }
-    void StartResultsProgram() { m_programRun.StartResultsProgram(); }
-    void OpenCommentWindow() { m_programRun.OpenCommentWindow(); }
-    void CloseCommentWindow() { m_programRun.CloseCommentWindow(); }
-    // Null restores the main window's own outputs.
-    void SetRunOutputs(CRunOutputs* outputs) { m_programRun.SetRunOutputs(outputs); }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
@@ -437,8 +425,19 @@ public:
     }
     int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
     void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
+    // The program part's files and outputs under the names the rest of the program gives them.
+    CString GetProgramFileName() const { return m_program.GetProgramFileName(); }
+    void SendResultsToOrnStat() { m_program.SendResultsToOrnStat(); }
+    int AppendHistoricalDb() { return m_program.AppendHistoricalDb(); }
+    int SaveNumberedArchiveCopy() { return m_program.SaveNumberedArchiveCopy(); }
+    void OnRestartOptions() { m_program.OnRestartOptions(); }
+    int LoadCtrlFileDb() { return m_program.LoadCtrlFileDb(); }
+    int SaveCtrlFileDb() { return m_program.SaveCtrlFileDb(); }
+    void CloseCtrlFileData() { m_program.CloseCtrlFileData(); }
+    void CloseMasterCtrlRunData() { m_program.CloseMasterCtrlRunData(); }
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
+    // The program part records the command steps; this forwards to it.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) {
         return m_program.RecordRunCommand(command, value, text, copyAttributes);
     }
@@ -636,10 +635,14 @@ public:
     void VectorAlongPcs(int pcsNumber) override { ApplyJoystickPcsVectoring(pcsNumber); }
     void ShowPcsTableList() override;
 
-    // The output of a step to the results window and what the window asks (mainwndresults.cpp).
-    void OutputFeature(ent_tp* record) override;
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
-    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    // The output of a step to the results window is the program part's.
+    void OutputFeature(ent_tp* record) override { m_program.OutputFeature(record, 0, false); }
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) {
+        m_program.OutputFeature(feature, noHistory, replay);
+    }
+    void FillResults(int onlyIfVisible, int noHistory, int replay) override {
+        m_program.FillResults(onlyIfVisible, noHistory, replay);
+    }
     // What a new inspection asks of the window (mainwndnew.cpp).
     void ResetMeasuringState() override;
     void PrepareMachine() override;
@@ -650,10 +653,8 @@ public:
     void CloseProgStepViewer() override;
     void RefreshEditHistory() override;
     void LinkLibraryBlock(const ent_tp& block) override;
-    void RedrawResults() override;
-    const CGraphicSelection& GetGraphicSelection() const override;
-    // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
-    // command without one.
+    void RedrawResults() override { m_program.RedrawResults(); }
+    // The program part records the command steps; these forward to it.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
                                  const CommandFeatureNames& names = {}) {
         return m_program.CreateCommandFeature(command, value, text, names);
@@ -727,7 +728,7 @@ public:
         m_cad.OnFeatureFromCad(int(command));
         return TRUE;
     }
-    CCadReplay& GetCadReplay() override { return m_cad.GetCadReplay(); }
+    CCadReplay& GetCadReplay() { return m_cad.GetCadReplay(); }
     void ClearCadData() override { m_cad.ClearCadData(); }
     IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
     IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
@@ -912,6 +913,9 @@ public:
     CMainWndProgramHost m_programHost{*this};
     CProgramPart m_program{m_programHost};
     CProgramPart& Program() { return m_program; }
+    // What the results window asks of the window, with the counts its listing keeps there.
+    CMainWndResultHost m_resultHost{*this};
+    CResultHost& ResultHost() { return m_resultHost; }
     CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
     // The stylus database of an opened program (mainwndstylusdb.cpp): the choice of database when the
     // program was made with another one, and the reload that ends the program's embedded styli.
@@ -924,8 +928,8 @@ public:
     // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
     // on a new cylinder; the results window opens a stored cylinder or cone step in its editor.
     void OnAutoFeatureGenerator(UINT nID);
-    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
-    void CloseProfiler() override;
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();
     // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on

@@ -5,7 +5,7 @@
 
 CFeatureHost& CMainWndProgramHost::Features() { return m_wnd; }
 CMotionHost& CMainWndProgramHost::Motion() { return m_wnd; }
-CResultHost& CMainWndProgramHost::Results() { return m_wnd; }
+CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
 ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
 CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
 double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
@@ -14,6 +14,8 @@ CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
 void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
 void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
+void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
 int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.PlayProbeSound(sound); }
 void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.PlaySystemSound(alias); }
 

@@ -19,6 +19,8 @@ public:
     void OutputFeature(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void SetLastCommand(int command) override;
+    void CloseGenMsgBox() override;
+    CEditHistory* EditHistory() override;
     int PlayProbeSound(int sound) override;
     void PlaySystemSound(const char* alias) override;
     int ShowRunHeader(CRunHeaderTexts& texts) override;

@@ -75,8 +75,8 @@ ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CStr
 }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
-void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.characteristicCounts = {}; }
-int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.characteristicCounts.outOfTolerance; }
+void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
+int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }
 void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }

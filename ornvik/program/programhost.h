@@ -5,6 +5,7 @@
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
 
+class CEditHistory;
 class CFeatureHost;
 class CMotionHost;
 class CProgramRun;
@@ -38,6 +39,9 @@ public:
     virtual void SaveRecoveryFile() = 0;
     // The command that produced the last step output.
     virtual void SetLastCommand(int command) = 0;
+    virtual void CloseGenMsgBox() = 0;
+    // The open edit-history window, null when closed.
+    virtual CEditHistory* EditHistory() = 0;
     virtual int PlayProbeSound(int sound) = 0;
     virtual void PlaySystemSound(const char* alias) = 0;
 

@@ -1,4 +1,4 @@
-// The program's files and outputs: the outputs of a run outside the part program (the statistics
+// The program's files and outputs: the output of a step to the results window, the outputs of a run outside the part program (the statistics
 // values, the SPC study file, the gauge study's count, the historical database and the numbered archive
 // copy), the control-file database, the printed reports, the report and save choices recorded as program
 // steps, the master and slave synchronisation modes, and the program steps that commands record. It owns
@@ -107,6 +107,11 @@ public:
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
     void ProjectPcs1Target(CPmacPt& point);
+
+    // The output of a step to the results window and its refills (programresults.cpp).
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay);
+    void FillResults(int onlyIfVisible, int noHistory, int replay);
+    void RedrawResults();
 
 private:
     CProgramHost& m_host;

@@ -230,7 +230,7 @@ TEST_F(AutoRunTest, TheEndOfTheRunShowsNoHitCountBesideProgramComplete) {
 }
 
 TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     AfxEnsureFolder(SpcFolder());
     CProfile& profile = AfxGetProfile();
@@ -436,11 +436,11 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
         told.push_back(r.text);
         return IDOK;
     });
-    m_frame->characteristicCounts.outOfTolerance = 1;
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
     m_frame->Program().CloseCtrlFileData();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].Find("The Control has not been reset."), -1) << told[0];
-    m_frame->characteristicCounts.outOfTolerance = 0;
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
     m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(told.size(), 1u);
     EXPECT_NE(ReadLog("OrnTrace.txt").Find("Reset Running Count per File - 1"), -1);
@@ -452,7 +452,7 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
 }
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     systemState.serialNumber = "S-41";
     for (int answer : {IDCANCEL, IDOK}) {
         CString shownSerial, caption, date;
@@ -481,7 +481,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
 }
 
 TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     m_frame->programFileName = SystemFolder() + "PART7.OVK";
     std::vector<CString> offered;
     std::vector<bool> runStepsEnabled;
