@@ -43,13 +43,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_APP_EXIT, OnClose)
     ON_COMMAND(ID_RESET_PROGRAM, OnResetProgram)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
-    ON_COMMAND(ID_EXPORT_SPC_DATA, OnExportSpcData)
-    ON_UPDATE_COMMAND_UI(ID_EXPORT_SPC_DATA, OnUpdateExportSpcData)
-    ON_COMMAND(ID_GAUGE_STUDY_SETUP, OnGaugeStudySetup)
-    ON_COMMAND(ID_VIEW_HISTORICAL_DB, OnViewHistoricalDb)
-    ON_COMMAND(ID_FILE_ARCHIVE_SETTINGS, OnFileArchiveSettings)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_HISTORICAL_DB, OnUpdateArchiveCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_ARCHIVE_SETTINGS, OnUpdateArchiveCommand)
     ON_COMMAND_RANGE(ID_RENDER_WIREFRAME, ID_RENDER_TRANSPARENT, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_VIEW_ZOOM, ID_VIEW_ZOOM, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnFileOpen)
@@ -69,9 +62,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_EX_RANGE(kCadPlaneKind, kCadSphereKind, OnFeatureFromCadCommand)
     ON_COMMAND_EX_RANGE(kCadLineKind, kCadLineKind, OnFeatureFromCadCommand)
     ON_COMMAND_EX_RANGE(kCadCircleKind, kCadCircleKind, OnFeatureFromCadCommand)
-    ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, OnPrintReport)
-    ON_COMMAND_RANGE(ID_CONCISE_REPORT, ID_CONCISE_REPORT, OnPrintReport)
-    ON_COMMAND_RANGE(ID_ORDERED_REPORT, ID_ORDERED_REPORT, OnPrintReport)
     ON_COMMAND(ID_RECOVER_PART, OnRecoverPart)
     ON_COMMAND(ID_REPORT_HEADER, OnReportHeader)
     ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
@@ -160,13 +150,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
     ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
     ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
-    ON_COMMAND(ID_REPORT_CONTROL_CENTER, OnReportControlCenter)
-    ON_COMMAND(ID_CONCISE_REPORT_STEP, OnConciseReportStep)
-    ON_COMMAND(ID_ORDERED_REPORT_STEP, OnConciseReportStep)
-    ON_COMMAND_EX(ID_AUTO_SAVE_STEP, OnSaveOptionStep)
-    ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
-    ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
-    ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
     ON_COMMAND_RANGE(ID_STYLUS_MANAGER, ID_STYLUS_MANAGER, OnStylusCommand)
     ON_COMMAND_RANGE(ID_STYLUS_ENTER_DIAMETER, ID_STYLUS_ENTER_DIAMETER, OnStylusCommand)
     ON_COMMAND_RANGE(ID_STYLUS_BAY_STATUS, ID_STYLUS_BAY_STATUS, OnStylusCommand)
@@ -198,6 +181,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     InstallStylusHost();
     AddCommandPart(&m_construct);
     AddCommandPart(&m_tolerance);
+    AddCommandPart(&m_program);
 }
 
 MainWnd::~MainWnd() {
@@ -243,7 +227,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_StatusWnd.Create(nullptr, "Status Window", WS_CHILD | WS_VISIBLE, viewRect, this, IDC_STATUSWND);
     m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
-    m_ResultWin.SetMainWnd(this);
+    m_ResultWin.SetMainWnd(&m_resultHost);
     m_ResultWin.CreateFonts();
     m_GraphicWin.SetHost(&m_graphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);

@@ -33,8 +33,8 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
-#include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/program/programpart.h"
 #include "ornvik/program/programrun.h"
 #include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
@@ -55,7 +55,8 @@
 #include "mainwndmeasurehost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
-#include "mainwndrunoutputs.h"
+#include "mainwndprogramhost.h"
+#include "mainwndresulthost.h"
 #include "mainwndtolerancehost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
@@ -69,7 +70,6 @@
 
 class CDccErrorDlg;
 class CSimLauncher;
-class CInspectionReport;
 class CEditHistory;
 class CPmacPt;
 class MainObject;
@@ -79,16 +79,9 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-// The features a runout step's listing names, by number.
-struct CommandFeatureNames {
-    int plane = 0;
-    int cylinder = 0;
-};
-
 class MainWnd : public CFrameWnd,
                 public CFeatureHost,
-                public CMotionHost,
-                public CResultHost {
+                public CMotionHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -139,24 +132,7 @@ public:
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;
     void ShowMessage(const CString& text) override;
-    void RecordZone(int zone) override;
-    // The printed reports of the open program (mainwndreport.cpp).
-    CInspectionReport& GetReport();
-    void OnPrintReport(UINT id);
-    // The outputs of a run (mainwndoutput.cpp), which the end of the automatic run calls in this order:
-    // SaveSpcFile, SendResultsToOrnStat, AppendHistoricalDb, then CountGaugeStudyRun.
-    CString GetProgramFileName() const;
-    int SaveSpcFile(const CString& fileName);
-    void SendResultsToOrnStat();
-    int AppendHistoricalDb();
-    bool CountGaugeStudyRun();  // true when a study of this program counted the run
-    void OnExportSpcData();
-    void OnUpdateExportSpcData(CCmdUI* pCmdUI);
-    void OnGaugeStudySetup();
-    // The historical database and the archive settings of the program.
-    void OnViewHistoricalDb();
-    void OnFileArchiveSettings();
-    void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
+    void RecordZone(int zone) override { m_program.RecordZone(zone); }
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
@@ -246,7 +222,7 @@ public:
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
     // Command 10188: abandons the run; the machine is stopped first.
-    void OnStopAutoRun() override;
+    void OnStopAutoRun();
     // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
     void OnEndSession();
     // The simulated machine this program started (null: none), which the window reaps and starts again.
@@ -362,7 +338,6 @@ public:
     void RedrawProfileWindow();
     // The automatic run is the run part's (ornvik/program/programrun.h); these forward to it.
     void AutoStepComplete() { m_programRun.AutoStepComplete(); }
-    ent_tp* FeedRunStep(ent_tp* record) { return m_programRun.FeedRunStep(record); }
     ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored) {
         return m_programRun.TrackRunFeature(record, startIndex, ignored);
     }
@@ -373,9 +348,6 @@ public:
     }
     int StartStepMotion(ent_tp* record) { return m_programRun.StartStepMotion(record); }
     void RetractStepPath(CPmacArray* path) { m_programRun.RetractStepPath(path); }
-    void ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
-        m_programRun.ShowRunTarget(point, zone, messageId);
-    }
     enum : UINT {
         WM_RERUN_STEP = CProgramRun::WM_RERUN_STEP,
         WM_AUTO_STEP = CProgramRun::WM_AUTO_STEP,
@@ -395,15 +367,7 @@ public:
     LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0) { return m_programRun.OnPromptClosedContinue(); }
     LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0) { return m_programRun.OnRestartRunMessage(); }
     int RestartRunFromFeature(int uniqueId) { return m_programRun.RestartRunFromFeature(uniqueId); }
-    void DispatchStep(ent_tp* record) { m_programRun.DispatchStep(record); }
-    void DispatchProgramStep(ent_tp* record) { m_programRun.DispatchProgramStep(record); }
-    void DispatchFeature(ent_tp* record) { m_programRun.DispatchFeature(record); }
     void RecreateStoredFeature(ent_tp* master) { m_programRun.RecreateStoredFeature(master); }
-    void StartResultsProgram() { m_programRun.StartResultsProgram(); }
-    void OpenCommentWindow() { m_programRun.OpenCommentWindow(); }
-    void CloseCommentWindow() { m_programRun.CloseCommentWindow(); }
-    // Null restores the main window's own outputs.
-    void SetRunOutputs(CRunOutputs* outputs) { m_programRun.SetRunOutputs(outputs); }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
@@ -414,25 +378,22 @@ public:
     }
     int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
     void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
-    void ProjectPcs1Target(CPmacPt& point);
-    // The results under the next number in the folder of the header's archive setting; 1 when written.
-    int SaveNumberedArchiveCopy();
-    // What to do after a run (command 40210 and the end of a run).
-    void OnRestartOptions();
-    // The control-file database in slot 3: 1 loaded (a missing file is a new database), 0 a failed read;
-    // the save gives 1, 0 on failure, -5 with no database loaded.
-    int LoadCtrlFileDb();
-    int SaveCtrlFileDb();
-    // The control-file bookkeeping of a run's end, and the master control file's reset.
-    void CloseCtrlFileData();
-    void CloseMasterCtrlRunData();
-    CCtrlRunState m_ctrlRun;
-    // Master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose pulse the slave waits for.
-    BYTE m_bSyncMaster = 0;
+    // The program part's files and outputs under the names the rest of the program gives them.
+    CString GetProgramFileName() const { return m_program.GetProgramFileName(); }
+    void SendResultsToOrnStat() { m_program.SendResultsToOrnStat(); }
+    int AppendHistoricalDb() { return m_program.AppendHistoricalDb(); }
+    int SaveNumberedArchiveCopy() { return m_program.SaveNumberedArchiveCopy(); }
+    void OnRestartOptions() { m_program.OnRestartOptions(); }
+    int LoadCtrlFileDb() { return m_program.LoadCtrlFileDb(); }
+    int SaveCtrlFileDb() { return m_program.SaveCtrlFileDb(); }
+    void CloseCtrlFileData() { m_program.CloseCtrlFileData(); }
+    void CloseMasterCtrlRunData() { m_program.CloseMasterCtrlRunData(); }
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
-    // Records the command's step, outputs it and, with copy, gives it the master's attributes.
-    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
+    // The program part records the command steps; this forwards to it.
+    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) {
+        return m_program.RecordRunCommand(command, value, text, copyAttributes);
+    }
     void ApplyProgramStepAttributes(ent_tp* record) { m_programRun.ApplyProgramStepAttributes(record); }
     int NextProgramStylus(int hitsTaken) const;
     void ChangeStylus(int stylus);
@@ -480,10 +441,14 @@ public:
     void OutputPcsStep(ent_tp* step) { m_coordSysHost.OutputPcsStep(step); }
     void RedrawPcsViews() { m_coordSysHost.RedrawPcsViews(); }
 
-    // The output of a step to the results window and what the window asks (mainwndresults.cpp).
-    void OutputFeature(ent_tp* record);
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
-    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
+    // The output of a step to the results window is the program part's.
+    void OutputFeature(ent_tp* record) { m_program.OutputFeature(record, 0, false); }
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) {
+        m_program.OutputFeature(feature, noHistory, replay);
+    }
+    void FillResults(int onlyIfVisible, int noHistory, int replay) override {
+        m_program.FillResults(onlyIfVisible, noHistory, replay);
+    }
     // What a new inspection asks of the window (mainwndnew.cpp).
     void ResetMeasuringState() override;
     void PrepareMachine() override;
@@ -494,12 +459,12 @@ public:
     void CloseProgStepViewer() override;
     void RefreshEditHistory() override;
     void LinkLibraryBlock(const ent_tp& block) override;
-    void RedrawResults() override;
-    const CGraphicSelection& GetGraphicSelection() const override;
-    // The program step a command records, appended but not output (mainwndcommandfeature.cpp); null for a
-    // command without one.
+    void RedrawResults() override { m_program.RedrawResults(); }
+    // The program part records the command steps; these forward to it.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
-                                 const CommandFeatureNames& names = {});
+                                 const CommandFeatureNames& names = {}) {
+        return m_program.CreateCommandFeature(command, value, text, names);
+    }
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 
@@ -546,7 +511,7 @@ public:
         m_cad.OnFeatureFromCad(int(command));
         return TRUE;
     }
-    CCadReplay& GetCadReplay() override { return m_cad.GetCadReplay(); }
+    CCadReplay& GetCadReplay() { return m_cad.GetCadReplay(); }
     void ClearCadData() override { m_cad.ClearCadData(); }
     IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
     IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
@@ -567,7 +532,6 @@ public:
     CPivotra m_Pivotra;
     StatusWnd m_StatusWnd;
     ResultWin m_ResultWin;
-    std::shared_ptr<CInspectionReport> m_pReport;
     CGraphicWin m_GraphicWin;
     CMainWndGraphicHost m_graphicHost{*this};
     CStatusBar m_StatusBar;
@@ -724,18 +688,14 @@ public:
     CScr200Rack m_rack{m_rackHost};
     // The automatic run and its hold on the window.
     CMainWndRunHost m_runHost{*this};
-    CMainWndRunOutputs m_runOutputs{*this, [this](const CString& text) {
-        WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", session.command, 0);
-    }};
-    CProgramRun m_programRun{m_runHost, m_runOutputs};
-    // Report and save choices recorded as program steps, and the synchronisation modes
-    // (mainwndreportcmds.cpp). At most one of the two modes is on.
-    void OnReportControlCenter();
-    void OnConciseReportStep();
-    BOOL OnSaveOptionStep(UINT nID);
-    void OnSyncModeMaster();
-    void OnSyncModeSlave();
-    BYTE m_bSyncSlave = 0;
+    // The program's files and outputs (ornvik/program/programpart.h), which the run hands its results to.
+    CMainWndProgramHost m_programHost{*this};
+    CProgramPart m_program{m_programHost};
+    CProgramPart& Program() { return m_program; }
+    // What the results window asks of the window, with the counts its listing keeps there.
+    CMainWndResultHost m_resultHost{*this};
+    CResultHost& ResultHost() { return m_resultHost; }
+    CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
     // The stylus database of an opened program (mainwndstylusdb.cpp): the choice of database when the
     // program was made with another one, and the reload that ends the program's embedded styli.
     bool RunStylusDatabaseDialog() override;
@@ -747,8 +707,8 @@ public:
     // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
     // on a new cylinder; the results window opens a stored cylinder or cone step in its editor.
     void OnAutoFeatureGenerator(UINT nID);
-    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
-    void CloseProfiler() override;
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();
     // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on

@@ -351,7 +351,7 @@ void MainWnd::OnStopAutoRun() {
         autoRunActive = 0;
         // The setting steps of the run are not written one by one: the copy gets every step done so far.
         SaveRecoveryFile();
-        CloseCommentWindow();
+        m_programRun.CloseCommentWindow();
         EndAveraging(nullptr);
         m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);

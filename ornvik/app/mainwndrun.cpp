@@ -1,5 +1,5 @@
-// The frame's side of the automatic run: the DCC readiness check, the recorded command steps, the resume
-// after a DCC error, the inspection-tracker record and the run's outputs through the window's own entries.
+// The frame's side of the automatic run: the DCC readiness check, the resume after a DCC error and the
+// inspection-tracker record.
 #include "mainwnd.h"
 #include "dccerrordlg.h"
 #include "framework/core/paths.h"
@@ -34,14 +34,6 @@ bool MainWnd::CheckDccReady() {
 
 bool MainWnd::AskAbortNoFeatures() { return m_programRun.AskAbortNoFeatures(); }
 
-ent_tp* MainWnd::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
-    ent_tp* step = CreateCommandFeature(command, value, text);
-    if (!step) return nullptr;
-    OutputFeature(step);
-    if (copyAttributes) ApplyProgramStepAttributes(step);
-    return step;
-}
-
 void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
     if (!m_pDccErrorDlg) return;
     m_pDccErrorDlg->SetShown(false);
@@ -55,9 +47,9 @@ void MainWnd::AddTrackerRecord() {
     if (programFileName.IsEmpty()) return;
     CRunState& run = m_programRun.m_run;
     run.stopTime = COleDateTime::GetCurrentTime();
-    characteristicCounts = {};
+    m_resultHost.characteristicCounts = {};
     FillResults(1, 1, 0);
-    const CCharacteristicCounts& c = characteristicCounts;
+    const CCharacteristicCounts& c = m_resultHost.characteristicCounts;
     m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, systemState.headerText1.c_str(),
                      systemState.headerText2.c_str(), systemState.headerText3.c_str(),
                      systemState.operatorName.c_str(), systemState.serialNumber.c_str(), short(c.zone1), short(c.zone2),
@@ -71,22 +63,4 @@ void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <
 // The option word says whether the tracker is switched on: the control is not asked at every idle update.
 void MainWnd::OnUpdateTrackerFiles(CCmdUI* pCmdUI) {
     pCmdUI->Enable(systemState.machineFlags.TestBits(CMMflags::TrackerActive));
-}
-
-CRunOutputs::Result CMainWndRunOutputs::SaveSpcFile(const CString& fileName) {
-    return m_wnd.SaveSpcFile(fileName) == 1 ? Done : Failed;
-}
-
-CRunOutputs::Result CMainWndRunOutputs::SendResultsToOrnStat() {
-    m_wnd.SendResultsToOrnStat();
-    return Done;
-}
-
-// A program never saved has no database beside it: nothing to append, nothing failed.
-CRunOutputs::Result CMainWndRunOutputs::AppendHistoricalDatabase() {
-    return m_wnd.AppendHistoricalDb() == 0 ? Failed : Done;
-}
-
-CRunOutputs::Result CMainWndRunOutputs::GaugeStudyNextRun(const CString&) {
-    return m_wnd.CountGaugeStudyRun() ? Done : NotAvailable;
 }

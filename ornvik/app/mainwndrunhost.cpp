@@ -42,7 +42,7 @@ CDccTargetDlg& CMainWndRunHost::OpenDccTarget() { return m_wnd.OpenDccTarget(); 
 void CMainWndRunHost::StartRunWatchdog(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_WATCHDOG, ms); }
 void CMainWndRunHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 void CMainWndRunHost::KillRunEndTimer() { m_wnd.KillTimer(MainWnd::TIMER_RUN_END); }
-bool CMainWndRunHost::IsSyncMaster() const { return m_wnd.m_bSyncMaster != 0; }
+bool CMainWndRunHost::IsSyncMaster() const { return m_wnd.Program().m_bSyncMaster != 0; }
 void CMainWndRunHost::ArmSyncStart(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_SYNC_START, ms); }
 void CMainWndRunHost::SetRunState(int index, int value) { m_wnd.m_nRunState[index] = value; }
 void CMainWndRunHost::ClearRunStates() {
@@ -74,9 +74,9 @@ ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CStr
     return m_wnd.RecordRunCommand(command, value, text, copyAttributes);
 }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
-void CMainWndRunHost::PrintReport(UINT id) { m_wnd.OnPrintReport(id); }
-void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.characteristicCounts = {}; }
-int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.characteristicCounts.outOfTolerance; }
+void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
+void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
+int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }
 void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }

@@ -86,9 +86,9 @@ void CRestartOptionsDlg::OnNew() {
     EndDialog(IDOK);
 }
 
-void CRestartOptionsDlg::OnPrint() { m_wnd.OnPrintReport(ID_FILE_PRINT); }
+void CRestartOptionsDlg::OnPrint() { m_wnd.Program().OnPrintReport(ID_FILE_PRINT); }
 
-void CRestartOptionsDlg::OnConcise() { m_wnd.OnPrintReport(ID_CONCISE_REPORT); }
+void CRestartOptionsDlg::OnConcise() { m_wnd.Program().OnPrintReport(ID_CONCISE_REPORT); }
 
 void CRestartOptionsDlg::OnCancel() {
     EndSingleStep();

@@ -230,7 +230,7 @@ TEST_F(AutoRunTest, TheEndOfTheRunShowsNoHitCountBesideProgramComplete) {
 }
 
 TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     AfxEnsureFolder(SpcFolder());
     CProfile& profile = AfxGetProfile();
@@ -319,7 +319,7 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
 TEST_F(AutoRunTest, OnlyAMasterSynchronisedRunSendsItsPulseAfterTheTimeDelay) {
     AfxGetProfile().WriteProfileInt("Showcode", "TimeDelay", 30);
     for (BYTE master : {0, 1}) {
-        m_frame->m_bSyncMaster = master;
+        m_frame->Program().m_bSyncMaster = master;
         ClearControlLog();
         ASSERT_TRUE(RunToEnd());
         const bool pulsed = PumpUntil([&] { return ControlLog().Find("table 16(43)") != -1; }, master ? 5000 : 300);
@@ -328,7 +328,7 @@ TEST_F(AutoRunTest, OnlyAMasterSynchronisedRunSendsItsPulseAfterTheTimeDelay) {
             EXPECT_TRUE(PumpUntil([&] { return ControlLog().Find("table 16(42)") != -1; }, 5000)) << "the pulse ends";
         }
     }
-    m_frame->m_bSyncMaster = 0;
+    m_frame->Program().m_bSyncMaster = 0;
     AfxGetProfile().DeleteKey("Showcode", "TimeDelay");
 }
 
@@ -349,29 +349,29 @@ TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
         return IDOK;
     });
 
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
     EXPECT_TRUE(FileExists(folder + "PART7 1.ovk"));
     EXPECT_TRUE(FileExists(folder + "PART7 2.ovk"));
     EXPECT_EQ(counterText(), CString("2"));
     WriteFileAtomically((folder + "PART7.txt").c_str(), "15\r\n", 4);
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 1);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
     EXPECT_TRUE(FileExists(folder + "PART7 16.ovk"));
     EXPECT_EQ(counterText(), CString("16")) << "rewritten from its start and cut after the number";
     EXPECT_TRUE(told.empty());
 
     WriteFileAtomically((folder + "PART7.txt").c_str(), "x7", 2);
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
     EXPECT_EQ(counterText(), CString("x7"));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].Find("does not hold the number"), -1) << told[0];
 
     Program().SetHeaderA(SystemFolder() + "missing/", 1);
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
     EXPECT_EQ(told.back(), CString("File Not Created"));
     Program().SetHeaderA("", 0);
     told.clear();
-    EXPECT_EQ(m_frame->SaveNumberedArchiveCopy(), 0) << "the header asks for none";
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0) << "the header asks for none";
     EXPECT_TRUE(told.empty());
     m_frame->programFileName.Empty();
 }
@@ -386,7 +386,7 @@ protected:
     static constexpr const char* kFile = "/parts/PART7.OVK";
     CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
     void MakeDatabase(int limitKind) {
-        ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1) << "a missing database is a new one";
+        ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1) << "a missing database is a new one";
         CCtrlFileMasterRecord master;
         master.name = "CTRL1";
         master.active = 1;
@@ -395,24 +395,24 @@ protected:
         master.runCount = 2;
         Records()->SetMasterRecord(master);
         Records()->StoreCtrlFileData(1, COleDateTime::GetCurrentTime(), "CTRL1", kFile, 7, 2, 3, false);
-        ASSERT_EQ(m_frame->SaveCtrlFileDb(), 1);
+        ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
         m_frame->DeleteProgramObject(3);
     }
 };
 
 TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     MakeDatabase(0);
-    m_frame->m_ctrlRun.programFile = kFile;
-    m_frame->m_ctrlRun.fileNumber = 3;
-    m_frame->m_ctrlRun.start = COleDateTime::GetCurrentTime();
-    m_frame->CloseCtrlFileData();
+    m_frame->Program().m_ctrlRun.programFile = kFile;
+    m_frame->Program().m_ctrlRun.fileNumber = 3;
+    m_frame->Program().m_ctrlRun.start = COleDateTime::GetCurrentTime();
+    m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept loaded";
     const CString trace = ReadLog("OrnTrace.txt");
     for (const char* line : {"CompleteAfterRunData 1 (/parts/PART7.OVK, 3)", "UpdateAfterRunTheMasterFiles 1 (/parts/PART7.OVK, 3)",
                              "UpdateCtrlFileAfterRun 1 (/parts/PART7.OVK, 3)"})
         EXPECT_NE(trace.Find(line), -1) << line << "\n" << trace;
 
-    ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 3);
     const CCtrlFileData* entry = Records()->FindCtrlFileDataBy("CTRL1", kFile, 3);
     ASSERT_NE(entry, nullptr);
@@ -422,37 +422,37 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     EXPECT_EQ(Records()->FindRanData("CTRL1", kFile, 3, 1)->completed, 1);
     m_frame->DeleteProgramObject(3);
 
-    m_frame->m_ctrlRun = CCtrlRunState{};
-    m_frame->CloseCtrlFileData();
+    m_frame->Program().m_ctrlRun = CCtrlRunState{};
+    m_frame->Program().CloseCtrlFileData();
     EXPECT_NE(ReadLog("OrnTrace.txt").Find("Master Control File Not Found (, -1)"), -1) << "a run not started as controlled";
 }
 
 TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOutOfTolerance) {
     MakeDatabase(0);
-    m_frame->m_ctrlRun.masterRun = true;
-    m_frame->m_ctrlRun.controlName = "CTRL1";
+    m_frame->Program().m_ctrlRun.masterRun = true;
+    m_frame->Program().m_ctrlRun.controlName = "CTRL1";
     std::vector<CString> told;
     CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
         told.push_back(r.text);
         return IDOK;
     });
-    m_frame->characteristicCounts.outOfTolerance = 1;
-    m_frame->CloseCtrlFileData();
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
+    m_frame->Program().CloseCtrlFileData();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].Find("The Control has not been reset."), -1) << told[0];
-    m_frame->characteristicCounts.outOfTolerance = 0;
-    m_frame->CloseCtrlFileData();
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(told.size(), 1u);
     EXPECT_NE(ReadLog("OrnTrace.txt").Find("Reset Running Count per File - 1"), -1);
-    ASSERT_EQ(m_frame->LoadCtrlFileDb(), 1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 0);
     EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);
     m_frame->DeleteProgramObject(3);
-    m_frame->m_ctrlRun = CCtrlRunState{};
+    m_frame->Program().m_ctrlRun = CCtrlRunState{};
 }
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     systemState.serialNumber = "S-41";
     for (int answer : {IDCANCEL, IDOK}) {
         CString shownSerial, caption, date;
@@ -481,7 +481,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
 }
 
 TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
-    m_frame->SetRunOutputs(nullptr);
+    m_frame->m_programRun.SetRunOutputs(nullptr);
     m_frame->programFileName = SystemFolder() + "PART7.OVK";
     std::vector<CString> offered;
     std::vector<bool> runStepsEnabled;

@@ -46,7 +46,7 @@ protected:
     bool Dispatch(ent_tp* record) {
         m_frame->m_programRun.m_bStepComplete = 0;
         masterStep = record;
-        m_frame->DispatchStep(record);
+        m_frame->m_programRun.DispatchStep(record);
         return m_frame->m_programRun.m_bStepComplete != 0;
     }
     int LastCode() {

@@ -42,7 +42,7 @@ TEST_F(AutoRunStylusTest, AStylusStepChangesTheStylusRecordsTheChangeAndEndsTheS
     masterStep = &record;
     m_frame->m_programRun.m_bStepComplete = 0;
     const int before = Count();
-    m_frame->DispatchStep(&record);
+    m_frame->m_programRun.DispatchStep(&record);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
     EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
     ASSERT_EQ(Count(), before + 1);
@@ -94,7 +94,7 @@ TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {
     // The module is in its bay, but the rack's coordinate system was never set up.
     m_frame->GetRack().SetBayOccupied(3, true);
     const int before = Count();
-    m_frame->DispatchStep(&record);
+    m_frame->m_programRun.DispatchStep(&record);
     m_frame->GetRack().SetBayOccupied(3, false);
     AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 1) << "the pick-up is refused";

@@ -629,7 +629,7 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     for (ent_tp* step : steps) {
         masterStep = step;
         m_frame->m_programRun.m_bStepComplete = 0;
-        m_frame->DispatchStep(step);
+        m_frame->m_programRun.DispatchStep(step);
         EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
     }
     autoRunActive = 0;

@@ -209,7 +209,7 @@ TEST_F(CadRotateTest, TheRunTurnsTheModelByTheStoredStepAndRecordsIt) {
     autoRunActive = 5;
     masterStep = &step;
     m_frame->m_programRun.m_bStepComplete = 0;
-    m_frame->DispatchStep(&step);
+    m_frame->m_programRun.DispatchStep(&step);
     EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
     EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->m_pCadModel)[std::size_t(face)], kY, 1e-9));
     EXPECT_EQ(StepCount(), start + 1);

@@ -149,7 +149,7 @@ protected:
         autoRunActive = 5;
         m_frame->m_programRun.m_bStepComplete = 0;
         masterStep = record;
-        m_frame->DispatchStep(record);
+        m_frame->m_programRun.DispatchStep(record);
         return m_frame->m_programRun.m_bStepComplete != 0;
     }
 

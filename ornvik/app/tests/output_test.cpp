@@ -96,10 +96,10 @@ TEST_F(RunOutputTest, TheEndOfARunWritesEveryOutput) {
     profile.WriteProfileString(kGaugeSection, "Current File", "Bracket.ovk");
     autoRunActive = 1;
 
-    EXPECT_EQ(m_frame->SaveSpcFile(SpcFileName(m_frame->programFileName)), 1);
-    m_frame->SendResultsToOrnStat();
-    EXPECT_EQ(m_frame->AppendHistoricalDb(), 1);
-    EXPECT_TRUE(m_frame->CountGaugeStudyRun());
+    EXPECT_EQ(m_frame->Program().SaveSpcFile(SpcFileName(m_frame->programFileName)), 1);
+    m_frame->Program().SendResultsToOrnStat();
+    EXPECT_EQ(m_frame->Program().AppendHistoricalDb(), 1);
+    EXPECT_TRUE(m_frame->Program().CountGaugeStudyRun());
 
     std::ifstream spc(SpcFolder() + "Bracket.SPC", std::ios::binary);
     CString text{std::string(std::istreambuf_iterator<char>(spc), std::istreambuf_iterator<char>())};

@@ -128,8 +128,8 @@ TEST_F(ReportStepTest, OnlyOneSynchronisationModeIsOn) {
     for (const auto& s : steps) {
         ClearControlLog();
         Command(s.command);
-        EXPECT_EQ(m_frame->m_bSyncMaster, s.master) << s.command;
-        EXPECT_EQ(m_frame->m_bSyncSlave, s.slave) << s.command;
+        EXPECT_EQ(m_frame->Program().m_bSyncMaster, s.master) << s.command;
+        EXPECT_EQ(m_frame->Program().m_bSyncSlave, s.slave) << s.command;
         EXPECT_EQ(ControlLog(), CString(s.sent)) << s.command;
     }
 }

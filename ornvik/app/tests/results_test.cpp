@@ -101,7 +101,7 @@ TEST_F(OutputFeatureTest, TheFileCommandsRefillTheListFromTheProgram) {
     bool listed = false;
     for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) listed = listed || int(m_frame->m_ResultWin.GetItemData(i)) == 1000009;
     EXPECT_TRUE(listed);
-    EXPECT_EQ(m_frame->refillRecordCount, program->steps->GetCount());
+    EXPECT_EQ(m_frame->ResultHost().refillRecordCount, program->steps->GetCount());
 }
 
 // A program of steps lists each as its row, in program order, through the window's own dispatcher.

@@ -217,7 +217,7 @@ TEST_F(RunFeedTest, ARecordInAnotherCoordinateSystemIsNotDrivenButStillFed) {
         point->pcsSlot = slot;
         m_frame->m_programRun.m_run.fedStep = point;
         ClearControlLog();
-        EXPECT_EQ(m_frame->FeedRunStep(point), point);
+        EXPECT_EQ(m_frame->m_programRun.FeedRunStep(point), point);
         EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, point);
         EXPECT_EQ(Moves().size(), slot == 0 ? 2u : 0u) << slot;
     }
@@ -272,7 +272,7 @@ TEST_F(RunFeedTest, EachRowOfTheFeedTableFeedsFromItsSite) {
         m_frame->m_programRun.m_run.reRunCount = c.reRun ? 1 : 0;
         m_frame->m_programRun.m_run.reRunRequest = c.reRun ? 1 : 0;
         masterStep = c.reRun ? previous : nullptr;
-        ent_tp* result = m_frame->FeedRunStep(record);
+        ent_tp* result = m_frame->m_programRun.FeedRunStep(record);
         EXPECT_EQ(FedLines(), c.lines) << c.row;
         EXPECT_EQ(result, c.becomesFed ? record : nullptr) << c.row;
         EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, c.becomesFed ? record : before) << c.row;
@@ -315,7 +315,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_EQ(m_frame->StartStepMotion(dcc), 0) << "confirmed, the step goes on";
     ClearControlLog();
     m_frame->m_programRun.m_run.fedStep = dcc;
-    m_frame->FeedRunStep(dcc);
+    m_frame->m_programRun.FeedRunStep(dcc);
     const std::vector<Move> moves = Moves();
     ASSERT_EQ(moves.size(), 2u) << "the step is driven under DCC";
     EXPECT_EQ(moves[1].method, kMeasure);

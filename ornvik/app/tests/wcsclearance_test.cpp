@@ -392,7 +392,7 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
 
     // A run starts with none active.
     m_frame->CoordSys().m_nActiveClearanceCs = 1;
-    m_frame->StartResultsProgram();
+    m_frame->m_programRun.StartResultsProgram();
     EXPECT_EQ(m_frame->CoordSys().m_nActiveClearanceCs, -1);
 }
 

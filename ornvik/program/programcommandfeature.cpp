@@ -4,7 +4,7 @@
 #include <span>
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "mainwnd.h"
+#include "framework/gui/wnd.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/machinetarget.h"
@@ -12,10 +12,15 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featureaccess.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/programpart.h"
+#include "ornvik/program/programrun.h"
+#include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/results/resultwin.h"
 
 namespace {
 // How a step's listing text is made.
@@ -129,7 +134,7 @@ constexpr CommandStep kCommandSteps[] = {
     {201, 926, Listing::Fixed, "Print all features tagged under Out of Tolerance and SPC."},
     {203, 927, Listing::Fixed, "Print out all Print Exceptions, SPC and Out of Tolerance."},
     {642, 928, Listing::Fixed, "Print out Concise Report."},
-    {MainWnd::ID_IMPORT_IGES, 950, Listing::Caller, "", {}, false, false, 'I'},
+    {10005, 950, Listing::Caller, "", {}, false, false, 'I'},
     {2722, 1017, Listing::Fixed, "Print out the Ordered Report."},
     {2445, 1930, Listing::Fixed, "Rotate the CAD Model +90° in the XY Plane."},
     {2446, 1931, Listing::Fixed, "Rotate the CAD Model -90° in the XY Plane."},
@@ -180,13 +185,13 @@ CString AxisName(int value) {
 
 // The number of the feature the last geometric feature pivots about: its step-value word holds that
 // feature's unique id.
-int PivotFeatureNumber(MainWnd& wnd) {
+int PivotFeatureNumber(CFeatureHost& wnd) {
     const ent_tp* last = GetFeature(wnd, -1, true, false);
     const MainObject* program = wnd.GetProgramObject(1);
     return last && program ? program->GetFeatureNumberById(last->block.step.stepValue) : 0;
 }
 
-CString ListingText(MainWnd& wnd, const CommandStep& c, int value, double number, const CString& text,
+CString ListingText(CFeatureHost& wnd, const CommandStep& c, int value, double number, const CString& text,
                     const CommandFeatureNames& names) {
     switch (c.listing) {
     case Listing::Fixed: return c.text;
@@ -209,7 +214,7 @@ CString ListingText(MainWnd& wnd, const CommandStep& c, int value, double number
 }
 
 // PCS 1 locates the part: the paths taught before it move into it.
-void MovePathsIntoCurrentPcs(MainWnd& wnd) {
+void MovePathsIntoCurrentPcs(CFeatureHost& wnd) {
     if (MainObject* program = wnd.GetProgramObject(1))
         program->ForEachStep([](ent_tp& s) {
             if (s.motionPath) s.motionPath->ChangePcs(CurrentPcsSlot);
@@ -220,7 +225,7 @@ void MovePathsIntoCurrentPcs(MainWnd& wnd) {
 
 // The first point the run drives to after PCS 1: the first motion path of the master from the replayed
 // step on. Null when the master has none.
-const CPmacPt* FindPcs1Target(const MainWnd& wnd) {
+const CPmacPt* FindPcs1Target(const CFeatureHost& wnd) {
     const MainObject* master = wnd.GetProgramObject(2);
     if (!master || !master->steps || !masterStep) return nullptr;
     POSITION pos = master->steps->Find(masterStep);
@@ -235,44 +240,54 @@ const CPmacPt* FindPcs1Target(const MainWnd& wnd) {
 
 // A gauge point is projected onto its feature from the position the controller latched, or from the last
 // DCC target when the controller says so.
-void MainWnd::ProjectPcs1Target(CPmacPt& point) {
+void CProgramPart::ProjectPcs1Target(CPmacPt& point) {
+    CStagera& table = m_host.Table();
     double from[3];
-    if (m_Stagera.GetSoftLimits(kProjectFromLastTarget) == 1.0)
-        std::copy(LastMoveTarget, LastMoveTarget + 3, from);
+    if (table.GetSoftLimits(kProjectFromLastTarget) == 1.0)
+        std::copy(m_host.LastMoveTarget(), m_host.LastMoveTarget() + 3, from);
     else
-        for (short axis = 0; axis < 3; ++axis) from[axis] = m_Stagera.GetSoftLimits(short(kLatchedX + axis));
-    ProjectToFeature(*this, point, from[0], from[1], from[2]);
+        for (short axis = 0; axis < 3; ++axis) from[axis] = table.GetSoftLimits(short(kLatchedX + axis));
+    ProjectToFeature(m_host.Motion(), point, from[0], from[1], from[2]);
 }
 
-ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString& text,
-                                      const CommandFeatureNames& names) {
-    m_ResultWin.ResetRowCells();
-    m_nLastCommand = int(command);
+ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CString& text,
+                                           const CommandFeatureNames& names) {
+    CFeatureHost& features = m_host.Features();
+    m_host.ResultWindow().ResetRowCells();
+    m_host.SetLastCommand(int(command));
     const CommandStep* c = FindCommandStep(command);
     if (!c) return nullptr;
     const int whole = int(std::lround(value));
     const std::int16_t code = std::int16_t(c->valueAddsToCode ? c->code + whole : c->code);
     const std::int16_t stepValue = std::int16_t(c->valueIsStepValue ? whole : 0);
-    const CString listing = ListingText(*this, *c, whole, value, text, names);
+    const CString listing = ListingText(features, *c, whole, value, text, names);
 
     if (code == kCodePcsEstablished && PcsNumber(whole) == 1) {
         if (autoRunActive <= 0) {
-            MovePathsIntoCurrentPcs(*this);
-        } else if (!partLocated && m_programRun.m_bDccRun) {
-            if (const CPmacPt* found = FindPcs1Target(*this)) {
+            MovePathsIntoCurrentPcs(features);
+        } else if (!features.partLocated && m_host.Run().m_bDccRun) {
+            if (const CPmacPt* found = FindPcs1Target(features)) {
                 // The master's own point stays as taught: the projection is this run's.
                 CPmacPt first(*found);
                 if (first.IsKind(CPmacPt::kGP)) ProjectPcs1Target(first);
-                PcsToMcs(LastMoveTarget, first.position, std::int16_t(first.pcsSlot), 1);
-                ShowRunTarget(first, kPcs1TargetZone, kIdsPcs1Complete);
+                PcsToMcs(m_host.LastMoveTarget(), first.position, std::int16_t(first.pcsSlot), 1);
+                m_host.Run().ShowRunTarget(first, kPcs1TargetZone, kIdsPcs1Complete);
             } else {
                 // Nothing to drive to: the run goes on once the operator has read it.
                 AfxMessageBox(AfxLoadString(kIdsPcs1Complete).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsPcs1Complete);
-                PostMessage(WM_PROMPT_CLOSED_CONTINUE);
+                m_host.Window()->PostMessage(CProgramRun::WM_PROMPT_CLOSED_CONTINUE);
             }
         }
     }
 
-    ent_tp* step = NewStepRecord(*this, code, listing, stepValue, c->mode, nullptr);
-    return step ? ::AddFeature(*this, step) : nullptr;
+    ent_tp* step = NewStepRecord(features, code, listing, stepValue, c->mode, nullptr);
+    return step ? ::AddFeature(features, step) : nullptr;
+}
+
+ent_tp* CProgramPart::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
+    ent_tp* step = CreateCommandFeature(command, value, text);
+    if (!step) return nullptr;
+    m_host.OutputFeature(step);
+    if (copyAttributes) m_host.Run().ApplyProgramStepAttributes(step);
+    return step;
 }

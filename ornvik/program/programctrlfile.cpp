@@ -1,15 +1,18 @@
 // The control-file database at the end of a run: loaded into program slot 3 for each operation, changed,
 // saved and dropped again.
-#include "mainwnd.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
+#include "framework/core/tracelog.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
+#include "ornvik/results/resulthost.h"
 
 namespace {
 constexpr int kNoDatabase = -5;
@@ -28,11 +31,12 @@ CDataArray* HeaderAttributes(MainObject* db) {
 }
 }  // namespace
 
-int MainWnd::LoadCtrlFileDb() {
-    DeleteProgramObject(3);
+int CProgramPart::LoadCtrlFileDb() {
+    CFeatureHost& features = m_host.Features();
+    features.DeleteProgramObject(3);
     const CString path = CtrlFileDbPath();
     if (!FileExists(path)) {
-        MainObject* db = EnsureProgramObject(3);
+        MainObject* db = features.EnsureProgramObject(3);
         if (!db->steps) db->steps = new CObList;
         ent_tp* header = NewHeaderStep();
         header->CreateDataArray();
@@ -56,13 +60,13 @@ int MainWnd::LoadCtrlFileDb() {
     }
     uniqueIdCounter = idCounter;
     if (!loaded || !loaded->steps) return 0;
-    MainObject* db = EnsureProgramObject(3);
+    MainObject* db = features.EnsureProgramObject(3);
     std::swap(db->steps, loaded->steps);
     return 1;
 }
 
-int MainWnd::SaveCtrlFileDb() {
-    const MainObject* db = GetProgramObject(3);
+int CProgramPart::SaveCtrlFileDb() {
+    const MainObject* db = m_host.Features().GetProgramObject(3);
     if (!db) return kNoDatabase;
     try {
         CMemFile memory;
@@ -79,14 +83,15 @@ int MainWnd::SaveCtrlFileDb() {
     return 1;
 }
 
-void MainWnd::CloseCtrlFileData() {
+void CProgramPart::CloseCtrlFileData() {
+    CFeatureHost& features = m_host.Features();
     CCtrlRunState& run = m_ctrlRun;
     constexpr const char* kSource = "MainWnd::CloseCtrlFileData";
     if (run.masterRun) {
-        if (characteristicCounts.outOfTolerance > 0) {
+        if (m_host.Results().characteristicCounts.outOfTolerance > 0) {
             AfxMessageBox(FormatString("Control File completed with out-of-tolerance features.\nThe Control has not "
                                        "been reset.\nPlease re-run this control file.\n%s",
-                                       programFileName.c_str())
+                                       features.programFileName.c_str())
                               .c_str(),
                           MB_OK);
             return;
@@ -99,20 +104,20 @@ void MainWnd::CloseCtrlFileData() {
     // "<what> (<program file>, <file number>)", and with a count "<what> <count> (...)".
     auto trace = [&](int mask, const char* what, int count = -1) {
         const CString counted = count < 0 ? CString(what) : FormatString("%s %d", what, count);
-        WriteTraceLog(mask, FormatString("%s (%s, %d)", counted.c_str(), file.c_str(), number), kSource, 0, 0);
+        features.WriteTraceLog(mask, FormatString("%s (%s, %d)", counted.c_str(), file.c_str(), number), kSource, 0, 0);
     };
     if (file.IsEmpty()) {
         trace(LOG_GENERAL, "Master Control File Not Found");
         return;
     }
     if (LoadCtrlFileDb() != 1) {
-        DeleteProgramObject(3);
+        features.DeleteProgramObject(3);
         trace(LOG_GENERAL, "Control File db Not Found");
         return;
     }
-    CDataArray* records = HeaderAttributes(GetProgramObject(3));
+    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
     if (!records) {
-        DeleteProgramObject(3);
+        features.DeleteProgramObject(3);
         trace(LOG_GENERAL, "Master Record Not Found");
         return;
     }
@@ -123,19 +128,20 @@ void MainWnd::CloseCtrlFileData() {
     trace(kCtrlTrace, "UpdateAfterRunTheMasterFiles", records->UpdateAfterRunTheMasterFiles(file, number, run.stop));
     trace(kCtrlTrace, "UpdateCtrlFileAfterRun", records->UpdateCtrlFileAfterRun(file, number, run.stop));
     SaveCtrlFileDb();
-    DeleteProgramObject(3);
+    features.DeleteProgramObject(3);
 }
 
-void MainWnd::CloseMasterCtrlRunData() {
+void CProgramPart::CloseMasterCtrlRunData() {
+    CFeatureHost& features = m_host.Features();
     constexpr const char* kSource = "MainWnd::CloseMasterCtrlRunData";
     if (LoadCtrlFileDb() != 1) {
-        DeleteProgramObject(3);
-        WriteTraceLog(LOG_GENERAL, "Control Database not found", kSource, 0, 0);
+        features.DeleteProgramObject(3);
+        features.WriteTraceLog(LOG_GENERAL, "Control Database not found", kSource, 0, 0);
         return;
     }
-    CDataArray* records = HeaderAttributes(GetProgramObject(3));
+    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
     if (!records) {
-        DeleteProgramObject(3);
+        features.DeleteProgramObject(3);
         return;
     }
     int reset = 0;
@@ -158,12 +164,12 @@ void MainWnd::CloseMasterCtrlRunData() {
         }
         reset = records->ResetRunningCounts(m_ctrlRun.controlName);
     }
-    WriteTraceLog(LOG_GENERAL, FormatString("Reset Running Count per File - %d", reset), kSource, 0, 0);
+    features.WriteTraceLog(LOG_GENERAL, FormatString("Reset Running Count per File - %d", reset), kSource, 0, 0);
     SaveCtrlFileDb();
-    DeleteProgramObject(3);
+    features.DeleteProgramObject(3);
 }
 
-CRunOutputs::Result CMainWndRunOutputs::CloseCtrlFileData() {
-    m_wnd.CloseCtrlFileData();
+CRunOutputs::Result CProgramRunOutputs::CloseCtrlFileData() {
+    m_part.CloseCtrlFileData();
     return Done;
 }

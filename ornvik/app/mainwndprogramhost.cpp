@@ -1,0 +1,41 @@
+#include "mainwndprogramhost.h"
+#include "mainwnd.h"
+#include "progheader.h"
+#include "restartoptionsdlg.h"
+
+CFeatureHost& CMainWndProgramHost::Features() { return m_wnd; }
+CMotionHost& CMainWndProgramHost::Motion() { return m_wnd; }
+CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
+ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
+CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
+double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
+CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_programRun; }
+CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
+void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
+void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
+int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.PlayProbeSound(sound); }
+void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.PlaySystemSound(alias); }
+
+int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
+    CProgHeader dialog(&m_wnd);
+    dialog.m_texts = texts;
+    const int answer = int(dialog.DoModal());
+    if (answer == IDOK) texts = dialog.m_texts;
+    return answer;
+}
+
+CProgramHost::RestartChoice CMainWndProgramHost::AskRestartChoice(const CString& programName) {
+    CRestartOptionsDlg dialog(m_wnd, programName);
+    dialog.DoModal();
+    switch (dialog.GetChoice()) {
+    case CRestartOptionsDlg::kRestart: return kRestartRun;
+    case CRestartOptionsDlg::kRunSteps: return kRestartRunSteps;
+    case CRestartOptionsDlg::kNew: return kRestartNew;
+    default: return kRestartNone;
+    }
+}
+
+UINT CMainWndProgramHost::RunStepsCommand() const { return CRestartOptionsDlg::IDC_RUN_STEPS; }

@@ -1,0 +1,32 @@
+// What the program's files and outputs ask of the main window, answered by the main window and its parts.
+#pragma once
+#include "ornvik/program/programhost.h"
+
+class MainWnd;
+
+class CMainWndProgramHost : public CProgramHost {
+public:
+    explicit CMainWndProgramHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    CFeatureHost& Features() override;
+    CMotionHost& Motion() override;
+    CResultHost& Results() override;
+    ResultWin& ResultWindow() override;
+    CStagera& Table() override;
+    double* LastMoveTarget() override;
+    CProgramRun& Run() override;
+    CWnd* Window() override;
+    void OutputFeature(ent_tp* record) override;
+    void SaveRecoveryFile() override;
+    void SetLastCommand(int command) override;
+    void CloseGenMsgBox() override;
+    CEditHistory* EditHistory() override;
+    int PlayProbeSound(int sound) override;
+    void PlaySystemSound(const char* alias) override;
+    int ShowRunHeader(CRunHeaderTexts& texts) override;
+    RestartChoice AskRestartChoice(const CString& programName) override;
+    UINT RunStepsCommand() const override;
+
+private:
+    MainWnd& m_wnd;
+};

@@ -1,0 +1,23 @@
+// What the results window asks of the main window, answered by the main window and its parts.
+#pragma once
+#include "ornvik/results/resulthost.h"
+
+class MainWnd;
+
+class CMainWndResultHost : public CResultHost {
+public:
+    explicit CMainWndResultHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    CFeatureHost& GetFeatureHost() override;
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    void SaveRecoveryFile() override;
+    void OnStopAutoRun() override;
+    const CGraphicSelection& GetGraphicSelection() const override;
+    CCadReplay& GetCadReplay() override;
+    const CProfileModel* GetProfileModel() const override;
+    void CloseProfiler() override;
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
+
+private:
+    MainWnd& m_wnd;
+};

@@ -1,0 +1,54 @@
+// What the program's files and outputs ask of the rest of the program: the feature model and the motion
+// it projects with, the results window and its counts, the table control, the automatic run, and the
+// frame's dialogs of the run header and of what follows a run. The main window answers it.
+#pragma once
+#include "framework/core/cstring.h"
+#include "framework/core/types.h"
+
+class CEditHistory;
+class CFeatureHost;
+class CMotionHost;
+class CProgramRun;
+class CResultHost;
+class CStagera;
+class CWnd;
+class ResultWin;
+class ent_tp;
+struct CRunHeaderTexts;
+
+class CProgramHost {
+public:
+    // What the operator chose once a run has ended.
+    enum RestartChoice { kRestartNone, kRestartRun, kRestartRunSteps, kRestartNew };
+
+    virtual ~CProgramHost() = default;
+
+    virtual CFeatureHost& Features() = 0;
+    virtual CMotionHost& Motion() = 0;
+    virtual CResultHost& Results() = 0;
+    virtual ResultWin& ResultWindow() = 0;
+    virtual CStagera& Table() = 0;
+    // The last target commanded to the machine, which a run's first target after PCS 1 becomes.
+    virtual double* LastMoveTarget() = 0;
+    virtual CProgramRun& Run() = 0;
+    // The window the dialogs belong to and messages go to.
+    virtual CWnd* Window() = 0;
+
+    // The dispatcher: one step to the end of the results list.
+    virtual void OutputFeature(ent_tp* record) = 0;
+    virtual void SaveRecoveryFile() = 0;
+    // The command that produced the last step output.
+    virtual void SetLastCommand(int command) = 0;
+    virtual void CloseGenMsgBox() = 0;
+    // The open edit-history window, null when closed.
+    virtual CEditHistory* EditHistory() = 0;
+    virtual int PlayProbeSound(int sound) = 0;
+    virtual void PlaySystemSound(const char* alias) = 0;
+
+    // The run-header dialog on the texts: its answer, the texts changed on IDOK.
+    virtual int ShowRunHeader(CRunHeaderTexts& texts) = 0;
+    // The dialog of what follows a run of the program of that name.
+    virtual RestartChoice AskRestartChoice(const CString& programName) = 0;
+    // The command id that runs the chosen steps of the restart dialog.
+    virtual UINT RunStepsCommand() const = 0;
+};

@@ -1,0 +1,36 @@
+// The commands of the program's files and outputs, and the run's outputs over the part.
+#include "ornvik/program/programpart.h"
+#include "framework/core/tracelog.h"
+#include "framework/gui/docids.h"
+#include "framework/gui/messages.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/report/inspectionreport.h"
+
+BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
+    ON_COMMAND(ID_EXPORT_SPC_DATA, OnExportSpcData)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_SPC_DATA, OnUpdateExportSpcData)
+    ON_COMMAND(ID_GAUGE_STUDY_SETUP, OnGaugeStudySetup)
+    ON_COMMAND(ID_VIEW_HISTORICAL_DB, OnViewHistoricalDb)
+    ON_COMMAND(ID_FILE_ARCHIVE_SETTINGS, OnFileArchiveSettings)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_HISTORICAL_DB, OnUpdateArchiveCommand)
+    ON_UPDATE_COMMAND_UI(ID_FILE_ARCHIVE_SETTINGS, OnUpdateArchiveCommand)
+    ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, OnPrintReport)
+    ON_COMMAND_RANGE(ID_CONCISE_REPORT, ID_CONCISE_REPORT, OnPrintReport)
+    ON_COMMAND_RANGE(ID_ORDERED_REPORT, ID_ORDERED_REPORT, OnPrintReport)
+    ON_COMMAND(ID_REPORT_CONTROL_CENTER, OnReportControlCenter)
+    ON_COMMAND(ID_CONCISE_REPORT_STEP, OnConciseReportStep)
+    ON_COMMAND(ID_ORDERED_REPORT_STEP, OnConciseReportStep)
+    ON_COMMAND_EX(ID_AUTO_SAVE_STEP, OnSaveOptionStep)
+    ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
+    ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
+    ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
+END_MESSAGE_MAP()
+
+CProgramPart::CProgramPart(CProgramHost& host)
+    : m_host(host), m_runOutputs(*this, [this](const CString& text) {
+          CFeatureHost& features = m_host.Features();
+          features.WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", features.session.command, 0);
+      }) {}
+
+CProgramPart::~CProgramPart() = default;

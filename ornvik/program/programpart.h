@@ -1,0 +1,122 @@
+// The program's files and outputs: the output of a step to the results window, the outputs of a run outside the part program (the statistics
+// values, the SPC study file, the gauge study's count, the historical database and the numbered archive
+// copy), the control-file database, the printed reports, the report and save choices recorded as program
+// steps, the master and slave synchronisation modes, and the program steps that commands record. It owns
+// their commands and reaches the rest of the program only through its host.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include "framework/gui/cmdtarget.h"
+#include "ornvik/program/autooutputs.h"
+#include "ornvik/program/ctrlrunstate.h"
+#include "ornvik/program/programhost.h"
+
+class CCmdUI;
+class CInspectionReport;
+class CPmacPt;
+class CProgramPart;
+
+// The features a runout step's listing names, by number.
+struct CommandFeatureNames {
+    int plane = 0;
+    int cylinder = 0;
+};
+
+// The run's outputs through the part's own entries; those whose subsystems are not built keep their
+// "not available" trace.
+class CProgramRunOutputs : public CRunOutputsNotAvailable {
+public:
+    CProgramRunOutputs(CProgramPart& part, std::function<void(const CString&)> trace)
+        : CRunOutputsNotAvailable(std::move(trace)), m_part(part) {}
+    int ShowRunHeader(CRunHeaderTexts& texts, bool firstRun) override;
+    Result SaveSpcFile(const CString& fileName) override;
+    Result SendResultsToOrnStat() override;
+    Result SaveNumberedCopy() override;
+    Result CloseCtrlFileData() override;
+    Result OfferRestart() override;
+    // A program never saved has no database beside it: nothing to append, nothing failed.
+    Result AppendHistoricalDatabase() override;
+    // NotAvailable when no study of the open program counted the run, so the run shows its
+    // out-of-tolerance message instead.
+    Result GaugeStudyNextRun(const CString& programPath) override;
+
+private:
+    CProgramPart& m_part;
+};
+
+class CProgramPart : public CCmdTarget {
+public:
+    explicit CProgramPart(CProgramHost& host);
+    ~CProgramPart() override;
+    CProgramPart(const CProgramPart&) = delete;
+    CProgramPart& operator=(const CProgramPart&) = delete;
+
+    CProgramHost& Host() const { return m_host; }
+    // What the end of the automatic run hands its results to.
+    CRunOutputs& RunOutputs() { return m_runOutputs; }
+
+    // The outputs of a run (programoutput.cpp), which the end of the automatic run calls in this order:
+    // SaveSpcFile, SendResultsToOrnStat, AppendHistoricalDb, then CountGaugeStudyRun.
+    CString GetProgramFileName() const;
+    int SaveSpcFile(const CString& fileName);
+    void SendResultsToOrnStat();
+    int AppendHistoricalDb();
+    bool CountGaugeStudyRun();  // true when a study of this program counted the run
+    void OnExportSpcData();
+    void OnUpdateExportSpcData(CCmdUI* pCmdUI);
+    void OnGaugeStudySetup();
+    // The historical database and the archive settings of the program.
+    void OnViewHistoricalDb();
+    void OnFileArchiveSettings();
+    void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
+    // The results under the next number in the folder of the header's archive setting; 1 when written.
+    int SaveNumberedArchiveCopy();
+    // What to do after a run (command 40210 and the end of a run).
+    void OnRestartOptions();
+
+    // The control-file database in slot 3 (programctrlfile.cpp): 1 loaded (a missing file is a new
+    // database), 0 a failed read; the save gives 1, 0 on failure, -5 with no database loaded.
+    int LoadCtrlFileDb();
+    int SaveCtrlFileDb();
+    // The control-file bookkeeping of a run's end, and the master control file's reset.
+    void CloseCtrlFileData();
+    void CloseMasterCtrlRunData();
+    CCtrlRunState m_ctrlRun;
+
+    // The printed reports of the open program (programreport.cpp), and the process-control zones the
+    // report counts.
+    CInspectionReport& GetReport();
+    void OnPrintReport(UINT id);
+    void RecordZone(int zone);
+    // Report and save choices recorded as program steps, and the synchronisation modes. At most one of
+    // the two modes is on; master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose
+    // pulse the slave waits for.
+    void OnReportControlCenter();
+    void OnConciseReportStep();
+    BOOL OnSaveOptionStep(UINT nID);
+    void OnSyncModeMaster();
+    void OnSyncModeSlave();
+    BYTE m_bSyncMaster = 0;
+    BYTE m_bSyncSlave = 0;
+
+    // The program step a command records, appended but not output (programcommandfeature.cpp); null for
+    // a command without one.
+    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
+                                 const CommandFeatureNames& names = {});
+    // Records the command's step, outputs it and, with copy, gives it the master's attributes.
+    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
+    void ProjectPcs1Target(CPmacPt& point);
+
+    // The output of a step to the results window and its refills (programresults.cpp).
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay);
+    void FillResults(int onlyIfVisible, int noHistory, int replay);
+    void RedrawResults();
+
+private:
+    CProgramHost& m_host;
+    CProgramRunOutputs m_runOutputs;
+    std::shared_ptr<CInspectionReport> m_pReport;
+
+    DECLARE_MESSAGE_MAP()
+};

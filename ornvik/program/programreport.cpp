@@ -1,0 +1,72 @@
+// The printed reports of the open program (the File menu's print and concise report, the ordered report
+// of the stored report order, and the process-control zones the report counts), the report and save
+// choices that commands record as program steps for the run to replay, and the master and slave
+// synchronisation modes of the table control.
+#include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/program/programpart.h"
+#include "ornvik/report/inspectionreport.h"
+#include "ornvik/report/printoptions.h"
+
+namespace {
+constexpr double kStepValue = 1.0;
+constexpr short kSyncOn = 40, kSyncOff = 41;
+
+// A mode switched on switches the other one off.
+void SwitchSyncMode(CStagera& table, BYTE& mode, BYTE& other) {
+    if (mode) {
+        mode = 0;
+        table.ConfigPort(kSyncOff);
+        return;
+    }
+    mode = 1;
+    other = 0;
+    table.ConfigPort(kSyncOn);
+}
+}  // namespace
+
+CInspectionReport& CProgramPart::GetReport() {
+    if (!m_pReport)
+        m_pReport = std::make_shared<CInspectionReport>(m_host.ResultWindow(), m_host.Features(), m_host.Window());
+    return *m_pReport;
+}
+
+void CProgramPart::OnPrintReport(UINT id) { GetReport().PrintReport(int(id)); }
+
+void CProgramPart::RecordZone(int zone) { GetReport().CountToleranceZone(zone); }
+
+void CProgramPart::OnReportControlCenter() {
+    if (autoRunActive > 0) {
+        systemState.reportOotOnly = 0;
+        systemState.reportTaggedOnly = 0;
+        RecordRunCommand(CPrintOptions::StepCommand(false, false, false), kStepValue, "");
+        m_host.SaveRecoveryFile();
+        return;
+    }
+    CPrintOptions dlg(m_host.Window());
+    dlg.print = [this] { OnPrintReport(ID_FILE_PRINT); };
+    if (dlg.DoModal() != IDOK) return;
+    if (dlg.m_bAttach) {
+        const UINT command = CPrintOptions::StepCommand(dlg.m_nPrintTags, dlg.m_nOutOfTolerance, dlg.m_nSpcTags);
+        m_host.Features().session.command = int(command);
+        RecordRunCommand(command, kStepValue, "");
+    }
+    m_host.SaveRecoveryFile();
+}
+
+void CProgramPart::OnConciseReportStep() {
+    RecordRunCommand(ID_CONCISE_REPORT_STEP, kStepValue, "");
+    m_host.SaveRecoveryFile();
+}
+
+BOOL CProgramPart::OnSaveOptionStep(UINT nID) {
+    RecordRunCommand(nID, kStepValue, "");
+    m_host.SaveRecoveryFile();
+    return TRUE;
+}
+
+void CProgramPart::OnSyncModeMaster() { SwitchSyncMode(m_host.Table(), m_bSyncMaster, m_bSyncSlave); }
+
+void CProgramPart::OnSyncModeSlave() { SwitchSyncMode(m_host.Table(), m_bSyncSlave, m_bSyncMaster); }

@@ -1,0 +1,41 @@
+// The output of a step to the results window, and the refills the feature model asks for.
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/program/edithistory.h"
+#include "ornvik/program/programpart.h"
+#include "ornvik/results/resultwin.h"
+
+void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
+    ResultWin& results = m_host.ResultWindow();
+    CFeatureHost& features = m_host.Features();
+    if (!results.IsWindow() || !feature) return;
+    // The master program exists only while a run is active.
+    if (autoRunActive <= 0) features.DeleteProgramObject(2);
+    results.ResetRowCells();
+    if (features.IsInsertPositionActive() && !results.IsFilling()) {
+        // The first output after an insertion shows the program with the new step in its place.
+        results.FillList(true, 1, false);
+        m_host.SetLastCommand(features.session.command);
+        features.session.command = 0;
+        m_host.CloseGenMsgBox();
+        return;
+    }
+    if (!results.OutputStep(*feature, replay)) {
+        m_host.SetLastCommand(0);
+        return;
+    }
+    m_host.SetLastCommand(features.session.command);
+    CEditHistory* history = m_host.EditHistory();
+    if (history && noHistory == 0) history->AddEntry(feature->GetDescription(true, true, true, 0, true, true));
+}
+
+void CProgramPart::FillResults(int onlyIfVisible, int noHistory, int replay) {
+    ResultWin& results = m_host.ResultWindow();
+    if (results.IsWindow()) results.FillList(onlyIfVisible != 0, noHistory, replay != 0);
+}
+
+void CProgramPart::RedrawResults() {
+    ResultWin& results = m_host.ResultWindow();
+    if (results.IsWindow()) results.Invalidate();
+}
