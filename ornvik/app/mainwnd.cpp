@@ -8,7 +8,6 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
-#include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/geometryhooks.h"
@@ -97,9 +96,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_PROMPT_CLOSED_CONTINUE, OnPromptClosedContinue)
     ON_MESSAGE(WM_RESTART_RUN, OnRestartRunMessage)
     ON_COMMAND(ID_CMD_INTERCEPT, OnCmdIntercept)
-    ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
-    ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
-    ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
     ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
     ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
     ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
@@ -180,7 +176,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_STYLUS_EDIT_CONTROL, OnStylusEditControl)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateBoltHolePattern)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_EDIT_CONTROL, OnUpdateStylusManager)
     // Before the constructions' range, which holds its id.
     ON_COMMAND(ID_FIT_FEATURES, OnFitFeatures)
     // The feature commands that probe nothing; the cone drop test before the constructions' entry of its id.
@@ -255,17 +250,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
     ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
     ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
-    ON_COMMAND_RANGE(ID_STYLUS_MANAGER, ID_STYLUS_MANAGER, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_ENTER_DIAMETER, ID_STYLUS_ENTER_DIAMETER, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_BAY_STATUS, ID_STYLUS_BAY_STATUS, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_SCR200_SETUP, ID_STYLUS_SCR200_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_MCR20_SETUP, ID_STYLUS_MCR20_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_SCR200_HEAD_SETUP, ID_STYLUS_SCR200_HEAD_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_MCR20_HEAD_SETUP, ID_STYLUS_MCR20_HEAD_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_HEAD_CONTROLS, ID_STYLUS_HEAD_CONTROLS, OnStylusCommand)
-    ON_COMMAND(ID_STYLUS_DB_MANAGER, OnStylusDbManager)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_MANAGER, OnUpdateStylusManager)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_DB_MANAGER, OnUpdateStylusDbManager)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
@@ -281,7 +265,9 @@ MainWnd::MainWnd() : m_hooks(*this) {
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
-    InstallStylusHost();
+    AddCommandPart(&m_autoFeature);
+    AddCommandPart(&m_probe);
+    m_probe.InstallStylusHost(m_stylusHost);
 }
 
 MainWnd::~MainWnd() {
@@ -296,7 +282,7 @@ MainWnd::~MainWnd() {
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
-    RemoveStylusHost();
+    m_probe.RemoveStylusHost();
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {
