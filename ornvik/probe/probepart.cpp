@@ -59,7 +59,8 @@ BEGIN_MESSAGE_MAP(CProbePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_STYLUS_DB_MANAGER, OnUpdateStylusDbManager)
 END_MESSAGE_MAP()
 
-CProbePart::CProbePart(CProbePartHost& host, CRackHost& rackHost) : m_host(host), m_rackHost(rackHost), m_rack(rackHost) {}
+CProbePart::CProbePart(CProbePartHost& host, CRackHost& rackHost)
+    : m_host(host), m_rackHost(rackHost), m_rack(rackHost) {}
 
 void CProbePart::InstallStylusHost(CStylusHost& stylusHost) {
     m_pStylusHost = &stylusHost;
@@ -173,7 +174,8 @@ void CProbePart::OnStylusDbManager() {
 
 void CProbePart::OnUpdateStylusManager(CCmdUI* pCmdUI) {
     const bool locked = systemState.machineFlags.TestBits(CMMflags::FileLock);
-    const bool hardProbeHits = m_pStylusHost && m_pStylusHost->HardProbeMode() && m_host.Features().session.hitsTaken > 0;
+    const bool hardProbeHits =
+        m_pStylusHost && m_pStylusHost->HardProbeMode() && m_host.Features().session.hitsTaken > 0;
     pCmdUI->Enable(!locked && autoRunActive <= 0 && !hardProbeHits);
 }
 
