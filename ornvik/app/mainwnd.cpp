@@ -8,7 +8,6 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
-#include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/geometryhooks.h"
@@ -87,9 +86,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_PROMPT_CLOSED_CONTINUE, OnPromptClosedContinue)
     ON_MESSAGE(WM_RESTART_RUN, OnRestartRunMessage)
     ON_COMMAND(ID_CMD_INTERCEPT, OnCmdIntercept)
-    ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
-    ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
-    ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
     ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
     ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
     ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
@@ -135,7 +131,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_EDIT_CONTROL, OnUpdateStylusManager)
     // Before the construct part's range of the constructions, which holds its id.
     ON_COMMAND(ID_FIT_FEATURES, OnFitFeatures)
     ON_UPDATE_COMMAND_UI_RANGE(ID_IMPORT_ASCII, ID_IMPORT_ASCII, OnUpdateWhenNoRun)
@@ -150,17 +145,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
     ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
     ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
-    ON_COMMAND_RANGE(ID_STYLUS_MANAGER, ID_STYLUS_MANAGER, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_ENTER_DIAMETER, ID_STYLUS_ENTER_DIAMETER, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_BAY_STATUS, ID_STYLUS_BAY_STATUS, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_SCR200_SETUP, ID_STYLUS_SCR200_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_MCR20_SETUP, ID_STYLUS_MCR20_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_SCR200_HEAD_SETUP, ID_STYLUS_SCR200_HEAD_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_MCR20_HEAD_SETUP, ID_STYLUS_MCR20_HEAD_SETUP, OnStylusCommand)
-    ON_COMMAND_RANGE(ID_STYLUS_HEAD_CONTROLS, ID_STYLUS_HEAD_CONTROLS, OnStylusCommand)
-    ON_COMMAND(ID_STYLUS_DB_MANAGER, OnStylusDbManager)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_MANAGER, OnUpdateStylusManager)
-    ON_UPDATE_COMMAND_UI(ID_STYLUS_DB_MANAGER, OnUpdateStylusDbManager)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
@@ -178,7 +162,9 @@ MainWnd::MainWnd() : m_hooks(*this) {
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
-    InstallStylusHost();
+    AddCommandPart(&m_autoFeature);
+    AddCommandPart(&m_probe);
+    m_probe.InstallStylusHost(m_stylusHost);
     AddCommandPart(&m_construct);
     AddCommandPart(&m_tolerance);
     AddCommandPart(&m_program);
@@ -196,11 +182,10 @@ MainWnd::~MainWnd() {
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
-    RemoveStylusHost();
-    RemoveCommandPart(&m_measure);
-    RemoveCommandPart(&m_tolerance);
-    RemoveCommandPart(&m_construct);
-    RemoveCommandPart(&m_coordSys);
+    m_probe.RemoveStylusHost();
+    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_program, &m_tolerance, &m_construct, &m_probe,
+                                                               &m_autoFeature, &m_measure, &m_coordSys})
+        RemoveCommandPart(part);
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {

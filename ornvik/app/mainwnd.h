@@ -64,9 +64,12 @@
 #include "sessionnote.h"
 #include "statuswnd.h"
 #include "mainwndautofeature.h"
-#include "mainwndqualify.h"
-#include "mainwndracksetup.h"
-#include "ornvik/autofeature/spheremoves.h"
+#include "mainwndprobehost.h"
+#include "mainwndracksetuphost.h"
+#include "mainwndstyluscapturehost.h"
+#include "mainwndstylushost.h"
+#include "ornvik/autofeature/autofeaturepart.h"
+#include "ornvik/probe/probepart.h"
 
 class CDccErrorDlg;
 class CSimLauncher;
@@ -234,9 +237,8 @@ public:
     bool IsMachineHomed();
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
-    // Command 5097: opens or closes the IP generation control window (mainwndautofeature.cpp).
-    void OnAutoIpGeneration();
-    void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
+    // Command 5097, which a new inspection also gives.
+    void OnAutoIpGeneration() { m_autoFeature.OnAutoIpGeneration(); }
     int TakePointAtDRO();
 
     // Timers of the window: each handled one but the scan step fires once per arming.
@@ -388,27 +390,27 @@ public:
     int SaveCtrlFileDb() { return m_program.SaveCtrlFileDb(); }
     void CloseCtrlFileData() { m_program.CloseCtrlFileData(); }
     void CloseMasterCtrlRunData() { m_program.CloseMasterCtrlRunData(); }
-    // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
-    void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
     // The program part records the command steps; this forwards to it.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) {
         return m_program.RecordRunCommand(command, value, text, copyAttributes);
     }
     void ApplyProgramStepAttributes(ent_tp* record) { m_programRun.ApplyProgramStepAttributes(record); }
-    int NextProgramStylus(int hitsTaken) const;
-    void ChangeStylus(int stylus);
+    int NextProgramStylus(int hitsTaken) const { return m_probe.NextProgramStylus(hitsTaken); }
+    void ChangeStylus(int stylus) { m_probe.ChangeStylus(stylus); }
     void EndAveraging(ent_tp* record) { m_programRun.EndAveraging(record); }
     int TargetPoint(const double* point) { return m_programRun.TargetPoint(point); }
     void ShowInsertTarget();
     // Stylus qualification, re-qualification and the rack set-up.
     using RackStep = CMeasureStylusSetup::RackStep;
-    bool StylusSetupAvailable() const;
-    void QualifyFromHits();
-    void CompleteReQualify();
-    void StartAutoCalibration(const double* machinePoint, const double* approach);
-    void RackSetupStep(RackStep step);
-    int RackSetupAxis(char probeDirection);
-    void OfferRackStaging(const double* machinePoint);
+    bool StylusSetupAvailable() const { return m_probe.StylusSetupAvailable(); }
+    void QualifyFromHits() { m_probe.QualifyFromHits(); }
+    void CompleteReQualify() { m_probe.CompleteReQualify(); }
+    void StartAutoCalibration(const double* machinePoint, const double* approach) {
+        m_probe.StartAutoCalibration(machinePoint, approach);
+    }
+    void RackSetupStep(RackStep step) { m_probe.RackSetupStep(step); }
+    int RackSetupAxis(char probeDirection) { return m_probe.RackSetupAxis(probeDirection); }
+    void OfferRackStaging(const double* machinePoint) { m_probe.OfferRackStaging(machinePoint); }
     void OneStepPcsStep() { m_coordSys.CompleteOneStepPcs(); }
     CString ApproachDirText(int hitsTaken) const { return m_coordSys.ApproachDirText(hitsTaken); }
     // The GD&T part (ornvik/tolerance) and the construct part (ornvik/construct) with their holds on the
@@ -681,11 +683,19 @@ public:
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
 
-    // The stylus change rack (mainwndrack.cpp): the one rack and the one rack state, which the settings
-    // load and save and the in-position follow-up records; the stylus change picks modules up through it.
-    CScr200Rack& GetRack() { return m_rack; }
+    // The probe part (ornvik/probe) and the automatic-feature commands (ornvik/autofeature), with the
+    // adapters through which they and the stylus pages reach the window.
     CMainWndRackHost m_rackHost{*this};
-    CScr200Rack m_rack{m_rackHost};
+    CMainWndRackSetupHost m_rackSetupHost{*this};
+    CMainWndStylusCaptureHost m_stylusCaptureHost{*this};
+    CMainWndAutoFeatureHost m_autoFeatureHost{*this};
+    CMainWndProbeHost m_probeHost{*this};
+    CProbePart m_probe{m_probeHost, m_rackHost};
+    CAutoFeaturePart m_autoFeature{m_probeHost};
+    CProbePart& Probe() { return m_probe; }
+    CAutoFeaturePart& AutoFeature() { return m_autoFeature; }
+    CStylusCaptureHost& StylusCaptureHost() { return m_stylusCaptureHost; }
+    CStylusSelectHost& StylusSelectHost() { return m_stylusCaptureHost; }
     // The automatic run and its hold on the window.
     CMainWndRunHost m_runHost{*this};
     // The program's files and outputs (ornvik/program/programpart.h), which the run hands its results to.
@@ -696,30 +706,19 @@ public:
     CMainWndResultHost m_resultHost{*this};
     CResultHost& ResultHost() { return m_resultHost; }
     CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
-    // The stylus database of an opened program (mainwndstylusdb.cpp): the choice of database when the
-    // program was made with another one, and the reload that ends the program's embedded styli.
-    bool RunStylusDatabaseDialog() override;
-    void ReloadStylusDatabase(bool onlyWhenMarked) override;
+    bool RunStylusDatabaseDialog() override { return m_probe.RunStylusDatabaseDialog(); }
+    void ReloadStylusDatabase(bool onlyWhenMarked) override { m_probe.ReloadStylusDatabase(onlyWhenMarked); }
     // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
     // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
     void OnDccIpStart();
     void OnDccPointStart();
-    // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
-    // on a new cylinder; the results window opens a stored cylinder or cone step in its editor.
-    void OnAutoFeatureGenerator(UINT nID);
-    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    // The results window opens a stored cylinder or cone step in its editor.
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) {
+        return m_autoFeature.RunAutoFeatureEditor(command, uniqueId);
+    }
     void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();
-    // Stylus qualification on the reference sphere (mainwndqualify.cpp): the qualification page's hold on
-    // the window, and the sphere pattern of its automatic calibration.
-    CStylusCaptureHost& StylusCaptureHost();
-    CStylusSelectHost& StylusSelectHost();
-    std::unique_ptr<CMainWndStylusCaptureHost> m_pStylusCaptureHost;
-    std::unique_ptr<CMainWndAutoFeatureHost> m_pQualifyMovesHost;
-    std::unique_ptr<CSphereMoves> m_pSphereMoves;
-    // The rack set-up page's hold on the window (mainwndracksetup.cpp).
-    CMainWndRackSetupHost m_rackSetupHost{*this};
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -782,25 +781,11 @@ private:
     CSessionNote m_sessionNote;
     bool m_bOfferRecovery = false;
 
-    // The stylus change's view of this window, installed on the stylus database while the window lives
-    // (mainwndstyluschange.cpp).
+    // The stylus change's view of this window, installed on the stylus database while the window lives.
     friend class CMainWndStylusHost;
     friend class CMainWndRunHost;
     friend class CMainWndMeasureHost;
-    void InstallStylusHost();
-    void RemoveStylusHost();
-    void AddMissingStyli() override;
-    // Commands 10028, 1355, 182, 183, 283, 234, 284 and 227 (mainwndstyluscmds.cpp).
-    void OnStylusCommand(UINT command) override;
-    std::unique_ptr<CStylusHost> m_pStylusHost;
-    // Set while a change must leave the run's step to its caller.
-    bool m_bStylusChangeHoldsStep = false;
-
-    // The stylus commands (mainwndstyluscmds.cpp): the "Probes / Sensor Manager" sheets with the pages the
-    // command and the option word give, one stylus entered by its diameter, the stylus database manager.
-    INT_PTR RunStylusSheet(UINT command);
-    void EnterStylusDiameter();
-    void OnStylusDbManager();
-    void OnUpdateStylusManager(CCmdUI* pCmdUI);
-    void OnUpdateStylusDbManager(CCmdUI* pCmdUI);
+    void AddMissingStyli() override { m_probe.AddMissingStyli(); }
+    void OnStylusCommand(UINT command) override { m_probe.OnStylusCommand(command); }
+    CMainWndStylusHost m_stylusHost{*this};
 };

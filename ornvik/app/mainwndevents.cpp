@@ -131,11 +131,11 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             m_bStylusChangePending = false;
             break;
         case CScr200Rack::kHoldDropOff:
-            m_rack.RecordDrop();
+            m_probe.Rack().RecordDrop();
             CmdInterceptLine("In Position Case -3, Drop off Module");
             break;
         case CScr200Rack::kHoldPickUp:
-            m_rack.RecordPickUp();
+            m_probe.Rack().RecordPickUp();
             CmdInterceptLine("In Position Case -4, Pick Up Module");
             // A run's stylus step through the rack ends when the module is on the probe.
             if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
@@ -201,7 +201,7 @@ void MainWnd::AdjustHeadAtPathEnd() {
         return;
     }
     // With a rack only the module in the probe may be indexed to.
-    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_rack.GetLoadedBay()))
+    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_probe.Rack().GetLoadedBay()))
         m_Pivotra.Goto(stylus->angleA, stylus->angleB);
     db.SelectStylus(stylus->id, stylus->qualType);
     CmdInterceptLine("In Position Case -10, Adjust PH 9");
@@ -213,7 +213,7 @@ void MainWnd::ChangeStylusAtHold(int number) {
     if (!stylus) return;
     bool rackMoved = false;
     if (RackInUse() && autoRunActive) {
-        if (stylus->bay == m_rack.GetLoadedBay())
+        if (stylus->bay == m_probe.Rack().GetLoadedBay())
             TRACE("No Rack move required");
         else
             rackMoved = QueueRackPickUp(*stylus);
@@ -230,7 +230,7 @@ void MainWnd::ChangeStylusAtHold(int number) {
 // The moves go in ahead of the rest of the path, which waits behind the hold.
 bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
     m_Stagera.BufferInsertModeOn();
-    const bool queued = m_rack.PickUp(stylus.bay, true);
+    const bool queued = m_probe.Rack().PickUp(stylus.bay, true);
     m_Stagera.BufferInsertModeOff();
     return queued;
 }

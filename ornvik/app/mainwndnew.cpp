@@ -60,7 +60,7 @@ bool MainWnd::RunFastStart() {
 
 void MainWnd::ResetProgramWindows() {
     ArrangeViews();
-    m_rack.LoadOrientation();
+    m_probe.Rack().LoadOrientation();
 }
 
 // The program-step viewer, the edit-history window's refresh and the part-program library are not

@@ -24,9 +24,9 @@ bool CMainWndRunHost::IsOptionEnabled(int option) const { return ::IsOptionEnabl
 void CMainWndRunHost::SetPendingStylus(int stylus) { m_wnd.m_nPendingStylus = stylus; }
 int CMainWndRunHost::CurrentStylusNumber() const { return m_wnd.GetCurrentStylusNumber(); }
 void CMainWndRunHost::ChangeRunStylus(int stylus, bool force, bool callerEndsStep) {
-    m_wnd.ChangeRunStylus(stylus, force, callerEndsStep);
+    m_wnd.Probe().ChangeRunStylus(stylus, force, callerEndsStep);
 }
-INT_PTR CMainWndRunHost::RunStylusManager() { return m_wnd.RunStylusSheet(ID_STYLUS_MANAGER); }
+INT_PTR CMainWndRunHost::RunStylusManager() { return m_wnd.Probe().RunStylusSheet(ID_STYLUS_MANAGER); }
 bool CMainWndRunHost::HasRunTarget() const { return m_wnd.m_pTargetDlg != nullptr; }
 void CMainWndRunHost::DestroyRunTarget() {
     CWnd*& target = m_wnd.m_pTargetDlg;

@@ -267,7 +267,7 @@ void MainWnd::SaveCompSettings() {
 }
 
 int MainWnd::LoadProbeSystemSettings() {
-    m_rack.LoadState();
+    m_probe.Rack().LoadState();
     m_nPointDwell = GetInt(kSystem, "Point Dwell", 0);
     int model = GetInt(kProbe, "Probe Head Model", -1);
     m_bHeadModelIndexing = model >= 17 && model <= 19;
@@ -275,7 +275,7 @@ int MainWnd::LoadProbeSystemSettings() {
 }
 
 void MainWnd::SaveProbeSystemSettings() {
-    m_rack.SaveState();
+    m_probe.Rack().SaveState();
     WriteDouble(kProbe, "Exposure", m_dExposure);
     WriteInt(kProbe, "Sensor", m_nSensor);
     WriteInt(kProbe, "Density", m_nDensity);

@@ -1,5 +1,4 @@
 #include "approach.h"
-#include <cmath>
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 
@@ -19,6 +18,3 @@ char ApproachDirCode(ApproachAxis a) {
     return kCodes[a.axis][a.negative ? 1 : 0];
 }
 
-double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter) {
-    return 2.0 * std::fabs(fittedRadius - refSphereDiameter * 0.5);
-}

@@ -1,6 +1,5 @@
 // The approach direction of a hit as the measuring routines classify it: its dominant axis in a part
-// coordinate system, the bit that records the class, the keypad direction code, and the tip diameter
-// that a re-qualification on the reference sphere measures.
+// coordinate system, the bit that records the class and the keypad direction code.
 #pragma once
 #include <cstdint>
 #include "framework/core/types.h"
@@ -16,5 +15,3 @@ ApproachAxis DominantApproachAxis(const double v[3], std::int16_t slot);
 DWORD ApproachClassBit(ApproachAxis a);
 // The keypad layout: '6' +X, '4' -X, '9' +Y, '1' -Y, '8' +Z, '2' -Z.
 char ApproachDirCode(ApproachAxis a);
-// The sphere fitted to the tip centres is larger than the reference sphere by the tip radius.
-double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);

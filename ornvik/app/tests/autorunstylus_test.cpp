@@ -92,10 +92,10 @@ TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {
     record.stylusId = 2;
     masterStep = &record;
     // The module is in its bay, but the rack's coordinate system was never set up.
-    m_frame->GetRack().SetBayOccupied(3, true);
+    m_frame->Probe().Rack().SetBayOccupied(3, true);
     const int before = Count();
     m_frame->m_programRun.DispatchStep(&record);
-    m_frame->GetRack().SetBayOccupied(3, false);
+    m_frame->Probe().Rack().SetBayOccupied(3, false);
     AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 1) << "the pick-up is refused";
     EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(208),

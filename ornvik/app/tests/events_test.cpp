@@ -106,7 +106,7 @@ TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
 
     // At the end of a path, with a rack whose loaded module is not this stylus, the head stays put.
     systemState.machineFlags.SetWord(CMMflags::MotorizedHead | CMMflags::Scr200);
-    m_frame->GetRack().SetLoadedModule(1, true);
+    m_frame->Probe().Rack().SetLoadedModule(1, true);
     db.SetCurrent(nullptr);
     db.SetCurrent(stylus);
     cmdIntercept->Clear();
@@ -119,7 +119,7 @@ TEST_F(EventsTest, StylusHoldsIndexTheHeadAndMakeTheStylusCurrent) {
 }
 
 TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {
-    CScr200Rack& rack = m_frame->GetRack();
+    CScr200Rack& rack = m_frame->Probe().Rack();
     rack.SetRequestedBay(3);
     InPosition(-4);
     EXPECT_EQ(rack.GetLoadedBay(), 3);
@@ -159,10 +159,10 @@ TEST_F(EventsTest, PickUpHoldEndsTheRunsStylusStep) {
         masterStep = c.step;
         m_frame->m_programRun.m_run.inStepMessage = true;  // the step completion notes the next step instead of posting it
         m_frame->m_programRun.m_bStepComplete = 0;
-        m_frame->GetRack().SetRequestedBay(2);
+        m_frame->Probe().Rack().SetRequestedBay(2);
         InPosition(-4);
         EXPECT_EQ(m_frame->m_programRun.m_bStepComplete != 0, c.completes) << c.run << " " << (c.step ? c.step->methodId : 0);
-        EXPECT_EQ(m_frame->GetRack().GetLoadedBay(), 2);
+        EXPECT_EQ(m_frame->Probe().Rack().GetLoadedBay(), 2);
     }
     autoRunActive = 0;
     masterStep = nullptr;
@@ -174,7 +174,7 @@ TEST_F(EventsTest, StylusHoldInARunFetchesAModuleFromAnotherBay) {
     systemState.machineFlags.SetWord(CMMflags::MotorizedHead | CMMflags::Scr200);
     StylusDb& db = TheStylusDb();
     AddHeadStylus();
-    CScr200Rack& rack = m_frame->GetRack();
+    CScr200Rack& rack = m_frame->Probe().Rack();
     rack.SetOccupancy(0x3F);
     rack.SetLoadedModule(1, true);
     std::vector<CString> asked;

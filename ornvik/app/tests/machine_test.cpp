@@ -414,12 +414,6 @@ TEST_F(MachineTest, KeypadChoiceSetsTheSizeMode) {
     EXPECT_EQ(GetSizeReportMode(), '4') << "other keys change nothing";
 }
 
-TEST_F(MachineTest, ReQualifiedDiameterIsTwiceTheRadiusGap) {
-    EXPECT_DOUBLE_EQ(ReQualifiedTipDiameter(0.5625, 1.0), 0.125);
-    EXPECT_DOUBLE_EQ(ReQualifiedTipDiameter(0.4375, 1.0), 0.125) << "a fit inside the sphere as well";
-    EXPECT_DOUBLE_EQ(ReQualifiedTipDiameter(0.5, 1.0), 0.0);
-}
-
 TEST_F(MachineTest, RepeatedActionIsRefused) {
     CString said;
     CModalResponderScope answer([&](CModalRequest& request) {

@@ -260,8 +260,8 @@ TEST_F(QualifyTest, TheAutomaticCalibrationWaitsForItsStartHitThenAsksBeforeItMo
         EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_AUTO) << "left for probing by hand";
         EXPECT_EQ(m_frame->session.requiredHits, c.required);
         EXPECT_EQ(page.GetRemainingHits(), c.required);
-        ASSERT_NE(m_frame->m_pSphereMoves, nullptr);
-        EXPECT_NEAR(m_frame->m_pSphereMoves->m_dCentre[2], 6.0625, 1e-12) << "one radius beyond the hit";
+        ASSERT_NE(m_frame->Probe().m_pSphereMoves, nullptr);
+        EXPECT_NEAR(m_frame->Probe().m_pSphereMoves->m_dCentre[2], 6.0625, 1e-12) << "one radius beyond the hit";
         CloseSheet();
     }
 }

@@ -222,14 +222,14 @@ TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {
     p.WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 3);  // bit 0 alone counts
     ASSERT_NE(Start(), nullptr);
     m_frame->LoadProbeSystemSettings();
-    const CScr200Rack& rack = m_frame->GetRack();
+    const CScr200Rack& rack = m_frame->Probe().Rack();
     EXPECT_EQ(rack.GetOccupancy(), 0x41u);
     EXPECT_EQ(rack.GetLoadedBay(), 4);
     EXPECT_EQ(rack.GetRequestedBay(), 2);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::TipLoaded));
 
-    m_frame->GetRack().SetOccupancy(0x3);
-    m_frame->GetRack().SetLoadedModule(1, true);
+    m_frame->Probe().Rack().SetOccupancy(0x3);
+    m_frame->Probe().Rack().SetLoadedModule(1, true);
     m_frame->SaveProbeSystemSettings();
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200"), "3");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Loaded"), "1");

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(SimRackTest, APickUpParksTheLoadedModuleAndFetchesTheNewOne) {
-    CScr200Rack& rack = m_frame->GetRack();
+    CScr200Rack& rack = m_frame->Probe().Rack();
     rack.SetOccupancy(0x3F);
     rack.SetLoadedModule(5, true);
     cmdIntercept->Clear();

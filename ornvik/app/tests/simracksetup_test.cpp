@@ -259,7 +259,7 @@ TEST_F(SimRackSetupTest, TheMeasuredRackBecomesSlot401AndAPickUpDrivesIntoBay1) 
     // Out of the slot first; bay 1's module is then picked up at the bay points of the new frame.
     const Vec at = SimPosition();
     ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-    CScr200Rack& rack = m_frame->GetRack();
+    CScr200Rack& rack = m_frame->Probe().Rack();
     rack.SetOccupancy(0x3F);
     rack.SetLoadedModule(0, false);
     const size_t first = MoveLogSize();

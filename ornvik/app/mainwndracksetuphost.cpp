@@ -1,32 +1,9 @@
-// The rack set-up page's hold on the main window: the rack measure commands' steps, the line's probing
-// direction and the staging point reach the open page; without one they change nothing.
-#include "mainwndracksetup.h"
+// The rack set-up page's hold on the main window.
+#include "mainwndracksetuphost.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featureaccess.h"
 #include "mainwnd.h"
-
-void MainWnd::RackSetupStep(RackStep step) {
-    StylusSCR200SetUp* page = StylusSCR200SetUp::Open();
-    if (!page) return;
-    switch (step) {
-    case RackStep::Align: page->OnStepAlign(); break;
-    case RackStep::Point: page->OnStepPoint(); break;
-    case RackStep::Bay: page->OnStepBay(); break;
-    case RackStep::Next: page->OnStepNext(); break;
-    case RackStep::Frame: page->ComputeRackFrame(); break;
-    }
-}
-
-int MainWnd::RackSetupAxis(char probeDirection) {
-    StylusSCR200SetUp* page = StylusSCR200SetUp::Open();
-    return page ? page->TakeLineDirection(probeDirection) : -1;
-}
-
-void MainWnd::OfferRackStaging(const double* machinePoint) {
-    StylusSCR200SetUp* page = StylusSCR200SetUp::Open();
-    if (page && page->IsWaitingForStaging()) page->SetStaging(machinePoint[0], machinePoint[1], machinePoint[2]);
-}
 
 void CMainWndRackSetupHost::StartMeasure(int command) { m_wnd.OnMeasure(UINT(command)); }
 void CMainWndRackSetupHost::SetCurrentCommand(int command) { m_wnd.session.command = command; }

@@ -1,0 +1,33 @@
+#include "mainwndprobehost.h"
+#include "mainwnd.h"
+#include "mydefaultsheet.h"
+
+CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
+CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
+CMeasuring& CMainWndProbeHost::Measuring() { return m_wnd.m_measuring; }
+CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
+CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
+CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }
+CRackSetupHost& CMainWndProbeHost::RackSetup() { return m_wnd.m_rackSetupHost; }
+CAutoFeatureHost& CMainWndProbeHost::SphereMovesHost() { return m_wnd.m_autoFeatureHost; }
+
+std::unique_ptr<CPropertySheet> CMainWndProbeHost::NewSettingsSheet(const char* caption) {
+    return std::make_unique<MyDefaultSheet>(caption, &m_wnd, 0);
+}
+
+ent_tp* CMainWndProbeHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
+void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.ShowMessage(stringId); }
+void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+bool CMainWndProbeHost::IsDccMode() const { return m_wnd.IsDccMode(); }
+void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_programRun.m_bReMeasure = 1; }
+int CMainWndProbeHost::AbortProgramRun() { return m_wnd.AbortProgramRun(); }
+bool CMainWndProbeHost::StatusWindowOpen() const { return m_wnd.m_StatusWnd.IsWindow(); }
+void CMainWndProbeHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
+void CMainWndProbeHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }
+
+CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_autoFeatureHost; }
+void CMainWndProbeHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }
+void CMainWndProbeHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
+void CMainWndProbeHost::RedrawMenuBar() { m_wnd.DrawMenuBar(); }

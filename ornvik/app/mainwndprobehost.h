@@ -1,0 +1,40 @@
+// What the probe part and the automatic-feature commands ask of the main window, answered by the main window.
+#pragma once
+#include "ornvik/autofeature/autofeaturepart.h"
+#include "ornvik/probe/probeparthost.h"
+
+class MainWnd;
+
+class CMainWndProbeHost : public CProbePartHost, public CAutoFeaturePartHost {
+public:
+    explicit CMainWndProbeHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    CWnd* Frame() override;
+    CFeatureHost& Features() override;
+    CMeasuring& Measuring() override;
+    CPivotra& Head() override;
+    CStylusCaptureHost& StylusCapture() override;
+    CStylusSelectHost& StylusSelect() override;
+    CRackSetupHost& RackSetup() override;
+    CAutoFeatureHost& SphereMovesHost() override;
+    std::unique_ptr<CPropertySheet> NewSettingsSheet(const char* caption) override;
+    ent_tp* AddFeature(ent_tp* record) override;
+    void OutputFeature(ent_tp* record) override;
+    void ShowMessage(UINT stringId) override;
+    void CloseGenMsgBox() override;
+    void SaveRecoveryFile() override;
+    bool IsDccMode() const override;
+    void ReMeasureRunStep() override;
+    int AbortProgramRun() override;
+    bool StatusWindowOpen() const override;
+    void SetStatusCount(int count) override;
+    void ShowStylusInStatusBar() override;
+
+    CAutoFeatureHost& DialogHost() override;
+    void DrawFeature(int uniqueId) override;
+    void RedrawGraphics() override;
+    void RedrawMenuBar() override;
+
+private:
+    MainWnd& m_wnd;
+};

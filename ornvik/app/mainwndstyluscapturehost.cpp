@@ -1,0 +1,68 @@
+// The qualification page's and the stylus manager's hold on the main window.
+#include "mainwndstyluscapturehost.h"
+#include "framework/gui/msgbox.h"
+#include "mainwnd.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
+
+namespace {
+constexpr double kInch = 25.4;
+}  // namespace
+
+void CMainWndStylusCaptureHost::StartMeasure(int command) { m_frame.OnMeasure(UINT(command)); }
+void CMainWndStylusCaptureHost::SetCurrentCommand(int command) { m_frame.session.command = command; }
+void CMainWndStylusCaptureHost::ShowPrompt(const CString& text) { m_frame.ShowPrompt(text); }
+
+void CMainWndStylusCaptureHost::SetRequiredHits(int count) {
+    m_frame.session.requiredHits = count;
+    m_frame.session.hitsTaken = 0;
+    if (m_frame.m_StatusWnd.IsWindow()) m_frame.m_StatusWnd.SetCount(count);
+}
+
+int CMainWndStylusCaptureHost::HitsTaken() const { return m_frame.session.hitsTaken; }
+void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.RestoreStatusText(); }
+bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.m_bDcc != 0; }
+
+double CMainWndStylusCaptureHost::UnitFactor() const {
+    return systemState.generalFlags.TestBits(Bitflags::Metric) ? kInch : 1.0;
+}
+
+int CMainWndStylusCaptureHost::DisplayPrecision() const { return displayPrecision; }
+bool CMainWndStylusCaptureHost::HeadOptionOn() const { return systemState.machineFlags.TestBits(CMMflags::MotorizedHead); }
+
+void CMainWndStylusCaptureHost::RemoveLastHit() {
+    AfxMessageBox("Removing the last hit is not available.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainWndStylusCaptureHost::EndFeature() { m_frame.OnEndFeature(); }
+void CMainWndStylusCaptureHost::RecordPoint() { m_frame.OnRecordPoint(); }
+
+bool CMainWndStylusCaptureHost::LaserScanLine() {
+    m_frame.ShowMessage(m_frame.m_measuring.NotAvailableMessage(ID_LINE_SCAN));
+    return false;
+}
+
+bool CMainWndStylusCaptureHost::LaserScanAvailable() const { return m_frame.ScansAvailable(); }
+
+int CMainWndStylusCaptureHost::PrepareSphereMoves(double radius, const double* axis, const double* start,
+                                                  int hitsPerRing) {
+    return m_frame.Probe().PrepareSphereMoves(radius, axis, start, hitsPerRing);
+}
+
+void CMainWndStylusCaptureHost::StopAutoRun() { m_frame.OnStopAutoRun(); }
+bool CMainWndStylusCaptureHost::MotorsOn() const { return m_frame.m_Stagera.IsMotorOn() != FALSE; }
+bool CMainWndStylusCaptureHost::MachineHomed() const { return m_frame.m_Stagera.IsHomed() != FALSE; }
+// The machine follows (rack, head) without a stylus step: the entry edition keeps one stylus.
+void CMainWndStylusCaptureHost::ChangeStylus(int id) { TheStylusDb().ChangeStylus(id, true, false, false); }
+
+bool CMainWndStylusCaptureHost::ExecuteSphereMoves() { return m_frame.Probe().ExecuteSphereMoves(); }
+
+int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
+bool CMainWndStylusCaptureHost::IsRunActive() const { return autoRunActive > 0; }
+void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_programRun.m_run.runStartPending = 0; }
+
+CScr200Rack* CMainWndStylusCaptureHost::Rack() {
+    return systemState.machineFlags.TestBits(CMMflags::Scr200) || systemState.machineFlags.TestBits(CMMflags::Mcr20)
+               ? &m_frame.Probe().Rack()
+               : nullptr;
+}

@@ -1,0 +1,44 @@
+// The automatic-feature commands: the IP generation control window, the automatic cylinder on a new
+// cylinder, and the editors the results window opens on stored cylinder and cone steps.
+#pragma once
+#include "framework/gui/cmdtarget.h"
+
+class CAutoFeatureHost;
+class CWnd;
+class ent_tp;
+
+// What the automatic-feature commands ask of the program around them.
+class CAutoFeaturePartHost {
+public:
+    virtual ~CAutoFeaturePartHost() = default;
+
+    // The parent of the dialogs.
+    virtual CWnd* Frame() = 0;
+    // What the automatic-feature dialogs drive and measure through.
+    virtual CAutoFeatureHost& DialogHost() = 0;
+    virtual void OutputFeature(ent_tp* record) = 0;
+    virtual void DrawFeature(int uniqueId) = 0;
+    virtual void RedrawGraphics() = 0;
+    virtual void RedrawMenuBar() = 0;
+};
+
+class CAutoFeaturePart : public CCmdTarget {
+public:
+    explicit CAutoFeaturePart(CAutoFeaturePartHost& host) : m_host(host) {}
+    CAutoFeaturePart(const CAutoFeaturePart&) = delete;
+    CAutoFeaturePart& operator=(const CAutoFeaturePart&) = delete;
+
+    // Command 5097: opens or closes the IP generation control window.
+    void OnAutoIpGeneration();
+    void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
+    // Command 940 opens the automatic cylinder on a new cylinder.
+    void OnAutoFeatureGenerator(UINT nID);
+    // The editor of a stored cylinder or cone step; 0 when the command has none.
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CAutoFeaturePartHost& m_host;
+};

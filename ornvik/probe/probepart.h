@@ -1,0 +1,82 @@
+// The probe system's commands and state: the stylus changes of a run, the "Probes / Sensor Manager"
+// sheets, the stylus database of an opened program, the stylus change rack, qualification on the reference
+// sphere with its automatic calibration, re-qualification, and the rack set-up page's measurements.
+#pragma once
+#include <memory>
+#include "framework/gui/cmdtarget.h"
+#include "ornvik/autofeature/spheremoves.h"
+#include "ornvik/measure/measurehost.h"
+#include "ornvik/probe/probeparthost.h"
+#include "ornvik/probe/scr200rack.h"
+
+class CStylusHost;
+
+// The sphere fitted to the tip centres is larger than the reference sphere by the tip radius.
+double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
+
+class CProbePart : public CCmdTarget {
+public:
+    CProbePart(CProbePartHost& host, CRackHost& rackHost);
+    CProbePart(const CProbePart&) = delete;
+    CProbePart& operator=(const CProbePart&) = delete;
+
+    // The stylus change's view of the program, installed on the stylus database while it is installed here.
+    void InstallStylusHost(CStylusHost& stylusHost);
+    void RemoveStylusHost();
+    // Set while a change must leave the run's step to its caller.
+    bool StylusChangeHoldsStep() const { return m_bStylusChangeHoldsStep; }
+
+    // The stylus the run's current step needs for its next hit, -1 for the same one.
+    int NextProgramStylus(int hitsTaken) const;
+    // The next hit of the feature being measured needs the stylus.
+    void ChangeStylus(int stylus);
+    // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
+    void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
+    void AddMissingStyli();
+
+    // Commands 10028, 1355, 182, 183, 283, 234, 284 and 227: the sheets with the pages the command and the
+    // option word give, or one stylus entered by its diameter.
+    void OnStylusCommand(UINT command);
+    INT_PTR RunStylusSheet(UINT command);
+    void EnterStylusDiameter();
+    void OnStylusDbManager();
+    void OnUpdateStylusManager(CCmdUI* pCmdUI);
+    void OnUpdateStylusDbManager(CCmdUI* pCmdUI);
+
+    // The stylus database of an opened program: the choice of database when the program was made with
+    // another one, and the reload that ends the program's embedded styli.
+    bool RunStylusDatabaseDialog();
+    void ReloadStylusDatabase(bool onlyWhenMarked);
+
+    // The one rack and the one rack state, which the settings load and save and the in-position follow-up
+    // records; the stylus change picks modules up through it.
+    CScr200Rack& Rack() { return m_rack; }
+
+    // Qualification on the reference sphere: the set-up windows that take the measure commands' results,
+    // the result of a completed qualification command, and the sphere pattern of the automatic calibration.
+    bool StylusSetupAvailable() const;
+    void QualifyFromHits();
+    void StartAutoCalibration(const double* machinePoint, const double* approach);
+    // The hits the pattern needs, 0 when it cannot be set.
+    int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing);
+    bool ExecuteSphereMoves();
+    std::unique_ptr<CSphereMoves> m_pSphereMoves;
+
+    // The end of a re-qualification of the ball stylus: the new tip and the step that reports the move.
+    void CompleteReQualify();
+
+    // The rack set-up page's measurements; without an open page they change nothing.
+    void RackSetupStep(CMeasureHost::RackStep step);
+    int RackSetupAxis(char probeDirection);
+    void OfferRackStaging(const double* machinePoint);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CProbePartHost& m_host;
+    CRackHost& m_rackHost;
+    CScr200Rack m_rack;
+    CStylusHost* m_pStylusHost = nullptr;
+    bool m_bStylusChangeHoldsStep = false;
+};

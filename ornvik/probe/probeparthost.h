@@ -1,0 +1,50 @@
+// What the probe part asks of the program around it: the window its dialogs open over, the feature model,
+// the measuring session's hits, the probe head and the hosts of the stylus pages.
+#pragma once
+#include <memory>
+#include "framework/core/cstring.h"
+#include "framework/core/types.h"
+
+class CAutoFeatureHost;
+class CFeatureHost;
+class CMeasuring;
+class CPivotra;
+class CPropertySheet;
+class CRackSetupHost;
+class CStylusCaptureHost;
+class CStylusSelectHost;
+class CWnd;
+class ent_tp;
+
+class CProbePartHost {
+public:
+    virtual ~CProbePartHost() = default;
+
+    // The parent of the part's dialogs and sheets.
+    virtual CWnd* Frame() = 0;
+    virtual CFeatureHost& Features() = 0;
+    virtual CMeasuring& Measuring() = 0;
+    virtual CPivotra& Head() = 0;
+    virtual CStylusCaptureHost& StylusCapture() = 0;
+    virtual CStylusSelectHost& StylusSelect() = 0;
+    virtual CRackSetupHost& RackSetup() = 0;
+    // What the sphere moves of the automatic calibration drive the machine through.
+    virtual CAutoFeatureHost& SphereMovesHost() = 0;
+    // The sheet of the program's settings dialogs, over the frame.
+    virtual std::unique_ptr<CPropertySheet> NewSettingsSheet(const char* caption) = 0;
+
+    // A new step appended to the program: null when it was refused.
+    virtual ent_tp* AddFeature(ent_tp* record) = 0;
+    virtual void OutputFeature(ent_tp* record) = 0;
+    virtual void ShowMessage(UINT stringId) = 0;
+    virtual void CloseGenMsgBox() = 0;
+    virtual void SaveRecoveryFile() = 0;
+    virtual bool IsDccMode() const = 0;
+    // The run measures its current step again.
+    virtual void ReMeasureRunStep() = 0;
+    virtual int AbortProgramRun() = 0;
+    // The hit counter of the status window.
+    virtual bool StatusWindowOpen() const = 0;
+    virtual void SetStatusCount(int count) = 0;
+    virtual void ShowStylusInStatusBar() = 0;
+};
