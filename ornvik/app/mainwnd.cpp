@@ -59,16 +59,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
-    ON_COMMAND(ID_IMPORT_IGES, OnImportIges)
-    ON_COMMAND_RANGE(ID_CAD_QUARTER_FIRST, ID_CAD_QUARTER_LAST, OnRotateCadModel)
-    ON_COMMAND_RANGE(ID_CAD_HALF_FIRST, ID_CAD_HALF_LAST, OnRotateCadModel)
-    ON_COMMAND_RANGE(ID_CAD_MIRROR_FIRST, ID_CAD_MIRROR_LAST, OnRotateCadModel)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_QUARTER_FIRST, ID_CAD_QUARTER_LAST, OnUpdateCadModelCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_HALF_FIRST, ID_CAD_HALF_LAST, OnUpdateCadModelCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_MIRROR_FIRST, ID_CAD_MIRROR_LAST, OnUpdateCadModelCommand)
-    ON_COMMAND_EX_RANGE(kCadPlaneKind, kCadSphereKind, OnFeatureFromCadCommand)
-    ON_COMMAND_EX_RANGE(kCadLineKind, kCadLineKind, OnFeatureFromCadCommand)
-    ON_COMMAND_EX_RANGE(kCadCircleKind, kCadCircleKind, OnFeatureFromCadCommand)
     ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, OnPrintReport)
     ON_COMMAND_RANGE(ID_CONCISE_REPORT, ID_CONCISE_REPORT, OnPrintReport)
     ON_COMMAND_RANGE(ID_ORDERED_REPORT, ID_ORDERED_REPORT, OnPrintReport)
@@ -219,9 +209,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
-    ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
-    ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
-    ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
     ON_COMMAND(ID_REPORT_CONTROL_CENTER, OnReportControlCenter)
     ON_COMMAND(ID_CONCISE_REPORT_STEP, OnConciseReportStep)
     ON_COMMAND(ID_ORDERED_REPORT_STEP, OnConciseReportStep)
@@ -247,6 +234,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
     AddCommandPart(&m_coordSys);
+    AddCommandPart(&m_cad);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -273,6 +261,7 @@ MainWnd::~MainWnd() {
     AfxSetMainWndHooks(m_pPreviousHooks);
     RemoveStylusHost();
     RemoveCommandPart(&m_coordSys);
+    RemoveCommandPart(&m_cad);
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {
@@ -400,7 +389,7 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     m_pDioLock.reset();
     CloseDccTarget();
     CloseProgramReady();
-    if (cadPcsSetup) OnCadPcsSetup();
+    if (cadPcsSetup) m_cad.OnCadPcsSetup();
     if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
     m_pDriveTo.reset();
     DeleteProgramObject(1);

@@ -129,7 +129,7 @@ constexpr CommandStep kCommandSteps[] = {
     {201, 926, Listing::Fixed, "Print all features tagged under Out of Tolerance and SPC."},
     {203, 927, Listing::Fixed, "Print out all Print Exceptions, SPC and Out of Tolerance."},
     {642, 928, Listing::Fixed, "Print out Concise Report."},
-    {MainWnd::ID_IMPORT_IGES, 950, Listing::Caller, "", {}, false, false, 'I'},
+    {CCadPart::ID_IMPORT_IGES, 950, Listing::Caller, "", {}, false, false, 'I'},
     {2722, 1017, Listing::Fixed, "Print out the Ordered Report."},
     {2445, 1930, Listing::Fixed, "Rotate the CAD Model +90° in the XY Plane."},
     {2446, 1931, Listing::Fixed, "Rotate the CAD Model -90° in the XY Plane."},
