@@ -51,16 +51,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
-    ON_COMMAND(ID_IMPORT_IGES, OnImportIges)
-    ON_COMMAND_RANGE(ID_CAD_QUARTER_FIRST, ID_CAD_QUARTER_LAST, OnRotateCadModel)
-    ON_COMMAND_RANGE(ID_CAD_HALF_FIRST, ID_CAD_HALF_LAST, OnRotateCadModel)
-    ON_COMMAND_RANGE(ID_CAD_MIRROR_FIRST, ID_CAD_MIRROR_LAST, OnRotateCadModel)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_QUARTER_FIRST, ID_CAD_QUARTER_LAST, OnUpdateCadModelCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_HALF_FIRST, ID_CAD_HALF_LAST, OnUpdateCadModelCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CAD_MIRROR_FIRST, ID_CAD_MIRROR_LAST, OnUpdateCadModelCommand)
-    ON_COMMAND_EX_RANGE(kCadPlaneKind, kCadSphereKind, OnFeatureFromCadCommand)
-    ON_COMMAND_EX_RANGE(kCadLineKind, kCadLineKind, OnFeatureFromCadCommand)
-    ON_COMMAND_EX_RANGE(kCadCircleKind, kCadCircleKind, OnFeatureFromCadCommand)
     ON_COMMAND(ID_RECOVER_PART, OnRecoverPart)
     ON_COMMAND(ID_REPORT_HEADER, OnReportHeader)
     ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
@@ -142,9 +132,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
-    ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
-    ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
-    ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
@@ -153,6 +140,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     SetFeatureHost(this);
     AddCommandPart(&m_coordSys);
     AddCommandPart(&m_measure);
+    AddCommandPart(&m_cad);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -184,7 +172,7 @@ MainWnd::~MainWnd() {
     AfxSetMainWndHooks(m_pPreviousHooks);
     m_probe.RemoveStylusHost();
     for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_program, &m_tolerance, &m_construct, &m_probe,
-                                                               &m_autoFeature, &m_measure, &m_coordSys})
+                                                               &m_autoFeature, &m_cad, &m_measure, &m_coordSys})
         RemoveCommandPart(part);
 }
 
@@ -313,7 +301,7 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     m_pDioLock.reset();
     CloseDccTarget();
     CloseProgramReady();
-    if (cadPcsSetup) OnCadPcsSetup();
+    if (cadPcsSetup) m_cad.OnCadPcsSetup();
     if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
     m_pDriveTo.reset();
     DeleteProgramObject(1);

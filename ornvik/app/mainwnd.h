@@ -470,62 +470,17 @@ public:
     // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 
-    // The CAD part (ornvik/cad) and its hold on the window (mainwndcadhost.cpp). The members below keep the
-    // names the message map, the rest of the program and the tests give the part's commands and state.
+    // The CAD part (ornvik/cad) and its hold on the window (mainwndcadhost.cpp).
     CMainWndCadHost m_cadHost{*this};
     CCadPart m_cad{m_cadHost};
-    using enum CCadPart::CadCommand;
-    using enum CCadPart::CadKind;
-    using enum CCadPart::CadAlignCommand;
-    static constexpr std::int16_t kKindCadTransform = CCadPart::kKindCadTransform;
-    void OnImportIges() { m_cad.OnImportIges(); }
-    int ImportIgesModel(CString& path) { return m_cad.ImportIgesModel(path); }
-    int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot) {
-        return m_cad.WriteIgesFile(mode, chosen, count, ownSlot, slot);
-    }
-    int RotateCadModel(int code) { return m_cad.RotateCadModel(code); }
-    void OnRotateCadModel(UINT command) { m_cad.RotateCadModel(int(command)); }
-    void OnUpdateCadModelCommand(CCmdUI* pCmdUI) { m_cad.OnUpdateCadModelCommand(pCmdUI); }
-    void OnCadPcsSetup() { m_cad.OnCadPcsSetup(); }
-    void OnCadEditMode() { m_cad.OnCadEditMode(); }
-    ent_tp* NewCadSetupStep(std::int16_t kind) { return m_cad.NewCadSetupStep(kind); }
-    bool IsOneCadItemSelected() const { return m_cad.IsOneCadItemSelected(); }
-    bool IsOneCadFaceSelected() const { return m_cad.IsOneCadFaceSelected(); }
-    bool IsOneCadCurveSelected() const { return m_cad.IsOneCadCurveSelected(); }
-    static int ClassifyCadCurve(IwCurve* curve) { return CCadPart::ClassifyCadCurve(curve); }
-    static int ClassifyCadSurface(IwSurface* surface) { return CCadPart::ClassifyCadSurface(surface); }
-    static IwLine* CadCurveAsLine(IwCurve* curve) { return CCadPart::CadCurveAsLine(curve); }
-    static IwCircle* CadCurveAsCircle(IwCurve* curve) { return CCadPart::CadCurveAsCircle(curve); }
-    static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve) { return CCadPart::CadCurveAsBSpline(curve); }
-    static IwPlane* CadSurfaceAsPlane(IwSurface* surface) { return CCadPart::CadSurfaceAsPlane(surface); }
-    static IwCone* CadSurfaceAsCylinder(IwSurface* surface) { return CCadPart::CadSurfaceAsCylinder(surface); }
-    static IwCone* CadSurfaceAsCone(IwSurface* surface) { return CCadPart::CadSurfaceAsCone(surface); }
-    static IwSphere* CadSurfaceAsSphere(IwSurface* surface) { return CCadPart::CadSurfaceAsSphere(surface); }
-    static IwSurfaceOfRevolution* CadSurfaceAsRevolution(IwSurface* s) { return CCadPart::CadSurfaceAsRevolution(s); }
-    static IwBSplineSurface* CadSurfaceAsBSpline(IwSurface* s) { return CCadPart::CadSurfaceAsBSpline(s); }
-    int CadAlignLevel(int command) { return m_cad.CadAlignLevel(command); }
-    int CadAlignRotate(int command) { return m_cad.CadAlignRotate(command); }
-    int CadAlignOrigin(int command) { return m_cad.CadAlignOrigin(command); }
-    void SetOriginFromCad(int command) { m_cad.SetOriginFromCad(command); }
-    void RunCadAlignmentStep(const ent_tp& step) { m_cad.RunCadAlignmentStep(step); }
-    int OnFeatureFromCad(int command) { return m_cad.OnFeatureFromCad(command); }
-    BOOL OnFeatureFromCadCommand(UINT command) {
-        m_cad.OnFeatureFromCad(int(command));
-        return TRUE;
-    }
+    CCadPart& Cad() { return m_cad; }
+    const CCadPart& Cad() const { return m_cad; }
+    // What the feature model and the results ask of the CAD model.
     CCadReplay& GetCadReplay() { return m_cad.GetCadReplay(); }
     void ClearCadData() override { m_cad.ClearCadData(); }
     IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
     IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
     const CProfileModel* GetProfileModel() const override { return m_cad.GetProfileModel(); }
-    IwBrep*& m_pCadModel = m_cad.m_pCadModel;
-    bool& m_bCadReplay = m_cad.m_bCadReplay;
-    std::unique_ptr<IwContext>& m_pKernelContext = m_cad.m_pKernelContext;
-    IwTArray<IwCurve*>& m_ImportCurves = m_cad.m_ImportCurves;
-    IwTArray<IwBrep*>& m_ImportBreps = m_cad.m_ImportBreps;
-    IwTArray<IwVector3d>& m_ExportPoints = m_cad.m_ExportPoints;
-    IwTArray<IwCurve*>& m_ExportCurves = m_cad.m_ExportCurves;
-    IwTArray<IwSurface*>& m_ExportSurfaces = m_cad.m_ExportSurfaces;
 
     int m_nLastCommand = 0;                  // the command that produced the last step output
     CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed

@@ -100,5 +100,5 @@ void CMainWndRunHost::ApplyPcsRotateTranslate(const double* values, UINT command
 bool CMainWndRunHost::ReplayRecallFcs(int fcsNumber) { return m_wnd.CoordSys().ReplayRecallFcs(fcsNumber); }
 bool CMainWndRunHost::ReplayUpdateFcs(const ent_tp& record) { return m_wnd.CoordSys().ReplayUpdateFcs(record); }
 void CMainWndRunHost::ReplayWcsStep(const ent_tp& record) { m_wnd.CoordSys().ReplayWcsStep(record); }
-void CMainWndRunHost::RunCadAlignmentStep(const ent_tp& step) { m_wnd.RunCadAlignmentStep(step); }
-int CMainWndRunHost::RotateCadModel(int code) { return m_wnd.RotateCadModel(code); }
+void CMainWndRunHost::RunCadAlignmentStep(const ent_tp& step) { m_wnd.Cad().RunCadAlignmentStep(step); }
+int CMainWndRunHost::RotateCadModel(int code) { return m_wnd.Cad().RotateCadModel(code); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "framework/gui/cmdtarget.h"
 #include "ornvik/cad/cadhost.h"
 #include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/model/profilehistogram.h"
@@ -15,7 +16,7 @@ class CCmdUI;
 class CDataArray;
 class view_tp;
 
-class CCadPart {
+class CCadPart : public CCmdTarget {
 public:
     // The commands of the part. 3550 and 3571 switch CAD edit mode; 2568 is the set-up window's Clear Last.
     enum CadCommand : UINT {
@@ -62,6 +63,7 @@ public:
     // the step unless m_bCadReplay is set (and then clearing it); the kernel's status, success when the
     // code moves nothing (cadrotate.cpp).
     int RotateCadModel(int code);
+    void OnRotateCadModel(UINT command);
     void OnUpdateCadModelCommand(CCmdUI* pCmdUI);
     // What the undo of a removed step puts back of the CAD model and slot 404 (cadundo.cpp).
     void ReverseCadStep(const ent_tp& removed);
@@ -112,6 +114,7 @@ public:
     void RunCadAlignmentStep(const ent_tp& step);
     // A feature taken from the selected CAD entity (cadfeature.cpp): 1, or 0 when slot 404 is not complete.
     int OnFeatureFromCad(int command);
+    BOOL OnFeatureFromCadCommand(UINT command);
 
     // Declared first: the context and the model in it go before their pool.
     std::unique_ptr<IwMemPool> m_pKernelPool = IwMemPool::CreateMemPool(0, 0, 0);
@@ -124,6 +127,9 @@ public:
     IwTArray<IwSurface*> m_ExportSurfaces;
     IwTArray<IwBrep*> m_ExportBreps;
     bool m_bCadReplay = false;  // set by a replay or undo of a CAD step: the next CAD operation records nothing
+
+protected:
+    DECLARE_MESSAGE_MAP()
 
 private:
     // The set-up window's hold on the part.

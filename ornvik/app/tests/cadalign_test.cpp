@@ -74,8 +74,8 @@ protected:
         masterStep = nullptr;
         PcsTable[kCadPcsSlot].Reset();
         if (m_frame) {
-            if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
-            m_frame->m_bCadReplay = false;
+            if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
+            m_frame->Cad().m_bCadReplay = false;
             m_frame->m_GraphicWin.m_Selection.RemoveAll();
             m_frame->ClearCadData();
             Close();
@@ -112,11 +112,11 @@ protected:
         if (file.empty()) return false;
         CString path = file.c_str();
         m_frame->ClearCadData();
-        return m_frame->ImportIgesModel(path) == kHwSuccess && m_frame->m_pCadModel;
+        return m_frame->Cad().ImportIgesModel(path) == kHwSuccess && m_frame->Cad().m_pCadModel;
     }
     void UseShape(const TopoDS_Shape& shape) {
         m_frame->ClearCadData();
-        m_frame->m_pCadModel = IwOcc::MakeBrep(*m_frame->GetKernelContext(), shape);
+        m_frame->Cad().m_pCadModel = IwOcc::MakeBrep(*m_frame->GetKernelContext(), shape);
     }
     void Select(int name) {
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
@@ -125,22 +125,22 @@ protected:
     // The pick name of the first face of the kind whose placement passes the test; -1 when none does.
     int FaceName(int kind, const std::function<bool(const IwAxis2Placement&)>& where = {}) {
         IwTArray<IwFace*> faces;
-        m_frame->m_pCadModel->GetFaces(faces);
+        m_frame->Cad().m_pCadModel->GetFaces(faces);
         for (std::size_t i = 0; i < faces.GetSize(); ++i) {
             IwSurface* surface = faces[i]->GetSurface();
-            if (MainWnd::ClassifyCadSurface(surface) != kind) continue;
+            if (CCadPart::ClassifyCadSurface(surface) != kind) continue;
             if (!where) return kFaceName + int(i);
             std::unique_ptr<IwElementarySurface> made;
-            IwElementarySurface* analytic = kind == MainWnd::kCadPlaneKind
-                                                ? static_cast<IwElementarySurface*>(MainWnd::CadSurfaceAsPlane(surface))
-                                                : MainWnd::CadSurfaceAsCylinder(surface);
+            IwElementarySurface* analytic = kind == CCadPart::kCadPlaneKind
+                                                ? static_cast<IwElementarySurface*>(CCadPart::CadSurfaceAsPlane(surface))
+                                                : CCadPart::CadSurfaceAsCylinder(surface);
             if (analytic != surface) made.reset(analytic);
             if (analytic && where(analytic->GetPlacement())) return kFaceName + int(i);
         }
         return -1;
     }
     int PlaneFaceWhere(int axis, double at) {
-        return FaceName(MainWnd::kCadPlaneKind, [=](const IwAxis2Placement& p) {
+        return FaceName(CCadPart::kCadPlaneKind, [=](const IwAxis2Placement& p) {
             return std::abs(std::abs(p.GetZAxis()[axis]) - 1.0) < 1e-9 && std::abs(p.GetOrigin()[axis] - at) < 1e-9;
         });
     }
@@ -161,19 +161,19 @@ protected:
     void BuildPlateSystem() {
         ASSERT_TRUE(Import("plate.igs"));
         const int top = PlaneFaceWhere(2, 1.0), front = PlaneFaceWhere(1, 0.0);
-        const int bore = FaceName(MainWnd::kCadCylinderKind);
+        const int bore = FaceName(CCadPart::kCadCylinderKind);
         ASSERT_GE(top, 0);
         ASSERT_GE(front, 0);
         ASSERT_GE(bore, 0);
         Select(top);
-        m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT);
+        m_frame->Cad().CadAlignLevel(CCadPart::ID_CAD_ORIENT);
         EXPECT_NE(cadPcsSetup, nullptr) << "Orient opens the set-up window";
         Select(front);
-        m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN);
+        m_frame->Cad().CadAlignRotate(CCadPart::ID_CAD_ALIGN);
         Select(bore);
-        m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN);
+        m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN);
         Select(top);
-        m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN);
+        m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN);
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
         AfxPumpUntilIdle();
         EXPECT_EQ(cadPcsSetup, nullptr) << "the set-up window closes itself once slot 404 is complete";
@@ -220,13 +220,13 @@ TEST_F(CadAlignTest, CadEntitiesAreClassifiedIntoTheirFeatureKinds) {
         IwCurve* curve;
         int kind;
     } curves[] = {
-        {"straight B-spline", straight, MainWnd::kCadLineKind},
-        {"B-spline 2e-7 off a line", nearlyStraight, MainWnd::kCadLineKind},
-        {"B-spline 2e-6 off a line", bent, MainWnd::kCadBSplineCurveKind},
-        {"circular B-spline", arc, MainWnd::kCadCircleKind},
-        {"no entity", nullptr, MainWnd::kCadUndefinedKind},
+        {"straight B-spline", straight, CCadPart::kCadLineKind},
+        {"B-spline 2e-7 off a line", nearlyStraight, CCadPart::kCadLineKind},
+        {"B-spline 2e-6 off a line", bent, CCadPart::kCadBSplineCurveKind},
+        {"circular B-spline", arc, CCadPart::kCadCircleKind},
+        {"no entity", nullptr, CCadPart::kCadUndefinedKind},
     };
-    for (const CurveCase& c : curves) EXPECT_EQ(MainWnd::ClassifyCadCurve(c.curve), c.kind) << c.what;
+    for (const CurveCase& c : curves) EXPECT_EQ(CCadPart::ClassifyCadCurve(c.curve), c.kind) << c.what;
 
     const gp_Ax3 frame(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1));
     const Handle(Geom_Curve) quarter = Handle(Geom_Curve)(GC_MakeArcOfCircle(gp_Circ(frame.Ax2(), 2.0), 0.0, M_PI / 2, true).Value());
@@ -240,15 +240,15 @@ TEST_F(CadAlignTest, CadEntitiesAreClassifiedIntoTheirFeatureKinds) {
         IwSurface* surface;
         int kind;
     } surfaces[] = {
-        {"extrusion of an arc", extrusion, MainWnd::kCadCylinderKind},
-        {"cone", cone, MainWnd::kCadConeKind},
-        {"sphere", sphere, MainWnd::kCadSphereKind},
-        {"no entity", nullptr, MainWnd::kCadUndefinedKind},
+        {"extrusion of an arc", extrusion, CCadPart::kCadCylinderKind},
+        {"cone", cone, CCadPart::kCadConeKind},
+        {"sphere", sphere, CCadPart::kCadSphereKind},
+        {"no entity", nullptr, CCadPart::kCadUndefinedKind},
     };
-    for (const SurfaceCase& c : surfaces) EXPECT_EQ(MainWnd::ClassifyCadSurface(c.surface), c.kind) << c.what;
+    for (const SurfaceCase& c : surfaces) EXPECT_EQ(CCadPart::ClassifyCadSurface(c.surface), c.kind) << c.what;
 
     // The converted extrusion stands on the arc's circle, along the sweep and as long as it.
-    std::unique_ptr<IwCone> cylinder(MainWnd::CadSurfaceAsCylinder(extrusion));
+    std::unique_ptr<IwCone> cylinder(CCadPart::CadSurfaceAsCylinder(extrusion));
     ASSERT_NE(cylinder, nullptr);
     EXPECT_NEAR(cylinder->GetBotRadius(), 2.0, 1e-9);
     EXPECT_NEAR(cylinder->GetHeight(), 5.0, 1e-9);
@@ -262,12 +262,12 @@ TEST_F(CadAlignTest, CadEntitiesAreClassifiedIntoTheirFeatureKinds) {
     for (const FileCase& f : files) {
         ASSERT_TRUE(Import(f.file)) << f.file;
         IwTArray<IwFace*> faces;
-        m_frame->m_pCadModel->GetFaces(faces);
+        m_frame->Cad().m_pCadModel->GetFaces(faces);
         int planes = 0, cylinders = 0;
         for (IwFace* face : faces) {
-            const int kind = MainWnd::ClassifyCadSurface(face->GetSurface());
-            planes += kind == MainWnd::kCadPlaneKind;
-            cylinders += kind == MainWnd::kCadCylinderKind;
+            const int kind = CCadPart::ClassifyCadSurface(face->GetSurface());
+            planes += kind == CCadPart::kCadPlaneKind;
+            cylinders += kind == CCadPart::kCadCylinderKind;
         }
         EXPECT_EQ(planes, f.planes) << f.file;
         EXPECT_GE(cylinders, f.cylinders) << f.file;
@@ -279,14 +279,14 @@ TEST_F(CadAlignTest, OrientOnADownwardPlaneLevelsZUpAndRecordsTheStep) {
     UseShape(PlaneFace(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)));
     Select(kFaceName);
     const view_tp before = PcsTable[kCadPcsSlot];
-    EXPECT_EQ(m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignLevel(CCadPart::ID_CAD_ORIENT), 1);
     const view_tp& cad = PcsTable[kCadPcsSlot];
     EXPECT_EQ(cad.planeAxis, 2);
     ExpectPoint(cad.AxisZ(), {0, 0, 1}, 1e-12, "Z");
     EXPECT_TRUE(cad.established[2]);
     EXPECT_FALSE(cad.established[0] || cad.established[1]);
 
-    const std::vector<ent_tp*> steps = Steps(MainWnd::kKindCadTransform);
+    const std::vector<ent_tp*> steps = Steps(CCadPart::kKindCadTransform);
     ASSERT_EQ(steps.size(), 1u);
     const CDataArray& a = CDataArray::OrEmpty(steps[0]->attributes);
     EXPECT_EQ(a.GetAttribValue(kKeyCadLevelValue), kFaceName);
@@ -305,9 +305,9 @@ TEST_F(CadAlignTest, NothingUsableSelectedChangesNothing) {
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
         for (int name : c.selection) m_frame->m_GraphicWin.m_Selection.Add(name);
         const int steps = StepCount();
-        EXPECT_EQ(m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT), 1);
-        EXPECT_EQ(m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN), 1);
-        EXPECT_EQ(m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN), 1);
+        EXPECT_EQ(m_frame->Cad().CadAlignLevel(CCadPart::ID_CAD_ORIENT), 1);
+        EXPECT_EQ(m_frame->Cad().CadAlignRotate(CCadPart::ID_CAD_ALIGN), 1);
+        EXPECT_EQ(m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN), 1);
         EXPECT_EQ(StepCount(), steps);
         EXPECT_TRUE(PcsTable[kCadPcsSlot].NothingEstablished());
     }
@@ -322,13 +322,13 @@ TEST_F(CadAlignTest, AlignWithinHalfADegreeOfTheLevelledAxisIsRefused) {
     builder.Add(faces, PlaneFace(gp_Pnt(0, 0, 2), gp_Dir(std::sin(tilt), 0, std::cos(tilt))));
     UseShape(faces);
     Select(kFaceName);
-    m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT);
+    m_frame->Cad().CadAlignLevel(CCadPart::ID_CAD_ORIENT);
     const view_tp levelled = PcsTable[kCadPcsSlot];
     const int steps = StepCount();
 
     Select(kFaceName + 1);
     auto answer = NoteMessages();
-    EXPECT_EQ(m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignRotate(CCadPart::ID_CAD_ALIGN), 1);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], CString("These features are too close together to ensure an accurate Alignment.\n Please "
                                      "review the features used for this operation."));
@@ -341,21 +341,21 @@ TEST_F(CadAlignTest, OriginOnALineAlongXOffersYAndZAndKeepsTheOriginsX) {
     IwLine* line = nullptr;
     ASSERT_EQ(IwLine::CreateCanonical(*m_frame->GetKernelContext(), {5, 1, 2}, {10, 0, 0}, line), IW_SUCCESS);
     std::unique_ptr<IwLine> owned(line);
-    ASSERT_EQ(m_frame->m_pCadModel->CreateWireEdgeFromCurve(*line, {0, 1}), IW_SUCCESS);
+    ASSERT_EQ(m_frame->Cad().m_pCadModel->CreateWireEdgeFromCurve(*line, {0, 1}), IW_SUCCESS);
     IwTArray<IwCurve*> curves;
-    m_frame->m_pCadModel->GetCurves(curves);
+    m_frame->Cad().m_pCadModel->GetCurves(curves);
     ASSERT_EQ(curves.GetSize(), 1u);
     PcsTable[kCadPcsSlot].origin[0] = 3.0;
 
     Select(kCurveName);
-    EXPECT_EQ(m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN), 1);
     EXPECT_EQ(m_offered, std::vector<int>{6});
     const view_tp& cad = PcsTable[kCadPcsSlot];
     ExpectPoint(cad.origin, {3, 1, 2}, 1e-9, "origin");
     EXPECT_FALSE(cad.established[3]);
     EXPECT_TRUE(cad.established[4] && cad.established[5]);
     const CDataArray& a = CDataArray::OrEmpty(Last()->attributes);
-    EXPECT_EQ(Last()->kind, MainWnd::kKindCadTransform);
+    EXPECT_EQ(Last()->kind, CCadPart::kKindCadTransform);
     EXPECT_EQ(a.GetAttribValue(kKeyCadOriginValue), kCurveName);
     EXPECT_FALSE(a.FindAttribIndex(kKeyCadAlignChoices, 131));
     EXPECT_TRUE(a.FindAttribIndex(kKeyCadAlignChoices, 132) && a.FindAttribIndex(kKeyCadAlignChoices, 134));
@@ -365,7 +365,7 @@ TEST_F(CadAlignTest, OriginOnALineAlongXOffersYAndZAndKeepsTheOriginsX) {
     m_keep = -1;
     const view_tp before = cad;
     const int steps = StepCount();
-    EXPECT_EQ(m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN), 1);
     ExpectSameSystem(cad, before);
     EXPECT_EQ(StepCount(), steps);
 }
@@ -373,11 +373,11 @@ TEST_F(CadAlignTest, OriginOnALineAlongXOffersYAndZAndKeepsTheOriginsX) {
 // An axis on the Z axis pierces the XY plane at 0: keeping X and Y establishes both all the same.
 TEST_F(CadAlignTest, OriginMarksTheKeptCoordinatesAlsoWhenTheyAreZero) {
     ASSERT_TRUE(Import("cylinder.igs"));
-    const int bore = FaceName(MainWnd::kCadCylinderKind);
+    const int bore = FaceName(CCadPart::kCadCylinderKind);
     ASSERT_GE(bore, 0);
     Select(bore);
     m_keep = 3;
-    EXPECT_EQ(m_frame->CadAlignOrigin(MainWnd::ID_CAD_ORIGIN), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignOrigin(CCadPart::ID_CAD_ORIGIN), 1);
     EXPECT_EQ(m_offered, std::vector<int>{3});
     const view_tp& cad = PcsTable[kCadPcsSlot];
     ExpectPoint(cad.origin, {0, 0, 0}, 1e-9, "origin");
@@ -391,7 +391,7 @@ TEST_F(CadAlignTest, OriginMarksTheKeptCoordinatesAlsoWhenTheyAreZero) {
 // from it; and the four steps replayed on a fresh slot 404 without a question.
 TEST_F(CadAlignTest, ThePlatesSystemFromItsFacesAndBoreReplaysAsBuilt) {
     ASSERT_NO_FATAL_FAILURE(BuildPlateSystem());
-    const int top = PlaneFaceWhere(2, 1.0), bore = FaceName(MainWnd::kCadCylinderKind);
+    const int top = PlaneFaceWhere(2, 1.0), bore = FaceName(CCadPart::kCadCylinderKind);
     EXPECT_EQ(m_offered, std::vector<int>{3}) << "only the bore asks, for X and Y";
 
     const view_tp built = PcsTable[kCadPcsSlot];
@@ -400,15 +400,15 @@ TEST_F(CadAlignTest, ThePlatesSystemFromItsFacesAndBoreReplaysAsBuilt) {
     ExpectPoint(built.AxisX(), {1, 0, 0}, 1e-9, "X");
     ExpectPoint(built.AxisY(), {0, 1, 0}, 1e-9, "Y");
     ExpectPoint(built.AxisZ(), {0, 0, 1}, 1e-9, "Z");
-    const std::vector<ent_tp*> steps = Steps(MainWnd::kKindCadTransform);
+    const std::vector<ent_tp*> steps = Steps(CCadPart::kKindCadTransform);
     ASSERT_EQ(steps.size(), 4u);
 
     struct Feature {
         int name, command, kind;
-    } features[] = {{top, MainWnd::kCadPlaneKind, kKindPlane}, {bore, MainWnd::kCadCylinderKind, kKindCylinder}};
+    } features[] = {{top, CCadPart::kCadPlaneKind, kKindPlane}, {bore, CCadPart::kCadCylinderKind, kKindCylinder}};
     for (const Feature& f : features) {
         Select(f.name);
-        EXPECT_EQ(m_frame->OnFeatureFromCad(f.command), 1);
+        EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(f.command), 1);
         ent_tp* made = Last();
         ASSERT_EQ(made->kind, f.kind);
         const CDataArray& a = CDataArray::OrEmpty(made->attributes);
@@ -444,8 +444,8 @@ TEST_F(CadAlignTest, ThePlatesSystemFromItsFacesAndBoreReplaysAsBuilt) {
 TEST_F(CadAlignTest, TheSetUpWindowBuildsThePlatesSystemAndClosesItselfWhenComplete) {
     ASSERT_TRUE(Import("plate.igs"));
     const int top = PlaneFaceWhere(2, 1.0), front = PlaneFaceWhere(1, 0.0);
-    const int bore = FaceName(MainWnd::kCadCylinderKind);
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+    const int bore = FaceName(CCadPart::kCadCylinderKind);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
     AfxPumpUntilIdle();
     CCadPcsSetup* setup = cadPcsSetup;
     ASSERT_NE(setup, nullptr);
@@ -489,14 +489,14 @@ TEST_F(CadAlignTest, TheSetUpWindowBuildsThePlatesSystemAndClosesItselfWhenCompl
     EXPECT_EQ(cadPcsSetup, nullptr) << "the window closes itself once slot 404 is complete";
     EXPECT_TRUE(PcsTable[kCadPcsSlot].IsComplete());
     ExpectPoint(PcsTable[kCadPcsSlot].origin, {1, 2, 1}, 1e-9, "origin");
-    EXPECT_EQ(Steps(MainWnd::kKindCadTransform).size(), 4u);
+    EXPECT_EQ(Steps(CCadPart::kKindCadTransform).size(), 4u);
 }
 
 TEST_F(CadAlignTest, PickOriginMovesTheCadOriginAndItsStepKeepsTheSystemBefore) {
     PcsTable[kCadPcsSlot].origin[0] = 9.0;
     const view_tp before = PcsTable[kCadPcsSlot];
     m_frame->m_GraphicWin.m_CadPicks[0] = {{1, 2, 3}, 4005, 2};
-    m_frame->SetOriginFromCad(MainWnd::ID_CAD_PICK_ORIGIN);
+    m_frame->Cad().SetOriginFromCad(CCadPart::ID_CAD_PICK_ORIGIN);
     ExpectPoint(PcsTable[kCadPcsSlot].origin, {1, 2, 3}, 0, "origin");
     ent_tp* step = Last();
     ASSERT_EQ(step->GetStepCode(), 146);
@@ -511,11 +511,11 @@ TEST_F(CadAlignTest, PickOriginMovesTheCadOriginAndItsStepKeepsTheSystemBefore) 
     // Replayed, it moves the origin again and records nothing.
     const int steps = StepCount();
     m_frame->m_GraphicWin.m_CadPicks[0] = {{4, 5, 6}, 4005, 2};
-    m_frame->m_bCadReplay = true;
-    m_frame->SetOriginFromCad(MainWnd::ID_CAD_PICK_ORIGIN);
+    m_frame->Cad().m_bCadReplay = true;
+    m_frame->Cad().SetOriginFromCad(CCadPart::ID_CAD_PICK_ORIGIN);
     ExpectPoint(PcsTable[kCadPcsSlot].origin, {4, 5, 6}, 0, "replayed origin");
     EXPECT_EQ(StepCount(), steps);
-    EXPECT_FALSE(m_frame->m_bCadReplay);
+    EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
 }
 
 TEST_F(CadAlignTest, TranslateOriginMovesOnlyTheOriginOfTheCurrentSystem) {
@@ -526,7 +526,7 @@ TEST_F(CadAlignTest, TranslateOriginMovesOnlyTheOriginOfTheCurrentSystem) {
     const std::int16_t highest = HighestPcsSlot, counter = PcsNumberCounter;
     const int steps = StepCount();
     m_frame->m_GraphicWin.m_CadPicks[0] = {{1, 2, 3}, 4001, 1};
-    m_frame->SetOriginFromCad(MainWnd::ID_CAD_TRANSLATE_ORIGIN);
+    m_frame->Cad().SetOriginFromCad(CCadPart::ID_CAD_TRANSLATE_ORIGIN);
 
     ASSERT_EQ(HighestPcsSlot, highest + 1);
     EXPECT_EQ(CurrentPcsSlot, HighestPcsSlot);
@@ -558,7 +558,7 @@ TEST_F(CadAlignTest, ThreePointPcsNeedsPicksThatSpanAPlane) {
         const std::int16_t highest = HighestPcsSlot;
         CGraphicWin::CadPick* picks = m_frame->m_GraphicWin.m_CadPicks;
         c.o.Get(picks[0].point), c.q.Get(picks[1].point), c.x.Get(picks[2].point);
-        m_frame->SetOriginFromCad(MainWnd::ID_CAD_THREE_POINT_PCS);
+        m_frame->Cad().SetOriginFromCad(CCadPart::ID_CAD_THREE_POINT_PCS);
         EXPECT_EQ(HighestPcsSlot, highest + (c.made ? 1 : 0));
         EXPECT_EQ(m_messages.size(), c.made ? 0u : 1u);
         if (!c.made) continue;
@@ -574,30 +574,38 @@ TEST_F(CadAlignTest, ThreePointPcsNeedsPicksThatSpanAPlane) {
 
 TEST_F(CadAlignTest, FeaturesNeedACompleteCadSystemAndOneCadEntity) {
     ASSERT_TRUE(Import("plate.igs"));
-    const int commands[] = {MainWnd::kCadLineKind, MainWnd::kCadCircleKind, MainWnd::kCadPlaneKind,
-                            MainWnd::kCadCylinderKind, MainWnd::kCadConeKind, MainWnd::kCadSphereKind};
+    const int commands[] = {CCadPart::kCadLineKind, CCadPart::kCadCircleKind, CCadPart::kCadPlaneKind,
+                            CCadPart::kCadCylinderKind, CCadPart::kCadConeKind, CCadPart::kCadSphereKind};
     {
         auto answer = NoteMessages();
         Select(PlaneFaceWhere(2, 1.0));
-        EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadPlaneKind), 0);
+        EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadPlaneKind), 0);
         ASSERT_EQ(m_messages.size(), 1u);
         EXPECT_EQ(m_messages[0], CString("The CAD PCS is not complete, this operation will be aborted."));
     }
     PcsTable[kCadPcsSlot].SetComplete();
     const int steps = StepCount();
     m_frame->m_GraphicWin.m_Selection.RemoveAll();
-    for (int command : commands) EXPECT_EQ(m_frame->OnFeatureFromCad(command), 1) << command;
+    for (int command : commands) EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(command), 1) << command;
     Select(1000000 + 7);
-    EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadLineKind), 1);
+    EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadLineKind), 1);
     // A face is no curve, nor a plane a cylinder.
     Select(PlaneFaceWhere(2, 1.0));
-    EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadLineKind), 1);
-    EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadCylinderKind), 1);
+    EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadLineKind), 1);
+    EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadCylinderKind), 1);
     EXPECT_EQ(StepCount(), steps);
 
     // The front face's normal lies along Y.
     Select(PlaneFaceWhere(1, 0.0));
-    EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadPlaneKind), 1);
+    EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadPlaneKind), 1);
+    ASSERT_EQ(Last()->kind, kKindPlane);
+    EXPECT_EQ(Last()->plane, '1');
+
+    // The tool bar's command of the main window takes the feature the same way.
+    Select(PlaneFaceWhere(1, 0.0));
+    const int made = StepCount();
+    m_frame->SendMessage(WM_COMMAND, CCadPart::kCadPlaneKind);
+    EXPECT_EQ(StepCount(), made + 1);
     ASSERT_EQ(Last()->kind, kKindPlane);
     EXPECT_EQ(Last()->plane, '1');
 }
@@ -608,11 +616,11 @@ TEST_F(CadAlignTest, AConeFromCadTakesItsIncludedAngle) {
     const double height = 1.0, r1 = 2.0, r2 = r1 - height * std::tan(M_PI / 6);
     ASSERT_TRUE(WriteIgesTestShape(dir.string(), BRepPrimAPI_MakeCone(gp_Ax2(), r1, r2, height).Shape(), "INCH", "INCH"));
     ASSERT_TRUE(ImportPath(dir.string()));
-    const int cone = FaceName(MainWnd::kCadConeKind);
+    const int cone = FaceName(CCadPart::kCadConeKind);
     ASSERT_GE(cone, 0) << "the cone's face";
     PcsTable[kCadPcsSlot].SetComplete();
     Select(cone);
-    EXPECT_EQ(m_frame->OnFeatureFromCad(MainWnd::kCadConeKind), 1);
+    EXPECT_EQ(m_frame->Cad().OnFeatureFromCad(CCadPart::kCadConeKind), 1);
     ASSERT_EQ(Last()->kind, kKindCone);
     EXPECT_NEAR(Last()->block.cone.coneAngle, 60.0, 1e-6);
 }
@@ -621,7 +629,7 @@ TEST_F(CadAlignTest, AConeFromCadTakesItsIncludedAngle) {
 TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     ASSERT_NO_FATAL_FAILURE(BuildPlateSystem());
     const view_tp built = PcsTable[kCadPcsSlot];
-    const std::vector<ent_tp*> steps = Steps(MainWnd::kKindCadTransform);
+    const std::vector<ent_tp*> steps = Steps(CCadPart::kKindCadTransform);
     ASSERT_EQ(steps.size(), 4u);
     AnswerNothing();
     PcsTable[kCadPcsSlot].Reset();
@@ -635,7 +643,7 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     autoRunActive = 0;
     masterStep = nullptr;
     ExpectSameSystem(PcsTable[kCadPcsSlot], built);
-    EXPECT_EQ(Steps(MainWnd::kKindCadTransform).size(), 8u);
+    EXPECT_EQ(Steps(CCadPart::kKindCadTransform).size(), 8u);
 }
 
 // A direction that runs mostly along the levelled axis, but not within the refusal angle, still turns one
@@ -648,9 +656,9 @@ TEST_F(CadAlignTest, AlignOnADirectionMostlyAlongTheLevelledAxisTurnsTheNearerOt
     builder.Add(faces, PlaneFace(gp_Pnt(0, 0, 2), gp_Dir(0.3, 0.2, 0.93)));
     UseShape(faces);
     Select(kFaceName);
-    m_frame->CadAlignLevel(MainWnd::ID_CAD_ORIENT);
+    m_frame->Cad().CadAlignLevel(CCadPart::ID_CAD_ORIENT);
     Select(kFaceName + 1);
-    EXPECT_EQ(m_frame->CadAlignRotate(MainWnd::ID_CAD_ALIGN), 1);
+    EXPECT_EQ(m_frame->Cad().CadAlignRotate(CCadPart::ID_CAD_ALIGN), 1);
     const view_tp& cad = PcsTable[kCadPcsSlot];
     const double length = std::hypot(0.3, 0.2);
     ExpectPoint(cad.AxisX(), {0.3 / length, 0.2 / length, 0}, 1e-9, "X");

@@ -105,7 +105,7 @@ protected:
             if (messages) messages->push_back(request.text);
             return IDOK;
         });
-        return m_frame->WriteIgesFile(MainWnd::ID_EXPORT_IGES, chosen.data(), int(chosen.size()), FALSE, kSlot);
+        return m_frame->Cad().WriteIgesFile(CCadPart::ID_EXPORT_IGES, chosen.data(), int(chosen.size()), FALSE, kSlot);
     }
     CString TestFile(const char* name) const { return PathJoin(SystemFolder(), name); }
 
@@ -116,14 +116,14 @@ protected:
 
 TEST_F(CadExportTest, ChosenFeaturesReadBackInTheSlotsCoordinates) {
     AddFeatures();
-    IwContext* context = m_frame->m_pKernelContext.get();
+    IwContext* context = m_frame->Cad().m_pKernelContext.get();
     const std::size_t objects = context->GetObjectCount();
     const CString file = TestFile("export.igs");
     ASSERT_EQ(Export({0, 1, 1, 1, 1, 1}, file), 1);
-    EXPECT_EQ(m_frame->m_pKernelContext.get(), context) << "the export has a context of its own";
+    EXPECT_EQ(m_frame->Cad().m_pKernelContext.get(), context) << "the export has a context of its own";
     EXPECT_EQ(context->GetObjectCount(), objects);
-    EXPECT_EQ(m_frame->m_ExportPoints.GetSize() + m_frame->m_ExportCurves.GetSize() +
-                  m_frame->m_ExportSurfaces.GetSize(),
+    EXPECT_EQ(m_frame->Cad().m_ExportPoints.GetSize() + m_frame->Cad().m_ExportCurves.GetSize() +
+                  m_frame->Cad().m_ExportSurfaces.GetSize(),
               0u);
 
     IgesShapes shapes;

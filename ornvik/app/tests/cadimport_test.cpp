@@ -128,12 +128,12 @@ TEST_F(CadImportTest, BearingLoadsAllItsFacesInInchesInOneOrder) {
     }
 
     CString path = m_bearing;
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
     EXPECT_EQ(GenMsgBox::Current(), nullptr) << "the busy box closes with the load";
-    const std::vector<FaceInfo> first = Faces(*m_frame->m_pCadModel);
+    const std::vector<FaceInfo> first = Faces(*m_frame->Cad().m_pCadModel);
     EXPECT_EQ(first.size(), faces);
-    const IwExtent3d box = BoxOf(*m_frame->m_pCadModel);
+    const IwExtent3d box = BoxOf(*m_frame->Cad().m_pCadModel);
     const double tolerance = box.GetDiagonalLength() * 1e-4;
     const gp_Pnt low = own.CornerMin(), high = own.CornerMax();
     for (int i = 0; i < 3; ++i) {
@@ -141,18 +141,18 @@ TEST_F(CadImportTest, BearingLoadsAllItsFacesInInchesInOneOrder) {
         EXPECT_NEAR(box.GetMax()[i], high.Coord(i + 1) / 25.4, tolerance) << i;
     }
 
-    m_frame->m_pCadModel->SetLongAttribute(10001, 77);
+    m_frame->Cad().m_pCadModel->SetLongAttribute(10001, 77);
     IwBrep* copy = nullptr;
-    ASSERT_EQ(m_frame->m_pCadModel->Copy(copy), IW_SUCCESS);
+    ASSERT_EQ(m_frame->Cad().m_pCadModel->Copy(copy), IW_SUCCESS);
     long value = 0;
     EXPECT_TRUE(copy->GetLongAttribute(10001, value));
     EXPECT_EQ(value, 77);
     delete copy;
 
     m_frame->ClearCadData();
-    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    const std::vector<FaceInfo> second = Faces(*m_frame->m_pCadModel);
+    EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    const std::vector<FaceInfo> second = Faces(*m_frame->Cad().m_pCadModel);
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(second[i].kind, first[i].kind) << i;
@@ -174,18 +174,18 @@ TEST_F(CadImportTest, TheBoxImportsAtItsTrueSizeInInches) {
         ASSERT_TRUE(WriteIgesTestShape(file, MakeTestBox(), "MM", c.fileUnit));
         m_frame->ClearCadData();
         CString path = file;
-        ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-        const IwExtent3d box = BoxOf(*m_frame->m_pCadModel);
+        ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+        const IwExtent3d box = BoxOf(*m_frame->Cad().m_pCadModel);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(box.GetSize()[i], size[i] * c.scale, 1e-6 * size[i]) << i;
     }
     // A second file joins the model without scaling the first again.
     CString path = TestFile("box.igs");
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
     m_frame->ClearCadData();
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 12u);
-    EXPECT_NEAR(BoxOf(*m_frame->m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 12u);
+    EXPECT_NEAR(BoxOf(*m_frame->Cad().m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
 }
 
 TEST_F(CadImportTest, LooseCurvesMakeOneWireBrepWithAnEdgePerCurve) {
@@ -196,13 +196,13 @@ TEST_F(CadImportTest, LooseCurvesMakeOneWireBrepWithAnEdgePerCurve) {
         Handle(Geom_Curve)(GC_MakeCircle(gp_Ax2(gp_Pnt(3, 4, 5), gp::DZ()), 2.0).Value())};
     ASSERT_EQ(IgesWriteShapes(file, {}, curves, {}), kHwSuccess);
     CString path = file;
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
     IwTArray<IwEdge*> wires;
-    m_frame->m_pCadModel->GetWireEdges(wires);
+    m_frame->Cad().m_pCadModel->GetWireEdges(wires);
     EXPECT_EQ(wires.GetSize(), 3u);
-    EXPECT_TRUE(Faces(*m_frame->m_pCadModel).empty());
-    EXPECT_EQ(m_frame->m_ImportCurves.GetSize() + m_frame->m_ImportBreps.GetSize(), 0u);
+    EXPECT_TRUE(Faces(*m_frame->Cad().m_pCadModel).empty());
+    EXPECT_EQ(m_frame->Cad().m_ImportCurves.GetSize() + m_frame->Cad().m_ImportBreps.GetSize(), 0u);
 }
 
 TEST_F(CadImportTest, AMissingFileIsLocatedOrGivenUp) {
@@ -211,28 +211,28 @@ TEST_F(CadImportTest, AMissingFileIsLocatedOrGivenUp) {
         DialogAnswers answers({m_bearing}, {IDYES});
         CModalResponderScope scope(std::ref(answers));
         CString path = missing;
-        EXPECT_EQ(m_frame->ImportIgesModel(path), 2576);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), 2576);
         EXPECT_EQ(path, CString(m_bearing));
         ASSERT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(answers.messages[0], "Locate the file or path for " + missing);
-        EXPECT_NE(m_frame->m_pCadModel, nullptr);
+        EXPECT_NE(m_frame->Cad().m_pCadModel, nullptr);
     }
     m_frame->ClearCadData();
     {
         DialogAnswers answers({""}, {IDYES});
         CModalResponderScope scope(std::ref(answers));
         CString path = missing;
-        EXPECT_EQ(m_frame->ImportIgesModel(path), 2003);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), 2003);
         EXPECT_EQ(path, missing);
     }
     {
         DialogAnswers answers({}, {IDNO});
         CModalResponderScope scope(std::ref(answers));
         CString path = missing;
-        EXPECT_EQ(m_frame->ImportIgesModel(path), 0);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), 0);
         EXPECT_EQ(answers.fileDialogs, 0);
     }
-    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
 }
 
@@ -240,7 +240,7 @@ TEST_F(CadImportTest, TheCommandRefusesASecondImport) {
     m_frame->m_GraphicWin.m_nCadStepId = 12;
     DialogAnswers answers;
     CModalResponderScope scope(std::ref(answers));
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0], "Only 1 Iges file can be opened at a time !");
     EXPECT_EQ(answers.fileDialogs, 0);
@@ -249,8 +249,8 @@ TEST_F(CadImportTest, TheCommandRefusesASecondImport) {
 TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
     CString box = TestFile("box.igs");
     ASSERT_TRUE(WriteIgesTestShape(box, MakeTestBox(), "MM", "MM"));
-    ASSERT_EQ(m_frame->ImportIgesModel(box), kHwSuccess);
-    const std::size_t faces = Faces(*m_frame->m_pCadModel).size();
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(box), kHwSuccess);
+    const std::size_t faces = Faces(*m_frame->Cad().m_pCadModel).size();
     std::ifstream in(m_bearing, std::ios::binary);
     const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string noise(20000, '\0');
@@ -273,7 +273,7 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
         const int steps = StepCount(*m_frame);
         DialogAnswers answers({TestFile(c.name)}, {IDYES, IDYES});
         CModalResponderScope scope(std::ref(answers));
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
         ASSERT_EQ(answers.messages.size(), 2u);
         const CString first = "There were no Surface / Curves in the CAD file.\n" + TestFile(c.name) + ": ";
         EXPECT_EQ(answers.messages[0].substr(0, first.size()), first);
@@ -284,13 +284,13 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
         EXPECT_EQ(answers.messages[1], "NOT ABLE TO READ FILE - UNKNOWN ERROR!");
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
-        EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), faces);
+        EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), faces);
     }
 }
 
 // As the operator does it: the menu's command, the file dialog, the busy box, the recorded step.
 TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
-    EXPECT_NE(m_frame->GetMenu()->GetSubMenu(0)->GetMenuState(MainWnd::ID_IMPORT_IGES, MF_BYCOMMAND), 0xFFFFFFFFu);
+    EXPECT_NE(m_frame->GetMenu()->GetSubMenu(0)->GetMenuState(CCadPart::ID_IMPORT_IGES, MF_BYCOMMAND), 0xFFFFFFFFu);
     std::vector<std::pair<CString, CString>> shown;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -307,12 +307,12 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     const int steps = StepCount(*m_frame);
     const CString importFolder = PathJoin(systemState.inspectionDir, "CAD Import/");
     ASSERT_FALSE(FolderExists(importFolder)) << "a fresh installation";
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
     watch.stop();
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(answers.initialFolder, importFolder);
     EXPECT_TRUE(FolderExists(importFolder)) << "made for the dialog to open in";
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].first, "Imported CAD Model <File Name: " + CString(m_bearing) + ">");
     EXPECT_EQ(shown[0].second, "Import an Iges file");
@@ -330,7 +330,7 @@ TEST_F(CadImportTest, TheDialogFallsBackToTheInspectionFolder) {
     AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default CAD Import Dir", PathJoin(blocker, "CAD/").c_str());
     DialogAnswers answers({""}, {});
     CModalResponderScope scope(std::ref(answers));
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
     EXPECT_EQ(answers.fileDialogs, 1);
     EXPECT_EQ(answers.initialFolder, systemState.inspectionDir);
 }
@@ -348,16 +348,16 @@ TEST_F(CadImportTest, AFileWithoutLineBreaksImportsAsWithThem) {
     const CString fixed = TestFile("fixed.igs");
     std::ofstream(fixed, std::ios::binary) << bytes;
     CString path = fixed;
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
-    EXPECT_NEAR(BoxOf(*m_frame->m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 6u);
+    EXPECT_NEAR(BoxOf(*m_frame->Cad().m_pCadModel).GetSize()[2], 30 / 25.4, 1e-6);
 }
 
 // The operator sees the import as the step's row: its number, then the file it loaded.
 TEST_F(CadImportTest, TheImportStepListsInTheResultsAsItsFile) {
     DialogAnswers answers({m_bearing}, {});
     CModalResponderScope scope(std::ref(answers));
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
     const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
     ASSERT_NE(step, nullptr);
     CString number = FormatString(" %d", int(step->featureNumber));
@@ -399,11 +399,11 @@ TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
         CModalResponderScope scope(std::ref(answers));
         const int steps = StepCount(*m_frame);
         const int lastCommand = m_frame->m_nLastCommand;
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
         watch.stop();
         EXPECT_TRUE(sent);
         EXPECT_TRUE(answers.messages.empty());
-        EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+        EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->m_nLastCommand, lastCommand);
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
@@ -414,26 +414,27 @@ TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
 TEST_F(CadImportTest, ANewInspectionEmptiesTheCadModel) {
     CString path = TestFile("box.igs");
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
     m_frame->m_GraphicWin.m_nCadStepId = 3;
-    const std::size_t objects = m_frame->m_pKernelContext->GetObjectCount();
+    const std::size_t objects = m_frame->Cad().m_pKernelContext->GetObjectCount();
     DialogAnswers answers({}, {IDNO});
     CModalResponderScope scope(std::ref(answers));
     m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    EXPECT_EQ(m_frame->m_pCadModel, nullptr);
+    EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
-    EXPECT_LT(m_frame->m_pKernelContext->GetObjectCount(), objects) << "the model is freed with its context's objects";
+    EXPECT_LT(m_frame->Cad().m_pKernelContext->GetObjectCount(), objects)
+        << "the model is freed with its context's objects";
 }
 
 // Opening a program replays its import step: the model loads and the step becomes the CAD step.
 TEST_F(CadImportTest, ARefillOfTheResultsReplaysTheImportStep) {
-    ent_tp* step = m_frame->CreateCommandFeature(MainWnd::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
+    ent_tp* step = m_frame->CreateCommandFeature(CCadPart::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
     ASSERT_NE(step, nullptr);
     CString path = TestFile("box.igs");
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
     m_frame->FillResults(0, 1, 1);
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
-    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 6u);
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
 }
 
@@ -447,12 +448,12 @@ TEST_F(CadImportTest, AnAutomaticRunAsksNothingAndReplacesTheModel) {
             ~Run() { autoRunActive = 0; }
         } run;
         CString missing = TestFile("moved.igs");
-        EXPECT_EQ(m_frame->ImportIgesModel(missing), kHwFileNotFound);
-        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-        EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(missing), kHwFileNotFound);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+        EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
     }
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
-    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 6u);
 }
 
 TEST_F(CadImportTest, APathOfAnyLengthLoads) {
@@ -461,9 +462,9 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     std::filesystem::create_directories(folder);
     CString path = (folder / "box.igs").string();
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));
-    EXPECT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    EXPECT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
     EXPECT_EQ(path, CString((folder / "box.igs").string()));
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
 
     // The step keeps the whole path, so the model loads again from it.
     m_frame->ClearCadData();
@@ -471,7 +472,7 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     {
         DialogAnswers answers({path}, {});
         CModalResponderScope scope(std::ref(answers));
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
         EXPECT_TRUE(answers.messages.empty());
     }
     const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);
@@ -479,18 +480,18 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     EXPECT_EQ(step->GetStepFilePath(), path);
     m_frame->ClearCadData();
     m_frame->FillResults(0, 1, 1);
-    ASSERT_NE(m_frame->m_pCadModel, nullptr);
-    EXPECT_EQ(Faces(*m_frame->m_pCadModel).size(), 6u);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
+    EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 6u);
 }
 
 // The whisker analysis of the program's features sees the loaded model from the current system.
 TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
     EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
     CString path = IgesTestFile("plate.igs").c_str();
-    ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
     const CProfileModel* model = m_frame->GetProfileModel();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->body, m_frame->m_pCadModel);
+    EXPECT_EQ(model->body, m_frame->Cad().m_pCadModel);
     EXPECT_EQ(model->origin[2], 0.0);
 
     // Hits 0.5 above the plate's top face (z = 1) in the system 1 below the machine's: 1.5 above it.

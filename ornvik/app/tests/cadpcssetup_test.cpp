@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         if (m_frame) {
-            if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+            if (cadPcsSetup) m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
             Close();
         }
         PcsTable[kCadPcsSlot].Reset();
@@ -66,7 +66,7 @@ protected:
         AppTest::TearDown();
     }
     D* Open() {
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
         AfxPumpUntilIdle();
         return cadPcsSetup;
     }
@@ -93,7 +93,7 @@ TEST_F(CadPcsSetupTest, TheCommandOpensAndClosesTheOneWindow) {
     D* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
     EXPECT_EQ(cadPcsSetup, nullptr);
 
     // "Close" keeps the auto-close choice and the placement, and the window goes once its handler is done.
@@ -141,7 +141,7 @@ TEST_F(CadPcsSetupTest, TheStatusShowsWhatIsEstablished) {
         EXPECT_EQ(CaptionEnabled(dlg, "&Advanced"), c.advanced);
         for (const char* step : {"Orient [ -A- ]", "Align [ -B- ]", "Origin [ -C- ]"})
             EXPECT_TRUE(CaptionEnabled(dlg, step)) << step;
-        m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(CadPcsSetupTest, TheCompactLayoutDisablesWhatLiesBelowTheMarkerAndTheSize
     expectBelowMarker(true);
     EXPECT_TRUE(dlg->IsExpanded());
 
-    m_frame->SendMessage(WM_COMMAND, MainWnd::ID_CAD_PCS_SETUP);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_PCS_SETUP);
     dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_FALSE(dlg->IsExpanded());
@@ -358,7 +358,7 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
         if (c.hasOriginKey) step->attributes->SetAttribXYZ(147, 1, 0, 0);
         m_frame->AddFeature(step);
         const int steps = StepCount();
-        m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
+        m_frame->Construct().OnUndo(CCadPart::kUndoClearLast);
         EXPECT_EQ(StepCount(), steps - 1);
         ExpectNear(Row(cad.origin), c.restored ? Vec{5, 0, 0} : Vec{0, 7, 0});
         EXPECT_EQ(cad.established[0], c.restored ? 1 : 0);
@@ -370,9 +370,9 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
     cad.RotateFrom(kCadPcsSlot, 0, 0.4);
     const view_tp tilted = cad;
     cad.RotateFrom(kCadPcsSlot, 2, 1.1);
-    ent_tp* rotation = m_frame->NewCadSetupStep(102);
+    ent_tp* rotation = m_frame->Cad().NewCadSetupStep(102);
     rotation->attributes->SetAttribXYZ(102, 2, 1.1, 0);
     m_frame->AddFeature(rotation);
-    m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
+    m_frame->Construct().OnUndo(CCadPart::kUndoClearLast);
     for (int axis = 0; axis < 3; ++axis) ExpectNear(Row(cad.axes[axis]), Row(tilted.axes[axis]));
 }

@@ -80,8 +80,8 @@ protected:
         const std::string box = IgesTestFile("box.igs");
         ASSERT_FALSE(box.empty());
         CString path = box.c_str();
-        ASSERT_EQ(m_frame->ImportIgesModel(path), kHwSuccess);
-        ASSERT_NE(m_frame->m_pCadModel, nullptr);
+        ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+        ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
         m_savedSlot = CurrentPcsSlot;
         CurrentPcsSlot = 0;
     }
@@ -90,7 +90,7 @@ protected:
         autoRunActive = 0;
         masterStep = nullptr;
         if (m_frame) {
-            m_frame->m_bCadReplay = false;
+            m_frame->Cad().m_bCadReplay = false;
             m_frame->ClearCadData();
             Close();
         }
@@ -103,13 +103,13 @@ protected:
     }
     // Where the face that faced `from` faces after the code.
     Vec TurnedFrom(int code, const Vec& from) {
-        const int face = FaceAlong(BoxFaceNormals(*m_frame->m_pCadModel), from);
+        const int face = FaceAlong(BoxFaceNormals(*m_frame->Cad().m_pCadModel), from);
         EXPECT_GE(face, 0);
-        m_frame->RotateCadModel(code);
-        return face < 0 ? Vec{} : BoxFaceNormals(*m_frame->m_pCadModel)[std::size_t(face)];
+        m_frame->Cad().RotateCadModel(code);
+        return face < 0 ? Vec{} : BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)];
     }
     void ExpectModelAsBefore(const std::vector<FaceBox>& before) {
-        const std::vector<FaceBox> after = FaceBoxes(*m_frame->m_pCadModel);
+        const std::vector<FaceBox> after = FaceBoxes(*m_frame->Cad().m_pCadModel);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
             EXPECT_TRUE(Near(after[i].low, before[i].low, 1e-9)) << "face " << i;
@@ -139,9 +139,9 @@ TEST_F(CadRotateTest, QuarterAndHalfTurnsAndMirrorsMoveTheFacesTheirWay) {
 TEST_F(CadRotateTest, AHalfTurnOrAMirrorTwiceGivesTheModelBack) {
     for (int code : {2453, 2454, 2455, 2592, 2593, 2594}) {
         SCOPED_TRACE(code);
-        const std::vector<FaceBox> before = FaceBoxes(*m_frame->m_pCadModel);
-        m_frame->RotateCadModel(code);
-        m_frame->RotateCadModel(code);
+        const std::vector<FaceBox> before = FaceBoxes(*m_frame->Cad().m_pCadModel);
+        m_frame->Cad().RotateCadModel(code);
+        m_frame->Cad().RotateCadModel(code);
         ExpectModelAsBefore(before);
     }
 }
@@ -153,54 +153,54 @@ TEST_F(CadRotateTest, TurnsFollowTheCurrentSystemAndTheirOppositeUndoesThem) {
     const double axes[3][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
     std::memcpy(slot.axes, axes, sizeof axes);
     CurrentPcsSlot = kFirstNewPcsSlot;
-    const std::vector<FaceBox> before = FaceBoxes(*m_frame->m_pCadModel);
+    const std::vector<FaceBox> before = FaceBoxes(*m_frame->Cad().m_pCadModel);
     EXPECT_TRUE(Near(TurnedFrom(2445, kY), kZ, 1e-9));
-    m_frame->RotateCadModel(2446);
+    m_frame->Cad().RotateCadModel(2446);
     ExpectModelAsBefore(before);
     EXPECT_TRUE(Near(TurnedFrom(2592, kY), {0, -1, 0}, 1e-9));  // mirrored in the system's Y-Z plane
 }
 
 TEST_F(CadRotateTest, EachChangeIsRecordedUnlessReplayedAndOtherCodesDoNothing) {
     const int start = StepCount();
-    m_frame->RotateCadModel(2445);
+    m_frame->Cad().RotateCadModel(2445);
     EXPECT_EQ(StepCount(), start + 1);
     EXPECT_EQ(LastStepCode(), 1930);
-    m_frame->RotateCadModel(2594);
+    m_frame->Cad().RotateCadModel(2594);
     EXPECT_EQ(LastStepCode(), 2594);
 
     // The refill's replay of a stored step turns the model again and records nothing.
     const int recorded = StepCount();
     EXPECT_TRUE(Near(TurnedFrom(2445, kX), kY, 1e-9));
-    m_frame->RotateCadModel(2446);
-    const int face = FaceAlong(BoxFaceNormals(*m_frame->m_pCadModel), kX);
+    m_frame->Cad().RotateCadModel(2446);
+    const int face = FaceAlong(BoxFaceNormals(*m_frame->Cad().m_pCadModel), kX);
     m_frame->GetCadReplay().RotateCadModel(1930);
-    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->m_pCadModel)[std::size_t(face)], kY, 1e-9));
-    EXPECT_FALSE(m_frame->m_bCadReplay);
+    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)], kY, 1e-9));
+    EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
     EXPECT_EQ(StepCount(), recorded + 2);
 
-    m_frame->m_bCadReplay = true;
-    m_frame->RotateCadModel(2447);
-    EXPECT_FALSE(m_frame->m_bCadReplay);
+    m_frame->Cad().m_bCadReplay = true;
+    m_frame->Cad().RotateCadModel(2447);
+    EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
     EXPECT_EQ(StepCount(), recorded + 2);
 
-    const std::vector<FaceBox> before = FaceBoxes(*m_frame->m_pCadModel);
+    const std::vector<FaceBox> before = FaceBoxes(*m_frame->Cad().m_pCadModel);
     for (int code : {2451, 2452, 1936, 0}) {
-        EXPECT_EQ(m_frame->RotateCadModel(code), IW_SUCCESS) << code;
+        EXPECT_EQ(m_frame->Cad().RotateCadModel(code), IW_SUCCESS) << code;
         EXPECT_EQ(StepCount(), recorded + 2) << code;
     }
     ExpectModelAsBefore(before);
 
     // Without a model nothing moves and nothing is recorded.
     m_frame->ClearCadData();
-    m_frame->m_bCadReplay = true;
-    EXPECT_EQ(m_frame->RotateCadModel(2445), IW_SUCCESS);
-    EXPECT_FALSE(m_frame->m_bCadReplay);
+    m_frame->Cad().m_bCadReplay = true;
+    EXPECT_EQ(m_frame->Cad().RotateCadModel(2445), IW_SUCCESS);
+    EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
     EXPECT_EQ(StepCount(), recorded + 2);
 }
 
 // The automatic run turns the model by the stored step, records it again and goes on.
 TEST_F(CadRotateTest, TheRunTurnsTheModelByTheStoredStepAndRecordsIt) {
-    const int face = FaceAlong(BoxFaceNormals(*m_frame->m_pCadModel), kX);
+    const int face = FaceAlong(BoxFaceNormals(*m_frame->Cad().m_pCadModel), kX);
     ent_tp step;
     step.kind = kKindStep;
     step.method = 'C';
@@ -211,15 +211,15 @@ TEST_F(CadRotateTest, TheRunTurnsTheModelByTheStoredStepAndRecordsIt) {
     m_frame->m_programRun.m_bStepComplete = 0;
     m_frame->m_programRun.DispatchStep(&step);
     EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
-    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->m_pCadModel)[std::size_t(face)], kY, 1e-9));
+    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)], kY, 1e-9));
     EXPECT_EQ(StepCount(), start + 1);
     EXPECT_EQ(LastStepCode(), 1930);
 }
 
 TEST_F(CadRotateTest, TheCommandsReachTheModelOnlyWhenOneIsLoaded) {
-    const int face = FaceAlong(BoxFaceNormals(*m_frame->m_pCadModel), kX);
+    const int face = FaceAlong(BoxFaceNormals(*m_frame->Cad().m_pCadModel), kX);
     m_frame->SendMessage(WM_COMMAND, 2445);
-    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->m_pCadModel)[std::size_t(face)], kY, 1e-9));
+    EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)], kY, 1e-9));
     auto enabled = [this](UINT command) {
         CCmdUI probe;
         probe.m_nID = command;
@@ -236,16 +236,16 @@ TEST_F(CadRotateTest, TheCommandsReachTheModelOnlyWhenOneIsLoaded) {
 TEST_F(CadRotateTest, UndoingARecordedChangeGivesTheModelBack) {
     for (int command : {2445, 2446, 2447, 2448, 2449, 2450, 2453, 2454, 2455, 2592, 2593, 2594}) {
         SCOPED_TRACE(command);
-        const std::vector<FaceBox> before = FaceBoxes(*m_frame->m_pCadModel);
+        const std::vector<FaceBox> before = FaceBoxes(*m_frame->Cad().m_pCadModel);
         const int start = StepCount();
-        m_frame->RotateCadModel(command);
+        m_frame->Cad().RotateCadModel(command);
         ASSERT_EQ(StepCount(), start + 1);
-        m_frame->Construct().OnUndo(MainWnd::kUndoClearLast);
+        m_frame->Construct().OnUndo(CCadPart::kUndoClearLast);
         EXPECT_EQ(StepCount(), start);
-        EXPECT_FALSE(m_frame->m_bCadReplay);
+        EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
         ExpectModelAsBefore(before);
     }
     const int start = StepCount();
-    m_frame->RotateCadModel(2445);
+    m_frame->Cad().RotateCadModel(2445);
     EXPECT_EQ(StepCount(), start + 1);
 }

@@ -88,9 +88,9 @@ protected:
                 ADD_FAILURE() << request.text;
                 return request.defaultResult;
             });
-            m_frame->SendMessage(WM_COMMAND, MainWnd::ID_IMPORT_IGES);
+            m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
         }
-        ASSERT_NE(m_frame->m_pCadModel, nullptr);
+        ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
         QAction* solid = FindMenuAction(m_frame->GetSafeHwnd(), "Solid");
         ASSERT_NE(solid, nullptr);
         solid->trigger();

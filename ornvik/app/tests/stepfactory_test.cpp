@@ -136,7 +136,7 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
         {1645, 0, "", 912, "Set Auto Cycle Mode to Off.", 0, 'C'},
         {203, 0, "", 927, "Print out all Print Exceptions, SPC and Out of Tolerance.", 0, 'C'},
         {642, 0, "", 928, "Print out Concise Report.", 0, 'C'},
-        {MainWnd::ID_IMPORT_IGES, 0, "/parts/block.igs", 950, "/parts/block.igs", 0, 'I'},
+        {CCadPart::ID_IMPORT_IGES, 0, "/parts/block.igs", 950, "/parts/block.igs", 0, 'I'},
         {2722, 0, "", 1017, "Print out the Ordered Report.", 0, 'C'},
         {2446, 0, "", 1931, "Rotate the CAD Model -90° in the XY Plane.", 0, 'C'},
         {2454, 0, "", 2454, "Rotate the CAD Model 180° about the Y AXis.", 0, 'C'},
