@@ -19,8 +19,10 @@
 namespace {
 constexpr int kObjects = 100000;
 
+// A hit's shape and make: three doubles and a number, from its class's own blocks as the suite's hits are.
 class BenchPoint : public CObject {
     DECLARE_SERIAL(BenchPoint)
+    DECLARE_FIXED_ALLOC(BenchPoint)
 public:
     void Serialize(CArchive& ar) override {
         if (ar.IsStoring()) ar << x << y << z << id; else ar >> x >> y >> z >> id;
@@ -29,6 +31,7 @@ public:
     LONG id = 4;
 };
 IMPLEMENT_SERIAL(BenchPoint, CObject, 1)
+IMPLEMENT_FIXED_ALLOC(BenchPoint, 256)
 
 // Boost's form of the same graph: a polymorphic base, as CObject is, and the class registered with the
 // archive.

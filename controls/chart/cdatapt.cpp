@@ -3,6 +3,7 @@
 #include "framework/core/archive.h"
 
 IMPLEMENT_SERIAL(CDataPoint, CObject, VERSIONABLE_SCHEMA | kChartRecordSchema)
+IMPLEMENT_FIXED_ALLOC(CDataPoint, 256)
 
 void CDataPoint::Serialize(CArchive& ar) {
     CObject::Serialize(ar);

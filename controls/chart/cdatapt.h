@@ -4,6 +4,7 @@
 
 class CDataPoint : public CObject {
     DECLARE_SERIAL(CDataPoint)
+    DECLARE_FIXED_ALLOC(CDataPoint)
 public:
     CDataPoint() = default;
     CDataPoint(LONG index, double x, double y, double y2) : m_index(index), m_x(x), m_y(y), m_y2(y2) {}

@@ -14,6 +14,7 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 // Room for the indexes of a small file; a container's count makes room for more at once.
 constexpr std::size_t kFirstIndexes = 256;
 constexpr std::size_t kFirstSlots = 2 * kFirstIndexes;
+constexpr std::size_t kClassSlots = 64;
 constexpr int kMaxClassName = 64;
 // Deeper nesting than any stored file has.
 constexpr int kMaxDepth = 2000;
@@ -106,7 +107,11 @@ CString CArchiveException::GetErrorMessage() const {
     return msg;
 }
 
-CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_mode(mode == load ? load : store) {
+CArchive::CArchive(CFile* file, UINT mode)
+    : m_file(file),
+      m_mode(mode == load ? load : store),
+      m_storeMap(kFirstSlots, m_storedKeys),
+      m_classMap(kClassSlots, m_storedKeys) {
     if (IsStoring()) {
         m_buf.resize(kBufferSize);
         m_writePos = m_buf.data();
@@ -289,7 +294,8 @@ void CArchive::ReadString(CString& s) {
     s = out;
 }
 
-CArchive::IndexMap::IndexMap() : m_slots(kFirstSlots), m_mask(kFirstSlots - 1), m_shift(64 - std::countr_zero(kFirstSlots)) {}
+CArchive::IndexMap::IndexMap(std::size_t firstSlots, const std::vector<const void*>& keys)
+    : m_slots(firstSlots), m_keys(&keys), m_mask(firstSlots - 1), m_shift(64 - std::countr_zero(firstSlots)) {}
 
 void CArchive::IndexMap::Reserve(std::size_t count) {
     std::size_t slots = m_slots.size();
@@ -298,17 +304,19 @@ void CArchive::IndexMap::Reserve(std::size_t count) {
 }
 
 void CArchive::IndexMap::Grow(std::size_t slots) {
-    std::vector<Slot> old(slots);
+    std::vector<DWORD> old(slots);
     old.swap(m_slots);
     m_mask = slots - 1;
     m_shift = 64 - std::countr_zero(slots);
-    for (const Slot& slot : old)
-        if (slot.key) Place(slot.key, slot.index);
+    for (DWORD index : old)
+        if (index) m_slots[Probe((*m_keys)[index])] = index;
 }
 
 std::size_t CArchive::ExpectObjects(std::uint64_t count) {
     if (IsStoring()) {
         m_storeMap.Reserve(std::size_t(count));
+        if (m_storedKeys.size() + count > m_storedKeys.capacity())
+            m_storedKeys.reserve(std::max(m_storedKeys.size() + std::size_t(count), 2 * m_storedKeys.capacity()));
         return std::size_t(count);
     }
     // Every element takes at least its two-byte tag.
@@ -327,14 +335,35 @@ void CArchive::WriteIndex(DWORD index, DWORD bigFlag) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (DWORD index = m_storeMap.Find(cls)) {
-        WriteIndex(index, kBigClassTag);
+    if (cls == m_lastClass) {
+        *this << m_lastClassTag;
         return;
     }
-    WORD len = WORD(std::strlen(cls->m_lpszClassName));
-    *this << kNewClassTag << cls->StoredSchema() << len;
-    Write(cls->m_lpszClassName, len);
-    m_storeMap.Insert(cls, m_mapCount++);
+    if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
+    DWORD& slot = m_classMap.FindSlot(cls);
+    DWORD index = slot;
+    if (index) {
+        WriteIndex(index, kBigClassTag);
+    } else {
+        WORD len = WORD(std::strlen(cls->m_lpszClassName));
+        *this << kNewClassTag << cls->StoredSchema() << len;
+        Write(cls->m_lpszClassName, len);
+        index = DWORD(StoreKey(cls));
+        m_classMap.Fill(slot, index);
+    }
+    RememberClass(cls, cls->StoredSchema(), index);
+}
+
+void CArchive::RememberClass(const CRuntimeClass* cls, UINT schema, DWORD index) {
+    // Only the one-word form of the tag is kept.
+    m_lastClass = index < kBigObjectTag ? cls : nullptr;
+    m_lastClassTag = WORD(kClassTag | index);
+    m_lastSchema = schema;
+}
+
+std::size_t CArchive::StoreKey(const void* key) {
+    m_storedKeys.push_back(key);
+    return m_mapCount++;
 }
 
 void CArchive::WriteObject(const CObject* obj) {
@@ -343,14 +372,13 @@ void CArchive::WriteObject(const CObject* obj) {
         *this << kNullTag;
         return;
     }
-    if (DWORD index = m_storeMap.Find(obj)) {
-        WriteIndex(index, 0);
+    DWORD& slot = m_storeMap.FindSlot(obj);
+    if (slot) {
+        WriteIndex(slot, 0);
         return;
     }
-    const CRuntimeClass* cls = obj->GetRuntimeClass();
-    if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
-    WriteClass(cls);
-    m_storeMap.Insert(obj, m_mapCount++);
+    WriteClass(obj->GetRuntimeClass());
+    m_storeMap.Fill(slot, DWORD(StoreKey(obj)));
     const_cast<CObject*>(obj)->Serialize(*this);
 }
 
@@ -366,7 +394,10 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
 
     const CRuntimeClass* cls = nullptr;
     UINT schema = 0;
-    if (wTag == kNewClassTag) {
+    if (wTag == m_lastClassTag && m_lastClass) {
+        cls = m_lastClass;
+        schema = m_lastSchema;
+    } else if (wTag == kNewClassTag) {
         WORD storedSchema, len;
         *this >> storedSchema >> len;
         if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
@@ -379,13 +410,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
         schema = storedSchema;
         m_loadClasses.push_back({cls, schema});
         m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
-        ++m_mapCount;
+        RememberClass(cls, schema, m_mapCount++);
     } else if (obTag & kBigClassTag) {
         DWORD index = obTag & ~kBigClassTag;
         if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
         const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
         cls = known.cls;
         schema = known.schema;
+        RememberClass(cls, schema, index);
     } else {
         if (obTag == kNullTag) return nullptr;
         if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])

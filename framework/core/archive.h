@@ -98,11 +98,16 @@ private:
     // The machine is little-endian like the files, so numbers go in and out as they are held. A loading
     // archive has no write window and a storing one no read window, so the wrong direction takes the slow
     // path and its error.
+    // Numbers are moved as numbers and not as bytes, which could be the windows' own pointers: a record's
+    // fields in a row then keep the window in registers, one compare each, with no reload between.
+    template <class T>
+    using Unaligned [[gnu::aligned(1)]] = T;
+    static_assert(alignof(Unaligned<double>) == 1);
     template <class T>
     CArchive& WriteRaw(T v) {
         static_assert(std::is_arithmetic_v<T>);
         if (std::size_t(m_writeEnd - m_writePos) >= sizeof v) {
-            std::memcpy(m_writePos, &v, sizeof v);
+            *reinterpret_cast<Unaligned<T>*>(m_writePos) = v;
             m_writePos += sizeof v;
         } else {
             Write(&v, sizeof v);
@@ -112,7 +117,7 @@ private:
     template <class T>
     CArchive& ReadRaw(T& v) {
         if (std::size_t(m_readEnd - m_readPos) >= sizeof v) {
-            std::memcpy(&v, m_readPos, sizeof v);
+            v = *reinterpret_cast<const Unaligned<T>*>(m_readPos);
             m_readPos += sizeof v;
         } else {
             Read(&v, sizeof v);
@@ -120,38 +125,35 @@ private:
         return *this;
     }
     void WriteClass(const CRuntimeClass* cls);
+    void RememberClass(const CRuntimeClass* cls, UINT schema, DWORD index);
     void WriteIndex(DWORD index, DWORD bigFlag);
     // Takes the next bytes of the file into the read window; false at its end.
     bool Refill();
     [[noreturn]] void Fail(int cause) const;
 
     // Pointer to stored index for a storing archive: open addressing with linear probing, so a stored
-    // object costs a probe or two in one flat table and no allocation.
+    // object costs a probe or two in one flat table and no allocation. A slot holds only the index and the
+    // archive's stored pointers by index give its key, so the table is a quarter of the size of pointer and
+    // index pairs, to clear and to hold in cache.
     class IndexMap {
     public:
-        IndexMap();
-        // The index stored for the pointer, or 0.
-        DWORD Find(const void* key) const {
-            for (std::size_t i = Home(key);; i = (i + 1) & m_mask) {
-                if (m_slots[i].key == key) return m_slots[i].index;
-                if (!m_slots[i].key) return 0;
-            }
-        }
+        IndexMap(std::size_t firstSlots, const std::vector<const void*>& keys);
         // Room for count more keys without growing.
         void Reserve(std::size_t count);
-        // The key must not be in the map yet.
-        void Insert(const void* key, DWORD index) {
+        // The key's slot, holding its index or 0, with room to fill an empty one: one probe serves both the
+        // look-up and the insert. The slot stays valid until the next call on the map.
+        DWORD& FindSlot(const void* key) {
             // At most half full, so probe runs stay short.
             if (2 * (m_used + 1) > m_slots.size()) Grow(m_slots.size() * 2);
-            Place(key, index);
+            return m_slots[Probe(key)];
+        }
+        // Fills the empty slot FindSlot gave, once the key is in the table of stored pointers at the index.
+        void Fill(DWORD& slot, DWORD index) {
+            slot = index;
             ++m_used;
         }
 
     private:
-        struct Slot {
-            const void* key;
-            DWORD index;
-        };
         // Addresses within 4 KiB keep their order in one stretch of the table, so objects allocated one
         // after another probe lines already fetched; Fibonacci hashing spreads the stretches, so objects at
         // any stride or in separate heaps do not pile up.
@@ -159,18 +161,23 @@ private:
             const auto unit = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) >> 4;
             return std::size_t(((unit >> 8) * 0x9E3779B97F4A7C15ull >> m_shift) + (unit & 0xFF)) & m_mask;
         }
-        void Place(const void* key, DWORD index) {
+        // The key's slot or the empty one where it would go.
+        std::size_t Probe(const void* key) const {
             std::size_t i = Home(key);
-            while (m_slots[i].key) i = (i + 1) & m_mask;
-            m_slots[i] = {key, index};
+            while (m_slots[i] && (*m_keys)[m_slots[i]] != key) i = (i + 1) & m_mask;
+            return i;
         }
         void Grow(std::size_t slots);
 
-        std::vector<Slot> m_slots;
+        std::vector<DWORD> m_slots;
+        const std::vector<const void*>* m_keys;
         std::size_t m_mask;
         std::size_t m_used = 0;
         int m_shift;
     };
+
+    // Keeps the object or class stored under the next index; returns the index.
+    std::size_t StoreKey(const void* key);
 
     CFile* m_file;
     Mode m_mode;
@@ -181,7 +188,16 @@ private:
     // The bytes read but not yet taken: in the buffer, or in place in a memory file's own bytes.
     const BYTE* m_readPos = nullptr;
     const BYTE* m_readEnd = nullptr;
+    // Storing: the object or class under each index, none under 0.
+    std::vector<const void*> m_storedKeys{nullptr};
+    // Objects and classes apart, so a class met for the first time leaves an object's slot in place.
     IndexMap m_storeMap;
+    IndexMap m_classMap;
+    // The class of the object stored or loaded last, its schema and the tag that refers back to it: records of
+    // one class in a row take no look-up.
+    const CRuntimeClass* m_lastClass = nullptr;
+    WORD m_lastClassTag = 0;
+    UINT m_lastSchema = 0;
     // Loading, per index: an object (0 once its load failed), or with the low bit set twice the place of a
     // class in m_loadClasses. One word an index keeps the table small beside the objects themselves.
     std::vector<std::uintptr_t> m_loadArray;

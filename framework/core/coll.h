@@ -55,6 +55,7 @@ private:
     };
     static Node* NodeOf(POSITION pos) { return reinterpret_cast<Node*>(pos); }
     static POSITION PosOf(Node* n) { return reinterpret_cast<POSITION>(n); }
+    static CFixedAlloc s_nodeAlloc;
     Node* NewNode(CObject* obj, Node* prev, Node* next);
     void FreeNode(Node* n);
 

@@ -1,5 +1,6 @@
 // Run-time classes: class names, schemas, factories and kind tests for framework objects.
 #pragma once
+#include "fixedalloc.h"
 #include "types.h"
 
 class CObject;

@@ -1,6 +1,7 @@
 #include "ornvik/model/featrecords.h"
 
 IMPLEMENT_SERIAL(hit_tp, CObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_FIXED_ALLOC(hit_tp, 256)
 IMPLEMENT_SERIAL(tol_tp, CObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(offset_tp, CObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(spctag_tp, CObject, VERSIONABLE_SCHEMA | 1)

@@ -6,6 +6,7 @@
 // One probed point: the ball centre in machine coordinates, inches.
 class hit_tp : public CObject {
     DECLARE_SERIAL(hit_tp)
+    DECLARE_FIXED_ALLOC(hit_tp)
 public:
     hit_tp() = default;
     hit_tp(const hit_tp&) = default;

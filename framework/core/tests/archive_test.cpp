@@ -264,6 +264,37 @@ TEST(Archive, LoaderSeesTheStoredSchema) {
     });
 }
 
+TEST(Archive, ClassesInTurnKeepEachTheirTagAndSchema) {
+    TestLeaf a(1), b(2), c(3);
+    TestVersioned v, w;
+    auto bytes = Store([&](CArchive& ar) { ar << &a << &v << &b << &w << &c; });
+    auto expected = Concat(Bytes({0xFF, 0xFF, 0x02, 0x00, 0x08, 0x00}), "TestLeaf");
+    for (int x : {1, 0, 0, 0}) expected.push_back(BYTE(x));
+    for (int x : {0xFF, 0xFF, 0x03, 0x00, 0x0D, 0x00}) expected.push_back(BYTE(x));
+    expected = Concat(expected, "TestVersioned");
+    for (int x : {0x01, 0x80, 2, 0, 0, 0, 0x03, 0x80, 0x01, 0x80, 3, 0, 0, 0}) expected.push_back(BYTE(x));
+    EXPECT_EQ(bytes, expected);
+
+    Load(bytes, [](CArchive& ar) {
+        std::vector<std::unique_ptr<CObject>> back;
+        for (int i = 0; i < 5; ++i) back.emplace_back(ar.ReadObject(nullptr));
+        for (int i : {0, 2, 4}) EXPECT_EQ(static_cast<TestLeaf&>(*back[size_t(i)]).value, i / 2 + 1);
+        for (int i : {1, 3}) EXPECT_EQ(static_cast<TestVersioned&>(*back[size_t(i)]).schemaSeen, 3u);
+    });
+    // After a class, a class tag that names an object is still refused.
+    std::vector<BYTE> damaged(bytes.begin(), bytes.begin() + 18);
+    for (int x : {0x02, 0x80}) damaged.push_back(BYTE(x));
+    Load(damaged, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        try {
+            std::unique_ptr<CObject> second(ar.ReadObject(nullptr));
+            ADD_FAILURE() << "loaded";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        }
+    });
+}
+
 TEST(Archive, RefusesUnknownClassesWrongSchemasAndWrongKinds) {
     auto unknown = Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x04, 0x00}), "Nope");
     auto wrongSchema = Concat(Bytes({0xFF, 0xFF, 0x05, 0x00, 0x08, 0x00}), "TestLeaf");

@@ -4,6 +4,7 @@
 #include "ornvik/machine/records/motionhooks.h"
 
 IMPLEMENT_SERIAL(CPmacPt, CObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_FIXED_ALLOC(CPmacPt, 256)
 
 namespace {
 constexpr int kKindBits[] = {CPmacPt::FlagIP, CPmacPt::FlagMP, CPmacPt::FlagSO, CPmacPt::FlagGP};

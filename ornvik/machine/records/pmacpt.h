@@ -5,6 +5,7 @@
 
 class CPmacPt : public CObject {
     DECLARE_SERIAL(CPmacPt)
+    DECLARE_FIXED_ALLOC(CPmacPt)
 public:
     enum Kind { kIP = 0, kMP = 1, kSO = 2, kGP = 3 };
     enum : int {
