@@ -100,20 +100,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
     ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
     ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
-    ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
-    ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
     ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
-    ON_COMMAND(ID_START_SIMULATOR, OnStartSimulator)
-    ON_UPDATE_COMMAND_UI(ID_START_SIMULATOR, OnUpdateStartSimulator)
     ON_COMMAND(ID_SYSTEM_ADMINISTRATION, OnSystemAdministration)
-    ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)
-    ON_COMMAND(ID_TOGGLE_MOTOR_SPEED, OnToggleMotorSpeed)
-    ON_COMMAND_RANGE(ID_BRAKE_X, ID_BRAKE_Z, OnBrakes)
-    ON_COMMAND_RANGE(ID_BRAKES_ENGAGE, ID_BRAKES_RELEASE, OnBrakes)
-    ON_COMMAND(ID_INTERFACE_CONFIGURATION, OnInterfaceConfiguration)
-    ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
-    ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
-    ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
     ON_COMMAND(ID_REQUALIFY, OnReQualify)
     ON_UPDATE_COMMAND_UI(ID_REQUALIFY, OnUpdateReQualify)
     ON_COMMAND(ID_REQUAL_POS_ZONE, OnReQualPosZone)
@@ -272,6 +260,7 @@ END_MESSAGE_MAP()
 MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
+    AddCommandPart(&m_machine);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;

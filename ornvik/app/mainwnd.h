@@ -29,7 +29,7 @@
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
 #include "ornvik/machine/hosts/stagera.h"
-#include "ornvik/machine/machinelink.h"
+#include "ornvik/machine/machinepart.h"
 #include "ornvik/measure/hitentry.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
@@ -55,6 +55,7 @@
 #include "linelaser.h"
 #include "mainwndcadhost.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndmachinehost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndrunoutputs.h"
@@ -69,16 +70,11 @@
 #include "ornvik/autofeature/spheremoves.h"
 
 class CDccErrorDlg;
-class CSimLauncher;
 class CInspectionReport;
 class CEditHistory;
 class CPmacPt;
 class MainObject;
 class ent_tp;
-
-// The last target commanded through MainWnd::PerformMove, and the last rotary target.
-extern double LastMoveTarget[3];
-extern double LastRotaryTarget;
 
 // The features a runout step's listing names, by number.
 struct CommandFeatureNames {
@@ -197,21 +193,20 @@ public:
     void LoadLinearErrorTables();
     void ExchangeDigitalOptions(BOOL bLoad);
 
-    // Motion primitives: the only calls of the table control's motion methods. Kinds 1 measuring move,
-    // 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
-    // Sends the session's required hits; count only goes to the logs.
-    int SetReqNoOfHits(int count, int reason);
-    int SetProbingSpeed(double speed) override;
-    int SetTraverseSpeed(double speed) override;
-    // 0 when the operator cancels the motor start.
-    int SwitchMotors(int reason, int on, int wait);
-    bool IsPmacInterface();
-    bool SupportsAutoDirection();
-    // A negative type asks the table control for its own.
-    CString GetInterfaceName(int type);
+    // The machine part (ornvik/machine/machinepart.h) owns the motion primitives, the machine commands and
+    // the machine link; these forward to it.
+    CMachinePart& Machine() { return m_machine; }
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override {
+        return m_machine.PerformMove(kind, x, y, z, r, hold, rec);
+    }
+    int ActivateModeDCC(int reason) { return m_machine.ActivateModeDCC(reason); }
+    int ActivateModeJOY(int reason) { return m_machine.ActivateModeJOY(reason); }
+    int SetReqNoOfHits(int count, int reason) { return m_machine.SetReqNoOfHits(count, reason); }
+    int SetProbingSpeed(double speed) override { return m_machine.SetProbingSpeed(speed); }
+    int SetTraverseSpeed(double speed) override { return m_machine.SetTraverseSpeed(speed); }
+    int SwitchMotors(int reason, int on, int wait) { return m_machine.SwitchMotors(reason, on, wait); }
+    bool IsPmacInterface() { return m_machine.IsPmacInterface(); }
+    bool SupportsAutoDirection() { return m_machine.SupportsAutoDirection(); }
 
     // What motion path execution asks of the window.
     bool CheckDccReady() override;
@@ -244,9 +239,9 @@ public:
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
     void OnRunInPosition(double x, double y, double z, double r, double rec, double hold);
-    // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
-    void OnTableError(short number, CString description, LONG scode, CString source, CString helpFile,
-                      LONG helpContext, bool cancelDisplay);
+    void OnTableError(short, CString description, LONG scode, CString, CString, LONG, bool) {
+        m_machine.OnTableError(description, scode);
+    }
     // Continue of the DCC error dialog.
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
@@ -254,19 +249,11 @@ public:
     void OnStopAutoRun() override;
     // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
     void OnEndSession();
-    // The simulated machine this program started (null: none), which the window reaps and starts again.
-    void SetSimulator(CSimLauncher* simulator);
-    void OnStartSimulator();
-    void OnUpdateStartSimulator(CCmdUI* pCmdUI);
-    // Homed as the controller says, unless the machine came back from a lost link and no home has
-    // completed since.
-    bool IsMachineHomed();
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     // Command 5097: opens or closes the IP generation control window (mainwndautofeature.cpp).
     void OnAutoIpGeneration();
     void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
-    int TakePointAtDRO();
 
     // Timers of the window: each handled one but the scan step fires once per arming.
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -277,26 +264,14 @@ public:
         return OnConfigPortMessage(Message);
     }
 
-    // Machine control.
-    // Both say in the status window what they did; the homing says it again once the machine is homed.
-    void OnToggleMotors();
-    void OnHomeMachine();
-    bool m_bHomingShown = false;
-    void OnSingleStep();
-    void ToggleSingleStep() override;
-    void OnToggleMotorSpeed();
-    void OnBrakes(UINT nID);
-    void OnInterfaceConfiguration();
-    void OnAboutInterface();
-    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its callers
-    // are the joystick-vectoring dialog and the PCS recall.
-    void ApplyJoystickPcsVectoring(int pcsNumber);
-    void OnRecordPoint();
-    void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    void StartPointDwell() override;
-    // The busy message box (GenMsgBox) with a text and a second line.
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox() override;
+    void ToggleSingleStep() override { m_machine.ToggleSingleStep(); }
+    void ApplyJoystickPcsVectoring(int pcsNumber) { m_machine.ApplyJoystickPcsVectoring(pcsNumber); }
+    void OnRecordPoint() { m_machine.OnRecordPoint(); }
+    void StartPointDwell() override { m_machine.StartPointDwell(); }
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) {
+        m_machine.OpenGenMsgBox(text, second, beep, autoClose);
+    }
+    void CloseGenMsgBox() override { m_machine.CloseGenMsgBox(); }
 
     // Approach directions of the hits, re-qualification and automatic direction sensing.
     DWORD AccumulateApproach(double i, double j, double k) override;
@@ -379,7 +354,7 @@ public:
     bool IsPmacInterface() const override { return const_cast<MainWnd*>(this)->IsPmacInterface(); }
     void StopRunWatchdog() override { KillTimer(TIMER_WATCHDOG); }
     bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
-    int TakePointAtDro() override { return TakePointAtDRO(); }
+    int TakePointAtDro() override { return m_machine.TakePointAtDRO(); }
     void GetMachinePosition(double* out) const override;
     bool IsPointDwell() const override { return m_bPointDwell; }
     bool IsDigitizingPaused() const override;
@@ -796,6 +771,8 @@ public:
     COrnWebHelp m_WebHelp;
     CCadEditBar m_CadEditBar;
     CToolBar m_Toolbars[TB_COUNT];
+    CMainWndMachineHost m_machineHost{*this};
+    CMachinePart m_machine{m_machineHost, m_Stagera};
 
     // Settings of the window itself. Those that name a subsystem wait for it to read them.
     int m_bDcc = 0;
@@ -825,18 +802,17 @@ public:
     CHitEntry m_hitEntry{*this, m_measuring};
     double m_dNominalVector[3] = {0.0, 0.0, 1.0};  // shared by the vector points and the point and plane routines
     double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
-    BOOL m_bSingleStep = FALSE;
+    BOOL& m_bSingleStep = m_machine.m_bSingleStep;
     int m_nActiveClearanceCs = -1;
     C3dComp m_3dComp;
-    double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
-    double m_dMachineRotary = 0.0;
-    double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+    double (&m_dMachinePosition)[3] = m_machine.m_dMachinePosition;
+    double& m_dMachineRotary = m_machine.m_dMachineRotary;
+    double (&m_dCurrentPoint)[3] = m_machine.m_dCurrentPoint;
     bool m_bFirstPositionReport = true;
     bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
-    bool m_bPointDwell = false;
-    BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
+    bool& m_bPointDwell = m_machine.m_bPointDwell;
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;
     double m_dProbePoint[3] = {0.0, 0.0, 0.0};  // the last hit 0.002 back along its approach
@@ -987,14 +963,6 @@ protected:
     void OnClose() override;
     // The close after the save question; the session note goes only when asked.
     void CloseSession(bool clearSessionNote);
-    void OnMachineBack();
-    void WatchHomeAfterLinkBack();
-    // True (and nothing is sent) while the machine must be homed again; a run is stopped.
-    bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
-    void WatchSimulator();
-
-    CSimLauncher* m_pSimulator = nullptr;
-    CMachineLink m_link;
     void OnSize(UINT nType, int cx, int cy) override;
     void OnPaint() override;
     void PostNcDestroy() override;

@@ -25,7 +25,7 @@ public:
         m_wnd.SetTraverseSpeed(traverseSpeed);
         m_wnd.PerformMove(CMotionHost::kStandOffMove, target[0], target[1], target[2], 0.0, 0.0, 0.0);
     }
-    void ToggleMotors() override { m_wnd.OnToggleMotors(); }
+    void ToggleMotors() override { m_wnd.Machine().OnToggleMotors(); }
     void ToggleDro() override { m_wnd.OnViewDro(); }
     int GetCompMode() const override { return m_wnd.m_nCompMode; }
     void SetCompMode(int mode) override { m_wnd.m_nCompMode = mode; }

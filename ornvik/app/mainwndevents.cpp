@@ -82,11 +82,11 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_bFirstPositionReport = false;
         x = y = z = 0.0;
     }
-    if (m_bHomingShown && m_Stagera.IsHomed()) {
-        m_bHomingShown = false;
+    if (m_machine.m_bHomingShown && m_Stagera.IsHomed()) {
+        m_machine.m_bHomingShown = false;
         m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
-    WatchHomeAfterLinkBack();
+    m_machine.WatchHomeAfterLinkBack();
     m_dMachineRotary = r;
     m_dMachinePosition[0] = x;
     m_dMachinePosition[1] = y;
@@ -237,12 +237,12 @@ bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     ActivateModeJOY(kReasonPrompt);
-    TakePointAtDRO();
+    m_machine.TakePointAtDRO();
     StylusDb& db = TheStylusDb();
     Stylus_tp* record = db.FindStylus(stylus);
     AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
-    TakePointAtDRO();
+    m_machine.TakePointAtDRO();
     ActivateModeDCC(reason);
     if (record) db.SelectStylus(record->id, record->qualType);
     m_StatusWnd.Invalidate();

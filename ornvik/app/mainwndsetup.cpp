@@ -54,9 +54,9 @@ void MainWnd::OnHomeSystem() {
 
 void MainWnd::HomeMachine() {
     if (m_bDcc) {
-        if (IsMachineHomed()) return;
+        if (m_machine.IsMachineHomed()) return;
         CClock::SleepMs(kHomeRecheckMs);
-        if (IsMachineHomed()) return;
+        if (m_machine.IsMachineHomed()) return;
         if (DigitalFunctionsActive() && systemState.digitalIO.GetChannel(kHomeRequestChannel)) {
             SwitchMotors(kReasonDigitalHome, 1, kMotorsWaitMs);
             CClock::SleepMs(kDigitalHomeDelayMs);

@@ -1,0 +1,411 @@
+#include "machinepart.h"
+#include "controls/stagera/stageraids.h"
+#include "framework/core/clock.h"
+#include "framework/core/oneof.h"
+#include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
+#include "framework/core/tracelog.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/ui/genmsgbox.h"
+#include "ornvik/ui/logformat.h"
+#include "platform/pmac/protocol/simlauncher.h"
+
+double LastMoveTarget[3] = {0.0, 0.0, 0.0};
+double LastRotaryTarget = 0.0;
+
+namespace {
+constexpr int kMeasureMove = 1, kStandOffMove = 2, kIpMove = 3, kHoldMove = 4, kRotaryMove = 5;
+constexpr int kMotorWaitMs = 250;
+constexpr int kMotorChecksBeforeAsking = 4;
+
+constexpr int kReasonMotorsOff = 1, kReasonMotorsOn = 5;
+constexpr UINT kMotorsOnDisplayMs = 500;
+constexpr UINT kHomeQuestion = 1552;
+constexpr UINT kMotorsOnText = 4100101, kMotorsOffText = 4100102, kHomingText = 4100103;
+constexpr short kPortConfigDialog = 0, kStartSingleStep = 1, kEndSingleStep = 2, kNextStep = 3, kNextSpeed = 50;
+constexpr int kQualLineLaser = 7;
+
+constexpr UINT kLinkBackFlashMs = 3000;
+constexpr UINT kSimulatorWatchMs = 500;
+constexpr UINT kNoSimulator = 4100005;
+constexpr const char* kMustHome =
+    "The machine answers again after its link was lost.\nIts motors and home are read again, and it is taken "
+    "as not homed: no DCC move is sent until the machine is homed (System/Home).";
+constexpr const char* kMoveRefused = "Home the machine first: no DCC move is sent.";
+
+struct InterfaceInfo {
+    int type;
+    const char* name;
+    bool pmac;
+    bool directions;
+};
+constexpr InterfaceInfo kInterfaces[] = {
+    {1, "ProCounter Interface", false, true},
+    {2, "Heidenhain VRZ775 Interface", false, false},
+    {3, "Heidenhain ND960 / VRZ760 Interface", false, false},
+    {4, "PMAC Interface", true, true},
+    {5, "Tech80 Interface", false, true},
+    {6, nullptr, false, true},
+    {10, "PMAC 1 with Sound Card Joystick", true, true},
+    {11, "PMAC 2 with Sound Card Joystick", true, true},
+    {12, "PMAC Mini with Sound Card Joystick", true, true},
+    {14, "ProCounter II USB Standard Probe", false, true},
+    {15, "Procounter II USB with MSP2 - Touch Probe Mode", false, true},
+    {16, "Procounter II USB with MSP2 - Scan Mode", false, true},
+    {17, "PMAC PC-104 with USB", true, true},
+    {35, "PMAC Mini with Sound Card Joystick", true, true},
+    {101, "CMM Interface Simulator, Stgra16.ocx", false, true},
+};
+
+const InterfaceInfo* FindInterface(int type) {
+    for (const InterfaceInfo& info : kInterfaces)
+        if (info.type == type) return &info;
+    return nullptr;
+}
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
+    ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
+    ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
+    ON_COMMAND(ID_START_SIMULATOR, OnStartSimulator)
+    ON_UPDATE_COMMAND_UI(ID_START_SIMULATOR, OnUpdateStartSimulator)
+    ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)
+    ON_COMMAND(ID_TOGGLE_MOTOR_SPEED, OnToggleMotorSpeed)
+    ON_COMMAND_RANGE(ID_BRAKE_X, ID_BRAKE_Z, OnBrakes)
+    ON_COMMAND_RANGE(ID_BRAKES_ENGAGE, ID_BRAKES_RELEASE, OnBrakes)
+    ON_COMMAND(ID_INTERFACE_CONFIGURATION, OnInterfaceConfiguration)
+    ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
+    ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
+    ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
+END_MESSAGE_MAP()
+
+int CMachinePart::PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
+    if (kind >= kMeasureMove && kind <= kRotaryMove && RefuseUnhomedMove(kind, x, y, z, r)) return -1;
+    const bool blend = systemState.blending != 0;
+    int result = 1;
+    switch (kind) {
+        case kMeasureMove:
+            m_Stagera.MeasurementMove(x, y, z, rec);
+            m_host.InterceptLine(FormatString("MP Move: %lf %lf %lf, rec %lf", x, y, z, rec));
+            break;
+        case kStandOffMove:
+        case kIpMove:
+            if (blend)
+                m_Stagera.AbsoluteBlendMove(x, y, z, rec);
+            else
+                m_Stagera.AbsoluteMove(x, y, z, rec);
+            m_host.InterceptLine(FormatString(
+                blend ? "Blend SO/IP: %lf %lf %lf, rec %lf" : "Abs SO/IP: %lf %lf %lf, rec %lf", x, y, z, rec));
+            break;
+        case kHoldMove:
+            if (blend)
+                m_Stagera.AbsoluteBlendMoveHold(x, y, z, rec, hold);
+            else
+                m_Stagera.AbsoluteMoveHold(x, y, z, rec, hold);
+            m_host.InterceptLine(FormatString(
+                blend ? "Blend Hold: %lf %lf %lf, rec %lf" : "No Blend Hold: %lf %lf %lf, rec %lf", x, y, z, hold));
+            // Callers read neither the result nor the target of a hold move.
+            result = -1;
+            break;
+        case kRotaryMove:
+            if (m_host.IsDccOn() && systemState.machineFlags.TestBits(CMMflags::RotaryAxis)) {
+                m_Stagera.AbsoluteRotaryMove(r);
+                LastRotaryTarget = r;
+                m_host.InterceptLine(FormatString("Rotary Move: %lf", r));
+            }
+            break;
+        default:
+            result = -1;
+            break;
+    }
+    m_host.WriteTraceLog(LOG_DCC, MoveLogFormat(kind, x, y, z, r, rec), "MainWnd::PerformMove",
+                         m_host.SessionCommand(), 0);
+    if (result == 1) {
+        LastMoveTarget[0] = x;
+        LastMoveTarget[1] = y;
+        LastMoveTarget[2] = z;
+    }
+    return result;
+}
+
+int CMachinePart::ActivateModeDCC(int reason) {
+    if (m_Stagera.IsDCC()) return 1;
+    m_Stagera.ModeDCC();
+    m_host.RefreshMotorBar();
+    m_host.InterceptLine(FormatString("DCC Mode, (%d)", reason));
+    m_host.WriteTraceLog(LOG_DCC, "DCC Mode", "MainWnd::ActivateModeDCC", m_host.SessionCommand(), UINT(reason));
+    return 1;
+}
+
+int CMachinePart::ActivateModeJOY(int reason) {
+    m_Stagera.ModeJOY();
+    m_host.RefreshMotorBar();
+    m_host.InterceptLine(FormatString("Joystick Mode, (%d)", reason));
+    m_host.WriteTraceLog(LOG_DCC, "Joystcick Mode", "MainWnd::ActivateModeJOY", m_host.SessionCommand(),
+                         UINT(reason));
+    return 1;
+}
+
+int CMachinePart::SetReqNoOfHits(int count, int reason) {
+    m_Stagera.ReqPts(short(m_host.RequiredHits()));
+    m_host.InterceptLine(FormatString("Set No. of Hits %d (%d)", count, reason));
+    m_host.WriteTraceLog(LOG_GENERAL, FormatString("Set Required Hit to %d", m_host.RequiredHits()),
+                         "MainWnd::SetReqNoOfHits", m_host.SessionCommand(), UINT(reason));
+    return 1;
+}
+
+int CMachinePart::SetProbingSpeed(double speed) {
+    m_Stagera.SetProbingSpeed(speed);
+    m_host.InterceptLine(FormatString("Probing Speed %.*lf", 4, speed));
+    return 1;
+}
+
+int CMachinePart::SetTraverseSpeed(double speed) {
+    m_Stagera.SetTraverseSpeed(speed);
+    m_host.InterceptLine(speed < 0 ? FormatString("Back-off distance set to : %.*lf", 4, -speed)
+                                   : FormatString("Traverse Speed %.*lf", 4, speed));
+    return 1;
+}
+
+int CMachinePart::SwitchMotors(int reason, int on, int wait) {
+    if (!on) {
+        m_Stagera.MotorsOff();
+        m_host.RefreshMotorBar();
+        m_host.InterceptLine(FormatString("Toggle Motors Off, (%d)", reason));
+        return 1;
+    }
+    if (m_Stagera.IsMotorOn()) return 1;
+    m_host.FlashStatusText("Turning Motors On...", UINT(wait));
+    m_Stagera.MotorsOn();
+    m_host.InterceptLine(FormatString("Toggle Motors On, (%d)", reason));
+    for (int n = 0;; ++n) {
+        if (m_Stagera.IsMotorOn()) {
+            m_host.RefreshMotorBar();
+            return 1;
+        }
+        if (n >= kMotorChecksBeforeAsking &&
+            AfxMessageBox("Press < OK > to start the motors.", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL)
+            return 0;
+        m_host.ShowPrompt(FormatString("%d", n));
+        CClock::SleepMs(kMotorWaitMs);
+    }
+}
+
+bool CMachinePart::IsPmacInterface() {
+    const InterfaceInfo* info = FindInterface(m_Stagera.InterfaceType());
+    return info && info->pmac;
+}
+
+bool CMachinePart::SupportsAutoDirection() {
+    const InterfaceInfo* info = FindInterface(m_Stagera.InterfaceType());
+    return info && info->directions;
+}
+
+CString CMachinePart::GetInterfaceName(int type) {
+    const InterfaceInfo* info = FindInterface(type < 0 ? m_Stagera.InterfaceType() : type);
+    return info && info->name ? CString(info->name) : AfxLoadString(1257);
+}
+
+void CMachinePart::OnToggleMotors() {
+    if (m_Stagera.IsMotorOn()) {
+        SwitchMotors(kReasonMotorsOff, 0, 0);
+        m_host.SetStatusText(AfxLoadString(kMotorsOffText));
+        return;
+    }
+    // Set first: the switch's "Turning Motors On..." flash returns to the text it found.
+    m_host.SetStatusText(AfxLoadString(kMotorsOnText));
+    if (!SwitchMotors(kReasonMotorsOn, 1, kMotorsOnDisplayMs)) m_host.SetStatusText(AfxLoadString(kMotorsOffText));
+}
+
+void CMachinePart::OnHomeMachine() {
+    if (!m_Stagera.IsMotorOn()) {
+        AfxMessageBox("You must turn the motors on before Homing the machine.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (AfxMessageBox(AfxLoadString(kHomeQuestion).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
+    m_Stagera.GoHome();
+    m_host.SetStatusText(AfxLoadString(kHomingText));
+    m_bHomingShown = true;
+}
+
+void CMachinePart::OnSingleStep() {
+    if (!m_bSingleStep) {
+        ToggleSingleStep();
+        return;
+    }
+    CloseGenMsgBox();
+    m_Stagera.ConfigPort(kNextStep);
+}
+
+void CMachinePart::ToggleSingleStep() {
+    m_bSingleStep = !m_bSingleStep;
+    m_host.StopTimer(CMachinePartHost::Timer::kRunWatchdog);
+    if (m_bSingleStep) {
+        OpenGenMsgBox("You are now in Single Step Mode. Press the < Enter >\nkey on the joystick to advance to the "
+                      "next motion step.\nPress < Term > to stop Single Step Mode.",
+                      "Single Step Motion Mode", true, true);
+        m_Stagera.ConfigPort(kStartSingleStep);
+    } else {
+        CloseGenMsgBox();
+        m_Stagera.ConfigPort(kEndSingleStep);
+    }
+}
+
+void CMachinePart::OnToggleMotorSpeed() {
+    if (IsOneOf(m_Stagera.InterfaceType(), {10, 11, 12, 17})) m_Stagera.ConfigPort(kNextSpeed);
+}
+
+void CMachinePart::OnBrakes(UINT nID) {
+    // Codes 11, 21, 31 engage the brake of X, Y, Z; 10, 20, 30 release it.
+    BOOL* brakes[3] = {&m_bBrakeX, &m_bBrakeY, &m_bBrakeZ};
+    auto send = [&](int axis) { m_Stagera.ConfigPort(short(10 * (axis + 1) + (*brakes[axis] ? 1 : 0))); };
+    switch (nID) {
+        case ID_BRAKE_X:
+        case ID_BRAKE_Y:
+        case ID_BRAKE_Z: {
+            const int axis = int(nID - ID_BRAKE_X);
+            *brakes[axis] = !*brakes[axis];
+            send(axis);
+            break;
+        }
+        case ID_BRAKES_ENGAGE:
+        case ID_BRAKES_RELEASE:
+            for (int axis = 0; axis < 3; ++axis) {
+                *brakes[axis] = nID == ID_BRAKES_ENGAGE;
+                send(axis);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CMachinePart::OnInterfaceConfiguration() { m_Stagera.ConfigPort(kPortConfigDialog); }
+
+void CMachinePart::OnAboutInterface() {
+    CloseGenMsgBox();
+    const int type = m_Stagera.InterfaceType();
+    if (IsOneOf(type, {10, 11, 12, 17, 35}))
+        m_Stagera.AboutBox();
+    else
+        OpenGenMsgBox(GetInterfaceName(type), "", true, true);
+}
+
+void CMachinePart::ApplyJoystickPcsVectoring(int pcsNumber) {
+    if (pcsNumber == 0) {
+        m_Stagera.SetPCSAxis(1, 0, 0, 0, 1, 0, 0, 0, 1);
+        return;
+    }
+    const std::int16_t slot = FindPcsSlot(pcsNumber);
+    if (slot < 0) return;
+    const view_tp& cs = PcsTable[slot];
+    m_Stagera.SetPCSAxis(cs.axes[0][0], cs.axes[0][1], cs.axes[0][2], cs.axes[1][0], cs.axes[1][1], cs.axes[1][2],
+                         cs.axes[2][0], cs.axes[2][1], cs.axes[2][2]);
+}
+
+void CMachinePart::OnRecordPoint() {
+    if (m_host.KeyboardIps()) {
+        m_host.OnPoint(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2], 0.0, kPointIntermediate,
+                       1.0, 0.0, 0.0, 1.0);
+        return;
+    }
+    if (TakePointAtDRO()) return;
+    m_host.InvalidateStatus();
+}
+
+void CMachinePart::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+int CMachinePart::TakePointAtDRO() {
+    const Stylus_tp* stylus = m_host.GetCurrentStylus();
+    if (m_host.SessionCommand() == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualLineLaser)) {
+        m_host.OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0,
+                       0.0, 1.0);
+        return 1;
+    }
+    m_host.TogglePromptFlag();
+    return 0;
+}
+
+void CMachinePart::StartPointDwell() {
+    if (m_host.IsDccOn() || m_host.PointDwellMs() == 0) return;
+    m_host.StartTimer(CMachinePartHost::Timer::kPointDwell, UINT(m_host.PointDwellMs()));
+    m_bPointDwell = true;
+}
+
+void CMachinePart::OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) {
+    if (GenMsgBox* box = GenMsgBox::Open(m_host.Frame(), 0, 0, beep, autoClose))
+        box->SetText(text.c_str(), second.c_str());
+}
+
+void CMachinePart::CloseGenMsgBox() { GenMsgBox::CloseCurrent(); }
+
+void CMachinePart::OnTableError(const CString& description, LONG scode) {
+    TRACE("table control: %s\n", description.c_str());
+    if (scode < 0) {
+        m_host.SetLinkNotice(description);
+        m_link.Lost();
+        m_host.WriteTraceLog(LOG_GENERAL | LOG_DCC, description, "MainWnd::OnTableError", m_host.SessionCommand(),
+                             0);
+        if (m_pSimulator && m_pSimulator->StartedOne())
+            m_host.StartTimer(CMachinePartHost::Timer::kSimulatorWatch, kSimulatorWatchMs);
+        return;
+    }
+    m_host.SetLinkNotice(CString());
+    m_host.FlashStatusText(description, kLinkBackFlashMs);
+    if (!m_link.Back()) return;
+    m_host.StopTimer(CMachinePartHost::Timer::kSimulatorWatch);
+    OnMachineBack();
+}
+
+void CMachinePart::OnMachineBack() {
+    // Whatever the control still holds from before belongs to a machine that may be gone.
+    m_Stagera.AbortProgram();
+    if (autoRunActive > 0) m_host.StopAutoRun();
+    m_host.RefreshMotorBar();
+    m_host.WriteTraceLog(LOG_GENERAL | LOG_DCC, "Machine back: not homed until homed again",
+                         "MainWnd::OnMachineBack", m_host.SessionCommand(), 0);
+    AfxMessageBox(kMustHome, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CMachinePart::IsMachineHomed() { return m_link.IsHomed(m_Stagera.IsHomed() != FALSE); }
+
+void CMachinePart::WatchHomeAfterLinkBack() { m_link.WatchHome(m_Stagera.IsHomed() != FALSE); }
+
+bool CMachinePart::RefuseUnhomedMove(int kind, double x, double y, double z, double r) {
+    if (!m_link.HomeRequired()) return false;
+    m_host.WriteTraceLog(LOG_DCC, "Not homed, not sent: " + MoveLogFormat(kind, x, y, z, r, 0.0),
+                         "MainWnd::PerformMove", m_host.SessionCommand(), 0);
+    m_host.FlashStatusText(kMoveRefused, kLinkBackFlashMs);
+    // Posted, as the DCC error dialog posts it: the step that asked for the move finishes first.
+    if (autoRunActive > 0) m_host.PostCommand(ID_STOP_AUTORUN);
+    return true;
+}
+
+void CMachinePart::WatchSimulator() {
+    int exitCode = 0;
+    if (!m_pSimulator || !m_pSimulator->Ended(exitCode)) return;
+    m_host.StopTimer(CMachinePartHost::Timer::kSimulatorWatch);
+    m_host.WriteTraceLog(LOG_GENERAL, FormatString("The simulated machine ended (exit code %d)", exitCode),
+                         "MainWnd::WatchSimulator", 0, 0);
+    const CString text = FormatString(
+        "The simulated machine has ended (exit code %d): the machine link is lost.\nStart the simulated machine "
+        "again?\n(System/Start Simulated Machine starts it later.)",
+        exitCode);
+    if (AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) OnStartSimulator();
+}
+
+void CMachinePart::OnStartSimulator() {
+    if (!m_pSimulator) return;
+    CString error;
+    if (!m_pSimulator->StartAgain(error))
+        AfxMessageBox(AfxFormatStringId(kNoSimulator, error.c_str()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMachinePart::OnUpdateStartSimulator(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pSimulator && !m_pSimulator->StartedOne());
+}

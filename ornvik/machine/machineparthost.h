@@ -1,0 +1,48 @@
+// What the machine part asks of the program around it: the logs, the status window and prompt line, the
+// motor bar, the frame's timers, hit entry and the run it may have to stop.
+#pragma once
+#include "framework/core/cstring.h"
+#include "framework/core/types.h"
+
+class CWnd;
+class Stylus_tp;
+
+class CMachinePartHost {
+public:
+    enum class Timer { kRunWatchdog, kPointDwell, kSimulatorWatch };
+
+    virtual ~CMachinePartHost() = default;
+
+    virtual void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number) = 0;
+    // The command-intercept window's line of a command sent to the table control.
+    virtual void InterceptLine(const CString& text) = 0;
+    // The command of the measuring session and the hits it requires.
+    virtual int SessionCommand() const = 0;
+    virtual int RequiredHits() const = 0;
+
+    virtual void ShowPrompt(const CString& text) = 0;
+    virtual void SetStatusText(const CString& text) = 0;
+    virtual void FlashStatusText(const CString& text, UINT milliseconds) = 0;
+    virtual void SetLinkNotice(const CString& text) = 0;
+    virtual void InvalidateStatus() = 0;
+    virtual void RefreshMotorBar() = 0;
+    // The window the part's message boxes belong to.
+    virtual CWnd* Frame() = 0;
+
+    virtual void StartTimer(Timer timer, UINT milliseconds) = 0;
+    virtual void StopTimer(Timer timer) = 0;
+    virtual void PostCommand(UINT command) = 0;
+    virtual void StopAutoRun() = 0;
+
+    // Hit entry: false when the hit was refused.
+    virtual bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
+                         double k) = 0;
+    virtual const Stylus_tp* GetCurrentStylus() const = 0;
+    // The prompt flag the measuring code toggles when no point is taken at the read-out.
+    virtual void TogglePromptFlag() = 0;
+
+    // Settings the frame keeps.
+    virtual bool IsDccOn() const = 0;
+    virtual int PointDwellMs() const = 0;
+    virtual bool KeyboardIps() const = 0;
+};
