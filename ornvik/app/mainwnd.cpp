@@ -100,8 +100,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
     ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
     ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
-    ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
-    ON_COMMAND(ID_SYSTEM_ADMINISTRATION, OnSystemAdministration)
     ON_COMMAND(ID_REQUALIFY, OnReQualify)
     ON_UPDATE_COMMAND_UI(ID_REQUALIFY, OnUpdateReQualify)
     ON_COMMAND(ID_REQUAL_POS_ZONE, OnReQualPosZone)
@@ -130,14 +128,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
-    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_REMOVED, ID_DIO_FIXTURE_REMOVED, OnDigitalCommand)
-    ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
-    ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
-    ON_COMMAND(ID_PMD_CONTROL_PANEL, OnStartPmdControlPanel)
     ON_COMMAND(ID_VIEW_MOTION_MAP, OnViewMotionMap)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
@@ -232,7 +222,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
-    ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
     ON_COMMAND(ID_CAD_PCS_SETUP, OnCadPcsSetup)
     ON_COMMAND(ID_CAD_EDIT_RETURN, OnCadEditMode)
     ON_COMMAND(ID_CAD_TOOLS, OnCadEditMode)
@@ -296,7 +285,7 @@ void MainWnd::PostNcDestroy() { delete this; }
 
 int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    m_pDioLock = std::make_unique<CCriticalSection>();
+    m_machine.CreateDioLock();
     UpdateRecentFileMenu();
 
     static const UINT indicators[] = {ID_SEPARATOR, 236, 737, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -357,7 +346,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     WrapToolBarRows();
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
-    StartDigitalIO();
+    m_machine.StartDigitalIO();
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
@@ -409,10 +398,10 @@ void MainWnd::OnEndSession() {
 }
 
 void MainWnd::CloseSession(bool clearSessionNote) {
-    StopWorkerThreads();
-    m_pDioLock.reset();
+    m_machine.StopWorkerThreads();
+    m_machine.ReleaseDioLock();
     CloseDccTarget();
-    CloseProgramReady();
+    m_machine.CloseProgramReady();
     if (cadPcsSetup) OnCadPcsSetup();
     if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
     m_pDriveTo.reset();

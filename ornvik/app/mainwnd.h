@@ -17,14 +17,11 @@
 #include "ornvik/coordsys/pcshost.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/dcctargetdlg.h"
-#include "ornvik/machine/digitalio.h"
-#include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/motionhost.h"
-#include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/setupdlgs.h"
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
@@ -61,7 +58,6 @@
 #include "mainwndrunoutputs.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
-#include "programreadydlg.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
 #include "mainwndautofeature.h"
@@ -290,9 +286,6 @@ public:
     void OnUpdateAutoDirection(CCmdUI* pCmdUI);
     void OnVectorPoint();
     void OnUpdateVectorPoint(CCmdUI* pCmdUI);
-    // Digital outputs of the stage moves before and after a run.
-    void ResetCycleOutputs();
-    void SetCycleDoneOutputs();
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
@@ -871,48 +864,10 @@ public:
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    // The production cell's digital lines (mainwnddigital.cpp).
-    bool DigitalFunctionsActive() const;
-    void StartDigitalIO();
-    void StopWorkerThreads();
-    // What the poller reads of this window: the position and the single-step mode, with the stage position.
-    void SyncDigitalCell(bool withStage);
-    void OnDigitalCommand(UINT nID);
-    // Command 2735: the digital options dialog.
-    void OnDigitalOptions();
     // Command 589: the taught points and the hits not yet given to a feature.
     void OnViewMotionMap();
-    // Command 2764: opens or closes the control panel of the digital lines.
-    void OnStartPmdControlPanel();
-    void ClosePmdControlPanel();
-    CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
-    std::unique_ptr<CPmdControlPanel> m_pDioPanel;
-    // Creates, updates or (the standby screen while the digital functions are off) closes the window.
-    void ShowProgramReady(UINT messageId) override;
-    void CloseProgramReady();
-    CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
-    std::vector<CGDIThread*> m_workerThreads;
-    CDioCell m_dioCell;
-    const CDioBoard* m_pDioBoard = &CDioBoard::Library();
-    std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
-    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
-    // Command 10184: the compensation tool of the mode in force (mainwndcomp.cpp).
-    void OnCompensationTool();
-
-    // Machine set-up (mainwndsetup.cpp). Command 181: the motor and homing dialog.
-    void OnHomeSystem();
-    // The homing of a new inspection: DCC homing, or the manual home of the linear compensation.
-    void HomeMachine() override;
-    // Command 40039: the system-administration locks behind their password.
-    void OnSystemAdministration();
-    CSysAdminDlg::Unlock UnlockSystemAdministration();
-    // Opens or closes the laser calibration set-up window (the compensation tool in volumetric mode).
-    void ToggleLaserSetup();
-    COptoDyneSetupDlg* GetLaserSetup() const { return m_pLaserSetup.get(); }
-    // A laser step's hold: false when no laser set-up window takes it.
-    bool OnLaserStepReached(double tag);
-    std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
-    std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+    void ShowProgramReady(UINT messageId) override { m_machine.ShowProgramReady(messageId); }
+    void HomeMachine() override { m_machine.HomeMachine(); }
 
     // The stylus change rack (mainwndrack.cpp): the one rack and the one rack state, which the settings
     // load and save and the in-position follow-up records; the stylus change picks modules up through it.
@@ -1002,7 +957,6 @@ private:
     std::unique_ptr<CDccErrorDlg> m_pDccErrorDlg;
     // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.
     std::unique_ptr<CDccErrorDlg> m_pRetiredDccErrorDlg;
-    std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
     CLineLaser m_LineLaser;
     CMainWindowHooks m_hooks;
     CMainWndHooks* m_pPreviousHooks = nullptr;

@@ -92,9 +92,9 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     m_dMachinePosition[1] = y;
     m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
-    if (m_pLaserSetup) {
-        m_pLaserSetup->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
-        m_pLaserSetup->SetActual(x, y, z);
+    if (COptoDyneSetupDlg* laser = m_machine.GetLaserSetup()) {
+        laser->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
+        laser->SetActual(x, y, z);
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
@@ -164,13 +164,13 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         case kHoldCalibratePoint:
             // The laser set-up releases the hold after its dwell; without it the hold stays in force.
-            OnLaserStepReached(rec);
+            m_machine.OnLaserStepReached(rec);
             return;
         case kHoldStageBefore:
-            ResetCycleOutputs();
+            m_machine.ResetCycleOutputs();
             break;
         case kHoldStageAfter:
-            SetCycleDoneOutputs();
+            m_machine.SetCycleDoneOutputs();
             break;
         case CMainWndAutoFeatureHost::kHoldJoystickAfterPath:
             ActivateModeJOY(m_nJoystickReason);

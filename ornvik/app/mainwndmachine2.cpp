@@ -171,7 +171,7 @@ void MainWnd::RefreshMotorBar() {
 }
 
 void MainWnd::UpdateMachineWindows(const double* shown, double r) {
-    if (!m_workerThreads.empty()) SyncDigitalCell(false);
+    if (!m_machine.m_workerThreads.empty()) m_machine.SyncDigitalCell(false);
     RefreshMotorBar();
     if (systemState.machineFlags.TestBits(CMMflags::FullDro) && m_FullDroBar.IsWindow()) {
         if (CurrentPcsSlot == 0 || m_FullDroBar.m_bMcs)

@@ -1,6 +1,8 @@
 #include "mainwndmachinehost.h"
+#include "ornvik/model/mainobject.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
+#include "passworddlg.h"
 
 namespace {
 UINT_PTR TimerId(CMachinePartHost::Timer timer) {
@@ -48,6 +50,41 @@ bool CMainWndMachineHost::OnPoint(double x, double y, double z, double r, short 
 
 const Stylus_tp* CMainWndMachineHost::GetCurrentStylus() const { return m_wnd.GetCurrentStylus(); }
 void CMainWndMachineHost::TogglePromptFlag() { m_wnd.m_bPromptFlag = !m_wnd.m_bPromptFlag; }
+void CMainWndMachineHost::SendCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command, 0); }
+bool CMainWndMachineHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
+void CMainWndMachineHost::TakeFocus() { m_wnd.SetFocus(); }
+int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(barId); }
+void CMainWndMachineHost::ToggleDro() { m_wnd.OnViewDro(); }
+
+// The third run-state integer is 200 while the window offers the move.
+void CMainWndMachineHost::SetStageMoveOffered(bool offered) {
+    constexpr int kStageMoveOffered = 200;
+    if (offered)
+        m_wnd.m_nRunState[2] = kStageMoveOffered;
+    else
+        for (int& state : m_wnd.m_nRunState) state = 0;
+}
+
+bool CMainWndMachineHost::AskSysAdminPassword(CString& storedPassword) {
+    PasswordDlg dlg(&m_wnd);
+    dlg.m_nPurpose = PasswordDlg::kSysAdminLock;
+    dlg.m_strStoredPassword = storedPassword;
+    dlg.DoModal();
+    if (!dlg.m_nValidated) return false;
+    storedPassword = dlg.m_strStoredPassword;
+    return true;
+}
+
+bool CMainWndMachineHost::IsProgramEmpty() const {
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    return !program || !program->steps || program->steps->IsEmpty();
+}
+
 bool CMainWndMachineHost::IsDccOn() const { return m_wnd.m_bDcc != 0; }
 int CMainWndMachineHost::PointDwellMs() const { return m_wnd.m_nPointDwell; }
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
+int& CMainWndMachineHost::CompMode() { return m_wnd.m_nCompMode; }
+double* CMainWndMachineHost::AxisFactors() { return m_wnd.m_dAxisComp; }
+C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
+void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.LoadLinearErrorTables(); }
+void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.ExchangeDigitalOptions(FALSE); }

@@ -27,9 +27,22 @@ public:
                  double k) override;
     const Stylus_tp* GetCurrentStylus() const override;
     void TogglePromptFlag() override;
+    void SendCommand(UINT command) override;
+    bool CheckDccReady() override;
+    void TakeFocus() override;
+    int ReloadToolBar(UINT barId) override;
+    void ToggleDro() override;
+    void SetStageMoveOffered(bool offered) override;
+    bool AskSysAdminPassword(CString& storedPassword) override;
+    bool IsProgramEmpty() const override;
     bool IsDccOn() const override;
     int PointDwellMs() const override;
     bool KeyboardIps() const override;
+    int& CompMode() override;
+    double* AxisFactors() override;
+    C3dComp& VolumetricComp() override;
+    void LoadLinearErrorTables() override;
+    void SaveDigitalOptions() override;
 
 private:
     MainWnd& m_wnd;

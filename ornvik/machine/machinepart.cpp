@@ -1,12 +1,20 @@
 #include "machinepart.h"
+#include <initializer_list>
 #include "controls/stagera/stageraids.h"
 #include "framework/core/clock.h"
 #include "framework/core/oneof.h"
+#include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/comp/comptoolhost.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/comp/linearcompdlg.h"
+#include "ornvik/machine/comp/linearcompsetupdlg.h"
+#include "ornvik/machine/comp/machinecomp.h"
+#include "ornvik/machine/digitaloptionsdlg.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
@@ -37,6 +45,77 @@ constexpr const char* kMustHome =
     "The machine answers again after its link was lost.\nIts motors and home are read again, and it is taken "
     "as not homed: no DCC move is sent until the machine is homed (System/Home).";
 constexpr const char* kMoveRefused = "Home the machine first: no DCC move is sent.";
+
+constexpr UINT kFeatureBar = 310;
+constexpr int kReasonDigitalHome = 4;
+constexpr int kMotorsWaitMs = 500;
+constexpr int kHomeRecheckMs = 100, kDigitalHomeDelayMs = 1000, kHomePollMs = 250;
+// How long a new inspection waits for the home sequence the digital inputs started.
+constexpr int kDigitalHomeLimitMs = 300000;
+constexpr int kLinearTableMode = 1;
+constexpr int kHomeRequestChannel = 24;
+constexpr UINT kCompensationTool = 10184;
+constexpr const char* kLockSection = "Version Release";
+// The system-administration lock's password, in its stored form, beside the fast-start lock's "FS Edit".
+constexpr const char* kSysAdminPasswordKey = "SA Edit";
+
+constexpr UINT kDeviceFailed = 2763;
+
+bool ProfileBool(const char* section, const char* entry, bool def) {
+    const int value = AfxGetProfile().GetProfileInt(section, entry, -1);
+    return value == -1 ? def : value != 0;
+}
+
+class CLaserSetupOnPart : public COptoDyneHost {
+public:
+    CLaserSetupOnPart(CMachinePart& part, CMachinePartHost& host, CStagera& stagera)
+        : m_part(part), m_host(host), m_stagera(stagera) {}
+    bool CheckDccReady() override { return m_host.CheckDccReady(); }
+    void ActivateModeDCC(int reason) override { m_part.ActivateModeDCC(reason); }
+    void SetTraverseSpeed(double speed) override { m_part.SetTraverseSpeed(speed); }
+    void HoldMove(double x, double y, double z, double hold, double tag) override {
+        m_part.PerformMove(kHoldMove, x, y, z, 0.0, hold, tag);
+    }
+    void ReleaseHold() override { m_stagera.ReleaseHold(); }
+    C3dComp& VolumetricComp() override { return m_host.VolumetricComp(); }
+    void StopMotion() override { m_host.SendCommand(ID_STOP_AUTORUN); }
+    void CloseLaserSetup() override { m_host.PostCommand(kCompensationTool); }
+
+private:
+    CMachinePart& m_part;
+    CMachinePartHost& m_host;
+    CStagera& m_stagera;
+};
+
+class CCompToolOnPart : public CCompToolHost {
+public:
+    CCompToolOnPart(CMachinePart& part, CMachinePartHost& host, CStagera& stagera)
+        : m_part(part), m_host(host), m_stagera(stagera) {}
+
+    void GetRawMachinePosition(double out[3]) const override {
+        for (int axis = 0; axis < 3; ++axis) out[axis] = m_part.m_dMachinePosition[axis];
+    }
+    bool CanMoveMachine() override { return m_stagera.IsAvailable() && m_host.IsDccOn(); }
+    bool IsPmacInterface() override { return m_part.IsPmacInterface(); }
+    bool IsControlInDcc() override { return m_stagera.IsDCC() != 0; }
+    void ActivateModeDCC(int reason) override { m_part.ActivateModeDCC(reason); }
+    void ActivateModeJOY(int reason) override { m_part.ActivateModeJOY(reason); }
+    void MoveToRaw(const double target[3]) override {
+        m_part.SetTraverseSpeed(traverseSpeed);
+        m_part.PerformMove(kStandOffMove, target[0], target[1], target[2], 0.0, 0.0, 0.0);
+    }
+    void ToggleMotors() override { m_part.OnToggleMotors(); }
+    void ToggleDro() override { m_host.ToggleDro(); }
+    int GetCompMode() const override { return m_host.CompMode(); }
+    void SetCompMode(int mode) override { m_host.CompMode() = mode; }
+    void LoadLinearErrorTables() override { m_host.LoadLinearErrorTables(); }
+    double* AxisFactors() override { return m_host.AxisFactors(); }
+
+private:
+    CMachinePart& m_part;
+    CMachinePartHost& m_host;
+    CStagera& m_stagera;
+};
 
 struct InterfaceInfo {
     int type;
@@ -72,8 +151,10 @@ const InterfaceInfo* FindInterface(int type) {
 BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
     ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
+    ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
     ON_COMMAND(ID_START_SIMULATOR, OnStartSimulator)
     ON_UPDATE_COMMAND_UI(ID_START_SIMULATOR, OnUpdateStartSimulator)
+    ON_COMMAND(ID_SYSTEM_ADMINISTRATION, OnSystemAdministration)
     ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)
     ON_COMMAND(ID_TOGGLE_MOTOR_SPEED, OnToggleMotorSpeed)
     ON_COMMAND_RANGE(ID_BRAKE_X, ID_BRAKE_Z, OnBrakes)
@@ -82,7 +163,20 @@ BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
     ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
     ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
+    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_FIXTURE_REMOVED, ID_DIO_FIXTURE_REMOVED, OnDigitalCommand)
+    ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
+    ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
+    ON_COMMAND(ID_PMD_CONTROL_PANEL, OnStartPmdControlPanel)
+    ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
 END_MESSAGE_MAP()
+
+CMachinePart::CMachinePart(CMachinePartHost& host, CStagera& stagera) : m_host(host), m_Stagera(stagera) {}
+
+CMachinePart::~CMachinePart() = default;
 
 int CMachinePart::PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
     if (kind >= kMeasureMove && kind <= kRotaryMove && RefuseUnhomedMove(kind, x, y, z, r)) return -1;
@@ -408,4 +502,231 @@ void CMachinePart::OnStartSimulator() {
 
 void CMachinePart::OnUpdateStartSimulator(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pSimulator && !m_pSimulator->StartedOne());
+}
+
+void CMachinePart::OnHomeSystem() {
+    CMotorControlsDlg dlg(m_Stagera, [this](int reason, int on, int wait) { return SwitchMotors(reason, on, wait); },
+                          m_host.Frame());
+    dlg.DoModal();
+    m_host.ReloadToolBar(kFeatureBar);
+}
+
+void CMachinePart::HomeMachine() {
+    if (m_host.IsDccOn()) {
+        if (IsMachineHomed()) return;
+        CClock::SleepMs(kHomeRecheckMs);
+        if (IsMachineHomed()) return;
+        if (DigitalFunctionsActive() && systemState.digitalIO.GetChannel(kHomeRequestChannel)) {
+            SwitchMotors(kReasonDigitalHome, 1, kMotorsWaitMs);
+            CClock::SleepMs(kDigitalHomeDelayMs);
+            m_Stagera.GoHome();
+            for (int waited = 0; !m_Stagera.IsHomed() && waited < kDigitalHomeLimitMs; waited += kHomePollMs)
+                CClock::SleepMs(kHomePollMs);
+            return;
+        }
+        OnHomeSystem();
+        return;
+    }
+    if (m_host.CompMode() != kLinearTableMode || systemState.manualHomeSet) return;
+    CManualHomeDlg dlg(m_host.Frame());
+    if (dlg.DoModal() != IDOK) return;
+    systemState.manualHomeSet = 1;
+    linearComp.SetHomeOffset(m_dMachinePosition);
+}
+
+void CMachinePart::OnSystemAdministration() {
+    CSysAdminDlg dlg([this] { return UnlockSystemAdministration(); }, m_host.Frame());
+    dlg.m_bLockEdit = ProfileBool("SYSTEM SETTINGS", "KDM", false);
+    dlg.m_bLockPasswords = ProfileBool("SYSTEM SETTINGS", "APC", false);
+    if (dlg.DoModal() != IDOK) return;
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "KDM", dlg.m_bLockEdit != FALSE ? 1 : 0);
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "APC", dlg.m_bLockPasswords != FALSE ? 1 : 0);
+}
+
+CSysAdminDlg::Unlock CMachinePart::UnlockSystemAdministration() {
+    if (m_host.IsProgramEmpty() || autoRunActive > 0) return CSysAdminDlg::kNotAsked;
+    CString stored = AfxGetProfile().GetProfileString(kLockSection, kSysAdminPasswordKey, "");
+    if (!m_host.AskSysAdminPassword(stored)) return CSysAdminDlg::kRefused;
+    AfxGetProfile().WriteProfileString(kLockSection, kSysAdminPasswordKey, stored.c_str());
+    return CSysAdminDlg::kGranted;
+}
+
+void CMachinePart::ToggleLaserSetup() {
+    if (m_pLaserSetup) {
+        m_pLaserSetup.reset();
+        return;
+    }
+    if (!m_pLaserSetupHost) m_pLaserSetupHost = std::make_unique<CLaserSetupOnPart>(*this, m_host, m_Stagera);
+    m_pLaserSetup = std::make_unique<COptoDyneSetupDlg>(*m_pLaserSetupHost, m_host.Frame());
+    m_pLaserSetup->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+bool CMachinePart::OnLaserStepReached(double tag) {
+    if (!m_pLaserSetup) return false;
+    m_pLaserSetup->OnStepReached(tag);
+    return true;
+}
+
+void CMachinePart::OnCompensationTool() {
+    CCompToolOnPart host(*this, m_host, m_Stagera);
+    switch (m_host.CompMode()) {
+    case kCompLinearTable: {
+        CLinearCompDlg dlg(host, m_host.Frame());
+        dlg.DoModal();
+        break;
+    }
+    case kCompVolumetric:
+        ToggleLaserSetup();
+        break;
+    default: {
+        CLinearCompSetupDlg dlg(host, m_host.Frame());
+        dlg.LoadValues();
+        dlg.DoModal();
+        break;
+    }
+    }
+}
+
+bool CMachinePart::DigitalFunctionsActive() const { return systemState.digitalIO.GetOption17() != 0; }
+
+void CMachinePart::CreateDioLock() { m_pDioLock = std::make_unique<CCriticalSection>(); }
+
+void CMachinePart::ReleaseDioLock() { m_pDioLock.reset(); }
+
+void CMachinePart::SyncDigitalCell(bool withStage) {
+    if (!m_pDioLock) return;
+    CSingleLock guard(m_pDioLock.get(), true);
+    m_dioCell.lock = m_pDioLock.get();
+    for (int axis = 0; axis < 3; ++axis) m_dioCell.position[axis] = m_dMachinePosition[axis];
+    m_dioCell.singleStep = m_bSingleStep != FALSE;
+    if (!withStage) return;
+    m_dioCell.stage[0] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 0.0);
+    m_dioCell.stage[1] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 0.0);
+    m_dioCell.stage[2] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", 0.0);
+}
+
+void CMachinePart::StartDigitalIO() {
+    if (!DigitalFunctionsActive() || !m_pDioLock) return;
+    StopWorkerThreads();
+    bool ready;
+    {
+        CSingleLock guard(m_pDioLock.get(), true);
+        ready = CDigitalIO::InitBoard(*m_pDioBoard);
+    }
+    if (!ready) {
+        AfxMessageBox(AfxLoadString(kDeviceFailed).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        systemState.digitalIO.SetEnabled(false);
+        m_host.SaveDigitalOptions();
+        return;
+    }
+    SyncDigitalCell(true);
+    auto* poller = new CDigitalIO(m_host.Frame(), m_dioCell, *m_pDioBoard);
+    m_workerThreads.push_back(poller);
+    poller->Start();
+}
+
+void CMachinePart::StopWorkerThreads() {
+    ClosePmdControlPanel();
+    while (!m_workerThreads.empty()) {
+        CGDIThread* worker = m_workerThreads.back();
+        m_workerThreads.pop_back();
+        worker->KillThread();
+    }
+}
+
+// The production cell's commands are handled with its program loading and messages; until then the
+// part notes each one it gets.
+void CMachinePart::OnDigitalCommand(UINT nID) { TRACE("digital I/O command %u\n", nID); }
+
+void CMachinePart::OnDigitalOptions() {
+    DigitalIOFlags& word = systemState.digitalIO;
+    CDigitalOptionsDlg dlg(word.GetValue(), m_host.Frame());
+    if (dlg.DoModal() != IDOK) return;
+    const DWORD chosen = dlg.GetWord();
+    auto take = [&](std::initializer_list<DWORD> bits) {
+        for (DWORD bit : bits) word.SetBits(bit, (chosen & bit) != 0);
+    };
+    const bool panelWasOpen = m_pDioPanel != nullptr;
+    ClosePmdControlPanel();
+    take({DigitalIOFlags::Installed, DigitalIOFlags::Active, DigitalIOFlags::FastPolling});
+    if (DigitalFunctionsActive()) {
+        StartDigitalIO();
+        if (panelWasOpen && DigitalFunctionsActive()) OnStartPmdControlPanel();
+    } else {
+        StopWorkerThreads();
+    }
+    take({DigitalIOFlags::IndexedFileList, DigitalIOFlags::SkipReportHeader, DigitalIOFlags::Watchdog,
+          DigitalIOFlags::StandbyScreen, DigitalIOFlags::OotMessage, DigitalIOFlags::SafeStage});
+    m_host.SaveDigitalOptions();
+}
+
+// The poller holds the lock for each whole pass, so under it the panel comes and goes between passes.
+void CMachinePart::OnStartPmdControlPanel() {
+    if (m_pDioPanel) {
+        ClosePmdControlPanel();
+        return;
+    }
+    m_pDioPanel = std::make_unique<CPmdControlPanel>(m_host.Frame(), ID_PMD_CONTROL_PANEL, m_pDioLock.get());
+    if (!m_pDioPanel->IsWindow()) {
+        m_pDioPanel.reset();
+        return;
+    }
+    if (m_pDioLock) {
+        CSingleLock guard(m_pDioLock.get(), true);
+        m_dioCell.panel = m_pDioPanel.get();
+    }
+    m_host.TakeFocus();
+}
+
+void CMachinePart::ClosePmdControlPanel() {
+    if (!m_pDioPanel) return;
+    if (m_pDioLock) {
+        CSingleLock guard(m_pDioLock.get(), true);
+        m_dioCell.panel = nullptr;
+    }
+    m_pDioPanel->SavePlacement();
+    if (m_pDioPanel->IsWindow()) m_pDioPanel->DestroyWindow();
+    m_pDioPanel.reset();
+}
+
+void CMachinePart::ShowProgramReady(UINT messageId) {
+    if (messageId == 0 || (messageId == ID_STANDBY_SCREEN && !DigitalFunctionsActive())) {
+        CloseProgramReady();
+        return;
+    }
+    if (m_pProgramReady && m_pProgramReady->IsWindow()) {
+        m_pProgramReady->SetMessage(messageId);
+        return;
+    }
+    CProgramReadyDlg::Host host;
+    host.singleStep = [this] { return m_bSingleStep != FALSE; };
+    host.stageMoveOffered = [this](bool offered) { m_host.SetStageMoveOffered(offered); };
+    m_pProgramReady = std::make_unique<CProgramReadyDlg>(m_host.Frame(), messageId, std::move(host));
+}
+
+void CMachinePart::CloseProgramReady() {
+    if (m_pProgramReady && m_pProgramReady->IsWindow()) m_pProgramReady->DestroyWindow();
+    m_pProgramReady.reset();
+}
+
+void CMachinePart::ResetCycleOutputs() {
+    DigitalIOFlags& word = systemState.digitalIO;
+    word.SetChannel(9, false);
+    word.SetChannel(10, false);
+    if (word.GetOption28()) ShowProgramReady(ID_STANDBY_SCREEN);
+}
+
+void CMachinePart::SetCycleDoneOutputs() {
+    m_host.InvalidateStatus();
+    DigitalIOFlags& word = systemState.digitalIO;
+    const bool outOfTolerance = m_nRunOotCount > 0;
+    word.SetChannel(10, outOfTolerance);
+    word.SetChannel(9, true);
+    word.ClearTopBits();
+    if (word.GetOption27() && outOfTolerance) {
+        CloseProgramReady();
+        ShowProgramReady(ID_OOT_MESSAGE);
+    } else if (word.GetOption28()) {
+        ShowProgramReady(ID_STANDBY_SCREEN);
+    }
 }

@@ -1,13 +1,22 @@
 // The machine part of the program: the motion primitives (the only calls of the table control's motion
 // methods, written to the trace logs), the machine commands (motors, home, single step, motor speed,
 // brakes, the controller's own dialogs, joystick vectoring, points at the current position, the point
-// dwell), and the machine link with the simulated machine the program started.
+// dwell), the machine link with the simulated machine the program started, the machine set-up with the
+// compensation tools, and the production cell's digital lines with the "Program Ready" window.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include "framework/core/cstring.h"
+#include "framework/core/sync.h"
 #include "framework/gui/cmdtarget.h"
+#include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/machine/machineparthost.h"
+#include "ornvik/machine/optodynesetupdlg.h"
+#include "ornvik/machine/pmdcontrolpanel.h"
+#include "ornvik/machine/programreadydlg.h"
+#include "ornvik/machine/setupdlgs.h"
 
 class CSimLauncher;
 class CStagera;
@@ -18,7 +27,8 @@ extern double LastRotaryTarget;
 
 class CMachinePart : public CCmdTarget {
 public:
-    CMachinePart(CMachinePartHost& host, CStagera& stagera) : m_host(host), m_Stagera(stagera) {}
+    CMachinePart(CMachinePartHost& host, CStagera& stagera);
+    ~CMachinePart() override;
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
@@ -68,6 +78,48 @@ public:
     void OnStartSimulator();
     void OnUpdateStartSimulator(CCmdUI* pCmdUI);
 
+    // Command 181: the motor and homing dialog.
+    void OnHomeSystem();
+    // The homing of a new inspection: DCC homing, or the manual home of the linear compensation.
+    void HomeMachine();
+    // Command 40039: the system-administration locks behind their password.
+    void OnSystemAdministration();
+    CSysAdminDlg::Unlock UnlockSystemAdministration();
+    // Opens or closes the laser calibration set-up window (the compensation tool in volumetric mode).
+    void ToggleLaserSetup();
+    COptoDyneSetupDlg* GetLaserSetup() const { return m_pLaserSetup.get(); }
+    // A laser step's hold: false when no laser set-up window takes it.
+    bool OnLaserStepReached(double tag);
+    // Command 10184: the compensation tool of the mode in force.
+    void OnCompensationTool();
+
+    // The production cell's digital lines. The lock guards the board calls of the poller from the
+    // window's creation to its close.
+    bool DigitalFunctionsActive() const;
+    void CreateDioLock();
+    void ReleaseDioLock();
+    void StartDigitalIO();
+    void StopWorkerThreads();
+    // What the poller reads of the machine: the position and the single-step mode, with the stage position.
+    void SyncDigitalCell(bool withStage);
+    void OnDigitalCommand(UINT nID);
+    // Command 2735: the digital options dialog.
+    void OnDigitalOptions();
+    // Command 2764: opens or closes the control panel of the digital lines.
+    void OnStartPmdControlPanel();
+    void ClosePmdControlPanel();
+    CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
+    // Creates, updates or (the standby screen while the digital functions are off) closes the window.
+    void ShowProgramReady(UINT messageId);
+    void CloseProgramReady();
+    CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
+    // Digital outputs of the stage moves before and after a run.
+    void ResetCycleOutputs();
+    void SetCycleDoneOutputs();
+    std::vector<CGDIThread*> m_workerThreads;
+    const CDioBoard* m_pDioBoard = &CDioBoard::Library();
+    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
+
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
     BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
@@ -87,4 +139,10 @@ private:
     CStagera& m_Stagera;
     CMachineLink m_link;
     CSimLauncher* m_pSimulator = nullptr;
+    std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
+    std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+    CDioCell m_dioCell;
+    std::unique_ptr<CPmdControlPanel> m_pDioPanel;
+    std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
+    std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
 };

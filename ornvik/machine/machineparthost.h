@@ -4,6 +4,7 @@
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
 
+class C3dComp;
 class CWnd;
 class Stylus_tp;
 
@@ -41,8 +42,29 @@ public:
     // The prompt flag the measuring code toggles when no point is taken at the read-out.
     virtual void TogglePromptFlag() = 0;
 
+    virtual void SendCommand(UINT command) = 0;
+    // May ask the operator to home the machine; false when the machine is not ready for moves.
+    virtual bool CheckDccReady() = 0;
+    virtual void TakeFocus() = 0;
+    virtual int ReloadToolBar(UINT barId) = 0;
+    // The read-out window opened or closed, as its command does.
+    virtual void ToggleDro() = 0;
+    // The "Program Ready" window offers the move to the stage, or no longer does.
+    virtual void SetStageMoveOffered(bool offered) = 0;
+    // The operator's password for the system-administration locks: true when given; the stored form of a
+    // password set on the way comes back in storedPassword.
+    virtual bool AskSysAdminPassword(CString& storedPassword) = 0;
+    // True while the program in slot 1 holds no step.
+    virtual bool IsProgramEmpty() const = 0;
+
     // Settings the frame keeps.
     virtual bool IsDccOn() const = 0;
     virtual int PointDwellMs() const = 0;
     virtual bool KeyboardIps() const = 0;
+    virtual int& CompMode() = 0;
+    virtual double* AxisFactors() = 0;
+    virtual C3dComp& VolumetricComp() = 0;
+    virtual void LoadLinearErrorTables() = 0;
+    // Writes the digital options to the profile.
+    virtual void SaveDigitalOptions() = 0;
 };
