@@ -115,20 +115,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_RERUN_STEP, OnReRunStep)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
-    ON_COMMAND_RANGE(ID_ROBOT_STAGE_START, ID_ROBOT_STAGE_END, OnRobotStage)
-    ON_COMMAND_RANGE(ID_ROBOT_STAGE, ID_ROBOT_STAGE, OnRobotStage)
-    ON_COMMAND(ID_DCC_OPTIONS, OnDccOptions)
-    ON_COMMAND(ID_VIEW_DRO, OnViewDro)
-    ON_COMMAND(ID_TARGET_HOMING, OnTargetHoming)
     ON_MESSAGE(WM_DCC_TARGET, OnDccTargetMessage)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_R, CFullDroDlg::IDC_ZERO_R, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_Z, CFullDroDlg::IDC_R, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_X, CFullDroDlg::IDC_Y, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_X, CFullDroDlg::IDC_ZERO_Y, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
-    ON_COMMAND(ID_VIEW_MOTION_MAP, OnViewMotionMap)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
     ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
@@ -400,11 +387,10 @@ void MainWnd::OnEndSession() {
 void MainWnd::CloseSession(bool clearSessionNote) {
     m_machine.StopWorkerThreads();
     m_machine.ReleaseDioLock();
-    CloseDccTarget();
+    m_machine.CloseDccTarget();
     m_machine.CloseProgramReady();
     if (cadPcsSetup) OnCadPcsSetup();
-    if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
-    m_pDriveTo.reset();
+    m_machine.CloseDriveTo();
     DeleteProgramObject(1);
     DeleteProgramObject(3);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
@@ -541,6 +527,20 @@ bool MainWnd::AskSaveFileName(CString& path) {
     if (dlg.DoModal() != IDOK) return false;
     path = dlg.GetPathName();
     return true;
+}
+
+void MainWnd::ShowPrompt(const CString& text) {
+    if (!m_programRun.m_bPause) WritePrompt(text);
+}
+
+void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }
+
+// The measuring code clears its hits with an empty prompt while its command goes on, so the empty prompt
+// clears the shown number of hits still required, not the session's.
+void MainWnd::WritePrompt(const CString& text) {
+    if (!m_StatusWnd.IsWindow()) return;
+    if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
+    m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdleMessage) : text);
 }
 
 void MainWnd::LoadStylusDatabase() {

@@ -130,7 +130,7 @@ public:
     const Stylus_tp* GetCurrentStylus() const override;
     std::vector<const Stylus_tp*> GetStylusDatabase() const override;
     CString GetStylusDbFileName() const override;
-    bool IsInsertPositionActive() const override;
+    bool IsInsertPositionActive() const override { return m_machine.m_bInsertActive; }
     void ReloadMenu() override;
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;
@@ -456,7 +456,7 @@ public:
     int AverageFeature(double& size) override { return m_programRun.ApplyFeatureAveraging(size); }
     void EndAveraging(ent_tp* record) override { m_programRun.EndAveraging(record); }
     int TargetPoint(const double* point) override { return m_programRun.TargetPoint(point); }
-    void ShowInsertTarget() override;
+    void ShowInsertTarget() override { m_machine.ShowInsertTarget(); }
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     // Stylus qualification, re-qualification and the rack set-up.
     bool StylusSetupAvailable() const override;
@@ -813,59 +813,26 @@ public:
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
-    // The target window of an automatic run while it is open; the run sets and clears it.
-    CWnd* m_pTargetDlg = nullptr;
+    CWnd*& m_pTargetDlg = m_machine.m_pTargetDlg;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
-    // The windows that lead the machine to a target, and the read-outs (mainwndmachine2.cpp).
-    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
-                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
-    void OnRobotStage(UINT nID);
-    LRESULT OnRobotStageArrival(UINT message);
+    // The windows that lead the machine to a target are the machine part's; their messages come here.
+    enum : UINT {
+        WM_ROBOT_STAGE_START = CMachinePart::WM_ROBOT_STAGE_START,
+        WM_ROBOT_STAGE_END = CMachinePart::WM_ROBOT_STAGE_END,
+        WM_DCC_TARGET = CMachinePart::WM_DCC_TARGET,
+        WM_DCC_TARGET_EXIT = CMachinePart::WM_DCC_TARGET_EXIT
+    };
     template <UINT Message>
     LRESULT OnRobotStageArrivalOf(WPARAM, LPARAM) {
-        return OnRobotStageArrival(Message);
+        return m_machine.OnRobotStageArrival(Message);
     }
-    // Closes the Target window and opens a new one, hidden, for this window's keys.
-    CDccTargetDlg& OpenDccTarget();
-    void CloseDccTarget();
-    CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
-    // What each position report shows in the open windows.
-    // shown: the tip position as the read-outs show it.
-    void UpdateMachineWindows(const double* shown, double r);
-    // The motor bar shows the motors and the mode as they are now, not at the next position report.
-    void RefreshMotorBar();
-    // Command 186 and the motor bar's "Vars".
-    void OnDccOptions();
-    // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
-    void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
-    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
-    // then to the next feature's first stand-off.
-    LRESULT OnDccTargetMessage(WPARAM, LPARAM);
-    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
-    bool m_bInsertActive = false;
-    int m_nInsertIndex = -1;
-    // The last feature with a motion path before the insertion position, or the first one after it.
-    ent_tp* InsertMotionFeature(bool next) const;
-    // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
-    void OnTargetHoming();
-    void DriveToTarget(const double* t, double r);
-    void RecordDriveIp(const double* t);
-    // The drive-to window's "&MP Point": the capture dialog, and its probe along the line it defines.
-    void CaptureDataPoint();
-    bool ProbeAlong(const double approach[3], const double end[3]);
-    CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
-    std::unique_ptr<CDriveToHost> m_pDriveToHost;
-    std::unique_ptr<CDriveToDlg> m_pDriveTo;
-    // Command 10141 and the read-out window it opens or closes by the DRO flag.
-    void OnViewDro();
-    void ShowDro();
+    LRESULT OnDccTargetMessage(WPARAM, LPARAM) { return m_machine.OnDccTargetMessage(); }
+    void ShowDro() { m_machine.ShowDro(); }
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    // Command 589: the taught points and the hits not yet given to a feature.
-    void OnViewMotionMap();
     void ShowProgramReady(UINT messageId) override { m_machine.ShowProgramReady(messageId); }
     void HomeMachine() override { m_machine.HomeMachine(); }
 
@@ -892,10 +859,6 @@ public:
     // program was made with another one, and the reload that ends the program's embedded styli.
     bool RunStylusDatabaseDialog() override;
     void ReloadStylusDatabase(bool onlyWhenMarked) override;
-    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
-    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
-    void OnDccIpStart();
-    void OnDccPointStart();
     // The automatic-feature generators (mainwndautofeature.cpp): command 940 opens the automatic cylinder
     // on a new cylinder; the results window opens a stored cylinder or cone step in its editor.
     void OnAutoFeatureGenerator(UINT nID);

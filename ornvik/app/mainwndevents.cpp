@@ -106,7 +106,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_hitEntry.RecordAutomaticIp(shown, r, m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
-    UpdateMachineWindows(shown, r);
+    m_machine.UpdateMachineWindows(shown, r);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
@@ -291,7 +291,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
             if (m_pDccErrorDlg)
                 m_pDccErrorDlg->CloseIfShown();
             else
-                OnDccIpStart();
+                m_machine.OnDccIpStart();
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
@@ -317,7 +317,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyRunPath:
-            OnDccPointStart();
+            m_machine.OnDccPointStart();
             break;
         default:
             break;

@@ -1,7 +1,10 @@
 #include "mainwndmachinehost.h"
+#include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/program/editvalue.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
+#include "mainwndautofeature.h"
 #include "passworddlg.h"
 
 namespace {
@@ -35,7 +38,10 @@ void CMainWndMachineHost::FlashStatusText(const CString& text, UINT milliseconds
 
 void CMainWndMachineHost::SetLinkNotice(const CString& text) { m_wnd.m_StatusWnd.SetLinkNotice(text); }
 void CMainWndMachineHost::InvalidateStatus() { m_wnd.m_StatusWnd.Invalidate(); }
-void CMainWndMachineHost::RefreshMotorBar() { m_wnd.RefreshMotorBar(); }
+// The motor bar shows the motors and the mode as they are now, not at the next position report.
+void CMainWndMachineHost::RefreshMotorBar() {
+    if (m_wnd.m_MotorBar.IsWindow() && m_wnd.m_MotorBar.IsWindowVisible()) m_wnd.m_MotorBar.UpdateStatus();
+}
 CWnd* CMainWndMachineHost::Frame() { return &m_wnd; }
 
 void CMainWndMachineHost::StartTimer(Timer timer, UINT milliseconds) { m_wnd.SetTimer(TimerId(timer), milliseconds); }
@@ -54,7 +60,6 @@ void CMainWndMachineHost::SendCommand(UINT command) { m_wnd.SendMessage(WM_COMMA
 bool CMainWndMachineHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
 void CMainWndMachineHost::TakeFocus() { m_wnd.SetFocus(); }
 int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(barId); }
-void CMainWndMachineHost::ToggleDro() { m_wnd.OnViewDro(); }
 
 // The third run-state integer is 200 while the window offers the move.
 void CMainWndMachineHost::SetStageMoveOffered(bool offered) {
@@ -88,3 +93,48 @@ double* CMainWndMachineHost::AxisFactors() { return m_wnd.m_dAxisComp; }
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
 void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.LoadLinearErrorTables(); }
 void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.ExchangeDigitalOptions(FALSE); }
+MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
+CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
+int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
+
+void CMainWndMachineHost::RecordCommandStep(UINT command) {
+    if (ent_tp* step = m_wnd.CreateCommandFeature(command, 0.0, CString())) m_wnd.OutputFeature(step);
+}
+
+const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd; }
+double CMainWndMachineHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
+void CMainWndMachineHost::ClearHits() { m_wnd.m_measuring.ClearHits(); }
+void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
+
+void CMainWndMachineHost::DrivePendingPath(bool intermediateOnly) {
+    CMainWndAutoFeatureHost host(m_wnd);
+    DrivePath(host, *m_wnd.pendingPath, intermediateOnly);
+}
+
+double CMainWndMachineHost::JoystickHold(int reason) {
+    m_wnd.m_nJoystickReason = reason;
+    return CMainWndAutoFeatureHost::kHoldJoystickAfterPath;
+}
+
+bool CMainWndMachineHost::EditStepAndRepeat(double step[3]) {
+    constexpr UINT kStepAndRepeatPrompt = 2507;
+    CEditValue dlg(&m_wnd);
+    dlg.SetMessageId(kStepAndRepeatPrompt);
+    dlg.m_dX = step[0];
+    dlg.m_dY = step[1];
+    dlg.m_dZ = step[2];
+    if (dlg.DoModal() != IDOK) return false;
+    step[0] = dlg.m_dX;
+    step[1] = dlg.m_dY;
+    step[2] = dlg.m_dZ;
+    return true;
+}
+
+int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.PlayProbeSound(sound); }
+void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.PlaySystemSound(alias); }
+void CMainWndMachineHost::FlashIpRecorded() { m_wnd.FlashIpRecorded(); }
+CMotorStatusBar& CMainWndMachineHost::MotorBar() { return m_wnd.m_MotorBar; }
+CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
+int CMainWndMachineHost::ViewPreset() const { return m_wnd.m_GraphicWin.m_ViewPreset; }
+void CMainWndMachineHost::InvalidateGraphics() { m_wnd.m_GraphicWin.Invalidate(); }

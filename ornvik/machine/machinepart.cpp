@@ -1,4 +1,5 @@
 #include "machinepart.h"
+#include <cmath>
 #include <initializer_list>
 #include "controls/stagera/stageraids.h"
 #include "framework/core/clock.h"
@@ -9,6 +10,20 @@
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/capturedatapoint.h"
+#include "ornvik/machine/dccoptionsdlg.h"
+#include "ornvik/machine/drodlg.h"
+#include "ornvik/machine/fulldrodlg.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/motionmapdlg.h"
+#include "ornvik/machine/motorstatusbar.h"
+#include "ornvik/machine/movetag.h"
+#include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/machine/comp/comptoolhost.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/comp/linearcompdlg.h"
@@ -61,6 +76,46 @@ constexpr const char* kSysAdminPasswordKey = "SA Edit";
 
 constexpr UINT kDeviceFailed = 2763;
 
+constexpr UINT kReturnToStaging = 1646;
+constexpr UINT kMoveToEntryPoint = 59202, kTeachToExitPoint = 59201;
+constexpr int kReasonDriveTo = 40;
+constexpr double kAngleWithoutAsking = 0.0045;
+constexpr int kIpSound = 2;
+constexpr int kReasonCaptureMotors = 15, kReasonCaptureDcc = 3, kReasonCaptureJoystick = 2;
+constexpr short kLatchSoftLimits = 10, kLastTargetX = 11;
+
+// The drive-to window's calls on the machine.
+class CDriveToOnPart : public CDriveToHost {
+public:
+    CDriveToOnPart(CMachinePart& part, CMachinePartHost& host) : m_part(part), m_host(host) {}
+    bool IsDccMode() const override { return m_host.IsDccOn(); }
+    void DriveToTarget(const double* t, double r) override { m_part.DriveToTarget(t, r); }
+    void RecordDriveIp(const double* t) override { m_part.RecordDriveIp(t); }
+    void CaptureDataPoint() override { m_part.CaptureDataPoint(); }
+    bool EditStepAndRepeat(double step[3]) override { return m_host.EditStepAndRepeat(step); }
+    void CloseDriveTo() override { m_host.PostCommand(ID_TARGET_HOMING); }
+
+private:
+    CMachinePart& m_part;
+    CMachinePartHost& m_host;
+};
+
+// The capture dialog's calls on the machine.
+class CCaptureOnPart : public CCaptureHost {
+public:
+    CCaptureOnPart(CMachinePart& part, CMachinePartHost& host) : m_part(part), m_host(host) {}
+    void GetMachinePosition(double out[3]) const override {
+        for (int i = 0; i < 3; ++i) out[i] = m_part.m_dCurrentPoint[i];
+    }
+    double GetStylusRadius() const override { return m_host.GetCurrentStylusRadius(); }
+    double GetStandOff() const override { return standOff; }
+    bool ProbeAlong(const double approach[3], const double end[3]) override { return m_part.ProbeAlong(approach, end); }
+
+private:
+    CMachinePart& m_part;
+    CMachinePartHost& m_host;
+};
+
 bool ProfileBool(const char* section, const char* entry, bool def) {
     const int value = AfxGetProfile().GetProfileInt(section, entry, -1);
     return value == -1 ? def : value != 0;
@@ -105,7 +160,7 @@ public:
         m_part.PerformMove(kStandOffMove, target[0], target[1], target[2], 0.0, 0.0, 0.0);
     }
     void ToggleMotors() override { m_part.OnToggleMotors(); }
-    void ToggleDro() override { m_host.ToggleDro(); }
+    void ToggleDro() override { m_part.OnViewDro(); }
     int GetCompMode() const override { return m_host.CompMode(); }
     void SetCompMode(int mode) override { m_host.CompMode() = mode; }
     void LoadLinearErrorTables() override { m_host.LoadLinearErrorTables(); }
@@ -163,6 +218,18 @@ BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
     ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
     ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
+    ON_COMMAND_RANGE(ID_ROBOT_STAGE_START, ID_ROBOT_STAGE_END, OnRobotStage)
+    ON_COMMAND_RANGE(ID_ROBOT_STAGE, ID_ROBOT_STAGE, OnRobotStage)
+    ON_COMMAND(ID_DCC_OPTIONS, OnDccOptions)
+    ON_COMMAND(ID_VIEW_DRO, OnViewDro)
+    ON_COMMAND(ID_TARGET_HOMING, OnTargetHoming)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_R, CFullDroDlg::IDC_ZERO_R, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_Z, CFullDroDlg::IDC_R, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_X, CFullDroDlg::IDC_Y, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_X, CFullDroDlg::IDC_ZERO_Y, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
+    ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
     ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
     ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
     ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
@@ -171,6 +238,7 @@ BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
     ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
     ON_COMMAND(ID_PMD_CONTROL_PANEL, OnStartPmdControlPanel)
+    ON_COMMAND(ID_VIEW_MOTION_MAP, OnViewMotionMap)
     ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
 END_MESSAGE_MAP()
 
@@ -729,4 +797,290 @@ void CMachinePart::SetCycleDoneOutputs() {
     } else if (word.GetOption28()) {
         ShowProgramReady(ID_STANDBY_SCREEN);
     }
+}
+
+void CMachinePart::CloseDccTarget() {
+    CDccTargetDlg::DestroyActive();
+    m_pTargetDlg = nullptr;
+}
+
+CDccTargetDlg& CMachinePart::OpenDccTarget() {
+    CloseDccTarget();
+    CDccTargetDlg::SetContinueHook([this] {
+        m_Stagera.GetSoftLimits(kLatchSoftLimits);
+        for (short axis = 0; axis < 3; ++axis) LastMoveTarget[axis] = m_Stagera.GetSoftLimits(kLastTargetX + axis);
+    });
+    auto* target = new CDccTargetDlg(m_host.Frame());
+    m_pTargetDlg = target;
+    return *target;
+}
+
+// A window its Cancel closed counts as closed.
+void CMachinePart::OnRobotStage(UINT nID) {
+    if (CDccTargetDlg* open = GetDccTarget(); open && open->IsWindow()) {
+        CloseDccTarget();
+        return;
+    }
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(CDccTargetDlg::kDefaultZone);
+    target.SetArrivalMessage(nID == ID_ROBOT_STAGE_END ? WM_ROBOT_STAGE_END : WM_ROBOT_STAGE_START);
+    target.SetTarget(AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 0.0),
+                     AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 0.0),
+                     AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", 0.0), 0.0, kReturnToStaging,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+    m_host.TakeFocus();
+}
+
+// The window posts its arrival with every report inside the zone: only the first one records the step.
+LRESULT CMachinePart::OnRobotStageArrival(UINT message) {
+    if (!GetDccTarget()) return 0;
+    CloseDccTarget();
+    m_host.RecordCommandStep(message == WM_ROBOT_STAGE_END ? UINT(ID_ROBOT_STAGE_END) : UINT(ID_ROBOT_STAGE_BEGIN_STEP));
+    return 0;
+}
+
+void CMachinePart::OnDccOptions() {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    CDccOptionsDlg dlg(m_Stagera, m_host.Frame());
+    dlg.m_dTraverseSpeed = traverseSpeed;
+    dlg.m_dProbingSpeed = probingSpeed;
+    dlg.m_dOverTravel = overTravel;
+    dlg.m_dStandOff = standOff;
+    dlg.m_dBackOff = backOff;
+    dlg.m_bBlending = systemState.blending;
+    if (dlg.DoModal() != IDOK) return;
+    if (dlg.ShowsBackOff()) {
+        backOff = dlg.m_dBackOff;
+        if (CMotorStatusBar& bar = m_host.MotorBar(); bar.IsWindow()) {
+            bar.FillBackOffList();
+            bar.SelectBackOff(backOff);
+        }
+    }
+    traverseSpeed = dlg.m_dTraverseSpeed;
+    probingSpeed = dlg.m_dProbingSpeed;
+    overTravel = dlg.m_dOverTravel;
+    standOff = dlg.m_dStandOff;
+    systemState.blending = dlg.m_bBlending;
+    WriteDccSetting("Traverse Speed", traverseSpeed);
+    WriteDccSetting("Probing Speed", probingSpeed);
+    WriteDccSetting("OverTravel", overTravel);
+    WriteDccSetting("StandOff", standOff);
+    AfxGetProfile().WriteProfileInt("DCC Settings", "Blending", systemState.blending);
+    if (dlg.ShowsBackOff()) {
+        WriteDccSetting("Back Off", backOff);
+        SetTraverseSpeed(-backOff);
+    }
+    if (autoRunActive > 0) {
+        SetTraverseSpeed(traverseSpeed);
+        SetProbingSpeed(probingSpeed);
+        return;
+    }
+    // The path of the feature being taught carries the change.
+    if (!pendingPath) pendingPath = new CPmacArray;
+    pendingPath->AddAttrib(-1, probingSpeed, traverseSpeed, overTravel, standOff, systemState.blending);
+}
+
+void CMachinePart::UpdateMachineWindows(const double* shown, double r) {
+    if (!m_workerThreads.empty()) SyncDigitalCell(false);
+    m_host.RefreshMotorBar();
+    CFullDroDlg& full = m_host.FullDroBar();
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro) && full.IsWindow()) {
+        if (CurrentPcsSlot == 0 || full.m_bMcs)
+            for (int axis = 0; axis < 3; ++axis) full.m_dPosition[axis] = shown[axis];
+        else
+            McsToPcs(full.m_dPosition, shown, CurrentPcsSlot, 1);
+        full.m_dRotary = r;
+        full.UpdateValues(false);
+    }
+    if (m_pDriveTo && m_pDriveTo->IsWindow())
+        m_pDriveTo->UpdatePosition(shown[0], shown[1], shown[2], r);
+    if (CDroDlg* dro = CDroDlg::s_pActive) {
+        dro->SetPosition(shown, m_host.ViewPreset());
+        dro->UpdateValues();
+    }
+    if (CDccTargetDlg* target = GetDccTarget(); target && target->IsWindow())
+        target->UpdatePosition(shown[0], shown[1], shown[2], r);
+}
+
+void CMachinePart::OnViewMotionMap() {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    CMotionMapDlg dlg(pendingPath, m_host.SessionHits(), m_host.Frame());
+    dlg.DoModal();
+}
+
+// The full read-out takes the place of the small one while its option is on.
+void CMachinePart::OnViewDro() {
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro))
+        systemState.droOn = 0;
+    else
+        systemState.droOn = !systemState.droOn;
+    ShowDro();
+}
+
+void CMachinePart::ShowDro() {
+    if (systemState.droOn && !CDroDlg::s_pActive) {
+        auto* dro = new CDroDlg(m_host.Frame(), ID_VIEW_DRO);
+        if (!CDroDlg::s_pActive) {
+            delete dro;
+        } else {
+            dro->ShowWindow(SW_SHOWNOACTIVATE);
+            dro->SetPosition(m_dCurrentPoint, m_host.ViewPreset());
+            dro->UpdateValues();
+            m_host.TakeFocus();
+        }
+    } else if (!systemState.droOn && CDroDlg::s_pActive) {
+        CDroDlg* dro = CDroDlg::s_pActive;
+        dro->DestroyWindow();
+        delete dro;
+        systemState.droOn = 0;
+    }
+    m_host.InvalidateGraphics();
+}
+
+void CMachinePart::OnTargetHoming() {
+    if (m_pDriveTo) {
+        CloseDriveTo();
+        return;
+    }
+    if (!m_pDriveToHost) m_pDriveToHost = std::make_unique<CDriveToOnPart>(*this, m_host);
+    m_pDriveTo = std::make_unique<CDriveToDlg>(*m_pDriveToHost, m_host.Frame());
+    m_pDriveTo->UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    m_pDriveTo->ShowWindow(SW_SHOW);
+}
+
+void CMachinePart::CloseDriveTo() {
+    if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
+    m_pDriveTo.reset();
+}
+
+void CMachinePart::DriveToTarget(const double* t, double r) {
+    if (!SwitchMotors(kReasonDriveTo, 1, kMotorsOnDisplayMs)) return;
+    const bool wasDcc = m_Stagera.IsDCC() != 0;
+    ActivateModeDCC(kReasonDriveTo);
+    CPmacPt ip(CPmacPt::kIP);
+    for (int axis = 0; axis < 3; ++axis) ip.position[axis] = t[axis];
+    ip.pcsSlot = CurrentPcsSlot;
+    ip.rotary = r;
+    ip.stylus = TheStylusDb().GetCurrentId();
+    ip.wobble = MotionWobbleActive();
+    double x = 0.0, y = 0.0, z = 0.0, rotary = 0.0;
+    GetMachineTarget(m_host.Motion(), ip, nullptr, x, y, z, rotary);
+    SetTraverseSpeed(traverseSpeed);
+    const bool rotaryTable = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
+    if (!MotionWobbleActive() || std::fabs(r - m_dMachineRotary) <= kAngleWithoutAsking ||
+        AfxMessageBoxCaption("Adjust Angle only?!", "DCC Note", MB_YESNO | MB_ICONQUESTION) == IDNO)
+        PerformMove(kStandOffMove, x, y, z, 0.0, 0.0, 0.0);
+    if (rotaryTable) PerformMove(kRotaryMove, x, y, z, r, 0.0, 0.0);
+    if (!wasDcc) ActivateModeJOY(kReasonDriveTo);
+}
+
+void CMachinePart::CaptureDataPoint() {
+    CCaptureOnPart host(*this, m_host);
+    CCaptureDataPoint dlg(host, m_host.Frame());
+    dlg.DoModal();
+}
+
+bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
+    const MainObject* program = m_host.GetProgramObject(1);
+    const int stylus = TheStylusDb().GetCurrentId();
+    const double tag = (program ? program->GetMaxFeatureNumber() : 0) + 1 + stylus * 0.000001;
+    m_host.OnPoint(approach[0], approach[1], approach[2], 0.0, kPointIntermediate, tag, 0.0, 0.0, 1.0);
+    if (!m_host.CheckDccReady()) return false;
+    SwitchMotors(kReasonCaptureMotors, 1, kMotorsOnDisplayMs);
+    ActivateModeDCC(kReasonCaptureDcc);
+    // Each point in the current system, stamped with the stylus, gives the machine's command position.
+    auto commandPosition = [&](int kind, const double* machine, double& x, double& y, double& z) {
+        CPmacPt pt(kind);
+        McsToPcs(pt.position, machine, CurrentPcsSlot, 1);
+        pt.pcsSlot = CurrentPcsSlot;
+        pt.stylus = stylus;
+        double r = 0.0;
+        GetMachineTarget(m_host.Motion(), pt, nullptr, x, y, z, r);
+    };
+    double ax = 0.0, ay = 0.0, az = 0.0, ex = 0.0, ey = 0.0, ez = 0.0;
+    const unsigned base = unsigned(std::lround(std::floor(tag)));
+    commandPosition(CPmacPt::kIP, approach, ax, ay, az);
+    SetTraverseSpeed(traverseSpeed);
+    PerformMove(kStandOffMove, ax, ay, az, 0.0, 0.0, MakeMoveTag(base, 0, stylus));
+    commandPosition(CPmacPt::kMP, end, ex, ey, ez);
+    SetProbingSpeed(probingSpeed);
+    PerformMove(kMeasureMove, ex, ey, ez, 0.0, 0.0, MakeMoveTag(base, 1, stylus));
+    PerformMove(kStandOffMove, ax, ay, az, 0.0, 0.0, MakeMoveTag(base, 2, stylus));
+    // The joystick comes back once the machine stands at the approach point again, not while it probes.
+    PerformMove(kHoldMove, ax, ay, az, 0.0, m_host.JoystickHold(kReasonCaptureJoystick), 0.0);
+    return true;
+}
+
+void CMachinePart::RecordDriveIp(const double* t) {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    if (!pendingPath) pendingPath = new CPmacArray;
+    pendingPath->AddIP(t[0], t[1], t[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
+    if (systemState.beeperOn && !m_host.PlayProbeSound(kIpSound)) m_host.PlaySystemSound("IPPoint");
+    m_host.FlashIpRecorded();
+}
+
+ent_tp* CMachinePart::InsertMotionFeature(bool next) const {
+    const MainObject* program = m_host.GetProgramObject(1);
+    if (!program) return nullptr;
+    ent_tp* found = nullptr;
+    int index = 0;
+    program->ForEachStep([&](ent_tp& step) {
+        const bool after = index++ > m_nInsertIndex;
+        if (!step.motionPath || step.motionPath->GetSize() == 0) return true;
+        if (after != next) return !after;
+        found = &step;
+        return !next;
+    });
+    return found;
+}
+
+void CMachinePart::ShowInsertTarget() {
+    const ent_tp* previous = InsertMotionFeature(false);
+    const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;
+    if (!last) return;
+    CDccTargetDlg& target = GetDccTarget() ? *GetDccTarget() : OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET);
+    double t[3];
+    PcsToMcs(t, last->position, std::int16_t(last->pcsSlot), 1);
+    target.SetTarget(t[0], t[1], t[2], last->rotary, kMoveToEntryPoint,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+LRESULT CMachinePart::OnDccTargetMessage() {
+    CloseDccTarget();
+    if (!m_host.DccSetting()) return 1;
+    double t[3] = {0.0, 0.0, 0.0};
+    double r = m_dMachineRotary;
+    const ent_tp* next = InsertMotionFeature(true);
+    if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
+        PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
+        r = so->rotary;
+    }
+    CDccTargetDlg& target = OpenDccTarget();
+    target.SetZone(0.0);
+    target.SetArrivalMessage(WM_DCC_TARGET_EXIT);
+    target.SetTarget(t[0], t[1], t[2], r, kTeachToExitPoint, systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    target.ShowWindow(SW_SHOWNOACTIVATE);
+    return 1;
+}
+
+void CMachinePart::OnDccIpStart() {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    // Without a lead-in nothing would move but the hold that gives the joystick back.
+    const CPmacPt* first = pendingPath ? pendingPath->GetFirstPt() : nullptr;
+    if (!first || !(first->IsKind(CPmacPt::kIP) || first->IsKind(CPmacPt::kGP))) return;
+    m_host.DrivePendingPath(true);
+}
+
+void CMachinePart::OnDccPointStart() {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    if (!pendingPath || pendingPath->GetSize() == 0) return;
+    // The path's own hits make the feature: hits taken by hand before would count twice.
+    m_host.ClearHits();
+    m_host.DrivePendingPath(false);
+    m_host.RedrawProfileWindow();
 }

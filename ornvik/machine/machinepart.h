@@ -10,7 +10,9 @@
 #include "framework/core/cstring.h"
 #include "framework/core/sync.h"
 #include "framework/gui/cmdtarget.h"
+#include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/digitalio.h"
+#include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
@@ -20,6 +22,7 @@
 
 class CSimLauncher;
 class CStagera;
+class ent_tp;
 
 // The last target commanded through PerformMove, and the last rotary target.
 extern double LastMoveTarget[3];
@@ -27,6 +30,10 @@ extern double LastRotaryTarget;
 
 class CMachinePart : public CCmdTarget {
 public:
+    // The messages the windows that lead the machine to a target post to the frame.
+    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
+                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
+
     CMachinePart(CMachinePartHost& host, CStagera& stagera);
     ~CMachinePart() override;
 
@@ -120,6 +127,50 @@ public:
     const CDioBoard* m_pDioBoard = &CDioBoard::Library();
     int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
 
+    // The windows that lead the machine to a target, and the read-outs.
+    void OnRobotStage(UINT nID);
+    LRESULT OnRobotStageArrival(UINT message);
+    // Closes the Target window and opens a new one, hidden, for the frame's keys.
+    CDccTargetDlg& OpenDccTarget();
+    void CloseDccTarget();
+    CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
+    // What each position report shows in the open windows.
+    // shown: the tip position as the read-outs show it.
+    void UpdateMachineWindows(const double* shown, double r);
+    // Command 186 and the motor bar's "Vars".
+    void OnDccOptions();
+    // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
+    void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
+    // then to the next feature's first stand-off.
+    void ShowInsertTarget();
+    LRESULT OnDccTargetMessage();
+    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
+    bool m_bInsertActive = false;
+    int m_nInsertIndex = -1;
+    // The last feature with a motion path before the insertion position, or the first one after it.
+    ent_tp* InsertMotionFeature(bool next) const;
+    // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
+    void OnTargetHoming();
+    void CloseDriveTo();
+    void DriveToTarget(const double* t, double r);
+    void RecordDriveIp(const double* t);
+    // The drive-to window's "&MP Point": the capture dialog, and its probe along the line it defines.
+    void CaptureDataPoint();
+    bool ProbeAlong(const double approach[3], const double end[3]);
+    CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
+    // Command 10141 and the read-out window it opens or closes by the DRO flag.
+    void OnViewDro();
+    void ShowDro();
+    // Command 589: the taught points and the hits not yet given to a feature.
+    void OnViewMotionMap();
+    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
+    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
+    void OnDccIpStart();
+    void OnDccPointStart();
+    // The target window of an automatic run while it is open; the run sets and clears it.
+    CWnd* m_pTargetDlg = nullptr;
+
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
     BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
@@ -139,6 +190,8 @@ private:
     CStagera& m_Stagera;
     CMachineLink m_link;
     CSimLauncher* m_pSimulator = nullptr;
+    std::unique_ptr<CDriveToHost> m_pDriveToHost;
+    std::unique_ptr<CDriveToDlg> m_pDriveTo;
     std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
     std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
     CDioCell m_dioCell;

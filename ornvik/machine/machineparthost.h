@@ -5,7 +5,13 @@
 #include "framework/core/types.h"
 
 class C3dComp;
+class CFullDroDlg;
+class CMotionHost;
+class CMotorStatusBar;
+class CObList;
+class CPmacArray;
 class CWnd;
+class MainObject;
 class Stylus_tp;
 
 class CMachinePartHost {
@@ -47,8 +53,6 @@ public:
     virtual bool CheckDccReady() = 0;
     virtual void TakeFocus() = 0;
     virtual int ReloadToolBar(UINT barId) = 0;
-    // The read-out window opened or closed, as its command does.
-    virtual void ToggleDro() = 0;
     // The "Program Ready" window offers the move to the stage, or no longer does.
     virtual void SetStageMoveOffered(bool offered) = 0;
     // The operator's password for the system-administration locks: true when given; the stored form of a
@@ -56,6 +60,33 @@ public:
     virtual bool AskSysAdminPassword(CString& storedPassword) = 0;
     // True while the program in slot 1 holds no step.
     virtual bool IsProgramEmpty() const = 0;
+    virtual MainObject* GetProgramObject(int slot) const = 0;
+    // The path taught since the last feature, owned by the program until a feature takes it.
+    virtual CPmacArray*& PendingPath() = 0;
+    // The "DCC Settings" / "DCC" setting of the program.
+    virtual int DccSetting() const = 0;
+    // Records the step of a command without a value, and outputs it.
+    virtual void RecordCommandStep(UINT command) = 0;
+    virtual const CMotionHost& Motion() const = 0;
+    virtual double GetCurrentStylusRadius() const = 0;
+    // The hits of the measuring session, not yet given to a feature.
+    virtual const CObList* SessionHits() const = 0;
+    virtual void ClearHits() = 0;
+    virtual void RedrawProfileWindow() = 0;
+    // The taught path driven under DCC by the automatic features, its intermediate points alone or whole.
+    virtual void DrivePendingPath(bool intermediateOnly) = 0;
+    // The hold code that gives the joystick back at the end of a path, for that caller of the joystick mode.
+    virtual double JoystickHold(int reason) = 0;
+    // "Setup" of the drive-to window: the step and repeat values the operator types; false when cancelled.
+    virtual bool EditStepAndRepeat(double step[3]) = 0;
+    virtual int PlayProbeSound(int sound) = 0;
+    virtual void PlaySystemSound(const char* alias) = 0;
+    virtual void FlashIpRecorded() = 0;
+    // The frame's read-out and motor bars and the graphics view the read-outs follow.
+    virtual CMotorStatusBar& MotorBar() = 0;
+    virtual CFullDroDlg& FullDroBar() = 0;
+    virtual int ViewPreset() const = 0;
+    virtual void InvalidateGraphics() = 0;
 
     // Settings the frame keeps.
     virtual bool IsDccOn() const = 0;
