@@ -53,6 +53,7 @@
 #include "mainwndcadhost.h"
 #include "mainwndhooksimpl.h"
 #include "mainwndmachinehost.h"
+#include "mainwndmotionhost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndrunoutputs.h"
@@ -80,7 +81,6 @@ struct CommandFeatureNames {
 
 class MainWnd : public CFrameWnd,
                 public CFeatureHost,
-                public CMotionHost,
                 public CMeasureHost,
                 public CResultHost,
                 public CConstructHost,
@@ -192,30 +192,31 @@ public:
     // The machine part (ornvik/machine/machinepart.h) owns the motion primitives, the machine commands and
     // the machine link; these forward to it.
     CMachinePart& Machine() { return m_machine; }
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override {
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
         return m_machine.PerformMove(kind, x, y, z, r, hold, rec);
     }
     int ActivateModeDCC(int reason) { return m_machine.ActivateModeDCC(reason); }
     int ActivateModeJOY(int reason) { return m_machine.ActivateModeJOY(reason); }
     int SetReqNoOfHits(int count, int reason) { return m_machine.SetReqNoOfHits(count, reason); }
-    int SetProbingSpeed(double speed) override { return m_machine.SetProbingSpeed(speed); }
+    int SetProbingSpeed(double speed) { return m_machine.SetProbingSpeed(speed); }
     int SetTraverseSpeed(double speed) override { return m_machine.SetTraverseSpeed(speed); }
     int SwitchMotors(int reason, int on, int wait) { return m_machine.SwitchMotors(reason, on, wait); }
     bool IsPmacInterface() { return m_machine.IsPmacInterface(); }
     bool SupportsAutoDirection() { return m_machine.SupportsAutoDirection(); }
 
-    // What motion path execution asks of the window.
+    // What motion path execution asks of the window, through the motion host (mainwndmotionhost.h).
+    CMotionHost& MotionHost() { return m_motionHost; }
     bool CheckDccReady() override;
     bool IsDccMode() const override;
-    double GetMachineRotary() const override { return m_dMachineRotary; }
-    double GetCurrentStylusRadius() const override;
-    void GetStylusTipOffset(int stylus, double out[3]) const override;
-    bool WobbleSystemAvailable() const override;
-    void RotateAboutWobbleAxis(double t[3], double degrees) const override;
-    void RefusePath(UINT messageId) override;
-    void UncompensateTarget(double& x, double& y, double& z) const override;
-    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
-    void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
+    double GetMachineRotary() const { return m_dMachineRotary; }
+    double GetCurrentStylusRadius() const;
+    void GetStylusTipOffset(int stylus, double out[3]) const;
+    bool WobbleSystemAvailable() const;
+    void RotateAboutWobbleAxis(double t[3], double degrees) const;
+    void RefusePath(UINT messageId);
+    void UncompensateTarget(double& x, double& y, double& z) const;
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const;
+    void SetClearanceCsNumber(int number) { m_nActiveClearanceCs = number; }
 
     // The rotary-axis (wobble) and clearance coordinate systems (mainwndwcs.cpp): command 40054 and its
     // enabling, command 949, and the run's replay of the steps 141, 142 and 452.
@@ -766,6 +767,7 @@ public:
     CToolBar m_Toolbars[TB_COUNT];
     CMainWndMachineHost m_machineHost{*this};
     CMachinePart m_machine{m_machineHost, m_Stagera};
+    CMainWndMotionHost m_motionHost{*this};
 
     // Settings of the window itself. Those that name a subsystem wait for it to read them.
     int m_bDcc = 0;

@@ -241,7 +241,7 @@ void MainWnd::ProjectPcs1Target(CPmacPt& point) {
         std::copy(LastMoveTarget, LastMoveTarget + 3, from);
     else
         for (short axis = 0; axis < 3; ++axis) from[axis] = m_Stagera.GetSoftLimits(short(kLatchedX + axis));
-    ProjectToFeature(*this, point, from[0], from[1], from[2]);
+    ProjectToFeature(MotionHost(), point, from[0], from[1], from[2]);
 }
 
 ent_tp* MainWnd::CreateCommandFeature(UINT command, double value, const CString& text,

@@ -101,7 +101,7 @@ void CMainWndMachineHost::RecordCommandStep(UINT command) {
     if (ent_tp* step = m_wnd.CreateCommandFeature(command, 0.0, CString())) m_wnd.OutputFeature(step);
 }
 
-const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd; }
+const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_motionHost; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
 void CMainWndMachineHost::ClearHits() { m_wnd.m_measuring.ClearHits(); }

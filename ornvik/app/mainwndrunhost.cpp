@@ -5,7 +5,7 @@
 #include "progheader.h"
 
 CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
-CMotionHost& CMainWndRunHost::Motion() { return m_wnd; }
+CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
 void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
 
