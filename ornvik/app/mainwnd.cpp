@@ -76,48 +76,13 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_PROMPT_CLOSED_CONTINUE, OnPromptClosedContinue)
     ON_MESSAGE(WM_RESTART_RUN, OnRestartRunMessage)
     ON_COMMAND(ID_CMD_INTERCEPT, OnCmdIntercept)
-    ON_COMMAND(ID_TOGGLE_MOTORS, OnToggleMotors)
-    ON_COMMAND(ID_HOME_MACHINE, OnHomeMachine)
-    ON_COMMAND(ID_HOME_SYSTEM, OnHomeSystem)
-    ON_COMMAND(ID_START_SIMULATOR, OnStartSimulator)
-    ON_UPDATE_COMMAND_UI(ID_START_SIMULATOR, OnUpdateStartSimulator)
-    ON_COMMAND(ID_SYSTEM_ADMINISTRATION, OnSystemAdministration)
-    ON_COMMAND(ID_SINGLE_STEP, OnSingleStep)
-    ON_COMMAND(ID_TOGGLE_MOTOR_SPEED, OnToggleMotorSpeed)
-    ON_COMMAND_RANGE(ID_BRAKE_X, ID_BRAKE_Z, OnBrakes)
-    ON_COMMAND_RANGE(ID_BRAKES_ENGAGE, ID_BRAKES_RELEASE, OnBrakes)
-    ON_COMMAND(ID_INTERFACE_CONFIGURATION, OnInterfaceConfiguration)
-    ON_COMMAND(ID_ABOUT_INTERFACE, OnAboutInterface)
-    ON_COMMAND(ID_RECORD_POINT, OnRecordPoint)
-    ON_UPDATE_COMMAND_UI(ID_RECORD_POINT, OnUpdateRecordPoint)
     ON_COMMAND(ID_SYSTEM_OPTIONS, OnSystemOptions)
     ON_COMMAND(ID_REPORT_CONFIGURATION, OnReportConfiguration)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
     ON_MESSAGE(WM_RERUN_STEP, OnReRunStep)
     ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
     ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
-    ON_COMMAND_RANGE(ID_ROBOT_STAGE_START, ID_ROBOT_STAGE_END, OnRobotStage)
-    ON_COMMAND_RANGE(ID_ROBOT_STAGE, ID_ROBOT_STAGE, OnRobotStage)
-    ON_COMMAND(ID_DCC_OPTIONS, OnDccOptions)
-    ON_COMMAND(ID_VIEW_DRO, OnViewDro)
-    ON_COMMAND(ID_TARGET_HOMING, OnTargetHoming)
     ON_MESSAGE(WM_DCC_TARGET, OnDccTargetMessage)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_R, CFullDroDlg::IDC_ZERO_R, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_Z, CFullDroDlg::IDC_R, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_X, CFullDroDlg::IDC_Y, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_X, CFullDroDlg::IDC_ZERO_Y, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
-    ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
-    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_REMOVED, ID_DIO_FIXTURE_REMOVED, OnDigitalCommand)
-    ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
-    ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
-    ON_COMMAND(ID_PMD_CONTROL_PANEL, OnStartPmdControlPanel)
-    ON_COMMAND(ID_VIEW_MOTION_MAP, OnViewMotionMap)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
@@ -131,7 +96,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 4, OnDCCKeyPressed)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
-    ON_COMMAND(ID_COMPENSATION_TOOL, OnCompensationTool)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
@@ -141,6 +105,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     AddCommandPart(&m_coordSys);
     AddCommandPart(&m_measure);
     AddCommandPart(&m_cad);
+    AddCommandPart(&m_machine);
     m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -172,7 +137,8 @@ MainWnd::~MainWnd() {
     AfxSetMainWndHooks(m_pPreviousHooks);
     m_probe.RemoveStylusHost();
     for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_program, &m_tolerance, &m_construct, &m_probe,
-                                                               &m_autoFeature, &m_cad, &m_measure, &m_coordSys})
+                                                               &m_autoFeature, &m_cad, &m_measure, &m_coordSys,
+                                                               &m_machine})
         RemoveCommandPart(part);
 }
 
@@ -184,7 +150,7 @@ void MainWnd::PostNcDestroy() { delete this; }
 
 int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    m_pDioLock = std::make_unique<CCriticalSection>();
+    m_machine.CreateDioLock();
     UpdateRecentFileMenu();
 
     static const UINT indicators[] = {ID_SEPARATOR, 236, 737, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -245,7 +211,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     WrapToolBarRows();
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
-    StartDigitalIO();
+    m_machine.StartDigitalIO();
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
@@ -297,13 +263,12 @@ void MainWnd::OnEndSession() {
 }
 
 void MainWnd::CloseSession(bool clearSessionNote) {
-    StopWorkerThreads();
-    m_pDioLock.reset();
-    CloseDccTarget();
-    CloseProgramReady();
+    m_machine.StopWorkerThreads();
+    m_machine.ReleaseDioLock();
+    m_machine.CloseDccTarget();
+    m_machine.CloseProgramReady();
     if (cadPcsSetup) m_cad.OnCadPcsSetup();
-    if (m_pDriveTo && m_pDriveTo->IsWindow()) m_pDriveTo->DestroyWindow();
-    m_pDriveTo.reset();
+    m_machine.CloseDriveTo();
     DeleteProgramObject(1);
     DeleteProgramObject(3);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
@@ -440,6 +405,20 @@ bool MainWnd::AskSaveFileName(CString& path) {
     if (dlg.DoModal() != IDOK) return false;
     path = dlg.GetPathName();
     return true;
+}
+
+void MainWnd::ShowPrompt(const CString& text) {
+    if (!m_programRun.m_bPause) WritePrompt(text);
+}
+
+void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }
+
+// The measuring code clears its hits with an empty prompt while its command goes on, so the empty prompt
+// clears the shown number of hits still required, not the session's.
+void MainWnd::WritePrompt(const CString& text) {
+    if (!m_StatusWnd.IsWindow()) return;
+    if (text.IsEmpty()) m_StatusWnd.SetCount(-1);
+    m_StatusWnd.SetStatusText(text.IsEmpty() ? AfxLoadString(kIdleMessage) : text);
 }
 
 void MainWnd::LoadStylusDatabase() {

@@ -15,19 +15,16 @@
 #include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/machine/comp/c3dcomp.h"
 #include "ornvik/machine/dcctargetdlg.h"
-#include "ornvik/machine/digitalio.h"
-#include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/motionhost.h"
-#include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/setupdlgs.h"
 #include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/pivotra.h"
 #include "ornvik/machine/hosts/stagera.h"
-#include "ornvik/machine/machinelink.h"
+#include "ornvik/machine/machinepart.h"
 #include "ornvik/measure/measurepart.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
@@ -52,7 +49,9 @@
 #include "mainwndconstructhost.h"
 #include "mainwndcoordsyshost.h"
 #include "mainwndhooksimpl.h"
+#include "mainwndmachinehost.h"
 #include "mainwndmeasurehost.h"
+#include "mainwndmotionhost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndprogramhost.h"
@@ -60,7 +59,6 @@
 #include "mainwndtolerancehost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
-#include "programreadydlg.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
 #include "mainwndautofeature.h"
@@ -72,19 +70,13 @@
 #include "ornvik/probe/probepart.h"
 
 class CDccErrorDlg;
-class CSimLauncher;
 class CEditHistory;
 class CPmacPt;
 class MainObject;
 class ent_tp;
 
-// The last target commanded through MainWnd::PerformMove, and the last rotary target.
-extern double LastMoveTarget[3];
-extern double LastRotaryTarget;
-
 class MainWnd : public CFrameWnd,
-                public CFeatureHost,
-                public CMotionHost {
+                public CFeatureHost {
     DECLARE_DYNAMIC(MainWnd)
 public:
     // Control and child-window ids.
@@ -130,7 +122,7 @@ public:
     const Stylus_tp* GetCurrentStylus() const override;
     std::vector<const Stylus_tp*> GetStylusDatabase() const override;
     CString GetStylusDbFileName() const override;
-    bool IsInsertPositionActive() const override;
+    bool IsInsertPositionActive() const override { return m_machine.m_bInsertActive; }
     void ReloadMenu() override;
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;
@@ -172,38 +164,36 @@ public:
     void LoadLinearErrorTables();
     void ExchangeDigitalOptions(BOOL bLoad);
 
-    // Motion primitives: the only calls of the table control's motion methods. Kinds 1 measuring move,
-    // 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
-    // Sends the session's required hits; count only goes to the logs.
-    int SetReqNoOfHits(int count, int reason);
-    int SetProbingSpeed(double speed) override;
-    int SetTraverseSpeed(double speed) override;
-    // 0 when the operator cancels the motor start.
-    int SwitchMotors(int reason, int on, int wait);
-    bool IsPmacInterface();
-    bool SupportsAutoDirection();
-    // A negative type asks the table control for its own.
-    CString GetInterfaceName(int type);
-
-    // What motion path execution asks of the window.
-    bool CheckDccReady() override;
-    bool IsDccMode() const override;
-    double GetMachineRotary() const override { return m_dMachineRotary; }
-    double GetCurrentStylusRadius() const override;
-    void GetStylusTipOffset(int stylus, double out[3]) const override;
-    bool WobbleSystemAvailable() const override { return m_coordSys.WobbleSystemAvailable(); }
-    void RotateAboutWobbleAxis(double t[3], double degrees) const override {
-        m_coordSys.RotateAboutWobbleAxis(t, degrees);
+    // The machine part (ornvik/machine/machinepart.h) owns the motion primitives, the machine commands and
+    // the machine link; these forward to it.
+    CMachinePart& Machine() { return m_machine; }
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
+        return m_machine.PerformMove(kind, x, y, z, r, hold, rec);
     }
-    void RefusePath(UINT messageId) override;
-    void UncompensateTarget(double& x, double& y, double& z) const override;
-    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override {
+    int ActivateModeDCC(int reason) { return m_machine.ActivateModeDCC(reason); }
+    int ActivateModeJOY(int reason) { return m_machine.ActivateModeJOY(reason); }
+    int SetReqNoOfHits(int count, int reason) { return m_machine.SetReqNoOfHits(count, reason); }
+    int SetProbingSpeed(double speed) { return m_machine.SetProbingSpeed(speed); }
+    int SetTraverseSpeed(double speed) override { return m_machine.SetTraverseSpeed(speed); }
+    int SwitchMotors(int reason, int on, int wait) { return m_machine.SwitchMotors(reason, on, wait); }
+    bool IsPmacInterface() { return m_machine.IsPmacInterface(); }
+    bool SupportsAutoDirection() { return m_machine.SupportsAutoDirection(); }
+
+    // What motion path execution asks of the window, through the motion host (mainwndmotionhost.h).
+    CMotionHost& MotionHost() { return m_motionHost; }
+    bool CheckDccReady();
+    bool IsDccMode() const;
+    double GetMachineRotary() const { return m_dMachineRotary; }
+    double GetCurrentStylusRadius() const;
+    void GetStylusTipOffset(int stylus, double out[3]) const;
+    bool WobbleSystemAvailable() const { return m_coordSys.WobbleSystemAvailable(); }
+    void RotateAboutWobbleAxis(double t[3], double degrees) const { m_coordSys.RotateAboutWobbleAxis(t, degrees); }
+    void RefusePath(UINT messageId);
+    void UncompensateTarget(double& x, double& y, double& z) const;
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const {
         return m_coordSys.FindClearanceCs(number, slot);
     }
-    void SetClearanceCsNumber(int number) override { m_coordSys.m_nActiveClearanceCs = number; }
+    void SetClearanceCsNumber(int number) { m_coordSys.m_nActiveClearanceCs = number; }
 
     // The table control's events. OnPoint is the measure part's hit entry: false when the hit was refused.
     bool OnPoint(const CTablePoint& point) { return m_measure.OnPoint(point); }
@@ -218,9 +208,9 @@ public:
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
     void OnRunInPosition(double x, double y, double z, double r, double rec, double hold);
-    // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
-    void OnTableError(short number, CString description, LONG scode, CString source, CString helpFile,
-                      LONG helpContext, bool cancelDisplay);
+    void OnTableError(short, CString description, LONG scode, CString, CString, LONG, bool) {
+        m_machine.OnTableError(description, scode);
+    }
     // Continue of the DCC error dialog.
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
@@ -228,18 +218,10 @@ public:
     void OnStopAutoRun();
     // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
     void OnEndSession();
-    // The simulated machine this program started (null: none), which the window reaps and starts again.
-    void SetSimulator(CSimLauncher* simulator);
-    void OnStartSimulator();
-    void OnUpdateStartSimulator(CCmdUI* pCmdUI);
-    // Homed as the controller says, unless the machine came back from a lost link and no home has
-    // completed since.
-    bool IsMachineHomed();
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
     // Command 5097, which a new inspection also gives.
     void OnAutoIpGeneration() { m_autoFeature.OnAutoIpGeneration(); }
-    int TakePointAtDRO();
 
     // Timers of the window: each handled one but the scan step fires once per arming.
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -250,33 +232,18 @@ public:
         return OnConfigPortMessage(Message);
     }
 
-    // Machine control.
-    // Both say in the status window what they did; the homing says it again once the machine is homed.
-    void OnToggleMotors();
-    void OnHomeMachine();
-    bool m_bHomingShown = false;
-    void OnSingleStep();
-    void ToggleSingleStep();
-    void OnToggleMotorSpeed();
-    void OnBrakes(UINT nID);
-    void OnInterfaceConfiguration();
-    void OnAboutInterface();
-    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its callers
-    // are the joystick-vectoring dialog and the PCS recall.
-    void ApplyJoystickPcsVectoring(int pcsNumber);
-    void OnRecordPoint();
-    void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    void StartPointDwell();
-    // The busy message box (GenMsgBox) with a text and a second line.
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void ToggleSingleStep() { m_machine.ToggleSingleStep(); }
+    void ApplyJoystickPcsVectoring(int pcsNumber) { m_machine.ApplyJoystickPcsVectoring(pcsNumber); }
+    void OnRecordPoint() { m_machine.OnRecordPoint(); }
+    void StartPointDwell() { m_machine.StartPointDwell(); }
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) {
+        m_machine.OpenGenMsgBox(text, second, beep, autoClose);
+    }
+    void CloseGenMsgBox() { m_machine.CloseGenMsgBox(); }
 
     // Called by the coordinate-system commands and the run.
     BOOL RefuseRepeatedAction(int previous, int present) { return m_measure.RefuseRepeatedAction(previous, present); }
     void OnReQualify() { m_measure.OnReQualify(); }
-    // Digital outputs of the stage moves before and after a run.
-    void ResetCycleOutputs();
-    void SetCycleDoneOutputs();
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
@@ -399,7 +366,7 @@ public:
     void ChangeStylus(int stylus) { m_probe.ChangeStylus(stylus); }
     void EndAveraging(ent_tp* record) { m_programRun.EndAveraging(record); }
     int TargetPoint(const double* point) { return m_programRun.TargetPoint(point); }
-    void ShowInsertTarget();
+    void ShowInsertTarget() { m_machine.ShowInsertTarget(); }
     // Stylus qualification, re-qualification and the rack set-up.
     using RackStep = CMeasureStylusSetup::RackStep;
     bool StylusSetupAvailable() const { return m_probe.StylusSetupAvailable(); }
@@ -500,6 +467,9 @@ public:
     COrnWebHelp m_WebHelp;
     CCadEditBar m_CadEditBar;
     CToolBar m_Toolbars[TB_COUNT];
+    CMainWndMachineHost m_machineHost{*this};
+    CMachinePart m_machine{m_machineHost, m_Stagera};
+    CMainWndMotionHost m_motionHost{*this};
 
     // Settings of the window itself. Those that name a subsystem wait for it to read them.
     int m_bDcc = 0;
@@ -528,115 +498,43 @@ public:
     CMeasurePart m_measure{m_measureHost};
     CMeasuring& m_measuring = m_measure.Measuring();
     CHitEntry& m_hitEntry = m_measure.HitEntry();
-    BOOL m_bSingleStep = FALSE;
+    BOOL& m_bSingleStep = m_machine.m_bSingleStep;
     C3dComp m_3dComp;
-    double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
-    double m_dMachineRotary = 0.0;
-    double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+    double (&m_dMachinePosition)[3] = m_machine.m_dMachinePosition;
+    double& m_dMachineRotary = m_machine.m_dMachineRotary;
+    double (&m_dCurrentPoint)[3] = m_machine.m_dCurrentPoint;
     bool m_bFirstPositionReport = true;
     bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
-    bool m_bPointDwell = false;
-    BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
+    bool& m_bPointDwell = m_machine.m_bPointDwell;
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
-    // The target window of an automatic run while it is open; the run sets and clears it.
-    CWnd* m_pTargetDlg = nullptr;
+    CWnd*& m_pTargetDlg = m_machine.m_pTargetDlg;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
-    // The windows that lead the machine to a target, and the read-outs (mainwndmachine2.cpp).
-    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
-                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
-    void OnRobotStage(UINT nID);
-    LRESULT OnRobotStageArrival(UINT message);
+    // The windows that lead the machine to a target are the machine part's; their messages come here.
+    enum : UINT {
+        WM_ROBOT_STAGE_START = CMachinePart::WM_ROBOT_STAGE_START,
+        WM_ROBOT_STAGE_END = CMachinePart::WM_ROBOT_STAGE_END,
+        WM_DCC_TARGET = CMachinePart::WM_DCC_TARGET,
+        WM_DCC_TARGET_EXIT = CMachinePart::WM_DCC_TARGET_EXIT
+    };
     template <UINT Message>
     LRESULT OnRobotStageArrivalOf(WPARAM, LPARAM) {
-        return OnRobotStageArrival(Message);
+        return m_machine.OnRobotStageArrival(Message);
     }
-    // Closes the Target window and opens a new one, hidden, for this window's keys.
-    CDccTargetDlg& OpenDccTarget();
-    void CloseDccTarget();
-    CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
-    // What each position report shows in the open windows.
-    // shown: the tip position as the read-outs show it.
-    void UpdateMachineWindows(const double* shown, double r);
-    // The motor bar shows the motors and the mode as they are now, not at the next position report.
-    void RefreshMotorBar();
-    // Command 186 and the motor bar's "Vars".
-    void OnDccOptions();
-    // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
-    void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
-    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
-    // then to the next feature's first stand-off.
-    LRESULT OnDccTargetMessage(WPARAM, LPARAM);
-    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
-    bool m_bInsertActive = false;
-    int m_nInsertIndex = -1;
-    // The last feature with a motion path before the insertion position, or the first one after it.
-    ent_tp* InsertMotionFeature(bool next) const;
-    // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
-    void OnTargetHoming();
-    void DriveToTarget(const double* t, double r);
-    void RecordDriveIp(const double* t);
-    // The drive-to window's "&MP Point": the capture dialog, and its probe along the line it defines.
-    void CaptureDataPoint();
-    bool ProbeAlong(const double approach[3], const double end[3]);
-    CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
-    std::unique_ptr<CDriveToHost> m_pDriveToHost;
-    std::unique_ptr<CDriveToDlg> m_pDriveTo;
-    // Command 10141 and the read-out window it opens or closes by the DRO flag.
-    void OnViewDro();
-    void ShowDro();
+    LRESULT OnDccTargetMessage(WPARAM, LPARAM) { return m_machine.OnDccTargetMessage(); }
+    void ShowDro() { m_machine.ShowDro(); }
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    // The production cell's digital lines (mainwnddigital.cpp).
-    bool DigitalFunctionsActive() const;
-    void StartDigitalIO();
-    void StopWorkerThreads();
-    // What the poller reads of this window: the position and the single-step mode, with the stage position.
-    void SyncDigitalCell(bool withStage);
-    void OnDigitalCommand(UINT nID);
-    // Command 2735: the digital options dialog.
-    void OnDigitalOptions();
-    // Command 589: the taught points and the hits not yet given to a feature.
-    void OnViewMotionMap();
-    // Command 2764: opens or closes the control panel of the digital lines.
-    void OnStartPmdControlPanel();
-    void ClosePmdControlPanel();
-    CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
-    std::unique_ptr<CPmdControlPanel> m_pDioPanel;
-    // Creates, updates or (the standby screen while the digital functions are off) closes the window.
-    void ShowProgramReady(UINT messageId) override;
-    void CloseProgramReady();
-    CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
-    std::vector<CGDIThread*> m_workerThreads;
-    CDioCell m_dioCell;
-    const CDioBoard* m_pDioBoard = &CDioBoard::Library();
-    std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
-    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
-    // Command 10184: the compensation tool of the mode in force (mainwndcomp.cpp).
-    void OnCompensationTool();
-
-    // Machine set-up (mainwndsetup.cpp). Command 181: the motor and homing dialog.
-    void OnHomeSystem();
-    // The homing of a new inspection: DCC homing, or the manual home of the linear compensation.
-    void HomeMachine() override;
-    // Command 40039: the system-administration locks behind their password.
-    void OnSystemAdministration();
-    CSysAdminDlg::Unlock UnlockSystemAdministration();
-    // Opens or closes the laser calibration set-up window (the compensation tool in volumetric mode).
-    void ToggleLaserSetup();
-    COptoDyneSetupDlg* GetLaserSetup() const { return m_pLaserSetup.get(); }
-    // A laser step's hold: false when no laser set-up window takes it.
-    bool OnLaserStepReached(double tag);
-    std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
-    std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+    void ShowProgramReady(UINT messageId) override { m_machine.ShowProgramReady(messageId); }
+    void HomeMachine() override { m_machine.HomeMachine(); }
 
     // The probe part (ornvik/probe) and the automatic-feature commands (ornvik/autofeature), with the
     // adapters through which they and the stylus pages reach the window.
@@ -663,10 +561,6 @@ public:
     CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
     bool RunStylusDatabaseDialog() override { return m_probe.RunStylusDatabaseDialog(); }
     void ReloadStylusDatabase(bool onlyWhenMarked) override { m_probe.ReloadStylusDatabase(onlyWhenMarked); }
-    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
-    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
-    void OnDccIpStart();
-    void OnDccPointStart();
     // The results window opens a stored cylinder or cone step in its editor.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) {
         return m_autoFeature.RunAutoFeatureEditor(command, uniqueId);
@@ -680,14 +574,6 @@ protected:
     void OnClose() override;
     // The close after the save question; the session note goes only when asked.
     void CloseSession(bool clearSessionNote);
-    void OnMachineBack();
-    void WatchHomeAfterLinkBack();
-    // True (and nothing is sent) while the machine must be homed again; a run is stopped.
-    bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
-    void WatchSimulator();
-
-    CSimLauncher* m_pSimulator = nullptr;
-    CMachineLink m_link;
     void OnSize(UINT nType, int cx, int cy) override;
     void OnPaint() override;
     void PostNcDestroy() override;
@@ -727,7 +613,6 @@ private:
     std::unique_ptr<CDccErrorDlg> m_pDccErrorDlg;
     // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.
     std::unique_ptr<CDccErrorDlg> m_pRetiredDccErrorDlg;
-    std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
     CLineLaser m_LineLaser;
     CMainWindowHooks m_hooks;
     CMainWndHooks* m_pPreviousHooks = nullptr;

@@ -3,7 +3,7 @@
 #include "mainwnd.h"
 
 CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_frame; }
-CMotionHost& CMainWndAutoFeatureHost::Motion() { return m_frame; }
+CMotionHost& CMainWndAutoFeatureHost::Motion() { return m_frame.MotionHost(); }
 
 void CMainWndAutoFeatureHost::AddHit(std::int16_t stylus, char direction, const double* machinePoint) {
     m_frame.m_hitEntry.AddHit(stylus, direction, machinePoint, false);

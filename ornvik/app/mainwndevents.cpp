@@ -82,19 +82,19 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_bFirstPositionReport = false;
         x = y = z = 0.0;
     }
-    if (m_bHomingShown && m_Stagera.IsHomed()) {
-        m_bHomingShown = false;
+    if (m_machine.m_bHomingShown && m_Stagera.IsHomed()) {
+        m_machine.m_bHomingShown = false;
         m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
-    WatchHomeAfterLinkBack();
+    m_machine.WatchHomeAfterLinkBack();
     m_dMachineRotary = r;
     m_dMachinePosition[0] = x;
     m_dMachinePosition[1] = y;
     m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
-    if (m_pLaserSetup) {
-        m_pLaserSetup->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
-        m_pLaserSetup->SetActual(x, y, z);
+    if (COptoDyneSetupDlg* laser = m_machine.GetLaserSetup()) {
+        laser->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
+        laser->SetActual(x, y, z);
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
@@ -106,7 +106,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_hitEntry.RecordAutomaticIp(shown, r, m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
-    UpdateMachineWindows(shown, r);
+    m_machine.UpdateMachineWindows(shown, r);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
@@ -164,13 +164,13 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         case kHoldCalibratePoint:
             // The laser set-up releases the hold after its dwell; without it the hold stays in force.
-            OnLaserStepReached(rec);
+            m_machine.OnLaserStepReached(rec);
             return;
         case kHoldStageBefore:
-            ResetCycleOutputs();
+            m_machine.ResetCycleOutputs();
             break;
         case kHoldStageAfter:
-            SetCycleDoneOutputs();
+            m_machine.SetCycleDoneOutputs();
             break;
         case CMainWndAutoFeatureHost::kHoldJoystickAfterPath:
             ActivateModeJOY(m_nJoystickReason);
@@ -237,12 +237,12 @@ bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
     ActivateModeJOY(kReasonPrompt);
-    TakePointAtDRO();
+    m_machine.TakePointAtDRO();
     StylusDb& db = TheStylusDb();
     Stylus_tp* record = db.FindStylus(stylus);
     AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
-    TakePointAtDRO();
+    m_machine.TakePointAtDRO();
     ActivateModeDCC(reason);
     if (record) db.SelectStylus(record->id, record->qualType);
     m_StatusWnd.Invalidate();
@@ -291,7 +291,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
             if (m_pDccErrorDlg)
                 m_pDccErrorDlg->CloseIfShown();
             else
-                OnDccIpStart();
+                m_machine.OnDccIpStart();
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
@@ -317,7 +317,7 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyRunPath:
-            OnDccPointStart();
+            m_machine.OnDccPointStart();
             break;
         default:
             break;

@@ -17,7 +17,7 @@ bool CMainWindowHooks::IsDCC() const { return m_wnd.m_Stagera.IsDCC() != 0; }
 
 void CMainWindowHooks::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 
-CString CMainWindowHooks::GetMachineInterfaceName() const { return m_wnd.GetInterfaceName(-1); }
+CString CMainWindowHooks::GetMachineInterfaceName() const { return m_wnd.Machine().GetInterfaceName(-1); }
 
 bool CMainWindowHooks::IsSingleStepMotion() const { return m_wnd.m_bSingleStep; }
 void CMainWindowHooks::AutoStepComplete() { m_wnd.AutoStepComplete(); }

@@ -84,7 +84,7 @@ bool CMainWndMeasureHost::IsPmacInterface() const { return m_wnd.IsPmacInterface
 void CMainWndMeasureHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 bool CMainWndMeasureHost::IsSingleStep() const { return m_wnd.m_bSingleStep != FALSE; }
 void CMainWndMeasureHost::ToggleSingleStep() { m_wnd.ToggleSingleStep(); }
-int CMainWndMeasureHost::TakePointAtDro() { return m_wnd.TakePointAtDRO(); }
+int CMainWndMeasureHost::TakePointAtDro() { return m_wnd.Machine().TakePointAtDRO(); }
 
 void CMainWndMeasureHost::GetMachinePosition(double* out) const {
     for (int axis = 0; axis < 3; ++axis) out[axis] = m_wnd.m_dMachinePosition[axis];

@@ -4,7 +4,7 @@
 #include "restartoptionsdlg.h"
 
 CFeatureHost& CMainWndProgramHost::Features() { return m_wnd; }
-CMotionHost& CMainWndProgramHost::Motion() { return m_wnd; }
+CMotionHost& CMainWndProgramHost::Motion() { return m_wnd.MotionHost(); }
 CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
 ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
 CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }

@@ -23,7 +23,7 @@ bool MainWnd::CheckDccReady() {
         return false;
     }
     if (AfxGetProfile().GetProfileInt("Showcode", "DCCCheckBypass", 0)) return true;
-    while (!IsMachineHomed()) {
+    while (!m_machine.IsMachineHomed()) {
         if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
             return false;
         SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);

@@ -5,7 +5,7 @@
 #include "progheader.h"
 
 CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
-CMotionHost& CMainWndRunHost::Motion() { return m_wnd; }
+CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
 void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
 
@@ -32,12 +32,12 @@ void CMainWndRunHost::DestroyRunTarget() {
     CWnd*& target = m_wnd.m_pTargetDlg;
     if (!target) return;
     // The target window the run opened is the dialog's own: closing it forgets it everywhere.
-    if (target == m_wnd.GetDccTarget()) return m_wnd.CloseDccTarget();
+    if (target == m_wnd.Machine().GetDccTarget()) return m_wnd.Machine().CloseDccTarget();
     target->DestroyWindow();
     delete target;
     target = nullptr;
 }
-CDccTargetDlg& CMainWndRunHost::OpenDccTarget() { return m_wnd.OpenDccTarget(); }
+CDccTargetDlg& CMainWndRunHost::OpenDccTarget() { return m_wnd.Machine().OpenDccTarget(); }
 
 void CMainWndRunHost::StartRunWatchdog(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_WATCHDOG, ms); }
 void CMainWndRunHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }

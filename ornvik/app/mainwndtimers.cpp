@@ -20,7 +20,7 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
             m_bPointDwell = false;
             break;
         case TIMER_SIMULATOR:
-            WatchSimulator();
+            m_machine.WatchSimulator();
             break;
         case TIMER_SCAN_STEP:
             // The stepped scan re-arms it itself while it is busy.

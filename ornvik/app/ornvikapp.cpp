@@ -58,7 +58,7 @@ BOOL COrnvikApp::InitInstance() {
     // A frame that fails deletes itself with its window.
     if (!frame->LoadFrame(MainWnd::kFrameResource, MainWnd::kFrameStyle)) return FALSE;
     m_pMainWnd = frame;
-    frame->SetSimulator(m_simulator.get());
+    frame->Machine().SetSimulator(m_simulator.get());
     frame->ShowWindow(SW_SHOWNORMAL);
     frame->UpdateWindow();
     frame->DragAcceptFiles();
@@ -77,7 +77,7 @@ BOOL COrnvikApp::InitInstance() {
 }
 
 int COrnvikApp::ExitInstance() {
-    if (auto* main = dynamic_cast<MainWnd*>(m_pMainWnd)) main->SetSimulator(nullptr);
+    if (auto* main = dynamic_cast<MainWnd*>(m_pMainWnd)) main->Machine().SetSimulator(nullptr);
     m_simulator.reset();
     return CWinApp::ExitInstance();
 }

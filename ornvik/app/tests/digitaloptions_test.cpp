@@ -1,7 +1,7 @@
 // The digital options as the operator ticks them, against the fake controls (no I/O board answers).
 #include <fstream>
 #include "framework/core/profile.h"
-#include "ornvik/app/programreadydlg.h"
+#include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/digitaloptionsdlg.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
@@ -37,7 +37,7 @@ TEST_F(DigitalOptionsTest, UntickingTheDeviceUnticksItsFunctionsAndOkStoresTheWo
     EXPECT_FALSE(word.TestBits(DigitalIOFlags::Installed | DigitalIOFlags::Active));
     EXPECT_TRUE(word.TestBits(DigitalIOFlags::IndexedFileList));
     EXPECT_TRUE(word.TestBits(DigitalIOFlags::SafeStage));
-    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+    EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
     EXPECT_EQ(ProfileText("Digital Options", "9801"), "0");
     EXPECT_EQ(ProfileText("Digital Options", "Flags"),
@@ -60,7 +60,7 @@ TEST_F(DigitalOptionsTest, SwitchingTheFunctionsOnWithoutADeviceSaysSoAndTurnsTh
     m_frame->SendMessage(WM_COMMAND, ID_DIGITAL_OPTIONS, 0);
     EXPECT_EQ(shown, "The Digital I/O device failed to initialize.\n\nI/O services have been disabled.");
     EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
-    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+    EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
 
     CModalResponderScope cancel([](CModalRequest&) { return INT_PTR(IDCANCEL); });
@@ -90,24 +90,24 @@ TEST_F(DigitalOptionsTest, ProgramReadyShowsTheMessageFileOfEachIdFromTheSystemF
         return INT_PTR(IDOK);
     });
 
-    m_frame->ShowProgramReady(2767);
-    CProgramReadyDlg* dlg = m_frame->GetProgramReady();
+    m_frame->Machine().ShowProgramReady(2767);
+    CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(MessageShown(dlg), "The Stop button is set.\n");
-    m_frame->ShowProgramReady(2779);
+    m_frame->Machine().ShowProgramReady(2779);
     EXPECT_EQ(MessageShown(dlg), "Stage text of the site\n");
-    m_frame->ShowProgramReady(4711);
+    m_frame->Machine().ShowProgramReady(4711);
     EXPECT_EQ(MessageShown(dlg), "Standby\n") << "any other id";
     EXPECT_TRUE(error.IsEmpty()) << error;
 
     // A missing file is reported and the text stays.
-    m_frame->ShowProgramReady(2768);
+    m_frame->Machine().ShowProgramReady(2768);
     EXPECT_NE(error.Find("FixReady.rtf"), -1) << error;
     EXPECT_EQ(MessageShown(dlg), "Standby\n");
     EXPECT_EQ(dlg->GetMessageId(), 2768u);
 
-    m_frame->ShowProgramReady(0);
-    EXPECT_EQ(m_frame->GetProgramReady(), nullptr);
+    m_frame->Machine().ShowProgramReady(0);
+    EXPECT_EQ(m_frame->Machine().GetProgramReady(), nullptr);
 }
 
 TEST_F(DigitalOptionsTest, ProgramReadyOffersTheStageMoveUntilTheStageInputIsSet) {
@@ -115,8 +115,8 @@ TEST_F(DigitalOptionsTest, ProgramReadyOffersTheStageMoveUntilTheStageInputIsSet
     dio.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::SafeStage |
                  DigitalIOFlags::StandbyScreen);
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
-    m_frame->ShowProgramReady(2779);
-    CProgramReadyDlg* dlg = m_frame->GetProgramReady();
+    m_frame->Machine().ShowProgramReady(2779);
+    CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->GetDlgItem(CProgramReadyDlg::IDC_MOVE_TO_STAGE)->IsWindowVisible());
     EXPECT_NE(Read(dlg, CProgramReadyDlg::IDC_STAGE_TEXT).Find("<Move to Stage Position>"), -1);
@@ -128,7 +128,7 @@ TEST_F(DigitalOptionsTest, ProgramReadyOffersTheStageMoveUntilTheStageInputIsSet
     EXPECT_EQ(Read(dlg, CProgramReadyDlg::IDC_STAGE_TEXT), "");
     EXPECT_EQ(dlg->GetMessageId(), UINT(ID_STANDBY_SCREEN)) << "at the stage the standby screen follows";
     EXPECT_EQ(m_frame->m_nRunState[2], 0);
-    m_frame->CloseProgramReady();
+    m_frame->Machine().CloseProgramReady();
 }
 
 TEST_F(DigitalOptionsTest, TheProductionControlsMenuOpensTheOptionsAndThePanel) {
@@ -148,7 +148,7 @@ TEST_F(DigitalOptionsTest, TheProductionControlsMenuOpensTheOptionsAndThePanel) 
     const UINT panel = MenuCommandByText(menu, "Start PMD Control Panel");
     ASSERT_EQ(panel, UINT(ID_PMD_CONTROL_PANEL));
     m_frame->SendMessage(WM_COMMAND, panel, 0);
-    EXPECT_NE(m_frame->GetPmdControlPanel(), nullptr);
+    EXPECT_NE(m_frame->Machine().GetPmdControlPanel(), nullptr);
     m_frame->SendMessage(WM_COMMAND, panel, 0);
-    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetPmdControlPanel(), nullptr);
 }

@@ -410,7 +410,7 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
             asked.push_back(r.text);
             return INT_PTR(IDCANCEL);
         });
-        EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 0);
+        EXPECT_EQ(ExecutePath(m_frame->MotionHost(), &path, 12, 0, path.GetSize(), 0), 0);
         ASSERT_FALSE(asked.empty());
         EXPECT_NE(asked[0].Find("start the Home sequence"), -1) << asked[0];
     }
@@ -418,7 +418,7 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
 
     SetTableValue(kTableIsHomed, 1);
     ClearControlLog();
-    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 1);
+    EXPECT_EQ(ExecutePath(m_frame->MotionHost(), &path, 12, 0, path.GetSize(), 0), 1);
     EXPECT_NE(ControlLog().Find("table 3(0,0,1,12.000101)"), -1) << ControlLog();
     EXPECT_NE(InterceptText().Find("Abs SO/IP"), -1) << "moves reach the intercept window";
 }
@@ -437,7 +437,7 @@ TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsDrivenTurnedBackByItsAngle) {
         messages.push_back(r.text);
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(ExecutePath(*m_frame, &path, 12, 0, path.GetSize(), 0), 1);
+    EXPECT_EQ(ExecutePath(m_frame->MotionHost(), &path, 12, 0, path.GetSize(), 0), 1);
     EXPECT_TRUE(messages.empty());
     EXPECT_NE(ControlLog().Find("table 3("), -1) << ControlLog();
     EXPECT_NEAR(LastMoveTarget[0], 0.0, 1e-12);

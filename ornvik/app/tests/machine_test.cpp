@@ -82,8 +82,8 @@ TEST_F(MachineTest, BrakesToggleOneAxisOrSetAll) {
         Command(s.command);
         EXPECT_EQ(ControlLog(), CString(s.sent)) << s.command;
     }
-    EXPECT_FALSE(m_frame->m_bBrakeX);
-    EXPECT_TRUE(m_frame->m_bBrakeY && m_frame->m_bBrakeZ);
+    EXPECT_FALSE(m_frame->Machine().m_bBrakeX);
+    EXPECT_TRUE(m_frame->Machine().m_bBrakeY && m_frame->Machine().m_bBrakeZ);
 }
 
 TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {

@@ -147,8 +147,8 @@ TEST_F(MotionTest, InterfaceQueriesFollowTheReportedType) {
         SetTableValue(kTableInterfaceType, c.type);
         EXPECT_EQ(m_frame->IsPmacInterface(), c.pmac) << c.type;
         EXPECT_EQ(m_frame->SupportsAutoDirection(), c.directions) << c.type;
-        EXPECT_EQ(m_frame->GetInterfaceName(-1), c.name) << c.type;
-        EXPECT_EQ(m_frame->GetInterfaceName(c.type), c.name) << c.type;
+        EXPECT_EQ(m_frame->Machine().GetInterfaceName(-1), c.name) << c.type;
+        EXPECT_EQ(m_frame->Machine().GetInterfaceName(c.type), c.name) << c.type;
     }
     EXPECT_TRUE(m_frame->IsProgramEmpty(1)) << "no master program outside a run";
 }

@@ -300,7 +300,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_EQ(m_frame->StartStepMotion(dcc), 1) << "the step waits at the start of its path";
     EXPECT_TRUE(m_frame->m_programRun.m_bDccRun);
     EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 1);
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->IsWindowVisible());
     EXPECT_EQ(target->GetMessageText(), AfxLoadString(2548));
@@ -311,7 +311,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
     target->OnContinue();
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "Continue closes it";
+    EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "Continue closes it";
     EXPECT_EQ(m_frame->StartStepMotion(dcc), 0) << "confirmed, the step goes on";
     ClearControlLog();
     m_frame->m_programRun.m_run.fedStep = dcc;

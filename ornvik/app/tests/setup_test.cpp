@@ -205,8 +205,8 @@ TEST_F(SetupTest, TheLaserWindowShowsEveryPositionReportRawAndCompensated) {
     ASSERT_NE(Start(), nullptr);
     m_frame->m_nCompMode = 0;
     m_frame->m_dAxisComp[0] = 2.0;
-    m_frame->ToggleLaserSetup();
-    COptoDyneSetupDlg* laser = m_frame->GetLaserSetup();
+    m_frame->Machine().ToggleLaserSetup();
+    COptoDyneSetupDlg* laser = m_frame->Machine().GetLaserSetup();
     ASSERT_NE(laser, nullptr);
     laser->CheckDlgButton(COptoDyneSetupDlg::IDC_APPLY_COMP, 1);
     laser->OnApplyComp();
@@ -215,8 +215,8 @@ TEST_F(SetupTest, TheLaserWindowShowsEveryPositionReportRawAndCompensated) {
     EXPECT_EQ(Read(laser, COptoDyneSetupDlg::IDC_UNCOMP_X).Left(3), "1.0");
     EXPECT_EQ(Read(laser, COptoDyneSetupDlg::IDC_COMP_X).Left(3), "2.0");
     EXPECT_EQ(Read(laser, COptoDyneSetupDlg::IDC_COMP_Y).Left(3), "2.0");
-    m_frame->ToggleLaserSetup();
-    EXPECT_EQ(m_frame->GetLaserSetup(), nullptr);
+    m_frame->Machine().ToggleLaserSetup();
+    EXPECT_EQ(m_frame->Machine().GetLaserSetup(), nullptr);
 }
 
 TEST_F(SetupTest, ADccMachineIsHomedAtANewInspectionUnlessItIsHomedAlready) {

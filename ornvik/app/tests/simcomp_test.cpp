@@ -42,9 +42,9 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
     // The volumetric mode's tool is the modeless laser calibration set-up: the command opens and closes it.
     m_frame->m_nCompMode = 2;
     m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
-    EXPECT_NE(m_frame->m_pLaserSetup, nullptr);
+    EXPECT_NE(m_frame->Machine().GetLaserSetup(), nullptr);
     m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
-    EXPECT_EQ(m_frame->m_pLaserSetup, nullptr);
+    EXPECT_EQ(m_frame->Machine().GetLaserSetup(), nullptr);
     Close();
 }
 

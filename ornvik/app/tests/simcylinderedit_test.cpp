@@ -366,7 +366,7 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     ASSERT_TRUE(RunUntil([&] { return !said.empty(); }, 10000)) << "the program says what the machine needs";
     EXPECT_NE(said.front().Find("no DCC move is sent until the machine is homed"), -1) << said.front();
     EXPECT_TRUE(m_frame->m_StatusWnd.GetLinkNotice().IsEmpty());
-    EXPECT_FALSE(m_frame->IsMachineHomed());
+    EXPECT_FALSE(m_frame->Machine().IsMachineHomed());
     const size_t before = MoveLogSize();
     EXPECT_EQ(m_frame->PerformMove(2, kBore.x, kBore.y, kSafeZ, 0.0, 0.0, 0.0), -1);
     EXPECT_EQ(m_frame->PerformMove(1, kBore.x, kBore.y, 2.0, 0.0, 0.0, 1.000101), -1);
@@ -376,7 +376,7 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     Command(ID_TOGGLE_MOTORS);
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsMotorOn() != FALSE; }, 10000));
     Command(ID_HOME_MACHINE);
-    ASSERT_TRUE(RunUntil([&] { return m_frame->IsMachineHomed(); })) << "homed again";
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Machine().IsMachineHomed(); })) << "homed again";
     m_frame->ActivateModeDCC(0);
     EXPECT_TRUE(MoveTo({kBore.x, kBore.y, kSafeZ})) << "homed, the machine moves again";
 }

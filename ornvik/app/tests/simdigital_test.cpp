@@ -7,7 +7,7 @@
 #include <vector>
 #include <QAbstractButton>
 #include "framework/core/trace.h"
-#include "ornvik/app/programreadydlg.h"
+#include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/model/systemstate.h"
@@ -220,50 +220,50 @@ TEST_F(SimDigitalTest, KillThreadEndsThePollerWithinAPass) {
 TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage);
     std::ofstream(SystemFolder() + "OotMsg.rtf") << "{\\rtf1 Parts out of tolerance\\par}";
-    m_frame->StartDigitalIO();
-    ASSERT_EQ(m_frame->m_workerThreads.size(), 1u);
-    EXPECT_EQ(m_frame->m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
+    m_frame->Machine().StartDigitalIO();
+    ASSERT_EQ(m_frame->Machine().m_workerThreads.size(), 1u);
+    EXPECT_EQ(m_frame->Machine().m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
     auto outputsAre = [&](unsigned lines) { return RunUntil([&] { return Outputs() == lines; }, 5000); };
 
-    m_frame->m_nRunOotCount = 2;
+    m_frame->Machine().m_nRunOotCount = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
-    ASSERT_NE(m_frame->GetProgramReady(), nullptr);
-    EXPECT_EQ(m_frame->GetProgramReady()->GetMessageId(), 9807u);
-    EXPECT_EQ(Read(m_frame->GetProgramReady(), CProgramReadyDlg::IDC_MESSAGE).Trim(), "Parts out of tolerance");
+    ASSERT_NE(m_frame->Machine().GetProgramReady(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetProgramReady()->GetMessageId(), 9807u);
+    EXPECT_EQ(Read(m_frame->Machine().GetProgramReady(), CProgramReadyDlg::IDC_MESSAGE).Trim(), "Parts out of tolerance");
 
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
     EXPECT_TRUE(outputsAre(0x1u)) << Outputs();
 
-    m_frame->m_nRunOotCount = 0;
-    m_frame->CloseProgramReady();
+    m_frame->Machine().m_nRunOotCount = 0;
+    m_frame->Machine().CloseProgramReady();
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x3u)) << "no features out of tolerance: channel 10 stays off";
-    EXPECT_EQ(m_frame->GetProgramReady(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetProgramReady(), nullptr);
 
-    m_frame->StopWorkerThreads();
-    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+    m_frame->Machine().StopWorkerThreads();
+    EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
 }
 
 TEST_F(SimDigitalTest, ADeviceThatFailsToStartTurnsTheOptionOffAndSaysSo) {
-    m_frame->m_pDioBoard = &kDeadBoard;
+    m_frame->Machine().m_pDioBoard = &kDeadBoard;
     CString shown;
     {
         CModalResponderScope answer([&](CModalRequest& request) {
             shown = request.text;
             return INT_PTR(IDOK);
         });
-        m_frame->StartDigitalIO();
+        m_frame->Machine().StartDigitalIO();
     }
-    m_frame->m_pDioBoard = &CDioBoard::Library();
+    m_frame->Machine().m_pDioBoard = &CDioBoard::Library();
     EXPECT_EQ(shown, "The Digital I/O device failed to initialize.\n\nI/O services have been disabled.");
-    EXPECT_TRUE(m_frame->m_workerThreads.empty());
+    EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
     EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::Installed));
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "0");
 }
 
 TEST_F(SimDigitalTest, ClosingTheProgramLeavesNoPollerBehind) {
-    m_frame->StartDigitalIO();
+    m_frame->Machine().StartDigitalIO();
     ASSERT_EQ(CGDIThread::Alive(), 1);
     Close();
     EXPECT_EQ(m_frame, nullptr);
@@ -271,9 +271,9 @@ TEST_F(SimDigitalTest, ClosingTheProgramLeavesNoPollerBehind) {
 }
 
 TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
-    m_frame->StartDigitalIO();
+    m_frame->Machine().StartDigitalIO();
     m_frame->SendMessage(WM_COMMAND, ID_PMD_CONTROL_PANEL, 0);
-    CPmdControlPanel* panel = m_frame->GetPmdControlPanel();
+    CPmdControlPanel* panel = m_frame->Machine().GetPmdControlPanel();
     ASSERT_NE(panel, nullptr);
     CString caption;
     panel->GetWindowText(caption);
@@ -318,10 +318,10 @@ TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
     // The operator closes the panel; the main window ends it and keeps where it stood.
     panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetPmdControlPanel(), nullptr);
     EXPECT_NE(ProfileText("Settings", "PMD Control Panel"), "");
     m_frame->SendMessage(WM_COMMAND, ID_PMD_CONTROL_PANEL, 0);
-    EXPECT_NE(m_frame->GetPmdControlPanel(), nullptr) << "the command opens it again";
-    m_frame->StopWorkerThreads();
-    EXPECT_EQ(m_frame->GetPmdControlPanel(), nullptr) << "stopping the poller closes the panel";
+    EXPECT_NE(m_frame->Machine().GetPmdControlPanel(), nullptr) << "the command opens it again";
+    m_frame->Machine().StopWorkerThreads();
+    EXPECT_EQ(m_frame->Machine().GetPmdControlPanel(), nullptr) << "stopping the poller closes the panel";
 }

@@ -110,7 +110,7 @@ TEST_F(SimulatorProcessTest, AnEndedSimulatorIsReapedOfferedAgainAndComesBackNot
     ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_STAGERA_CLIENTLIB, &error), CTL_OK) << error;
     ASSERT_NE(Start(), nullptr);
     MainWnd& frame = *m_frame;
-    frame.SetSimulator(&launcher);
+    frame.Machine().SetSimulator(&launcher);
     ASSERT_TRUE(PumpUntil([&] { return frame.m_Stagera.IsHomed() != FALSE; }, 10000));
     CCmdUI start;
     start.m_nID = ID_START_SIMULATOR;
@@ -133,7 +133,7 @@ TEST_F(SimulatorProcessTest, AnEndedSimulatorIsReapedOfferedAgainAndComesBackNot
     ASSERT_TRUE(PumpUntil([&] { return said.size() >= 2; }, 20000)) << "the machine comes back";
     EXPECT_NE(said[1].Find("no DCC move is sent until the machine is homed"), -1) << said[1];
     EXPECT_TRUE(frame.m_StatusWnd.GetLinkNotice().IsEmpty());
-    EXPECT_FALSE(frame.IsMachineHomed()) << "homed as it starts, yet taken as not homed";
+    EXPECT_FALSE(frame.Machine().IsMachineHomed()) << "homed as it starts, yet taken as not homed";
     Close();
     launcher.Stop();
 }

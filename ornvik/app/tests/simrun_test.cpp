@@ -179,7 +179,7 @@ protected:
         const double machine[3] = {at.x, at.y, at.z};
         double pcs[3];
         McsToPcs(pcs, machine, CurrentPcsSlot, 1);
-        m_frame->RecordDriveIp(pcs);
+        m_frame->Machine().RecordDriveIp(pcs);
     }
     // Over the safe height to the touch's start, each corner an IP, then the measuring move.
     bool TeachHit(const Touch& t) {
@@ -380,8 +380,8 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     JogWhenAsked(4, TopTouches(true));
     JogWhenAsked(2, FrontTouches(true));
     JogWhenAsked(1, {LeftTouch(true)});
-    ASSERT_TRUE(RunUntil([&] { return m_frame->GetDccTarget() != nullptr; }, 30000)) << "the target window";
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    ASSERT_TRUE(RunUntil([&] { return m_frame->Machine().GetDccTarget() != nullptr; }, 30000)) << "the target window";
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     EXPECT_EQ(target->GetMessageText(), AfxLoadString(kPcs1Complete));
     EXPECT_EQ(MoveLogSize(), runStart) << "no DCC move before PCS 1";
     const size_t afterPcs1 = MoveLogSize();

@@ -104,8 +104,8 @@ TEST_F(SimSetupTest, TheLaserRunWaitsTheDwellAtEveryStepAndStopLeavesTheMachineS
     std::ofstream(path) << "NUMPOINTS=5\nSTARTX=5 STARTY=5 STARTZ=5\nENDX=7 ENDY=5 ENDZ=5\n"
                            "DOINGLINEARSEQUENTIAL(Y OR N(DEFAULT))=N\n";
     AfxGetProfile().WriteProfileInt("Laser Calib", "Dwell Time", 1);
-    m_frame->ToggleLaserSetup();
-    COptoDyneSetupDlg* laser = m_frame->GetLaserSetup();
+    m_frame->Machine().ToggleLaserSetup();
+    COptoDyneSetupDlg* laser = m_frame->Machine().GetLaserSetup();
     ASSERT_NE(laser, nullptr);
     laser->OpenFile(path.c_str());
     ASSERT_EQ(laser->GetStepCount(), 5);
@@ -209,5 +209,5 @@ TEST_F(SimSetupTest, TheLaserRunWaitsTheDwellAtEveryStepAndStopLeavesTheMachineS
     run(400, nullptr);
     ASSERT_TRUE(PressCaption(laser, "Start &Moves"));
     EXPECT_TRUE(run(20000, [&] { return laser->GetCurrentStep() == 1; }));
-    m_frame->ToggleLaserSetup();
+    m_frame->Machine().ToggleLaserSetup();
 }

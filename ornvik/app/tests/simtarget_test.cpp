@@ -37,7 +37,7 @@ protected:
     }
     double ShownValue(int id) const {
         CString text;
-        if (CDccTargetDlg* target = m_frame->GetDccTarget()) target->GetDlgItemText(id, text);
+        if (CDccTargetDlg* target = m_frame->Machine().GetDccTarget()) target->GetDlgItemText(id, text);
         return std::atof(text.c_str());
     }
 
@@ -56,7 +56,7 @@ TEST_F(SimTargetTest, TheRobotStageInMetricFollowsTheMachineInMillimetresAndReco
     RunUntil([] { return false; }, 400);  // the control's next report
 
     Command(ID_ROBOT_STAGE_START);
-    ASSERT_NE(m_frame->GetDccTarget(), nullptr);
+    ASSERT_NE(m_frame->Machine().GetDccTarget(), nullptr);
     EXPECT_NEAR(ShownValue(CDccTargetDlg::IDC_DX), 76.2, 0.003);
     EXPECT_NEAR(ShownValue(CDccTargetDlg::IDC_DY), 0.0, 0.003);
 
@@ -66,8 +66,8 @@ TEST_F(SimTargetTest, TheRobotStageInMetricFollowsTheMachineInMillimetresAndReco
     m_frame->SetTraverseSpeed(2.0);
     m_frame->PerformMove(2, stage.x, stage.y, stage.z, 0.0, 0.0, 0.0);
     ASSERT_TRUE(RunUntil([&] {
-        if (m_frame->GetDccTarget()) seen.insert(int(ShownValue(CDccTargetDlg::IDC_DX)));
-        return m_frame->GetDccTarget() == nullptr;
+        if (m_frame->Machine().GetDccTarget()) seen.insert(int(ShownValue(CDccTargetDlg::IDC_DX)));
+        return m_frame->Machine().GetDccTarget() == nullptr;
     }, 30000));
     const Vec at = SimPosition();
     EXPECT_LE(at.x - stage.x, 1.0 + 0.2) << "arrival within a report's travel of the zone";
@@ -94,13 +94,13 @@ protected:
         // The control reports the mode with its next status; a move sent before would find it in joystick mode.
         ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() != 0; }, 10000)) << "in DCC mode";
         m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
-        m_dlg = m_frame->GetDriveTo();
+        m_dlg = m_frame->Machine().GetDriveTo();
         ASSERT_NE(m_dlg, nullptr);
         AfxPumpUntilIdle();
     }
     void TearDown() override {
         SetMotionHooks(MotionHooks());
-        if (m_frame && m_frame->GetDriveTo()) m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
+        if (m_frame && m_frame->Machine().GetDriveTo()) m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
         ResetPcsTable(false);
         CurrentPcsSlot = 0;
         systemState.machineFlags.SetWord(0);

@@ -97,7 +97,7 @@ TEST_F(SimWcsTest, HitsReadOutAndTaughtPointsAreTurnedBackByTheTableAngle) {
     here.rotary = m_frame->GetMachineRotary();
     here.wobble = 1;
     double x = 0, y = 0, z = 0, r = 0;
-    GetMachineTarget(*m_frame, here, nullptr, x, y, z, r);
+    GetMachineTarget(m_frame->MotionHost(), here, nullptr, x, y, z, r);
     const Vec machine = SimPosition();
     EXPECT_NEAR(x, machine.x, 3 * kNoise + 1e-5);
     EXPECT_NEAR(y, machine.y, 3 * kNoise + 1e-5);

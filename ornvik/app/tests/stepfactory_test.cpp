@@ -311,7 +311,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
             PcsToMcs(expected, taught, kPcs1Slot, 1);
         }
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(LastMoveTarget[i], expected[i], 1e-12) << i;
-        CDccTargetDlg* target = m_frame->GetDccTarget();
+        CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
         ASSERT_EQ(target != nullptr, c.targeted) << "the target window waits for Continue";
         if (target) {
             for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
@@ -320,7 +320,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
             EXPECT_EQ(target->GetMessageText(), AfxLoadString(59208));
             EXPECT_TRUE(target->IsWindowVisible());
             EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
-            m_frame->CloseDccTarget();
+            m_frame->Machine().CloseDccTarget();
         }
         EXPECT_EQ(current->motionPath->GetFirstPt()->pcsSlot, 0) << "a run moves no taught path";
         EXPECT_EQ(m_frame->partLocated, c.located);
@@ -414,13 +414,13 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
     });
 
     ASSERT_NE(m_frame->CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr) << "the run waits at the gauge point";
     EXPECT_TRUE(told.empty());
     EXPECT_NE(ControlLog().Find("table 29(9)"), -1) << "where the controller projects from\n" << ControlLog();
     double expected[3];
     PcsToMcs(expected, gauged->motionPath->GetFirstPt()->position, kPcs1Slot, 1);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
-    m_frame->CloseDccTarget();
+    m_frame->Machine().CloseDccTarget();
     m_frame->m_programRun.m_bDccRun = FALSE;
 }

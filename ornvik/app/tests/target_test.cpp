@@ -53,7 +53,7 @@ protected:
     }
     CString Shown(int id) const {
         CString text;
-        if (CDccTargetDlg* target = m_frame->GetDccTarget()) target->GetDlgItemText(id, text);
+        if (CDccTargetDlg* target = m_frame->Machine().GetDccTarget()) target->GetDlgItemText(id, text);
         return text;
     }
 
@@ -65,7 +65,7 @@ TEST_F(TargetTest, RobotStageInMetricShowsMillimetresAndArrivesOnTheInchPosition
     systemState.generalFlags.SetBits(Bitflags::Metric, true);
     Report(12.0, 4.5, -2.0);
     Command(ID_ROBOT_STAGE_START);
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(static_cast<CWnd*>(target), m_frame->m_pTargetDlg) << "the keys reach it";
     EXPECT_TRUE(target->IsWindowVisible());
@@ -79,7 +79,7 @@ TEST_F(TargetTest, RobotStageInMetricShowsMillimetresAndArrivesOnTheInchPosition
     // 0.99 in away is 25 mm: inside the zone of 1, which counts in inches.
     const int steps = StepCount(*m_frame);
     Report(10.0, 4.0 + 0.99, -2.0, 3.5);
-    EXPECT_EQ(m_frame->GetDccTarget(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr);
     EXPECT_EQ(m_frame->m_pTargetDlg, nullptr);
     EXPECT_EQ(StepCount(*m_frame), steps + 1);
     EXPECT_EQ(LastStepText(*m_frame), "Move to Robot Staging area to begin.");
@@ -99,14 +99,14 @@ TEST_F(TargetTest, EachRobotStageCommandArmsItsArrivalAndASecondUseOnlyCloses) {
         SCOPED_TRACE(c.command);
         Report(0.0, 0.0, 0.0);
         Command(c.command);
-        ASSERT_NE(m_frame->GetDccTarget(), nullptr);
-        EXPECT_EQ(m_frame->GetDccTarget()->GetArrivalMessage(), c.message);
-        EXPECT_DOUBLE_EQ(m_frame->GetDccTarget()->GetZone(), 1.0);
+        ASSERT_NE(m_frame->Machine().GetDccTarget(), nullptr);
+        EXPECT_EQ(m_frame->Machine().GetDccTarget()->GetArrivalMessage(), c.message);
+        EXPECT_DOUBLE_EQ(m_frame->Machine().GetDccTarget()->GetZone(), 1.0);
         EXPECT_EQ(Shown(CDccTargetDlg::IDC_DX), "-10.000");
 
         const int steps = StepCount(*m_frame);
         Command(c.command);
-        EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "closed";
+        EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "closed";
         Report(10.0, 4.0, -2.0);
         EXPECT_EQ(StepCount(*m_frame), steps) << "and records nothing";
 
@@ -114,7 +114,7 @@ TEST_F(TargetTest, EachRobotStageCommandArmsItsArrivalAndASecondUseOnlyCloses) {
         // Reports come faster than the loop: every one inside the zone posts, one step is recorded.
         for (int n = 0; n < 3; ++n) m_frame->UpdateMachinePosition(10.0, 4.0, -2.0, 0.0);
         AfxPumpUntilIdle();
-        EXPECT_EQ(m_frame->GetDccTarget(), nullptr);
+        EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr);
         EXPECT_EQ(StepCount(*m_frame), steps + 1);
         EXPECT_EQ(LastStepText(*m_frame), c.listing);
     }
@@ -123,7 +123,7 @@ TEST_F(TargetTest, EachRobotStageCommandArmsItsArrivalAndASecondUseOnlyCloses) {
 TEST_F(TargetTest, ContinueRefreshesTheLastTargetFromTheControlAndPostsTheArrival) {
     systemState.machineFlags.SetBits(CMMflags::RotaryAxis, true);
     Command(ID_ROBOT_STAGE_END);
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->GetDlgItem(CDccTargetDlg::IDC_DR)->IsWindowEnabled());
     const int steps = StepCount(*m_frame);
@@ -131,18 +131,18 @@ TEST_F(TargetTest, ContinueRefreshesTheLastTargetFromTheControlAndPostsTheArriva
     PressButton(target, CDccTargetDlg::IDC_CONTINUE);
     AfxPumpUntilIdle();
     EXPECT_EQ(ControlLog(), "table 29(10)\ntable 29(11)\ntable 29(12)\ntable 29(13)\n");
-    EXPECT_EQ(m_frame->GetDccTarget(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr);
     EXPECT_EQ(LastStepText(*m_frame), "Return to Staging Area.");
     EXPECT_EQ(StepCount(*m_frame), steps + 1);
 }
 
 TEST_F(TargetTest, WithoutAnArrivalMessageTheWindowOnlyShowsAndCancelCloses) {
     Report(1.0, 2.0, 3.0);
-    CDccTargetDlg& target = m_frame->OpenDccTarget();
+    CDccTargetDlg& target = m_frame->Machine().OpenDccTarget();
     target.SetTarget(1.0, 2.0, 3.0, 0.0, 0, false);
     target.UpdatePosition(1.0, 2.0, 3.0, 90.0);
     AfxPumpUntilIdle();
-    ASSERT_EQ(m_frame->GetDccTarget(), &target);
+    ASSERT_EQ(m_frame->Machine().GetDccTarget(), &target);
     EXPECT_EQ(Shown(CDccTargetDlg::IDC_DR), "90.0000°");
     EXPECT_TRUE(target.IsWithinZone(1.5, 2.5, 3.5));
     EXPECT_FALSE(target.IsWithinZone(1.6, 2.6, 3.6));
@@ -154,9 +154,9 @@ TEST_F(TargetTest, WithoutAnArrivalMessageTheWindowOnlyShowsAndCancelCloses) {
     EXPECT_FALSE(target.IsWindow());
     Report(1.0, 2.0, 3.0);  // a closed window takes no report
     Command(ID_ROBOT_STAGE_START);
-    ASSERT_NE(m_frame->GetDccTarget(), nullptr) << "a cancelled window does not take the command's close";
-    EXPECT_TRUE(m_frame->GetDccTarget()->IsWindowVisible());
-    m_frame->CloseDccTarget();
+    ASSERT_NE(m_frame->Machine().GetDccTarget(), nullptr) << "a cancelled window does not take the command's close";
+    EXPECT_TRUE(m_frame->Machine().GetDccTarget()->IsWindowVisible());
+    m_frame->Machine().CloseDccTarget();
     EXPECT_EQ(CDccTargetDlg::s_pActive, nullptr);
 }
 
@@ -183,11 +183,11 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     GivePath(*m_frame, 2.0, 3.0, kSlot, 15.0);
     AddTestPoint();
     GivePath(*m_frame, 6.0, 7.0, 0, 25.0);
-    m_frame->m_bInsertActive = true;
-    m_frame->m_nInsertIndex = StepCount(*m_frame) - 2;  // between the two
+    m_frame->Machine().m_bInsertActive = true;
+    m_frame->Machine().m_nInsertIndex = StepCount(*m_frame) - 2;  // between the two
 
     m_frame->ShowInsertTarget();  // as the point commands call it under DCC in insert mode
-    CDccTargetDlg* target = m_frame->GetDccTarget();
+    CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetMessageText(), "Move to the entry point of the motion map");
     double entry[3];
@@ -200,7 +200,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
 
     PressButton(target, CDccTargetDlg::IDC_CONTINUE);
     AfxPumpUntilIdle();
-    target = m_frame->GetDccTarget();
+    target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetMessageText(), "Continue teaching probe path until the exit point is reached");
     EXPECT_EQ(target->GetTarget()[0], 6.0);
@@ -209,10 +209,10 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_DCC_TARGET_EXIT));
 
     // No later motion feature: the machine zero at the current rotary position.
-    m_frame->m_nInsertIndex = StepCount(*m_frame);
+    m_frame->Machine().m_nInsertIndex = StepCount(*m_frame);
     Report(1.0, 1.0, 1.0, 42.0);
     m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
-    target = m_frame->GetDccTarget();
+    target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetTarget()[0], 0.0);
     EXPECT_EQ(target->GetTarget()[1], 0.0);
@@ -220,8 +220,8 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
 
     m_frame->dccSetting = 0;
     m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
-    EXPECT_EQ(m_frame->GetDccTarget(), nullptr) << "without DCC the message only removes the window";
-    m_frame->m_bInsertActive = false;
+    EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "without DCC the message only removes the window";
+    m_frame->Machine().m_bInsertActive = false;
     ResetPcsTable(false);
 }
 
@@ -229,7 +229,7 @@ TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
     m_frame->m_bDcc = 0;
     Report(1.0, 2.0, 3.0);
     m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
-    CDriveToDlg* dlg = m_frame->GetDriveTo();
+    CDriveToDlg* dlg = m_frame->Machine().GetDriveTo();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), "Enter a XYZ Target Position\nand press < Accept > to proceed.");
     EXPECT_FALSE(dlg->GetDlgItem(CDriveToDlg::IDC_MOVE_SET_IP)->IsWindowVisible());
@@ -259,7 +259,7 @@ TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
     EXPECT_EQ(boxes, 1) << "an entry that is no number is refused";
     EXPECT_TRUE(PressCaption(dlg, "Cancel"));
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->GetDriveTo(), nullptr);
+    EXPECT_EQ(m_frame->Machine().GetDriveTo(), nullptr);
 }
 
 TEST_F(TargetTest, WithTheWobbleSystemOnTheWindowShowsThePositionTurnedAboutTheRotaryAxis) {
@@ -272,7 +272,7 @@ TEST_F(TargetTest, WithTheWobbleSystemOnTheWindowShowsThePositionTurnedAboutTheR
     RotaryWcs.LoadFromProfile();
     Report(12.0, 4.0, -2.0);
     Command(ID_ROBOT_STAGE_START);
-    ASSERT_NE(m_frame->GetDccTarget(), nullptr);
+    ASSERT_NE(m_frame->Machine().GetDccTarget(), nullptr);
     const struct {
         int row;
         double r;

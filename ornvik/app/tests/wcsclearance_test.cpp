@@ -298,7 +298,7 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     for (int active : {1, 0}) {
         RotaryWcs.active = active;
         double x = 0, y = 0, z = 0, r = 0;
-        GetMachineTarget(*m_frame, point, nullptr, x, y, z, r);
+        GetMachineTarget(m_frame->MotionHost(), point, nullptr, x, y, z, r);
         EXPECT_NEAR(x, 3, 1e-9) << active;
         EXPECT_NEAR(y, 2, 1e-9) << active;
         EXPECT_NEAR(z, 5, 1e-9) << active;

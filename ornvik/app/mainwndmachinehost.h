@@ -1,0 +1,67 @@
+// What the machine part asks of the main window, answered by the main window.
+#pragma once
+#include "ornvik/machine/machineparthost.h"
+
+class MainWnd;
+
+class CMainWndMachineHost : public CMachinePartHost {
+public:
+    explicit CMainWndMachineHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number) override;
+    void InterceptLine(const CString& text) override;
+    int SessionCommand() const override;
+    int RequiredHits() const override;
+    void ShowPrompt(const CString& text) override;
+    void SetStatusText(const CString& text) override;
+    void FlashStatusText(const CString& text, UINT milliseconds) override;
+    void SetLinkNotice(const CString& text) override;
+    void InvalidateStatus() override;
+    void RefreshMotorBar() override;
+    CWnd* Frame() override;
+    void StartTimer(Timer timer, UINT milliseconds) override;
+    void StopTimer(Timer timer) override;
+    void PostCommand(UINT command) override;
+    void StopAutoRun() override;
+    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
+                 double k) override;
+    const Stylus_tp* GetCurrentStylus() const override;
+    void TogglePromptFlag() override;
+    void SendCommand(UINT command) override;
+    bool CheckDccReady() override;
+    void TakeFocus() override;
+    int ReloadToolBar(UINT barId) override;
+    void SetStageMoveOffered(bool offered) override;
+    bool AskSysAdminPassword(CString& storedPassword) override;
+    bool IsProgramEmpty() const override;
+    MainObject* GetProgramObject(int slot) const override;
+    CPmacArray*& PendingPath() override;
+    int DccSetting() const override;
+    void RecordCommandStep(UINT command) override;
+    const CMotionHost& Motion() const override;
+    double GetCurrentStylusRadius() const override;
+    const CObList* SessionHits() const override;
+    void ClearHits() override;
+    void RedrawProfileWindow() override;
+    void DrivePendingPath(bool intermediateOnly) override;
+    double JoystickHold(int reason) override;
+    bool EditStepAndRepeat(double step[3]) override;
+    int PlayProbeSound(int sound) override;
+    void PlaySystemSound(const char* alias) override;
+    void FlashIpRecorded() override;
+    CMotorStatusBar& MotorBar() override;
+    CFullDroDlg& FullDroBar() override;
+    int ViewPreset() const override;
+    void InvalidateGraphics() override;
+    bool IsDccOn() const override;
+    int PointDwellMs() const override;
+    bool KeyboardIps() const override;
+    int& CompMode() override;
+    double* AxisFactors() override;
+    C3dComp& VolumetricComp() override;
+    void LoadLinearErrorTables() override;
+    void SaveDigitalOptions() override;
+
+private:
+    MainWnd& m_wnd;
+};

@@ -1,0 +1,201 @@
+// The machine part of the program: the motion primitives (the only calls of the table control's motion
+// methods, written to the trace logs), the machine commands (motors, home, single step, motor speed,
+// brakes, the controller's own dialogs, joystick vectoring, points at the current position, the point
+// dwell), the machine link with the simulated machine the program started, the machine set-up with the
+// compensation tools, and the production cell's digital lines with the "Program Ready" window.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include "framework/core/cstring.h"
+#include "framework/core/sync.h"
+#include "framework/gui/cmdtarget.h"
+#include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/digitalio.h"
+#include "ornvik/machine/drivetodlg.h"
+#include "ornvik/machine/machinelink.h"
+#include "ornvik/machine/machineparthost.h"
+#include "ornvik/machine/optodynesetupdlg.h"
+#include "ornvik/machine/pmdcontrolpanel.h"
+#include "ornvik/machine/programreadydlg.h"
+#include "ornvik/machine/setupdlgs.h"
+
+class CSimLauncher;
+class CStagera;
+class ent_tp;
+
+// The last target commanded through PerformMove, and the last rotary target.
+extern double LastMoveTarget[3];
+extern double LastRotaryTarget;
+
+class CMachinePart : public CCmdTarget {
+public:
+    // The messages the windows that lead the machine to a target post to the frame.
+    enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
+                  WM_DCC_TARGET_EXIT = WM_USER + 11 };
+
+    CMachinePart(CMachinePartHost& host, CStagera& stagera);
+    ~CMachinePart() override;
+
+    // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
+    int ActivateModeDCC(int reason);
+    int ActivateModeJOY(int reason);
+    // Sends the session's required hits; count only goes to the logs.
+    int SetReqNoOfHits(int count, int reason);
+    int SetProbingSpeed(double speed);
+    int SetTraverseSpeed(double speed);
+    // 0 when the operator cancels the motor start.
+    int SwitchMotors(int reason, int on, int wait);
+    bool IsPmacInterface();
+    bool SupportsAutoDirection();
+    // A negative type asks the table control for its own.
+    CString GetInterfaceName(int type);
+
+    // Both say in the status window what they did; the homing says it again once the machine is homed.
+    void OnToggleMotors();
+    void OnHomeMachine();
+    bool m_bHomingShown = false;
+    void OnSingleStep();
+    void ToggleSingleStep();
+    void OnToggleMotorSpeed();
+    void OnBrakes(UINT nID);
+    void OnInterfaceConfiguration();
+    void OnAboutInterface();
+    // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its callers
+    // are the joystick-vectoring dialog and the PCS recall.
+    void ApplyJoystickPcsVectoring(int pcsNumber);
+    void OnRecordPoint();
+    void OnUpdateRecordPoint(CCmdUI* pCmdUI);
+    int TakePointAtDRO();
+    void StartPointDwell();
+    // The busy message box (GenMsgBox) with a text and a second line.
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
+    void CloseGenMsgBox();
+
+    // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
+    void OnTableError(const CString& description, LONG scode);
+    // Homed as the controller says, unless the machine came back from a lost link and no home has
+    // completed since.
+    bool IsMachineHomed();
+    void WatchHomeAfterLinkBack();
+    // The simulated machine this program started (null: none), which the part reaps and starts again.
+    void SetSimulator(CSimLauncher* simulator) { m_pSimulator = simulator; }
+    void WatchSimulator();
+    void OnStartSimulator();
+    void OnUpdateStartSimulator(CCmdUI* pCmdUI);
+
+    // Command 181: the motor and homing dialog.
+    void OnHomeSystem();
+    // The homing of a new inspection: DCC homing, or the manual home of the linear compensation.
+    void HomeMachine();
+    // Command 40039: the system-administration locks behind their password.
+    void OnSystemAdministration();
+    CSysAdminDlg::Unlock UnlockSystemAdministration();
+    // Opens or closes the laser calibration set-up window (the compensation tool in volumetric mode).
+    void ToggleLaserSetup();
+    COptoDyneSetupDlg* GetLaserSetup() const { return m_pLaserSetup.get(); }
+    // A laser step's hold: false when no laser set-up window takes it.
+    bool OnLaserStepReached(double tag);
+    // Command 10184: the compensation tool of the mode in force.
+    void OnCompensationTool();
+
+    // The production cell's digital lines. The lock guards the board calls of the poller from the
+    // window's creation to its close.
+    bool DigitalFunctionsActive() const;
+    void CreateDioLock();
+    void ReleaseDioLock();
+    void StartDigitalIO();
+    void StopWorkerThreads();
+    // What the poller reads of the machine: the position and the single-step mode, with the stage position.
+    void SyncDigitalCell(bool withStage);
+    void OnDigitalCommand(UINT nID);
+    // Command 2735: the digital options dialog.
+    void OnDigitalOptions();
+    // Command 2764: opens or closes the control panel of the digital lines.
+    void OnStartPmdControlPanel();
+    void ClosePmdControlPanel();
+    CPmdControlPanel* GetPmdControlPanel() const { return m_pDioPanel.get(); }
+    // Creates, updates or (the standby screen while the digital functions are off) closes the window.
+    void ShowProgramReady(UINT messageId);
+    void CloseProgramReady();
+    CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
+    // Digital outputs of the stage moves before and after a run.
+    void ResetCycleOutputs();
+    void SetCycleDoneOutputs();
+    std::vector<CGDIThread*> m_workerThreads;
+    const CDioBoard* m_pDioBoard = &CDioBoard::Library();
+    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
+
+    // The windows that lead the machine to a target, and the read-outs.
+    void OnRobotStage(UINT nID);
+    LRESULT OnRobotStageArrival(UINT message);
+    // Closes the Target window and opens a new one, hidden, for the frame's keys.
+    CDccTargetDlg& OpenDccTarget();
+    void CloseDccTarget();
+    CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
+    // What each position report shows in the open windows.
+    // shown: the tip position as the read-outs show it.
+    void UpdateMachineWindows(const double* shown, double r);
+    // Command 186 and the motor bar's "Vars".
+    void OnDccOptions();
+    // The controls of the read-out and motor bars that the bars handle themselves stay enabled.
+    void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
+    // then to the next feature's first stand-off.
+    void ShowInsertTarget();
+    LRESULT OnDccTargetMessage();
+    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
+    bool m_bInsertActive = false;
+    int m_nInsertIndex = -1;
+    // The last feature with a motion path before the insertion position, or the first one after it.
+    ent_tp* InsertMotionFeature(bool next) const;
+    // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
+    void OnTargetHoming();
+    void CloseDriveTo();
+    void DriveToTarget(const double* t, double r);
+    void RecordDriveIp(const double* t);
+    // The drive-to window's "&MP Point": the capture dialog, and its probe along the line it defines.
+    void CaptureDataPoint();
+    bool ProbeAlong(const double approach[3], const double end[3]);
+    CDriveToDlg* GetDriveTo() const { return m_pDriveTo.get(); }
+    // Command 10141 and the read-out window it opens or closes by the DRO flag.
+    void OnViewDro();
+    void ShowDro();
+    // Command 589: the taught points and the hits not yet given to a feature.
+    void OnViewMotionMap();
+    // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
+    // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
+    void OnDccIpStart();
+    void OnDccPointStart();
+    // The target window of an automatic run while it is open; the run sets and clears it.
+    CWnd* m_pTargetDlg = nullptr;
+
+    BOOL m_bSingleStep = FALSE;
+    bool m_bPointDwell = false;
+    BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;
+    double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
+    double m_dMachineRotary = 0.0;
+    double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnMachineBack();
+    // True (and nothing is sent) while the machine must be homed again; a run is stopped.
+    bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
+
+    CMachinePartHost& m_host;
+    CStagera& m_Stagera;
+    CMachineLink m_link;
+    CSimLauncher* m_pSimulator = nullptr;
+    std::unique_ptr<CDriveToHost> m_pDriveToHost;
+    std::unique_ptr<CDriveToDlg> m_pDriveTo;
+    std::unique_ptr<COptoDyneHost> m_pLaserSetupHost;
+    std::unique_ptr<COptoDyneSetupDlg> m_pLaserSetup;
+    CDioCell m_dioCell;
+    std::unique_ptr<CPmdControlPanel> m_pDioPanel;
+    std::unique_ptr<CProgramReadyDlg> m_pProgramReady;
+    std::unique_ptr<CCriticalSection> m_pDioLock;  // guards the digital I/O board calls of the poller
+};
