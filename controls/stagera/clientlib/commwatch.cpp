@@ -271,12 +271,11 @@ void CCommWatch::Pace() {
         m_nextIdleMs = -1;
         return;
     }
-    // Due on a steady beat, so that a clock that jumps brings the snapshots of the time it skipped, up
-    // to those of one event tick; a beat ahead of the clock (a rest cut short in real time) starts
-    // again from now.
+    // Due on a steady beat, so that a clock that jumps brings the snapshot of the event tick it
+    // skipped; a beat ahead of the clock (a rest cut short in real time) starts again from now.
     const std::int64_t now = CClock::NowMs();
     const std::int64_t beat =
-        m_nextIdleMs < 0 || m_nextIdleMs > now ? now : std::max(m_nextIdleMs, now - 2 * kIdleSnapshotMs);
+        m_nextIdleMs < 0 || m_nextIdleMs > now ? now : std::max(m_nextIdleMs, now - kEventTickMs);
     m_nextIdleMs = beat + kIdleSnapshotMs;
     // A stepped clock may stand still as long as a test likes, and a machine that goes away must still
     // be noticed: no rest outlasts the silence that tells a lost link, in real time.

@@ -37,9 +37,11 @@ inline constexpr UINT WM_STAGERA_OPERATOR = WM_APP + 0x110;  // a fault message 
 
 class CCommWatch : public CWorkerThread {
 public:
-    // The snapshots of an idle machine come this far apart on the suite's clock: two to each event
-    // tick, so that a tick never shows a snapshot older than half its period.
-    static constexpr std::int64_t kIdleSnapshotMs = 100;
+    // The control's window reports the position this often on the suite's clock.
+    static constexpr std::int64_t kEventTickMs = 200;
+    // The snapshots of an idle machine come this far apart: one to each event tick, the slowest pace
+    // at which every report still shows the machine as it stands.
+    static constexpr std::int64_t kIdleSnapshotMs = kEventTickMs;
 
     CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue, CTableState& state, CPmacQueue& dispatch,
                CJoystickState& joystick, CWnd& window);
