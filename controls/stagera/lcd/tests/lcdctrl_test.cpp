@@ -263,3 +263,5 @@ TEST_F(LcdTest, ADoubleClickOpensTheStatusWindowWithTheLastFlagsAndTheNextCloses
     m_lcd->ToggleStatusWindow();
     EXPECT_EQ(m_lcd->StatusWindow(), nullptr);
 }
+
+TEST_F(LcdTest, AnIdleMachineIsPolledOnceAnEventTickUntilACommandIsQueued) { ExpectOnePollAnEventTick(*m_lcd); }
