@@ -16,7 +16,6 @@ void CIdlePace::Rest(bool busy, const std::function<bool()>& stop) {
     const std::int64_t now = CClock::NowMs();
     const std::int64_t beat = m_nextMs < 0 || m_nextMs > now ? now : std::max(m_nextMs, now - kEventTickMs);
     m_nextMs = beat + kEventTickMs;
-    m_dueMs = m_nextMs;
     const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLinkState::kSilenceMs);
     m_resting = true;
     ClockWaitUntil(m_cv, lock, m_nextMs, [&] {

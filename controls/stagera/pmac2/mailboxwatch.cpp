@@ -1,6 +1,5 @@
 #include "mailboxwatch.h"
 #include <algorithm>
-#include "controls/stagera/lcd/queuestate.h"
 #include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "platform/pmac/protocol/mailbox.h"
@@ -14,15 +13,9 @@ constexpr std::int64_t kSteppedLookMs = 2;
 }  // namespace
 
 CMailboxWatch::CMailboxWatch(CDpramMailbox& mailbox, CQueueState& state, CWnd* window)
-    : m_mailbox(mailbox), m_state(state), m_link(state, window, {false, false}), m_linkState(window) {}
+    : m_mailbox(mailbox), m_link(state, window, {false, false}), m_linkState(window) {}
 
-CMailboxWatch::~CMailboxWatch() { Finish(); }
-
-bool CMailboxWatch::Finish(DWORD milliseconds) {
-    KillEvent().SetEvent();
-    m_state.pace.Stir();
-    return Stop(milliseconds);
-}
+CMailboxWatch::~CMailboxWatch() { Stop(); }
 
 void CMailboxWatch::Nap() { KillEvent().Wait(kNapMs); }
 
@@ -45,8 +38,6 @@ void CMailboxWatch::ThreadFunc() {
     while (!KillRequested()) {
         // The line pending goes again into the memory of a controller started since.
         if (!m_mailbox.IsOpen() && !OpenMailbox()) break;
-        m_state.pace.Rest(!m_link.AtRest(), [this] { return KillRequested(); });
-        if (KillRequested()) break;
         if (!m_link.TakeUpLine()) {
             Nap();
             continue;

@@ -263,5 +263,3 @@ TEST_F(LcdTest, ADoubleClickOpensTheStatusWindowWithTheLastFlagsAndTheNextCloses
     m_lcd->ToggleStatusWindow();
     EXPECT_EQ(m_lcd->StatusWindow(), nullptr);
 }
-
-TEST_F(LcdTest, AnIdleMachineIsPolledOnceAnEventTickUntilACommandIsQueued) { ExpectOnePollAnEventTick(*m_lcd); }
