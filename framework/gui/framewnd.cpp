@@ -156,11 +156,12 @@ void CFrameWnd::UpdateCmdUI() {
             ui.DoUpdate(this, m_bAutoMenuEnable);
         }
     }
+    // A hidden bar is brought up to date when it is shown again, as the framework's own bars are.
     for (QToolBar* tb : w->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(tb)))
+        if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(tb)); bar && tb->isVisibleTo(w))
             bar->UpdateButtons(this, m_bAutoMenuEnable);
     for (QDockWidget* dock : w->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (auto* bar = dynamic_cast<CDialogBar*>(CWnd::FromHandlePermanent(dock)))
+        if (auto* bar = dynamic_cast<CDialogBar*>(CWnd::FromHandlePermanent(dock)); bar && dock->isVisibleTo(w))
             bar->UpdateDialogControls(this, m_bAutoMenuEnable);
 }
 

@@ -660,6 +660,12 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         break;
     default: w->show(); break;
     }
+    // A window that appears needs its commands' state, as after any message; the frame of a floating
+    // bar is the window it floats over.
+    if (!wasVisible && nCmdShow != SW_HIDE) {
+        QWidget* top = w->isWindow() && w->parentWidget() ? w->parentWidget()->window() : w->window();
+        if (CWnd* frame = CWnd::FromHandlePermanent(top)) frame->Impl()->ScheduleIdleUpdate(false);
+    }
     return wasVisible;
 }
 

@@ -99,6 +99,7 @@ BOOL CMotorStatusBar::Create(CWnd* pParentWnd, UINT nStyle) {
     m_motors.SizeToContent();
     m_mode.Attach(IDC_MODE, this);
     m_mode.LoadBitmaps(IDB_MODE_OFF);
+    m_nMode = kModeOff;
     m_mode.SizeToContent();
     m_bMotorsOn = true;
     m_dCustomBackOff = backOff;
@@ -147,9 +148,13 @@ void CMotorStatusBar::UpdateStatus() {
         m_bMotorsOn = on;
         m_bMotorsKnown = true;
     }
-    m_nMode = !on ? kModeOff : m_pStagera->IsDCC() ? kModeDcc : kModeJoystick;
-    m_mode.LoadBitmaps(m_nMode == kModeDcc ? IDB_MODE_DCC : m_nMode == kModeJoystick ? IDB_MODE_JOYSTICK : IDB_MODE_OFF);
-    m_mode.Invalidate();
+    // A position report comes five times a second: a picture is drawn again only when it changes.
+    const int mode = !on ? kModeOff : m_pStagera->IsDCC() ? kModeDcc : kModeJoystick;
+    if (mode != m_nMode) {
+        m_nMode = mode;
+        m_mode.LoadBitmaps(mode == kModeDcc ? IDB_MODE_DCC : mode == kModeJoystick ? IDB_MODE_JOYSTICK : IDB_MODE_OFF);
+        m_mode.Invalidate();
+    }
     if (++m_nUpdates % kEveryFourth == 0 && IsOneOf(int(m_pStagera->InterfaceType()), {10, 11, 12, 17})) {
         SetDlgItemText(IDC_SINGLE, m_singleStep && m_singleStep() ? "Enter" : "Single");
         const int code = int(m_pStagera->GetSoftLimits(kSpeedCode));

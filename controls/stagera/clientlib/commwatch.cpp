@@ -1,6 +1,4 @@
 #include "commwatch.h"
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -9,7 +7,6 @@
 #include "controls/stagera/commandqueue.h"
 #include "controls/stagera/tablepoint.h"
 #include "controls/stagera/stageraids.h"
-#include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
@@ -256,36 +253,16 @@ void CCommWatch::OperatorAnswered() { Raise(m_operatorMutex, m_operatorCv, m_ope
 
 void CCommWatch::CancelOperatorWaits() {
     Raise(m_operatorMutex, m_operatorCv, m_operatorCancelled);
-    Raise(m_paceMutex, m_paceCv, m_paceEnded);
+    m_pace.End();
 }
 
-void CCommWatch::Stir() { Raise(m_paceMutex, m_paceCv, m_stirred); }
+void CCommWatch::Stir() { m_pace.Stir(); }
 
 void CCommWatch::Pace() {
     // Records still queued wait for a clear-to-send that only the next snapshots can bring.
     const bool busy = m_cycleNew || !m_queue.IsEmpty();
     m_cycleNew = false;
-    std::unique_lock lock(m_paceMutex);
-    if (busy || m_stirred || m_paceEnded) {
-        m_stirred = false;
-        m_nextIdleMs = -1;
-        return;
-    }
-    // Due on a steady beat, so that a clock that jumps brings the snapshots of the time it skipped, up
-    // to those of one event tick; a beat ahead of the clock (a rest cut short in real time) starts
-    // again from now.
-    const std::int64_t now = CClock::NowMs();
-    const std::int64_t beat =
-        m_nextIdleMs < 0 || m_nextIdleMs > now ? now : std::max(m_nextIdleMs, now - 2 * kIdleSnapshotMs);
-    m_nextIdleMs = beat + kIdleSnapshotMs;
-    // A stepped clock may stand still as long as a test likes, and a machine that goes away must still
-    // be noticed: no rest outlasts the silence that tells a lost link, in real time.
-    const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLinkState::kSilenceMs);
-    m_resting = true;
-    ClockWaitUntil(m_paceCv, lock, m_nextIdleMs, [&] {
-        return m_stirred || m_paceEnded || KillRequested() || std::chrono::steady_clock::now() >= realEnd;
-    });
-    m_resting = false;
+    m_pace.Rest(busy, [this] { return KillRequested(); });
 }
 
 void CCommWatch::ClearLatch() {

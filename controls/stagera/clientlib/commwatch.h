@@ -8,11 +8,11 @@
 // link among them.
 // A controller that does not answer is tried again after a growing delay.
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include "controls/stagera/idlepace.h"
 #include "controls/stagera/linkstate.h"
 #include "framework/core/cstring.h"
 #include "framework/core/workerthread.h"
@@ -37,10 +37,6 @@ inline constexpr UINT WM_STAGERA_OPERATOR = WM_APP + 0x110;  // a fault message 
 
 class CCommWatch : public CWorkerThread {
 public:
-    // The snapshots of an idle machine come this far apart on the suite's clock: two to each event
-    // tick, so that a tick never shows a snapshot older than half its period.
-    static constexpr std::int64_t kIdleSnapshotMs = 100;
-
     CCommWatch(CPmacDevice& device, CCommLog& log, CCommandQueue& queue, CTableState& state, CPmacQueue& dispatch,
                CJoystickState& joystick, CWnd& window);
     ~CCommWatch() override;
@@ -63,7 +59,7 @@ public:
     // Ends the rest between cycles: something was sent or queued for the controller.
     void Stir();
     // True while the thread rests between the cycles of an idle machine.
-    bool Resting() const { return m_resting; }
+    bool Resting() const { return m_pace.Resting(); }
 
 protected:
     void ThreadFunc() override;
@@ -79,7 +75,7 @@ private:
     void ClearLatch();
     void PollJoystick();
     // After a whole cycle: on at once when it found or did something, else a rest until the next
-    // idle snapshot is due.
+    // event tick.
     void Pace();
 
     CPmacDevice& m_device;
@@ -108,11 +104,5 @@ private:
     bool m_cycleNew = true;
     CString m_lastReply;
     CJoystickPosition m_lastJoystick;
-    // When the next idle snapshot is due; -1 while the machine is busy.
-    std::int64_t m_nextIdleMs = -1;
-    std::mutex m_paceMutex;
-    std::condition_variable m_paceCv;
-    bool m_stirred = false;
-    bool m_paceEnded = false;
-    std::atomic<bool> m_resting{false};
+    CIdlePace m_pace;
 };

@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT_PTR kEventTimer = 1;
-constexpr UINT kEventPeriodMs = 200;
+constexpr UINT kEventPeriodMs = UINT(CIdlePace::kEventTickMs);
 constexpr DWORD kThreadStopMs = 7000;
 constexpr UINT kSpeedNames = kStageraResourceBase + 104;  // "Normal", "Slow", "X-Slow"
 constexpr double kUnknownCode = 1.0;

@@ -53,17 +53,22 @@ TEST_F(StageraTest, WithItsThreadTheControlFollowsTheMachine) {
     EXPECT_NEAR(Events(eventidDROUpdate).back().Arg(0), 6, 1e-6);
 }
 
-TEST_F(StageraTest, AnIdleMachineIsReadTwiceAnEventTickUntilSomethingIsAsked) {
+TEST_F(StageraTest, AnIdleMachineIsReadOnceAnEventTickUntilSomethingIsAsked) {
     Create(nullptr, true);
     // The clock stands and nothing is asked: the thread comes to rest.
     ASSERT_TRUE(PumpUntil([&] { return m_ctrl->Comm()->Resting(); }));
     for (int tick = 0; tick < 5; ++tick) {
         const int read = m_ctrl->ReadCounter();
         CClock::Advance(200);
-        ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() >= read + 2 && m_ctrl->Comm()->Resting(); }));
+        ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() >= read + 1 && m_ctrl->Comm()->Resting(); }));
         // One more only when a rest ran out in real time, a second at the least.
-        EXPECT_LE(m_ctrl->ReadCounter(), read + 3);
+        EXPECT_LE(m_ctrl->ReadCounter(), read + 2);
     }
+    // A clock that jumps brings the snapshot of the tick it skipped, not one of every tick.
+    const int read = m_ctrl->ReadCounter();
+    CClock::Advance(2000);
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl->ReadCounter() >= read + 2 && m_ctrl->Comm()->Resting(); }));
+    EXPECT_LE(m_ctrl->ReadCounter(), read + 3);
     // A line sent and a record queued end the rest with the clock standing.
     m_ctrl->MotorsOn();
     m_ctrl->ModeDCC();

@@ -302,6 +302,28 @@ TEST_F(CommandsTest, MenusAreEditedByCommandAndPosition) {
     EXPECT_EQ(menu.GetCommandIds(), (std::vector<UINT>{ID_POINT, ID_LINE, ID_NOTHING, ID_DRO, ID_ABOUT}));
 }
 
+// A hidden bar costs the idle pass nothing; it is brought up to date as it is shown.
+TEST_F(CommandsTest, AHiddenBarIsUpdatedWhenItIsShownAgain) {
+    frame.ShowWindow(SW_SHOW);
+    AfxPumpUntilIdle();
+    frame.ShowControlBar(&bar, FALSE, FALSE);
+    frame.m_lineEnabled = false;
+    frame.PostMessage(WM_TIMER, 7, 0);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_LINE));
+    frame.ShowControlBar(&bar, TRUE, FALSE);
+    AfxPumpUntilIdle();
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_LINE));
+    // Also in a frame not shown yet.
+    frame.ShowWindow(SW_HIDE);
+    frame.ShowControlBar(&bar, FALSE, FALSE);
+    AfxPumpUntilIdle();
+    frame.m_lineEnabled = true;
+    frame.ShowControlBar(&bar, TRUE, FALSE);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_LINE));
+}
+
 namespace {
 constexpr UINT IDD_MEASURE_BAR = 9227;
 const CDialogTemplateRegistration kMeasureBar({IDD_MEASURE_BAR, "", 60, 60, {

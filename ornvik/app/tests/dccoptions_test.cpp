@@ -10,6 +10,26 @@
 #include "apptest.h"
 #include "fakecontrols.h"
 #include "operator.h"
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace {
+// Counts the paints of one widget.
+class CPaintCounter : public QObject {
+public:
+    explicit CPaintCounter(QWidget* w) : m_widget(w) { w->installEventFilter(this); }
+    ~CPaintCounter() override { m_widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QWidget* m_widget;
+};
+}  // namespace
 
 class DccOptionsTest : public AppTest {
 protected:
@@ -222,4 +242,26 @@ TEST_F(DccOptionsTest, TheMotorBarFollowsMotorsModeSpeedAndHoming) {
     SetTableValue(15, 1);
     m_frame->UpdateMachinePosition(0, 0, 0, 0);
     EXPECT_FALSE(bar.GetDlgItem(CMotorStatusBar::IDC_HOME)->IsWindowVisible()) << "homed";
+}
+
+TEST_F(DccOptionsTest, APositionReportThatChangesNothingRepaintsNoMotorBarPicture) {
+    CMotorStatusBar& bar = m_frame->m_MotorBar;
+    m_frame->ShowControlBar(&bar, TRUE, FALSE);
+    m_frame->SendMessage(WM_COMMAND, ID_TOGGLE_MOTORS, 0);
+    m_frame->UpdateMachinePosition(0, 0, 0, 0);
+    AfxPumpUntilIdle();
+    CPaintCounter motors(bar.GetDlgItem(CMotorStatusBar::IDC_MOTORS)->GetSafeHwnd());
+    CPaintCounter mode(bar.GetDlgItem(CMotorStatusBar::IDC_MODE)->GetSafeHwnd());
+    for (int n = 0; n < 5; ++n) {
+        m_frame->UpdateMachinePosition(1, 2, 3, 0);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(motors.paints, 0);
+    EXPECT_EQ(mode.paints, 0);
+    // A new mode is drawn, and the motors' picture only with the motors.
+    m_frame->ActivateModeDCC(0);
+    m_frame->UpdateMachinePosition(1, 2, 3, 0);
+    AfxPumpUntilIdle();
+    EXPECT_GT(mode.paints, 0);
+    EXPECT_EQ(motors.paints, 0);
 }
