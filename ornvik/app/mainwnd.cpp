@@ -126,12 +126,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
 MainWnd::~MainWnd() {
     m_LineLaser.Unload();
     // A window whose creation stopped before the settings were read must not overwrite them.
-    if (m_bSettingsLoaded) {
-        SaveSystemSettings();
-        SaveProbeSystemSettings();
-        SaveCompSettings();
-        SaveDccSettings();
-    }
+    if (m_bSettingsLoaded) m_settings.Save();
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
@@ -204,7 +199,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     DockToolBars();
     ShowControlBar(&m_CadEditBar, FALSE, FALSE);
     RestoreLayout();
-    ShowControlBar(&m_MotorBar, m_bMotionRibbon && m_bDcc, FALSE);
+    ShowControlBar(&m_MotorBar, m_settings.m_bMotionRibbon && m_settings.m_bDcc, FALSE);
     WINDOWPLACEMENT wp;
     if (AfxReadWindowPlacement("Settings", "WindowPos", wp)) SetWindowPlacement(&wp);
     ReloadToolBar(kToolBarIds[TB_FEATURES]);
@@ -223,7 +218,7 @@ void MainWnd::StartLineLaser() {
     CString config = AfxGetProfile().GetProfileString("PROBE SETTINGS", "RPS cfg Dir", AfxLoadString(540).c_str());
     int hOrient = AfxGetProfile().GetProfileInt("PROBE SETTINGS", "RPS H Orient", 2);
     int vOrient = AfxGetProfile().GetProfileInt("PROBE SETTINGS", "RPS V Orient", 3);
-    int exposure = int(m_dExposure * kLaserExposureScale);
+    int exposure = int(m_settings.m_dExposure * kLaserExposureScale);
     switch (m_LineLaser.Start(AfxGetInstallationFolder(), config, exposure, hOrient, vOrient)) {
         case CLineLaser::Ready:
             return;
@@ -379,14 +374,6 @@ void MainWnd::ShowMessage(const CString& text) {
 void MainWnd::SetCaption(const CString& text) { SetWindowText(text.c_str()); }
 
 void MainWnd::RefreshGraphics() { m_GraphicWin.OnRefresh(); }
-
-void MainWnd::LoadSettings() {
-    LoadSystemSettings();
-    LoadDccSettings();
-    LoadCompSettings();
-    LoadProbeSystemSettings();
-    ReportUnusableSettings();
-}
 
 void MainWnd::PostCommand(UINT nID) { PostMessage(WM_COMMAND, nID, 0); }
 

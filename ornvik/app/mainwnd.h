@@ -56,6 +56,7 @@
 #include "mainwndrunhost.h"
 #include "mainwndprogramhost.h"
 #include "mainwndresulthost.h"
+#include "mainwndsettings.h"
 #include "mainwndtolerancehost.h"
 #include "ornwebhelp.h"
 #include "placeholderbar.h"
@@ -144,25 +145,13 @@ public:
     void AddToRecentFileList(const CString& path) override;
     void UpdateRecentFileMenu();
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
-    // The four settings groups in their loading order.
-    void LoadSettings() override;
+    void LoadSettings() override { m_settings.Load(); }
     void PostCommand(UINT nID) override;
     void TakeFocus() override;
 
-    // Settings in the profile.
-    void LoadSystemSettings();
-    void LoadDccSettings();
-    void LoadCompSettings();
-    // The probe head model.
-    int LoadProbeSystemSettings();
-    // The settings read so far that could not be used: said once, in the system log and one message.
-    void ReportUnusableSettings();
-    void SaveSystemSettings();
-    void SaveProbeSystemSettings();
-    void SaveCompSettings();
-    void SaveDccSettings();
-    void LoadLinearErrorTables();
-    void ExchangeDigitalOptions(BOOL bLoad);
+    // The measuring settings in the profile.
+    CMainWndSettings& Settings() { return m_settings; }
+    const CMainWndSettings& Settings() const { return m_settings; }
 
     // The machine part (ornvik/machine/machinepart.h) owns the motion primitives, the machine commands and
     // the machine link; these forward to it.
@@ -297,7 +286,7 @@ public:
     void ActivateModeDcc(int reason) { ActivateModeDCC(reason); }
     void StopRunWatchdog() { KillTimer(TIMER_WATCHDOG); }
     bool IsSingleStep() const { return m_bSingleStep != FALSE; }
-    bool UseIpTest() const { return m_bUseIpTest != FALSE; }
+    bool UseIpTest() const { return m_settings.m_bUseIpTest != FALSE; }
     void RotateAboutRotaryAxis(double* point, double r) const { m_coordSys.RotateAboutRotaryAxis(point, r); }
     void DrawFeature(int uniqueId);
     void ShowToleranceSheet(ent_tp* record) { m_tolerance.ShowToleranceSheet(record); }
@@ -471,27 +460,7 @@ public:
     CMachinePart m_machine{m_machineHost, m_Stagera};
     CMainWndMotionHost m_motionHost{*this};
 
-    // Settings of the window itself. Those that name a subsystem wait for it to read them.
-    int m_bDcc = 0;
-    BOOL m_bMotionRibbon = FALSE;
-    BOOL m_bUseIpTest = FALSE;
-    BOOL m_bVector = FALSE;
-    BOOL m_bUseProgViewer = FALSE;  // read by the program-step viewer of the automatic run
-    BOOL m_bInterface35 = FALSE;
-    BOOL m_bDccAvailable = FALSE;
-    BOOL m_bDccOffWhileAvailable = FALSE;  // read by the DCC page of the system options
-    BOOL m_bHeadModelIndexing = FALSE;     // read by the stylus change of the probe system
-    BOOL m_bResultsOnly = FALSE;
-    int m_nOotMsgFlag = 0;                   // read by the out-of-tolerance messages of the tolerances
-    double m_dOrnMagicErrorLimit = 0.005;    // read by automatic feature recognition
-    double m_dIpGeneration = 0.1;
-    double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
-    double m_dExposure = 0.008333333333333;
-    int m_nSensor = 0;                       // read by the line-laser scans and their qualification
-    int m_nDensity = 240;                    // read by the line-laser scans and their qualification
-    double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
-    int m_nCompMode = 0;
-    int m_nPointDwell = 0;
+    CMainWndSettings m_settings{*this, m_Stagera, m_probe};
 
     // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
     CMainWndMeasureHost m_measureHost{*this};
@@ -591,7 +560,6 @@ private:
     void StartLineLaser();
     void SaveBarState(const char* name);
     void LoadBarState(const char* name);
-    int InterfaceType();
     // Command 1663: the program emptied and a new inspection started.
     void OnResetProgram();
     // The File commands, forwarded to the part-program file layer.

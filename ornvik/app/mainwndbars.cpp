@@ -157,8 +157,8 @@ void MainWnd::SaveToolBarSnapshot(int flag, BOOL hide) {
         if (!profile.HasKey("ToolBars", "SnapShot")) return;
         DWORD word = DWORD(profile.GetProfileInt("ToolBars", "SnapShot", 0));
         for (int i = 0; i < TB_COUNT; ++i) ShowControlBar(&m_Toolbars[i], (word >> kSnapshotBit[i]) & 1, FALSE);
-        m_bMotionRibbon = (word & kSnapshotMotorBar) != 0;
-        ShowControlBar(&m_MotorBar, m_bMotionRibbon, FALSE);
+        m_settings.m_bMotionRibbon = (word & kSnapshotMotorBar) != 0;
+        ShowControlBar(&m_MotorBar, m_settings.m_bMotionRibbon, FALSE);
         ShowControlBar(&m_FullDroBar, (word & kSnapshotFullDro) != 0, FALSE);
         ShowControlBar(&m_CadEditBar, (word & kSnapshotCadEdit) != 0, FALSE);
         return;
@@ -174,7 +174,7 @@ void MainWnd::SaveToolBarSnapshot(int flag, BOOL hide) {
     for (int i : {TB_AUTORUN, TB_GRAPHIC, TB_EDIT, TB_FEATURES, TB_CONSTRUCT, TB_PCS})
         ShowControlBar(&m_Toolbars[i], FALSE, FALSE);
     ShowControlBar(&m_MotorBar, FALSE, FALSE);
-    m_bMotionRibbon = FALSE;
+    m_settings.m_bMotionRibbon = FALSE;
     ShowControlBar(&m_FullDroBar, (word & kSnapshotFullDro) != 0, FALSE);
     ShowControlBar(&m_CadEditBar, FALSE, FALSE);
 }
@@ -207,10 +207,10 @@ void MainWnd::ArrangeViews() {
     GetClientRect(&client);
     const int statusTop = std::max(0, int(client.Height()) - StatusWnd::kHeight);
     if (m_StatusWnd.IsWindow()) m_StatusWnd.MoveWindow(0, statusTop, client.Width(), StatusWnd::kHeight);
-    int resultsWidth = m_bResultsOnly ? int(client.Width()) : int(client.Width()) * kResultsPercent / 100;
+    int resultsWidth = m_settings.m_bResultsOnly ? int(client.Width()) : int(client.Width()) * kResultsPercent / 100;
     if (m_ResultWin.IsWindow()) m_ResultWin.MoveWindow(0, 0, resultsWidth, statusTop);
     if (m_GraphicWin.IsWindow()) {
-        m_GraphicWin.ShowWindow(m_bResultsOnly ? SW_HIDE : SW_SHOWNA);
+        m_GraphicWin.ShowWindow(m_settings.m_bResultsOnly ? SW_HIDE : SW_SHOWNA);
         m_GraphicWin.MoveWindow(resultsWidth, 0, int(client.Width()) - resultsWidth, statusTop);
     }
 }
@@ -244,19 +244,20 @@ void MainWnd::OnSize(UINT nType, int cx, int cy) {
 
 // The ribbon flag follows the bar, so the layout places it and the setting keeps it.
 void MainWnd::OnMotionRibbon() {
-    m_bMotionRibbon = !m_MotorBar.IsWindowVisible();
-    ShowControlBar(&m_MotorBar, m_bMotionRibbon, FALSE);
+    m_settings.m_bMotionRibbon = !m_MotorBar.IsWindowVisible();
+    ShowControlBar(&m_MotorBar, m_settings.m_bMotionRibbon, FALSE);
     RecalcLayout();
 }
 
 // The ribbon drives the machine, so it is offered only under DCC.
 void MainWnd::OnUpdateMotionRibbon(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_bDcc);
+    pCmdUI->Enable(m_settings.m_bDcc);
     pCmdUI->SetCheck(m_MotorBar.IsWindowVisible() ? 1 : 0);
 }
 
 void MainWnd::OnViewResults(UINT nID) {
-    m_bResultsOnly = nID == ID_VIEW_BOTH ? FALSE : nID == ID_VIEW_RESULTS_ONLY ? TRUE : !m_bResultsOnly;
+    BOOL& resultsOnly = m_settings.m_bResultsOnly;
+    resultsOnly = nID == ID_VIEW_BOTH ? FALSE : nID == ID_VIEW_RESULTS_ONLY ? TRUE : !resultsOnly;
     ArrangeViews();
     RecalcLayout();
     if (m_GraphicWin.IsWindow()) m_GraphicWin.OnRefresh();

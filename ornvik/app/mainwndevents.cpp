@@ -91,7 +91,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     m_dMachinePosition[0] = x;
     m_dMachinePosition[1] = y;
     m_dMachinePosition[2] = z;
-    CompensateMachinePosition(m_nCompMode, m_dAxisComp, linearComp, m_3dComp, x, y, z);
+    CompensateMachinePosition(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, m_3dComp, x, y, z);
     if (COptoDyneSetupDlg* laser = m_machine.GetLaserSetup()) {
         laser->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
         laser->SetActual(x, y, z);
@@ -103,7 +103,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     double shown[3] = {m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
     if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
-        m_hitEntry.RecordAutomaticIp(shown, r, m_dIpGeneration);
+        m_hitEntry.RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
     m_machine.UpdateMachineWindows(shown, r);
@@ -384,7 +384,7 @@ void MainWnd::OnCmdIntercept() {
     SetFocus();
 }
 
-bool MainWnd::IsDccMode() const { return m_bDcc != 0; }
+bool MainWnd::IsDccMode() const { return m_settings.m_bDcc != 0; }
 
 double MainWnd::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
@@ -396,6 +396,6 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
 void MainWnd::RefusePath(UINT messageId) { ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
-    CompensateMachineTarget(m_nCompMode, m_dAxisComp, linearComp, x, y, z);
+    CompensateMachineTarget(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, x, y, z);
 }
 

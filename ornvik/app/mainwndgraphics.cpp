@@ -9,7 +9,7 @@ MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetPr
 
 bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.IsDccMode(); }
 
-bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.m_bResultsOnly; }
+bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
 
 void CMainWndGraphicHost::ReloadGraphicsToolBar() {
     constexpr UINT kGraphicControlsBar = 312;

@@ -85,14 +85,14 @@ bool CMainWndMachineHost::IsProgramEmpty() const {
     return !program || !program->steps || program->steps->IsEmpty();
 }
 
-bool CMainWndMachineHost::IsDccOn() const { return m_wnd.m_bDcc != 0; }
-int CMainWndMachineHost::PointDwellMs() const { return m_wnd.m_nPointDwell; }
+bool CMainWndMachineHost::IsDccOn() const { return m_wnd.Settings().m_bDcc != 0; }
+int CMainWndMachineHost::PointDwellMs() const { return m_wnd.Settings().m_nPointDwell; }
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
-int& CMainWndMachineHost::CompMode() { return m_wnd.m_nCompMode; }
-double* CMainWndMachineHost::AxisFactors() { return m_wnd.m_dAxisComp; }
+int& CMainWndMachineHost::CompMode() { return m_wnd.Settings().m_nCompMode; }
+double* CMainWndMachineHost::AxisFactors() { return m_wnd.Settings().m_dAxisComp; }
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
-void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.LoadLinearErrorTables(); }
-void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.ExchangeDigitalOptions(FALSE); }
+void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.Settings().LoadLinearErrorTables(); }
+void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.Settings().ExchangeDigitalOptions(FALSE); }
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }

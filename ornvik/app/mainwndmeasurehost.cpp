@@ -94,14 +94,14 @@ bool CMainWndMeasureHost::IsPointDwell() const { return m_wnd.m_bPointDwell; }
 void CMainWndMeasureHost::StartPointDwell() { m_wnd.StartPointDwell(); }
 bool CMainWndMeasureHost::IsDigitizingPaused() const { return m_wnd.Measure().IsDigitizingPaused(); }
 bool CMainWndMeasureHost::IsDccErrorShown() const { return m_wnd.m_pDccErrorDlg && m_wnd.m_pDccErrorDlg->IsShown(); }
-bool CMainWndMeasureHost::HitsInMillimetres() const { return m_wnd.m_bInterface35 != FALSE; }
-bool CMainWndMeasureHost::ApproachReversed() const { return m_wnd.m_bVector != FALSE; }
-bool CMainWndMeasureHost::UseIpTest() const { return m_wnd.m_bUseIpTest != FALSE; }
+bool CMainWndMeasureHost::HitsInMillimetres() const { return m_wnd.Settings().m_bInterface35 != FALSE; }
+bool CMainWndMeasureHost::ApproachReversed() const { return m_wnd.Settings().m_bVector != FALSE; }
+bool CMainWndMeasureHost::UseIpTest() const { return m_wnd.Settings().m_bUseIpTest != FALSE; }
 
 CMachineCompensation CMainWndMeasureHost::GetMachineCompensation() const {
     CMachineCompensation comp;
-    comp.mode = m_wnd.m_nCompMode;
-    for (int axis = 0; axis < 3; ++axis) comp.axisFactors[axis] = m_wnd.m_dAxisComp[axis];
+    comp.mode = m_wnd.Settings().m_nCompMode;
+    for (int axis = 0; axis < 3; ++axis) comp.axisFactors[axis] = m_wnd.Settings().m_dAxisComp[axis];
     comp.linear = &linearComp;
     comp.volumetric = &m_wnd.m_3dComp;
     return comp;

@@ -32,7 +32,7 @@ void MainWnd::OnSystemOptions() {
     CDefFormCtrl formPage;
     DefaultSPCPage spcPage;
     CTolCodeOptions tolCodePage;
-    cmmPage.LoadSettings(m_bVector);
+    cmmPage.LoadSettings(m_settings.m_bVector);
 
     MyDefaultSheet sheet("System Options", this);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
@@ -44,7 +44,7 @@ void MainWnd::OnSystemOptions() {
 
     const int start = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", 0);
     sheet.SetActivePage(start >= 0 && start < sheet.GetPageCount() ? start : 0);
-    if (sheet.DoModal() == IDOK) m_bVector = cmmPage.m_bVector;
+    if (sheet.DoModal() == IDOK) m_settings.m_bVector = cmmPage.m_bVector;
     Invalidate();
 }
 

@@ -17,7 +17,7 @@ CString FileTitle(const CString& path) { return PathFileName(PathWithoutExtensio
 }  // namespace
 
 bool MainWnd::CheckDccReady() {
-    if (!m_bDcc) return true;
+    if (!m_settings.m_bDcc) return true;
     if (!m_Stagera.IsWindow()) {
         AfxMessageBox(AfxLoadString(kDccSystemError).c_str(), MB_OK | MB_ICONEXCLAMATION, kDccSystemError);
         return false;

@@ -9,8 +9,11 @@ CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
 void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
 
-bool CMainWndRunHost::IsDccSelected() const { return m_wnd.m_bDcc != 0; }
-bool CMainWndRunHost::DccRunsAvailable() const { return m_wnd.m_bDccAvailable && !m_wnd.m_bDccOffWhileAvailable; }
+bool CMainWndRunHost::IsDccSelected() const { return m_wnd.Settings().m_bDcc != 0; }
+bool CMainWndRunHost::DccRunsAvailable() const {
+    const CMainWndSettings& settings = m_wnd.Settings();
+    return settings.m_bDccAvailable && !settings.m_bDccOffWhileAvailable;
+}
 int CMainWndRunHost::ActivateModeDCC(int reason) { return m_wnd.ActivateModeDCC(reason); }
 int CMainWndRunHost::ActivateModeJOY(int reason) { return m_wnd.ActivateModeJOY(reason); }
 int CMainWndRunHost::SwitchMotors(int reason, int on, int wait) { return m_wnd.SwitchMotors(reason, on, wait); }

@@ -13,8 +13,11 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/machine/comp/lerrorfile.h"
 #include "ornvik/machine/comp/linearcomp.h"
-#include "mainwnd.h"
+#include "mainwndsettings.h"
 #include "ornvik.h"
+#include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/probe/probepart.h"
 
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
@@ -102,9 +105,24 @@ void SaveToleranceColumns() {
 void WriteOptionWord() { WriteDouble(kSystem, "cflags", double(systemState.machineFlags.GetWord())); }
 }  // namespace
 
-int MainWnd::InterfaceType() { return m_Stagera.InterfaceType(); }
+int CMainWndSettings::InterfaceType() { return m_Stagera.InterfaceType(); }
 
-void MainWnd::ReportUnusableSettings() {
+void CMainWndSettings::Load() {
+    LoadSystemSettings();
+    LoadDccSettings();
+    LoadCompSettings();
+    LoadProbeSystemSettings();
+    ReportUnusableSettings();
+}
+
+void CMainWndSettings::Save() {
+    SaveSystemSettings();
+    SaveProbeSystemSettings();
+    SaveCompSettings();
+    SaveDccSettings();
+}
+
+void CMainWndSettings::ReportUnusableSettings() {
     CProfile& profile = AfxGetProfile();
     const CProfile::Problems problems = profile.TakeProblems();
     if (!problems.Any()) return;
@@ -124,11 +142,11 @@ void MainWnd::ReportUnusableSettings() {
     if (!problems.copyPath.IsEmpty()) text += "\n\n" + AfxFormatStringId(IDS_SETTINGS_COPY, problems.copyPath.c_str());
     CString logged = text;
     logged.Replace("\n", " ");
-    WriteTraceLog(LOG_SYSTEM, logged, "MainWnd::LoadSettings", 0, 0);
+    m_host.WriteTraceLog(LOG_SYSTEM, logged, "MainWnd::LoadSettings", 0, 0);
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void MainWnd::LoadSystemSettings() {
+void CMainWndSettings::LoadSystemSettings() {
     systemState.inspectionDate = FormatNow(kDateTime);
     systemState.approachDir1 = '5';
     systemState.workingPlane = '3';
@@ -160,7 +178,7 @@ void MainWnd::LoadSystemSettings() {
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
     // The capture of IPs never survives a restart; the control window switches it on.
     systemState.machineFlags.SetBits(CMMflags::AutoIpAvailable, false);
-    useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
+    m_host.useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
     m_bUseProgViewer = COrnvikApp::GetProfileBool(kSystem, "Use Prog Viewer", false);
     multipointErrorLimit = GetDouble(kSystem, "Multipoint Error Limit", 0.001);
     locationTest = GetDouble(kSystem, "Location Test", 0.0);
@@ -190,7 +208,7 @@ void MainWnd::LoadSystemSettings() {
     m_bInterface35 = type == 35;
 }
 
-void MainWnd::SaveSystemSettings() {
+void CMainWndSettings::SaveSystemSettings() {
     systemState.machineFlags.SetBits(kTransientOption, false);
     WriteInt(kSystem, "Variable Precision", displayPrecision);
     COrnvikApp::WriteProfileBool(kSystem, "Beeper On", int(systemState.beeperOn));
@@ -202,13 +220,13 @@ void MainWnd::SaveSystemSettings() {
     WriteInt(kSystem, "OOT Msg Flag", m_nOotMsgFlag);
     WriteInt(kSystem, "date format", dateOrder);
     COrnvikApp::WriteProfileBool(kSystem, "Vector", m_bVector);
-    COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(useDefaultPath));
+    COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_host.useDefaultPath));
     COrnvikApp::WriteProfileBool(kSystem, "Use Prog Viewer", m_bUseProgViewer);
     SaveToleranceColumns();
     WriteInt(kSystem, "Tol Col", toleranceColumn);
 }
 
-void MainWnd::LoadDccSettings() {
+void CMainWndSettings::LoadDccSettings() {
     m_bDcc = GetInt(kDcc, "DCC", 0);
     const bool dccSet = m_bDcc != 0;
     systemState.motionTest = COrnvikApp::GetProfileBool(kDcc, "Motion Test", 1);
@@ -228,12 +246,12 @@ void MainWnd::LoadDccSettings() {
     if (type == 35) m_bInterface35 = TRUE;
     if (!m_bDccAvailable || !options.TestBits(CMMflags::AutoDirectionActive)) options.SetBits(kAutoDirectionBits, false);
     if (!m_bDccAvailable) m_bDcc = 0;
-    dccSetting = m_bDcc;
+    m_host.dccSetting = m_bDcc;
     if (m_bDcc) m_nPointDwell = 0;
     if (m_bDccAvailable) m_bDccOffWhileAvailable = m_bDcc == 0;
 }
 
-void MainWnd::SaveDccSettings() {
+void CMainWndSettings::SaveDccSettings() {
     WriteInt(kDcc, "DCC", m_bDcc);
     COrnvikApp::WriteProfileBool(kDcc, "Motion Test", systemState.motionTest);
     WriteDouble(kDcc, "StandOff", standOff);
@@ -251,7 +269,7 @@ constexpr const char* kAxisCompKeys[4] = {"X Axis Liner Error Comp", "Y Axis Lin
                                           "Z Axis Liner Error Comp", "A Axis Liner Error Comp"};
 }  // namespace
 
-void MainWnd::LoadCompSettings() {
+void CMainWndSettings::LoadCompSettings() {
     for (int a = 0; a < 4; ++a) {
         m_dAxisComp[a] = GetDouble(kComp, kAxisCompKeys[a], 1.0);
         // A zero factor would wipe out a linear axis; the rotary factor is taken as stored.
@@ -261,12 +279,12 @@ void MainWnd::LoadCompSettings() {
     if (m_nCompMode == 1) LoadLinearErrorTables();
 }
 
-void MainWnd::SaveCompSettings() {
+void CMainWndSettings::SaveCompSettings() {
     for (int a = 0; a < 4; ++a) WriteDouble(kComp, kAxisCompKeys[a], m_dAxisComp[a]);
     WriteInt(kComp, "Mode", m_nCompMode);
 }
 
-int MainWnd::LoadProbeSystemSettings() {
+int CMainWndSettings::LoadProbeSystemSettings() {
     m_probe.Rack().LoadState();
     m_nPointDwell = GetInt(kSystem, "Point Dwell", 0);
     int model = GetInt(kProbe, "Probe Head Model", -1);
@@ -274,14 +292,14 @@ int MainWnd::LoadProbeSystemSettings() {
     return model;
 }
 
-void MainWnd::SaveProbeSystemSettings() {
+void CMainWndSettings::SaveProbeSystemSettings() {
     m_probe.Rack().SaveState();
     WriteDouble(kProbe, "Exposure", m_dExposure);
     WriteInt(kProbe, "Sensor", m_nSensor);
     WriteInt(kProbe, "Density", m_nDensity);
 }
 
-void MainWnd::ExchangeDigitalOptions(BOOL bLoad) {
+void CMainWndSettings::ExchangeDigitalOptions(BOOL bLoad) {
     DigitalIOFlags& flags = systemState.digitalIO;
     if (bLoad) {
         flags.SetValue(DWORD(GetInt(kDigital, "Flags", 0)));
@@ -292,7 +310,7 @@ void MainWnd::ExchangeDigitalOptions(BOOL bLoad) {
     WriteInt(kDigital, "9801", (flags.GetValue() & DigitalIOFlags::Active) ? 1 : 0);
 }
 
-void MainWnd::LoadLinearErrorTables() {
+void CMainWndSettings::LoadLinearErrorTables() {
     if (m_nCompMode != 1) return;
     CString message;
     if (!linearComp.LoadTables(CLinearErrorFile(), message)) AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);

@@ -21,7 +21,7 @@ void CMainWndStylusCaptureHost::SetRequiredHits(int count) {
 
 int CMainWndStylusCaptureHost::HitsTaken() const { return m_frame.session.hitsTaken; }
 void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.RestoreStatusText(); }
-bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.m_bDcc != 0; }
+bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.Settings().m_bDcc != 0; }
 
 double CMainWndStylusCaptureHost::UnitFactor() const {
     return systemState.generalFlags.TestBits(Bitflags::Metric) ? kInch : 1.0;

@@ -22,8 +22,8 @@ constexpr std::int64_t kPumpSliceMs = 10;
 
 DWORD CMainWndStylusHost::OptionWord() const { return systemState.machineFlags.GetWord(); }
 bool CMainWndStylusHost::MotorizedHeadOption() const { return IsOptionEnabled(kMotorizedHeadOption); }
-bool CMainWndStylusHost::ManualIndexingHead() const { return m_wnd.m_bHeadModelIndexing != FALSE; }
-bool CMainWndStylusHost::IsDccMachine() const { return m_wnd.m_bDcc != 0; }
+bool CMainWndStylusHost::ManualIndexingHead() const { return m_wnd.Settings().m_bHeadModelIndexing != FALSE; }
+bool CMainWndStylusHost::IsDccMachine() const { return m_wnd.Settings().m_bDcc != 0; }
 bool CMainWndStylusHost::HardProbeMode() const {
     return AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0) != 0;
 }

@@ -77,7 +77,7 @@ void CRestartOptionsDlg::OnRunSteps() {
 
 void CRestartOptionsDlg::OnNew() {
     EndSingleStep();
-    if (m_wnd.m_bDcc && m_wnd.m_Stagera.IsDCC() == 1) {
+    if (m_wnd.Settings().m_bDcc && m_wnd.m_Stagera.IsDCC() == 1) {
         AfxMessageBox(AfxLoadString(kStillInDcc).c_str(), MB_OK | MB_ICONEXCLAMATION, kStillInDcc);
         return;
     }

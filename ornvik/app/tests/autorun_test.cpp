@@ -133,7 +133,7 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
 }
 
 TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     m_frame->partLocated = 1;
     SetTableValue(kTableIsHomed, 0);
     std::vector<CString> asked;
@@ -155,7 +155,7 @@ TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
     AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 0);
     SetTableValue(kTableIsHomed, 1);
     EXPECT_TRUE(m_frame->CheckDccReady());
-    m_frame->m_bDcc = 0;
+    m_frame->Settings().m_bDcc = 0;
     SetTableValue(kTableIsHomed, 0);
     EXPECT_TRUE(m_frame->CheckDccReady()) << "without DCC nothing moves under computer control";
 }

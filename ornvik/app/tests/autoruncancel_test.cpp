@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         AutoRunFixture::SetUp();
         SetTableValue(kTableIsHomed, 1);
-        m_frame->m_bDcc = 1;
+        m_frame->Settings().m_bDcc = 1;
         m_frame->partLocated = 1;
         systemState.machineFlags.SetBits(CMMflags::SkipRecoveryFile, false);
         m_pdf = std::filesystem::path(TestHome()) / "run-report.pdf";
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         CPrintDialog::SetDefaultOutputFile("");
         systemState.partName.Empty();
-        m_frame->m_bDcc = 0;
+        m_frame->Settings().m_bDcc = 0;
         AutoRunFixture::TearDown();
     }
 

@@ -240,7 +240,7 @@ TEST_F(AutoRunStepTest, ARunDisablesTheFileCommandsAndReQualification) {
 TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) {
     ent_tp step;
     masterStep = &step;
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     SetTableValue(kTableIsHomed, 1);
     autoRunActive = 3;
     m_frame->OnPromptClosedContinue();
@@ -257,6 +257,6 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
     EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
-    m_frame->m_bDcc = 0;
+    m_frame->Settings().m_bDcc = 0;
     masterStep = nullptr;
 }

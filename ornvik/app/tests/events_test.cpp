@@ -359,8 +359,8 @@ TEST_F(EventsTest, InterceptSeparatorsNeverDouble) {
 }
 
 TEST_F(EventsTest, PositionReportsAreCompensatedAndTheFirstIsZero) {
-    m_frame->m_nCompMode = 0;
-    m_frame->m_dAxisComp[0] = 2.0;
+    m_frame->Settings().m_nCompMode = 0;
+    m_frame->Settings().m_dAxisComp[0] = 2.0;
     m_frame->UpdateMachinePosition(1, 2, 3, 45);
     EXPECT_EQ(m_frame->m_dCurrentPoint[0], 0.0);
     EXPECT_EQ(m_frame->GetMachineRotary(), 45.0);
@@ -372,7 +372,7 @@ TEST_F(EventsTest, PositionReportsAreCompensatedAndTheFirstIsZero) {
 
 TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) {
     systemState.machineFlags.SetWord(CMMflags::AutoIpAvailable);
-    m_frame->m_dIpGeneration = 0.1;
+    m_frame->Settings().m_dIpGeneration = 0.1;
     m_frame->UpdateMachinePosition(0, 0, 0, 0);  // the first report is taken as zero
     const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
     std::copy(a, a + 3, m_frame->m_hitEntry.previousIp);
@@ -400,7 +400,7 @@ TEST_F(EventsTest, AFeaturePathRunsThroughTheWindowOnlyWhenHomed) {
     CPmacArray path;
     path.AddSO(0, 0, 1, 0, 0, 1);
     path.AddMP(0, 0, 0, 0, 0, 1);
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     SetTableValue(kTableIsHomed, 0);
     ClearControlLog();
     {
@@ -429,7 +429,7 @@ TEST_F(EventsTest, APathTaughtInTheWobbleSystemIsDrivenTurnedBackByItsAngle) {
     CPmacArray path;
     path.AddSO(1, 0, 1, 90.0, 0, 1);
     path.PointAt(0)->wobble = 1;
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     SetTableValue(kTableIsHomed, 1);
     ClearControlLog();
     std::vector<CString> messages;

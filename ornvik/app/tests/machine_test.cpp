@@ -223,15 +223,15 @@ TEST_F(MachineTest, TimersActOnceEach) {
     AdvanceClock(3000, 100);
     EXPECT_EQ(ControlLog(), "table 16(43)\ntable 16(42)\n") << "once per arming";
 
-    m_frame->m_nPointDwell = 300;
+    m_frame->Settings().m_nPointDwell = 300;
     m_frame->StartPointDwell();
     EXPECT_TRUE(m_frame->m_bPointDwell);
     AdvanceClock(320, 10);
     EXPECT_FALSE(m_frame->m_bPointDwell);
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     m_frame->StartPointDwell();
     EXPECT_FALSE(m_frame->m_bPointDwell) << "no dwell under DCC";
-    m_frame->m_bDcc = 0;
+    m_frame->Settings().m_bDcc = 0;
 
     // The stage move of timer 31 only with digital I/O active and the safe stage on, and only once.
     m_frame->OnTimer(MainWnd::TIMER_STAGE_PROMPT);

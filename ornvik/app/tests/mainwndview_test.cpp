@@ -128,17 +128,17 @@ TEST_F(MainWndViewTest, TheViewMenusMotionControlRibbonShowsAndHidesTheMotorBarU
     EXPECT_EQ(text, CString("Motion Control Ribbon"));
     EXPECT_FALSE(m_frame->m_MotorBar.IsWindowVisible()) << "hidden by default";
 
-    m_frame->m_bDcc = 0;
+    m_frame->Settings().m_bDcc = 0;
     m_frame->UpdateCmdUI();
     EXPECT_EQ(view.GetMenuState(ID_MOTION_RIBBON, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED)) << "without DCC";
 
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     for (bool shown : {true, false}) {
         m_frame->SendMessage(WM_COMMAND, ID_MOTION_RIBBON);
         AfxPumpUntilIdle();
         m_frame->UpdateCmdUI();
         EXPECT_EQ(m_frame->m_MotorBar.IsWindowVisible(), shown);
-        EXPECT_EQ(m_frame->m_bMotionRibbon != FALSE, shown);
+        EXPECT_EQ(m_frame->Settings().m_bMotionRibbon != FALSE, shown);
         EXPECT_EQ(view.GetMenuState(ID_MOTION_RIBBON, MF_BYCOMMAND), shown ? UINT(MF_CHECKED) : 0u) << shown;
     }
 }

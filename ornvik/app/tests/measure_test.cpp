@@ -229,7 +229,7 @@ TEST_F(MeasureWindowTest, UseIpTestAsksForAnIpBeforeTheFirstHitOfAFeatureOnADccM
     for (const auto& c : cases) {
         AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
         COrnvikApp::WriteProfileBool("DCC Settings", "Use IP Test", c.ipTest);
-        m_frame->LoadDccSettings();
+        m_frame->Settings().LoadDccSettings();
         ASSERT_EQ(m_frame->UseIpTest(), c.ipTest);
         delete m_frame->pendingPath;
         m_frame->pendingPath = nullptr;

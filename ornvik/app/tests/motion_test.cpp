@@ -50,7 +50,7 @@ TEST_F(MotionTest, EachMoveKindGoesToItsControlMethod) {
     for (const auto& c : cases) {
         ClearControlLog();
         systemState.blending = c.blending;
-        m_frame->m_bDcc = c.dcc;
+        m_frame->Settings().m_bDcc = c.dcc;
         systemState.machineFlags.SetWord(c.options);
         LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = -9.0;
         LastRotaryTarget = -9.0;

@@ -149,7 +149,7 @@ TEST_F(SystemOptionsTest, TheEditLockAndTheEntryEditionKeepTheSheetClosed) {
 }
 
 TEST_F(SystemOptionsTest, TheVectorFlagGoesThroughTheCmmPageOnOkOnly) {
-    m_frame->m_bVector = TRUE;
+    m_frame->Settings().m_bVector = TRUE;
     CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
         auto* sheet = dynamic_cast<CPropertySheet*>(r.window);
         auto* cmm = dynamic_cast<DefaultCMMPage*>(sheet->GetPage(2));
@@ -159,7 +159,7 @@ TEST_F(SystemOptionsTest, TheVectorFlagGoesThroughTheCmmPageOnOkOnly) {
         return IDCANCEL;
     });
     m_frame->OnSystemOptions();
-    EXPECT_TRUE(m_frame->m_bVector);
+    EXPECT_TRUE(m_frame->Settings().m_bVector);
 }
 
 TEST_F(SystemOptionsTest, TheReportConfigurationsOpenTheirOnePage) {

@@ -43,7 +43,7 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
         SetTableValue(kTableIsHomed, 1);
-        m_frame->m_bDcc = 1;
+        m_frame->Settings().m_bDcc = 1;
         m_frame->m_programRun.m_bDccRun = TRUE;
         m_frame->partLocated = 1;
         systemState.blending = 0;
@@ -283,8 +283,8 @@ TEST_F(RunFeedTest, EachRowOfTheFeedTableFeedsFromItsSite) {
 }
 
 TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystickStepAfterItSaysSo) {
-    m_frame->m_bDccAvailable = TRUE;
-    m_frame->m_bDccOffWhileAvailable = FALSE;
+    m_frame->Settings().m_bDccAvailable = TRUE;
+    m_frame->Settings().m_bDccOffWhileAvailable = FALSE;
     m_frame->m_programRun.m_bDccRun = FALSE;
     auto step = [&](int number, int joystick) {
         ent_tp* r = Record(kKindPoint, number, {{CPmacPt::kSO}, {CPmacPt::kMP}});
@@ -340,7 +340,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 0);
 
     m_frame->m_programRun.m_bDccRun = FALSE;
-    m_frame->m_bDccOffWhileAvailable = TRUE;
+    m_frame->Settings().m_bDccOffWhileAvailable = TRUE;
     EXPECT_EQ(m_frame->StartStepMotion(step(4, 0)), 0);
     EXPECT_FALSE(m_frame->m_programRun.m_bDccRun) << "a machine set to manual operation never switches";
 }

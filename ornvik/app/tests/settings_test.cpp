@@ -80,13 +80,13 @@ TEST_F(AppTest, OutOfRangeSettingsAreCorrectedAtLoad) {
     Write("DCC Settings", "Motion Ribbon", "1");
     Write("DCC Settings", "Use IP Test", "1");
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(m_frame->m_dIpGeneration, 0.01);
+    EXPECT_EQ(m_frame->Settings().m_dIpGeneration, 0.01);
     EXPECT_EQ(toleranceColumn, 4);
-    EXPECT_EQ(m_frame->m_dAxisComp[0], 1.0);
-    EXPECT_EQ(m_frame->m_dAxisComp[1], 1.5);
-    EXPECT_EQ(m_frame->m_dAxisComp[3], 0.0);
-    EXPECT_FALSE(m_frame->m_bMotionRibbon);
-    EXPECT_FALSE(m_frame->m_bUseIpTest);
+    EXPECT_EQ(m_frame->Settings().m_dAxisComp[0], 1.0);
+    EXPECT_EQ(m_frame->Settings().m_dAxisComp[1], 1.5);
+    EXPECT_EQ(m_frame->Settings().m_dAxisComp[3], 0.0);
+    EXPECT_FALSE(m_frame->Settings().m_bMotionRibbon);
+    EXPECT_FALSE(m_frame->Settings().m_bUseIpTest);
 
     const struct {
         const char* key;
@@ -97,8 +97,8 @@ TEST_F(AppTest, OutOfRangeSettingsAreCorrectedAtLoad) {
                  {"Tol Col", "-3", 0.5, 4}};
     for (const auto& c : cases) {
         Write("SYSTEM SETTINGS", c.key, c.stored);
-        m_frame->LoadSystemSettings();
-        EXPECT_EQ(m_frame->m_dIpGeneration, c.ipGeneration) << c.key << " " << c.stored;
+        m_frame->Settings().LoadSystemSettings();
+        EXPECT_EQ(m_frame->Settings().m_dIpGeneration, c.ipGeneration) << c.key << " " << c.stored;
         EXPECT_EQ(toleranceColumn, c.column) << c.key << " " << c.stored;
     }
     Close();
@@ -110,7 +110,7 @@ TEST_F(AppTest, DefaultsOfAFreshProfile) {
     ASSERT_NE(Start({}, false), nullptr);
     EXPECT_EQ(systemState.machineFlags.GetWord(), 4098u);
     EXPECT_EQ(systemState.generalFlags.GetWord(), 8400u & ~4u);
-    EXPECT_EQ(m_frame->m_bDcc, 0);
+    EXPECT_EQ(m_frame->Settings().m_bDcc, 0);
     EXPECT_EQ(multipointErrorLimit, 0.001);
     EXPECT_EQ(traverseSpeed, 10.0);
     EXPECT_EQ(vecPointStandOff, 0.15);
@@ -123,7 +123,7 @@ TEST_F(AppTest, DefaultsOfAFreshProfile) {
     EXPECT_EQ(inchPrecision[1], 5);
     EXPECT_EQ(anglePrecision[2], 1);
     EXPECT_EQ(systemState.systemDir, SystemFolder());
-    EXPECT_EQ(m_frame->LoadProbeSystemSettings(), -1);
+    EXPECT_EQ(m_frame->Settings().LoadProbeSystemSettings(), -1);
 }
 
 TEST_F(AppTest, AReplacementOptionWordIsTakenOnce) {
@@ -133,7 +133,7 @@ TEST_F(AppTest, AReplacementOptionWordIsTakenOnce) {
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags"), "5.0000000000000000");
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags settings"), "0");
     Write("SYSTEM SETTINGS", "cflags", "6");
-    m_frame->LoadSystemSettings();
+    m_frame->Settings().LoadSystemSettings();
     EXPECT_EQ(systemState.machineFlags.GetWord(), 6u);
 }
 
@@ -155,12 +155,12 @@ TEST_F(AppTest, TheInterfaceTypeDecidesAutoDirectionAndDcc) {
     for (const auto& c : cases) {
         SetTableValue(kTableInterfaceType, c.type);
         Write("SYSTEM SETTINGS", "cflags", FormatString("%u", kWord).c_str());
-        m_frame->LoadSystemSettings();
+        m_frame->Settings().LoadSystemSettings();
         EXPECT_EQ(systemState.machineFlags.TestBits(kAutoBits), c.keepsAutoDirection) << "type " << c.type;
-        m_frame->LoadDccSettings();
-        EXPECT_EQ(m_frame->m_bDccAvailable != 0, c.dccAvailable) << "type " << c.type;
-        EXPECT_EQ(m_frame->m_bDcc, c.dccAvailable ? 1 : 0) << "type " << c.type;
-        EXPECT_EQ(m_frame->m_bInterface35 != 0, c.type == 35) << "type " << c.type;
+        m_frame->Settings().LoadDccSettings();
+        EXPECT_EQ(m_frame->Settings().m_bDccAvailable != 0, c.dccAvailable) << "type " << c.type;
+        EXPECT_EQ(m_frame->Settings().m_bDcc, c.dccAvailable ? 1 : 0) << "type " << c.type;
+        EXPECT_EQ(m_frame->Settings().m_bInterface35 != 0, c.type == 35) << "type " << c.type;
         EXPECT_EQ(systemState.machineFlags.TestBits(kAutoBits), c.dccAvailable && c.keepsAutoDirection)
             << "type " << c.type;
     }
@@ -206,11 +206,11 @@ TEST_F(AppTest, ALinearErrorTableWithEqualNominalsIsRefusedWithAMessage) {
 TEST_F(AppTest, DigitalOptionsGoBackWithTheirSwitches) {
     ASSERT_NE(Start(), nullptr);
     systemState.digitalIO.SetValue(DigitalIOFlags::Installed | 0x5);
-    m_frame->ExchangeDigitalOptions(FALSE);
+    m_frame->Settings().ExchangeDigitalOptions(FALSE);
     EXPECT_EQ(ProfileText("Digital Options", "9800"), "1");
     EXPECT_EQ(ProfileText("Digital Options", "9801"), "0");
     systemState.digitalIO.SetValue(0);
-    m_frame->ExchangeDigitalOptions(TRUE);
+    m_frame->Settings().ExchangeDigitalOptions(TRUE);
     EXPECT_EQ(systemState.digitalIO.GetValue(), DigitalIOFlags::Installed | 0x5);
 }
 
@@ -221,7 +221,7 @@ TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {
     p.WriteProfileInt("PROBE SYSTEM", "SCR200 Bay Requested", 2);
     p.WriteProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", 3);  // bit 0 alone counts
     ASSERT_NE(Start(), nullptr);
-    m_frame->LoadProbeSystemSettings();
+    m_frame->Settings().LoadProbeSystemSettings();
     const CScr200Rack& rack = m_frame->Probe().Rack();
     EXPECT_EQ(rack.GetOccupancy(), 0x41u);
     EXPECT_EQ(rack.GetLoadedBay(), 4);
@@ -230,7 +230,7 @@ TEST_F(AppTest, TheRackStateComesFromTheProbeSettingsAndGoesBack) {
 
     m_frame->Probe().Rack().SetOccupancy(0x3);
     m_frame->Probe().Rack().SetLoadedModule(1, true);
-    m_frame->SaveProbeSystemSettings();
+    m_frame->Settings().SaveProbeSystemSettings();
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200"), "3");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Loaded"), "1");
     EXPECT_EQ(ProfileText("PROBE SYSTEM", "SCR200 Bay Requested"), "2");

@@ -203,8 +203,8 @@ TEST_F(SetupTest, AMachineWithoutDccInLinearModeTakesItsHomeOnceAtANewInspection
 
 TEST_F(SetupTest, TheLaserWindowShowsEveryPositionReportRawAndCompensated) {
     ASSERT_NE(Start(), nullptr);
-    m_frame->m_nCompMode = 0;
-    m_frame->m_dAxisComp[0] = 2.0;
+    m_frame->Settings().m_nCompMode = 0;
+    m_frame->Settings().m_dAxisComp[0] = 2.0;
     m_frame->Machine().ToggleLaserSetup();
     COptoDyneSetupDlg* laser = m_frame->Machine().GetLaserSetup();
     ASSERT_NE(laser, nullptr);
@@ -234,7 +234,7 @@ TEST_F(SetupTest, ADccMachineIsHomedAtANewInspectionUnlessItIsHomedAlready) {
     SetTableValue(kTableIsHomed, 0);
     asked.clear();
     Command(ID_FILE_NEW);
-    ASSERT_EQ(m_frame->m_bDcc, 1);
+    ASSERT_EQ(m_frame->Settings().m_bDcc, 1);
     EXPECT_EQ(asked, std::vector<CString>{"CMotorControlsDlg"}) << "not the manual home";
     asked.clear();
     SetTableValue(kTableIsHomed, 1);

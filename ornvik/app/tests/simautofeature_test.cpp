@@ -308,7 +308,7 @@ TEST_F(SimAutoFeatureTest, ThePathKeyDrivesTheTaughtCircleAndCompletesIt) {
 TEST_F(SimAutoFeatureTest, CaptureOnTurnsAJoggedCornerIntoTaughtIps) {
     ASSERT_TRUE(MoveTo({15.0, 11.0, 5.0}));
     systemState.machineFlags.SetBits(CMMflags::AutoIpActive, true);
-    m_frame->m_dIpGeneration = 0.1;
+    m_frame->Settings().m_dIpGeneration = 0.1;
     Command(CAutoIpControl::kCommand);
     ASSERT_NE(autoIpControl, nullptr);
     ASSERT_TRUE(PressCaption(autoIpControl, "&Suspend Auto IP's"));

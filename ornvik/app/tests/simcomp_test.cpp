@@ -20,7 +20,7 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
         const char* opened;
     };
     for (const Case& c : {Case{0, "CLinearCompSetupDlg"}, Case{1, "CLinearCompDlg"}, Case{7, "CLinearCompSetupDlg"}}) {
-        m_frame->m_nCompMode = c.mode;
+        m_frame->Settings().m_nCompMode = c.mode;
         CString opened, shown;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             if (r.kind == ModalKind::MessageBox) {
@@ -40,7 +40,7 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
         EXPECT_EQ(shown, expected) << c.mode;
     }
     // The volumetric mode's tool is the modeless laser calibration set-up: the command opens and closes it.
-    m_frame->m_nCompMode = 2;
+    m_frame->Settings().m_nCompMode = 2;
     m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
     EXPECT_NE(m_frame->Machine().GetLaserSetup(), nullptr);
     m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
@@ -50,7 +50,7 @@ TEST_F(CompToolTest, TheCompensationToolIsTheToolOfTheModeInForce) {
 
 TEST_F(CompToolTest, AnUpdatedFactorActsUntilTheNextNewInspectionRereadsTheStoredOne) {
     ASSERT_NE(Start(), nullptr);
-    m_frame->m_nCompMode = 0;
+    m_frame->Settings().m_nCompMode = 0;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         if (auto* box = dynamic_cast<COrnMessageDlg*>(r.window)) {
             EXPECT_EQ(box->GetMessage(), AfxLoadString(1469));
@@ -67,9 +67,9 @@ TEST_F(CompToolTest, AnUpdatedFactorActsUntilTheNextNewInspectionRereadsTheStore
         return r.defaultResult;
     });
     m_frame->SendMessage(WM_COMMAND, ID_COMPENSATION_TOOL, 0);
-    EXPECT_DOUBLE_EQ(m_frame->m_dAxisComp[0], 1.001001);
+    EXPECT_DOUBLE_EQ(m_frame->Settings().m_dAxisComp[0], 1.001001);
     m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-    EXPECT_EQ(m_frame->m_dAxisComp[0], 1.0) << "the new inspection reads the stored factor";
+    EXPECT_EQ(m_frame->Settings().m_dAxisComp[0], 1.0) << "the new inspection reads the stored factor";
     Close();
 }
 
@@ -77,7 +77,7 @@ class SimCompToolTest : public SimMeasureTest {
 protected:
     // Runs the linear error data dialog with the operator's script.
     void WithLinearData(const std::function<void(CLinearCompDlg&)>& script) {
-        m_frame->m_nCompMode = 1;
+        m_frame->Settings().m_nCompMode = 1;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             if (auto* dlg = dynamic_cast<CLinearCompDlg*>(r.window)) script(*dlg);
             return IDCANCEL;
@@ -91,7 +91,7 @@ protected:
 TEST_F(SimCompToolTest, TheMoveButtonsJogRawYUnderDccAndGiveTheJoystickBack) {
     ASSERT_TRUE(MoveTo({6.0, 5.0, 7.0}));
     m_frame->ActivateModeJOY(0);
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     Settle();
     WithLinearData([&](CLinearCompDlg& dlg) {
         EXPECT_TRUE(PressCaption(&dlg, "Y Axis"));
@@ -114,7 +114,7 @@ TEST_F(SimCompToolTest, TheMoveButtonsJogRawYUnderDccAndGiveTheJoystickBack) {
         EXPECT_TRUE(RunUntil([&] { return std::fabs(SimPosition().y) < 1e-5 && InPosition(); }, 30000)) << SimPosition().y;
         Settle();
 
-        m_frame->m_bDcc = 0;
+        m_frame->Settings().m_bDcc = 0;
         Type(&dlg, CLinearCompDlg::IDC_JOG_VALUE, "3");
         ASSERT_TRUE(PressCaption(&dlg, "Rel. Move"));
         ASSERT_TRUE(PressCaption(&dlg, "Abs. Move"));

@@ -253,7 +253,7 @@ TEST_F(SimCylinderEditTest, TheResultsWindowOpensTheRecordedCylinderAndItsOkUpda
 // step counts as locating the part, so the run asks nothing whether the part was located before or not.
 void SimCylinderEditTest::RunRecordedBore(bool located) {
     AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
-    m_frame->LoadDccSettings();
+    m_frame->Settings().LoadDccSettings();
     {
         CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
         Command(ID_PCS_ICS_TO_PCS);
@@ -309,7 +309,7 @@ TEST_F(SimCylinderEditTest, FileRunMeasuresTheRecordedCylinderAgainOnAPartNotYet
 // move before it is homed.
 TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAndMovesAgainOnlyAfterHome) {
     AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
-    m_frame->LoadDccSettings();
+    m_frame->Settings().LoadDccSettings();
     {
         CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
         Command(ID_PCS_ICS_TO_PCS);

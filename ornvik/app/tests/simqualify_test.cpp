@@ -42,7 +42,7 @@ protected:
         AfxGetProfile().WriteProfileDouble("PROBE SYSTEM", "Ref Sphere", 2 * kSphereRadius);
         // A fresh database: the styli come from the qualifications.
         TheStylusDb().Reset();
-        m_frame->m_bDcc = 1;
+        m_frame->Settings().m_bDcc = 1;
     }
     void TearDown() override {
         m_sheet.Close();

@@ -153,7 +153,7 @@ protected:
         AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
         COrnvikApp::WriteProfileDouble("DCC Settings", "Probing Speed", kProbingSpeed);
         COrnvikApp::WriteProfileDouble("DCC Settings", "Traverse Speed", 20.0);
-        m_frame->LoadDccSettings();
+        m_frame->Settings().LoadDccSettings();
         {
             std::lock_guard lock(m_sim.Core().mutex);
             CSimSettings quick = m_sim.Core().machine.Settings();

@@ -59,7 +59,7 @@ protected:
         // An empty database, in memory and on file.
         TheStylusDb().Reset();
         std::filesystem::remove(std::filesystem::path(StoredFile().c_str()));
-        m_frame->m_bDcc = 1;
+        m_frame->Settings().m_bDcc = 1;
     }
     static CString StoredFile() { return PathJoin(StylusDb::SystemFolder(), StylusDb::GetFileName()); }
 

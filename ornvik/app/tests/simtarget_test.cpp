@@ -90,7 +90,7 @@ protected:
         PcsTable[kSlot].origin[2] = 0.5;
         PcsTable[kSlot].SetComplete();
         CurrentPcsSlot = kSlot;
-        m_frame->m_bDcc = 1;  // DCC moves allowed
+        m_frame->Settings().m_bDcc = 1;  // DCC moves allowed
         // The control reports the mode with its next status; a move sent before would find it in joystick mode.
         ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() != 0; }, 10000)) << "in DCC mode";
         m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);

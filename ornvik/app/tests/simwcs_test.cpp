@@ -29,7 +29,7 @@ protected:
         PcsTable[kTableSlot].SetComplete();
         ASSERT_TRUE(RotaryWcs.EstablishFromPcs(kTableSlot, 2));
         systemState.machineFlags.SetBits(CMMflags::RotaryAxis | CMMflags::AutoIpAvailable, true);
-        m_frame->m_dIpGeneration = 0.1;
+        m_frame->Settings().m_dIpGeneration = 0.1;
         // The taught line the first intermediate point leaves: the machine's Z axis.
         m_frame->m_hitEntry.lastIp[2] = 100.0;
     }
@@ -40,10 +40,10 @@ protected:
     }
     bool TurnTable(double degrees) {
         const Vec at = SimPosition();
-        const int dcc = m_frame->m_bDcc;
-        m_frame->m_bDcc = 1;  // rotary moves are sent under computer control only
+        const int dcc = m_frame->Settings().m_bDcc;
+        m_frame->Settings().m_bDcc = 1;  // rotary moves are sent under computer control only
         m_frame->PerformMove(5, at.x, at.y, at.z, degrees, 0.0, 0.0);
-        m_frame->m_bDcc = dcc;
+        m_frame->Settings().m_bDcc = dcc;
         return RunUntil([&] { return std::fabs(m_frame->GetMachineRotary() - degrees) < 1e-3 && InPosition(); },
                         30000);
     }

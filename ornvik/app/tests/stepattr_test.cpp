@@ -18,7 +18,7 @@ class StepAttrTest : public MeasureWindowTest {
 protected:
     void SetUp() override {
         MeasureWindowTest::SetUp();
-        m_frame->m_bDcc = 1;
+        m_frame->Settings().m_bDcc = 1;
         autoRunActive = 1;
     }
     void TearDown() override {

@@ -178,7 +178,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     PcsTable[kSlot].origin[0] = 1.0;
     PcsTable[kSlot].SetComplete();
     m_frame->dccSetting = 1;
-    m_frame->m_bDcc = 1;
+    m_frame->Settings().m_bDcc = 1;
     AddTestPoint();
     GivePath(*m_frame, 2.0, 3.0, kSlot, 15.0);
     AddTestPoint();
@@ -226,7 +226,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
 }
 
 TEST_F(TargetTest, WithoutDccTheDriveToWindowGuidesTheOperatorToTheTarget) {
-    m_frame->m_bDcc = 0;
+    m_frame->Settings().m_bDcc = 0;
     Report(1.0, 2.0, 3.0);
     m_frame->SendMessage(WM_COMMAND, ID_TARGET_HOMING, 0);
     CDriveToDlg* dlg = m_frame->Machine().GetDriveTo();

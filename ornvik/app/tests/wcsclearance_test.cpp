@@ -268,7 +268,7 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     ASSERT_TRUE(RotaryWcs.EstablishFromPcs(9, 2));
     CurrentPcsSlot = 0;
     systemState.machineFlags.SetWord(CMMflags::RotaryAxis | CMMflags::AutoIpAvailable);
-    m_frame->m_dIpGeneration = 0.1;
+    m_frame->Settings().m_dIpGeneration = 0.1;
     m_frame->UpdateMachinePosition(0, 0, 0, 0);
     const double x[3] = {1, 0, 0};
     std::copy(x, x + 3, m_frame->m_hitEntry.lastIp);

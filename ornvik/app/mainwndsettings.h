@@ -1,0 +1,61 @@
+// The main window's measuring settings: the values it keeps in the profile and the code that loads and
+// saves them, group by group.
+#pragma once
+#include "framework/core/types.h"
+
+class CFeatureHost;
+class CProbePart;
+class CStagera;
+
+class CMainWndSettings {
+public:
+    // The host's fields, the interface type and the rack are reached while loading, never at construction.
+    CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe)
+        : m_host(host), m_Stagera(stagera), m_probe(probe) {}
+
+    // The four groups in their loading order, then the settings that could not be used.
+    void Load();
+    void Save();
+
+    void LoadSystemSettings();
+    void LoadDccSettings();
+    void LoadCompSettings();
+    // The probe head model.
+    int LoadProbeSystemSettings();
+    // The settings read so far that could not be used: said once, in the system log and one message.
+    void ReportUnusableSettings();
+    void SaveSystemSettings();
+    void SaveProbeSystemSettings();
+    void SaveCompSettings();
+    void SaveDccSettings();
+    void LoadLinearErrorTables();
+    void ExchangeDigitalOptions(BOOL bLoad);
+
+    int m_bDcc = 0;
+    BOOL m_bMotionRibbon = FALSE;
+    BOOL m_bUseIpTest = FALSE;
+    BOOL m_bVector = FALSE;
+    BOOL m_bUseProgViewer = FALSE;  // read by the program-step viewer of the automatic run
+    BOOL m_bInterface35 = FALSE;
+    BOOL m_bDccAvailable = FALSE;
+    BOOL m_bDccOffWhileAvailable = FALSE;  // read by the DCC page of the system options
+    BOOL m_bHeadModelIndexing = FALSE;     // read by the stylus change of the probe system
+    BOOL m_bResultsOnly = FALSE;
+    int m_nOotMsgFlag = 0;                   // read by the out-of-tolerance messages of the tolerances
+    double m_dOrnMagicErrorLimit = 0.005;    // read by automatic feature recognition
+    double m_dIpGeneration = 0.1;
+    double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
+    double m_dExposure = 0.008333333333333;
+    int m_nSensor = 0;                       // read by the line-laser scans and their qualification
+    int m_nDensity = 240;                    // read by the line-laser scans and their qualification
+    double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
+    int m_nCompMode = 0;
+    int m_nPointDwell = 0;
+
+private:
+    int InterfaceType();
+
+    CFeatureHost& m_host;
+    CStagera& m_Stagera;
+    CProbePart& m_probe;
+};
