@@ -69,7 +69,7 @@ void BM_RunOfTenThousandSteps(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        session.frame->OnFileRun();
+        session.frame->ProgramRun().OnFileRun();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (autoRunActive > 0 && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
         if (autoRunActive > 0) {

@@ -59,10 +59,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_VIEW_RESULTS_ONLY, ID_VIEW_RESULTS_ONLY, OnViewResults)
     ON_COMMAND(ID_MOTION_RIBBON, OnMotionRibbon)
     ON_UPDATE_COMMAND_UI(ID_MOTION_RIBBON, OnUpdateMotionRibbon)
-    ON_COMMAND(ID_STOP_AUTORUN, OnStopAutoRun)
-    ON_COMMAND(ID_FILE_RUN, OnFileRun)
-    ON_COMMAND(ID_PAUSE_CONTINUE, OnPauseContinue)
-    ON_COMMAND(ID_TOGGLE_AUTOCYCLE, OnToggleAutoCycle)
     ON_COMMAND(ID_TRACKER_FILES, OnTrackerFiles)
     ON_UPDATE_COMMAND_UI(ID_TRACKER_FILES, OnUpdateTrackerFiles)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnUpdateWhenNoRun)
@@ -86,8 +82,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<WM_ROBOT_STAGE_START>)
     ON_MESSAGE(WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<WM_ROBOT_STAGE_END>)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
-    // Before the construct part's range of the constructions, which holds its id.
-    ON_COMMAND(ID_FIT_FEATURES, OnFitFeatures)
     ON_UPDATE_COMMAND_UI_RANGE(ID_IMPORT_ASCII, ID_IMPORT_ASCII, OnUpdateWhenNoRun)
     ON_UPDATE_COMMAND_UI_RANGE(ID_DELETE_RECORDS_AFTER, ID_DELETE_RECORDS_AFTER, OnUpdateWhenNoRun)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
@@ -102,6 +96,7 @@ END_MESSAGE_MAP()
 MainWnd::MainWnd() : m_hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
+    // Fit features comes before the construct part's range of the constructions, which holds its id.
     AddCommandPart(&m_coordSys);
     AddCommandPart(&m_measure);
     AddCommandPart(&m_cad);
@@ -121,6 +116,7 @@ MainWnd::MainWnd() : m_hooks(*this) {
     AddCommandPart(&m_construct);
     AddCommandPart(&m_tolerance);
     AddCommandPart(&m_program);
+    AddCommandPart(&m_programRun);
 }
 
 MainWnd::~MainWnd() {

@@ -1,12 +1,8 @@
-// The main frame window: it owns the bars, the child windows, the hosted controls and the part-program
-// slots, loads and saves the measuring settings, moves the machine through the table control, keeps the
-// trace logs and is the hub every subsystem of the program reaches.
+// The main frame window: it creates and lays out the bars and child windows, hosts the table control, owns
+// the subsystems' parts and routes the commands, messages, timers and control events to them.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include "framework/core/file.h"
-#include "framework/core/sync.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/framewnd.h"
 #include "framework/gui/statusbar.h"
@@ -14,9 +10,6 @@
 #include "ornvik/construct/constructpart.h"
 #include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/machine/comp/c3dcomp.h"
-#include "ornvik/machine/dcctargetdlg.h"
-#include "ornvik/machine/drivetodlg.h"
-#include "ornvik/machine/drodlg.h"
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/motionhost.h"
@@ -30,14 +23,12 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
-#include "ornvik/program/autooutputs.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/programrun.h"
 #include "ornvik/probe/stylushost.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 #include "ornvik/tolerance/tolerancepart.h"
-#include "ornvik/ui/progress.h"
 #include "ornvik/ui/tavsdream.h"
 #include "platform/kernel/iwbrep.h"
 #include "mainwndgraphichost.h"
@@ -132,7 +123,7 @@ public:
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
-    // The graphics window's answers to the file commands (mainwndgraphics.cpp).
+    // The graphics window's answers to the file commands.
     void ClearSelection() override;
     void ResetGraphics() override;
     void ZoomFit() override;
@@ -153,43 +144,19 @@ public:
     CMainWndSettings& Settings() { return m_settings; }
     const CMainWndSettings& Settings() const { return m_settings; }
 
-    // The machine part (ornvik/machine/machinepart.h) owns the motion primitives, the machine commands and
-    // the machine link; these forward to it.
     CMachinePart& Machine() { return m_machine; }
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
-        return m_machine.PerformMove(kind, x, y, z, r, hold, rec);
-    }
-    int ActivateModeDCC(int reason) { return m_machine.ActivateModeDCC(reason); }
-    int ActivateModeJOY(int reason) { return m_machine.ActivateModeJOY(reason); }
-    int SetReqNoOfHits(int count, int reason) { return m_machine.SetReqNoOfHits(count, reason); }
-    int SetProbingSpeed(double speed) { return m_machine.SetProbingSpeed(speed); }
     int SetTraverseSpeed(double speed) override { return m_machine.SetTraverseSpeed(speed); }
-    int SwitchMotors(int reason, int on, int wait) { return m_machine.SwitchMotors(reason, on, wait); }
-    bool IsPmacInterface() { return m_machine.IsPmacInterface(); }
-    bool SupportsAutoDirection() { return m_machine.SupportsAutoDirection(); }
 
-    // What motion path execution asks of the window, through the motion host (mainwndmotionhost.h).
+    // What motion path execution asks of the window.
     CMotionHost& MotionHost() { return m_motionHost; }
     bool CheckDccReady();
     bool IsDccMode() const;
-    double GetMachineRotary() const { return m_dMachineRotary; }
     double GetCurrentStylusRadius() const;
     void GetStylusTipOffset(int stylus, double out[3]) const;
-    bool WobbleSystemAvailable() const { return m_coordSys.WobbleSystemAvailable(); }
-    void RotateAboutWobbleAxis(double t[3], double degrees) const { m_coordSys.RotateAboutWobbleAxis(t, degrees); }
     void RefusePath(UINT messageId);
     void UncompensateTarget(double& x, double& y, double& z) const;
-    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const {
-        return m_coordSys.FindClearanceCs(number, slot);
-    }
-    void SetClearanceCsNumber(int number) { m_coordSys.m_nActiveClearanceCs = number; }
 
-    // The table control's events. OnPoint is the measure part's hit entry: false when the hit was refused.
-    bool OnPoint(const CTablePoint& point) { return m_measure.OnPoint(point); }
-    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
-        return m_measure.OnPoint(x, y, z, r, type, tag, i, j, k);
-    }
-    // The control's events carry no result.
+    // The table control's events; a hit goes to the measure part.
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
         m_measure.OnPoint(x, y, z, r, type, tag, i, j, k);
     }
@@ -209,8 +176,6 @@ public:
     void OnEndSession();
     // Command 2530: opens or closes the command-intercept window.
     void OnCmdIntercept();
-    // Command 5097, which a new inspection also gives.
-    void OnAutoIpGeneration() { m_autoFeature.OnAutoIpGeneration(); }
 
     // Timers of the window: each handled one but the scan step fires once per arming.
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -220,19 +185,6 @@ public:
     LRESULT OnConfigPortMessageOf(WPARAM, LPARAM) {
         return OnConfigPortMessage(Message);
     }
-
-    void ToggleSingleStep() { m_machine.ToggleSingleStep(); }
-    void ApplyJoystickPcsVectoring(int pcsNumber) { m_machine.ApplyJoystickPcsVectoring(pcsNumber); }
-    void OnRecordPoint() { m_machine.OnRecordPoint(); }
-    void StartPointDwell() { m_machine.StartPointDwell(); }
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) {
-        m_machine.OpenGenMsgBox(text, second, beep, autoClose);
-    }
-    void CloseGenMsgBox() { m_machine.CloseGenMsgBox(); }
-
-    // Called by the coordinate-system commands and the run.
-    BOOL RefuseRepeatedAction(int previous, int present) { return m_measure.RefuseRepeatedAction(previous, present); }
-    void OnReQualify() { m_measure.OnReQualify(); }
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
@@ -259,53 +211,17 @@ public:
     void OnMotionRibbon();
     void OnUpdateMotionRibbon(CCmdUI* pCmdUI);
 
-    // The measure part (ornvik/measure/measurepart.h) and the members other parts of the window reach it by.
     CMeasurePart& Measure() { return m_measure; }
     const CMeasurePart& Measure() const { return m_measure; }
     CMeasureHost& GetMeasureHost() { return m_measureHost; }
-    BOOL OnMeasure(UINT nID) { return m_measure.OnMeasure(nID); }
-    void OnEndFeature() { m_measure.OnEndFeature(); }
-    void OnUpdateMeasure(CCmdUI* pCmdUI) { m_measure.OnUpdateMeasure(pCmdUI); }
-    void ShowMessage(UINT stringId) { m_measureHost.ShowMessage(stringId); }
-    void SetRemainingHits(int count) { m_measureHost.SetRemainingHits(count); }
-    void RestoreStatusText() { m_measureHost.RestoreStatusText(); }
-    void FlashIpRecorded() { m_measureHost.FlashIpRecorded(); }
-    int PlayProbeSound(int sound) { return m_measure.ProbeSound().PlayProbeSound(sound); }
-    void PlaySystemSound(const char* alias) { m_measure.ProbeSound().PlaySystemSound(alias); }
-    int GetDroPrecision() const { return m_measureHost.GetDroPrecision(); }
-    int GetCurrentStylusNumber() const { return m_measure.GetCurrentStylusNumber(); }
-    void GetMachinePosition(double* out) const { m_measureHost.GetMachinePosition(out); }
-    bool IsPcs1Established() const { return m_measure.IsPcs1Established(); }
-    bool ScansAvailable() const { return m_measure.ScansAvailable(); }
-    void SaveRecoveryFile() { m_measureHost.SaveRecoveryFile(); }
-    void AppendRecipeRecord(ent_tp* record) { m_measure.AppendRecipeRecord(record); }
-    void DropTaughtPath() { m_measure.DropTaughtPath(); }
-    // What the measuring code asks of the window besides the measure part (mainwndmeasurehost.h).
-    void Repaint() { Invalidate(); }
-    CFeatureHost& GetFeatureHost() { return *this; }
-    void ActivateModeDcc(int reason) { ActivateModeDCC(reason); }
-    void StopRunWatchdog() { KillTimer(TIMER_WATCHDOG); }
-    bool IsSingleStep() const { return m_bSingleStep != FALSE; }
+    // What the measuring code asks of the window besides the measure part.
     bool UseIpTest() const { return m_settings.m_bUseIpTest != FALSE; }
-    void RotateAboutRotaryAxis(double* point, double r) const { m_coordSys.RotateAboutRotaryAxis(point, r); }
     void DrawFeature(int uniqueId);
-    void ShowToleranceSheet(ent_tp* record) { m_tolerance.ShowToleranceSheet(record); }
     void ResetHitDisplay();
     void DrawProbeMarker(const double* machinePoint);
     bool IsProfilerOpen() const;
     void RedrawProfileWindow();
-    // The automatic run is the run part's (ornvik/program/programrun.h); these forward to it.
-    void AutoStepComplete() { m_programRun.AutoStepComplete(); }
-    ent_tp* TrackRunFeature(ent_tp* record, int startIndex, int ignored) {
-        return m_programRun.TrackRunFeature(record, startIndex, ignored);
-    }
-    int DriveStepPath(CPmacArray* path, int stepNumber, int startIndex, BOOL headChange, int stylus, BOOL holdAtEnd,
-                      BOOL skipIntermediate) {
-        return m_programRun.DriveStepPath(path, stepNumber, startIndex, headChange, stylus, holdAtEnd,
-                                          skipIntermediate);
-    }
-    int StartStepMotion(ent_tp* record) { return m_programRun.StartStepMotion(record); }
-    void RetractStepPath(CPmacArray* path) { m_programRun.RetractStepPath(path); }
+    // The run's messages come to the window and go on to the run.
     enum : UINT {
         WM_RERUN_STEP = CProgramRun::WM_RERUN_STEP,
         WM_AUTO_STEP = CProgramRun::WM_AUTO_STEP,
@@ -315,99 +231,31 @@ public:
     };
     static constexpr UINT_PTR TIMER_RUN_END = 10;
     LRESULT OnReRunStep(WPARAM, LPARAM) { return m_programRun.OnReRunStep(); }
-    void OnFileRun() { m_programRun.OnFileRun(); }
-    LRESULT OnAutoStep(WPARAM = 0, LPARAM = 0) { return m_programRun.OnAutoStep(); }
     LRESULT OnAutoStepMessage(WPARAM, LPARAM) { return m_programRun.OnAutoStepMessage(); }
-    int AbortProgramRun() { return m_programRun.AbortProgramRun(); }
-    void OnToggleAutoCycle() { m_programRun.OnToggleAutoCycle(); }
-    void OnPauseContinue() { m_programRun.OnPauseContinue(); }
-    LRESULT OnHandTaughtPath(WPARAM = 0, LPARAM = 0) { return m_programRun.OnHandTaughtPath(); }
-    LRESULT OnPromptClosedContinue(WPARAM = 0, LPARAM = 0) { return m_programRun.OnPromptClosedContinue(); }
-    LRESULT OnRestartRunMessage(WPARAM = 0, LPARAM = 0) { return m_programRun.OnRestartRunMessage(); }
-    int RestartRunFromFeature(int uniqueId) { return m_programRun.RestartRunFromFeature(uniqueId); }
-    void RecreateStoredFeature(ent_tp* master) { m_programRun.RecreateStoredFeature(master); }
+    LRESULT OnHandTaughtPath(WPARAM, LPARAM) { return m_programRun.OnHandTaughtPath(); }
+    LRESULT OnPromptClosedContinue(WPARAM, LPARAM) { return m_programRun.OnPromptClosedContinue(); }
+    LRESULT OnRestartRunMessage(WPARAM, LPARAM) { return m_programRun.OnRestartRunMessage(); }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
-    int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs) {
-        return m_programRun.CheckFeatureTargeting(x, y, z, target, limit, axis, runs);
-    }
-    int ApplyFeatureAveraging(double& size) { return m_programRun.ApplyFeatureAveraging(size); }
-    void ShowActualList(bool show) { m_programRun.ShowActualList(show); }
-    // The program part's files and outputs under the names the rest of the program gives them.
-    CString GetProgramFileName() const { return m_program.GetProgramFileName(); }
-    void SendResultsToOrnStat() { m_program.SendResultsToOrnStat(); }
-    int AppendHistoricalDb() { return m_program.AppendHistoricalDb(); }
-    int SaveNumberedArchiveCopy() { return m_program.SaveNumberedArchiveCopy(); }
-    void OnRestartOptions() { m_program.OnRestartOptions(); }
-    int LoadCtrlFileDb() { return m_program.LoadCtrlFileDb(); }
-    int SaveCtrlFileDb() { return m_program.SaveCtrlFileDb(); }
-    void CloseCtrlFileData() { m_program.CloseCtrlFileData(); }
-    void CloseMasterCtrlRunData() { m_program.CloseMasterCtrlRunData(); }
-    // The program part records the command steps; this forwards to it.
-    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) {
-        return m_program.RecordRunCommand(command, value, text, copyAttributes);
-    }
-    void ApplyProgramStepAttributes(ent_tp* record) { m_programRun.ApplyProgramStepAttributes(record); }
-    int NextProgramStylus(int hitsTaken) const { return m_probe.NextProgramStylus(hitsTaken); }
-    void ChangeStylus(int stylus) { m_probe.ChangeStylus(stylus); }
-    void EndAveraging(ent_tp* record) { m_programRun.EndAveraging(record); }
-    int TargetPoint(const double* point) { return m_programRun.TargetPoint(point); }
-    void ShowInsertTarget() { m_machine.ShowInsertTarget(); }
-    // Stylus qualification, re-qualification and the rack set-up.
-    using RackStep = CMeasureStylusSetup::RackStep;
-    bool StylusSetupAvailable() const { return m_probe.StylusSetupAvailable(); }
-    void QualifyFromHits() { m_probe.QualifyFromHits(); }
-    void CompleteReQualify() { m_probe.CompleteReQualify(); }
-    void StartAutoCalibration(const double* machinePoint, const double* approach) {
-        m_probe.StartAutoCalibration(machinePoint, approach);
-    }
-    void RackSetupStep(RackStep step) { m_probe.RackSetupStep(step); }
-    int RackSetupAxis(char probeDirection) { return m_probe.RackSetupAxis(probeDirection); }
-    void OfferRackStaging(const double* machinePoint) { m_probe.OfferRackStaging(machinePoint); }
-    void OneStepPcsStep() { m_coordSys.CompleteOneStepPcs(); }
-    CString ApproachDirText(int hitsTaken) const { return m_coordSys.ApproachDirText(hitsTaken); }
-    // The GD&T part (ornvik/tolerance) and the construct part (ornvik/construct) with their holds on the
-    // window. The members below them keep the names the rest of the window gives the parts' state.
     CTolerancePart& Tolerance() { return m_tolerance; }
     CConstructPart& Construct() { return m_construct; }
     CMainWndToleranceHost m_toleranceHost{*this};
     CTolerancePart m_tolerance{m_toleranceHost};
     CMainWndConstructHost m_constructHost{*this};
     CConstructPart m_construct{m_constructHost};
-    BOOL OnConstruct(UINT nID) { return m_construct.OnConstruct(nID); }
-    void FreeConstructSel() { m_construct.FreeConstructSel(); }
-    CConstructing& m_constructing = m_construct.Constructing();
-    std::unique_ptr<double[]>& m_pConstructSel = m_construct.m_pConstructSel;
-    int& m_nConstructSel = m_construct.m_nConstructSel;
-    // The graphics window shows the selection and the features again.
-    void RedrawGraphics() { m_GraphicWin.OnRefresh(); }
-    bool AskAbortNoFeatures();
 
-    // The coordinate systems' part and its hold on the window (mainwndcoordsyshost.cpp).
     CMainWndCoordSysHost m_coordSysHost{*this};
     CCoordSysPart m_coordSys{m_coordSysHost};
     CCoordSysPart& CoordSys() { return m_coordSys; }
     const CCoordSysPart& CoordSys() const { return m_coordSys; }
-    // Before the constructions' range in the message map, which holds its id.
-    void OnFitFeatures() { m_coordSys.OnFitFeatures(); }
-    // Reached by the automatic-feature generators' and the rack set-up's hosts.
-    void OnBuildClearanceCs() { m_coordSys.OnBuildClearanceCs(); }
-    int& m_nActiveClearanceCs = m_coordSys.m_nActiveClearanceCs;
-    void OutputPcsStep(ent_tp* step) { m_coordSysHost.OutputPcsStep(step); }
-    void RedrawPcsViews() { m_coordSysHost.RedrawPcsViews(); }
 
-    // The output of a step to the results window is the program part's.
-    void OutputFeature(ent_tp* record) { m_program.OutputFeature(record, 0, false); }
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay) {
-        m_program.OutputFeature(feature, noHistory, replay);
-    }
     void FillResults(int onlyIfVisible, int noHistory, int replay) override {
         m_program.FillResults(onlyIfVisible, noHistory, replay);
     }
-    // What a new inspection asks of the window (mainwndnew.cpp).
+    // What a new inspection asks of the window.
     void ResetMeasuringState() override;
     void PrepareMachine() override;
     bool RunReportHeaderDialog() override;
@@ -418,21 +266,14 @@ public:
     void RefreshEditHistory() override;
     void LinkLibraryBlock(const ent_tp& block) override;
     void RedrawResults() override { m_program.RedrawResults(); }
-    // The program part records the command steps; these forward to it.
-    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
-                                 const CommandFeatureNames& names = {}) {
-        return m_program.CreateCommandFeature(command, value, text, names);
-    }
-    // The file dialog of a kind of file, opening or saving (mainwndpromptfile.cpp); false when cancelled.
+    // The file dialog of a kind of file, opening or saving; false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 
-    // The CAD part (ornvik/cad) and its hold on the window (mainwndcadhost.cpp).
     CMainWndCadHost m_cadHost{*this};
     CCadPart m_cad{m_cadHost};
     CCadPart& Cad() { return m_cad; }
     const CCadPart& Cad() const { return m_cad; }
     // What the feature model and the results ask of the CAD model.
-    CCadReplay& GetCadReplay() { return m_cad.GetCadReplay(); }
     void ClearCadData() override { m_cad.ClearCadData(); }
     IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
     IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
@@ -465,24 +306,16 @@ public:
     // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
     CMainWndMeasureHost m_measureHost{*this};
     CMeasurePart m_measure{m_measureHost};
-    CMeasuring& m_measuring = m_measure.Measuring();
-    CHitEntry& m_hitEntry = m_measure.HitEntry();
-    BOOL& m_bSingleStep = m_machine.m_bSingleStep;
     C3dComp m_3dComp;
-    double (&m_dMachinePosition)[3] = m_machine.m_dMachinePosition;
-    double& m_dMachineRotary = m_machine.m_dMachineRotary;
-    double (&m_dCurrentPoint)[3] = m_machine.m_dCurrentPoint;
     bool m_bFirstPositionReport = true;
     bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
-    bool& m_bPointDwell = m_machine.m_bPointDwell;
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
-    CWnd*& m_pTargetDlg = m_machine.m_pTargetDlg;
     int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
@@ -498,15 +331,13 @@ public:
         return m_machine.OnRobotStageArrival(Message);
     }
     LRESULT OnDccTargetMessage(WPARAM, LPARAM) { return m_machine.OnDccTargetMessage(); }
-    void ShowDro() { m_machine.ShowDro(); }
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
     void ShowProgramReady(UINT messageId) override { m_machine.ShowProgramReady(messageId); }
     void HomeMachine() override { m_machine.HomeMachine(); }
 
-    // The probe part (ornvik/probe) and the automatic-feature commands (ornvik/autofeature), with the
-    // adapters through which they and the stylus pages reach the window.
+    // The probe part and the automatic-feature commands, with the adapters the stylus pages reach them by.
     CMainWndRackHost m_rackHost{*this};
     CMainWndRackSetupHost m_rackSetupHost{*this};
     CMainWndStylusCaptureHost m_stylusCaptureHost{*this};
@@ -520,7 +351,7 @@ public:
     CStylusSelectHost& StylusSelectHost() { return m_stylusCaptureHost; }
     // The automatic run and its hold on the window.
     CMainWndRunHost m_runHost{*this};
-    // The program's files and outputs (ornvik/program/programpart.h), which the run hands its results to.
+    // The program's files and outputs, which the run hands its results to.
     CMainWndProgramHost m_programHost{*this};
     CProgramPart m_program{m_programHost};
     CProgramPart& Program() { return m_program; }
@@ -528,12 +359,9 @@ public:
     CMainWndResultHost m_resultHost{*this};
     CResultHost& ResultHost() { return m_resultHost; }
     CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
+    CProgramRun& ProgramRun() { return m_programRun; }
     bool RunStylusDatabaseDialog() override { return m_probe.RunStylusDatabaseDialog(); }
     void ReloadStylusDatabase(bool onlyWhenMarked) override { m_probe.ReloadStylusDatabase(onlyWhenMarked); }
-    // The results window opens a stored cylinder or cone step in its editor.
-    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) {
-        return m_autoFeature.RunAutoFeatureEditor(command, uniqueId);
-    }
     void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();

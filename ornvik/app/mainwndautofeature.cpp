@@ -6,22 +6,24 @@ CFeatureHost& CMainWndAutoFeatureHost::Features() { return m_frame; }
 CMotionHost& CMainWndAutoFeatureHost::Motion() { return m_frame.MotionHost(); }
 
 void CMainWndAutoFeatureHost::AddHit(std::int16_t stylus, char direction, const double* machinePoint) {
-    m_frame.m_hitEntry.AddHit(stylus, direction, machinePoint, false);
+    m_frame.Measure().HitEntry().AddHit(stylus, direction, machinePoint, false);
 }
 
-int CMainWndAutoFeatureHost::SwitchMotors(int reason, int on, int wait) { return m_frame.SwitchMotors(reason, on, wait); }
-int CMainWndAutoFeatureHost::ActivateModeDCC(int reason) { return m_frame.ActivateModeDCC(reason); }
+int CMainWndAutoFeatureHost::SwitchMotors(int reason, int on, int wait) {
+    return m_frame.Machine().SwitchMotors(reason, on, wait);
+}
+int CMainWndAutoFeatureHost::ActivateModeDCC(int reason) { return m_frame.Machine().ActivateModeDCC(reason); }
 
 void CMainWndAutoFeatureHost::ReturnToJoystick(int reason) {
     m_frame.m_nJoystickReason = reason;
-    m_frame.PerformMove(CMotionHost::kHoldMove, ::LastMoveTarget[0], ::LastMoveTarget[1], ::LastMoveTarget[2], 0.0,
-                        kHoldJoystickAfterPath, 0.0);
+    m_frame.Machine().PerformMove(CMotionHost::kHoldMove, ::LastMoveTarget[0], ::LastMoveTarget[1], ::LastMoveTarget[2],
+                                  0.0, kHoldJoystickAfterPath, 0.0);
 }
 
 void CMainWndAutoFeatureHost::SetRequiredHits(int count) {
     m_frame.session.hitsTaken = 0;
     m_frame.session.requiredHits = count;
-    m_frame.SetReqNoOfHits(count, 0);
+    m_frame.Machine().SetReqNoOfHits(count, 0);
 }
 
 double CMainWndAutoFeatureHost::GetSoftLimits(short code) { return m_frame.m_Stagera.GetSoftLimits(code); }
@@ -33,5 +35,5 @@ void CMainWndAutoFeatureHost::EnableProbe() {
     m_frame.m_StatusWnd.Invalidate();
 }
 
-int& CMainWndAutoFeatureHost::ActiveClearanceCs() { return m_frame.m_nActiveClearanceCs; }
-void CMainWndAutoFeatureHost::RunClearanceCsManager() { m_frame.OnBuildClearanceCs(); }
+int& CMainWndAutoFeatureHost::ActiveClearanceCs() { return m_frame.CoordSys().m_nActiveClearanceCs; }
+void CMainWndAutoFeatureHost::RunClearanceCsManager() { m_frame.CoordSys().OnBuildClearanceCs(); }

@@ -3,14 +3,14 @@
 #include "mainwnd.h"
 
 CMeasureHost& CMainWndConstructHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
-CMeasuring& CMainWndConstructHost::GetMeasuring() { return m_wnd.m_measuring; }
+CMeasuring& CMainWndConstructHost::GetMeasuring() { return m_wnd.Measure().Measuring(); }
 const double* CMainWndConstructHost::GetConstructSel() const { return m_wnd.Construct().GetConstructSel(); }
 int CMainWndConstructHost::GetConstructSelCount() const { return m_wnd.Construct().GetConstructSelCount(); }
 void CMainWndConstructHost::SetConstructSelCount(int count) { m_wnd.Construct().SetConstructSelCount(count); }
 void CMainWndConstructHost::FreeConstructSel() { m_wnd.Construct().FreeConstructSel(); }
 CGraphicSelection& CMainWndConstructHost::GetPicks() { return m_wnd.m_GraphicWin.m_Selection; }
-void CMainWndConstructHost::RedrawGraphics() { m_wnd.RedrawGraphics(); }
-bool CMainWndConstructHost::AskAbortNoFeatures() { return m_wnd.AskAbortNoFeatures(); }
+void CMainWndConstructHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
+bool CMainWndConstructHost::AskAbortNoFeatures() { return m_wnd.ProgramRun().AskAbortNoFeatures(); }
 double CMainWndConstructHost::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
 bool CMainWndConstructHost::RunReplayCommand(UINT command) { return m_wnd.Construct().RunReplayCommand(command); }
 bool CMainWndConstructHost::RecallFeature(int featureNumber, int option) {
@@ -21,7 +21,7 @@ bool CMainWndConstructHost::PromptFileName(BOOL open, CString& path, char kind) 
     return m_wnd.PromptFileName(open, path, kind);
 }
 void CMainWndConstructHost::OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) {
-    m_wnd.OpenGenMsgBox(text, second, beep, autoClose);
+    m_wnd.Machine().OpenGenMsgBox(text, second, beep, autoClose);
 }
 void CMainWndConstructHost::RedrawGraphicWindow() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndConstructHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_cad.ReverseCadStep(removed); }

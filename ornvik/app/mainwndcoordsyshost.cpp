@@ -15,13 +15,13 @@ ent_tp* CMainWndCoordSysHost::GetPcsFeature(int n) { return m_wnd.GetFeature(std
 bool CMainWndCoordSysHost::IsPcsProgramEmpty() { return m_wnd.IsProgramEmpty(0); }
 
 ent_tp* CMainWndCoordSysHost::RecordPcsStep(UINT command, double value, const CString& text) {
-    return m_wnd.CreateCommandFeature(command, value, text);
+    return m_wnd.Program().CreateCommandFeature(command, value, text);
 }
 
 void CMainWndCoordSysHost::OutputPcsStep(ent_tp* step) {
     m_wnd.ShowPrompt(step->GetStepText());
-    if (autoRunActive > 0) m_wnd.ApplyProgramStepAttributes(step);
-    m_wnd.OutputFeature(step);
+    if (autoRunActive > 0) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
+    m_wnd.Program().OutputFeature(step, 0, false);
 }
 
 int& CMainWndCoordSysHost::CommandUnderWay() { return m_wnd.session.command; }
@@ -29,7 +29,7 @@ int& CMainWndCoordSysHost::CommandUnderWay() { return m_wnd.session.command; }
 int CMainWndCoordSysHost::GetLastStepCommand() const { return m_wnd.m_nLastCommand; }
 
 bool CMainWndCoordSysHost::RefusePcsRepeat(int previous, int present) {
-    return m_wnd.RefuseRepeatedAction(previous, present) != FALSE;
+    return m_wnd.Measure().RefuseRepeatedAction(previous, present) != FALSE;
 }
 
 void CMainWndCoordSysHost::CompensateOriginPoint(double* point, const ent_tp& feature) {
@@ -46,10 +46,10 @@ bool CMainWndCoordSysHost::AskPcsYesNo(UINT stringId) {
 
 void CMainWndCoordSysHost::RedrawPcsViews() {
     m_wnd.Invalidate();
-    m_wnd.RedrawGraphics();
+    m_wnd.m_GraphicWin.OnRefresh();
 }
 
-void CMainWndCoordSysHost::SavePcsRecoveryCopy() { m_wnd.SaveRecoveryFile(); }
+void CMainWndCoordSysHost::SavePcsRecoveryCopy() { m_wnd.m_measureHost.SaveRecoveryFile(); }
 
 void CMainWndCoordSysHost::PostPcsCommand(UINT command) { m_wnd.PostCommand(command); }
 
@@ -82,9 +82,9 @@ void CMainWndCoordSysHost::ShowPcsNote(UINT stringId) {
 
 void CMainWndCoordSysHost::ReloadPcsToolBar() { m_wnd.ReloadToolBar(kFeatureToolBar); }
 
-void CMainWndCoordSysHost::StartPcsMeasuring(UINT command) { m_wnd.OnMeasure(command); }
+void CMainWndCoordSysHost::StartPcsMeasuring(UINT command) { m_wnd.Measure().OnMeasure(command); }
 
-void CMainWndCoordSysHost::OutputFcsStep(ent_tp* step) { m_wnd.OutputFeature(step); }
+void CMainWndCoordSysHost::OutputFcsStep(ent_tp* step) { m_wnd.Program().OutputFeature(step, 0, false); }
 
 void CMainWndCoordSysHost::FitPcsView() { m_wnd.ZoomFit(); }
 
@@ -94,7 +94,7 @@ bool CMainWndCoordSysHost::IsRotaryWcsActive() { return m_wnd.CoordSys().IsRotar
 
 bool CMainWndCoordSysHost::SwitchRotaryWcs(bool on) { return m_wnd.CoordSys().SwitchRotaryWcs(on); }
 
-void CMainWndCoordSysHost::VectorAlongPcs(int pcsNumber) { m_wnd.ApplyJoystickPcsVectoring(pcsNumber); }
+void CMainWndCoordSysHost::VectorAlongPcs(int pcsNumber) { m_wnd.Machine().ApplyJoystickPcsVectoring(pcsNumber); }
 
 void CMainWndCoordSysHost::ShowPcsTableList() {
     CQuickView view(&m_wnd);
@@ -112,24 +112,26 @@ void CMainWndCoordSysHost::Repaint() { m_wnd.Invalidate(); }
 
 void CMainWndCoordSysHost::RedrawStatus() { m_wnd.m_StatusWnd.Invalidate(); }
 
-void CMainWndCoordSysHost::RunConstruction(UINT command) { m_wnd.OnConstruct(command); }
+void CMainWndCoordSysHost::RunConstruction(UINT command) { m_wnd.Construct().OnConstruct(command); }
 
-bool CMainWndCoordSysHost::MeasureAvailable(UINT command) const { return m_wnd.m_measuring.IsAvailable(int(command)); }
-
-void CMainWndCoordSysHost::ClearMeasuringHits() { m_wnd.m_measuring.ClearHits(); }
-
-void CMainWndCoordSysHost::CompleteFeature() { m_wnd.m_measuring.CompleteFeature(); }
-
-void CMainWndCoordSysHost::SetRequiredHits(int count, int reason) { m_wnd.SetReqNoOfHits(count, reason); }
-
-void CMainWndCoordSysHost::AppendRecipeRecord(ent_tp* record) { m_wnd.AppendRecipeRecord(record); }
-
-void CMainWndCoordSysHost::DropTaughtPath() { m_wnd.DropTaughtPath(); }
-
-ent_tp* CMainWndCoordSysHost::RecordRunCommand(UINT command, double value, const CString& text) {
-    return m_wnd.RecordRunCommand(command, value, text);
+bool CMainWndCoordSysHost::MeasureAvailable(UINT command) const {
+    return m_wnd.Measure().Measuring().IsAvailable(int(command));
 }
 
-void CMainWndCoordSysHost::AutoStepComplete() { m_wnd.AutoStepComplete(); }
+void CMainWndCoordSysHost::ClearMeasuringHits() { m_wnd.Measure().Measuring().ClearHits(); }
 
-void CMainWndCoordSysHost::AbortProgramRun() { m_wnd.AbortProgramRun(); }
+void CMainWndCoordSysHost::CompleteFeature() { m_wnd.Measure().Measuring().CompleteFeature(); }
+
+void CMainWndCoordSysHost::SetRequiredHits(int count, int reason) { m_wnd.Machine().SetReqNoOfHits(count, reason); }
+
+void CMainWndCoordSysHost::AppendRecipeRecord(ent_tp* record) { m_wnd.Measure().AppendRecipeRecord(record); }
+
+void CMainWndCoordSysHost::DropTaughtPath() { m_wnd.Measure().DropTaughtPath(); }
+
+ent_tp* CMainWndCoordSysHost::RecordRunCommand(UINT command, double value, const CString& text) {
+    return m_wnd.Program().RecordRunCommand(command, value, text);
+}
+
+void CMainWndCoordSysHost::AutoStepComplete() { m_wnd.ProgramRun().AutoStepComplete(); }
+
+void CMainWndCoordSysHost::AbortProgramRun() { m_wnd.ProgramRun().AbortProgramRun(); }

@@ -87,23 +87,24 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
     m_machine.WatchHomeAfterLinkBack();
-    m_dMachineRotary = r;
-    m_dMachinePosition[0] = x;
-    m_dMachinePosition[1] = y;
-    m_dMachinePosition[2] = z;
+    m_machine.m_dMachineRotary = r;
+    m_machine.m_dMachinePosition[0] = x;
+    m_machine.m_dMachinePosition[1] = y;
+    m_machine.m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, m_3dComp, x, y, z);
     if (COptoDyneSetupDlg* laser = m_machine.GetLaserSetup()) {
-        laser->SetNominal(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2]);
+        laser->SetNominal(m_machine.m_dMachinePosition[0], m_machine.m_dMachinePosition[1],
+                          m_machine.m_dMachinePosition[2]);
         laser->SetActual(x, y, z);
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_dCurrentPoint, db.GetCurrentId(), false, true);
+    db.ApplyTipOffset(compensated, m_machine.m_dCurrentPoint, db.GetCurrentId(), false, true);
     // The read-out and the points taught from it are in the part's frame on the rotary table.
-    double shown[3] = {m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2]};
+    double shown[3] = {m_machine.m_dCurrentPoint[0], m_machine.m_dCurrentPoint[1], m_machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
     if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
-        m_hitEntry.RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
+        m_measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
     m_machine.UpdateMachineWindows(shown, r);
@@ -140,7 +141,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             // A run's stylus step through the rack ends when the module is on the probe.
             if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
                 masterStep->methodId == ID_STYLUS_CHANGE)
-                AutoStepComplete();
+                m_programRun.AutoStepComplete();
             break;
         case kHoldAdjustHead:
             if (MotorizedHead()) AdjustHeadAtPathEnd();
@@ -157,7 +158,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         case kHoldScanEnd:
             KillTimer(TIMER_LASER_POLL);
-            ActivateModeJOY(kReasonScanEnd);
+            m_machine.ActivateModeJOY(kReasonScanEnd);
             break;
         case kHoldScanStart:
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);
@@ -173,7 +174,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             m_machine.SetCycleDoneOutputs();
             break;
         case CMainWndAutoFeatureHost::kHoldJoystickAfterPath:
-            ActivateModeJOY(m_nJoystickReason);
+            m_machine.ActivateModeJOY(m_nJoystickReason);
             break;
         case 0:
             break;
@@ -236,14 +237,14 @@ bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
 }
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
-    ActivateModeJOY(kReasonPrompt);
+    m_machine.ActivateModeJOY(kReasonPrompt);
     m_machine.TakePointAtDRO();
     StylusDb& db = TheStylusDb();
     Stylus_tp* record = db.FindStylus(stylus);
     AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
     m_machine.TakePointAtDRO();
-    ActivateModeDCC(reason);
+    m_machine.ActivateModeDCC(reason);
     if (record) db.SelectStylus(record->id, record->qualType);
     m_StatusWnd.Invalidate();
     CmdInterceptLine(logLine);
@@ -296,8 +297,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
             if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
-                OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0,
-                        1.0);
+                m_measure.OnPoint(m_machine.m_dCurrentPoint[0], m_machine.m_dCurrentPoint[1],
+                                  m_machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
             } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
                        systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
                 CMMflags& flags = systemState.machineFlags;
@@ -309,9 +310,9 @@ void MainWnd::OnDCCKeyPressed(short code) {
         case kKeyEnter:
             if (m_nRunState[2] == kStageMoveOffered)
                 PostCommand(ID_MOVE_TO_STAGE);
-            else if (m_bSingleStep)
+            else if (m_machine.m_bSingleStep)
                 m_Stagera.ConfigPort(kNextStep);
-            else if (CWnd* target = m_pTargetDlg ? m_pTargetDlg : CDccTargetDlg::s_pActive) {
+            else if (CWnd* target = m_machine.m_pTargetDlg ? m_machine.m_pTargetDlg : CDccTargetDlg::s_pActive) {
                 if (target->IsWindowVisible()) target->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
             } else if (m_programRun.m_pUserPromptDlg)
                 m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
@@ -330,7 +331,7 @@ void MainWnd::OnStopAutoRun() {
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_WATCHDOG);
     KillTimer(TIMER_STAGE_PROMPT);
-    m_bPointDwell = false;
+    m_machine.m_bPointDwell = false;
     if (m_pDccErrorDlg) {
         m_pDccErrorDlg->SetShown(false);
         if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
@@ -350,9 +351,9 @@ void MainWnd::OnStopAutoRun() {
     if (autoRunActive) {
         autoRunActive = 0;
         // The setting steps of the run are not written one by one: the copy gets every step done so far.
-        SaveRecoveryFile();
+        m_measureHost.SaveRecoveryFile();
         m_programRun.CloseCommentWindow();
-        EndAveraging(nullptr);
+        m_programRun.EndAveraging(nullptr);
         m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
         AfxGetProfile().WriteProfileInt("Showcode", "cycle test", 0);
@@ -361,8 +362,8 @@ void MainWnd::OnStopAutoRun() {
         flags.SetBits(kRunFlagsKept, false);
     }
     m_bStylusChangePending = false;
-    if (IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
-    m_bSingleStep = FALSE;
+    if (m_machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
+    m_machine.m_bSingleStep = FALSE;
     CloseProgStepViewer();
     session.command = 0;
 }
@@ -393,7 +394,7 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
     if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
-void MainWnd::RefusePath(UINT messageId) { ShowMessage(messageId); }
+void MainWnd::RefusePath(UINT messageId) { m_measureHost.ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
     CompensateMachineTarget(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, x, y, z);

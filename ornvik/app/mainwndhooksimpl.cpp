@@ -11,7 +11,7 @@ void CMainWindowHooks::RefreshGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 
 void CMainWindowHooks::StopRunWatchdog() { m_wnd.KillTimer(kRunWatchdogTimer); }
 
-void CMainWindowHooks::ActivateModeJOY(int reasonCode) { m_wnd.ActivateModeJOY(reasonCode); }
+void CMainWindowHooks::ActivateModeJOY(int reasonCode) { m_wnd.Machine().ActivateModeJOY(reasonCode); }
 
 bool CMainWindowHooks::IsDCC() const { return m_wnd.m_Stagera.IsDCC() != 0; }
 
@@ -19,6 +19,6 @@ void CMainWindowHooks::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text);
 
 CString CMainWindowHooks::GetMachineInterfaceName() const { return m_wnd.Machine().GetInterfaceName(-1); }
 
-bool CMainWindowHooks::IsSingleStepMotion() const { return m_wnd.m_bSingleStep; }
-void CMainWindowHooks::AutoStepComplete() { m_wnd.AutoStepComplete(); }
+bool CMainWindowHooks::IsSingleStepMotion() const { return m_wnd.Machine().m_bSingleStep; }
+void CMainWindowHooks::AutoStepComplete() { m_wnd.ProgramRun().AutoStepComplete(); }
 void CMainWindowHooks::StopAutoRun() { m_wnd.OnStopAutoRun(); }

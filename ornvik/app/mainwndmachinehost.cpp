@@ -51,7 +51,7 @@ void CMainWndMachineHost::StopAutoRun() { m_wnd.OnStopAutoRun(); }
 
 bool CMainWndMachineHost::OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
                                   double k) {
-    return m_wnd.OnPoint(x, y, z, r, type, tag, i, j, k);
+    return m_wnd.Measure().OnPoint(x, y, z, r, type, tag, i, j, k);
 }
 
 const Stylus_tp* CMainWndMachineHost::GetCurrentStylus() const { return m_wnd.GetCurrentStylus(); }
@@ -98,13 +98,14 @@ CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
 
 void CMainWndMachineHost::RecordCommandStep(UINT command) {
-    if (ent_tp* step = m_wnd.CreateCommandFeature(command, 0.0, CString())) m_wnd.OutputFeature(step);
+    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(command, 0.0, CString()))
+        m_wnd.Program().OutputFeature(step, 0, false);
 }
 
 const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_motionHost; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
-void CMainWndMachineHost::ClearHits() { m_wnd.m_measuring.ClearHits(); }
+void CMainWndMachineHost::ClearHits() { m_wnd.Measure().Measuring().ClearHits(); }
 void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 
 void CMainWndMachineHost::DrivePendingPath(bool intermediateOnly) {
@@ -131,9 +132,9 @@ bool CMainWndMachineHost::EditStepAndRepeat(double step[3]) {
     return true;
 }
 
-int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.PlayProbeSound(sound); }
-void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.PlaySystemSound(alias); }
-void CMainWndMachineHost::FlashIpRecorded() { m_wnd.FlashIpRecorded(); }
+int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
+void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
+void CMainWndMachineHost::FlashIpRecorded() { m_wnd.m_measureHost.FlashIpRecorded(); }
 CMotorStatusBar& CMainWndMachineHost::MotorBar() { return m_wnd.m_MotorBar; }
 CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
 int CMainWndMachineHost::ViewPreset() const { return m_wnd.m_GraphicWin.m_ViewPreset; }

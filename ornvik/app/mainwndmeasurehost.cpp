@@ -59,10 +59,10 @@ void CMainWndMeasureHost::ShowGenMsgBox(UINT textId, UINT captionId) {
     GenMsgBox::Open(&m_wnd, textId, captionId, FALSE, TRUE);
 }
 
-void CMainWndMeasureHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+void CMainWndMeasureHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 int CMainWndMeasureHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
 void CMainWndMeasureHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
-void CMainWndMeasureHost::Repaint() { m_wnd.Repaint(); }
+void CMainWndMeasureHost::Repaint() { m_wnd.Invalidate(); }
 int CMainWndMeasureHost::ReloadToolBar(UINT id) { return m_wnd.ReloadToolBar(id); }
 
 // The display precision in use: the tolerance column's inch or metric precision, set at each new
@@ -79,19 +79,19 @@ CString CMainWndMeasureHost::CurrentStylusTypeName() const { return m_wnd.Measur
 void CMainWndMeasureHost::OpenStylusManager() { m_wnd.PostCommand(ID_STYLUS_MANAGER); }
 bool CMainWndMeasureHost::IsDccMode() const { return m_wnd.IsDccMode(); }
 bool CMainWndMeasureHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
-void CMainWndMeasureHost::ActivateModeDcc(int reason) { m_wnd.ActivateModeDCC(reason); }
-bool CMainWndMeasureHost::IsPmacInterface() const { return m_wnd.IsPmacInterface(); }
+void CMainWndMeasureHost::ActivateModeDcc(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
+bool CMainWndMeasureHost::IsPmacInterface() const { return m_wnd.Machine().IsPmacInterface(); }
 void CMainWndMeasureHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
-bool CMainWndMeasureHost::IsSingleStep() const { return m_wnd.m_bSingleStep != FALSE; }
-void CMainWndMeasureHost::ToggleSingleStep() { m_wnd.ToggleSingleStep(); }
+bool CMainWndMeasureHost::IsSingleStep() const { return m_wnd.Machine().m_bSingleStep != FALSE; }
+void CMainWndMeasureHost::ToggleSingleStep() { m_wnd.Machine().ToggleSingleStep(); }
 int CMainWndMeasureHost::TakePointAtDro() { return m_wnd.Machine().TakePointAtDRO(); }
 
 void CMainWndMeasureHost::GetMachinePosition(double* out) const {
-    for (int axis = 0; axis < 3; ++axis) out[axis] = m_wnd.m_dMachinePosition[axis];
+    for (int axis = 0; axis < 3; ++axis) out[axis] = m_wnd.Machine().m_dMachinePosition[axis];
 }
 
-bool CMainWndMeasureHost::IsPointDwell() const { return m_wnd.m_bPointDwell; }
-void CMainWndMeasureHost::StartPointDwell() { m_wnd.StartPointDwell(); }
+bool CMainWndMeasureHost::IsPointDwell() const { return m_wnd.Machine().m_bPointDwell; }
+void CMainWndMeasureHost::StartPointDwell() { m_wnd.Machine().StartPointDwell(); }
 bool CMainWndMeasureHost::IsDigitizingPaused() const { return m_wnd.Measure().IsDigitizingPaused(); }
 bool CMainWndMeasureHost::IsDccErrorShown() const { return m_wnd.m_pDccErrorDlg && m_wnd.m_pDccErrorDlg->IsShown(); }
 bool CMainWndMeasureHost::HitsInMillimetres() const { return m_wnd.Settings().m_bInterface35 != FALSE; }
@@ -113,7 +113,7 @@ void CMainWndMeasureHost::LogPointCaptured(const CTablePoint& p) {
 }
 
 void CMainWndMeasureHost::RotateAboutRotaryAxis(double* point, double r) const {
-    m_wnd.RotateAboutRotaryAxis(point, r);
+    m_wnd.CoordSys().RotateAboutRotaryAxis(point, r);
 }
 
 bool CMainWndMeasureHost::GetProbePosition(double* out) const { return m_wnd.Measure().GetProbePosition(out); }
@@ -136,16 +136,16 @@ void CMainWndMeasureHost::ClearApproachSum() { m_wnd.Measure().ClearApproachSum(
 
 // ---- The finished feature -------------------------------------------------------------------------
 
-void CMainWndMeasureHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+void CMainWndMeasureHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
 void CMainWndMeasureHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }
-void CMainWndMeasureHost::ShowToleranceSheet(ent_tp* record) { m_wnd.ShowToleranceSheet(record); }
+void CMainWndMeasureHost::ShowToleranceSheet(ent_tp* record) { m_wnd.Tolerance().ShowToleranceSheet(record); }
 void CMainWndMeasureHost::SaveRecoveryFile() { ::SaveRecoveryFile(m_wnd); }
 void CMainWndMeasureHost::AppendRecoveryCopy() { ::AppendRecoveryCopy(m_wnd); }
 void CMainWndMeasureHost::ResetHitDisplay() { m_wnd.ResetHitDisplay(); }
 void CMainWndMeasureHost::DrawProbeMarker(const double* machinePoint) { m_wnd.DrawProbeMarker(machinePoint); }
 
 void CMainWndMeasureHost::ApplyConstruction(ent_tp* record, bool recordSources) {
-    m_wnd.m_constructing.ApplyConstruction(record, recordSources);
+    m_wnd.Construct().Constructing().ApplyConstruction(record, recordSources);
 }
 
 bool CMainWndMeasureHost::IsProfilerOpen() const { return m_wnd.IsProfilerOpen(); }
@@ -159,14 +159,14 @@ void CMainWndMeasureHost::ApplyProgramStepAttributes(ent_tp* record) {
     m_wnd.m_programRun.ApplyProgramStepAttributes(record);
 }
 
-int CMainWndMeasureHost::NextProgramStylus(int hitsTaken) const { return m_wnd.NextProgramStylus(hitsTaken); }
-void CMainWndMeasureHost::ChangeStylus(int stylus) { m_wnd.ChangeStylus(stylus); }
+int CMainWndMeasureHost::NextProgramStylus(int hitsTaken) const { return m_wnd.Probe().NextProgramStylus(hitsTaken); }
+void CMainWndMeasureHost::ChangeStylus(int stylus) { m_wnd.Probe().ChangeStylus(stylus); }
 bool CMainWndMeasureHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
 bool CMainWndMeasureHost::IsAutoFeatureMode() const { return m_wnd.Measure().IsAutoFeatureMode(); }
 int CMainWndMeasureHost::AverageFeature(double& size) { return m_wnd.m_programRun.ApplyFeatureAveraging(size); }
 void CMainWndMeasureHost::EndAveraging(ent_tp* record) { m_wnd.m_programRun.EndAveraging(record); }
 int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_programRun.TargetPoint(point); }
-void CMainWndMeasureHost::ShowInsertTarget() { m_wnd.ShowInsertTarget(); }
+void CMainWndMeasureHost::ShowInsertTarget() { m_wnd.Machine().ShowInsertTarget(); }
 
 bool CMainWndMeasureHost::CaptureEditPoint(double x, double y, double z, double r, int type) {
     return m_wnd.Measure().CaptureEditPoint(x, y, z, r, type);
@@ -174,17 +174,17 @@ bool CMainWndMeasureHost::CaptureEditPoint(double x, double y, double z, double 
 
 // ---- Stylus qualification, re-qualification and the rack set-up -----------------------------------
 
-bool CMainWndMeasureHost::StylusSetupAvailable() const { return m_wnd.StylusSetupAvailable(); }
-void CMainWndMeasureHost::QualifyFromHits() { m_wnd.QualifyFromHits(); }
-void CMainWndMeasureHost::CompleteReQualify() { m_wnd.CompleteReQualify(); }
+bool CMainWndMeasureHost::StylusSetupAvailable() const { return m_wnd.Probe().StylusSetupAvailable(); }
+void CMainWndMeasureHost::QualifyFromHits() { m_wnd.Probe().QualifyFromHits(); }
+void CMainWndMeasureHost::CompleteReQualify() { m_wnd.Probe().CompleteReQualify(); }
 
 void CMainWndMeasureHost::StartAutoCalibration(const double* machinePoint, const double* approach) {
-    m_wnd.StartAutoCalibration(machinePoint, approach);
+    m_wnd.Probe().StartAutoCalibration(machinePoint, approach);
 }
 
-void CMainWndMeasureHost::RackSetupStep(RackStep step) { m_wnd.RackSetupStep(step); }
-int CMainWndMeasureHost::RackSetupAxis(char probeDirection) { return m_wnd.RackSetupAxis(probeDirection); }
-void CMainWndMeasureHost::OfferRackStaging(const double* machinePoint) { m_wnd.OfferRackStaging(machinePoint); }
+void CMainWndMeasureHost::RackSetupStep(RackStep step) { m_wnd.Probe().RackSetupStep(step); }
+int CMainWndMeasureHost::RackSetupAxis(char probeDirection) { return m_wnd.Probe().RackSetupAxis(probeDirection); }
+void CMainWndMeasureHost::OfferRackStaging(const double* machinePoint) { m_wnd.Probe().OfferRackStaging(machinePoint); }
 
 // ---- The measure part's own roles ---------------------------------------------------------------
 
@@ -227,8 +227,8 @@ void CMainWndMeasureHost::CompleteFourPointIntersect() { m_wnd.Measure().Complet
 void CMainWndMeasureHost::CompleteSlotWeb() { m_wnd.Measure().CompleteSlotWeb(); }
 void CMainWndMeasureHost::CompleteOvalSlot() { m_wnd.Measure().CompleteOvalSlot(); }
 CString CMainWndMeasureHost::BallBarStep() { return m_wnd.Measure().BallBarStep(); }
-void CMainWndMeasureHost::OneStepPcsStep() { m_wnd.OneStepPcsStep(); }
-CString CMainWndMeasureHost::ApproachDirText(int step) const { return m_wnd.ApproachDirText(step); }
+void CMainWndMeasureHost::OneStepPcsStep() { m_wnd.CoordSys().CompleteOneStepPcs(); }
+CString CMainWndMeasureHost::ApproachDirText(int step) const { return m_wnd.CoordSys().ApproachDirText(step); }
 void CMainWndMeasureHost::RunCandidateTests() { m_wnd.Measure().RunCandidateTests(); }
 void CMainWndMeasureHost::ShowAutoBoxBar() { m_wnd.Measure().ShowAutoBoxBar(); }
 void CMainWndMeasureHost::HideRecognitionBar() { m_wnd.Measure().HideRecognitionBar(); }
@@ -237,16 +237,16 @@ void CMainWndMeasureHost::HideRecognitionBar() { m_wnd.Measure().HideRecognition
 
 CWnd* CMainWndMeasureHost::Frame() { return &m_wnd; }
 ent_tp* CMainWndMeasureHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-int CMainWndMeasureHost::SetReqNoOfHits(int count, int reason) { return m_wnd.SetReqNoOfHits(count, reason); }
+int CMainWndMeasureHost::SetReqNoOfHits(int count, int reason) { return m_wnd.Machine().SetReqNoOfHits(count, reason); }
 void CMainWndMeasureHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
-bool CMainWndMeasureHost::SupportsAutoDirection() { return m_wnd.SupportsAutoDirection(); }
+bool CMainWndMeasureHost::SupportsAutoDirection() { return m_wnd.Machine().SupportsAutoDirection(); }
 void CMainWndMeasureHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }
-void CMainWndMeasureHost::RedrawGraphics() { m_wnd.RedrawGraphics(); }
+void CMainWndMeasureHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 
 void CMainWndMeasureHost::AddEditHistoryEntry(const CString& text) {
     if (m_wnd.m_pEditHistory) m_wnd.m_pEditHistory->AddEntry(text);
 }
 
-const double* CMainWndMeasureHost::GetConstructSel() const { return m_wnd.m_pConstructSel.get(); }
-int CMainWndMeasureHost::GetConstructSelCount() const { return m_wnd.m_nConstructSel; }
+const double* CMainWndMeasureHost::GetConstructSel() const { return m_wnd.Construct().m_pConstructSel.get(); }
+int CMainWndMeasureHost::GetConstructSelCount() const { return m_wnd.Construct().m_nConstructSel; }
 CAutoFeatureHost& CMainWndMeasureHost::AutoFeatureHost() { return m_autoFeatureHost; }

@@ -16,10 +16,10 @@ void CMainWndMotionHost::GetStylusTipOffset(int stylus, double out[3]) const {
     m_wnd.GetStylusTipOffset(stylus, out);
 }
 
-bool CMainWndMotionHost::WobbleSystemAvailable() const { return m_wnd.WobbleSystemAvailable(); }
+bool CMainWndMotionHost::WobbleSystemAvailable() const { return m_wnd.CoordSys().WobbleSystemAvailable(); }
 
 void CMainWndMotionHost::RotateAboutWobbleAxis(double t[3], double degrees) const {
-    m_wnd.RotateAboutWobbleAxis(t, degrees);
+    m_wnd.CoordSys().RotateAboutWobbleAxis(t, degrees);
 }
 
 void CMainWndMotionHost::RefusePath(UINT messageId) { m_wnd.RefusePath(messageId); }
@@ -29,7 +29,7 @@ void CMainWndMotionHost::UncompensateTarget(double& x, double& y, double& z) con
 }
 
 const view_tp* CMainWndMotionHost::FindClearanceCs(int number, std::int16_t& slot) const {
-    return m_wnd.FindClearanceCs(number, slot);
+    return m_wnd.CoordSys().FindClearanceCs(number, slot);
 }
 
-void CMainWndMotionHost::SetClearanceCsNumber(int number) { m_wnd.SetClearanceCsNumber(number); }
+void CMainWndMotionHost::SetClearanceCsNumber(int number) { m_wnd.CoordSys().m_nActiveClearanceCs = number; }

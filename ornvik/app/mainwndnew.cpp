@@ -14,10 +14,10 @@ constexpr short kConfigPortNewInspection = 2;
 }  // namespace
 
 void MainWnd::ResetMeasuringState() {
-    FreeConstructSel();
+    m_construct.FreeConstructSel();
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_RUN_END);
-    m_bPointDwell = false;
+    m_machine.m_bPointDwell = false;
     ClearSelection();
     CloseProfiler();
 }
@@ -28,12 +28,12 @@ void MainWnd::PrepareMachine() {
         if (autoIpControl)
             autoIpControl->DestroyWindow();
         else
-            OnAutoIpGeneration();
+            m_autoFeature.OnAutoIpGeneration();
     }
-    CloseGenMsgBox();
+    m_machine.CloseGenMsgBox();
     if (IsOneOf(type, {4, 10, 11, 12, 17, 35})) m_Stagera.ConfigPort(kConfigPortNewInspection);
     FillResults(0, 1, 0);
-    ShowDro();
+    m_machine.ShowDro();
     m_Stagera.SetPCSAxis(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
 }
 

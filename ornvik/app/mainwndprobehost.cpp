@@ -4,7 +4,7 @@
 
 CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
 CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
-CMeasuring& CMainWndProbeHost::Measuring() { return m_wnd.m_measuring; }
+CMeasuring& CMainWndProbeHost::Measuring() { return m_wnd.Measure().Measuring(); }
 CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
 CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
 CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }
@@ -16,13 +16,13 @@ std::unique_ptr<CPropertySheet> CMainWndProbeHost::NewSettingsSheet(const char* 
 }
 
 ent_tp* CMainWndProbeHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
-void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.ShowMessage(stringId); }
-void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
-void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
+void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.m_measureHost.ShowMessage(stringId); }
+void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
+void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
 bool CMainWndProbeHost::IsDccMode() const { return m_wnd.IsDccMode(); }
 void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_programRun.m_bReMeasure = 1; }
-int CMainWndProbeHost::AbortProgramRun() { return m_wnd.AbortProgramRun(); }
+int CMainWndProbeHost::AbortProgramRun() { return m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndProbeHost::StatusWindowOpen() const { return m_wnd.m_StatusWnd.IsWindow(); }
 void CMainWndProbeHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
 void CMainWndProbeHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }

@@ -11,13 +11,13 @@ CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
 double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
 CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_programRun; }
 CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
-void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
-void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
+void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
-void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
-int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.PlayProbeSound(sound); }
-void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.PlaySystemSound(alias); }
+int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
+void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 
 int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);

@@ -5,14 +5,14 @@
 #include "ornvik/model/featureaccess.h"
 #include "mainwnd.h"
 
-void CMainWndRackSetupHost::StartMeasure(int command) { m_wnd.OnMeasure(UINT(command)); }
+void CMainWndRackSetupHost::StartMeasure(int command) { m_wnd.Measure().OnMeasure(UINT(command)); }
 void CMainWndRackSetupHost::SetCurrentCommand(int command) { m_wnd.session.command = command; }
 
 void CMainWndRackSetupHost::AbandonMeasure() {
     m_wnd.session.command = 0;
     m_wnd.session.requiredHits = 0;
     ClearHits(m_wnd);
-    m_wnd.RestoreStatusText();
+    m_wnd.m_measureHost.RestoreStatusText();
 }
 
 void CMainWndRackSetupHost::SetRemainingHits(int count) {
@@ -22,17 +22,17 @@ void CMainWndRackSetupHost::SetRemainingHits(int count) {
 ent_tp* CMainWndRackSetupHost::LastFeature() { return m_wnd.GetFeature(-1, true, false); }
 
 ent_tp* CMainWndRackSetupHost::RecordStep(UINT command, double value) {
-    ent_tp* step = m_wnd.CreateCommandFeature(command, value, "");
-    if (step) m_wnd.OutputPcsStep(step);
+    ent_tp* step = m_wnd.Program().CreateCommandFeature(command, value, "");
+    if (step) m_wnd.m_coordSysHost.OutputPcsStep(step);
     return step;
 }
 
 bool CMainWndRackSetupHost::ConstructBisector() {
     const ent_tp* before = LastFeature();
-    m_wnd.OnConstruct(ID_CONSTRUCT_BISECTOR);
+    m_wnd.Construct().OnConstruct(ID_CONSTRUCT_BISECTOR);
     const ent_tp* made = LastFeature();
     return made && made != before;
 }
 
-void CMainWndRackSetupHost::RedrawViews() { m_wnd.RedrawPcsViews(); }
-void CMainWndRackSetupHost::SaveRecoveryCopy() { m_wnd.SaveRecoveryFile(); }
+void CMainWndRackSetupHost::RedrawViews() { m_wnd.m_coordSysHost.RedrawPcsViews(); }
+void CMainWndRackSetupHost::SaveRecoveryCopy() { m_wnd.m_measureHost.SaveRecoveryFile(); }

@@ -26,13 +26,11 @@ bool MainWnd::CheckDccReady() {
     while (!m_machine.IsMachineHomed()) {
         if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
             return false;
-        SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
+        m_machine.SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
         m_Stagera.GoHome();
     }
     return true;
 }
-
-bool MainWnd::AskAbortNoFeatures() { return m_programRun.AskAbortNoFeatures(); }
 
 void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
     if (!m_pDccErrorDlg) return;

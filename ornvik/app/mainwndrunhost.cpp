@@ -1,6 +1,7 @@
 #include "mainwndrunhost.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
+#include "ornvik/machine/dcctargetdlg.h"
 #include "optionquery.h"
 #include "progheader.h"
 
@@ -14,25 +15,29 @@ bool CMainWndRunHost::DccRunsAvailable() const {
     const CMainWndSettings& settings = m_wnd.Settings();
     return settings.m_bDccAvailable && !settings.m_bDccOffWhileAvailable;
 }
-int CMainWndRunHost::ActivateModeDCC(int reason) { return m_wnd.ActivateModeDCC(reason); }
-int CMainWndRunHost::ActivateModeJOY(int reason) { return m_wnd.ActivateModeJOY(reason); }
-int CMainWndRunHost::SwitchMotors(int reason, int on, int wait) { return m_wnd.SwitchMotors(reason, on, wait); }
-int CMainWndRunHost::SetReqNoOfHits(int count, int reason) { return m_wnd.SetReqNoOfHits(count, reason); }
+int CMainWndRunHost::ActivateModeDCC(int reason) { return m_wnd.Machine().ActivateModeDCC(reason); }
+int CMainWndRunHost::ActivateModeJOY(int reason) { return m_wnd.Machine().ActivateModeJOY(reason); }
+int CMainWndRunHost::SwitchMotors(int reason, int on, int wait) {
+    return m_wnd.Machine().SwitchMotors(reason, on, wait);
+}
+int CMainWndRunHost::SetReqNoOfHits(int count, int reason) {
+    return m_wnd.Machine().SetReqNoOfHits(count, reason);
+}
 void CMainWndRunHost::AbortMachineProgram() { m_wnd.m_Stagera.AbortProgram(); }
-const double* CMainWndRunHost::MachinePosition() const { return m_wnd.m_dMachinePosition; }
-const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.m_dCurrentPoint; }
+const double* CMainWndRunHost::MachinePosition() const { return m_wnd.Machine().m_dMachinePosition; }
+const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.Machine().m_dCurrentPoint; }
 const double* CMainWndRunHost::LastMoveTarget() const { return ::LastMoveTarget; }
 void CMainWndRunHost::GotoHeadAngles(double a, double b) { m_wnd.m_Pivotra.Goto(a, b); }
 bool CMainWndRunHost::IsOptionEnabled(int option) const { return ::IsOptionEnabled(option); }
 void CMainWndRunHost::SetPendingStylus(int stylus) { m_wnd.m_nPendingStylus = stylus; }
-int CMainWndRunHost::CurrentStylusNumber() const { return m_wnd.GetCurrentStylusNumber(); }
+int CMainWndRunHost::CurrentStylusNumber() const { return m_wnd.Measure().GetCurrentStylusNumber(); }
 void CMainWndRunHost::ChangeRunStylus(int stylus, bool force, bool callerEndsStep) {
     m_wnd.Probe().ChangeRunStylus(stylus, force, callerEndsStep);
 }
 INT_PTR CMainWndRunHost::RunStylusManager() { return m_wnd.Probe().RunStylusSheet(ID_STYLUS_MANAGER); }
-bool CMainWndRunHost::HasRunTarget() const { return m_wnd.m_pTargetDlg != nullptr; }
+bool CMainWndRunHost::HasRunTarget() const { return m_wnd.Machine().m_pTargetDlg != nullptr; }
 void CMainWndRunHost::DestroyRunTarget() {
-    CWnd*& target = m_wnd.m_pTargetDlg;
+    CWnd*& target = m_wnd.Machine().m_pTargetDlg;
     if (!target) return;
     // The target window the run opened is the dialog's own: closing it forgets it everywhere.
     if (target == m_wnd.Machine().GetDccTarget()) return m_wnd.Machine().CloseDccTarget();
@@ -55,9 +60,9 @@ void CMainWndRunHost::ShowPromptId(UINT stringId) { m_wnd.ShowPromptId(stringId)
 void CMainWndRunHost::ClearHitCount() { m_wnd.m_StatusWnd.SetCount(-1); }
 void CMainWndRunHost::RefreshStatusWindow() { m_wnd.m_StatusWnd.Invalidate(); }
 void CMainWndRunHost::SetResultsRedraw(bool redraw) { m_wnd.m_ResultWin.SetRedraw(redraw ? TRUE : FALSE); }
-void CMainWndRunHost::RedrawGraphics() { m_wnd.RedrawGraphics(); }
+void CMainWndRunHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 void CMainWndRunHost::RedrawGraphicsWindow() { m_wnd.m_GraphicWin.SendMessage(WM_COMMAND, ID_REDRAW_GRAPHICS, 0); }
-void CMainWndRunHost::CloseGenMsgBox() { m_wnd.CloseGenMsgBox(); }
+void CMainWndRunHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 void CMainWndRunHost::ForgetEditHistory() { m_wnd.m_pEditHistory = nullptr; }
 void CMainWndRunHost::ResetLastCommand() { m_wnd.m_nLastCommand = 0; }
 void CMainWndRunHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
@@ -69,14 +74,14 @@ void CMainWndRunHost::InterceptProgramDone() {
 }
 
 ent_tp* CMainWndRunHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-void CMainWndRunHost::OutputFeature(ent_tp* record) { m_wnd.OutputFeature(record); }
+void CMainWndRunHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
 ent_tp* CMainWndRunHost::CreateCommandFeature(UINT command, double value, const CString& text) {
-    return m_wnd.CreateCommandFeature(command, value, text);
+    return m_wnd.Program().CreateCommandFeature(command, value, text);
 }
 ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
-    return m_wnd.RecordRunCommand(command, value, text, copyAttributes);
+    return m_wnd.Program().RecordRunCommand(command, value, text, copyAttributes);
 }
-void CMainWndRunHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
 void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
 int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }
@@ -84,9 +89,9 @@ void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }
 
-int CMainWndRunHost::Measure(UINT command) { return m_wnd.OnMeasure(command); }
-void CMainWndRunHost::CompleteMeasuredFeature() { m_wnd.m_measuring.CompleteFeature(); }
-void CMainWndRunHost::ReQualify() { m_wnd.OnReQualify(); }
+int CMainWndRunHost::Measure(UINT command) { return m_wnd.Measure().OnMeasure(command); }
+void CMainWndRunHost::CompleteMeasuredFeature() { m_wnd.Measure().Measuring().CompleteFeature(); }
+void CMainWndRunHost::ReQualify() { m_wnd.Measure().OnReQualify(); }
 int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.Construct().OnMathFunction(command); }
 bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.Construct().ReplayConstruction(master); }
 void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.CoordSys().ReplayOneStepPcs(master); }

@@ -9,7 +9,7 @@ namespace {
 constexpr double kInch = 25.4;
 }  // namespace
 
-void CMainWndStylusCaptureHost::StartMeasure(int command) { m_frame.OnMeasure(UINT(command)); }
+void CMainWndStylusCaptureHost::StartMeasure(int command) { m_frame.Measure().OnMeasure(UINT(command)); }
 void CMainWndStylusCaptureHost::SetCurrentCommand(int command) { m_frame.session.command = command; }
 void CMainWndStylusCaptureHost::ShowPrompt(const CString& text) { m_frame.ShowPrompt(text); }
 
@@ -20,7 +20,7 @@ void CMainWndStylusCaptureHost::SetRequiredHits(int count) {
 }
 
 int CMainWndStylusCaptureHost::HitsTaken() const { return m_frame.session.hitsTaken; }
-void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.RestoreStatusText(); }
+void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.m_measureHost.RestoreStatusText(); }
 bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.Settings().m_bDcc != 0; }
 
 double CMainWndStylusCaptureHost::UnitFactor() const {
@@ -34,15 +34,15 @@ void CMainWndStylusCaptureHost::RemoveLastHit() {
     AfxMessageBox("Removing the last hit is not available.", MB_OK | MB_ICONEXCLAMATION);
 }
 
-void CMainWndStylusCaptureHost::EndFeature() { m_frame.OnEndFeature(); }
-void CMainWndStylusCaptureHost::RecordPoint() { m_frame.OnRecordPoint(); }
+void CMainWndStylusCaptureHost::EndFeature() { m_frame.Measure().OnEndFeature(); }
+void CMainWndStylusCaptureHost::RecordPoint() { m_frame.Machine().OnRecordPoint(); }
 
 bool CMainWndStylusCaptureHost::LaserScanLine() {
-    m_frame.ShowMessage(m_frame.m_measuring.NotAvailableMessage(ID_LINE_SCAN));
+    m_frame.m_measureHost.ShowMessage(m_frame.Measure().Measuring().NotAvailableMessage(ID_LINE_SCAN));
     return false;
 }
 
-bool CMainWndStylusCaptureHost::LaserScanAvailable() const { return m_frame.ScansAvailable(); }
+bool CMainWndStylusCaptureHost::LaserScanAvailable() const { return m_frame.Measure().ScansAvailable(); }
 
 int CMainWndStylusCaptureHost::PrepareSphereMoves(double radius, const double* axis, const double* start,
                                                   int hitsPerRing) {

@@ -27,16 +27,16 @@ bool CMainWndStylusHost::IsDccMachine() const { return m_wnd.Settings().m_bDcc !
 bool CMainWndStylusHost::HardProbeMode() const {
     return AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0) != 0;
 }
-int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.GetDroPrecision(); }
+int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_measureHost.GetDroPrecision(); }
 bool CMainWndStylusHost::IsRunActive() const { return autoRunActive > 0; }
 const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
-bool CMainWndStylusHost::IsPcs1Established() const { return m_wnd.IsPcs1Established(); }
+bool CMainWndStylusHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
 int CMainWndStylusHost::CurrentCommand() const { return m_wnd.session.command; }
-bool CMainWndStylusHost::IsSingleStepMotion() const { return m_wnd.IsSingleStep(); }
+bool CMainWndStylusHost::IsSingleStepMotion() const { return m_wnd.Machine().m_bSingleStep != FALSE; }
 void CMainWndStylusHost::AutoStepComplete() {
-    if (!m_wnd.Probe().StylusChangeHoldsStep()) m_wnd.AutoStepComplete();
+    if (!m_wnd.Probe().StylusChangeHoldsStep()) m_wnd.ProgramRun().AutoStepComplete();
 }
-void CMainWndStylusHost::StopRunWatchdog() { m_wnd.StopRunWatchdog(); }
+void CMainWndStylusHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 void CMainWndStylusHost::SetRackConfirmed() { m_wnd.m_bStylusChangePending = true; }
 int CMainWndStylusHost::LoadedBay() const { return m_wnd.Probe().Rack().GetLoadedBay(); }
 bool CMainWndStylusHost::RackPickUp(int bay, bool confirm) { return m_wnd.Probe().Rack().PickUp(bay, confirm); }
@@ -44,8 +44,8 @@ double CMainWndStylusHost::HeadAngleA() { return Head() ? Head()->GetA() : 0.0; 
 double CMainWndStylusHost::HeadAngleB() { return Head() ? Head()->GetB() : 0.0; }
 bool CMainWndStylusHost::IndexHead(double a, double b) { return Head() && Head()->Goto(a, b); }
 int CMainWndStylusHost::TableDccMode() { return m_wnd.m_Stagera.IsDCC(); }
-void CMainWndStylusHost::ActivateModeDcc(int reason) { m_wnd.ActivateModeDCC(reason); }
-void CMainWndStylusHost::ActivateModeJoy(int reason) { m_wnd.ActivateModeJOY(reason); }
+void CMainWndStylusHost::ActivateModeDcc(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
+void CMainWndStylusHost::ActivateModeJoy(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
 void CMainWndStylusHost::SendSingleStepSetting() { m_wnd.m_Stagera.ConfigPort(kSingleStepSetting); }
 void CMainWndStylusHost::PumpEvents() {
     AfxPumpUntilIdle();
@@ -72,10 +72,10 @@ bool CMainWndStylusHost::AddStylusStep(const Stylus_tp& stylus) {
         delete step;
         return false;
 }
-m_wnd.OutputFeature(step);
-m_wnd.CloseGenMsgBox();
+m_wnd.Program().OutputFeature(step, 0, false);
+m_wnd.Machine().CloseGenMsgBox();
 m_wnd.ShowPrompt(CString());
 return true;
 }
-void CMainWndStylusHost::SaveRecoveryFile() { m_wnd.SaveRecoveryFile(); }
+void CMainWndStylusHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
 CPivotra* CMainWndStylusHost::Head() const { return TheStylusDb().pivotra; }

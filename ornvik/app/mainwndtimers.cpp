@@ -17,7 +17,7 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
         case TIMER_POINT_DWELL:
             KillTimer(nIDEvent);
-            m_bPointDwell = false;
+            m_machine.m_bPointDwell = false;
             break;
         case TIMER_SIMULATOR:
             m_machine.WatchSimulator();
@@ -65,9 +65,9 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
 
 LRESULT MainWnd::OnSingleStepMessage(WPARAM, LPARAM) {
     constexpr short kStartSingleStep = 1, kEndSingleStep = 2;
-    m_bSingleStep = !m_bSingleStep;
+    m_machine.m_bSingleStep = !m_machine.m_bSingleStep;
     KillTimer(TIMER_WATCHDOG);
-    m_Stagera.ConfigPort(m_bSingleStep ? kStartSingleStep : kEndSingleStep);
+    m_Stagera.ConfigPort(m_machine.m_bSingleStep ? kStartSingleStep : kEndSingleStep);
     return 0;
 }
 

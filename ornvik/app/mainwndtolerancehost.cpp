@@ -49,10 +49,10 @@ bool RunProfileBand(ProfileBandValues& v) {
 CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, const CString& text) {
-    return m_wnd.CreateCommandFeature(command, value, text);
+    return m_wnd.Program().CreateCommandFeature(command, value, text);
 }
 void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
-    m_wnd.OutputFeature(feature, noHistory, replay);
+    m_wnd.Program().OutputFeature(feature, noHistory, replay);
 }
 const CGraphicSelection& CMainWndToleranceHost::GetPicks() const { return m_wnd.m_GraphicWin.m_Selection; }
 CWnd* CMainWndToleranceHost::GetFrame() { return &m_wnd; }

@@ -58,9 +58,9 @@ BOOL CRestartOptionsDlg::OnInitDialog() {
 }
 
 void CRestartOptionsDlg::EndSingleStep() {
-    if (!m_wnd.m_bSingleStep) return;
+    if (!m_wnd.Machine().m_bSingleStep) return;
     m_wnd.m_Stagera.ConfigPort(kEndSingleStep);
-    m_wnd.m_bSingleStep = FALSE;
+    m_wnd.Machine().m_bSingleStep = FALSE;
 }
 
 void CRestartOptionsDlg::OnRestart() {

@@ -19,6 +19,7 @@
 #include "ornvik/probe/stylusdb.h"
 
 BEGIN_MESSAGE_MAP(CCoordSysPart, CCmdTarget)
+    ON_COMMAND(ID_FIT_FEATURES, OnFitFeatures)
     ON_COMMAND(ID_ONE_STEP_PCS, OnOneStepPcs)
     ON_UPDATE_COMMAND_UI(ID_ONE_STEP_PCS, OnUpdateOneStepPcs)
     ON_COMMAND(ID_PCS_ORIENT, OnPcsOrient)

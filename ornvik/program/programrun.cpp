@@ -63,6 +63,13 @@ ent_tp* LastStep(const MainObject* program) {
 }
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CProgramRun, CCmdTarget)
+    ON_COMMAND(ID_STOP_AUTORUN, OnStopAutoRun)
+    ON_COMMAND(ID_FILE_RUN, OnFileRun)
+    ON_COMMAND(ID_PAUSE_CONTINUE, OnPauseContinue)
+    ON_COMMAND(ID_TOGGLE_AUTOCYCLE, OnToggleAutoCycle)
+END_MESSAGE_MAP()
+
 CProgramRun::CProgramRun(CRunHost& host, CRunOutputs& outputs)
     : m_host(host), m_defaultOutputs(outputs), m_pRunOutputs(&outputs) {}
 
@@ -75,6 +82,8 @@ void CProgramRun::SendDccSpeeds() {
     Motion().SetTraverseSpeed(traverseSpeed);
     Motion().SetProbingSpeed(probingSpeed);
 }
+
+void CProgramRun::OnStopAutoRun() { Features().StopAutoRun(); }
 
 void CProgramRun::OnFileRun() {
     if (m_bPause && autoRunActive > 0) {

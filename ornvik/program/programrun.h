@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include "framework/core/types.h"
+#include "framework/gui/cmdtarget.h"
 #include "framework/gui/messages.h"
 #include "ornvik/program/auto.h"
 #include "ornvik/program/autooutputs.h"
@@ -18,7 +19,7 @@ class CWnd;
 class MainObject;
 class ent_tp;
 
-class CProgramRun {
+class CProgramRun : public CCmdTarget {
 public:
     // The messages the run posts to its window.
     enum : UINT {
@@ -37,6 +38,8 @@ public:
 
     // File/Run, and its continue while the run is paused.
     void OnFileRun();
+    // Command 10188: the frame stops the machine and abandons the run.
+    void OnStopAutoRun();
     // 1 when a step was taken or the run ended, 0 when nothing happened.
     LRESULT OnAutoStep();
     // The handler of the step message: OnAutoStep, and the steps that complete at once after it.
@@ -167,4 +170,6 @@ private:
     CRunOutputs& m_defaultOutputs;
     CRunOutputs* m_pRunOutputs;
     std::unique_ptr<CProgressDialog> m_pRestartProgress;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -48,19 +48,19 @@ TEST_F(AutoRunTest, AMasterOfOnlyAHeaderStartsRunsItsHeaderAndEnds) {
 
     // A further step message finds the end handled; one while no step is ready does nothing.
     m_frame->m_programRun.m_bStepComplete = 1;
-    EXPECT_EQ(m_frame->OnAutoStep(), 1);
+    EXPECT_EQ(m_frame->ProgramRun().OnAutoStep(), 1);
     EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 1);
     m_frame->m_programRun.m_bStepComplete = 0;
-    EXPECT_EQ(m_frame->OnAutoStep(), 0);
+    EXPECT_EQ(m_frame->ProgramRun().OnAutoStep(), 0);
 }
 
 TEST_F(AutoRunTest, AbortingOutsideARunChangesNothing) {
     ClearControlLog();
     const int steps = Program().steps->GetCount();
-    EXPECT_EQ(m_frame->AbortProgramRun(), 0);
+    EXPECT_EQ(m_frame->ProgramRun().AbortProgramRun(), 0);
     EXPECT_EQ(ControlLog(), CString());
     EXPECT_EQ(Program().steps->GetCount(), steps);
-    EXPECT_FALSE(m_frame->AskAbortNoFeatures()) << "outside a run nothing is asked";
+    EXPECT_FALSE(m_frame->ProgramRun().AskAbortNoFeatures()) << "outside a run nothing is asked";
 }
 
 TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
@@ -72,7 +72,7 @@ TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
             return INT_PTR(answer);
         });
         ClearControlLog();
-        EXPECT_EQ(m_frame->AskAbortNoFeatures(), answer == IDYES);
+        EXPECT_EQ(m_frame->ProgramRun().AskAbortNoFeatures(), answer == IDYES);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_NE(asked[0].Find("Do you wish to abort program run?"), -1);
         EXPECT_EQ(autoRunActive > 0, answer == IDNO);
@@ -84,7 +84,7 @@ TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
     autoRunActive = 2;
     m_frame->m_programRun.m_bPause = 1;
     m_frame->m_programRun.m_bStepComplete = 0;
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     EXPECT_EQ(m_frame->m_programRun.m_bPause, 0);
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 1);
     EXPECT_EQ(m_frame->GetProgramObject(2), nullptr) << "no new run was started";
@@ -117,7 +117,7 @@ TEST_F(AutoRunTest, UnqualifiedStyliKeepTheRunFromStartingAndKeepTheProgram) {
             managers += dynamic_cast<ProbeSheet*>(r.window) != nullptr;
             return INT_PTR(IDCANCEL);
         });
-        m_frame->OnFileRun();
+        m_frame->ProgramRun().OnFileRun();
         EXPECT_EQ(autoRunActive, 0) << c.qualType;
         EXPECT_EQ(managers, 1) << c.qualType;
         ASSERT_EQ(asked.size(), 1u) << c.qualType;
@@ -142,7 +142,7 @@ TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
             asked.push_back(r.text);
             return INT_PTR(IDCANCEL);
         });
-        m_frame->OnFileRun();
+        m_frame->ProgramRun().OnFileRun();
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].Find("start the Home sequence"), -1);
@@ -177,7 +177,7 @@ TEST_F(AutoRunTest, ADemonstrationRepeatCountsTheSerialNumbersDown) {
     systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, true);
     ASSERT_TRUE(PumpUntil(
         [&] {
-            if (m_frame->m_programRun.m_run.runCounter == 0 && autoRunActive <= 0) m_frame->OnFileRun();
+            if (m_frame->m_programRun.m_run.runCounter == 0 && autoRunActive <= 0) m_frame->ProgramRun().OnFileRun();
             return m_frame->m_programRun.m_run.runCounter >= 3 && autoRunActive <= 0;
         },
         10000));
@@ -249,7 +249,7 @@ TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
 TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {
     systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
     CModalResponderScope scope([&](CModalRequest&) { return INT_PTR(IDNO); });
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.runCounter == 1; }, 10000));
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(outputs.calls.back(), CString("gauge study")) << "no restart offer";
@@ -257,10 +257,10 @@ TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {
 }
 
 TEST_F(AutoRunTest, TheAutoCycleToggleRecordsItsStep) {
-    m_frame->OnToggleAutoCycle();
+    m_frame->ProgramRun().OnToggleAutoCycle();
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("1"));
     EXPECT_EQ(StepCodes(&Program()).back(), 911);
-    m_frame->OnToggleAutoCycle();
+    m_frame->ProgramRun().OnToggleAutoCycle();
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
     EXPECT_EQ(StepCodes(&Program()).back(), 912);
 }
@@ -300,9 +300,9 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
 TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     AddStep(750, "First");
     AddStep(750, "Second");
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     ASSERT_GT(autoRunActive.load(), 0);
-    EXPECT_EQ(m_frame->AbortProgramRun(), 1);
+    EXPECT_EQ(m_frame->ProgramRun().AbortProgramRun(), 1);
     AfxPumpUntilIdle();
     const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 750), 0);
@@ -510,7 +510,7 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     for (int i = 0; i < kSteps; ++i)
         Program().steps->AddTail(NewStepRecord(*m_frame, std::int16_t(i % 2 ? 731 : 730), "", 0, 'C', nullptr));
     CModalResponderScope scope([](CModalRequest&) -> INT_PTR { return IDOK; });
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     m_frame->PostMessage(WM_COMMAND, ID_STOP_AUTORUN);
     AfxPumpUntilIdle();
     EXPECT_EQ(autoRunActive, 0);

@@ -104,7 +104,7 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     AddStep(741);
     const std::vector<std::pair<int, int>> master = Contents(&Program());
 
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     // The comment window waits for the operator; its step starts the machine's part of the run.
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
     EXPECT_TRUE(m_frame->m_programRun.m_run.commentWnd->IsWindowVisible());
@@ -149,7 +149,7 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
 
     // Run again: the master's first records are replayed into a fresh results program.
     ClearControlLog();
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
     PressButton(m_frame->m_programRun.m_run.commentWnd, IDCANCEL);
     ASSERT_TRUE(
@@ -166,7 +166,7 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
 
 TEST_F(AutoRunCancelTest, TheStopClosesAnOpenCommentWindow) {
     AddStep(756);
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
     m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN);
     EXPECT_EQ(m_frame->m_programRun.m_run.commentWnd, nullptr) << "no comment window of a stopped run stays open";

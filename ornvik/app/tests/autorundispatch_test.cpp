@@ -253,12 +253,12 @@ TEST_F(AutoRunDispatchTest, AStoredLineWithoutLengthIsNotRecreated) {
     std::memcpy(line->block.line.end, end, sizeof end);
     const int before = Count();
     const int rows = m_frame->m_ResultWin.GetCount();
-    m_frame->RecreateStoredFeature(line);
+    m_frame->ProgramRun().RecreateStoredFeature(line);
     EXPECT_EQ(Count(), before);
     EXPECT_EQ(m_frame->m_ResultWin.GetCount(), rows);
 
     line->block.line.end[0] = 2.0;
-    m_frame->RecreateStoredFeature(line);
+    m_frame->ProgramRun().RecreateStoredFeature(line);
     ASSERT_EQ(Count(), before + 1);
     EXPECT_EQ(static_cast<ent_tp*>(Program().steps->GetTail())->kind, kKindLine);
 }
@@ -298,7 +298,7 @@ TEST_F(AutoRunDispatchTest, AUserPromptWaitsAndTheNextStepMessageClosesIt) {
     ASSERT_NE(m_frame->m_programRun.m_pUserPromptDlg, nullptr);
     EXPECT_EQ(LastCode(), 755);
     m_frame->m_programRun.m_bStepComplete = 1;
-    m_frame->OnAutoStep();
+    m_frame->ProgramRun().OnAutoStep();
     EXPECT_EQ(m_frame->m_programRun.m_pUserPromptDlg, nullptr);
 }
 

@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override {
         if (m_frame) {
-            m_frame->AbortProgramRun();
+            m_frame->ProgramRun().AbortProgramRun();
             m_frame->m_programRun.SetRunOutputs(nullptr);
             m_frame->DeleteProgramObject(2);
         }
@@ -80,7 +80,7 @@ protected:
     }
     // File/Run, pumped until the run is over; false when it is still running.
     bool RunToEnd(int maxMs = 10000) {
-        m_frame->OnFileRun();
+        m_frame->ProgramRun().OnFileRun();
         return PumpUntil([] { return autoRunActive <= 0; }, maxMs);
     }
     static std::vector<int> StepCodes(const MainObject* program) {

@@ -49,10 +49,10 @@ TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0) << "the step message took the ready flag";
 
-    m_frame->m_pTargetDlg = new CWnd;
+    m_frame->Machine().m_pTargetDlg = new CWnd;
     m_frame->PostMessage(MainWnd::WM_HAND_TAUGHT_PATH);
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->m_pTargetDlg, nullptr);
+    EXPECT_EQ(m_frame->Machine().m_pTargetDlg, nullptr);
 
     m_frame->partLocated = 0;
     m_frame->PostMessage(MainWnd::WM_PROMPT_CLOSED_CONTINUE);
@@ -93,7 +93,7 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
         PressButton(selection, IDOK);
         return IDCANCEL;
     });
-    m_frame->OnRestartRunMessage();
+    m_frame->ProgramRun().OnRestartRunMessage();
     EXPECT_EQ(said, std::vector<CString>{"You can only have one feature selected!"});
     EXPECT_LT(LastNumber(), 1) << "restarted from the first feature: every measured step is undone";
     EXPECT_EQ(m_frame->m_programRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
@@ -105,9 +105,9 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
 TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {
     autoRunActive = 2;
     CWnd target;
-    m_frame->m_pTargetDlg = &target;
-    m_frame->AutoStepComplete();
-    m_frame->m_pTargetDlg = nullptr;
+    m_frame->Machine().m_pTargetDlg = &target;
+    m_frame->ProgramRun().AutoStepComplete();
+    m_frame->Machine().m_pTargetDlg = nullptr;
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
     EXPECT_EQ(Trace().Find("Auto-Step Complete"), -1) << Trace();
 }
@@ -117,7 +117,7 @@ TEST_F(AutoRunStepTest, AReMeasureComesBeforeAReRunFromTheStandOffPoint) {
     m_frame->m_programRun.m_bReMeasure = 1;
     m_frame->m_programRun.m_run.reRunRequest = 1;
     m_frame->m_programRun.m_bStepComplete = 1;
-    m_frame->AutoStepComplete();
+    m_frame->ProgramRun().AutoStepComplete();
     EXPECT_EQ(m_frame->m_programRun.m_bReMeasure, 0);
     EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 1);
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
@@ -127,7 +127,7 @@ TEST_F(AutoRunStepTest, AReMeasureComesBeforeAReRunFromTheStandOffPoint) {
 }
 
 TEST_F(AutoRunStepTest, APausedRunWaitsInJoystickModeUntilContinued) {
-    m_frame->OnFileRun();
+    m_frame->ProgramRun().OnFileRun();
     m_frame->m_programRun.m_bPause = 1;  // during the first step
     AfxPumpUntilIdle();
     EXPECT_GT(autoRunActive.load(), 0);
@@ -170,7 +170,7 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
     CopyProgramToMaster();
     const ent_tp* first = Program().FindFeatureByNumber(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(m_frame->RestartRunFromFeature(first->GetUniqueId()), 1);
+    EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(first->GetUniqueId()), 1);
     EXPECT_LT(LastNumber(), 1) << "every measured step is undone";
     EXPECT_EQ(m_frame->m_programRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
     autoRunActive = 0;
@@ -181,7 +181,8 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
     AddTestPoint();
     m_frame->DeleteProgramObject(2);
     m_frame->EnsureProgramObject(2);
-    EXPECT_EQ(m_frame->RestartRunFromFeature(Program().FindFeatureByNumber(LastNumber())->GetUniqueId()), 0);
+    EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(LastNumber())->GetUniqueId()),
+              0);
 }
 
 TEST_F(AutoRunStepTest, ARestartStopsAtAStepThatCannotBeUndone) {
@@ -194,7 +195,7 @@ TEST_F(AutoRunStepTest, ARestartStopsAtAStepThatCannotBeUndone) {
         shown.push_back(r.text);
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(m_frame->RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 0);
+    EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 0);
     EXPECT_EQ(shown.size(), 1u);
     last->useCount = 0;
     autoRunActive = 0;
@@ -243,7 +244,7 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     m_frame->Settings().m_bDcc = 1;
     SetTableValue(kTableIsHomed, 1);
     autoRunActive = 3;
-    m_frame->OnPromptClosedContinue();
+    m_frame->ProgramRun().OnPromptClosedContinue();
     EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, &step) << "the step being replayed is the fed step";
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 1);
     EXPECT_EQ(autoRunActive, 3);
@@ -253,7 +254,7 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     m_frame->m_programRun.m_bStepComplete = 0;
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
     ClearControlLog();
-    m_frame->OnPromptClosedContinue();
+    m_frame->ProgramRun().OnPromptClosedContinue();
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
     EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();

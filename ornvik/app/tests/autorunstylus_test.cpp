@@ -64,17 +64,17 @@ TEST_F(AutoRunStylusTest, TheNextHitsStylusChangesWithoutEndingTheFeaturesStep) 
         record.motionPath->Add(mp);
     }
     masterStep = &record;
-    EXPECT_EQ(m_frame->NextProgramStylus(2), -1) << "the third point uses the same stylus";
-    EXPECT_EQ(m_frame->NextProgramStylus(3), 2);
+    EXPECT_EQ(m_frame->Probe().NextProgramStylus(2), -1) << "the third point uses the same stylus";
+    EXPECT_EQ(m_frame->Probe().NextProgramStylus(3), 2);
     m_frame->m_programRun.m_bStepComplete = 0;
     const int before = Count();
-    m_frame->ChangeStylus(2);
+    m_frame->Probe().ChangeStylus(2);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
     EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0) << "the feature's hits go on";
     EXPECT_EQ(Count(), before) << "no stylus step in the middle of a feature";
     masterStep = nullptr;
     autoRunActive = 0;
-    EXPECT_EQ(m_frame->NextProgramStylus(3), -1) << "outside a run";
+    EXPECT_EQ(m_frame->Probe().NextProgramStylus(3), -1) << "outside a run";
 }
 
 TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {

@@ -426,7 +426,7 @@ TEST_F(CadAlignTest, ThePlatesSystemFromItsFacesAndBoreReplaysAsBuilt) {
     AnswerNothing();
     PcsTable[kCadPcsSlot].Reset();
     const int stepCount = StepCount();
-    CCadReplay& replay = m_frame->GetCadReplay();
+    CCadReplay& replay = m_frame->Cad().GetCadReplay();
     for (ent_tp* step : steps) {
         const CDataArray& a = CDataArray::OrEmpty(step->attributes);
         replay.SetCadAlignmentRecord(*step);

@@ -428,7 +428,7 @@ TEST_F(CadImportTest, ANewInspectionEmptiesTheCadModel) {
 
 // Opening a program replays its import step: the model loads and the step becomes the CAD step.
 TEST_F(CadImportTest, ARefillOfTheResultsReplaysTheImportStep) {
-    ent_tp* step = m_frame->CreateCommandFeature(CCadPart::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
+    ent_tp* step = m_frame->Program().CreateCommandFeature(CCadPart::ID_IMPORT_IGES, 0.0, TestFile("box.igs"));
     ASSERT_NE(step, nullptr);
     CString path = TestFile("box.igs");
     ASSERT_TRUE(WriteIgesTestShape(path, MakeTestBox(), "MM", "MM"));

@@ -173,7 +173,7 @@ TEST_F(CadRotateTest, EachChangeIsRecordedUnlessReplayedAndOtherCodesDoNothing) 
     EXPECT_TRUE(Near(TurnedFrom(2445, kX), kY, 1e-9));
     m_frame->Cad().RotateCadModel(2446);
     const int face = FaceAlong(BoxFaceNormals(*m_frame->Cad().m_pCadModel), kX);
-    m_frame->GetCadReplay().RotateCadModel(1930);
+    m_frame->Cad().GetCadReplay().RotateCadModel(1930);
     EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)], kY, 1e-9));
     EXPECT_FALSE(m_frame->Cad().m_bCadReplay);
     EXPECT_EQ(StepCount(), recorded + 2);

@@ -219,11 +219,11 @@ TEST_F(DccOptionsTest, TheMotorBarFollowsMotorsModeSpeedAndHoming) {
     m_frame->SendMessage(WM_COMMAND, ID_TOGGLE_MOTORS, 0);
     EXPECT_TRUE(bar.ShowsMotorsOn());
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeJoystick);
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeDcc);
-    m_frame->ActivateModeJOY(0);
+    m_frame->Machine().ActivateModeJOY(0);
     EXPECT_EQ(bar.GetModePicture(), CMotorStatusBar::kModeJoystick);
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
 
     const struct {
         LONG code;
@@ -234,10 +234,10 @@ TEST_F(DccOptionsTest, TheMotorBarFollowsMotorsModeSpeedAndHoming) {
         for (int n = 0; n < 4; ++n) m_frame->UpdateMachinePosition(0, 0, 0, 0);
         EXPECT_EQ(Read(&bar, CMotorStatusBar::IDC_SPEED), s.text);
     }
-    m_frame->m_bSingleStep = TRUE;
+    m_frame->Machine().m_bSingleStep = TRUE;
     for (int n = 0; n < 4; ++n) m_frame->UpdateMachinePosition(0, 0, 0, 0);
     EXPECT_EQ(Read(&bar, CMotorStatusBar::IDC_SINGLE), "Enter");
-    m_frame->m_bSingleStep = FALSE;
+    m_frame->Machine().m_bSingleStep = FALSE;
 
     SetTableValue(15, 1);
     m_frame->UpdateMachinePosition(0, 0, 0, 0);
@@ -259,7 +259,7 @@ TEST_F(DccOptionsTest, APositionReportThatChangesNothingRepaintsNoMotorBarPictur
     EXPECT_EQ(motors.paints, 0);
     EXPECT_EQ(mode.paints, 0);
     // A new mode is drawn, and the motors' picture only with the motors.
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     m_frame->UpdateMachinePosition(1, 2, 3, 0);
     AfxPumpUntilIdle();
     EXPECT_GT(mode.paints, 0);

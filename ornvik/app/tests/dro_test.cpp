@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         systemState.droOn = 0;
-        m_frame->ShowDro();
+        m_frame->Machine().ShowDro();
         anglePrecision[toleranceColumn] = m_savedAnglePrecision;
         systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(0);

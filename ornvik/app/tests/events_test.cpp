@@ -362,12 +362,12 @@ TEST_F(EventsTest, PositionReportsAreCompensatedAndTheFirstIsZero) {
     m_frame->Settings().m_nCompMode = 0;
     m_frame->Settings().m_dAxisComp[0] = 2.0;
     m_frame->UpdateMachinePosition(1, 2, 3, 45);
-    EXPECT_EQ(m_frame->m_dCurrentPoint[0], 0.0);
-    EXPECT_EQ(m_frame->GetMachineRotary(), 45.0);
+    EXPECT_EQ(m_frame->Machine().m_dCurrentPoint[0], 0.0);
+    EXPECT_EQ(m_frame->Machine().m_dMachineRotary, 45.0);
     Fire(2, {COleVariant(1.0), COleVariant(2.0), COleVariant(3.0), COleVariant(10.0)});
-    EXPECT_EQ(m_frame->m_dMachinePosition[0], 1.0);
-    EXPECT_EQ(m_frame->m_dCurrentPoint[0], 2.0);
-    EXPECT_EQ(m_frame->m_dCurrentPoint[2], 3.0);
+    EXPECT_EQ(m_frame->Machine().m_dMachinePosition[0], 1.0);
+    EXPECT_EQ(m_frame->Machine().m_dCurrentPoint[0], 2.0);
+    EXPECT_EQ(m_frame->Machine().m_dCurrentPoint[2], 3.0);
 }
 
 TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) {
@@ -375,8 +375,8 @@ TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) 
     m_frame->Settings().m_dIpGeneration = 0.1;
     m_frame->UpdateMachinePosition(0, 0, 0, 0);  // the first report is taken as zero
     const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
-    std::copy(a, a + 3, m_frame->m_hitEntry.previousIp);
-    std::copy(b, b + 3, m_frame->m_hitEntry.lastIp);
+    std::copy(a, a + 3, m_frame->Measure().HitEntry().previousIp);
+    std::copy(b, b + 3, m_frame->Measure().HitEntry().lastIp);
     const struct {
         double y;
         int ips;  // in the taught path afterwards
@@ -386,8 +386,8 @@ TEST_F(EventsTest, PositionReportsLeavingTheTaughtLineBecomeIntermediatePoints) 
         const int ips = m_frame->pendingPath ? m_frame->pendingPath->GetSize() : 0;
         EXPECT_EQ(ips, r.ips) << "y " << r.y;
     }
-    EXPECT_EQ(m_frame->m_hitEntry.lastIp[1], 0.5);
-    EXPECT_EQ(m_frame->m_hitEntry.previousIp[1], 0.2);
+    EXPECT_EQ(m_frame->Measure().HitEntry().lastIp[1], 0.5);
+    EXPECT_EQ(m_frame->Measure().HitEntry().previousIp[1], 0.2);
 
     // During a run nothing is taught.
     autoRunActive = 1;

@@ -26,7 +26,7 @@ protected:
     }
     void Hit(double x, double y, double z, const double approach[3]) {
         const double p[3] = {x, y, z};
-        m_frame->m_bPointDwell = false;
+        m_frame->Machine().m_bPointDwell = false;
         FirePoint(p, approach);
     }
     CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }

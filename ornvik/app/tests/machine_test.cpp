@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         for (CCommandSink* sink : {&m_prompt, &m_target})
             if (sink->IsWindow()) sink->DestroyWindow();
-        m_frame->m_programRun.m_pUserPromptDlg = m_frame->m_pTargetDlg = nullptr;
+        m_frame->m_programRun.m_pUserPromptDlg = m_frame->Machine().m_pTargetDlg = nullptr;
         GenMsgBox::CloseCurrent();
         systemState.machineFlags.SetWord(0);
         systemState.digitalIO.SetValue(0);
@@ -89,7 +89,7 @@ TEST_F(MachineTest, BrakesToggleOneAxisOrSetAll) {
 TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {
     m_frame->SetTimer(MainWnd::TIMER_WATCHDOG, 30000);
     Command(ID_SINGLE_STEP);
-    EXPECT_TRUE(m_frame->m_bSingleStep);
+    EXPECT_TRUE(m_frame->Machine().m_bSingleStep);
     EXPECT_NE(GenMsgBox::Current(), nullptr);
     EXPECT_EQ(BusyText().Find("You are now in Single Step Mode."), 0);
     CString title;
@@ -99,29 +99,29 @@ TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {
 
     ClearControlLog();
     Command(ID_SINGLE_STEP);
-    EXPECT_TRUE(m_frame->m_bSingleStep) << "the second use advances one step";
+    EXPECT_TRUE(m_frame->Machine().m_bSingleStep) << "the second use advances one step";
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
     EXPECT_EQ(ControlLog(), "table 16(3)\n");
 
     // Joystick Enter while stepping releases the next step, never the Target dialog.
-    OpenSink(m_target, m_frame->m_pTargetDlg);
+    OpenSink(m_target, m_frame->Machine().m_pTargetDlg);
     ClearControlLog();
     Key(1051);
     AfxPumpUntilIdle();
     EXPECT_EQ(ControlLog(), "table 16(3)\n");
     EXPECT_TRUE(m_target.commands.empty());
 
-    m_frame->OpenGenMsgBox("left alone", "", false, false);
+    m_frame->Machine().OpenGenMsgBox("left alone", "", false, false);
     ClearControlLog();
     EXPECT_EQ(m_frame->SendMessage(MainWnd::WM_SINGLE_STEP), 0);
-    EXPECT_FALSE(m_frame->m_bSingleStep);
+    EXPECT_FALSE(m_frame->Machine().m_bSingleStep);
     EXPECT_EQ(ControlLog(), "table 16(2)\n");
     EXPECT_EQ(BusyText(), "left alone");
 }
 
 TEST_F(MachineTest, EnterKeyTriesStageMoveThenTargetThenPrompt) {
     OpenSink(m_prompt, m_frame->m_programRun.m_pUserPromptDlg);
-    OpenSink(m_target, m_frame->m_pTargetDlg, false);
+    OpenSink(m_target, m_frame->Machine().m_pTargetDlg, false);
     Key(1051);
     AfxPumpUntilIdle();
     EXPECT_TRUE(m_target.commands.empty()) << "a hidden Target dialog takes nothing";
@@ -132,7 +132,7 @@ TEST_F(MachineTest, EnterKeyTriesStageMoveThenTargetThenPrompt) {
     AfxPumpUntilIdle();
     EXPECT_EQ(m_target.commands, std::vector<UINT>{MainWnd::ID_TARGET_NEXT});
 
-    m_frame->m_pTargetDlg = nullptr;
+    m_frame->Machine().m_pTargetDlg = nullptr;
     Key(1051);
     AfxPumpUntilIdle();
     EXPECT_EQ(m_prompt.commands, std::vector<UINT>{MainWnd::ID_PROMPT_OK});
@@ -159,9 +159,9 @@ TEST_F(MachineTest, ContinueKeyServesTheErrorDialogBeforeThePrompt) {
 }
 
 TEST_F(MachineTest, PointKeyTakesAHitAtTheTipOrTogglesAutoIps) {
-    m_frame->m_dCurrentPoint[0] = 1.5;
-    m_frame->m_dCurrentPoint[1] = 2.5;
-    m_frame->m_dCurrentPoint[2] = -3.0;
+    m_frame->Machine().m_dCurrentPoint[0] = 1.5;
+    m_frame->Machine().m_dCurrentPoint[1] = 2.5;
+    m_frame->Machine().m_dCurrentPoint[2] = -3.0;
     Key(11);
     EXPECT_TRUE(m_points.empty()) << "no command that takes one";
 
@@ -224,13 +224,13 @@ TEST_F(MachineTest, TimersActOnceEach) {
     EXPECT_EQ(ControlLog(), "table 16(43)\ntable 16(42)\n") << "once per arming";
 
     m_frame->Settings().m_nPointDwell = 300;
-    m_frame->StartPointDwell();
-    EXPECT_TRUE(m_frame->m_bPointDwell);
+    m_frame->Machine().StartPointDwell();
+    EXPECT_TRUE(m_frame->Machine().m_bPointDwell);
     AdvanceClock(320, 10);
-    EXPECT_FALSE(m_frame->m_bPointDwell);
+    EXPECT_FALSE(m_frame->Machine().m_bPointDwell);
     m_frame->Settings().m_bDcc = 1;
-    m_frame->StartPointDwell();
-    EXPECT_FALSE(m_frame->m_bPointDwell) << "no dwell under DCC";
+    m_frame->Machine().StartPointDwell();
+    EXPECT_FALSE(m_frame->Machine().m_bPointDwell) << "no dwell under DCC";
     m_frame->Settings().m_bDcc = 0;
 
     // The stage move of timer 31 only with digital I/O active and the safe stage on, and only once.
@@ -285,7 +285,7 @@ TEST_F(MachineTest, InterfaceCommandsFollowTheInterfaceType) {
         Command(ID_TOGGLE_MOTOR_SPEED);
         EXPECT_EQ(ControlLog(), CString("table 34()\n") + c.speed) << c.type;
         ClearControlLog();
-        m_frame->CloseGenMsgBox();
+        m_frame->Machine().CloseGenMsgBox();
         Command(ID_ABOUT_INTERFACE);
         if (c.about) {
             EXPECT_EQ(ControlLog(), "table 34()\n") << c.type;
@@ -336,14 +336,14 @@ TEST_F(MachineTest, JoystickVectoringFollowsThePcsNumber) {
     std::memcpy(cs.axes, axes, sizeof axes);
     HighestPcsSlot = 9;
     PcsTable[0].number = 0;
-    m_frame->ApplyJoystickPcsVectoring(4);
-    m_frame->ApplyJoystickPcsVectoring(0);
-    m_frame->ApplyJoystickPcsVectoring(5);
+    m_frame->Machine().ApplyJoystickPcsVectoring(4);
+    m_frame->Machine().ApplyJoystickPcsVectoring(0);
+    m_frame->Machine().ApplyJoystickPcsVectoring(5);
     EXPECT_EQ(ControlLog(), "table 12(0,1,0,-1,0,0,0,0,1)\ntable 12(1,0,0,0,1,0,0,0,1)\n");
 }
 
 TEST_F(MachineTest, SpaceBarTakesAPointOrTogglesTheManualState) {
-    m_frame->m_dMachinePosition[0] = 4.0;
+    m_frame->Machine().m_dMachinePosition[0] = 4.0;
     const bool before = m_frame->m_bPromptFlag;
     Command(ID_RECORD_POINT);
     EXPECT_TRUE(m_points.empty());
@@ -420,9 +420,9 @@ TEST_F(MachineTest, RepeatedActionIsRefused) {
         said = request.text;
         return INT_PTR(IDOK);
     });
-    EXPECT_FALSE(m_frame->RefuseRepeatedAction(3, 4));
+    EXPECT_FALSE(m_frame->Measure().RefuseRepeatedAction(3, 4));
     EXPECT_TRUE(said.IsEmpty());
-    EXPECT_TRUE(m_frame->RefuseRepeatedAction(4, 4));
+    EXPECT_TRUE(m_frame->Measure().RefuseRepeatedAction(4, 4));
     EXPECT_EQ(said, "You can not repeat the previous action!");
 }
 

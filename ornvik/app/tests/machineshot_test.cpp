@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         systemState.droOn = 0;
-        if (m_frame) m_frame->ShowDro();
+        if (m_frame) m_frame->Machine().ShowDro();
         systemState.machineFlags.SetWord(0);
         SimAppTest::TearDown();
     }

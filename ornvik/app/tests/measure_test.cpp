@@ -86,7 +86,7 @@ TEST_F(MeasureWindowTest, HitsTheFitRefusesRecordNothingAndTheOperatorReadsWhyOn
     const CString recovery = PathJoin(SystemFolder(), kRecoveryFileName);
     for (const Case& c : cases) {
         SCOPED_TRACE(FormatString("%s, %s", c.name, c.layout == Coincident ? "coincident" : "collinear"));
-        m_frame->m_measuring.ClearHits();
+        m_frame->Measure().Measuring().ClearHits();
         m_frame->session.command = 0;
         Command(c.command);
         const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
@@ -143,14 +143,15 @@ TEST_F(MeasureWindowTest, HitsAreRefusedDuringThePointDwellAndSwallowedWhileTheF
         {false, false, true, 1},
     };
     for (const auto& c : cases) {
-        m_frame->m_measuring.ClearHits();
-        m_frame->m_bPointDwell = c.dwell;
+        m_frame->Measure().Measuring().ClearHits();
+        m_frame->Machine().m_bPointDwell = c.dwell;
         hitsSuppressed = c.suppressed;
-        EXPECT_EQ(m_frame->OnPoint(p[0], p[1], p[2], 0.0, 1, 0.0, approach[0], approach[1], approach[2]), c.handled)
+        EXPECT_EQ(m_frame->Measure().OnPoint(p[0], p[1], p[2], 0.0, 1, 0.0, approach[0], approach[1], approach[2]),
+                  c.handled)
             << c.dwell << c.suppressed;
         EXPECT_EQ(ListedHits(), c.listed) << c.dwell << c.suppressed;
     }
-    m_frame->m_bPointDwell = false;
+    m_frame->Machine().m_bPointDwell = false;
 }
 
 TEST_F(MeasureWindowTest, WithoutTheAutomaticDirectionTheCircleAsksTheNumberPad) {
@@ -267,11 +268,11 @@ TEST_F(MeasureWindowTest, ARunsHitsTakeTheMoveTagsStylusOnceItsFirstCoordinateSy
         if (c.established) pcs.SetComplete();
         else pcs.ClearEstablished();
         HighestPcsSlot = 9;
-        EXPECT_EQ(m_frame->IsPcs1Established(), c.established);
-        m_frame->m_measuring.ClearHits();
+        EXPECT_EQ(m_frame->Measure().IsPcs1Established(), c.established);
+        m_frame->Measure().Measuring().ClearHits();
         m_frame->session.command = ID_MEASURE_CIRCLE;
         m_frame->session.requiredHits = 4;
-        ASSERT_TRUE(m_frame->OnPoint(p[0], p[1], p[2], 0.0, 1, tag, 0.0, 0.0, 1.0));
+        ASSERT_TRUE(m_frame->Measure().OnPoint(p[0], p[1], p[2], 0.0, 1, tag, 0.0, 0.0, 1.0));
         ASSERT_NE(m_frame->session.LastHit(), nullptr);
         EXPECT_EQ(m_frame->session.LastHit()->stylusId, 7);
         EXPECT_DOUBLE_EQ(m_frame->session.LastHit()->point[0], c.x) << "established " << c.established;
@@ -321,8 +322,8 @@ TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
     });
     // y = x + 1 in the XY plane: it pierces X = 0 at y = 1 and Y = 0 at x = -1.
     const double a[3] = {1.0, 2.0, 0.0}, b[3] = {3.0, 4.0, 0.0}, down[3] = {0.0, -1.0, 0.0};
-    m_frame->OnPoint(a[0], a[1], a[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
-    m_frame->OnPoint(b[0], b[1], b[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
+    m_frame->Measure().OnPoint(a[0], a[1], a[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
+    m_frame->Measure().OnPoint(b[0], b[1], b[2], 0.0, 1, 0.0, down[0], down[1], down[2]);
     ASSERT_EQ(captions.size(), 3u) << "the dialog was shown";
     EXPECT_EQ(captions[2], "&Z = n/a");
     const MainObject* program = m_frame->GetProgramObject(1);
@@ -339,7 +340,7 @@ TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
 TEST_F(AppTest, TheOutOfFormQuestionShowsTheDisplayPrecisionOfTheSettings) {
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Inch Precision 4", 5);
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(m_frame->GetDroPrecision(), 5);
+    EXPECT_EQ(m_frame->m_measureHost.GetDroPrecision(), 5);
     CString limit, excess;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         r.window->GetDlgItemText(COutOfTolDlg::IDC_LIMIT, limit);
@@ -349,7 +350,7 @@ TEST_F(AppTest, TheOutOfFormQuestionShowsTheDisplayPrecisionOfTheSettings) {
     });
     systemState.useOotError = 1;
     multipointErrorLimit = 0.001;
-    EXPECT_FALSE(m_frame->m_measuring.CheckFormLimit(0.0015, true));
+    EXPECT_FALSE(m_frame->Measure().Measuring().CheckFormLimit(0.0015, true));
     EXPECT_EQ(limit, "0.00100");
     EXPECT_EQ(excess, "0.00050");
 }

@@ -72,7 +72,7 @@ protected:
         FromMenu("One-Step PCS");
     }
     void Fire(const Hit& h) {
-        m_frame->m_bPointDwell = false;
+        m_frame->Machine().m_bPointDwell = false;
         FirePoint(h.centre.data(), h.approach.data());
     }
     // Every hit, with the messages they bring.

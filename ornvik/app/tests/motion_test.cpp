@@ -54,7 +54,7 @@ TEST_F(MotionTest, EachMoveKindGoesToItsControlMethod) {
         systemState.machineFlags.SetWord(c.options);
         LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = -9.0;
         LastRotaryTarget = -9.0;
-        EXPECT_EQ(m_frame->PerformMove(c.kind, 1, 2, 3, 0.5, -3, 7.0001), c.result) << "kind " << c.kind;
+        EXPECT_EQ(m_frame->Machine().PerformMove(c.kind, 1, 2, 3, 0.5, -3, 7.0001), c.result) << "kind " << c.kind;
         EXPECT_EQ(ControlLog(), c.sent ? CString(c.sent) + "\n" : CString()) << "kind " << c.kind;
         EXPECT_EQ(LastMoveTarget[0], c.result == 1 ? 1.0 : -9.0) << "kind " << c.kind;
         EXPECT_EQ(LastRotaryTarget, c.kind == 5 && c.sent ? 0.5 : -9.0) << "kind " << c.kind;
@@ -67,8 +67,8 @@ TEST_F(MotionTest, EachMoveKindGoesToItsControlMethod) {
 }
 
 TEST_F(MotionTest, DccModeAskedTwiceSendsOneModeChange) {
-    m_frame->ActivateModeDCC(12);
-    m_frame->ActivateModeDCC(13);
+    m_frame->Machine().ActivateModeDCC(12);
+    m_frame->Machine().ActivateModeDCC(13);
     CString sent = ControlLog();
     EXPECT_EQ(CountOf(sent, "table 4()"), 1) << sent;
     EXPECT_EQ(CountOf(sent, "table 28()"), 2) << "the mode is asked each time";
@@ -76,35 +76,35 @@ TEST_F(MotionTest, DccModeAskedTwiceSendsOneModeChange) {
     EXPECT_EQ(CountOf(log, "DCC Mode"), 1) << log;
     EXPECT_NE(log.Find(" 12, DCC Mode, 0, MainWnd::ActivateModeDCC \n"), -1) << log;
 
-    m_frame->ActivateModeJOY(54);
-    m_frame->ActivateModeJOY(54);
+    m_frame->Machine().ActivateModeJOY(54);
+    m_frame->Machine().ActivateModeJOY(54);
     EXPECT_EQ(CountOf(ControlLog(), "table 5()"), 2);
     EXPECT_EQ(CountOf(ReadLog("dccerror.txt"), "Joystcick Mode"), 2);
 }
 
 TEST_F(MotionTest, RequiredHitsSendsTheMemberNotTheArgument) {
     m_frame->session.requiredHits = 3;
-    EXPECT_EQ(m_frame->SetReqNoOfHits(5, 21), 1);
+    EXPECT_EQ(m_frame->Machine().SetReqNoOfHits(5, 21), 1);
     EXPECT_EQ(ControlLog(), "table 17(3)\n");
     EXPECT_NE(ReadLog("OrnTrace.txt").Find(" 21, Set Required Hit to 3, 0, MainWnd::SetReqNoOfHits \n"), -1);
     EXPECT_EQ(ReadLog("dccerror.txt").Find("Required"), -1);
 }
 
 TEST_F(MotionTest, SpeedsGoToTheControlWithoutALogLine) {
-    EXPECT_EQ(m_frame->SetProbingSpeed(0.25), 1);
+    EXPECT_EQ(m_frame->Machine().SetProbingSpeed(0.25), 1);
     EXPECT_EQ(m_frame->SetTraverseSpeed(-0.1), 1);
     EXPECT_EQ(ControlLog(), "table 20(0.25)\ntable 22(-0.1)\n");
     EXPECT_TRUE(ReadLog("dccerror.txt").IsEmpty());
 }
 
 TEST_F(MotionTest, MotorsSwitchOnAndOff) {
-    EXPECT_EQ(m_frame->SwitchMotors(3, 1, 500), 1);
+    EXPECT_EQ(m_frame->Machine().SwitchMotors(3, 1, 500), 1);
     EXPECT_EQ(ControlLog(), "table 14()\ntable 25()\ntable 14()\n");
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Turning Motors On...");
     ClearControlLog();
-    EXPECT_EQ(m_frame->SwitchMotors(3, 1, 500), 1);
+    EXPECT_EQ(m_frame->Machine().SwitchMotors(3, 1, 500), 1);
     EXPECT_EQ(ControlLog(), "table 14()\n") << "already on: nothing else";
-    EXPECT_EQ(m_frame->SwitchMotors(3, 0, 0), 1);
+    EXPECT_EQ(m_frame->Machine().SwitchMotors(3, 0, 0), 1);
     EXPECT_EQ(ControlLog(), "table 14()\ntable 26()\n");
 }
 
@@ -123,7 +123,7 @@ TEST_F(MotionTest, MotorsThatDoNotComeOnAskUntilCancelled) {
         EXPECT_EQ(request.text, "Press < OK > to start the motors.");
         return ++questions < 2 ? IDOK : IDCANCEL;
     });
-    EXPECT_EQ(m_frame->SwitchMotors(3, 1, 500), 0);
+    EXPECT_EQ(m_frame->Machine().SwitchMotors(3, 1, 500), 0);
     done = true;
     clock.join();
     EXPECT_EQ(questions, 2);
@@ -145,8 +145,8 @@ TEST_F(MotionTest, InterfaceQueriesFollowTheReportedType) {
                  {99, false, false, "n/a"}};
     for (const auto& c : cases) {
         SetTableValue(kTableInterfaceType, c.type);
-        EXPECT_EQ(m_frame->IsPmacInterface(), c.pmac) << c.type;
-        EXPECT_EQ(m_frame->SupportsAutoDirection(), c.directions) << c.type;
+        EXPECT_EQ(m_frame->Machine().IsPmacInterface(), c.pmac) << c.type;
+        EXPECT_EQ(m_frame->Machine().SupportsAutoDirection(), c.directions) << c.type;
         EXPECT_EQ(m_frame->Machine().GetInterfaceName(-1), c.name) << c.type;
         EXPECT_EQ(m_frame->Machine().GetInterfaceName(c.type), c.name) << c.type;
     }

@@ -100,7 +100,7 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
         OpenPage(c.type);
         m_frame->session.command = c.command;
         AddHits(c.hits);
-        m_frame->QualifyFromHits();
+        m_frame->Probe().QualifyFromHits();
         const Stylus_tp* stylus = TheStylusDb().GetCurrent();
         ASSERT_NE(stylus, nullptr) << c.command;
         // The quick circle fit is good to a few parts in 10^8 of its radius.
@@ -122,7 +122,7 @@ TEST_F(QualifyTest, TheFitOfEachKindGivesTheTipDiameterAndTheCentreAsTheStylusSe
         EXPECT_EQ(TheStylusDb().GetPendingStylus(), nullptr);
         EXPECT_EQ(m_frame->session.command, 0) << c.command;
         EXPECT_TRUE(RecoveryCopyExists());
-        m_frame->m_measuring.ClearHits();
+        m_frame->Measure().Measuring().ClearHits();
         CloseSheet();
     }
 }
@@ -132,7 +132,7 @@ TEST_F(QualifyTest, TheFirstStylusIntoADatabaseOfItsDefaultRecordBecomesTheRefer
     EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE);
     AddHits(SphereHits(0.5625));
     m_frame->session.command = ID_QUALIFY_BALL_PAGE;
-    m_frame->QualifyFromHits();
+    m_frame->Probe().QualifyFromHits();
     StylusDb& db = TheStylusDb();
     ASSERT_NE(db.GetReferenceStylus(), nullptr);
     EXPECT_EQ(db.GetReferenceStylus(), db.GetCurrent());
@@ -157,7 +157,7 @@ TEST_F(QualifyTest, TooFewHitsStoreNothingWriteNoRecoveryCopyAndKeepTheCommand) 
     OpenPage(kBall);
     m_frame->session.command = ID_QUALIFY_BALL_PAGE;
     AddHits({{4.5625, 4, 6}, {3.4375, 4, 6}, {4, 4.5625, 6}});
-    m_frame->QualifyFromHits();
+    m_frame->Probe().QualifyFromHits();
     EXPECT_EQ(TheStylusDb().GetCurrent(), nullptr);
     EXPECT_NE(TheStylusDb().GetPendingStylus(), nullptr) << "the stylus is still waiting for its result";
     EXPECT_EQ(TheStylusDb().CountNumbered(), 0);
@@ -178,7 +178,7 @@ TEST_F(QualifyTest, QualifyingTheReferenceAgainTurnsTheOtherBallStyliIntoPreQual
     OpenPage(kBall, 1);
     m_frame->session.command = ID_QUALIFY_BALL_PAGE;
     AddHits(SphereHits(0.5625));
-    m_frame->QualifyFromHits();
+    m_frame->Probe().QualifyFromHits();
     EXPECT_EQ(db.FindStylus(1)->qualType, kBall);
     EXPECT_EQ(db.FindStylus(2)->qualType, 20);
     EXPECT_EQ(db.FindStylus(3)->qualType, kCylinder);
@@ -221,7 +221,7 @@ TEST_F(QualifyTest, ThePageShowsTheSphereInTheDisplayUnitAndTheCountsOfTheComman
     EXPECT_EQ(StylusCapturePts::Open(), &page);
 
     // The dispatcher's count after each hit.
-    m_frame->SetRemainingHits(3);
+    m_frame->m_measureHost.SetRemainingHits(3);
     EXPECT_EQ(page.GetRemainingHits(), 3);
 
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
@@ -252,7 +252,7 @@ TEST_F(QualifyTest, TheAutomaticCalibrationWaitsForItsStartHitThenAsksBeforeItMo
                 return INT_PTR(IDCANCEL);
             });
             const double hit[3] = {4, 4, 6.5 + 0.0625}, approach[3] = {0, 0, -1};
-            m_frame->StartAutoCalibration(hit, approach);
+            m_frame->Probe().StartAutoCalibration(hit, approach);
         }
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], CString("Press OK to start Auto Calibration"));
@@ -277,7 +277,7 @@ TEST_F(QualifyTest, AnAutomaticCalibrationThatCannotRunSaysSoAndTheHandQualifica
             return INT_PTR(IDOK);
         });
         const double hit[3] = {4, 4, 6.5}, approach[3] = {0, 0, -1};
-        m_frame->StartAutoCalibration(hit, approach);
+        m_frame->Probe().StartAutoCalibration(hit, approach);
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].Find("\"Hits per Ring\" must lie in 3 to 9"), -1) << asked[0];
@@ -395,7 +395,7 @@ TEST_F(QualifyTest, TheEntryEditionKeepsOneQualifiedStylusNumberOne) {
         EXPECT_FALSE(dialog.GetDlgItem(StylusCapturePtsPim::IDC_SPHERE_SIZE)->IsWindowEnabled());
         EXPECT_EQ(db.GetPendingStylus()->id, 1);
         AddHits(SphereHits(0.5625));
-        m_frame->QualifyFromHits();
+        m_frame->Probe().QualifyFromHits();
         return dialog.GetModalResult();
     });
     EXPECT_EQ(dialog.DoModal(), IDOK) << "the result closes the dialog";

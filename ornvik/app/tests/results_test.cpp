@@ -40,7 +40,7 @@ protected:
         m_step.reset(step);
         ResultWin& list = m_frame->m_ResultWin;
         const int before = list.GetCount();
-        m_frame->OutputFeature(step, noHistory, false);
+        m_frame->Program().OutputFeature(step, noHistory, false);
         std::vector<CString> lines;
         for (int i = before; i < list.GetCount(); ++i) {
             CString text;
@@ -74,7 +74,7 @@ TEST_F(OutputFeatureTest, AStepIsListedAndWrittenToTheOpenEditHistory) {
     EXPECT_EQ(m_history.GetEntries().size(), 1u) << "noHistory keeps the history as it is";
     m_frame->m_pEditHistory = nullptr;
     EXPECT_EQ(OutputLines(MakeCircle(5), 0).size(), 5u) << "a closed history window";
-    m_frame->OutputFeature(nullptr, 0, false);
+    m_frame->Program().OutputFeature(nullptr, 0, false);
 }
 
 TEST_F(OutputFeatureTest, TheMeasuringRoutinesOutputThroughTheSameDispatcher) {

@@ -140,7 +140,7 @@ TEST_F(RunFeedTest, AStylusChangeHoldsAtItsPointAndTheEndHoldAdjustsTheHead) {
         for (int s : c.styli) points.push_back(Pt{CPmacPt::kIP, s});
         auto path = Path(points);
         ClearControlLog();
-        EXPECT_EQ(m_frame->DriveStepPath(path.get(), 5, 0, FALSE, -1, c.holdAtEnd, FALSE), 1);
+        EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 5, 0, FALSE, -1, c.holdAtEnd, FALSE), 1);
         const std::vector<Move> moves = Moves();
         ASSERT_EQ(moves.size(), 3u) << c.headModel;
         for (int i = 0; i < 2; ++i) {
@@ -170,7 +170,7 @@ TEST_F(RunFeedTest, TheStartIndexCountsFromOneAndZeroSendsTheWholePath) {
     } cases[] = {{0, 1.0, 5}, {1, 1.0, 5}, {3, 3.0, 3}, {5, 5.0, 1}};
     for (const auto& c : cases) {
         ClearControlLog();
-        m_frame->DriveStepPath(path.get(), 2, c.start, FALSE, -1, FALSE, FALSE);
+        m_frame->ProgramRun().DriveStepPath(path.get(), 2, c.start, FALSE, -1, FALSE, FALSE);
         const std::vector<Move> moves = Moves();
         ASSERT_EQ(moves.size(), c.sent) << c.start;
         EXPECT_EQ(moves[0].args[0], c.firstX) << c.start;
@@ -182,7 +182,7 @@ TEST_F(RunFeedTest, SkippingLeavesOutTheIntermediatePointsBeforeTheFirstStandOff
     auto path = Path({{CPmacPt::kIP}, {CPmacPt::kIP}, {CPmacPt::kSO}, {CPmacPt::kMP}, {CPmacPt::kIP}});
     for (BOOL skip : {FALSE, TRUE}) {
         ClearControlLog();
-        m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, skip);
+        m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, skip);
         std::vector<int> sent;
         for (const Move& m : Moves()) sent.push_back(int(m.args[0]) * 10 + m.method);
         const std::vector<int> expected = skip ? std::vector<int>{33, 46, 53} : std::vector<int>{13, 23, 33, 46, 53};
@@ -200,7 +200,7 @@ TEST_F(RunFeedTest, ARotaryMoveGoesOutFromHalfAThousandthOfADegree) {
         m_frame->m_programRun.m_run.lastRotary = 0.0;
         auto path = Path({{CPmacPt::kIP, 1, c.rotary}});
         ClearControlLog();
-        m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE);
+        m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE);
         const std::vector<Move> moves = Moves();
         ASSERT_EQ(moves.size(), c.turned ? 2u : 1u) << c.rotary;
         if (c.turned) {
@@ -226,7 +226,7 @@ TEST_F(RunFeedTest, ARecordInAnotherCoordinateSystemIsNotDrivenButStillFed) {
 TEST_F(RunFeedTest, NothingMovesBeforeTheRunHasLocatedThePart) {
     auto path = Path(Ips(2));
     m_frame->partLocated = 0;
-    EXPECT_EQ(m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Moves().empty());
 }
 
@@ -292,12 +292,12 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
         r->attributes->SetBasicInt(kKeyClearanceIp, joystick);
         return r;
     };
-    EXPECT_EQ(m_frame->StartStepMotion(step(1, 1)), 0);
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(1, 1)), 0);
     EXPECT_FALSE(m_frame->m_programRun.m_bDccRun) << "a joystick step stays under the joystick";
 
     ent_tp* dcc = step(2, 0);
     m_frame->m_programRun.m_bStepComplete = 1;
-    EXPECT_EQ(m_frame->StartStepMotion(dcc), 1) << "the step waits at the start of its path";
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(dcc), 1) << "the step waits at the start of its path";
     EXPECT_TRUE(m_frame->m_programRun.m_bDccRun);
     EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 1);
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
@@ -312,7 +312,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     target->OnContinue();
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "Continue closes it";
-    EXPECT_EQ(m_frame->StartStepMotion(dcc), 0) << "confirmed, the step goes on";
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(dcc), 0) << "confirmed, the step goes on";
     ClearControlLog();
     m_frame->m_programRun.m_run.fedStep = dcc;
     m_frame->m_programRun.FeedRunStep(dcc);
@@ -326,7 +326,7 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
         return IDOK;
     });
     ClearControlLog();
-    EXPECT_EQ(m_frame->StartStepMotion(step(3, 1)), 0);
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(3, 1)), 0);
     EXPECT_EQ(told, std::vector<CString>{AfxLoadString(2547)});
     EXPECT_NE(ControlLog().Find(FormatString("table %d()", kJoystick).c_str()), -1);
     EXPECT_FALSE(m_frame->m_programRun.m_bDccRun);
@@ -335,13 +335,13 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     ent_tp* pathless = step(4, 0);
     delete pathless->motionPath;
     pathless->motionPath = nullptr;
-    EXPECT_EQ(m_frame->StartStepMotion(pathless), 0) << "no start to wait at";
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(pathless), 0) << "no start to wait at";
     EXPECT_TRUE(m_frame->m_programRun.m_bDccRun);
     EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 0);
 
     m_frame->m_programRun.m_bDccRun = FALSE;
     m_frame->Settings().m_bDccOffWhileAvailable = TRUE;
-    EXPECT_EQ(m_frame->StartStepMotion(step(4, 0)), 0);
+    EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(4, 0)), 0);
     EXPECT_FALSE(m_frame->m_programRun.m_bDccRun) << "a machine set to manual operation never switches";
 }
 
@@ -389,7 +389,7 @@ TEST_F(RunFeedTest, APathTooLongForItsMoveTagsIsRefusedWithAMessage) {
         told.push_back(r.text);
         return IDOK;
     });
-    EXPECT_EQ(m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Moves().empty());
     EXPECT_EQ(told, std::vector<CString>{AfxLoadString(4113201)});
 }
@@ -404,18 +404,19 @@ TEST_F(RunFeedTest, AMachineThatIsNotReadyStopsTheRunInsteadOfMoving) {
     });
     autoRunActive = 1;
     auto path = Path(Ips(2));
-    EXPECT_EQ(m_frame->DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Moves().empty());
     EXPECT_EQ(autoRunActive, 0);
     autoRunActive = 1;
     auto retract = Path({{CPmacPt::kSO}, {CPmacPt::kIP}});
-    m_frame->RetractStepPath(retract.get());
+    m_frame->ProgramRun().RetractStepPath(retract.get());
     EXPECT_TRUE(Moves().empty());
     EXPECT_GE(asked, 2);
 }
 
 TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
-    m_frame->m_dMachinePosition[0] = m_frame->m_dMachinePosition[1] = m_frame->m_dMachinePosition[2] = 0.0;
+    m_frame->Machine().m_dMachinePosition[0] = m_frame->Machine().m_dMachinePosition[1] =
+        m_frame->Machine().m_dMachinePosition[2] = 0.0;
     const struct {
         int code;
         double stagingX;
@@ -424,7 +425,7 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
     for (const auto& c : cases) {
         m_frame->m_programRun.m_run.staging[0] = c.stagingX;
         ClearControlLog();
-        m_frame->TrackRunFeature(Step(c.code, 1), 0, 0);
+        m_frame->ProgramRun().TrackRunFeature(Step(c.code, 1), 0, 0);
         const std::vector<Move> moves = Moves();
         ASSERT_EQ(moves.size(), c.hold ? 1u : 0u) << c.code << " " << c.stagingX;
         if (c.hold) {
@@ -438,14 +439,14 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
     qualify->motionPath = Path(Ips(1)).release();
     m_frame->session.command = 0;
     ClearControlLog();
-    m_frame->TrackRunFeature(qualify, 0, 0);
+    m_frame->ProgramRun().TrackRunFeature(qualify, 0, 0);
     EXPECT_EQ(m_frame->session.command, 278);
     EXPECT_EQ(Moves().size(), 1u);
     m_frame->session.command = 0;
 
     // A stylus step without a path only changes the stylus, and only to another one.
     m_frame->m_programRun.m_run.lastStylus = 1;
-    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, TRUE, 2, TRUE, FALSE), 1);
-    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, TRUE, 1, TRUE, FALSE), 0);
-    EXPECT_EQ(m_frame->DriveStepPath(nullptr, 3, 0, FALSE, 2, TRUE, FALSE), 0);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, TRUE, 2, TRUE, FALSE), 1);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, TRUE, 1, TRUE, FALSE), 0);
+    EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, FALSE, 2, TRUE, FALSE), 0);
 }

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
 
     frame.SendMessage(WM_COMMAND, ID_TOGGLE_MOTORS, 0);
     if (!RunUntil([&] { return frame.m_Stagera.IsMotorOn() != FALSE; })) return Fail("the motors stay off");
-    frame.ActivateModeDCC(0);
-    frame.SetProbingSpeed(0.5);
+    frame.Machine().ActivateModeDCC(0);
+    frame.Machine().SetProbingSpeed(0.5);
     frame.SetTraverseSpeed(20.0);
     frame.SetTraverseSpeed(-0.02);
     auto inPosition = [&] {
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < points; ++n) {
         const double x = kSpots[n][0], y = kSpots[n][1];
         frame.SendMessage(WM_COMMAND, kMinusZPoint, 0);
-        frame.PerformMove(2, x, y, kAbove, 0.0, 0.0, 0.0);
+        frame.Machine().PerformMove(2, x, y, kAbove, 0.0, 0.0, 0.0);
         auto above = [&] {
             std::lock_guard lock(sim.Core().mutex);
             const CSimVec p = sim.Core().machine.TruePosition();
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                    sim.Core().machine.InPosition();
         };
         if (!RunUntil(above)) return Fail("the move above the face did not end");
-        frame.PerformMove(1, x, y, kBelow, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
+        frame.Machine().PerformMove(1, x, y, kBelow, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
         if (!RunUntil([&] { return Points(frame) == n + 1; }) || !RunUntil(inPosition)) return Fail("no point");
         if (n + 1 == saved) {
             frame.programFileName = PathJoin(systemFolder, "part.OVK");

@@ -183,9 +183,9 @@ TEST_F(SetupTest, AMachineWithoutDccInLinearModeTakesItsHomeOnceAtANewInspection
     EXPECT_EQ(shown, 0);
 
     AfxGetProfile().WriteProfileInt("COMP SETTINGS", "Mode", 1);
-    m_frame->m_dMachinePosition[0] = 1.5;
-    m_frame->m_dMachinePosition[1] = -2.0;
-    m_frame->m_dMachinePosition[2] = 0.25;
+    m_frame->Machine().m_dMachinePosition[0] = 1.5;
+    m_frame->Machine().m_dMachinePosition[1] = -2.0;
+    m_frame->Machine().m_dMachinePosition[2] = 0.25;
     Command(ID_FILE_NEW);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(systemState.manualHomeSet, 0) << "Escape sets nothing";

@@ -30,7 +30,7 @@ protected:
     // Straight up to the safe height, then the taught lead-in of the dialog: one IP over the feature.
     void LeadInOver(double x, double y) {
         // A path before this one left the machine in joystick mode.
-        m_frame->ActivateModeDCC(0);
+        m_frame->Machine().ActivateModeDCC(0);
         const Vec at = SimPosition();
         ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
         delete m_frame->pendingPath;
@@ -315,7 +315,7 @@ TEST_F(SimAutoFeatureTest, CaptureOnTurnsAJoggedCornerIntoTaughtIps) {
     ASSERT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable));
     delete m_frame->pendingPath;
     m_frame->pendingPath = nullptr;
-    m_frame->ActivateModeJOY(0);
+    m_frame->Machine().ActivateModeJOY(0);
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 30000));
     ASSERT_TRUE(Jog(2, 6.0));
     ASSERT_TRUE(Jog(0, 16.0));

@@ -90,7 +90,7 @@ protected:
 
 TEST_F(SimCompToolTest, TheMoveButtonsJogRawYUnderDccAndGiveTheJoystickBack) {
     ASSERT_TRUE(MoveTo({6.0, 5.0, 7.0}));
-    m_frame->ActivateModeJOY(0);
+    m_frame->Machine().ActivateModeJOY(0);
     m_frame->Settings().m_bDcc = 1;
     Settle();
     WithLinearData([&](CLinearCompDlg& dlg) {

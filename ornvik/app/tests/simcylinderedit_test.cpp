@@ -368,8 +368,8 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     EXPECT_TRUE(m_frame->m_StatusWnd.GetLinkNotice().IsEmpty());
     EXPECT_FALSE(m_frame->Machine().IsMachineHomed());
     const size_t before = MoveLogSize();
-    EXPECT_EQ(m_frame->PerformMove(2, kBore.x, kBore.y, kSafeZ, 0.0, 0.0, 0.0), -1);
-    EXPECT_EQ(m_frame->PerformMove(1, kBore.x, kBore.y, 2.0, 0.0, 0.0, 1.000101), -1);
+    EXPECT_EQ(m_frame->Machine().PerformMove(2, kBore.x, kBore.y, kSafeZ, 0.0, 0.0, 0.0), -1);
+    EXPECT_EQ(m_frame->Machine().PerformMove(1, kBore.x, kBore.y, 2.0, 0.0, 0.0, 1.000101), -1);
     AfxPumpUntilIdle();
     EXPECT_EQ(MoveLogSize(), before) << "no DCC move before the machine is homed";
 
@@ -377,7 +377,7 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
     ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsMotorOn() != FALSE; }, 10000));
     Command(ID_HOME_MACHINE);
     ASSERT_TRUE(RunUntil([&] { return m_frame->Machine().IsMachineHomed(); })) << "homed again";
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     EXPECT_TRUE(MoveTo({kBore.x, kBore.y, kSafeZ})) << "homed, the machine moves again";
 }
 }  // namespace

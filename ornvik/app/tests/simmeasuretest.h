@@ -118,8 +118,8 @@ protected:
             Command(ID_HOME_MACHINE);
             ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
         }
-        m_frame->ActivateModeDCC(0);
-        m_frame->SetProbingSpeed(kProbingSpeed);
+        m_frame->Machine().ActivateModeDCC(0);
+        m_frame->Machine().SetProbingSpeed(kProbingSpeed);
         m_frame->SetTraverseSpeed(20.0);
         m_frame->SetTraverseSpeed(-0.02);  // the back-off after a touch
         ASSERT_TRUE(WaitInPosition());
@@ -154,7 +154,7 @@ protected:
     }
     // The transport carries six decimals.
     bool MoveTo(Vec p) {
-        m_frame->PerformMove(2, p.x, p.y, p.z, 0.0, 0.0, 0.0);
+        m_frame->Machine().PerformMove(2, p.x, p.y, p.z, 0.0, 0.0, 0.0);
         return RunUntil([&] {
             const Vec at = SimPosition();
             return std::fabs(at.x - p.x) + std::fabs(at.y - p.y) + std::fabs(at.z - p.z) < 1e-5 && InPosition();
@@ -183,7 +183,7 @@ protected:
         RunUntil([] { return false; }, kSettleMs);
         // A one-hit feature (a point) is complete at once: it shows as one more step.
         const int hits = m_frame->session.hitsTaken, steps = StepCount();
-        m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
+        m_frame->Machine().PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, tag);
         double low = 1e9;
         const bool hit = RunUntil([&] {
             low = std::min(low, SimPosition().z);

@@ -68,8 +68,8 @@ protected:
             if (!MoveTo(p)) return false;
         RunUntil([] { return false; }, kSettleMs);
         m_asked.clear();
-        m_frame->PerformMove(1, ReadOut(pole, offset).x, ReadOut(pole, offset).y, ReadOut(pole, offset).z - 0.3, 0.0,
-                             0.0, 1.000101);
+        m_frame->Machine().PerformMove(1, ReadOut(pole, offset).x, ReadOut(pole, offset).y,
+                                       ReadOut(pole, offset).z - 0.3, 0.0, 0.0, 1.000101);
         return RunUntil([&] { return m_frame->session.command == ID_QUALIFY_BALL_AUTO; }, 30000);
     }
     CQualifySheet m_sheet;
@@ -169,7 +169,7 @@ TEST_F(SimQualifyTest, TheAutomaticCalibrationRunsItsPatternAndAHandQualifiedSty
 
     // The bore with the reference stylus, once the pattern has handed the machine back to the joystick.
     ASSERT_TRUE(RunUntil([&] { return !m_frame->m_Stagera.IsDCC(); }, 10000));
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     ASSERT_TRUE(RunUntil([&] {
         std::lock_guard lock(m_sim.Core().mutex);
         return m_sim.Core().machine.Dcc();
@@ -245,7 +245,7 @@ TEST_F(SimQualifyTest, StopInTheMiddleOfThePatternLeavesTheStylusAndItsFileAndTh
     EXPECT_EQ(db.CountNumbered(), 1);
     EXPECT_TRUE(ReadWholeFile(file.c_str()) == stored) << "the file is as it was";
 
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     ASSERT_TRUE(StartCalibration(page, kOffset1, kTip1)) << "the calibration starts again";
     ASSERT_TRUE(RunUntil([&] { return db.GetPendingStylus() == nullptr; }, 120000))
         << "hits taken " << m_frame->session.hitsTaken;

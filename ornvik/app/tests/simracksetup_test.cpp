@@ -142,7 +142,7 @@ protected:
         EXPECT_EQ(m_page->m_strNote, AfxLoadString(1475));
         ASSERT_TRUE(MoveTo(staging));
         ASSERT_TRUE(RunUntil([&] {
-            const double* at = m_frame->m_dMachinePosition;
+            const double* at = m_frame->Machine().m_dMachinePosition;
             return std::fabs(at[0] - staging.x) + std::fabs(at[1] - staging.y) + std::fabs(at[2] - staging.z) < 1e-5;
         }, 10000)) << "the read-out at the staging point";
         m_padKey = CNumberPad::IDC_DIGIT2;

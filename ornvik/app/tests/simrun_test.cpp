@@ -190,7 +190,7 @@ protected:
         }
         RunUntil([] { return false; }, kSettleMs);
         const int hits = m_frame->session.hitsTaken, steps = StepCount();
-        m_frame->PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, 1.000101);
+        m_frame->Machine().PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, 1.000101);
         const bool hit = RunUntil([&] { return m_frame->session.hitsTaken != hits || StepCount() != steps; }, 30000);
         return hit && WaitInPosition();
     }
@@ -213,8 +213,8 @@ protected:
                    : nullptr;
     }
     void Step(UINT command, const CString& text = "") {
-        if (ent_tp* step = m_frame->CreateCommandFeature(command, 0, text))
-            m_frame->OutputFeature(step);
+        if (ent_tp* step = m_frame->Program().CreateCommandFeature(command, 0, text))
+            m_frame->Program().OutputFeature(step, 0, false);
         else
             ADD_FAILURE() << "no step of " << command;
     }
@@ -368,7 +368,7 @@ TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOut
     ASSERT_FALSE(HasFatalFailure());
     Command(ID_FILE_NEW);
     Reopen(program);
-    m_frame->ActivateModeJOY(0);
+    m_frame->Machine().ActivateModeJOY(0);
     m_frame->partLocated = 0;
     const size_t runStart = MoveLogSize();
     CModalResponderScope run([&](CModalRequest& r) { return Answer(r, asked); });

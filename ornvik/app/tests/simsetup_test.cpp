@@ -91,9 +91,9 @@ TEST_F(SimSetupTest, TheLaserRunWaitsTheDwellAtEveryStepAndStopLeavesTheMachineS
         Command(ID_HOME_MACHINE);
         ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; }));
     }
-    m_frame->ActivateModeDCC(0);
+    m_frame->Machine().ActivateModeDCC(0);
     m_frame->SetTraverseSpeed(20.0);
-    m_frame->PerformMove(2, 5.0, 5.0, 5.0, 0.0, 0.0, 0.0);
+    m_frame->Machine().PerformMove(2, 5.0, 5.0, 5.0, 0.0, 0.0, 0.0);
     ASSERT_TRUE(RunUntil([&] {
         const Position p = SimPosition();
         return std::fabs(p.x - 5.0) + std::fabs(p.y - 5.0) + std::fabs(p.z - 5.0) < 1e-5 && !Moving();

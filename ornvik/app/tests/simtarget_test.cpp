@@ -64,7 +64,7 @@ TEST_F(SimTargetTest, TheRobotStageInMetricFollowsTheMachineInMillimetresAndReco
     std::set<int> seen;
     const int steps = m_frame->GetProgramObject(1)->steps->GetCount();
     m_frame->SetTraverseSpeed(2.0);
-    m_frame->PerformMove(2, stage.x, stage.y, stage.z, 0.0, 0.0, 0.0);
+    m_frame->Machine().PerformMove(2, stage.x, stage.y, stage.z, 0.0, 0.0, 0.0);
     ASSERT_TRUE(RunUntil([&] {
         if (m_frame->Machine().GetDccTarget()) seen.insert(int(ShownValue(CDccTargetDlg::IDC_DX)));
         return m_frame->Machine().GetDccTarget() == nullptr;
@@ -223,13 +223,13 @@ TEST_F(SimDriveToTest, WithTheWobbleSystemOnlyALargerAngleChangeAsks) {
         return INT_PTR(IDYES);
     });
     Enter(7.0, 7.0, 6.0);
-    Type(m_dlg, CDriveToDlg::IDC_TARGET_R, FormatString("%.4f", m_frame->GetMachineRotary() + 0.004).c_str());
+    Type(m_dlg, CDriveToDlg::IDC_TARGET_R, FormatString("%.4f", m_frame->Machine().m_dMachineRotary + 0.004).c_str());
     ASSERT_TRUE(DrivesTo("&DCC Move", Machine(7.0, 7.0, 6.0)));
     EXPECT_EQ(asked, 0);
 
     const Vec before = SimPosition();
     Enter(8.0, 7.0, 6.0);
-    Type(m_dlg, CDriveToDlg::IDC_TARGET_R, FormatString("%.4f", m_frame->GetMachineRotary() + 5.0).c_str());
+    Type(m_dlg, CDriveToDlg::IDC_TARGET_R, FormatString("%.4f", m_frame->Machine().m_dMachineRotary + 5.0).c_str());
     EXPECT_TRUE(PressCaption(m_dlg, "&DCC Move"));
     EXPECT_EQ(asked, 1);
     RunUntil([] { return false; }, 600);

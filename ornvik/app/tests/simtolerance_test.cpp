@@ -101,7 +101,7 @@ TEST_F(SimMeasureTest, AMeasuredBoreOpensTheToleranceSheetAndItsTypedToleranceIs
             if (r.kind == ModalKind::MessageBox) return INT_PTR(IDCANCEL);
             return Operate(r, again, nullptr, nullptr);
         });
-        m_frame->ShowToleranceSheet(circle);
+        m_frame->Tolerance().ShowToleranceSheet(circle);
     }
     EXPECT_EQ(again.shown, 1);
     EXPECT_EQ(std::count(again.presetsEnabled.begin(), again.presetsEnabled.end(), true), 0);

@@ -31,7 +31,7 @@ protected:
         systemState.machineFlags.SetBits(CMMflags::RotaryAxis | CMMflags::AutoIpAvailable, true);
         m_frame->Settings().m_dIpGeneration = 0.1;
         // The taught line the first intermediate point leaves: the machine's Z axis.
-        m_frame->m_hitEntry.lastIp[2] = 100.0;
+        m_frame->Measure().HitEntry().lastIp[2] = 100.0;
     }
     void TearDown() override {
         RotaryWcs = wcs_tp();
@@ -42,9 +42,9 @@ protected:
         const Vec at = SimPosition();
         const int dcc = m_frame->Settings().m_bDcc;
         m_frame->Settings().m_bDcc = 1;  // rotary moves are sent under computer control only
-        m_frame->PerformMove(5, at.x, at.y, at.z, degrees, 0.0, 0.0);
+        m_frame->Machine().PerformMove(5, at.x, at.y, at.z, degrees, 0.0, 0.0);
         m_frame->Settings().m_bDcc = dcc;
-        return RunUntil([&] { return std::fabs(m_frame->GetMachineRotary() - degrees) < 1e-3 && InPosition(); },
+        return RunUntil([&] { return std::fabs(m_frame->Machine().m_dMachineRotary - degrees) < 1e-3 && InPosition(); },
                         30000);
     }
 };
@@ -73,8 +73,9 @@ TEST_F(SimWcsTest, HitsReadOutAndTaughtPointsAreTurnedBackByTheTableAngle) {
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_DRO, 0);
     ASSERT_NE(CDroDlg::s_pActive, nullptr);
     RunUntil([] { return false; }, 600);
-    double shown[3] = {m_frame->m_dCurrentPoint[0], m_frame->m_dCurrentPoint[1], m_frame->m_dCurrentPoint[2]};
-    RotaryWcs.RotatePoint(shown, m_frame->GetMachineRotary());
+    double shown[3] = {m_frame->Machine().m_dCurrentPoint[0], m_frame->Machine().m_dCurrentPoint[1],
+                       m_frame->Machine().m_dCurrentPoint[2]};
+    RotaryWcs.RotatePoint(shown, m_frame->Machine().m_dMachineRotary);
     const int rows[3] = {CDroDlg::IDC_ROW1, CDroDlg::IDC_ROW2, CDroDlg::IDC_ROW3};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(std::atof(Read(CDroDlg::s_pActive, rows[i]).c_str()), shown[i], 5e-4 + 3 * kNoise)
@@ -94,7 +95,7 @@ TEST_F(SimWcsTest, HitsReadOutAndTaughtPointsAreTurnedBackByTheTableAngle) {
     CPmacPt here(CPmacPt::kIP);
     McsToPcs(here.position, shown, CurrentPcsSlot, 1);
     here.pcsSlot = CurrentPcsSlot;
-    here.rotary = m_frame->GetMachineRotary();
+    here.rotary = m_frame->Machine().m_dMachineRotary;
     here.wobble = 1;
     double x = 0, y = 0, z = 0, r = 0;
     GetMachineTarget(m_frame->MotionHost(), here, nullptr, x, y, z, r);

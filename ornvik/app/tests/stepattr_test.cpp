@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         autoRunActive = 0;
         masterStep = nullptr;
-        m_frame->ShowActualList(false);
+        m_frame->ProgramRun().ShowActualList(false);
         m_frame->m_programRun.m_run = CRunState{};
         MeasureWindowTest::TearDown();
     }
@@ -188,7 +188,7 @@ TEST_F(StepAttrTest, ANewRecordTakesTheProgrammedStepsTolerancesTextsAndAttribut
         ent_tp record;
         record.kind = kKindCircle;
         record.axisCode = '6';
-        m_frame->ApplyProgramStepAttributes(&record);
+        m_frame->ProgramRun().ApplyProgramStepAttributes(&record);
         if (!run) {
             EXPECT_EQ(record.axisCode, '6') << "outside a run nothing changes";
             EXPECT_EQ(record.tolerances, nullptr);
@@ -212,7 +212,7 @@ TEST_F(StepAttrTest, ANewRecordTakesTheProgrammedStepsTolerancesTextsAndAttribut
 
 TEST_F(StepAttrTest, TargetingOnAnAxisThatDoesNotExistNeverRepeats) {
     for (int axis : {-1, 3, 1000}) {
-        EXPECT_EQ(m_frame->CheckFeatureTargeting(0.0, 9.0, 0.0, 0.0, 0.05, axis, 3), 1) << axis;
+        EXPECT_EQ(m_frame->ProgramRun().CheckFeatureTargeting(0.0, 9.0, 0.0, 0.0, 0.05, axis, 3), 1) << axis;
         EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0) << axis;
     }
     EXPECT_EQ(actualList, nullptr);
@@ -222,11 +222,11 @@ TEST_F(StepAttrTest, OutsideARunNeitherTargetingNorAveragingActs) {
     AveragedBore();
     autoRunActive = 0;
     double size = 5.006;
-    EXPECT_EQ(m_frame->ApplyFeatureAveraging(size), -1);
+    EXPECT_EQ(m_frame->ProgramRun().ApplyFeatureAveraging(size), -1);
     EXPECT_EQ(size, 5.006);
     m_master->attributes->SetBasicInt(kKeyAutoExitIp, 3);
     const double far[3] = {0.0, 9.0, 0.0};
-    EXPECT_EQ(m_frame->TargetPoint(far), 0);
+    EXPECT_EQ(m_frame->ProgramRun().TargetPoint(far), 0);
     EXPECT_EQ(actualList, nullptr);
     EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0);
 }

@@ -150,7 +150,7 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << ", value " << c.value);
         const int steps = StepCount(*m_frame), results = m_frame->m_ResultWin.GetCount();
         const std::int16_t last = m_frame->lastFeatureNumber, count = m_frame->featureCount;
-        ent_tp* step = m_frame->CreateCommandFeature(c.command, c.value, c.text);
+        ent_tp* step = m_frame->Program().CreateCommandFeature(c.command, c.value, c.text);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->kind, kKindStep);
         EXPECT_EQ(step->GetStepCode(), c.code);
@@ -166,7 +166,7 @@ TEST_F(StepFactoryTest, EachGroupOfCommandsMakesItsStep) {
         EXPECT_EQ(m_frame->m_ResultWin.GetCount(), results) << "the caller outputs it";
     }
     const CString longText('c', 100);
-    ent_tp* comment = m_frame->CreateCommandFeature(1148, 0, longText);
+    ent_tp* comment = m_frame->Program().CreateCommandFeature(1148, 0, longText);
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(comment->GetStepText(), longText.Left(kStepTextLength - 1));
 }
@@ -176,7 +176,7 @@ TEST_F(StepFactoryTest, ACommandWithoutAStepMakesAndOutputsNothing) {
         SCOPED_TRACE(command);
         const int steps = StepCount(*m_frame), results = m_frame->m_ResultWin.GetCount();
         const std::int16_t last = m_frame->lastFeatureNumber;
-        EXPECT_EQ(m_frame->CreateCommandFeature(command, 1.0, "text"), nullptr);
+        EXPECT_EQ(m_frame->Program().CreateCommandFeature(command, 1.0, "text"), nullptr);
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->lastFeatureNumber, last);
         EXPECT_EQ(m_frame->m_ResultWin.GetCount(), results);
@@ -214,14 +214,14 @@ TEST_F(StepFactoryTest, AResultIsListedInTheProgramsUnitAndPrecision) {
         systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
         inchPrecision[0] = c.inch;
         metricPrecision[0] = c.metricDecimals;
-        ent_tp* step = m_frame->CreateCommandFeature(10633, 0.00123, "");
+        ent_tp* step = m_frame->Program().CreateCommandFeature(10633, 0.00123, "");
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->GetStepText(), c.listing);
         EXPECT_EQ(step->block.step.stepValue, 0);
     }
     systemState.generalFlags.SetBits(Bitflags::Metric, false);
     inchPrecision[0] = 4;
-    ent_tp* runout = m_frame->CreateCommandFeature(969, 0.00051, "", {3, 7});
+    ent_tp* runout = m_frame->Program().CreateCommandFeature(969, 0.00051, "", {3, 7});
     ASSERT_NE(runout, nullptr);
     EXPECT_EQ(runout->GetStepCode(), 969);
     EXPECT_EQ(runout->GetStepText(), "Runout #3 Plane to #7 Cylinder (Datum)=0.0005");
@@ -236,7 +236,7 @@ TEST_F(StepFactoryTest, APivotNamesThePivotFeatureAndTheAxis) {
     last->block.step.stepValue = std::int16_t(pivot->GetUniqueId());
     const CString expected[] = {"X", "Y", "Z", "Undefined"};
     for (int axis = 0; axis < 4; ++axis) {
-        ent_tp* step = m_frame->CreateCommandFeature(10046, axis, "");
+        ent_tp* step = m_frame->Program().CreateCommandFeature(10046, axis, "");
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->GetStepCode(), 103);
         EXPECT_EQ(step->GetStepText(), FormatString("PCS 2 Created ( Pivot to feature %d around %s axis ).",
@@ -248,17 +248,17 @@ TEST_F(StepFactoryTest, Pcs1OutsideARunMovesEveryTaughtPathIntoIt) {
     AddTestPoint();
     auto* point = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
     point->motionPath = TaughtPath(4.0, 5.0, 6.0);
-    ent_tp* prompt = m_frame->CreateCommandFeature(10208, 0, "Load the part");
+    ent_tp* prompt = m_frame->Program().CreateCommandFeature(10208, 0, "Load the part");
     ASSERT_NE(prompt, nullptr);
     prompt->motionPath = TaughtPath(-1.0, 0.5, 2.0);
 
     // Another system than PCS 1 leaves the paths where they are.
-    ASSERT_NE(m_frame->CreateCommandFeature(1115, kPcs2Slot, ""), nullptr);
+    ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs2Slot, ""), nullptr);
     EXPECT_EQ(point->motionPath->GetFirstPt()->pcsSlot, 0);
     EXPECT_FALSE(m_frame->partLocated);
 
     CurrentPcsSlot = kPcs1Slot;
-    ent_tp* step = m_frame->CreateCommandFeature(1115, kPcs1Slot, "");
+    ent_tp* step = m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, "");
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->GetStepText(), "PCS 1 Established");
     EXPECT_EQ(step->motionPath, nullptr);
@@ -304,7 +304,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
         m_frame->m_programRun.m_bDccRun = c.dccRun;
         m_frame->partLocated = c.located;
         LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = -7.0;
-        ASSERT_NE(m_frame->CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
+        ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
         double expected[3] = {-7.0, -7.0, -7.0};
         if (c.targeted) {
             const double taught[3] = {1.0, 2.0, 3.0};
@@ -413,7 +413,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
         return IDOK;
     });
 
-    ASSERT_NE(m_frame->CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
+    ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr) << "the run waits at the gauge point";
     EXPECT_TRUE(told.empty());

@@ -67,7 +67,7 @@ TEST_F(TargetTest, RobotStageInMetricShowsMillimetresAndArrivesOnTheInchPosition
     Command(ID_ROBOT_STAGE_START);
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(static_cast<CWnd*>(target), m_frame->m_pTargetDlg) << "the keys reach it";
+    EXPECT_EQ(static_cast<CWnd*>(target), m_frame->Machine().m_pTargetDlg) << "the keys reach it";
     EXPECT_TRUE(target->IsWindowVisible());
     EXPECT_EQ(Shown(CDialogDefault::IDC_NOTE), "Return to Clear-to-Load Staging Position.");
     EXPECT_EQ(Shown(CDccTargetDlg::IDC_DX), "50.800");
@@ -80,7 +80,7 @@ TEST_F(TargetTest, RobotStageInMetricShowsMillimetresAndArrivesOnTheInchPosition
     const int steps = StepCount(*m_frame);
     Report(10.0, 4.0 + 0.99, -2.0, 3.5);
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr);
-    EXPECT_EQ(m_frame->m_pTargetDlg, nullptr);
+    EXPECT_EQ(m_frame->Machine().m_pTargetDlg, nullptr);
     EXPECT_EQ(StepCount(*m_frame), steps + 1);
     EXPECT_EQ(LastStepText(*m_frame), "Move to Robot Staging area to begin.");
 }
@@ -186,7 +186,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     m_frame->Machine().m_bInsertActive = true;
     m_frame->Machine().m_nInsertIndex = StepCount(*m_frame) - 2;  // between the two
 
-    m_frame->ShowInsertTarget();  // as the point commands call it under DCC in insert mode
+    m_frame->Machine().ShowInsertTarget();  // as the point commands call it under DCC in insert mode
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetMessageText(), "Move to the entry point of the motion map");

@@ -41,7 +41,7 @@ protected:
             return IDOK;
         });
         if (force) point.ShowFeatureToleranceSheet(true);
-        else m_frame->ShowToleranceSheet(&point);
+        else m_frame->Tolerance().ShowToleranceSheet(&point);
     }
 
     ent_tp point;
@@ -104,7 +104,7 @@ protected:
             PressButton(dlg, button);
             return button;
         });
-        m_frame->ShowToleranceSheet(&vp);
+        m_frame->Tolerance().ShowToleranceSheet(&vp);
     }
     ent_tp vp;
     CString caption, shownPlus;

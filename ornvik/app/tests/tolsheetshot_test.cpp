@@ -35,7 +35,7 @@ protected:
             PressButton(sheet, IDOK);
             return IDOK;
         });
-        m_frame->ShowToleranceSheet(&feature);
+        m_frame->Tolerance().ShowToleranceSheet(&feature);
         ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         QImage saved(path);
         ASSERT_FALSE(saved.isNull());

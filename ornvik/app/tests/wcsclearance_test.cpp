@@ -271,7 +271,7 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     m_frame->Settings().m_dIpGeneration = 0.1;
     m_frame->UpdateMachinePosition(0, 0, 0, 0);
     const double x[3] = {1, 0, 0};
-    std::copy(x, x + 3, m_frame->m_hitEntry.lastIp);
+    std::copy(x, x + 3, m_frame->Measure().HitEntry().lastIp);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_DRO, 0);
     ASSERT_NE(CDroDlg::s_pActive, nullptr);
     m_frame->UpdateMachinePosition(3, 2, 5, 90);
@@ -281,7 +281,7 @@ TEST_F(WcsClearanceTest, TheReadOutTaughtPointsAndTargetsTurnAboutTheRotaryAxis)
     AfxPumpUntilIdle();
     const CString row2 = Read(CDroDlg::s_pActive, CDroDlg::IDC_ROW2);
     EXPECT_EQ(row2.Find("4.0"), 0) << row2;
-    EXPECT_EQ(m_frame->m_dCurrentPoint[0], 3.0) << "the tip itself stays in machine coordinates";
+    EXPECT_EQ(m_frame->Machine().m_dCurrentPoint[0], 3.0) << "the tip itself stays in machine coordinates";
     ASSERT_NE(m_frame->pendingPath, nullptr);
     const CPmacPt* ip = CPmacArray::AsPoint(m_frame->pendingPath->GetAt(m_frame->pendingPath->GetSize() - 1));
     ASSERT_NE(ip, nullptr);
