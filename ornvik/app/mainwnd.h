@@ -170,7 +170,7 @@ public:
     // Continue of the DCC error dialog.
     void ResumeAfterDccError(int code, int feature, int step);
     CDccErrorDlg* GetDccErrorDlg() const { return m_pDccErrorDlg.get(); }
-    // Command 10188: abandons the run; the machine is stopped first.
+    // The stop of a run, which command 10188 reaches through the run: the machine is stopped first.
     void OnStopAutoRun();
     // The end of the session that SIGTERM asks for: the close of File/Exit without its question.
     void OnEndSession();

@@ -265,6 +265,12 @@ TEST_F(AutoRunTest, TheAutoCycleToggleRecordsItsStep) {
     EXPECT_EQ(StepCodes(&Program()).back(), 912);
 }
 
+TEST_F(AutoRunTest, TheAutoCycleCommandSentToTheFrameReachesTheRun) {
+    m_frame->SendMessage(WM_COMMAND, ID_TOGGLE_AUTOCYCLE, 0);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("1"));
+    EXPECT_EQ(StepCodes(&Program()).back(), 911);
+}
+
 TEST_F(AutoRunTest, ADeletedMasterRecordIsCopiedUnchanged) {
     AddTestPoint();
     ent_tp* point = static_cast<ent_tp*>(Program().steps->GetTail());
