@@ -127,9 +127,9 @@ MainWnd::~MainWnd() {
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
     m_probe.RemoveStylusHost();
-    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_program, &m_tolerance, &m_construct, &m_probe,
-                                                               &m_autoFeature, &m_cad, &m_measure, &m_coordSys,
-                                                               &m_machine})
+    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_programRun, &m_program, &m_tolerance, &m_construct,
+                                                               &m_probe, &m_autoFeature, &m_cad, &m_measure,
+                                                               &m_coordSys, &m_machine})
         RemoveCommandPart(part);
 }
 
