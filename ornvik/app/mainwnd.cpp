@@ -93,15 +93,15 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
 END_MESSAGE_MAP()
 
-MainWnd::MainWnd() : m_hooks(*this) {
+MainWnd::MainWnd() : m_Hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
     // Fit features comes before the construct part's range of the constructions, which holds its id.
-    AddCommandPart(&m_coordSys);
-    AddCommandPart(&m_measure);
-    AddCommandPart(&m_cad);
-    AddCommandPart(&m_machine);
-    m_pPreviousHooks = AfxSetMainWndHooks(&m_hooks);
+    AddCommandPart(&m_CoordSys);
+    AddCommandPart(&m_Measure);
+    AddCommandPart(&m_Cad);
+    AddCommandPart(&m_Machine);
+    m_pPreviousHooks = AfxSetMainWndHooks(&m_Hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
     motion.currentStylus = [] { return TheStylusDb().GetCurrentId(); };
@@ -110,13 +110,13 @@ MainWnd::MainWnd() : m_hooks(*this) {
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
-    AddCommandPart(&m_autoFeature);
-    AddCommandPart(&m_probe);
-    m_probe.InstallStylusHost(m_stylusHost);
-    AddCommandPart(&m_construct);
-    AddCommandPart(&m_tolerance);
-    AddCommandPart(&m_program);
-    AddCommandPart(&m_programRun);
+    AddCommandPart(&m_AutoFeature);
+    AddCommandPart(&m_Probe);
+    m_Probe.InstallStylusHost(m_StylusHost);
+    AddCommandPart(&m_Construct);
+    AddCommandPart(&m_Tolerance);
+    AddCommandPart(&m_Program);
+    AddCommandPart(&m_ProgramRun);
 }
 
 MainWnd::~MainWnd() {
@@ -126,10 +126,10 @@ MainWnd::~MainWnd() {
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
-    m_probe.RemoveStylusHost();
-    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_programRun, &m_program, &m_tolerance, &m_construct,
-                                                               &m_probe, &m_autoFeature, &m_cad, &m_measure,
-                                                               &m_coordSys, &m_machine})
+    m_Probe.RemoveStylusHost();
+    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_ProgramRun, &m_Program, &m_Tolerance, &m_Construct,
+                                                               &m_Probe, &m_AutoFeature, &m_Cad, &m_Measure,
+                                                               &m_CoordSys, &m_Machine})
         RemoveCommandPart(part);
 }
 
@@ -141,7 +141,7 @@ void MainWnd::PostNcDestroy() { delete this; }
 
 int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    m_machine.CreateDioLock();
+    m_Machine.CreateDioLock();
     UpdateRecentFileMenu();
 
     static const UINT indicators[] = {ID_SEPARATOR, 236, 737, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -157,9 +157,9 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_StatusWnd.Create(nullptr, "Status Window", WS_CHILD | WS_VISIBLE, viewRect, this, IDC_STATUSWND);
     m_StatusWnd.SetStatusText(AfxLoadString(kIdleMessage));
     m_ResultWin.Create(kResultListStyle, viewRect, this, IDC_RESULTWIN);
-    m_ResultWin.SetMainWnd(&m_resultHost);
+    m_ResultWin.SetMainWnd(&m_ResultHost);
     m_ResultWin.CreateFonts();
-    m_GraphicWin.SetHost(&m_graphicHost);
+    m_GraphicWin.SetHost(&m_GraphicHost);
     m_GraphicWin.Create(nullptr, "Graphic Window", WS_CHILD | WS_VISIBLE | WS_BORDER, viewRect, this, IDC_GRAPHICWIN);
     m_GraphicWin.Invalidate();
     ShowSelectionStatus();
@@ -202,11 +202,11 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     WrapToolBarRows();
 
     if (systemState.machineFlags.TestBits(CMMflags::LdiLaserActive)) StartLineLaser();
-    m_machine.StartDigitalIO();
+    m_Machine.StartDigitalIO();
     systemState.headState[0] = m_Pivotra.GetC() ? 1 : 0;
     systemState.headState[1] = m_Pivotra.GetE() ? 1 : 0;
     systemState.headState[2] = m_Pivotra.GetM() ? 1 : 0;
-    m_bOfferRecovery = m_sessionNote.Begin(systemState.systemDir);
+    m_bOfferRecovery = m_SessionNote.Begin(systemState.systemDir);
     return 0;
 }
 
@@ -254,12 +254,12 @@ void MainWnd::OnEndSession() {
 }
 
 void MainWnd::CloseSession(bool clearSessionNote) {
-    m_machine.StopWorkerThreads();
-    m_machine.ReleaseDioLock();
-    m_machine.CloseDccTarget();
-    m_machine.CloseProgramReady();
-    if (cadPcsSetup) m_cad.OnCadPcsSetup();
-    m_machine.CloseDriveTo();
+    m_Machine.StopWorkerThreads();
+    m_Machine.ReleaseDioLock();
+    m_Machine.CloseDccTarget();
+    m_Machine.CloseProgramReady();
+    if (cadPcsSetup) m_Cad.OnCadPcsSetup();
+    m_Machine.CloseDriveTo();
     DeleteProgramObject(1);
     DeleteProgramObject(3);
     COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Display Strip", m_Stagera.IsWindowVisible() != FALSE);
@@ -282,7 +282,7 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     }
     LogStop();
     ClearHits(*this);
-    if (clearSessionNote) m_sessionNote.End();
+    if (clearSessionNote) m_SessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
 }
@@ -391,7 +391,7 @@ bool MainWnd::AskSaveFileName(CString& path) {
 }
 
 void MainWnd::ShowPrompt(const CString& text) {
-    if (!m_programRun.m_bPause) WritePrompt(text);
+    if (!m_ProgramRun.m_bPause) WritePrompt(text);
 }
 
 void MainWnd::ShowPromptId(UINT stringId) { WritePrompt(AfxLoadString(stringId)); }

@@ -114,12 +114,12 @@ public:
     const Stylus_tp* GetCurrentStylus() const override;
     std::vector<const Stylus_tp*> GetStylusDatabase() const override;
     CString GetStylusDbFileName() const override;
-    bool IsInsertPositionActive() const override { return m_machine.m_bInsertActive; }
+    bool IsInsertPositionActive() const override { return m_Machine.m_bInsertActive; }
     void ReloadMenu() override;
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;
     void ShowMessage(const CString& text) override;
-    void RecordZone(int zone) override { m_program.RecordZone(zone); }
+    void RecordZone(int zone) override { m_Program.RecordZone(zone); }
     bool AskSaveFileName(CString& path) override;
     void SetCaption(const CString& text) override;
     void RefreshGraphics() override;
@@ -144,11 +144,11 @@ public:
     CMainWndSettings& Settings() { return m_settings; }
     const CMainWndSettings& Settings() const { return m_settings; }
 
-    CMachinePart& Machine() { return m_machine; }
-    int SetTraverseSpeed(double speed) override { return m_machine.SetTraverseSpeed(speed); }
+    CMachinePart& Machine() { return m_Machine; }
+    int SetTraverseSpeed(double speed) override { return m_Machine.SetTraverseSpeed(speed); }
 
     // What motion path execution asks of the window.
-    CMotionHost& MotionHost() { return m_motionHost; }
+    CMotionHost& MotionHost() { return m_MotionHost; }
     bool CheckDccReady();
     bool IsDccMode() const;
     double GetCurrentStylusRadius() const;
@@ -158,14 +158,14 @@ public:
 
     // The table control's events; a hit goes to the measure part.
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
-        m_measure.OnPoint(x, y, z, r, type, tag, i, j, k);
+        m_Measure.OnPoint(x, y, z, r, type, tag, i, j, k);
     }
     void UpdateMachinePosition(double x, double y, double z, double r);
     void OnDCCError(short code, double rec);
     void OnDCCKeyPressed(short code);
     void OnRunInPosition(double x, double y, double z, double r, double rec, double hold);
     void OnTableError(short, CString description, LONG scode, CString, CString, LONG, bool) {
-        m_machine.OnTableError(description, scode);
+        m_Machine.OnTableError(description, scode);
     }
     // Continue of the DCC error dialog.
     void ResumeAfterDccError(int code, int feature, int step);
@@ -211,9 +211,9 @@ public:
     void OnMotionRibbon();
     void OnUpdateMotionRibbon(CCmdUI* pCmdUI);
 
-    CMeasurePart& Measure() { return m_measure; }
-    const CMeasurePart& Measure() const { return m_measure; }
-    CMeasureHost& GetMeasureHost() { return m_measureHost; }
+    CMeasurePart& Measure() { return m_Measure; }
+    const CMeasurePart& Measure() const { return m_Measure; }
+    CMeasureHost& GetMeasureHost() { return m_MeasureHost; }
     // What the measuring code asks of the window besides the measure part.
     bool UseIpTest() const { return m_settings.m_bUseIpTest != FALSE; }
     void DrawFeature(int uniqueId);
@@ -230,30 +230,30 @@ public:
         WM_RESTART_RUN = CProgramRun::WM_RESTART_RUN
     };
     static constexpr UINT_PTR TIMER_RUN_END = 10;
-    LRESULT OnReRunStep(WPARAM, LPARAM) { return m_programRun.OnReRunStep(); }
-    LRESULT OnAutoStepMessage(WPARAM, LPARAM) { return m_programRun.OnAutoStepMessage(); }
-    LRESULT OnHandTaughtPath(WPARAM, LPARAM) { return m_programRun.OnHandTaughtPath(); }
-    LRESULT OnPromptClosedContinue(WPARAM, LPARAM) { return m_programRun.OnPromptClosedContinue(); }
-    LRESULT OnRestartRunMessage(WPARAM, LPARAM) { return m_programRun.OnRestartRunMessage(); }
+    LRESULT OnReRunStep(WPARAM, LPARAM) { return m_ProgramRun.OnReRunStep(); }
+    LRESULT OnAutoStepMessage(WPARAM, LPARAM) { return m_ProgramRun.OnAutoStepMessage(); }
+    LRESULT OnHandTaughtPath(WPARAM, LPARAM) { return m_ProgramRun.OnHandTaughtPath(); }
+    LRESULT OnPromptClosedContinue(WPARAM, LPARAM) { return m_ProgramRun.OnPromptClosedContinue(); }
+    LRESULT OnRestartRunMessage(WPARAM, LPARAM) { return m_ProgramRun.OnRestartRunMessage(); }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
-    CTolerancePart& Tolerance() { return m_tolerance; }
-    CConstructPart& Construct() { return m_construct; }
-    CMainWndToleranceHost m_toleranceHost{*this};
-    CTolerancePart m_tolerance{m_toleranceHost};
-    CMainWndConstructHost m_constructHost{*this};
-    CConstructPart m_construct{m_constructHost};
+    CTolerancePart& Tolerance() { return m_Tolerance; }
+    CConstructPart& Construct() { return m_Construct; }
+    CMainWndToleranceHost m_ToleranceHost{*this};
+    CTolerancePart m_Tolerance{m_ToleranceHost};
+    CMainWndConstructHost m_ConstructHost{*this};
+    CConstructPart m_Construct{m_ConstructHost};
 
-    CMainWndCoordSysHost m_coordSysHost{*this};
-    CCoordSysPart m_coordSys{m_coordSysHost};
-    CCoordSysPart& CoordSys() { return m_coordSys; }
-    const CCoordSysPart& CoordSys() const { return m_coordSys; }
+    CMainWndCoordSysHost m_CoordSysHost{*this};
+    CCoordSysPart m_CoordSys{m_CoordSysHost};
+    CCoordSysPart& CoordSys() { return m_CoordSys; }
+    const CCoordSysPart& CoordSys() const { return m_CoordSys; }
 
     void FillResults(int onlyIfVisible, int noHistory, int replay) override {
-        m_program.FillResults(onlyIfVisible, noHistory, replay);
+        m_Program.FillResults(onlyIfVisible, noHistory, replay);
     }
     // What a new inspection asks of the window.
     void ResetMeasuringState() override;
@@ -265,19 +265,19 @@ public:
     void CloseProgStepViewer() override;
     void RefreshEditHistory() override;
     void LinkLibraryBlock(const ent_tp& block) override;
-    void RedrawResults() override { m_program.RedrawResults(); }
+    void RedrawResults() override { m_Program.RedrawResults(); }
     // The file dialog of a kind of file, opening or saving; false when cancelled.
     bool PromptFileName(BOOL open, CString& path, char kind);
 
-    CMainWndCadHost m_cadHost{*this};
-    CCadPart m_cad{m_cadHost};
-    CCadPart& Cad() { return m_cad; }
-    const CCadPart& Cad() const { return m_cad; }
+    CMainWndCadHost m_CadHost{*this};
+    CCadPart m_Cad{m_CadHost};
+    CCadPart& Cad() { return m_Cad; }
+    const CCadPart& Cad() const { return m_Cad; }
     // What the feature model and the results ask of the CAD model.
-    void ClearCadData() override { m_cad.ClearCadData(); }
-    IwBrep* GetCadModel() const override { return m_cad.GetCadModel(); }
-    IwContext* GetKernelContext() const override { return m_cad.GetKernelContext(); }
-    const CProfileModel* GetProfileModel() const override { return m_cad.GetProfileModel(); }
+    void ClearCadData() override { m_Cad.ClearCadData(); }
+    IwBrep* GetCadModel() const override { return m_Cad.GetCadModel(); }
+    IwContext* GetKernelContext() const override { return m_Cad.GetKernelContext(); }
+    const CProfileModel* GetProfileModel() const override { return m_Cad.GetProfileModel(); }
 
     int m_nLastCommand = 0;                  // the command that produced the last step output
     CEditHistory* m_pEditHistory = nullptr;  // the open edit-history window, null when closed
@@ -287,7 +287,7 @@ public:
     StatusWnd m_StatusWnd;
     ResultWin m_ResultWin;
     CGraphicWin m_GraphicWin;
-    CMainWndGraphicHost m_graphicHost{*this};
+    CMainWndGraphicHost m_GraphicHost{*this};
     CStatusBar m_StatusBar;
     CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;
@@ -297,15 +297,15 @@ public:
     COrnWebHelp m_WebHelp;
     CCadEditBar m_CadEditBar;
     CToolBar m_Toolbars[TB_COUNT];
-    CMainWndMachineHost m_machineHost{*this};
-    CMachinePart m_machine{m_machineHost, m_Stagera};
-    CMainWndMotionHost m_motionHost{*this};
+    CMainWndMachineHost m_MachineHost{*this};
+    CMachinePart m_Machine{m_MachineHost, m_Stagera};
+    CMainWndMotionHost m_MotionHost{*this};
 
-    CMainWndSettings m_settings{*this, m_Stagera, m_probe};
+    CMainWndSettings m_settings{*this, m_Stagera, m_Probe};
 
     // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
-    CMainWndMeasureHost m_measureHost{*this};
-    CMeasurePart m_measure{m_measureHost};
+    CMainWndMeasureHost m_MeasureHost{*this};
+    CMeasurePart m_Measure{m_MeasureHost};
     C3dComp m_3dComp;
     bool m_bFirstPositionReport = true;
     bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
@@ -328,40 +328,40 @@ public:
     };
     template <UINT Message>
     LRESULT OnRobotStageArrivalOf(WPARAM, LPARAM) {
-        return m_machine.OnRobotStageArrival(Message);
+        return m_Machine.OnRobotStageArrival(Message);
     }
-    LRESULT OnDccTargetMessage(WPARAM, LPARAM) { return m_machine.OnDccTargetMessage(); }
+    LRESULT OnDccTargetMessage(WPARAM, LPARAM) { return m_Machine.OnDccTargetMessage(); }
     // The prompt line; ShowPrompt leaves it while a run is paused.
     void ShowPromptId(UINT stringId);
     void WritePrompt(const CString& text);
-    void ShowProgramReady(UINT messageId) override { m_machine.ShowProgramReady(messageId); }
-    void HomeMachine() override { m_machine.HomeMachine(); }
+    void ShowProgramReady(UINT messageId) override { m_Machine.ShowProgramReady(messageId); }
+    void HomeMachine() override { m_Machine.HomeMachine(); }
 
     // The probe part and the automatic-feature commands, with the adapters the stylus pages reach them by.
-    CMainWndRackHost m_rackHost{*this};
-    CMainWndRackSetupHost m_rackSetupHost{*this};
-    CMainWndStylusCaptureHost m_stylusCaptureHost{*this};
-    CMainWndAutoFeatureHost m_autoFeatureHost{*this};
-    CMainWndProbeHost m_probeHost{*this};
-    CProbePart m_probe{m_probeHost, m_rackHost};
-    CAutoFeaturePart m_autoFeature{m_probeHost};
-    CProbePart& Probe() { return m_probe; }
-    CAutoFeaturePart& AutoFeature() { return m_autoFeature; }
-    CStylusCaptureHost& StylusCaptureHost() { return m_stylusCaptureHost; }
-    CStylusSelectHost& StylusSelectHost() { return m_stylusCaptureHost; }
+    CMainWndRackHost m_RackHost{*this};
+    CMainWndRackSetupHost m_RackSetupHost{*this};
+    CMainWndStylusCaptureHost m_StylusCaptureHost{*this};
+    CMainWndAutoFeatureHost m_AutoFeatureHost{*this};
+    CMainWndProbeHost m_ProbeHost{*this};
+    CProbePart m_Probe{m_ProbeHost, m_RackHost};
+    CAutoFeaturePart m_AutoFeature{m_ProbeHost};
+    CProbePart& Probe() { return m_Probe; }
+    CAutoFeaturePart& AutoFeature() { return m_AutoFeature; }
+    CStylusCaptureHost& StylusCaptureHost() { return m_StylusCaptureHost; }
+    CStylusSelectHost& StylusSelectHost() { return m_StylusCaptureHost; }
     // The automatic run and its hold on the window.
-    CMainWndRunHost m_runHost{*this};
+    CMainWndRunHost m_RunHost{*this};
     // The program's files and outputs, which the run hands its results to.
-    CMainWndProgramHost m_programHost{*this};
-    CProgramPart m_program{m_programHost};
-    CProgramPart& Program() { return m_program; }
+    CMainWndProgramHost m_ProgramHost{*this};
+    CProgramPart m_Program{m_ProgramHost};
+    CProgramPart& Program() { return m_Program; }
     // What the results window asks of the window, with the counts its listing keeps there.
-    CMainWndResultHost m_resultHost{*this};
-    CResultHost& ResultHost() { return m_resultHost; }
-    CProgramRun m_programRun{m_runHost, m_program.RunOutputs()};
-    CProgramRun& ProgramRun() { return m_programRun; }
-    bool RunStylusDatabaseDialog() override { return m_probe.RunStylusDatabaseDialog(); }
-    void ReloadStylusDatabase(bool onlyWhenMarked) override { m_probe.ReloadStylusDatabase(onlyWhenMarked); }
+    CMainWndResultHost m_ResultHost{*this};
+    CResultHost& ResultHost() { return m_ResultHost; }
+    CProgramRun m_ProgramRun{m_RunHost, m_Program.RunOutputs()};
+    CProgramRun& ProgramRun() { return m_ProgramRun; }
+    bool RunStylusDatabaseDialog() override { return m_Probe.RunStylusDatabaseDialog(); }
+    void ReloadStylusDatabase(bool onlyWhenMarked) override { m_Probe.ReloadStylusDatabase(onlyWhenMarked); }
     void CloseProfiler();
     // The rows picked in the results list become the graphics selection.
     void OnResultSelChange();
@@ -410,18 +410,18 @@ private:
     // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.
     std::unique_ptr<CDccErrorDlg> m_pRetiredDccErrorDlg;
     CLineLaser m_LineLaser;
-    CMainWindowHooks m_hooks;
+    CMainWindowHooks m_Hooks;
     CMainWndHooks* m_pPreviousHooks = nullptr;
     bool m_bSettingsLoaded = false;
     // The session before this one did not end cleanly: the start-up reset offers its work back.
-    CSessionNote m_sessionNote;
+    CSessionNote m_SessionNote;
     bool m_bOfferRecovery = false;
 
     // The stylus change's view of this window, installed on the stylus database while the window lives.
     friend class CMainWndStylusHost;
     friend class CMainWndRunHost;
     friend class CMainWndMeasureHost;
-    void AddMissingStyli() override { m_probe.AddMissingStyli(); }
-    void OnStylusCommand(UINT command) override { m_probe.OnStylusCommand(command); }
-    CMainWndStylusHost m_stylusHost{*this};
+    void AddMissingStyli() override { m_Probe.AddMissingStyli(); }
+    void OnStylusCommand(UINT command) override { m_Probe.OnStylusCommand(command); }
+    CMainWndStylusHost m_StylusHost{*this};
 };

@@ -18,7 +18,7 @@ void CMainWndCadHost::OutputFeature(ent_tp* record, int noHistory, bool replay) 
 void CMainWndCadHost::ApplyProgramStepAttributes(ent_tp* record) {
     m_wnd.ProgramRun().ApplyProgramStepAttributes(record);
 }
-void CMainWndCadHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndCadHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndCadHost::ClearLastStep() { m_wnd.Construct().OnUndo(CCadPart::kUndoClearLast); }
 void CMainWndCadHost::AbortProgramRun() { m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndCadHost::PromptFileName(BOOL open, CString& path, char kind) {

@@ -24,4 +24,4 @@ void CMainWndConstructHost::OpenGenMsgBox(const CString& text, const CString& se
     m_wnd.Machine().OpenGenMsgBox(text, second, beep, autoClose);
 }
 void CMainWndConstructHost::RedrawGraphicWindow() { m_wnd.m_GraphicWin.OnRedraw(); }
-void CMainWndConstructHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_cad.ReverseCadStep(removed); }
+void CMainWndConstructHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }

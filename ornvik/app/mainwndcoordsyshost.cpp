@@ -49,7 +49,7 @@ void CMainWndCoordSysHost::RedrawPcsViews() {
     m_wnd.m_GraphicWin.OnRefresh();
 }
 
-void CMainWndCoordSysHost::SavePcsRecoveryCopy() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndCoordSysHost::SavePcsRecoveryCopy() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 
 void CMainWndCoordSysHost::PostPcsCommand(UINT command) { m_wnd.PostCommand(command); }
 

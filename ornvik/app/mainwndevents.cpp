@@ -82,32 +82,32 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_bFirstPositionReport = false;
         x = y = z = 0.0;
     }
-    if (m_machine.m_bHomingShown && m_Stagera.IsHomed()) {
-        m_machine.m_bHomingShown = false;
+    if (m_Machine.m_bHomingShown && m_Stagera.IsHomed()) {
+        m_Machine.m_bHomingShown = false;
         m_StatusWnd.SetStatusText(AfxLoadString(kMachineHomedText));
     }
-    m_machine.WatchHomeAfterLinkBack();
-    m_machine.m_dMachineRotary = r;
-    m_machine.m_dMachinePosition[0] = x;
-    m_machine.m_dMachinePosition[1] = y;
-    m_machine.m_dMachinePosition[2] = z;
+    m_Machine.WatchHomeAfterLinkBack();
+    m_Machine.m_dMachineRotary = r;
+    m_Machine.m_dMachinePosition[0] = x;
+    m_Machine.m_dMachinePosition[1] = y;
+    m_Machine.m_dMachinePosition[2] = z;
     CompensateMachinePosition(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, m_3dComp, x, y, z);
-    if (COptoDyneSetupDlg* laser = m_machine.GetLaserSetup()) {
-        laser->SetNominal(m_machine.m_dMachinePosition[0], m_machine.m_dMachinePosition[1],
-                          m_machine.m_dMachinePosition[2]);
+    if (COptoDyneSetupDlg* laser = m_Machine.GetLaserSetup()) {
+        laser->SetNominal(m_Machine.m_dMachinePosition[0], m_Machine.m_dMachinePosition[1],
+                          m_Machine.m_dMachinePosition[2]);
         laser->SetActual(x, y, z);
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_machine.m_dCurrentPoint, db.GetCurrentId(), false, true);
+    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true);
     // The read-out and the points taught from it are in the part's frame on the rotary table.
-    double shown[3] = {m_machine.m_dCurrentPoint[0], m_machine.m_dCurrentPoint[1], m_machine.m_dCurrentPoint[2]};
+    double shown[3] = {m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1], m_Machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
     if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
-        m_measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
+        m_Measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
-    m_machine.UpdateMachineWindows(shown, r);
+    m_Machine.UpdateMachineWindows(shown, r);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
@@ -132,16 +132,16 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             m_bStylusChangePending = false;
             break;
         case CScr200Rack::kHoldDropOff:
-            m_probe.Rack().RecordDrop();
+            m_Probe.Rack().RecordDrop();
             CmdInterceptLine("In Position Case -3, Drop off Module");
             break;
         case CScr200Rack::kHoldPickUp:
-            m_probe.Rack().RecordPickUp();
+            m_Probe.Rack().RecordPickUp();
             CmdInterceptLine("In Position Case -4, Pick Up Module");
             // A run's stylus step through the rack ends when the module is on the probe.
             if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
                 masterStep->methodId == ID_STYLUS_CHANGE)
-                m_programRun.AutoStepComplete();
+                m_ProgramRun.AutoStepComplete();
             break;
         case kHoldAdjustHead:
             if (MotorizedHead()) AdjustHeadAtPathEnd();
@@ -158,23 +158,23 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         case kHoldScanEnd:
             KillTimer(TIMER_LASER_POLL);
-            m_machine.ActivateModeJOY(kReasonScanEnd);
+            m_Machine.ActivateModeJOY(kReasonScanEnd);
             break;
         case kHoldScanStart:
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);
             break;
         case kHoldCalibratePoint:
             // The laser set-up releases the hold after its dwell; without it the hold stays in force.
-            m_machine.OnLaserStepReached(rec);
+            m_Machine.OnLaserStepReached(rec);
             return;
         case kHoldStageBefore:
-            m_machine.ResetCycleOutputs();
+            m_Machine.ResetCycleOutputs();
             break;
         case kHoldStageAfter:
-            m_machine.SetCycleDoneOutputs();
+            m_Machine.SetCycleDoneOutputs();
             break;
         case CMainWndAutoFeatureHost::kHoldJoystickAfterPath:
-            m_machine.ActivateModeJOY(m_nJoystickReason);
+            m_Machine.ActivateModeJOY(m_nJoystickReason);
             break;
         case 0:
             break;
@@ -202,7 +202,7 @@ void MainWnd::AdjustHeadAtPathEnd() {
         return;
     }
     // With a rack only the module in the probe may be indexed to.
-    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_probe.Rack().GetLoadedBay()))
+    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_Probe.Rack().GetLoadedBay()))
         m_Pivotra.Goto(stylus->angleA, stylus->angleB);
     db.SelectStylus(stylus->id, stylus->qualType);
     CmdInterceptLine("In Position Case -10, Adjust PH 9");
@@ -214,7 +214,7 @@ void MainWnd::ChangeStylusAtHold(int number) {
     if (!stylus) return;
     bool rackMoved = false;
     if (RackInUse() && autoRunActive) {
-        if (stylus->bay == m_probe.Rack().GetLoadedBay())
+        if (stylus->bay == m_Probe.Rack().GetLoadedBay())
             TRACE("No Rack move required");
         else
             rackMoved = QueueRackPickUp(*stylus);
@@ -231,20 +231,20 @@ void MainWnd::ChangeStylusAtHold(int number) {
 // The moves go in ahead of the rest of the path, which waits behind the hold.
 bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
     m_Stagera.BufferInsertModeOn();
-    const bool queued = m_probe.Rack().PickUp(stylus.bay, true);
+    const bool queued = m_Probe.Rack().PickUp(stylus.bay, true);
     m_Stagera.BufferInsertModeOff();
     return queued;
 }
 
 void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
-    m_machine.ActivateModeJOY(kReasonPrompt);
-    m_machine.TakePointAtDRO();
+    m_Machine.ActivateModeJOY(kReasonPrompt);
+    m_Machine.TakePointAtDRO();
     StylusDb& db = TheStylusDb();
     Stylus_tp* record = db.FindStylus(stylus);
     AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
-    m_machine.TakePointAtDRO();
-    m_machine.ActivateModeDCC(reason);
+    m_Machine.TakePointAtDRO();
+    m_Machine.ActivateModeDCC(reason);
     if (record) db.SelectStylus(record->id, record->qualType);
     m_StatusWnd.Invalidate();
     CmdInterceptLine(logLine);
@@ -285,20 +285,20 @@ void MainWnd::OnDCCKeyPressed(short code) {
         case kKeyContinue:
             if (m_pDccErrorDlg)
                 m_pDccErrorDlg->ContinueIfShown();
-            else if (m_programRun.m_pUserPromptDlg)
-                m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            else if (m_ProgramRun.m_pUserPromptDlg)
+                m_ProgramRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyOk:
             if (m_pDccErrorDlg)
                 m_pDccErrorDlg->CloseIfShown();
             else
-                m_machine.OnDccIpStart();
+                m_Machine.OnDccIpStart();
             break;
         case kKeyPoint: {
             const Stylus_tp* stylus = GetCurrentStylus();
             if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
-                m_measure.OnPoint(m_machine.m_dCurrentPoint[0], m_machine.m_dCurrentPoint[1],
-                                  m_machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
+                m_Measure.OnPoint(m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1],
+                                  m_Machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
             } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
                        systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
                 CMMflags& flags = systemState.machineFlags;
@@ -310,15 +310,15 @@ void MainWnd::OnDCCKeyPressed(short code) {
         case kKeyEnter:
             if (m_nRunState[2] == kStageMoveOffered)
                 PostCommand(ID_MOVE_TO_STAGE);
-            else if (m_machine.m_bSingleStep)
+            else if (m_Machine.m_bSingleStep)
                 m_Stagera.ConfigPort(kNextStep);
-            else if (CWnd* target = m_machine.m_pTargetDlg ? m_machine.m_pTargetDlg : CDccTargetDlg::s_pActive) {
+            else if (CWnd* target = m_Machine.m_pTargetDlg ? m_Machine.m_pTargetDlg : CDccTargetDlg::s_pActive) {
                 if (target->IsWindowVisible()) target->PostMessage(WM_COMMAND, ID_TARGET_NEXT, 0);
-            } else if (m_programRun.m_pUserPromptDlg)
-                m_programRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            } else if (m_ProgramRun.m_pUserPromptDlg)
+                m_ProgramRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
             break;
         case kKeyRunPath:
-            m_machine.OnDccPointStart();
+            m_Machine.OnDccPointStart();
             break;
         default:
             break;
@@ -331,7 +331,7 @@ void MainWnd::OnStopAutoRun() {
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_WATCHDOG);
     KillTimer(TIMER_STAGE_PROMPT);
-    m_machine.m_bPointDwell = false;
+    m_Machine.m_bPointDwell = false;
     if (m_pDccErrorDlg) {
         m_pDccErrorDlg->SetShown(false);
         if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
@@ -351,9 +351,9 @@ void MainWnd::OnStopAutoRun() {
     if (autoRunActive) {
         autoRunActive = 0;
         // The setting steps of the run are not written one by one: the copy gets every step done so far.
-        m_measureHost.SaveRecoveryFile();
-        m_programRun.CloseCommentWindow();
-        m_programRun.EndAveraging(nullptr);
+        m_MeasureHost.SaveRecoveryFile();
+        m_ProgramRun.CloseCommentWindow();
+        m_ProgramRun.EndAveraging(nullptr);
         m_StatusWnd.SetStatusText(AfxLoadString(kProgramStopped));
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
         AfxGetProfile().WriteProfileInt("Showcode", "cycle test", 0);
@@ -362,8 +362,8 @@ void MainWnd::OnStopAutoRun() {
         flags.SetBits(kRunFlagsKept, false);
     }
     m_bStylusChangePending = false;
-    if (m_machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
-    m_machine.m_bSingleStep = FALSE;
+    if (m_Machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
+    m_Machine.m_bSingleStep = FALSE;
     CloseProgStepViewer();
     session.command = 0;
 }
@@ -394,7 +394,7 @@ void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
     if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
-void MainWnd::RefusePath(UINT messageId) { m_measureHost.ShowMessage(messageId); }
+void MainWnd::RefusePath(UINT messageId) { m_MeasureHost.ShowMessage(messageId); }
 
 void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
     CompensateMachineTarget(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, x, y, z);

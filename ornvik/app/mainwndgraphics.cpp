@@ -35,7 +35,7 @@ void MainWnd::ZoomFit() { m_GraphicWin.OnZoomFit(); }
 
 void MainWnd::BuildFeatureLists(int mode) {
     m_GraphicWin.m_CadBreps.clear();
-    if (IwBrep* model = m_cad.GetCadModel()) m_GraphicWin.m_CadBreps.push_back(model);
+    if (IwBrep* model = m_Cad.GetCadModel()) m_GraphicWin.m_CadBreps.push_back(model);
     m_GraphicWin.BuildFeatureLists(mode);
 }
 

@@ -102,7 +102,7 @@ void CMainWndMachineHost::RecordCommandStep(UINT command) {
         m_wnd.Program().OutputFeature(step, 0, false);
 }
 
-const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_motionHost; }
+const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_MotionHost; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
 void CMainWndMachineHost::ClearHits() { m_wnd.Measure().Measuring().ClearHits(); }
@@ -134,7 +134,7 @@ bool CMainWndMachineHost::EditStepAndRepeat(double step[3]) {
 
 int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
 void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
-void CMainWndMachineHost::FlashIpRecorded() { m_wnd.m_measureHost.FlashIpRecorded(); }
+void CMainWndMachineHost::FlashIpRecorded() { m_wnd.m_MeasureHost.FlashIpRecorded(); }
 CMotorStatusBar& CMainWndMachineHost::MotorBar() { return m_wnd.m_MotorBar; }
 CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
 int CMainWndMachineHost::ViewPreset() const { return m_wnd.m_GraphicWin.m_ViewPreset; }

@@ -153,19 +153,19 @@ void CMainWndMeasureHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 
 // ---- The run and the program editor -------------------------------------------------------------
 
-void CMainWndMeasureHost::AutoStepComplete() { m_wnd.m_programRun.AutoStepComplete(); }
+void CMainWndMeasureHost::AutoStepComplete() { m_wnd.m_ProgramRun.AutoStepComplete(); }
 
 void CMainWndMeasureHost::ApplyProgramStepAttributes(ent_tp* record) {
-    m_wnd.m_programRun.ApplyProgramStepAttributes(record);
+    m_wnd.m_ProgramRun.ApplyProgramStepAttributes(record);
 }
 
 int CMainWndMeasureHost::NextProgramStylus(int hitsTaken) const { return m_wnd.Probe().NextProgramStylus(hitsTaken); }
 void CMainWndMeasureHost::ChangeStylus(int stylus) { m_wnd.Probe().ChangeStylus(stylus); }
 bool CMainWndMeasureHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
 bool CMainWndMeasureHost::IsAutoFeatureMode() const { return m_wnd.Measure().IsAutoFeatureMode(); }
-int CMainWndMeasureHost::AverageFeature(double& size) { return m_wnd.m_programRun.ApplyFeatureAveraging(size); }
-void CMainWndMeasureHost::EndAveraging(ent_tp* record) { m_wnd.m_programRun.EndAveraging(record); }
-int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_programRun.TargetPoint(point); }
+int CMainWndMeasureHost::AverageFeature(double& size) { return m_wnd.m_ProgramRun.ApplyFeatureAveraging(size); }
+void CMainWndMeasureHost::EndAveraging(ent_tp* record) { m_wnd.m_ProgramRun.EndAveraging(record); }
+int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_ProgramRun.TargetPoint(point); }
 void CMainWndMeasureHost::ShowInsertTarget() { m_wnd.Machine().ShowInsertTarget(); }
 
 bool CMainWndMeasureHost::CaptureEditPoint(double x, double y, double z, double r, int type) {

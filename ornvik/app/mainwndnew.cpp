@@ -14,10 +14,10 @@ constexpr short kConfigPortNewInspection = 2;
 }  // namespace
 
 void MainWnd::ResetMeasuringState() {
-    m_construct.FreeConstructSel();
+    m_Construct.FreeConstructSel();
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_RUN_END);
-    m_machine.m_bPointDwell = false;
+    m_Machine.m_bPointDwell = false;
     ClearSelection();
     CloseProfiler();
 }
@@ -28,12 +28,12 @@ void MainWnd::PrepareMachine() {
         if (autoIpControl)
             autoIpControl->DestroyWindow();
         else
-            m_autoFeature.OnAutoIpGeneration();
+            m_AutoFeature.OnAutoIpGeneration();
     }
-    m_machine.CloseGenMsgBox();
+    m_Machine.CloseGenMsgBox();
     if (IsOneOf(type, {4, 10, 11, 12, 17, 35})) m_Stagera.ConfigPort(kConfigPortNewInspection);
     FillResults(0, 1, 0);
-    m_machine.ShowDro();
+    m_Machine.ShowDro();
     m_Stagera.SetPCSAxis(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
 }
 
@@ -60,7 +60,7 @@ bool MainWnd::RunFastStart() {
 
 void MainWnd::ResetProgramWindows() {
     ArrangeViews();
-    m_probe.Rack().LoadOrientation();
+    m_Probe.Rack().LoadOrientation();
 }
 
 // The program-step viewer, the edit-history window's refresh and the part-program library are not

@@ -8,8 +8,8 @@ CMeasuring& CMainWndProbeHost::Measuring() { return m_wnd.Measure().Measuring();
 CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
 CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
 CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }
-CRackSetupHost& CMainWndProbeHost::RackSetup() { return m_wnd.m_rackSetupHost; }
-CAutoFeatureHost& CMainWndProbeHost::SphereMovesHost() { return m_wnd.m_autoFeatureHost; }
+CRackSetupHost& CMainWndProbeHost::RackSetup() { return m_wnd.m_RackSetupHost; }
+CAutoFeatureHost& CMainWndProbeHost::SphereMovesHost() { return m_wnd.m_AutoFeatureHost; }
 
 std::unique_ptr<CPropertySheet> CMainWndProbeHost::NewSettingsSheet(const char* caption) {
     return std::make_unique<MyDefaultSheet>(caption, &m_wnd, 0);
@@ -17,17 +17,17 @@ std::unique_ptr<CPropertySheet> CMainWndProbeHost::NewSettingsSheet(const char* 
 
 ent_tp* CMainWndProbeHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
-void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.m_measureHost.ShowMessage(stringId); }
+void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.m_MeasureHost.ShowMessage(stringId); }
 void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
-void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 bool CMainWndProbeHost::IsDccMode() const { return m_wnd.IsDccMode(); }
-void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_programRun.m_bReMeasure = 1; }
+void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_ProgramRun.m_bReMeasure = 1; }
 int CMainWndProbeHost::AbortProgramRun() { return m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndProbeHost::StatusWindowOpen() const { return m_wnd.m_StatusWnd.IsWindow(); }
 void CMainWndProbeHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
 void CMainWndProbeHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }
 
-CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_autoFeatureHost; }
+CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_AutoFeatureHost; }
 void CMainWndProbeHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }
 void CMainWndProbeHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndProbeHost::RedrawMenuBar() { m_wnd.DrawMenuBar(); }

@@ -9,10 +9,10 @@ CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
 ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
 CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
 double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
-CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_programRun; }
+CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_ProgramRun; }
 CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
 void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
-void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
 void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }

@@ -12,7 +12,7 @@ void CMainWndRackSetupHost::AbandonMeasure() {
     m_wnd.session.command = 0;
     m_wnd.session.requiredHits = 0;
     ClearHits(m_wnd);
-    m_wnd.m_measureHost.RestoreStatusText();
+    m_wnd.m_MeasureHost.RestoreStatusText();
 }
 
 void CMainWndRackSetupHost::SetRemainingHits(int count) {
@@ -23,7 +23,7 @@ ent_tp* CMainWndRackSetupHost::LastFeature() { return m_wnd.GetFeature(-1, true,
 
 ent_tp* CMainWndRackSetupHost::RecordStep(UINT command, double value) {
     ent_tp* step = m_wnd.Program().CreateCommandFeature(command, value, "");
-    if (step) m_wnd.m_coordSysHost.OutputPcsStep(step);
+    if (step) m_wnd.m_CoordSysHost.OutputPcsStep(step);
     return step;
 }
 
@@ -34,5 +34,5 @@ bool CMainWndRackSetupHost::ConstructBisector() {
     return made && made != before;
 }
 
-void CMainWndRackSetupHost::RedrawViews() { m_wnd.m_coordSysHost.RedrawPcsViews(); }
-void CMainWndRackSetupHost::SaveRecoveryCopy() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndRackSetupHost::RedrawViews() { m_wnd.m_CoordSysHost.RedrawPcsViews(); }
+void CMainWndRackSetupHost::SaveRecoveryCopy() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }

@@ -5,11 +5,11 @@ CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
 void CMainWndResultHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     m_wnd.Program().OutputFeature(feature, noHistory, replay);
 }
-void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndResultHost::OnStopAutoRun() { m_wnd.OnStopAutoRun(); }
 const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { return m_wnd.m_GraphicWin.m_Selection; }
-CCadReplay& CMainWndResultHost::GetCadReplay() { return m_wnd.m_cad.GetCadReplay(); }
-const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.m_cad.GetProfileModel(); }
+CCadReplay& CMainWndResultHost::GetCadReplay() { return m_wnd.m_Cad.GetCadReplay(); }
+const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.m_Cad.GetProfileModel(); }
 void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 INT_PTR CMainWndResultHost::RunAutoFeatureEditor(UINT command, int uniqueId) {
     return m_wnd.AutoFeature().RunAutoFeatureEditor(command, uniqueId);

@@ -25,10 +25,10 @@ void MainWnd::OnResultSelChange() {
     m_GraphicWin.Invalidate();
 }
 
-void MainWnd::CloseProfiler() { m_tolerance.CloseProfiler(); }
+void MainWnd::CloseProfiler() { m_Tolerance.CloseProfiler(); }
 
-bool MainWnd::IsProfilerOpen() const { return m_tolerance.IsProfilerOpen(); }
+bool MainWnd::IsProfilerOpen() const { return m_Tolerance.IsProfilerOpen(); }
 
-void MainWnd::RedrawProfiler() { m_tolerance.RedrawProfiler(); }
+void MainWnd::RedrawProfiler() { m_Tolerance.RedrawProfiler(); }
 
 void MainWnd::RedrawProfileWindow() { RedrawProfiler(); }

@@ -23,10 +23,10 @@ bool MainWnd::CheckDccReady() {
         return false;
     }
     if (AfxGetProfile().GetProfileInt("Showcode", "DCCCheckBypass", 0)) return true;
-    while (!m_machine.IsMachineHomed()) {
+    while (!m_Machine.IsMachineHomed()) {
         if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
             return false;
-        m_machine.SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
+        m_Machine.SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
         m_Stagera.GoHome();
     }
     return true;
@@ -38,16 +38,16 @@ void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
     if (m_pDccErrorDlg->IsWindow()) m_pDccErrorDlg->DestroyWindow();
     // The dialog's Continue is still on the stack: it is freed at the next error or stop.
     m_pRetiredDccErrorDlg = std::move(m_pDccErrorDlg);
-    m_programRun.ResumeAfterDccError(code, feature, value);
+    m_ProgramRun.ResumeAfterDccError(code, feature, value);
 }
 
 void MainWnd::AddTrackerRecord() {
     if (programFileName.IsEmpty()) return;
-    CRunState& run = m_programRun.m_run;
+    CRunState& run = m_ProgramRun.m_run;
     run.stopTime = COleDateTime::GetCurrentTime();
-    m_resultHost.characteristicCounts = {};
+    m_ResultHost.characteristicCounts = {};
     FillResults(1, 1, 0);
-    const CCharacteristicCounts& c = m_resultHost.characteristicCounts;
+    const CCharacteristicCounts& c = m_ResultHost.characteristicCounts;
     m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, systemState.headerText1.c_str(),
                      systemState.headerText2.c_str(), systemState.headerText3.c_str(),
                      systemState.operatorName.c_str(), systemState.serialNumber.c_str(), short(c.zone1), short(c.zone2),

@@ -81,7 +81,7 @@ ent_tp* CMainWndRunHost::CreateCommandFeature(UINT command, double value, const 
 ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
     return m_wnd.Program().RecordRunCommand(command, value, text, copyAttributes);
 }
-void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
 void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
 int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }

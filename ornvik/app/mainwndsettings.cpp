@@ -142,7 +142,7 @@ void CMainWndSettings::ReportUnusableSettings() {
     if (!problems.copyPath.IsEmpty()) text += "\n\n" + AfxFormatStringId(IDS_SETTINGS_COPY, problems.copyPath.c_str());
     CString logged = text;
     logged.Replace("\n", " ");
-    m_host.WriteTraceLog(LOG_SYSTEM, logged, "MainWnd::LoadSettings", 0, 0);
+    m_Host.WriteTraceLog(LOG_SYSTEM, logged, "MainWnd::LoadSettings", 0, 0);
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -178,7 +178,7 @@ void CMainWndSettings::LoadSystemSettings() {
     systemState.machineFlags = CMMflags::WordFromProfileValue(GetDouble(kSystem, "cflags", CMMflags::kProfileDefault));
     // The capture of IPs never survives a restart; the control window switches it on.
     systemState.machineFlags.SetBits(CMMflags::AutoIpAvailable, false);
-    m_host.useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
+    m_Host.useDefaultPath = COrnvikApp::GetProfileBool(kSystem, "Use Default Path", false);
     m_bUseProgViewer = COrnvikApp::GetProfileBool(kSystem, "Use Prog Viewer", false);
     multipointErrorLimit = GetDouble(kSystem, "Multipoint Error Limit", 0.001);
     locationTest = GetDouble(kSystem, "Location Test", 0.0);
@@ -220,7 +220,7 @@ void CMainWndSettings::SaveSystemSettings() {
     WriteInt(kSystem, "OOT Msg Flag", m_nOotMsgFlag);
     WriteInt(kSystem, "date format", dateOrder);
     COrnvikApp::WriteProfileBool(kSystem, "Vector", m_bVector);
-    COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_host.useDefaultPath));
+    COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_Host.useDefaultPath));
     COrnvikApp::WriteProfileBool(kSystem, "Use Prog Viewer", m_bUseProgViewer);
     SaveToleranceColumns();
     WriteInt(kSystem, "Tol Col", toleranceColumn);
@@ -246,7 +246,7 @@ void CMainWndSettings::LoadDccSettings() {
     if (type == 35) m_bInterface35 = TRUE;
     if (!m_bDccAvailable || !options.TestBits(CMMflags::AutoDirectionActive)) options.SetBits(kAutoDirectionBits, false);
     if (!m_bDccAvailable) m_bDcc = 0;
-    m_host.dccSetting = m_bDcc;
+    m_Host.dccSetting = m_bDcc;
     if (m_bDcc) m_nPointDwell = 0;
     if (m_bDccAvailable) m_bDccOffWhileAvailable = m_bDcc == 0;
 }
@@ -285,7 +285,7 @@ void CMainWndSettings::SaveCompSettings() {
 }
 
 int CMainWndSettings::LoadProbeSystemSettings() {
-    m_probe.Rack().LoadState();
+    m_Probe.Rack().LoadState();
     m_nPointDwell = GetInt(kSystem, "Point Dwell", 0);
     int model = GetInt(kProbe, "Probe Head Model", -1);
     m_bHeadModelIndexing = model >= 17 && model <= 19;
@@ -293,7 +293,7 @@ int CMainWndSettings::LoadProbeSystemSettings() {
 }
 
 void CMainWndSettings::SaveProbeSystemSettings() {
-    m_probe.Rack().SaveState();
+    m_Probe.Rack().SaveState();
     WriteDouble(kProbe, "Exposure", m_dExposure);
     WriteInt(kProbe, "Sensor", m_nSensor);
     WriteInt(kProbe, "Density", m_nDensity);

@@ -11,7 +11,7 @@ class CMainWndSettings {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
     CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe)
-        : m_host(host), m_Stagera(stagera), m_probe(probe) {}
+        : m_Host(host), m_Stagera(stagera), m_Probe(probe) {}
 
     // The four groups in their loading order, then the settings that could not be used.
     void Load();
@@ -55,7 +55,7 @@ public:
 private:
     int InterfaceType();
 
-    CFeatureHost& m_host;
+    CFeatureHost& m_Host;
     CStagera& m_Stagera;
-    CProbePart& m_probe;
+    CProbePart& m_Probe;
 };

@@ -20,7 +20,7 @@ void CMainWndStylusCaptureHost::SetRequiredHits(int count) {
 }
 
 int CMainWndStylusCaptureHost::HitsTaken() const { return m_frame.session.hitsTaken; }
-void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.m_measureHost.RestoreStatusText(); }
+void CMainWndStylusCaptureHost::RestoreStatusText() { m_frame.m_MeasureHost.RestoreStatusText(); }
 bool CMainWndStylusCaptureHost::HasDcc() const { return m_frame.Settings().m_bDcc != 0; }
 
 double CMainWndStylusCaptureHost::UnitFactor() const {
@@ -38,7 +38,7 @@ void CMainWndStylusCaptureHost::EndFeature() { m_frame.Measure().OnEndFeature();
 void CMainWndStylusCaptureHost::RecordPoint() { m_frame.Machine().OnRecordPoint(); }
 
 bool CMainWndStylusCaptureHost::LaserScanLine() {
-    m_frame.m_measureHost.ShowMessage(m_frame.Measure().Measuring().NotAvailableMessage(ID_LINE_SCAN));
+    m_frame.m_MeasureHost.ShowMessage(m_frame.Measure().Measuring().NotAvailableMessage(ID_LINE_SCAN));
     return false;
 }
 
@@ -59,7 +59,7 @@ bool CMainWndStylusCaptureHost::ExecuteSphereMoves() { return m_frame.Probe().Ex
 
 int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
 bool CMainWndStylusCaptureHost::IsRunActive() const { return autoRunActive > 0; }
-void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_programRun.m_run.runStartPending = 0; }
+void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_ProgramRun.m_run.runStartPending = 0; }
 
 CScr200Rack* CMainWndStylusCaptureHost::Rack() {
     return systemState.machineFlags.TestBits(CMMflags::Scr200) || systemState.machineFlags.TestBits(CMMflags::Mcr20)

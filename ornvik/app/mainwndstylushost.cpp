@@ -27,7 +27,7 @@ bool CMainWndStylusHost::IsDccMachine() const { return m_wnd.Settings().m_bDcc !
 bool CMainWndStylusHost::HardProbeMode() const {
     return AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0) != 0;
 }
-int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_measureHost.GetDroPrecision(); }
+int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_MeasureHost.GetDroPrecision(); }
 bool CMainWndStylusHost::IsRunActive() const { return autoRunActive > 0; }
 const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
 bool CMainWndStylusHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
@@ -77,5 +77,5 @@ m_wnd.Machine().CloseGenMsgBox();
 m_wnd.ShowPrompt(CString());
 return true;
 }
-void CMainWndStylusHost::SaveRecoveryFile() { m_wnd.m_measureHost.SaveRecoveryFile(); }
+void CMainWndStylusHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 CPivotra* CMainWndStylusHost::Head() const { return TheStylusDb().pivotra; }

@@ -17,10 +17,10 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
     switch (nIDEvent) {
         case TIMER_POINT_DWELL:
             KillTimer(nIDEvent);
-            m_machine.m_bPointDwell = false;
+            m_Machine.m_bPointDwell = false;
             break;
         case TIMER_SIMULATOR:
-            m_machine.WatchSimulator();
+            m_Machine.WatchSimulator();
             break;
         case TIMER_SCAN_STEP:
             // The stepped scan re-arms it itself while it is busy.
@@ -65,9 +65,9 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
 
 LRESULT MainWnd::OnSingleStepMessage(WPARAM, LPARAM) {
     constexpr short kStartSingleStep = 1, kEndSingleStep = 2;
-    m_machine.m_bSingleStep = !m_machine.m_bSingleStep;
+    m_Machine.m_bSingleStep = !m_Machine.m_bSingleStep;
     KillTimer(TIMER_WATCHDOG);
-    m_Stagera.ConfigPort(m_machine.m_bSingleStep ? kStartSingleStep : kEndSingleStep);
+    m_Stagera.ConfigPort(m_Machine.m_bSingleStep ? kStartSingleStep : kEndSingleStep);
     return 0;
 }
 

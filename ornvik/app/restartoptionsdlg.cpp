@@ -51,7 +51,7 @@ BOOL CRestartOptionsDlg::OnInitDialog() {
     // The gauge study's next run is offered from its own window.
     for (int id : {int(IDC_NEXT_GAGE), int(IDC_GAGE_TEXT)})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
-    const bool ranBefore = m_wnd.m_programRun.m_run.runCounter > 0;
+    const bool ranBefore = m_wnd.m_ProgramRun.m_run.runCounter > 0;
     for (int id : {int(IDC_RUN_STEPS), int(IDC_RUN_STEPS_TEXT)})
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(ranBefore);
     return TRUE;
@@ -64,7 +64,7 @@ void CRestartOptionsDlg::EndSingleStep() {
 }
 
 void CRestartOptionsDlg::OnRestart() {
-    m_wnd.m_programRun.m_run.startTime = COleDateTime::GetCurrentTime();
+    m_wnd.m_ProgramRun.m_run.startTime = COleDateTime::GetCurrentTime();
     EndSingleStep();
     m_choice = kRestart;
     EndDialog(IDOK);
@@ -81,7 +81,7 @@ void CRestartOptionsDlg::OnNew() {
         AfxMessageBox(AfxLoadString(kStillInDcc).c_str(), MB_OK | MB_ICONEXCLAMATION, kStillInDcc);
         return;
     }
-    m_wnd.m_programRun.m_run.startTime = COleDateTime::GetCurrentTime();
+    m_wnd.m_ProgramRun.m_run.startTime = COleDateTime::GetCurrentTime();
     m_choice = kNew;
     EndDialog(IDOK);
 }

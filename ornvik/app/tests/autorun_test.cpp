@@ -30,8 +30,8 @@ protected:
 
 TEST_F(AutoRunTest, AMasterOfOnlyAHeaderStartsRunsItsHeaderAndEnds) {
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 1);
-    EXPECT_TRUE(m_frame->m_programRun.m_run.endReached);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
+    EXPECT_TRUE(m_frame->m_ProgramRun.m_run.endReached);
     EXPECT_EQ(masterStep, nullptr);
     const MainObject* master = m_frame->GetProgramObject(2);
     ASSERT_NE(master, nullptr) << "the opened program becomes the master";
@@ -47,10 +47,10 @@ TEST_F(AutoRunTest, AMasterOfOnlyAHeaderStartsRunsItsHeaderAndEnds) {
     EXPECT_EQ(outputs.calls, expected);
 
     // A further step message finds the end handled; one while no step is ready does nothing.
-    m_frame->m_programRun.m_bStepComplete = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 1;
     EXPECT_EQ(m_frame->ProgramRun().OnAutoStep(), 1);
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 1);
-    m_frame->m_programRun.m_bStepComplete = 0;
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     EXPECT_EQ(m_frame->ProgramRun().OnAutoStep(), 0);
 }
 
@@ -82,11 +82,11 @@ TEST_F(AutoRunTest, ARunAbortsWhenTheOperatorSaysSoForMissingFeatures) {
 
 TEST_F(AutoRunTest, FileRunWhilePausedOnlyContinues) {
     autoRunActive = 2;
-    m_frame->m_programRun.m_bPause = 1;
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bPause = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     m_frame->ProgramRun().OnFileRun();
-    EXPECT_EQ(m_frame->m_programRun.m_bPause, 0);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bPause, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
     EXPECT_EQ(m_frame->GetProgramObject(2), nullptr) << "no new run was started";
     EXPECT_TRUE(outputs.calls.empty());
     autoRunActive = 0;
@@ -167,7 +167,7 @@ TEST_F(AutoRunTest, AutoCycleRestartsTheRunWithoutItsHeaderDialog) {
         if (outputs.serials.size() == 3) AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", 0);
     };
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 3);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 3);
     for (const CString& call : outputs.calls) EXPECT_EQ(call.Find("header"), -1) << call;
     EXPECT_EQ(outputs.calls.back(), CString("restart offer"));
 }
@@ -177,11 +177,11 @@ TEST_F(AutoRunTest, ADemonstrationRepeatCountsTheSerialNumbersDown) {
     systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, true);
     ASSERT_TRUE(PumpUntil(
         [&] {
-            if (m_frame->m_programRun.m_run.runCounter == 0 && autoRunActive <= 0) m_frame->ProgramRun().OnFileRun();
-            return m_frame->m_programRun.m_run.runCounter >= 3 && autoRunActive <= 0;
+            if (m_frame->m_ProgramRun.m_run.runCounter == 0 && autoRunActive <= 0) m_frame->ProgramRun().OnFileRun();
+            return m_frame->m_ProgramRun.m_run.runCounter >= 3 && autoRunActive <= 0;
         },
         10000));
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 3);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 3);
     EXPECT_EQ(outputs.serials, (std::vector<CString>{"3", "2", "1"}));
     EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -1), 0);
     for (const CString& call : outputs.calls) EXPECT_EQ(call.Find("header"), -1) << call;
@@ -230,7 +230,7 @@ TEST_F(AutoRunTest, TheEndOfTheRunShowsNoHitCountBesideProgramComplete) {
 }
 
 TEST_F(AutoRunTest, TheMainWindowsOwnOutputsCountTheGaugeStudyRun) {
-    m_frame->m_programRun.SetRunOutputs(nullptr);
+    m_frame->m_ProgramRun.SetRunOutputs(nullptr);
     m_frame->programFileName = PathJoin(AfxGetDataRoot(), "parts/Bracket.ovk");
     AfxEnsureFolder(SpcFolder());
     CProfile& profile = AfxGetProfile();
@@ -250,10 +250,10 @@ TEST_F(AutoRunTest, InFastStartModeTheEndStartsANewInspection) {
     systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
     CModalResponderScope scope([&](CModalRequest&) { return INT_PTR(IDNO); });
     m_frame->ProgramRun().OnFileRun();
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.runCounter == 1; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.runCounter == 1; }, 10000));
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(outputs.calls.back(), CString("gauge study")) << "no restart offer";
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
 }
 
 TEST_F(AutoRunTest, TheAutoCycleToggleRecordsItsStep) {
@@ -288,7 +288,7 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
     ent_tp* target = AddStep(750, "Second part");
     target->block.step.loopLabel = 7;
     AddStep(740);
-    m_frame->m_programRun.m_run.loopTarget = 7;
+    m_frame->m_ProgramRun.m_run.loopTarget = 7;
     ASSERT_TRUE(RunToEnd());
     const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
     ASSERT_GE(codes.size(), 2u);
@@ -297,7 +297,7 @@ TEST_F(AutoRunTest, ALoopTargetStartsTheRunAtTheRecordThatCarriesIt) {
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 1061), 0) << "the records before the target are not run";
 
     // A target no record carries starts at the head.
-    m_frame->m_programRun.m_run.loopTarget = 99;
+    m_frame->m_ProgramRun.m_run.loopTarget = 99;
     ASSERT_TRUE(RunToEnd());
     const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 1);
@@ -312,12 +312,12 @@ TEST_F(AutoRunTest, AStepMessageQueuedBeforeAnAbortRunsNothing) {
     AfxPumpUntilIdle();
     const std::vector<int> codes = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 750), 0);
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 0);
 
     // A pause left by the aborted run does not turn the next File/Run into a continue.
-    m_frame->m_programRun.m_bPause = 1;
+    m_frame->m_ProgramRun.m_bPause = 1;
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
     const std::vector<int> again = StepCodes(m_frame->GetProgramObject(1));
     EXPECT_EQ(std::count(again.begin(), again.end(), 750), 2) << "the master runs again from the start";
 }
@@ -458,7 +458,7 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
 }
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
-    m_frame->m_programRun.SetRunOutputs(nullptr);
+    m_frame->m_ProgramRun.SetRunOutputs(nullptr);
     systemState.serialNumber = "S-41";
     for (int answer : {IDCANCEL, IDOK}) {
         CString shownSerial, caption, date;
@@ -478,7 +478,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
         EXPECT_EQ(caption, CString("Inspection Report Header - Ornvik Version 1.0"));
         EXPECT_FALSE(date.IsEmpty()) << "Update puts in the time";
         EXPECT_TRUE(ended);
-        EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, answer == IDOK ? 1 : 0) << answer;
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, answer == IDOK ? 1 : 0) << answer;
         EXPECT_EQ(systemState.partName, CString(answer == IDOK ? "Bracket 9" : "Bracket 7")) << answer;
     }
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Part Name"), CString("Bracket 9"));
@@ -487,7 +487,7 @@ TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
 }
 
 TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore) {
-    m_frame->m_programRun.SetRunOutputs(nullptr);
+    m_frame->m_ProgramRun.SetRunOutputs(nullptr);
     m_frame->programFileName = SystemFolder() + "PART7.OVK";
     std::vector<CString> offered;
     std::vector<bool> runStepsEnabled;
@@ -502,7 +502,7 @@ TEST_F(AutoRunTest, TheEndOfARunOffersToRunAgainAndRestartRunsTheProgramOnceMore
     });
     ASSERT_TRUE(RunToEnd());
     ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 2) << "Restart ran the program again";
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 2) << "Restart ran the program again";
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0], CString("Re-Run the current program.\nPART7.OVK"));
     EXPECT_EQ(runStepsEnabled, (std::vector<bool>{true, true}));

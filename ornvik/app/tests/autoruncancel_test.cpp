@@ -106,15 +106,15 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
 
     m_frame->ProgramRun().OnFileRun();
     // The comment window waits for the operator; its step starts the machine's part of the run.
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
-    EXPECT_TRUE(m_frame->m_programRun.m_run.commentWnd->IsWindowVisible());
-    EXPECT_EQ(m_frame->m_programRun.m_run.commentWnd->m_strPrompt, AfxLoadString(1570));
-    m_frame->m_programRun.m_run.commentWnd->SetDlgItemText(CInlineTextDlg::IDC_TEXT, "Checked by QA");
-    PressButton(m_frame->m_programRun.m_run.commentWnd, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
+    EXPECT_TRUE(m_frame->m_ProgramRun.m_run.commentWnd->IsWindowVisible());
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd->m_strPrompt, AfxLoadString(1570));
+    m_frame->m_ProgramRun.m_run.commentWnd->SetDlgItemText(CInlineTextDlg::IDC_TEXT, "Checked by QA");
+    PressButton(m_frame->m_ProgramRun.m_run.commentWnd, IDOK);
     ASSERT_TRUE(
         PumpUntil([&] { return MovesSent() > 0 && m_frame->session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000))
         << ControlLog();
-    EXPECT_EQ(m_frame->m_programRun.m_run.commentWnd, nullptr);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd, nullptr);
     // The operator sees the step that waits as its prompt, with the size it probes as a text.
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Measure an ID Circle"));
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 4) << "the hits still to take";
@@ -150,8 +150,8 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
     // Run again: the master's first records are replayed into a fresh results program.
     ClearControlLog();
     m_frame->ProgramRun().OnFileRun();
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
-    PressButton(m_frame->m_programRun.m_run.commentWnd, IDCANCEL);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
+    PressButton(m_frame->m_ProgramRun.m_run.commentWnd, IDCANCEL);
     ASSERT_TRUE(
         PumpUntil([&] { return MovesSent() > 0 && m_frame->session.command == ID_MEASURE_CIRCLE_MULTI; }, 10000));
     EXPECT_EQ(Contents(m_frame->GetProgramObject(1)), kept);
@@ -167,8 +167,8 @@ TEST_F(AutoRunCancelTest, TheStopInAFeaturesPathKeepsTheStepsBeforeItAndTheMaste
 TEST_F(AutoRunCancelTest, TheStopClosesAnOpenCommentWindow) {
     AddStep(756);
     m_frame->ProgramRun().OnFileRun();
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_programRun.m_run.commentWnd != nullptr; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_ProgramRun.m_run.commentWnd != nullptr; }, 10000));
     m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN);
-    EXPECT_EQ(m_frame->m_programRun.m_run.commentWnd, nullptr) << "no comment window of a stopped run stays open";
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.commentWnd, nullptr) << "no comment window of a stopped run stays open";
     EXPECT_EQ(autoRunActive, 0);
 }

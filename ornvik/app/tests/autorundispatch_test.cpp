@@ -44,10 +44,10 @@ protected:
     }
     // Dispatches the record as the run's master step; whether the step completed at once.
     bool Dispatch(ent_tp* record) {
-        m_frame->m_programRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
         masterStep = record;
-        m_frame->m_programRun.DispatchStep(record);
-        return m_frame->m_programRun.m_bStepComplete != 0;
+        m_frame->m_ProgramRun.DispatchStep(record);
+        return m_frame->m_ProgramRun.m_bStepComplete != 0;
     }
     int LastCode() {
         std::vector<int> codes = StepCodes(&Program());
@@ -145,7 +145,7 @@ TEST_F(AutoRunDispatchTest, ALoopStepSetsItsTargetFromTheListing) {
             return INT_PTR(IDNO);
         });
         EXPECT_FALSE(Dispatch(Step(901, c.text)));
-        EXPECT_EQ(m_frame->m_programRun.m_run.loopTarget, c.target) << c.text;
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.loopTarget, c.target) << c.text;
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_NE(asked[0].Find("Loop to beginning of program?"), -1);
         EXPECT_EQ(autoRunActive, 0) << "No ends the run";
@@ -181,12 +181,12 @@ TEST_F(AutoRunDispatchTest, AnOriginEstablishingPcs1BeforeThePartIsLocatedWaitsF
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDOK); });
     PcsTable[CurrentPcsSlot].number = 1;
     m_frame->partLocated = 0;
-    m_frame->m_programRun.m_bDccRun = TRUE;
+    m_frame->m_ProgramRun.m_bDccRun = TRUE;
     EXPECT_FALSE(Dispatch(Step(137)));
     EXPECT_EQ(ReadLog("OrnTrace.txt").Find("Auto-Step Complete"), -1);
     m_frame->partLocated = 1;
     EXPECT_TRUE(Dispatch(Step(137))) << "once located the origin completes";
-    m_frame->m_programRun.m_bDccRun = FALSE;
+    m_frame->m_ProgramRun.m_bDccRun = FALSE;
     PcsTable[CurrentPcsSlot].number = 0;
 }
 
@@ -295,11 +295,11 @@ TEST_F(AutoRunDispatchTest, AnSpcStepWritesOnlyTheFileNameItsBlockHolds) {
 
 TEST_F(AutoRunDispatchTest, AUserPromptWaitsAndTheNextStepMessageClosesIt) {
     EXPECT_FALSE(Dispatch(Step(755, "Load the next part")));
-    ASSERT_NE(m_frame->m_programRun.m_pUserPromptDlg, nullptr);
+    ASSERT_NE(m_frame->m_ProgramRun.m_pUserPromptDlg, nullptr);
     EXPECT_EQ(LastCode(), 755);
-    m_frame->m_programRun.m_bStepComplete = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 1;
     m_frame->ProgramRun().OnAutoStep();
-    EXPECT_EQ(m_frame->m_programRun.m_pUserPromptDlg, nullptr);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_pUserPromptDlg, nullptr);
 }
 
 // A result step is evaluated again on the results' last feature, deleted ones skipped; a kind other than

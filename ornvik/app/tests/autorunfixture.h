@@ -57,14 +57,14 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->m_programRun.SetRunOutputs(&outputs);
+        m_frame->m_ProgramRun.SetRunOutputs(&outputs);
         m_savedFlags = systemState.generalFlags.GetWord();
         m_savedOptions = systemState.machineFlags.GetWord();
     }
     void TearDown() override {
         if (m_frame) {
             m_frame->ProgramRun().AbortProgramRun();
-            m_frame->m_programRun.SetRunOutputs(nullptr);
+            m_frame->m_ProgramRun.SetRunOutputs(nullptr);
             m_frame->DeleteProgramObject(2);
         }
         autoRunActive = 0;

@@ -44,10 +44,10 @@ protected:
 };
 
 TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
-    m_frame->m_programRun.m_bStepComplete = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 1;
     m_frame->PostMessage(MainWnd::WM_AUTO_STEP);
     AfxPumpUntilIdle();
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0) << "the step message took the ready flag";
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0) << "the step message took the ready flag";
 
     m_frame->Machine().m_pTargetDlg = new CWnd;
     m_frame->PostMessage(MainWnd::WM_HAND_TAUGHT_PATH);
@@ -96,9 +96,9 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
     m_frame->ProgramRun().OnRestartRunMessage();
     EXPECT_EQ(said, std::vector<CString>{"You can only have one feature selected!"});
     EXPECT_LT(LastNumber(), 1) << "restarted from the first feature: every measured step is undone";
-    EXPECT_EQ(m_frame->m_programRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
     autoRunActive = 0;
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 }
 
@@ -108,38 +108,38 @@ TEST_F(AutoRunStepTest, AStepCompletionWhileThePathIsDrivenChangesNothing) {
     m_frame->Machine().m_pTargetDlg = &target;
     m_frame->ProgramRun().AutoStepComplete();
     m_frame->Machine().m_pTargetDlg = nullptr;
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_EQ(Trace().Find("Auto-Step Complete"), -1) << Trace();
 }
 
 TEST_F(AutoRunStepTest, AReMeasureComesBeforeAReRunFromTheStandOffPoint) {
     autoRunActive = 2;
-    m_frame->m_programRun.m_bReMeasure = 1;
-    m_frame->m_programRun.m_run.reRunRequest = 1;
-    m_frame->m_programRun.m_bStepComplete = 1;
+    m_frame->m_ProgramRun.m_bReMeasure = 1;
+    m_frame->m_ProgramRun.m_run.reRunRequest = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 1;
     m_frame->ProgramRun().AutoStepComplete();
-    EXPECT_EQ(m_frame->m_programRun.m_bReMeasure, 0);
-    EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 1);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bReMeasure, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunRequest, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_NE(Trace().Find("Auto-Step Complete - ReMeasure"), -1) << Trace();
     EXPECT_EQ(Trace().Find("ReRun From SO"), -1) << Trace();
-    m_frame->m_programRun.m_run.reRunRequest = 0;
+    m_frame->m_ProgramRun.m_run.reRunRequest = 0;
 }
 
 TEST_F(AutoRunStepTest, APausedRunWaitsInJoystickModeUntilContinued) {
     m_frame->ProgramRun().OnFileRun();
-    m_frame->m_programRun.m_bPause = 1;  // during the first step
+    m_frame->m_ProgramRun.m_bPause = 1;  // during the first step
     AfxPumpUntilIdle();
     EXPECT_GT(autoRunActive.load(), 0);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), CString("Ornvik is Paused..."));
     EXPECT_NE(Trace().Find("Auto-Step Complete - Pause Command Set"), -1);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     ClearControlLog();
     m_frame->SendMessage(WM_COMMAND, ID_PAUSE_CONTINUE, 0);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
     EXPECT_NE(ControlLog().Find("table 4("), -1) << "back to DCC: " << ControlLog();
     ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 5000));
-    EXPECT_EQ(m_frame->m_programRun.m_run.runCounter, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.runCounter, 1);
 }
 
 TEST_F(AutoRunStepTest, ContinueAfterAnUnexpectedTripSendsTheMissingHitsOfAMasterFeature) {
@@ -172,9 +172,9 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(first->GetUniqueId()), 1);
     EXPECT_LT(LastNumber(), 1) << "every measured step is undone";
-    EXPECT_EQ(m_frame->m_programRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.nextPos, m_frame->GetProgramObject(2)->FindFeaturePosition(1));
     autoRunActive = 0;
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     AfxPumpUntilIdle();
 
     // A feature number the master lacks.
@@ -245,18 +245,18 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     SetTableValue(kTableIsHomed, 1);
     autoRunActive = 3;
     m_frame->ProgramRun().OnPromptClosedContinue();
-    EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, &step) << "the step being replayed is the fed step";
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 1);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.fedStep, &step) << "the step being replayed is the fed step";
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 1);
     EXPECT_EQ(autoRunActive, 3);
 
     // Homing cancelled: nothing moves and the run stops.
     SetTableValue(kTableIsHomed, 0);
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
     ClearControlLog();
     m_frame->ProgramRun().OnPromptClosedContinue();
     EXPECT_EQ(autoRunActive, 0);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
     m_frame->Settings().m_bDcc = 0;
     masterStep = nullptr;

@@ -40,11 +40,11 @@ TEST_F(AutoRunStylusTest, AStylusStepChangesTheStylusRecordsTheChangeAndEndsTheS
     record.methodId = ID_STYLUS_CHANGE;
     record.stylusId = 2;
     masterStep = &record;
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     const int before = Count();
-    m_frame->m_programRun.DispatchStep(&record);
+    m_frame->m_ProgramRun.DispatchStep(&record);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
-    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
     ASSERT_EQ(Count(), before + 1);
     auto* step = static_cast<ent_tp*>(Program().steps->GetTail());
     EXPECT_EQ(step->kind, kKindStylus);
@@ -66,11 +66,11 @@ TEST_F(AutoRunStylusTest, TheNextHitsStylusChangesWithoutEndingTheFeaturesStep) 
     masterStep = &record;
     EXPECT_EQ(m_frame->Probe().NextProgramStylus(2), -1) << "the third point uses the same stylus";
     EXPECT_EQ(m_frame->Probe().NextProgramStylus(3), 2);
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     const int before = Count();
     m_frame->Probe().ChangeStylus(2);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 2);
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0) << "the feature's hits go on";
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0) << "the feature's hits go on";
     EXPECT_EQ(Count(), before) << "no stylus step in the middle of a feature";
     masterStep = nullptr;
     autoRunActive = 0;
@@ -94,7 +94,7 @@ TEST_F(AutoRunStylusTest, AStylusStepWhoseChangeFailsStopsTheRunWithAMessage) {
     // The module is in its bay, but the rack's coordinate system was never set up.
     m_frame->Probe().Rack().SetBayOccupied(3, true);
     const int before = Count();
-    m_frame->m_programRun.DispatchStep(&record);
+    m_frame->m_ProgramRun.DispatchStep(&record);
     m_frame->Probe().Rack().SetBayOccupied(3, false);
     AfxGetProfile().WriteProfileInt("SCR200", "Rack 0 OnLine", 0);
     EXPECT_EQ(TheStylusDb().GetCurrentId(), 1) << "the pick-up is refused";

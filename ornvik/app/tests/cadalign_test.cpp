@@ -636,9 +636,9 @@ TEST_F(CadAlignTest, TheRunRepeatsTheAlignmentStepsAndRecordsThemAgain) {
     autoRunActive = 5;
     for (ent_tp* step : steps) {
         masterStep = step;
-        m_frame->m_programRun.m_bStepComplete = 0;
-        m_frame->m_programRun.DispatchStep(step);
-        EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.DispatchStep(step);
+        EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
     }
     autoRunActive = 0;
     masterStep = nullptr;

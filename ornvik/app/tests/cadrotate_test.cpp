@@ -208,9 +208,9 @@ TEST_F(CadRotateTest, TheRunTurnsTheModelByTheStoredStepAndRecordsIt) {
     const int start = StepCount();
     autoRunActive = 5;
     masterStep = &step;
-    m_frame->m_programRun.m_bStepComplete = 0;
-    m_frame->m_programRun.DispatchStep(&step);
-    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.DispatchStep(&step);
+    EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_TRUE(Near(BoxFaceNormals(*m_frame->Cad().m_pCadModel)[std::size_t(face)], kY, 1e-9));
     EXPECT_EQ(StepCount(), start + 1);
     EXPECT_EQ(LastStepCode(), 1930);

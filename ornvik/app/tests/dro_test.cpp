@@ -150,10 +150,10 @@ TEST_F(DroTest, ThePromptLineWaitsForAPausedRunButNotForAnId) {
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "ORNVIK Ready...");
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), -1);
 
-    m_frame->m_programRun.m_bPause = true;
+    m_frame->m_ProgramRun.m_bPause = true;
     m_frame->ShowPrompt("not while paused");
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "ORNVIK Ready...");
     m_frame->ShowPromptId(1646);
     EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Return to Clear-to-Load Staging Position.");
-    m_frame->m_programRun.m_bPause = false;
+    m_frame->m_ProgramRun.m_bPause = false;
 }

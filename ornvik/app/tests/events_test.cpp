@@ -157,16 +157,16 @@ TEST_F(EventsTest, PickUpHoldEndsTheRunsStylusStep) {
     for (const auto& c : cases) {
         autoRunActive = c.run;
         masterStep = c.step;
-        m_frame->m_programRun.m_run.inStepMessage = true;  // the step completion notes the next step instead of posting it
-        m_frame->m_programRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.m_run.inStepMessage = true;  // the step completion notes the next step instead of posting it
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
         m_frame->Probe().Rack().SetRequestedBay(2);
         InPosition(-4);
-        EXPECT_EQ(m_frame->m_programRun.m_bStepComplete != 0, c.completes) << c.run << " " << (c.step ? c.step->methodId : 0);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete != 0, c.completes) << c.run << " " << (c.step ? c.step->methodId : 0);
         EXPECT_EQ(m_frame->Probe().Rack().GetLoadedBay(), 2);
     }
     autoRunActive = 0;
     masterStep = nullptr;
-    m_frame->m_programRun.m_run.inStepMessage = false;
+    m_frame->m_ProgramRun.m_run.inStepMessage = false;
 }
 
 TEST_F(EventsTest, StylusHoldInARunFetchesAModuleFromAnotherBay) {

@@ -147,10 +147,10 @@ protected:
     bool Dispatch(ent_tp* record) {
         m_frame->EnsureProgramObject(2);
         autoRunActive = 5;
-        m_frame->m_programRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
         masterStep = record;
-        m_frame->m_programRun.DispatchStep(record);
-        return m_frame->m_programRun.m_bStepComplete != 0;
+        m_frame->m_ProgramRun.DispatchStep(record);
+        return m_frame->m_ProgramRun.m_bStepComplete != 0;
     }
 
     int m_savedPrecision = 0;

@@ -270,16 +270,16 @@ TEST_F(FeatureCommandsTest, TheRunRebuildsAnOffsetFromItsRecordedSourceAndBuilds
     autoRunActive = 5;
     masterStep = &master;
     const int before = Count();
-    m_frame->m_programRun.DispatchFeature(&master);
+    m_frame->m_ProgramRun.DispatchFeature(&master);
     ASSERT_EQ(Count(), before + 1) << "no dialog in the run";
     EXPECT_NEAR(Last()->block.plane.point[2], 1.25, 1e-12);
 
     master.attributes->RemoveAttribs(kKeySourceFeature);
     master.attributes->AddAttribValue(kKeySourceFeature, 999999);
-    m_frame->m_programRun.m_bStepComplete = 0;
-    m_frame->m_programRun.DispatchFeature(&master);
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.DispatchFeature(&master);
     EXPECT_EQ(Count(), before + 1) << "a missing source builds nothing";
-    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0) << "and the run goes on";
+    EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0) << "and the run goes on";
 }
 
 TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) {
@@ -298,7 +298,7 @@ TEST_F(FeatureCommandsTest, TheRunGivesAReplayedOffsetPointTheMastersDimension) 
         master.attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
         autoRunActive = 5;
         masterStep = &master;
-        m_frame->m_programRun.DispatchFeature(&master);
+        m_frame->m_ProgramRun.DispatchFeature(&master);
         ent_tp* point = Last();
         ASSERT_NE(point, source) << c.masterPlane;
         EXPECT_EQ(point->plane, c.made) << c.masterPlane;
@@ -416,13 +416,13 @@ TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
         master.attributes->AddAttribValue(kKeySourceFeature, b);
         autoRunActive = 5;
         masterStep = &master;
-        m_frame->m_programRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
         const int before = Count();
-        m_frame->m_programRun.DispatchFeature(&master);
+        m_frame->m_ProgramRun.DispatchFeature(&master);
         ASSERT_EQ(Count(), before + 1) << c.method;
         EXPECT_EQ(Last()->kind, c.kind);
         ExpectNear3(Last()->location, c.x, c.y, c.z, "replayed");
-        EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
+        EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
         masterStep = nullptr;
     }
 }

@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         for (CCommandSink* sink : {&m_prompt, &m_target})
             if (sink->IsWindow()) sink->DestroyWindow();
-        m_frame->m_programRun.m_pUserPromptDlg = m_frame->Machine().m_pTargetDlg = nullptr;
+        m_frame->m_ProgramRun.m_pUserPromptDlg = m_frame->Machine().m_pTargetDlg = nullptr;
         GenMsgBox::CloseCurrent();
         systemState.machineFlags.SetWord(0);
         systemState.digitalIO.SetValue(0);
@@ -120,7 +120,7 @@ TEST_F(MachineTest, SingleStepTurnsOnThenAdvancesAndTheMessageTurnsItOff) {
 }
 
 TEST_F(MachineTest, EnterKeyTriesStageMoveThenTargetThenPrompt) {
-    OpenSink(m_prompt, m_frame->m_programRun.m_pUserPromptDlg);
+    OpenSink(m_prompt, m_frame->m_ProgramRun.m_pUserPromptDlg);
     OpenSink(m_target, m_frame->Machine().m_pTargetDlg, false);
     Key(1051);
     AfxPumpUntilIdle();
@@ -146,7 +146,7 @@ TEST_F(MachineTest, EnterKeyTriesStageMoveThenTargetThenPrompt) {
 }
 
 TEST_F(MachineTest, ContinueKeyServesTheErrorDialogBeforeThePrompt) {
-    OpenSink(m_prompt, m_frame->m_programRun.m_pUserPromptDlg);
+    OpenSink(m_prompt, m_frame->m_ProgramRun.m_pUserPromptDlg);
     m_frame->OnDCCError(2, 3.0001);
     ASSERT_NE(m_frame->GetDccErrorDlg(), nullptr);
     Key(8);

@@ -340,7 +340,7 @@ TEST_F(MeasureWindowTest, ALineNotAlongAnAxisAsksWhichPiercePointToReport) {
 TEST_F(AppTest, TheOutOfFormQuestionShowsTheDisplayPrecisionOfTheSettings) {
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Inch Precision 4", 5);
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(m_frame->m_measureHost.GetDroPrecision(), 5);
+    EXPECT_EQ(m_frame->m_MeasureHost.GetDroPrecision(), 5);
     CString limit, excess;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         r.window->GetDlgItemText(COutOfTolDlg::IDC_LIMIT, limit);

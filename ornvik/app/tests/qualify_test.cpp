@@ -221,7 +221,7 @@ TEST_F(QualifyTest, ThePageShowsTheSphereInTheDisplayUnitAndTheCountsOfTheComman
     EXPECT_EQ(StylusCapturePts::Open(), &page);
 
     // The dispatcher's count after each hit.
-    m_frame->m_measureHost.SetRemainingHits(3);
+    m_frame->m_MeasureHost.SetRemainingHits(3);
     EXPECT_EQ(page.GetRemainingHits(), 3);
 
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });

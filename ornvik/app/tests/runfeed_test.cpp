@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
         SetTableValue(kTableIsHomed, 1);
         m_frame->Settings().m_bDcc = 1;
-        m_frame->m_programRun.m_bDccRun = TRUE;
+        m_frame->m_ProgramRun.m_bDccRun = TRUE;
         m_frame->partLocated = 1;
         systemState.blending = 0;
         CurrentPcsSlot = 0;
@@ -53,8 +53,8 @@ protected:
     void TearDown() override {
         autoRunActive = 0;
         masterStep = nullptr;
-        m_frame->m_programRun.m_run = CRunState{};
-        m_frame->m_programRun.m_bDccRun = FALSE;
+        m_frame->m_ProgramRun.m_run = CRunState{};
+        m_frame->m_ProgramRun.m_bDccRun = FALSE;
         systemState.machineFlags.SetWord(0);
         AfxGetProfile().DeleteKey("PROBE SYSTEM", "Probe Head Model");
         if (cmdIntercept) m_frame->OnCmdIntercept();
@@ -197,7 +197,7 @@ TEST_F(RunFeedTest, ARotaryMoveGoesOutFromHalfAThousandthOfADegree) {
         bool turned;
     } cases[] = {{0.004, false}, {0.0045, true}, {-0.0045, true}};
     for (const auto& c : cases) {
-        m_frame->m_programRun.m_run.lastRotary = 0.0;
+        m_frame->m_ProgramRun.m_run.lastRotary = 0.0;
         auto path = Path({{CPmacPt::kIP, 1, c.rotary}});
         ClearControlLog();
         m_frame->ProgramRun().DriveStepPath(path.get(), 1, 1, FALSE, -1, FALSE, FALSE);
@@ -207,7 +207,7 @@ TEST_F(RunFeedTest, ARotaryMoveGoesOutFromHalfAThousandthOfADegree) {
             EXPECT_EQ(moves[1].method, kRotary);
             EXPECT_EQ(moves[1].args[0], c.rotary);
         }
-        EXPECT_EQ(m_frame->m_programRun.m_run.lastRotary, c.turned ? c.rotary : 0.0);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.lastRotary, c.turned ? c.rotary : 0.0);
     }
 }
 
@@ -215,10 +215,10 @@ TEST_F(RunFeedTest, ARecordInAnotherCoordinateSystemIsNotDrivenButStillFed) {
     ent_tp* point = Record(kKindPoint, 3, Ips(2));
     for (std::int32_t slot : {9, 0}) {
         point->pcsSlot = slot;
-        m_frame->m_programRun.m_run.fedStep = point;
+        m_frame->m_ProgramRun.m_run.fedStep = point;
         ClearControlLog();
-        EXPECT_EQ(m_frame->m_programRun.FeedRunStep(point), point);
-        EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, point);
+        EXPECT_EQ(m_frame->m_ProgramRun.FeedRunStep(point), point);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.fedStep, point);
         EXPECT_EQ(Moves().size(), slot == 0 ? 2u : 0u) << slot;
     }
 }
@@ -267,17 +267,17 @@ TEST_F(RunFeedTest, EachRowOfTheFeedTableFeedsFromItsSite) {
             record = before = Step(300, 12);
         }
         cmdIntercept->Clear();
-        m_frame->m_programRun.m_run.fedStep = before;
-        m_frame->m_programRun.m_run.feedSite = 0;
-        m_frame->m_programRun.m_run.reRunCount = c.reRun ? 1 : 0;
-        m_frame->m_programRun.m_run.reRunRequest = c.reRun ? 1 : 0;
+        m_frame->m_ProgramRun.m_run.fedStep = before;
+        m_frame->m_ProgramRun.m_run.feedSite = 0;
+        m_frame->m_ProgramRun.m_run.reRunCount = c.reRun ? 1 : 0;
+        m_frame->m_ProgramRun.m_run.reRunRequest = c.reRun ? 1 : 0;
         masterStep = c.reRun ? previous : nullptr;
-        ent_tp* result = m_frame->m_programRun.FeedRunStep(record);
+        ent_tp* result = m_frame->m_ProgramRun.FeedRunStep(record);
         EXPECT_EQ(FedLines(), c.lines) << c.row;
         EXPECT_EQ(result, c.becomesFed ? record : nullptr) << c.row;
-        EXPECT_EQ(m_frame->m_programRun.m_run.fedStep, c.becomesFed ? record : before) << c.row;
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.fedStep, c.becomesFed ? record : before) << c.row;
         if (record->methodId == ID_STYLUS_CHANGE) {
-            EXPECT_EQ(m_frame->m_programRun.m_run.feedSite, 3) << c.row;
+            EXPECT_EQ(m_frame->m_ProgramRun.m_run.feedSite, 3) << c.row;
         }
     }
 }
@@ -285,7 +285,7 @@ TEST_F(RunFeedTest, EachRowOfTheFeedTableFeedsFromItsSite) {
 TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystickStepAfterItSaysSo) {
     m_frame->Settings().m_bDccAvailable = TRUE;
     m_frame->Settings().m_bDccOffWhileAvailable = FALSE;
-    m_frame->m_programRun.m_bDccRun = FALSE;
+    m_frame->m_ProgramRun.m_bDccRun = FALSE;
     auto step = [&](int number, int joystick) {
         ent_tp* r = Record(kKindPoint, number, {{CPmacPt::kSO}, {CPmacPt::kMP}});
         r->CreateDataArray();
@@ -293,13 +293,13 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
         return r;
     };
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(1, 1)), 0);
-    EXPECT_FALSE(m_frame->m_programRun.m_bDccRun) << "a joystick step stays under the joystick";
+    EXPECT_FALSE(m_frame->m_ProgramRun.m_bDccRun) << "a joystick step stays under the joystick";
 
     ent_tp* dcc = step(2, 0);
-    m_frame->m_programRun.m_bStepComplete = 1;
+    m_frame->m_ProgramRun.m_bStepComplete = 1;
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(dcc), 1) << "the step waits at the start of its path";
-    EXPECT_TRUE(m_frame->m_programRun.m_bDccRun);
-    EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 1);
+    EXPECT_TRUE(m_frame->m_ProgramRun.m_bDccRun);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.dccSwitched, 1);
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->IsWindowVisible());
@@ -308,14 +308,14 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     double start[3];
     PcsToMcs(start, dcc->motionPath->GetFirstPt()->position, std::int16_t(dcc->motionPath->GetFirstPt()->pcsSlot), 1);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], start[i], 1e-12) << i;
-    EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
     target->OnContinue();
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "Continue closes it";
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(dcc), 0) << "confirmed, the step goes on";
     ClearControlLog();
-    m_frame->m_programRun.m_run.fedStep = dcc;
-    m_frame->m_programRun.FeedRunStep(dcc);
+    m_frame->m_ProgramRun.m_run.fedStep = dcc;
+    m_frame->m_ProgramRun.FeedRunStep(dcc);
     const std::vector<Move> moves = Moves();
     ASSERT_EQ(moves.size(), 2u) << "the step is driven under DCC";
     EXPECT_EQ(moves[1].method, kMeasure);
@@ -329,20 +329,20 @@ TEST_F(RunFeedTest, TheFirstDccStepAfterAJoystickSectionSwitchesBackAndAJoystick
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(3, 1)), 0);
     EXPECT_EQ(told, std::vector<CString>{AfxLoadString(2547)});
     EXPECT_NE(ControlLog().Find(FormatString("table %d()", kJoystick).c_str()), -1);
-    EXPECT_FALSE(m_frame->m_programRun.m_bDccRun);
-    EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 0);
+    EXPECT_FALSE(m_frame->m_ProgramRun.m_bDccRun);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.dccSwitched, 0);
 
     ent_tp* pathless = step(4, 0);
     delete pathless->motionPath;
     pathless->motionPath = nullptr;
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(pathless), 0) << "no start to wait at";
-    EXPECT_TRUE(m_frame->m_programRun.m_bDccRun);
-    EXPECT_EQ(m_frame->m_programRun.m_run.dccSwitched, 0);
+    EXPECT_TRUE(m_frame->m_ProgramRun.m_bDccRun);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.dccSwitched, 0);
 
-    m_frame->m_programRun.m_bDccRun = FALSE;
+    m_frame->m_ProgramRun.m_bDccRun = FALSE;
     m_frame->Settings().m_bDccOffWhileAvailable = TRUE;
     EXPECT_EQ(m_frame->ProgramRun().StartStepMotion(step(4, 0)), 0);
-    EXPECT_FALSE(m_frame->m_programRun.m_bDccRun) << "a machine set to manual operation never switches";
+    EXPECT_FALSE(m_frame->m_ProgramRun.m_bDccRun) << "a machine set to manual operation never switches";
 }
 
 TEST_F(RunFeedTest, AReRunRetractsToTheStandOffPointAndProbesSlowerEachTime) {
@@ -352,7 +352,7 @@ TEST_F(RunFeedTest, AReRunRetractsToTheStandOffPointAndProbesSlowerEachTime) {
     masterStep = point;
     autoRunActive = 1;
     probingSpeed = 0.3;
-    m_frame->m_programRun.m_run.reRunCount = 2;
+    m_frame->m_ProgramRun.m_run.reRunCount = 2;
     ClearControlLog();
     m_frame->PostMessage(MainWnd::WM_RERUN_STEP);
     AfxPumpUntilIdle();
@@ -423,7 +423,7 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
         double hold;  // 0: no move
     } cases[] = {{600, 0.5, -24}, {601, 2.0, -25}, {600, 0.49, 0}};
     for (const auto& c : cases) {
-        m_frame->m_programRun.m_run.staging[0] = c.stagingX;
+        m_frame->m_ProgramRun.m_run.staging[0] = c.stagingX;
         ClearControlLog();
         m_frame->ProgramRun().TrackRunFeature(Step(c.code, 1), 0, 0);
         const std::vector<Move> moves = Moves();
@@ -445,7 +445,7 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
     m_frame->session.command = 0;
 
     // A stylus step without a path only changes the stylus, and only to another one.
-    m_frame->m_programRun.m_run.lastStylus = 1;
+    m_frame->m_ProgramRun.m_run.lastStylus = 1;
     EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, TRUE, 2, TRUE, FALSE), 1);
     EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, TRUE, 1, TRUE, FALSE), 0);
     EXPECT_EQ(m_frame->ProgramRun().DriveStepPath(nullptr, 3, 0, FALSE, 2, TRUE, FALSE), 0);

@@ -25,7 +25,7 @@ protected:
         autoRunActive = 0;
         masterStep = nullptr;
         m_frame->ProgramRun().ShowActualList(false);
-        m_frame->m_programRun.m_run = CRunState{};
+        m_frame->m_ProgramRun.m_run = CRunState{};
         MeasureWindowTest::TearDown();
     }
 
@@ -112,7 +112,7 @@ TEST_F(StepAttrTest, ASizeJustOutsideItsToleranceIsMeasuredAgainAndRecordedAsThe
             const bool last = run + 1 == c.runs.size();
             ASSERT_EQ(Recorded(kKindCircle).size(), before + (last ? 1 : 0)) << c.runs[0] << " run " << run;
             if (!last) {
-                EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 1) << "the step is measured again";
+                EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunRequest, 1) << "the step is measured again";
                 ASSERT_NE(actualList, nullptr);
                 EXPECT_EQ(actualList->GetLineCount(), int(run + 1));
             }
@@ -123,8 +123,8 @@ TEST_F(StepAttrTest, ASizeJustOutsideItsToleranceIsMeasuredAgainAndRecordedAsThe
         ASSERT_EQ(captured.size(), c.captured.size()) << c.runs[0];
         for (size_t i = 0; i < captured.size(); ++i) EXPECT_NEAR(captured[i], c.captured[i], 1e-9);
         EXPECT_EQ(actualList, nullptr);
-        EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 0);
-        EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunRequest, 0);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunCount, 0);
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(StepAttrTest, StoppingTheRunEndsTheAveraging) {
     ASSERT_NE(actualList, nullptr);
     m_frame->OnStopAutoRun();
     EXPECT_EQ(actualList, nullptr);
-    EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 0);
-    EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunRequest, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunCount, 0);
 }
 
 TEST_F(StepAttrTest, AverageOfThreeSizesWhenEveryRunStaysOutside) {
@@ -154,7 +154,7 @@ TEST_F(StepAttrTest, APointOffItsTargetIsMeasuredAgainUntilTheRunsAreUsedUp) {
     for (int miss = 1; miss <= 2; ++miss) {
         MeasurePointAt(1.0, 2.07, 0.5);
         EXPECT_TRUE(Recorded(kKindPoint).empty()) << miss;
-        EXPECT_EQ(m_frame->m_programRun.m_run.reRunRequest, 1);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunRequest, 1);
         ASSERT_NE(actualList, nullptr);
         EXPECT_EQ(actualList->GetStatusText(), "Feature Targeting.\nLimit: 0.050000");
         ASSERT_EQ(actualList->GetLineCount(), miss);
@@ -165,7 +165,7 @@ TEST_F(StepAttrTest, APointOffItsTargetIsMeasuredAgainUntilTheRunsAreUsedUp) {
     ASSERT_EQ(Recorded(kKindPoint).size(), 1u) << "the third miss is recorded as measured";
     EXPECT_NEAR(Recorded(kKindPoint)[0]->location[1], 2.07, 1e-9);
     EXPECT_EQ(actualList, nullptr);
-    EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunCount, 0);
     EXPECT_NE(ControlLog().Find("table 20(0.2)"), -1) << "the configured probing speed is back";
 
     MeasurePointAt(1.0, 2.03, 0.5);
@@ -213,7 +213,7 @@ TEST_F(StepAttrTest, ANewRecordTakesTheProgrammedStepsTolerancesTextsAndAttribut
 TEST_F(StepAttrTest, TargetingOnAnAxisThatDoesNotExistNeverRepeats) {
     for (int axis : {-1, 3, 1000}) {
         EXPECT_EQ(m_frame->ProgramRun().CheckFeatureTargeting(0.0, 9.0, 0.0, 0.0, 0.05, axis, 3), 1) << axis;
-        EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0) << axis;
+        EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunCount, 0) << axis;
     }
     EXPECT_EQ(actualList, nullptr);
 }
@@ -228,7 +228,7 @@ TEST_F(StepAttrTest, OutsideARunNeitherTargetingNorAveragingActs) {
     const double far[3] = {0.0, 9.0, 0.0};
     EXPECT_EQ(m_frame->ProgramRun().TargetPoint(far), 0);
     EXPECT_EQ(actualList, nullptr);
-    EXPECT_EQ(m_frame->m_programRun.m_run.reRunCount, 0);
+    EXPECT_EQ(m_frame->m_ProgramRun.m_run.reRunCount, 0);
 }
 
 TEST_F(StepAttrTest, ACircleWhoseStepReportsTheInscribedCircleIsRefittedToItsExtremePoints) {

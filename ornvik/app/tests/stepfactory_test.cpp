@@ -301,7 +301,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
     } cases[] = {{TRUE, 0, true}, {FALSE, 0, false}, {TRUE, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "DCC " << c.dccRun << ", located " << int(c.located));
-        m_frame->m_programRun.m_bDccRun = c.dccRun;
+        m_frame->m_ProgramRun.m_bDccRun = c.dccRun;
         m_frame->partLocated = c.located;
         LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = -7.0;
         ASSERT_NE(m_frame->Program().CreateCommandFeature(1115, kPcs1Slot, ""), nullptr);
@@ -319,7 +319,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
             EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_PROMPT_CLOSED_CONTINUE));
             EXPECT_EQ(target->GetMessageText(), AfxLoadString(59208));
             EXPECT_TRUE(target->IsWindowVisible());
-            EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+            EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
             m_frame->Machine().CloseDccTarget();
         }
         EXPECT_EQ(current->motionPath->GetFirstPt()->pcsSlot, 0) << "a run moves no taught path";
@@ -404,7 +404,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
     masterStep = MasterReplayingPcs1({gauged});
     CurrentPcsSlot = kPcs1Slot;
     autoRunActive = 1;
-    m_frame->m_programRun.m_bDccRun = TRUE;
+    m_frame->m_ProgramRun.m_bDccRun = TRUE;
     m_frame->partLocated = 0;
     ClearControlLog();
     std::vector<CString> told;
@@ -422,5 +422,5 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsAGaugePointAsProjected) {
     PcsToMcs(expected, gauged->motionPath->GetFirstPt()->position, kPcs1Slot, 1);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
     m_frame->Machine().CloseDccTarget();
-    m_frame->m_programRun.m_bDccRun = FALSE;
+    m_frame->m_ProgramRun.m_bDccRun = FALSE;
 }

@@ -231,9 +231,9 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
     step.block.step.stepCode = 452;
     step.block.step.stepValue = 2;
     step.reference = 1;
-    m_frame->m_programRun.m_bStepComplete = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
     m_frame->CoordSys().ReplayWcsStep(step);
-    EXPECT_NE(m_frame->m_programRun.m_bStepComplete, 0);
+    EXPECT_NE(m_frame->m_ProgramRun.m_bStepComplete, 0);
     EXPECT_EQ(RotaryWcs.sourceSlot, 10);
     EXPECT_EQ(RotaryWcs.axisRow, 1);
     EXPECT_EQ(LastStep()->GetStepCode(), 452);
@@ -254,10 +254,10 @@ TEST_F(WcsClearanceTest, TheRunReplaysTheWcsStepsFromTheSlotOfTheNumber) {
         step.block.step.stepCode = 452;
         step.block.step.stepValue = std::int16_t(number);
         step.reference = axis;
-        m_frame->m_programRun.m_bStepComplete = 0;
+        m_frame->m_ProgramRun.m_bStepComplete = 0;
         m_messages.clear();
         m_frame->CoordSys().ReplayWcsStep(step);
-        EXPECT_EQ(m_frame->m_programRun.m_bStepComplete, 0);
+        EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);
         EXPECT_EQ(m_messages.size(), 1u);
     }
     autoRunActive = 0;
@@ -392,7 +392,7 @@ TEST_F(WcsClearanceTest, ActivatingMovesTheOriginIntoSlotOneAndAgainSwitchesItOf
 
     // A run starts with none active.
     m_frame->CoordSys().m_nActiveClearanceCs = 1;
-    m_frame->m_programRun.StartResultsProgram();
+    m_frame->m_ProgramRun.StartResultsProgram();
     EXPECT_EQ(m_frame->CoordSys().m_nActiveClearanceCs, -1);
 }
 
