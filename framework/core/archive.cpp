@@ -162,7 +162,7 @@ bool CArchive::Refill() {
         m_readEnd = inPlace.data() + inPlace.size();
         return true;
     }
-    // Only a file read piece by piece needs the buffer.
+    // Only a file read in chunks needs the buffer.
     if (m_buf.empty()) m_buf.resize(kBufferSize);
     UINT got = m_file->Read(m_buf.data(), UINT(m_buf.size()));
     m_readPos = m_buf.data();
