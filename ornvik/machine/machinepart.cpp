@@ -69,7 +69,6 @@ constexpr int kHomeRecheckMs = 100, kDigitalHomeDelayMs = 1000, kHomePollMs = 25
 constexpr int kDigitalHomeLimitMs = 300000;
 constexpr int kLinearTableMode = 1;
 constexpr int kHomeRequestChannel = 24;
-constexpr UINT kCompensationTool = 10184;
 constexpr const char* kLockSection = "Version Release";
 // The system-administration lock's password, in its stored form, beside the fast-start lock's "FS Edit".
 constexpr const char* kSysAdminPasswordKey = "SA Edit";
@@ -134,7 +133,7 @@ public:
     void ReleaseHold() override { m_stagera.ReleaseHold(); }
     C3dComp& VolumetricComp() override { return m_host.VolumetricComp(); }
     void StopMotion() override { m_host.SendCommand(ID_STOP_AUTORUN); }
-    void CloseLaserSetup() override { m_host.PostCommand(kCompensationTool); }
+    void CloseLaserSetup() override { m_host.PostCommand(ID_COMPENSATION_TOOL); }
 
 private:
     CMachinePart& m_part;
