@@ -149,12 +149,6 @@ public:
 
     // What motion path execution asks of the window.
     CMotionHost& MotionHost() { return m_MotionHost; }
-    bool CheckDccReady();
-    bool IsDccMode() const;
-    double GetCurrentStylusRadius() const;
-    void GetStylusTipOffset(int stylus, double out[3]) const;
-    void RefusePath(UINT messageId);
-    void UncompensateTarget(double& x, double& y, double& z) const;
 
     // The table control's events; a hit goes to the measure part.
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
@@ -222,19 +216,11 @@ public:
     bool IsProfilerOpen() const;
     void RedrawProfileWindow();
     // The run's messages come to the window and go on to the run.
-    enum : UINT {
-        WM_RERUN_STEP = CProgramRun::WM_RERUN_STEP,
-        WM_AUTO_STEP = CProgramRun::WM_AUTO_STEP,
-        WM_HAND_TAUGHT_PATH = CProgramRun::WM_HAND_TAUGHT_PATH,
-        WM_PROMPT_CLOSED_CONTINUE = CProgramRun::WM_PROMPT_CLOSED_CONTINUE,
-        WM_RESTART_RUN = CProgramRun::WM_RESTART_RUN
-    };
     static constexpr UINT_PTR TIMER_RUN_END = 10;
-    LRESULT OnReRunStep(WPARAM, LPARAM) { return m_ProgramRun.OnReRunStep(); }
-    LRESULT OnAutoStepMessage(WPARAM, LPARAM) { return m_ProgramRun.OnAutoStepMessage(); }
-    LRESULT OnHandTaughtPath(WPARAM, LPARAM) { return m_ProgramRun.OnHandTaughtPath(); }
-    LRESULT OnPromptClosedContinue(WPARAM, LPARAM) { return m_ProgramRun.OnPromptClosedContinue(); }
-    LRESULT OnRestartRunMessage(WPARAM, LPARAM) { return m_ProgramRun.OnRestartRunMessage(); }
+    template <LRESULT (CProgramRun::*Handler)()>
+    LRESULT OnRunMessage(WPARAM, LPARAM) {
+        return (m_ProgramRun.*Handler)();
+    }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
     void OnTrackerFiles();
@@ -308,7 +294,6 @@ public:
     CMeasurePart m_Measure{m_MeasureHost};
     C3dComp m_3dComp;
     bool m_bFirstPositionReport = true;
-    bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
     BOOL m_bKeyboardIps = FALSE;
@@ -316,16 +301,9 @@ public:
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
     // The run-state integers; the third is 200 while the program-ready window offers the stage move.
     int m_nRunState[3] = {0, 0, 0};
-    int m_nPendingStylus = 0;  // the stylus a hold -11 prompts for
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
     // The windows that lead the machine to a target are the machine part's; their messages come here.
-    enum : UINT {
-        WM_ROBOT_STAGE_START = CMachinePart::WM_ROBOT_STAGE_START,
-        WM_ROBOT_STAGE_END = CMachinePart::WM_ROBOT_STAGE_END,
-        WM_DCC_TARGET = CMachinePart::WM_DCC_TARGET,
-        WM_DCC_TARGET_EXIT = CMachinePart::WM_DCC_TARGET_EXIT
-    };
     template <UINT Message>
     LRESULT OnRobotStageArrivalOf(WPARAM, LPARAM) {
         return m_Machine.OnRobotStageArrival(Message);
@@ -397,14 +375,7 @@ private:
     void OnFileSaveAs();
     void OnRecoverPart();
     void OnReportHeader();
-
-    // The stylus-change prompt of a manually indexed head.
     void LoadStylusDatabase();
-    void PromptStylusChange(int stylus, int reason, const char* logLine);
-    void ChangeStylusAtHold(int stylus);
-    void AdjustHeadAtPathEnd();
-    bool HeadAwayFrom(const Stylus_tp& stylus);
-    bool QueueRackPickUp(const Stylus_tp& stylus);
 
     std::unique_ptr<CDccErrorDlg> m_pDccErrorDlg;
     // A dialog whose Continue is still running when the run resumes; freed at the next error or stop.

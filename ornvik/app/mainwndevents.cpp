@@ -1,5 +1,5 @@
-// The table control's events on the main window: position reports, in-position holds, DCC errors and
-// keys, and the stop of an automatic run that an error or a caller asks for.
+// The table control's events on the main window: position reports, in-position holds (a stylus change's
+// go to the probe part), DCC errors and keys, and the stop of an automatic run that an error or a caller asks for.
 #include <cmath>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -20,26 +20,21 @@
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
 #include "ornvik/machine/dcctargetdlg.h"
-#include "optionquery.h"
 #include "mainwnd.h"
 #include "mainwndautofeature.h"
 #include "ornvik.h"
 
 namespace {
-constexpr int kHoldAdjustHead = -10,
-              kHoldPrompt = -11, kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
+constexpr int kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
               kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
               kHoldStageBefore = -24, kHoldStageAfter = -25;
 constexpr int kScanStepMs = 25, kLaserPollMs = 50;
-constexpr int kReasonPrompt = 10, kReasonScanEnd = 11, kReasonHoldPrompt = 13;
-constexpr UINT kStylusChangePrompt = 559;
+constexpr int kReasonScanEnd = 11;
 constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
 constexpr UINT kMachineHomedText = 4100104;
 constexpr UINT kFeatureBar = 310;
 constexpr short kEndSingleStep = 2;
-constexpr int kMotorizedHeadOption = 227;
-constexpr int kReasonStylusPrompt = 14;
 constexpr DWORD kRunFlagsKept = 0x40000000u, kRunFlagsRestored = 0x20000u;  // bit 30 keeps bit 17 during a run
 constexpr DWORD kDigitalLatches = 0xE0000000u;
 
@@ -68,13 +63,6 @@ const DccErrorText kDccErrors[] = {
 };
 const DccErrorText kUnknownDccError = {"Unknown Error", "The drive reported an unknown error. Please contact VRNK",
                                        "Unknown Error", nullptr, nullptr, false, true, true};
-
-bool MotorizedHead() { return IsOptionEnabled(kMotorizedHeadOption); }
-bool RackInUse() { return systemState.machineFlags.TestBits(CMMflags::Scr200 | CMMflags::Mcr20); }
-bool ManuallyIndexedHead() {
-    const int model = AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Head Model", -1);
-    return model >= 17 && model <= 19;
-}
 }  // namespace
 
 void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
@@ -113,42 +101,6 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
     const int code = int(hold);
     switch (code) {
-        case CScr200Rack::kHoldStageIn:
-            if (MotorizedHead()) {
-                m_Pivotra.Goto(COrnvikApp::GetProfileDouble("SCR200", "PH9 Home A", 0.0),
-                               COrnvikApp::GetProfileDouble("SCR200", "PH9 Home B", 0.0));
-                CmdInterceptLine("In Position Case -1 Staging into Rack, PH9 Goto A/B");
-            } else if (const Stylus_tp* staging = TheStylusDb().FindStylus(-1)) {
-                TheStylusDb().SelectStylus(staging->id, staging->qualType);
-                CmdInterceptLine("In Position Case -1 Staging into Rack, Get Stylus");
-            }
-            break;
-        case CScr200Rack::kHoldStageOut:
-            if (MotorizedHead()) {
-                if (const Stylus_tp* stylus = TheStylusDb().GetCurrent(); stylus && HeadAwayFrom(*stylus))
-                    m_Pivotra.Goto(stylus->angleA, stylus->angleB);
-                CmdInterceptLine("In Position Case -2");
-            }
-            m_bStylusChangePending = false;
-            break;
-        case CScr200Rack::kHoldDropOff:
-            m_Probe.Rack().RecordDrop();
-            CmdInterceptLine("In Position Case -3, Drop off Module");
-            break;
-        case CScr200Rack::kHoldPickUp:
-            m_Probe.Rack().RecordPickUp();
-            CmdInterceptLine("In Position Case -4, Pick Up Module");
-            // A run's stylus step through the rack ends when the module is on the probe.
-            if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
-                masterStep->methodId == ID_STYLUS_CHANGE)
-                m_ProgramRun.AutoStepComplete();
-            break;
-        case kHoldAdjustHead:
-            if (MotorizedHead()) AdjustHeadAtPathEnd();
-            break;
-        case kHoldPrompt:
-            PromptStylusChange(m_nPendingStylus, kReasonHoldPrompt, "In Position Case -11, Auto Prompt");
-            break;
         case kHoldScanStep:
             m_bScanBusy = false;
             SetTimer(TIMER_SCAN_STEP, kScanStepMs);
@@ -180,74 +132,11 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         default:
             if (code < kHoldCalibrate && code >= kHoldCalibrateLast) break;
-            ChangeStylusAtHold(code);
+            m_Probe.OnStylusHold(code);
             break;
     }
     m_Stagera.ReleaseHold();
     CmdInterceptLine("In Position Release Hold");
-}
-
-// The head reports its angles to a tenth of a degree.
-bool MainWnd::HeadAwayFrom(const Stylus_tp& stylus) {
-    constexpr double kAngleTolerance = 0.05;
-    return std::fabs(m_Pivotra.GetA() - stylus.angleA) > kAngleTolerance ||
-           std::fabs(m_Pivotra.GetB() - stylus.angleB) > kAngleTolerance;
-}
-
-void MainWnd::AdjustHeadAtPathEnd() {
-    StylusDb& db = TheStylusDb();
-    const Stylus_tp* stylus = db.GetCurrent();
-    if (!stylus) {
-        CmdInterceptLine("In Position Case -10, NULL RECORD");
-        return;
-    }
-    // With a rack only the module in the probe may be indexed to.
-    if (HeadAwayFrom(*stylus) && (!RackInUse() || stylus->bay == m_Probe.Rack().GetLoadedBay()))
-        m_Pivotra.Goto(stylus->angleA, stylus->angleB);
-    db.SelectStylus(stylus->id, stylus->qualType);
-    CmdInterceptLine("In Position Case -10, Adjust PH 9");
-}
-
-void MainWnd::ChangeStylusAtHold(int number) {
-    StylusDb& db = TheStylusDb();
-    const Stylus_tp* stylus = db.FindStylus(number);
-    if (!stylus) return;
-    bool rackMoved = false;
-    if (RackInUse() && autoRunActive) {
-        if (stylus->bay == m_Probe.Rack().GetLoadedBay())
-            TRACE("No Rack move required");
-        else
-            rackMoved = QueueRackPickUp(*stylus);
-    }
-    if (MotorizedHead() && !rackMoved) {
-        db.SelectStylus(stylus->id, stylus->qualType);
-        m_Pivotra.Goto(stylus->angleA, stylus->angleB);
-        Invalidate();
-        CmdInterceptLine("In Position default, Adjust PH 9");
-    }
-    if (ManuallyIndexedHead()) PromptStylusChange(number, kReasonStylusPrompt, "In Position default, Auto Prompt");
-}
-
-// The moves go in ahead of the rest of the path, which waits behind the hold.
-bool MainWnd::QueueRackPickUp(const Stylus_tp& stylus) {
-    m_Stagera.BufferInsertModeOn();
-    const bool queued = m_Probe.Rack().PickUp(stylus.bay, true);
-    m_Stagera.BufferInsertModeOff();
-    return queued;
-}
-
-void MainWnd::PromptStylusChange(int stylus, int reason, const char* logLine) {
-    m_Machine.ActivateModeJOY(kReasonPrompt);
-    m_Machine.TakePointAtDRO();
-    StylusDb& db = TheStylusDb();
-    Stylus_tp* record = db.FindStylus(stylus);
-    AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
-                  MB_OK | MB_ICONEXCLAMATION);
-    m_Machine.TakePointAtDRO();
-    m_Machine.ActivateModeDCC(reason);
-    if (record) db.SelectStylus(record->id, record->qualType);
-    m_StatusWnd.Invalidate();
-    CmdInterceptLine(logLine);
 }
 
 void MainWnd::OnDCCError(short code, double rec) {
@@ -361,7 +250,7 @@ void MainWnd::OnStopAutoRun() {
         flags.SetBits(kRunFlagsRestored, flags.TestBits(kRunFlagsKept));
         flags.SetBits(kRunFlagsKept, false);
     }
-    m_bStylusChangePending = false;
+    m_Probe.m_bStylusChangePending = false;
     if (m_Machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);
     m_Machine.m_bSingleStep = FALSE;
     CloseProgStepViewer();
@@ -384,19 +273,3 @@ void MainWnd::OnCmdIntercept() {
     cmdIntercept->ShowWindow(SW_SHOWNOACTIVATE);
     SetFocus();
 }
-
-bool MainWnd::IsDccMode() const { return m_settings.m_bDcc != 0; }
-
-double MainWnd::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
-
-void MainWnd::GetStylusTipOffset(int stylus, double out[3]) const {
-    out[0] = out[1] = out[2] = 0.0;
-    if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
-}
-
-void MainWnd::RefusePath(UINT messageId) { m_MeasureHost.ShowMessage(messageId); }
-
-void MainWnd::UncompensateTarget(double& x, double& y, double& z) const {
-    CompensateMachineTarget(m_settings.m_nCompMode, m_settings.m_dAxisComp, linearComp, x, y, z);
-}
-

@@ -2,12 +2,13 @@
 // feature model and the measuring code make through the main window.
 #include "mainwnd.h"
 #include "mainwndgraphichost.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/graphics/graphicview.h"
 #include "ornvik/model/commandids.h"
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
-bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.IsDccMode(); }
+bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 
 bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
 
@@ -18,7 +19,7 @@ void CMainWndGraphicHost::ReloadGraphicsToolBar() {
 
 int CMainWndGraphicHost::GetMeasureMode() const { return int(m_wnd.session.command); }
 
-double CMainWndGraphicHost::GetStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+double CMainWndGraphicHost::GetStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
 void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 

@@ -2,6 +2,7 @@
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/editvalue.h"
+#include "ornvik/probe/stylusdb.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
 #include "mainwndautofeature.h"
@@ -57,7 +58,6 @@ bool CMainWndMachineHost::OnPoint(double x, double y, double z, double r, short 
 const Stylus_tp* CMainWndMachineHost::GetCurrentStylus() const { return m_wnd.GetCurrentStylus(); }
 void CMainWndMachineHost::TogglePromptFlag() { m_wnd.m_bPromptFlag = !m_wnd.m_bPromptFlag; }
 void CMainWndMachineHost::SendCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command, 0); }
-bool CMainWndMachineHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
 void CMainWndMachineHost::TakeFocus() { m_wnd.SetFocus(); }
 int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(barId); }
 
@@ -85,7 +85,7 @@ bool CMainWndMachineHost::IsProgramEmpty() const {
     return !program || !program->steps || program->steps->IsEmpty();
 }
 
-bool CMainWndMachineHost::IsDccOn() const { return m_wnd.Settings().m_bDcc != 0; }
+bool CMainWndMachineHost::IsDccOn() const { return m_wnd.Settings().IsDccMode(); }
 int CMainWndMachineHost::PointDwellMs() const { return m_wnd.Settings().m_nPointDwell; }
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
 int& CMainWndMachineHost::CompMode() { return m_wnd.Settings().m_nCompMode; }
@@ -103,7 +103,7 @@ void CMainWndMachineHost::RecordCommandStep(UINT command) {
 }
 
 const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_MotionHost; }
-double CMainWndMachineHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+double CMainWndMachineHost::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
 void CMainWndMachineHost::ClearHits() { m_wnd.Measure().Measuring().ClearHits(); }
 void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }

@@ -28,7 +28,6 @@ public:
     const Stylus_tp* GetCurrentStylus() const override;
     void TogglePromptFlag() override;
     void SendCommand(UINT command) override;
-    bool CheckDccReady() override;
     void TakeFocus() override;
     int ReloadToolBar(UINT barId) override;
     void SetStageMoveOffered(bool offered) override;

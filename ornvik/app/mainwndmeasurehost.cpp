@@ -77,8 +77,8 @@ int CMainWndMeasureHost::GetCurrentStylusNumber() const { return m_wnd.Measure()
 double CMainWndMeasureHost::GetCurrentTipRadius() const { return m_wnd.Measure().GetCurrentTipRadius(); }
 CString CMainWndMeasureHost::CurrentStylusTypeName() const { return m_wnd.Measure().CurrentStylusTypeName(); }
 void CMainWndMeasureHost::OpenStylusManager() { m_wnd.PostCommand(ID_STYLUS_MANAGER); }
-bool CMainWndMeasureHost::IsDccMode() const { return m_wnd.IsDccMode(); }
-bool CMainWndMeasureHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
+bool CMainWndMeasureHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
+bool CMainWndMeasureHost::CheckDccReady() { return m_wnd.Machine().CheckDccReady(); }
 void CMainWndMeasureHost::ActivateModeDcc(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
 bool CMainWndMeasureHost::IsPmacInterface() const { return m_wnd.Machine().IsPmacInterface(); }
 void CMainWndMeasureHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }

@@ -1,5 +1,8 @@
 #include "mainwndmotionhost.h"
 #include "mainwnd.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/comp/machinecomp.h"
+#include "ornvik/probe/stylusdb.h"
 
 int CMainWndMotionHost::PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) {
     return m_wnd.Machine().PerformMove(kind, x, y, z, r, hold, rec);
@@ -7,13 +10,14 @@ int CMainWndMotionHost::PerformMove(int kind, double x, double y, double z, doub
 
 int CMainWndMotionHost::SetTraverseSpeed(double speed) { return m_wnd.Machine().SetTraverseSpeed(speed); }
 int CMainWndMotionHost::SetProbingSpeed(double speed) { return m_wnd.Machine().SetProbingSpeed(speed); }
-bool CMainWndMotionHost::CheckDccReady() { return m_wnd.CheckDccReady(); }
-bool CMainWndMotionHost::IsDccMode() const { return m_wnd.IsDccMode(); }
+bool CMainWndMotionHost::CheckDccReady() { return m_wnd.Machine().CheckDccReady(); }
+bool CMainWndMotionHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 double CMainWndMotionHost::GetMachineRotary() const { return m_wnd.Machine().m_dMachineRotary; }
-double CMainWndMotionHost::GetCurrentStylusRadius() const { return m_wnd.GetCurrentStylusRadius(); }
+double CMainWndMotionHost::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
 void CMainWndMotionHost::GetStylusTipOffset(int stylus, double out[3]) const {
-    m_wnd.GetStylusTipOffset(stylus, out);
+    out[0] = out[1] = out[2] = 0.0;
+    if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
 }
 
 bool CMainWndMotionHost::WobbleSystemAvailable() const { return m_wnd.CoordSys().WobbleSystemAvailable(); }
@@ -22,10 +26,11 @@ void CMainWndMotionHost::RotateAboutWobbleAxis(double t[3], double degrees) cons
     m_wnd.CoordSys().RotateAboutWobbleAxis(t, degrees);
 }
 
-void CMainWndMotionHost::RefusePath(UINT messageId) { m_wnd.RefusePath(messageId); }
+void CMainWndMotionHost::RefusePath(UINT messageId) { m_wnd.GetMeasureHost().ShowMessage(messageId); }
 
 void CMainWndMotionHost::UncompensateTarget(double& x, double& y, double& z) const {
-    m_wnd.UncompensateTarget(x, y, z);
+    const CMainWndSettings& settings = m_wnd.Settings();
+    CompensateMachineTarget(settings.m_nCompMode, settings.m_dAxisComp, linearComp, x, y, z);
 }
 
 const view_tp* CMainWndMotionHost::FindClearanceCs(int number, std::int16_t& slot) const {

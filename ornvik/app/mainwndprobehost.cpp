@@ -1,6 +1,12 @@
 #include "mainwndprobehost.h"
 #include "mainwnd.h"
+#include "cmdintercept.h"
 #include "mydefaultsheet.h"
+#include "optionquery.h"
+
+namespace {
+constexpr int kMotorizedHeadOption = 227;
+}  // namespace
 
 CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
 CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
@@ -20,12 +26,20 @@ void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFe
 void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.m_MeasureHost.ShowMessage(stringId); }
 void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
-bool CMainWndProbeHost::IsDccMode() const { return m_wnd.IsDccMode(); }
+bool CMainWndProbeHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_ProgramRun.m_bReMeasure = 1; }
 int CMainWndProbeHost::AbortProgramRun() { return m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndProbeHost::StatusWindowOpen() const { return m_wnd.m_StatusWnd.IsWindow(); }
 void CMainWndProbeHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
 void CMainWndProbeHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }
+void CMainWndProbeHost::RedrawStatus() { m_wnd.m_StatusWnd.Invalidate(); }
+CStagera& CMainWndProbeHost::Table() { return m_wnd.m_Stagera; }
+bool CMainWndProbeHost::MotorizedHead() const { return IsOptionEnabled(kMotorizedHeadOption); }
+void CMainWndProbeHost::JoystickMode(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
+void CMainWndProbeHost::DccMode(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
+void CMainWndProbeHost::TakePointAtReadout() { m_wnd.Machine().TakePointAtDRO(); }
+void CMainWndProbeHost::CompleteRunStep() { m_wnd.ProgramRun().AutoStepComplete(); }
+void CMainWndProbeHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
 
 CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_AutoFeatureHost; }
 void CMainWndProbeHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }

@@ -29,6 +29,14 @@ public:
     bool StatusWindowOpen() const override;
     void SetStatusCount(int count) override;
     void ShowStylusInStatusBar() override;
+    void RedrawStatus() override;
+    CStagera& Table() override;
+    bool MotorizedHead() const override;
+    void JoystickMode(int reason) override;
+    void DccMode(int reason) override;
+    void TakePointAtReadout() override;
+    void CompleteRunStep() override;
+    void InterceptLine(const CString& text) override;
 
     CAutoFeatureHost& DialogHost() override;
     void DrawFeature(int uniqueId) override;

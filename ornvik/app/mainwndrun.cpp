@@ -1,4 +1,4 @@
-// The frame's side of the automatic run: the DCC readiness check, the resume after a DCC error and the
+// The frame's side of the automatic run: the resume after a DCC error and the
 // inspection-tracker record.
 #include "mainwnd.h"
 #include "dccerrordlg.h"
@@ -9,28 +9,9 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-constexpr UINT kDccSystemError = 1553, kHomeFirst = 1552;
-constexpr int kReasonHomeMotors = 2;
-constexpr int kMotorsWaitMs = 500;
 
 CString FileTitle(const CString& path) { return PathFileName(PathWithoutExtension(path)); }
 }  // namespace
-
-bool MainWnd::CheckDccReady() {
-    if (!m_settings.m_bDcc) return true;
-    if (!m_Stagera.IsWindow()) {
-        AfxMessageBox(AfxLoadString(kDccSystemError).c_str(), MB_OK | MB_ICONEXCLAMATION, kDccSystemError);
-        return false;
-    }
-    if (AfxGetProfile().GetProfileInt("Showcode", "DCCCheckBypass", 0)) return true;
-    while (!m_Machine.IsMachineHomed()) {
-        if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
-            return false;
-        m_Machine.SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
-        m_Stagera.GoHome();
-    }
-    return true;
-}
 
 void MainWnd::ResumeAfterDccError(int code, int feature, int value) {
     if (!m_pDccErrorDlg) return;

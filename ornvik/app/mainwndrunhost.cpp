@@ -29,7 +29,7 @@ const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.Machine().m_d
 const double* CMainWndRunHost::LastMoveTarget() const { return ::LastMoveTarget; }
 void CMainWndRunHost::GotoHeadAngles(double a, double b) { m_wnd.m_Pivotra.Goto(a, b); }
 bool CMainWndRunHost::IsOptionEnabled(int option) const { return ::IsOptionEnabled(option); }
-void CMainWndRunHost::SetPendingStylus(int stylus) { m_wnd.m_nPendingStylus = stylus; }
+void CMainWndRunHost::SetPendingStylus(int stylus) { m_wnd.Probe().m_nPendingStylus = stylus; }
 int CMainWndRunHost::CurrentStylusNumber() const { return m_wnd.Measure().GetCurrentStylusNumber(); }
 void CMainWndRunHost::ChangeRunStylus(int stylus, bool force, bool callerEndsStep) {
     m_wnd.Probe().ChangeRunStylus(stylus, force, callerEndsStep);

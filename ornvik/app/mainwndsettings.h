@@ -32,6 +32,7 @@ public:
     void ExchangeDigitalOptions(BOOL bLoad);
 
     int m_bDcc = 0;
+    bool IsDccMode() const { return m_bDcc != 0; }
     BOOL m_bMotionRibbon = FALSE;
     BOOL m_bUseIpTest = FALSE;
     BOOL m_bVector = FALSE;

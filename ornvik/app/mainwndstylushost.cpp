@@ -37,7 +37,7 @@ void CMainWndStylusHost::AutoStepComplete() {
     if (!m_wnd.Probe().StylusChangeHoldsStep()) m_wnd.ProgramRun().AutoStepComplete();
 }
 void CMainWndStylusHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
-void CMainWndStylusHost::SetRackConfirmed() { m_wnd.m_bStylusChangePending = true; }
+void CMainWndStylusHost::SetRackConfirmed() { m_wnd.Probe().m_bStylusChangePending = true; }
 int CMainWndStylusHost::LoadedBay() const { return m_wnd.Probe().Rack().GetLoadedBay(); }
 bool CMainWndStylusHost::RackPickUp(int bay, bool confirm) { return m_wnd.Probe().Rack().PickUp(bay, confirm); }
 double CMainWndStylusHost::HeadAngleA() { return Head() ? Head()->GetA() : 0.0; }

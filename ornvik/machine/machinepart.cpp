@@ -124,7 +124,7 @@ class CLaserSetupOnPart : public COptoDyneHost {
 public:
     CLaserSetupOnPart(CMachinePart& part, CMachinePartHost& host, CStagera& stagera)
         : m_part(part), m_host(host), m_stagera(stagera) {}
-    bool CheckDccReady() override { return m_host.CheckDccReady(); }
+    bool CheckDccReady() override { return m_part.CheckDccReady(); }
     void ActivateModeDCC(int reason) override { m_part.ActivateModeDCC(reason); }
     void SetTraverseSpeed(double speed) override { m_part.SetTraverseSpeed(speed); }
     void HoldMove(double x, double y, double z, double hold, double tag) override {
@@ -986,7 +986,7 @@ bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
     const int stylus = TheStylusDb().GetCurrentId();
     const double tag = (program ? program->GetMaxFeatureNumber() : 0) + 1 + stylus * 0.000001;
     m_host.OnPoint(approach[0], approach[1], approach[2], 0.0, kPointIntermediate, tag, 0.0, 0.0, 1.0);
-    if (!m_host.CheckDccReady()) return false;
+    if (!CheckDccReady()) return false;
     SwitchMotors(kReasonCaptureMotors, 1, kMotorsOnDisplayMs);
     ActivateModeDCC(kReasonCaptureDcc);
     // Each point in the current system, stamped with the stylus, gives the machine's command position.
@@ -1082,4 +1082,22 @@ void CMachinePart::OnDccPointStart() {
     m_host.ClearHits();
     m_host.DrivePendingPath(false);
     m_host.RedrawProfileWindow();
+}
+
+bool CMachinePart::CheckDccReady() {
+    constexpr UINT kDccSystemError = 1553, kHomeFirst = 1552;
+    constexpr int kReasonHomeMotors = 2, kMotorsWaitMs = 500;
+    if (!m_host.IsDccOn()) return true;
+    if (!m_Stagera.IsWindow()) {
+        AfxMessageBox(AfxLoadString(kDccSystemError).c_str(), MB_OK | MB_ICONEXCLAMATION, kDccSystemError);
+        return false;
+    }
+    if (AfxGetProfile().GetProfileInt("Showcode", "DCCCheckBypass", 0)) return true;
+    while (!IsMachineHomed()) {
+        if (AfxMessageBox(AfxLoadString(kHomeFirst).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION, kHomeFirst) != IDOK)
+            return false;
+        SwitchMotors(kReasonHomeMotors, 1, kMotorsWaitMs);
+        m_Stagera.GoHome();
+    }
+    return true;
 }

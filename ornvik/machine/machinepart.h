@@ -78,6 +78,8 @@ public:
     // Homed as the controller says, unless the machine came back from a lost link and no home has
     // completed since.
     bool IsMachineHomed();
+    // Under DCC: the table control is there and the machine homed, the operator asked to home it otherwise.
+    bool CheckDccReady();
     void WatchHomeAfterLinkBack();
     // The simulated machine this program started (null: none), which the part reaps and starts again.
     void SetSimulator(CSimLauncher* simulator) { m_pSimulator = simulator; }

@@ -50,7 +50,6 @@ public:
 
     virtual void SendCommand(UINT command) = 0;
     // May ask the operator to home the machine; false when the machine is not ready for moves.
-    virtual bool CheckDccReady() = 0;
     virtual void TakeFocus() = 0;
     virtual int ReloadToolBar(UINT barId) = 0;
     // The "Program Ready" window offers the move to the stage, or no longer does.

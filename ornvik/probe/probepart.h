@@ -10,6 +10,7 @@
 #include "ornvik/probe/scr200rack.h"
 
 class CStylusHost;
+struct Stylus_tp;
 
 // The sphere fitted to the tip centres is larger than the reference sphere by the tip radius.
 double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
@@ -65,6 +66,12 @@ public:
     // The end of a re-qualification of the ball stylus: the new tip and the step that reports the move.
     void CompleteReQualify();
 
+    // The table control's holds of a stylus change; any code not listed is the stylus to change to.
+    enum : int { kHoldAdjustHead = -10, kHoldPrompt = -11 };
+    void OnStylusHold(int code);
+    bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
+    int m_nPendingStylus = 0;             // the stylus a hold -11 prompts for
+
     // The rack set-up page's measurements; without an open page they change nothing.
     void RackSetupStep(CMeasureHost::RackStep step);
     int RackSetupAxis(char probeDirection);
@@ -74,6 +81,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool HeadAwayFrom(const Stylus_tp& stylus);
+    void AdjustHeadAtPathEnd();
+    void ChangeStylusAtHold(int number);
+    bool QueueRackPickUp(const Stylus_tp& stylus);
+    void PromptStylusChange(int stylus, int reason, const char* logLine);
+
     CProbePartHost& m_host;
     CRackHost& m_rackHost;
     CScr200Rack m_rack;

@@ -12,6 +12,7 @@ class CPivotra;
 class CPropertySheet;
 class CRackSetupHost;
 class CStylusCaptureHost;
+class CStagera;
 class CStylusSelectHost;
 class CWnd;
 class ent_tp;
@@ -47,4 +48,15 @@ public:
     virtual bool StatusWindowOpen() const = 0;
     virtual void SetStatusCount(int count) = 0;
     virtual void ShowStylusInStatusBar() = 0;
+    virtual void RedrawStatus() = 0;
+
+    // The machine a stylus change at a hold works: the table's path buffer, its modes and the head fitted.
+    virtual CStagera& Table() = 0;
+    virtual bool MotorizedHead() const = 0;
+    virtual void JoystickMode(int reason) = 0;
+    virtual void DccMode(int reason) = 0;
+    virtual void TakePointAtReadout() = 0;
+    // The run's stylus step ends with the change.
+    virtual void CompleteRunStep() = 0;
+    virtual void InterceptLine(const CString& text) = 0;
 };

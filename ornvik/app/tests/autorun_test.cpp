@@ -151,13 +151,13 @@ TEST_F(AutoRunTest, ADccRunDoesNotStartWhenTheMachineIsNotReady) {
 
     // The bypass of the application profile skips the home check.
     AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 1);
-    EXPECT_TRUE(m_frame->CheckDccReady());
+    EXPECT_TRUE(m_frame->Machine().CheckDccReady());
     AfxGetProfile().WriteProfileInt("Showcode", "DCCCheckBypass", 0);
     SetTableValue(kTableIsHomed, 1);
-    EXPECT_TRUE(m_frame->CheckDccReady());
+    EXPECT_TRUE(m_frame->Machine().CheckDccReady());
     m_frame->Settings().m_bDcc = 0;
     SetTableValue(kTableIsHomed, 0);
-    EXPECT_TRUE(m_frame->CheckDccReady()) << "without DCC nothing moves under computer control";
+    EXPECT_TRUE(m_frame->Machine().CheckDccReady()) << "without DCC nothing moves under computer control";
 }
 
 TEST_F(AutoRunTest, AutoCycleRestartsTheRunWithoutItsHeaderDialog) {

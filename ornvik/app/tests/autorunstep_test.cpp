@@ -45,17 +45,17 @@ protected:
 
 TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
     m_frame->m_ProgramRun.m_bStepComplete = 1;
-    m_frame->PostMessage(MainWnd::WM_AUTO_STEP);
+    m_frame->PostMessage(CProgramRun::WM_AUTO_STEP);
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0) << "the step message took the ready flag";
 
     m_frame->Machine().m_pTargetDlg = new CWnd;
-    m_frame->PostMessage(MainWnd::WM_HAND_TAUGHT_PATH);
+    m_frame->PostMessage(CProgramRun::WM_HAND_TAUGHT_PATH);
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->Machine().m_pTargetDlg, nullptr);
 
     m_frame->partLocated = 0;
-    m_frame->PostMessage(MainWnd::WM_PROMPT_CLOSED_CONTINUE);
+    m_frame->PostMessage(CProgramRun::WM_PROMPT_CLOSED_CONTINUE);
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->partLocated, 1);
 
@@ -65,7 +65,7 @@ TEST_F(AutoRunStepTest, EachRunMessageReachesItsHandler) {
             offered += dynamic_cast<CFeatureSelection*>(r.window) != nullptr;
             return IDCANCEL;
         });
-        m_frame->PostMessage(MainWnd::WM_RESTART_RUN);
+        m_frame->PostMessage(CProgramRun::WM_RESTART_RUN);
         AfxPumpUntilIdle();
     }
     EXPECT_EQ(offered, 1) << "the restart asks for its feature";

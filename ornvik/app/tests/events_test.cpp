@@ -136,10 +136,10 @@ TEST_F(EventsTest, RackHoldsMoveTheModuleBetweenBayAndProbe) {
     EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "SCR200 Tip Loaded", -1), 0);
 
     m_frame->OnCmdIntercept();  // closed: nothing is written, the hold is still released
-    m_frame->m_bStylusChangePending = true;
+    m_frame->Probe().m_bStylusChangePending = true;
     ClearControlLog();
     InPosition(-2);
-    EXPECT_FALSE(m_frame->m_bStylusChangePending) << "without the motorised head too";
+    EXPECT_FALSE(m_frame->Probe().m_bStylusChangePending) << "without the motorised head too";
     EXPECT_EQ(ControlLog(), CString("table 32()\n"));
 }
 
@@ -211,7 +211,7 @@ TEST_F(EventsTest, ManualHeadPromptGoesToJoystickAndBackToDcc) {
         asked = request.text;
         return INT_PTR(IDOK);
     });
-    m_frame->m_nPendingStylus = 4;
+    m_frame->Probe().m_nPendingStylus = 4;
     InPosition(-11);
     EXPECT_EQ(asked.Find("Stylus change to tip number 4"), 0) << asked;
     const CString sent = ControlLog();
@@ -312,12 +312,12 @@ TEST_F(EventsTest, ContinueResumesAndTheNextErrorOpensANewDialog) {
 TEST_F(EventsTest, StopAbortsMotionFirstAndRestoresTheRunFlags) {
     autoRunActive = 1;
     systemState.machineFlags.SetWord(0x40000000u);
-    m_frame->m_bStylusChangePending = true;
+    m_frame->Probe().m_bStylusChangePending = true;
     m_frame->OnStopAutoRun();
     EXPECT_EQ(ControlLog().Find("table 23()"), 0) << ControlLog();
     EXPECT_EQ(autoRunActive, 0);
     EXPECT_EQ(systemState.machineFlags.GetWord(), 0x20000u);
-    EXPECT_FALSE(m_frame->m_bStylusChangePending);
+    EXPECT_FALSE(m_frame->Probe().m_bStylusChangePending);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "AutoCycle Mode"), CString("0"));
 
     // Without a run the option bits and settings stay.

@@ -156,7 +156,7 @@ TEST_F(RunFeedTest, AStylusChangeHoldsAtItsPointAndTheEndHoldAdjustsTheHead) {
             EXPECT_EQ(last.args[4], c.lastHold) << c.headModel << " " << c.holdAtEnd;
         }
         if (c.lastHold == -11) {
-            EXPECT_EQ(m_frame->m_nPendingStylus, 2);
+            EXPECT_EQ(m_frame->Probe().m_nPendingStylus, 2);
         }
     }
 }
@@ -354,7 +354,7 @@ TEST_F(RunFeedTest, AReRunRetractsToTheStandOffPointAndProbesSlowerEachTime) {
     probingSpeed = 0.3;
     m_frame->m_ProgramRun.m_run.reRunCount = 2;
     ClearControlLog();
-    m_frame->PostMessage(MainWnd::WM_RERUN_STEP);
+    m_frame->PostMessage(CProgramRun::WM_RERUN_STEP);
     AfxPumpUntilIdle();
     const std::vector<Move> calls = Moves(true);
     ASSERT_EQ(calls.size(), 6u) << ControlLog();

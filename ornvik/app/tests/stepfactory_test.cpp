@@ -316,7 +316,7 @@ TEST_F(StepFactoryTest, Pcs1DuringARunTargetsTheNextTaughtPoint) {
         if (target) {
             for (int i = 0; i < 3; ++i) EXPECT_NEAR(target->GetTarget()[i], expected[i], 1e-12) << i;
             EXPECT_EQ(target->GetZone(), 0.0001);
-            EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_PROMPT_CLOSED_CONTINUE));
+            EXPECT_EQ(target->GetArrivalMessage(), UINT(CProgramRun::WM_PROMPT_CLOSED_CONTINUE));
             EXPECT_EQ(target->GetMessageText(), AfxLoadString(59208));
             EXPECT_TRUE(target->IsWindowVisible());
             EXPECT_EQ(m_frame->m_ProgramRun.m_bStepComplete, 0);

@@ -91,9 +91,9 @@ TEST_F(TargetTest, EachRobotStageCommandArmsItsArrivalAndASecondUseOnlyCloses) {
         UINT message;
         const char* listing;
     } cases[] = {
-        {ID_ROBOT_STAGE_START, MainWnd::WM_ROBOT_STAGE_START, "Move to Robot Staging area to begin."},
-        {ID_ROBOT_STAGE, MainWnd::WM_ROBOT_STAGE_START, "Move to Robot Staging area to begin."},
-        {ID_ROBOT_STAGE_END, MainWnd::WM_ROBOT_STAGE_END, "Return to Staging Area."},
+        {ID_ROBOT_STAGE_START, CMachinePart::WM_ROBOT_STAGE_START, "Move to Robot Staging area to begin."},
+        {ID_ROBOT_STAGE, CMachinePart::WM_ROBOT_STAGE_START, "Move to Robot Staging area to begin."},
+        {ID_ROBOT_STAGE_END, CMachinePart::WM_ROBOT_STAGE_END, "Return to Staging Area."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -195,7 +195,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     PcsToMcs(entry, stored, kSlot, 1);
     for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(target->GetTarget()[axis], entry[axis]);
     EXPECT_EQ(target->GetTargetR(), 15.0);
-    EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_DCC_TARGET));
+    EXPECT_EQ(target->GetArrivalMessage(), UINT(CMachinePart::WM_DCC_TARGET));
     EXPECT_EQ(target->GetZone(), 0.0);
 
     PressButton(target, CDccTargetDlg::IDC_CONTINUE);
@@ -206,12 +206,12 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(target->GetTarget()[0], 6.0);
     EXPECT_EQ(target->GetTarget()[2], 0.5);
     EXPECT_EQ(target->GetTargetR(), 25.0);
-    EXPECT_EQ(target->GetArrivalMessage(), UINT(MainWnd::WM_DCC_TARGET_EXIT));
+    EXPECT_EQ(target->GetArrivalMessage(), UINT(CMachinePart::WM_DCC_TARGET_EXIT));
 
     // No later motion feature: the machine zero at the current rotary position.
     m_frame->Machine().m_nInsertIndex = StepCount(*m_frame);
     Report(1.0, 1.0, 1.0, 42.0);
-    m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
+    m_frame->SendMessage(CMachinePart::WM_DCC_TARGET);
     target = m_frame->Machine().GetDccTarget();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetTarget()[0], 0.0);
@@ -219,7 +219,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(target->GetTargetR(), 42.0);
 
     m_frame->dccSetting = 0;
-    m_frame->SendMessage(MainWnd::WM_DCC_TARGET);
+    m_frame->SendMessage(CMachinePart::WM_DCC_TARGET);
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "without DCC the message only removes the window";
     m_frame->Machine().m_bInsertActive = false;
     ResetPcsTable(false);
