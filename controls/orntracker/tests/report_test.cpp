@@ -219,3 +219,25 @@ TEST_F(ReportTest, AReportThatCannotStartSaysSoAndStaysOpen) {
         return IDCANCEL;
     });
 }
+
+TEST_F(ReportTest, TheDailySummaryCountsWithTheWindowsFilter) {
+    CTrackerDlg window;
+    window.m_database = MakeDatabase({{"01/10/2001 10:00:00", "01/10/2001 10:20:00", 10, 2},
+                                      {"01/10/2001 11:00:00", "01/10/2001 11:20:00", 10},
+                                      {"01/12/2001 11:00:00", "01/12/2001 11:20:00", 10, 1, 0, 1}});
+    window.m_filterZoneB = 1;
+    int rows = -1;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (auto* report = dynamic_cast<CTrackerReportDlg*>(r.window)) {
+            report->GetDlgItem(121)->GetSafeHwnd()->grab();
+            rows = report->m_dailyRows;
+        }
+        return IDCANCEL;
+    });
+    window.OnDailySummary();
+    EXPECT_EQ(window.m_mode, 0);
+    EXPECT_EQ(rows, 2) << "one row a day with a zone B part, none for 01/11";
+    EXPECT_EQ(window.Database()->m_filterZoneB, 1);
+    int count = 0, accepted = 0, b = 0, c = 0, d = 0, oot = 0;
+    EXPECT_EQ(window.Database()->CountDayRecords(Date("01/10/2001 00:00:00"), count, accepted, b, c, d, oot), 1);
+}
