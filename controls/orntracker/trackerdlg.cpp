@@ -92,6 +92,7 @@ BEGIN_MESSAGE_MAP(CTrackerDlg, CDialog)
     ON_COMMAND(IDC_DELETE, OnDelete)
     ON_COMMAND(IDC_REVIEW, OnReviewRecord)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChangedTree)
+    ON_NOTIFY(TVN_ITEMEXPANDING, IDC_TREE, OnItemExpandingTree)
     ON_NOTIFY(NM_RCLICK, IDC_TREE, OnRightClickTree)
 END_MESSAGE_MAP()
 
@@ -203,11 +204,6 @@ void CTrackerDlg::FillTree() {
     m_tree.DeleteAllItems();
     m_shownCount = 0;
     m_progress->SetText(123);
-    const CString lineFormat = TrackerString(124), timeFormat = TrackerString(125);
-    const CString operatorLine = TrackerString(126), fixtureFormat = TrackerString(127);
-    const CString totalLabel = TrackerString(108), startLabel = TrackerString(118);
-    const CString zoneLabels[5] = {TrackerString(109), TrackerString(110), TrackerString(111), TrackerString(112),
-                                   TrackerString(113)};
     for (int i = 0; i < m_database->GetSize(); ++i) {
         m_progress->m_bar.StepIt();
         const CTrackerAttrib* r = m_database->RecordAt(i);
@@ -217,39 +213,52 @@ void CTrackerDlg::FillTree() {
         ++m_shownCount;
         CString title = r->m_startTime.Format("%m/%d/%Y %H:%M:%S");
         if (!r->m_serialNumber.IsEmpty()) title = r->m_serialNumber + " " + title;
-        // One insert each, with its text, index and state: a tree of many records is built item by item.
+        // The lines under a record are made when it is first opened: a large database fills at once.
         TVINSERTSTRUCT insert;
         insert.hParent = TVI_ROOT;
         insert.hInsertAfter = TVI_LAST;
         const bool bold = r->m_ootCount + r->m_zoneDCount > 0;
-        insert.item.mask = TVIF_TEXT | TVIF_PARAM | (bold ? TVIF_STATE : 0);
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | (bold ? TVIF_STATE : 0);
+        insert.item.cChildren = 1;
         insert.item.lParam = LPARAM(i);
         insert.item.stateMask = insert.item.state = TVIS_BOLD;
         insert.item.pszText = title.data();
-        const HTREEITEM item = m_tree.InsertItem(&insert);
-        insert.hParent = item;
-        insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-        auto line = [&](CString text) {
-            insert.item.pszText = text.data();
-            m_tree.InsertItem(&insert);
-        };
-        CString op = operatorLine;
-        op.Replace("%1", r->m_operator.c_str());
-        line(op);
-        line(FormatString(lineFormat.c_str(), totalLabel.c_str(), r->m_totalAttributes));
-        const std::int32_t zones[5] = {r->m_zoneACount, r->m_zoneBCount, r->m_zoneCCount, r->m_zoneDCount,
-                                       r->m_ootCount};
-        for (int z = 0; z < 5; ++z) line(FormatString(lineFormat.c_str(), zoneLabels[z].c_str(), zones[z]));
-        line(FormatString(timeFormat.c_str(), startLabel.c_str(), r->m_startTime.Format("%H:%M:%S").c_str()));
-        const CString* fixtures[3] = {&r->m_fixture1, &r->m_fixture2, &r->m_fixture3};
-        for (int f = 0; f < 3; ++f)
-            if (!fixtures[f]->IsEmpty()) line(FormatString(fixtureFormat.c_str(), f + 1) + *fixtures[f]);
+        m_tree.InsertItem(&insert);
     }
     m_tree.ShowWindow(SW_SHOW);
     m_selectedIndex = -1;
     EnableRecordButtons(false);
     ShowCount();
     EndProgress();
+}
+
+void CTrackerDlg::OnItemExpandingTree(NMHDR* header, LRESULT* result) {
+    if (result) *result = 0;
+    const HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem;
+    const int index = int(m_tree.GetItemData(item));
+    const CTrackerAttrib* r = m_database && index < m_database->GetSize() ? m_database->RecordAt(index) : nullptr;
+    if (!r) return;
+    TVINSERTSTRUCT insert;
+    insert.hParent = item;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.lParam = LPARAM(index);
+    auto line = [&](CString text) {
+        insert.item.pszText = text.data();
+        m_tree.InsertItem(&insert);
+    };
+    const CString lineFormat = TrackerString(124);
+    CString op = TrackerString(126);
+    op.Replace("%1", r->m_operator.c_str());
+    line(op);
+    line(FormatString(lineFormat.c_str(), TrackerString(108).c_str(), r->m_totalAttributes));
+    const std::pair<UINT, std::int32_t> zones[5] = {
+        {109, r->m_zoneACount}, {110, r->m_zoneBCount}, {111, r->m_zoneCCount}, {112, r->m_zoneDCount}, {113, r->m_ootCount}};
+    for (const auto& [label, count] : zones) line(FormatString(lineFormat.c_str(), TrackerString(label).c_str(), count));
+    line(FormatString(TrackerString(125).c_str(), TrackerString(118).c_str(), r->m_startTime.Format("%H:%M:%S").c_str()));
+    const CString* fixtures[3] = {&r->m_fixture1, &r->m_fixture2, &r->m_fixture3};
+    for (int f = 0; f < 3; ++f)
+        if (!fixtures[f]->IsEmpty()) line(FormatString(TrackerString(127).c_str(), f + 1) + *fixtures[f]);
 }
 
 void CTrackerDlg::StartProgress(UINT textId) {

@@ -52,6 +52,8 @@ public:
     void OnReviewRecord();
     void OnSelChangedTree(NMHDR*, LRESULT* result);
     void OnRightClickTree(NMHDR*, LRESULT* result);
+    // The lines of the record under its item.
+    void OnItemExpandingTree(NMHDR* header, LRESULT* result);
     LRESULT OnInitMenu(WPARAM, LPARAM);
 
     // Appends the record (making the database when there is none); the database is then modified.
