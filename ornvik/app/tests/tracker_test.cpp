@@ -6,7 +6,9 @@
 #include "controls/orntracker/trackerdatabase.h"
 #include "controls/orntracker/trackerdlg.h"
 #include "framework/core/paths.h"
+#include "framework/core/file.h"
 #include "framework/gui/controlregistry.h"
+#include "tests/support/testhome.h"
 #include "ornvik/model/commandids.h"
 
 namespace {
@@ -26,7 +28,9 @@ protected:
         systemState.serialNumber = "S9";
         systemState.headerText1 = "F1";
     }
-    static CString DatabaseFile() { return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/PART7.OTR"; }
+    static CString DatabaseFile(const char* program = "PART7") {
+        return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/" + program + ".OTR";
+    }
 };
 }  // namespace
 
@@ -59,4 +63,25 @@ TEST_F(TrackerHostTest, TheEndOfARunAppendsItsRecordAndTheCommandShowsIt) {
     m_frame->SendMessage(WM_COMMAND, ID_TRACKER_FILES, 0);
     EXPECT_EQ(shownName, "PART7");
     EXPECT_EQ(shownCount, "1/1");
+}
+
+TEST_F(TrackerHostTest, TheRecordCarriesTheListsCharacteristicCounts) {
+    // The results window's fixture program: 13 characteristics, one in zone 2 and two out of tolerance.
+    const std::vector<BYTE> fixture = ReadWholeFile(ORNVIK_RESULTS_TESTDATA "/fixture.ovk");
+    const CString program = CString(TestHome()) + "/PART8.OVK";
+    WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
+    m_frame->programFileName = program;
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN, 0);
+    m_frame->AddTrackerRecord();
+    ASSERT_TRUE(FileExists(DatabaseFile("PART8")));
+    auto db = CTrackerDatabase::Load(DatabaseFile("PART8"));
+    ASSERT_EQ(db->CountRecords(), 1);
+    const CTrackerAttrib* r = db->RecordAt(0);
+    EXPECT_EQ(r->m_totalAttributes, 13);
+    EXPECT_EQ(r->m_zoneBCount, 0);
+    EXPECT_EQ(r->m_zoneCCount, 1);
+    EXPECT_EQ(r->m_zoneDCount, 0);
+    EXPECT_EQ(r->m_ootCount, 2);
+    EXPECT_EQ(r->m_zoneACount, 10);
 }
