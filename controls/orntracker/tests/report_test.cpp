@@ -8,6 +8,7 @@
 #include "controls/orntracker/trackerdlg.h"
 #include "controls/orntracker/trackerprofile.h"
 #include "controls/orntracker/trackerreport.h"
+#include "framework/gui/pagesetupdialog.h"
 #include "framework/gui/printdialog.h"
 #include "tests/support/testhome.h"
 #include "trackerfixture.h"
@@ -240,4 +241,32 @@ TEST_F(ReportTest, TheDailySummaryCountsWithTheWindowsFilter) {
     EXPECT_EQ(window.Database()->m_filterZoneB, 1);
     int count = 0, accepted = 0, b = 0, c = 0, d = 0, oot = 0;
     EXPECT_EQ(window.Database()->CountDayRecords(Date("01/10/2001 00:00:00"), count, accepted, b, c, d, oot), 1);
+}
+
+TEST_F(ReportTest, PageSetupMarginsMoveThePrintedReport) {
+    // The leftmost inked column of the printed page at 50 dots per inch.
+    auto leftInk = [](const char* name) {
+        const QImage page(QString::fromStdString(CString(ORNVIK_ARTEFACT_DIR) + "/" + name + "-1.png"));
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = 0; y < page.height(); ++y)
+                if (page.pixelColor(x, y).lightness() < 128) return x;
+        return -1;
+    };
+    Report(kThreeParts, 0, [&](CTrackerReportDlg& r) -> INT_PTR {
+        Print(r, "tracker_margin_default");
+        CModalResponderScope setup([](CModalRequest& request) -> INT_PTR {
+            if (auto* dialog = dynamic_cast<CPageSetupDialog*>(request.window)) {
+                EXPECT_TRUE(dialog->m_psd.Flags & PSD_DISABLEORIENTATION);
+                EXPECT_EQ(dialog->m_psd.rtMargin.left, 500);
+                dialog->m_psd.rtMargin = {1500, 500, 500, 500};
+            }
+            return IDOK;
+        });
+        r.OnPageSetup();
+        Print(r, "tracker_margin_wide");
+        return IDCANCEL;
+    });
+    const int narrow = leftInk("tracker_margin_default"), wide = leftInk("tracker_margin_wide");
+    EXPECT_NEAR(narrow, 25, 3) << "half an inch";
+    EXPECT_NEAR(wide - narrow, 50, 3) << "one inch more";
 }
