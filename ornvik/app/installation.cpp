@@ -4,6 +4,7 @@
 #include "framework/core/trace.h"
 #include "controls/chart/chartids.h"
 #include "framework/gui/controlregistry.h"
+#include "ornvik/machine/hosts/orntracker.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornwebhelp.h"
 
@@ -19,6 +20,7 @@ void RegisterInstalledControls() {
         const char* library;
     } controls[] = {{CStagera::kClassId, "libstagera.so"},
                     {kChartClassId, "libchart.so"},
+                    {COrnTracker::kClassId, "liborntracker.so"},
                     {COrnWebHelp::kClassId, "libornwebhelp.so"}};
     CString folder = AfxGetInstallationFolder();
     if (folder.IsEmpty()) return;

@@ -1,22 +1,15 @@
 // The host wrapper of the inspection-tracker control. Until that control is installed, Create fails,
 // queries answer 0 and commands answer kControlNotAvailable.
 #pragma once
+#include "controls/orntracker/trackerids.h"
 #include "framework/core/datetime.h"
 #include "ornvik/machine/hosts/controlwrapper.h"
 
 class COrnTracker : public CControlWrapper {
     DECLARE_DYNAMIC(COrnTracker)
 public:
-    static constexpr const char* kClassId = "{F5A94403-22C7-4937-94EB-A618D078F0DA}";
-    enum : DISPID {
-        dispidStartFileCtrls = 1,
-        dispidSetTrackerOn = 2,
-        dispidIsTrackerActive = 3,
-        dispidSetEditOn = 4,
-        dispidSetTrackerOff = 5,
-        dispidSetEditToolsOff = 6,
-        dispidAddRec = 7,
-    };
+    static constexpr const char* kClassId = kTrackerClassId;
+    using enum ETrackerDispid;
 
     const char* GetClsid() const override { return kClassId; }
     const char* GetWrapperName() const override { return "COrnTracker"; }

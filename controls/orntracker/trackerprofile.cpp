@@ -1,0 +1,3 @@
+#include "trackerprofile.h"
+
+std::unique_ptr<CProfile> TrackerProfile() { return std::make_unique<CProfile>(kOrnvikRegistryRoot, "orntracker"); }
