@@ -50,5 +50,5 @@ void BM_ImportLines(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_ExportDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportLines)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ CString Field(const CString& text) {
 }
 }  // namespace
 
-CString CAsciiExport::RecordLine(const COrnStatObject& header, const COrnStatData& record, bool& stop, int k) const {
+CString CAsciiExport::RecordLine(const COrnStatObject& header, const COrnStatData& record, int k, bool& stop) const {
     CString line;
     auto add = [&line](const CString& field) {
         if (!line.empty()) line += ", ";
@@ -54,7 +54,7 @@ bool CAsciiExport::Write(std::ostream& out, const COrnStatDb& db) const {
                     inSubgroup = 0;
                 }
             } else {
-                out << RecordLine(*header, *record, stop, ++k) << "\r\n";
+                out << RecordLine(*header, *record, ++k, stop) << "\r\n";
             }
             if (stop) return false;
         }

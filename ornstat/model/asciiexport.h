@@ -27,5 +27,8 @@ struct CAsciiExport {
 
     // Lines end with CR LF. False when the step stopped it.
     bool Write(std::ostream& out, const COrnStatDb& db) const;
-    CString RecordLine(const COrnStatObject& header, const COrnStatData& record, bool& stop, int k) const;
+
+private:
+    // The plain line of the k-th record; stop is set when the step stopped the export.
+    CString RecordLine(const COrnStatObject& header, const COrnStatData& record, int k, bool& stop) const;
 };

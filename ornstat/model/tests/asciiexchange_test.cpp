@@ -22,7 +22,8 @@ void AddPin(COrnStatObject& h) {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t at = 0;
-    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(text.substr(at, end - at));
+    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
     EXPECT_EQ(at, text.size()) << "every line ends with CR LF";
     return lines;
 }
@@ -84,7 +85,8 @@ TEST(AsciiImport, TimesOfDayAlone) {
     EXPECT_DOUBLE_EQ(time.m_dt, (10 * 3600 + 30 * 60 + 15) / 86400.0);
     ASSERT_TRUE(ParseTimeOfDay("2:05 PM", time));
     EXPECT_EQ(time.GetHour(), 14);
-    for (const char* bad : {"", "25:00", "10", "03/14/2006 10:30", "10:3x"}) EXPECT_FALSE(ParseTimeOfDay(bad, time)) << bad;
+    for (const char* bad : {"", "25:00", "10", "03/14/2006 10:30", "10:3x"})
+        EXPECT_FALSE(ParseTimeOfDay(bad, time)) << bad;
 }
 
 TEST(AsciiImport, SubgroupLinesGiveEveryNumber) {
