@@ -1,6 +1,7 @@
 #include "processprogress.h"
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 #include "framework/gui/dlgtemplate.h"
 
 namespace {
@@ -44,7 +45,11 @@ void CProcessProgress::Reset() {
 }
 
 void CProcessProgress::Step(const CString& text) {
-    m_bar.SetPos(++m_position);
+    ++m_position;
+    // A characteristic of many records shows a thousand steps: showing each would cost more than writing it.
+    const int every = std::max(1, (m_upper - m_lower + 1) / kShownSteps);
+    if ((m_position - m_lower + 1) % every != 0 && m_position != m_upper) return;
+    m_bar.SetPos(m_position);
     m_line = text;
     m_caption = FormatString("Processing %d of %d", m_position, m_upper);
     SetDlgItemText(1033, m_line.c_str());

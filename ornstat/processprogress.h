@@ -7,12 +7,14 @@
 class CProcessProgress : public CDialog {
 public:
     static constexpr UINT IDD = 131;
+    static constexpr int kShownSteps = 1000;
 
     CProcessProgress() = default;
 
     BOOL OnInitDialog() override;
     void Reset();
-    // Counts one record and shows its text; lets the window answer its user meanwhile.
+    // Counts one record and shows its text; lets the window answer its user meanwhile (on a long count at
+    // a thousandth of it).
     void Step(const CString& text);
     bool IsCancelled() const { return m_cancelled; }
 

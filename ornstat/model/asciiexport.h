@@ -29,6 +29,6 @@ struct CAsciiExport {
     bool Write(std::ostream& out, const COrnStatDb& db) const;
 
 private:
-    // The plain line of the k-th record; stop is set when the step stopped the export.
-    CString RecordLine(const COrnStatObject& header, const COrnStatData& record, int k, bool& stop) const;
+    // The plain line of the k-th record with its line break; false when the step stopped the export.
+    bool RecordLine(const COrnStatObject& header, const COrnStatData& record, int k, CString& line) const;
 };

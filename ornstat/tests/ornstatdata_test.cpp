@@ -874,6 +874,21 @@ TEST_F(OrnStatData, TheExportWritesTheWorkingCopyAndCountsItsRecords) {
     EXPECT_FALSE(dlg->GetDatabase()->modified);
 }
 
+TEST_F(OrnStatData, ALongCountShowsAThousandSteps) {
+    CProcessProgress progress;
+    ASSERT_TRUE(progress.Create(CProcessProgress::IDD));
+    progress.m_lower = 1;
+    progress.m_upper = 5000;
+    progress.Reset();
+    EXPECT_EQ(Text(progress, 1036), "5000");
+    for (int k = 1; k < 5000; ++k) progress.Step(FormatString("line %d", k));
+    EXPECT_EQ(Text(progress, 1002), "Processing 4995 of 5000");
+    EXPECT_EQ(Text(progress, 1033), "line 4995");
+    progress.Step("last");
+    EXPECT_EQ(Text(progress, 1002), "Processing 5000 of 5000");
+    progress.DestroyWindow();
+}
+
 TEST_F(OrnStatData, ACancelledExportLeavesNoFile) {
     std::vector<RecordRow> rows;
     for (int i = 1; i <= 12; ++i) rows.push_back({double(i)});
