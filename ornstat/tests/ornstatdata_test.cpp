@@ -127,6 +127,52 @@ protected:
     std::unique_ptr<CModalResponderScope> scope;
 };
 
+TEST_F(OrnStatData, EveryDialogShowsItsCaption) {
+    auto caption = [&](CDialog& dialog) {
+        CString shown;
+        steps.push_back([&](CModalRequest& r) -> INT_PTR {
+            r.window->GetWindowText(shown);
+            return IDCANCEL;
+        });
+        dialog.DoModal();
+        return shown;
+    };
+    CSPCNotesDlg codes;
+    EXPECT_EQ(caption(codes), "OrnStat\xC2\xA9 Cause and Effect Notes DataBase");
+    CDeleteDataDlg deletion;
+    EXPECT_EQ(caption(deletion), "OrnStat\xC2\xA9 - Delete Data");
+    CEditPasswordDlg password;
+    EXPECT_EQ(caption(password), "Enter Password");
+    spcdata header;
+    EXPECT_EQ(caption(header), "OrnStat\xC2\xA9 Data Characteristics");
+    CPointEntryDlg point;
+    EXPECT_EQ(caption(point), "OrnStat\xC2\xA9 - Data Entry");
+    CValueEntryDlg value;
+    EXPECT_EQ(caption(value), "OrnStat\xC2\xA9 Data Entry");
+    CExportFilter filter;
+    EXPECT_EQ(caption(filter), "OrnStat\xC2\xA9 SPC Export Filter");
+}
+
+TEST_F(OrnStatData, TheDeleteMarkOfACharacteristicToggles) {
+    Then<spcdata>([](spcdata& d) {
+        EXPECT_TRUE(Shown(d, 1038));
+        EXPECT_EQ(Text(d, 1038), "Delete");
+        PressButton(&d, 1038);
+        EXPECT_EQ(Text(d, 1038), "IDS_ClearDelete");
+        EXPECT_EQ(Text(d, 1010), "OrnStat is not capturing this feature attribute.");
+        PressButton(&d, 1038);
+        EXPECT_EQ(Text(d, 1038), "Delete");
+        EXPECT_EQ(Text(d, 1010), "");
+        PressButton(&d, 1038);
+        return IDCANCEL;
+    });
+    spcdata dialog;
+    dialog.m_showDelete = true;
+    dialog.m_editing = true;
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.m_markedForDeletion);
+}
+
 // ---- cause-and-effect codes
 
 TEST_F(OrnStatData, WithoutACodeFileTheTableOpensEmptyAndOkWritesAnEmptyList) {
@@ -463,9 +509,9 @@ TEST_F(OrnStatData, ANewCharacteristicStartsFromTheDefaultsAndIsChecked) {
 }
 
 TEST_F(OrnStatData, EditingAHeaderKeepsTheValuesWhoseTextsStayAndTakesSubgroupOne) {
-    HeaderSpec spec = ReferenceHeader();
-    spec.nominal = 10.12345;
-    Open(WriteDatabase("ref.OZQ", {spec}));
+    HeaderSpec fine = ReferenceHeader();
+    fine.nominal = 10.12345;
+    Open(WriteDatabase("ref.OZQ", {fine}));
     Select(Header("Dia"));
     Then<spcdata>([](spcdata& d) {
         EXPECT_EQ(Text(d, 1073), "10.1235");
