@@ -10,6 +10,7 @@
 #include "framework/gui/pagesetupdialog.h"
 #include "filelocationsdlg.h"
 #include "helpviewerdlg.h"
+#include "ornstat/model/ornstattext.h"
 #include "ornstatstrings.h"
 
 namespace {
@@ -82,12 +83,41 @@ BEGIN_MESSAGE_MAP(COrnStatDlg, CDialog)
     ON_COMMAND(32803, OnGraphBars)
     ON_UPDATE_COMMAND_UI(32803, OnUpdateGraphBars)
     ON_COMMAND(32779, OnSetDateRange)
+    ON_COMMAND(32781, OnEnterNewHeader)
+    ON_COMMAND(32782, OnEditHeader)
+    ON_COMMAND(32783, OnEnterNewDataPoints)
+    ON_COMMAND(32784, OnEditDataPoint)
+    ON_COMMAND(32785, OnRemoveRecord)
+    ON_COMMAND(32780, OnRemoveAllMeasurements)
+    ON_COMMAND(236, OnDeleteTools)
+    ON_COMMAND_RANGE(32776, 32777, OnSort)
+    ON_COMMAND_RANGE(32814, 32814, OnSort)
+    ON_COMMAND(32812, OnSetMovingAverage)
+    ON_COMMAND(32813, OnHistogramCellCount)
+    ON_COMMAND(32787, OnManageCodes)
+    ON_BN_CLICKED(1080, OnEditButton)
+    ON_UPDATE_COMMAND_UI(32780, OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI_RANGE(32782, 32783, OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(32785, OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI_RANGE(32776, 32777, OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(32814, OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(32784, OnUpdateNeedsPoint)
+    ON_UPDATE_COMMAND_UI(236, OnUpdateNeedsDatabase)
+    ON_UPDATE_COMMAND_UI(32813, OnUpdateNeedsDatabase)
+    ON_COMMAND(32775, OnImportData)
+    ON_COMMAND(32819, OnSubgroupImport)
+    ON_COMMAND(32773, OnExportDatabase)
+    ON_COMMAND(32774, OnExportSelectedRecord)
+    ON_COMMAND(32778, OnConfigureExportFields)
     ON_COMMAND(32811, OnFileLocations)
     ON_COMMAND_EX_RANGE(104, 117, OnChartCommand)
     ON_UPDATE_COMMAND_UI_RANGE(104, 116, OnUpdateChart)
 END_MESSAGE_MAP()
 
-COrnStatDlg::COrnStatDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+COrnStatDlg::COrnStatDlg(CWnd* pParent) : CDialog(IDD, pParent) {
+    // The statistics' messages are the program's own texts.
+    SetOrnStatTextLookup(OrnStatString);
+}
 
 COrnStatDlg::~COrnStatDlg() = default;
 

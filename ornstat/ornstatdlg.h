@@ -1,6 +1,7 @@
 // OrnStat's one window: it opens a statistics database, shows a filtered working copy of it as a tree,
 // and draws the chosen characteristic's chart through the hosted chart control.
 #pragma once
+#include <istream>
 #include <memory>
 #include "framework/core/datetime.h"
 #include "framework/gui/dialog.h"
@@ -10,6 +11,8 @@
 #include "ornstat/model/ornstatdata.h"
 #include "ornstat/stats/chartstatistics.h"
 #include "ornvik/machine/hosts/chart.h"
+
+class CProcessProgress;
 
 // The framework's status bar inside a dialog: at idle it updates its panes against its parent.
 class CDlgStatusBar : public CStatusBar {
@@ -59,6 +62,17 @@ public:
     // False when the user cancelled or the file could not be written.
     bool SaveDatabaseAs();
 
+    // Editing
+    void RefreshAfterEdit(bool remember);
+    // True when the edit tools are unlocked, asking the password while they are not.
+    bool UnlockEditTools();
+    HTREEITEM AddRecordItems(HTREEITEM headerItem, const COrnStatData& record);
+
+    // Import and export
+    // The number of values read, or -1 when no header has the name.
+    int ImportAsciiFile(std::istream& in, const CString& headerName, HTREEITEM headerItem);
+    void ExportAscii();
+
     // Charts
     BOOL ShowChart(UINT id);
     void ResetChart();
@@ -83,6 +97,8 @@ public:
     bool IsDateRangeActive() const { return m_dateRange; }
     bool AreFixturesActive() const { return m_fixturesActive; }
     bool IsClosed() const { return m_closed; }
+    // The export's progress window while a file is written.
+    CProcessProgress* GetProgress() const { return m_progress; }
     // Left, top, right and bottom, in thousandths of an inch.
     const CRect& GetPageMargins() const { return m_pageMargins; }
 
@@ -139,6 +155,27 @@ protected:
     void OnFileLocations();
     void OnSetDateRange();
 
+    void OnEnterNewHeader();
+    void OnEditHeader();
+    void OnEnterNewDataPoints();
+    void OnEditDataPoint();
+    void OnRemoveRecord();
+    void OnRemoveAllMeasurements();
+    void OnDeleteTools();
+    void OnSort(UINT id);
+    void OnSetMovingAverage();
+    void OnHistogramCellCount();
+    void OnManageCodes();
+    void OnEditButton();
+    void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    void OnUpdateNeedsPoint(CCmdUI* pCmdUI);
+
+    void OnImportData();
+    void OnSubgroupImport();
+    void OnExportDatabase();
+    void OnExportSelectedRecord();
+    void OnConfigureExportFields();
+
     BOOL OnChartCommand(UINT id);
     void OnUpdateChart(CCmdUI* pCmdUI);
 
@@ -149,6 +186,10 @@ private:
     void WriteOptions();
     void HideDateEntry();
     void DeleteDatabase();
+    void EnsureDatabase();
+    HTREEITEM SelectedOrParent() const;
+    // The working copy without filters, the chart and the tree, after a change of the data or its order.
+    void RebuildAll();
     // Replaces the database with a freshly loaded one; false (window unchanged) when the load failed.
     bool LoadInto(const CString& path);
     void AfterOpen();
@@ -230,10 +271,16 @@ private:
     CTreeCtrl m_tree;
     CChart m_chart;
     bool m_closed = false;
+
+    bool m_subgroupImport = false;
+    CString m_exportRestriction;
+    CProcessProgress* m_progress = nullptr;
 };
 
 // A yes/no setting of section and key: an absent key (read as -1) gives the default.
 bool ReadProfileFlag(const char* section, const char* key, bool defaultValue);
+// Stores 1 for any non-zero value, else 0.
+void WriteProfileBool(const char* section, const char* key, int value);
 // An empty or absent text gives the default, any other its decimal value.
 double GetProfileDouble(const char* section, const char* key, double defaultValue);
 void WriteProfileDouble(const char* section, const char* key, double value, int precision);

@@ -28,6 +28,10 @@ CString DefaultSpcFolder() {
 }
 }  // namespace
 
+void COrnStatDlg::EnsureDatabase() {
+    if (!m_db) m_db = NewDatabase();
+}
+
 void COrnStatDlg::SetTitle() {
     SetWindowText(FormatString(OrnStatString(188).c_str(), m_db ? m_db->path.c_str() : "").c_str());
 }

@@ -12,6 +12,10 @@ bool ReadProfileFlag(const char* section, const char* key, bool defaultValue) {
     return value == -1 ? defaultValue : value != 0;
 }
 
+void WriteProfileBool(const char* section, const char* key, int value) {
+    AfxGetProfile().WriteProfileInt(section, key, value != 0 ? 1 : 0);
+}
+
 double GetProfileDouble(const char* section, const char* key, double defaultValue) {
     CString text = AfxGetProfile().GetProfileString(section, key, "");
     return text.IsEmpty() ? defaultValue : std::strtod(text.c_str(), nullptr);

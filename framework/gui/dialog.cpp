@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 #include "framework/core/trace.h"
 #include "actioncmdui.h"
 #include "dlgtemplate.h"
@@ -136,6 +137,25 @@ void CDialog::SetDefID(UINT nID) {
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setDefault(b->objectName() == QString::number(nID));
 }
 
+namespace {
+// The items of a popup and of its submenus send their commands to the dialog.
+void ConnectMenuCommands(QMenu* popup, QWidget* w, const std::function<void(UINT, WPARAM, LPARAM)>& dispatch) {
+    QObject::connect(popup, &QMenu::hovered, w, [dispatch, popup](QAction* a) {
+        dispatch(WM_MENUSELECT, MAKEWPARAM(WORD(AfxActionCommand(a)), 0), LPARAM(static_cast<QWidget*>(popup)));
+    });
+    for (QAction* a : popup->actions()) {
+        if (a->menu()) {
+            ConnectMenuCommands(a->menu(), w, dispatch);
+            continue;
+        }
+        if (!AfxActionCommand(a)) continue;
+        QObject::connect(a, &QAction::triggered, w, [dispatch, a] {
+            if (UINT id = AfxActionCommand(a)) dispatch(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+        });
+    }
+}
+}  // namespace
+
 BOOL CDialog::SetMenu(CMenu* pMenu) {
     QWidget* w = GetSafeHwnd();
     auto* bar = pMenu ? qobject_cast<QMenuBar*>(pMenu->GetSafeHmenu()) : nullptr;
@@ -155,18 +175,11 @@ BOOL CDialog::SetMenu(CMenu* pMenu) {
         QObject::connect(popup, &QMenu::aboutToShow, w, [this, popup, i] {
             Impl()->Dispatch(WM_INITMENUPOPUP, WPARAM(static_cast<QWidget*>(popup)), MAKELPARAM(WORD(i), 0));
         });
-        QObject::connect(popup, &QMenu::hovered, w, [this, popup](QAction* a) {
-            Impl()->Dispatch(WM_MENUSELECT, MAKEWPARAM(WORD(AfxActionCommand(a)), 0),
-                             LPARAM(static_cast<QWidget*>(popup)));
-        });
         QObject::connect(popup, &QMenu::aboutToHide, w,
                          [this] { Impl()->Dispatch(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); });
-        for (QAction* a : popup->actions()) {
-            if (!AfxActionCommand(a)) continue;
-            QObject::connect(a, &QAction::triggered, w, [this, a] {
-                if (UINT id = AfxActionCommand(a)) Impl()->Dispatch(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
-            });
-        }
+        ConnectMenuCommands(popup, w, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+            Impl()->Dispatch(message, wParam, lParam);
+        });
     }
     return TRUE;
 }

@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-
-const char* const kInsufficientDataText = "There are insufficient data points to create a chart !";
+#include "ornstat/model/ornstattext.h"
 
 namespace {
 const double kD2[] = {1.128, 1.693, 2.059, 2.326, 2.534, 2.704, 2.847, 2.970, 3.078, 3.173, 3.258, 3.336,
@@ -11,9 +10,8 @@ const double kD2[] = {1.128, 1.693, 2.059, 2.326, 2.534, 2.704, 2.847, 2.970, 3.
 const double kD3[] = {0.853, 0.888, 0.880, 0.864, 0.848, 0.833, 0.820, 0.808, 0.797, 0.787, 0.778, 0.770,
                       0.763, 0.756, 0.750, 0.744, 0.739, 0.733, 0.729, 0.724, 0.720, 0.716, 0.712, 0.708};
 
-const char* const kTestMessages[4] = {
-    "Failed Test 1 (Out-of-Control) ", "Failed Test 2 ( 2 of 3 in 'C') ", "Failed Test 3 (8 Points on one side) ",
-    "Failed Test 4 ( 4 of 5 in 'B' or beyond)"};
+// The messages of failed tests 1 to 4 in OrnStat's string table.
+constexpr UINT kFirstTestMessage = 145;
 
 std::vector<const COrnStatData*> Records(const COrnStatObject& header) {
     std::vector<const COrnStatData*> list;
@@ -196,7 +194,7 @@ ControlTests CChartStatistics::RunTests(int count, double centre, const Figure& 
         t.failed[3] = ControlTest4(count, centre, *sigma);
     }
     for (int i = 0; i < 4; ++i)
-        if (t.failed[size_t(i)]) t.status += kTestMessages[i];
+        if (t.failed[size_t(i)]) t.status += OrnStatText(kFirstTestMessage + UINT(i));
     return t;
 }
 

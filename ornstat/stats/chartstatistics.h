@@ -32,8 +32,6 @@ enum class ChartStop {
     badSubgroupSize,    // a subgroup size below 1
 };
 
-extern const char* const kInsufficientDataText;
-
 using Figure = std::optional<double>;
 
 // What every display starts from: whether it stops, and the nominal and tolerance lines.

@@ -72,16 +72,28 @@ QMenu* OrnStatTest::Menu(const char* caption) {
     return nullptr;
 }
 
+QMenu* OrnStatTest::SubMenu(QMenu* menu, const QString& path) {
+    for (const QString& part : path.split('/')) {
+        QMenu* next = nullptr;
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->menu() && Plain(a->text()) == part) next = a->menu();
+        menu = next;
+    }
+    return menu;
+}
+
 std::vector<MenuItem> OrnStatTest::ReadMenu(const char* caption) {
     std::vector<MenuItem> items;
-    QMenu* menu = Menu(caption);
-    if (!menu) {
+    const QString path(caption);
+    QMenu* menu = Menu(path.section('/', 0, 0).toStdString().c_str());
+    QMenu* shown = path.contains('/') ? SubMenu(menu, path.section('/', 1)) : menu;
+    if (!shown) {
         ADD_FAILURE() << "no menu " << caption;
         return items;
     }
     menu->popup(QPoint(0, 0));
     AfxPumpUntilIdle();
-    for (QAction* a : menu->actions())
+    for (QAction* a : shown->actions())
         if (!a->isSeparator())
             items.push_back({Plain(a->text()).toStdString(), a->isEnabled(), a->isCheckable() && a->isChecked()});
     menu->hide();
@@ -97,12 +109,15 @@ MenuItem OrnStatTest::Item(const char* caption, const char* text) {
 }
 
 void OrnStatTest::Choose(const char* caption, const char* text) {
-    QMenu* menu = Menu(caption);
+    const QString path(caption);
+    QMenu* menu = Menu(path.section('/', 0, 0).toStdString().c_str());
     ASSERT_NE(menu, nullptr) << caption;
+    QMenu* shown = path.contains('/') ? SubMenu(menu, path.section('/', 1)) : menu;
+    ASSERT_NE(shown, nullptr) << caption;
     menu->popup(QPoint(0, 0));
     AfxPumpUntilIdle();
     QAction* chosen = nullptr;
-    for (QAction* a : menu->actions())
+    for (QAction* a : shown->actions())
         if (Plain(a->text()) == text) chosen = a;
     ASSERT_NE(chosen, nullptr) << text;
     ASSERT_TRUE(chosen->isEnabled()) << text << " is disabled";

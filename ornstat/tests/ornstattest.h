@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 
 struct RecordRow {
     double value;
@@ -48,12 +49,14 @@ protected:
     void Open(const CString& path = {});
     // The chart's calls since the last read.
     std::string Calls();
-    // A menu of the bar by its caption without the '&'; opened as a click opens it, closed afterwards.
+    // A menu of the bar by its caption without the '&', or a submenu by its path ("File/Import Tools");
+    // opened as a click opens it, closed afterwards.
     std::vector<MenuItem> ReadMenu(const char* caption);
     MenuItem Item(const char* caption, const char* text);
     // Chooses the item as a user does: opens the menu, triggers the item, closes the menu.
     void Choose(const char* caption, const char* text);
     QMenu* Menu(const char* caption);
+    static QMenu* SubMenu(QMenu* menu, const QString& path);
     // The tree's top items and the children of an item, by their texts.
     HTREEITEM Header(const char* name);
     HTREEITEM Child(HTREEITEM parent, int index);

@@ -2,16 +2,11 @@
 // one-way digest; the first password entered for a lock that has none sets it.
 #pragma once
 #include "framework/core/cstring.h"
+#include "framework/core/passworddigest.h"
 #include "framework/gui/dialog.h"
 
-// The stored form of a password: a fresh salt and the digest of the password with it.
-CString MakePasswordDigest(const CString& password);
-bool IsPasswordDigest(const CString& stored);
 // Missing, empty and "~" texts mean that the lock has no password.
 bool IsPasswordSet(const CString& stored);
-// A stored value that is not in the digest form is a password stored in the clear by an older
-// installation, compared as it is.
-bool PasswordMatches(const CString& entry, const CString& stored);
 
 class PasswordDlg : public CDialog {
     DECLARE_DYNAMIC(PasswordDlg)

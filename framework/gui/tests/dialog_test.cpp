@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 #include "framework/gui/controls.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/winapp.h"
 
 namespace {
 constexpr UINT IDD_LENGTH = 9001;
@@ -228,4 +232,29 @@ TEST_F(DialogTest, AModalCallWithoutAResponderFailsAtOnce) {
     EXPECT_NONFATAL_FAILURE(result = dlg.DoModal(), "modal call without a responder");
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_FALSE(dlg.IsWindow());
+}
+
+TEST_F(DialogTest, AnItemOfASubmenuOfTheDialogsMenuReachesItsHandler) {
+    const MENUITEMDEF table[] = {
+        {MF_POPUP, 0, "&Edit"},
+        {MF_POPUP, 0, "&Tools"},
+        {MF_STRING, IDC_HALF, "&Half"},
+        {MF_END, 0, nullptr},
+        {MF_END, 0, nullptr},
+    };
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(table, int(std::size(table))));
+    CLengthDlg dlg;
+    dlg.m_length = 8;
+    ASSERT_TRUE(dlg.Create(IDD_LENGTH));
+    ASSERT_TRUE(dlg.SetMenu(&menu));
+    QAction* half = nullptr;
+    for (QMenu* popup : menu.GetSafeHmenu()->findChildren<QMenu*>())
+        for (QAction* a : popup->actions())
+            if (a->text() == "&Half") half = a;
+    ASSERT_NE(half, nullptr);
+    half->trigger();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(Text(&dlg, IDC_LENGTH), "4");
+    dlg.DestroyWindow();
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "ornstat/model/ornstattext.h"
+#include "ornstat/ornstatstrings.h"
 #include "ornstat/stats/chartstatistics.h"
 
 namespace {
+// The texts OrnStat installs.
+class TextsEnvironment : public ::testing::Environment {
+    void SetUp() override { SetOrnStatTextLookup(OrnStatString); }
+};
+::testing::Environment* const kTexts = ::testing::AddGlobalTestEnvironment(new TextsEnvironment);
+
 constexpr double kTol = 5e-6;
 
 void Fill(COrnStatObject& h, const std::vector<double>& values, int n, double nominal = 3, double tol = 3) {
