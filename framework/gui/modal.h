@@ -6,6 +6,7 @@
 #include "wintypes.h"
 
 class CMenu;
+class QWidget;
 
 enum class ModalKind { Dialog, MessageBox, PopupMenu };
 
@@ -42,8 +43,11 @@ bool AfxHasModalResponder();
 INT_PTR AfxRunModal(CModalRequest& request, const std::function<INT_PTR()>& runModal);
 
 // Ends the innermost popup menu or modal window on screen as Escape would; false when none is open.
-// Its caller goes on only once the modal loop has returned.
-bool AfxCancelTopModalWindow();
+// Its caller goes on only once the modal loop has returned. Forced, a dialog ends as cancelled without
+// asking its Cancel handler, which may refuse.
+bool AfxCancelTopModalWindow(bool force = false);
+// The innermost modal window, null when none is open.
+QWidget* AfxTopModalWindow();
 
 // Installs a responder for its lifetime.
 class CModalResponderScope {

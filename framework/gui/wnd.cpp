@@ -1,4 +1,5 @@
 #include "wnd.h"
+#include "dialog.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -134,15 +135,22 @@ QWidget* AfxTopModalWindow() {
     return g_modalWindows.empty() ? nullptr : g_modalWindows.back().data();
 }
 
-bool AfxCancelTopModalWindow() {
+bool AfxCancelTopModalWindow(bool force) {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
         return true;
     }
     QWidget* top = AfxTopModalWindow();
     if (!top) return false;
-    if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
-    else top->close();
+    auto* dialog = qobject_cast<QDialog*>(top);
+    if (!dialog)
+        top->close();
+    else if (!force)
+        dialog->reject();
+    else if (auto* owner = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(top)))
+        owner->EndDialog(IDCANCEL);
+    else
+        dialog->done(IDCANCEL);
     return true;
 }
 

@@ -111,6 +111,5 @@ void AfxRunDialogModal(CWnd* window, QDialog* dialog, bool& ended, int& result);
 // Dialogs being run modally, innermost last: GetFocus falls back to their focus widget.
 void AfxPushModalWindow(QWidget* window);
 void AfxPopModalWindow(QWidget* window);
-QWidget* AfxTopModalWindow();
 // While an idle update runs: whether it was asked to bring the popup menus' items up to date as well.
 bool AfxIdleUpdateWithMenus();

@@ -1,6 +1,7 @@
 #include "terminationwatch.h"
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,8 +51,13 @@ void CTerminationWatch::Drain() {
 
 // A modal window's caller is still on the stack below this call: ending the session under it would leave
 // that caller on a closed frame. Each is cancelled, and its caller goes on, before the session ends.
+// A window still open after its cancel (its Cancel asked a question, which was cancelled in turn) is
+// ended without asking the second time: the session must end.
 void CTerminationWatch::EndOnceNoModalWindowIsOpen() {
-    if (AfxCancelTopModalWindow()) {
+    QPointer<QWidget> top = AfxTopModalWindow();
+    const bool again = top && std::find(m_cancelled.begin(), m_cancelled.end(), top) != m_cancelled.end();
+    if (top && !again) m_cancelled.push_back(top);
+    if (AfxCancelTopModalWindow(again)) {
         QTimer::singleShot(0, this, [this] { EndOnceNoModalWindowIsOpen(); });
         return;
     }

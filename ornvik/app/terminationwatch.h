@@ -5,6 +5,9 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <QPointer>
+#include <QWidget>
 
 class QSocketNotifier;
 
@@ -26,4 +29,5 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     struct sigaction m_saved {};
     int m_pipe[2] = {-1, -1};
+    std::vector<QPointer<QWidget>> m_cancelled;  // the modal windows cancelled since the signal
 };
