@@ -33,8 +33,6 @@ public:
     int m_nRetries = 5;
     double m_dTarget = 0.0;  // inches once the dialog has closed with OK
     double m_dBand = 0.001;
-    bool IsBandInError() const { return m_bBandError; }
-    bool IsRetriesInError() const { return m_bRetriesError; }
 
 protected:
     BOOL OnInitDialog() override;

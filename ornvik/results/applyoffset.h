@@ -34,7 +34,6 @@ public:
     std::uint16_t m_nSliderMax = 0;
 
     const ent_tp* GetStep() const { return m_pStep; }
-    bool IsRowShown(int row) const { return m_bShown[row]; }
 
 protected:
     BOOL OnInitDialog() override;
