@@ -175,6 +175,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},
     {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
+    {MF_STRING, ID_APPLY_REPORT_OFFSET, "Apply Report &Offset\tCtrl+Y"},
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
@@ -194,7 +195,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, F8 the Report Control Center, w the stylus manager, Ctrl+Alt+W the stylus
+// F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus manager, Ctrl+Alt+W the stylus
 // database manager and Esc the stop of a run.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
@@ -217,6 +218,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)},
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
+    {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},

@@ -308,6 +308,8 @@ enum : int {
     ID_PROMPT_SAVE_STEP = 1422,
     ID_SYNC_MODE_MASTER = 40280,
     ID_SYNC_MODE_SLAVE = 40281,
+    // The offsets that the report adds to a step's values.
+    ID_APPLY_REPORT_OFFSET = 40040,
 };
 
 // The stylus sheets ("Probes / Sensor Manager") besides the stylus manager, the entry of one stylus by

@@ -25,6 +25,8 @@ BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
     ON_COMMAND_EX(ID_PROMPT_SAVE_STEP, OnSaveOptionStep)
     ON_COMMAND(ID_SYNC_MODE_MASTER, OnSyncModeMaster)
     ON_COMMAND(ID_SYNC_MODE_SLAVE, OnSyncModeSlave)
+    ON_COMMAND(ID_APPLY_REPORT_OFFSET, OnApplyReportOffset)
+    ON_UPDATE_COMMAND_UI(ID_APPLY_REPORT_OFFSET, OnUpdateNotDuringRun)
 END_MESSAGE_MAP()
 
 CProgramPart::CProgramPart(CProgramHost& host)

@@ -97,6 +97,9 @@ public:
     BOOL OnSaveOptionStep(UINT nID);
     void OnSyncModeMaster();
     void OnSyncModeSlave();
+    // The offsets used in reporting, from the last feature on; nothing for an empty program or during a run.
+    void OnApplyReportOffset();
+    void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
 

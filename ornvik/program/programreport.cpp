@@ -1,7 +1,7 @@
 // The printed reports of the open program (the File menu's print and concise report, the ordered report
 // of the stored report order, and the process-control zones the report counts), the report and save
 // choices that commands record as program steps for the run to replay, and the master and slave
-// synchronisation modes of the table control.
+// synchronisation modes of the table control, and the offsets the report adds to a step's values.
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
@@ -9,10 +9,12 @@
 #include "ornvik/program/programpart.h"
 #include "ornvik/report/inspectionreport.h"
 #include "ornvik/report/printoptions.h"
+#include "ornvik/results/applyoffset.h"
 
 namespace {
 constexpr double kStepValue = 1.0;
 constexpr short kSyncOn = 40, kSyncOff = 41;
+constexpr UINT kFeatureBar = 310;
 
 // A mode switched on switches the other one off.
 void SwitchSyncMode(CStagera& table, BYTE& mode, BYTE& other) {
@@ -70,3 +72,16 @@ BOOL CProgramPart::OnSaveOptionStep(UINT nID) {
 void CProgramPart::OnSyncModeMaster() { SwitchSyncMode(m_host.Table(), m_bSyncMaster, m_bSyncSlave); }
 
 void CProgramPart::OnSyncModeSlave() { SwitchSyncMode(m_host.Table(), m_bSyncSlave, m_bSyncMaster); }
+
+void CProgramPart::OnApplyReportOffset() {
+    CFeatureHost& features = m_host.Features();
+    features.ReloadToolBar(kFeatureBar);
+    if (autoRunActive > 0 || features.IsProgramEmpty(0) || features.lastFeatureNumber <= 0) return;
+    CApplyOffsetDlg dlg(m_host.ResultWindow(), m_host.Window());
+    dlg.m_nFeatureNumber = features.lastFeatureNumber;
+    dlg.m_nHighest = features.lastFeatureNumber;
+    dlg.m_nSliderMax = std::uint16_t(features.lastFeatureNumber);
+    dlg.DoModal();
+}
+
+void CProgramPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }

@@ -50,8 +50,8 @@ void CActualList::ClearValues() {
 }
 
 int CActualList::AddValue(double value, int run) {
-    m_nCurrentRun = run;
     if (run < 1 || run > GetCount()) return -1;
+    m_nCurrentRun = run;
     m_entries[size_t(run - 1)] = Entry{value, run};
     AddLine(FormatString("< %d > %s", run, Fixed(value).c_str()));
     if (CListBox* list = Values(this); list && list->GetCount() > kLinesShown)

@@ -19,9 +19,9 @@ public:
     int GetCount() const { return int(m_entries.size()); }
     void ClearValues();
     // Entry run - 1 takes the value: 1 while entries remain, 0 when the last one is filled, -1 (nothing
-    // stored) for a run beyond the entries or below the first.
+    // stored, nothing shown) for a run beyond the entries or below the first.
     int AddValue(double value, int run);
-    // False, with out = 0, for an index beyond the entries or an empty entry.
+    // False, with out = 0, for an index outside the entries or an empty entry.
     bool GetValue(int index, double& out) const;
     // Mean of the valid entries; 0 without one.
     double Average() const;

@@ -30,6 +30,7 @@ void Apply(QWidget* w, CWnd* wnd, UINT kind, const CtlColorHandler& handler) {
     }
     if (brush) {
         p.setColor(QPalette::Window, ToQColor(brush->m_color));
+        if (kind == CTLCOLOR_EDIT) p.setColor(QPalette::Base, ToQColor(brush->m_color));
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
@@ -38,6 +39,11 @@ void Apply(QWidget* w, CWnd* wnd, UINT kind, const CtlColorHandler& handler) {
 
 COLORREF AfxGetButtonFaceColor() {
     QColor c = QApplication::palette().color(QPalette::Button);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+COLORREF AfxGetWindowColor() {
+    QColor c = QApplication::palette().color(QPalette::Base);
     return RGB(c.red(), c.green(), c.blue());
 }
 

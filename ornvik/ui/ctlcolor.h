@@ -13,10 +13,11 @@ constexpr UINT CTLCOLOR_DLG = 4;
 constexpr UINT CTLCOLOR_SCROLLBAR = 5;
 constexpr UINT CTLCOLOR_STATIC = 6;
 
-// The system button-face colour.
+// The system button-face colour, and the background of an edit field.
 COLORREF AfxGetButtonFaceColor();
+COLORREF AfxGetWindowColor();
 
-// Returns the brush of the background, or nullptr for the framework's colours.
+// Returns the brush of the background (of an edit field, its field), or nullptr for the framework's colours.
 using CtlColorHandler = std::function<CBrush*(CDC* pDC, CWnd* pWnd, UINT nCtlColor)>;
 
 // The kind a control is coloured as (statics, sliders, check boxes and read-only edits: static).

@@ -1,11 +1,19 @@
 // The main window's output of a step to its results list: the rows, the edit-history line, the last
 // command, and the refills the feature model asks for.
+#include <QApplication>
+#include <QKeyEvent>
+#include <functional>
 #include <memory>
+#include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/results/applyoffset.h"
 #include "apptest.h"
+#include "operator.h"
 
 namespace {
 ent_tp* MakeCircle(int number) {
@@ -140,3 +148,59 @@ TEST_F(OutputFeatureTest, ARefillListsTheRowsOfTheProgramsSteps) {
                                            " 6    Straightness", "   Straightness=   0.0010\"", " "}));
     EXPECT_TRUE(m_history.GetEntries().empty()) << "a refill writes no history";
 }
+
+namespace {
+// The "ORN-Plus" menu's Apply Report Offset and its key, Ctrl+Y: the dialog opened on the last feature, as
+// the operator reaches it.
+class ApplyReportOffsetTest : public OutputFeatureTest {
+protected:
+    void TearDown() override {
+        autoRunActive = 0;
+        OutputFeatureTest::TearDown();
+    }
+    // The feature numbers the dialogs opened on.
+    std::vector<int> Opened(const std::function<void()>& act) {
+        std::vector<int> opened;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* dlg = dynamic_cast<CApplyOffsetDlg*>(r.window);
+            if (!dlg) {
+                ADD_FAILURE() << r.Describe();
+                return IDCANCEL;
+            }
+            opened.push_back(dlg->m_nFeatureNumber);
+            EXPECT_EQ(dlg->m_nHighest, dlg->m_nFeatureNumber);
+            EXPECT_EQ(dlg->GetStep(), m_frame->GetProgramObject(1)->FindFeatureByNumber(dlg->m_nFeatureNumber));
+            return IDCANCEL;
+        });
+        act();
+        AfxPumpUntilIdle();
+        return opened;
+    }
+    void PressCtrlY() {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
+        QApplication::sendEvent(m_frame->GetClientWidget(), &press);
+    }
+    UINT MenuState() {
+        m_frame->UpdateCmdUI();
+        const UINT id = MenuCommandByText(m_frame->GetMenu(), "Apply Report &Offset");
+        EXPECT_EQ(id, UINT(ID_APPLY_REPORT_OFFSET));
+        return m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED;
+    }
+};
+
+TEST_F(ApplyReportOffsetTest, TheMenuAndCtrlYOpenTheOffsetsOfTheLastFeatureButNeverDuringARun) {
+    auto command = [this] { m_frame->SendMessage(WM_COMMAND, ID_APPLY_REPORT_OFFSET, 0); };
+    EXPECT_TRUE(Opened(command).empty()) << "nothing on an empty program";
+
+    m_frame->GetProgramObject(1)->steps->AddTail(MakeCircle(1));
+    m_frame->GetProgramObject(1)->steps->AddTail(MakeCircle(2));
+    m_frame->lastFeatureNumber = 2;
+    EXPECT_EQ(MenuState(), 0u);
+    EXPECT_EQ(Opened(command), std::vector<int>{2});
+    EXPECT_EQ(Opened([this] { PressCtrlY(); }), std::vector<int>{2});
+
+    autoRunActive = 1;
+    EXPECT_EQ(MenuState(), UINT(MF_GRAYED));
+    EXPECT_TRUE(Opened([this] { PressCtrlY(); }).empty()) << "the key reaches a command that refuses";
+}
+}  // namespace

@@ -128,6 +128,29 @@ TEST_F(StepAttrTest, ASizeJustOutsideItsToleranceIsMeasuredAgainAndRecordedAsThe
     }
 }
 
+TEST_F(StepAttrTest, TheCapturedValuesListShowsEachRunBesideTheMainWindowWithTheTargetAndTheAverage) {
+    AveragedBore();
+    MeasureBoreOfDiameter(10.012);
+    ASSERT_NE(actualList, nullptr);
+    EXPECT_TRUE(actualList->IsWindowVisible());
+    EXPECT_EQ(actualList->GetParent(), m_frame) << "modeless, over the main window";
+    ASSERT_EQ(actualList->GetLineCount(), 1);
+    EXPECT_EQ(actualList->GetLine(0), "< 1 > 10.012000");
+    EXPECT_EQ(actualList->GetStatusText(),
+              "Current Run : 1 / 5\n\nTol. Target 9.990000 / 10.010000\nCurrent Average : 10.012000");
+    MeasureBoreOfDiameter(10.006);
+    EXPECT_EQ(actualList, nullptr) << "the average 10.009 is in tolerance: recorded, and the list closed";
+
+    AveragedBore();
+    for (double d : {10.0145, 10.009}) MeasureBoreOfDiameter(d);
+    ASSERT_NE(actualList, nullptr);
+    ASSERT_EQ(actualList->GetLineCount(), 2);
+    EXPECT_EQ(actualList->GetLine(0), "< 1 > 10.014500");
+    EXPECT_EQ(actualList->GetLine(1), "< 2 > 10.009000");
+    EXPECT_EQ(actualList->GetStatusText(),
+              "Current Run : 2 / 5\n\nTol. Target 9.990000 / 10.010000\nCurrent Average : 10.011750");
+}
+
 TEST_F(StepAttrTest, StoppingTheRunEndsTheAveraging) {
     AveragedBore();
     MeasureBoreOfDiameter(10.012);

@@ -77,3 +77,23 @@ TEST_F(ActualListTest, ClearedValuesAreAllInvalid) {
     }
     EXPECT_EQ(m_list.Average(), 0.0);
 }
+
+TEST_F(ActualListTest, ARunOrAnIndexOutsideTheEntriesChangesAndReadsNothing) {
+    m_list.SetCount(3);
+    m_list.SetTolerance(0.9, 1.1);
+    m_list.AddValue(1.0, 1);
+    const CString status = m_list.GetStatusText();
+    for (int run : {0, -1, 4}) {
+        EXPECT_EQ(m_list.AddValue(7.0, run), -1) << run;
+        EXPECT_EQ(m_list.GetLineCount(), 1) << run;
+        EXPECT_EQ(m_list.GetStatusText(), status) << run;
+    }
+    EXPECT_EQ(m_list.Average(), 1.0) << "no entry took the refused values";
+    for (int index : {-1, -100, 3}) {
+        double v = -1.0;
+        EXPECT_FALSE(m_list.GetValue(index, v)) << index;
+        EXPECT_EQ(v, 0.0) << index;
+    }
+    EXPECT_EQ(m_list.AddValue(1.2, 2), 1);
+    EXPECT_EQ(m_list.GetStatusText(), "Current Run : 2 / 3\n\nTol. Target 0.900000 / 1.100000\nCurrent Average : 1.100000");
+}

@@ -15,6 +15,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
@@ -69,6 +70,20 @@ protected:
             EXPECT_EQ(items[i], std::atoi(expected[i].c_str())) << name << " line " << i;
             EXPECT_EQ(lines[i], CString(expected[i].substr(tab + 1))) << name << " line " << i;
         }
+    }
+    // The program written to a file of that name and loaded again in its place.
+    bool SaveAndLoad(const char* name) {
+        const CString path = CString(::testing::TempDir()) + "/" + name;
+        const std::vector<BYTE> image = StoreProgramImage(m_host.program);
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        out.close();
+        if (!out.good()) {
+            ADD_FAILURE() << "cannot write " << path;
+            return false;
+        }
+        m_host.program.DeleteProgramObject(1);
+        return LoadProgram(m_host.program, path, false);
     }
     // The lines after the column titles.
     std::vector<CString> FeatureLines() const {
@@ -344,17 +359,71 @@ void AddKindsProgram(const std::function<ent_tp*(ent_tp*)>& add) {
 TEST_F(RefillTest, AProgramOfEveryKindListsAsWrittenOutAfterASaveAndALoad) {
     MakeProgram({});
     AddKindsProgram([this](ent_tp* f) { return Add(f); });
-    const CString path = CString(::testing::TempDir()) + "/kinds.OVK";
-    {
-        const std::vector<BYTE> image = StoreProgramImage(m_host.program);
-        std::ofstream out(path.c_str(), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        ASSERT_TRUE(out.good()) << path;
-    }
-    m_host.program.DeleteProgramObject(1);
-    ASSERT_TRUE(LoadProgram(m_host.program, path, false));
+    ASSERT_TRUE(SaveAndLoad("kinds.OVK"));
     m_win.FillList(true, 1, false);
     ExpectListing("kinds.lst");
     EXPECT_TRUE(Program().FindFeatureByNumber(2)->flags.TestBits(Bitflags::Bilateral))
         << "the point on one axis keeps its switch to coordinates";
+}
+
+namespace {
+ent_tp* TextStep(int number, int code, const CString& text, double x = 0.0, double y = 0.0, double z = 0.0) {
+    ent_tp* s = MakeStep(number, code);
+    s->SetStepText(text);
+    s->location[0] = x, s->location[1] = y, s->location[2] = z;
+    return s;
+}
+
+// One program of the program-step rows' fixture steps, and a circle with its hit and motion lines.
+void AddStepsProgram(const std::function<ent_tp*(ent_tp*)>& add) {
+    ent_tp* circle = add(MakeCircle(1, 1.0, 2.0, 0.0, 0.25));
+    AddHit(*circle, 1.25, -2.5, 0.0);
+    circle->motionPath = new CPmacArray;
+    auto* pt = new CPmacPt(CPmacPt::kMP);
+    pt->pcsSlot = 3;
+    pt->stylus = 2;
+    pt->position[0] = 1.5, pt->position[1] = -0.25, pt->position[2] = 10.0;
+    circle->motionPath->Add(pt);
+    add(TextStep(2, 102, "Rotated", 0.0, 0.5, 0.0));
+    add(TextStep(3, 101, "PCS 2 Translated", 0.0, 0.0, 1.25));
+    add(TextStep(4, 500, "BLOCK"));
+    add(TextStep(5, 501, "BLOCK"));
+    add(TextStep(6, 502, "BLOCK"));
+    add(TextStep(7, 503, "BLOCK"));
+    add(TextStep(8, 755, "Load the part"));
+    for (int axis : {52, 9}) {
+        ent_tp* pivot = add(TextStep(axis == 52 ? 9 : 10, 103, ""));
+        pivot->block.step.stepValue = std::int16_t(circle->uniqueId);
+        pivot->block.step.datumId = axis;
+    }
+    add(TextStep(11, 451, ""))->block.step.stepValue = std::int16_t(0x05 | 0x80 << 8);
+    add(TextStep(12, 451, ""))->block.step.stepValue = std::int16_t(0xFF << 8);
+    ent_tp* requalify = add(TextStep(13, 200, "", 0.001, -0.002, 0.0005));
+    requalify->reportOffset[0] = 0.25;
+    requalify->block.step.gdtValue[0] = 0.0002;
+    ent_tp* angularity = add(TextStep(14, 324, "", 0.0004));
+    angularity->block.step.subKind = kKindLine;
+    angularity->block.step.gdtInt[0] = 1;
+    angularity->block.step.gdtInt[1] = 8;
+    angularity->block.step.gdtValue[0] = 12.5;
+    angularity->block.step.gdtValue[2] = 0.75;
+}
+}  // namespace
+
+TEST_F(RefillTest, AProgramOfEveryStepRowListsAsWrittenOutAfterASaveAndALoad) {
+    MakeProgram({});
+    AddStepsProgram([this](ent_tp* f) { return Add(f); });
+    ASSERT_TRUE(SaveAndLoad("steps.OVK"));
+    // The pivot steps name the current coordinate system and the feature they pivot to.
+    SetFeatureHost(&m_host.program);
+    const auto pcsNumber = PcsTable[CurrentPcsSlot].number;
+    PcsTable[CurrentPcsSlot].number = 2;
+    AfxGetProfile().WriteProfileInt("Showcode", "Printhits", 1);
+    AfxGetProfile().WriteProfileInt("Showcode", "Print Motion", 1);
+    m_win.FillList(true, 1, false);
+    AfxGetProfile().WriteProfileInt("Showcode", "Printhits", 0);
+    AfxGetProfile().WriteProfileInt("Showcode", "Print Motion", 0);
+    SetFeatureHost(nullptr);
+    PcsTable[CurrentPcsSlot].number = pcsNumber;
+    ExpectListing("steps.lst");
 }

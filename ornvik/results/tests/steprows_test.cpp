@@ -305,3 +305,9 @@ TEST_F(StepRowsTest, TwoEntriesSwapDownward) {
     EXPECT_EQ(m_win.MoveStepDown(0), 1);
     EXPECT_EQ(m_win.GetReportOrder(), (std::vector<std::uint32_t>{2u << 16, 1u << 16 | 1}));
 }
+
+TEST_F(StepRowsTest, AnEntryInsertedAtTheCountIsAppendedAndRenumbered) {
+    m_win.InsertStep(1 << 16, 32000);
+    EXPECT_EQ(m_win.InsertStep(2 << 16 | 9, 1), 1);
+    EXPECT_EQ(m_win.GetReportOrder(), (std::vector<std::uint32_t>{1u << 16, 2u << 16 | 1}));
+}
