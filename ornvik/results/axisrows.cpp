@@ -80,10 +80,7 @@ void ResultWin::AddCylinderRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Cylinders)) return;
     const CylinderBlock& cylinder = f.block.cylinder;
     if (!StartShapeBlock(f, true, cylinder.sizeMode, cylinder.radius)) return;
-    Block b(f);
-    AddSizeRow(false, cylinder.sizeMode, cylinder.radius, b.Row(3), f.flags, b.Spc(kTagSize), b.Print(kTagSize),
-               b.Offset(kTagSize), f);
-    AddAxisPositionRows(f, f.GetPlaneLetter(), false);
+    AddListedRows(f);
     CommitFeatureRow(f);
 }
 

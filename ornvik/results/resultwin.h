@@ -108,6 +108,8 @@ public:
     void AddTaperRow(bool spcTagged, bool printTagged, const ent_tp& feature);
 
     // Row writers of the feature kinds.
+    // The rows of the feature's reported characteristics, each in the writer of its form.
+    void AddListedRows(const ent_tp& feature);
     void AddCircleRows(const ent_tp& feature);
     void AddPlaneRows(const ent_tp& feature);
     void AddSphereRows(const ent_tp& feature);

@@ -1,0 +1,457 @@
+#include "reportedcharacteristics.h"
+#include <cmath>
+#include "framework/core/stringtable.h"
+#include "attribkeys.h"
+#include "dataarray.h"
+#include "systemstate.h"
+
+namespace {
+constexpr UINT IDS_X = 1039;  // Y and Z follow
+constexpr UINT IDS_ID = 1314, IDS_IR = 1312, IDS_OR = 1313, IDS_OD = 1315;
+constexpr UINT IDS_ANGLE = 1093, IDS_PIERCE_POINT = 1096, IDS_ATTITUDE = 1216;
+constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
+constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
+constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_TRUE_POSITION = 615, IDS_POS_ANGLE = 1392;
+// The printed block's own labels.
+constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
+constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
+constexpr int kTruePositionKey = 615;
+constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
+constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
+constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
+constexpr int kRowF = 8, kRowG = 9, kRowA = 10;
+constexpr double kPiercePointLimit = 10000.0;  // inches
+
+enum Col { kNominal = 0, kPlus = 1, kMinus = 2, kActive = 3, kFifth = 4 };
+
+bool IsOneOf(char c, const char* set) {
+    for (; *set; ++set)
+        if (c == *set) return true;
+    return false;
+}
+
+struct Bands {
+    bool a = false, b = false, c = false;
+    double zoneA[3] = {}, zoneB[3] = {}, zoneC[3] = {};
+};
+
+Bands FindBands(const ent_tp& feature, int key) {
+    Bands bands;
+    const CDataArray& attributes = CDataArray::OrEmpty(feature.attributes);
+    bands.a = attributes.GetAttribVectorUnits(kKeyZoneA, key, false, false, bands.zoneA);
+    bands.b = attributes.GetAttribVectorUnits(kKeyZoneB, key, false, false, bands.zoneB);
+    bands.c = attributes.GetAttribVectorUnits(kKeyZoneC, key, false, false, bands.zoneC);
+    return bands;
+}
+
+bool Outside(double v, double nominal, const double zone[3]) { return v < nominal + zone[2] || v > nominal + zone[1]; }
+
+CString ZoneMarker(int zone) {
+    return zone == 2 ? AfxLoadString(IDS_ZONE_B_MARK) : zone == 3 ? AfxLoadString(IDS_ZONE_C_MARK) : CString();
+}
+
+int AngleMode(const ent_tp& f) { return f.flags.TestBits(Bitflags::DMS) ? 2 : 1; }
+
+// The tag bit of an output slot: X 0, Y 1, Z 2, the projection angles 5, 6, 7.
+int TagBitOfSlot(int slot) { return slot >= 4 && slot <= 6 ? slot + 1 : slot; }
+
+// The list of one feature as it is built: the tolerance table and tag words read once.
+class Builder {
+public:
+    explicit Builder(const ent_tp& f) : m_f(f) { f.GetToleranceTable(m_table); }
+
+    double Active(int row) const { return row >= 0 ? m_table[row * kTolTableColumns + kActive] : 0.0; }
+    double Output(int slot) const { return m_f.GetOutputValue(slot, true, false); }
+
+    void Heading(UINT label) {
+        ReportedCharacteristic c;
+        c.form = CharacteristicForm::Heading;
+        c.label2 = label;
+        m_list.push_back(c);
+    }
+    // A value of an output slot against the tolerance row of the same number, tagged by bit.
+    ReportedCharacteristic& Characteristic(char rowKind, UINT label, UINT label2, int slot, bool angle, int bit) {
+        return Add(CharacteristicForm::Characteristic, rowKind, label, label2, slot, slot, Output(slot), angle, bit,
+                   bit);
+    }
+    ReportedCharacteristic& Position(UINT label, int slot, int row, int mode, int bit) {
+        ReportedCharacteristic& c =
+            Add(CharacteristicForm::Position, 0, label, 0, slot, row, Output(slot), mode == 4, bit, bit);
+        c.positionMode = mode;
+        c.offset = false;
+        return c;
+    }
+    ReportedCharacteristic& TruePosition(double tolerance, int activeRow) {
+        ReportedCharacteristic& c = Add(CharacteristicForm::TruePosition, 0, IDS_TRUE_POSITION, 0, kSlotTruePosition,
+                                        activeRow, m_f.GetTruePosition(), false, kSpcTruePosition, kPrintTruePosition);
+        c.offset = false;
+        c.tolerance = tolerance;
+        return c;
+    }
+    ReportedCharacteristic& DeviationAngle() {
+        ReportedCharacteristic& c =
+            Add(CharacteristicForm::DeviationAngle, 0, IDS_POS_ANGLE, 0, kSlotDeviationAngle, -1,
+                m_f.GetPositionDeviationAngle(), true, kSpcPositionAngle, kPrintPositionAngle);
+        c.offset = false;
+        return c;
+    }
+    // The size of a circle, cylinder or sphere from its radius in inches.
+    ReportedCharacteristic& Size(char sizeMode, double radius) {
+        UINT label = IDS_OD;
+        double across = 2.0;
+        switch (sizeMode) {
+        case '2': label = IDS_ID; break;
+        case '4': label = IDS_IR, across = 1.0; break;
+        case '8': label = IDS_OR, across = 1.0; break;
+        default: break;
+        }
+        const int output = across == 1.0 ? 3 : 18;
+        ReportedCharacteristic& c = Add(CharacteristicForm::Characteristic, 0, label, 0, output, 3,
+                                        m_f.GetUnitFactor() * across * radius, false, kTagSize, kTagSize);
+        c.report = {0, 0, label, kTagSize, 0, 3, 0};
+        return c;
+    }
+    // A characteristic only the printed block shows, against the tolerance row of its slot.
+    ReportedCharacteristic& ReportOnly(int output, bool angle) {
+        ReportedCharacteristic& c =
+            output == kSlotDeviationAngle ? DeviationAngle()
+            : output == kSlotTruePosition
+                ? TruePosition(m_f.GetBonusTolerance(true, true), kRowF)
+                : Add(CharacteristicForm::Characteristic, 0, 0, 0, output, output, Output(output), angle, -1, -1);
+        c.inRows = false;
+        return c;
+    }
+    // The entry of the output slot, the first one listed; null when there is none.
+    ReportedCharacteristic* Find(int output) {
+        for (ReportedCharacteristic& c : m_list)
+            if (c.form != CharacteristicForm::Heading && c.output == output) return &c;
+        return nullptr;
+    }
+
+    std::vector<ReportedCharacteristic> Finish();
+
+private:
+    ReportedCharacteristic& Add(CharacteristicForm form, char rowKind, UINT label, UINT label2, int output, int row,
+                                double value, bool angle, int spcBit, int printBit) {
+        ReportedCharacteristic c;
+        c.form = form;
+        c.rowKind = rowKind;
+        c.label = label;
+        c.label2 = label2;
+        c.output = output;
+        c.tolRow = row;
+        c.value = value;
+        c.angle = angle;
+        c.spcBit = spcBit;
+        c.printBit = printBit;
+        auto bit = [](const auto& word, int b) { return b >= 0 && word.TestBits(DWORD(1) << b); };
+        c.spcTagged = bit(m_f.spcFlags, spcBit);
+        c.printTagged = bit(m_f.printFlags, printBit);
+        c.offset = bit(m_f.offsetFlags, printBit);
+        m_list.push_back(c);
+        return m_list.back();
+    }
+
+    const ent_tp& m_f;
+    double m_table[kTolTableSize];
+    std::vector<ReportedCharacteristic> m_list;
+};
+
+std::vector<ReportedCharacteristic> Builder::Finish() {
+    const double unit = m_f.GetUnitFactor();
+    for (ReportedCharacteristic& c : m_list) {
+        c.precision = m_f.GetDisplayPrecision();
+        c.metric = m_f.flags.TestBits(Bitflags::Metric);
+        if (c.form == CharacteristicForm::Heading || c.tolRow < 0) continue;
+        double row[kTolTableColumns];
+        for (int k = 0; k < kTolTableColumns; ++k) row[k] = m_table[c.tolRow * kTolTableColumns + k];
+        const double f = c.angle ? 1.0 : unit;
+        CharacteristicState state;
+        switch (c.form) {
+        case CharacteristicForm::Characteristic:
+            state = EvaluateCharacteristic(m_f, c.label, c.value, row, c.angle, unit);
+            c.nominal = f * row[kNominal];
+            c.plus = f * row[kPlus];
+            c.minus = f * row[kMinus];
+            if (state.toleranced) {
+                double n = c.nominal, a = c.value;
+                if (c.angle) WrapAnglePair(n, a);
+                c.deviation = a - n;
+            }
+            break;
+        case CharacteristicForm::Position:
+            state.toleranced = row[kActive] != 0.0;
+            c.nominal = f * row[kNominal];
+            c.deviation = state.toleranced ? c.value - c.nominal : 0.0;
+            break;
+        case CharacteristicForm::TruePosition: {
+            double limit = c.tolerance;
+            state = EvaluateTruePosition(m_f, c.value, limit, row[kActive], unit);
+            c.plus = unit * limit;
+            c.deviation = state.toleranced ? c.value - c.plus : 0.0;
+            break;
+        }
+        default: break;
+        }
+        c.toleranced = state.toleranced;
+        c.outOfTolerance = state.outOfTolerance;
+        c.zone = state.zone;
+    }
+    return std::move(m_list);
+}
+
+// The in-plane axes of a working plane, in listing order; three for a 3-D plane.
+int PlaneAxes(char plane, int axes[3]) {
+    switch (plane) {
+    case '2': axes[0] = 0, axes[1] = 1; return 2;
+    case '4': axes[0] = 2, axes[1] = 0; return 2;
+    case '6': axes[0] = 1, axes[1] = 2; return 2;
+    default: axes[0] = 0, axes[1] = 1, axes[2] = 2; return 3;
+    }
+}
+
+// The in-plane axes of a plane letter A, B, C in listing order; 0 for any other letter.
+int PlaneLetterAxes(char letter, int axes[2]) {
+    switch (letter) {
+    case 'A': axes[0] = 0, axes[1] = 1; return 2;
+    case 'B': axes[0] = 1, axes[1] = 2; return 2;
+    case 'C': axes[0] = 2, axes[1] = 0; return 2;
+    default: return 0;
+    }
+}
+
+// The printed centre of a circle or cylinder: polar radius and angle in a working plane or plane
+// letter, or the two in-plane coordinates of a working plane; then the position and its angle.
+void ReportCentreAndPosition(Builder& b, const ent_tp& f, int& next) {
+    const char plane = f.plane;
+    const bool position = !f.flags.TestBits(Bitflags::Bilateral) && f.IsTolActive(kRowA);
+    const int rowMode = position ? 1 : 0;
+    auto centre = [&](int output, UINT label, int tagBit, int angleMode) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, output == kSlotPolarAngle);
+        c->report = {next, next, label, tagBit, angleMode, output, rowMode};
+        ++next;
+    };
+    if (f.flags.TestBits(Bitflags::Polar)) {
+        if (IsOneOf(plane, "246ABC")) {
+            centre(kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0);
+            centre(kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f));
+        }
+    } else if (IsOneOf(plane, "246")) {
+        int axes[3];
+        PlaneAxes(plane, axes);
+        for (int i = 0; i < 2; ++i) centre(axes[i], IDS_X + axes[i], axes[i], 0);
+    }
+    next = 3;
+    if (!position) return;
+    ReportedCharacteristic* tp = b.Find(kSlotTruePosition);
+    if (!tp) tp = &b.ReportOnly(kSlotTruePosition, false);
+    tp->report = {3, 3, IDS_PRINT_POS, kPrintTruePosition, 0, kSlotTruePosition, 0};
+    ReportedCharacteristic* angle = b.Find(kSlotDeviationAngle);
+    if (!angle) angle = &b.ReportOnly(kSlotDeviationAngle, true);
+    angle->report = {4, 4, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 0, kSlotDeviationAngle, 0};
+    next = 5;
+}
+
+void CircleList(Builder& b, const ent_tp& f) {
+    b.Size(f.block.circle.sizeMode, f.GetSize(true));
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    const double tolerance = f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0);
+    int axes[3];
+    const int axisCount = PlaneAxes(f.plane, axes);
+    if (coordinates && !polar) {
+        for (int i = 0; i < axisCount; ++i) b.Characteristic(f.method, IDS_X + axes[i], 0, axes[i], false, axes[i]);
+    } else if (coordinates) {
+        b.Characteristic(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
+        if (IsOneOf(f.plane, "246ABC"))
+            b.Characteristic(f.method, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
+    } else if (polar) {
+        b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kSlotPolarRadius, 3, kTagPolarRadius);
+        b.Position(IDS_AXY, kSlotPolarAngle, kSlotPolarAngle, 4, TagBitOfSlot(4));
+        b.TruePosition(tolerance, kRowG);
+        b.DeviationAngle();
+    } else if (axisCount == 2) {
+        for (int i = 0; i < axisCount; ++i) b.Position(IDS_X + axes[i], axes[i], axes[i], 3, axes[i]);
+        if (b.Active(kRowA) != 0.0) {
+            b.TruePosition(tolerance, kRowG);
+            b.DeviationAngle();
+        }
+    } else {
+        for (int i = 0; i < axisCount; ++i) b.Characteristic('T', IDS_X + axes[i], 0, axes[i], false, axes[i]);
+        if (b.Active(kRowA) != 0.0) b.TruePosition(tolerance, kRowG);
+    }
+    int next = 1;
+    ReportCentreAndPosition(b, f, next);
+}
+
+void PlaneList(Builder& b, const ent_tp& f) {
+    b.Heading(IDS_PIERCE_POINT);
+    const int axis = IsOneOf(f.axisCode, "46") ? 0 : IsOneOf(f.axisCode, "91") ? 1 : IsOneOf(f.axisCode, "28") ? 2 : -1;
+    if (axis >= 0) {
+        ReportedCharacteristic& c = b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis);
+        c.exceedsLimit = c.value > kPiercePointLimit * f.GetUnitFactor();
+        c.report = {0, 0, IDS_X + axis, axis, 0, axis, 0};
+    }
+    b.Heading(IDS_ATTITUDE);
+    UINT labels[3] = {IDS_AXY_LOWER, IDS_AYZ, IDS_AZX};
+    int minor = 0;
+    if (IsOneOf(f.plane, "19")) {
+        labels[0] = IDS_AXY, labels[2] = IDS_AZX_LOWER, minor = 2;
+    } else if (IsOneOf(f.plane, "46")) {
+        labels[0] = IDS_AXY, labels[1] = IDS_AYZ_LOWER, minor = 1;
+    }
+    // The angle in the plane's own axes is left out of the concise grid.
+    int concise = 1;
+    for (int i = 0; i < 3; ++i) {
+        const int slot = 4 + i, bit = TagBitOfSlot(slot);
+        ReportedCharacteristic& c = b.Characteristic(f.method, labels[i], IDS_ANGLE, slot, true, bit);
+        c.report = {1 + i, i == minor ? -1 : concise++, labels[i], bit, AngleMode(f), slot, 0};
+    }
+}
+
+void CylinderList(Builder& b, const ent_tp& f) {
+    b.Size(f.block.cylinder.sizeMode, f.block.cylinder.radius);
+    const char letter = f.GetPlaneLetter();
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    auto truePosition = [&](double tolerance, int activeRow) {
+        if (b.Active(kRowA) == 0.0) return;
+        b.TruePosition(tolerance, activeRow);
+        b.DeviationAngle();
+    };
+    b.Heading(IDS_PIERCE_POINT);
+    int axes[2];
+    const int axisCount = PlaneLetterAxes(letter, axes);
+    if (polar && coordinates) {
+        b.Characteristic(0, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
+        b.Characteristic(0, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
+    } else if (polar) {
+        if (axisCount) {
+            b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kSlotPolarRadius, 3, kTagPolarRadius);
+            b.Position(letter == 'B' ? IDS_AYZ : letter == 'C' ? IDS_AZX : IDS_AXY, kSlotPolarAngle, kSlotPolarAngle, 4,
+                       5);
+        }
+        truePosition(f.GetTolNominalG(), kRowG);
+    } else if (coordinates) {
+        for (int i = 0; i < axisCount; ++i) b.Characteristic(f.method, IDS_X + axes[i], 0, axes[i], false, axes[i]);
+    } else {
+        for (int i = 0; i < axisCount; ++i) b.Position(IDS_X + axes[i], axes[i], axes[i], 3, axes[i]);
+        truePosition(f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0), kRowF);
+    }
+    int next = 1;
+    ReportCentreAndPosition(b, f, next);
+    b.Heading(IDS_ATTITUDE);
+    UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    const int minor = letter == 'A' ? 0 : letter == 'B' ? 1 : letter == 'C' ? 2 : -1;
+    // The printed block lists the attitude in every plane; the rows only in a plane letter.
+    const int printedMinor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
+    for (int i = 0; i < 3; ++i) {
+        const int slot = 4 + i, bit = TagBitOfSlot(slot);
+        if (minor == i) labels[i] = lower[i];
+        ReportedCharacteristic& c = minor >= 0 ? b.Characteristic(f.method, labels[i], IDS_ANGLE, slot, true, bit)
+                                               : b.ReportOnly(slot, true);
+        const UINT printed = printedMinor == i ? lower[i] : i == 0 ? IDS_AXY : i == 1 ? IDS_AYZ : IDS_AZX;
+        c.report = {next + i, next + i, printed, bit, AngleMode(f), slot, 0};
+    }
+}
+}  // namespace
+
+void WrapAnglePair(double& nominal, double& actual) {
+    if (std::fabs(nominal) + std::fabs(actual) <= 180.0 || (nominal < 0.0) == (actual < 0.0)) return;
+    if (actual > 0.0 && nominal < 0.0)
+        nominal += 360.0;
+    else if (actual < 0.0 && nominal > 0.0)
+        actual += 360.0;
+}
+
+CharacteristicState EvaluateCharacteristic(const ent_tp& feature, UINT labelId, double value, double* row,
+                                           bool angle, double unitFactor) {
+    CharacteristicState state;
+    const bool active = row && row[kActive] != 0.0;
+    if (!angle) {
+        const double v = value / unitFactor;
+        const Bands bands = FindBands(feature, int(labelId));
+        if (row && bands.a) {
+            row[kPlus] = bands.zoneA[1];
+            row[kMinus] = bands.zoneA[2];
+            row[kFifth] = 1.0;
+            if (std::fabs(v) < maxLimit) {
+                const double nominal = row[kNominal];
+                if (Outside(v, nominal, bands.zoneA)) state.zone = 1;
+                if (bands.b && Outside(v, nominal, bands.zoneB)) state.zone = 2;
+                if (bands.c && Outside(v, nominal, bands.zoneC)) state.zone = 3;
+                state.marker = ZoneMarker(state.zone);
+            }
+        } else if (active && (v > row[kNominal] + row[kPlus] || v < row[kNominal] + row[kMinus])) {
+            state.outOfTolerance = true;
+        }
+    } else if (active) {
+        double n = row[kNominal], a = value;
+        WrapAnglePair(n, a);
+        state.outOfTolerance = a > n + row[kPlus] || a < n + row[kMinus];
+    }
+    state.toleranced = active;
+    return state;
+}
+
+CharacteristicState EvaluateFormValue(const ent_tp& feature, UINT labelId, double value, double* row, bool angle,
+                                      double unitFactor) {
+    CharacteristicState state;
+    const double f = angle ? 1.0 : unitFactor;
+    if (!angle && row) {
+        const double v = value / f;
+        const Bands bands = FindBands(feature, int(labelId));
+        if (bands.a) {
+            row[kNominal] = bands.zoneA[1];
+            row[kMinus] = bands.zoneA[2];
+            row[kFifth] = 1.0;
+            if (std::fabs(v) < maxLimit) {
+                if (bands.b && v > bands.zoneB[1]) state.zone = 2;
+                if (bands.c && v > bands.zoneC[1]) state.zone = 3;
+                state.marker = ZoneMarker(state.zone);
+            }
+        }
+    }
+    state.toleranced = row && row[kActive] != 0.0;
+    state.outOfTolerance = state.toleranced && value > f * row[kNominal];
+    return state;
+}
+
+CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, double& tolerance, double active,
+                                         double unitFactor) {
+    CharacteristicState state;
+    const double v = value / unitFactor;
+    const Bands bands = FindBands(feature, kTruePositionKey);
+    if (bands.a) {
+        tolerance = bands.zoneA[1];
+        if (std::fabs(v) < maxLimit) {
+            if (v > bands.zoneA[1]) state.zone = 1;
+            if (bands.b && v > bands.zoneB[1]) state.zone = 2;
+            if (bands.c && v > bands.zoneC[1]) state.zone = 3;
+            state.marker = ZoneMarker(state.zone);
+        }
+    }
+    state.toleranced = active != 0.0;
+    // Beyond a process-control band the zone tells, not the out-of-tolerance count.
+    state.outOfTolerance = state.toleranced && v > tolerance && !bands.a;
+    return state;
+}
+
+bool HasReportedCharacteristics(const ent_tp& f) {
+    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder;
+}
+
+std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
+    (void)options;
+    Builder b(f);
+    switch (f.kind) {
+    case kKindCircle:
+    case kKindThread: CircleList(b, f); break;
+    case kKindPlane: PlaneList(b, f); break;
+    case kKindCylinder: CylinderList(b, f); break;
+    default: return {};
+    }
+    return b.Finish();
+}
