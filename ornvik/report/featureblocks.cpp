@@ -16,6 +16,8 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/results/resultwin.h"
 #include "inspectionreport.h"
@@ -203,39 +205,24 @@ namespace {
 int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 }  // namespace
 
-// Shared by the circle and the cylinder: size, centre and position; the number of slots filled.
-int CInspectionReport::FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position) {
-    const SizeSlot size = SizeOf(sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    const char plane = f.plane;
-    if (f.flags.TestBits(kPolar)) {
-        if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C') {
-            FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[2], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-        }
-    } else {
-        const int a = plane == '2' ? 0 : plane == '4' ? 2 : plane == '6' ? 1 : -1;
-        if (a >= 0) {
-            const int b = plane == '2' ? 1 : plane == '4' ? 0 : 2;
-            FillSlot(slots[1], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[2], f, kind, b, IDS_X + b, b);
-        }
+bool CInspectionReport::FillListedSlots(const ent_tp& f, int kind, Slot* slots, int count) const {
+    const bool wide = IsWideReport(kind);
+    bool position = false;
+    for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0})) {
+        position = position || (c.report.slot >= 0 && c.output == 8);
+        const int at = wide ? c.report.slot : c.report.conciseSlot;
+        if (at < 0 || at >= count) continue;
+        FillSlot(slots[at], f, kind, c.output, c.report.label, c.report.tagBit, c.report.angleMode, c.report.tolRow);
+        slots[at].rowMode = c.report.rowMode;
     }
-    position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-    if (position) {
-        FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
-        FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
-        slots[1].rowMode = slots[2].rowMode = 1;
-    }
-    return position ? 5 : 3;
+    return position;
 }
 
 int CInspectionReport::PrintCircleBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    bool position = false;
-    FillSizeAndCentre(f, kind, f.block.circle.sizeMode, slots, position);
+    const bool position = FillListedSlots(f, kind, slots, 6);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : position ? 1 : 0;
@@ -245,14 +232,7 @@ int CInspectionReport::PrintCylinderBlock(CDC* dc, double y, int, int deviationS
                                           int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[8];
-    bool position = false;
-    const int first = FillSizeAndCentre(f, kind, f.block.cylinder.sizeMode, slots, position);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const char minor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    for (int i = 0; i < 3; ++i) {
-        FillSlot(slots[first + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
-    }
+    const bool position = FillListedSlots(f, kind, slots, 8);
     static constexpr int plainLine[8] = {0, 0, 0, 1, 1, 1, 0, 0}, plainColumn[8] = {0, 2, 4, 0, 2, 4, 0, 0};
     static constexpr int posLine[8] = {0, 0, 0, 1, 1, 2, 2, 2}, posColumn[8] = {0, 2, 4, 0, 2, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 8, y, deviationStyle, W, kind, position ? posLine : plainLine,
@@ -702,18 +682,7 @@ int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyl
     const bool wide = IsWideReport(kind);
     if (wide && f.flags.TestBits(kCompact)) return 0;
     Slot slots[4];
-    const int axis = AxisOf(f.axisCode);
-    if (axis >= 0) FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    // The angle of the plane's own axes: lower case in the wide layout, left out of the concise grid.
-    const char plane = f.plane;
-    const int minor = plane == '1' || plane == '9' ? 2 : plane == '4' || plane == '6' ? 1 : 0;
-    int next = 1;
-    for (int i = 0; i < 3; ++i) {
-        if (i == minor && !wide) continue;
-        FillSlot(slots[next++], f, kind, 4 + i, i == minor ? lower[i] : upper[i], 5 + i, AngleMode(f));
-    }
+    FillListedSlots(f, kind, slots, 4);
     int counter = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     if (!wide) counter = 0;
     CObList* points = f.GetPointList();

@@ -1,6 +1,8 @@
 // How many rows the printed block of a step takes, for the page breaks of the report.
 #include <vector>
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/results/filters.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
@@ -43,28 +45,22 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     if (kind == kConciseReport) return f.GetReportLineCount(kind);
     const DWORD flags = f.flags.GetWord();
     if (flags & kDeleted) return 0;
+    const DWORD tags = f.printFlags.GetWord();
+    if (HasReportedCharacteristics(f)) {
+        int k = 0;
+        for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0}))
+            if (c.report.slot >= 0 && ReportRowFilter(kind, tags & (1u << c.report.tagBit), c.output, f) != -1) ++k;
+        return k == 0 ? 0 : k + 1;
+    }
     const bool compact = flags & kCompact;
     const bool polar = flags & kPolar;
     const bool position = f.IsTolActive(10) && !(flags & kCoordinates);
-    const DWORD tags = f.printFlags.GetWord();
     std::vector<Candidate> rows;
     int fixed = 0;
     auto positionRows = [&] {
         if (position) rows.insert(rows.end(), {{8, 13}, {12, 14}});
     };
     auto sizeRow = [&](char mode) { rows.push_back({mode == '4' || mode == '8' ? 3 : 18, 3}); };
-    auto centreRows = [&](char plane) {
-        if (polar) {
-            if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C')
-                rows.insert(rows.end(), {{13, 8}, {16, 9}});
-        } else if (plane == '2') {
-            rows.insert(rows.end(), {{0, 0}, {1, 1}});
-        } else if (plane == '4') {
-            rows.insert(rows.end(), {{2, 2}, {0, 0}});
-        } else if (plane == '6') {
-            rows.insert(rows.end(), {{1, 1}, {2, 2}});
-        }
-    };
     Candidate axis{};
     switch (f.kind) {
     case kKindCloud: return 1;
@@ -115,21 +111,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         }
         break;
     }
-    case kKindCircle:
-        sizeRow(f.block.circle.sizeMode);
-        centreRows(f.plane);
-        positionRows();
-        break;
-    case kKindPlane:
-        if (AxisRow(f.axisCode, axis)) rows.push_back(axis);
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        break;
-    case kKindCylinder:
-        sizeRow(f.block.cylinder.sizeMode);
-        centreRows(f.plane);
-        positionRows();
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        break;
     case kKindCone: {
         const int mode = f.block.cone.coneMode;
         const char sizeMode = f.block.cone.sizeMode;
