@@ -14,6 +14,14 @@ constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
 constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_TRUE_POSITION = 615, IDS_POS_ANGLE = 1392;
 // The printed block's own labels.
 constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
+constexpr UINT IDS_PRINT_PARALLEL_DEV = 4124011, IDS_PRINT_NORMAL_DEV = 4124012, IDS_PRINT_CROSS_DEV = 4124013;
+constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIATION = 4703;
+constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
+constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212;
+constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
+constexpr int kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39, kSlotVector = 30;
+constexpr int kSlotSpaceAngle = 19;
+constexpr int kRowR = 3, kRowI = 4, kRowE = 13, kRowW = 16;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 constexpr int kTruePositionKey = 615;
 constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
@@ -71,8 +79,19 @@ public:
     }
     // A value of an output slot against the tolerance row of the same number, tagged by bit.
     ReportedCharacteristic& Characteristic(char rowKind, UINT label, UINT label2, int slot, bool angle, int bit) {
-        return Add(CharacteristicForm::Characteristic, rowKind, label, label2, slot, slot, Output(slot), angle, bit,
+        return CharacteristicAt(rowKind, label, label2, slot, slot, angle, bit);
+    }
+    ReportedCharacteristic& CharacteristicAt(char rowKind, UINT label, UINT label2, int slot, int row, bool angle,
+                                             int bit) {
+        return Add(CharacteristicForm::Characteristic, rowKind, label, label2, slot, row, Output(slot), angle, bit,
                    bit);
+    }
+    double Nominal(int row) const { return row >= 0 ? m_table[row * kTolTableColumns] : 0.0; }
+    // The I, J, K line of a vector point, tagged when any coordinate is.
+    void Direction() {
+        ReportedCharacteristic& c = Add(CharacteristicForm::Direction, 0, IDS_I, 0, kSlotVector, -1,
+                                        Output(kSlotVector), false, -1, -1);
+        c.printTagged = m_f.printFlags.TestBits(0x7);
     }
     ReportedCharacteristic& Position(UINT label, int slot, int row, int mode, int bit) {
         ReportedCharacteristic& c =
@@ -82,8 +101,11 @@ public:
         return c;
     }
     ReportedCharacteristic& TruePosition(double tolerance, int activeRow) {
+        return TruePositionOf(m_f.GetTruePosition(), tolerance, activeRow);
+    }
+    ReportedCharacteristic& TruePositionOf(double value, double tolerance, int activeRow) {
         ReportedCharacteristic& c = Add(CharacteristicForm::TruePosition, 0, IDS_TRUE_POSITION, 0, kSlotTruePosition,
-                                        activeRow, m_f.GetTruePosition(), false, kSpcTruePosition, kPrintTruePosition);
+                                        activeRow, value, false, kSpcTruePosition, kPrintTruePosition);
         c.offset = false;
         c.tolerance = tolerance;
         return c;
@@ -356,6 +378,171 @@ void CylinderList(Builder& b, const ent_tp& f) {
         c.report = {next + i, next + i, printed, bit, AngleMode(f), slot, 0};
     }
 }
+UINT PlaneAngleLabel(char plane) { return plane == 'B' ? IDS_AYZ : plane == 'C' ? IDS_AZX : IDS_AXY; }
+int PlaneAngleBit(char plane) { return plane == 'B' ? 6 : plane == 'C' ? 7 : 5; }
+const UINT kSpaceAngleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+
+// The axis of a point probed along one axis ('4'/'6' X, '1'/'9' Y, '2'/'8' Z); -1 otherwise.
+int ProbedAxis(char plane) {
+    return IsOneOf(plane, "46") ? 0 : IsOneOf(plane, "19") ? 1 : IsOneOf(plane, "28") ? 2 : -1;
+}
+
+void PointRowsList(Builder& b, const ent_tp& f, const ReportedOptions& options) {
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    const bool letterA = b.Active(kRowA) != 0.0;
+    auto characteristic = [&](UINT label, int slot, int row, bool angle, int bit) {
+        b.CharacteristicAt(f.method, label, 0, slot, row, angle, bit);
+    };
+    auto coordinate = [&](int axis) { characteristic(IDS_X + axis, axis, axis, false, axis); };
+    auto position = [&](UINT label, int slot, int row, int mode, int bit) { b.Position(label, slot, row, mode, bit); };
+    auto truePosition = [&] { b.TruePosition(f.GetTolNominalG(), kRowG); };
+    if (f.method == 'E') {
+        for (int axis = 0; axis < 3; ++axis) b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis).noToleranceColumns = true;
+        ReportedCharacteristic& along =
+            b.CharacteristicAt(f.method, f.axisCode == '1' ? IDS_NORMAL_DEVIATION : IDS_PARALLEL_DEVIATION, 0,
+                               kSlotVectorDeviation, kRowG, false, 14);
+        along.printBit = 15;
+        along.printTagged = f.printFlags.TestBits(1u << 15);
+        along.offset = false;
+        characteristic(IDS_PERPENDICULAR_DEVIATION, kSlotPerpendicularDeviation, kRowR, false, 4);
+        b.Direction();
+    } else if (ProbedAxis(f.plane) >= 0) {
+        coordinate(ProbedAxis(f.plane));
+    } else if (IsOneOf(f.plane, "ABC")) {
+        const char plane = f.plane;
+        int axes[2];
+        PlaneLetterAxes(plane, axes);
+        const bool irOr = f.methodId == kMethodIrPoint || f.methodId == kMethodOrPoint;
+        if (polar && irOr && (coordinates || !options.tolerancingOn)) {
+            characteristic(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, kTagPolarRadius);
+            characteristic(PlaneAngleLabel(plane), kSlotPolarAngle, kRowW, true, PlaneAngleBit(plane));
+        } else if (polar && irOr) {
+            position(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, 3, plane == 'A' ? kTagPolarAngle : kTagPolarRadius);
+            position(PlaneAngleLabel(plane), kSlotPolarAngle, kRowI + (plane - 'A'), 4, PlaneAngleBit(plane));
+            if (plane == 'A')
+                b.TruePositionOf(f.GetUnitFactor() * b.Nominal(kRowA), b.Nominal(kRowF), kRowF);
+            else
+                truePosition();
+        } else if (polar && coordinates) {
+            characteristic(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, kTagPolarRadius);
+            characteristic(IDS_ANGLE, kSlotPolarAngle, kRowW, true, kTagPolarAngle);
+        } else if (polar) {
+            position(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, 3, kTagPolarRadius);
+            position(PlaneAngleLabel(plane), kSlotPolarAngle, kRowW, 4, PlaneAngleBit(plane));
+            if (plane == 'B' || letterA) {
+                truePosition();
+                b.DeviationAngle();
+            }
+        } else if (coordinates) {
+            for (int axis : axes) coordinate(axis);
+        } else {
+            for (int axis : axes) position(IDS_X + axis, axis, axis, 3, axis);
+            if (letterA) {
+                truePosition();
+                b.DeviationAngle();
+            }
+        }
+    } else if (IsOneOf(f.plane, "5D")) {
+        if (polar && coordinates) {
+            characteristic(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, kTagPolarRadius);
+            for (int i = 0; i < 3; ++i)
+                characteristic(kSpaceAngleLabels[i], kSlotSpaceAngle + i, kRowI + i, true, 5 + i);
+        } else if (polar) {
+            position(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, 3, kTagPolarRadius);
+            for (int i = 0; i < 3; ++i) position(kSpaceAngleLabels[i], kSlotSpaceAngle + i, kRowI + i, 4, 5 + i);
+        } else if (coordinates) {
+            for (int axis = 0; axis < 3; ++axis) coordinate(axis);
+        } else {
+            for (int axis = 0; axis < 3; ++axis) position(IDS_X + axis, axis, axis, 3, axis);
+            if (letterA) truePosition();
+        }
+    }
+}
+
+// Where the printed block puts the point's values: its wide layout and its concise grid.
+void PointReportSlots(Builder& b, const ent_tp& f) {
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const char plane = f.plane;
+    int placed[3] = {-1, -1, -1};  // the outputs of the first three slots
+    auto place = [&](int slot, int concise, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, angleMode != 0);
+        c->report = {slot, concise, label, tagBit, angleMode, tolRow, 0};
+        if (slot < 3) placed[slot] = output;
+        return c;
+    };
+    auto at = [&](int slot, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        return place(slot, slot, output, label, tagBit, angleMode, tolRow);
+    };
+    auto centre = [&](int slot, int output) { return at(slot, output, IDS_X + output, output, 0, output); };
+    // A toleranced position marks the coordinates it is made of.
+    auto markCentre = [&](int slots) {
+        for (int i = 0; i < slots; ++i)
+            if (ReportedCharacteristic* c = placed[i] >= 0 ? b.Find(placed[i]) : nullptr) c->report.rowMode = 1;
+    };
+    const bool alongAxis = IsOneOf(plane, "192846");
+    const bool inPlane = IsOneOf(plane, "ABC");
+    const int axis = IsOneOf(plane, "19") ? 1 : IsOneOf(plane, "28") ? 2 : 0;
+    bool position = false;
+    if (f.method == 'E') {
+        for (int i = 0; i < 3; ++i) centre(i, i);
+        at(3, kSlotVectorDeviation, f.axisCode == '1' ? IDS_PRINT_NORMAL_DEV : IDS_PRINT_PARALLEL_DEV, 15, 0, kRowG);
+        at(4, kSlotPerpendicularDeviation, IDS_PRINT_CROSS_DEV, 4, 0, kRowR);
+    } else if (polar) {
+        if (alongAxis) {
+            centre(0, axis);
+        } else if (inPlane) {
+            at(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+            at(1, kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f), kSlotPolarAngle);
+            if (f.IsTolActive(kRowA)) {
+                at(2, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
+                at(3, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 1, kSlotDeviationAngle);
+                markCentre(2);
+            }
+        } else {
+            at(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+            for (int i = 0; i < 3; ++i)
+                place(1 + i, 3 + i, kSlotSpaceAngle + i, kSpaceAngleLabels[i], 5 + i, AngleMode(f), 4 + i);
+        }
+    } else {
+        if (alongAxis) {
+            centre(0, axis);
+        } else if (inPlane) {
+            const int first = plane == 'A' ? 0 : plane == 'B' ? 1 : 2;
+            centre(0, first);
+            centre(1, (first + 1) % 3);
+        } else {
+            for (int i = 0; i < 3; ++i) centre(i, i);
+        }
+        position = !f.flags.TestBits(Bitflags::Bilateral) && f.IsTolActive(kRowA);
+        if (position) {
+            at(3, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
+            ReportedCharacteristic* angle =
+                at(4, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 1, kSlotDeviationAngle);
+            // In space the position's angle is not printed, and Z is a coordinate of the position too.
+            const bool space = f.GetPlaneLetter() == '5';
+            if (space) angle->report.slot = angle->report.conciseSlot = -1;
+            markCentre(space ? 3 : 2);
+        }
+    }
+    // The lines of an intersection missed each other: the distance between them takes a slot of its own,
+    // a length whatever the slot showed before.
+    ReportedCharacteristic* miss = b.Find(kSlotMiss);
+    if (!miss) return;
+    const bool space = f.method != 'E' && !alongAxis && !inPlane;
+    const int wide = space && (position || polar) ? 4 : space && !polar ? 3 : 2;
+    const int concise = space && position ? 4 : space && !polar ? 3 : 2;
+    miss->report = {wide, concise, IDS_MISS, -1, 0, -1, 0, true};
+}
+
+void PointList(Builder& b, const ent_tp& f, const ReportedOptions& options) {
+    PointRowsList(b, f, options);
+    if (f.auxInt1 == kIntersectionMarker && f.block.point.extraByte != 0) {
+        b.CharacteristicAt(0, IDS_MISS, 0, kSlotMiss, kRowI, false, -1);
+    }
+    PointReportSlots(b, f);
+}
 }  // namespace
 
 void WrapAnglePair(double& nominal, double& actual) {
@@ -440,17 +627,18 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 }
 
 bool HasReportedCharacteristics(const ent_tp& f) {
-    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder;
+    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
+           f.kind == kKindPoint;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
-    (void)options;
     Builder b(f);
     switch (f.kind) {
     case kKindCircle:
     case kKindThread: CircleList(b, f); break;
     case kKindPlane: PlaneList(b, f); break;
     case kKindCylinder: CylinderList(b, f); break;
+    case kKindPoint: PointList(b, f, options); break;
     default: return {};
     }
     return b.Finish();

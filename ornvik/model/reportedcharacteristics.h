@@ -13,6 +13,7 @@ enum class CharacteristicForm : unsigned char {
     Position,        // a coordinate of a position: the value and, when its row is active, its nominal
     TruePosition,    // the true position against its zone
     DeviationAngle,  // the angle of the position deviation, never toleranced
+    Direction,       // the I, J and K of a vector point's direction on one line
 };
 
 // Where and how the printed block shows a characteristic; slot -1 where the block leaves it out.
@@ -24,6 +25,8 @@ struct ReportedSlot {
     int angleMode = 0;    // 0 a length, 1 decimal degrees, 2 degrees-minutes-seconds
     int tolRow = -1;
     int rowMode = 0;      // 1 a coordinate of a toleranced position
+    // Takes over the slot of an earlier entry, keeping the tolerance row and row mode the slot has.
+    bool takesOver = false;
 };
 
 struct ReportedCharacteristic {
@@ -57,10 +60,10 @@ struct ReportedCharacteristic {
 
 // What the list needs that is not the feature's own.
 struct ReportedOptions {
-    bool tolerancingOn = true;  // position tolerancing: off, a polar position is listed as coordinates
+    bool tolerancingOn = true;  // position tolerancing: off, a polar IR or OR point is listed as coordinates
 };
 
-// The characteristics of a circle, thread, plane or cylinder; empty for any other kind.
+// The characteristics of a circle, thread, plane, point or cylinder; empty for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

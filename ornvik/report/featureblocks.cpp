@@ -205,24 +205,40 @@ namespace {
 int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 }  // namespace
 
-bool CInspectionReport::FillListedSlots(const ent_tp& f, int kind, Slot* slots, int count) const {
+CInspectionReport::ListedSlots CInspectionReport::FillListedSlots(const ent_tp& f, int kind, Slot* slots,
+                                                                 int count) const {
     const bool wide = IsWideReport(kind);
-    bool position = false;
-    for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0})) {
-        position = position || (c.report.slot >= 0 && c.output == 8);
-        const int at = wide ? c.report.slot : c.report.conciseSlot;
-        if (at < 0 || at >= count) continue;
-        FillSlot(slots[at], f, kind, c.output, c.report.label, c.report.tagBit, c.report.angleMode, c.report.tolRow);
-        slots[at].rowMode = c.report.rowMode;
+    ListedSlots listed;
+    const std::vector<ReportedCharacteristic> list =
+        ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0});
+    for (const ReportedCharacteristic& c : list) {
+        listed.position = listed.position || (c.report.slot >= 0 && c.output == 8);
+        if (c.report.conciseSlot >= 3) listed.conciseLines = 1;
+        listed.directions += c.form == CharacteristicForm::Direction;
     }
-    return position;
+    // A value that takes over a slot does so once the slot holds what it would have shown.
+    for (bool takingOver : {false, true}) {
+        for (const ReportedCharacteristic& c : list) {
+            const ReportedSlot& r = c.report;
+            const int at = wide ? r.slot : r.conciseSlot;
+            if (r.takesOver != takingOver || at < 0 || at >= count) continue;
+            const bool tagged = r.tagBit >= 0 && f.printFlags.TestBits(1u << r.tagBit);
+            if (ReportRowFilter(kind, tagged, c.output, f) == -1) continue;
+            Slot& s = slots[at];
+            if (takingOver)
+                s.output = c.output, s.label = r.label, s.angleMode = r.angleMode;
+            else
+                s = {c.output, r.label, r.angleMode, r.tolRow, r.rowMode};
+        }
+    }
+    return listed;
 }
 
 int CInspectionReport::PrintCircleBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    const bool position = FillListedSlots(f, kind, slots, 6);
+    const bool position = FillListedSlots(f, kind, slots, 6).position;
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : position ? 1 : 0;
@@ -232,7 +248,7 @@ int CInspectionReport::PrintCylinderBlock(CDC* dc, double y, int, int deviationS
                                           int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[8];
-    const bool position = FillListedSlots(f, kind, slots, 8);
+    const bool position = FillListedSlots(f, kind, slots, 8).position;
     static constexpr int plainLine[8] = {0, 0, 0, 1, 1, 1, 0, 0}, plainColumn[8] = {0, 2, 4, 0, 2, 4, 0, 0};
     static constexpr int posLine[8] = {0, 0, 0, 1, 1, 2, 2, 2}, posColumn[8] = {0, 2, 4, 0, 2, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 8, y, deviationStyle, W, kind, position ? posLine : plainLine,
@@ -259,89 +275,16 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
     return IsWideReport(kind) ? printed : 1;
 }
 
-void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const {
-    const bool wide = IsWideReport(kind);
-    const bool polar = f.flags.TestBits(kPolar);
-    const char plane = f.plane;
-    auto axisSlot = [&](Slot& s) {
-        const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
-        FillSlot(s, f, kind, a, IDS_X + a, a);
-    };
-    const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
-    const bool inPlane = plane == 'A' || plane == 'B' || plane == 'C';
-    bool position = false;
-    if (f.method == 'E') {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        FillSlot(slots[3], f, kind, 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
-        FillSlot(slots[4], f, kind, 39, IDS_CROSS_DEV, 4, 0, 3);
-        counter = 1;
-    } else if (polar) {
-        if (alongAxis) {
-            axisSlot(slots[0]);
-        } else if (inPlane) {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-            if (f.IsTolActive(10)) {
-                FillSlot(slots[2], f, kind, 8, IDS_POS, 13, 0, 8);
-                FillSlot(slots[3], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
-                slots[0].rowMode = slots[1].rowMode = 1;
-                counter = 1;
-            }
-        } else {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            const UINT angles[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-            for (int i = 0; i < 3; ++i)
-                FillSlot(slots[wide ? 1 + i : 3 + i], f, kind, 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
-            if (!wide) counter = 1;
-        }
-    } else {
-        if (alongAxis) {
-            axisSlot(slots[0]);
-        } else if (inPlane) {
-            const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
-            FillSlot(slots[0], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[1], f, kind, b, IDS_X + b, b);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        }
-        position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-        if (position) {
-            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
-            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
-            slots[0].rowMode = slots[1].rowMode = 1;
-            if (f.GetPlaneLetter() == '5') {
-                slots[4] = {};
-                slots[2].rowMode = 1;
-            }
-            counter = 1;
-        }
-    }
-    // The lines of an intersection missed each other: the distance between them takes a slot of its own
-    // and keeps that slot's tolerance row; it is a length, whatever the slot showed before.
-    if (f.auxInt1 != 'T' || f.block.point.extraByte == 0) return;
-    const bool space = f.method != 'E' && !alongAxis && !inPlane;
-    int miss = 2;
-    if (space && (position || (polar && wide))) {
-        miss = 4;
-    } else if (space && !polar) {
-        miss = 3;
-        counter = 1;
-    }
-    if (ReportRowFilter(kind, false, kMissOutput, f) == -1) return;
-    slots[miss].output = kMissOutput;
-    slots[miss].label = IDS_MISS;
-    slots[miss].angleMode = 0;
-}
-
 int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
     const bool wide = IsWideReport(kind);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
-    int counter = 0;
-    FillPointSlots(f, kind, slots, counter);
-    if (f.method == 'E' && wide) {
+    const ListedSlots listed = FillListedSlots(f, kind, slots, 6);
+    int counter = listed.conciseLines;
+    const bool direction = listed.directions > 0;
+    if (direction && wide) {
         // Each coordinate first shows its nominal and deviation.
         const bool metric = f.flags.TestBits(kMetric);
         int printed = 0;
@@ -355,7 +298,7 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
         }
     }
     int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
-    if (f.method == 'E') {
+    if (direction) {
         const int p = m_currentPrecision + 1;
         const CString text = FormatString("I = %s,   J = %s,   K = %s",
                                           f.FormatOutputValue(30, p, false, false, true).c_str(),

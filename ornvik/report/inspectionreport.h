@@ -138,11 +138,14 @@ private:
     static constexpr int kSameRow = -2;
     void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode = 0,
                   int tolRow = kSameRow) const;
-    // The slots of the feature's reported characteristics that the block prints; true when it prints a
-    // position.
-    bool FillListedSlots(const ent_tp& f, int kind, Slot* slots, int count) const;
-    // The six slots of a point; the concise grid's lines below its first in counter.
-    void FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const;
+    // The slots of the feature's reported characteristics that the block prints: whether it prints a
+    // position, the concise grid's lines below its first, and the direction lines it prints besides.
+    struct ListedSlots {
+        bool position = false;
+        int conciseLines = 0;
+        int directions = 0;
+    };
+    ListedSlots FillListedSlots(const ent_tp& f, int kind, Slot* slots, int count) const;
     // The value of a cone's offset or depth form on its first line, and what it was taken at on the header line.
     int PrintConeFormBlock(CDC* dc, double y, int deviationStyle, const ent_tp& f, int W, int kind, double value,
                            UINT label, int tolRow, double at, UINT atLabel);

@@ -8,6 +8,7 @@
 #include "reportcommon.h"
 
 namespace {
+constexpr int kMostSlots = 10;
 constexpr DWORD kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kDeleted = 0x1000;
 
 struct Candidate {
@@ -47,9 +48,10 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     if (flags & kDeleted) return 0;
     const DWORD tags = f.printFlags.GetWord();
     if (HasReportedCharacteristics(f)) {
-        int k = 0;
-        for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0}))
-            if (c.report.slot >= 0 && ReportRowFilter(kind, tags & (1u << c.report.tagBit), c.output, f) != -1) ++k;
+        // The slots the block fills, and a vector point's direction line.
+        Slot slots[kMostSlots];
+        int k = FillListedSlots(f, kind, slots, kMostSlots).directions;
+        for (const Slot& slot : slots) k += slot.output >= 0;
         return k == 0 ? 0 : k + 1;
     }
     const bool compact = flags & kCompact;
@@ -80,15 +82,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
                        ? 2 + int(FormToleranceLines(f).size())
                        : 0;
         return 0;
-    }
-    case kKindPoint: {
-        // The rows that the point block fills, its direction line included.
-        Slot slots[6];
-        int lines = 0;
-        FillPointSlots(f, kind, slots, lines);
-        int k = f.method == 'E' ? 1 : 0;
-        for (const Slot& slot : slots) k += slot.output >= 0;
-        return k == 0 ? 0 : k + 1;
     }
     case kKindLine: {
         if (f.methodId == 521) return 1;

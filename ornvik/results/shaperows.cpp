@@ -57,6 +57,15 @@ void ResultWin::AddListedRows(const ent_tp& f) {
         case CharacteristicForm::DeviationAngle:
             AddPositionRow(c.label, c.precision, c.value, 0.0, 0.0, 2, units, c.spcTagged, c.printTagged, CString());
             break;
+        case CharacteristicForm::Direction:
+            NextCell();
+            m_show[m_currentCell] = true;
+            if (c.printTagged) m_tagged[m_currentCell] = m_tagged[0] = true;
+            PadCell(12);
+            for (int i = 0; i < 3; ++i)
+                AddPlainValue(c.label + UINT(i), b.Output(c.output + i), false, units, short(m_currentCell), true,
+                              c.precision);
+            break;
         }
     }
 }

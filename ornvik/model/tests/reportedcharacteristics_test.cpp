@@ -1,4 +1,4 @@
-// The reported characteristics of generated circles, planes and cylinders: which values a feature lists
+// The reported characteristics of generated circles, planes, cylinders and points: which values a feature lists
 // in which order, with which labels, tags and tolerance state, and where the printed block puts them.
 #include <cmath>
 #include <vector>
@@ -9,7 +9,7 @@ namespace {
 constexpr UINT IDS_X = 1039, IDS_Y = 1040, IDS_Z = 1041, IDS_ID = 1314, IDS_OD = 1315, IDS_POLAR_RADIUS = 1316;
 constexpr UINT IDS_ANGLE = 1093, IDS_PIERCE_POINT = 1096, IDS_ATTITUDE = 1216, IDS_TRUE_POSITION = 615;
 constexpr UINT IDS_POS_ANGLE = 1392, IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204, IDS_AXY_LOWER = 1217;
-constexpr UINT IDS_AZX_LOWER = 1219;
+constexpr UINT IDS_AZX_LOWER = 1219, IDS_MISS = 4701, IDS_PARALLEL_DEVIATION = 4703, IDS_PERPENDICULAR = 4704;
 using Form = CharacteristicForm;
 
 // One expected entry: its form, output slot, results label, listed by the rows, and its printed slot.
@@ -68,6 +68,22 @@ ent_tp* Cylinder(char plane) {
     f->location[0] = 3.0, f->location[1] = 2.0;
     f->block.cylinder.radius = 0.5;
     f->block.cylinder.sizeMode = '6';
+    return f;
+}
+
+ent_tp* Point(char plane, DWORD flags) {
+    auto* f = new ent_tp;
+    f->kind = kKindPoint;
+    f->plane = plane;
+    f->method = 'M';
+    for (int k = 0; k < 3; ++k) f->location[k] = f->block.point.point[k] = f->block.point.rawPoint[k] = 1.0 + k;
+    f->flags.SetBits(flags, true);
+    return f;
+}
+
+ent_tp* PositionedPoint(char plane) {
+    ent_tp* f = Point(plane, 0);
+    f->SetTolerance('A', 0.01, 0.0, 0.0, 1, false);
     return f;
 }
 
@@ -227,5 +243,74 @@ TEST_F(ReportedCharacteristicsTest, CylindersListSizePiercePointAndAttitude) {
     EXPECT_EQ(list[4].report.label, IDS_AYZ);
     EXPECT_EQ(list[4].report.tagBit, 6);
     EXPECT_DOUBLE_EQ(list[0].value, 1.0);
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, PointsListTheirValuesByPlaneAndFormat) {
+    const Case cases[] = {
+        {"along Z", [] { return Point('2', Bitflags::Bilateral); }, {{Form::Characteristic, 2, IDS_Z, true, 0}}},
+        {"XY coordinates", [] { return Point('A', Bitflags::Bilateral); },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1}}},
+        {"XY position", [] { return PositionedPoint('A'); },
+         {{Form::Position, 0, IDS_X, true, 0}, {Form::Position, 1, IDS_Y, true, 1},
+          {Form::TruePosition, 8, IDS_TRUE_POSITION, true, 3}, {Form::DeviationAngle, 12, IDS_POS_ANGLE, true, 4}}},
+        // In space the block prints the position without its angle.
+        {"3-D position", [] { return PositionedPoint('5'); },
+         {{Form::Position, 0, IDS_X, true, 0}, {Form::Position, 1, IDS_Y, true, 1},
+          {Form::Position, 2, IDS_Z, true, 2}, {Form::TruePosition, 8, IDS_TRUE_POSITION, true, 3},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, false, -1}}},
+        {"XY polar position", [] { return Point('A', Bitflags::Polar); },
+         {{Form::Position, 13, IDS_POLAR_RADIUS, true, 0}, {Form::Position, 16, IDS_AXY, true, 1}}},
+        {"vector point",
+         [] {
+             ent_tp* f = Point('5', Bitflags::Bilateral);
+             f->method = 'E';
+             return f;
+         },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 2, IDS_Z, true, 2}, {Form::Characteristic, 38, IDS_PARALLEL_DEVIATION, true, 3},
+          {Form::Characteristic, 39, IDS_PERPENDICULAR, true, 4}, {Form::Direction, 30, 4705, true, -1}}},
+        // Plane code 3 lists nothing in the rows but the miss; the printed block takes the coordinates and
+        // the position, and the miss takes over the slot of the position's angle.
+        {"missed intersection",
+         [] {
+             ent_tp* f = PositionedPoint('3');
+             f->auxInt1 = 'T';
+             f->block.point.extraByte = 1;
+             return f;
+         },
+         {{Form::Characteristic, 37, IDS_MISS, true, 4}, {Form::Characteristic, 0, 0, false, 0},
+          {Form::Characteristic, 1, 0, false, 1}, {Form::Characteristic, 2, 0, false, 2},
+          {Form::TruePosition, 8, IDS_TRUE_POSITION, false, 3},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, false, 4}}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+
+    ent_tp* f = cases[6].make();
+    const ReportedCharacteristic miss = ReportedCharacteristics(*f, ReportedOptions{})[0];
+    EXPECT_TRUE(miss.report.takesOver);
+    EXPECT_EQ(miss.report.tagBit, -1) << "never tagged";
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, PointTagsStateAndTheTolerancingOption) {
+    ent_tp* f = Point('5', Bitflags::Bilateral);
+    f->method = 'E';
+    f->SetTolerance('G', 0.0, 0.001, -0.001, 1, false);
+    f->printFlags.SetBits(1u << 15 | 1u << 1, true);
+    f->spcFlags.SetBits(1u << 14, true);
+    std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_TRUE(list[0].noToleranceColumns);
+    EXPECT_TRUE(list[3].printTagged) << "the deviation along the vector prints by bit 15";
+    EXPECT_TRUE(list[3].spcTagged) << "and goes to the SPC file by bit 14";
+    EXPECT_EQ(list[3].report.tagBit, 15);
+    EXPECT_TRUE(list[5].printTagged) << "a tagged coordinate tags the direction line";
+    delete f;
+
+    // A polar IR point lists its polar radius and angle as coordinates while tolerancing is off.
+    f = Point('A', Bitflags::Polar);
+    f->methodId = 211;
+    EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{true})[0].form, Form::Position);
+    EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{false})[0].form, Form::Characteristic);
     delete f;
 }
