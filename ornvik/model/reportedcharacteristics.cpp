@@ -378,6 +378,32 @@ void CylinderList(Builder& b, const ent_tp& f) {
         c.report = {next + i, next + i, printed, bit, AngleMode(f), slot, 0};
     }
 }
+void SphereList(Builder& b, const ent_tp& f, const ReportedOptions& options) {
+    b.Size(f.block.sphere.sizeMode, f.block.sphere.radius);
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const UINT angleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    auto angles = [&](bool positions) {
+        for (int slot = 4; slot <= 6; ++slot) {
+            const int bit = TagBitOfSlot(slot);
+            ReportedCharacteristic& c = positions ? b.Position(angleLabels[slot - 4], slot, slot, 4, bit)
+                                                  : b.Characteristic(f.method, angleLabels[slot - 4], 0, slot, true, bit);
+            c.report = {slot - 1, slot - 1, angleLabels[slot - 4], bit, AngleMode(f), slot, 0};
+        }
+    };
+    if (!polar) {
+        for (int axis = 0; axis < 3; ++axis)
+            b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis).report = {3 + axis, 3 + axis, IDS_X + axis,
+                                                                                    axis, 0, axis, 0};
+        return;
+    }
+    const bool positions = !f.flags.TestBits(Bitflags::Bilateral) && options.tolerancingOn;
+    ReportedCharacteristic& radius =
+        positions ? b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kSlotPolarRadius, 3, kTagPolarRadius)
+                  : b.Characteristic(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
+    radius.report = {1, 1, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius, 0};
+    angles(positions);
+}
+
 UINT PlaneAngleLabel(char plane) { return plane == 'B' ? IDS_AYZ : plane == 'C' ? IDS_AZX : IDS_AXY; }
 int PlaneAngleBit(char plane) { return plane == 'B' ? 6 : plane == 'C' ? 7 : 5; }
 const UINT kSpaceAngleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
@@ -628,7 +654,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint;
+           f.kind == kKindPoint || f.kind == kKindSphere;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -639,6 +665,7 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindPlane: PlaneList(b, f); break;
     case kKindCylinder: CylinderList(b, f); break;
     case kKindPoint: PointList(b, f, options); break;
+    case kKindSphere: SphereList(b, f, options); break;
     default: return {};
     }
     return b.Finish();

@@ -63,7 +63,7 @@ struct ReportedOptions {
     bool tolerancingOn = true;  // position tolerancing: off, a polar IR or OR point is listed as coordinates
 };
 
-// The characteristics of a circle, thread, plane, point or cylinder; empty for any other kind.
+// The characteristics of a circle, thread, plane, point, cylinder or sphere; empty for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

@@ -260,16 +260,7 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    const SizeSlot size = SizeOf(f.block.sphere.sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    if (f.flags.TestBits(kPolar)) {
-        FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[3], f, kind, 4, IDS_AXY, 5, AngleMode(f));
-        FillSlot(slots[4], f, kind, 5, IDS_AYZ, 6, AngleMode(f));
-        FillSlot(slots[5], f, kind, 6, IDS_AZX, 7, AngleMode(f));
-    } else {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, i, IDS_X + i, i);
-    }
+    FillListedSlots(f, kind, slots, 6);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 1;

@@ -131,15 +131,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         positionRows();
         break;
     }
-    case kKindSphere:
-        sizeRow(f.block.sphere.sizeMode);
-        if (polar) {
-            rows.push_back({13, 8});
-            rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        } else {
-            rows = {rows[0], {0, 0}, {1, 1}, {2, 2}};
-        }
-        break;
     case kKindAngle:
         if (const int p = PlanePairAxis(f.plane); p >= 0) rows.push_back(kAngleRows[p]);
         else if (f.subMethodId == kAngleProjections) rows = kAngleRows;

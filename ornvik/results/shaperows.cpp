@@ -1,5 +1,5 @@
-// The rows of circles (and thread locations), planes and spheres: the reported characteristics of the
-// feature, each in the row writer of its form; spheres still choose their own values, labels and tags.
+// The rows of circles (and thread locations), planes and spheres, and the row writers of the reported
+// characteristics of every feature that has them, one writer per form.
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
@@ -73,34 +73,6 @@ void ResultWin::AddListedRows(const ent_tp& f) {
 void ResultWin::AddSphereRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Spheres)) return;
     if (!StartShapeBlock(f, true, f.block.sphere.sizeMode, f.block.sphere.radius)) return;
-    Block b(f);
-    const Bitflags& units = f.flags;
-    const int d = f.GetDisplayPrecision();
-    AddSizeRow(false, f.block.sphere.sizeMode, f.block.sphere.radius, b.Row(3), units, b.Spc(kTagSize),
-               b.Print(kTagSize), b.Offset(kTagSize), f);
-    const UINT angleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    if (!units.TestBits(Bitflags::Polar)) {
-        for (int axis = 0; axis < 3; ++axis)
-            AddCharacteristicRow(f.method, IDS_X + axis, 0, b.Output(axis), b.Row(axis), false, units, b.Spc(axis),
-                                 b.Print(axis), b.Offset(axis), false, f);
-    } else if (units.TestBits(Bitflags::Bilateral) || !systemState.tolerancingOn) {
-        AddCharacteristicRow(f.method, IDS_POLAR_RADIUS, 0, b.Output(kSlotPolarRadius), b.Row(kSlotPolarRadius), false,
-                             units, b.Spc(kTagPolarRadius), b.Print(kTagPolarRadius), b.Offset(kTagPolarRadius), false,
-                             f);
-        for (int slot = 4; slot <= 6; ++slot) {
-            const int bit = TagBitOfSlot(slot);
-            AddCharacteristicRow(f.method, angleLabels[slot - 4], 0, b.Output(slot), b.Row(slot), true, units,
-                                 b.Spc(bit), b.Print(bit), b.Offset(bit), false, f);
-        }
-    } else {
-        AddPositionRow(IDS_POLAR_RADIUS, d, b.Output(kSlotPolarRadius), b.Nominal(kSlotPolarRadius),
-                       b.Active(kSlotPolarRadius), 3, units, b.Spc(kTagPolarRadius), b.Print(kTagPolarRadius),
-                       CString());
-        for (int slot = 4; slot <= 6; ++slot) {
-            const int bit = TagBitOfSlot(slot);
-            AddPositionRow(angleLabels[slot - 4], d, b.Output(slot), b.Nominal(slot), b.Active(slot), 4, units,
-                           b.Spc(bit), b.Print(bit), CString());
-        }
-    }
+    AddListedRows(f);
     CommitFeatureRow(f);
 }

@@ -1,5 +1,6 @@
-// The reported characteristics of generated circles, planes, cylinders and points: which values a feature lists
-// in which order, with which labels, tags and tolerance state, and where the printed block puts them.
+// The reported characteristics of generated circles, planes, cylinders, points and spheres: which values a
+// feature lists in which order, with which labels, tags and tolerance state, and where the printed block
+// puts them.
 #include <cmath>
 #include <vector>
 #include "modelfixture.h"
@@ -84,6 +85,17 @@ ent_tp* Point(char plane, DWORD flags) {
 ent_tp* PositionedPoint(char plane) {
     ent_tp* f = Point(plane, 0);
     f->SetTolerance('A', 0.01, 0.0, 0.0, 1, false);
+    return f;
+}
+
+ent_tp* Sphere(DWORD flags) {
+    auto* f = new ent_tp;
+    f->kind = kKindSphere;
+    f->plane = '5';
+    f->method = 'M';
+    f->block.sphere.radius = 0.75;
+    f->block.sphere.sizeMode = '6';
+    f->flags.SetBits(flags, true);
     return f;
 }
 
@@ -312,5 +324,26 @@ TEST_F(ReportedCharacteristicsTest, PointTagsStateAndTheTolerancingOption) {
     f->methodId = 211;
     EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{true})[0].form, Form::Position);
     EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{false})[0].form, Form::Characteristic);
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, SpheresListSizeThenCentreOrPolarForm) {
+    const Entry od{Form::Characteristic, 18, IDS_OD, true, 0};
+    const Case cases[] = {
+        {"cartesian", [] { return Sphere(Bitflags::Bilateral); },
+         {od, {Form::Characteristic, 0, IDS_X, true, 3}, {Form::Characteristic, 1, IDS_Y, true, 4},
+          {Form::Characteristic, 2, IDS_Z, true, 5}}},
+        {"polar position", [] { return Sphere(Bitflags::Polar); },
+         {od, {Form::Position, 13, IDS_POLAR_RADIUS, true, 1}, {Form::Position, 4, IDS_AXY, true, 3},
+          {Form::Position, 5, IDS_AYZ, true, 4}, {Form::Position, 6, IDS_AZX, true, 5}}},
+        {"polar coordinates", [] { return Sphere(Bitflags::Polar | Bitflags::Bilateral); },
+         {od, {Form::Characteristic, 13, IDS_POLAR_RADIUS, true, 1}, {Form::Characteristic, 4, IDS_AXY, true, 3},
+          {Form::Characteristic, 5, IDS_AYZ, true, 4}, {Form::Characteristic, 6, IDS_AZX, true, 5}}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+    ent_tp* f = Sphere(Bitflags::Polar);
+    EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{false})[1].form, Form::Characteristic)
+        << "without position tolerancing the polar form is listed as coordinates";
+    EXPECT_DOUBLE_EQ(ReportedCharacteristics(*f, ReportedOptions{})[0].value, 1.5);
     delete f;
 }
