@@ -2,6 +2,7 @@
 #include <cmath>
 #include "framework/core/stringtable.h"
 #include "attribkeys.h"
+#include "constructgeom.h"
 #include "dataarray.h"
 #include "systemstate.h"
 
@@ -22,6 +23,11 @@ constexpr int kIntersectionMarker = 'T';  // set by the intersection constructio
 constexpr int kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39, kSlotVector = 30;
 constexpr int kSlotSpaceAngle = 19;
 constexpr int kRowR = 3, kRowI = 4, kRowE = 13, kRowW = 16;
+constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
+constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
+constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336;
+constexpr int kSlotIncludedAngle = 7, kSlotTaper = 50, kSlotApexAngle = 19, kSlotApex = 40, kSlotTangentRadius = 43;
+constexpr int kSlotBallPoint1 = 44, kSlotBallPoint2 = 47;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 constexpr int kTruePositionKey = 615;
 constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
@@ -119,19 +125,19 @@ public:
     }
     // The size of a circle, cylinder or sphere from its radius in inches.
     ReportedCharacteristic& Size(char sizeMode, double radius) {
-        UINT label = IDS_OD;
-        double across = 2.0;
-        switch (sizeMode) {
-        case '2': label = IDS_ID; break;
-        case '4': label = IDS_IR, across = 1.0; break;
-        case '8': label = IDS_OR, across = 1.0; break;
-        default: break;
-        }
-        const int output = across == 1.0 ? 3 : 18;
-        ReportedCharacteristic& c = Add(CharacteristicForm::Characteristic, 0, label, 0, output, 3,
-                                        m_f.GetUnitFactor() * across * radius, false, kTagSize, kTagSize);
-        c.report = {0, 0, label, kTagSize, 0, 3, 0};
+        const SizeLabel size = SizeLabelOf(sizeMode);
+        ReportedCharacteristic& c = Add(CharacteristicForm::Characteristic, 0, size.label, 0, size.output, 3,
+                                        m_f.GetUnitFactor() * size.across * radius, false, kTagSize, kTagSize);
+        c.report = {0, 0, size.label, kTagSize, 0, 3, 0};
         return c;
+    }
+    // A cone's taper, never tagged.
+    void Taper() {
+        Add(CharacteristicForm::Taper, 0, IDS_CONE_TAPER, 0, kSlotTaper, -1, Output(kSlotTaper), false, -1, -1);
+    }
+    // A value the rows show as "@ label= value", display units.
+    void Text(UINT label, double value) {
+        Add(CharacteristicForm::Text, 0, label, 0, -1, -1, value, false, -1, -1);
     }
     // A characteristic only the printed block shows, against the tolerance row of its slot.
     ReportedCharacteristic& ReportOnly(int output, bool angle) {
@@ -184,6 +190,7 @@ std::vector<ReportedCharacteristic> Builder::Finish() {
     for (ReportedCharacteristic& c : m_list) {
         c.precision = m_f.GetDisplayPrecision();
         c.metric = m_f.flags.TestBits(Bitflags::Metric);
+        if (!c.inRows) c.tolRow = c.report.tolRow;
         if (c.form == CharacteristicForm::Heading || c.tolRow < 0) continue;
         double row[kTolTableColumns];
         for (int k = 0; k < kTolTableColumns; ++k) row[k] = m_table[c.tolRow * kTolTableColumns + k];
@@ -332,52 +339,6 @@ void PlaneList(Builder& b, const ent_tp& f) {
     }
 }
 
-void CylinderList(Builder& b, const ent_tp& f) {
-    b.Size(f.block.cylinder.sizeMode, f.block.cylinder.radius);
-    const char letter = f.GetPlaneLetter();
-    const bool polar = f.flags.TestBits(Bitflags::Polar);
-    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
-    auto truePosition = [&](double tolerance, int activeRow) {
-        if (b.Active(kRowA) == 0.0) return;
-        b.TruePosition(tolerance, activeRow);
-        b.DeviationAngle();
-    };
-    b.Heading(IDS_PIERCE_POINT);
-    int axes[2];
-    const int axisCount = PlaneLetterAxes(letter, axes);
-    if (polar && coordinates) {
-        b.Characteristic(0, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
-        b.Characteristic(0, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
-    } else if (polar) {
-        if (axisCount) {
-            b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kSlotPolarRadius, 3, kTagPolarRadius);
-            b.Position(letter == 'B' ? IDS_AYZ : letter == 'C' ? IDS_AZX : IDS_AXY, kSlotPolarAngle, kSlotPolarAngle, 4,
-                       5);
-        }
-        truePosition(f.GetTolNominalG(), kRowG);
-    } else if (coordinates) {
-        for (int i = 0; i < axisCount; ++i) b.Characteristic(f.method, IDS_X + axes[i], 0, axes[i], false, axes[i]);
-    } else {
-        for (int i = 0; i < axisCount; ++i) b.Position(IDS_X + axes[i], axes[i], axes[i], 3, axes[i]);
-        truePosition(f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0), kRowF);
-    }
-    int next = 1;
-    ReportCentreAndPosition(b, f, next);
-    b.Heading(IDS_ATTITUDE);
-    UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    const int minor = letter == 'A' ? 0 : letter == 'B' ? 1 : letter == 'C' ? 2 : -1;
-    // The printed block lists the attitude in every plane; the rows only in a plane letter.
-    const int printedMinor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
-    for (int i = 0; i < 3; ++i) {
-        const int slot = 4 + i, bit = TagBitOfSlot(slot);
-        if (minor == i) labels[i] = lower[i];
-        ReportedCharacteristic& c = minor >= 0 ? b.Characteristic(f.method, labels[i], IDS_ANGLE, slot, true, bit)
-                                               : b.ReportOnly(slot, true);
-        const UINT printed = printedMinor == i ? lower[i] : i == 0 ? IDS_AXY : i == 1 ? IDS_AYZ : IDS_AZX;
-        c.report = {next + i, next + i, printed, bit, AngleMode(f), slot, 0};
-    }
-}
 void SphereList(Builder& b, const ent_tp& f, const ReportedOptions& options) {
     b.Size(f.block.sphere.sizeMode, f.block.sphere.radius);
     const bool polar = f.flags.TestBits(Bitflags::Polar);
@@ -569,7 +530,173 @@ void PointList(Builder& b, const ent_tp& f, const ReportedOptions& options) {
     }
     PointReportSlots(b, f);
 }
+// The pierce point of a cylinder's or cone's axis in plane letter A, B or C (none in another plane) and
+// its position.
+void PiercePointList(Builder& b, const ent_tp& f, char letter, UINT polarAngleLabel) {
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    auto truePosition = [&](double tolerance, int activeRow) {
+        if (b.Active(kRowA) == 0.0) return;
+        b.TruePosition(tolerance, activeRow);
+        b.DeviationAngle();
+    };
+    b.Heading(IDS_PIERCE_POINT);
+    int axes[2];
+    const int axisCount = PlaneLetterAxes(letter, axes);
+    if (polar && coordinates) {
+        b.Characteristic(0, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
+        b.Characteristic(0, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
+    } else if (polar) {
+        if (axisCount) {
+            b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kSlotPolarRadius, 3, kTagPolarRadius);
+            b.Position(polarAngleLabel, kSlotPolarAngle, kSlotPolarAngle, 4, 5);
+        }
+        truePosition(f.GetTolNominalG(), kRowG);
+    } else if (coordinates) {
+        for (int i = 0; i < axisCount; ++i) b.Characteristic(f.method, IDS_X + axes[i], 0, axes[i], false, axes[i]);
+    } else {
+        for (int i = 0; i < axisCount; ++i) b.Position(IDS_X + axes[i], axes[i], axes[i], 3, axes[i]);
+        truePosition(f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0), kRowF);
+    }
+}
+
+// The attitude of the axis: listed in plane letter A, B or C, the angle in the plane itself in lower
+// case; printed in every plane from slot first on, lower case in the plane the block names.
+void AttitudeList(Builder& b, const ent_tp& f, char letter, int printedMinor, int first) {
+    b.Heading(IDS_ATTITUDE);
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    const int minor = letter == 'A' ? 0 : letter == 'B' ? 1 : letter == 'C' ? 2 : -1;
+    for (int i = 0; i < 3; ++i) {
+        const int slot = 4 + i, bit = TagBitOfSlot(slot);
+        ReportedCharacteristic& c =
+            minor >= 0 ? b.Characteristic(f.method, minor == i ? lower[i] : upper[i], IDS_ANGLE, slot, true, bit)
+                       : b.ReportOnly(slot, true);
+        c.report = {first + i, first + i, printedMinor == i ? lower[i] : upper[i], bit, AngleMode(f), slot, 0};
+    }
+}
+
+void CylinderList(Builder& b, const ent_tp& f) {
+    b.Size(f.block.cylinder.sizeMode, f.block.cylinder.radius);
+    const char letter = f.GetPlaneLetter();
+    PiercePointList(b, f, letter, letter == 'B' ? IDS_AYZ : letter == 'C' ? IDS_AZX : IDS_AXY);
+    int next = 1;
+    ReportCentreAndPosition(b, f, next);
+    AttitudeList(b, f, letter, f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1, next);
+}
+
+// Where the printed block of a plain cone puts its values (a cone's test-ball forms print it too): size,
+// included angle, taper, centre, position, attitude.
+void PlainConeReportSlots(Builder& b, const ent_tp& f) {
+    const char plane = f.plane;
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    auto place = [&](int slot, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, angleMode != 0);
+        c->report = {slot, slot, label, tagBit, angleMode, tolRow, 0};
+        return c;
+    };
+    const SizeLabel size = SizeLabelOf(f.block.cone.sizeMode);
+    place(0, size.output, size.label, kTagSize, 0, 3);
+    place(1, kSlotIncludedAngle, IDS_PRINT_INCLUDED_ANGLE, 4, AngleMode(f), kSlotIncludedAngle);
+    ReportedCharacteristic* taper = place(2, kSlotTaper, IDS_PRINT_TAPER, -1, 0, -1);
+    taper->report.unfiltered = true;
+    const int first = IsOneOf(plane, "2A") ? 0 : IsOneOf(plane, "4C") ? 2 : IsOneOf(plane, "6B") ? 1 : -1;
+    std::vector<int> centre;
+    if (polar) {
+        centre = {kSlotPolarRadius, kSlotPolarAngle};
+        place(3, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+        place(4, kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f), kSlotPolarAngle);
+    } else if (first >= 0) {
+        const int second = first == 0 ? 1 : first == 2 ? 0 : 2;
+        centre = {first, second};
+        place(3, first, IDS_X + first, first, 0, first);
+        place(4, second, IDS_X + second, second, 0, second);
+    }
+    if (!f.flags.TestBits(Bitflags::Bilateral) && f.IsTolActive(kRowA)) {
+        place(5, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
+        place(6, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 0, kSlotDeviationAngle);
+        for (int output : centre) b.Find(output)->report.rowMode = 1;
+        // The concise grid has no room for the taper beside a position.
+        b.Find(kSlotTaper)->report.conciseSlot = -1;
+    }
+    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
+    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
+    const int minor = polar ? -1 : first == 0 ? 0 : first == 1 ? 1 : first == 2 ? 2 : -1;
+    for (int i = 0; i < 3; ++i)
+        place(7 + i, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
+}
+
+void ConeList(Builder& b, const ent_tp& f) {
+    const ConeBlock& cone = f.block.cone;
+    const double unit = f.GetUnitFactor();
+    auto point = [&](int firstSlot) {
+        b.CharacteristicAt(f.method, IDS_X, 0, firstSlot, 0, false, -1);
+        b.CharacteristicAt(f.method, IDS_X + 1, 0, firstSlot + 1, 1, false, 1);
+        b.CharacteristicAt(f.method, IDS_X + 2, 0, firstSlot + 2, 2, false, 2);
+    };
+    switch (cone.coneMode) {
+    case 0: {
+        b.Size(cone.sizeMode, ConeRadiusAtOffset(cone, 0.0));
+        ReportedCharacteristic& included =
+            b.CharacteristicAt(f.method, IDS_INCLUDED_ANGLE, 0, kSlotIncludedAngle, kSlotIncludedAngle, true, 4);
+        included.spcBit = -1;
+        included.spcTagged = included.offset = false;
+        b.Taper();
+        // A cone's rows name its plane by the working plane alone.
+        const char letter = f.plane == '2' ? 'A' : f.plane == '6' ? 'B' : f.plane == '4' ? 'C' : 0;
+        PiercePointList(b, f, letter, IDS_AXY);
+        AttitudeList(b, f, letter, -1, 7);
+        PlainConeReportSlots(b, f);
+        break;
+    }
+    // The printed blocks of the size at an offset and the depth at a size are forms of their own.
+    case 1:
+        b.Size(cone.sizeMode, ConeRadiusAtOffset(cone, cone.coneOffset)).report = {};
+        b.Text(IDS_OFFSET, unit * cone.coneOffset);
+        break;
+    case 2: {
+        double axisPoint[3];
+        const double depth = ConeOffsetAtRadius(cone, cone.coneOffset, std::int16_t(f.pcsSlot), axisPoint);
+        b.CharacteristicAt(0, IDS_EFFECTIVE_DEPTH, 0, 0, 0, false, 0).value = unit * depth;
+        b.Text(IDS_DIAMETER, unit * 2.0 * cone.coneOffset);
+        break;
+    }
+    case 3: {
+        const bool polar = f.flags.TestBits(Bitflags::Polar);
+        if (polar) {
+            b.CharacteristicAt(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, kSlotPolarRadius, false,
+                               kTagPolarRadius)
+                .report = {0, 0, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius, 0};
+            for (int i = 0; i < 3; ++i)
+                b.CharacteristicAt(f.method, kSpaceAngleLabels[i], 0, kSlotApexAngle + i, 4 + i, true, 5 + i)
+                    .report = {1 + i, 1 + i, kSpaceAngleLabels[i], 5 + i, 0, kSlotApexAngle + i, 0};
+        } else {
+            point(kSlotApex);
+            for (int i = 0; i < 3; ++i)
+                b.Find(kSlotApex + i)->report = {i, i, IDS_X + UINT(i), i, 0, kSlotApex + i, 0};
+        }
+        break;
+    }
+    case 4:
+    case 5:
+        b.CharacteristicAt(f.method, IDS_TANGENT_RADIUS, 0, kSlotTangentRadius, 3, false, kTagSize);
+        point(cone.coneMode == 4 ? kSlotBallPoint1 : kSlotBallPoint2);
+        PlainConeReportSlots(b, f);
+        break;
+    default: break;
+    }
+}
 }  // namespace
+
+SizeLabel SizeLabelOf(char sizeMode) {
+    switch (sizeMode) {
+    case '2': return {18, IDS_ID, 2.0};
+    case '4': return {3, IDS_IR, 1.0};
+    case '8': return {3, IDS_OR, 1.0};
+    default: return {18, IDS_OD, 2.0};
+    }
+}
 
 void WrapAnglePair(double& nominal, double& actual) {
     if (std::fabs(nominal) + std::fabs(actual) <= 180.0 || (nominal < 0.0) == (actual < 0.0)) return;
@@ -654,7 +781,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint || f.kind == kKindSphere;
+           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -666,6 +793,7 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindCylinder: CylinderList(b, f); break;
     case kKindPoint: PointList(b, f, options); break;
     case kKindSphere: SphereList(b, f, options); break;
+    case kKindCone: ConeList(b, f); break;
     default: return {};
     }
     return b.Finish();

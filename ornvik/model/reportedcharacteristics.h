@@ -14,6 +14,8 @@ enum class CharacteristicForm : unsigned char {
     TruePosition,    // the true position against its zone
     DeviationAngle,  // the angle of the position deviation, never toleranced
     Direction,       // the I, J and K of a vector point's direction on one line
+    Taper,           // a cone's taper per foot or metre
+    Text,            // what a value was taken at, "@ label= value"
 };
 
 // Where and how the printed block shows a characteristic; slot -1 where the block leaves it out.
@@ -27,6 +29,7 @@ struct ReportedSlot {
     int rowMode = 0;      // 1 a coordinate of a toleranced position
     // Takes over the slot of an earlier entry, keeping the tolerance row and row mode the slot has.
     bool takesOver = false;
+    bool unfiltered = false;  // printed whatever the print-tag filter says
 };
 
 struct ReportedCharacteristic {
@@ -63,11 +66,19 @@ struct ReportedOptions {
     bool tolerancingOn = true;  // position tolerancing: off, a polar IR or OR point is listed as coordinates
 };
 
-// The characteristics of a circle, thread, plane, point, cylinder or sphere; empty for any other kind.
+// The characteristics of a circle, thread, plane, point, cylinder, sphere or cone; empty for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.
 bool HasReportedCharacteristics(const ent_tp& feature);
+
+// The label and output of a size by its mode ('2' ID, '4' IR, '6' OD, '8' OR), and the radius's factor.
+struct SizeLabel {
+    int output;
+    UINT label;
+    double across;
+};
+SizeLabel SizeLabelOf(char sizeMode);
 
 // A value against its tolerance row (nominal, plus, minus, active, fifth column; inches for a length;
 // unitFactor turns inches into the value's display units):

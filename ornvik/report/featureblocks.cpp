@@ -24,8 +24,7 @@
 #include "reportcommon.h"
 
 namespace {
-constexpr UINT IDS_X = 1039, IDS_Y = 1040, IDS_Z = 1041;
-constexpr UINT IDS_IR = 1312, IDS_OR = 1313, IDS_ID = 1314, IDS_OD = 1315;
+constexpr UINT IDS_X = 1039;  // Y and Z follow
 constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
 constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
 constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POLAR_ANGLE = 4124003, IDS_POS = 4124004, IDS_POS_ANGLE = 4124005;
@@ -33,10 +32,10 @@ constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 41240
 constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
 constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806, IDS_FIT = 1302;
 constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
-constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
+constexpr UINT IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
 constexpr int kTaperOutput = 50;
-constexpr UINT IDS_PARALLEL_DEV = 4124011, IDS_NORMAL_DEV = 4124012, IDS_CROSS_DEV = 4124013;
-constexpr UINT IDS_MISS = 4701, IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
+constexpr UINT IDS_NORMAL_DEV = 4124012;
+constexpr UINT IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
 constexpr int kMissOutput = 37;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
                 kDms = 0x800, kDeleted = 0x1000;
@@ -193,12 +192,8 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
 }
 
 SizeSlot SizeOf(char mode) {
-    switch (mode) {
-    case '2': return {18, IDS_ID};
-    case '4': return {3, IDS_IR};
-    case '8': return {3, IDS_OR};
-    default: return {18, IDS_OD};
-    }
+    const SizeLabel size = SizeLabelOf(mode);
+    return {size.output, size.label};
 }
 
 namespace {
@@ -223,7 +218,7 @@ CInspectionReport::ListedSlots CInspectionReport::FillListedSlots(const ent_tp& 
             const int at = wide ? r.slot : r.conciseSlot;
             if (r.takesOver != takingOver || at < 0 || at >= count) continue;
             const bool tagged = r.tagBit >= 0 && f.printFlags.TestBits(1u << r.tagBit);
-            if (ReportRowFilter(kind, tagged, c.output, f) == -1) continue;
+            if (!r.unfiltered && ReportRowFilter(kind, tagged, c.output, f) == -1) continue;
             Slot& s = slots[at];
             if (takingOver)
                 s.output = c.output, s.label = r.label, s.angleMode = r.angleMode;
@@ -313,52 +308,12 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[10];
-    const bool polar = f.flags.TestBits(kPolar);
+    FillListedSlots(f, kind, slots, 10);
     if (f.block.cone.coneMode == 3) {
-        if (polar) {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[1], f, kind, 19, IDS_AXY, 5);
-            FillSlot(slots[2], f, kind, 20, IDS_AYZ, 6);
-            FillSlot(slots[3], f, kind, 21, IDS_AZX, 7);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 40 + i, IDS_X + i, i);
-        }
         static constexpr int line[4] = {0, 0, 0, 1}, column[4] = {0, 2, 4, 0};
         const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
         return IsWideReport(kind) ? printed : 2;
     }
-    const SizeSlot size = SizeOf(f.block.cone.sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    FillSlot(slots[1], f, kind, 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
-    slots[2] = {kTaperOutput, IDS_TAPER, 0, -1, 0};
-    const char plane = f.plane;
-    if (polar) {
-        FillSlot(slots[3], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[4], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-    } else {
-        const int a = plane == '2' || plane == 'A'   ? 0
-                      : plane == '4' || plane == 'C' ? 2
-                      : plane == '6' || plane == 'B' ? 1
-                                                     : -1;
-        if (a >= 0) {
-            const int b = a == 0 ? 1 : a == 2 ? 0 : 2;
-            FillSlot(slots[3], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[4], f, kind, b, IDS_X + b, b);
-        }
-    }
-    const bool position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-    if (position) {
-        FillSlot(slots[5], f, kind, 8, IDS_POS, 13, 0, 8);
-        FillSlot(slots[6], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
-        slots[3].rowMode = slots[4].rowMode = 1;
-        if (!IsWideReport(kind)) slots[2] = {};
-    }
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    const int minor = polar ? -1 : plane == '2' || plane == 'A' ? 0 : plane == '6' || plane == 'B' ? 1
-                                 : plane == '4' || plane == 'C' ? 2 : -1;
-    for (int i = 0; i < 3; ++i)
-        FillSlot(slots[7 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
     static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 2;

@@ -47,7 +47,9 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     const DWORD flags = f.flags.GetWord();
     if (flags & kDeleted) return 0;
     const DWORD tags = f.printFlags.GetWord();
-    if (HasReportedCharacteristics(f)) {
+    const int coneMode = f.kind == kKindCone ? f.block.cone.coneMode : 0;
+    // The size at an offset and the depth at a size print forms of their own, counted below.
+    if (HasReportedCharacteristics(f) && coneMode != 1 && coneMode != 2) {
         // The slots the block fills, and a vector point's direction line.
         Slot slots[kMostSlots];
         int k = FillListedSlots(f, kind, slots, kMostSlots).directions;
@@ -58,11 +60,9 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     const bool polar = flags & kPolar;
     const bool position = f.IsTolActive(10) && !(flags & kCoordinates);
     std::vector<Candidate> rows;
-    int fixed = 0;
     auto positionRows = [&] {
         if (position) rows.insert(rows.end(), {{8, 13}, {12, 14}});
     };
-    auto sizeRow = [&](char mode) { rows.push_back({mode == '4' || mode == '8' ? 3 : 18, 3}); };
     Candidate axis{};
     switch (f.kind) {
     case kKindCloud: return 1;
@@ -105,31 +105,11 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         break;
     }
     case kKindCone: {
-        const int mode = f.block.cone.coneMode;
+        if (compact) return 1;
         const char sizeMode = f.block.cone.sizeMode;
-        if (mode == 1 || mode == 2) {
-            if (compact) return 1;
-            const Candidate kept =
-                mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
-            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
-        }
-        if (mode == 3) {
-            if (polar) rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
-            else rows = {{40, 0}, {41, 1}, {42, 2}};
-            positionRows();
-            break;
-        }
-        sizeRow(sizeMode);
-        rows.push_back({7, 4});
-        // The taper line is not tagged; it counts unless the tag filter is on.
-        if (!TagFilter() && !(position && kind != kFullReport && kind != kOrderedReport)) fixed = 1;
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        if (polar) rows.insert(rows.end(), {{13, 8}, {16, 9}});
-        else if (f.plane == '2' || f.plane == 'A') rows.insert(rows.end(), {{0, 0}, {1, 1}});
-        else if (f.plane == '4' || f.plane == 'C') rows.insert(rows.end(), {{2, 2}, {0, 0}});
-        else if (f.plane == '6' || f.plane == 'B') rows.insert(rows.end(), {{1, 1}, {2, 2}});
-        positionRows();
-        break;
+        const Candidate kept =
+            coneMode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
+        return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
     }
     case kKindAngle:
         if (const int p = PlanePairAxis(f.plane); p >= 0) rows.push_back(kAngleRows[p]);
@@ -181,7 +161,7 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     }
     default: return 0;
     }
-    int k = fixed;
+    int k = 0;
     for (const Candidate& c : rows)
         if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f) != -1) ++k;
     return k == 0 ? 0 : k + 1;

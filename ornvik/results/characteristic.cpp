@@ -19,7 +19,6 @@ namespace {
 constexpr UINT IDS_EXCEEDS_LIMIT = 1157;
 constexpr UINT IDS_INCH_MARK = 1615;
 constexpr UINT IDS_TOL = 1389, IDS_POS_ANGLE = 1392;
-constexpr UINT IDS_ID = 1314, IDS_IR = 1312, IDS_OR = 1313, IDS_OD = 1315;
 constexpr UINT IDS_CONE_TAPER = 994, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
 constexpr int kTaperOutput = 50;
 constexpr char kOffsetMark[] = "\u00BB";
@@ -307,15 +306,9 @@ void ResultWin::AddPlainValue(UINT labelId, double value, bool angle, const Bitf
 
 void ResultWin::AddSizeRow(bool plain, char sizeMode, double value, double* row, const Bitflags& units,
                            bool spcTagged, bool printTagged, bool offset, const ent_tp& feature) {
-    UINT label = IDS_OD;
-    double diameter = 2.0;
-    switch (sizeMode) {
-    case '2': label = IDS_ID; break;
-    case '4': label = IDS_IR, diameter = 1.0; break;
-    case '8': label = IDS_OR, diameter = 1.0; break;
-    default: break;
-    }
-    const double shown = UnitFactor(units) * diameter * value;
+    const SizeLabel size = SizeLabelOf(sizeMode);
+    const UINT label = size.label;
+    const double shown = UnitFactor(units) * size.across * value;
     if (plain)
         AddPlainValue(label, shown, false, units, 0, false, feature.GetDisplayPrecision());
     else

@@ -203,9 +203,6 @@ private:
     bool ReplayCad(ent_tp& record);
     // The title line, and for a feature without an origin its stored size and the commit; false then.
     bool StartShapeBlock(const ent_tp& feature, bool withSize, char sizeMode, double radius);
-    // Pierce point and attitude of a cylinder or a normal cone in plane letter A, B or C (any other: no
-    // coordinate and no angle rows); a cone labels its polar angle "AX/Y" in every plane.
-    void AddAxisPositionRows(const ent_tp& feature, char planeLetter, bool coneLabels);
     // The deviation histogram of a digitised-point line, appended line by line past the report filters.
     void AddProfileAnalysis(const ent_tp& feature);
     // The actual value at column 16; "EXCEEDS LIMIT" instead (and false) for a length beyond "Max Limit".

@@ -1,10 +1,13 @@
 // The rows of circles (and thread locations), planes and spheres, and the row writers of the reported
 // characteristics of every feature that has them, one writer per form.
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featuretext.h"
 #include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/ui/textformat.h"
 #include "ornvik/model/systemstate.h"
 #include "resultwin.h"
 #include "rowblock.h"
+#include "textcells.h"
 
 using namespace rows;
 
@@ -56,6 +59,10 @@ void ResultWin::AddListedRows(const ent_tp& f) {
             break;
         case CharacteristicForm::DeviationAngle:
             AddPositionRow(c.label, c.precision, c.value, 0.0, 0.0, 2, units, c.spcTagged, c.printTagged, CString());
+            break;
+        case CharacteristicForm::Taper: AddTaperRow(c.spcTagged, c.printTagged, f); break;
+        case CharacteristicForm::Text:
+            AddTextLine("@ " + LoadResString(c.label) + "= " + FixedText(c.value, ClampPrecision(c.precision)));
             break;
         case CharacteristicForm::Direction:
             NextCell();

@@ -1,6 +1,6 @@
-// The reported characteristics of generated circles, planes, cylinders, points and spheres: which values a
-// feature lists in which order, with which labels, tags and tolerance state, and where the printed block
-// puts them.
+// The reported characteristics of generated circles, planes, cylinders, points, spheres and cones: which
+// values a feature lists in which order, with which labels, tags and tolerance state, and where the
+// printed block puts them.
 #include <cmath>
 #include <vector>
 #include "modelfixture.h"
@@ -96,6 +96,19 @@ ent_tp* Sphere(DWORD flags) {
     f->block.sphere.radius = 0.75;
     f->block.sphere.sizeMode = '6';
     f->flags.SetBits(flags, true);
+    return f;
+}
+
+ent_tp* Cone(char plane, int mode) {
+    auto* f = new ent_tp;
+    f->kind = kKindCone;
+    f->plane = plane;
+    f->method = 'M';
+    f->block.cone.axisEnd[2] = 1.0;
+    f->block.cone.radius1 = 0.5;
+    f->block.cone.radius2 = 0.25;
+    f->block.cone.sizeMode = '6';
+    f->block.cone.coneMode = std::int16_t(mode);
     return f;
 }
 
@@ -345,5 +358,38 @@ TEST_F(ReportedCharacteristicsTest, SpheresListSizeThenCentreOrPolarForm) {
     EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{false})[1].form, Form::Characteristic)
         << "without position tolerancing the polar form is listed as coordinates";
     EXPECT_DOUBLE_EQ(ReportedCharacteristics(*f, ReportedOptions{})[0].value, 1.5);
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, ConesListTheirFormByConeMode) {
+    const Entry od{Form::Characteristic, 18, IDS_OD, true, 0};
+    const Case cases[] = {
+        {"XY cone", [] { return Cone('2', 0); },
+         {od, {Form::Characteristic, 7, 4720, true, 1}, {Form::Taper, 50, 994, true, 2}, kPierce,
+          {Form::Position, 0, IDS_X, true, 3}, {Form::Position, 1, IDS_Y, true, 4}, kAttitude,
+          {Form::Characteristic, 4, IDS_AXY_LOWER, true, 7}, {Form::Characteristic, 5, IDS_AYZ, true, 8},
+          {Form::Characteristic, 6, IDS_AZX, true, 9}}},
+        // The printed block of the size at an offset is a form of its own.
+        {"size at an offset", [] { return Cone('2', 1); }, {{Form::Characteristic, 18, IDS_OD, true, -1},
+                                                           {Form::Text, -1, 4721, true, -1}}},
+        {"apex", [] { return Cone('2', 3); },
+         {{Form::Characteristic, 40, IDS_X, true, 0}, {Form::Characteristic, 41, IDS_Y, true, 1},
+          {Form::Characteristic, 42, IDS_Z, true, 2}}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+
+    // A test-ball form lists its tangent radius and ball point; the block prints the plain cone.
+    ent_tp* f = Cone('2', 4);
+    const std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_EQ(list[0].output, 43);
+    EXPECT_EQ(list[1].output, 44);
+    EXPECT_EQ(list[1].spcBit, -1) << "the ball point's X is never tagged";
+    int printed = 0;
+    for (const ReportedCharacteristic& c : list) {
+        if (c.report.slot < 0) continue;
+        ++printed;
+        EXPECT_FALSE(c.inRows) << c.output;
+    }
+    EXPECT_EQ(printed, 8) << "size, included angle, taper, X, Y and the attitude";
     delete f;
 }
