@@ -28,6 +28,8 @@ constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
 constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336;
 constexpr int kSlotIncludedAngle = 7, kSlotTaper = 50, kSlotApexAngle = 19, kSlotApex = 40, kSlotTangentRadius = 43;
 constexpr int kSlotBallPoint1 = 44, kSlotBallPoint2 = 47;
+constexpr UINT IDS_THETA = 4713;
+constexpr int kSlotTheta = 23, kAngleProjections = 684;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 constexpr int kTruePositionKey = 615;
 constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
@@ -627,6 +629,26 @@ void PlainConeReportSlots(Builder& b, const ent_tp& f) {
         place(7 + i, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
 }
 
+// An angle feature's projections, or the angle between its two features; printed in decimal degrees
+// whatever the feature's own display form.
+void AngleList(Builder& b, const ent_tp& f) {
+    auto projection = [&](int i, int slot) {
+        b.CharacteristicAt(f.method, kSpaceAngleLabels[i], IDS_ANGLE, 4 + i, kRowI + i, true, 5 + i).report = {
+            slot, slot, kSpaceAngleLabels[i], 5 + i, 1, 4 + i, 0};
+    };
+    if (IsOneOf(f.plane, "ABC")) {
+        projection(f.plane - 'A', 0);
+    } else if (f.subMethodId == kAngleProjections) {
+        for (int i = 0; i < 3; ++i) projection(i, i);
+    } else {
+        ReportedCharacteristic& theta =
+            b.CharacteristicAt(f.method, IDS_THETA, IDS_ANGLE, kSlotTheta, kRowW, true, kTagPolarAngle);
+        theta.printBit = 5;
+        theta.printTagged = f.printFlags.TestBits(1u << 5);
+        theta.report = {0, 0, IDS_THETA, 5, 1, kSlotTheta, 0};
+    }
+}
+
 void ConeList(Builder& b, const ent_tp& f) {
     const ConeBlock& cone = f.block.cone;
     const double unit = f.GetUnitFactor();
@@ -781,7 +803,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone;
+           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -794,6 +816,7 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindPoint: PointList(b, f, options); break;
     case kKindSphere: SphereList(b, f, options); break;
     case kKindCone: ConeList(b, f); break;
+    case kKindAngle: AngleList(b, f); break;
     default: return {};
     }
     return b.Finish();

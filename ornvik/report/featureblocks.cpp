@@ -366,9 +366,9 @@ int CInspectionReport::PrintConeDepthAtSizeBlock(CDC* dc, double y, int, int dev
 }
 
 namespace {
-constexpr UINT IDS_DIST = 4708, IDS_THETA = 4713, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
+constexpr UINT IDS_DIST = 4708, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
 constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015, IDS_XYZ = 4124016;
-constexpr int kDigitisedPoints = 521, kAngleProjections = 684;
+constexpr int kDigitisedPoints = 521;
 constexpr int kSupplementOutput = 34, kLengthOutput = 22, kWidthOutput = 25, kNoRow = -1;
 constexpr int kGridLine[6] = {0, 0, 0, 1, 1, 1}, kGridColumn[6] = {0, 2, 4, 0, 2, 4};
 
@@ -428,16 +428,7 @@ int CInspectionReport::PrintAngleBlock(CDC* dc, double y, int, int deviationStyl
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[3];
-    const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    // Angle features print decimal degrees whatever their own display form.
-    const int p = PlanePairAxis(f.plane);
-    if (p >= 0) {
-        FillSlot(slots[0], f, kind, 4 + p, labels[p], 5 + p, 1);
-    } else if (f.subMethodId == kAngleProjections) {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 4 + i, labels[i], 5 + i, 1);
-    } else {
-        FillSlot(slots[0], f, kind, 23, IDS_THETA, 5, 1);
-    }
+    FillListedSlots(f, kind, slots, 3);
     const int printed = PrintSlots(dc, f, slots, 3, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : 0;
 }

@@ -38,7 +38,6 @@ bool PairRows(char c, std::vector<Candidate>& rows) {
     }
 }
 
-constexpr int kAngleProjections = 684;
 const std::vector<Candidate> kAngleRows = {{4, 5}, {5, 6}, {6, 7}};
 }  // namespace
 
@@ -111,11 +110,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             coneMode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
         return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
     }
-    case kKindAngle:
-        if (const int p = PlanePairAxis(f.plane); p >= 0) rows.push_back(kAngleRows[p]);
-        else if (f.subMethodId == kAngleProjections) rows = kAngleRows;
-        else rows.push_back({23, 5});
-        break;
     case kKindDistance:
         if (f.method == 'e') {
             rows.push_back({0, 0});

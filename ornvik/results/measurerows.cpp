@@ -9,11 +9,10 @@
 using namespace rows;
 
 namespace {
-constexpr UINT IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708, IDS_THETA = 4713;
+constexpr UINT IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
 constexpr int kMethodAverageRadius = 2459, kMethodAverageDiameter = 2461;
-constexpr int kAngleProjections = 684;
 constexpr int kRowI = 4, kRowE = 13, kRowW = 16;
-constexpr int kSlotSpaceAngle = 19, kSlotTheta = 23;
+constexpr int kSlotSpaceAngle = 19;
 
 // The math-function keys in the order they are looked for, with their labels.
 constexpr struct {
@@ -78,22 +77,9 @@ void ResultWin::AddDistanceRows(const ent_tp& f) {
 }
 
 void ResultWin::AddAngleRows(const ent_tp& f) {
-    Block b(f);
     ResetRowCells();
     AddFeatureHeader(f, 1);
-    const Bitflags& units = f.flags;
-    auto projection = [&](int i) {
-        AddCharacteristicRow(f.method, kAngleLabels[i], IDS_ANGLE, b.Output(4 + i), b.Row(kRowI + i), true, units,
-                             b.Spc(5 + i), b.Print(5 + i), b.Offset(5 + i), false, f);
-    };
-    if (IsOneOf(f.plane, "ABC")) {
-        projection(f.plane - 'A');
-    } else if (f.subMethodId == kAngleProjections) {
-        for (int i = 0; i < 3; ++i) projection(i);
-    } else {
-        AddCharacteristicRow(f.method, IDS_THETA, IDS_ANGLE, b.Output(kSlotTheta), b.Row(kRowW), true, units,
-                             b.Spc(kTagPolarAngle), b.Print(5), b.Offset(kTagPolarAngle), false, f);
-    }
+    AddListedRows(f);
     CommitFeatureRow(f);
 }
 

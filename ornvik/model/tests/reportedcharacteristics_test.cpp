@@ -1,5 +1,5 @@
-// The reported characteristics of generated circles, planes, cylinders, points, spheres and cones: which
-// values a feature lists in which order, with which labels, tags and tolerance state, and where the
+// The reported characteristics of generated circles, planes, cylinders, points, spheres, cones and angles:
+// which values a feature lists in which order, with which labels, tags and tolerance state, and where the
 // printed block puts them.
 #include <cmath>
 #include <vector>
@@ -109,6 +109,15 @@ ent_tp* Cone(char plane, int mode) {
     f->block.cone.radius2 = 0.25;
     f->block.cone.sizeMode = '6';
     f->block.cone.coneMode = std::int16_t(mode);
+    return f;
+}
+
+ent_tp* Angle(char plane, int subMethod) {
+    auto* f = new ent_tp;
+    f->kind = kKindAngle;
+    f->plane = plane;
+    f->method = 'M';
+    f->subMethodId = subMethod;
     return f;
 }
 
@@ -391,5 +400,34 @@ TEST_F(ReportedCharacteristicsTest, ConesListTheirFormByConeMode) {
         EXPECT_FALSE(c.inRows) << c.output;
     }
     EXPECT_EQ(printed, 8) << "size, included angle, taper, X, Y and the attitude";
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, AnglesListAProjectionTheProjectionsOrTheAngleBetween) {
+    const Case cases[] = {
+        {"in YZ", [] { return Angle('B', 0); }, {{Form::Characteristic, 5, IDS_AYZ, true, 0}}},
+        {"projections", [] { return Angle('5', 684); },
+         {{Form::Characteristic, 4, IDS_AXY, true, 0}, {Form::Characteristic, 5, IDS_AYZ, true, 1},
+          {Form::Characteristic, 6, IDS_AZX, true, 2}}},
+        {"between", [] { return Angle('5', 0); }, {{Form::Characteristic, 23, 4713, true, 0}}},
+    };
+    for (const Case& c : cases) {
+        ExpectEntries(c);
+        ent_tp* f = c.make();
+        f->flags.SetBits(Bitflags::DMS, true);
+        EXPECT_EQ(ReportedCharacteristics(*f, ReportedOptions{})[0].report.angleMode, 1) << "decimal degrees";
+        delete f;
+    }
+    // The angle between is tagged for print by bit 5 and for SPC by bit 9; the rows compare it with row W.
+    ent_tp* f = Angle('5', 0);
+    f->printFlags.SetBits(1u << 5, true);
+    f->spcFlags.SetBits(1u << 9, true);
+    f->SetTolerance('W', 0.0, 0.5, -0.5, 1, false);
+    const ReportedCharacteristic theta = ReportedCharacteristics(*f, ReportedOptions{})[0];
+    EXPECT_TRUE(theta.printTagged);
+    EXPECT_TRUE(theta.spcTagged);
+    EXPECT_EQ(theta.tolRow, 16);
+    EXPECT_TRUE(theta.toleranced);
+    EXPECT_EQ(theta.report.tolRow, 23);
     delete f;
 }
