@@ -30,6 +30,13 @@ constexpr int kSlotIncludedAngle = 7, kSlotTaper = 50, kSlotApexAngle = 19, kSlo
 constexpr int kSlotBallPoint1 = 44, kSlotBallPoint2 = 47;
 constexpr UINT IDS_THETA = 4713;
 constexpr int kSlotTheta = 23, kAngleProjections = 684;
+constexpr UINT IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
+// The math-function keys in the order they are looked for, with their labels.
+struct MathResult {
+    int key;
+    UINT label;
+};
+constexpr MathResult kMathResults[] = {{1031, 4709}, {1032, 4710}, {1034, 4711}, {1033, 4712}};
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 constexpr int kTruePositionKey = 615;
 constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
@@ -649,6 +656,101 @@ void AngleList(Builder& b, const ent_tp& f) {
     }
 }
 
+// A distance: its components, polar form, averaged size with its least and greatest, or the result of
+// a math function.
+void DistanceRowsList(Builder& b, const ent_tp& f) {
+    auto line = [&](char rowKind, UINT label, int slot, int row, bool angle, bool withOffset, int bit) -> auto& {
+        ReportedCharacteristic& c = b.CharacteristicAt(rowKind, label, 0, slot, row, angle, bit);
+        c.value = f.GetOutputValue(slot, withOffset, false);
+        return c;
+    };
+    auto length = [&](UINT label, int slot) { line(0, label, slot, slot, false, true, slot); };
+    if (f.method == 'd') {
+        length(UINT(f.methodId), 3);
+        length(IDS_MIN, 1);
+        length(IDS_MAX, 2);
+    } else if (f.method == 'e') {
+        length(IDS_DIST, 0);
+    } else if (f.flags.TestBits(Bitflags::Polar) && f.IsSpatial()) {
+        line(f.method, IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, true, kTagPolarRadius);
+        if (IsOneOf(f.plane, "5D")) {
+            for (int i = 0; i < 3; ++i)
+                line(f.method, kSpaceAngleLabels[i], kSlotSpaceAngle + i, kRowI + i, true, false, 5 + i);
+        } else {
+            // Its offset mark follows the radius's.
+            line(f.method, IDS_ANGLE, kSlotPolarAngle, kRowW, true, false, kTagPolarAngle).offset =
+                f.offsetFlags.TestBits(1u << kTagPolarRadius);
+        }
+    } else {
+        const CDataArray& attributes = CDataArray::OrEmpty(f.attributes);
+        UINT mathLabel = 0;
+        for (const MathResult& m : kMathResults) {
+            if (attributes.GetAttribInt(m.key, 0) != 0) {
+                mathLabel = m.label;
+                break;
+            }
+        }
+        int axes[2];
+        const int count = PlaneLetterAxes(f.plane, axes);
+        if (mathLabel) {
+            length(mathLabel, 0);
+        } else if (ProbedAxis(f.plane) >= 0) {
+            length(IDS_X + ProbedAxis(f.plane), ProbedAxis(f.plane));
+        } else if (count == 0) {
+            for (int axis = 0; axis < 3; ++axis) length(IDS_X + axis, axis);
+        } else {
+            for (int axis : axes) length(IDS_X + axis, axis);
+        }
+    }
+}
+
+void DistanceReportSlots(Builder& b, const ent_tp& f) {
+    auto place = [&](int slot, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, angleMode != 0);
+        c->report = {slot, slot, label, tagBit, angleMode, tolRow, 0};
+    };
+    auto coordinate = [&](int slot, int axis, UINT label) { place(slot, axis, label, axis, 0, axis); };
+    const char plane = f.plane;
+    const int axis = ProbedAxis(plane);
+    const int pair = IsOneOf(plane, "ABC") ? plane - 'A' : -1;
+    if (f.method == 'e') {
+        coordinate(0, 0, IDS_DIST);
+    } else if (f.flags.TestBits(Bitflags::Polar)) {
+        if (axis == 0) {
+            UINT label = IDS_X;
+            const CDataArray& attributes = CDataArray::OrEmpty(f.attributes);
+            for (const MathResult& m : kMathResults) {
+                if (attributes.HasAttrib(m.key)) {
+                    label = m.label;
+                    break;
+                }
+            }
+            coordinate(0, 0, label);
+        } else if (axis > 0) {
+            coordinate(0, axis, IDS_X + axis);
+        } else {
+            place(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+            if (pair >= 0) {
+                place(1, kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f), kSlotPolarAngle);
+            } else {
+                for (int i = 0; i < 3; ++i) place(3 + i, kSlotSpaceAngle + i, kSpaceAngleLabels[i], 5 + i, 1, 4 + i);
+            }
+        }
+    } else if (f.method == 'd') {
+        coordinate(0, 3, UINT(f.methodId));
+        coordinate(1, 1, IDS_MIN);
+        coordinate(2, 2, IDS_MAX);
+    } else if (axis >= 0) {
+        coordinate(0, axis, IDS_X + axis);
+    } else if (pair >= 0) {
+        coordinate(0, pair, IDS_X + pair);
+        coordinate(1, (pair + 1) % 3, IDS_X + (pair + 1) % 3);
+    } else {
+        for (int i = 0; i < 3; ++i) coordinate(i, i, IDS_X + i);
+    }
+}
+
 void ConeList(Builder& b, const ent_tp& f) {
     const ConeBlock& cone = f.block.cone;
     const double unit = f.GetUnitFactor();
@@ -803,7 +905,8 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle;
+           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
+           f.kind == kKindDistance;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -817,6 +920,10 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindSphere: SphereList(b, f, options); break;
     case kKindCone: ConeList(b, f); break;
     case kKindAngle: AngleList(b, f); break;
+    case kKindDistance:
+        DistanceRowsList(b, f);
+        DistanceReportSlots(b, f);
+        break;
     default: return {};
     }
     return b.Finish();

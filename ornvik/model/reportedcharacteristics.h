@@ -66,8 +66,8 @@ struct ReportedOptions {
     bool tolerancingOn = true;  // position tolerancing: off, a polar IR or OR point is listed as coordinates
 };
 
-// The characteristics of a circle, thread, plane, point, cylinder, sphere, cone or angle; empty for any
-// other kind.
+// The characteristics of a circle, thread, plane, point, cylinder, sphere, cone, angle or distance; empty
+// for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

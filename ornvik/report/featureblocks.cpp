@@ -436,56 +436,7 @@ int CInspectionReport::PrintAngleBlock(CDC* dc, double y, int, int deviationStyl
 int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                           int kind) {
     Slot slots[6];
-    int counter = 0;
-    auto axisSlots = [&](char c) {
-        const int axis = AxisOf(c), pair = PlanePairAxis(c);
-        if (axis >= 0) {
-            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-        } else if (pair >= 0) {
-            FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
-            FillSlot(slots[1], f, kind, (pair + 1) % 3, IDS_X + (pair + 1) % 3, (pair + 1) % 3);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        }
-    };
-    if (f.method == 'e') {
-        FillSlot(slots[0], f, kind, 0, IDS_DIST, 0);
-    } else if (f.flags.TestBits(kPolar)) {
-        const char plane = f.plane;
-        const int axis = AxisOf(plane);
-        if (axis == 0) {
-            static constexpr struct {
-                int key;
-                UINT label;
-            } kMathResults[] = {{1031, 4709}, {1032, 4710}, {1034, 4711}, {1033, 4712}};
-            UINT label = IDS_X;
-            const CDataArray& a = CDataArray::OrEmpty(f.attributes);
-            for (const auto& m : kMathResults) {
-                if (a.HasAttrib(m.key)) {
-                    label = m.label;
-                    break;
-                }
-            }
-            FillSlot(slots[0], f, kind, 0, label, 0);
-        } else if (axis > 0) {
-            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-        } else {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            if (PlanePairAxis(plane) >= 0) {
-                FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-            } else {
-                const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-                for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, 19 + i, labels[i], 5 + i, 1, 4 + i);
-                counter = 1;
-            }
-        }
-    } else if (f.method == 'd') {
-        FillSlot(slots[0], f, kind, 3, UINT(f.methodId), 3);
-        FillSlot(slots[1], f, kind, 1, IDS_MIN, 1);
-        FillSlot(slots[2], f, kind, 2, IDS_MAX, 2);
-    } else {
-        axisSlots(f.plane);
-    }
+    const int counter = FillListedSlots(f, kind, slots, 6).conciseLines;
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : counter;
 }

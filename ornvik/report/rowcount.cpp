@@ -110,21 +110,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             coneMode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
         return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
     }
-    case kKindDistance:
-        if (f.method == 'e') {
-            rows.push_back({0, 0});
-        } else if (polar) {
-            if (AxisRow(f.plane, axis)) rows.push_back(axis);
-            else if (PlanePairAxis(f.plane) >= 0) rows = {{13, 8}, {16, 9}};
-            else rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
-        } else if (f.method == 'd') {
-            rows = {{3, 3}, {1, 1}, {2, 2}};
-        } else if (AxisRow(f.plane, axis)) {
-            rows.push_back(axis);
-        } else if (!PairRows(f.plane, rows)) {
-            rows = {{0, 0}, {1, 1}, {2, 2}};
-        }
-        break;
     case kKindSlot: {
         const char letter = f.GetPlaneLetter();
         switch (SlotPrintOf(f)) {

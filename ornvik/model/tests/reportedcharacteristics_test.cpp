@@ -1,6 +1,6 @@
-// The reported characteristics of generated circles, planes, cylinders, points, spheres, cones and angles:
-// which values a feature lists in which order, with which labels, tags and tolerance state, and where the
-// printed block puts them.
+// The reported characteristics of generated circles, planes, cylinders, points, spheres, cones, angles and
+// distances: which values a feature lists in which order, with which labels, tags and tolerance state,
+// and where the printed block puts them.
 #include <cmath>
 #include <vector>
 #include "modelfixture.h"
@@ -118,6 +118,16 @@ ent_tp* Angle(char plane, int subMethod) {
     f->plane = plane;
     f->method = 'M';
     f->subMethodId = subMethod;
+    return f;
+}
+
+ent_tp* Distance(char method, char plane, DWORD flags) {
+    auto* f = new ent_tp;
+    f->kind = kKindDistance;
+    f->method = method;
+    f->plane = plane;
+    f->methodId = 2461;
+    f->flags.SetBits(flags, true);
     return f;
 }
 
@@ -430,4 +440,28 @@ TEST_F(ReportedCharacteristicsTest, AnglesListAProjectionTheProjectionsOrTheAngl
     EXPECT_TRUE(theta.toleranced);
     EXPECT_EQ(theta.report.tolRow, 23);
     delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, DistancesListComponentsPolarFormOrAveragedSize) {
+    const Case cases[] = {
+        {"in XY", [] { return Distance('M', 'A', 0); },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1}}},
+        {"along Y", [] { return Distance('M', '1', 0); }, {{Form::Characteristic, 1, IDS_Y, true, 0}}},
+        {"in space", [] { return Distance('M', '5', 0); },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 2, IDS_Z, true, 2}}},
+        {"averaged diameter", [] { return Distance('d', '5', 0); },
+         {{Form::Characteristic, 3, 2461, true, 0}, {Form::Characteristic, 1, 804, true, 1},
+          {Form::Characteristic, 2, 805, true, 2}}},
+        {"edge", [] { return Distance('e', '5', 0); }, {{Form::Characteristic, 0, 4708, true, 0}}},
+        {"polar in XY", [] { return Distance('M', 'A', Bitflags::Polar); },
+         {{Form::Characteristic, 13, IDS_POLAR_RADIUS, true, 0}, {Form::Characteristic, 16, IDS_ANGLE, true, 1}}},
+        // The printed block gives the polar form of a distance in any plane; the rows of a spatial one only.
+        {"polar, plane code 3", [] { return Distance('M', '3', Bitflags::Polar); },
+         {{Form::Characteristic, 0, IDS_X, true, -1}, {Form::Characteristic, 1, IDS_Y, true, -1},
+          {Form::Characteristic, 2, IDS_Z, true, -1}, {Form::Characteristic, 13, 0, false, 0},
+          {Form::Characteristic, 19, 0, false, 3}, {Form::Characteristic, 20, 0, false, 4},
+          {Form::Characteristic, 21, 0, false, 5}}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
 }
