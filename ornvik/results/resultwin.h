@@ -36,8 +36,8 @@ public:
 
     void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
-    // The list font, the report pens and brushes, the report summary switch and the tag symbols;
-    // once, right after the window is created.
+    // The list font, the report summary switch and the tag symbols; once, right after the window is
+    // created.
     void CreateFonts();
 
     // Empties the list and lists the open program again; every caller passes noHistory 1.
@@ -184,8 +184,6 @@ public:
     CString m_spcSymbol = "\u00A7";
 
     CFont m_listFont;
-    CPen m_pens[3];
-    CBrush m_brushes[2];
 
 protected:
     DECLARE_MESSAGE_MAP()
