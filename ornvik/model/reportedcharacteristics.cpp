@@ -7,43 +7,46 @@
 #include "systemstate.h"
 
 namespace {
+// The results rows' labels.
 constexpr UINT IDS_X = 1039;  // Y and Z follow
 constexpr UINT IDS_ID = 1314, IDS_IR = 1312, IDS_OR = 1313, IDS_OD = 1315;
 constexpr UINT IDS_ANGLE = 1093, IDS_PIERCE_POINT = 1096, IDS_ATTITUDE = 1216;
 constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
 constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
 constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_TRUE_POSITION = 615, IDS_POS_ANGLE = 1392;
+constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIATION = 4703;
+constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
+constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
+constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
+constexpr UINT IDS_THETA = 4713, IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
 // The printed block's own labels.
 constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
 constexpr UINT IDS_PRINT_PARALLEL_DEV = 4124011, IDS_PRINT_NORMAL_DEV = 4124012, IDS_PRINT_CROSS_DEV = 4124013;
-constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIATION = 4703;
-constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
-constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212;
-constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
-constexpr int kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39, kSlotVector = 30;
-constexpr int kSlotSpaceAngle = 19;
-constexpr int kRowR = 3, kRowI = 4, kRowE = 13, kRowW = 16;
-constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
-constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
 constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336;
-constexpr int kSlotIncludedAngle = 7, kSlotTaper = 50, kSlotApexAngle = 19, kSlotApex = 40, kSlotTangentRadius = 43;
-constexpr int kSlotBallPoint1 = 44, kSlotBallPoint2 = 47;
-constexpr UINT IDS_THETA = 4713;
-constexpr int kSlotTheta = 23, kAngleProjections = 684;
-constexpr UINT IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
+constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
+
+// Output slots.
+constexpr int kSlotTruePosition = 8, kSlotDeviationAngle = 12, kSlotPolarRadius = 13, kSlotPolarAngle = 16;
+constexpr int kSlotIncludedAngle = 7, kSlotSpaceAngle = 19, kSlotApexAngle = 19, kSlotTheta = 23;
+constexpr int kSlotVector = 30, kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39;
+constexpr int kSlotApex = 40, kSlotTangentRadius = 43, kSlotBallPoint1 = 44, kSlotBallPoint2 = 47, kSlotTaper = 50;
+// Tag bits.
+constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
+constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
+// Tolerance rows by letter.
+constexpr int kRowR = 3, kRowI = 4, kRowF = 8, kRowG = 9, kRowA = 10, kRowE = 13, kRowW = 16;
+
+constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212, kAngleProjections = 684;
+constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
+constexpr int kTruePositionKey = 615;
+constexpr double kPiercePointLimit = 10000.0;  // inches
+
 // The math-function keys in the order they are looked for, with their labels.
 struct MathResult {
     int key;
     UINT label;
 };
 constexpr MathResult kMathResults[] = {{1031, 4709}, {1032, 4710}, {1034, 4711}, {1033, 4712}};
-constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
-constexpr int kTruePositionKey = 615;
-constexpr int kSlotPolarRadius = 13, kSlotPolarAngle = 16, kSlotTruePosition = 8, kSlotDeviationAngle = 12;
-constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
-constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
-constexpr int kRowF = 8, kRowG = 9, kRowA = 10;
-constexpr double kPiercePointLimit = 10000.0;  // inches
 
 enum Col { kNominal = 0, kPlus = 1, kMinus = 2, kActive = 3, kFifth = 4 };
 
@@ -73,6 +76,8 @@ CString ZoneMarker(int zone) {
     return zone == 2 ? AfxLoadString(IDS_ZONE_B_MARK) : zone == 3 ? AfxLoadString(IDS_ZONE_C_MARK) : CString();
 }
 
+bool InTable(int row) { return row >= 0 && row < kTolTableRows; }
+
 int AngleMode(const ent_tp& f) { return f.flags.TestBits(Bitflags::DMS) ? 2 : 1; }
 
 // The tag bit of an output slot: X 0, Y 1, Z 2, the projection angles 5, 6, 7.
@@ -83,7 +88,7 @@ class Builder {
 public:
     explicit Builder(const ent_tp& f) : m_f(f) { f.GetToleranceTable(m_table); }
 
-    double Active(int row) const { return row >= 0 ? m_table[row * kTolTableColumns + kActive] : 0.0; }
+    double Active(int row) const { return InTable(row) ? m_table[row * kTolTableColumns + kActive] : 0.0; }
     double Output(int slot) const { return m_f.GetOutputValue(slot, true, false); }
 
     void Heading(UINT label) {
@@ -101,7 +106,7 @@ public:
         return Add(CharacteristicForm::Characteristic, rowKind, label, label2, slot, row, Output(slot), angle, bit,
                    bit);
     }
-    double Nominal(int row) const { return row >= 0 ? m_table[row * kTolTableColumns] : 0.0; }
+    double Nominal(int row) const { return InTable(row) ? m_table[row * kTolTableColumns] : 0.0; }
     // The I, J, K line of a vector point, tagged when any coordinate is.
     void Direction() {
         ReportedCharacteristic& c = Add(CharacteristicForm::Direction, 0, IDS_I, 0, kSlotVector, -1,
@@ -200,7 +205,7 @@ std::vector<ReportedCharacteristic> Builder::Finish() {
         c.precision = m_f.GetDisplayPrecision();
         c.metric = m_f.flags.TestBits(Bitflags::Metric);
         if (!c.inRows) c.tolRow = c.report.tolRow;
-        if (c.form == CharacteristicForm::Heading || c.tolRow < 0) continue;
+        if (c.form == CharacteristicForm::Heading || !InTable(c.tolRow)) continue;
         double row[kTolTableColumns];
         for (int k = 0; k < kTolTableColumns; ++k) row[k] = m_table[c.tolRow * kTolTableColumns + k];
         const double f = c.angle ? 1.0 : unit;

@@ -1,6 +1,7 @@
 // The characteristics a feature reports, in the order its results rows list them: one list that the
-// results rows, the printed report, its row count and the out-of-tolerance counts all read, so that
-// they cannot disagree on a value, a tag or a tolerance state.
+// results rows, the printed report and its row count read, and one evaluation against the tolerances
+// that the list and the out-of-tolerance counts share, so that they cannot disagree on a value, a tag or
+// a tolerance state.
 #pragma once
 #include <vector>
 #include "framework/core/cstring.h"
@@ -20,13 +21,13 @@ enum class CharacteristicForm : unsigned char {
 
 // Where and how the printed block shows a characteristic; slot -1 where the block leaves it out.
 struct ReportedSlot {
-    int slot = -1;        // its place in the block's table (the wide layout)
+    int slot = -1;         // its place in the block's table (the wide layout)
     int conciseSlot = -1;  // its place in the concise grid
     UINT label = 0;
-    int tagBit = -1;      // the print-tag bit the report filter reads
-    int angleMode = 0;    // 0 a length, 1 decimal degrees, 2 degrees-minutes-seconds
+    int tagBit = -1;    // the print-tag bit the report filter reads
+    int angleMode = 0;  // 0 a length, 1 decimal degrees, 2 degrees-minutes-seconds
     int tolRow = -1;
-    int rowMode = 0;      // 1 a coordinate of a toleranced position
+    int rowMode = 0;  // 1 a coordinate of a toleranced position
     // Takes over the slot of an earlier entry, keeping the tolerance row and row mode the slot has.
     bool takesOver = false;
     bool unfiltered = false;  // printed whatever the print-tag filter says
@@ -34,11 +35,11 @@ struct ReportedSlot {
 
 struct ReportedCharacteristic {
     CharacteristicForm form = CharacteristicForm::Characteristic;
-    int output = -1;  // the slot of ent_tp::GetOutputValue
-    int tolRow = -1;  // its row of the tolerance table
+    int output = -1;             // the slot of ent_tp::GetOutputValue
+    int tolRow = -1;             // its row of the tolerance table
     UINT label = 0, label2 = 0;  // the results row's label (and second label)
-    char rowKind = 0;    // 'T' shows the nominal of an inactive row
-    int positionMode = 0;  // of a position row: 3 a length, 4 an angle
+    char rowKind = 0;            // 'T' shows the nominal of an inactive row
+    int positionMode = 0;        // of a position row: 3 a length, 4 an angle
     bool angle = false;
     bool noToleranceColumns = false;
     bool exceedsLimit = false;  // beyond the largest pierce point a plane reports
@@ -63,7 +64,8 @@ struct ReportedCharacteristic {
 
 // What the list needs that is not the feature's own.
 struct ReportedOptions {
-    bool tolerancingOn = true;  // position tolerancing: off, a polar IR or OR point is listed as coordinates
+    // Position tolerancing; off, a polar sphere and a polar IR or OR point are listed as coordinates.
+    bool tolerancingOn = true;
 };
 
 // The characteristics of a circle, thread, plane, point, cylinder, sphere, cone, angle or distance; empty
@@ -81,16 +83,17 @@ struct SizeLabel {
 };
 SizeLabel SizeLabelOf(char sizeMode);
 
-// A value against its tolerance row (nominal, plus, minus, active, fifth column; inches for a length;
-// unitFactor turns inches into the value's display units):
-// process-control bands of the label replace plus and minus in the row and set the fifth column. Lengths
-// in display units, angles in degrees compared the short way round.
+// The evaluation of one value.
 struct CharacteristicState {
     bool toleranced = false;
     bool outOfTolerance = false;
     int zone = 0;
     CString marker;  // the band mark the row shows
 };
+// A value against its tolerance row (nominal, plus, minus, active, fifth column; inches for a length;
+// unitFactor turns inches into the value's display units): process-control bands of the label replace
+// plus and minus in the row and set the fifth column. Lengths in display units, angles in degrees
+// compared the short way round.
 CharacteristicState EvaluateCharacteristic(const ent_tp& feature, UINT labelId, double value, double* row,
                                            bool angle, double unitFactor);
 // A form or orientation value whose row's nominal is its tolerance: bands of the label replace the

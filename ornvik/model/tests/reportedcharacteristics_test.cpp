@@ -28,11 +28,17 @@ struct Case {
     std::vector<Entry> entries;
 };
 
-ent_tp* Circle(char plane, DWORD flags) {
+// A measured feature of the kind in the plane.
+ent_tp* NewFeature(std::int16_t kind, char plane) {
     auto* f = new ent_tp;
-    f->kind = kKindCircle;
+    f->kind = kind;
     f->plane = plane;
     f->method = 'M';
+    return f;
+}
+
+ent_tp* Circle(char plane, DWORD flags) {
+    ent_tp* f = NewFeature(kKindCircle, plane);
     f->location[0] = 1.0, f->location[1] = 2.0;
     f->block.circle.centre[0] = 1.0, f->block.circle.centre[1] = 2.0;
     f->block.circle.normal[2] = 1.0;
@@ -52,20 +58,15 @@ ent_tp* Positioned(ent_tp* f) {
 }
 
 ent_tp* Plane(char axisCode, double z) {
-    auto* f = new ent_tp;
-    f->kind = kKindPlane;
-    f->plane = f->axisCode = axisCode;
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindPlane, axisCode);
+    f->axisCode = axisCode;
     f->location[2] = f->block.plane.point[2] = z;
     f->block.plane.normal[2] = 1.0;
     return f;
 }
 
 ent_tp* Cylinder(char plane) {
-    auto* f = new ent_tp;
-    f->kind = kKindCylinder;
-    f->plane = plane;
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindCylinder, plane);
     f->location[0] = 3.0, f->location[1] = 2.0;
     f->block.cylinder.radius = 0.5;
     f->block.cylinder.sizeMode = '6';
@@ -73,10 +74,7 @@ ent_tp* Cylinder(char plane) {
 }
 
 ent_tp* Point(char plane, DWORD flags) {
-    auto* f = new ent_tp;
-    f->kind = kKindPoint;
-    f->plane = plane;
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindPoint, plane);
     for (int k = 0; k < 3; ++k) f->location[k] = f->block.point.point[k] = f->block.point.rawPoint[k] = 1.0 + k;
     f->flags.SetBits(flags, true);
     return f;
@@ -89,10 +87,7 @@ ent_tp* PositionedPoint(char plane) {
 }
 
 ent_tp* Sphere(DWORD flags) {
-    auto* f = new ent_tp;
-    f->kind = kKindSphere;
-    f->plane = '5';
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindSphere, '5');
     f->block.sphere.radius = 0.75;
     f->block.sphere.sizeMode = '6';
     f->flags.SetBits(flags, true);
@@ -100,10 +95,7 @@ ent_tp* Sphere(DWORD flags) {
 }
 
 ent_tp* Cone(char plane, int mode) {
-    auto* f = new ent_tp;
-    f->kind = kKindCone;
-    f->plane = plane;
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindCone, plane);
     f->block.cone.axisEnd[2] = 1.0;
     f->block.cone.radius1 = 0.5;
     f->block.cone.radius2 = 0.25;
@@ -113,10 +105,7 @@ ent_tp* Cone(char plane, int mode) {
 }
 
 ent_tp* Angle(char plane, int subMethod) {
-    auto* f = new ent_tp;
-    f->kind = kKindAngle;
-    f->plane = plane;
-    f->method = 'M';
+    ent_tp* f = NewFeature(kKindAngle, plane);
     f->subMethodId = subMethod;
     return f;
 }
