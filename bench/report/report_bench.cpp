@@ -6,6 +6,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/inspectionreport.h"
+#include "ornvik/report/reportlisting.h"
 #include "ornvik/results/tests/resulttest.h"
 
 namespace {
@@ -34,7 +35,8 @@ void BM_FullReportOfAThousandFeaturesToPdf(benchmark::State& state) {
     list.SetMainWnd(&host);
     list.CreateFonts();
     AddFeatures(*host.program.EnsureProgramObject(1));
-    CInspectionReport report(list, host.program, &frame);
+    CResultListing listing(list);
+    CInspectionReport report(listing, host.program, &frame);
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "ornvik-bench-report.pdf";
     for (auto _ : state) {
         CDC dc;

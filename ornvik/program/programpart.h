@@ -14,6 +14,7 @@
 
 class CCmdUI;
 class CInspectionReport;
+class CResultListing;
 class CPmacPt;
 class CProgramPart;
 
@@ -119,6 +120,7 @@ public:
 private:
     CProgramHost& m_host;
     CProgramRunOutputs m_runOutputs;
+    std::shared_ptr<CResultListing> m_pListing;
     std::shared_ptr<CInspectionReport> m_pReport;
 
     DECLARE_MESSAGE_MAP()

@@ -9,6 +9,7 @@
 #include "ornvik/program/programpart.h"
 #include "ornvik/report/inspectionreport.h"
 #include "ornvik/report/printoptions.h"
+#include "ornvik/report/reportlisting.h"
 #include "ornvik/results/applyoffset.h"
 
 namespace {
@@ -30,8 +31,10 @@ void SwitchSyncMode(CStagera& table, BYTE& mode, BYTE& other) {
 }  // namespace
 
 CInspectionReport& CProgramPart::GetReport() {
-    if (!m_pReport)
-        m_pReport = std::make_shared<CInspectionReport>(m_host.ResultWindow(), m_host.Features(), m_host.Window());
+    if (!m_pReport) {
+        m_pListing = std::make_shared<CResultListing>(m_host.ResultWindow());
+        m_pReport = std::make_shared<CInspectionReport>(*m_pListing, m_host.Features(), m_host.Window());
+    }
     return *m_pReport;
 }
 

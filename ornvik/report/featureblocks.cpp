@@ -16,14 +16,15 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/results/resultwin.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
 
 namespace {
-constexpr UINT IDS_X = 1039, IDS_Y = 1040, IDS_Z = 1041;
-constexpr UINT IDS_IR = 1312, IDS_OR = 1313, IDS_ID = 1314, IDS_OD = 1315;
+constexpr UINT IDS_X = 1039;  // Y and Z follow
 constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
 constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
 constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POLAR_ANGLE = 4124003, IDS_POS = 4124004, IDS_POS_ANGLE = 4124005;
@@ -31,10 +32,10 @@ constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 41240
 constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
 constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806, IDS_FIT = 1302;
 constexpr UINT IDS_BISECT = 1445, IDS_INTERSECTION = 1098;
-constexpr UINT IDS_INCLUDED_ANGLE = 4124010, IDS_TAPER = 1336, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
+constexpr UINT IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
 constexpr int kTaperOutput = 50;
-constexpr UINT IDS_PARALLEL_DEV = 4124011, IDS_NORMAL_DEV = 4124012, IDS_CROSS_DEV = 4124013;
-constexpr UINT IDS_MISS = 4701, IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
+constexpr UINT IDS_NORMAL_DEV = 4124012;
+constexpr UINT IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
 constexpr int kMissOutput = 37;
 constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
                 kDms = 0x800, kDeleted = 0x1000;
@@ -191,51 +192,48 @@ int CInspectionReport::PrintSlots(CDC* dc, const ent_tp& f, Slot* slots, int cou
 }
 
 SizeSlot SizeOf(char mode) {
-    switch (mode) {
-    case '2': return {18, IDS_ID};
-    case '4': return {3, IDS_IR};
-    case '8': return {3, IDS_OR};
-    default: return {18, IDS_OD};
-    }
+    const SizeLabel size = SizeLabelOf(mode);
+    return {size.output, size.label};
 }
 
 namespace {
 int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
 }  // namespace
 
-// Shared by the circle and the cylinder: size, centre and position; the number of slots filled.
-int CInspectionReport::FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position) {
-    const SizeSlot size = SizeOf(sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    const char plane = f.plane;
-    if (f.flags.TestBits(kPolar)) {
-        if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C') {
-            FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[2], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-        }
-    } else {
-        const int a = plane == '2' ? 0 : plane == '4' ? 2 : plane == '6' ? 1 : -1;
-        if (a >= 0) {
-            const int b = plane == '2' ? 1 : plane == '4' ? 0 : 2;
-            FillSlot(slots[1], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[2], f, kind, b, IDS_X + b, b);
+CInspectionReport::ListedSlots CInspectionReport::FillListedSlots(const ent_tp& f, int kind, Slot* slots,
+                                                                 int count) const {
+    const bool wide = IsWideReport(kind);
+    ListedSlots listed;
+    const std::vector<ReportedCharacteristic> list =
+        ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0});
+    for (const ReportedCharacteristic& c : list) {
+        listed.position = listed.position || (c.report.slot >= 0 && c.output == 8);
+        if (c.report.conciseSlot >= 3) listed.conciseLines = 1;
+        listed.directions += c.form == CharacteristicForm::Direction;
+    }
+    // A value that takes over a slot does so once the slot holds what it would have shown.
+    for (bool takingOver : {false, true}) {
+        for (const ReportedCharacteristic& c : list) {
+            const ReportedSlot& r = c.report;
+            const int at = wide ? r.slot : r.conciseSlot;
+            if (r.takesOver != takingOver || at < 0 || at >= count) continue;
+            const bool tagged = r.tagBit >= 0 && f.printFlags.TestBits(1u << r.tagBit);
+            if (!r.unfiltered && ReportRowFilter(kind, tagged, c.output, f) == -1) continue;
+            Slot& s = slots[at];
+            if (takingOver)
+                s.output = c.output, s.label = r.label, s.angleMode = r.angleMode;
+            else
+                s = {c.output, r.label, r.angleMode, r.tolRow, r.rowMode};
         }
     }
-    position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-    if (position) {
-        FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
-        FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
-        slots[1].rowMode = slots[2].rowMode = 1;
-    }
-    return position ? 5 : 3;
+    return listed;
 }
 
 int CInspectionReport::PrintCircleBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    bool position = false;
-    FillSizeAndCentre(f, kind, f.block.circle.sizeMode, slots, position);
+    const bool position = FillListedSlots(f, kind, slots, 6).position;
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : position ? 1 : 0;
@@ -245,14 +243,7 @@ int CInspectionReport::PrintCylinderBlock(CDC* dc, double y, int, int deviationS
                                           int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[8];
-    bool position = false;
-    const int first = FillSizeAndCentre(f, kind, f.block.cylinder.sizeMode, slots, position);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const char minor = f.plane == '2' ? 0 : f.plane == '6' ? 1 : f.plane == '4' ? 2 : -1;
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    for (int i = 0; i < 3; ++i) {
-        FillSlot(slots[first + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f), 4 + i);
-    }
+    const bool position = FillListedSlots(f, kind, slots, 8).position;
     static constexpr int plainLine[8] = {0, 0, 0, 1, 1, 1, 0, 0}, plainColumn[8] = {0, 2, 4, 0, 2, 4, 0, 0};
     static constexpr int posLine[8] = {0, 0, 0, 1, 1, 2, 2, 2}, posColumn[8] = {0, 2, 4, 0, 2, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 8, y, deviationStyle, W, kind, position ? posLine : plainLine,
@@ -264,93 +255,10 @@ int CInspectionReport::PrintSphereBlock(CDC* dc, double y, int, int deviationSty
                                         int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[6];
-    const SizeSlot size = SizeOf(f.block.sphere.sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    if (f.flags.TestBits(kPolar)) {
-        FillSlot(slots[1], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[3], f, kind, 4, IDS_AXY, 5, AngleMode(f));
-        FillSlot(slots[4], f, kind, 5, IDS_AYZ, 6, AngleMode(f));
-        FillSlot(slots[5], f, kind, 6, IDS_AZX, 7, AngleMode(f));
-    } else {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, i, IDS_X + i, i);
-    }
+    FillListedSlots(f, kind, slots, 6);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 1;
-}
-
-void CInspectionReport::FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const {
-    const bool wide = IsWideReport(kind);
-    const bool polar = f.flags.TestBits(kPolar);
-    const char plane = f.plane;
-    auto axisSlot = [&](Slot& s) {
-        const int a = plane == '1' || plane == '9' ? 1 : plane == '2' || plane == '8' ? 2 : 0;
-        FillSlot(s, f, kind, a, IDS_X + a, a);
-    };
-    const bool alongAxis = plane == '1' || plane == '9' || plane == '2' || plane == '8' || plane == '4' || plane == '6';
-    const bool inPlane = plane == 'A' || plane == 'B' || plane == 'C';
-    bool position = false;
-    if (f.method == 'E') {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        FillSlot(slots[3], f, kind, 38, f.axisCode == '1' ? IDS_NORMAL_DEV : IDS_PARALLEL_DEV, 15, 0, 9);
-        FillSlot(slots[4], f, kind, 39, IDS_CROSS_DEV, 4, 0, 3);
-        counter = 1;
-    } else if (polar) {
-        if (alongAxis) {
-            axisSlot(slots[0]);
-        } else if (inPlane) {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-            if (f.IsTolActive(10)) {
-                FillSlot(slots[2], f, kind, 8, IDS_POS, 13, 0, 8);
-                FillSlot(slots[3], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
-                slots[0].rowMode = slots[1].rowMode = 1;
-                counter = 1;
-            }
-        } else {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            const UINT angles[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-            for (int i = 0; i < 3; ++i)
-                FillSlot(slots[wide ? 1 + i : 3 + i], f, kind, 19 + i, angles[i], 5 + i, AngleMode(f), 4 + i);
-            if (!wide) counter = 1;
-        }
-    } else {
-        if (alongAxis) {
-            axisSlot(slots[0]);
-        } else if (inPlane) {
-            const int a = plane == 'A' ? 0 : plane == 'B' ? 1 : 2, b = (a + 1) % 3;
-            FillSlot(slots[0], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[1], f, kind, b, IDS_X + b, b);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        }
-        position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-        if (position) {
-            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
-            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 1, 12);
-            slots[0].rowMode = slots[1].rowMode = 1;
-            if (f.GetPlaneLetter() == '5') {
-                slots[4] = {};
-                slots[2].rowMode = 1;
-            }
-            counter = 1;
-        }
-    }
-    // The lines of an intersection missed each other: the distance between them takes a slot of its own
-    // and keeps that slot's tolerance row; it is a length, whatever the slot showed before.
-    if (f.auxInt1 != 'T' || f.block.point.extraByte == 0) return;
-    const bool space = f.method != 'E' && !alongAxis && !inPlane;
-    int miss = 2;
-    if (space && (position || (polar && wide))) {
-        miss = 4;
-    } else if (space && !polar) {
-        miss = 3;
-        counter = 1;
-    }
-    if (ReportRowFilter(kind, false, kMissOutput, f) == -1) return;
-    slots[miss].output = kMissOutput;
-    slots[miss].label = IDS_MISS;
-    slots[miss].angleMode = 0;
 }
 
 int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
@@ -359,9 +267,10 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
     Slot slots[6];
     const bool wide = IsWideReport(kind);
     static constexpr int line[6] = {0, 0, 0, 1, 1, 1}, column[6] = {0, 2, 4, 0, 2, 4};
-    int counter = 0;
-    FillPointSlots(f, kind, slots, counter);
-    if (f.method == 'E' && wide) {
+    const ListedSlots listed = FillListedSlots(f, kind, slots, 6);
+    int counter = listed.conciseLines;
+    const bool direction = listed.directions > 0;
+    if (direction && wide) {
         // Each coordinate first shows its nominal and deviation.
         const bool metric = f.flags.TestBits(kMetric);
         int printed = 0;
@@ -375,7 +284,7 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
         }
     }
     int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, line, column);
-    if (f.method == 'E') {
+    if (direction) {
         const int p = m_currentPrecision + 1;
         const CString text = FormatString("I = %s,   J = %s,   K = %s",
                                           f.FormatOutputValue(30, p, false, false, true).c_str(),
@@ -399,52 +308,12 @@ int CInspectionReport::PrintConeBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[10];
-    const bool polar = f.flags.TestBits(kPolar);
+    FillListedSlots(f, kind, slots, 10);
     if (f.block.cone.coneMode == 3) {
-        if (polar) {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            FillSlot(slots[1], f, kind, 19, IDS_AXY, 5);
-            FillSlot(slots[2], f, kind, 20, IDS_AYZ, 6);
-            FillSlot(slots[3], f, kind, 21, IDS_AZX, 7);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 40 + i, IDS_X + i, i);
-        }
         static constexpr int line[4] = {0, 0, 0, 1}, column[4] = {0, 2, 4, 0};
         const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
         return IsWideReport(kind) ? printed : 2;
     }
-    const SizeSlot size = SizeOf(f.block.cone.sizeMode);
-    FillSlot(slots[0], f, kind, size.output, size.label, 3, 0, 3);
-    FillSlot(slots[1], f, kind, 7, IDS_INCLUDED_ANGLE, 4, AngleMode(f));
-    slots[2] = {kTaperOutput, IDS_TAPER, 0, -1, 0};
-    const char plane = f.plane;
-    if (polar) {
-        FillSlot(slots[3], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[4], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-    } else {
-        const int a = plane == '2' || plane == 'A'   ? 0
-                      : plane == '4' || plane == 'C' ? 2
-                      : plane == '6' || plane == 'B' ? 1
-                                                     : -1;
-        if (a >= 0) {
-            const int b = a == 0 ? 1 : a == 2 ? 0 : 2;
-            FillSlot(slots[3], f, kind, a, IDS_X + a, a);
-            FillSlot(slots[4], f, kind, b, IDS_X + b, b);
-        }
-    }
-    const bool position = !f.flags.TestBits(kCoordinates) && f.IsTolActive(10);
-    if (position) {
-        FillSlot(slots[5], f, kind, 8, IDS_POS, 13, 0, 8);
-        FillSlot(slots[6], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
-        slots[3].rowMode = slots[4].rowMode = 1;
-        if (!IsWideReport(kind)) slots[2] = {};
-    }
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    const int minor = polar ? -1 : plane == '2' || plane == 'A' ? 0 : plane == '6' || plane == 'B' ? 1
-                                 : plane == '4' || plane == 'C' ? 2 : -1;
-    for (int i = 0; i < 3; ++i)
-        FillSlot(slots[7 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
     static constexpr int line[10] = {0, 0, 0, 1, 1, 0, 1, 2, 2, 2}, column[10] = {0, 2, 4, 0, 2, 4, 4, 0, 2, 4};
     const int printed = PrintSlots(dc, f, slots, 10, y, deviationStyle, W, kind, line, column);
     return IsWideReport(kind) ? printed : 2;
@@ -497,9 +366,9 @@ int CInspectionReport::PrintConeDepthAtSizeBlock(CDC* dc, double y, int, int dev
 }
 
 namespace {
-constexpr UINT IDS_DIST = 4708, IDS_THETA = 4713, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
+constexpr UINT IDS_DIST = 4708, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
 constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015, IDS_XYZ = 4124016;
-constexpr int kDigitisedPoints = 521, kAngleProjections = 684;
+constexpr int kDigitisedPoints = 521;
 constexpr int kSupplementOutput = 34, kLengthOutput = 22, kWidthOutput = 25, kNoRow = -1;
 constexpr int kGridLine[6] = {0, 0, 0, 1, 1, 1}, kGridColumn[6] = {0, 2, 4, 0, 2, 4};
 
@@ -559,16 +428,7 @@ int CInspectionReport::PrintAngleBlock(CDC* dc, double y, int, int deviationStyl
                                        int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[3];
-    const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    // Angle features print decimal degrees whatever their own display form.
-    const int p = PlanePairAxis(f.plane);
-    if (p >= 0) {
-        FillSlot(slots[0], f, kind, 4 + p, labels[p], 5 + p, 1);
-    } else if (f.subMethodId == kAngleProjections) {
-        for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, 4 + i, labels[i], 5 + i, 1);
-    } else {
-        FillSlot(slots[0], f, kind, 23, IDS_THETA, 5, 1);
-    }
+    FillListedSlots(f, kind, slots, 3);
     const int printed = PrintSlots(dc, f, slots, 3, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : 0;
 }
@@ -576,56 +436,7 @@ int CInspectionReport::PrintAngleBlock(CDC* dc, double y, int, int deviationStyl
 int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationStyle, const ent_tp& f, int W, int,
                                           int kind) {
     Slot slots[6];
-    int counter = 0;
-    auto axisSlots = [&](char c) {
-        const int axis = AxisOf(c), pair = PlanePairAxis(c);
-        if (axis >= 0) {
-            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-        } else if (pair >= 0) {
-            FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
-            FillSlot(slots[1], f, kind, (pair + 1) % 3, IDS_X + (pair + 1) % 3, (pair + 1) % 3);
-        } else {
-            for (int i = 0; i < 3; ++i) FillSlot(slots[i], f, kind, i, IDS_X + i, i);
-        }
-    };
-    if (f.method == 'e') {
-        FillSlot(slots[0], f, kind, 0, IDS_DIST, 0);
-    } else if (f.flags.TestBits(kPolar)) {
-        const char plane = f.plane;
-        const int axis = AxisOf(plane);
-        if (axis == 0) {
-            static constexpr struct {
-                int key;
-                UINT label;
-            } kMathResults[] = {{1031, 4709}, {1032, 4710}, {1034, 4711}, {1033, 4712}};
-            UINT label = IDS_X;
-            const CDataArray& a = CDataArray::OrEmpty(f.attributes);
-            for (const auto& m : kMathResults) {
-                if (a.HasAttrib(m.key)) {
-                    label = m.label;
-                    break;
-                }
-            }
-            FillSlot(slots[0], f, kind, 0, label, 0);
-        } else if (axis > 0) {
-            FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-        } else {
-            FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-            if (PlanePairAxis(plane) >= 0) {
-                FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-            } else {
-                const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-                for (int i = 0; i < 3; ++i) FillSlot(slots[3 + i], f, kind, 19 + i, labels[i], 5 + i, 1, 4 + i);
-                counter = 1;
-            }
-        }
-    } else if (f.method == 'd') {
-        FillSlot(slots[0], f, kind, 3, UINT(f.methodId), 3);
-        FillSlot(slots[1], f, kind, 1, IDS_MIN, 1);
-        FillSlot(slots[2], f, kind, 2, IDS_MAX, 2);
-    } else {
-        axisSlots(f.plane);
-    }
+    const int counter = FillListedSlots(f, kind, slots, 6).conciseLines;
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : counter;
 }
@@ -702,18 +513,7 @@ int CInspectionReport::PrintPlaneBlock(CDC* dc, double y, int, int deviationStyl
     const bool wide = IsWideReport(kind);
     if (wide && f.flags.TestBits(kCompact)) return 0;
     Slot slots[4];
-    const int axis = AxisOf(f.axisCode);
-    if (axis >= 0) FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-    // The angle of the plane's own axes: lower case in the wide layout, left out of the concise grid.
-    const char plane = f.plane;
-    const int minor = plane == '1' || plane == '9' ? 2 : plane == '4' || plane == '6' ? 1 : 0;
-    int next = 1;
-    for (int i = 0; i < 3; ++i) {
-        if (i == minor && !wide) continue;
-        FillSlot(slots[next++], f, kind, 4 + i, i == minor ? lower[i] : upper[i], 5 + i, AngleMode(f));
-    }
+    FillListedSlots(f, kind, slots, 4);
     int counter = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     if (!wide) counter = 0;
     CObList* points = f.GetPointList();

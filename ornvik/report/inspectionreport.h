@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 #include "framework/core/cstring.h"
+#include "framework/gui/gdiobjects.h"
 #include "framework/gui/wintypes.h"
 #include "ornvik/results/reportfonts.h"
 
@@ -15,7 +16,7 @@ class CDC;
 class CFeatureHost;
 class CWnd;
 class MainObject;
-class ResultWin;
+class CReportListing;
 class ent_tp;
 
 class CInspectionReport {
@@ -28,9 +29,9 @@ public:
     static constexpr int kPrintFailed = -2;
     static constexpr int kPrintCancelled = -3;
 
-    // The window whose pens, brushes and report order the report uses, the host of the program, and the
-    // main window disabled while printing (may be null).
-    CInspectionReport(ResultWin& window, CFeatureHost& host, CWnd* mainWnd);
+    // The listing whose report order, picked features and counts the report prints, the host of the
+    // program, and the main window disabled while printing (may be null).
+    CInspectionReport(const CReportListing& listing, CFeatureHost& host, CWnd* mainWnd);
 
     // The print dialog (the default printer without a dialog during an automatic run), then the report.
     void PrintReport(int kind);
@@ -137,9 +138,14 @@ private:
     static constexpr int kSameRow = -2;
     void FillSlot(Slot& s, const ent_tp& f, int kind, int output, UINT label, int tagBit, int angleMode = 0,
                   int tolRow = kSameRow) const;
-    int FillSizeAndCentre(const ent_tp& f, int kind, char sizeMode, Slot* slots, bool& position);
-    // The six slots of a point; the concise grid's lines below its first in counter.
-    void FillPointSlots(const ent_tp& f, int kind, Slot* slots, int& counter) const;
+    // The slots of the feature's reported characteristics that the block prints: whether it prints a
+    // position, the concise grid's lines below its first, and the direction lines it prints besides.
+    struct ListedSlots {
+        bool position = false;
+        int conciseLines = 0;
+        int directions = 0;
+    };
+    ListedSlots FillListedSlots(const ent_tp& f, int kind, Slot* slots, int count) const;
     // The value of a cone's offset or depth form on its first line, and what it was taken at on the header line.
     int PrintConeFormBlock(CDC* dc, double y, int deviationStyle, const ent_tp& f, int W, int kind, double value,
                            UINT label, int tolRow, double at, UINT atLabel);
@@ -153,9 +159,12 @@ private:
     MainObject* Program() const;
     CString Title(int kind) const;
 
-    ResultWin& m_win;
+    const CReportListing& m_listing;
     CFeatureHost& m_host;
     CReportFonts m_fonts;
+    // Frame and column lines, the row separators and the deviation bars.
+    CPen m_pens[2];
+    CBrush m_brushes[2];
     CWnd* m_mainWnd;
     CAbortPrintDlg* m_progress = nullptr;
     POINT m_marginOrigin{0, 0};

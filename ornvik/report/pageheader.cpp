@@ -7,8 +7,7 @@
 #include "framework/gui/dc.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/resulthost.h"
-#include "ornvik/results/resultwin.h"
+#include "ornvik/report/reportlisting.h"
 #include "ornvik/ui/textformat.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
@@ -40,7 +39,7 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
     const int measured = PrintReportHeader(dc, W, H, DT_CALCRECT);
     PrintOotMessage(dc, W, H, measured);
     const CPoint origin = dc->GetViewportOrg();
-    dc->SelectObject(&m_win.m_pens[0]);
+    dc->SelectObject(&m_pens[0]);
     int h = PrintReportHeader(dc, W, H, 0) - 4;
     m_linesPerPage = ComputeLinesPerPage(dc, h - m_lineHeight, m_lineHeight, W, H, kind);
     const bool bars = AfxGetProfile().GetProfileInt(kSystemSettings, "Rprt bars", 1) != 0;
@@ -48,14 +47,14 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
         CRect band(0, h, W, h - m_lineHeight);
         dc->FillSolidRect(&band, RGB(240, 240, 240));
     }
-    dc->SelectObject(&m_win.m_pens[1]);
+    dc->SelectObject(&m_pens[1]);
     if (m_reportLines) {
         if (kind == kConciseReport) {
             for (double f : {0.35, 0.62, 0.89}) {
                 dc->MoveTo(FloorW(f, W), h - m_lineHeight);
                 dc->LineTo(FloorW(f, W), -H);
             }
-            dc->SelectObject(&m_win.m_pens[0]);
+            dc->SelectObject(&m_pens[0]);
             for (double f : {0.19, 0.46, 0.73}) {
                 dc->MoveTo(FloorW(f, W), h);
                 dc->LineTo(FloorW(f, W), -H);
@@ -67,7 +66,7 @@ int CInspectionReport::PrintPageHeader(CDC* dc, int W, int H, int kind) {
             }
         }
     }
-    dc->SelectObject(&m_win.m_pens[0]);
+    dc->SelectObject(&m_pens[0]);
     if (m_reportLines) {
         const POINT frame[5] = {{0, 0}, {W, 0}, {W, -H}, {0, -H}, {0, 0}};
         dc->Polyline(frame, 5);
@@ -114,8 +113,7 @@ int CInspectionReport::PrintReportHeader(CDC* dc, int W, int H, UINT drawFlags) 
 int CInspectionReport::PrintOotMessage(CDC* dc, int W, int H, int yTop) {
     const CProfile& profile = AfxGetProfile();
     if (profile.GetProfileInt(kSystemSettings, "OOT Msg Flag", 0) == 0) return 1;
-    CResultHost* host = m_win.GetMainWnd();
-    if (!host || host->characteristicCounts.outOfTolerance <= 0) return 1;
+    if (m_listing.OutOfToleranceCount() <= 0) return 1;
     CString text = profile.GetProfileString(kSystemSettings, "OOT Msg Text", "");
     if (text.IsEmpty()) text = AfxLoadString(IDS_OOT_DEFAULT);
     text = CString(text.substr(0, 25));
@@ -139,7 +137,7 @@ int CInspectionReport::ComputeLinesPerPage(CDC* dc, double yStart, int lineHeigh
         ++count;
         if (bars && count % 2 == 0) {
             CRect bar(0, int(y), W, int(y) - lineHeight);
-            dc->FillRect(&bar, &m_win.m_brushes[0]);
+            dc->FillRect(&bar, &m_brushes[0]);
         }
     }
     return count;

@@ -15,7 +15,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/filters.h"
-#include "ornvik/results/resultwin.h"
+#include "ornvik/report/reportlisting.h"
 #include "ornvik/ui/abortprintjob.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
@@ -42,8 +42,13 @@ bool NoSeparator(const ent_tp& f) {
 }
 }  // namespace
 
-CInspectionReport::CInspectionReport(ResultWin& window, CFeatureHost& host, CWnd* mainWnd)
-    : m_win(window), m_host(host), m_mainWnd(mainWnd) {}
+CInspectionReport::CInspectionReport(const CReportListing& listing, CFeatureHost& host, CWnd* mainWnd)
+    : m_listing(listing), m_host(host), m_mainWnd(mainWnd) {
+    m_pens[0].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    m_pens[1].CreatePen(PS_SOLID, 2, RGB(192, 192, 192));
+    m_brushes[0].CreateSolidBrush(RGB(240, 240, 240));
+    m_brushes[1].CreateSolidBrush(RGB(192, 192, 192));
+}
 
 MainObject* CInspectionReport::Program() const { return m_host.GetProgramObject(1); }
 
@@ -96,7 +101,7 @@ int CInspectionReport::PrintFullReport(CDC* dc, int kind) {
 }
 
 int CInspectionReport::PrintOrderedReport(CDC* dc, int kind) {
-    if (m_win.GetReportOrder().empty()) return kEmptyOrder;
+    if (m_listing.ReportOrder().empty()) return kEmptyOrder;
     return RunFrame(dc, kind, true);
 }
 
@@ -167,7 +172,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         m_yOffset = m_blockLines = m_linesOnPage = 0;
         std::vector<ent_tp*> features;
         if (ordered) {
-            for (std::uint32_t entry : m_win.GetReportOrder())
+            for (std::uint32_t entry : m_listing.ReportOrder())
                 if (ent_tp* f = Program()->FindFeatureById(int(entry >> 16))) features.push_back(f);
         } else {
             Program()->ForEachStep([&](ent_tp& f) {
@@ -203,7 +208,7 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
 
 bool CInspectionReport::IsPrinted(const ent_tp& f, bool ordered) const {
     bool printed = true;
-    if (!ordered && m_win.m_bPrintSelectedOnly) printed = Contains(m_win.m_selectedForPrint, f.featureNumber);
+    if (!ordered && m_listing.PrintSelectedOnly()) printed = Contains(m_listing.SelectedForPrint(), f.featureNumber);
     const bool oot = OotFilter() && IsOutOfTolerance(f);
     if (OotFilter() && !TagFilter()) printed = oot;
     else if (OotFilter() && TagFilter()) printed = oot || HasPrintTag(f);
@@ -337,7 +342,7 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
     } else if (IsWideReport(kind) && m_blockLines > 1) {
         separatorRow = !noSeparator;
         const int yLine = top - m_yOffset - (separatorRow ? m_lineHeight / 2 : 0);
-        dc->SelectObject(&m_win.m_pens[0]);
+        dc->SelectObject(&m_pens[0]);
         dc->MoveTo(0, yLine);
         dc->LineTo(W, yLine);
     }
@@ -350,7 +355,7 @@ bool CInspectionReport::PrintOneFeature(CDC* dc, ent_tp& f, int kind, int W, int
 
 void CInspectionReport::PrintSummary(CDC* dc, int W, int H) {
     (void)W;
-    if (!m_win.m_bReportSummary) return;
+    if (!m_listing.ReportSummary()) return;
     const int tested = m_counters[0], oot = m_counters[4];
     const CString text = m_zonesUsed ? AfxFormatStringId(IDS_SUMMARY_ZONES, tested, tested - oot, m_counters[1],
                                                        m_counters[2], m_counters[3], oot)

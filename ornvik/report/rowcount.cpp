@@ -1,11 +1,14 @@
 // How many rows the printed block of a step takes, for the page breaks of the report.
 #include <vector>
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/systemstate.h"
 #include "ornvik/results/filters.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
 
 namespace {
+constexpr int kMostSlots = 10;
 constexpr DWORD kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kDeleted = 0x1000;
 
 struct Candidate {
@@ -35,7 +38,6 @@ bool PairRows(char c, std::vector<Candidate>& rows) {
     }
 }
 
-constexpr int kAngleProjections = 684;
 const std::vector<Candidate> kAngleRows = {{4, 5}, {5, 6}, {6, 7}};
 }  // namespace
 
@@ -43,27 +45,22 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     if (kind == kConciseReport) return f.GetReportLineCount(kind);
     const DWORD flags = f.flags.GetWord();
     if (flags & kDeleted) return 0;
+    const DWORD tags = f.printFlags.GetWord();
+    const int coneMode = f.kind == kKindCone ? f.block.cone.coneMode : 0;
+    // The size at an offset and the depth at a size print forms of their own, counted below.
+    if (HasReportedCharacteristics(f) && coneMode != 1 && coneMode != 2) {
+        // The slots the block fills, and a vector point's direction line.
+        Slot slots[kMostSlots];
+        int k = FillListedSlots(f, kind, slots, kMostSlots).directions;
+        for (const Slot& slot : slots) k += slot.output >= 0;
+        return k == 0 ? 0 : k + 1;
+    }
     const bool compact = flags & kCompact;
     const bool polar = flags & kPolar;
     const bool position = f.IsTolActive(10) && !(flags & kCoordinates);
-    const DWORD tags = f.printFlags.GetWord();
     std::vector<Candidate> rows;
-    int fixed = 0;
     auto positionRows = [&] {
         if (position) rows.insert(rows.end(), {{8, 13}, {12, 14}});
-    };
-    auto sizeRow = [&](char mode) { rows.push_back({mode == '4' || mode == '8' ? 3 : 18, 3}); };
-    auto centreRows = [&](char plane) {
-        if (polar) {
-            if (plane == '2' || plane == '4' || plane == '6' || plane == 'A' || plane == 'B' || plane == 'C')
-                rows.insert(rows.end(), {{13, 8}, {16, 9}});
-        } else if (plane == '2') {
-            rows.insert(rows.end(), {{0, 0}, {1, 1}});
-        } else if (plane == '4') {
-            rows.insert(rows.end(), {{2, 2}, {0, 0}});
-        } else if (plane == '6') {
-            rows.insert(rows.end(), {{1, 1}, {2, 2}});
-        }
     };
     Candidate axis{};
     switch (f.kind) {
@@ -84,15 +81,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
                        ? 2 + int(FormToleranceLines(f).size())
                        : 0;
         return 0;
-    }
-    case kKindPoint: {
-        // The rows that the point block fills, its direction line included.
-        Slot slots[6];
-        int lines = 0;
-        FillPointSlots(f, kind, slots, lines);
-        int k = f.method == 'E' ? 1 : 0;
-        for (const Slot& slot : slots) k += slot.output >= 0;
-        return k == 0 ? 0 : k + 1;
     }
     case kKindLine: {
         if (f.methodId == 521) return 1;
@@ -115,77 +103,13 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         }
         break;
     }
-    case kKindCircle:
-        sizeRow(f.block.circle.sizeMode);
-        centreRows(f.plane);
-        positionRows();
-        break;
-    case kKindPlane:
-        if (AxisRow(f.axisCode, axis)) rows.push_back(axis);
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        break;
-    case kKindCylinder:
-        sizeRow(f.block.cylinder.sizeMode);
-        centreRows(f.plane);
-        positionRows();
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        break;
     case kKindCone: {
-        const int mode = f.block.cone.coneMode;
+        if (compact) return 1;
         const char sizeMode = f.block.cone.sizeMode;
-        if (mode == 1 || mode == 2) {
-            if (compact) return 1;
-            const Candidate kept =
-                mode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
-            return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
-        }
-        if (mode == 3) {
-            if (polar) rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
-            else rows = {{40, 0}, {41, 1}, {42, 2}};
-            positionRows();
-            break;
-        }
-        sizeRow(sizeMode);
-        rows.push_back({7, 4});
-        // The taper line is not tagged; it counts unless the tag filter is on.
-        if (!TagFilter() && !(position && kind != kFullReport && kind != kOrderedReport)) fixed = 1;
-        rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        if (polar) rows.insert(rows.end(), {{13, 8}, {16, 9}});
-        else if (f.plane == '2' || f.plane == 'A') rows.insert(rows.end(), {{0, 0}, {1, 1}});
-        else if (f.plane == '4' || f.plane == 'C') rows.insert(rows.end(), {{2, 2}, {0, 0}});
-        else if (f.plane == '6' || f.plane == 'B') rows.insert(rows.end(), {{1, 1}, {2, 2}});
-        positionRows();
-        break;
+        const Candidate kept =
+            coneMode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
+        return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
     }
-    case kKindSphere:
-        sizeRow(f.block.sphere.sizeMode);
-        if (polar) {
-            rows.push_back({13, 8});
-            rows.insert(rows.end(), kAngleRows.begin(), kAngleRows.end());
-        } else {
-            rows = {rows[0], {0, 0}, {1, 1}, {2, 2}};
-        }
-        break;
-    case kKindAngle:
-        if (const int p = PlanePairAxis(f.plane); p >= 0) rows.push_back(kAngleRows[p]);
-        else if (f.subMethodId == kAngleProjections) rows = kAngleRows;
-        else rows.push_back({23, 5});
-        break;
-    case kKindDistance:
-        if (f.method == 'e') {
-            rows.push_back({0, 0});
-        } else if (polar) {
-            if (AxisRow(f.plane, axis)) rows.push_back(axis);
-            else if (PlanePairAxis(f.plane) >= 0) rows = {{13, 8}, {16, 9}};
-            else rows = {{13, 8}, {19, 5}, {20, 6}, {21, 7}};
-        } else if (f.method == 'd') {
-            rows = {{3, 3}, {1, 1}, {2, 2}};
-        } else if (AxisRow(f.plane, axis)) {
-            rows.push_back(axis);
-        } else if (!PairRows(f.plane, rows)) {
-            rows = {{0, 0}, {1, 1}, {2, 2}};
-        }
-        break;
     case kKindSlot: {
         const char letter = f.GetPlaneLetter();
         switch (SlotPrintOf(f)) {
@@ -216,7 +140,7 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     }
     default: return 0;
     }
-    int k = fixed;
+    int k = 0;
     for (const Candidate& c : rows)
         if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f) != -1) ++k;
     return k == 0 ? 0 : k + 1;

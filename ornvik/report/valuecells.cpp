@@ -213,7 +213,7 @@ void CInspectionReport::DrawDeviationBar(CDC* dc, double nominal, double actual,
     const int xN = place(nominal, nominalClamped);
     const int xA = place(actual, actualClamped);
     CRect bar(std::min(xN, xA), yb, std::max(xN, xA), yb - h);
-    dc->FillRect(&bar, &m_win.m_brushes[1]);
+    dc->FillRect(&bar, &m_brushes[1]);
     if (!nominalClamped) {
         dc->MoveTo(xN, int(y - 1));
         dc->LineTo(xN, int(y - m_lineHeight + 2));

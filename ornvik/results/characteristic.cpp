@@ -7,6 +7,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
+#include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "filters.h"
@@ -15,39 +16,15 @@
 #include "textcells.h"
 
 namespace {
-constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 constexpr UINT IDS_EXCEEDS_LIMIT = 1157;
 constexpr UINT IDS_INCH_MARK = 1615;
 constexpr UINT IDS_TOL = 1389, IDS_POS_ANGLE = 1392;
-constexpr UINT IDS_ID = 1314, IDS_IR = 1312, IDS_OR = 1313, IDS_OD = 1315;
 constexpr UINT IDS_CONE_TAPER = 994, IDS_IN_PER_FT = 995, IDS_MM_PER_M = 996;
-constexpr int kTruePositionKey = 615;
 constexpr int kTaperOutput = 50;
 constexpr char kOffsetMark[] = "\u00BB";
 constexpr double kOnNominal = 0.0000001;
 
 enum Col { kNominal = 0, kPlus = 1, kMinus = 2, kActive = 3, kFifth = 4 };
-
-// The process-control bands of a characteristic: Y the upper, Z the lower limit, relative to the nominal.
-struct Bands {
-    bool a = false, b = false, c = false;
-    double zoneA[3] = {}, zoneB[3] = {}, zoneC[3] = {};
-};
-
-Bands FindBands(const ent_tp& feature, int key) {
-    Bands bands;
-    const CDataArray& attributes = CDataArray::OrEmpty(feature.attributes);
-    bands.a = attributes.GetAttribVectorUnits(kKeyZoneA, key, false, false, bands.zoneA);
-    bands.b = attributes.GetAttribVectorUnits(kKeyZoneB, key, false, false, bands.zoneB);
-    bands.c = attributes.GetAttribVectorUnits(kKeyZoneC, key, false, false, bands.zoneC);
-    return bands;
-}
-
-bool Outside(double v, double nominal, const double zone[3]) { return v < nominal + zone[2] || v > nominal + zone[1]; }
-
-CString ZoneMarker(int zone) {
-    return zone == 2 ? AfxLoadString(IDS_ZONE_B_MARK) : zone == 3 ? AfxLoadString(IDS_ZONE_C_MARK) : CString();
-}
 
 double UnitFactor(const Bitflags& units) { return units.TestBits(Bitflags::Metric) ? 25.4 : 1.0; }
 
@@ -55,13 +32,13 @@ CString Fixed(double value, int decimals) { return FixedText(value, decimals); }
 
 bool Exceeds(double value, double factor) { return std::fabs(value / factor) >= maxLimit; }
 
-// A nominal and an actual angle on either side of +-180 degrees compared the short way round.
-void WrapAnglePair(double& nominal, double& actual) {
-    if (std::fabs(nominal) + std::fabs(actual) <= 180.0 || (nominal < 0.0) == (actual < 0.0)) return;
-    if (actual > 0.0 && nominal < 0.0)
-        nominal += 360.0;
-    else if (actual < 0.0 && nominal > 0.0)
-        actual += 360.0;
+// The tracker counts a characteristic once, by its band when it has bands.
+void CountCharacteristic(CCharacteristicCounts& counts, const CharacteristicState& state) {
+    ++counts.total;
+    if (state.outOfTolerance) ++counts.outOfTolerance;
+    if (state.zone == 1) ++counts.zone1;
+    if (state.zone == 2) ++counts.zone2;
+    if (state.zone == 3) ++counts.zone3;
 }
 
 // "+" and one more for each quarter of the allowance the value has used up.
@@ -191,64 +168,21 @@ void ResultWin::WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id,
 void ResultWin::AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
                                      const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                                      bool noToleranceColumns, const ent_tp& feature) {
-    CString marker;
     CCharacteristicCounts none;
     CCharacteristicCounts& counts = m_pMainWnd ? m_pMainWnd->characteristicCounts : none;
-    const bool active = row && row[kActive] != 0.0;
-    if (!angle) {
-        const double v = value / UnitFactor(units);
-        const Bands bands = FindBands(feature, int(labelId));
-        if (row && bands.a) {
-            row[kPlus] = bands.zoneA[1];
-            row[kMinus] = bands.zoneA[2];
-            row[kFifth] = 1.0;
-            int zone = 0;
-            if (std::fabs(v) < maxLimit) {
-                const double nominal = row[kNominal];
-                if (Outside(v, nominal, bands.zoneA)) zone = 1;
-                if (bands.b && Outside(v, nominal, bands.zoneB)) zone = 2;
-                if (bands.c && Outside(v, nominal, bands.zoneC)) zone = 3;
-                marker = ZoneMarker(zone);
-            }
-            if (zone == 1) ++counts.zone1;
-            if (zone == 2) ++counts.zone2;
-            if (zone == 3) ++counts.zone3;
-        } else if (active && (v > row[kNominal] + row[kPlus] || v < row[kNominal] + row[kMinus])) {
-            ++counts.outOfTolerance;
-        }
-    } else if (active) {
-        // The same pair the line shows: nominal and actual the short way round.
-        double n = row[kNominal], a = value;
-        WrapAnglePair(n, a);
-        if (a > n + row[kPlus] || a < n + row[kMinus]) ++counts.outOfTolerance;
-    }
-    ++counts.total;
+    const CharacteristicState state = EvaluateCharacteristic(feature, labelId, value, row, angle, UnitFactor(units));
+    CountCharacteristic(counts, state);
     WriteCharacteristicCells(kind, labelId, label2Id, value, row, angle, units, spcTagged, printTagged, offset,
-                             noToleranceColumns, marker, feature.GetDisplayPrecision());
+                             noToleranceColumns, state.marker, feature.GetDisplayPrecision());
 }
 
 void ResultWin::AddFormRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
                            const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                            const ent_tp& feature) {
-    CString marker;
     CCharacteristicCounts none;
     CCharacteristicCounts& counts = m_pMainWnd ? m_pMainWnd->characteristicCounts : none;
     const double f = angle ? 1.0 : UnitFactor(units);
-    if (!angle && row) {
-        const double v = value / f;
-        const Bands bands = FindBands(feature, int(labelId));
-        if (bands.a) {
-            row[kNominal] = bands.zoneA[1];
-            row[kMinus] = bands.zoneA[2];
-            row[kFifth] = 1.0;
-            if (std::fabs(v) < maxLimit) {
-                int zone = 0;
-                if (bands.b && v > bands.zoneB[1]) zone = 2;
-                if (bands.c && v > bands.zoneC[1]) zone = 3;
-                marker = ZoneMarker(zone);
-            }
-        }
-    }
+    const CString marker = EvaluateFormValue(feature, labelId, value, row, angle, f).marker;
     // Counted once, so that the tracker's zone A (the total less the other four) cannot go negative.
     ++counts.total;
     NextCell();
@@ -344,34 +278,15 @@ void ResultWin::AddPositionRow(UINT labelId, int precision, double value, double
 
 void ResultWin::AddTruePositionRow(UINT labelId, double value, double tolerance, double active, int mode,
                                    const Bitflags& units, bool spcTagged, bool printTagged, const ent_tp& feature) {
-    const double v = value / UnitFactor(units);
-    const Bands bands = FindBands(feature, kTruePositionKey);
     double second = tolerance;
-    CString marker;
-    int zone = 0;
-    if (bands.a) {
-        second = bands.zoneA[1];
-        if (std::fabs(v) < maxLimit) {
-            if (v > bands.zoneA[1]) zone = 1;
-            if (bands.b && v > bands.zoneB[1]) zone = 2;
-            if (bands.c && v > bands.zoneC[1]) zone = 3;
-            marker = ZoneMarker(zone);
-        }
-    }
+    const CharacteristicState state = EvaluateTruePosition(feature, value, second, active, UnitFactor(units));
     // A part that fails on position alone is counted and watermarked like one that fails on a length.
     if (mode == 1 && active != 0.0 && m_pMainWnd) {
-        CCharacteristicCounts& counts = m_pMainWnd->characteristicCounts;
-        ++counts.total;
-        if (v > second) {
-            systemState.machineFlags.SetBits(CMMflags::OotExists, true);
-            if (!bands.a) ++counts.outOfTolerance;
-            if (zone == 1) ++counts.zone1;
-            if (zone == 2) ++counts.zone2;
-            if (zone == 3) ++counts.zone3;
-        }
+        CountCharacteristic(m_pMainWnd->characteristicCounts, state);
+        if (value / UnitFactor(units) > second) systemState.machineFlags.SetBits(CMMflags::OotExists, true);
     }
     AddPositionRow(labelId, feature.GetDisplayPrecision(), value, second, active, mode, units, spcTagged, printTagged,
-                   marker);
+                   state.marker);
 }
 
 void ResultWin::AddPlainValue(UINT labelId, double value, bool angle, const Bitflags& units, short cell,
@@ -391,15 +306,9 @@ void ResultWin::AddPlainValue(UINT labelId, double value, bool angle, const Bitf
 
 void ResultWin::AddSizeRow(bool plain, char sizeMode, double value, double* row, const Bitflags& units,
                            bool spcTagged, bool printTagged, bool offset, const ent_tp& feature) {
-    UINT label = IDS_OD;
-    double diameter = 2.0;
-    switch (sizeMode) {
-    case '2': label = IDS_ID; break;
-    case '4': label = IDS_IR, diameter = 1.0; break;
-    case '8': label = IDS_OR, diameter = 1.0; break;
-    default: break;
-    }
-    const double shown = UnitFactor(units) * diameter * value;
+    const SizeLabel size = SizeLabelOf(sizeMode);
+    const UINT label = size.label;
+    const double shown = UnitFactor(units) * size.across * value;
     if (plain)
         AddPlainValue(label, shown, false, units, 0, false, feature.GetDisplayPrecision());
     else

@@ -48,19 +48,6 @@ void ResultWin::CreateFonts() {
     m_listFont.DeleteObject();
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
-    const struct {
-        int width;
-        COLORREF color;
-    } pens[3] = {{0, RGB(0, 0, 0)}, {2, RGB(192, 192, 192)}, {0, RGB(192, 0, 0)}};
-    for (int i = 0; i < 3; ++i) {
-        m_pens[i].DeleteObject();
-        m_pens[i].CreatePen(PS_SOLID, pens[i].width, pens[i].color);
-    }
-    const COLORREF brushes[2] = {RGB(240, 240, 240), RGB(192, 192, 192)};
-    for (int i = 0; i < 2; ++i) {
-        m_brushes[i].DeleteObject();
-        m_brushes[i].CreateSolidBrush(brushes[i]);
-    }
     m_bReportSummary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
     m_peSymbol = profile.GetProfileString(kTagDefaults, "PE Symbol", "\u2022");
     m_spcSymbol = profile.GetProfileString(kTagDefaults, "SPC Symbol", "\u00A7");

@@ -36,8 +36,8 @@ public:
 
     void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
-    // The list font, the report pens and brushes, the report summary switch and the tag symbols;
-    // once, right after the window is created.
+    // The list font, the report summary switch and the tag symbols; once, right after the window is
+    // created.
     void CreateFonts();
 
     // Empties the list and lists the open program again; every caller passes noHistory 1.
@@ -108,6 +108,8 @@ public:
     void AddTaperRow(bool spcTagged, bool printTagged, const ent_tp& feature);
 
     // Row writers of the feature kinds.
+    // The rows of the feature's reported characteristics, each in the writer of its form.
+    void AddListedRows(const ent_tp& feature);
     void AddCircleRows(const ent_tp& feature);
     void AddPlaneRows(const ent_tp& feature);
     void AddSphereRows(const ent_tp& feature);
@@ -182,8 +184,6 @@ public:
     CString m_spcSymbol = "\u00A7";
 
     CFont m_listFont;
-    CPen m_pens[3];
-    CBrush m_brushes[2];
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -201,9 +201,6 @@ private:
     bool ReplayCad(ent_tp& record);
     // The title line, and for a feature without an origin its stored size and the commit; false then.
     bool StartShapeBlock(const ent_tp& feature, bool withSize, char sizeMode, double radius);
-    // Pierce point and attitude of a cylinder or a normal cone in plane letter A, B or C (any other: no
-    // coordinate and no angle rows); a cone labels its polar angle "AX/Y" in every plane.
-    void AddAxisPositionRows(const ent_tp& feature, char planeLetter, bool coneLabels);
     // The deviation histogram of a digitised-point line, appended line by line past the report filters.
     void AddProfileAnalysis(const ent_tp& feature);
     // The actual value at column 16; "EXCEEDS LIMIT" instead (and false) for a length beyond "Max Limit".

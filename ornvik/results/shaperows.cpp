@@ -1,26 +1,15 @@
-// The rows of circles (and thread locations), planes and spheres: which values a block lists, in which
-// order, with which labels, tolerance rows and tag bits.
+// The rows of circles (and thread locations), planes and spheres, and the row writers of the reported
+// characteristics of every feature that has them, one writer per form.
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featuretext.h"
+#include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/ui/textformat.h"
 #include "ornvik/model/systemstate.h"
 #include "resultwin.h"
 #include "rowblock.h"
+#include "textcells.h"
 
 using namespace rows;
-
-namespace {
-constexpr int kRowPositionZone = 9, kRowPositionTolerance = 10;
-constexpr double kPiercePointLimit = 10000.0;  // inches
-
-// The in-plane axes of a working plane, in listing order; three for a 3-D plane.
-int PlaneAxes(char plane, int axes[3]) {
-    switch (plane) {
-    case '2': axes[0] = 0, axes[1] = 1; return 2;
-    case '4': axes[0] = 2, axes[1] = 0; return 2;
-    case '6': axes[0] = 1, axes[1] = 2; return 2;
-    default: axes[0] = 0, axes[1] = 1, axes[2] = 2; return 3;
-    }
-}
-}  // namespace
 
 bool ResultWin::StartShapeBlock(const ent_tp& f, bool withSize, char sizeMode, double radius) {
     ResetRowCells();
@@ -35,112 +24,62 @@ bool ResultWin::StartShapeBlock(const ent_tp& f, bool withSize, char sizeMode, d
 void ResultWin::AddCircleRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Circles)) return;
     if (!StartShapeBlock(f, true, f.block.circle.sizeMode, f.block.circle.radius)) return;
-    Block b(f);
-    const Bitflags& units = f.flags;
-    const int d = f.GetDisplayPrecision();
-    auto characteristic = [&](char kind, UINT label, UINT label2, int slot, bool angle, int bit) {
-        SlotCharacteristic(*this, b, kind, label, label2, slot, angle, bit);
-    };
-    auto position = [&](UINT label, int slot, int mode, int bit) { SlotPosition(*this, b, label, slot, mode, bit); };
-    auto truePosition = [&] {
-        AddTruePositionRow(IDS_TRUE_POSITION, f.GetTruePosition(), f.GetBonusTolerance(true, (f.tolFormat & 0xFF) != 0),
-                           b.Active(kRowPositionZone), 1, units, b.Spc(kSpcTruePosition), b.Print(kPrintTruePosition), f);
-    };
-    auto deviationAngle = [&] {
-        AddPositionRow(IDS_POS_ANGLE, d, f.GetPositionDeviationAngle(), 0.0, 0.0, 2, units, b.Spc(kSpcPositionAngle),
-                       b.Print(kPrintPositionAngle), CString());
-    };
-
-    AddSizeRow(false, f.block.circle.sizeMode, f.GetSize(true), b.Row(3), units, b.Spc(kTagSize), b.Print(kTagSize),
-               b.Offset(kTagSize), f);
-    const bool polar = units.TestBits(Bitflags::Polar);
-    const bool coordinates = units.TestBits(Bitflags::Bilateral);
-    int axes[3];
-    const int axisCount = PlaneAxes(f.plane, axes);
-    if (coordinates && !polar) {
-        for (int i = 0; i < axisCount; ++i) characteristic(f.method, IDS_X + axes[i], 0, axes[i], false, axes[i]);
-    } else if (coordinates) {
-        characteristic(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, false, kTagPolarRadius);
-        if (IsOneOf(f.plane, "246ABC")) characteristic(f.method, IDS_ANGLE, 0, kSlotPolarAngle, true, kTagPolarAngle);
-    } else if (polar) {
-        position(IDS_POLAR_RADIUS, kSlotPolarRadius, 3, kTagPolarRadius);
-        position(IDS_AXY, kSlotPolarAngle, 4, TagBitOfSlot(4));
-        truePosition();
-        deviationAngle();
-    } else if (axisCount == 2) {
-        for (int i = 0; i < axisCount; ++i) position(IDS_X + axes[i], axes[i], 3, axes[i]);
-        if (b.Active(kRowPositionTolerance) != 0.0) {
-            truePosition();
-            deviationAngle();
-        }
-    } else {
-        for (int i = 0; i < axisCount; ++i) characteristic('T', IDS_X + axes[i], 0, axes[i], false, axes[i]);
-        if (b.Active(kRowPositionTolerance) != 0.0) truePosition();
-    }
+    AddListedRows(f);
     CommitFeatureRow(f);
 }
 
 void ResultWin::AddPlaneRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Planes)) return;
     if (!StartShapeBlock(f, false, 0, 0.0)) return;
+    AddListedRows(f);
+    CommitFeatureRow(f);
+}
+
+void ResultWin::AddListedRows(const ent_tp& f) {
     Block b(f);
     const Bitflags& units = f.flags;
-    AddLabelLine(0, IDS_PIERCE_POINT);
-    const int axis = IsOneOf(f.axisCode, "46") ? 0 : IsOneOf(f.axisCode, "91") ? 1 : IsOneOf(f.axisCode, "28") ? 2 : -1;
-    if (axis >= 0) {
-        const double value = b.Output(axis);
-        if (value > kPiercePointLimit * f.GetUnitFactor())
-            AddLabelLine(IDS_X + axis, IDS_EXCEEDS_LIMIT);
-        else
-            AddCharacteristicRow(f.method, IDS_X + axis, 0, value, b.Row(axis), false, units, b.Spc(axis),
-                                 b.Print(axis), b.Offset(axis), false, f);
+    for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0})) {
+        if (!c.inRows) continue;
+        switch (c.form) {
+        case CharacteristicForm::Heading: AddLabelLine(0, c.label2); break;
+        case CharacteristicForm::Characteristic:
+            if (c.exceedsLimit)
+                AddLabelLine(c.label, IDS_EXCEEDS_LIMIT);
+            else
+                AddCharacteristicRow(c.rowKind, c.label, c.label2, c.value, b.Row(c.tolRow), c.angle, units,
+                                     c.spcTagged, c.printTagged, c.offset, c.noToleranceColumns, f);
+            break;
+        case CharacteristicForm::Position:
+            AddPositionRow(c.label, c.precision, c.value, b.Nominal(c.tolRow), b.Active(c.tolRow), c.positionMode,
+                           units, c.spcTagged, c.printTagged, CString());
+            break;
+        case CharacteristicForm::TruePosition:
+            AddTruePositionRow(c.label, c.value, c.tolerance, b.Active(c.tolRow), 1, units, c.spcTagged,
+                               c.printTagged, f);
+            break;
+        case CharacteristicForm::DeviationAngle:
+            AddPositionRow(c.label, c.precision, c.value, 0.0, 0.0, 2, units, c.spcTagged, c.printTagged, CString());
+            break;
+        case CharacteristicForm::Taper: AddTaperRow(c.spcTagged, c.printTagged, f); break;
+        case CharacteristicForm::Text:
+            AddTextLine("@ " + LoadResString(c.label) + "= " + FixedText(c.value, ClampPrecision(c.precision)));
+            break;
+        case CharacteristicForm::Direction:
+            NextCell();
+            m_show[m_currentCell] = true;
+            if (c.printTagged) m_tagged[m_currentCell] = m_tagged[0] = true;
+            PadCell(12);
+            for (int i = 0; i < 3; ++i)
+                AddPlainValue(c.label + UINT(i), b.Output(c.output + i), false, units, short(m_currentCell), true,
+                              c.precision);
+            break;
+        }
     }
-    AddLabelLine(0, IDS_ATTITUDE);
-    UINT labels[3] = {IDS_AXY_LOWER, IDS_AYZ, IDS_AZX};
-    if (IsOneOf(f.plane, "19")) {
-        labels[0] = IDS_AXY, labels[2] = IDS_AZX_LOWER;
-    } else if (IsOneOf(f.plane, "46")) {
-        labels[0] = IDS_AXY, labels[1] = IDS_AYZ_LOWER;
-    }
-    for (int slot = 4; slot <= 6; ++slot) {
-        const int bit = TagBitOfSlot(slot);
-        AddCharacteristicRow(f.method, labels[slot - 4], IDS_ANGLE, b.Output(slot), b.Row(slot), true, units,
-                             b.Spc(bit), b.Print(bit), b.Offset(bit), false, f);
-    }
-    CommitFeatureRow(f);
 }
 
 void ResultWin::AddSphereRows(const ent_tp& f) {
     if (!IsListedKind(f, ReportFlags::Spheres)) return;
     if (!StartShapeBlock(f, true, f.block.sphere.sizeMode, f.block.sphere.radius)) return;
-    Block b(f);
-    const Bitflags& units = f.flags;
-    const int d = f.GetDisplayPrecision();
-    AddSizeRow(false, f.block.sphere.sizeMode, f.block.sphere.radius, b.Row(3), units, b.Spc(kTagSize),
-               b.Print(kTagSize), b.Offset(kTagSize), f);
-    const UINT angleLabels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    if (!units.TestBits(Bitflags::Polar)) {
-        for (int axis = 0; axis < 3; ++axis)
-            AddCharacteristicRow(f.method, IDS_X + axis, 0, b.Output(axis), b.Row(axis), false, units, b.Spc(axis),
-                                 b.Print(axis), b.Offset(axis), false, f);
-    } else if (units.TestBits(Bitflags::Bilateral) || !systemState.tolerancingOn) {
-        AddCharacteristicRow(f.method, IDS_POLAR_RADIUS, 0, b.Output(kSlotPolarRadius), b.Row(kSlotPolarRadius), false,
-                             units, b.Spc(kTagPolarRadius), b.Print(kTagPolarRadius), b.Offset(kTagPolarRadius), false,
-                             f);
-        for (int slot = 4; slot <= 6; ++slot) {
-            const int bit = TagBitOfSlot(slot);
-            AddCharacteristicRow(f.method, angleLabels[slot - 4], 0, b.Output(slot), b.Row(slot), true, units,
-                                 b.Spc(bit), b.Print(bit), b.Offset(bit), false, f);
-        }
-    } else {
-        AddPositionRow(IDS_POLAR_RADIUS, d, b.Output(kSlotPolarRadius), b.Nominal(kSlotPolarRadius),
-                       b.Active(kSlotPolarRadius), 3, units, b.Spc(kTagPolarRadius), b.Print(kTagPolarRadius),
-                       CString());
-        for (int slot = 4; slot <= 6; ++slot) {
-            const int bit = TagBitOfSlot(slot);
-            AddPositionRow(angleLabels[slot - 4], d, b.Output(slot), b.Nominal(slot), b.Active(slot), 4, units,
-                           b.Spc(bit), b.Print(bit), CString());
-        }
-    }
+    AddListedRows(f);
     CommitFeatureRow(f);
 }

@@ -6,6 +6,18 @@
 namespace {
 constexpr int kFull = CInspectionReport::kFullReport;
 constexpr int kConcise = CInspectionReport::kConciseReport;
+
+// An OD cone along Z, radius 0.5 narrowing to 0.25.
+ent_tp* MakeTaperedCone(int number) {
+    ent_tp* cone = MakeCircle(number, 1.0, 2.0, 0.0, 0.5);
+    cone->kind = kKindCone;
+    cone->block.cone = {};
+    cone->block.cone.axisEnd[2] = 1.0;
+    cone->block.cone.radius1 = 0.5;
+    cone->block.cone.radius2 = 0.25;
+    cone->block.cone.sizeMode = '6';
+    return cone;
+}
 }  // namespace
 
 class BlockTest : public ReportTest {
@@ -109,13 +121,7 @@ TEST_F(BlockTest, RowCounts) {
 }
 
 TEST_F(BlockTest, ConeTaperByUnitsAndNoTaperInTheConciseReportWithPosition) {
-    ent_tp* cone = Add(MakeCircle(1, 1.0, 2.0, 0.0, 0.5));
-    cone->kind = kKindCone;
-    cone->block.cone = {};
-    cone->block.cone.axisEnd[2] = 1.0;
-    cone->block.cone.radius1 = 0.5;
-    cone->block.cone.radius2 = 0.25;
-    cone->block.cone.sizeMode = '6';
+    ent_tp* cone = Add(MakeTaperedCone(1));
     const double taper = cone->GetOutputValue(50, true, false);
     m_report->m_currentPrecision = 4;
     m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
@@ -462,4 +468,23 @@ TEST_F(BlockTest, AMissThatTakesTheSlotOfAnAngleIsPrintedAsALength) {
     EXPECT_NE(FindText("Miss"), nullptr);
     EXPECT_EQ(FindText("Pos-A"), nullptr);
     EXPECT_NE(FindText("0.0125\""), nullptr);
+}
+
+// The page breaks reserve what the block prints: a cone's untagged taper under the print-tag filter, and
+// an apex without the position the apex form never prints.
+TEST_F(BlockTest, AConeCountsTheRowsItsBlockPrints) {
+    ent_tp* cone = Add(MakeTaperedCone(1));
+    cone->printFlags.SetBits(1u << 3, true);
+    systemState.reportTaggedOnly = 1;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone),
+              m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull) + 1);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), 3) << "the title, the tagged size and the taper";
+    systemState.reportTaggedOnly = 0;
+    cone->block.cone.coneMode = 3;
+    cone->flags.SetBits(0x80, false);
+    cone->SetTolerance('A', 0.0, 0.01, 0.0, 1, false);
+    Begin();
+    const int printed = m_report->PrintConeBlock(&m_dc, -100, 14, 1, *cone, kW, kH, kFull);
+    EXPECT_EQ(printed, 3);
+    EXPECT_EQ(m_report->CountReportRows(kFull, *cone), printed + 1);
 }

@@ -3,7 +3,8 @@
 
 void ReportTest::SetUp() {
     ResultWinTest::SetUp();
-    m_report = std::make_unique<CInspectionReport>(m_win, m_host.program, &m_frame);
+    m_listing = std::make_unique<CResultListing>(m_win);
+    m_report = std::make_unique<CInspectionReport>(*m_listing, m_host.program, &m_frame);
     Begin();
 }
 

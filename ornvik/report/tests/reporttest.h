@@ -5,6 +5,7 @@
 #include "controls/chart/tests/recordingdevice.h"
 #include "framework/gui/dc.h"
 #include "ornvik/report/inspectionreport.h"
+#include "ornvik/report/reportlisting.h"
 #include "ornvik/results/tests/resulttest.h"
 
 class ReportTest : public ResultWinTest {
@@ -21,6 +22,7 @@ protected:
     std::vector<const CPaintRecord*> Texts() const;
     const CPaintRecord* FindText(const QString& text) const;
 
+    std::unique_ptr<CResultListing> m_listing;
     std::unique_ptr<CInspectionReport> m_report;
     std::unique_ptr<CRecordingDevice> m_device;
     CDC m_dc;

@@ -11,14 +11,6 @@ struct SavedState {
 };
 SavedState g_saved;
 
-void ResetListingState() {
-    systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
-    systemState.reportFilter.SetWord(ReportFlags::AllKinds);
-    systemState.generalFlags.SetWord(0);
-    systemState.machineFlags.SetWord(0);
-    systemState.tolerancingOn = 0;
-}
-
 ent_tp* Numbered(ent_tp* f, int number) {
     f->featureNumber = number;
     f->uniqueId = number;
@@ -28,6 +20,14 @@ ent_tp* Numbered(ent_tp* f, int number) {
     return f;
 }
 }  // namespace
+
+void ResetListingState() {
+    systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
+    systemState.reportFilter.SetWord(ReportFlags::AllKinds);
+    systemState.generalFlags.SetWord(0);
+    systemState.machineFlags.SetWord(0);
+    systemState.tolerancingOn = 0;
+}
 
 void ResultWinTest::SetUp() {
     GuiTest::SetUp();

@@ -69,6 +69,9 @@ public:
     INT_PTR editorResult = IDOK;
 };
 
+// The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
+void ResetListingState();
+
 class ResultWinTest : public GuiTest {
 protected:
     static constexpr DWORD kListStyle = 0x50300909;

@@ -1,0 +1,52 @@
+// What the printed report reads of the program's listing: the stored report order, the features picked
+// for print, the summary switch and the out-of-tolerance count of the last listing. The report needs no
+// results window: CResultListing answers from one, a test or a batch print from plain values.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CResultHost;
+class ResultWin;
+
+class CReportListing {
+public:
+    virtual ~CReportListing() = default;
+    // Each entry a feature number in its high 16 bits.
+    virtual const std::vector<std::uint32_t>& ReportOrder() const = 0;
+    // Only the picked features are printed while this is on.
+    virtual bool PrintSelectedOnly() const = 0;
+    virtual const std::vector<int>& SelectedForPrint() const = 0;
+    virtual bool ReportSummary() const = 0;
+    // Out-of-tolerance characteristics of the last listing; 0 when there was none.
+    virtual int OutOfToleranceCount() const = 0;
+};
+
+// The listing as plain values.
+class CReportSelection : public CReportListing {
+public:
+    const std::vector<std::uint32_t>& ReportOrder() const override { return order; }
+    bool PrintSelectedOnly() const override { return selectedOnly; }
+    const std::vector<int>& SelectedForPrint() const override { return selected; }
+    bool ReportSummary() const override { return summary; }
+    int OutOfToleranceCount() const override { return outOfTolerance; }
+
+    std::vector<std::uint32_t> order;
+    bool selectedOnly = false;
+    std::vector<int> selected;
+    bool summary = true;
+    int outOfTolerance = 0;
+};
+
+// The listing of the results window and the counts its host keeps.
+class CResultListing : public CReportListing {
+public:
+    explicit CResultListing(const ResultWin& window) : m_win(window) {}
+    const std::vector<std::uint32_t>& ReportOrder() const override;
+    bool PrintSelectedOnly() const override;
+    const std::vector<int>& SelectedForPrint() const override;
+    bool ReportSummary() const override;
+    int OutOfToleranceCount() const override;
+
+private:
+    const ResultWin& m_win;
+};
