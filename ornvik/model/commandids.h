@@ -56,6 +56,8 @@ enum : int {
     ID_RENDER_TRANSPARENT = 40005,
     ID_VIEW_ZOOM = 10139,
     ID_VIEW_ORIENTATION = 10125,
+    ID_GRAPHIC_LAYERS = 857,
+    ID_PCS_LAYERS = 40278,
 };
 
 // Coordinate systems and tolerances.

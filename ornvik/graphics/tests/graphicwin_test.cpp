@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include "framework/core/profile.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/statusbar.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
@@ -850,4 +852,61 @@ TEST_F(GraphicWinTest, APrintedModelCoversWhatItsListsShowAndADegenerateCurveIsO
     EXPECT_EQ(one.lines, 0);
     glDeleteLists(kPrinted, 1);
     m_win.m_CadBreps.clear();
+}
+
+// Point delete on a cloud of three hits 5 units apart along X, 50 pixels apart on the screen.
+TEST_F(GraphicWinTest, PointDeleteTogglesSinglePointsAndHandsThePicksToTheResults) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Point Size", 5);
+    OPEN_OR_SKIP();
+    ent_tp* cloud = Add(*m_host.program, kKindCloud);
+    for (double x : {-5.0, 0.0, 5.0}) AddHit(*cloud, x, 0.0, 0.0);
+    Rebuild();
+    const int centre = kSize / 2;
+    m_win.StartPointDeleteMode(*cloud);
+    EXPECT_TRUE(m_win.m_PickFlags & 0x10);
+    EXPECT_EQ(m_host.statusShown, 1);
+    m_win.GetView()->makeCurrent();
+    for (GLuint n : {1u, 2u, 3u}) EXPECT_TRUE(glIsList(n)) << n;
+    EXPECT_FALSE(glIsList(CGraphicWin::FeatureListId(cloud->GetUniqueId())));
+
+    m_win.PickPointsAt(centre, centre, 4, 4);
+    EXPECT_TRUE(m_win.IsPointPicked(2));
+    m_win.PickPointsAt(centre, centre, 4, 4);
+    EXPECT_FALSE(m_win.IsPointPicked(2));
+    m_win.PickPointsAt(centre - 50, centre, 4, 4);
+    EXPECT_TRUE(m_win.IsPointPicked(1));
+    EXPECT_FALSE(m_win.IsPointPicked(3));
+    m_win.TogglePointPick(9);  // outside the cloud: nothing
+
+    m_win.SendMessage(WM_COMMAND, 2612);
+    ASSERT_EQ(m_host.deletions.size(), 1u);
+    EXPECT_EQ(m_host.deletions[0].first, cloud->GetUniqueId());
+    EXPECT_EQ(m_host.deletions[0].second, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_FALSE(m_win.m_PickFlags & 0x10);
+    AfxPumpUntilIdle();
+    m_win.GetView()->makeCurrent();
+    EXPECT_FALSE(glIsList(2));
+    EXPECT_TRUE(glIsList(CGraphicWin::FeatureListId(cloud->GetUniqueId())));
+}
+
+// The point-delete prompt in pane 2 and the prompt line; a line that is not digitised starts no mode.
+TEST_F(GraphicWinTest, PointDeleteShowsItsPromptAndOnlyTakesCloudsAndDigitisedLines) {
+    OPEN_OR_SKIP();
+    ent_tp* line = Add(*m_host.program, kKindLine);
+    AddHit(*line, 0.0, 0.0, 0.0);
+    m_win.StartPointDeleteMode(*line);
+    EXPECT_FALSE(m_win.m_PickFlags & 0x10);
+    line->methodId = 521;
+    m_win.StartPointDeleteMode(*line);
+    EXPECT_TRUE(m_win.m_PickFlags & 0x10);
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Ornvik", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+    ASSERT_TRUE(bar.SetIndicators(panes, 3));
+    m_win.ShowSelectionStatus(bar);
+    EXPECT_EQ(bar.GetPaneText(2), "Delete Data Pts (F5=Done)");
+    EXPECT_EQ(m_host.prompt, "Delete Data Pts (F5=Done)");
 }
