@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <QOpenGLWidget>
 #include "framework/core/profile.h"
+#include "framework/gui/menu.h"
 #include "ornvik/graphics/graphiccontrol.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphiclayer.h"
@@ -18,6 +19,43 @@ struct Resolution {
     double factor, angle;
 };
 constexpr Resolution kResolutions[] = {{2600, 20.0, 36.0}, {2606, 10.0, 24.0}, {2601, 5.0, 2.0}};
+
+constexpr UINT kCommandMenu = 2426;
+const CMenuRegistration kMenu(kCommandMenu, {
+    {MF_POPUP, 0, ""},
+    {MF_POPUP, 0, "Feature Characteristics"},
+    {MF_STRING, 718, "Feature Selection Tool"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Graphic Controls"},
+    {MF_POPUP, 0, "Set Current Resolution"},
+    {MF_STRING, 2600, "Low"},
+    {MF_STRING, 2606, "Medium (default)"},
+    {MF_STRING, 2601, "High"},
+    {MF_STRING, 2602, "Custom Resolution"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "View Controls"},
+    {MF_STRING, 10125, "XY"},
+    {MF_STRING, 10126, "ZX"},
+    {MF_STRING, 10127, "YZ"},
+    {MF_STRING, 10128, "Iso"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Model Alignment Tools"},
+    {MF_STRING, 2439, "Orient"},
+    {MF_STRING, 2440, "Align"},
+    {MF_STRING, 2441, "Origin"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Rendering Style"},
+    {MF_STRING, 2719, "Adjust Graphic Colors"},
+    {MF_STRING, 2607, "Wire Frame Polygons"},
+    {MF_END, 0, nullptr},
+    {MF_STRING, 2614, "Zoom On CAD Model"},
+    {MF_STRING, 2604, "Set CAD Cross Hatch"},
+    {MF_STRING, 2615, "Set Cross Hatch (WireFrame)"},
+    {MF_END, 0, nullptr},
+    {MF_STRING, 2603, "Reset to Last View."},
+    {MF_STRING, 2612, "Process Point Delete"},
+    {MF_END, 0, nullptr},
+});
 
 // The operator's number, or false when the entry was cancelled.
 bool AskNumber(CWnd* parent, double minimum, double& value, double maximum, int decimals, UINT promptId) {
@@ -129,6 +167,12 @@ void CGraphicWin::OnPcsLayers() {
     if (dlg.DoModal() == IDCANCEL) return;
     m_PcsFilter = dlg.m_Choice;
     OnRedraw();
+}
+
+void CGraphicWin::OnContextMenu(CWnd*, CPoint pos) {
+    CMenu menu;
+    if (!menu.LoadMenu(kCommandMenu)) return;
+    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pos.x, pos.y, this);
 }
 
 void CGraphicWin::DrawCadAxisLines(double length) {

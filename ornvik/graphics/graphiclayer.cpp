@@ -18,7 +18,7 @@ const CDialogTemplateRegistration kTemplate(
      220,
      150,
      {
-         {DlgItemKind::TreeView, D::IDC_VIEWS, "", 6, 6, 140, 120, TVS_HASLINES},
+         {DlgItemKind::TreeView, D::IDC_VIEWS, "", 6, 6, 140, 120, TVS_HASLINES | TVS_EDITLABELS},
          {DlgItemKind::PushButton, D::IDC_DELETE, "&Delete", 154, 6, 60, 14},
          {DlgItemKind::PushButton, D::IDC_ADD_NEW, "Add &New", 154, 24, 60, 14},
          {DlgItemKind::PushButton, D::IDC_SET_ACTIVE, "Set &Active", 154, 42, 60, 14},
@@ -141,12 +141,39 @@ void CGraphicLayer::OnShow() {
 
 BOOL CGraphicLayer::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && hdr->idFrom == UINT_PTR(IDC_VIEWS) && hdr->code == NM_DBLCLK) {
+    if (!hdr || hdr->idFrom != UINT_PTR(IDC_VIEWS)) return CDialogDefault::OnNotify(wParam, lParam, pResult);
+    LRESULT result = 0;
+    switch (hdr->code) {
+    case NM_DBLCLK:
         OnSetActive();
-        if (pResult) *pResult = 0;
-        return TRUE;
+        break;
+    case TVN_BEGINLABELEDIT:
+        m_bEditingLabel = true;
+        break;
+    case TVN_ENDLABELEDIT: {
+        m_bEditingLabel = false;
+        const auto* info = reinterpret_cast<const NMTVDISPINFO*>(hdr);
+        const int id = SelectedId();
+        if (info->item.pszText && id != 0) {
+            m_program.SetViewAttribName(id, info->item.pszText);
+            result = 1;
+        }
+        break;
     }
-    return CDialogDefault::OnNotify(wParam, lParam, pResult);
+    default:
+        return CDialogDefault::OnNotify(wParam, lParam, pResult);
+    }
+    if (pResult) *pResult = result;
+    return TRUE;
+}
+
+// Enter while a label is edited ends the edit, not the dialog.
+void CGraphicLayer::OnOK() {
+    if (m_bEditingLabel) {
+        if (CTreeCtrl* tree = Tree()) tree->EndEditLabelNow(FALSE);
+        return;
+    }
+    CDialogDefault::OnOK();
 }
 
 void CGraphicLayer::OnDestroy() {

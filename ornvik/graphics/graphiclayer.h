@@ -18,12 +18,14 @@ public:
     CGraphicLayer(CGraphicWin& graphics, MainObject& program, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     // The view of a saved record into the graphics window and back.
     static void StoreView(const CGraphicWin& graphics, CViewAttrib& view);
     static void LoadView(const CViewAttrib& view, CGraphicWin& graphics);
 
     bool m_bViewApplied = false;
+    bool m_bEditingLabel = false;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -153,6 +153,8 @@ public:
     // The main window's commands 857 (the saved views) and 40278 (the coordinate-system filter).
     void OnGraphicLayers();
     void OnPcsLayers();
+    // The command menu under the right button.
+    void OnContextMenu(CWnd* pWnd, CPoint pos) override;
     void DrawCadAxisLines(double length);
     // The single hits of a digitised line or point cloud become pickable lists 1 to n.
     void StartPointDeleteMode(const ent_tp& feature);

@@ -58,6 +58,7 @@ enum : int {
     ID_VIEW_ORIENTATION = 10125,
     ID_GRAPHIC_LAYERS = 857,
     ID_PCS_LAYERS = 40278,
+    ID_GRAPHIC_CONTROLS = 2719,
 };
 
 // Coordinate systems and tolerances.

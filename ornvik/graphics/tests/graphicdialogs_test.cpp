@@ -7,9 +7,11 @@
 #include "framework/core/file.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/treectrl.h"
+#include "framework/gui/winapp.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/viewattrib.h"
 #include "ornvik/graphics/graphiccontrol.h"
@@ -184,6 +186,31 @@ TEST_F(GraphicDialogsTest, ViewsAreNumberedOnAndAppliedFromTheHeaderStep) {
     EXPECT_EQ(m_host.program->FirstStepAttrib(L::kGetCurrentView, 0), 4);
 }
 
+// Enter during a label edit ends the edit; the next Enter closes the dialog.
+TEST_F(GraphicDialogsTest, EnterEndsALabelEditAndKeepsTheDialogOpen) {
+    L dlg(m_win, *m_host.program);
+    bool openAfterEnter = false;
+    auto answer = Answer<L>([&](L& open) {
+        PressButton(&open, L::IDC_ADD_NEW);
+        auto* tree = dynamic_cast<CTreeCtrl*>(open.GetDlgItem(L::IDC_VIEWS));
+        tree->SelectItem(tree->GetRootItem());
+        EXPECT_TRUE(tree->EditLabel(tree->GetRootItem()));
+        EXPECT_TRUE(open.m_bEditingLabel);
+        auto* editor = tree->GetSafeHwnd()->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (editor) editor->setText("Front");
+        open.SendMessage(WM_COMMAND, IDOK);
+        openAfterEnter = open.GetModalResult() == -1 && !open.m_bEditingLabel;
+        EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Front");
+        open.SendMessage(WM_COMMAND, IDOK);
+        return INT_PTR(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(openAfterEnter);
+    ASSERT_NE(m_host.program->FindFirstStepViewAttrib(1), nullptr);
+    EXPECT_EQ(m_host.program->FindFirstStepViewAttrib(1)->m_strName, "Front");
+}
+
 TEST_F(GraphicDialogsTest, PcsFilterListsTheSystemsAndShowAppliesTheChoice) {
     PcsNumberCounter = 2;
     m_win.m_PcsFilter = -1;
@@ -318,5 +345,35 @@ TEST_F(GraphicDialogsTest, ZoomOnCadWithoutAModelFitsTheFeatures) {
     EXPECT_NE(m_win.m_bZoomOnCad, before);
     EXPECT_GT(m_win.m_ExtentMin[0], -50.0);
     EXPECT_NEAR(m_win.m_ModelCentre[0], (m_win.m_ExtentMin[0] + m_win.m_ExtentMax[0]) / 2, 1e-9);
+}
+}  // namespace
+
+namespace {
+// The right button's menu holds every command of the window by its menu text; the one chosen runs.
+TEST_F(GraphicDialogsTest, TheCommandMenuOffersEveryCommandAndRunsTheChosenOne) {
+    const struct {
+        UINT id;
+        const char* text;
+    } items[] = {{718, "Feature Selection Tool"}, {2600, "Low"}, {2606, "Medium (default)"}, {2601, "High"},
+                 {2602, "Custom Resolution"}, {10125, "XY"}, {10126, "ZX"}, {10127, "YZ"}, {10128, "Iso"},
+                 {2439, "Orient"}, {2440, "Align"}, {2441, "Origin"}, {2719, "Adjust Graphic Colors"},
+                 {2607, "Wire Frame Polygons"}, {2614, "Zoom On CAD Model"}, {2604, "Set CAD Cross Hatch"},
+                 {2615, "Set Cross Hatch (WireFrame)"}, {2603, "Reset to Last View."}, {2612, "Process Point Delete"}};
+    int shown = 0;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        if (request.kind != ModalKind::PopupMenu) return INT_PTR(IDCANCEL);
+        ++shown;
+        for (const auto& item : items) {
+            CString text;
+            request.menu->GetMenuString(item.id, text, MF_BYCOMMAND);
+            EXPECT_EQ(text, item.text) << item.id;
+        }
+        return INT_PTR(2600);
+    });
+    m_win.m_Resolution = 10.0;
+    m_win.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(20, 20));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_DOUBLE_EQ(m_win.m_Resolution, 20.0);
 }
 }  // namespace
