@@ -28,6 +28,7 @@ public:
     void SendMainCommand(UINT command) override;
     void ShowSelectionStatus() override;
     void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) override;
+    const CCadEntityKinds& CadEntityKinds() const override;
 
 private:
     MainWnd& m_wnd;

@@ -37,6 +37,8 @@ void CMainWndGraphicHost::DeletePickedPoints(int uniqueId, const std::vector<int
     m_wnd.m_ResultWin.DeletePickedHits(uniqueId, pickState);
 }
 
+const CCadEntityKinds& CMainWndGraphicHost::CadEntityKinds() const { return CCadPart::EntityKinds(); }
+
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
 
 void MainWnd::ResetGraphics() { m_GraphicWin.ResetGraphics(); }

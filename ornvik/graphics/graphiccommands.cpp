@@ -4,7 +4,9 @@
 #include <QOpenGLWidget>
 #include "framework/core/profile.h"
 #include "framework/gui/menu.h"
+#include "ornvik/graphics/dataattribviewer.h"
 #include "ornvik/graphics/graphiccontrol.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphiclayer.h"
 #include "ornvik/graphics/pcslayer.h"
@@ -51,6 +53,7 @@ const CMenuRegistration kMenu(kCommandMenu, {
     {MF_STRING, 2614, "Zoom On CAD Model"},
     {MF_STRING, 2604, "Set CAD Cross Hatch"},
     {MF_STRING, 2615, "Set Cross Hatch (WireFrame)"},
+    {MF_STRING, 2437, "Analyze"},
     {MF_END, 0, nullptr},
     {MF_STRING, 2603, "Reset to Last View."},
     {MF_STRING, 2612, "Process Point Delete"},
@@ -117,6 +120,13 @@ BOOL CGraphicWin::OnGraphicCommand(UINT id) {
         if (const MainObject* program = ShownProgram()) UpdateExtents(*program);
         OnZoomFit();
         return TRUE;
+    case 2437: {
+        CDataAttribViewer viewer(*this, this);
+        viewer.m_nMode = CDataAttribViewer::kSelectionReport;
+        viewer.m_pAttributes = new CDataArray;
+        viewer.DoModal();
+        return TRUE;
+    }
     case 2719: {
         CGraphicControl dlg(*this, this);
         dlg.DoModal();

@@ -5,6 +5,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
 
+class CCadEntityKinds;
 class MainObject;
 
 class CGraphicHost {
@@ -43,4 +44,5 @@ public:
     virtual void ShowSelectionStatus() = 0;
     // The feature keeps only the hits whose pick state (by 1-based hit number) is 0 or less.
     virtual void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) = 0;
+    virtual const CCadEntityKinds& CadEntityKinds() const = 0;
 };

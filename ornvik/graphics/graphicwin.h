@@ -142,6 +142,7 @@ public:
     void DrawMotionPath(const ent_tp& feature, const MainObject& program);
 
     // Graphics dialogs, commands, point delete and print.
+    CGraphicHost* GetHost() const { return m_pHost; }
     // Every list again, the CAD lists included, and one frame.
     void RebuildAndRender();
     // The commands of the graphics window's own menu; false for an id it does not handle.

@@ -14,6 +14,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/viewattrib.h"
+#include "ornvik/graphics/dataattribviewer.h"
 #include "ornvik/graphics/graphiccontrol.h"
 #include "ornvik/graphics/graphiclayer.h"
 #include "ornvik/graphics/graphicwin.h"
@@ -333,6 +334,18 @@ TEST_F(GraphicDialogsTest, ViewCommandsGoToTheMainWindowAndLastViewSwapsBack) {
     EXPECT_EQ(m_win.m_ViewPreset, 7);
 }
 
+TEST_F(GraphicDialogsTest, AnalyzeOpensTheAttributeViewerOnTheSelection) {
+    int mode = 0;
+    auto answer = Answer<CDataAttribViewer>([&](CDataAttribViewer& open) {
+        mode = open.m_nMode;
+        EXPECT_NE(open.m_pAttributes, nullptr);
+        EXPECT_EQ(open.GetRowCount(), 0) << "nothing selected, no model";
+        return INT_PTR(IDCANCEL);
+    });
+    m_win.SendMessage(WM_COMMAND, 2437);
+    EXPECT_EQ(mode, CDataAttribViewer::kSelectionReport);
+}
+
 TEST_F(GraphicDialogsTest, ZoomOnCadWithoutAModelFitsTheFeatures) {
     auto* point = new ent_tp;
     point->kind = kKindPoint;
@@ -358,7 +371,7 @@ TEST_F(GraphicDialogsTest, TheCommandMenuOffersEveryCommandAndRunsTheChosenOne) 
                  {2602, "Custom Resolution"}, {10125, "XY"}, {10126, "ZX"}, {10127, "YZ"}, {10128, "Iso"},
                  {2439, "Orient"}, {2440, "Align"}, {2441, "Origin"}, {2719, "Adjust Graphic Colors"},
                  {2607, "Wire Frame Polygons"}, {2614, "Zoom On CAD Model"}, {2604, "Set CAD Cross Hatch"},
-                 {2615, "Set Cross Hatch (WireFrame)"}, {2603, "Reset to Last View."}, {2612, "Process Point Delete"}};
+                 {2615, "Set Cross Hatch (WireFrame)"}, {2437, "Analyze"}, {2603, "Reset to Last View."}, {2612, "Process Point Delete"}};
     int shown = 0;
     CModalResponderScope answer([&](CModalRequest& request) {
         if (request.kind != ModalKind::PopupMenu) return INT_PTR(IDCANCEL);

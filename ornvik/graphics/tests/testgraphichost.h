@@ -55,5 +55,8 @@ struct TestHost : CGraphicHost {
     void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) override {
         deletions.emplace_back(uniqueId, pickState);
     }
+    // The CAD side's kinds, for the tests that have one.
+    const CCadEntityKinds* kinds = nullptr;
+    const CCadEntityKinds& CadEntityKinds() const override { return *kinds; }
 };
 
