@@ -40,6 +40,7 @@ const CMenuRegistration kMenu(kCommandMenu, {
     {MF_STRING, 10126, "ZX"},
     {MF_STRING, 10127, "YZ"},
     {MF_STRING, 10128, "Iso"},
+    {MF_STRING, 5310, "Print"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Model Alignment Tools"},
     {MF_STRING, 2439, "Orient"},

@@ -94,6 +94,7 @@ BEGIN_MESSAGE_MAP(CGraphicWin, CWnd)
     ON_COMMAND(2607, OnWireFramePolygons)
     ON_COMMAND(2612, OnPointDeleteDone)
     ON_COMMAND(857, OnGraphicLayers)
+    ON_COMMAND(5310, OnPrint)
     ON_COMMAND(40278, OnPcsLayers)
 END_MESSAGE_MAP()
 

@@ -154,6 +154,10 @@ public:
     // The main window's commands 857 (the saved views) and 40278 (the coordinate-system filter).
     void OnGraphicLayers();
     void OnPcsLayers();
+    // Command 5310: the picture printed at twice the window's size; "Printing Failed" when no printer.
+    void OnPrint();
+    // The scene rendered off-screen into an image of that size; null without a context.
+    QImage RenderForPrint(int width, int height);
     // The command menu under the right button.
     void OnContextMenu(CWnd* pWnd, CPoint pos) override;
     void DrawCadAxisLines(double length);

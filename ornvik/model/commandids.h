@@ -59,6 +59,7 @@ enum : int {
     ID_GRAPHIC_LAYERS = 857,
     ID_PCS_LAYERS = 40278,
     ID_GRAPHIC_CONTROLS = 2719,
+    ID_PRINT_GRAPHICS = 5310,
 };
 
 // Coordinate systems and tolerances.

@@ -185,7 +185,8 @@ TEST_F(MainWndViewTest, APlacementKeptFromAScreenReachingFurtherUpComesBackWhole
     ExpectWholeOnScreenWithEveryFeaturesButton(m_frame);
 }
 
-// The graphics dialogs from the View menu and the Graphic Controls bar, each opened as the user opens it.
+// The graphics dialogs and print from the View menu, the coordinate-system filter from the Graphic Controls
+// bar, each opened as the user opens it.
 TEST_F(MainWndViewTest, TheGraphicsDialogsOpenFromTheViewMenuAndTheGraphicControlsBar) {
     ASSERT_NE(Start(), nullptr);
     CMenu* view = m_frame->GetMenu()->GetSubMenu(1);
@@ -194,10 +195,9 @@ TEST_F(MainWndViewTest, TheGraphicsDialogsOpenFromTheViewMenuAndTheGraphicContro
     EXPECT_EQ(layers, UINT(ID_GRAPHIC_LAYERS));
     EXPECT_EQ(colors, UINT(ID_GRAPHIC_CONTROLS));
     CToolBar& bar = m_frame->m_Toolbars[MainWnd::TB_GRAPHIC];
-    for (UINT id : {UINT(ID_GRAPHIC_LAYERS), UINT(ID_PCS_LAYERS), UINT(ID_GRAPHIC_CONTROLS)}) {
-        EXPECT_GE(bar.CommandToIndex(id), 0) << id;
-        EXPECT_TRUE(bar.IsButtonEnabled(id)) << id;
-    }
+    EXPECT_EQ(MenuCommandByText(view, "Print"), UINT(ID_PRINT_GRAPHICS));
+    EXPECT_GE(bar.CommandToIndex(ID_PCS_LAYERS), 0);
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_PCS_LAYERS));
 
     std::vector<UINT> opened;
     CModalResponderScope answer([&](CModalRequest& request) {

@@ -368,7 +368,7 @@ TEST_F(GraphicDialogsTest, TheCommandMenuOffersEveryCommandAndRunsTheChosenOne) 
         UINT id;
         const char* text;
     } items[] = {{718, "Feature Selection Tool"}, {2600, "Low"}, {2606, "Medium (default)"}, {2601, "High"},
-                 {2602, "Custom Resolution"}, {10125, "XY"}, {10126, "ZX"}, {10127, "YZ"}, {10128, "Iso"},
+                 {2602, "Custom Resolution"}, {10125, "XY"}, {10126, "ZX"}, {10127, "YZ"}, {10128, "Iso"}, {5310, "Print"},
                  {2439, "Orient"}, {2440, "Align"}, {2441, "Origin"}, {2719, "Adjust Graphic Colors"},
                  {2607, "Wire Frame Polygons"}, {2614, "Zoom On CAD Model"}, {2604, "Set CAD Cross Hatch"},
                  {2615, "Set Cross Hatch (WireFrame)"}, {2437, "Analyze"}, {2603, "Reset to Last View."}, {2612, "Process Point Delete"}};

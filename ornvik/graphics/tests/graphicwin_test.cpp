@@ -15,10 +15,14 @@
 #include <cstdlib>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include "framework/core/profile.h"
 #include "framework/gui/framewnd.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/printdialog.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
@@ -909,4 +913,96 @@ TEST_F(GraphicWinTest, PointDeleteShowsItsPromptAndOnlyTakesCloudsAndDigitisedLi
     m_win.ShowSelectionStatus(bar);
     EXPECT_EQ(bar.GetPaneText(2), "Delete Data Pts (F5=Done)");
     EXPECT_EQ(m_host.prompt, "Delete Data Pts (F5=Done)");
+}
+
+namespace {
+// What a shell command printed; empty when it could not run.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+}  // namespace
+
+// The print of a 400 x 300 window: one picture of 800 x 600 pixels on the page, the sphere on it, and the
+// window's own frame as it was.
+TEST_F(GraphicWinTest, PrintPlacesTheTwiceSizedPictureOnThePageAndLeavesTheWindowAsItWas) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    m_win.MoveWindow(0, 0, 400, 300);
+    AfxPumpUntilIdle();
+    AddSphere(*m_host.program, 0.0, 0.0, 4.0);
+    m_win.OnRenderSolid();
+    const QImage before = Frame();
+    const std::string folder = testing::TempDir() + "graphicprint";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = folder + "/print.pdf";
+    std::filesystem::remove(pdf);
+
+    int messages = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            if (request.kind == ModalKind::MessageBox) {
+                ++messages;
+                return INT_PTR(IDOK);
+            }
+            auto* dialog = dynamic_cast<CPrintDialog*>(request.window);
+            if (!dialog) return INT_PTR(IDCANCEL);
+            dialog->SetOutputFile(pdf.c_str());
+            return INT_PTR(IDOK);
+        });
+        m_win.SendMessage(WM_COMMAND, 5310);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(messages, 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string list = Output("pdfimages -list '" + pdf + "'");
+    ASSERT_FALSE(list.empty()) << "pdfimages did not run";
+    int images = 0, width = 0, height = 0, xPpi = 0, yPpi = 0;
+    std::istringstream lines(list);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2) continue;  // the header
+        std::istringstream fields(line);
+        int page = 0, number = 0;
+        std::string type;
+        std::string color, encoding, interpolation;
+        int components = 0, bits = 0, object = 0, id = 0;
+        fields >> page >> number >> type >> width >> height >> color >> components >> bits >> encoding >>
+            interpolation >> object >> id >> xPpi >> yPpi;
+        ++images;
+    }
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    // The picture keeps the window's shape on the page.
+    EXPECT_GT(xPpi, 0);
+    EXPECT_NEAR(xPpi, yPpi, 1);
+    Output("pdfimages -png '" + pdf + "' '" + folder + "/picture'");
+    const QImage picture(QString::fromStdString(folder + "/picture-000.png"));
+    ASSERT_FALSE(picture.isNull());
+    // The sphere, 8 units across 20, fills the middle; the corners are the grey of the print.
+    const QColor corner = picture.pixelColor(5, 5);
+    EXPECT_NEAR(corner.red(), 128, 2);
+    EXPECT_NE(picture.pixelColor(400, 300), corner);
+    EXPECT_EQ(Frame(), before);
+
+    // A cancelled dialog prints nothing and says so.
+    std::filesystem::remove(pdf);
+    CModalResponderScope cancel([&](CModalRequest& request) {
+        if (request.kind == ModalKind::MessageBox) {
+            EXPECT_EQ(request.text, "Printing Failed");
+            ++messages;
+            return INT_PTR(IDOK);
+        }
+        return INT_PTR(IDCANCEL);
+    });
+    m_win.SendMessage(WM_COMMAND, 5310);
+    EXPECT_EQ(messages, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Frame(), before);
 }
