@@ -23,6 +23,7 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
+#include "ornvik/ui/dataentry.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
@@ -1005,4 +1006,28 @@ TEST_F(GraphicWinTest, PrintPlacesTheTwiceSizedPictureOnThePageAndLeavesTheWindo
     EXPECT_EQ(messages, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(Frame(), before);
+}
+
+// The custom resolution entered through the command: the chord follows the model's diagonal at both ends
+// of the range, and a cancelled entry keeps it.
+TEST_F(GraphicWinTest, ACustomResolutionSetsTheChordFromTheModelDiagonal) {
+    OPEN_OR_SKIP();
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(-4, -3, -0.5), gp_Pnt(4, 3, 0.5)).Shape()));
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate.get());
+    const double diagonal = std::sqrt(8.0 * 8.0 + 6.0 * 6.0 + 1.0);
+    for (const auto& [entry, factor] : {std::pair<const char*, double>{"0.01", 0.000001}, {"125", 0.0125}}) {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* dlg = dynamic_cast<CDataEntry*>(request.window);
+            if (!dlg) return INT_PTR(IDCANCEL);
+            dlg->SetDlgItemText(CDataEntry::IDC_VALUE, entry);
+            PressButton(dlg, IDOK);
+            return INT_PTR(IDCANCEL);
+        });
+        m_win.SendMessage(WM_COMMAND, 2602);
+        EXPECT_NEAR(m_win.m_ChordTol, diagonal * factor, diagonal * factor * 1e-9) << entry;
+    }
+    m_win.m_CadBreps.clear();
 }
