@@ -79,6 +79,11 @@ public:
     CTreeCtrlWidget(QWidget* parent, DWORD style);
     class CImageList* m_imageList = nullptr;
     std::vector<QIcon> m_icons;
+    // The item whose label is being edited, and its text before the edit.
+    QPersistentModelIndex m_editIndex;
+    QString m_editOldText;
+    // The owner is asked before an edit starts.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
 
 // The icon of an image index: null outside the list.

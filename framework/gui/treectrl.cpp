@@ -73,6 +73,31 @@ void SendTreeNotification(CTreeCtrlWidget* w, int code, UINT action, QTreeWidget
     TreeNotifier(w).Send(code, action, oldItem, newItem);
 }
 
+// The owner's answer to a label notification of the item.
+LRESULT SendLabelNotification(CTreeCtrlWidget* w, int code, QTreeWidgetItem* item, const QByteArray* text) {
+    CWnd* owner = AfxFindOwnerWnd(w->parentWidget());
+    if (!owner) return 0;
+    NMTVDISPINFO nm;
+    nm.hdr.hwndFrom = CWnd::FromHandle(w);
+    nm.hdr.idFrom = w->objectName().toUInt();
+    nm.hdr.code = code;
+    nm.item = Describe(item);
+    nm.item.mask |= TVIF_TEXT;
+    nm.item.pszText = text ? const_cast<char*>(text->constData()) : nullptr;
+    return owner->Impl()->Dispatch(WM_NOTIFY, nm.hdr.idFrom, LPARAM(&nm.hdr));
+}
+
+void FinishLabelEdit(CTreeCtrlWidget* w, bool cancelled) {
+    if (!w->m_editIndex.isValid()) return;
+    QTreeWidgetItem* item = w->itemFromIndex(w->m_editIndex);
+    const QString old = w->m_editOldText;
+    w->m_editIndex = QPersistentModelIndex();
+    if (!item) return;
+    const QByteArray text = item->text(0).toUtf8();
+    const bool accepted = SendLabelNotification(w, TVN_ENDLABELEDIT, item, cancelled ? nullptr : &text) != 0;
+    if (cancelled || !accepted) item->setText(0, old);
+}
+
 int CountItems(const QTreeWidgetItem* item) {
     int n = item->childCount();
     for (int i = 0; i < item->childCount(); ++i) n += CountItems(item->child(i));
@@ -210,6 +235,48 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         SendTreeNotification(this, TVN_ITEMEXPANDED, TVE_COLLAPSE, nullptr, item);
     });
+    setEditTriggers(style & TVS_EDITLABELS ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                           : QAbstractItemView::NoEditTriggers);
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                FinishLabelEdit(this, hint == QAbstractItemDelegate::RevertModelCache);
+            });
+}
+
+bool CTreeCtrlWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger)) {
+        QTreeWidgetItem* item = itemFromIndex(index);
+        if (!item || m_editIndex.isValid()) return false;
+        if (SendLabelNotification(this, TVN_BEGINLABELEDIT, item, nullptr) != 0) return false;
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        m_editIndex = QPersistentModelIndex(index);
+        m_editOldText = item->text(0);
+        if (QTreeWidget::edit(index, trigger, event)) return true;
+        m_editIndex = QPersistentModelIndex();
+        return false;
+    }
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+BOOL CTreeCtrl::EditLabel(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || IsRoot(hItem)) return FALSE;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    w->scrollToItem(item);
+    w->edit(w->indexFromItem(item), QAbstractItemView::AllEditTriggers, nullptr);
+    return w->m_editIndex.isValid();
+}
+
+BOOL CTreeCtrl::EndEditLabelNow(BOOL fCancelWithoutSave) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w || !w->m_editIndex.isValid()) return FALSE;
+    QWidget* editor = w->indexWidget(w->m_editIndex);
+    if (!editor) return FALSE;
+    auto* delegate = w->itemDelegate();
+    if (!fCancelWithoutSave) emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, fCancelWithoutSave ? QAbstractItemDelegate::RevertModelCache
+                                                          : QAbstractItemDelegate::SubmitModelCache);
+    return TRUE;
 }
 
 QWidget* AfxCreateTreeCtrlWidget(QWidget* parent, DWORD style) { return new CTreeCtrlWidget(parent, style); }

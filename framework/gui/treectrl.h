@@ -17,6 +17,7 @@ inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(-0x0FFFD);
 constexpr DWORD TVS_HASBUTTONS = 0x0001;
 constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
+constexpr DWORD TVS_EDITLABELS = 0x0008;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr DWORD TVS_CHECKBOXES = 0x0100;
 // Item states
@@ -48,6 +49,8 @@ constexpr int TVN_SELCHANGED = -402;
 constexpr int TVN_DELETEITEM = -403;
 constexpr int TVN_ITEMEXPANDING = -405;
 constexpr int TVN_ITEMEXPANDED = -406;
+constexpr int TVN_BEGINLABELEDIT = -410;
+constexpr int TVN_ENDLABELEDIT = -411;
 // Image lists of SetImageList.
 constexpr int TVSIL_NORMAL = 0;
 
@@ -76,6 +79,13 @@ struct NMTREEVIEW {
     TVITEM itemOld;
     TVITEM itemNew;
     POINT ptDrag;
+};
+
+// TVN_BEGINLABELEDIT: a nonzero answer refuses the edit. TVN_ENDLABELEDIT: item.pszText is the new label,
+// null when the edit was cancelled; a nonzero answer keeps the new label, 0 puts the old one back.
+struct NMTVDISPINFO {
+    NMHDR hdr;
+    TVITEM item;
 };
 
 struct TVSORTCB {
@@ -125,6 +135,10 @@ public:
     BOOL EnsureVisible(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);
     BOOL SortChildrenCB(const TVSORTCB* sort);
+    // The in-place edit of the item's label (TVS_EDITLABELS also starts it by F2 or a click on the selected
+    // item); EndEditLabelNow ends the running edit, keeping the new text unless cancelled.
+    BOOL EditLabel(HTREEITEM hItem);
+    BOOL EndEditLabelNow(BOOL fCancelWithoutSave);
 
     // Items show the pictures of the list by their image indexes, the selected image while selected; the list
     // must outlive its use here, and pictures changed later show once it is set again. Returns the list set

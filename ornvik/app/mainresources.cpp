@@ -54,6 +54,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_RENDER_WIREFRAME, "Wireframe"},
     {MF_STRING, ID_RENDER_TRANSPARENT, "Transparent"},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "View"},
+    {MF_STRING, ID_GRAPHIC_LAYERS, "Graphic Layers"},
+    {MF_STRING, ID_GRAPHIC_CONTROLS, "Adjust Graphic Colors"},
+    {MF_STRING, ID_PRINT_GRAPHICS, "Print"},
+    {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Measure"},
     {MF_STRING, ID_FOUR_POINT_INTERSECT, "4 Point Intersect\t."},
@@ -228,7 +233,7 @@ const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);
 
 const CToolBarRegistration kToolBars[] = {
-    {879, {ID_RENDER_WIREFRAME, ID_RENDER_SOLID, ID_RENDER_TRANSPARENT, ID_SEPARATOR, ID_VIEW_ZOOM}},
+    {879, {ID_RENDER_WIREFRAME, ID_RENDER_SOLID, ID_RENDER_TRANSPARENT, ID_SEPARATOR, ID_VIEW_ZOOM, ID_PCS_LAYERS}},
     {2435, {ID_CAD_TOOLS, CCadPart::ID_CAD_PCS_SETUP, ID_SEPARATOR, 2445, 2446, 2447, 2448, 2449, 2450, ID_SEPARATOR, 2453, 2454, 2455}},
     {308, {ID_PCS_VIEWER, ID_PCS_COMPONENT_BUILDER}},
     {310,

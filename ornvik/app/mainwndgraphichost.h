@@ -23,6 +23,12 @@ public:
     double GetStylusRadius() const override;
     void ShowPrompt(const CString& text) override;
     void SetCadNominal(const double approach[3], const double nominal[3]) override;
+    // Graphics dialogs, commands, point delete and print.
+    void SetViewOrientation(UINT command) override;
+    void SendMainCommand(UINT command) override;
+    void ShowSelectionStatus() override;
+    void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) override;
+    const CCadEntityKinds& CadEntityKinds() const override;
 
 private:
     MainWnd& m_wnd;

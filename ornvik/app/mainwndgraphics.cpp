@@ -28,6 +28,18 @@ void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double n
     m_wnd.Measure().SetCadNominalPoint(nominal);
 }
 
+void CMainWndGraphicHost::SetViewOrientation(UINT command) { m_wnd.SetViewOrientation(command); }
+
+void CMainWndGraphicHost::SendMainCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command); }
+
+void CMainWndGraphicHost::ShowSelectionStatus() { m_wnd.ShowSelectionStatus(); }
+
+void CMainWndGraphicHost::DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) {
+    m_wnd.m_ResultWin.DeletePickedHits(uniqueId, pickState);
+}
+
+const CCadEntityKinds& CMainWndGraphicHost::CadEntityKinds() const { return CCadPart::EntityKinds(); }
+
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
 
 void MainWnd::ResetGraphics() { m_GraphicWin.ResetGraphics(); }

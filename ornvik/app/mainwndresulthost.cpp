@@ -11,6 +11,7 @@ const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { retur
 CCadReplay& CMainWndResultHost::GetCadReplay() { return m_wnd.m_Cad.GetCadReplay(); }
 const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.m_Cad.GetProfileModel(); }
 void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
+void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
 INT_PTR CMainWndResultHost::RunAutoFeatureEditor(UINT command, int uniqueId) {
     return m_wnd.AutoFeature().RunAutoFeatureEditor(command, uniqueId);
 }

@@ -17,6 +17,7 @@ public:
     const CProfileModel* GetProfileModel() const override;
     void CloseProfiler() override;
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
+    void AddEditHistoryEntry(const CString& text) override;
 
 private:
     MainWnd& m_wnd;

@@ -231,6 +231,21 @@ IwLine* CCadPart::CadCurveAsLine(IwCurve* curve) {
     return line;
 }
 
+namespace {
+class CCadPartEntityKinds : public CCadEntityKinds {
+public:
+    int ClassifySurface(IwSurface* surface) const override { return CCadPart::ClassifyCadSurface(surface); }
+    int ClassifyCurve(IwCurve* curve) const override { return CCadPart::ClassifyCadCurve(curve); }
+    IwLine* CurveAsLine(IwCurve* curve) const override { return CCadPart::CadCurveAsLine(curve); }
+    IwCircle* CurveAsCircle(IwCurve* curve) const override { return CCadPart::CadCurveAsCircle(curve); }
+};
+}  // namespace
+
+const CCadEntityKinds& CCadPart::EntityKinds() {
+    static const CCadPartEntityKinds kinds;
+    return kinds;
+}
+
 IwCircle* CCadPart::CadCurveAsCircle(IwCurve* curve) {
     if (!curve) return nullptr;
     if (curve->IsKindOf(IwCircle_TYPE)) return static_cast<IwCircle*>(curve);

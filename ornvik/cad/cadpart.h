@@ -7,6 +7,7 @@
 #include <memory>
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/cad/cadhost.h"
+#include "ornvik/graphics/cadentitykinds.h"
 #include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/model/profilehistogram.h"
 #include "platform/kernel/iwbrep.h"
@@ -90,6 +91,8 @@ public:
     // caller deletes it) when it converts, else null.
     static IwLine* CadCurveAsLine(IwCurve* curve);
     static IwCircle* CadCurveAsCircle(IwCurve* curve);
+    // The four above for the graphics side.
+    static const CCadEntityKinds& EntityKinds();
     static IwBSplineCurve* CadCurveAsBSpline(IwCurve* curve);
     static IwPlane* CadSurfaceAsPlane(IwSurface* surface);
     static IwCone* CadSurfaceAsCylinder(IwSurface* surface);

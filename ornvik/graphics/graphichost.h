@@ -1,8 +1,11 @@
 // What the graphics window reads of the main window: the programs it shows and the few modes that
 // change what is drawn. The main window implements it; tests give their own.
 #pragma once
+#include <vector>
 #include "framework/core/cstring.h"
+#include "framework/gui/wintypes.h"
 
+class CCadEntityKinds;
 class MainObject;
 
 class CGraphicHost {
@@ -31,4 +34,15 @@ public:
     virtual void ShowPrompt(const CString& text) = 0;
     // The approach direction and the nominal point (current part coordinates) of the next vector point.
     virtual void SetCadNominal(const double approach[3], const double nominal[3]) = 0;
+
+    // Graphics dialogs, commands, point delete and print.
+    // The main window's view command (Top XY, Front ZX, Side YZ, Isometric and the others).
+    virtual void SetViewOrientation(UINT command) = 0;
+    // A command of the main window's own, such as the CAD alignment steps.
+    virtual void SendMainCommand(UINT command) = 0;
+    // Pane 2 of the status bar as the selection stands.
+    virtual void ShowSelectionStatus() = 0;
+    // The feature keeps only the hits whose pick state (by 1-based hit number) is 0 or less.
+    virtual void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) = 0;
+    virtual const CCadEntityKinds& CadEntityKinds() const = 0;
 };

@@ -79,6 +79,23 @@ BEGIN_MESSAGE_MAP(CGraphicWin, CWnd)
     ON_COMMAND(40003, OnRenderWireframe)
     ON_COMMAND(40004, OnRenderSolid)
     ON_COMMAND(40005, OnRenderTransparent)
+    // Graphics dialogs, commands, point delete and print.
+    ON_COMMAND_EX(204, OnGraphicCommand)
+    ON_COMMAND_EX_RANGE(2600, 2603, OnGraphicCommand)
+    ON_COMMAND_EX(2606, OnGraphicCommand)
+    ON_COMMAND_EX_RANGE(10125, 10128, OnGraphicCommand)
+    ON_COMMAND_EX(718, OnGraphicCommand)
+    ON_COMMAND_EX_RANGE(2439, 2441, OnGraphicCommand)
+    ON_COMMAND_EX(2614, OnGraphicCommand)
+    ON_COMMAND_EX(2719, OnGraphicCommand)
+    ON_COMMAND_EX(2437, OnGraphicCommand)
+    ON_COMMAND(2604, OnSetCadCrossHatch)
+    ON_COMMAND(2615, OnSetWireCrossHatch)
+    ON_COMMAND(2607, OnWireFramePolygons)
+    ON_COMMAND(2612, OnPointDeleteDone)
+    ON_COMMAND(857, OnGraphicLayers)
+    ON_COMMAND(5310, OnPrint)
+    ON_COMMAND(40278, OnPcsLayers)
 END_MESSAGE_MAP()
 
 namespace {
@@ -302,19 +319,7 @@ void CGraphicWin::InitGLState() {
     glNewList(kCadAxisList, GL_COMPILE);
     glInitNames();
     glPushName(0);
-    glLineWidth(4.0f);
-    const struct {
-        unsigned name;
-        GLfloat r, g, b;
-    } cadAxes[] = {{kCadAxisNameX, 1, 0, 0}, {kCadAxisNameY, 0, 1, 0}, {kCadAxisNameZ, 0, 0, 1}};
-    for (const auto& axis : cadAxes) {
-        glColor3f(axis.r, axis.g, axis.b);
-        glLoadName(axis.name);
-        glBegin(GL_LINES);
-        glVertex3d(0, 0, 0);
-        glVertex3d(axis.r, axis.g, axis.b);
-        glEnd();
-    }
+    DrawCadAxisLines(1.0);
     glEndList();
 }
 
@@ -488,7 +493,11 @@ void CGraphicWin::RenderScene() {
     glRotated(m_RotY, 0, 1, 0);
     glRotated(m_RotZ, 0, 0, 1);
     glTranslated(-m_ModelCentre[0], -m_ModelCentre[1], -m_ModelCentre[2]);
-    if (m_PickFlags & 0x10) return;
+    if (m_PickFlags & 0x10) {
+        DrawPointPickLists();
+        glFlush();
+        return;
+    }
 
     int cadList = 0;
     if (const MainObject* program = ShownProgram()) {
@@ -768,6 +777,12 @@ void CGraphicWin::ClearSelection() {
 }
 
 void CGraphicWin::ShowSelectionStatus(CStatusBar& bar) const {
+    if (m_PickFlags & 0x10) {
+        const CString text = "Delete Data Pts (F5=Done)";
+        bar.SetPaneText(2, text.GetString());
+        if (m_pHost) m_pHost->ShowPrompt(text);
+        return;
+    }
     const int n = m_Selection.GetCount();
     if (n == 1)
         bar.SetPaneText(2, FormatString("%d Entity Selected, ID:%d", 1, m_Selection.GetAt(0)).GetString());

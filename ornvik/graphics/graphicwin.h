@@ -141,6 +141,42 @@ public:
     void DrawHitSpheres(const ent_tp& feature);
     void DrawMotionPath(const ent_tp& feature, const MainObject& program);
 
+    // Graphics dialogs, commands, point delete and print.
+    CGraphicHost* GetHost() const { return m_pHost; }
+    // Every list again, the CAD lists included, and one frame.
+    void RebuildAndRender();
+    // The commands of the graphics window's own menu; false for an id it does not handle.
+    BOOL OnGraphicCommand(UINT id);
+    void OnSetCadCrossHatch();
+    void OnSetWireCrossHatch();
+    // Solid polygons drawn as their outlines.
+    void OnWireFramePolygons();
+    // The main window's commands 857 (the saved views) and 40278 (the coordinate-system filter).
+    void OnGraphicLayers();
+    void OnPcsLayers();
+    // Command 5310: the picture printed at twice the window's size; "Printing Failed" when no printer.
+    void OnPrint();
+    // The scene rendered off-screen into an image of that size; null without a context.
+    QImage RenderForPrint(int width, int height);
+    // The command menu under the right button.
+    void OnContextMenu(CWnd* pWnd, CPoint pos) override;
+    void DrawCadAxisLines(double length);
+    // The single hits of a digitised line or point cloud become pickable lists 1 to n.
+    void StartPointDeleteMode(const ent_tp& feature);
+    void OnProcessPointDelete();
+    // Command 2612: the picked hits deleted and the feature lists back.
+    void OnPointDeleteDone();
+    void PickPointsAt(int x, int y, int width, int height);
+    void DrawPointPickLists();
+    void TogglePointPick(int list);
+    bool IsPointPicked(int list) const {
+        return list > 0 && list < int(m_PointPickState.size()) && m_PointPickState[size_t(list)] > 0;
+    }
+    // By list number; entry 0 unused.
+    std::vector<int> m_PointPickState;
+    int m_PointListCount = 0;
+    int m_pPointFeature = 0;  // unique id of the feature being edited
+
     // The last frame as shown; a null image without a context.
     QImage GrabFrame();
     QOpenGLWidget* GetView() const;

@@ -56,6 +56,10 @@ enum : int {
     ID_RENDER_TRANSPARENT = 40005,
     ID_VIEW_ZOOM = 10139,
     ID_VIEW_ORIENTATION = 10125,
+    ID_GRAPHIC_LAYERS = 857,
+    ID_PCS_LAYERS = 40278,
+    ID_GRAPHIC_CONTROLS = 2719,
+    ID_PRINT_GRAPHICS = 5310,
 };
 
 // Coordinate systems and tolerances.

@@ -7,6 +7,7 @@
 #include "framework/gui/messages.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr UINT IDS_EDIT_AUTO_CYLINDER = 940;
+constexpr UINT IDS_DELETE_DATA_POINTS = 2423;
 // Ctrl+N edits the automatic cone of the picked step.
 const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(ResultWin::ID_EDIT_AUTO_CONE)}};
 }  // namespace
@@ -86,3 +88,28 @@ void ResultWin::RunAutoFeatureEditor(UINT command, int kind) {
 void ResultWin::OnCylinderGenerator() { RunAutoFeatureEditor(ID_EDIT_AUTO_CYLINDER, kKindCylinder); }
 
 void ResultWin::OnEditAutoConeParams() { RunAutoFeatureEditor(ID_EDIT_AUTO_CONE, kKindCone); }
+
+void ResultWin::DeletePickedHits(int uniqueId, const std::vector<int>& pickState) {
+    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
+    ent_tp* step = program ? program->FindFeatureById(uniqueId) : nullptr;
+    if (!step) return;
+    CObList* kept = step->hits;
+    step->hits = nullptr;
+    int n = 1;
+    if (kept) {
+        for (POSITION pos = kept->GetHeadPosition(); pos; ++n) {
+            auto* hit = static_cast<hit_tp*>(kept->GetNext(pos));
+            const bool picked = n < int(pickState.size()) && pickState[size_t(n)] > 0;
+            if (!hit || picked) {
+                delete hit;
+                continue;
+            }
+            if (!step->hits) step->hits = new CObList;
+            step->hits->AddTail(hit);
+        }
+        kept->RemoveAll();
+        delete kept;
+    }
+    m_pMainWnd->SaveRecoveryFile();
+    m_pMainWnd->AddEditHistoryEntry(AfxLoadString(IDS_DELETE_DATA_POINTS));
+}

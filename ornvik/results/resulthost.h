@@ -1,6 +1,7 @@
 // What the results window asks of the main window that owns it: the program, the output of one step,
 // the recovery copy, the graphics selection and the CAD replay, and the counters the listing keeps there.
 #pragma once
+#include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
 
 class CCadReplay;
@@ -39,6 +40,8 @@ public:
     // Opens the automatic-feature editor of the command (940 cylinder, 969 cone) on the stored step: the
     // dialog's result, or 0 when the step cannot be opened in it.
     virtual INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) = 0;
+    // A line of the open edit-history window; nothing while it is closed.
+    virtual void AddEditHistoryEntry(const CString& text) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

@@ -48,6 +48,9 @@ public:
     void Refresh(bool redrawGraphics);
     // The feature's first line becomes the top line; nothing for 0 or a number without lines.
     void ScrollListToFeature(int featureNumber);
+    // The feature keeps only the hits whose pick state (by 1-based hit number) is 0 or less; then the
+    // recovery copy and the edit history. Nothing for an id no step carries.
+    void DeletePickedHits(int uniqueId, const std::vector<int>& pickState);
     // Digitised lines and point clouds among the graphics selection; 0 as soon as it holds anything else.
     int CountSplineSources() const;
     // One report text at a column of the page, coloured by status: 1 out of tolerance, 2 blue, 3 green.

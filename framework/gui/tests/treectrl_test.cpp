@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <functional>
 #include "framework/gui/treectrl.h"
@@ -16,6 +17,9 @@ public:
     // "expanding 7", "expanded 7": the item's data
     std::vector<CString> m_expansions;
     std::function<void(HTREEITEM)> m_makeChildren;
+    // "begin 7", "end 7 Text" or "end 7 (cancelled)"; the answers to give.
+    std::vector<CString> m_labelEdits;
+    LRESULT m_refuseBegin = 0, m_acceptEnd = 1;
 
 protected:
     void OnSelChanged(NMHDR* header, LRESULT*) {
@@ -36,9 +40,22 @@ protected:
         auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
         if (nm->action == TVE_EXPAND) m_expansions.push_back(FormatString("expanded %ld", long(nm->itemNew.lParam)));
     }
+    void OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
+        auto* nm = reinterpret_cast<NMTVDISPINFO*>(header);
+        m_labelEdits.push_back(FormatString("begin %ld", long(nm->item.lParam)));
+        *result = m_refuseBegin;
+    }
+    void OnEndLabelEdit(NMHDR* header, LRESULT* result) {
+        auto* nm = reinterpret_cast<NMTVDISPINFO*>(header);
+        m_labelEdits.push_back(FormatString("end %ld %s", long(nm->item.lParam),
+                                            nm->item.pszText ? nm->item.pszText : "(cancelled)"));
+        *result = m_acceptEnd;
+    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTreeHost, CWnd)
+    ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_TREE, OnBeginLabelEdit)
+    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_TREE, OnEndLabelEdit)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChanged)
     ON_NOTIFY(TVN_DELETEITEM, IDC_TREE, OnDeleteItem)
     ON_NOTIFY(TVN_ITEMEXPANDING, IDC_TREE, OnItemExpanding)
@@ -197,4 +214,36 @@ TEST_F(TreeCtrlTest, CheckBoxesStayAfterTheTreeIsEmptied) {
     checks.DeleteAllItems();
     EXPECT_EQ(checks.GetItemState(checks.InsertItem("B"), TVIS_STATEIMAGEMASK), 1u << 12);
     EXPECT_EQ(tree.GetItemState(Insert("C", 3), TVIS_STATEIMAGEMASK), 0u) << "a tree without check boxes";
+}
+
+TEST_F(TreeCtrlTest, LabelEditsAskTheParentAtTheStartAndAtTheEnd) {
+    HTREEITEM a = Insert("A", 7);
+    auto type = [&](const char* text) {
+        AfxPumpUntilIdle();  // the editors of earlier edits are gone
+        auto* editor = tree.GetSafeHwnd()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+    };
+    ASSERT_TRUE(tree.EditLabel(a));
+    type("Front");
+    EXPECT_TRUE(tree.EndEditLabelNow(FALSE));
+    EXPECT_EQ(tree.GetItemText(a), "Front");
+
+    host.m_acceptEnd = 0;
+    ASSERT_TRUE(tree.EditLabel(a));
+    type("Back");
+    tree.EndEditLabelNow(FALSE);
+    EXPECT_EQ(tree.GetItemText(a), "Front") << "a refused label goes back";
+
+    host.m_acceptEnd = 1;
+    ASSERT_TRUE(tree.EditLabel(a));
+    type("Side");
+    tree.EndEditLabelNow(TRUE);
+    EXPECT_EQ(tree.GetItemText(a), "Front");
+    EXPECT_FALSE(tree.EndEditLabelNow(FALSE)) << "no edit running";
+
+    host.m_refuseBegin = 1;
+    EXPECT_FALSE(tree.EditLabel(a));
+    EXPECT_EQ(host.m_labelEdits, (std::vector<CString>{"begin 7", "end 7 Front", "begin 7", "end 7 Back", "begin 7",
+                                                       "end 7 (cancelled)", "begin 7"}));
 }

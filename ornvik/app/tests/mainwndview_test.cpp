@@ -11,11 +11,14 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/toolbar.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "apptest.h"
+#include "operator.h"
 
 class MainWndViewTest : public AppTest {
 protected:
@@ -180,4 +183,30 @@ TEST_F(MainWndViewTest, APlacementKeptFromAScreenReachingFurtherUpComesBackWhole
     AfxGetProfile().WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,-60,-40,964,728");
     ASSERT_NE(Start(), nullptr);
     ExpectWholeOnScreenWithEveryFeaturesButton(m_frame);
+}
+
+// The graphics dialogs and print from the View menu, the coordinate-system filter from the Graphic Controls
+// bar, each opened as the user opens it.
+TEST_F(MainWndViewTest, TheGraphicsDialogsOpenFromTheViewMenuAndTheGraphicControlsBar) {
+    ASSERT_NE(Start(), nullptr);
+    CMenu* view = m_frame->GetMenu()->GetSubMenu(1);
+    const UINT layers = MenuCommandByText(view, "Graphic Layers");
+    const UINT colors = MenuCommandByText(view, "Adjust Graphic Colors");
+    EXPECT_EQ(layers, UINT(ID_GRAPHIC_LAYERS));
+    EXPECT_EQ(colors, UINT(ID_GRAPHIC_CONTROLS));
+    CToolBar& bar = m_frame->m_Toolbars[MainWnd::TB_GRAPHIC];
+    EXPECT_EQ(MenuCommandByText(view, "Print"), UINT(ID_PRINT_GRAPHICS));
+    EXPECT_GE(bar.CommandToIndex(ID_PCS_LAYERS), 0);
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_PCS_LAYERS));
+
+    std::vector<UINT> opened;
+    CModalResponderScope answer([&](CModalRequest& request) {
+        if (auto* dlg = dynamic_cast<CDialog*>(request.window)) opened.push_back(dlg->GetTemplateID());
+        return INT_PTR(IDCANCEL);
+    });
+    for (UINT id : {layers, UINT(ID_PCS_LAYERS), colors}) m_frame->SendMessage(WM_COMMAND, id);
+    EXPECT_EQ(opened, (std::vector<UINT>{2560, 907, 3592}));
+    m_frame->m_GraphicWin.m_PcsFilter = 3;
+    m_frame->SendMessage(WM_COMMAND, ID_PCS_LAYERS);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_PcsFilter, 3) << "a cancelled filter changes nothing";
 }

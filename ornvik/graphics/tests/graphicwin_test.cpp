@@ -15,9 +15,16 @@
 #include <cstdlib>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include "framework/core/profile.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/printdialog.h"
+#include "ornvik/ui/dataentry.h"
+#include "framework/gui/statusbar.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
@@ -849,5 +856,178 @@ TEST_F(GraphicWinTest, APrintedModelCoversWhatItsListsShowAndADegenerateCurveIsO
     EXPECT_EQ(one.points, 1);
     EXPECT_EQ(one.lines, 0);
     glDeleteLists(kPrinted, 1);
+    m_win.m_CadBreps.clear();
+}
+
+// Point delete on a cloud of three hits 5 units apart along X, 50 pixels apart on the screen.
+TEST_F(GraphicWinTest, PointDeleteTogglesSinglePointsAndHandsThePicksToTheResults) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "Point Size", 5);
+    OPEN_OR_SKIP();
+    ent_tp* cloud = Add(*m_host.program, kKindCloud);
+    for (double x : {-5.0, 0.0, 5.0}) AddHit(*cloud, x, 0.0, 0.0);
+    Rebuild();
+    const int centre = kSize / 2;
+    m_win.StartPointDeleteMode(*cloud);
+    EXPECT_TRUE(m_win.m_PickFlags & 0x10);
+    EXPECT_EQ(m_host.statusShown, 1);
+    m_win.GetView()->makeCurrent();
+    for (GLuint n : {1u, 2u, 3u}) EXPECT_TRUE(glIsList(n)) << n;
+    EXPECT_FALSE(glIsList(CGraphicWin::FeatureListId(cloud->GetUniqueId())));
+
+    m_win.PickPointsAt(centre, centre, 4, 4);
+    EXPECT_TRUE(m_win.IsPointPicked(2));
+    m_win.PickPointsAt(centre, centre, 4, 4);
+    EXPECT_FALSE(m_win.IsPointPicked(2));
+    m_win.PickPointsAt(centre - 50, centre, 4, 4);
+    EXPECT_TRUE(m_win.IsPointPicked(1));
+    EXPECT_FALSE(m_win.IsPointPicked(3));
+    m_win.TogglePointPick(9);  // outside the cloud: nothing
+
+    m_win.SendMessage(WM_COMMAND, 2612);
+    ASSERT_EQ(m_host.deletions.size(), 1u);
+    EXPECT_EQ(m_host.deletions[0].first, cloud->GetUniqueId());
+    EXPECT_EQ(m_host.deletions[0].second, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_FALSE(m_win.m_PickFlags & 0x10);
+    AfxPumpUntilIdle();
+    m_win.GetView()->makeCurrent();
+    EXPECT_FALSE(glIsList(2));
+    EXPECT_TRUE(glIsList(CGraphicWin::FeatureListId(cloud->GetUniqueId())));
+}
+
+// The point-delete prompt in pane 2 and the prompt line; a line that is not digitised starts no mode.
+TEST_F(GraphicWinTest, PointDeleteShowsItsPromptAndOnlyTakesCloudsAndDigitisedLines) {
+    OPEN_OR_SKIP();
+    ent_tp* line = Add(*m_host.program, kKindLine);
+    AddHit(*line, 0.0, 0.0, 0.0);
+    m_win.StartPointDeleteMode(*line);
+    EXPECT_FALSE(m_win.m_PickFlags & 0x10);
+    line->methodId = 521;
+    m_win.StartPointDeleteMode(*line);
+    EXPECT_TRUE(m_win.m_PickFlags & 0x10);
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Ornvik", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+    ASSERT_TRUE(bar.SetIndicators(panes, 3));
+    m_win.ShowSelectionStatus(bar);
+    EXPECT_EQ(bar.GetPaneText(2), "Delete Data Pts (F5=Done)");
+    EXPECT_EQ(m_host.prompt, "Delete Data Pts (F5=Done)");
+}
+
+namespace {
+// What a shell command printed; empty when it could not run.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+}  // namespace
+
+// The print of a 400 x 300 window: one picture of 800 x 600 pixels on the page, the sphere on it, and the
+// window's own frame as it was.
+TEST_F(GraphicWinTest, PrintPlacesTheTwiceSizedPictureOnThePageAndLeavesTheWindowAsItWas) {
+    AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
+    OPEN_OR_SKIP();
+    m_win.MoveWindow(0, 0, 400, 300);
+    AfxPumpUntilIdle();
+    AddSphere(*m_host.program, 0.0, 0.0, 4.0);
+    m_win.OnRenderSolid();
+    const QImage before = Frame();
+    const std::string folder = testing::TempDir() + "graphicprint";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = folder + "/print.pdf";
+    std::filesystem::remove(pdf);
+
+    int messages = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            if (request.kind == ModalKind::MessageBox) {
+                ++messages;
+                return INT_PTR(IDOK);
+            }
+            auto* dialog = dynamic_cast<CPrintDialog*>(request.window);
+            if (!dialog) return INT_PTR(IDCANCEL);
+            dialog->SetOutputFile(pdf.c_str());
+            return INT_PTR(IDOK);
+        });
+        m_win.SendMessage(WM_COMMAND, 5310);
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(messages, 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string list = Output("pdfimages -list '" + pdf + "'");
+    ASSERT_FALSE(list.empty()) << "pdfimages did not run";
+    int images = 0, width = 0, height = 0, xPpi = 0, yPpi = 0;
+    std::istringstream lines(list);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2) continue;  // the header
+        std::istringstream fields(line);
+        int page = 0, number = 0;
+        std::string type;
+        std::string color, encoding, interpolation;
+        int components = 0, bits = 0, object = 0, id = 0;
+        fields >> page >> number >> type >> width >> height >> color >> components >> bits >> encoding >>
+            interpolation >> object >> id >> xPpi >> yPpi;
+        ++images;
+    }
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    // The picture keeps the window's shape on the page.
+    EXPECT_GT(xPpi, 0);
+    EXPECT_NEAR(xPpi, yPpi, 1);
+    Output("pdfimages -png '" + pdf + "' '" + folder + "/picture'");
+    const QImage picture(QString::fromStdString(folder + "/picture-000.png"));
+    ASSERT_FALSE(picture.isNull());
+    // The sphere, 8 units across 20, fills the middle; the corners are the grey of the print.
+    const QColor corner = picture.pixelColor(5, 5);
+    EXPECT_NEAR(corner.red(), 128, 2);
+    EXPECT_NE(picture.pixelColor(400, 300), corner);
+    EXPECT_EQ(Frame(), before);
+
+    // A cancelled dialog prints nothing and says so.
+    std::filesystem::remove(pdf);
+    CModalResponderScope cancel([&](CModalRequest& request) {
+        if (request.kind == ModalKind::MessageBox) {
+            EXPECT_EQ(request.text, "Printing Failed");
+            ++messages;
+            return INT_PTR(IDOK);
+        }
+        return INT_PTR(IDCANCEL);
+    });
+    m_win.SendMessage(WM_COMMAND, 5310);
+    EXPECT_EQ(messages, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Frame(), before);
+}
+
+// The custom resolution entered through the command: the chord follows the model's diagonal at both ends
+// of the range, and a cancelled entry keeps it.
+TEST_F(GraphicWinTest, ACustomResolutionSetsTheChordFromTheModelDiagonal) {
+    OPEN_OR_SKIP();
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(-4, -3, -0.5), gp_Pnt(4, 3, 0.5)).Shape()));
+    ent_tp* import = Add(*m_host.program, kKindStep);
+    import->block.step.stepCode = 950;
+    m_win.m_CadBreps.push_back(plate.get());
+    const double diagonal = std::sqrt(8.0 * 8.0 + 6.0 * 6.0 + 1.0);
+    for (const auto& [entry, factor] : {std::pair<const char*, double>{"0.01", 0.000001}, {"125", 0.0125}}) {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* dlg = dynamic_cast<CDataEntry*>(request.window);
+            if (!dlg) return INT_PTR(IDCANCEL);
+            dlg->SetDlgItemText(CDataEntry::IDC_VALUE, entry);
+            PressButton(dlg, IDOK);
+            return INT_PTR(IDCANCEL);
+        });
+        m_win.SendMessage(WM_COMMAND, 2602);
+        EXPECT_NEAR(m_win.m_ChordTol, diagonal * factor, diagonal * factor * 1e-9) << entry;
+    }
     m_win.m_CadBreps.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/model/mainobject.h"
 
@@ -44,5 +45,18 @@ struct TestHost : CGraphicHost {
         std::copy_n(a, 3, approach);
         std::copy_n(n, 3, nominal);
     }
+
+    std::vector<UINT> orientations, mainCommands;
+    int statusShown = 0;
+    std::vector<std::pair<int, std::vector<int>>> deletions;
+    void SetViewOrientation(UINT command) override { orientations.push_back(command); }
+    void SendMainCommand(UINT command) override { mainCommands.push_back(command); }
+    void ShowSelectionStatus() override { ++statusShown; }
+    void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) override {
+        deletions.emplace_back(uniqueId, pickState);
+    }
+    // The CAD side's kinds, for the tests that have one.
+    const CCadEntityKinds* kinds = nullptr;
+    const CCadEntityKinds& CadEntityKinds() const override { return *kinds; }
 };
 

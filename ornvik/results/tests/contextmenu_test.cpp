@@ -7,6 +7,7 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
 
@@ -136,4 +137,44 @@ TEST_F(ContextMenuTest, CtrlNEditsThePickedConeOnly) {
     m_cone = nullptr;
     m_win.SendMessage(WM_COMMAND, ResultWin::ID_EDIT_AUTO_CONE, 0);
     EXPECT_TRUE(m_host.editorCalls.empty());
+}
+
+namespace {
+std::vector<double> HitXs(const ent_tp& step) {
+    std::vector<double> xs;
+    if (!step.hits) return xs;
+    for (POSITION pos = step.hits->GetHeadPosition(); pos;)
+        xs.push_back(static_cast<hit_tp*>(step.hits->GetNext(pos))->point[0]);
+    return xs;
+}
+}  // namespace
+
+TEST_F(ContextMenuTest, DeletePickedHitsKeepsTheUnpickedHitsInOrderAndRecordsTheEdit) {
+    ent_tp* cloud = Add(MakeFeature(4, kKindCloud, '2'));
+    cloud->hits = new CObList;
+    for (double x : {1.0, 2.0, 3.0}) {
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        cloud->hits->AddTail(hit);
+    }
+    const struct {
+        std::vector<int> picks;
+        std::vector<double> kept;
+    } cases[] = {
+        {{0, 0, 0, 0}, {1.0, 2.0, 3.0}},
+        {{0, 1, 0, 0}, {2.0, 3.0}},
+        {{0, 0, 1}, {2.0}},
+        {{0, 1}, {}},
+    };
+    int saves = m_host.recoverySaves;
+    for (const auto& c : cases) {
+        m_win.DeletePickedHits(cloud->GetUniqueId(), c.picks);
+        EXPECT_EQ(HitXs(*cloud), c.kept);
+        EXPECT_EQ(m_host.recoverySaves, ++saves);
+    }
+    EXPECT_EQ(m_host.historyEntries.size(), std::size(cases));
+    EXPECT_EQ(m_host.historyEntries.back(), "Delete Data Points");
+
+    m_win.DeletePickedHits(9999, {0, 1});
+    EXPECT_EQ(m_host.recoverySaves, saves);
 }

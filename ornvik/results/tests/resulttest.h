@@ -57,6 +57,7 @@ public:
         editorCalls.push_back({command, uniqueId});
         return editorResult;
     }
+    void AddEditHistoryEntry(const CString& text) override { historyEntries.push_back(text); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -67,6 +68,7 @@ public:
     int profilerCloses = 0;
     std::vector<std::pair<UINT, int>> editorCalls;
     INT_PTR editorResult = IDOK;
+    std::vector<CString> historyEntries;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
