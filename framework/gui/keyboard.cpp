@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <set>
+#include "framewnd.h"
 #include "messages.h"
 #include "wnd.h"
 
@@ -48,9 +49,23 @@ bool WalkPreTranslate(QWidget* receiver, UINT message, WPARAM wParam) {
     return false;
 }
 
+// Whether a frame from the receiver up takes the key as one of its accelerators.
+bool IsFrameAccelerator(QWidget* receiver, UINT message, WPARAM wParam) {
+    MSG msg;
+    msg.hwnd = CWnd::FromHandle(receiver);
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = 1;
+    for (QWidget* w = receiver; w; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(w)))
+            if (HACCEL table = frame->GetAccelTable(); table && AfxFindAccelerator(*table, msg)) return true;
+    return false;
+}
+
 class PreTranslateFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) return OverridesMnemonic(watched, static_cast<QKeyEvent*>(e));
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto* receiver = qobject_cast<QWidget*>(watched);
         if (!receiver) return false;
@@ -78,6 +93,20 @@ public:
     }
 
 private:
+    // As on the system the framework stands in for, a frame's Alt accelerator comes before a menu's
+    // mnemonic: the key is then delivered as a key press.
+    static bool OverridesMnemonic(QObject* watched, QKeyEvent* ke) {
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        if (!receiver || !Held(ke->modifiers(), Qt::AltModifier)) return false;
+        const UINT vk = VirtualKey(ke->key(), ke->modifiers());
+        g_inKeyEvent = true;
+        g_eventModifiers = ke->modifiers();
+        const bool accelerator = vk && IsFrameAccelerator(receiver, WM_SYSKEYDOWN, vk);
+        g_inKeyEvent = false;
+        if (accelerator) ke->accept();
+        return accelerator;
+    }
+
     QEvent* m_lastEvent = nullptr;
     QPointer<QWidget> m_lastReceiver;
 };

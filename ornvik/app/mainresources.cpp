@@ -200,8 +200,9 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus manager, Ctrl+Alt+W the stylus
-// database manager and Esc the stop of a run.
+// F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus
+// manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, and Alt+5, Alt+M, Alt+Z, Alt+B,
+// Alt+V and Alt+C the created point, line, circle, plane, sphere and cylinder.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -228,6 +229,12 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
     {FVIRTKEY, WORD(VK_ESCAPE), WORD(ID_STOP_AUTORUN)},
+    {FVIRTKEY | FALT, WORD('5'), WORD(ID_CREATE_POINT)},
+    {FVIRTKEY | FALT, WORD('M'), WORD(ID_CREATE_LINE)},
+    {FVIRTKEY | FALT, WORD('Z'), WORD(ID_CREATE_CIRCLE)},
+    {FVIRTKEY | FALT, WORD('B'), WORD(ID_CREATE_PLANE)},
+    {FVIRTKEY | FALT, WORD('V'), WORD(ID_CREATE_SPHERE)},
+    {FVIRTKEY | FALT, WORD('C'), WORD(ID_CREATE_CYLINDER)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -25,3 +25,6 @@ void CMainWndConstructHost::OpenGenMsgBox(const CString& text, const CString& se
 }
 void CMainWndConstructHost::RedrawGraphicWindow() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndConstructHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }
+void CMainWndConstructHost::ClearResultsSelection() { m_wnd.m_ResultWin.SetSel(-1, FALSE); }
+void CMainWndConstructHost::PostMainCommand(UINT command) { m_wnd.PostMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0); }
+bool CMainWndConstructHost::IsDccCapable() const { return m_wnd.Settings().m_bDccAvailable != 0; }

@@ -26,6 +26,9 @@ public:
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
     void RedrawGraphicWindow() override;
     void ReverseCadStep(const ent_tp& removed) override;
+    void ClearResultsSelection() override;
+    void PostMainCommand(UINT command) override;
+    bool IsDccCapable() const override;
 
 private:
     MainWnd& m_wnd;

@@ -9,6 +9,7 @@ CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
 CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
 void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
+int CMainWndRunHost::ChooseJumpFeature() { return m_wnd.Construct().ChooseJumpFeature(&m_wnd); }
 
 bool CMainWndRunHost::IsDccSelected() const { return m_wnd.Settings().m_bDcc != 0; }
 bool CMainWndRunHost::DccRunsAvailable() const {

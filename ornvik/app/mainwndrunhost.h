@@ -11,6 +11,7 @@ public:
     CFeatureHost& Features() override;
     CMotionHost& Motion() override;
     CWnd* Window() override;
+    int ChooseJumpFeature() override;
     void PostRunMessage(UINT message) override;
 
     bool IsDccSelected() const override;

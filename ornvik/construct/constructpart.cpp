@@ -1,9 +1,12 @@
 // The construct part's commands and their enabling, the construction selection, and the replay of stored
 // construction steps.
 #include "ornvik/construct/constructpart.h"
+#include <algorithm>
 #include "ornvik/construct/constructids.h"
+#include "ornvik/construct/creategeometry.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
 
 // The cone drop test before the constructions' entry of its id.
@@ -11,6 +14,9 @@ BEGIN_MESSAGE_MAP(CConstructPart, CCmdTarget)
     ON_COMMAND_EX_RANGE(ID_MATH_AVERAGE, ID_MATH_SPREAD, OnMathCommand)
     ON_COMMAND_EX_RANGE(ID_MATH_DIAMETER_AVERAGING, ID_MATH_DIAMETER_AVERAGING, OnMathCommand)
     ON_COMMAND(ID_IMPORT_ASCII, OnImportAscii)
+    ON_COMMAND_EX_RANGE(ID_CREATE_POINT, ID_CREATE_POINT, OnCreateGeometry)
+    ON_COMMAND_EX_RANGE(ID_CREATE_LINE, ID_CREATE_CIRCLE, OnCreateGeometry)
+    ON_COMMAND_EX_RANGE(ID_CREATE_PLANE, ID_CREATE_CYLINDER, OnCreateGeometry)
     ON_COMMAND(ID_FEATURE_SELECTION, OnFeatureSelectionTool)
     ON_COMMAND(ID_DELETE_RECORDS_AFTER, OnDeleteRecordsAfter)
     ON_COMMAND(ID_EDIT_TOLERANCE, OnEditTolerance)
@@ -48,17 +54,50 @@ void CConstructPart::RunSelectedConstruction(UINT command, const std::vector<int
     if (!m_constructing.OnCommand(command)) FreeConstructSel();
 }
 
-void CConstructPart::SetConstructSel(const std::vector<int>& uniqueIds) {
+MainObject* CConstructPart::SelectionProgram() { return FeatureHost().EnsureProgramObject(1); }
+
+void CConstructPart::ClearGraphicsSelection() { FeatureHost().ClearSelection(); }
+
+void CConstructPart::FillResults() { FeatureHost().FillResults(1, 1, 0); }
+
+void CConstructPart::SaveRecoveryFile() { MeasureHost().SaveRecoveryFile(); }
+
+void CConstructPart::StoreConstructSel(const std::vector<int>& uniqueIds, int rows) {
     FreeConstructSel();
-    if (!uniqueIds.empty()) {
-        m_pConstructSel = std::make_unique<double[]>(2 * uniqueIds.size());
-        for (size_t i = 0; i < uniqueIds.size(); ++i) {
-            m_pConstructSel[2 * i] = uniqueIds[i];
+    // Room for every highlighted row; the rows not stored name no feature.
+    const size_t entries = std::max(size_t(std::max(rows, 0)), uniqueIds.size());
+    if (entries > 0) {
+        m_pConstructSel = std::make_unique<double[]>(2 * entries);
+        for (size_t i = 0; i < entries; ++i) {
+            m_pConstructSel[2 * i] = i < uniqueIds.size() ? double(uniqueIds[i]) : -1.0;
             m_pConstructSel[2 * i + 1] = 0.0;
         }
     }
     // Every construction is given the count, so that none reads past the entries it was left.
     m_nConstructSel = int(uniqueIds.size());
+}
+
+void CConstructPart::SetConstructSel(const std::vector<int>& uniqueIds) { StoreConstructSel(uniqueIds, 0); }
+
+BOOL CConstructPart::OnCreateGeometry(UINT nID) {
+    const struct {
+        UINT id;
+        int kind;
+        int choice;
+    } kCommands[] = {{ID_CREATE_POINT, kKindPoint, 0},   {ID_CREATE_LINE, kKindLine, 1},
+                     {ID_CREATE_CIRCLE, kKindCircle, 2}, {ID_CREATE_PLANE, kKindPlane, 3},
+                     {ID_CREATE_SPHERE, kKindSphere, 4}, {ID_CREATE_CYLINDER, kKindCylinder, 6}};
+    for (const auto& c : kCommands) {
+        if (c.id != nID) continue;
+        FeatureHost().session.command = 0;
+        CCreateGeometryDlg dialog(m_host);
+        dialog.m_nFeatureType = c.kind;
+        dialog.m_nTypeChoice = c.choice;
+        dialog.DoModal();
+        m_host.RedrawGraphicWindow();
+        return TRUE;
+    }
+    return FALSE;
 }
 
 bool CConstructPart::ReplayConstruction(const ent_tp& step) { return m_constructing.Replay(step); }

@@ -10,12 +10,15 @@
 #include "framework/gui/messages.h"
 #include "ornvik/construct/constructing.h"
 #include "ornvik/construct/constructparthost.h"
+#include "ornvik/construct/featureselectionhost.h"
 
 class CCmdUI;
+class CGraphicSelection;
+class MainObject;
 class CFeatureHost;
 class ent_tp;
 
-class CConstructPart : public CCmdTarget {
+class CConstructPart : public CCmdTarget, public CFeatureSelectionHost {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -28,13 +31,14 @@ public:
     void OnUpdateConstruct(CCmdUI* pCmdUI);
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
+    // The feature-selection dialog in jump mode: the unique id of the one feature picked, 0 when cancelled.
+    int ChooseJumpFeature(CWnd* pParent);
     void SetConstructSel(const std::vector<int>& uniqueIds);
     // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
     bool ReplayConstruction(const ent_tp& masterStep);
     // The construction selection: pairs of a unique id and 0, and their count.
     const double* GetConstructSel() const { return m_pConstructSel.get(); }
     int GetConstructSelCount() const { return m_nConstructSel; }
-    void SetConstructSelCount(int count) { m_nConstructSel = count; }
     void FreeConstructSel();
     // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
     bool RunReplayCommand(UINT command);
@@ -56,12 +60,26 @@ public:
     void OnConeDropTest();
     int OnUndo(int code);
     void OnUpdateFeatureCommand(CCmdUI* pCmdUI);
+    // Created geometry of the point, line, circle, plane, sphere and cylinder keys; FALSE for another id.
+    BOOL OnCreateGeometry(UINT nID);
 
     // The offset constructions.
     void OnConstructOffsetPlane();
     void OnConstructOffsetLine();
     void OnConstructOffsetPoint();
     void FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset);
+
+    // What the feature-selection dialog asks.
+    MainObject* SelectionProgram() override;
+    const CGraphicSelection& SelectionPicks() override { return m_host.GetPicks(); }
+    void ClearGraphicsSelection() override;
+    void ClearResultsSelection() override { m_host.ClearResultsSelection(); }
+    void FillResults() override;
+    void SaveRecoveryFile() override;
+    void StoreConstructSel(const std::vector<int>& uniqueIds, int rows) override;
+    void SetConstructSelCount(int count) override { m_nConstructSel = count; }
+    void PostMainCommand(UINT command) override { m_host.PostMainCommand(command); }
+    bool IsDccCapable() const override { return m_host.IsDccCapable(); }
 
     std::unique_ptr<double[]> m_pConstructSel;
     int m_nConstructSel = 0;

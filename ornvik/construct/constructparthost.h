@@ -1,6 +1,6 @@
 // What the construct part asks of the rest of the program beyond what its constructions ask: the feature
 // factory's append, the file dialog of the ASCII import, the busy message box, the graphics window's
-// redraw, and the CAD part's undo of a removed step.
+// redraw, the CAD part's undo of a removed step, and what the feature selection asks of the main window.
 #pragma once
 #include "framework/core/cstring.h"
 #include "ornvik/construct/constructhost.h"
@@ -19,4 +19,10 @@ public:
     virtual void RedrawGraphicWindow() = 0;
     // What the undo of a removed step puts back of the CAD model.
     virtual void ReverseCadStep(const ent_tp& removed) = 0;
+    // The results window's rows shown without highlight.
+    virtual void ClearResultsSelection() = 0;
+    // A command posted to the main window, run from its message queue.
+    virtual void PostMainCommand(UINT command) = 0;
+    // Whether the machine runs under direct computer control.
+    virtual bool IsDccCapable() const = 0;
 };

@@ -206,17 +206,34 @@ void CConstructPart::ImportPolyline(const CString&) {
 // ---- Feature selection --------------------------------------------------------------------------------
 
 void CConstructPart::OnFeatureSelectionTool() {
-    CFeatureSelection dialog(*FeatureHost().EnsureProgramObject(1));
-    dialog.SetPcsNumbers(PcsNumberCounter, PcsRecord(CurrentPcsSlot).number);
+    CFeatureSelection dialog(*this);
+    dialog.m_nPcsCount = PcsNumberCounter;
+    dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
     if (dialog.DoModal() != IDOK) return;
-    const UINT command = dialog.GetCommand();
-    if (IsMathFunctionCommand(command)) {
-        // The math functions read the picks as the construction selection does.
-        SetConstructSel(dialog.GetPickedIds());
-        OnMathFunction(command);
-        return;
+    const UINT command = UINT(dialog.m_nCommand);
+    switch (command) {
+    case ID_CONSTRUCT_CYLINDER:
+    case ID_FIT_CYLINDER_FROM_ARCS:
+    case ID_CONSTRUCT_LINE:
+    case ID_CONSTRUCT_CIRCLE:
+    case ID_CONSTRUCT_PLANE: m_nConstructSel = dialog.m_nSelected; break;
+    case ID_CONSTRUCT_BISECTOR:
+    case ID_CONSTRUCT_DISTANCE:
+    case ID_CONSTRUCT_INTERSECT:
+    case ID_CONSTRUCT_ANGLE: break;
+    default: return;
     }
-    RunSelectedConstruction(command, dialog.GetPickedIds());
+    if (!m_constructing.OnCommand(command)) FreeConstructSel();
+}
+
+int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
+    FeatureHost().ClearSelection();
+    CFeatureSelection dialog(*this, pParent);
+    dialog.m_nPcsCount = PcsNumberCounter;
+    dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
+    dialog.m_bJumpMode = 1;
+    if (dialog.DoModal() != IDOK || !m_pConstructSel || m_nConstructSel < 1) return 0;
+    return int(m_pConstructSel[0]);
 }
 
 // ---- Deleting, tolerances, analysis -------------------------------------------------------------------

@@ -116,8 +116,7 @@ void CCoordSysPart::OnOneStepPcs() {
     if (autoRunActive > 0) return;
     CChooseDirection dlg(m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
-    const int directions[3] = {dlg.GetDirection(CChooseDirection::Orient), dlg.GetDirection(CChooseDirection::Align),
-                               dlg.GetDirection(CChooseDirection::Origin)};
+    const int directions[3] = {dlg.m_nOrient, dlg.m_nAlign, dlg.m_nOrigin};
     StartOneStepPcs(directions);
 }
 

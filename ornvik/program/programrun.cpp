@@ -7,7 +7,6 @@
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/construct/featureselection.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -532,11 +531,7 @@ void CProgramRun::OnPauseContinue() {
 }
 
 LRESULT CProgramRun::OnRestartRunMessage() {
-    Features().ClearSelection();
-    CFeatureSelection dialog(*Features().EnsureProgramObject(1), m_host.Window());
-    dialog.SetPcsNumbers(PcsNumberCounter, PcsRecord(CurrentPcsSlot).number);
-    dialog.SetJumpMode(true);
-    if (dialog.DoModal() == IDOK) RestartRunFromFeature(dialog.GetJumpFeature());
+    if (const int uniqueId = m_host.ChooseJumpFeature()) RestartRunFromFeature(uniqueId);
     return 1;
 }
 

@@ -22,6 +22,8 @@ public:
     // The window the run's messages go to and its dialogs belong to.
     virtual CWnd* Window() = 0;
     virtual void PostRunMessage(UINT message) = 0;
+    // The feature a rolled-back run restarts at, picked by the operator: its unique id, 0 when none.
+    virtual int ChooseJumpFeature() = 0;
 
     // The machine.
     virtual bool IsDccSelected() const = 0;

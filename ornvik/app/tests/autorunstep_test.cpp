@@ -83,13 +83,13 @@ TEST_F(AutoRunStepTest, TheRestartMessageRestartsFromTheOneFeaturePicked) {
         }
         auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
         if (!selection) return IDCANCEL;
-        for (int id : {CFeatureSelection::IDC_CONSTRUCTION, CFeatureSelection::IDC_MATH_FUNCTION})
+        for (int id : {CFeatureSelection::IDC_DISTANCE, CFeatureSelection::IDC_MATH_FUNCTIONS})
             EXPECT_TRUE(selection->GetDlgItem(id)->GetSafeHwnd()->isHidden()) << id;
-        auto* list = dynamic_cast<CListBox*>(selection->GetDlgItem(CFeatureSelection::IDC_FEATURES));
-        list->SetSel(0);
-        list->SetSel(1);
+        CListCtrl& list = selection->GetList();
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
         PressButton(selection, IDOK);
-        list->SetSel(1, FALSE);
+        list.SetItemState(1, 0, LVIS_SELECTED);
         PressButton(selection, IDOK);
         return IDCANCEL;
     });

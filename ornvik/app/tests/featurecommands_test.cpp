@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <vector>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -13,6 +16,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/featureselection.h"
+#include "ornvik/construct/genselector.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/asciipoints.h"
@@ -91,6 +95,43 @@ protected:
         p.value = value;
         return Add(NewType1000Record(*m_frame, p));
     }
+    // A click on a row as the operator makes it; add keeps the rows highlighted already.
+    static void ClickRow(CListCtrl& list, int row, bool add) {
+        auto* tree = qobject_cast<QTreeWidget*>(list.GetSafeHwnd());
+        ASSERT_TRUE(tree);
+        const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, add ? Qt::ControlModifier : Qt::NoModifier, rect.center());
+    }
+    static void ClickListRow(CListBox* list, int row) {
+        auto* widget = qobject_cast<QListWidget*>(list->GetSafeHwnd());
+        ASSERT_TRUE(widget);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          widget->visualItemRect(widget->item(row)).center());
+    }
+    // The feature selection's first two rows highlighted and the function chosen from its math functions,
+    // with the functions offered noted.
+    INT_PTR MathFunctionOfFirstTwoRows(CModalRequest& r, const char* function, std::vector<CString>& offered) {
+        if (auto* selector = dynamic_cast<CGenSelector*>(r.window)) {
+            auto* list = static_cast<CListBox*>(selector->GetDlgItem(CGenSelector::IDC_FUNCTIONS));
+            for (int i = 0; i < list->GetCount(); ++i) {
+                CString text;
+                list->GetText(i, text);
+                offered.push_back(text);
+            }
+            ClickListRow(list, list->FindStringExact(-1, function));
+            syntax = Read(selector, CGenSelector::IDC_SYNTAX);
+            PressButton(selector, IDOK);
+            return IDCANCEL;
+        }
+        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
+        if (!selection) return IDCANCEL;
+        ClickRow(selection->GetList(), 0, false);
+        ClickRow(selection->GetList(), 1, true);
+        PressButton(selection, CFeatureSelection::IDC_MATH_FUNCTIONS);
+        // The chosen function runs from the main window's queue while the dialog is open.
+        AfxPumpUntilIdle();
+        return IDCANCEL;
+    }
     void Highlight(std::vector<const ent_tp*> features) {
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
         for (const ent_tp* f : features) m_frame->m_GraphicWin.m_Selection.Add(f->GetUniqueId() + CGraphicSelection::kIdOffset);
@@ -117,6 +158,7 @@ protected:
         FromMenu(caption);
     }
     std::vector<CString> messages;
+    CString syntax;  // the math function's syntax line as the selector showed it
 };
 
 void ExpectNear3(const double* v, double x, double y, double z, const char* what) {
@@ -428,14 +470,12 @@ TEST_F(FeatureCommandsTest, TheRunReplaysAMathFunctionOnTheRecordedInputs) {
 }
 
 TEST_F(FeatureCommandsTest, TheFeatureSelectionRunsTheChosenMathFunctionOnItsPicks) {
-    const int a = AddPoint(1, 2, 3, '5')->GetUniqueId(), b = AddPoint(3, 2, 1, '5')->GetUniqueId();
-    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
-        if (!selection) return IDCANCEL;
-        selection->SetChoice(ID_MATH_MAXIMUM, {a, b});
-        return IDOK;
-    });
+    AddPoint(1, 2, 3, '5');
+    AddPoint(3, 2, 1, '5');
+    std::vector<CString> offered;
+    CModalResponderScope answer([&](CModalRequest& r) { return MathFunctionOfFirstTwoRows(r, "Max", offered); });
     FromMenu("Feature Selection");
+    AfxPumpUntilIdle();
     EXPECT_EQ(Last()->method, 'H');
     ExpectNear3(Last()->location, 3, 2, 3, "maximum");
 }
@@ -444,30 +484,60 @@ TEST_F(FeatureCommandsTest, TheFeatureSelectionListsTheFeaturesAndRunsTheConstru
     AddCircle(1, 2, 0.5);
     AddPoint(9, 9, 9, '5');
     AddCircle(4, 6, 0.5);
-    CString pcsLine;
+    int filters = 0;
+    CString note;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         auto* selection = dynamic_cast<CFeatureSelection*>(r.window);
         if (!selection) return IDCANCEL;
-        pcsLine = Read(selection, CFeatureSelection::IDC_PCS);
-        auto* list = dynamic_cast<CListBox*>(selection->GetDlgItem(CFeatureSelection::IDC_FEATURES));
-        auto* combo = dynamic_cast<CComboBox*>(selection->GetDlgItem(CFeatureSelection::IDC_CONSTRUCTION));
-        EXPECT_EQ(list->GetCount(), 3);
-        PressButton(selection, IDOK);
-        EXPECT_NE(Read(selection, CDialogDefault::IDC_NOTE), CString()) << "nothing picked yet";
-        list->SetSel(0);
-        list->SetSel(2);
-        const auto& constructions = CFeatureSelection::Constructions();
-        combo->SetCurSel(int(std::find(constructions.begin(), constructions.end(), UINT(ID_CONSTRUCT_DISTANCE)) -
-                             constructions.begin()));
-        PressButton(selection, IDOK);
+        filters = static_cast<CComboBox*>(selection->GetDlgItem(CFeatureSelection::IDC_PCS))->GetCount();
+        EXPECT_EQ(selection->GetList().GetItemCount(), 3);
+        ClickRow(selection->GetList(), 0, false);
+        PressButton(selection, CFeatureSelection::IDC_DISTANCE);
+        note = Read(selection, CDialogDefault::IDC_NOTE);
+        ClickRow(selection->GetList(), 2, true);
+        PressButton(selection, CFeatureSelection::IDC_DISTANCE);
         return IDCANCEL;
     });
     FromMenu("Feature Selection");
-    EXPECT_EQ(pcsLine, FormatString("PCS %d of %d", PcsRecord(CurrentPcsSlot).number, int(PcsNumberCounter)));
+    EXPECT_EQ(note, "You have 1 features selected. The Distance command requires exactly 2 feature(s) highlighted.");
+    EXPECT_EQ(filters, PcsNumberCounter + 2) << "MCS, every PCS number, ALL";
     ent_tp* distance = Last();
     ASSERT_EQ(distance->kind, kKindDistance);
     EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[0]), 3);
     EXPECT_DOUBLE_EQ(std::fabs(distance->block.distance.delta[1]), 4);
+    bool listed = false;
+    for (int row = 0; row < m_frame->m_ResultWin.GetCount(); ++row) {
+        CString text;
+        m_frame->m_ResultWin.GetText(row, text);
+        listed = listed || text.Find(distance->GetNumberText().c_str()) >= 0;
+    }
+    EXPECT_TRUE(listed) << "the results window lists the distance";
+}
+
+TEST_F(FeatureCommandsTest, MathFunctionsOfTwoBoresOfferAndRunTheStylusSizeUpdate) {
+    for (int i = 0; i < 2; ++i) {
+        ent_tp* bore = AddCircle(3.0 * i, 0, 0.5);
+        bore->block.circle.sizeMode = '2';
+        bore->hits = new CObList;
+        for (int k = 0; k < 6; ++k) {
+            auto* hit = new hit_tp;
+            Set3(hit->point, 3.0 * i + 0.5 * std::cos(k), 0.5 * std::sin(k), 0);
+            bore->hits->AddTail(hit);
+        }
+    }
+    std::vector<CString> offered;
+    int gaugeQuestions = 0;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (dynamic_cast<CDataEntry*>(r.window)) {
+            ++gaugeQuestions;
+            return IDCANCEL;
+        }
+        return MathFunctionOfFirstTwoRows(r, "Stylus Size Update", offered);
+    });
+    FromMenu("Feature Selection");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), CString("Stylus Size Update")), offered.end());
+    EXPECT_EQ(syntax, "Stylus ReCalc(Feat1, Feat2.....)");
+    EXPECT_EQ(gaugeQuestions, 1) << "the posted stylus size update asks for the ring gauge";
 }
 
 // ---- ASCII import -------------------------------------------------------------------------------------

@@ -64,9 +64,9 @@ protected:
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CChooseDirection*>(r.window);
             if (!dlg || cancel) return IDCANCEL;
-            dlg->SetDirection(CChooseDirection::Orient, directions[0]);
-            dlg->SetDirection(CChooseDirection::Align, directions[1]);
-            dlg->SetDirection(CChooseDirection::Origin, directions[2]);
+            dlg->m_nOrient = directions[0];
+            dlg->m_nAlign = directions[1];
+            dlg->m_nOrigin = directions[2];
             return IDOK;
         });
         FromMenu("One-Step PCS");
@@ -218,9 +218,11 @@ TEST_F(MeasureToolsTest, TheDirectionDialogsButtonsChooseTheGroupsDirections) {
     // +Y for the orient, -X for the align, +Z for the origin group.
     CModalResponderScope answer([](CModalRequest& r) -> INT_PTR {
         if (!dynamic_cast<CChooseDirection*>(r.window)) return IDCANCEL;
-        PressButton(r.window, CChooseDirection::IDC_ORIENT + 1);
-        PressButton(r.window, CChooseDirection::IDC_ALIGN + 2);
-        PressButton(r.window, CChooseDirection::IDC_ORIGIN + 0);
+        PressButton(r.window, CChooseDirection::IDC_PLUS_Y);
+        PressButton(r.window, CChooseDirection::IDC_NEXT);
+        PressButton(r.window, CChooseDirection::IDC_MINUS_X);
+        PressButton(r.window, CChooseDirection::IDC_NEXT);
+        PressButton(r.window, CChooseDirection::IDC_PLUS_Z);
         PressButton(r.window, IDOK);
         return IDOK;
     });

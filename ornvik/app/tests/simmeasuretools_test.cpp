@@ -54,9 +54,9 @@ protected:
             CModalResponderScope answer([](CModalRequest& r) -> INT_PTR {
                 auto* dlg = dynamic_cast<CChooseDirection*>(r.window);
                 if (!dlg) return IDCANCEL;
-                dlg->SetDirection(CChooseDirection::Orient, 5);
-                dlg->SetDirection(CChooseDirection::Align, 3);
-                dlg->SetDirection(CChooseDirection::Origin, 4);
+                dlg->m_nOrient = 5;
+                dlg->m_nAlign = 3;
+                dlg->m_nOrigin = 4;
                 return IDOK;
             });
             FromMenu("One-Step PCS");
