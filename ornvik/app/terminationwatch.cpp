@@ -22,6 +22,8 @@ void CTerminationWatch::OnSignal(int) {
 }
 
 CTerminationWatch::CTerminationWatch(std::function<void()> onTerminate) : m_onTerminate(std::move(onTerminate)) {
+    m_nextLook.setSingleShot(true);
+    QObject::connect(&m_nextLook, &QTimer::timeout, this, [this] { EndOnceNoModalWindowIsOpen(); });
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     g_signalPipe = m_pipe[1];
     m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
@@ -51,15 +53,15 @@ void CTerminationWatch::Drain() {
 
 // A modal window's caller is still on the stack below this call: ending the session under it would leave
 // that caller on a closed frame. Each is cancelled, and its caller goes on, before the session ends.
-// A window still open after its cancel (its Cancel asked a question, which was cancelled in turn) is
-// ended without asking the second time: the session must end.
+// A Cancel that asks a question runs the question's loop inside the cancel, so the next look is queued
+// first: the question is cancelled in turn. A window still open after its cancel is ended without asking
+// the second time: the session must end.
 void CTerminationWatch::EndOnceNoModalWindowIsOpen() {
     QPointer<QWidget> top = AfxTopModalWindow();
     const bool again = top && std::find(m_cancelled.begin(), m_cancelled.end(), top) != m_cancelled.end();
     if (top && !again) m_cancelled.push_back(top);
-    if (AfxCancelTopModalWindow(again)) {
-        QTimer::singleShot(0, this, [this] { EndOnceNoModalWindowIsOpen(); });
-        return;
-    }
+    m_nextLook.start(0);
+    if (AfxCancelTopModalWindow(again)) return;
+    m_nextLook.stop();
     if (m_onTerminate) m_onTerminate();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QSocketNotifier;
@@ -29,5 +30,6 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     struct sigaction m_saved {};
     int m_pipe[2] = {-1, -1};
+    QTimer m_nextLook;
     std::vector<QPointer<QWidget>> m_cancelled;  // the modal windows cancelled since the signal
 };

@@ -7,6 +7,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/wndimpl.h"
 #include "ornvik/app/terminationwatch.h"
 #include "pumpuntil.h"
 
@@ -32,16 +33,24 @@ using TerminationWatchTest = GuiTest;
 
 TEST_F(TerminationWatchTest, ADialogThatRefusesItsCancelIsEndedTheSecondTimeAndTheSessionEnds) {
     int ended = 0, questions = 0;
+    bool questionCancelled = false;
     CTerminationWatch watch([&] { ++ended; });
     CAskingDlg dlg;
-    // The dialog's own loop runs as on a screen; the question is cancelled as the signal cancels it.
+    // The dialog's and the question's loops run as on a screen, until someone ends them; without an end a
+    // loop would never return, so each gives up after a while and the test fails instead of hanging.
     CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
         if (r.kind == ModalKind::MessageBox) {
             ++questions;
-            return IDCANCEL;
+            QDialog box;
+            box.setAttribute(Qt::WA_DontShowOnScreen);
+            QTimer::singleShot(10000, &box, [&box] { box.done(QDialog::Accepted); });
+            AfxPushModalWindow(&box);
+            const int answer = box.exec();
+            AfxPopModalWindow(&box);
+            questionCancelled = answer == QDialog::Rejected;
+            return questionCancelled ? IDCANCEL : IDYES;
         }
         auto* window = static_cast<QDialog*>(r.window->GetSafeHwnd());
-        // Without an end the loop would never return: the test fails instead of hanging.
         QTimer::singleShot(10000, window, [window] { window->done(IDOK); });
         return window->exec();
     });
@@ -51,4 +60,5 @@ TEST_F(TerminationWatchTest, ADialogThatRefusesItsCancelIsEndedTheSecondTimeAndT
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(dlg.asked, 1) << "asked once, then ended without asking";
     EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(questionCancelled) << "the question was cancelled, not left open";
 }
