@@ -6,6 +6,9 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
+#include "mainwndlayout.h"
+#include "mainwndreadout.h"
+#include "mainwndviewcmds.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
@@ -46,9 +49,22 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_VIEW_BOTH, "Both"},
     {MF_STRING, ID_VIEW_RESULTS_ONLY, "Results Only"},
     {MF_STRING, ID_VIEW_DRO, "On-Screen &DRO\tCtrl+D"},
+    {MF_STRING, CMainWndLayout::ID_DISPLAY_HITS, "Display &Hits\tCtrl+H"},
+    {MF_POPUP, 0, "&Zoom"},
+    {MF_STRING, CMainWndLayout::ID_ZOOM_IN, "&Zoom\tAlt+F2"},
+    {MF_STRING, CMainWndLayout::ID_ZOOM_OUT, "&UnZoom\tAlt+F3"},
+    {MF_STRING, CMainWndLayout::ID_ZOOM_FIT, "&Fit"},
+    {MF_END, 0, nullptr},
     {MF_STRING, ID_TOOL_BAR_STATUS, "Tool Bar Status"},
     {MF_STRING, ID_MOTION_RIBBON, "Motion Control Ribbon"},
     {MF_STRING, ID_VIEW_HISTORICAL_DB, "View Historical Db"},
+    {MF_POPUP, 0, "&View"},
+    {MF_STRING, CMainWndViewCommands::ID_VIEW_TOP, "Top XY\tCtrl+1"},
+    {MF_STRING, CMainWndViewCommands::ID_VIEW_FRONT, "Front ZX\tCtrl+2"},
+    {MF_STRING, CMainWndViewCommands::ID_VIEW_SIDE, "Side YZ\tCtrl+6"},
+    {MF_STRING, CMainWndViewCommands::ID_VIEW_ISOMETRIC, "Isometric\tCtrl+7"},
+    {MF_STRING, CMainWndViewCommands::ID_VIEW_MCS, "MCS #0\tCtrl+0"},
+    {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Rendering"},
     {MF_STRING, ID_RENDER_SOLID, "Solid"},
     {MF_STRING, ID_RENDER_WIREFRAME, "Wireframe"},
@@ -167,6 +183,14 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_DCC_OPTIONS, "&DCC Options"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_SYSTEM_OPTIONS, "System Options\tF9"},
+    {MF_POPUP, 0, "Decimal Precision"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2, "2"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 1, "3"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 2, "4"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 3, "5"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_6, "6"},
+    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "#"},
+    {MF_END, 0, nullptr},
     {MF_STRING, ID_KEYBOARD_IPS, "Use Keyboard IPs"},
     {MF_STRING, ID_SOUND_MANAGER, "Sound Manager"},
     {MF_STRING, CAutoIpControl::kCommand, "Auto IP Generation"},
@@ -201,8 +225,10 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
 // F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus
-// manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, and Alt+5, Alt+M, Alt+Z, Alt+B,
-// Alt+V and Alt+C the created point, line, circle, plane, sphere and cylinder.
+// manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
+// and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
+// a digit the view presets, Ctrl+H and F7 the display of hits, q the results-only layout, Alt+F2 and Alt+F3
+// the zoom.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
@@ -235,6 +261,19 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FALT, WORD('B'), WORD(ID_CREATE_PLANE)},
     {FVIRTKEY | FALT, WORD('V'), WORD(ID_CREATE_SPHERE)},
     {FVIRTKEY | FALT, WORD('C'), WORD(ID_CREATE_CYLINDER)},
+    {FVIRTKEY | FSHIFT, WORD('D'), WORD(CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO)},
+    {FVIRTKEY | FCONTROL, WORD('H'), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
+    {FVIRTKEY, WORD(VK_F7), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
+    {FVIRTKEY, WORD('Q'), WORD(CMainWndLayout::ID_TOGGLE_RESULTS_ONLY)},
+    {FVIRTKEY | FALT, WORD(VK_F2), WORD(CMainWndLayout::ID_ZOOM_IN)},
+    {FVIRTKEY | FALT, WORD(VK_F3), WORD(CMainWndLayout::ID_ZOOM_OUT)},
+    {FVIRTKEY | FCONTROL, WORD('0'), WORD(CMainWndViewCommands::ID_VIEW_MCS)},
+    {FVIRTKEY | FCONTROL, WORD('1'), WORD(CMainWndViewCommands::ID_VIEW_TOP)},
+    {FVIRTKEY | FCONTROL, WORD('2'), WORD(CMainWndViewCommands::ID_VIEW_FRONT)},
+    {FVIRTKEY | FCONTROL, WORD('4'), WORD(CMainWndViewCommands::ID_VIEW_FRONT_2)},
+    {FVIRTKEY | FCONTROL, WORD('5'), WORD(CMainWndViewCommands::ID_VIEW_SIDE_2)},
+    {FVIRTKEY | FCONTROL, WORD('6'), WORD(CMainWndViewCommands::ID_VIEW_SIDE)},
+    {FVIRTKEY | FCONTROL, WORD('7'), WORD(CMainWndViewCommands::ID_VIEW_ISOMETRIC)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);

@@ -23,6 +23,7 @@
 #include "ornvik/ui/ornmessagedlg.h"
 #include "dccerrordlg.h"
 #include "installation.h"
+#include "mainwndcommands.h"
 #include "ornvik.h"
 
 IMPLEMENT_DYNAMIC(MainWnd, CFrameWnd)
@@ -43,7 +44,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_RESET_PROGRAM, OnResetProgram)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND_RANGE(ID_RENDER_WIREFRAME, ID_RENDER_TRANSPARENT, OnGraphicsCommand)
-    ON_COMMAND_RANGE(ID_VIEW_ZOOM, ID_VIEW_ZOOM, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_GRAPHIC_LAYERS, ID_GRAPHIC_LAYERS, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_PCS_LAYERS, ID_PCS_LAYERS, OnGraphicsCommand)
     ON_COMMAND_RANGE(ID_GRAPHIC_CONTROLS, ID_GRAPHIC_CONTROLS, OnGraphicsCommand)
@@ -59,8 +59,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_REPORT_HEADER, OnReportHeader)
     ON_COMMAND(ID_VIEW_LOG_FILE, OnViewLogFile)
     ON_COMMAND(ID_SELECT_LOGGING_METHOD, OnSelectLoggingMethod)
-    ON_COMMAND_RANGE(ID_VIEW_BOTH, ID_VIEW_BOTH, OnViewResults)
-    ON_COMMAND_RANGE(ID_VIEW_RESULTS_ONLY, ID_VIEW_RESULTS_ONLY, OnViewResults)
     ON_COMMAND(ID_MOTION_RIBBON, OnMotionRibbon)
     ON_UPDATE_COMMAND_UI(ID_MOTION_RIBBON, OnUpdateMotionRibbon)
     ON_COMMAND(ID_TRACKER_FILES, OnTrackerFiles)
@@ -87,7 +85,6 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_MESSAGE(CMachinePart::WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<CMachinePart::WM_ROBOT_STAGE_END>)
     ON_UPDATE_COMMAND_UI(ID_OFFLINE_MOTION_BUILDER, OnUpdateWhenNoRun)
     ON_UPDATE_COMMAND_UI_RANGE(ID_IMPORT_ASCII, ID_IMPORT_ASCII, OnUpdateWhenNoRun)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_DELETE_RECORDS_AFTER, ID_DELETE_RECORDS_AFTER, OnUpdateWhenNoRun)
     ON_EVENT(IDC_STAGERA, 1, OnPointEvent)
     ON_EVENT(IDC_STAGERA, 2, UpdateMachinePosition)
     ON_EVENT(IDC_STAGERA, 3, OnDCCError)
@@ -121,6 +118,7 @@ MainWnd::MainWnd() : m_Hooks(*this) {
     AddCommandPart(&m_Tolerance);
     AddCommandPart(&m_Program);
     AddCommandPart(&m_ProgramRun);
+    m_pCommands = std::make_unique<CMainWndCommands>(*this);
 }
 
 MainWnd::~MainWnd() {

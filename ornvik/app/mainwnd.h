@@ -201,7 +201,6 @@ public:
     // Command 10179, System/System Options (F9), and command 838, the report configurations.
     void OnSystemOptions();
     void OnReportConfiguration();
-    void OnViewResults(UINT nID);
     void OnMotionRibbon();
     void OnUpdateMotionRibbon(CCmdUI* pCmdUI);
 
@@ -338,6 +337,7 @@ public:
     CResultHost& ResultHost() { return m_ResultHost; }
     CProgramRun m_ProgramRun{m_RunHost, m_Program.RunOutputs()};
     CProgramRun& ProgramRun() { return m_ProgramRun; }
+    std::unique_ptr<class CMainWndCommands> m_pCommands;  // the frame's own command parts
     bool RunStylusDatabaseDialog() override { return m_Probe.RunStylusDatabaseDialog(); }
     void ReloadStylusDatabase(bool onlyWhenMarked) override { m_Probe.ReloadStylusDatabase(onlyWhenMarked); }
     void CloseProfiler();

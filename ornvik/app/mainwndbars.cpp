@@ -8,13 +8,13 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
 
 namespace {
 constexpr DWORD kVisibleToolBar = 0x50002824;
 constexpr DWORD kHiddenToolBar = 0x4000282C;
 constexpr UINT kRightBar = CBRS_RIGHT | CBRS_TOOLTIPS | CBRS_FLYBY;
 constexpr UINT kTopBar = CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
-constexpr int kResultsPercent = 45;
 constexpr int kSmallestViews = 120;
 constexpr DWORD kCadMode = 0x20;
 constexpr UINT kNoStylus = 1252;
@@ -202,18 +202,7 @@ int MainWnd::ReloadToolBar(UINT nBarId) {
 }
 
 // The status window is the band along the bottom, above the status bar; the views share the rest.
-void MainWnd::ArrangeViews() {
-    CRect client;
-    GetClientRect(&client);
-    const int statusTop = std::max(0, int(client.Height()) - StatusWnd::kHeight);
-    if (m_StatusWnd.IsWindow()) m_StatusWnd.MoveWindow(0, statusTop, client.Width(), StatusWnd::kHeight);
-    int resultsWidth = m_settings.m_bResultsOnly ? int(client.Width()) : int(client.Width()) * kResultsPercent / 100;
-    if (m_ResultWin.IsWindow()) m_ResultWin.MoveWindow(0, 0, resultsWidth, statusTop);
-    if (m_GraphicWin.IsWindow()) {
-        m_GraphicWin.ShowWindow(m_settings.m_bResultsOnly ? SW_HIDE : SW_SHOWNA);
-        m_GraphicWin.MoveWindow(resultsWidth, 0, int(client.Width()) - resultsWidth, statusTop);
-    }
-}
+void MainWnd::ArrangeViews() { m_pCommands->Layout().LayoutPanes(); }
 
 void MainWnd::ShowStylusInStatusBar() {
     if (!m_StatusBar.IsWindow()) return;
@@ -231,7 +220,9 @@ void MainWnd::ShowStylusInStatusBar() {
     if (m_StatusBar.GetPaneText(1) != text) m_StatusBar.SetPaneText(1, text.c_str());
 }
 
+// The graphics window paints itself: asking it to redraw from here would paint the frame again.
 void MainWnd::OnPaint() {
+    ArrangeViews();
     ShowStylusInStatusBar();
     CFrameWnd::OnPaint();
 }
@@ -253,12 +244,4 @@ void MainWnd::OnMotionRibbon() {
 void MainWnd::OnUpdateMotionRibbon(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_settings.m_bDcc);
     pCmdUI->SetCheck(m_MotorBar.IsWindowVisible() ? 1 : 0);
-}
-
-void MainWnd::OnViewResults(UINT nID) {
-    BOOL& resultsOnly = m_settings.m_bResultsOnly;
-    resultsOnly = nID == ID_VIEW_BOTH ? FALSE : nID == ID_VIEW_RESULTS_ONLY ? TRUE : !resultsOnly;
-    ArrangeViews();
-    RecalcLayout();
-    if (m_GraphicWin.IsWindow()) m_GraphicWin.OnRefresh();
 }

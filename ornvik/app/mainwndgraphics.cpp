@@ -3,7 +3,7 @@
 #include "mainwnd.h"
 #include "mainwndgraphichost.h"
 #include "ornvik/probe/stylusdb.h"
-#include "ornvik/graphics/graphicview.h"
+#include "mainwndcommands.h"
 #include "ornvik/model/commandids.h"
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
@@ -42,7 +42,11 @@ const CCadEntityKinds& CMainWndGraphicHost::CadEntityKinds() const { return CCad
 
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
 
-void MainWnd::ResetGraphics() { m_GraphicWin.ResetGraphics(); }
+// The graphics start from the unrotated view, preset 0, which the new inspection's Top XY turns to preset 1.
+void MainWnd::ResetGraphics() {
+    m_GraphicWin.ResetGraphics();
+    m_GraphicWin.m_ViewPreset = 0;
+}
 
 void MainWnd::ZoomFit() { m_GraphicWin.OnZoomFit(); }
 
@@ -54,13 +58,7 @@ void MainWnd::BuildFeatureLists(int mode) {
 
 void MainWnd::ComputeViewExtents(int fit) { m_GraphicWin.ComputeViewExtents(fit != 0); }
 
-void MainWnd::SetViewOrientation(UINT command) {
-    const int preset = NextViewPreset(command, m_GraphicWin.m_ViewPreset);
-    if (preset < 0) return;
-    m_GraphicWin.SaveOrSwapLastView(true);
-    m_GraphicWin.SetViewPreset(preset);
-    m_GraphicWin.OnRefresh();
-}
+void MainWnd::SetViewOrientation(UINT command) { m_pCommands->View().OnViewOrientation(command); }
 
 void MainWnd::OnGraphicsCommand(UINT id) { m_GraphicWin.SendMessage(WM_COMMAND, id); }
 

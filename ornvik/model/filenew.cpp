@@ -77,6 +77,7 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
 // False when the fast-start dialog leaves the program.
 bool StartInspection(CFeatureHost& host) {
     if (host.pendingFileName.IsEmpty()) {
+        host.SetViewOrientation(ID_VIEW_ORIENTATION);
         if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus) && host.RunFastStart()) {
             host.PostCommand(ID_APP_EXIT);
             return false;

@@ -105,6 +105,8 @@ TEST_F(MainWndViewTest, TheFileMenuListsTheRecentFilesAndAnEntryOpensItsFile) {
 
 TEST_F(MainWndViewTest, TheMachineCommandsAreOnTheSystemMenuAndTheKeysReachTheirCommands) {
     ASSERT_NE(Start(), nullptr);
+    // The brakes and the single step drive the machine: they are offered under DCC.
+    m_frame->Settings().m_bDcc = 1;
     m_frame->UpdateCmdUI();
     CMenu& menu = *m_frame->GetMenu();
     for (UINT id : {ID_TOGGLE_MOTORS, ID_HOME_MACHINE, ID_SINGLE_STEP,

@@ -1,0 +1,37 @@
+// The main window's read-out commands: the full read-out switched on and off with the bars it replaces,
+// its machine or part coordinates, and the decimals of the read-outs and of the report.
+#pragma once
+#include "framework/gui/cmdtarget.h"
+
+class MainWnd;
+
+class CMainWndReadoutCommands : public CCmdTarget {
+public:
+    enum : UINT {
+        ID_TOGGLE_FULL_DRO = 5095,
+        ID_FULL_DRO_MCS = 40234,
+        ID_FULL_DRO_PCS = 40235,
+        ID_ANGLE_PRECISION_2 = 382,
+        ID_ANGLE_PRECISION_4 = 384,
+        ID_REPORT_PRECISION_2 = 40173,
+        ID_REPORT_PRECISION_6 = 40177,
+        ID_REPORT_PRECISION_DEFAULT = 40178,
+        ID_DRO_PRECISION_2 = 40215,
+        ID_DRO_PRECISION_5 = 40218,
+    };
+
+    explicit CMainWndReadoutCommands(MainWnd& wnd) : m_wnd(wnd) {}
+
+    // Command 5095: while the full read-out is on, the Graphic Controls bar and the small read-out are
+    // put away, and they come back as they were when it was switched on.
+    void OnToggleFullDro();
+    // Commands 40234 and 40235 both invert the machine-coordinates flag of the read-outs.
+    void OnFullDroFrame();
+    void OnPrecisionCommand(UINT nID);
+
+private:
+    void OnFullDroFrameRange(UINT nID);
+    MainWnd& m_wnd;
+
+    DECLARE_MESSAGE_MAP()
+};
