@@ -23,6 +23,13 @@ public:
     double GetStylusRadius() const override;
     void ShowPrompt(const CString& text) override;
     void SetCadNominal(const double approach[3], const double nominal[3]) override;
+    void ShowStatusPane(const CString& text) override;
+    void SyncResultSelection() override;
+    // The frame has no enlarged graphics layout yet: the graphics keep their place.
+    void EnlargeGraphics() override {}
+    void SetOriginFromCad(int command) override;
+    bool GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
+                            IwVector3d& direction, bool& arrow) override;
 
 private:
     MainWnd& m_wnd;

@@ -4,6 +4,8 @@
 #include "mainwndgraphichost.h"
 #include "ornvik/graphics/graphicview.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
@@ -25,6 +27,26 @@ void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(tex
 void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
     m_wnd.Measure().SetNominalVector(approach);
     m_wnd.Measure().SetCadNominalPoint(nominal);
+}
+
+void CMainWndGraphicHost::ShowStatusPane(const CString& text) { m_wnd.m_StatusBar.SetPaneText(2, text.GetString()); }
+
+void CMainWndGraphicHost::SyncResultSelection() {
+    ResultWin& list = m_wnd.m_ResultWin;
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    const int rows = list.GetCount();
+    for (int i = 0; i < rows && program; ++i) {
+        const int item = int(DWORD(list.GetItemData(i)));
+        const ent_tp* step = item ? program->FindFeatureByNumber(item - ResultWin::kItemOffset) : nullptr;
+        list.SetSel(i, step && m_wnd.m_GraphicWin.IsFeatureSelected(step->GetUniqueId()));
+    }
+}
+
+void CMainWndGraphicHost::SetOriginFromCad(int command) { m_wnd.Cad().SetOriginFromCad(command); }
+
+bool CMainWndGraphicHost::GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points,
+                                             IwTArray<long>& flags, IwVector3d& direction, bool& arrow) {
+    return CCadPart::GetCadPickPoints(face, curve, points, flags, direction, arrow);
 }
 
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
