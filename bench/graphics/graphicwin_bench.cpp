@@ -193,14 +193,10 @@ void BM_ClickPick(benchmark::State& state) {
         state.SkipWithError("no OpenGL display");
         return;
     }
-    // Mesa 22.3's software renderer crashes on filled quadrics in selection mode: the pick runs on the
-    // wire-frame lists, with the solid mode's rule of the front-most name.
-    f.win.OnRenderWireframe();
-    f.win.m_RenderMode = 1;
+    f.win.OnRenderSolid();
     for (auto _ : state) f.win.PickAt(400, 300, f.win.m_PickBox, f.win.m_PickBox);
     state.counters["picked"] = f.win.m_Selection.GetCount();
     f.win.m_Selection.RemoveAll();
-    f.win.OnRenderSolid();
 }
 BENCHMARK(BM_ClickPick)->Unit(benchmark::kMillisecond);
 

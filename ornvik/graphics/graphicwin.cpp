@@ -288,6 +288,9 @@ GLUquadric* CGraphicWin::Quadric(int style) {
     if (!m_pQuadric) m_pQuadric = gluNewQuadric();
     gluQuadricDrawStyle(m_pQuadric, GLenum(style));
     gluQuadricNormals(m_pQuadric, GLU_SMOOTH);
+    // With texture coordinates a filled sphere is quad strips only, without its fans at the poles. Mesa's
+    // software renderer crashes in the select pass on a list whose primitives mix fans and strips.
+    gluQuadricTexture(m_pQuadric, style == GLU_FILL ? GL_TRUE : GL_FALSE);
     return m_pQuadric;
 }
 

@@ -152,6 +152,29 @@ TEST_F(GraphicPickTest, AClickTakesTheFrontObjectInSolidModeAndEveryObjectOtherw
     EXPECT_GT(m_host.syncs, 0);
 }
 
+// The render commands build filled quadrics into the lists, as an operator's switch does; setting the
+// mode alone leaves line quadrics behind.
+TEST_F(GraphicPickTest, AClickOnFilledQuadricsPicksByTheModeTheCommandsSet) {
+    OPEN_OR_SKIP();
+    m_win.OnRenderSolid();
+    SphereBeforeCylinder();
+    const QPoint onSphere(100, 100), onCylinderAlone(160, 100);
+    Click(onSphere);
+    EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(m_sphere)}));
+
+    m_win.OnRenderTransparent();
+    AfxPumpUntilIdle();
+    Click(onSphere);
+    std::vector<unsigned> picked = Selection();
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(picked, (std::vector<unsigned>{Name(m_sphere), Name(m_cylinder)}));
+
+    m_win.OnRenderSolid();
+    Click(onSphere);
+    Click(onCylinderAlone, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(m_sphere), Name(m_cylinder)}));
+}
+
 TEST_F(GraphicPickTest, AWindowSelectionTakesEveryNameInsideWhicheverWayItIsDragged) {
     OPEN_OR_SKIP();
     SphereBeforeCylinder();
