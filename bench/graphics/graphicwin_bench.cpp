@@ -1,17 +1,22 @@
 // The graphics window on an X display with Mesa: the feature lists of a program of 10,000 mixed features
 // (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), the solid CAD lists of a
 // ring with a bore (goal: under 1 s), and the lists of the 1.3 MB bearing.iges as an import leaves it, in the
-// default wire frame with cross-hatch (goal: under 0.5 s).
+// default wire frame with cross-hatch (goal: under 0.5 s), a click pick among the 10,000 features by the solid
+// mode's rule (goal: under 100 ms), and the band whiskers of a cloud of 1,000 hits against the plate (goal: under 0.5 s).
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
+#include <GL/gl.h>
+#include <QOpenGLWidget>
 #include "framework/gui/winapp.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/graphics/tests/testgraphichost.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/iges/hwiges.h"
 #include "platform/kernel/iwocc.h"
@@ -181,3 +186,49 @@ void BM_BuildCadListsWireframeOfBearing(benchmark::State& state) {
     delete model;
 }
 BENCHMARK(BM_BuildCadListsWireframeOfBearing)->Unit(benchmark::kMillisecond);
+
+void BM_ClickPick(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    f.win.OnRenderSolid();
+    for (auto _ : state) f.win.PickAt(400, 300, f.win.m_PickBox, f.win.m_PickBox);
+    state.counters["picked"] = f.win.m_Selection.GetCount();
+    f.win.m_Selection.RemoveAll();
+}
+BENCHMARK(BM_ClickPick)->Unit(benchmark::kMillisecond);
+
+void BM_BandWhiskersOfACloud(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    IwContext context;
+    std::unique_ptr<IwBrep> plate(IwOcc::MakeBrep(context, BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(4, 3, 1)).Shape()));
+    ent_tp cloud;
+    cloud.kind = kKindCloud;
+    cloud.hits = new CObList;
+    for (int i = 0; i < 1000; ++i) {
+        auto* hit = new hit_tp;
+        hit->point[0] = 0.1 + 0.004 * (i % 40) * 25.0 / 26.0;
+        hit->point[1] = 0.1 + 0.11 * (i / 40);
+        hit->point[2] = 1.0 + 0.0001 * (i % 7);
+        cloud.hits->AddTail(hit);
+    }
+    cloud.CreateDataArray();
+    cloud.attributes->SetAttribXYZ(461, 0.001, -0.001, 200.0);
+    cloud.attributes->AddAttribIndexOnce(983, 1);
+    f.win.m_CadBreps = {plate.get()};
+    f.win.GetView()->makeCurrent();
+    for (auto _ : state) {
+        glNewList(1, GL_COMPILE);
+        f.win.DrawProfileBandWhiskers(cloud);
+        glEndList();
+    }
+    glDeleteLists(1, 1);
+    f.win.m_CadBreps.clear();
+}
+BENCHMARK(BM_BandWhiskersOfACloud)->Unit(benchmark::kMillisecond);

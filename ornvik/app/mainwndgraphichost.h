@@ -29,6 +29,13 @@ public:
     void ShowSelectionStatus() override;
     void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) override;
     const CCadEntityKinds& CadEntityKinds() const override;
+    void ShowStatusPane(const CString& text) override;
+    void SyncResultSelection() override;
+    // The frame has no enlarged graphics layout yet: the graphics keep their place.
+    void EnlargeGraphics() override {}
+    void SetOriginFromCad(int command) override;
+    bool GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
+                            IwVector3d& direction, bool& arrow) override;
 
 private:
     MainWnd& m_wnd;

@@ -5,6 +5,8 @@
 #include "ornvik/probe/stylusdb.h"
 #include "mainwndcommands.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
@@ -39,6 +41,26 @@ void CMainWndGraphicHost::DeletePickedPoints(int uniqueId, const std::vector<int
 }
 
 const CCadEntityKinds& CMainWndGraphicHost::CadEntityKinds() const { return CCadPart::EntityKinds(); }
+
+void CMainWndGraphicHost::ShowStatusPane(const CString& text) { m_wnd.m_StatusBar.SetPaneText(2, text.GetString()); }
+
+void CMainWndGraphicHost::SyncResultSelection() {
+    ResultWin& list = m_wnd.m_ResultWin;
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    const int rows = list.GetCount();
+    for (int i = 0; i < rows && program; ++i) {
+        const int item = int(DWORD(list.GetItemData(i)));
+        const ent_tp* step = item ? program->FindFeatureByNumber(item - ResultWin::kItemOffset) : nullptr;
+        list.SetSel(i, step && m_wnd.m_GraphicWin.IsFeatureSelected(step->GetUniqueId()));
+    }
+}
+
+void CMainWndGraphicHost::SetOriginFromCad(int command) { m_wnd.Cad().SetOriginFromCad(command); }
+
+bool CMainWndGraphicHost::GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points,
+                                             IwTArray<long>& flags, IwVector3d& direction, bool& arrow) {
+    return CCadPart::GetCadPickPoints(face, curve, points, flags, direction, arrow);
+}
 
 void MainWnd::ClearSelection() { m_GraphicWin.ClearSelection(); }
 

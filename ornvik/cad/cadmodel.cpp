@@ -7,6 +7,7 @@
 #include "ornvik/cad/cancelwatch.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/geometry/cadconvert.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/model/attribkeys.h"
@@ -154,8 +155,7 @@ struct CExportCollector {
 };
 
 // What a refill of the results replays on the CAD model: the import, the model's turns and mirrors, the typed
-// turns and moves of its coordinate system and its alignments. The picks of the model wait for the graphics
-// window's pick evaluation and change nothing yet.
+// turns and moves of its coordinate system, its alignments and its picked origins.
 class CMainCadReplay : public CCadReplay {
 public:
     CCadPart* part = nullptr;
@@ -183,7 +183,12 @@ public:
             part->CadAlignLevel(command);
         masterStep = running;
     }
-    void SetOriginFromCadPick(double, double) override {}
+    // The recorded entity and point slot give the pick point again, as the run does.
+    void SetOriginFromCadPick(double name, double variant) override {
+        part->Host().GraphicWin().DrawCadSelection(name, variant, CCadPart::ID_CAD_PICK_ORIGIN);
+        part->m_bCadReplay = true;
+        part->SetOriginFromCad(CCadPart::ID_CAD_PICK_ORIGIN);
+    }
     int SewCadModel(CString& fileName) override { return part->ImportIgesModel(fileName); }
     void AdoptCadModel(ent_tp& step) override {
         part->Host().GraphicWin().m_nCadStepId = step.GetUniqueId();
@@ -405,7 +410,10 @@ const CProfileModel* CCadPart::GetProfileModel() const {
     if (CurrentPcsSlot != 0 && IsPcsSlot(CurrentPcsSlot)) {
         const view_tp& current = PcsRecord(CurrentPcsSlot);
         std::memcpy(m_profileModel.axes, current.axes, sizeof m_profileModel.axes);
-        std::memcpy(m_profileModel.origin, current.origin, sizeof m_profileModel.origin);
     }
+    // The machine point that is the model's origin, as the graphics view places the model.
+    double centre[3];
+    m_host.GraphicWin().GetViewCentre(centre);
+    CadPointToPcs(m_profileModel.origin, centre);
     return &m_profileModel;
 }

@@ -56,8 +56,8 @@ public:
     void ClearCadData();
     IwBrep* GetCadModel() const { return m_pCadModel; }
     IwContext* GetKernelContext() const { return m_pKernelContext.get(); }
-    // The loaded model seen from the current coordinate system (the graphics view has no centre of its own
-    // yet); null without a model.
+    // The loaded model seen from the current coordinate system, placed as the graphics view places it; null
+    // without a model.
     const CProfileModel* GetProfileModel() const;
 
     // Turns or mirrors the CAD model by one of the model commands or a stored step code 1930-1935, recording
@@ -111,6 +111,11 @@ public:
     // once slot 404 is complete when it closes itself.
     void OpenCadPcsSetup();
     void AfterCadAlignStep(bool mayClose);
+    // The graphics window's pick points of a face or a curve (one of them null) in slot 404, with the flags
+    // and the direction of the feature tool of its kind; arrow when the direction is drawn. False for a kind
+    // without a tool, a form that does not convert or a tool that fails.
+    static bool GetCadPickPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
+                                 IwVector3d& direction, bool& arrow);
     // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
     void SetOriginFromCad(int command);
     // The run's repeat of a stored alignment step on its own entity, recorded again.

@@ -74,20 +74,6 @@ void CadPcsToActivePcs(double out[3], const double in[3]) {
     McsToPcs(out, shifted, CurrentPcsSlot, 1);
 }
 
-void PcsPointToCad(double p[3], const double viewCentre[3]) {
-    double centre[3], pcs[3];
-    McsToPcs(centre, viewCentre, kCadPcsSlot, 0);
-    McsToPcs(pcs, p, CurrentPcsSlot, 1);
-    VecAdd(p, pcs, centre, 3);
-}
-
-void CadPointToPcs(double p[3], const double viewCentre[3]) {
-    double centre[3], pcs[3];
-    McsToPcs(centre, viewCentre, kCadPcsSlot, 0);
-    VecSub(pcs, p, centre, 3);
-    PcsToMcs(p, pcs, CurrentPcsSlot, 1);
-}
-
 long double IntPower(int base, int exponent) {
     long double result = 1.0L, factor = base;
     for (unsigned long long e = exponent < 0 ? 0ULL - static_cast<unsigned long long>(exponent)

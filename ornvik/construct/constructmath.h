@@ -25,10 +25,6 @@ void PlaneAngles(const double first[3], const double second[3], double out[3]);
 // A machine point in the CAD model's coordinate system expressed in the current one (as a displacement from
 // the model's origin).
 void CadPcsToActivePcs(double out[3], const double in[3]);
-// A current-system point into the CAD model's display coordinates, which the view centre (machine
-// coordinates) shifts; and back.
-void PcsPointToCad(double p[3], const double viewCentre[3]);
-void CadPointToPcs(double p[3], const double viewCentre[3]);
 
 // base to the power exponent by repeated squaring, in extended floating point so that no result overflows
 // an integer (exact up to 64 bits). A negative exponent gives the integer quotient 1 / base^|exponent|: 1 or

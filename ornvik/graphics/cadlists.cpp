@@ -168,6 +168,9 @@ void CGraphicWin::RebuildCadModelList() {
     glPushName(0);
     for (long id : m_CadLists) {
         if (m_RenderMode == 1 && id >= long(kCadCurveName) && !m_bWire) continue;
+        // The last selection entry decides an entity's colour; an empty selection leaves the model's own.
+        for (int i = 0; i < m_Selection.GetCount(); ++i)
+            glColor3fv(m_Selection.GetAt(i) == id ? m_HighlightColor : m_FeatureColor);
         glLoadName(GLuint(id));
         glCallList(GLuint(id));
     }

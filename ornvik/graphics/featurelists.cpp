@@ -298,7 +298,12 @@ void CGraphicWin::DrawCylinderFeature(const ent_tp& feature) {
     glPushMatrix();
     MultPlacement(p1, dir);
     LoadFeatureName(feature);
-    if (m_RenderMode != 0) gluCylinder(Quadric(m_QuadricStyle), base, top, Length(dir), m_Slices, m_Stacks);
+    if (m_RenderMode != 0) {
+        gluCylinder(Quadric(m_QuadricStyle), base, top, Length(dir), m_Slices, m_Stacks);
+        // A second name parts the outline's lines from the surface's strips: Mesa's select pass crashes on
+        // a list that holds both in one run.
+        LoadFeatureName(feature);
+    }
     gluCylinder(Quadric(GLU_LINE), base, top, Length(dir), m_Slices, m_Stacks);
     glPopMatrix();
 }

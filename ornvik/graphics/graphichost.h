@@ -4,8 +4,11 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
+#include "platform/kernel/iwgeom.h"
 
 class CCadEntityKinds;
+class IwCurve;
+class IwFace;
 class MainObject;
 
 class CGraphicHost {
@@ -45,4 +48,20 @@ public:
     // The feature keeps only the hits whose pick state (by 1-based hit number) is 0 or less.
     virtual void DeletePickedPoints(int uniqueId, const std::vector<int>& pickState) = 0;
     virtual const CCadEntityKinds& CadEntityKinds() const = 0;
+
+    // Mouse navigation, picking and the CAD picks.
+    // Pane 2 of the status bar.
+    virtual void ShowStatusPane(const CString& text) = 0;
+    // The results list selects the features selected in the graphics window.
+    virtual void SyncResultSelection() = 0;
+    // "Quick Zooms": the mouse over the graphics window gives it the enlarged layout of the frame, when the
+    // frame is not in it already.
+    virtual void EnlargeGraphics() = 0;
+    // 289 the origin moved to the pick, 2443 the three-point system, 2444 the CAD model offset.
+    virtual void SetOriginFromCad(int command) = 0;
+    // The CAD feature points of a face or a curve of the model (one of the two is null) in slot 404: five
+    // points with their flags and the entity's direction, arrow set when the direction is drawn; false when
+    // the entity has no form the tools take.
+    virtual bool GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points,
+                                    IwTArray<long>& flags, IwVector3d& direction, bool& arrow) = 0;
 };

@@ -96,6 +96,20 @@ BEGIN_MESSAGE_MAP(CGraphicWin, CWnd)
     ON_COMMAND(857, OnGraphicLayers)
     ON_COMMAND(5310, OnPrint)
     ON_COMMAND(40278, OnPcsLayers)
+    ON_COMMAND_EX(202, OnViewCommand)
+    ON_COMMAND_EX(659, OnViewCommand)
+    ON_COMMAND_EX(1084, OnViewCommand)
+    ON_COMMAND_EX_RANGE(2609, 2611, OnViewCommand)
+    ON_COMMAND_RANGE(40271, 40271, StartWindowMode)
+    ON_COMMAND_RANGE(732, 732, StartWindowMode)
+    ON_COMMAND(289, OnTranslateOrigin)
+    ON_COMMAND(2444, OnPickOrigin)
+    ON_COMMAND(2443, OnEstablish3PointPcs)
+    ON_COMMAND(290, OnSelectOriginPoint)
+    ON_COMMAND(291, OnSelectXDirection)
+    ON_COMMAND(292, OnSelectThirdPoint)
+    ON_COMMAND(2608, OnReverseSurfaceNormal)
+    ON_COMMAND(2436, OnSelectionPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -163,6 +177,11 @@ void CGraphicWin::DoneCurrent() {
 
 int CGraphicWin::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
+    m_hZoomCursor = QCursor(Qt::SizeVerCursor);
+    m_hPanCursor = QCursor(Qt::OpenHandCursor);
+    // The rubber band and the selection preview follow the mouse with no button held.
+    GetSafeHwnd()->setMouseTracking(true);
+    WatchMiddleButton();
     LoadCursorSetting();
     m_SnapAngle = ReadFloat("Snap Angle", float(m_SnapAngle));
     LoadLightSettings();
@@ -286,6 +305,9 @@ GLUquadric* CGraphicWin::Quadric(int style) {
     if (!m_pQuadric) m_pQuadric = gluNewQuadric();
     gluQuadricDrawStyle(m_pQuadric, GLenum(style));
     gluQuadricNormals(m_pQuadric, GLU_SMOOTH);
+    // With texture coordinates a filled sphere is quad strips only, without its fans at the poles. Mesa's
+    // software renderer crashes in the select pass on a list whose primitives mix fans and strips.
+    gluQuadricTexture(m_pQuadric, style == GLU_FILL ? GL_TRUE : GL_FALSE);
     return m_pQuadric;
 }
 
@@ -527,7 +549,10 @@ void CGraphicWin::RenderScene() {
     }
     CallListIfAny(kMarkerList);
     CallListIfAny(kProbeMarkerList);
+    glPushMatrix();
+    MultPcsMatrix(CurrentPcsSlot);
     CallListIfAny(kApproachList);
+    glPopMatrix();
     glFlush();
     if (m_bShowAxis) {
         DrawAxesScaled(CurrentPcsSlot);
@@ -560,6 +585,7 @@ void CGraphicWin::OnRefresh() {
     if (!MakeCurrent()) return;
     ResizeViewport(m_pView->width(), m_pView->height());
     RenderScene();
+    DrawRubberBand();
     m_pView->update();
 }
 
@@ -721,9 +747,13 @@ void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
             glLoadName(kApproachList);
             glColor3f(0.0f, 0.0f, 1.0f);
             glLineWidth(2.0f);
+            // The list is drawn under the current system's matrix.
+            double from[3], to[3];
+            McsToPcs(from, s, CurrentPcsSlot, 1);
+            McsToPcs(to, position, CurrentPcsSlot, 1);
             glBegin(GL_LINES);
-            glVertex3dv(s);
-            glVertex3dv(position);
+            glVertex3dv(from);
+            glVertex3dv(to);
             glEnd();
             glEndList();
             // A probe on the model has no direction of its own: the contact lies at the model point.
@@ -752,86 +782,6 @@ void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
 void CGraphicWin::ResetHitDisplay() {
     if (!MakeCurrent()) return;
     glDeleteLists(kHitSphereList, 1);
-}
-
-bool CGraphicWin::IsFeatureSelected(int uniqueId) const {
-    for (int i = 0; i < m_Selection.GetCount(); ++i)
-        if (m_Selection.GetAt(i) - CGraphicSelection::kIdOffset == uniqueId) return true;
-    return false;
-}
-
-void CGraphicWin::AddPickedName(unsigned name) {
-    for (int i = 0; i < m_Selection.GetCount(); ++i)
-        if (unsigned(m_Selection.GetAt(i)) == name) return;
-    m_Selection.Add(int(name));
-}
-
-void CGraphicWin::ClearSelection() {
-    m_hCursor = m_hDefaultCursor;
-    m_PickFlags &= ~DWORD(0x1 | 0x2 | 0x10);
-    m_Selection.RemoveAll();
-    if (!MakeCurrent()) return;
-    glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
-    RenderScene();
-    m_pView->update();
-}
-
-void CGraphicWin::ShowSelectionStatus(CStatusBar& bar) const {
-    if (m_PickFlags & 0x10) {
-        const CString text = "Delete Data Pts (F5=Done)";
-        bar.SetPaneText(2, text.GetString());
-        if (m_pHost) m_pHost->ShowPrompt(text);
-        return;
-    }
-    const int n = m_Selection.GetCount();
-    if (n == 1)
-        bar.SetPaneText(2, FormatString("%d Entity Selected, ID:%d", 1, m_Selection.GetAt(0)).GetString());
-    else
-        bar.SetPaneText(2, FormatString("%d Entities Selected.", n).GetString());
-}
-
-std::vector<unsigned> CGraphicWin::PickNamesAt(int x, int y, int width, int height) {
-    std::vector<unsigned> names;
-    if (!MakeCurrent()) return names;
-    constexpr int kBufferSize = 12288;
-    std::vector<GLuint> buffer(kBufferSize);
-    const int w = std::max(std::abs(width), 4);
-    const int h = std::max(std::abs(height), 4);
-    const double ratio = m_pView->devicePixelRatioF();
-    ResizeViewport(m_pView->width(), m_pView->height());
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glSelectBuffer(kBufferSize, buffer.data());
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glRenderMode(GL_SELECT);
-    glLoadIdentity();
-    m_bSelectPass = true;
-    gluPickMatrix(x * ratio, viewport[3] - y * ratio, w * ratio, h * ratio, viewport);
-    glInitNames();
-    glPushName(0);
-    RenderScene();
-    const GLint records = glRenderMode(GL_RENDER);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    m_bSelectPass = false;
-    // Front-most first: records of equal depth keep their order.
-    std::vector<std::pair<GLuint, unsigned>> hits;
-    const GLuint* p = buffer.data();
-    for (GLint r = 0; r < records; ++r) {
-        const GLuint count = p[0];
-        for (GLuint k = 0; k < count; ++k) {
-            const unsigned name = p[3 + k];
-            if (name == 0 || (name >= kCadAxisNameX && name <= kCadAxisNameZ)) continue;
-            hits.emplace_back(p[1], name);
-        }
-        p += 3 + count;
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& hit : hits)
-        if (std::find(names.begin(), names.end(), hit.second) == names.end()) names.push_back(hit.second);
-    return names;
 }
 
 void CGraphicWin::DrawCross(const double p[3], double h) {

@@ -121,6 +121,7 @@ public:
     void ClearSelection();
     // Pane 2 of the main window's status bar: how many entities are picked.
     void ShowSelectionStatus(CStatusBar& bar) const;
+    void ShowSelectionStatus();
     // The names under a box of pixels centred on (x, y), front-most first, from a frame rendered into the
     // selection buffer; the CAD axes and name 0 are left out.
     std::vector<unsigned> PickNamesAt(int x, int y, int width, int height);
@@ -259,7 +260,108 @@ public:
     QCursor m_hDefaultCursor;
     QCursor m_hCursor;
 
+    // Mouse navigation, picking and the CAD picks.
+    static constexpr unsigned kCadHighlightFirst = 64009, kCadHighlightLast = 64013;
+    static constexpr UINT kAutoRotateTimer = 1;
+    // Picks under a box of pixels centred on (x, y) into the selection, by the render mode's rules.
+    void PickAt(int x, int y, int width, int height);
+    // 202, 659, 1084, 2609, 2610 and 2611; true when handled.
+    BOOL OnViewCommand(UINT id);
+    CString SelectionStatusText() const;
+    // The middle button fits the view.
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    // The zoom window (40271) and the window selection (732) wait for their first corner.
+    void StartWindowMode(UINT command);
+    int m_MouseMode = 0;     // 1, 2 zoom window; 3, 4 window selection; 1029 custom view armed
+    int m_MouseSubMode = 0;  // 1024 zoom window, 1025 window selection, 1029 rotating
+    CPoint m_LastPoint, m_Delta;
+    CRect m_DragRect, m_DragRectLast;
+    double m_DragRotX = 0.0, m_DragRotZ = 0.0;
+    double m_DragCentreX = 0.0, m_DragCentreY = 0.0;
+    double m_InvWidth = 1.0, m_InvHeight = 1.0;
+    bool m_bSurfaceSelect = true;
+    bool m_bCurveSelect = true;
+    bool m_bSelectionPreview = false;
+    bool m_bAutoRotate = false;
+    QCursor m_hZoomCursor;  // loaded at creation
+    QCursor m_hPanCursor;
+    // The CAD pick points 0 to 4 of the one selected CAD entity, model coordinates; the entity number
+    // (attribute 10001) they belong to; the pick command waiting for its pick (289, 290, 291, 292, 2444, 0
+    // for none); the highlight picked last.
+    double m_CadPickPoints[5][3] = {};
+    int m_PickedCadList = 0;
+    int m_PendingCadPick = 0;
+    unsigned m_PickedCadHighlight = 0;
+    // List 64003: the key points of the one selected feature, by its kind.
+    void DrawSelectedFeatureMarker(unsigned entry);
+    // The pick points of the selected CAD entity and their highlight crosses; during an automatic run the
+    // recorded entity's point of the slot goes into the pick result of the command, and nothing is drawn.
+    void DrawCadSelection(double entity, double slot, int command);
+    void ClearCadPicks();
+    // Pick point 0 to 4 for the highlights 64009 to 64013, else a zero vector.
+    void GetCadPickPoint(unsigned list, double point[3]) const;
+    // 1 when the one selected name is a highlight and its point was stored for the command, else 2.
+    int ProcessCadPick(int command);
+    bool IsCadFaceInSelection(unsigned name) const;
+    int GetSelectedAt(int index) const { return m_Selection.GetAt(index); }
+    void OnTranslateOrigin();
+    void OnPickOrigin();
+    void OnEstablish3PointPcs();
+    void OnSelectOriginPoint();
+    void OnSelectXDirection();
+    void OnSelectThirdPoint();
+    void OnReverseSurfaceNormal();
+    void OnSelectionPreview();
+    // The CAD model offset the view draws the model with (machine coordinates), which the conversions
+    // between machine and CAD model coordinates take.
+    void GetViewCentre(double centre[3]) const;
+
+    // Deviation whiskers against the CAD model.
+    struct CWhisker {
+        double model[3];  // nearest model point, machine coordinates
+        double end[3];
+        float colour[3];
+        double deviation;  // signed by the side of the surface the ball centre lies on
+        bool inBand;
+    };
+    struct CEvaluatorWhisker {
+        unsigned name;  // the point's pick name
+        double model[3];
+        double end[3];
+        float colour[3];
+        double deviation;
+    };
+    // The colour of a deviation in the profile band (each channel 0 to 192/255) and whether it lies inside.
+    static void WhiskerColour(double deviation, double upper, double lower, double control, float rgb[3],
+                              bool& inBand);
+    // One hit's whiskers as drawn (none without a model or with a scale of 0), by the filter and the
+    // out-of-band option.
+    std::vector<CWhisker> ComputeHitWhiskers(const double hit[3], double upper, double lower, double scale,
+                                             double radius, double control, double filter) const;
+    std::vector<CEvaluatorWhisker> ComputeEvaluatorWhiskers(const MainObject& program) const;
+    // Into the open list: the whiskers of a feature's hits by the profile band in its attributes.
+    void DrawProfileBandWhiskers(const ent_tp& feature);
+    void DrawHitWhisker(const double hit[3], double upper, double lower, double scale, int stylus, double control,
+                        double filter, bool disk, bool whisker, bool filtering);
+    void DrawWhiskerArrow(const double model[3], const double end[3], double size);
+    // List 60006: the 3-D points of the program against the model, one name per point.
+    void DrawProfileEvaluatorWhiskers();
+    void ShowProfileEvaluation();
+    double m_WhiskerLength = 100.0;
+    double m_ProfilePlusTol = 0.002;
+    double m_ProfileMinusTol = -0.002;
+    double m_ProfileProbeOffset = 0.0;
+    bool m_bManualProbeOffset = false;
+    bool m_bWhiskerOption = false;
+    bool m_bWhiskerActive = false;
+
 protected:
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnDestroy() override;
     void OnSize(UINT nType, int cx, int cy) override;
@@ -289,6 +391,21 @@ private:
     void UpdateExtents(const MainObject& program);
     void CompileFeature(const ent_tp& feature, bool withCad);
     GLUquadric* Quadric(int style);
+    // Mouse navigation and picking.
+    struct PickRecord {
+        unsigned minDepth;
+        std::vector<unsigned> names;
+    };
+    // The hit records of a frame rendered into the selection buffer; none when the buffer overflowed.
+    std::vector<PickRecord> SelectRecords(int x, int y, int width, int height);
+    void RememberRotation();
+    void TakeClientScale();
+    void ShowCursorNow();
+    void ShowStatus(const CString& text);
+    // The rubber band inverted over the frame while a window is dragged.
+    void DrawRubberBand();
+    // The framework's windows hear only the left and right buttons: the middle one is caught here.
+    void WatchMiddleButton();
 
     CGraphicHost* m_pHost = nullptr;
     CGraphicView* m_pView = nullptr;

@@ -667,3 +667,80 @@ TEST_F(CadAlignTest, AlignOnADirectionMostlyAlongTheLevelledAxisTurnsTheNearerOt
     EXPECT_TRUE(cad.AxesEstablished());
     EXPECT_TRUE(CDataArray::OrEmpty(Last()->attributes).FindAttribIndex(kKeyCadAlignChoices, 1205));
 }
+
+// The graphics window's CAD picks on the plate, with the faces tagged as the graphics lists tag them.
+TEST_F(CadAlignTest, ThePlatesTopFaceGivesItsPickPointsToTheRunAndToTheCrossPicked) {
+    ASSERT_TRUE(Import("plate.igs"));
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    graphics.m_CadBreps = {m_frame->Cad().m_pCadModel};
+    IwTArray<IwFace*> faces;
+    m_frame->Cad().m_pCadModel->GetFaces(faces);
+    for (std::size_t i = 0; i < faces.GetSize(); ++i) faces[i]->SetLongAttribute(10001, kFaceName + long(i));
+    const int top = PlaneFaceWhere(2, 1.0);
+    ASSERT_GE(top, 0);
+
+    // A run's recorded Pick Origin: point 0 of the top face in slot 1, on the face's plane.
+    graphics.m_CadPicks[0] = {};
+    graphics.DrawCadSelection(top, 1.0, CCadPart::ID_CAD_PICK_ORIGIN);
+    EXPECT_EQ(graphics.m_CadPicks[0].name, top);
+    EXPECT_EQ(graphics.m_CadPicks[0].nodeKind, 1);
+    EXPECT_NEAR(graphics.m_CadPicks[0].point[2], 1.0, 1e-9);
+    double point0[3];
+    graphics.GetCadPickPoint(CGraphicWin::kCadHighlightFirst, point0);
+    ExpectPoint(graphics.m_CadPicks[0].point, IwVector3d(point0[0], point0[1], point0[2]), 0, "pick point 0");
+
+    // The refill of a program replays the recorded step: the CAD origin moves to the point, no step is added.
+    const int steps = StepCount();
+    m_frame->Cad().GetCadReplay().SetOriginFromCadPick(top, 1.0);
+    ExpectPoint(PcsTable[kCadPcsSlot].origin, IwVector3d(point0[0], point0[1], point0[2]), 1e-12, "replayed origin");
+    EXPECT_EQ(StepCount(), steps);
+
+    // The cross picked gives its own point and slot: white cross 64011 is pick point 2 in slot 3.
+    graphics.m_CadLists = {top};
+    for (int k = 0; k < 5; ++k) graphics.m_CadPickPoints[k][0] = 10.0 + k;
+    Select(int(CGraphicWin::kCadHighlightFirst) + 2);
+    EXPECT_EQ(graphics.ProcessCadPick(CCadPart::ID_CAD_TRANSLATE_ORIGIN), 1);
+    EXPECT_EQ(graphics.m_CadPicks[0].nodeKind, 3);
+    EXPECT_DOUBLE_EQ(graphics.m_CadPicks[0].point[0], 12.0 + PcsTable[kCadPcsSlot].origin[0]) << "as a point";
+    Select(top);
+    EXPECT_EQ(graphics.ProcessCadPick(CCadPart::ID_CAD_TRANSLATE_ORIGIN), 2) << "no cross selected";
+    graphics.m_CadLists.clear();
+}
+
+TEST_F(CadAlignTest, ReversingAFaceNormalTwiceLeavesTheImportStepAsItWas) {
+    ASSERT_TRUE(Import("plate.igs"));
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    graphics.m_CadBreps = {m_frame->Cad().m_pCadModel};
+    auto* import = new ent_tp;
+    import->kind = kKindStep;
+    import->SetUniqueId(77);
+    Program().steps->AddTail(import);
+    graphics.m_CadModelList = 77;
+    Select(kFaceName + 2);
+    graphics.m_bCadChanged = false;
+    graphics.SendMessage(WM_COMMAND, 2608);
+    EXPECT_TRUE(graphics.m_bCadChanged) << "the CAD lists are rebuilt at the next redraw";
+    ASSERT_NE(import->attributes, nullptr);
+    EXPECT_TRUE(import->attributes->HasAttribValue(100, 2.0));
+    graphics.SendMessage(WM_COMMAND, 2608);
+    EXPECT_FALSE(import->attributes->HasAttribValue(100, 2.0));
+    EXPECT_EQ(import->attributes->CountAttribs(100), 0);
+    graphics.m_CadModelList = 0;
+}
+
+TEST_F(CadAlignTest, ThePickCommandsArmTheGraphicsWindowInTurn) {
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    const struct {
+        UINT command;
+        int armed;
+    } steps[] = {{CCadPart::ID_CAD_THREE_POINT_PCS, 290}, {291, 291}, {292, 292},
+                 {CCadPart::ID_CAD_TRANSLATE_ORIGIN, 289}, {CCadPart::ID_CAD_PICK_ORIGIN, 2444}};
+    for (const auto& s : steps) {
+        graphics.SendMessage(WM_COMMAND, s.command);
+        EXPECT_EQ(graphics.m_PendingCadPick, s.armed) << s.command;
+    }
+    graphics.SendMessage(WM_COMMAND, 290);
+    EXPECT_EQ(graphics.m_PendingCadPick, 2444) << "290 leaves the armed command";
+    graphics.ClearSelection();
+    EXPECT_EQ(graphics.m_PendingCadPick, 0);
+}

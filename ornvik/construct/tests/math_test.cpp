@@ -8,6 +8,7 @@
 #include "ornvik/construct/constructmath.h"
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/construct/kernelcalls.h"
+#include "ornvik/geometry/cadconvert.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"

@@ -30,6 +30,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "feedback.h"
 #include "testgraphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/dataarray.h"
@@ -81,10 +82,7 @@ struct Primitives {
 
 class GraphicWinTest : public GuiTest {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    }
+    static void SetUpTestSuite() { UseSoftwareOpenGl(); }
 
     void SetUp() override {
         GuiTest::SetUp();
@@ -166,17 +164,8 @@ protected:
     Primitives CollectList(unsigned list) {
         Primitives p;
         m_win.GetView()->makeCurrent();
-        std::vector<GLfloat> buffer(1 << 22);
-        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        glViewport(0, 0, 2000, 2000);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-1000, 1000, -1000, 1000, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glCallList(list);
-        const GLint size = glRenderMode(GL_RENDER);
+        const std::vector<GLfloat> buffer = Feedback([list] { glCallList(list); });
+        const auto size = GLint(buffer.size());
         auto vertex = [&](GLint& i) {
             p.vertices.push_back({buffer[size_t(i)] - 1000.0f, buffer[size_t(i) + 1] - 1000.0f, 0.0f});
             i += 3;

@@ -2,10 +2,13 @@
 // marker hands back to it. The CAD model, when there is one, is the plane z = 0.
 #pragma once
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
+#include "ornvik/graphics/cadpoints.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/model/mainobject.h"
+#include "platform/kernel/iwbrep.h"
 
 struct TestHost : CGraphicHost {
     std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
@@ -58,5 +61,26 @@ struct TestHost : CGraphicHost {
     // The CAD side's kinds, for the tests that have one.
     const CCadEntityKinds* kinds = nullptr;
     const CCadEntityKinds& CadEntityKinds() const override { return *kinds; }
+
+    CString pane;
+    int syncs = 0, enlargements = 0;
+    std::vector<int> originCommands;
+    void ShowStatusPane(const CString& text) override { pane = text; }
+    void SyncResultSelection() override { ++syncs; }
+    void EnlargeGraphics() override { ++enlargements; }
+    void SetOriginFromCad(int command) override { originCommands.push_back(command); }
+    // Of the CAD part's tools the plane's, for the plane faces these tests pick.
+    bool GetCadEntityPoints(IwFace* face, IwCurve*, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
+                            IwVector3d& direction, bool& arrow) override {
+        IwSurface* surface = face ? face->GetSurface() : nullptr;
+        if (!surface || !surface->IsKindOf(IwPlane_TYPE)) return false;
+        arrow = true;
+        return CadPlaneFeaturePoints(*static_cast<IwPlane*>(surface), 404, direction, points, flags, false) == 1;
+    }
 };
 
+// The graphics tests draw on the real display with Mesa's software renderer.
+inline void UseSoftwareOpenGl() {
+    if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+}
