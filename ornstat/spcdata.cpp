@@ -34,7 +34,7 @@ CDialogTemplate Template() {
         {K::Edit, 1075, "", 96, 99, 80, 12, WS_TABSTOP},
         {K::LText, -1, "Sub Group Size :", 184, 73, 60, 9},
         {K::Edit, 1041, "", 246, 71, 40, 12, WS_TABSTOP},
-        {K::LText, -1, "Sub Group Lookback :", 184, 87, 60, 9},
+        {K::LText, -1, "Sub Group Lookback :", 184, 85, 60, 18},
         {K::Edit, 1042, "", 246, 85, 40, 12, WS_TABSTOP},
         {K::GroupBox, -1, "Control Limit Override", 7, 129, 286, 56},
         {K::CheckBox, 1015, "", 14, 140, 200, 10, WS_TABSTOP},
