@@ -4,6 +4,7 @@
 #include "attribkeys.h"
 #include "constructgeom.h"
 #include "dataarray.h"
+#include "ornvik/geometry/pcs.h"
 #include "systemstate.h"
 
 namespace {
@@ -18,17 +19,19 @@ constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIAT
 constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
 constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
 constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
+constexpr UINT IDS_SUPPLEMENT = 4717;
 constexpr UINT IDS_THETA = 4713, IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
 // The printed block's own labels.
 constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
 constexpr UINT IDS_PRINT_PARALLEL_DEV = 4124011, IDS_PRINT_NORMAL_DEV = 4124012, IDS_PRINT_CROSS_DEV = 4124013;
-constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336;
+constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336, IDS_PRINT_SUPPLEMENT = 4124014;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 
 // Output slots.
 constexpr int kSlotTruePosition = 8, kSlotDeviationAngle = 12, kSlotPolarRadius = 13, kSlotPolarAngle = 16;
 constexpr int kSlotIncludedAngle = 7, kSlotSpaceAngle = 19, kSlotApexAngle = 19, kSlotTheta = 23;
 constexpr int kSlotVector = 30, kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39;
+constexpr int kSlotSupplement = 34;
 constexpr int kSlotApex = 40, kSlotTangentRadius = 43, kSlotBallPoint1 = 44, kSlotBallPoint2 = 47, kSlotTaper = 50;
 // Tag bits.
 constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
@@ -40,6 +43,7 @@ constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212, kAngleProjections = 68
 constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
 constexpr int kTruePositionKey = 615;
 constexpr double kPiercePointLimit = 10000.0;  // inches
+constexpr double kParallelBand = 10.0;         // degrees
 
 // The math-function keys in the order they are looked for, with their labels.
 struct MathResult {
@@ -756,6 +760,79 @@ void DistanceReportSlots(Builder& b, const ent_tp& f) {
     }
 }
 
+// Whether the line from p1 to p2 runs within the band of each axis.
+void ParallelAxes(const double p1[3], const double p2[3], bool parallel[3]) {
+    double d[3], length = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        d[i] = p2[i] - p1[i];
+        length += d[i] * d[i];
+    }
+    length = std::sqrt(length);
+    const double limit = std::cos(kParallelBand * M_PI / 180.0);
+    for (int i = 0; i < 3; ++i) parallel[i] = length > 0.0 && std::fabs(d[i]) / length >= limit;
+}
+
+// A line: where it pierces an axis or a plane, then its angle and supplement in a plane letter or its
+// three angles in space. The rows name an axis the line runs along or a pierce point beyond reach; the
+// printed block prints the value whatever it is.
+void LineList(Builder& b, const ent_tp& f) {
+    double p1[3], p2[3];
+    McsToPcs(p1, f.block.line.start, std::int16_t(f.pcsSlot), 1);
+    McsToPcs(p2, f.block.line.end, std::int16_t(f.pcsSlot), 1);
+    bool parallel[3];
+    ParallelAxes(p1, p2, parallel);
+    const double limit = maxLimit * f.GetUnitFactor();
+    auto coordinate = [&](int axis, int printedSlot) -> ReportedCharacteristic& {
+        ReportedCharacteristic& c = b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis);
+        if (printedSlot >= 0) c.report = {printedSlot, printedSlot, IDS_X + axis, axis, 0, axis, 0};
+        return c;
+    };
+    auto axisRow = [&](int axis, int printedSlot) {
+        ReportedCharacteristic& c = coordinate(axis, printedSlot);
+        c.parallel = parallel[axis] || c.value > limit;
+    };
+    auto planeRows = [&](int first, bool magnitude) {
+        for (int axis : {first, (first + 1) % 3}) {
+            ReportedCharacteristic& c = coordinate(axis, axis == first ? 0 : 1);
+            c.exceedsLimit = (magnitude ? std::fabs(c.value) : c.value) > limit;
+        }
+    };
+    b.Heading(IDS_PIERCE_POINT);
+    switch (f.axisCode) {
+    case 0: case 1: case 2: axisRow(f.axisCode, -1); break;
+    case '4': case '6': axisRow(0, 0); break;
+    case '1': case '9': axisRow(1, 0); break;
+    case '2': case '8': axisRow(2, 0); break;
+    case 'A': planeRows(0, true); break;
+    case 'B': planeRows(1, false); break;
+    case 'C': planeRows(2, false); break;
+    default: break;
+    }
+    const int mode = AngleMode(f);
+    if (f.GetPlaneLetter() == '5') {
+        UINT labels[3] = {IDS_AXY_LOWER, IDS_AYZ, IDS_AZX};
+        if (f.axisCode == 'B') labels[0] = IDS_AXY, labels[1] = IDS_AYZ_LOWER;
+        if (f.axisCode == 'C') labels[0] = IDS_AXY, labels[2] = IDS_AZX_LOWER;
+        for (int i = 0; i < 3; ++i) {
+            const int slot = 4 + i, bit = TagBitOfSlot(slot);
+            b.Characteristic(f.method, labels[i], IDS_ANGLE, slot, true, bit).report = {3 + i, 3 + i, labels[i], bit,
+                                                                                      mode, slot, 0};
+        }
+        return;
+    }
+    const char plane = f.plane;
+    const int p = IsOneOf(plane, "2A") ? 0 : IsOneOf(plane, "6B") ? 1 : IsOneOf(plane, "4C") ? 2 : -1;
+    if (p < 0) {
+        b.CharacteristicAt(f.method, IDS_SUPPLEMENT, 0, kSlotSupplement, -1, true, -1);
+        return;
+    }
+    // The angle takes the second slot from a plane's second coordinate when the filter prints it.
+    b.Characteristic(f.method, IDS_ANGLE, 0, 4 + p, true, 5 + p).report = {1, 1, kSpaceAngleLabels[p], 5 + p, mode,
+                                                                           4 + p, 0};
+    b.CharacteristicAt(f.method, IDS_SUPPLEMENT, 0, kSlotSupplement + p, -1, true, -1).report = {
+        2, 2, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1, 0};
+}
+
 void ConeList(Builder& b, const ent_tp& f) {
     const ConeBlock& cone = f.block.cone;
     const double unit = f.GetUnitFactor();
@@ -909,7 +986,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 }
 
 bool HasReportedCharacteristics(const ent_tp& f) {
-    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
+    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindLine || f.kind == kKindPlane || f.kind == kKindCylinder ||
            f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
            f.kind == kKindDistance;
 }
@@ -919,6 +996,7 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     switch (f.kind) {
     case kKindCircle:
     case kKindThread: CircleList(b, f); break;
+    case kKindLine: LineList(b, f); break;
     case kKindPlane: PlaneList(b, f); break;
     case kKindCylinder: CylinderList(b, f); break;
     case kKindPoint: PointList(b, f, options); break;

@@ -26,7 +26,6 @@
 namespace {
 constexpr UINT IDS_X = 1039;  // Y and Z follow
 constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
-constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
 constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POLAR_ANGLE = 4124003, IDS_POS = 4124004, IDS_POS_ANGLE = 4124005;
 constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 4124008;
 constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
@@ -398,28 +397,7 @@ int CInspectionReport::PrintLineBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.method == 'P' || f.flags.TestBits(kCompact) || f.methodId == kDigitisedPoints) return 0;
     Slot slots[6];
-    const int axis = AxisOf(f.axisCode), pair = PlanePairAxis(f.axisCode);
-    if (axis >= 0) {
-        FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-    } else if (pair >= 0) {
-        const int second = (pair + 1) % 3;
-        FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
-        FillSlot(slots[1], f, kind, second, IDS_X + second, second);
-    }
-    const char letter = f.GetPlaneLetter();
-    const int p = PlanePairAxis(letter);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    int counter = 0;
-    if (p >= 0) {
-        FillSlot(slots[1], f, kind, 4 + p, upper[p], 5 + p, AngleMode(f));
-        FillSlot(slots[2], f, kind, kSupplementOutput + p, IDS_SUPPLEMENT, 5 + p, AngleMode(f), kNoRow);
-    } else if (letter == '5') {
-        const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-        const int minor = f.axisCode == 'B' ? 1 : f.axisCode == 'C' ? 2 : 0;
-        for (int i = 0; i < 3; ++i)
-            FillSlot(slots[3 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
-        counter = 1;
-    }
+    const int counter = FillListedSlots(f, kind, slots, 6).conciseLines;
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : counter;
 }

@@ -47,6 +47,8 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     if (flags & kDeleted) return 0;
     const DWORD tags = f.printFlags.GetWord();
     const int coneMode = f.kind == kKindCone ? f.block.cone.coneMode : 0;
+    // A digitised-point line prints its title alone.
+    if (f.kind == kKindLine && f.methodId == 521) return 1;
     // The size at an offset and the depth at a size print forms of their own, counted below.
     if (HasReportedCharacteristics(f) && coneMode != 1 && coneMode != 2) {
         // The slots the block fills, and a vector point's direction line.
@@ -81,27 +83,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
                        ? 2 + int(FormToleranceLines(f).size())
                        : 0;
         return 0;
-    }
-    case kKindLine: {
-        if (f.methodId == 521) return 1;
-        const char pierce = f.axisCode;
-        if (AxisRow(pierce, axis)) rows.push_back(axis);
-        else PairRows(pierce, rows);
-        const char letter = f.GetPlaneLetter();
-        std::vector<Candidate> angles;
-        if (letter == 'A') angles = {{4, 5}, {34, 5}};
-        else if (letter == 'B') angles = {{5, 6}, {35, 6}};
-        else if (letter == 'C') angles = {{6, 7}, {36, 7}};
-        else if (letter == '5') angles = kAngleRows;
-        const bool pairs = (pierce == 'A' || pierce == 'B' || pierce == 'C') &&
-                           (letter == 'A' || letter == 'B' || letter == 'C');
-        if (pairs && rows.size() == 2 && !angles.empty()) {
-            rows[1] = angles[0];
-            rows.insert(rows.end(), angles.begin() + 1, angles.end());
-        } else {
-            rows.insert(rows.end(), angles.begin(), angles.end());
-        }
-        break;
     }
     case kKindCone: {
         if (compact) return 1;

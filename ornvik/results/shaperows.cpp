@@ -38,6 +38,7 @@ void ResultWin::AddPlaneRows(const ent_tp& f) {
 void ResultWin::AddListedRows(const ent_tp& f) {
     Block b(f);
     const Bitflags& units = f.flags;
+    double untoleranced[kTolTableColumns] = {};
     for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0})) {
         if (!c.inRows) continue;
         switch (c.form) {
@@ -45,8 +46,11 @@ void ResultWin::AddListedRows(const ent_tp& f) {
         case CharacteristicForm::Characteristic:
             if (c.exceedsLimit)
                 AddLabelLine(c.label, IDS_EXCEEDS_LIMIT);
+            else if (c.parallel)
+                AddLabelLine(c.label, IDS_PARALLEL);
             else
-                AddCharacteristicRow(c.rowKind, c.label, c.label2, c.value, b.Row(c.tolRow), c.angle, units,
+                AddCharacteristicRow(c.rowKind, c.label, c.label2, c.value,
+                                     c.tolRow >= 0 ? b.Row(c.tolRow) : untoleranced, c.angle, units,
                                      c.spcTagged, c.printTagged, c.offset, c.noToleranceColumns, f);
             break;
         case CharacteristicForm::Position:
