@@ -19,27 +19,29 @@ constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIAT
 constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
 constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
 constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
-constexpr UINT IDS_SUPPLEMENT = 4717;
+constexpr UINT IDS_WIDTH = 4714, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716, IDS_SUPPLEMENT = 4717;
 constexpr UINT IDS_THETA = 4713, IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
 // The printed block's own labels.
 constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
 constexpr UINT IDS_PRINT_PARALLEL_DEV = 4124011, IDS_PRINT_NORMAL_DEV = 4124012, IDS_PRINT_CROSS_DEV = 4124013;
 constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336, IDS_PRINT_SUPPLEMENT = 4124014;
+constexpr UINT IDS_PRINT_WIDTH = 4124015;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 
 // Output slots.
 constexpr int kSlotTruePosition = 8, kSlotDeviationAngle = 12, kSlotPolarRadius = 13, kSlotPolarAngle = 16;
 constexpr int kSlotIncludedAngle = 7, kSlotSpaceAngle = 19, kSlotApexAngle = 19, kSlotTheta = 23;
 constexpr int kSlotVector = 30, kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39;
-constexpr int kSlotSupplement = 34;
+constexpr int kSlotSupplement = 34, kSlotLength = 22, kSlotWidth = 25;
 constexpr int kSlotApex = 40, kSlotTangentRadius = 43, kSlotBallPoint1 = 44, kSlotBallPoint2 = 47, kSlotTaper = 50;
 // Tag bits.
 constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
 constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
 // Tolerance rows by letter.
-constexpr int kRowR = 3, kRowI = 4, kRowF = 8, kRowG = 9, kRowA = 10, kRowE = 13, kRowW = 16;
+constexpr int kRowR = 3, kRowI = 4, kRowF = 8, kRowG = 9, kRowA = 10, kRowE = 13, kRowW = 16, kRowV = 22, kRowU = 25;
 
 constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212, kAngleProjections = 684;
+constexpr int kMethodIntersect = 342, kMethodSlotWeb = 436;
 constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
 constexpr int kTruePositionKey = 615;
 constexpr double kPiercePointLimit = 10000.0;  // inches
@@ -167,6 +169,15 @@ public:
         c.inRows = false;
         return c;
     }
+    // Tags by the bits of the SPC, print and offset words where a row reads them apart.
+    static void Retag(ReportedCharacteristic& c, const ent_tp& f, int spcBit, int printBit, int offsetBit) {
+        auto bit = [](const auto& word, int b) { return b >= 0 && word.TestBits(DWORD(1) << b); };
+        c.spcBit = spcBit;
+        c.printBit = printBit;
+        c.spcTagged = bit(f.spcFlags, spcBit);
+        c.printTagged = bit(f.printFlags, printBit);
+        c.offset = bit(f.offsetFlags, offsetBit);
+    }
     // The entry of the output slot, the first one listed; null when there is none.
     ReportedCharacteristic* Find(int output) {
         for (ReportedCharacteristic& c : m_list)
@@ -174,6 +185,7 @@ public:
         return nullptr;
     }
 
+    std::vector<ReportedCharacteristic>& Entries() { return m_list; }
     std::vector<ReportedCharacteristic> Finish();
 
 private:
@@ -833,6 +845,132 @@ void LineList(Builder& b, const ent_tp& f) {
         2, 2, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1, 0};
 }
 
+// A slot or web: the location across its axis and its width, read without the report offset.
+void SlotOrWebList(Builder& b, const ent_tp& f) {
+    const char side = f.block.slot.approach1;
+    const int axis = IsOneOf(side, "19") ? 1 : IsOneOf(side, "28") ? 2 : 0;
+    ReportedCharacteristic& location = b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis);
+    location.value = f.GetOutputValue(axis, false, false);
+    if (ProbedAxis(side) >= 0) location.report = {0, 0, IDS_X + axis, axis, 0, axis, 0};
+    ReportedCharacteristic& width = b.CharacteristicAt(f.method, IDS_WIDTH, 0, kSlotWidth, kRowU, false, kTagSize);
+    width.value = f.GetOutputValue(kSlotWidth, false, false);
+    width.report = {1, 1, IDS_PRINT_WIDTH, kTagSize, 0, kSlotWidth, 0};
+}
+
+// An oval slot: width, length, then its centre polar or in its plane; all but the polar radius read
+// without the report offset.
+void OvalSlotList(Builder& b, const ent_tp& f) {
+    auto plain = [&](UINT label, int slot, int row, bool angle, int spc, int print, int offset) -> auto& {
+        ReportedCharacteristic& c = b.CharacteristicAt(f.method, label, 0, slot, row, angle, print);
+        c.value = f.GetOutputValue(slot, false, false);
+        Builder::Retag(c, f, spc, print, offset);
+        return c;
+    };
+    plain(IDS_WIDTH, kSlotWidth, kRowU, false, kTagSize, kTagSize, kTagSize).report = {
+        0, 0, IDS_PRINT_WIDTH, kTagSize, 0, kSlotWidth, 0};
+    const UINT length =
+        CDataArray::OrEmpty(f.attributes).HasAttrib(kKeySlotCentreDistance) ? IDS_CENTRE_DISTANCE : IDS_EXTENDED_LENGTH;
+    plain(length, kSlotLength, kRowV, false, 0, kTagPolarRadius, 0).report = {1, 1, length, kTagPolarRadius, 0,
+                                                                              kSlotLength, 0};
+    const char letter = f.GetPlaneLetter();
+    if (f.flags.TestBits(Bitflags::Polar)) {
+        b.CharacteristicAt(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, kRowE, false, kTagPolarRadius).report = {
+            2, 2, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius, 0};
+        plain(IDS_ANGLE, kSlotPolarAngle, kRowW, true, kTagPolarAngle, kTagPolarAngle, kTagPolarRadius).report = {
+            3, 3, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f), kSlotPolarAngle, 0};
+        return;
+    }
+    int axes[2];
+    PlaneLetterAxes(IsOneOf(letter, "BC") ? letter : 'A', axes);
+    const bool printed = IsOneOf(letter, "ABC");
+    for (int i = 0; i < 2; ++i) {
+        ReportedCharacteristic& c = plain(IDS_X + axes[i], axes[i], axes[i], false, 0, axes[i], 0);
+        if (printed) c.report = {2 + i, 2 + i, IDS_X + axes[i], axes[i], 0, axes[i], 0};
+    }
+}
+
+// Where the printed intersection block puts its values: the angle in its plane and its supplement, the
+// centre polar or in its plane, and in place of the supplement the position and its angle.
+void IntersectionReportSlots(Builder& b, const ent_tp& f, int p) {
+    const int mode = AngleMode(f);
+    auto place = [&](int slot, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, angleMode != 0);
+        c->report = {slot, slot, label, tagBit, angleMode, tolRow, 0};
+        return c;
+    };
+    ReportedCharacteristic* supplement = nullptr;
+    if (p >= 0) {
+        place(2, 4 + p, kSpaceAngleLabels[p], 5 + p, mode, 4 + p);
+        supplement = place(3, kSlotSupplement + p, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1);
+    }
+    if (f.flags.TestBits(Bitflags::Polar)) {
+        place(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+        place(1, kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, mode, kSlotPolarAngle);
+        return;
+    }
+    if (p >= 0) {
+        place(0, p, IDS_X + p, p, 0, p);
+        place(1, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3, 0, (p + 1) % 3);
+    }
+    if (f.flags.TestBits(Bitflags::Bilateral) || !f.IsTolActive(kRowA)) return;
+    if (supplement) supplement->report.slot = supplement->report.conciseSlot = -1;
+    place(3, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
+    place(4, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 0, kSlotDeviationAngle);
+    for (ReportedCharacteristic& c : b.Entries())
+        if (c.report.slot >= 0 && c.report.slot <= 2) c.report.rowMode = 1;
+}
+
+// A four-point intersect: its centre as coordinates or a position, cartesian or polar, the angle in its
+// plane and its supplement, and the true position when letter A is active.
+void IntersectionList(Builder& b, const ent_tp& f) {
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool letterA = b.Active(kRowA) != 0.0;
+    const char letter = f.GetPlaneLetter();
+    const int p = IsOneOf(letter, "ABC") ? letter - 'A' : -1;
+    auto characteristic = [&](UINT label, int slot, int row, bool angle, int bit) -> auto& {
+        return b.CharacteristicAt(f.method, label, 0, slot, row, angle, bit);
+    };
+    auto supplement = [&] { characteristic(IDS_SUPPLEMENT, kSlotSupplement + p, -1, true, -1); };
+    auto positionTolerance = [&] {
+        if (!letterA) return;
+        b.TruePosition(f.GetTolNominalG(), kRowG);
+        b.DeviationAngle();
+    };
+    if (!polar) {
+        int axes[2];
+        if (PlaneLetterAxes(letter, axes)) {
+            for (int axis : axes) {
+                if (coordinates)
+                    characteristic(IDS_X + axis, axis, axis, false, axis);
+                else
+                    b.Position(IDS_X + axis, axis, axis, 3, axis);
+            }
+            characteristic(kSpaceAngleLabels[p], 4 + p, kRowI + p, true, 5 + p);
+            if (coordinates)
+                supplement();
+            else
+                positionTolerance();
+        }
+    } else if (coordinates) {
+        characteristic(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, kTagPolarRadius);
+        characteristic(IDS_ANGLE, kSlotPolarAngle, kRowW, true, kTagPolarRadius);
+        // Outside the three planes there is no plane angle, and so no supplement of it.
+        if (p >= 0) {
+            characteristic(kSpaceAngleLabels[p], 4 + p, kRowI, true, 5);
+            supplement();
+        }
+    } else {
+        b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, 3, kTagPolarRadius);
+        Builder::Retag(b.Position(IDS_ANGLE, kSlotPolarAngle, kRowW, 4, kTagPolarAngle), f, 5, kTagPolarAngle, -1);
+        if (p >= 0) characteristic(IDS_AXY, 4, kRowI, true, 5);
+        positionTolerance();
+        if (p >= 0) supplement();
+    }
+    IntersectionReportSlots(b, f, p);
+}
+
 void ConeList(Builder& b, const ent_tp& f) {
     const ConeBlock& cone = f.block.cone;
     const double unit = f.GetUnitFactor();
@@ -988,7 +1126,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindLine || f.kind == kKindPlane || f.kind == kKindCylinder ||
            f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
-           f.kind == kKindDistance;
+           f.kind == kKindDistance || f.kind == kKindSlot;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -1006,6 +1144,14 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindDistance:
         DistanceRowsList(b, f);
         DistanceReportSlots(b, f);
+        break;
+    case kKindSlot:
+        if (f.method == 'I' || (f.method == 'R' && f.methodId == kMethodIntersect))
+            IntersectionList(b, f);
+        else if (f.method == 'O')
+            OvalSlotList(b, f);
+        else if (f.method != 'R' || f.methodId == kMethodSlotWeb)
+            SlotOrWebList(b, f);
         break;
     default: return {};
     }

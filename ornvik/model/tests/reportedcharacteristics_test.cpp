@@ -1,4 +1,4 @@
-// The reported characteristics of generated circles, lines, planes, cylinders, points, spheres, cones, angles and
+// The reported characteristics of generated circles, lines, slots, planes, cylinders, points, spheres, cones, angles and
 // distances: which values a feature lists in which order, with which labels, tags and tolerance state,
 // and where the printed block puts them.
 #include <algorithm>
@@ -68,6 +68,14 @@ ent_tp* Line(char plane, char axisCode, std::initializer_list<double> start, std
     std::copy(start.begin(), start.end(), f->block.line.start);
     std::copy(end.begin(), end.end(), f->block.line.end);
     std::copy(start.begin(), start.end(), f->location);
+    return f;
+}
+
+ent_tp* Slot(char method, char plane, DWORD flags) {
+    ent_tp* f = NewFeature(kKindSlot, plane);
+    f->method = method;
+    f->location[0] = 1.0, f->location[1] = 2.0, f->location[2] = 3.0;
+    f->flags.SetBits(flags, true);
     return f;
 }
 
@@ -293,6 +301,77 @@ TEST_F(ReportedCharacteristicsTest, LinesListPiercePointThenAngleAndSupplementOr
         delete f;
     }
     maxLimit = savedLimit;
+}
+
+TEST_F(ReportedCharacteristicsTest, SlotsWebsOvalsAndIntersectionsListTheirValues) {
+    constexpr UINT IDS_WIDTH = 4714, IDS_EXTENDED_LENGTH = 4716;
+    const Entry width{Form::Characteristic, 25, IDS_WIDTH, true, 0}, length{Form::Characteristic, 22, IDS_EXTENDED_LENGTH,
+                                                                             true, 1};
+    const Case cases[] = {
+        {"slot across Y", [] {
+             ent_tp* f = Slot('M', '2', 0);
+             f->block.slot.approach1 = '9';
+             return f;
+         },
+         {{Form::Characteristic, 1, IDS_Y, true, 0}, {Form::Characteristic, 25, IDS_WIDTH, true, 1}}},
+        // The rows name X for any other side; the block prints no location.
+        {"slot of no axis", [] { return Slot('M', '2', 0); },
+         {{Form::Characteristic, 0, IDS_X, true, -1}, {Form::Characteristic, 25, IDS_WIDTH, true, 1}}},
+        {"oval in YZ", [] { return Slot('O', 'B', 0); },
+         {width, length, {Form::Characteristic, 1, IDS_Y, true, 2}, {Form::Characteristic, 2, IDS_Z, true, 3}}},
+        {"polar oval", [] { return Slot('O', '2', Bitflags::Polar); },
+         {width, length, {Form::Characteristic, 13, IDS_POLAR_RADIUS, true, 2},
+          {Form::Characteristic, 16, IDS_ANGLE, true, 3}}},
+        {"intersection coordinates", [] { return Slot('I', 'A', Bitflags::Bilateral); },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 2}, {Form::Characteristic, 34, IDS_SUPPLEMENT, true, 3}}},
+        // The position takes the supplement's slot.
+        {"intersection position", [] { return Positioned(Slot('I', 'A', 0)); },
+         {{Form::Position, 0, IDS_X, true, 0}, {Form::Position, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 2}, {Form::TruePosition, 8, IDS_TRUE_POSITION, true, 3},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, true, 4}, {Form::Characteristic, 34, 0, false, -1}}},
+        // The rows give the angle in XY whatever the plane; the block the angle in the plane.
+        {"polar intersection in YZ", [] { return Positioned(Slot('I', 'B', Bitflags::Polar)); },
+         {{Form::Position, 13, IDS_POLAR_RADIUS, true, 0}, {Form::Position, 16, IDS_ANGLE, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, -1}, {Form::TruePosition, 8, IDS_TRUE_POSITION, true, -1},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, true, -1}, {Form::Characteristic, 35, IDS_SUPPLEMENT, true, 3},
+          {Form::Characteristic, 5, 0, false, 2}}},
+        {"recalled record", [] {
+             ent_tp* f = Slot('R', 'A', 0);
+             f->methodId = 100;
+             return f;
+         },
+         {}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+
+    // Slot values are read without the report offset, and the oval's centre by the SPC bit 0.
+    ent_tp* f = Slot('O', 'B', 0);
+    f->reportOffset[1] = 0.5;
+    f->spcFlags.SetBits(1u << 0, true);
+    f->printFlags.SetBits(1u << 2, true);
+    f->SetTolerance('Y', 2.1, 0.05, -0.05, 1, false);
+    std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_DOUBLE_EQ(list[2].value, 2.0);
+    EXPECT_TRUE(list[2].outOfTolerance) << "2.0 against 2.1 +- 0.05";
+    EXPECT_TRUE(list[2].spcTagged && list[3].spcTagged);
+    EXPECT_FALSE(list[2].printTagged);
+    EXPECT_TRUE(list[3].printTagged);
+    EXPECT_EQ(list[1].report.tagBit, 8) << "the length prints by the polar-radius bit";
+    delete f;
+    // The polar angle of an intersect's position is SPC-tagged by bit 5 and printed by bit 9.
+    f = Slot('I', 'B', Bitflags::Polar);
+    f->spcFlags.SetBits(1u << 5, true);
+    list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_TRUE(list[1].spcTagged);
+    EXPECT_EQ(list[1].printBit, 9);
+    delete f;
+    // A position marks the centre and the angle as coordinates of a toleranced position.
+    f = Positioned(Slot('I', 'A', 0));
+    list = ReportedCharacteristics(*f, ReportedOptions{});
+    for (int i : {0, 1, 2}) EXPECT_EQ(list[size_t(i)].report.rowMode, 1) << i;
+    EXPECT_EQ(list[3].report.rowMode, 0);
+    delete f;
 }
 
 TEST_F(ReportedCharacteristicsTest, PlanesListPiercePointAndAttitude) {
