@@ -1126,7 +1126,7 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 bool HasReportedCharacteristics(const ent_tp& f) {
     return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindLine || f.kind == kKindPlane || f.kind == kKindCylinder ||
            f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
-           f.kind == kKindDistance || f.kind == kKindSlot;
+           f.kind == kKindDistance || f.kind == kKindSlot || f.kind == kKindBallBar;
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -1144,6 +1144,10 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindDistance:
         DistanceRowsList(b, f);
         DistanceReportSlots(b, f);
+        break;
+    case kKindBallBar:
+        // The distance of the two balls, plain: no tag bits, and the block prints no tolerance.
+        b.CharacteristicAt(0, IDS_DIST, 0, 0, 0, false, -1).report = {0, 0, IDS_DIST, -1, 0, -1, 0};
         break;
     case kKindSlot:
         if (f.method == 'I' || (f.method == 'R' && f.methodId == kMethodIntersect))

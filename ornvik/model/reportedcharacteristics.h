@@ -69,8 +69,8 @@ struct ReportedOptions {
     bool tolerancingOn = true;
 };
 
-// The characteristics of a circle, thread, line, plane, point, cylinder, sphere, cone, angle or distance; empty
-// for any other kind.
+// The characteristics of a circle, thread, line, plane, point, cylinder, sphere, cone, angle, distance, slot,
+// web, oval slot, four-point intersect or ball-bar distance; empty for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

@@ -397,7 +397,9 @@ int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationS
 }
 
 int CInspectionReport::PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind) {
-    if (ReportRowFilter(kind, false, 0, f) == -1) return 0;
+    Slot slot;
+    FillListedSlots(f, kind, &slot, 1);
+    if (slot.output < 0) return 0;
     DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), m_currentPrecision, 0, y, 0,
                   IDS_DIST, 0, W, kind, 0, CString());
     return 1;

@@ -374,6 +374,26 @@ TEST_F(ReportedCharacteristicsTest, SlotsWebsOvalsAndIntersectionsListTheirValue
     delete f;
 }
 
+TEST_F(ReportedCharacteristicsTest, ABallBarListsItsDistanceUntaggedAndPrintedWithoutTolerance) {
+    ent_tp* f = NewFeature(kKindBallBar, '5');
+    f->location[0] = 10.002;
+    f->spcFlags.SetBits(0xFFFF, true);
+    f->printFlags.SetBits(0xFFFF, true);
+    f->SetTolerance('X', 10.0, 0.001, -0.001, 1, false);
+    const std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    ASSERT_EQ(list.size(), 1u);
+    const ReportedCharacteristic& distance = list[0];
+    EXPECT_EQ(distance.form, Form::Characteristic);
+    EXPECT_EQ(distance.label, 4708u);
+    EXPECT_DOUBLE_EQ(distance.value, 10.002);
+    EXPECT_TRUE(distance.outOfTolerance) << "the rows compare it with row X";
+    EXPECT_FALSE(distance.spcTagged || distance.printTagged || distance.offset);
+    EXPECT_EQ(distance.report.slot, 0);
+    EXPECT_EQ(distance.report.tagBit, -1);
+    EXPECT_EQ(distance.report.tolRow, -1) << "the block prints the value alone";
+    delete f;
+}
+
 TEST_F(ReportedCharacteristicsTest, PlanesListPiercePointAndAttitude) {
     const Case cases[] = {
         {"along Z", [] { return Plane('2', 1.5); },
