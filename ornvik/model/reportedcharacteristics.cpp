@@ -897,12 +897,10 @@ void IntersectionReportSlots(Builder& b, const ent_tp& f, int p) {
         ReportedCharacteristic* c = b.Find(output);
         if (!c) c = &b.ReportOnly(output, angleMode != 0);
         c->report = {slot, slot, label, tagBit, angleMode, tolRow, 0};
-        return c;
     };
-    ReportedCharacteristic* supplement = nullptr;
     if (p >= 0) {
         place(2, 4 + p, kSpaceAngleLabels[p], 5 + p, mode, 4 + p);
-        supplement = place(3, kSlotSupplement + p, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1);
+        place(3, kSlotSupplement + p, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1);
     }
     if (f.flags.TestBits(Bitflags::Polar)) {
         place(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
@@ -914,7 +912,8 @@ void IntersectionReportSlots(Builder& b, const ent_tp& f, int p) {
         place(1, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3, 0, (p + 1) % 3);
     }
     if (f.flags.TestBits(Bitflags::Bilateral) || !f.IsTolActive(kRowA)) return;
-    if (supplement) supplement->report.slot = supplement->report.conciseSlot = -1;
+    if (ReportedCharacteristic* supplement = p >= 0 ? b.Find(kSlotSupplement + p) : nullptr)
+        supplement->report.slot = supplement->report.conciseSlot = -1;
     place(3, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
     place(4, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 0, kSlotDeviationAngle);
     for (ReportedCharacteristic& c : b.Entries())
@@ -1124,9 +1123,12 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 }
 
 bool HasReportedCharacteristics(const ent_tp& f) {
-    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindLine || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
-           f.kind == kKindDistance || f.kind == kKindSlot || f.kind == kKindBallBar;
+    switch (f.kind) {
+    case kKindCircle: case kKindThread: case kKindLine: case kKindPlane: case kKindCylinder: case kKindPoint:
+    case kKindSphere: case kKindCone: case kKindAngle: case kKindDistance: case kKindSlot: case kKindBallBar:
+        return true;
+    default: return false;
+    }
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {

@@ -178,7 +178,8 @@ void ResultWin::AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, dou
                                      const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                                      bool noToleranceColumns, const ent_tp& feature) {
     const CharacteristicState state = WriteCharacteristicRow(kind, labelId, label2Id, value, row, angle, units,
-                                                             spcTagged, printTagged, offset, noToleranceColumns, feature);
+                                                             spcTagged, printTagged, offset, noToleranceColumns,
+                                                             feature);
     if (m_pMainWnd) m_pMainWnd->characteristicCounts.Count(state);
 }
 

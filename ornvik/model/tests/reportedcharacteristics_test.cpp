@@ -1,6 +1,6 @@
-// The reported characteristics of generated circles, lines, slots, planes, cylinders, points, spheres, cones, angles and
-// distances: which values a feature lists in which order, with which labels, tags and tolerance state,
-// and where the printed block puts them.
+// The reported characteristics of generated circles, lines, slots, ball bars, planes, cylinders, points,
+// spheres, cones, angles and distances: which values a feature lists in which order, with which labels,
+// tags and tolerance state, and where the printed block puts them.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -305,8 +305,8 @@ TEST_F(ReportedCharacteristicsTest, LinesListPiercePointThenAngleAndSupplementOr
 
 TEST_F(ReportedCharacteristicsTest, SlotsWebsOvalsAndIntersectionsListTheirValues) {
     constexpr UINT IDS_WIDTH = 4714, IDS_EXTENDED_LENGTH = 4716;
-    const Entry width{Form::Characteristic, 25, IDS_WIDTH, true, 0}, length{Form::Characteristic, 22, IDS_EXTENDED_LENGTH,
-                                                                             true, 1};
+    const Entry width{Form::Characteristic, 25, IDS_WIDTH, true, 0};
+    const Entry length{Form::Characteristic, 22, IDS_EXTENDED_LENGTH, true, 1};
     const Case cases[] = {
         {"slot across Y", [] {
              ent_tp* f = Slot('M', '2', 0);
