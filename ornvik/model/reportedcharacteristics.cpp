@@ -4,6 +4,7 @@
 #include "attribkeys.h"
 #include "constructgeom.h"
 #include "dataarray.h"
+#include "ornvik/geometry/pcs.h"
 #include "systemstate.h"
 
 namespace {
@@ -18,28 +19,33 @@ constexpr UINT IDS_MISS = 4701, IDS_NORMAL_DEVIATION = 4702, IDS_PARALLEL_DEVIAT
 constexpr UINT IDS_PERPENDICULAR_DEVIATION = 4704, IDS_I = 4705;
 constexpr UINT IDS_EFFECTIVE_DEPTH = 4718, IDS_TANGENT_RADIUS = 4719, IDS_INCLUDED_ANGLE = 4720;
 constexpr UINT IDS_OFFSET = 4721, IDS_DIAMETER = 4722, IDS_CONE_TAPER = 994;
+constexpr UINT IDS_WIDTH = 4714, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716, IDS_SUPPLEMENT = 4717;
 constexpr UINT IDS_THETA = 4713, IDS_MIN = 804, IDS_MAX = 805, IDS_DIST = 4708;
 // The printed block's own labels.
 constexpr UINT IDS_PRINT_POLAR_ANGLE = 4124003, IDS_PRINT_POS = 4124004, IDS_PRINT_POS_ANGLE = 4124005;
 constexpr UINT IDS_PRINT_PARALLEL_DEV = 4124011, IDS_PRINT_NORMAL_DEV = 4124012, IDS_PRINT_CROSS_DEV = 4124013;
-constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336;
+constexpr UINT IDS_PRINT_INCLUDED_ANGLE = 4124010, IDS_PRINT_TAPER = 1336, IDS_PRINT_SUPPLEMENT = 4124014;
+constexpr UINT IDS_PRINT_WIDTH = 4124015;
 constexpr UINT IDS_ZONE_B_MARK = 602, IDS_ZONE_C_MARK = 603;
 
 // Output slots.
 constexpr int kSlotTruePosition = 8, kSlotDeviationAngle = 12, kSlotPolarRadius = 13, kSlotPolarAngle = 16;
 constexpr int kSlotIncludedAngle = 7, kSlotSpaceAngle = 19, kSlotApexAngle = 19, kSlotTheta = 23;
 constexpr int kSlotVector = 30, kSlotMiss = 37, kSlotVectorDeviation = 38, kSlotPerpendicularDeviation = 39;
+constexpr int kSlotSupplement = 34, kSlotLength = 22, kSlotWidth = 25;
 constexpr int kSlotApex = 40, kSlotTangentRadius = 43, kSlotBallPoint1 = 44, kSlotBallPoint2 = 47, kSlotTaper = 50;
 // Tag bits.
 constexpr int kTagSize = 3, kTagPolarRadius = 8, kTagPolarAngle = 9;
 constexpr int kSpcTruePosition = 12, kPrintTruePosition = 13, kSpcPositionAngle = 13, kPrintPositionAngle = 14;
 // Tolerance rows by letter.
-constexpr int kRowR = 3, kRowI = 4, kRowF = 8, kRowG = 9, kRowA = 10, kRowE = 13, kRowW = 16;
+constexpr int kRowR = 3, kRowI = 4, kRowF = 8, kRowG = 9, kRowA = 10, kRowE = 13, kRowW = 16, kRowV = 22, kRowU = 25;
 
 constexpr int kMethodIrPoint = 211, kMethodOrPoint = 212, kAngleProjections = 684;
+constexpr int kMethodIntersect = 342, kMethodSlotWeb = 436;
 constexpr int kIntersectionMarker = 'T';  // set by the intersection construction
 constexpr int kTruePositionKey = 615;
 constexpr double kPiercePointLimit = 10000.0;  // inches
+constexpr double kParallelBand = 10.0;         // degrees
 
 // The math-function keys in the order they are looked for, with their labels.
 struct MathResult {
@@ -163,6 +169,15 @@ public:
         c.inRows = false;
         return c;
     }
+    // Tags by the bits of the SPC, print and offset words where a row reads them apart.
+    static void Retag(ReportedCharacteristic& c, const ent_tp& f, int spcBit, int printBit, int offsetBit) {
+        auto bit = [](const auto& word, int b) { return b >= 0 && word.TestBits(DWORD(1) << b); };
+        c.spcBit = spcBit;
+        c.printBit = printBit;
+        c.spcTagged = bit(f.spcFlags, spcBit);
+        c.printTagged = bit(f.printFlags, printBit);
+        c.offset = bit(f.offsetFlags, offsetBit);
+    }
     // The entry of the output slot, the first one listed; null when there is none.
     ReportedCharacteristic* Find(int output) {
         for (ReportedCharacteristic& c : m_list)
@@ -170,6 +185,7 @@ public:
         return nullptr;
     }
 
+    std::vector<ReportedCharacteristic>& Entries() { return m_list; }
     std::vector<ReportedCharacteristic> Finish();
 
 private:
@@ -756,6 +772,204 @@ void DistanceReportSlots(Builder& b, const ent_tp& f) {
     }
 }
 
+// Whether the line from p1 to p2 runs within the band of each axis.
+void ParallelAxes(const double p1[3], const double p2[3], bool parallel[3]) {
+    double d[3], length = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        d[i] = p2[i] - p1[i];
+        length += d[i] * d[i];
+    }
+    length = std::sqrt(length);
+    const double limit = std::cos(kParallelBand * M_PI / 180.0);
+    for (int i = 0; i < 3; ++i) parallel[i] = length > 0.0 && std::fabs(d[i]) / length >= limit;
+}
+
+// A line: where it pierces an axis or a plane, then its angle and supplement in a plane letter or its
+// three angles in space. The rows name an axis the line runs along or a pierce point beyond reach; the
+// printed block prints the value whatever it is.
+void LineList(Builder& b, const ent_tp& f) {
+    double p1[3], p2[3];
+    McsToPcs(p1, f.block.line.start, std::int16_t(f.pcsSlot), 1);
+    McsToPcs(p2, f.block.line.end, std::int16_t(f.pcsSlot), 1);
+    bool parallel[3];
+    ParallelAxes(p1, p2, parallel);
+    const double limit = maxLimit * f.GetUnitFactor();
+    auto coordinate = [&](int axis, int printedSlot) -> ReportedCharacteristic& {
+        ReportedCharacteristic& c = b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis);
+        if (printedSlot >= 0) c.report = {printedSlot, printedSlot, IDS_X + axis, axis, 0, axis, 0};
+        return c;
+    };
+    auto axisRow = [&](int axis, int printedSlot) {
+        ReportedCharacteristic& c = coordinate(axis, printedSlot);
+        c.parallel = parallel[axis] || c.value > limit;
+    };
+    auto planeRows = [&](int first, bool magnitude) {
+        for (int axis : {first, (first + 1) % 3}) {
+            ReportedCharacteristic& c = coordinate(axis, axis == first ? 0 : 1);
+            c.exceedsLimit = (magnitude ? std::fabs(c.value) : c.value) > limit;
+        }
+    };
+    b.Heading(IDS_PIERCE_POINT);
+    switch (f.axisCode) {
+    case 0: case 1: case 2: axisRow(f.axisCode, -1); break;
+    case '4': case '6': axisRow(0, 0); break;
+    case '1': case '9': axisRow(1, 0); break;
+    case '2': case '8': axisRow(2, 0); break;
+    case 'A': planeRows(0, true); break;
+    case 'B': planeRows(1, false); break;
+    case 'C': planeRows(2, false); break;
+    default: break;
+    }
+    const int mode = AngleMode(f);
+    if (f.GetPlaneLetter() == '5') {
+        UINT labels[3] = {IDS_AXY_LOWER, IDS_AYZ, IDS_AZX};
+        if (f.axisCode == 'B') labels[0] = IDS_AXY, labels[1] = IDS_AYZ_LOWER;
+        if (f.axisCode == 'C') labels[0] = IDS_AXY, labels[2] = IDS_AZX_LOWER;
+        for (int i = 0; i < 3; ++i) {
+            const int slot = 4 + i, bit = TagBitOfSlot(slot);
+            b.Characteristic(f.method, labels[i], IDS_ANGLE, slot, true, bit).report = {3 + i, 3 + i, labels[i], bit,
+                                                                                      mode, slot, 0};
+        }
+        return;
+    }
+    const char plane = f.plane;
+    const int p = IsOneOf(plane, "2A") ? 0 : IsOneOf(plane, "6B") ? 1 : IsOneOf(plane, "4C") ? 2 : -1;
+    if (p < 0) {
+        b.CharacteristicAt(f.method, IDS_SUPPLEMENT, 0, kSlotSupplement, -1, true, -1);
+        return;
+    }
+    // The angle takes the second slot from a plane's second coordinate when the filter prints it.
+    b.Characteristic(f.method, IDS_ANGLE, 0, 4 + p, true, 5 + p).report = {1, 1, kSpaceAngleLabels[p], 5 + p, mode,
+                                                                           4 + p, 0};
+    b.CharacteristicAt(f.method, IDS_SUPPLEMENT, 0, kSlotSupplement + p, -1, true, -1).report = {
+        2, 2, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1, 0};
+}
+
+// A slot or web: the location across its axis and its width, read without the report offset.
+void SlotOrWebList(Builder& b, const ent_tp& f) {
+    const char side = f.block.slot.approach1;
+    const int axis = IsOneOf(side, "19") ? 1 : IsOneOf(side, "28") ? 2 : 0;
+    ReportedCharacteristic& location = b.Characteristic(f.method, IDS_X + axis, 0, axis, false, axis);
+    location.value = f.GetOutputValue(axis, false, false);
+    if (ProbedAxis(side) >= 0) location.report = {0, 0, IDS_X + axis, axis, 0, axis, 0};
+    ReportedCharacteristic& width = b.CharacteristicAt(f.method, IDS_WIDTH, 0, kSlotWidth, kRowU, false, kTagSize);
+    width.value = f.GetOutputValue(kSlotWidth, false, false);
+    width.report = {1, 1, IDS_PRINT_WIDTH, kTagSize, 0, kSlotWidth, 0};
+}
+
+// An oval slot: width, length, then its centre polar or in its plane; all but the polar radius read
+// without the report offset.
+void OvalSlotList(Builder& b, const ent_tp& f) {
+    auto plain = [&](UINT label, int slot, int row, bool angle, int spc, int print, int offset) -> auto& {
+        ReportedCharacteristic& c = b.CharacteristicAt(f.method, label, 0, slot, row, angle, print);
+        c.value = f.GetOutputValue(slot, false, false);
+        Builder::Retag(c, f, spc, print, offset);
+        return c;
+    };
+    plain(IDS_WIDTH, kSlotWidth, kRowU, false, kTagSize, kTagSize, kTagSize).report = {
+        0, 0, IDS_PRINT_WIDTH, kTagSize, 0, kSlotWidth, 0};
+    const UINT length =
+        CDataArray::OrEmpty(f.attributes).HasAttrib(kKeySlotCentreDistance) ? IDS_CENTRE_DISTANCE : IDS_EXTENDED_LENGTH;
+    plain(length, kSlotLength, kRowV, false, 0, kTagPolarRadius, 0).report = {1, 1, length, kTagPolarRadius, 0,
+                                                                              kSlotLength, 0};
+    const char letter = f.GetPlaneLetter();
+    if (f.flags.TestBits(Bitflags::Polar)) {
+        b.CharacteristicAt(f.method, IDS_POLAR_RADIUS, 0, kSlotPolarRadius, kRowE, false, kTagPolarRadius).report = {
+            2, 2, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius, 0};
+        plain(IDS_ANGLE, kSlotPolarAngle, kRowW, true, kTagPolarAngle, kTagPolarAngle, kTagPolarRadius).report = {
+            3, 3, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, AngleMode(f), kSlotPolarAngle, 0};
+        return;
+    }
+    int axes[2];
+    PlaneLetterAxes(IsOneOf(letter, "BC") ? letter : 'A', axes);
+    const bool printed = IsOneOf(letter, "ABC");
+    for (int i = 0; i < 2; ++i) {
+        ReportedCharacteristic& c = plain(IDS_X + axes[i], axes[i], axes[i], false, 0, axes[i], 0);
+        if (printed) c.report = {2 + i, 2 + i, IDS_X + axes[i], axes[i], 0, axes[i], 0};
+    }
+}
+
+// Where the printed intersection block puts its values: the angle in its plane and its supplement, the
+// centre polar or in its plane, and in place of the supplement the position and its angle.
+void IntersectionReportSlots(Builder& b, const ent_tp& f, int p) {
+    const int mode = AngleMode(f);
+    auto place = [&](int slot, int output, UINT label, int tagBit, int angleMode, int tolRow) {
+        ReportedCharacteristic* c = b.Find(output);
+        if (!c) c = &b.ReportOnly(output, angleMode != 0);
+        c->report = {slot, slot, label, tagBit, angleMode, tolRow, 0};
+    };
+    if (p >= 0) {
+        place(2, 4 + p, kSpaceAngleLabels[p], 5 + p, mode, 4 + p);
+        place(3, kSlotSupplement + p, IDS_PRINT_SUPPLEMENT, 5 + p, mode, -1);
+    }
+    if (f.flags.TestBits(Bitflags::Polar)) {
+        place(0, kSlotPolarRadius, IDS_POLAR_RADIUS, kTagPolarRadius, 0, kSlotPolarRadius);
+        place(1, kSlotPolarAngle, IDS_PRINT_POLAR_ANGLE, kTagPolarAngle, mode, kSlotPolarAngle);
+        return;
+    }
+    if (p >= 0) {
+        place(0, p, IDS_X + p, p, 0, p);
+        place(1, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3, 0, (p + 1) % 3);
+    }
+    if (f.flags.TestBits(Bitflags::Bilateral) || !f.IsTolActive(kRowA)) return;
+    if (ReportedCharacteristic* supplement = p >= 0 ? b.Find(kSlotSupplement + p) : nullptr)
+        supplement->report.slot = supplement->report.conciseSlot = -1;
+    place(3, kSlotTruePosition, IDS_PRINT_POS, kPrintTruePosition, 0, kRowF);
+    place(4, kSlotDeviationAngle, IDS_PRINT_POS_ANGLE, kPrintPositionAngle, 0, kSlotDeviationAngle);
+    for (ReportedCharacteristic& c : b.Entries())
+        if (c.report.slot >= 0 && c.report.slot <= 2) c.report.rowMode = 1;
+}
+
+// A four-point intersect: its centre as coordinates or a position, cartesian or polar, the angle in its
+// plane and its supplement, and the true position when letter A is active.
+void IntersectionList(Builder& b, const ent_tp& f) {
+    const bool coordinates = f.flags.TestBits(Bitflags::Bilateral);
+    const bool polar = f.flags.TestBits(Bitflags::Polar);
+    const bool letterA = b.Active(kRowA) != 0.0;
+    const char letter = f.GetPlaneLetter();
+    const int p = IsOneOf(letter, "ABC") ? letter - 'A' : -1;
+    auto characteristic = [&](UINT label, int slot, int row, bool angle, int bit) -> auto& {
+        return b.CharacteristicAt(f.method, label, 0, slot, row, angle, bit);
+    };
+    auto supplement = [&] { characteristic(IDS_SUPPLEMENT, kSlotSupplement + p, -1, true, -1); };
+    auto positionTolerance = [&] {
+        if (!letterA) return;
+        b.TruePosition(f.GetTolNominalG(), kRowG);
+        b.DeviationAngle();
+    };
+    if (!polar) {
+        int axes[2];
+        if (PlaneLetterAxes(letter, axes)) {
+            for (int axis : axes) {
+                if (coordinates)
+                    characteristic(IDS_X + axis, axis, axis, false, axis);
+                else
+                    b.Position(IDS_X + axis, axis, axis, 3, axis);
+            }
+            characteristic(kSpaceAngleLabels[p], 4 + p, kRowI + p, true, 5 + p);
+            if (coordinates)
+                supplement();
+            else
+                positionTolerance();
+        }
+    } else if (coordinates) {
+        characteristic(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, false, kTagPolarRadius);
+        characteristic(IDS_ANGLE, kSlotPolarAngle, kRowW, true, kTagPolarRadius);
+        // Outside the three planes there is no plane angle, and so no supplement of it.
+        if (p >= 0) {
+            characteristic(kSpaceAngleLabels[p], 4 + p, kRowI, true, 5);
+            supplement();
+        }
+    } else {
+        b.Position(IDS_POLAR_RADIUS, kSlotPolarRadius, kRowE, 3, kTagPolarRadius);
+        Builder::Retag(b.Position(IDS_ANGLE, kSlotPolarAngle, kRowW, 4, kTagPolarAngle), f, 5, kTagPolarAngle, -1);
+        if (p >= 0) characteristic(IDS_AXY, 4, kRowI, true, 5);
+        positionTolerance();
+        if (p >= 0) supplement();
+    }
+    IntersectionReportSlots(b, f, p);
+}
+
 void ConeList(Builder& b, const ent_tp& f) {
     const ConeBlock& cone = f.block.cone;
     const double unit = f.GetUnitFactor();
@@ -909,9 +1123,12 @@ CharacteristicState EvaluateTruePosition(const ent_tp& feature, double value, do
 }
 
 bool HasReportedCharacteristics(const ent_tp& f) {
-    return f.kind == kKindCircle || f.kind == kKindThread || f.kind == kKindPlane || f.kind == kKindCylinder ||
-           f.kind == kKindPoint || f.kind == kKindSphere || f.kind == kKindCone || f.kind == kKindAngle ||
-           f.kind == kKindDistance;
+    switch (f.kind) {
+    case kKindCircle: case kKindThread: case kKindLine: case kKindPlane: case kKindCylinder: case kKindPoint:
+    case kKindSphere: case kKindCone: case kKindAngle: case kKindDistance: case kKindSlot: case kKindBallBar:
+        return true;
+    default: return false;
+    }
 }
 
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, const ReportedOptions& options) {
@@ -919,6 +1136,7 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     switch (f.kind) {
     case kKindCircle:
     case kKindThread: CircleList(b, f); break;
+    case kKindLine: LineList(b, f); break;
     case kKindPlane: PlaneList(b, f); break;
     case kKindCylinder: CylinderList(b, f); break;
     case kKindPoint: PointList(b, f, options); break;
@@ -928,6 +1146,18 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     case kKindDistance:
         DistanceRowsList(b, f);
         DistanceReportSlots(b, f);
+        break;
+    case kKindBallBar:
+        // The distance of the two balls, plain: no tag bits, and the block prints no tolerance.
+        b.CharacteristicAt(0, IDS_DIST, 0, 0, 0, false, -1).report = {0, 0, IDS_DIST, -1, 0, -1, 0};
+        break;
+    case kKindSlot:
+        if (f.method == 'I' || (f.method == 'R' && f.methodId == kMethodIntersect))
+            IntersectionList(b, f);
+        else if (f.method == 'O')
+            OvalSlotList(b, f);
+        else if (f.method != 'R' || f.methodId == kMethodSlotWeb)
+            SlotOrWebList(b, f);
         break;
     default: return {};
     }

@@ -42,7 +42,8 @@ struct ReportedCharacteristic {
     int positionMode = 0;        // of a position row: 3 a length, 4 an angle
     bool angle = false;
     bool noToleranceColumns = false;
-    bool exceedsLimit = false;  // beyond the largest pierce point a plane reports
+    bool exceedsLimit = false;  // beyond the largest pierce point a plane or line reports
+    bool parallel = false;      // a line's pierce point on an axis it runs along, or beyond reach
     bool inRows = true;         // listed by the results rows
     ReportedSlot report;
 
@@ -68,8 +69,8 @@ struct ReportedOptions {
     bool tolerancingOn = true;
 };
 
-// The characteristics of a circle, thread, plane, point, cylinder, sphere, cone, angle or distance; empty
-// for any other kind.
+// The characteristics of a circle, thread, line, plane, point, cylinder, sphere, cone, angle, distance, slot,
+// web, oval slot, four-point intersect or ball-bar distance; empty for any other kind.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

@@ -24,10 +24,6 @@
 #include "reportcommon.h"
 
 namespace {
-constexpr UINT IDS_X = 1039;  // Y and Z follow
-constexpr UINT IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204;
-constexpr UINT IDS_AXY_LOWER = 1217, IDS_AYZ_LOWER = 1218, IDS_AZX_LOWER = 1219;
-constexpr UINT IDS_POLAR_RADIUS = 1316, IDS_POLAR_ANGLE = 4124003, IDS_POS = 4124004, IDS_POS_ANGLE = 4124005;
 constexpr UINT IDS_NOM = 4124006, IDS_MMC_BONUS = 4124007, IDS_LMC_BONUS = 4124008;
 constexpr UINT IDS_RECALL = 1288, IDS_RECALL_BISECT = 4124009;
 constexpr UINT IDS_AVERAGE = 686, IDS_MIN = 804, IDS_MAX = 805, IDS_SPREAD = 806, IDS_FIT = 1302;
@@ -37,8 +33,7 @@ constexpr int kTaperOutput = 50;
 constexpr UINT IDS_NORMAL_DEV = 4124012;
 constexpr UINT IDS_OFFSET = 4721, IDS_D = 1089, IDS_DEPTH = 4124017;
 constexpr int kMissOutput = 37;
-constexpr DWORD kMetric = 0x1, kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kMmc = 0x100, kLmc = 0x200,
-                kDms = 0x800, kDeleted = 0x1000;
+constexpr DWORD kMetric = 0x1, kCompact = 0x40, kMmc = 0x100, kLmc = 0x200, kDeleted = 0x1000;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
@@ -195,10 +190,6 @@ SizeSlot SizeOf(char mode) {
     const SizeLabel size = SizeLabelOf(mode);
     return {size.output, size.label};
 }
-
-namespace {
-int AngleMode(const ent_tp& f) { return f.flags.TestBits(kDms) ? 2 : 1; }
-}  // namespace
 
 CInspectionReport::ListedSlots CInspectionReport::FillListedSlots(const ent_tp& f, int kind, Slot* slots,
                                                                  int count) const {
@@ -366,25 +357,10 @@ int CInspectionReport::PrintConeDepthAtSizeBlock(CDC* dc, double y, int, int dev
 }
 
 namespace {
-constexpr UINT IDS_DIST = 4708, IDS_CENTRE_DISTANCE = 4715, IDS_EXTENDED_LENGTH = 4716;
-constexpr UINT IDS_SUPPLEMENT = 4124014, IDS_WIDTH = 4124015, IDS_XYZ = 4124016;
+constexpr UINT IDS_DIST = 4708, IDS_XYZ = 4124016;
 constexpr int kDigitisedPoints = 521;
-constexpr int kSupplementOutput = 34, kLengthOutput = 22, kWidthOutput = 25, kNoRow = -1;
 constexpr int kGridLine[6] = {0, 0, 0, 1, 1, 1}, kGridColumn[6] = {0, 2, 4, 0, 2, 4};
-
-// The axis probed along a working-plane or axis character; -1 for a plane or space.
-int AxisOf(char c) {
-    switch (c) {
-    case '4': case '6': return 0;
-    case '1': case '9': return 1;
-    case '2': case '8': return 2;
-    default: return -1;
-    }
-}
-
 }  // namespace
-
-int PlanePairAxis(char c) { return c == 'A' || c == 'B' || c == 'C' ? c - 'A' : -1; }
 
 SlotPrint SlotPrintOf(const ent_tp& f) {
     constexpr int kIntersect = 342, kSlotWeb = 436;
@@ -398,28 +374,7 @@ int CInspectionReport::PrintLineBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.method == 'P' || f.flags.TestBits(kCompact) || f.methodId == kDigitisedPoints) return 0;
     Slot slots[6];
-    const int axis = AxisOf(f.axisCode), pair = PlanePairAxis(f.axisCode);
-    if (axis >= 0) {
-        FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-    } else if (pair >= 0) {
-        const int second = (pair + 1) % 3;
-        FillSlot(slots[0], f, kind, pair, IDS_X + pair, pair);
-        FillSlot(slots[1], f, kind, second, IDS_X + second, second);
-    }
-    const char letter = f.GetPlaneLetter();
-    const int p = PlanePairAxis(letter);
-    const UINT upper[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-    int counter = 0;
-    if (p >= 0) {
-        FillSlot(slots[1], f, kind, 4 + p, upper[p], 5 + p, AngleMode(f));
-        FillSlot(slots[2], f, kind, kSupplementOutput + p, IDS_SUPPLEMENT, 5 + p, AngleMode(f), kNoRow);
-    } else if (letter == '5') {
-        const UINT lower[3] = {IDS_AXY_LOWER, IDS_AYZ_LOWER, IDS_AZX_LOWER};
-        const int minor = f.axisCode == 'B' ? 1 : f.axisCode == 'C' ? 2 : 0;
-        for (int i = 0; i < 3; ++i)
-            FillSlot(slots[3 + i], f, kind, 4 + i, minor == i ? lower[i] : upper[i], 5 + i, AngleMode(f));
-        counter = 1;
-    }
+    const int counter = FillListedSlots(f, kind, slots, 6).conciseLines;
     const int printed = PrintSlots(dc, f, slots, 6, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : counter;
 }
@@ -442,7 +397,9 @@ int CInspectionReport::PrintDistanceBlock(CDC* dc, double y, int, int deviationS
 }
 
 int CInspectionReport::PrintType1000Block(CDC* dc, double y, const ent_tp& f, int W, int kind) {
-    if (ReportRowFilter(kind, false, 0, f) == -1) return 0;
+    Slot slot;
+    FillListedSlots(f, kind, &slot, 1);
+    if (slot.output < 0) return 0;
     DrawValueCell(dc, f.flags.TestBits(kMetric), 0, f.GetOutputValue(0, true, false), m_currentPrecision, 0, y, 0,
                   IDS_DIST, 0, W, kind, 0, CString());
     return 1;
@@ -452,27 +409,7 @@ int CInspectionReport::PrintIntersectionBlock(CDC* dc, double y, int, int deviat
                                               int, int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[5];
-    const int p = PlanePairAxis(f.GetPlaneLetter());
-    if (p >= 0) {
-        const UINT labels[3] = {IDS_AXY, IDS_AYZ, IDS_AZX};
-        FillSlot(slots[2], f, kind, 4 + p, labels[p], 5 + p, AngleMode(f));
-        FillSlot(slots[3], f, kind, kSupplementOutput + p, IDS_SUPPLEMENT, 5 + p, AngleMode(f), kNoRow);
-    }
-    if (f.flags.TestBits(kPolar)) {
-        FillSlot(slots[0], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[1], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-    } else {
-        if (p >= 0) {
-            FillSlot(slots[0], f, kind, p, IDS_X + p, p);
-            FillSlot(slots[1], f, kind, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3);
-        }
-        if (!f.flags.TestBits(kCoordinates) && f.IsTolActive(10)) {
-            slots[3] = {};
-            FillSlot(slots[3], f, kind, 8, IDS_POS, 13, 0, 8);
-            FillSlot(slots[4], f, kind, 12, IDS_POS_ANGLE, 14, 0, 12);
-            slots[0].rowMode = slots[1].rowMode = slots[2].rowMode = 1;
-        }
-    }
+    FillListedSlots(f, kind, slots, 5);
     const int printed = PrintSlots(dc, f, slots, 5, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : 1;
 }
@@ -481,9 +418,7 @@ int CInspectionReport::PrintSlotBlock(CDC* dc, double y, int, int deviationStyle
                                       int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[2];
-    const int axis = AxisOf(f.block.slot.approach1);
-    if (axis >= 0) FillSlot(slots[0], f, kind, axis, IDS_X + axis, axis);
-    FillSlot(slots[1], f, kind, kWidthOutput, IDS_WIDTH, 3);
+    FillListedSlots(f, kind, slots, 2);
     const int printed = PrintSlots(dc, f, slots, 2, y, deviationStyle, W, kind, kGridLine, kGridColumn);
     return IsWideReport(kind) ? printed : 0;
 }
@@ -492,16 +427,7 @@ int CInspectionReport::PrintOvalSlotBlock(CDC* dc, double y, int, int deviationS
                                           int kind) {
     if (f.flags.TestBits(kCompact)) return 0;
     Slot slots[4];
-    FillSlot(slots[0], f, kind, kWidthOutput, IDS_WIDTH, 3);
-    const bool centres = CDataArray::OrEmpty(f.attributes).HasAttrib(kKeySlotCentreDistance);
-    FillSlot(slots[1], f, kind, kLengthOutput, centres ? IDS_CENTRE_DISTANCE : IDS_EXTENDED_LENGTH, 8);
-    if (f.flags.TestBits(kPolar)) {
-        FillSlot(slots[2], f, kind, 13, IDS_POLAR_RADIUS, 8);
-        FillSlot(slots[3], f, kind, 16, IDS_POLAR_ANGLE, 9, AngleMode(f));
-    } else if (const int p = PlanePairAxis(f.GetPlaneLetter()); p >= 0) {
-        FillSlot(slots[2], f, kind, p, IDS_X + p, p);
-        FillSlot(slots[3], f, kind, (p + 1) % 3, IDS_X + (p + 1) % 3, (p + 1) % 3);
-    }
+    FillListedSlots(f, kind, slots, 4);
     static constexpr int line[4] = {0, 0, 1, 1}, column[4] = {0, 2, 0, 2};
     const int printed = PrintSlots(dc, f, slots, 4, y, deviationStyle, W, kind, line, column);
     if (IsWideReport(kind)) return printed;

@@ -16,8 +16,6 @@ int AnglePrecision();
 int ValueColumnX(int column, int W, int kind);
 // The logical point becomes the viewport origin.
 void MoveOrigin(CDC* dc, int x, int y);
-// The first axis of a plane letter ('A' XY, 'B' YZ, 'C' ZX), the second follows it; -1 for others.
-int PlanePairAxis(char c);
 // Which block a kind-4096 record prints; a recalled record of any other construction prints none.
 enum class SlotPrint { Intersection, OvalSlot, SlotOrWeb, None };
 SlotPrint SlotPrintOf(const ent_tp& f);

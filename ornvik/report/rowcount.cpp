@@ -1,5 +1,4 @@
 // How many rows the printed block of a step takes, for the page breaks of the report.
-#include <vector>
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
@@ -9,7 +8,7 @@
 
 namespace {
 constexpr int kMostSlots = 10;
-constexpr DWORD kPolar = 0x2, kCompact = 0x40, kCoordinates = 0x80, kDeleted = 0x1000;
+constexpr DWORD kCompact = 0x40, kDeleted = 0x1000;
 
 struct Candidate {
     int output;
@@ -18,27 +17,6 @@ struct Candidate {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// The centre rows of a distance or slot probed along one axis, or of a line pierced along it.
-bool AxisRow(char c, Candidate& row) {
-    switch (c) {
-    case '4': case '6': row = {0, 0}; return true;
-    case '1': case '9': row = {1, 1}; return true;
-    case '2': case '8': row = {2, 2}; return true;
-    default: return false;
-    }
-}
-
-// The two centre rows of a plane letter or working plane.
-bool PairRows(char c, std::vector<Candidate>& rows) {
-    switch (c) {
-    case 'A': rows.insert(rows.end(), {{0, 0}, {1, 1}}); return true;
-    case 'B': rows.insert(rows.end(), {{1, 1}, {2, 2}}); return true;
-    case 'C': rows.insert(rows.end(), {{2, 2}, {0, 0}}); return true;
-    default: return false;
-    }
-}
-
-const std::vector<Candidate> kAngleRows = {{4, 5}, {5, 6}, {6, 7}};
 }  // namespace
 
 int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
@@ -47,6 +25,8 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
     if (flags & kDeleted) return 0;
     const DWORD tags = f.printFlags.GetWord();
     const int coneMode = f.kind == kKindCone ? f.block.cone.coneMode : 0;
+    // A digitised-point line prints its title alone.
+    if (f.kind == kKindLine && f.methodId == 521) return 1;
     // The size at an offset and the depth at a size print forms of their own, counted below.
     if (HasReportedCharacteristics(f) && coneMode != 1 && coneMode != 2) {
         // The slots the block fills, and a vector point's direction line.
@@ -56,13 +36,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
         return k == 0 ? 0 : k + 1;
     }
     const bool compact = flags & kCompact;
-    const bool polar = flags & kPolar;
-    const bool position = f.IsTolActive(10) && !(flags & kCoordinates);
-    std::vector<Candidate> rows;
-    auto positionRows = [&] {
-        if (position) rows.insert(rows.end(), {{8, 13}, {12, 14}});
-    };
-    Candidate axis{};
     switch (f.kind) {
     case kKindCloud: return 1;
     case kKindPlanarProfile: return compact ? 1 : 2;
@@ -82,27 +55,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
                        : 0;
         return 0;
     }
-    case kKindLine: {
-        if (f.methodId == 521) return 1;
-        const char pierce = f.axisCode;
-        if (AxisRow(pierce, axis)) rows.push_back(axis);
-        else PairRows(pierce, rows);
-        const char letter = f.GetPlaneLetter();
-        std::vector<Candidate> angles;
-        if (letter == 'A') angles = {{4, 5}, {34, 5}};
-        else if (letter == 'B') angles = {{5, 6}, {35, 6}};
-        else if (letter == 'C') angles = {{6, 7}, {36, 7}};
-        else if (letter == '5') angles = kAngleRows;
-        const bool pairs = (pierce == 'A' || pierce == 'B' || pierce == 'C') &&
-                           (letter == 'A' || letter == 'B' || letter == 'C');
-        if (pairs && rows.size() == 2 && !angles.empty()) {
-            rows[1] = angles[0];
-            rows.insert(rows.end(), angles.begin() + 1, angles.end());
-        } else {
-            rows.insert(rows.end(), angles.begin(), angles.end());
-        }
-        break;
-    }
     case kKindCone: {
         if (compact) return 1;
         const char sizeMode = f.block.cone.sizeMode;
@@ -110,38 +62,6 @@ int CInspectionReport::CountReportRows(int kind, const ent_tp& f) const {
             coneMode == 1 ? Candidate{sizeMode == '4' || sizeMode == '8' ? 3 : 18, 3} : Candidate{0, 0};
         return ReportRowFilter(kind, tags & (1u << kept.bit), kept.output, f) != -1 ? 2 : 0;
     }
-    case kKindSlot: {
-        const char letter = f.GetPlaneLetter();
-        switch (SlotPrintOf(f)) {
-        case SlotPrint::Intersection:
-            if (const int p = PlanePairAxis(letter); p >= 0) rows = {kAngleRows[p], {34 + p, 5 + p}};
-            if (polar) {
-                rows.insert(rows.end(), {{13, 8}, {16, 9}});
-            } else {
-                PairRows(letter, rows);
-                if (position) {
-                    if (rows.size() > 1) rows.erase(rows.begin() + 1);
-                    positionRows();
-                }
-            }
-            break;
-        case SlotPrint::OvalSlot:
-            if (polar) rows = {{13, 8}, {16, 9}};
-            else PairRows(letter, rows);
-            rows.insert(rows.end(), {{25, 3}, {22, 8}});
-            break;
-        case SlotPrint::SlotOrWeb:
-            if (AxisRow(f.block.slot.approach1, axis)) rows.push_back(axis);
-            rows.push_back({25, 3});
-            break;
-        case SlotPrint::None: return 0;
-        }
-        break;
-    }
     default: return 0;
     }
-    int k = 0;
-    for (const Candidate& c : rows)
-        if (ReportRowFilter(kind, tags & (1u << c.bit), c.output, f) != -1) ++k;
-    return k == 0 ? 0 : k + 1;
 }

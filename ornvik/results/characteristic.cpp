@@ -32,15 +32,6 @@ CString Fixed(double value, int decimals) { return FixedText(value, decimals); }
 
 bool Exceeds(double value, double factor) { return std::fabs(value / factor) >= maxLimit; }
 
-// The tracker counts a characteristic once, by its band when it has bands.
-void CountCharacteristic(CCharacteristicCounts& counts, const CharacteristicState& state) {
-    ++counts.total;
-    if (state.outOfTolerance) ++counts.outOfTolerance;
-    if (state.zone == 1) ++counts.zone1;
-    if (state.zone == 2) ++counts.zone2;
-    if (state.zone == 3) ++counts.zone3;
-}
-
 // "+" and one more for each quarter of the allowance the value has used up.
 CString UpperBars(double value, double base, double allowance) {
     CString bars = "+";
@@ -60,6 +51,24 @@ CString LowerBars(double value, double base, double allowance) {
     return bars;
 }
 }  // namespace
+
+void CCharacteristicCounts::Count(const CharacteristicState& state) {
+    ++total;
+    if (state.outOfTolerance) ++outOfTolerance;
+    if (state.zone == 1) ++zone1;
+    if (state.zone == 2) ++zone2;
+    if (state.zone == 3) ++zone3;
+}
+
+void CCharacteristicCounts::Count(const std::vector<ReportedCharacteristic>& characteristics) {
+    for (const ReportedCharacteristic& c : characteristics) {
+        if (!c.inRows) continue;
+        const bool counted = c.form == CharacteristicForm::Characteristic ? !c.exceedsLimit && !c.parallel
+                             : c.form == CharacteristicForm::TruePosition ? c.toleranced
+                                                                          : false;
+        if (counted) Count(CharacteristicState{c.toleranced, c.outOfTolerance, c.zone, CString()});
+    }
+}
 
 void ResultWin::MarkOutOfTolerance() {
     systemState.machineFlags.SetBits(CMMflags::OotExists, true);
@@ -168,12 +177,20 @@ void ResultWin::WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id,
 void ResultWin::AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
                                      const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                                      bool noToleranceColumns, const ent_tp& feature) {
-    CCharacteristicCounts none;
-    CCharacteristicCounts& counts = m_pMainWnd ? m_pMainWnd->characteristicCounts : none;
+    const CharacteristicState state = WriteCharacteristicRow(kind, labelId, label2Id, value, row, angle, units,
+                                                             spcTagged, printTagged, offset, noToleranceColumns,
+                                                             feature);
+    if (m_pMainWnd) m_pMainWnd->characteristicCounts.Count(state);
+}
+
+CharacteristicState ResultWin::WriteCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value,
+                                                      double* row, bool angle, const Bitflags& units, bool spcTagged,
+                                                      bool printTagged, bool offset, bool noToleranceColumns,
+                                                      const ent_tp& feature) {
     const CharacteristicState state = EvaluateCharacteristic(feature, labelId, value, row, angle, UnitFactor(units));
-    CountCharacteristic(counts, state);
     WriteCharacteristicCells(kind, labelId, label2Id, value, row, angle, units, spcTagged, printTagged, offset,
                              noToleranceColumns, state.marker, feature.GetDisplayPrecision());
+    return state;
 }
 
 void ResultWin::AddFormRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
@@ -278,15 +295,22 @@ void ResultWin::AddPositionRow(UINT labelId, int precision, double value, double
 
 void ResultWin::AddTruePositionRow(UINT labelId, double value, double tolerance, double active, int mode,
                                    const Bitflags& units, bool spcTagged, bool printTagged, const ent_tp& feature) {
+    const CharacteristicState state =
+        WriteTruePositionRow(labelId, value, tolerance, active, mode, units, spcTagged, printTagged, feature);
+    if (mode == 1 && active != 0.0 && m_pMainWnd) m_pMainWnd->characteristicCounts.Count(state);
+}
+
+CharacteristicState ResultWin::WriteTruePositionRow(UINT labelId, double value, double tolerance, double active,
+                                                    int mode, const Bitflags& units, bool spcTagged, bool printTagged,
+                                                    const ent_tp& feature) {
     double second = tolerance;
     const CharacteristicState state = EvaluateTruePosition(feature, value, second, active, UnitFactor(units));
-    // A part that fails on position alone is counted and watermarked like one that fails on a length.
-    if (mode == 1 && active != 0.0 && m_pMainWnd) {
-        CountCharacteristic(m_pMainWnd->characteristicCounts, state);
-        if (value / UnitFactor(units) > second) systemState.machineFlags.SetBits(CMMflags::OotExists, true);
-    }
+    // A part that fails on position alone is watermarked like one that fails on a length.
+    if (mode == 1 && active != 0.0 && m_pMainWnd && value / UnitFactor(units) > second)
+        systemState.machineFlags.SetBits(CMMflags::OotExists, true);
     AddPositionRow(labelId, feature.GetDisplayPrecision(), value, second, active, mode, units, spcTagged, printTagged,
                    state.marker);
+    return state;
 }
 
 void ResultWin::AddPlainValue(UINT labelId, double value, bool angle, const Bitflags& units, short cell,

@@ -1,6 +1,7 @@
 // What the results window asks of the main window that owns it: the program, the output of one step,
 // the recovery copy, the graphics selection and the CAD replay, and the counters the listing keeps there.
 #pragma once
+#include <vector>
 #include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
 
@@ -9,6 +10,8 @@ class CFeatureHost;
 class CGraphicSelection;
 struct CProfileModel;
 class ent_tp;
+struct CharacteristicState;
+struct ReportedCharacteristic;
 
 // The characteristics of the last listing, for the inspection tracker: zone A is the total less the
 // other four.
@@ -18,6 +21,12 @@ struct CCharacteristicCounts {
     int zone2 = 0;
     int zone3 = 0;
     int outOfTolerance = 0;
+
+    // One characteristic, by its band when it has bands.
+    void Count(const CharacteristicState& state);
+    // The characteristics the results rows list with a value: every characteristic row, and a true
+    // position where it is toleranced.
+    void Count(const std::vector<ReportedCharacteristic>& characteristics);
 };
 
 class CResultHost {

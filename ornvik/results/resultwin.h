@@ -14,6 +14,7 @@ class CDC;
 class CReportFonts;
 class CResultHost;
 class ent_tp;
+struct CharacteristicState;
 
 class ResultWin : public CListBox {
     DECLARE_DYNAMIC(ResultWin)
@@ -92,6 +93,10 @@ public:
     void AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value, double* row, bool angle,
                               const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                               bool noToleranceColumns, const ent_tp& feature);
+    // The same row uncounted: its evaluation, for the writer that counts.
+    CharacteristicState WriteCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value, double* row,
+                                               bool angle, const Bitflags& units, bool spcTagged, bool printTagged,
+                                               bool offset, bool noToleranceColumns, const ent_tp& feature);
     void WriteCharacteristicCells(char kind, UINT labelId, UINT label2Id, double value, const double* row, bool angle,
                                   const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                                   bool noToleranceColumns, const CString& marker, int precision);
@@ -103,6 +108,9 @@ public:
                         const Bitflags& units, bool spcTagged, bool printTagged, const CString& marker);
     void AddTruePositionRow(UINT labelId, double value, double tolerance, double active, int mode,
                             const Bitflags& units, bool spcTagged, bool printTagged, const ent_tp& feature);
+    CharacteristicState WriteTruePositionRow(UINT labelId, double value, double tolerance, double active, int mode,
+                                             const Bitflags& units, bool spcTagged, bool printTagged,
+                                             const ent_tp& feature);
     void AddPlainValue(UINT labelId, double value, bool angle, const Bitflags& units, short cell, bool noInchMark,
                        int precision);
     // value is the radius in inches.

@@ -5,6 +5,7 @@
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/ui/textformat.h"
 #include "ornvik/model/systemstate.h"
+#include "resulthost.h"
 #include "resultwin.h"
 #include "rowblock.h"
 #include "textcells.h"
@@ -38,24 +39,31 @@ void ResultWin::AddPlaneRows(const ent_tp& f) {
 void ResultWin::AddListedRows(const ent_tp& f) {
     Block b(f);
     const Bitflags& units = f.flags;
-    for (const ReportedCharacteristic& c : ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0})) {
+    double untoleranced[kTolTableColumns] = {};
+    const std::vector<ReportedCharacteristic> list =
+        ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0});
+    if (m_pMainWnd) m_pMainWnd->characteristicCounts.Count(list);
+    for (const ReportedCharacteristic& c : list) {
         if (!c.inRows) continue;
         switch (c.form) {
         case CharacteristicForm::Heading: AddLabelLine(0, c.label2); break;
         case CharacteristicForm::Characteristic:
             if (c.exceedsLimit)
                 AddLabelLine(c.label, IDS_EXCEEDS_LIMIT);
+            else if (c.parallel)
+                AddLabelLine(c.label, IDS_PARALLEL);
             else
-                AddCharacteristicRow(c.rowKind, c.label, c.label2, c.value, b.Row(c.tolRow), c.angle, units,
-                                     c.spcTagged, c.printTagged, c.offset, c.noToleranceColumns, f);
+                WriteCharacteristicRow(c.rowKind, c.label, c.label2, c.value,
+                                       c.tolRow >= 0 ? b.Row(c.tolRow) : untoleranced, c.angle, units, c.spcTagged,
+                                       c.printTagged, c.offset, c.noToleranceColumns, f);
             break;
         case CharacteristicForm::Position:
             AddPositionRow(c.label, c.precision, c.value, b.Nominal(c.tolRow), b.Active(c.tolRow), c.positionMode,
                            units, c.spcTagged, c.printTagged, CString());
             break;
         case CharacteristicForm::TruePosition:
-            AddTruePositionRow(c.label, c.value, c.tolerance, b.Active(c.tolRow), 1, units, c.spcTagged,
-                               c.printTagged, f);
+            WriteTruePositionRow(c.label, c.value, c.tolerance, b.Active(c.tolRow), 1, units, c.spcTagged,
+                                 c.printTagged, f);
             break;
         case CharacteristicForm::DeviationAngle:
             AddPositionRow(c.label, c.precision, c.value, 0.0, 0.0, 2, units, c.spcTagged, c.printTagged, CString());

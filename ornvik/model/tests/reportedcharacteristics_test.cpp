@@ -1,15 +1,19 @@
-// The reported characteristics of generated circles, planes, cylinders, points, spheres, cones, angles and
-// distances: which values a feature lists in which order, with which labels, tags and tolerance state,
-// and where the printed block puts them.
+// The reported characteristics of generated circles, lines, slots, ball bars, planes, cylinders, points,
+// spheres, cones, angles and distances: which values a feature lists in which order, with which labels,
+// tags and tolerance state, and where the printed block puts them.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 #include "modelfixture.h"
 #include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr UINT IDS_X = 1039, IDS_Y = 1040, IDS_Z = 1041, IDS_ID = 1314, IDS_OD = 1315, IDS_POLAR_RADIUS = 1316;
 constexpr UINT IDS_ANGLE = 1093, IDS_PIERCE_POINT = 1096, IDS_ATTITUDE = 1216, IDS_TRUE_POSITION = 615;
 constexpr UINT IDS_POS_ANGLE = 1392, IDS_AXY = 1202, IDS_AZX = 1203, IDS_AYZ = 1204, IDS_AXY_LOWER = 1217;
+constexpr UINT IDS_AYZ_LOWER = 1218, IDS_SUPPLEMENT = 4717;
 constexpr UINT IDS_AZX_LOWER = 1219, IDS_MISS = 4701, IDS_PARALLEL_DEVIATION = 4703, IDS_PERPENDICULAR = 4704;
 using Form = CharacteristicForm;
 
@@ -54,6 +58,24 @@ ent_tp* Positioned(ent_tp* f) {
     f->SetTolerance('X', 0.9, 0.0, 0.0, 1, false);
     f->SetTolerance('Y', 2.0, 0.0, 0.0, 1, false);
     f->SetTolerance('A', 0.01, 0.0, 0.0, 1, false);
+    return f;
+}
+
+// A line from start to end (machine coordinates), pierced by axis code in the plane.
+ent_tp* Line(char plane, char axisCode, std::initializer_list<double> start, std::initializer_list<double> end) {
+    ent_tp* f = NewFeature(kKindLine, plane);
+    f->axisCode = axisCode;
+    std::copy(start.begin(), start.end(), f->block.line.start);
+    std::copy(end.begin(), end.end(), f->block.line.end);
+    std::copy(start.begin(), start.end(), f->location);
+    return f;
+}
+
+ent_tp* Slot(char method, char plane, DWORD flags) {
+    ent_tp* f = NewFeature(kKindSlot, plane);
+    f->method = method;
+    f->location[0] = 1.0, f->location[1] = 2.0, f->location[2] = 3.0;
+    f->flags.SetBits(flags, true);
     return f;
 }
 
@@ -216,6 +238,159 @@ TEST_F(ReportedCharacteristicsTest, TruePositionAgainstItsZone) {
     EXPECT_EQ(list[3].printBit, 13);
     EXPECT_EQ(list[3].spcBit, 12);
     EXPECT_FALSE(list[4].toleranced) << "the deviation angle has no tolerance";
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, LinesListPiercePointThenAngleAndSupplementOrTheirAngles) {
+    const Entry supplement{Form::Characteristic, 34, IDS_SUPPLEMENT, true, 2};
+    const Case cases[] = {
+        {"XY along X", [] { return Line('2', '4', {0, 1, 0}, {1, 1.2, 0}); },
+         {kPierce, {Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 4, IDS_ANGLE, true, 1},
+          supplement}},
+        // The angle takes the slot of the second coordinate.
+        {"YZ in its plane", [] { return Line('B', 'B', {0, 1, 0}, {0, 2, 1}); },
+         {kPierce, {Form::Characteristic, 1, IDS_Y, true, 0}, {Form::Characteristic, 2, IDS_Z, true, 1},
+          {Form::Characteristic, 5, IDS_ANGLE, true, 1}, {Form::Characteristic, 35, IDS_SUPPLEMENT, true, 2}}},
+        {"space through ZX", [] { return Line('5', 'C', {0, 0, 1}, {1, 1, 2}); },
+         {kPierce, {Form::Characteristic, 2, IDS_Z, true, 0}, {Form::Characteristic, 0, IDS_X, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 3}, {Form::Characteristic, 5, IDS_AYZ, true, 4},
+          {Form::Characteristic, 6, IDS_AZX_LOWER, true, 5}}},
+        {"space through YZ", [] { return Line('5', 'B', {0, 0, 1}, {1, 1, 2}); },
+         {kPierce, {Form::Characteristic, 1, IDS_Y, true, 0}, {Form::Characteristic, 2, IDS_Z, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 3}, {Form::Characteristic, 5, IDS_AYZ_LOWER, true, 4},
+          {Form::Characteristic, 6, IDS_AZX, true, 5}}},
+        // An axis given by number is listed in the rows only.
+        {"numbered axis", [] { return Line('2', 1, {0, 1, 0}, {1, 1.2, 0}); },
+         {kPierce, {Form::Characteristic, 1, IDS_Y, true, -1}, {Form::Characteristic, 4, IDS_ANGLE, true, 1},
+          supplement}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+
+    // Along X the line never crosses the X axis: the rows name it parallel, the block prints the value.
+    const double savedLimit = maxLimit;
+    maxLimit = 100.0;
+    ent_tp* f = Line('2', '4', {0, 1, 0}, {1, 1.01, 0});
+    f->SetTolerance('I', 0.0, 1.0, -1.0, 1, false);
+    f->printFlags.SetBits(1u << 5, true);
+    f->spcFlags.SetBits(1u << 5, true);
+    std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_TRUE(list[1].parallel);
+    EXPECT_EQ(list[1].report.slot, 0);
+    const ReportedCharacteristic &angle = list[2], &supplementAngle = list[3];
+    EXPECT_TRUE(angle.angle);
+    EXPECT_TRUE(angle.toleranced);
+    EXPECT_TRUE(angle.printTagged);
+    EXPECT_TRUE(angle.spcTagged);
+    EXPECT_FALSE(angle.outOfTolerance) << angle.value << " degrees against 0 +- 1";
+    EXPECT_FALSE(supplementAngle.toleranced);
+    EXPECT_FALSE(supplementAngle.printTagged || supplementAngle.spcTagged || supplementAngle.offset);
+    EXPECT_EQ(supplementAngle.report.tagBit, 5) << "the printed supplement follows the angle's print tag";
+    EXPECT_EQ(supplementAngle.report.tolRow, -1);
+    f->block.line.end[1] = 1.1;
+    EXPECT_TRUE(ReportedCharacteristics(*f, ReportedOptions{})[2].outOfTolerance) << "5.7 degrees";
+    f->block.line.end[1] = 3.0;
+    EXPECT_FALSE(ReportedCharacteristics(*f, ReportedOptions{})[1].parallel);
+    // A pierce point beyond reach: parallel along an axis, beyond the limit in a plane (YZ by its sign).
+    f->location[0] = 200.0;
+    EXPECT_TRUE(ReportedCharacteristics(*f, ReportedOptions{})[1].parallel);
+    delete f;
+    for (char axisCode : {'A', 'B'}) {
+        f = Line('2', axisCode, {-200, -200, -200}, {1, 2, 0});
+        list = ReportedCharacteristics(*f, ReportedOptions{});
+        EXPECT_EQ(list[1].exceedsLimit, axisCode == 'A') << "XY compares the magnitude";
+        delete f;
+    }
+    maxLimit = savedLimit;
+}
+
+TEST_F(ReportedCharacteristicsTest, SlotsWebsOvalsAndIntersectionsListTheirValues) {
+    constexpr UINT IDS_WIDTH = 4714, IDS_EXTENDED_LENGTH = 4716;
+    const Entry width{Form::Characteristic, 25, IDS_WIDTH, true, 0};
+    const Entry length{Form::Characteristic, 22, IDS_EXTENDED_LENGTH, true, 1};
+    const Case cases[] = {
+        {"slot across Y", [] {
+             ent_tp* f = Slot('M', '2', 0);
+             f->block.slot.approach1 = '9';
+             return f;
+         },
+         {{Form::Characteristic, 1, IDS_Y, true, 0}, {Form::Characteristic, 25, IDS_WIDTH, true, 1}}},
+        // The rows name X for any other side; the block prints no location.
+        {"slot of no axis", [] { return Slot('M', '2', 0); },
+         {{Form::Characteristic, 0, IDS_X, true, -1}, {Form::Characteristic, 25, IDS_WIDTH, true, 1}}},
+        {"oval in YZ", [] { return Slot('O', 'B', 0); },
+         {width, length, {Form::Characteristic, 1, IDS_Y, true, 2}, {Form::Characteristic, 2, IDS_Z, true, 3}}},
+        {"polar oval", [] { return Slot('O', '2', Bitflags::Polar); },
+         {width, length, {Form::Characteristic, 13, IDS_POLAR_RADIUS, true, 2},
+          {Form::Characteristic, 16, IDS_ANGLE, true, 3}}},
+        {"intersection coordinates", [] { return Slot('I', 'A', Bitflags::Bilateral); },
+         {{Form::Characteristic, 0, IDS_X, true, 0}, {Form::Characteristic, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 2}, {Form::Characteristic, 34, IDS_SUPPLEMENT, true, 3}}},
+        // The position takes the supplement's slot.
+        {"intersection position", [] { return Positioned(Slot('I', 'A', 0)); },
+         {{Form::Position, 0, IDS_X, true, 0}, {Form::Position, 1, IDS_Y, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, 2}, {Form::TruePosition, 8, IDS_TRUE_POSITION, true, 3},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, true, 4}, {Form::Characteristic, 34, 0, false, -1}}},
+        // The rows give the angle in XY whatever the plane; the block the angle in the plane.
+        {"polar intersection in YZ", [] { return Positioned(Slot('I', 'B', Bitflags::Polar)); },
+         {{Form::Position, 13, IDS_POLAR_RADIUS, true, 0}, {Form::Position, 16, IDS_ANGLE, true, 1},
+          {Form::Characteristic, 4, IDS_AXY, true, -1}, {Form::TruePosition, 8, IDS_TRUE_POSITION, true, -1},
+          {Form::DeviationAngle, 12, IDS_POS_ANGLE, true, -1}, {Form::Characteristic, 35, IDS_SUPPLEMENT, true, 3},
+          {Form::Characteristic, 5, 0, false, 2}}},
+        {"recalled record", [] {
+             ent_tp* f = Slot('R', 'A', 0);
+             f->methodId = 100;
+             return f;
+         },
+         {}},
+    };
+    for (const Case& c : cases) ExpectEntries(c);
+
+    // Slot values are read without the report offset, and the oval's centre by the SPC bit 0.
+    ent_tp* f = Slot('O', 'B', 0);
+    f->reportOffset[1] = 0.5;
+    f->spcFlags.SetBits(1u << 0, true);
+    f->printFlags.SetBits(1u << 2, true);
+    f->SetTolerance('Y', 2.1, 0.05, -0.05, 1, false);
+    std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_DOUBLE_EQ(list[2].value, 2.0);
+    EXPECT_TRUE(list[2].outOfTolerance) << "2.0 against 2.1 +- 0.05";
+    EXPECT_TRUE(list[2].spcTagged && list[3].spcTagged);
+    EXPECT_FALSE(list[2].printTagged);
+    EXPECT_TRUE(list[3].printTagged);
+    EXPECT_EQ(list[1].report.tagBit, 8) << "the length prints by the polar-radius bit";
+    delete f;
+    // The polar angle of an intersect's position is SPC-tagged by bit 5 and printed by bit 9.
+    f = Slot('I', 'B', Bitflags::Polar);
+    f->spcFlags.SetBits(1u << 5, true);
+    list = ReportedCharacteristics(*f, ReportedOptions{});
+    EXPECT_TRUE(list[1].spcTagged);
+    EXPECT_EQ(list[1].printBit, 9);
+    delete f;
+    // A position marks the centre and the angle as coordinates of a toleranced position.
+    f = Positioned(Slot('I', 'A', 0));
+    list = ReportedCharacteristics(*f, ReportedOptions{});
+    for (int i : {0, 1, 2}) EXPECT_EQ(list[size_t(i)].report.rowMode, 1) << i;
+    EXPECT_EQ(list[3].report.rowMode, 0);
+    delete f;
+}
+
+TEST_F(ReportedCharacteristicsTest, ABallBarListsItsDistanceUntaggedAndPrintedWithoutTolerance) {
+    ent_tp* f = NewFeature(kKindBallBar, '5');
+    f->location[0] = 10.002;
+    f->spcFlags.SetBits(0xFFFF, true);
+    f->printFlags.SetBits(0xFFFF, true);
+    f->SetTolerance('X', 10.0, 0.001, -0.001, 1, false);
+    const std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+    ASSERT_EQ(list.size(), 1u);
+    const ReportedCharacteristic& distance = list[0];
+    EXPECT_EQ(distance.form, Form::Characteristic);
+    EXPECT_EQ(distance.label, 4708u);
+    EXPECT_DOUBLE_EQ(distance.value, 10.002);
+    EXPECT_TRUE(distance.outOfTolerance) << "the rows compare it with row X";
+    EXPECT_FALSE(distance.spcTagged || distance.printTagged || distance.offset);
+    EXPECT_EQ(distance.report.slot, 0);
+    EXPECT_EQ(distance.report.tagBit, -1);
+    EXPECT_EQ(distance.report.tolRow, -1) << "the block prints the value alone";
     delete f;
 }
 

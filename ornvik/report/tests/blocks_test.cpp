@@ -365,6 +365,17 @@ TEST_F(BlockTest, ABallBarRecordPrintsItsDistanceUnlessTheTagFilterLeavesItOut) 
     systemState.reportTaggedOnly = 0;
 }
 
+// The page break leaves room for the title and the distance the block prints.
+TEST_F(BlockTest, ABallBarRecordCountsTheRowsItsBlockPrints) {
+    ent_tp* f = Add(MakeStep(1, 0));
+    f->kind = kKindBallBar;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *f), 1 + m_report->PrintType1000Block(&m_dc, -100, *f, kW, kFull));
+    EXPECT_EQ(m_report->CountReportRows(kFull, *f), 2);
+    systemState.reportTaggedOnly = 1;
+    EXPECT_EQ(m_report->CountReportRows(kFull, *f), 0);
+    systemState.reportTaggedOnly = 0;
+}
+
 TEST_F(BlockTest, AFormResultIsTestedFromZeroToItsToleranceUnderItsSymbol) {
     ent_tp* step = Add(MakeStep(1, 303));
     step->location[0] = 0.0012;

@@ -217,3 +217,64 @@ TEST_F(SpcFileTest, AWholeStudyIsTheFileTheGaugeProgramImports) {
     ASSERT_TRUE(FileExists(golden)) << "missing test data " << golden;
     EXPECT_EQ(written, ReadText(golden)) << "compare " << ORNVIK_ARTEFACT_DIR << "/ornvik-study.SPC";
 }
+
+// Every SPC bit of generated features of each kind, in the extended layout that names each value's code.
+TEST_F(SpcFileTest, EveryTaggedValueOfEachKindKeepsItsCodeAndText) {
+    SetSystem("SPC Output Format", 0);
+    constexpr DWORD kAll = 0xFFFF & ~kText;
+    int number = 0;
+    auto add = [&](std::int16_t kind, char method, char plane, DWORD flags) -> ent_tp& {
+        ++number;
+        ent_tp& f = Add(kind, number, 200 + number);
+        f.method = method;
+        f.plane = plane;
+        f.flags.SetBits(flags, true);
+        for (int i = 0; i < 3; ++i) f.location[i] = 1.25 * (i + 1) + 0.1 * number;
+        f.spcFlags.SetWord(kAll);
+        return f;
+    };
+    ent_tp& point = add(kKindPoint, 'M', '2', 0);
+    point.block.point.point[0] = 1.35, point.block.point.point[1] = 2.6, point.block.point.point[2] = 3.85;
+    ent_tp& vector = add(kKindPoint, 'E', '5', 0);
+    vector.block.point.direction[2] = 1.0;
+    add(kKindPoint, 'M', 'A', Bitflags::Polar);
+    AddCircle(++number, 200 + number, '2', 1.5, 0.25).spcFlags.SetWord(kAll);
+    AddCircle(++number, 200 + number, '4', 2.5, 0.5).spcFlags.SetWord(kAll);
+    const double start[3] = {0.0, 1.0, 0.0}, end[3] = {1.0, 1.5, 0.0};
+    ent_tp& line = add(kKindLine, 'M', '2', 0);
+    std::copy(start, start + 3, line.block.line.start);
+    std::copy(end, end + 3, line.block.line.end);
+    line.axisCode = '4';
+    ent_tp& plane = add(kKindPlane, 'M', '2', 0);
+    plane.axisCode = '2';
+    plane.block.plane.normal[2] = 1.0;
+    ent_tp& sphere = add(kKindSphere, 'M', '5', Bitflags::Polar);
+    sphere.block.sphere.radius = 0.75;
+    sphere.block.sphere.sizeMode = '6';
+    for (int mode : {0, 1, 2}) {
+        ent_tp& cone = add(kKindCone, 'M', '2', 0);
+        cone.block.cone.axisEnd[2] = 1.0;
+        cone.block.cone.radius1 = 0.5;
+        cone.block.cone.radius2 = 0.25;
+        cone.block.cone.sizeMode = '6';
+        cone.block.cone.coneMode = std::int16_t(mode);
+        cone.block.cone.coneOffset = 0.4;
+    }
+    ent_tp& angle = add(kKindAngle, 'M', 'A', 0);
+    angle.block.angle.angle = 30.5;
+    ent_tp& distance = add(kKindDistance, 'd', '5', 0);
+    distance.methodId = 2459;
+    distance.block.distance.delta[0] = 0.4;
+    add(kKindSlot, 'M', '2', 0).block.slot.approach1 = '9';
+    add(kKindSlot, 'O', 'B', 0);
+    add(kKindSlot, 'I', 'A', 0);
+    add(kKindBallBar, 'M', '5', 0);
+    add(kKindStep, 'M', '5', 0);
+    ASSERT_EQ(Write(), 1);
+    const CString written = Text();
+    const CString name = "spc-every-kind.txt";
+    WriteBytes(CString(ORNVIK_ARTEFACT_DIR) + "/" + name, std::vector<BYTE>(written.begin(), written.end()));
+    const CString golden = CString(ORNVIK_REPORT_TESTDATA) + "/" + name;
+    ASSERT_TRUE(FileExists(golden)) << "missing test data " << golden;
+    EXPECT_EQ(written, ReadText(golden)) << "compare " << ORNVIK_ARTEFACT_DIR << "/" << name;
+}

@@ -5,6 +5,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/profilehistogram.h"
+#include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/textcells.h"
@@ -185,6 +186,31 @@ TEST_F(KindRowsTest, ANoOriginDistanceListsNothingYetIsCounted) {
     distance->flags.SetBits(Bitflags::PcsStatus, true);
     EXPECT_TRUE(Output(distance).empty());
     EXPECT_EQ(m_host.characteristicCounts.total, 2);
+}
+
+// The tracker counts what the listed characteristics say: a characteristic row each, a true position
+// where it is toleranced; a line's pierce point along the axis it runs on and a position's coordinates
+// not at all.
+TEST_F(KindRowsTest, TheTrackerCountsTheListedCharacteristics) {
+    const double start[3] = {0.0, 1.0, 0.0}, end[3] = {1.0, 1.01, 0.0};
+    ent_tp* line = MakeLine(9, start, end, 'A', '4');
+    line->SetTolerance('I', 0.0, 0.1, -0.1, 1, false);
+    ent_tp* intersect = MakeFeature(8, kKindSlot, 'A', 1.0, 2.0, 0.0);
+    intersect->method = 'I';
+    intersect->flags.SetBits(Bitflags::Bilateral, false);
+    intersect->SetTolerance('A', 0.01, 0.0, 0.0, 1, false);
+    intersect->SetTolerance('G', 0.01, 0.0, 0.0, 1, false);
+    CCharacteristicCounts listed;
+    for (ent_tp* f : {line, intersect}) {
+        const std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{});
+        listed.Count(list);
+        Output(f);
+    }
+    const CCharacteristicCounts& counted = m_host.characteristicCounts;
+    EXPECT_EQ(counted.total, 4) << "the line's angle and supplement, the intersect's angle and position";
+    EXPECT_EQ(counted.outOfTolerance, 2) << "a 0.57 degree line against 0.1, a position 4.5 off against 0.01";
+    EXPECT_EQ(counted.total, listed.total);
+    EXPECT_EQ(counted.outOfTolerance, listed.outOfTolerance);
 }
 
 TEST_F(KindRowsTest, AnglesListOneAngleInAPlaneElseThetaOrTheThreeProjections) {
