@@ -13,6 +13,7 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/model/file.h"
+#include "ornvik/program/programpart.h"
 
 namespace {
 const std::vector<MENUITEMDEF> kMainMenu = {
@@ -205,6 +206,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},
     {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
     {MF_STRING, ID_APPLY_REPORT_OFFSET, "Apply Report &Offset\tCtrl+Y"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG, "&Feature Tag\tp"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG_DEFAULTS, "Set Feature Tag &Defaults"},
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
@@ -251,6 +254,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
     {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
+    {FVIRTKEY, WORD('P'), WORD(CProgramPart::ID_FEATURE_TAG)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},

@@ -101,6 +101,10 @@ public:
     // The offsets used in reporting, from the last feature on; nothing for an empty program or during a run.
     void OnApplyReportOffset();
     void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
+    // The feature tags dialog at the picked or last feature, and the tag defaults (programfeaturetags.cpp).
+    static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
+    void OnFeatureTag();
+    void OnSetFeatureTagDefaults();
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
 
