@@ -1,4 +1,4 @@
-// The feature tags of the current program and their defaults, opened from the frame.
+// The feature tags of the current program, their defaults and its statistics database, opened from the frame.
 #include <cstddef>
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/featureaccess.h"
@@ -7,6 +7,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/report/featdefaulttags.h"
+#include "ornvik/report/ornstatfeattag.h"
 #include "ornvik/report/printexception.h"
 #include "ornvik/results/resultwin.h"
 
@@ -52,3 +53,5 @@ void CProgramPart::OnSetFeatureTagDefaults() {
     CFeatDefaultTags dialog(nullptr);
     dialog.DoModal();
 }
+
+void CProgramPart::OnRealtimeSpc() { COrnStatFeatTag::Run(m_host.Features().programFileName, m_host.Window()); }

@@ -33,6 +33,8 @@ BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_TAG, OnUpdateNotDuringRun)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_TAG_KEY, OnUpdateNotDuringRun)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_TAG_DEFAULTS, OnUpdateNotDuringRun)
+    ON_COMMAND(ID_REALTIME_SPC, OnRealtimeSpc)
+    ON_COMMAND(ID_REALTIME_SPC_KEY, OnRealtimeSpc)
 END_MESSAGE_MAP()
 
 CProgramPart::CProgramPart(CProgramHost& host)

@@ -105,6 +105,9 @@ public:
     static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
     void OnFeatureTag();
     void OnSetFeatureTagDefaults();
+    // The statistics database of the program as a tree.
+    static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;
+    void OnRealtimeSpc();
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
 

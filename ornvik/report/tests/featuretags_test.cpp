@@ -1,4 +1,5 @@
 #include <deque>
+#include <filesystem>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "outputtest.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/featdefaulttags.h"
+#include "ornvik/report/ornstatfeattag.h"
 #include "ornvik/report/printexception.h"
 #include "ornvik/report/programstatdb.h"
 #include "ornvik/report/spcdata.h"
@@ -405,5 +407,98 @@ TEST_F(TagDefaultsTest, TagAllVisitsEveryFeatureAndLeavesNoneCurrent) {
     }});
     for (int n = 1; n <= 40; ++n) EXPECT_EQ(program->FindFeatureByNumber(n)->printFlags.GetWord(), 0x401u) << n;
     EXPECT_EQ(refreshes, 1);
+}
+}  // namespace
+
+namespace {
+class StatTreeTest : public TagTest {
+protected:
+    // Runs the tree over the stored database; read sees the dialog.
+    INT_PTR OpenTree(const std::function<INT_PTR(COrnStatFeatTag&)>& read, const CString& path) {
+        responder.reset();
+        responder = std::make_unique<CModalResponderScope>([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) {
+                boxes.push_back(r.text);
+                return IDOK;
+            }
+            return read(*static_cast<COrnStatFeatTag*>(r.window));
+        });
+        COrnStatFeatTag dialog(path);
+        return dialog.DoModal();
+    }
+    static std::vector<HTREEITEM> Children(CTreeCtrl& tree, HTREEITEM parent) {
+        std::vector<HTREEITEM> out;
+        for (HTREEITEM i = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i))
+            out.push_back(i);
+        return out;
+    }
+};
+
+TEST_F(StatTreeTest, TheTreeListsValuesWithTheirDetailsAndNeverWrites) {
+    dateOrder = 1;
+    {
+        CObList made;
+        auto* c = new COrnStatObject;
+        c->name = "1 D";
+        const COleDateTime day(2024, 4, 3, 14, 5, 9);
+        c->AddRecord(1.5, "", 0, day, "", "", "", "", "", 1);
+        c->AddRecord(2.25, "TOOL WORN", 1, day, "SMITH", "17", "", "F2", "", 2);
+        c->AddRecord(3.0, "", 0, day, "", "", "F1", "F2", "F3", 3);
+        made.AddTail(c);
+        auto* empty = new COrnStatObject;
+        empty->name = "2 X";
+        made.AddTail(empty);
+        StoreListFile(made, dbPath);
+        made.DeleteAll();
+    }
+    const auto written = std::filesystem::last_write_time(dbPath.c_str());
+    for (int end : {IDOK, IDCANCEL}) {
+        OpenTree(
+            [&](COrnStatFeatTag& d) {
+                EXPECT_STREQ(d.GetSafeHwnd()->windowTitle().toUtf8().constData(), "OrnStat\u00a9 Feature Selection");
+                CTreeCtrl& tree = d.Tree();
+                std::vector<HTREEITEM> roots = Children(tree, nullptr);
+                EXPECT_EQ(roots.size(), 2u);
+                EXPECT_EQ(tree.GetItemText(roots[0]), "1 D");
+                EXPECT_TRUE(Children(tree, roots[1]).empty());
+                std::vector<HTREEITEM> values = Children(tree, roots[0]);
+                EXPECT_EQ(values.size(), 3u);
+                std::vector<CString> texts, bold;
+                for (HTREEITEM v : values) {
+                    texts.push_back(tree.GetItemText(v));
+                    bold.push_back(tree.GetItemState(v, TVIS_BOLD) ? "bold" : "");
+                }
+                EXPECT_EQ(texts, (std::vector<CString>{"1.50000", "2.25000", "3.00000"}));
+                EXPECT_EQ(bold, (std::vector<CString>{"", "bold", ""}));
+                auto details = [&](HTREEITEM v) {
+                    std::vector<CString> out;
+                    for (HTREEITEM i : Children(tree, v)) out.push_back(tree.GetItemText(i));
+                    return out;
+                };
+                EXPECT_EQ(details(values[0]), (std::vector<CString>{"Included", "03/04/2024, 14:05:09"}));
+                EXPECT_EQ(details(values[1]), (std::vector<CString>{"TOOL WORN", "Not Included", "03/04/2024, 14:05:09",
+                                                                    "SMITH", "17", "[  \\ F2 \\  ]"}));
+                EXPECT_EQ(tree.GetItemData(values[1]), 2u);
+                static_cast<CButton*>(d.GetDlgItem(end))->Click();
+                return INT_PTR(end);
+            },
+            programPath);
+        EXPECT_EQ(std::filesystem::last_write_time(dbPath.c_str()), written) << end;
+    }
+    dateOrder = 0;
+}
+
+TEST_F(StatTreeTest, AnUntitledProgramShowsTheMessageAndNoTree) {
+    bool shown = false;
+    EXPECT_EQ(OpenTree(
+                  [&](COrnStatFeatTag&) {
+                      shown = true;
+                      return INT_PTR(IDCANCEL);
+                  },
+                  ""),
+              IDCANCEL);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("Before you can edit OrnStat data files"), 0u);
 }
 }  // namespace
