@@ -228,7 +228,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree, F8 the Report Control Center, w the stylus
+// F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
+// F8 the Report Control Center, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
 // a digit the view presets, Ctrl+H and F7 the display of hits, q the results-only layout, Alt+F2 and Alt+F3

@@ -215,7 +215,8 @@ void CPrintException::ShowRows() {
         for (int id : {c.label, c.value, c.print, c.spc}) GetDlgItem(id)->EnableWindow(on);
         if (c.stat) GetDlgItem(c.stat)->ShowWindow(m_statLoaded && on ? SW_SHOW : SW_HIDE);
     }
-    for (int id : {int(IDC_AUTO_SPC), int(IDC_AUTO_PE), int(IDC_AUTO_BOTH)}) GetDlgItem(id)->EnableWindow(m_feature != nullptr);
+    for (int id : {int(IDC_AUTO_SPC), int(IDC_AUTO_PE), int(IDC_AUTO_BOTH)})
+        GetDlgItem(id)->EnableWindow(m_feature && m_rows.available);
     if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER)); slider && m_feature)
         slider->SetPos(m_featureNumber);
     CString typed;

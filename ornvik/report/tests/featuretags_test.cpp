@@ -436,21 +436,11 @@ protected:
 
 TEST_F(StatTreeTest, TheTreeListsValuesWithTheirDetailsAndNeverWrites) {
     dateOrder = 1;
-    {
-        CObList made;
-        auto* c = new COrnStatObject;
-        c->name = "1 D";
-        const COleDateTime day(2024, 4, 3, 14, 5, 9);
-        c->AddRecord(1.5, "", 0, day, "", "", "", "", "", 1);
-        c->AddRecord(2.25, "TOOL WORN", 1, day, "SMITH", "17", "", "F2", "", 2);
-        c->AddRecord(3.0, "", 0, day, "", "", "F1", "F2", "F3", 3);
-        made.AddTail(c);
-        auto* empty = new COrnStatObject;
-        empty->name = "2 X";
-        made.AddTail(empty);
-        StoreListFile(made, dbPath);
-        made.DeleteAll();
-    }
+    // Characteristic "1 D" with three values of 3 April 2024 14:05:09 (the second with a comment, an
+    // operator, a serial number and fixture 2 only), and "2 X" without values.
+    const CString fixture = CString(ORNVIK_REPORT_TESTDATA) + "/stattree.OZQ";
+    ASSERT_TRUE(FileExists(fixture)) << "missing fixture " << fixture;
+    WriteBytes(dbPath, ReadBytes(fixture));
     const auto written = std::filesystem::last_write_time(dbPath.c_str());
     for (int end : {IDOK, IDCANCEL}) {
         OpenTree(
