@@ -13,6 +13,7 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/model/file.h"
+#include "ornvik/program/programpart.h"
 
 namespace {
 const std::vector<MENUITEMDEF> kMainMenu = {
@@ -205,6 +206,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},
     {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
     {MF_STRING, ID_APPLY_REPORT_OFFSET, "Apply Report &Offset\tCtrl+Y"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG, "&Feature Tag\tp"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG_DEFAULTS, "Set Feature Tag &Defaults"},
+    {MF_STRING, CProgramPart::ID_REALTIME_SPC, "OrnStat - Realtime SPC\tShift+F12"},
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
@@ -224,7 +228,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus
+// F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
+// F8 the Report Control Center, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
 // a digit the view presets, Ctrl+H and F7 the display of hits, q the results-only layout, Alt+F2 and Alt+F3
@@ -251,6 +256,8 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
     {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
+    {FVIRTKEY, WORD('P'), WORD(CProgramPart::ID_FEATURE_TAG)},
+    {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
