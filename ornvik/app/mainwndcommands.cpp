@@ -7,9 +7,13 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd) {
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
     m_wnd.AddCommandPart(&m_Layout);
+    m_wnd.AddCommandPart(&m_System);
+    m_wnd.AddCommandPart(&m_Offline);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_Offline);
+    m_wnd.RemoveCommandPart(&m_System);
     m_wnd.RemoveCommandPart(&m_Layout);
     m_wnd.RemoveCommandPart(&m_Readout);
     m_wnd.RemoveCommandPart(&m_View);

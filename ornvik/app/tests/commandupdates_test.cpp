@@ -1,57 +1,15 @@
 // The main window's update rules and view presets, driven through the real window: a small state fixture
 // sets DCC, run and pause, the program-lock bit, the interface type and the program's features.
-#include <QApplication>
-#include <QKeyEvent>
-#include "framework/gui/messages.h"
 #include "ornvik/app/displaymode.h"
 #include "ornvik/app/mainwndcommands.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
-#include "apptest.h"
-#include "fakecontrols.h"
+#include "commandstate.h"
 #include "operator.h"
 
-namespace {
-struct UpdateState {
-    bool enabled;
-    int check;
-};
-}  // namespace
-
-class CommandUpdatesTest : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_NE(Start(), nullptr);
-    }
-    void TearDown() override {
-        autoRunActive = 0;
-        systemState.machineFlags.SetBits(CMMflags::FileLock, false);
-        if (m_frame) m_frame->ProgramRun().m_bPause = 0;
-        AppTest::TearDown();
-    }
-    // The fixture state: DCC, the run (paused or not), the lock bit and the table control's interface.
-    void SetState(bool dcc, bool run, bool paused, bool locked, int interfaceType) {
-        m_frame->Settings().m_bDcc = dcc;
-        autoRunActive = run ? 1 : 0;
-        m_frame->ProgramRun().m_bPause = paused ? 1 : 0;
-        systemState.machineFlags.SetBits(CMMflags::FileLock, locked);
-        SetTableValue(kTableInterfaceType, interfaceType);
-    }
-    UpdateState Update(UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(m_frame, TRUE);
-        return {ui.m_bEnabled != FALSE, ui.m_nCheck};
-    }
-    void PressCtrl(Qt::Key key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-        QApplication::sendEvent(m_frame->GetClientWidget(), &press);
-        AfxPumpUntilIdle();
-    }
-};
+class CommandUpdatesTest : public CommandStateTest {};
 
 TEST_F(CommandUpdatesTest, TheMotionCommandsFollowDccTheRunTheLockAndTheInterface) {
     const UINT ruleB[] = {181, 525, 566, 576, 578, 798, 812, 909, 910, 2478, 2530, 5820, 40051, 59215};
