@@ -8,13 +8,13 @@
 #include "mainwnd.h"
 #include "mainwndlayout.h"
 #include "mainwndoffline.h"
-#include "mainwndreadout.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/machine/readoutcommands.h"
 #include "ornvik/model/file.h"
 
 namespace {
@@ -145,6 +145,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_OFFSET_PLANE, "Construct an Offset Plane"},
     {MF_STRING, ID_OFFSET_LINE, "Construct an Offset Line"},
     {MF_STRING, ID_OFFSET_POINT, "Construct an Offset Point"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_CAD_TOOLS, "Use CAD Tools"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Modify"},
     {MF_STRING, ID_DELETE_RECORDS_AFTER, "Delete all records after..."},
@@ -190,12 +192,12 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_SYSTEM_OPTIONS, "System Options\tF9"},
     {MF_POPUP, 0, "Decimal Precision"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2, "2"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 1, "3"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 2, "4"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 3, "5"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_6, "6"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "#"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2, "2"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 1, "3"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 2, "4"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 3, "5"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_6, "6"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "#"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Report Font Size"},
     {MF_STRING, CMainWndSystemCommands::ID_REPORT_FONT_NORMAL, "Normal"},
@@ -280,7 +282,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FALT, WORD('B'), WORD(ID_CREATE_PLANE)},
     {FVIRTKEY | FALT, WORD('V'), WORD(ID_CREATE_SPHERE)},
     {FVIRTKEY | FALT, WORD('C'), WORD(ID_CREATE_CYLINDER)},
-    {FVIRTKEY | FSHIFT, WORD('D'), WORD(CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO)},
+    {FVIRTKEY | FSHIFT, WORD('D'), WORD(CReadoutCommands::ID_TOGGLE_FULL_DRO)},
     {FVIRTKEY | FCONTROL, WORD('H'), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
     {FVIRTKEY, WORD(VK_F7), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
     {FVIRTKEY, WORD('Q'), WORD(CMainWndLayout::ID_TOGGLE_RESULTS_ONLY)},

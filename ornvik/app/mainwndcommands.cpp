@@ -2,7 +2,7 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()) {
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);

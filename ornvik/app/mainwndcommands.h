@@ -3,10 +3,10 @@
 #pragma once
 #include "mainwndlayout.h"
 #include "mainwndoffline.h"
-#include "mainwndreadout.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/machine/readoutcommands.h"
 
 class CMainWndCommands {
 public:
@@ -17,7 +17,7 @@ public:
 
     CMainWndUpdates& Updates() { return m_Updates; }
     CMainWndViewCommands& View() { return m_View; }
-    CMainWndReadoutCommands& Readout() { return m_Readout; }
+    CReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
     CMainWndSystemCommands& System() { return m_System; }
     CMainWndOffline& Offline() { return m_Offline; }
@@ -26,7 +26,7 @@ private:
     MainWnd& m_wnd;
     CMainWndUpdates m_Updates{m_wnd};
     CMainWndViewCommands m_View{m_wnd};
-    CMainWndReadoutCommands m_Readout{m_wnd};
+    CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
     CMainWndSystemCommands m_System{m_wnd};
     CMainWndOffline m_Offline{m_wnd};

@@ -1,17 +1,16 @@
 // The System, View and test toggles of the main window and the update rules of its listing commands.
 #include "mainwndsystem.h"
-#include <algorithm>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/gui/msgbox.h"
 #include "mainwnd.h"
-#include "mainwndreadout.h"
 #include "mainwndupdates.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/readoutcommands.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
@@ -53,7 +52,7 @@ BEGIN_MESSAGE_MAP(CMainWndSystemCommands, CCmdTarget)
     ON_UPDATE_COMMAND_UI(2816, OnUpdateNoRun)
     ON_UPDATE_COMMAND_UI(ID_LINE_GENERATOR, OnUpdateNoRun)
     ON_UPDATE_COMMAND_UI(ID_OFFSET_PLANE, OnUpdateNoRun)
-    ON_UPDATE_COMMAND_UI(CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO, OnUpdateNoRun)
+    ON_UPDATE_COMMAND_UI(CReadoutCommands::ID_TOGGLE_FULL_DRO, OnUpdateNoRun)
     ON_UPDATE_COMMAND_UI(567, OnUpdateNoRun)
     ON_UPDATE_COMMAND_UI(586, OnUpdateNoRun)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_SELECTION, OnUpdateNoRun)

@@ -162,7 +162,7 @@ TEST_F(SystemCommandsTest, TheListingCommandsFollowTheLockTheRunAndTheMode) {
         {ID_FILE_ARCHIVE_SETTINGS, true, false, false}, {ID_CONCISE_REPORT, true, false, false},
         {ID_CONCISE_REPORT_STEP, true, false, false},   {ID_ORDERED_REPORT_STEP, true, false, false},
         {ID_CIRCLE_GENERATOR, true, true, false},
-        {CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO, true, true, false},
+        {CReadoutCommands::ID_TOGGLE_FULL_DRO, true, true, false},
         {ID_TOLERANCE, true, false, false},             {ID_RECORD_POINT, true, true, true},
     };
     for (const Case& c : cases) {
@@ -259,4 +259,26 @@ TEST_F(SystemCommandsTest, APickedResultRowSelectsItsFeatureAndTheListShowsItOnI
     int selected = -1;
     list.GetSelItems(1, &selected);
     EXPECT_EQ(selected, rows.front());
+}
+
+TEST_F(SystemCommandsTest, TheTogglesInvertTheirFlagAndKeepItInTheProfile) {
+    const BYTE defaultPath = m_frame->useDefaultPath;
+    Command(ID_ALWAYS_DEFAULT_PATH);
+    EXPECT_NE(m_frame->useDefaultPath, defaultPath);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Use Default Path"), m_frame->useDefaultPath ? "1" : "0");
+
+    const int motionTest = systemState.motionTest;
+    m_frame->Settings().m_bDcc = 0;
+    Command(CMainWndUpdates::ID_MOTION_TEST_ON_RUN);
+    EXPECT_EQ(systemState.motionTest, motionTest) << "the motion test is a DCC one";
+    m_frame->Settings().m_bDcc = 1;
+    Command(CMainWndUpdates::ID_MOTION_TEST_ON_RUN);
+    EXPECT_EQ(systemState.motionTest != 0, motionTest == 0);
+    EXPECT_EQ(ProfileText("DCC Settings", "Motion Test"), systemState.motionTest ? "1" : "0");
+
+    const bool path = m_frame->m_GraphicWin.m_bShowPath;
+    Command(CMainWndUpdates::ID_SHOW_MOTION_PATH);
+    EXPECT_NE(m_frame->m_GraphicWin.m_bShowPath, path);
+    EXPECT_EQ(Update(CMainWndUpdates::ID_SHOW_MOTION_PATH).check, path ? 0 : 1);
+    m_frame->Settings().m_bDcc = 0;
 }
