@@ -7,6 +7,7 @@
 #include "framework/gui/placement.h"
 #include "ornvik/app/cmdintercept.h"
 #include "ornvik/app/mainwndcommands.h"
+#include "ornvik/machine/comp/linearcompsetupdlg.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
@@ -33,12 +34,6 @@ bool HasTopMenu(MainWnd& frame, const char* title) {
     return false;
 }
 
-bool BindsCompensationTool(HACCEL table) {
-    if (!table) return false;
-    for (const ACCEL& a : *table)
-        if (a.cmd == ID_COMPENSATION_TOOL) return a.fVirt == (FVIRTKEY | FCONTROL | FSHIFT | FALT) && a.key == VK_F2;
-    return false;
-}
 }  // namespace
 
 class SystemCommandsTest : public CommandStateTest {
@@ -227,14 +222,27 @@ TEST_F(SystemCommandsTest, TheReplayingRunGreysItsFifteenCommandsAndTheFeatureTa
     for (UINT id : ids) EXPECT_TRUE(Update(id).enabled) << id << " after the run";
 }
 
-TEST_F(SystemCommandsTest, EveryKeyTableKeepsTheCompensationTool) {
+TEST_F(SystemCommandsTest, CtrlShiftAltF2ReachesTheCompensationToolUnderEveryKeyTable) {
+    int tools = 0;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (dynamic_cast<CLinearCompSetupDlg*>(r.window)) ++tools;
+        return IDCANCEL;
+    });
+    const auto press = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QApplication::sendEvent(m_frame->GetClientWidget(), &key);
+        AfxPumpUntilIdle();
+    };
+    int expected = 0;
     for (UINT table : {101u, 257u, 2619u, 3550u, 3551u, 3627u}) {
         SCOPED_TRACE(table);
         ASSERT_TRUE(m_frame->LoadAccelTable(table));
-        EXPECT_TRUE(BindsCompensationTool(m_frame->GetAccelTable()));
+        press();
+        EXPECT_EQ(tools, ++expected);
     }
     m_frame->m_pCommands->System().LoadInsertAccelerators();
-    EXPECT_TRUE(BindsCompensationTool(m_frame->GetAccelTable()));
+    press();
+    EXPECT_EQ(tools, ++expected) << "while steps are inserted";
     m_frame->ReloadMenu();
 }
 
