@@ -12,6 +12,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/genmsgbox.h"
 #include "commandstate.h"
 
 namespace {
@@ -288,5 +289,14 @@ TEST_F(SystemCommandsTest, TheTogglesInvertTheirFlagAndKeepItInTheProfile) {
     Command(CMainWndUpdates::ID_SHOW_MOTION_PATH);
     EXPECT_NE(m_frame->m_GraphicWin.m_bShowPath, path);
     EXPECT_EQ(Update(CMainWndUpdates::ID_SHOW_MOTION_PATH).check, path ? 0 : 1);
+
+    GenMsgBox::CloseCurrent();
+    Command(ID_KEYBOARD_IPS);
+    EXPECT_TRUE(m_frame->m_bKeyboardIps);
+    ASSERT_NE(GenMsgBox::Current(), nullptr) << "the space bar is offered";
+    GenMsgBox::CloseCurrent();
+    Command(ID_KEYBOARD_IPS);
+    EXPECT_FALSE(m_frame->m_bKeyboardIps);
+    EXPECT_EQ(GenMsgBox::Current(), nullptr);
     m_frame->Settings().m_bDcc = 0;
 }
