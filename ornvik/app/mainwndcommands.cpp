@@ -2,14 +2,18 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()) {
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
     m_wnd.AddCommandPart(&m_Layout);
+    m_wnd.AddCommandPart(&m_System);
+    m_wnd.AddCommandPart(&m_Offline);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_Offline);
+    m_wnd.RemoveCommandPart(&m_System);
     m_wnd.RemoveCommandPart(&m_Layout);
     m_wnd.RemoveCommandPart(&m_Readout);
     m_wnd.RemoveCommandPart(&m_View);

@@ -1,10 +1,12 @@
-// The frame's own command parts: the update rules, the view and read-out commands and the layout, each with its own message map,
-// routed after the subsystems' parts.
+// The frame's own command parts: the update rules, the view and read-out commands, the layout, the
+// system commands and the off-line mode, each with its own message map, routed after the subsystems' parts.
 #pragma once
 #include "mainwndlayout.h"
-#include "mainwndreadout.h"
+#include "mainwndoffline.h"
+#include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/machine/readoutcommands.h"
 
 class CMainWndCommands {
 public:
@@ -15,13 +17,17 @@ public:
 
     CMainWndUpdates& Updates() { return m_Updates; }
     CMainWndViewCommands& View() { return m_View; }
-    CMainWndReadoutCommands& Readout() { return m_Readout; }
+    CReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
+    CMainWndSystemCommands& System() { return m_System; }
+    CMainWndOffline& Offline() { return m_Offline; }
 
 private:
     MainWnd& m_wnd;
     CMainWndUpdates m_Updates{m_wnd};
     CMainWndViewCommands m_View{m_wnd};
-    CMainWndReadoutCommands m_Readout{m_wnd};
+    CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
+    CMainWndSystemCommands m_System{m_wnd};
+    CMainWndOffline m_Offline{m_wnd};
 };
