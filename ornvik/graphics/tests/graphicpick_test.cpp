@@ -175,6 +175,34 @@ TEST_F(GraphicPickTest, AClickOnFilledQuadricsPicksByTheModeTheCommandsSet) {
     EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(m_sphere), Name(m_cylinder)}));
 }
 
+// A pick box under 4 pixels picks a square of 4: with a box of 2 the lines 1.5 pixels beside the click, across
+// and along the window, are taken and those 2.5 pixels beside it are not; a box of 8 takes all four.
+TEST_F(GraphicPickTest, APickBoxUnderFourPixelsPicksAFourPixelSquare) {
+    OPEN_OR_SKIP();
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        ent_tp* l = Add(kKindLine);
+        l->block.line.start[0] = x0, l->block.line.start[1] = y0;
+        l->block.line.end[0] = x1, l->block.line.end[1] = y1;
+        return Name(l);
+    };
+    // 10 pixels a unit about the window's middle.
+    const unsigned right = line(0.15, -5.0, 0.15, 5.0), left = line(-0.25, -5.0, -0.25, 5.0);
+    const unsigned below = line(-5.0, -0.15, 5.0, -0.15), above = line(-5.0, 0.25, 5.0, 0.25);
+    m_win.m_RenderMode = 0;
+    m_win.BuildFeatureLists(0);
+    m_win.OnRefresh();
+    const std::pair<int, std::vector<unsigned>> cases[] = {{2, {right, below}}, {8, {right, left, below, above}}};
+    for (const auto& [box, names] : cases) {
+        m_win.m_PickBox = box;
+        Click(QPoint(100, 100));
+        std::vector<unsigned> picked = Selection();
+        std::sort(picked.begin(), picked.end());
+        std::vector<unsigned> want = names;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(picked, want) << "pick box " << box;
+    }
+}
+
 TEST_F(GraphicPickTest, AWindowSelectionTakesEveryNameInsideWhicheverWayItIsDragged) {
     OPEN_OR_SKIP();
     SphereBeforeCylinder();
