@@ -302,6 +302,8 @@ void CGraphicWin::DrawCylinderFeature(const ent_tp& feature) {
         glTranslated(centre[0], centre[1], centre[2]);
         gluSphere(Quadric(m_QuadricStyle), radius, m_Slices, m_Slices);
         glPopMatrix();
+        // As for a cylinder's outline: the ball's strips and the lines after them are parted by a name.
+        LoadFeatureName(feature);
         glLineWidth(2.0f);
         DrawCross(marker, 0.05 * m_AxisScale);
         DrawConeSection(feature, 4);

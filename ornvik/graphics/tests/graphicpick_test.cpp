@@ -15,6 +15,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/graphics/graphicwin.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -441,4 +442,54 @@ TEST_F(GraphicPickTest, TheMarkerOfALineFeatureNamesItsTwoEndCrossesAndAPointHas
     m_win.DrawSelectedFeatureMarker(Name(point));
     m_win.GetView()->makeCurrent();
     EXPECT_FALSE(glIsList(CGraphicWin::kMarkerList));
+}
+
+
+// Lists that hold a filled surface and lines, or lines of several kinds, under one name: a click in solid mode
+// on each picks it in the select pass.
+TEST_F(GraphicPickTest, AClickPicksTheListsThatMixSurfacesAndLines) {
+    OPEN_OR_SKIP();
+    m_win.OnRenderSolid();
+    struct Case {
+        const char* name;
+        void (*make)(ent_tp&);
+    };
+    const Case cases[] = {
+        {"cone by its test ball: a filled ball, a cross and its section", [](ent_tp& f) {
+             f.kind = kKindCone;
+             f.block.cone.coneMode = 4;
+             f.block.cone.axisEnd[2] = 1.0;
+             f.block.cone.radius1 = 1.0;
+             f.CreateDataArray();
+             f.attributes->SetAttribXYZ(930, 0.0, 0.0, 0.0);
+             f.attributes->SetAttribXYZ(931, 0.0, 0.0, 0.0);
+             f.attributes->SetAttribValue(933, 2.0);
+         }},
+        {"cone section: its circle and the cross at its centre", [](ent_tp& f) {
+             f.kind = kKindCone;
+             f.block.cone.coneMode = 1;
+             f.block.cone.axisEnd[2] = 1.0;
+             f.block.cone.radius1 = 1.0;
+             f.block.cone.radius2 = 0.5;
+             f.block.cone.coneOffset = 0.2;
+         }},
+        {"plane: its outline, normal and diagonals", [](ent_tp& f) {
+             f.kind = kKindPlane;
+             f.block.plane.normal[2] = 1.0;
+         }},
+        {"vector point: its cross and direction", [](ent_tp& f) {
+             f.kind = kKindPoint;
+             f.method = 'E';
+             f.block.point.direction[0] = 1.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        m_host.program->steps->DeleteAll();
+        ent_tp* f = Add(kKindPoint);
+        c.make(*f);
+        m_win.BuildFeatureLists(0);
+        m_win.OnRefresh();
+        Click(QPoint(100, 100));
+        EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(f)})) << c.name;
+    }
 }
