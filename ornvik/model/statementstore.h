@@ -3,6 +3,23 @@
 #include <vector>
 #include "framework/core/archive.h"
 
+// The motion settings and the machine state an import reads. It works on a copy, so that the file's VALUE
+// and FLY statements reach only its records and paths, never the moves the machine makes afterwards.
+struct CImportSettings {
+    double overTravel = 0.0, standOff = 0.0, traverseSpeed = 0.0, probingSpeed = 0.0;
+    int blending = 0;
+    double unitFactor = 1.0;  // of the lengths the file writes
+    double tipRadius = 0.0;
+    int stylusId = 0;
+    int pcsSlot = 0;
+
+    static CImportSettings Current();
+};
+
+// Reads a number from the start of the text; 0 when it does not begin with one.
+double ReadLeadingNumber(const CString& text);
+int ReadLeadingInt(const CString& text);
+
 // Lives only in memory; its Serialize is the framework's and stores nothing.
 class CStringArrayStorage : public CObject {
 public:
@@ -40,6 +57,7 @@ public:
     // Moves readPos past the statement or block at statement n; the new readPos.
     int AdvanceStatement(int n);
 
+    CImportSettings settings;
     std::vector<CString> keywords;
     std::vector<CString> statements;
     std::vector<CString> tokens;
