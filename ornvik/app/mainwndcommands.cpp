@@ -2,7 +2,8 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_FeatureIo(wnd.m_GraphicWin) {
+    m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
@@ -14,4 +15,5 @@ CMainWndCommands::~CMainWndCommands() {
     m_wnd.RemoveCommandPart(&m_Readout);
     m_wnd.RemoveCommandPart(&m_View);
     m_wnd.RemoveCommandPart(&m_Updates);
+    m_wnd.RemoveCommandPart(&m_FeatureIo);
 }

@@ -5,6 +5,7 @@
 #include "mainwndreadout.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/graphics/featureiopart.h"
 
 class CMainWndCommands {
 public:
@@ -17,6 +18,7 @@ public:
     CMainWndViewCommands& View() { return m_View; }
     CMainWndReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
+    CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
 
 private:
     MainWnd& m_wnd;
@@ -24,4 +26,5 @@ private:
     CMainWndViewCommands m_View{m_wnd};
     CMainWndReadoutCommands m_Readout{m_wnd};
     CMainWndLayout m_Layout{m_wnd};
+    CFeatureIoPart m_FeatureIo;
 };
