@@ -31,6 +31,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Export"},
     {MF_STRING, ID_EXPORT_SPC_DATA, "Export &ASCII SPC Data"},
+    {MF_STRING, CFeatureIoPart::ID_EXPORT_SELECTOR, "&Export"},
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_PRINT, "&Print..."},

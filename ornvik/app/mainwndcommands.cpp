@@ -2,7 +2,7 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_FeatureIo(wnd.m_GraphicWin) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost) {
     m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);

@@ -4,6 +4,7 @@
 #include "mainwndlayout.h"
 #include "mainwndreadout.h"
 #include "mainwndupdates.h"
+#include "mainwndexport.h"
 #include "mainwndviewcmds.h"
 #include "ornvik/graphics/featureiopart.h"
 
@@ -19,6 +20,7 @@ public:
     CMainWndReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
     CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
+    CMainWndExportHost& ExportHost() { return m_ExportHost; }
 
 private:
     MainWnd& m_wnd;
@@ -26,5 +28,6 @@ private:
     CMainWndViewCommands m_View{m_wnd};
     CMainWndReadoutCommands m_Readout{m_wnd};
     CMainWndLayout m_Layout{m_wnd};
+    CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;
 };

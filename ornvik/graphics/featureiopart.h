@@ -4,18 +4,21 @@
 #include "framework/gui/cmdtarget.h"
 
 class CCmdUI;
+class CExportHost;
 class CGraphicWin;
 
 class CFeatureIoPart : public CCmdTarget {
 public:
-    enum : UINT { ID_IMPORT_FEATURE_FILE = 2833 };
+    enum : UINT { ID_IMPORT_FEATURE_FILE = 2833, ID_EXPORT_SELECTOR = 40279 };
 
-    explicit CFeatureIoPart(CGraphicWin& graphics) : m_graphics(graphics) {}
+    CFeatureIoPart(CGraphicWin& graphics, CExportHost& exports) : m_graphics(graphics), m_exports(exports) {}
     CFeatureIoPart(const CFeatureIoPart&) = delete;
     CFeatureIoPart& operator=(const CFeatureIoPart&) = delete;
 
     // The import dialog, modal and without a parent.
     void OnImportFeatureFile();
+    // The export selector, modal and without a parent.
+    void OnExportSelector();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
 
 protected:
@@ -23,4 +26,5 @@ protected:
 
 private:
     CGraphicWin& m_graphics;
+    CExportHost& m_exports;
 };
