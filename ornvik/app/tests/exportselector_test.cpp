@@ -298,6 +298,12 @@ TEST_F(ExportSelectorTest, ExportNowWritesTheChosenFormatAndSaysHowItWent) {
         EXPECT_NE(points.find(" 5\r\n5\r\n"), std::string::npos);
         EXPECT_EQ(points.find(" 5\r\n6\r\n"), std::string::npos);
 
+        Choose(dlg, E::IDC_IGES);
+        paths = {""};
+        PressButton(&dlg, E::IDC_EXPORT_NOW);
+        EXPECT_EQ(Status(dlg), "Exporting failed") << "the IGES file dialog cancelled";
+        Choose(dlg, E::IDC_DXF);
+
         // A file that cannot be written: its message, no file, failure.
         paths = {File("no folder/points.DXF")};
         PressButton(&dlg, E::IDC_EXPORT_NOW);

@@ -9,6 +9,7 @@
 #include "ornvik/model/featimportpass.h"
 #include "ornvik/model/statementstore.h"
 #include "ornvik/probe/records/stylus.h"
+#include "archivebytes.h"
 #include "modelfixture.h"
 
 namespace {
@@ -317,6 +318,14 @@ TEST(ImportRecords, ACopyOwnsItsPathAndAnUnnamedRecordShowsThePlaceholder) {
     EXPECT_EQ(copy.GetName(false), "");
     copy.SetName("C9");
     EXPECT_EQ(copy.GetName(true), "C9");
+
+    std::unique_ptr<CFeatCircle> unnamed = LoadObject<CFeatCircle>(StoreObject(&copy));
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->motionPath->CountMP(), 1);
+    CFeatPoint bare;
+    std::unique_ptr<CFeatPoint> loaded = LoadObject<CFeatPoint>(StoreObject(&bare));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->motionPath, nullptr) << "the null reference loads as no path";
 
     copy.side = kImportInner;
     EXPECT_EQ(copy.GetSizeReportCode(false), '2');
