@@ -93,6 +93,9 @@ bool CFeatImportPass::AddFeatureRecord(CStringArrayStorage& store, int keyword) 
     if (!CheckParseResult(result)) {
         CImportRow& root = rows.emplace_back(CImportRow{AfxLoadString(UINT(keyword)), false, {}});
         root.Add(AfxLoadString(result == CFeatImportBase::kColumnMiscount ? kColumnMiscount : kBlockMismatch));
+        // Where the operator finds the statement in the file.
+        root.Add(FormatString("Line %d : %s", store.GetFileLine(store.readPos),
+                              store.statements[std::size_t(store.readPos)].c_str()));
         ++store.readPos;
         delete record;
         return false;
@@ -121,10 +124,10 @@ std::unique_ptr<CStringArrayStorage> ReadStatementFile(const CString& path) {
     if (!in) return nullptr;
     auto store = std::make_unique<CStringArrayStorage>();
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
         CString text(line.c_str());
         text.TrimRight();
-        store->AddStatement(text);
+        store->AddStatement(text, number);
     }
     if (in.bad()) return nullptr;
     store->SetIdentification(0, store->GetDbid());

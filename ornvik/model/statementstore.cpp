@@ -52,15 +52,21 @@ bool StringsDiffer(const CString& a, const CString& b) { return !StringsEqual(a,
 void CStringArrayStorage::Clear() {
     keywords.clear();
     statements.clear();
+    fileLines.clear();
     tokens.clear();
     idText.Empty();
     readPos = statementCount = idKind = 0;
 }
 
-int CStringArrayStorage::AddStatement(const CString& text) {
+int CStringArrayStorage::AddStatement(const CString& text, int fileLine) {
     if (text.IsEmpty()) return -1;
     statements.push_back(text);
+    fileLines.push_back(fileLine > 0 ? fileLine : int(statements.size()));
     return GetStatementCount() - 1;
+}
+
+int CStringArrayStorage::GetFileLine(int n) const {
+    return n >= 0 && std::size_t(n) < fileLines.size() ? fileLines[std::size_t(n)] : n + 1;
 }
 
 int CStringArrayStorage::GetStatementCount() {

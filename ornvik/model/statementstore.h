@@ -34,8 +34,10 @@ public:
     };
 
     void Clear();
-    // The index of the new statement; an empty text is not added and gives -1.
-    int AddStatement(const CString& text);
+    // The index of the new statement; an empty text is not added and gives -1. The file line is 1-based;
+    // without one the statement's own number stands in.
+    int AddStatement(const CString& text, int fileLine = 0);
+    int GetFileLine(int n) const;
     int GetStatementCount();
     // The texts of string ids 20000 to 20031; their number.
     int LoadKeywords();
@@ -60,6 +62,7 @@ public:
     CImportSettings settings;
     std::vector<CString> keywords;
     std::vector<CString> statements;
+    std::vector<int> fileLines;  // of each statement
     std::vector<CString> tokens;
     CString idText;
     int readPos = 0;

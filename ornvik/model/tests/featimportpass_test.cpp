@@ -129,14 +129,24 @@ TEST_F(FeatImportTest, FaultyBlocksGiveTheirMessageAndTheirStatementsBecomeRowsO
               (std::vector<CString>{"FEAT/PLANE", "Not Defined", "Not Defined", "Not Defined", "FEAT/POINT",
                                     "Not Defined", "Not Defined", "FEAT/POINT", "Not Defined", "Not Defined",
                                     "FEAT/CIRCLE"}));
-    const char* messages[] = {kMismatch, kMiscount, kMiscount, kMismatch};
+    // Each failed block says why and where, by its line in the file.
+    const struct {
+        const char* message;
+        const char* line;
+    } failures[] = {{kMismatch, "Line 1 : FEAT/PLANE,CART,0,0,0,0,0,1"},
+                    {kMiscount, "Line 5 : FEAT/POINT,CART,1,2,3,0,0"},
+                    {kMiscount, "Line 8 : FEAT/POINT,CART,1,2,3,0,0,1"},
+                    {kMismatch, "Line 12 : FEAT/CIRCLE,INNER,CART,0,0,0,0,0,1,1"}};
     int m = 0;
     for (const CImportRow& row : pass.rows) {
         EXPECT_FALSE(row.bold) << row.text;
-        ASSERT_EQ(row.children.size(), 1u) << row.text;
-        if (row.text != "Not Defined") {
-            EXPECT_EQ(row.children[0].text, messages[m++]) << row.text;
+        if (row.text == "Not Defined") {
+            EXPECT_EQ(row.children.size(), 1u);
+            continue;
         }
+        ASSERT_LT(m, 4);
+        EXPECT_EQ(Texts(row.children), (std::vector<CString>{failures[m].message, failures[m].line})) << row.text;
+        ++m;
     }
     EXPECT_EQ(pass.rows[1].children[0].text, "MEAS/POINT,P1,3");
 }
