@@ -11,6 +11,7 @@
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/graphics/featureiopart.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
@@ -30,9 +31,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&Import"},
     {MF_STRING, CCadPart::ID_IMPORT_IGES, "&IGES"},
     {MF_STRING, ID_IMPORT_ASCII, "&Ascii"},
+    {MF_STRING, CFeatureIoPart::ID_IMPORT_FEATURE_FILE, "Import &DMIS Inspection Program"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Export"},
     {MF_STRING, ID_EXPORT_SPC_DATA, "Export &ASCII SPC Data"},
+    {MF_STRING, CFeatureIoPart::ID_EXPORT_SELECTOR, "&Export"},
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_PRINT, "&Print..."},

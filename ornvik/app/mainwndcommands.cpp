@@ -2,7 +2,9 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd)
+    : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost) {
+    m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
@@ -18,4 +20,5 @@ CMainWndCommands::~CMainWndCommands() {
     m_wnd.RemoveCommandPart(&m_Readout);
     m_wnd.RemoveCommandPart(&m_View);
     m_wnd.RemoveCommandPart(&m_Updates);
+    m_wnd.RemoveCommandPart(&m_FeatureIo);
 }

@@ -5,8 +5,10 @@
 #include "mainwndoffline.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
+#include "mainwndexport.h"
 #include "mainwndviewcmds.h"
 #include "ornvik/machine/readoutcommands.h"
+#include "ornvik/graphics/featureiopart.h"
 
 class CMainWndCommands {
 public:
@@ -21,6 +23,8 @@ public:
     CMainWndLayout& Layout() { return m_Layout; }
     CMainWndSystemCommands& System() { return m_System; }
     CMainWndOffline& Offline() { return m_Offline; }
+    CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
+    CMainWndExportHost& ExportHost() { return m_ExportHost; }
 
 private:
     MainWnd& m_wnd;
@@ -30,4 +34,6 @@ private:
     CMainWndLayout m_Layout{m_wnd};
     CMainWndSystemCommands m_System{m_wnd};
     CMainWndOffline m_Offline{m_wnd};
+    CMainWndExportHost m_ExportHost{m_wnd};
+    CFeatureIoPart m_FeatureIo;
 };
