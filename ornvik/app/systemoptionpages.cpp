@@ -1,9 +1,5 @@
 #include "systemoptionpages.h"
-#include "framework/core/profile.h"
 #include "framework/gui/dlgtemplate.h"
-#include "framework/gui/propertysheet.h"
-
-IMPLEMENT_DYNAMIC(CSystemOptionsPage, CPropertyPageDefault)
 
 namespace {
 constexpr short kPageWidth = 320, kPageHeight = 200;
@@ -11,8 +7,6 @@ constexpr short kPageWidth = 320, kPageHeight = 200;
 const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultStatePage::IDD, "Report States", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultFeaturePage::IDD, "Feature Characteristics", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultCMMPage::IDD, "CMM Charteristics", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultEnhPage::IDD, "Enhanced Features", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultTolPage::IDD, "Tolerance", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultProbePage::IDD, "Probes / Sensors", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({FileLocPage::IDD, "File Locations", kPageWidth, kPageHeight, {}}),
@@ -26,10 +20,3 @@ const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),
 };
 }  // namespace
-
-void CSystemOptionsPage::OnOK() {
-    // The active page, not the last one applied: the sheet reopens where the operator left it.
-    if (CPropertySheet* sheet = GetParentSheet())
-        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "default page", sheet->GetActiveIndex());
-    CPropertyPageDefault::OnOK();
-}

@@ -1,0 +1,88 @@
+#include "systemoptionpage.h"
+#include <cassert>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/app/mainwnd.h"
+#include "ornvik/ui/ctlcolor.h"
+
+IMPLEMENT_DYNAMIC(CSystemOptionsPage, CPropertyPageDefault)
+
+MainWnd* CSystemOptionsPage::Frame() { return dynamic_cast<MainWnd*>(AfxGetMainWnd()); }
+
+BOOL CSystemOptionsPage::OnKillActive() {
+    if (!CPropertyPageDefault::OnKillActive()) return FALSE;
+    CPropertySheet* sheet = GetParentSheet();
+    assert(sheet && "a system-options page lives in a property sheet");
+    if (sheet && m_bWritesStartPage)
+        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "default page", sheet->GetActiveIndex());
+    return TRUE;
+}
+
+BOOL CSystemOptionsPage::PreTranslateMessage(MSG* pMsg) {
+    m_toolTips.RelayEvent(pMsg);
+    return CPropertyPageDefault::PreTranslateMessage(pMsg);
+}
+
+void CSystemOptionsPage::CreateToolTips(const std::vector<int>& ids) {
+    m_toolTips.Create(this);
+    m_toolTips.Activate(TRUE);
+    for (int id : ids)
+        if (CWnd* control = GetDlgItem(id)) m_toolTips.AddTool(control, UINT(id));
+}
+
+int CSystemOptionsPage::GetFieldState(int id) const {
+    auto it = m_states.find(id);
+    return it == m_states.end() ? kUnchanged : it->second;
+}
+
+void CSystemOptionsPage::SetValidatedFields(std::vector<int> ids) { m_validated = std::move(ids); }
+
+void CSystemOptionsPage::SetFieldState(int id, int state) {
+    if (GetFieldState(id) == state) return;
+    m_states[id] = state;
+    ApplyFieldColors();
+    if (CWnd* field = GetDlgItem(id)) {
+        field->Invalidate(TRUE);
+        field->UpdateWindow();
+    }
+}
+
+void CSystemOptionsPage::ClearFieldStates() {
+    m_states.clear();
+    ApplyFieldColors();
+    for (int id : m_validated)
+        if (CWnd* field = GetDlgItem(id)) {
+            field->Invalidate(TRUE);
+            field->UpdateWindow();
+        }
+}
+
+bool CSystemOptionsPage::CheckFields() {
+    for (int id : m_validated) {
+        if (GetFieldState(id) != kInvalid) continue;
+        AfxMessageBox(AfxLoadString(IDS_FORM_ERRORS).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id))) {
+            GotoDlgCtrl(edit);
+            edit->SetSel(0, -1);
+        }
+        return false;
+    }
+    return true;
+}
+
+void CSystemOptionsPage::ApplyFieldColors() {
+    static CBrush unchanged(AfxGetWindowColor());
+    static CBrush changed(RGB(0, 255, 0));
+    static CBrush invalid(RGB(255, 0, 0));
+    AfxApplyCtlColors(this, [this](CDC* pDC, CWnd* pWnd, UINT kind) -> CBrush* {
+        CBrush* brush = OnCtlColor(pDC, pWnd, kind);
+        const int id = pWnd && pWnd != this ? pWnd->GetDlgCtrlID() : 0;
+        if (std::find(m_validated.begin(), m_validated.end(), id) == m_validated.end()) return brush;
+        const int state = GetFieldState(id);
+        if (state == kUnchanged) return &unchanged;
+        pDC->SetBkMode(TRANSPARENT);
+        return state == kChanged ? &changed : &invalid;
+    });
+}

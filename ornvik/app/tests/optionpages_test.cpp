@@ -1,0 +1,374 @@
+// The machine pages of the system-options sheet, driven through the sheet of the real main window.
+#include <QLineEdit>
+#include <QPalette>
+#include <functional>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/app/mydefaultsheet.h"
+#include "ornvik/app/ornvik.h"
+#include "ornvik/app/systemoptionpages.h"
+#include "ornvik/machine/setupdlgs.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/ornmessagedlg.h"
+#include "apptest.h"
+#include "fakecontrols.h"
+#include "operator.h"
+
+namespace {
+constexpr int kCmmPage = 2, kEnhPage = 3, kIoPage = 9;
+using Cmm = DefaultCMMPage;
+using Enh = DefaultEnhPage;
+
+bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
+bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+// The sheet is not the active window offscreen: its own focus child, with the whole text selected.
+bool HasFocus(CWnd* sheet, CWnd* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field->GetSafeHwnd());
+    return edit && sheet->GetSafeHwnd()->focusWidget() == edit && edit->selectedText() == edit->text();
+}
+}  // namespace
+
+class OptionPagesTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        m_savedFlags = systemState.machineFlags.GetWord();
+    }
+    void TearDown() override {
+        systemState.machineFlags.SetWord(m_savedFlags);
+        systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        AppTest::TearDown();
+    }
+
+    // Opens the sheet on the page; act works on it and returns the button that ends the sheet (0: none,
+    // the sheet is then cancelled after act). Dialogs and message boxes the page opens go to answer.
+    template <class Page>
+    void OnPage(int index, const std::function<int(CPropertySheet&, Page&)>& act) {
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            if (auto* sheet = dynamic_cast<MyDefaultSheet*>(r.window)) {
+                EXPECT_TRUE(sheet->SetActivePage(index));
+                auto* page = dynamic_cast<Page*>(sheet->GetActivePage());
+                EXPECT_NE(page, nullptr);
+                if (!page) return IDCANCEL;
+                int button = act(*sheet, *page);
+                if (!button) button = IDCANCEL;
+                if (sheet->IsWindow()) PressButton(sheet, button);
+                return button;
+            }
+            if (r.kind == ModalKind::MessageBox) messages.push_back(r.text);
+            return answer ? answer(r) : IDOK;
+        });
+        m_frame->OnSystemOptions();
+    }
+
+    std::function<INT_PTR(CModalRequest&)> answer;
+    std::vector<CString> messages;
+    DWORD m_savedFlags = 0;
+};
+
+TEST_F(OptionPagesTest, ShowModeStoresCountsAboveOneAndZeroOtherwise) {
+    const struct {
+        const char* entry;  // nullptr: Cancel
+        int stored;
+    } cases[] = {{"1", 0}, {"-1", 0}, {"0", 0}, {nullptr, 0}, {"2", 2}, {"7.9", 7}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 5);
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            auto* entry = dynamic_cast<CDataEntry*>(r.window);
+            EXPECT_NE(entry, nullptr);
+            if (!entry || !c.entry) return IDCANCEL;
+            Type(entry, CDataEntry::IDC_VALUE, c.entry);
+            PressButton(entry, IDOK);
+            return IDOK;
+        };
+        OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+            EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), CString("5"));
+            PressButton(&page, Cmm::IDC_SHOW_MODE);
+            EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), FormatString("%d", c.stored));
+            EXPECT_TRUE(page.IsModified());
+            return IDCANCEL;
+        });
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -5), c.stored) << (c.entry ? c.entry : "Cancel");
+    }
+    AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 9);
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        PressButton(&page, Cmm::IDC_CLEAR);
+        EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), CString("0"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -5), 0);
+}
+
+TEST_F(OptionPagesTest, TheInterfaceButtonShowsTheNewInterfaceAfterOkOnly) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Interface", 16);
+    const CString before = m_frame->Machine().GetInterfaceName(16);
+    for (int button : {IDCANCEL, IDOK}) {
+        CString caption;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) return IDOK;
+            auto* dlg = dynamic_cast<CCmmInterfaceDlg*>(r.window);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg) return IDCANCEL;
+            dlg->GetWindowText(caption);
+            dlg->CheckDlgButton(CCmmInterfaceDlg::IDC_FIRST + 16, 0);
+            dlg->CheckDlgButton(CCmmInterfaceDlg::IDC_FIRST + 4, 1);
+            PressButton(dlg, button);
+            return button;
+        };
+        messages.clear();
+        OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+            EXPECT_EQ(Read(&page, Cmm::IDC_INTERFACE_NAME), before);
+            PressButton(&page, Cmm::IDC_ROTARY_HELP);
+            EXPECT_EQ(Read(&page, Cmm::IDC_HELP_TEXT), AfxLoadString(2714));
+            PressButton(&page, Cmm::IDC_INTERFACE);
+            EXPECT_EQ(Read(&page, Cmm::IDC_HELP_TEXT), CString());
+            EXPECT_EQ(Read(&page, Cmm::IDC_INTERFACE_NAME),
+                      button == IDOK ? CString("New (4) " + m_frame->Machine().GetInterfaceName(4)) : before);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(caption, CString("CMM Interface"));
+        EXPECT_EQ(messages, button == IDOK ? std::vector<CString>{AfxLoadString(216)} : std::vector<CString>{});
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Interface", -1), button == IDOK ? 4 : 16);
+        if (button == IDCANCEL) AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Interface", 16);
+    }
+}
+
+TEST_F(OptionPagesTest, OkStoresTheCmmValuesInDisplayUnits) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    systemState.machineFlags.SetBits(CMMflags::RotaryAxis, false);
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        EXPECT_EQ(Read(&page, Cmm::IDC_INPOSITION), CString("25.4"));
+        Type(&page, Cmm::IDC_INPOSITION, "12.7");
+        Type(&page, Cmm::IDC_DWELL, "250");
+        PressButton(&page, Cmm::IDC_ROTARY);
+        PressButton(&page, Cmm::IDC_VECTOR);
+        return IDOK;
+    });
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "In Position", 0.0), 0.5);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Point Dwell", 0), 250);
+    EXPECT_EQ(m_frame->Settings().m_nPointDwell, 250);
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)), systemState.machineFlags.GetWord());
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "Vector", false));
+    EXPECT_TRUE(m_frame->Settings().m_bVector);
+}
+
+TEST_F(OptionPagesTest, UnderDccTheDwellFieldIsHidden) {
+    m_frame->Settings().m_bDcc = 1;
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        EXPECT_FALSE(page.GetDlgItem(Cmm::IDC_DWELL)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(Cmm::IDC_DWELL_HELP)->IsWindowVisible());
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, TextThatIsNoNumberKeepsThePageAndChangesNothing) {
+    const DWORD flags = systemState.machineFlags.GetWord();
+    const double zone = m_frame->Settings().m_dIpGeneration;
+    const struct {
+        int page, field;
+    } cases[] = {{kCmmPage, Cmm::IDC_INPOSITION}, {kEnhPage, Enh::IDC_IP_ZONE}};
+    for (const auto& c : cases) {
+        messages.clear();
+        OnPage<CSystemOptionsPage>(c.page, [&](CPropertySheet& sheet, CSystemOptionsPage& page) {
+            Type(&page, c.field, "1.2x");
+            if (c.page == kEnhPage) PressButton(&page, Enh::IDC_SKIP_RECOVER);
+            PressButton(&sheet, IDOK);
+            EXPECT_TRUE(sheet.IsWindow());
+            EXPECT_EQ(sheet.GetActiveIndex(), c.page);
+            EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(c.field))) << c.field;
+            return IDCANCEL;
+        });
+        EXPECT_EQ(messages.size(), 1u) << c.field;
+        EXPECT_EQ(systemState.machineFlags.GetWord(), flags);
+        EXPECT_EQ(m_frame->Settings().m_dIpGeneration, zone);
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "In Position"), CString("<missing>"));
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "IP Generation"), CString("<missing>"));
+    }
+}
+
+TEST_F(OptionPagesTest, TheIpZoneIsKeptAtLeastAHundredthOfAnInch) {
+    const struct {
+        bool metric;
+        const char* typed;
+        double stored;
+    } cases[] = {{false, "0", 0.01}, {true, "0.1", 0.01}, {true, "1", 1.0 / 25.4}, {false, "0.25", 0.25}};
+    for (const auto& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+            Type(&page, Enh::IDC_IP_ZONE, c.typed);
+            return IDOK;
+        });
+        EXPECT_DOUBLE_EQ(m_frame->Settings().m_dIpGeneration, c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "IP Generation", 0.0), c.stored);
+    }
+}
+
+TEST_F(OptionPagesTest, APmacInterfaceUnderDccKeepsIpGenerationOff) {
+    SetTableValue(kTableInterfaceType, 4);
+    m_frame->Settings().m_bDcc = 1;
+    systemState.machineFlags.SetBits(CMMflags::AutoIpActive, true);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
+        EXPECT_FALSE(Checked(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_ZONE));
+        PressButton(&page, Enh::IDC_DCC);
+        EXPECT_TRUE(Enabled(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_TRUE(m_frame->Settings().m_bDccOffWhileAvailable);
+        PressButton(&page, Enh::IDC_DCC);
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_ZONE));
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("DCC Settings", "DCC", 0), 1);
+}
+
+TEST_F(OptionPagesTest, NoToTheNonLinearQuestionKeepsTheCompensation) {
+    m_frame->Settings().m_nCompMode = 1;
+    AfxGetProfile().WriteProfileInt("COMP SETTINGS", "Mode", 1);
+    CString question;
+    answer = [&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<COrnMessageDlg*>(r.window);
+        EXPECT_NE(dlg, nullptr);
+        if (dlg) question = dlg->GetMessage();
+        return IDNO;
+    };
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_TRUE(Checked(&page, Enh::IDC_NON_LINEAR));
+        PressButton(&page, Enh::IDC_NON_LINEAR);
+        EXPECT_TRUE(Checked(&page, Enh::IDC_NON_LINEAR));
+        return IDOK;
+    });
+    EXPECT_TRUE(question.Find("You are turning off the Non-Linear Calibration.") == 0) << question;
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("COMP SETTINGS", "Mode", 0), 1);
+    EXPECT_EQ(m_frame->Settings().m_nCompMode, 1);
+}
+
+TEST_F(OptionPagesTest, TheTwoCompensationBoxesClearEachOther) {
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_LASER_CAL);
+        PressButton(&page, Enh::IDC_NON_LINEAR);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_LASER_CAL));
+        PressButton(&page, Enh::IDC_LASER_CAL);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_NON_LINEAR));
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("COMP SETTINGS", "Mode", 0), 2);
+    EXPECT_EQ(m_frame->Settings().m_nCompMode, 2);
+}
+
+TEST_F(OptionPagesTest, AutoSensingGoesOffOnAnInterfaceWithoutDirections) {
+    SetTableValue(kTableInterfaceType, 2);
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionActive | CMMflags::OrnMagic | CMMflags::AutoDirectionAvailable,
+                                     true);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_TRUE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    const DWORD bits = CMMflags::AutoDirectionActive | CMMflags::OrnMagic | CMMflags::AutoDirectionAvailable;
+    EXPECT_FALSE(systemState.machineFlags.TestBits(bits));
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_AUTO_SENSING);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(bits));
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)) & bits, 0u);
+
+    SetTableValue(kTableInterfaceType, 10);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_AUTO_SENSING);
+        EXPECT_TRUE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionActive));
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+}
+
+TEST_F(OptionPagesTest, FullDroPutsTheSmallReadOutAway) {
+    systemState.droOn = 1;
+    m_frame->Machine().ShowDro();
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_FULL_DRO);
+        return IDOK;
+    });
+    EXPECT_EQ(systemState.droOn, 0);
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", true));
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "Full DRO", false));
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::FullDro));
+    EXPECT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
+}
+
+TEST_F(OptionPagesTest, TheEnhancedPageLeftAndCancelledStillStores) {
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet& sheet, Enh& page) {
+        EXPECT_EQ(page.ToolTips().GetToolCount(), 10);
+        EXPECT_EQ(page.ToolTips().GetToolText(page.GetDlgItem(Enh::IDC_TOOL_TIPS)),
+                  CString("Enables the \"Pop-Up\" Help support within Ornvik."));
+        PressButton(&page, Enh::IDC_SKIP_RECOVER);
+        PressButton(&page, Enh::IDC_FULL_PRECISION);
+        sheet.SetActivePage(0);
+        return IDCANCEL;
+    });
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile));
+    EXPECT_NE(systemState.machineFlags.TestBits(CMMflags::CalculationLimiter),
+              DWORD(m_savedFlags & CMMflags::CalculationLimiter) != 0);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), kEnhPage);
+}
+
+TEST_F(OptionPagesTest, TheDigitalIoPageLeavesTheStartPageAlone) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "default page", 4);
+    OnPage<CSystemOptionsPage>(kIoPage, [&](CPropertySheet&, CSystemOptionsPage&) { return IDOK; });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), 4);
+}
+
+// A page with two validated fields, as the measuring pages use them.
+class CValidatedTestPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 64990, IDC_A = 1000, IDC_B = 1001 };
+    CValidatedTestPage() : CSystemOptionsPage(IDD) {}
+    BOOL OnInitDialog() override {
+        CSystemOptionsPage::OnInitDialog();
+        SetValidatedFields({IDC_A, IDC_B});
+        return TRUE;
+    }
+    BOOL OnKillActive() override { return CheckFields() && CSystemOptionsPage::OnKillActive(); }
+    using CSystemOptionsPage::SetFieldState;
+};
+const CDialogTemplateRegistration kValidatedTemplate({CValidatedTestPage::IDD, "Validated", 200, 60, {
+    {DlgItemKind::Edit, CValidatedTestPage::IDC_A, "", 10, 10, 60, 12},
+    {DlgItemKind::Edit, CValidatedTestPage::IDC_B, "", 10, 30, 60, 12},
+}});
+
+TEST_F(OptionPagesTest, AnInvalidFieldIsRedAndStopsTheStore) {
+    CValidatedTestPage page;
+    MyDefaultSheet sheet("System Options", m_frame);
+    sheet.AddPage(&page);
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            messages.push_back(r.text);
+            return IDOK;
+        }
+        auto base = [&](int id) {
+            return page.GetDlgItem(id)->GetSafeHwnd()->palette().color(QPalette::Base);
+        };
+        const QColor white = base(CValidatedTestPage::IDC_A);
+        page.SetFieldState(CValidatedTestPage::IDC_A, CSystemOptionsPage::kChanged);
+        page.SetFieldState(CValidatedTestPage::IDC_B, CSystemOptionsPage::kInvalid);
+        EXPECT_EQ(base(CValidatedTestPage::IDC_A), QColor(0, 255, 0));
+        EXPECT_EQ(base(CValidatedTestPage::IDC_B), QColor(255, 0, 0));
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(CValidatedTestPage::IDC_B)));
+        page.SetFieldState(CValidatedTestPage::IDC_B, CSystemOptionsPage::kUnchanged);
+        EXPECT_EQ(base(CValidatedTestPage::IDC_B), white);
+        PressButton(&sheet, IDOK);
+        return IDOK;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(CSystemOptionsPage::IDS_FORM_ERRORS)});
+}
