@@ -8,7 +8,6 @@ const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultStatePage::IDD, "Report States", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultFeaturePage::IDD, "Feature Characteristics", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultTolPage::IDD, "Tolerance", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultProbePage::IDD, "Probes / Sensors", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({FileLocPage::IDD, "File Locations", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),

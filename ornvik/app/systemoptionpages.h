@@ -2,6 +2,7 @@
 #pragma once
 #include "options/cmmpage.h"
 #include "options/enhpage.h"
+#include "options/probepage.h"
 #include "options/systemoptionpage.h"
 
 class DefaultStatePage : public CSystemOptionsPage {
@@ -20,12 +21,6 @@ class DefaultTolPage : public CSystemOptionsPage {
 public:
     enum { IDD = 4024 };
     DefaultTolPage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultProbePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4029 };
-    DefaultProbePage() : CSystemOptionsPage(IDD) {}
 };
 
 class FileLocPage : public CSystemOptionsPage {

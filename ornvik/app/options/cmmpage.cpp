@@ -38,7 +38,7 @@ const CDialogTemplateRegistration kTemplate({P::IDD, "CMM Charteristics", 320, 2
 }});
 
 CString InterfaceName(int type) {
-    MainWnd* frame = dynamic_cast<MainWnd*>(AfxGetMainWnd());
+    MainWnd* frame = P::Frame();
     return frame ? frame->Machine().GetInterfaceName(type) : CString();
 }
 }  // namespace

@@ -43,15 +43,6 @@ const CDialogTemplateRegistration kTemplate({P::IDD, "Enhanced Features", 320, 2
     {DlgItemKind::CheckBox, P::IDC_FULL_PRECISION, "Full Prec. GDT Calculations", 165, 102, 140, 10},
 }});
 
-// A length shown trimmed to its decimals; read back as a number, or the exchange fails with its message.
-void DDX_TrimmedText(CDataExchange* pDX, int id, double& value, int decimals) {
-    if (pDX->m_bSaveAndValidate) {
-        DDX_Text(pDX, id, value);
-    } else if (CWnd* control = pDX->PrepareCtrl(id)) {
-        control->SetWindowText(FormatTrimmed(value, decimals).c_str());
-    }
-}
-
 int Bit(DWORD mask) { return systemState.machineFlags.TestBits(mask) ? 1 : 0; }
 void SetBit(DWORD mask, int on) { systemState.machineFlags.SetBits(mask, on != 0); }
 }  // namespace
@@ -87,9 +78,9 @@ void DefaultEnhPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_FULL_DRO, m_bFullDro);
     DDX_Check(pDX, IDC_AUTO_SENSING, m_bAutoSensing);
     DDX_Check(pDX, IDC_ORNMAGIC, m_bOrnMagic);
-    DDX_TrimmedText(pDX, IDC_ORNMAGIC_LIMIT, m_dOrnMagicLimit, displayPrecision);
+    DDX_Formatted(pDX, IDC_ORNMAGIC_LIMIT, m_dOrnMagicLimit, FormatTrimmed(m_dOrnMagicLimit, displayPrecision));
     DDX_Check(pDX, IDC_IP_GENERATION, m_bIpGeneration);
-    DDX_TrimmedText(pDX, IDC_IP_ZONE, m_dIpZone, 2);
+    DDX_Formatted(pDX, IDC_IP_ZONE, m_dIpZone, FormatTrimmed(m_dIpZone, 2));
     DDX_Check(pDX, IDC_FULL_PRECISION, m_bFullPrecision);
 }
 

@@ -25,11 +25,27 @@ BOOL CSystemOptionsPage::PreTranslateMessage(MSG* pMsg) {
     return CPropertyPageDefault::PreTranslateMessage(pMsg);
 }
 
+void DDX_Formatted(CDataExchange* pDX, int id, double& value, const CString& shown) {
+    if (pDX->m_bSaveAndValidate) {
+        DDX_Text(pDX, id, value);
+    } else if (CWnd* control = pDX->PrepareCtrl(id)) {
+        control->SetWindowText(shown.c_str());
+    }
+}
+
 void CSystemOptionsPage::CreateToolTips(const std::vector<int>& ids) {
+    CreateToolTips(ids, std::vector<UINT>(ids.begin(), ids.end()));
+}
+
+void CSystemOptionsPage::CreateToolTips(const std::vector<int>& ids, const std::vector<UINT>& texts) {
     m_toolTips.Create(this);
     m_toolTips.Activate(TRUE);
-    for (int id : ids)
-        if (CWnd* control = GetDlgItem(id)) m_toolTips.AddTool(control, UINT(id));
+    for (size_t i = 0; i < ids.size() && i < texts.size(); ++i)
+        if (CWnd* control = GetDlgItem(ids[i])) m_toolTips.AddTool(control, texts[i]);
+}
+
+void CSystemOptionsPage::SetToolTip(int id, UINT text) {
+    if (CWnd* control = GetDlgItem(id)) m_toolTips.UpdateTipText(AfxLoadString(text).c_str(), control);
 }
 
 int CSystemOptionsPage::GetFieldState(int id) const {

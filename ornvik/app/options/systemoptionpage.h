@@ -8,6 +8,10 @@
 
 class MainWnd;
 
+// A number shown as the page formats it and read back as a number; text that is none fails the exchange
+// with the framework's message.
+void DDX_Formatted(CDataExchange* pDX, int id, double& value, const CString& shown);
+
 class CSystemOptionsPage : public CPropertyPageDefault {
     DECLARE_DYNAMIC(CSystemOptionsPage)
 public:
@@ -21,13 +25,16 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     int GetFieldState(int id) const;
+    // The main window the sheet serves; null when the sheet runs without one.
+    static MainWnd* Frame();
     const CToolTipCtrl& ToolTips() const { return m_toolTips; }
 
 protected:
-    // The main window the sheet serves; null when the sheet runs without one.
-    static MainWnd* Frame();
     // Each control of the list gets the string of its number as its tip.
     void CreateToolTips(const std::vector<int>& ids);
+    // Each control gets the string of the same place in texts.
+    void CreateToolTips(const std::vector<int>& ids, const std::vector<UINT>& texts);
+    void SetToolTip(int id, UINT text);
     // The page's fields in their order; fields outside it are not coloured.
     void SetValidatedFields(std::vector<int> ids);
     void SetFieldState(int id, int state);

@@ -1,5 +1,6 @@
 // The machine pages of the system-options sheet, driven through the sheet of the real main window.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <functional>
 #include "framework/core/profile.h"
@@ -10,7 +11,9 @@
 #include "ornvik/app/ornvik.h"
 #include "ornvik/app/systemoptionpages.h"
 #include "ornvik/machine/setupdlgs.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/scr200rack.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "apptest.h"
@@ -18,9 +21,10 @@
 #include "operator.h"
 
 namespace {
-constexpr int kCmmPage = 2, kEnhPage = 3, kIoPage = 9;
+constexpr int kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
+using Probe = DefaultProbePage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -28,6 +32,20 @@ bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled(
 bool HasFocus(CWnd* sheet, CWnd* field) {
     auto* edit = qobject_cast<QLineEdit*>(field->GetSafeHwnd());
     return edit && sheet->GetSafeHwnd()->focusWidget() == edit && edit->selectedText() == edit->text();
+}
+
+std::vector<int> ItemValues(CWnd* page, int id) {
+    std::vector<int> values;
+    auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(id));
+    for (int i = 0; list && i < list->GetCount(); ++i) values.push_back(int(list->GetItemData(i)));
+    return values;
+}
+// The operator picks the item of that value.
+void Pick(CWnd* page, int id, int value) {
+    auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(id));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (int(list->GetItemData(i)) == value) qobject_cast<QListWidget*>(list->GetSafeHwnd())->setCurrentRow(i);
 }
 }  // namespace
 
@@ -171,7 +189,7 @@ TEST_F(OptionPagesTest, TextThatIsNoNumberKeepsThePageAndChangesNothing) {
     const double zone = m_frame->Settings().m_dIpGeneration;
     const struct {
         int page, field;
-    } cases[] = {{kCmmPage, Cmm::IDC_INPOSITION}, {kEnhPage, Enh::IDC_IP_ZONE}};
+    } cases[] = {{kCmmPage, Cmm::IDC_INPOSITION}, {kEnhPage, Enh::IDC_IP_ZONE}, {kProbePage, Probe::IDC_REF_SPHERE}};
     for (const auto& c : cases) {
         messages.clear();
         OnPage<CSystemOptionsPage>(c.page, [&](CPropertySheet& sheet, CSystemOptionsPage& page) {
@@ -188,6 +206,7 @@ TEST_F(OptionPagesTest, TextThatIsNoNumberKeepsThePageAndChangesNothing) {
         EXPECT_EQ(m_frame->Settings().m_dIpGeneration, zone);
         EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "In Position"), CString("<missing>"));
         EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "IP Generation"), CString("<missing>"));
+        EXPECT_EQ(ProfileText("PROBE SYSTEM", "Probe Model"), CString("<missing>"));
     }
 }
 
@@ -371,4 +390,153 @@ TEST_F(OptionPagesTest, AnInvalidFieldIsRedAndStopsTheStore) {
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(CSystemOptionsPage::IDS_FORM_ERRORS)});
+}
+
+TEST_F(OptionPagesTest, EachHeadOffersItsProbeModelsWithTheRackInUse) {
+    const struct {
+        int head;
+        DWORD rack;
+        int radio;  // clicked on the page, 0: none
+        std::vector<int> offered;
+    } cases[] = {
+        {8, CMMflags::Scr200, 0, {0, 1, 2, 5, 8}},
+        {8, 0, 0, {0, 1, 2, 8}},
+        {8, CMMflags::Mcr20, 0, {0, 1, 2, 8, 9}},
+        {8, CMMflags::Scr200, Probe::IDC_RACK_MCR20, {0, 1, 2, 8, 9}},
+        {4, CMMflags::Scr200, 0, {0, 1, 2, 3, 5, 7}},
+        {9, 0, 0, {0, 1, 2, 3, 4, 6, 8}},
+        {0, CMMflags::Scr200, 0, {}},
+    };
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", c.head);
+        systemState.machineFlags.SetBits(CMMflags::Scr200 | CMMflags::Mcr20, false);
+        systemState.machineFlags.SetBits(c.rack, true);
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            if (c.radio) PressButton(&page, c.radio);
+            EXPECT_EQ(ItemValues(&page, Probe::IDC_PROBE_LIST), c.offered) << "head " << c.head;
+            EXPECT_EQ(page.GetDlgItem(Probe::IDC_RACK_NONE)->IsWindowVisible(), !c.offered.empty());
+            EXPECT_EQ(page.GetDlgItem(Probe::IDC_HEAD_TEST)->IsWindowVisible(), Probe::IsMotorisedHead(c.head));
+            if (c.offered.empty()) {
+                EXPECT_TRUE(Checked(&page, Probe::IDC_RACK_NONE));
+            }
+            if (c.head == 4) {
+                auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(Probe::IDC_PROBE_LIST)->GetSafeHwnd());
+                EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("TP2-5 Way\u00B9"));
+                EXPECT_EQ(list->item(0)->text().size(), 10);
+            }
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, AProbeWithoutARackClearsTheRackWhateverTheRadios) {
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    COrnvikApp::WriteProfileBool("SCR200", "Rack 0 OnLine", true);
+    COrnvikApp::WriteProfileBool("MCR20", "Rack 0 OnLine", true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        PressButton(&page, Probe::IDC_RACK_SCR200);
+        Pick(&page, Probe::IDC_PROBE_LIST, 2);
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::Scr200 | CMMflags::Mcr20));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("SCR200", "Rack 0 OnLine", true));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("MCR20", "Rack 0 OnLine", true));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Model", -5), 2);
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)), systemState.machineFlags.GetWord());
+}
+
+TEST_F(OptionPagesTest, TheHeadChoiceWritesItsAnglesHardProbesAndDcc) {
+    // A motorised head: its limits and start angles, and the motorised bit.
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 1);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, 8);
+        EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::MotorizedHead));
+        return IDOK;
+    });
+    const struct {
+        const char* key;
+        double value;
+    } angles[] = {{"Angle A", 7.5}, {"Angle B", 7.5}, {"Max Angle A", 105}, {"Min Angle A", 0},
+                  {"Max Angle B", 180}, {"Min Angle B", -180}};
+    for (const auto& a : angles) EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", a.key, -99.0), a.value) << a.key;
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Head Model", -5), 8);
+
+    // Hard probes: no DCC, no motorised head, no rack, and the angles stay.
+    COrnvikApp::WriteProfileDouble("PROBE SYSTEM", "Angle A", 33.0);
+    m_frame->Settings().m_bDcc = 1;
+    systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, Probe::kHardProbes);
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("DCC Settings", "DCC", -5), 0);
+    EXPECT_EQ(m_frame->Settings().m_bDcc, 0);
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::MotorizedHead | CMMflags::Scr200 | CMMflags::Mcr20));
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Angle A", 0.0), 33.0);
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Max Angle A", 0.0), 105.0);
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("PROBE SYSTEM", "Hard Probe Support", false));
+    EXPECT_EQ(systemState.hardProbeSupport, 1);
+
+    // Any other head: no angles and no hard probes.
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, 3);
+        return IDOK;
+    });
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Angle A", 0.0), -1.0);
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Max Angle B", 9.0), 0.0);
+    EXPECT_EQ(systemState.hardProbeSupport, 0);
+}
+
+TEST_F(OptionPagesTest, TheHeadTestIndexesSevenAndAHalfDegreesAwayFromNinety) {
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    const struct {
+        LONG a;
+        const char* move;
+    } cases[] = {{90, "pivotra 6(82.5,30)"}, {45, "pivotra 6(52.5,30)"}};
+    for (const auto& c : cases) {
+        m_frame->m_Pivotra.InvokeHelper(kFakeSetValueDispid, DISPATCH_METHOD, {LONG(CPivotra::dispidGetA), c.a}, nullptr);
+        m_frame->m_Pivotra.InvokeHelper(kFakeSetValueDispid, DISPATCH_METHOD, {LONG(CPivotra::dispidGetB), LONG(30)}, nullptr);
+        messages.clear();
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            ClearControlLog();
+            PressButton(&page, Probe::IDC_HEAD_TEST);
+            EXPECT_NE(ControlLog().Find(c.move), -1) << ControlLog();
+            return IDCANCEL;
+        });
+        EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(212)});
+    }
+}
+
+TEST_F(OptionPagesTest, TheHeadSettingsOpenTheHeadControlsOwnPagesForAMotorisedHeadOnly) {
+    for (int head : {8, 1}) {
+        AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", head);
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            ClearControlLog();
+            page.OnHeadSettings();
+            EXPECT_EQ(ControlLog().Find("pivotra -7("), head == 8 ? 0 : -1) << ControlLog();
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, RecoverRackBringsBackTheFirstRackOffLine) {
+    for (const char* rack : {"SCR200", "MCR20"}) {
+        COrnvikApp::WriteProfileBool(rack, "Rack 0 OnLine", false);
+        COrnvikApp::WriteProfileBool(rack, "Is Available", true);
+    }
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Model", 5);
+    AfxGetProfile().WriteProfileString("SCR200", "Rack 0 Orient0", "4.5");
+    systemState.machineFlags.SetBits(CMMflags::Mcr20, false);
+    systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        EXPECT_TRUE(page.GetDlgItem(Probe::IDC_RECOVER_RACK)->IsWindowVisible());
+        PressButton(&page, Probe::IDC_RECOVER_RACK);
+        EXPECT_FALSE(page.GetDlgItem(Probe::IDC_RECOVER_RACK)->IsWindowVisible());
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{"Recovered previous SCR200 configuration."});
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SCR200", "Rack 0 OnLine", false));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("MCR20", "Rack 0 OnLine", true));
+    EXPECT_EQ(PcsTable[CScr200Rack::kRackSlot].origin[0], 4.5);
 }
