@@ -6,7 +6,6 @@ constexpr short kPageWidth = 320, kPageHeight = 200;
 
 const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultStatePage::IDD, "Report States", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultFeaturePage::IDD, "Feature Characteristics", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultTolPage::IDD, "Tolerance", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({FileLocPage::IDD, "File Locations", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
@@ -14,7 +13,6 @@ const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultIOPage::IDD, "Digital I/O", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CDefaultColor::IDD, "Colors", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({CDefFormCtrl::IDD, "Form Ctrl", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultSPCPage::IDD, "SPC Formats", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),
 };

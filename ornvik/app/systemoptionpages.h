@@ -2,6 +2,8 @@
 #pragma once
 #include "options/cmmpage.h"
 #include "options/enhpage.h"
+#include "options/featurepage.h"
+#include "options/formctrlpage.h"
 #include "options/probepage.h"
 #include "options/systemoptionpage.h"
 
@@ -9,12 +11,6 @@ class DefaultStatePage : public CSystemOptionsPage {
 public:
     enum { IDD = 4023 };
     DefaultStatePage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultFeaturePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4028 };
-    DefaultFeaturePage() : CSystemOptionsPage(IDD) {}
 };
 
 class DefaultTolPage : public CSystemOptionsPage {
@@ -57,12 +53,6 @@ class CDefaultColor : public CSystemOptionsPage {
 public:
     enum { IDD = 3526 };
     CDefaultColor() : CSystemOptionsPage(IDD) {}
-};
-
-class CDefFormCtrl : public CSystemOptionsPage {
-public:
-    enum { IDD = 3527 };
-    CDefFormCtrl() : CSystemOptionsPage(IDD) {}
 };
 
 class DefaultSPCPage : public CSystemOptionsPage {

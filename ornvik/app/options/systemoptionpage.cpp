@@ -79,6 +79,8 @@ bool CSystemOptionsPage::CheckFields() {
     for (int id : m_validated) {
         if (GetFieldState(id) != kInvalid) continue;
         AfxMessageBox(AfxLoadString(IDS_FORM_ERRORS).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        // OK finds the error on a page not shown: the operator is taken to it.
+        if (CPropertySheet* sheet = GetParentSheet(); sheet && sheet->GetActivePage() != this) sheet->SetActivePage(this);
         if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id))) {
             GotoDlgCtrl(edit);
             edit->SetSel(0, -1);

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QTest>
 #include <functional>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -12,6 +13,7 @@
 #include "ornvik/app/systemoptionpages.h"
 #include "ornvik/machine/setupdlgs.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/ui/dataentry.h"
@@ -21,10 +23,12 @@
 #include "operator.h"
 
 namespace {
-constexpr int kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9;
+constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9, kFormPage = 12;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
+using Feature = DefaultFeaturePage;
+using Form = CDefFormCtrl;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -208,6 +212,122 @@ TEST_F(OptionPagesTest, TextThatIsNoNumberKeepsThePageAndChangesNothing) {
         EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "IP Generation"), CString("<missing>"));
         EXPECT_EQ(ProfileText("PROBE SYSTEM", "Probe Model"), CString("<missing>"));
     }
+}
+
+QColor FieldColor(CWnd* page, int id) { return page->GetDlgItem(id)->GetSafeHwnd()->palette().color(QPalette::Base); }
+
+TEST_F(OptionPagesTest, EachMinimumHitsFieldIsGreenInItsRangeAndRedOutside) {
+    const struct {
+        int field;
+        const char* typed;
+        int state;
+    } cases[] = {{Feature::IDC_CIRCLE, "3", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_CIRCLE, "2", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_CIRCLE, "4", CSystemOptionsPage::kUnchanged},
+                 {Feature::IDC_CYLINDER, "5", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_CYLINDER, "32767", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_CONE, "32768", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_LINE, "2", CSystemOptionsPage::kUnchanged},
+                 {Feature::IDC_LINE, "1", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_SPHERE, "4", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_PLANE, "x3", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_PLANE, "3.5", CSystemOptionsPage::kInvalid}};
+    const QColor colors[3] = {QColor(), QColor(0, 255, 0), QColor(255, 0, 0)};
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet&, Feature& page) {
+        for (const auto& c : cases) {
+            Type(&page, c.field, c.typed);
+            page.ValidateField(c.field - Feature::IDC_LINE);
+            EXPECT_EQ(page.GetFieldState(c.field), c.state) << c.field << " " << c.typed;
+            if (c.state) {
+                EXPECT_EQ(FieldColor(&page, c.field), colors[c.state]) << c.field << " " << c.typed;
+            }
+        }
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsMarksTheFieldsItChanges) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 9);
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Cone", 12);
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet&, Feature& page) {
+        EXPECT_EQ(Read(&page, Feature::IDC_CIRCLE), CString("9"));
+        PressButton(&page, Feature::IDC_RESET);
+        const char* shown[] = {"2", "4", "4", "5", "6", "7"};
+        for (int i = 0; i < Feature::kFields; ++i) {
+            const int id = Feature::IDC_LINE + i;
+            EXPECT_EQ(Read(&page, id), CString(shown[i]));
+            const bool changed = id == Feature::IDC_CIRCLE || id == Feature::IDC_CONE;
+            EXPECT_EQ(page.GetFieldState(id), changed ? CSystemOptionsPage::kChanged : CSystemOptionsPage::kUnchanged) << id;
+        }
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 0), 4);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Cone", 0), 7);
+}
+
+TEST_F(OptionPagesTest, LeavingWithARedFieldStoresNothingAndOkKeepsTheSheet) {
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet& sheet, Feature& page) {
+        Type(&page, Feature::IDC_CIRCLE, "3");
+        Type(&page, Feature::IDC_CONE, "2");
+        EXPECT_TRUE(sheet.SetActivePage(kCmmPage));
+        EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(CSystemOptionsPage::IDS_FORM_ERRORS)});
+        EXPECT_EQ(page.GetFieldState(Feature::IDC_CONE), CSystemOptionsPage::kInvalid);
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(sheet.GetActiveIndex(), kFeaturePage);
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(Feature::IDC_CONE)));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Min. Pts Circle"), CString("<missing>"));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Min. Pts Cone"), CString("<missing>"));
+}
+
+// As the operator does it: F9, a wrong count, OK, the right count, OK, and F9 again.
+TEST_F(OptionPagesTest, TheOperatorMendsARedFieldAndTheSheetReopensOnItsPage) {
+    int opened = 0, startPage = -1;
+    CString caption;
+    std::vector<CString> boxes;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            boxes.push_back(r.text);
+            return IDOK;
+        }
+        auto* sheet = dynamic_cast<MyDefaultSheet*>(r.window);
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet) return IDCANCEL;
+        ++opened;
+        sheet->GetWindowText(caption);
+        startPage = sheet->GetActiveIndex();
+        if (opened > 1) {
+            PressButton(sheet, IDCANCEL);
+            return IDCANCEL;
+        }
+        EXPECT_TRUE(sheet->SetActivePage(kFeaturePage));
+        auto* page = dynamic_cast<Feature*>(sheet->GetActivePage());
+        CWnd* circle = page->GetDlgItem(Feature::IDC_CIRCLE);
+        Type(page, Feature::IDC_CIRCLE, "2");
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(Feature::IDC_CIRCLE, EN_KILLFOCUS), LPARAM(circle->GetSafeHwnd()));
+        EXPECT_EQ(FieldColor(page, Feature::IDC_CIRCLE), QColor(255, 0, 0));
+        PressButton(sheet, IDOK);
+        EXPECT_TRUE(sheet->IsWindow());
+        EXPECT_FALSE(boxes.empty());
+        for (const CString& box : boxes) EXPECT_EQ(box, AfxLoadString(2528));
+        Type(page, Feature::IDC_CIRCLE, "3");
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(Feature::IDC_CIRCLE, EN_KILLFOCUS), LPARAM(circle->GetSafeHwnd()));
+        EXPECT_EQ(FieldColor(page, Feature::IDC_CIRCLE), QColor(0, 255, 0));
+        PressButton(sheet, IDOK);
+        return IDOK;
+    });
+    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F9);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(caption, CString("System Options"));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 0), 3);
+    const UINT command = MenuCommandByText(m_frame->GetMenu(), "System Options");
+    EXPECT_EQ(command, UINT(ID_SYSTEM_OPTIONS));
+    m_frame->SendMessage(WM_COMMAND, command);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(startPage, kFeaturePage);
 }
 
 TEST_F(OptionPagesTest, TheIpZoneIsKeptAtLeastAHundredthOfAnInch) {
@@ -539,4 +659,66 @@ TEST_F(OptionPagesTest, RecoverRackBringsBackTheFirstRackOffLine) {
     EXPECT_TRUE(COrnvikApp::GetProfileBool("SCR200", "Rack 0 OnLine", false));
     EXPECT_FALSE(COrnvikApp::GetProfileBool("MCR20", "Rack 0 OnLine", true));
     EXPECT_EQ(PcsTable[CScr200Rack::kRackSlot].origin[0], 4.5);
+}
+
+TEST_F(OptionPagesTest, TheFormLimitsAreCheckedInTheSystemUnit) {
+    const struct {
+        bool metric;
+        int field;
+        const char* typed;
+        bool valid;
+    } cases[] = {
+        {true, Form::kMultiPt, "600", true},   {true, Form::kMultiPt, "700", false},
+        {false, Form::kMultiPt, "1.5", false}, {false, Form::kMultiPt, "1", true},
+        {false, Form::kMultiPt, "-0.1", false}, {false, Form::kMultiPt, "abc", false},
+        {false, Form::kCycles, "1", false},    {false, Form::kCycles, "26", false},
+        {false, Form::kCycles, "2", true},     {false, Form::kCycles, "25", true},
+        {false, Form::kCycles, "2.5", false},  {false, Form::kMaxLimit, "99999999", true},
+        {true, Form::kEvalTol, "645", true},   {true, Form::kEvalTol, "646", false},
+    };
+    constexpr int ids[] = {Form::IDC_MULTI_PT, Form::IDC_MAX_LIMIT, Form::IDC_CYCLES, Form::IDC_EVAL_TOL};
+    for (const auto& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        OnPage<Form>(kFormPage, [&](CPropertySheet&, Form& page) {
+            Type(&page, ids[c.field], c.typed);
+            page.ValidateField(c.field);
+            EXPECT_EQ(page.GetFieldState(ids[c.field]), c.valid ? CSystemOptionsPage::kChanged : CSystemOptionsPage::kInvalid)
+                << c.typed << (c.metric ? " mm" : " in");
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, OkStoresTheFormLimitsAndTheAveragingOnlyUnderDcc) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    for (int dcc : {0, 1}) {
+        m_frame->Settings().m_bDcc = dcc;
+        OnPage<Form>(kFormPage, [&](CPropertySheet&, Form& page) {
+            Type(&page, Form::IDC_MULTI_PT, "12.7");
+            Type(&page, Form::IDC_CYCLES, "10");
+            Type(&page, Form::IDC_EVAL_TOL, "0.254");
+            return IDOK;
+        });
+        EXPECT_DOUBLE_EQ(multipointErrorLimit, 0.5);
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Multipoint Error Limit", 0.0), 0.5);
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "ReRun Cycles", -1), dcc ? 10 : -1);
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Eval Tol", -1.0), dcc ? 0.01 : -1.0);
+    }
+}
+
+TEST_F(OptionPagesTest, ARedFormFieldKeepsThePageAndStoresNothing) {
+    const double limit = multipointErrorLimit;
+    OnPage<Form>(kFormPage, [&](CPropertySheet& sheet, Form& page) {
+        Type(&page, Form::IDC_MULTI_PT, "0.5");
+        Type(&page, Form::IDC_CYCLES, "x");
+        EXPECT_FALSE(sheet.SetActivePage(0));
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(page.GetFieldState(Form::IDC_CYCLES), CSystemOptionsPage::kInvalid);
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(Form::IDC_CYCLES)));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(2528), AfxLoadString(2528)}));
+    EXPECT_EQ(multipointErrorLimit, limit);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Multipoint Error Limit"), CString("<missing>"));
 }
