@@ -35,7 +35,11 @@ void CDigitalIO::Post(UINT command) {
 void CDigitalIO::Step() {
     if (!m_cell.lock || !GetOwner()) return;
     CSingleLock guard(m_cell.lock, true);
-    ++m_nPasses;
+    // Counted when the pass is over, so that whoever waits on the count sees all the pass did.
+    struct PassCount {
+        std::atomic<int>& passes;
+        ~PassCount() { ++passes; }
+    } counted{m_nPasses};
     DigitalIOFlags& word = systemState.digitalIO;
 
     // A failed read leaves the lines as they were: acting on its value could start a program.

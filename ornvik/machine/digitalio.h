@@ -53,7 +53,7 @@ public:
     static bool InitBoard(const CDioBoard& board);
 
     void Step() override;
-    // Passes made, and those that acted on nothing because the read failed.
+    // Passes finished, and those that acted on nothing because the read failed.
     int Passes() const { return m_nPasses; }
     int FailedReads() const { return m_nFailedReads; }
 

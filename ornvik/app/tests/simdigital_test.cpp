@@ -195,7 +195,8 @@ TEST_F(SimDigitalTest, AFailedReadActsOnNothingAndKeepsTheLastLines) {
     Polls(2);
     g_readFails = true;
     Inputs(kStart | kFixture);
-    Polls(5);
+    // The pass under way when the reads began to fail may still have read well.
+    Polls(6);
     EXPECT_EQ(Take(), std::vector<UINT>{}) << "a failed read starts nothing";
     EXPECT_EQ(systemState.digitalIO.GetValue() & 0xFF, kStop) << "the lines of the last good read";
     EXPECT_GE(m_poller->FailedReads(), 5);
