@@ -1,6 +1,7 @@
-// The frame's own command parts: the update rules, the view and read-out commands and the layout, each with its own message map,
+// The frame's own command parts: the update rules, the view and read-out commands, the layout and the bars' menus, each with its own message map,
 // routed after the subsystems' parts.
 #pragma once
+#include "mainwndbarmenus.h"
 #include "mainwndlayout.h"
 #include "mainwndreadout.h"
 #include "mainwndupdates.h"
@@ -17,6 +18,7 @@ public:
     CMainWndViewCommands& View() { return m_View; }
     CMainWndReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
+    CMainWndBarMenus& BarMenus() { return m_BarMenus; }
 
 private:
     MainWnd& m_wnd;
@@ -24,4 +26,5 @@ private:
     CMainWndViewCommands m_View{m_wnd};
     CMainWndReadoutCommands m_Readout{m_wnd};
     CMainWndLayout m_Layout{m_wnd};
+    CMainWndBarMenus m_BarMenus{m_wnd};
 };
