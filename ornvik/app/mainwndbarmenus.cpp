@@ -10,10 +10,12 @@
 #include "framework/gui/menu.h"
 #include "displaymode.h"
 #include "mainwnd.h"
+#include "toolbarconfigdlg.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr UINT kDiagnosticTools = 2829, kHistoryTools = 3627;
+constexpr const char* kSystem = "SYSTEM SETTINGS";
 
 // The read-out decimals, in the Pimora and both full read-out menus.
 const std::vector<MENUITEMDEF> kDroPrecision = {
@@ -95,7 +97,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) return false;
+        if (!w || !m_menus.IsOnBar(w)) return false;
         if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
             const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
             MSG msg;
@@ -107,13 +109,17 @@ public:
             return false;
         }
         // The frame's own menu of bars would follow the press: the bars' menu has been shown instead.
-        return e->type() == QEvent::ContextMenu && m_menus.IsOnBar(w);
+        return e->type() == QEvent::ContextMenu;
     }
 
 private:
     CMainWndBarMenus& m_menus;
 };
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CMainWndBarMenus, CCmdTarget)
+    ON_COMMAND(ID_TOOL_BAR_STATUS, OnToolBarStatus)
+END_MESSAGE_MAP()
 
 CMainWndBarMenus::CMainWndBarMenus(MainWnd& wnd) : m_wnd(wnd) {
     if (qApp) {
@@ -138,7 +144,7 @@ QWidget* CMainWndBarMenus::BarOf(QWidget* widget) const {
 UINT CMainWndBarMenus::MenuOfMode() const {
     if (IsPimoraDisplay() && AfxFindMenu(IDR_PIMORA_CONTROLS)) return IDR_PIMORA_CONTROLS;
     if (systemState.machineFlags.TestBits(CMMflags::FullDro))
-        return AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Full DRO in MCS", 0) ? IDR_FULL_DRO_MCS
+        return AfxGetProfile().GetProfileInt(kSystem, "Full DRO in MCS", 0) ? IDR_FULL_DRO_MCS
                                                                                       : IDR_FULL_DRO_PCS;
     return IDR_TOOL_BAR_STATUS;
 }
@@ -158,4 +164,59 @@ BOOL CMainWndBarMenus::PreTranslateMessage(MSG* pMsg) {
                           "Motion Control Ribbon");
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, &m_wnd);
     return FALSE;
+}
+
+void CMainWndBarMenus::OnToolBarStatus() {
+    CProfile& profile = AfxGetProfile();
+    CMMflags& flags = systemState.machineFlags;
+    CToolBar* bars = m_wnd.m_Toolbars;
+    auto shown = [](CWnd& bar) { return bar.IsWindowVisible() ? 1 : 0; };
+    const bool fullDroBefore = flags.TestBits(CMMflags::FullDro);
+    CToolBarConfigDlg dlg(&m_wnd);
+    dlg.m_bFullDro = shown(m_wnd.m_FullDroBar);
+    dlg.m_bPimBar = shown(m_wnd.m_PimBar);
+    dlg.m_nGraphicView = fullDroBefore ? (profile.GetProfileInt(kSystem, "GrFull", 1) ? BST_INDETERMINATE : 0)
+                                       : shown(bars[MainWnd::TB_GRAPHIC]);
+    dlg.m_bGraphicEdit = fullDroBefore ? 0 : shown(bars[MainWnd::TB_CADEDIT]);
+    dlg.m_bPcs = shown(bars[MainWnd::TB_PCS]);
+    dlg.m_bFeatures = shown(bars[MainWnd::TB_FEATURES]);
+    dlg.m_bConstruct = shown(bars[MainWnd::TB_CONSTRUCT]);
+    dlg.m_bEdit = shown(bars[MainWnd::TB_EDIT]);
+    dlg.m_bPartProgram = shown(bars[MainWnd::TB_AUTORUN]);
+    dlg.m_bInterfaceStrip = shown(m_wnd.m_Stagera);
+    dlg.m_bMotionRibbon = shown(m_wnd.m_MotorBar);
+    dlg.m_bDccCapable = m_wnd.Settings().m_bDccAvailable != FALSE;
+    if (dlg.DoModal() != IDOK) return;
+
+    const std::pair<int, int> toolBars[] = {
+        {MainWnd::TB_CONSTRUCT, dlg.m_bConstruct}, {MainWnd::TB_AUTORUN, dlg.m_bPartProgram},
+        {MainWnd::TB_EDIT, dlg.m_bEdit},           {MainWnd::TB_FEATURES, dlg.m_bFeatures},
+        {MainWnd::TB_PCS, dlg.m_bPcs},             {MainWnd::TB_GRAPHIC, dlg.m_nGraphicView},
+        {MainWnd::TB_CADEDIT, dlg.m_bGraphicEdit},
+    };
+    for (const auto& [bar, show] : toolBars) m_wnd.ShowControlBar(&bars[bar], show != 0, FALSE);
+    m_wnd.ShowControlBar(&m_wnd.m_PimBar, dlg.m_bPimBar, FALSE);
+    m_wnd.ShowControlBar(&m_wnd.m_MotorBar, dlg.m_bMotionRibbon, FALSE);
+    m_wnd.Settings().m_bMotionRibbon = dlg.m_bMotionRibbon != 0;
+    m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, dlg.m_bFullDro, FALSE);
+    m_wnd.ShowControlBar(&m_wnd.m_Stagera, dlg.m_bInterfaceStrip, FALSE);
+    if (dlg.m_bFullDro && systemState.droOn) {
+        m_wnd.Machine().OnViewDro();
+        profile.WriteProfileInt(kSystem, "DRO On", systemState.droOn);
+    }
+    flags.SetBits(CMMflags::FullDro, dlg.m_bFullDro != 0);
+    CToolBar& graphicBar = bars[MainWnd::TB_GRAPHIC];
+    if (!dlg.m_bFullDro) {
+        m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, FALSE, FALSE);
+        m_wnd.Settings().m_bResultsOnly = profile.GetProfileInt(kSystem, "Display", 0) != 0;
+        if (fullDroBefore) m_wnd.ShowControlBar(&graphicBar, profile.GetProfileInt(kSystem, "GrFull", 1) != 0, FALSE);
+    } else {
+        m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, TRUE, FALSE);
+        profile.WriteProfileInt(kSystem, "GrFull", graphicBar.IsWindowVisible() ? 1 : 0);
+        m_wnd.ShowControlBar(&graphicBar, FALSE, FALSE);
+        m_wnd.ShowControlBar(&bars[MainWnd::TB_CADEDIT], FALSE, FALSE);
+    }
+    m_wnd.RecalcLayout();
+    m_wnd.ArrangeViews();
+    m_wnd.Invalidate();
 }

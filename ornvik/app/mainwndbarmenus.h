@@ -1,5 +1,6 @@
-// The pop-up menu a right click on any of the main window's bars opens: the Pimora controls, the full
-// read-out's controls or the bar toggles, by the display mode in force.
+// The main window's bars as the user chooses them: the pop-up menu a right click on any bar opens (the
+// Pimora controls, the full read-out's controls or the bar toggles, by the display mode in force), and
+// View/Tool Bar Status, which shows and hides the bars by the boxes of one dialog.
 #pragma once
 #include <memory>
 #include "framework/gui/cmdtarget.h"
@@ -25,10 +26,15 @@ public:
 
     bool IsOnBar(QWidget* widget) const;
 
+    // Command 40239.
+    void OnToolBarStatus();
+
 private:
     // The bar (tool bar, dialog bar or status bar) of the main window that holds the widget, or null.
     QWidget* BarOf(QWidget* widget) const;
 
     MainWnd& m_wnd;
     std::unique_ptr<QObject> m_filter;
+
+    DECLARE_MESSAGE_MAP()
 };

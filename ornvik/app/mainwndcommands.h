@@ -1,9 +1,10 @@
-// The frame's own command parts: the update rules, the view and read-out commands, the layout and the bars' menus, each with its own message map,
+// The frame's own command parts: the update rules, the view and read-out commands, the layout, the bars' menus and the units, each with its own message map,
 // routed after the subsystems' parts.
 #pragma once
 #include "mainwndbarmenus.h"
 #include "mainwndlayout.h"
 #include "mainwndreadout.h"
+#include "mainwndunits.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
 
@@ -19,6 +20,7 @@ public:
     CMainWndReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
     CMainWndBarMenus& BarMenus() { return m_BarMenus; }
+    CMainWndUnits& Units() { return m_Units; }
 
 private:
     MainWnd& m_wnd;
@@ -27,4 +29,5 @@ private:
     CMainWndReadoutCommands m_Readout{m_wnd};
     CMainWndLayout m_Layout{m_wnd};
     CMainWndBarMenus m_BarMenus{m_wnd};
+    CMainWndUnits m_Units{m_wnd};
 };

@@ -1,5 +1,6 @@
 // The menus of the main window as the user meets them: the walk over an opening pop-up, the tips of the
 // bars' controls and the menu a right click on a bar opens, driven through the real window.
+#include <functional>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
@@ -7,10 +8,13 @@
 #include <QToolTip>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/messages.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/placement.h"
 #include "framework/gui/wndimpl.h"
 #include "ornvik/app/displaymode.h"
 #include "ornvik/app/mainwndcommands.h"
+#include "ornvik/app/toolbarconfigdlg.h"
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
@@ -162,4 +166,91 @@ TEST_F(BarMenusTest, ARightClickOnTheFeaturesBarOpensToolBarStatusWhoseItemToggl
     QTest::mouseClick(FeaturesBar(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     AfxPumpUntilIdle();
     EXPECT_NE(pcs.IsWindowVisible(), shown);
+}
+
+class ToolBarStatusTest : public BarMenusTest {
+protected:
+    // Runs View/Tool Bar Status with the responder's work on the dialog, which then presses the caption.
+    void Run(const std::function<void(CToolBarConfigDlg&)>& work, const char* press) {
+        bool opened = false;
+        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+            auto* dlg = dynamic_cast<CToolBarConfigDlg*>(request.window);
+            if (!dlg) return IDCANCEL;
+            opened = true;
+            work(*dlg);
+            EXPECT_TRUE(PressCaption(dlg, press));
+            return IDCANCEL;
+        });
+        m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "Tool Bar Status"));
+        AfxPumpUntilIdle();
+        EXPECT_TRUE(opened);
+    }
+};
+
+TEST_F(ToolBarStatusTest, OkAppliesTheBoxesAndCancelChangesNoBarButKeepsTheNewPosition) {
+    CToolBar& features = m_frame->m_Toolbars[MainWnd::TB_FEATURES];
+    ASSERT_TRUE(features.IsWindowVisible());
+    CRect moved;
+    Run([&](CToolBarConfigDlg& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CToolBarConfigDlg::IDC_FEATURES), 1u);
+        dlg.CheckDlgButton(CToolBarConfigDlg::IDC_FEATURES, 0);
+        CRect r;
+        dlg.GetWindowRect(&r);
+        dlg.MoveWindow(CRect(r.left + 37, r.top + 23, r.right + 37, r.bottom + 23));
+        WINDOWPLACEMENT wp;
+        dlg.GetWindowPlacement(&wp);
+        moved = wp.rcNormalPosition;
+    }, "Cancel");
+    EXPECT_TRUE(features.IsWindowVisible());
+    WINDOWPLACEMENT stored;
+    ASSERT_TRUE(AfxParseWindowPlacement(ProfileText("Settings", "ToolControlPos").c_str(), stored));
+    EXPECT_EQ(CRect(stored.rcNormalPosition).TopLeft(), moved.TopLeft());
+
+    Run([&](CToolBarConfigDlg& dlg) {
+        WINDOWPLACEMENT wp;
+        dlg.GetWindowPlacement(&wp);
+        // Within the frame's margins, which the platform draws.
+        EXPECT_NEAR(wp.rcNormalPosition.left, moved.left, 2) << "where it was left";
+        EXPECT_NEAR(wp.rcNormalPosition.top, moved.top, 2) << "where it was left";
+        dlg.CheckDlgButton(CToolBarConfigDlg::IDC_FEATURES, 0);
+    }, "OK");
+    EXPECT_FALSE(features.IsWindowVisible());
+    Run([](CToolBarConfigDlg& dlg) { dlg.CheckDlgButton(CToolBarConfigDlg::IDC_FEATURES, 1); }, "OK");
+    EXPECT_TRUE(features.IsWindowVisible());
+}
+
+TEST_F(ToolBarStatusTest, WithTheFullReadOutOnTheGraphicViewBoxOpensInItsThirdState) {
+    CToolBar& graphic = m_frame->m_Toolbars[MainWnd::TB_GRAPHIC];
+    ASSERT_TRUE(graphic.IsWindowVisible());
+    Run([](CToolBarConfigDlg& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CToolBarConfigDlg::IDC_GRAPHIC_VIEW), 1u);
+        dlg.CheckDlgButton(CToolBarConfigDlg::IDC_FULL_DRO, 1);
+    }, "OK");
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::FullDro));
+    EXPECT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
+    EXPECT_FALSE(graphic.IsWindowVisible()) << "the full read-out puts it away";
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "GrFull"), CString("1"));
+
+    Run([](CToolBarConfigDlg& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CToolBarConfigDlg::IDC_GRAPHIC_VIEW), UINT(BST_INDETERMINATE));
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CToolBarConfigDlg::IDC_GRAPHIC_EDIT), 0u);
+        dlg.CheckDlgButton(CToolBarConfigDlg::IDC_FULL_DRO, 0);
+    }, "OK");
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::FullDro));
+    EXPECT_FALSE(m_frame->m_FullDroBar.IsWindowVisible());
+    EXPECT_TRUE(graphic.IsWindowVisible()) << "back as it was";
+}
+
+TEST_F(ToolBarStatusTest, WithoutDccCapabilityTheRibbonBoxIsHiddenAndTheRibbonKeepsItsState) {
+    m_frame->ShowControlBar(&m_frame->m_MotorBar, TRUE, FALSE);
+    for (const BOOL capable : {FALSE, TRUE}) {
+        m_frame->Settings().m_bDccAvailable = capable;
+        Run([&](CToolBarConfigDlg& dlg) {
+            QWidget* box = dlg.GetDlgItem(CToolBarConfigDlg::IDC_MOTION_RIBBON)->GetSafeHwnd();
+            EXPECT_EQ(box->isVisibleTo(dlg.GetSafeHwnd()), capable != FALSE);
+            dlg.CheckDlgButton(CToolBarConfigDlg::IDC_MOTION_RIBBON, 0);
+        }, "OK");
+        EXPECT_EQ(m_frame->m_MotorBar.IsWindowVisible(), !capable) << "only the offered box counts";
+    }
+    m_frame->Settings().m_bDccAvailable = FALSE;
 }
