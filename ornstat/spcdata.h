@@ -1,11 +1,9 @@
-// The header of one characteristic: name, nominal, tolerances, subgroup size, lookback and the manual
-// control limits. All numbers pass through as text; the commands convert them.
+// OrnStat's characteristic header dialog; a new characteristic starts from the tolerances, subgroup size and
+// lookback last accepted.
 #pragma once
-#include "framework/gui/dialog.h"
+#include "spcheaderdlg.h"
 
-class COrnStatDb;
-
-class spcdata : public CDialog {
+class spcdata : public CSpcHeaderDlg {
     DECLARE_DYNCREATE(spcdata)
 public:
     static constexpr UINT IDD = 132;
@@ -13,45 +11,7 @@ public:
 
     spcdata();
 
-    BOOL OnInitDialog() override;
-
-    int m_pointCount = 0;
-    COrnStatDb* m_database = nullptr;
-    bool m_editing = false;
-    CString m_checkCaption;
-    CString m_deleteNotice;
-    bool m_showDelete = false;
-    bool m_markedForDeletion = false;
-    bool m_nameEditable = false;
-    // Reserved C, reserved D, reserved B and reserved A of the characteristic.
-    CString m_further[4];
-    CString m_nominalLabel;
-    CString m_nominal;
-    CString m_minus;
-    CString m_plus;
-    CString m_lowerLimit;
-    CString m_upperLimit;
-    int m_lookback = 0;
-    CString m_message;
-    int m_subgroupSize = 0;
-    CString m_name;
-    int m_manualLimits = 0;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    void OnPlusChanged();
-    void OnManualLimits();
-    void OnClearData();
-    void OnDelete();
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void EnableLimits();
-    void ShowDeleteMark();
-    void ShowMessage(const CString& text);
-    // Writing the members into the controls changes the plus text without the user typing it.
-    void Show();
-    bool m_showing = false;
+    void LoadNewValues() override;
+    void SaveNewValues() override;
 };

@@ -7,6 +7,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <GL/gl.h>
@@ -194,7 +195,22 @@ void BM_ClickPick(benchmark::State& state) {
         return;
     }
     f.win.OnRenderSolid();
-    for (auto _ : state) f.win.PickAt(400, 300, f.win.m_PickBox, f.win.m_PickBox);
+    // The sphere of feature 5000 at (10, 0, 0), by the view's scale of half the window's height to its
+    // vertical half-size: the middle of the window holds no feature.
+    const int w = f.win.GetView()->width(), h = f.win.GetView()->height();
+    const double perUnit = 0.5 * h / f.win.m_HalfSize[1];
+    const int x = int(std::lround(0.5 * w + (10.0 - f.win.m_ModelCentre[0]) * perUnit));
+    const int y = int(std::lround(0.5 * h + f.win.m_ModelCentre[1] * perUnit));
+    // Mesa sets its select pass up at the first one.
+    f.win.PickAt(x, y, f.win.m_PickBox, f.win.m_PickBox);
+    AfxPumpUntilIdle();
+    for (auto _ : state) {
+        f.win.PickAt(x, y, f.win.m_PickBox, f.win.m_PickBox);
+        // The frame the pick posts is BM_Frame's measure, not the pick's.
+        state.PauseTiming();
+        AfxPumpUntilIdle();
+        state.ResumeTiming();
+    }
     state.counters["picked"] = f.win.m_Selection.GetCount();
     f.win.m_Selection.RemoveAll();
 }

@@ -5,7 +5,9 @@
 #include "framework/core/trace.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/propertysheet.h"
 #include "pivotramessages.h"
+#include "pivotrappg.h"
 
 IMPLEMENT_DYNAMIC(CPivotraCtrl, CWnd)
 
@@ -77,6 +79,15 @@ void CPivotraCtrl::OnPaint() {
 
 void CPivotraCtrl::OnAboutBox() {
     MessageBox(AfxLoadString(IDS_PIVOTRA_TYPENAME).c_str(), "About Pivotra Control", MB_OK);
+}
+
+LONG CPivotraCtrl::OnDoVerb(LONG verb, QWidget* parent) {
+    if (verb != OLEIVERB_PROPERTIES) return COleControl::OnDoVerb(verb, parent);
+    CPivotraPropPage page;
+    CPropertySheet sheet(AfxLoadString(IDS_PIVOTRA_TYPENAME).c_str(), parent ? CWnd::FromHandle(parent) : nullptr);
+    sheet.AddPage(&page);
+    sheet.DoModal();
+    return S_OK;
 }
 
 // Properties: a new link setting reconnects a motorised head, and every change is stored at once.

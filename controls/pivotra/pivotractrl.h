@@ -47,6 +47,8 @@ protected:
     void OnDestroy() override;
     void OnPaint() override;
     void OnAboutBox() override;
+    // The properties verb shows the control's property sheet, modal over the parent.
+    LONG OnDoVerb(LONG verb, QWidget* parent) override;
     LRESULT OnNotice(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 

@@ -40,8 +40,9 @@ typedef struct OrnVariant {
     char* str;
 } OrnVariant;
 
-/* Invoke kinds. */
-enum { ORN_INVOKE_METHOD = 1, ORN_INVOKE_PROPERTYGET = 2, ORN_INVOKE_PROPERTYPUT = 4 };
+/* Invoke kinds. A verb passes its number as the dispid and the parent window's QWidget* as its one
+   argument (ORN_VT_INT_PTR); a control without the verb answers ORN_E_MEMBERNOTFOUND. */
+enum { ORN_INVOKE_METHOD = 1, ORN_INVOKE_PROPERTYGET = 2, ORN_INVOKE_PROPERTYPUT = 4, ORN_INVOKE_VERB = 8 };
 
 /* Status codes of Invoke and CreateControl. */
 #define ORN_S_OK 0

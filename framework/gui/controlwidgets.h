@@ -84,6 +84,9 @@ public:
     QString m_editOldText;
     // The owner is asked before an edit starts.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The icon of an image index: null outside the list.

@@ -47,11 +47,17 @@ void COleControl::FireEvent(DISPID dispid, const COleVariantArray& args) {
     m_site->FireEvent(m_site->context, dispid, abi.data(), int32_t(abi.size()));
 }
 
+LONG COleControl::OnDoVerb(LONG, QWidget*) { return DISP_E_MEMBERNOTFOUND; }
+
 LONG COleControl::Invoke(DISPID dispid, WORD kind, const COleVariantArray& args, COleVariant& result) {
     auto call = [&](const std::map<DISPID, Entry>& table) -> LONG {
         auto it = table.find(dispid);
         return it == table.end() ? DISP_E_MEMBERNOTFOUND : it->second(args, result);
     };
+    if (kind == DISPATCH_VERB) {
+        if (args.size() != 1) return DISP_E_BADPARAMCOUNT;
+        return OnDoVerb(dispid, static_cast<QWidget*>(args[0].ToPointer()));
+    }
     LONG status = DISP_E_MEMBERNOTFOUND;
     if (kind & DISPATCH_METHOD) status = call(m_methods);
     if (status == DISP_E_MEMBERNOTFOUND && (kind & DISPATCH_PROPERTYGET)) status = call(m_getters);

@@ -55,6 +55,9 @@ protected:
     void SetControlWidget(QWidget* widget) { m_widget = widget; }
     // The stock AboutBox method.
     virtual void OnAboutBox() {}
+    // A verb the host invokes, with the window to parent what it shows; DISP_E_MEMBERNOTFOUND for a verb
+    // the control does not have.
+    virtual LONG OnDoVerb(LONG verb, QWidget* parent);
 
     COLORREF m_backColor = RGB(255, 255, 255);
     COLORREF m_foreColor = RGB(0, 0, 0);

@@ -54,12 +54,15 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID) {
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const std::vector<UINT>* buttons = AfxFindToolBar(nIDResource);
-    return buttons ? SetButtons(buttons->data(), int(buttons->size())) : FALSE;
+    if (!buttons || !SetButtons(buttons->data(), int(buttons->size()))) return FALSE;
+    m_nResourceId = nIDResource;
+    return TRUE;
 }
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
     QToolBar* bar = BarOf(this);
     if (!bar) return FALSE;
+    m_nResourceId = 0;
     bar->clear();
     for (int i = 0; i < nIDCount; ++i) {
         UINT id = lpIDArray ? lpIDArray[i] : 0;

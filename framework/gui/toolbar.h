@@ -30,6 +30,11 @@ public:
     BOOL IsButtonChecked(UINT nID) const;
     // Runs the target's update handlers for every button.
     void UpdateButtons(CCmdTarget* target, bool disableIfNoHandler);
+    // The table LoadToolBar set last; 0 when the buttons were set otherwise.
+    UINT GetResourceId() const { return m_nResourceId; }
+
+private:
+    UINT m_nResourceId = 0;
 };
 
 bool AfxRegisterToolBar(UINT nIDResource, std::vector<UINT> buttons);

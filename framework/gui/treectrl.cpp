@@ -1,4 +1,5 @@
 #include "treectrl.h"
+#include <QKeyEvent>
 #include <algorithm>
 #include <functional>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "controls.h"
 #include "controlwidgets.h"
 #include "imagelist.h"
+#include "keyboard.h"
 #include "wndimpl.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -241,6 +243,16 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 FinishLabelEdit(this, hint == QAbstractItemDelegate::RevertModelCache);
             });
+}
+
+void CTreeCtrlWidget::keyPressEvent(QKeyEvent* e) {
+    if (const UINT vk = AfxVirtualKeyFromQt(e->key())) {
+        NMTVKEYDOWN nm;
+        nm.hdr.code = TVN_KEYDOWN;
+        nm.wVKey = WORD(vk);
+        AfxNotifyParent(this, &nm.hdr);
+    }
+    QTreeWidget::keyPressEvent(e);
 }
 
 bool CTreeCtrlWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

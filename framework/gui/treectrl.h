@@ -51,6 +51,8 @@ constexpr int TVN_ITEMEXPANDING = -405;
 constexpr int TVN_ITEMEXPANDED = -406;
 constexpr int TVN_BEGINLABELEDIT = -410;
 constexpr int TVN_ENDLABELEDIT = -411;
+// Sent before the tree acts on the key (the space bar toggles the selected item's check box).
+constexpr int TVN_KEYDOWN = -412;
 // Image lists of SetImageList.
 constexpr int TVSIL_NORMAL = 0;
 
@@ -79,6 +81,12 @@ struct NMTREEVIEW {
     TVITEM itemOld;
     TVITEM itemNew;
     POINT ptDrag;
+};
+
+struct NMTVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
 };
 
 // TVN_BEGINLABELEDIT: a nonzero answer refuses the edit. TVN_ENDLABELEDIT: item.pszText is the new label,

@@ -20,6 +20,9 @@ constexpr VARTYPE VT_INT_PTR = ORN_VT_INT_PTR;
 constexpr WORD DISPATCH_METHOD = ORN_INVOKE_METHOD;
 constexpr WORD DISPATCH_PROPERTYGET = ORN_INVOKE_PROPERTYGET;
 constexpr WORD DISPATCH_PROPERTYPUT = ORN_INVOKE_PROPERTYPUT;
+constexpr WORD DISPATCH_VERB = ORN_INVOKE_VERB;
+// The standard verb that shows a control's own property pages.
+constexpr LONG OLEIVERB_PROPERTIES = -7;
 
 constexpr LONG S_OK = ORN_S_OK;
 constexpr LONG E_FAIL = ORN_E_FAIL;

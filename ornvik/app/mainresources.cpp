@@ -7,13 +7,18 @@
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
 #include "mainwndlayout.h"
-#include "mainwndreadout.h"
 #include "mainwndunits.h"
+#include "mainwndoffline.h"
+#include "mainwndsystem.h"
+#include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/graphics/featureiopart.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/machine/readoutcommands.h"
 #include "ornvik/model/file.h"
+#include "ornvik/program/programpart.h"
 
 namespace {
 const std::vector<MENUITEMDEF> kMainMenu = {
@@ -27,9 +32,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&Import"},
     {MF_STRING, CCadPart::ID_IMPORT_IGES, "&IGES"},
     {MF_STRING, ID_IMPORT_ASCII, "&Ascii"},
+    {MF_STRING, CFeatureIoPart::ID_IMPORT_FEATURE_FILE, "Import &DMIS Inspection Program"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Export"},
     {MF_STRING, ID_EXPORT_SPC_DATA, "Export &ASCII SPC Data"},
+    {MF_STRING, CFeatureIoPart::ID_EXPORT_SELECTOR, "&Export"},
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_PRINT, "&Print..."},
@@ -57,6 +64,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CMainWndLayout::ID_ZOOM_FIT, "&Fit"},
     {MF_END, 0, nullptr},
     {MF_STRING, ID_TOOL_BAR_STATUS, "Tool Bar Status"},
+    {MF_STRING, CMainWndOffline::ID_DIAGNOSTIC_TOOLS, "Diagnostic Tools"},
     {MF_STRING, ID_MOTION_RIBBON, "Motion Control Ribbon"},
     {MF_STRING, ID_VIEW_HISTORICAL_DB, "View Historical Db"},
     {MF_POPUP, 0, "&View"},
@@ -70,11 +78,13 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_RENDER_SOLID, "Solid"},
     {MF_STRING, ID_RENDER_WIREFRAME, "Wireframe"},
     {MF_STRING, ID_RENDER_TRANSPARENT, "Transparent"},
+    {MF_STRING, CMainWndUpdates::ID_SHOW_MOTION_PATH, "Show Motion Path"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "View"},
     {MF_STRING, ID_GRAPHIC_LAYERS, "Graphic Layers"},
     {MF_STRING, ID_GRAPHIC_CONTROLS, "Adjust Graphic Colors"},
     {MF_STRING, ID_PRINT_GRAPHICS, "Print"},
+    {MF_STRING, CMainWndSystemCommands::ID_CUSTOM_VIEW, "Custom View"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Measure"},
@@ -140,6 +150,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_OFFSET_PLANE, "Construct an Offset Plane"},
     {MF_STRING, ID_OFFSET_LINE, "Construct an Offset Line"},
     {MF_STRING, ID_OFFSET_POINT, "Construct an Offset Point"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_CAD_TOOLS, "Use CAD Tools"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Modify"},
     {MF_STRING, ID_DELETE_RECORDS_AFTER, "Delete all records after..."},
@@ -185,14 +197,20 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_SYSTEM_OPTIONS, "System Options\tF9"},
     {MF_POPUP, 0, "Decimal Precision"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2, "2"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 1, "3"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 2, "4"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_2 + 3, "5"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_6, "6"},
-    {MF_STRING, CMainWndReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "#"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2, "2"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 1, "3"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 2, "4"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_2 + 3, "5"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_6, "6"},
+    {MF_STRING, CReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "#"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Report Font Size"},
+    {MF_STRING, CMainWndSystemCommands::ID_REPORT_FONT_NORMAL, "Normal"},
+    {MF_STRING, CMainWndSystemCommands::ID_REPORT_FONT_LARGE, "Large"},
+    {MF_STRING, CMainWndSystemCommands::ID_REPORT_FONT_EXTRA_LARGE, "Extra Large"},
     {MF_END, 0, nullptr},
     {MF_STRING, ID_KEYBOARD_IPS, "Use Keyboard IPs"},
+    {MF_STRING, CMainWndOffline::ID_TOGGLE_OFFLINE, "Take CMM &Off-line"},
     {MF_STRING, ID_SOUND_MANAGER, "Sound Manager"},
     {MF_STRING, CAutoIpControl::kCommand, "Auto IP Generation"},
     {MF_POPUP, 0, "Tests"},
@@ -201,11 +219,18 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CMD_INTERCEPT, "Motion Command Intercept"},
     {MF_STRING, ID_VIEW_STYLUS_DATABASE, "View Stylus Database"},
     {MF_STRING, ID_VIEW_MOTION_MAP, "View Uncommited Motion Map"},
+    {MF_STRING, ID_TEST_MOTION_MAP, "Test Motion Map"},
+    {MF_STRING, CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "Use Motion Map Test on Run"},
+    {MF_STRING, CMainWndUpdates::ID_LEADING_IP_TEST, "Use Leading IP Test"},
+    {MF_STRING, CMainWndUpdates::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},
     {MF_STRING, ID_SYSTEM_ADMINISTRATION, "&System Administration\tF3"},
     {MF_STRING, ID_APPLY_REPORT_OFFSET, "Apply Report &Offset\tCtrl+Y"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG, "&Feature Tag\tp"},
+    {MF_STRING, CProgramPart::ID_FEATURE_TAG_DEFAULTS, "Set Feature Tag &Defaults"},
+    {MF_STRING, CProgramPart::ID_REALTIME_SPC, "OrnStat - Realtime SPC\tShift+F12"},
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
@@ -216,6 +241,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SYNC_MODE_SLAVE, "Sync Mode: Slave"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, CMainWndOffline::kDiagnosticMenuTitle},
+    {MF_STRING, CMainWndSystemCommands::ID_SEND_IN_POSITION, "Send In Position"},
+    {MF_END, 0, nullptr},
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
@@ -225,7 +253,8 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, Ctrl+Y the report offsets, F8 the Report Control Center, w the stylus
+// F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
+// F8 the Report Control Center, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
 // a digit the view presets, Ctrl+H and F7 the display of hits, q the results-only layout, Alt+F2 and Alt+F3
@@ -252,6 +281,8 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
     {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
+    {FVIRTKEY, WORD('P'), WORD(CProgramPart::ID_FEATURE_TAG)},
+    {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
@@ -262,7 +293,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FALT, WORD('B'), WORD(ID_CREATE_PLANE)},
     {FVIRTKEY | FALT, WORD('V'), WORD(ID_CREATE_SPHERE)},
     {FVIRTKEY | FALT, WORD('C'), WORD(ID_CREATE_CYLINDER)},
-    {FVIRTKEY | FSHIFT, WORD('D'), WORD(CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO)},
+    {FVIRTKEY | FSHIFT, WORD('D'), WORD(CReadoutCommands::ID_TOGGLE_FULL_DRO)},
     {FVIRTKEY | FCONTROL, WORD('H'), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
     {FVIRTKEY, WORD(VK_F7), WORD(CMainWndLayout::ID_DISPLAY_HITS)},
     {FVIRTKEY, WORD('Q'), WORD(CMainWndLayout::ID_TOGGLE_RESULTS_ONLY)},
@@ -283,16 +314,34 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F12), WORD(CMainWndUnits::ID_FEATURE_LISTING)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
-const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, kMainKeys);
 
+// The tables the menu rebuild, the off-line mode, step insertion and the CAD tools load: each keeps the
+// compensation tool on Ctrl+Shift+Alt+F2, and the rebuilt and off-line tables put the off-line toggle on '_'.
+const ACCEL kCompensationKey = {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_COMPENSATION_TOOL)};
+const ACCEL kOfflineKey = {0, WORD('_'), WORD(CMainWndOffline::ID_TOGGLE_OFFLINE)};
+std::vector<ACCEL> WithOfflineKey(std::vector<ACCEL> keys) {
+    keys.push_back(kOfflineKey);
+    return keys;
+}
+const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, WithOfflineKey(kMainKeys));
+const CAcceleratorRegistration kOfflineKeys(CMainWndOffline::kOfflineKeys, {kCompensationKey, kOfflineKey});
+const CAcceleratorRegistration kInsertKeys(CMainWndSystemCommands::kInsertKeys, {kCompensationKey});
+const CAcceleratorRegistration kCadToolsKeys(3551, {kCompensationKey});
+const CAcceleratorRegistration kToolBarKeys(3627, {kCompensationKey});
+
+// The Features bar without and with automatic direction sensing.
+const std::vector<UINT> kFeatureButtons = {ID_MEASURE_POINT,   ID_MEASURE_LINE, ID_MEASURE_PLANE,   ID_MEASURE_CIRCLE,
+                                           ID_MEASURE_SPHERE,  ID_MEASURE_CYLINDER, ID_MEASURE_CONE, ID_DIGITIZE_POINTS,
+                                           ID_UNDO,            ID_AUTO_DIRECTION};
 const CToolBarRegistration kToolBars[] = {
     {879, {ID_RENDER_WIREFRAME, ID_RENDER_SOLID, ID_RENDER_TRANSPARENT, ID_SEPARATOR, ID_VIEW_ZOOM, ID_PCS_LAYERS}},
     {2435, {ID_CAD_TOOLS, CCadPart::ID_CAD_PCS_SETUP, ID_SEPARATOR, 2445, 2446, 2447, 2448, 2449, 2450, ID_SEPARATOR, 2453, 2454, 2455}},
     {308, {ID_PCS_VIEWER, ID_PCS_COMPONENT_BUILDER}},
-    {310,
-     {ID_MEASURE_POINT, ID_MEASURE_LINE, ID_MEASURE_PLANE, ID_MEASURE_CIRCLE, ID_MEASURE_SPHERE, ID_MEASURE_CYLINDER,
-      ID_MEASURE_CONE, ID_DIGITIZE_POINTS, ID_UNDO, ID_AUTO_DIRECTION}},
-    {312, {}},
+    {310, kFeatureButtons},
+    {341, kFeatureButtons},
+    {2617, {2570, 915, 2572, 918, 916, 917, ID_UNDO, 57345, 57345, 57345}},
+    {312, {CMainWndOffline::ID_TOGGLE_OFFLINE}},
+    {2618, {CMainWndOffline::ID_TOGGLE_OFFLINE}},
     {314, {ID_STOP_AUTORUN}},
     {316, {ID_UNDO}},
 };

@@ -92,6 +92,13 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
+    // Dropped files go to the system commands, which keep the frame's header free of another handler.
+    {WM_DROPFILES, 0, 0, 0, AfxSig::Message,
+     [](CCmdTarget* t, const AfxCallArgs& a) -> LRESULT {
+         static_cast<MainWnd*>(t)->m_pCommands->System().OnDropFiles(reinterpret_cast<HDROP>(a.wParam));
+         *a.result = 0;
+         return 1;
+     }},
 END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_Hooks(*this) {
@@ -324,6 +331,7 @@ void MainWnd::ReloadMenu() {
     if (menu && menu->DestroyMenu() && menu->LoadMenu(kMainMenu)) SetMenu(menu);
     LoadAccelTable(kMainMenu);
     UpdateRecentFileMenu();
+    m_pCommands->Offline().TrimDiagnosticMenu();
     DrawMenuBar();
 }
 

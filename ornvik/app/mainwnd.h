@@ -50,7 +50,7 @@
 #include "mainwndsettings.h"
 #include "mainwndtolerancehost.h"
 #include "ornwebhelp.h"
-#include "placeholderbar.h"
+#include "ornvik/machine/pimdialogbar.h"
 #include "sessionnote.h"
 #include "statuswnd.h"
 #include "mainwndautofeature.h"
@@ -276,7 +276,7 @@ public:
     CStatusBar m_StatusBar;
     CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;
-    CPlaceholderBar m_PimBar;
+    PimDialogBar m_PimBar;
     CFullDroDlg m_FullDroBar;
     CMeasureButtonsBar m_MeasureBar;
     COrnWebHelp m_WebHelp;

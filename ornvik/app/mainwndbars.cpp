@@ -17,6 +17,9 @@ constexpr UINT kRightBar = CBRS_RIGHT | CBRS_TOOLTIPS | CBRS_FLYBY;
 constexpr UINT kTopBar = CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
 constexpr int kSmallestViews = 120;
 constexpr DWORD kCadMode = 0x20;
+// The button tables of the Features and Constructions bars, by mode.
+constexpr UINT kFeaturesTable = 310, kSensingFeaturesTable = 341, kCadFeaturesTable = 2617;
+constexpr UINT kConstructTable = 312, kCadConstructTable = 2618;
 constexpr UINT kNoStylus = 1252;
 
 constexpr const char* kToolBarTitles[MainWnd::TB_COUNT] = {"Graphic Controls", "CAD Edit Tools", "PCS Controls",
@@ -29,10 +32,6 @@ constexpr const char* kToolBarTraces[MainWnd::TB_COUNT] = {
     "Failed to create palettebar EditToolBar\n"};
 constexpr bool kToolBarVisible[MainWnd::TB_COUNT] = {true, true, true, true, false, false, false};
 
-const UINT kFeatureButtons[] = {ID_MEASURE_POINT,  ID_MEASURE_LINE,     ID_MEASURE_PLANE, ID_MEASURE_CIRCLE,
-                                ID_MEASURE_SPHERE, ID_MEASURE_CYLINDER, ID_MEASURE_CONE,  ID_DIGITIZE_POINTS,
-                                ID_UNDO,           ID_AUTO_DIRECTION};
-const UINT kCadFeatureButtons[] = {2570, 915, 2572, 918, 916, 917, ID_UNDO, 57345, 57345, 57345};
 
 // The bit of each tool bar in the "ToolBars"/"SnapShot" word.
 constexpr int kSnapshotBit[MainWnd::TB_COUNT] = {2, 1, 7, 4, 6, 0, 3};
@@ -89,10 +88,6 @@ bool MainWnd::CreateToolBars() {
             return false;
         }
         bar.GetSafeHwnd()->setObjectName(QString::number(kToolBarIds[i]));
-    }
-    if (!m_Toolbars[TB_FEATURES].SetButtons(kFeatureButtons, int(std::size(kFeatureButtons)))) {
-        TRACE("%s", kToolBarTraces[TB_FEATURES]);
-        return false;
     }
     return true;
 }
@@ -190,15 +185,21 @@ void MainWnd::LoadBarState(const char* name) {
     if (!state.IsEmpty()) FrameOf(this)->restoreState(QByteArray::fromBase64(QByteArray(state.c_str())));
 }
 
+// The Features bar shows the from-CAD buttons off line and the measuring buttons on line; the
+// Constructions bar's table follows the mode too.
 int MainWnd::ReloadToolBar(UINT nBarId) {
-    if (nBarId != kToolBarIds[TB_FEATURES]) {
-        for (int i = 0; i < TB_COUNT; ++i)
-            if (kToolBarIds[i] == nBarId) return m_Toolbars[i].LoadToolBar(nBarId);
-        return 0;
+    if (!m_Toolbars[TB_FEATURES].IsWindow()) return 0;
+    const bool cad = systemState.generalFlags.TestBits(kCadMode);
+    switch (nBarId) {
+    case kFeaturesTable:
+    case kCadFeaturesTable: {
+        const bool sensing = systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable);
+        return m_Toolbars[TB_FEATURES].LoadToolBar(cad ? kCadFeaturesTable : sensing ? kSensingFeaturesTable : kFeaturesTable);
     }
-    if (systemState.generalFlags.TestBits(kCadMode))
-        return m_Toolbars[TB_FEATURES].SetButtons(kCadFeatureButtons, int(std::size(kCadFeatureButtons)));
-    return m_Toolbars[TB_FEATURES].SetButtons(kFeatureButtons, int(std::size(kFeatureButtons)));
+    case kConstructTable:
+    case kCadConstructTable: return m_Toolbars[TB_CONSTRUCT].LoadToolBar(cad ? kCadConstructTable : kConstructTable);
+    default: return int(nBarId);
+    }
 }
 
 // The status window is the band along the bottom, above the status bar; the views share the rest.

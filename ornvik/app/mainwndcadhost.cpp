@@ -27,8 +27,11 @@ bool CMainWndCadHost::PromptFileName(BOOL open, CString& path, char kind) {
 
 void CMainWndCadHost::ShowCadEditTools(bool on) {
     m_wnd.SaveToolBarSnapshot(on ? 0 : 1, on ? TRUE : FALSE);
+    // Back from the CAD tools the main menu comes with its own keys.
     CMenu* menu = m_wnd.GetMenu();
-    if (menu && menu->DestroyMenu() && menu->LoadMenu(on ? CCadPart::kCadToolsMenu : MainWnd::kMainMenu))
+    if (!on)
+        m_wnd.ReloadMenu();
+    else if (menu && menu->DestroyMenu() && menu->LoadMenu(CCadPart::kCadToolsMenu))
         m_wnd.SetMenu(menu);
     m_wnd.ShowControlBar(&m_wnd.m_CadEditBar, on ? TRUE : FALSE, FALSE);
     m_wnd.m_CadEditBar.SetCadEditMode(on, &m_wnd);

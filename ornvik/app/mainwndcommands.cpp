@@ -2,20 +2,27 @@
 #include "mainwndcommands.h"
 #include "mainwnd.h"
 
-CMainWndCommands::CMainWndCommands(MainWnd& wnd) : m_wnd(wnd) {
+CMainWndCommands::CMainWndCommands(MainWnd& wnd)
+    : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost) {
+    m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
     m_wnd.AddCommandPart(&m_Layout);
     m_wnd.AddCommandPart(&m_BarMenus);
     m_wnd.AddCommandPart(&m_Units);
+    m_wnd.AddCommandPart(&m_System);
+    m_wnd.AddCommandPart(&m_Offline);
 }
 
 CMainWndCommands::~CMainWndCommands() {
     m_wnd.RemoveCommandPart(&m_Units);
     m_wnd.RemoveCommandPart(&m_BarMenus);
+    m_wnd.RemoveCommandPart(&m_Offline);
+    m_wnd.RemoveCommandPart(&m_System);
     m_wnd.RemoveCommandPart(&m_Layout);
     m_wnd.RemoveCommandPart(&m_Readout);
     m_wnd.RemoveCommandPart(&m_View);
     m_wnd.RemoveCommandPart(&m_Updates);
+    m_wnd.RemoveCommandPart(&m_FeatureIo);
 }

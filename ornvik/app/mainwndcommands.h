@@ -1,12 +1,17 @@
-// The frame's own command parts: the update rules, the view and read-out commands, the layout, the bars' menus and the units, each with its own message map,
-// routed after the subsystems' parts.
+// The frame's own command parts: the update rules, the view and read-out commands, the layout, the bars'
+// menus and the units, the system commands and the off-line mode, each with its own message map, routed
+// after the subsystems' parts.
 #pragma once
 #include "mainwndbarmenus.h"
 #include "mainwndlayout.h"
-#include "mainwndreadout.h"
 #include "mainwndunits.h"
+#include "mainwndoffline.h"
+#include "mainwndsystem.h"
 #include "mainwndupdates.h"
+#include "mainwndexport.h"
 #include "mainwndviewcmds.h"
+#include "ornvik/machine/readoutcommands.h"
+#include "ornvik/graphics/featureiopart.h"
 
 class CMainWndCommands {
 public:
@@ -17,17 +22,25 @@ public:
 
     CMainWndUpdates& Updates() { return m_Updates; }
     CMainWndViewCommands& View() { return m_View; }
-    CMainWndReadoutCommands& Readout() { return m_Readout; }
+    CReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
     CMainWndBarMenus& BarMenus() { return m_BarMenus; }
     CMainWndUnits& Units() { return m_Units; }
+    CMainWndSystemCommands& System() { return m_System; }
+    CMainWndOffline& Offline() { return m_Offline; }
+    CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
+    CMainWndExportHost& ExportHost() { return m_ExportHost; }
 
 private:
     MainWnd& m_wnd;
     CMainWndUpdates m_Updates{m_wnd};
     CMainWndViewCommands m_View{m_wnd};
-    CMainWndReadoutCommands m_Readout{m_wnd};
+    CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
     CMainWndBarMenus m_BarMenus{m_wnd};
     CMainWndUnits m_Units{m_wnd};
+    CMainWndSystemCommands m_System{m_wnd};
+    CMainWndOffline m_Offline{m_wnd};
+    CMainWndExportHost m_ExportHost{m_wnd};
+    CFeatureIoPart m_FeatureIo;
 };

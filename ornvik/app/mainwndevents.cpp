@@ -21,6 +21,7 @@
 #include "dccerrordlg.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "mainwnd.h"
+#include "framework/gui/placement.h"
 #include "mainwndautofeature.h"
 #include "ornvik.h"
 
@@ -257,8 +258,14 @@ void MainWnd::OnStopAutoRun() {
     session.command = 0;
 }
 
+// The window comes back where the operator left it.
 void MainWnd::OnCmdIntercept() {
     if (cmdIntercept) {
+        WINDOWPLACEMENT wp{};
+        if (cmdIntercept->GetWindowPlacement(&wp)) {
+            if (wp.showCmd == SW_SHOWMAXIMIZED) wp.flags |= WPF_RESTORETOMAXIMIZED;
+            AfxWriteWindowPlacement(wp, "Settings", "CmdIntercept");
+        }
         cmdIntercept->DestroyWindow();
         delete cmdIntercept;
         cmdIntercept = nullptr;
@@ -270,6 +277,12 @@ void MainWnd::OnCmdIntercept() {
         cmdIntercept = nullptr;
         return;
     }
+    WINDOWPLACEMENT wp{};
+    if (AfxReadWindowPlacement("Settings", "CmdIntercept", wp)) {
+        wp.showCmd = SW_SHOWNOACTIVATE;
+        cmdIntercept->SetWindowPlacement(&wp);
+    }
     cmdIntercept->ShowWindow(SW_SHOWNOACTIVATE);
+    RecalcLayout();
     SetFocus();
 }

@@ -44,15 +44,27 @@ const CCadEntityKinds& CMainWndGraphicHost::CadEntityKinds() const { return CCad
 
 void CMainWndGraphicHost::ShowStatusPane(const CString& text) { m_wnd.m_StatusBar.SetPaneText(2, text.GetString()); }
 
+// A feature's first row stands for it in the list, however many of its rows or entries there are.
 void CMainWndGraphicHost::SyncResultSelection() {
     ResultWin& list = m_wnd.m_ResultWin;
     const MainObject* program = m_wnd.GetProgramObject(1);
+    const CGraphicSelection& picks = m_wnd.m_GraphicWin.m_Selection;
+    list.SetRedraw(FALSE);
+    list.SetSel(-1, FALSE);
     const int rows = list.GetCount();
-    for (int i = 0; i < rows && program; ++i) {
-        const int item = int(DWORD(list.GetItemData(i)));
-        const ent_tp* step = item ? program->FindFeatureByNumber(item - ResultWin::kItemOffset) : nullptr;
-        list.SetSel(i, step && m_wnd.m_GraphicWin.IsFeatureSelected(step->GetUniqueId()));
+    for (int e = 0; e < picks.GetCount() && program; ++e) {
+        int id = picks.GetAt(e);
+        if (id > CGraphicSelection::kIdOffset - 1) id -= CGraphicSelection::kIdOffset;
+        const ent_tp* step = program->FindFeatureById(id);
+        if (!step) continue;
+        for (int i = 0; i < rows; ++i)
+            if (int(DWORD(list.GetItemData(i))) == step->featureNumber + ResultWin::kItemOffset) {
+                list.SetSel(i, TRUE);
+                break;
+            }
     }
+    list.SetRedraw(TRUE);
+    list.Invalidate();
 }
 
 void CMainWndGraphicHost::SetOriginFromCad(int command) { m_wnd.Cad().SetOriginFromCad(command); }

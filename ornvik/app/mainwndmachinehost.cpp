@@ -136,6 +136,18 @@ int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.Measure().Prob
 void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 void CMainWndMachineHost::FlashIpRecorded() { m_wnd.m_MeasureHost.FlashIpRecorded(); }
 CMotorStatusBar& CMainWndMachineHost::MotorBar() { return m_wnd.m_MotorBar; }
-CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
 int CMainWndMachineHost::ViewPreset() const { return m_wnd.m_GraphicWin.m_ViewPreset; }
 void CMainWndMachineHost::InvalidateGraphics() { m_wnd.m_GraphicWin.Invalidate(); }
+
+CFrameWnd& CMainWndMachineHost::ReadoutFrame() { return m_wnd; }
+CToolBar& CMainWndMachineHost::GraphicControlsBar() { return m_wnd.m_Toolbars[MainWnd::TB_GRAPHIC]; }
+CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
+PimDialogBar& CMainWndMachineHost::PimBar() { return m_wnd.m_PimBar; }
+bool CMainWndMachineHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
+void CMainWndMachineHost::SetResultsOnly(bool on) { m_wnd.Settings().m_bResultsOnly = on; }
+void CMainWndMachineHost::RefillResults() { m_wnd.FillResults(0, 0, 0); }
+void CMainWndMachineHost::RelayoutViews() {
+    m_wnd.RecalcLayout();
+    m_wnd.ArrangeViews();
+    m_wnd.m_GraphicWin.OnRefresh();
+}

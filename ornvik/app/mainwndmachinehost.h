@@ -1,12 +1,22 @@
 // What the machine part asks of the main window, answered by the main window.
 #pragma once
 #include "ornvik/machine/machineparthost.h"
+#include "ornvik/machine/readouthost.h"
 
 class MainWnd;
 
-class CMainWndMachineHost : public CMachinePartHost {
+class CMainWndMachineHost : public CMachinePartHost, public CReadoutHost {
 public:
     explicit CMainWndMachineHost(MainWnd& wnd) : m_wnd(wnd) {}
+
+    // The read-out commands' bars and views.
+    CFrameWnd& ReadoutFrame() override;
+    CToolBar& GraphicControlsBar() override;
+    PimDialogBar& PimBar() override;
+    bool IsResultsOnly() const override;
+    void SetResultsOnly(bool on) override;
+    void RefillResults() override;
+    void RelayoutViews() override;
 
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number) override;
     void InterceptLine(const CString& text) override;

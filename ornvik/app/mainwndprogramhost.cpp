@@ -7,6 +7,7 @@ CFeatureHost& CMainWndProgramHost::Features() { return m_wnd; }
 CMotionHost& CMainWndProgramHost::Motion() { return m_wnd.MotionHost(); }
 CResultHost& CMainWndProgramHost::Results() { return m_wnd.ResultHost(); }
 ResultWin& CMainWndProgramHost::ResultWindow() { return m_wnd.m_ResultWin; }
+const CGraphicSelection& CMainWndProgramHost::GetPicks() { return m_wnd.m_GraphicWin.m_Selection; }
 CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
 double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
 CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_ProgramRun; }

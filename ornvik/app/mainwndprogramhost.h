@@ -16,6 +16,7 @@ public:
     double* LastMoveTarget() override;
     CProgramRun& Run() override;
     CWnd* Window() override;
+    const CGraphicSelection& GetPicks() override;
     void OutputFeature(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void SetLastCommand(int command) override;

@@ -19,6 +19,16 @@ bool MainWnd::PromptFileName(BOOL open, CString& path, char kind) {
         path = dlg.GetPathName();
         return true;
     }
+    if (!open && (kind == 'D' || kind == 'A')) {
+        const bool dxf = kind == 'D';
+        CFileDialog dlg(FALSE, dxf ? "DXF" : "ASC", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
+                        dxf ? "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*||" : "Point Files (*.ASC)|*.ASC|All Files (*.*)|*.*||",
+                        this);
+        dlg.m_ofn.lpstrInitialDir = systemState.inspectionDir.c_str();
+        if (dlg.DoModal() != IDOK) return false;
+        path = dlg.GetPathName();
+        return true;
+    }
     if (kind != 'I') {
         TRACE("no file dialog for files of kind '%c'\n", kind);
         return false;

@@ -22,7 +22,8 @@ void MainWnd::OnResultSelChange() {
             m_GraphicWin.AddPickedName(unsigned(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
     }
     ShowSelectionStatus();
-    m_GraphicWin.Invalidate();
+    m_GraphicHost.SyncResultSelection();
+    m_GraphicWin.OnRefresh();
 }
 
 void MainWnd::CloseProfiler() { m_Tolerance.CloseProfiler(); }

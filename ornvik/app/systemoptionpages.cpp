@@ -1,35 +1,19 @@
 #include "systemoptionpages.h"
-#include "framework/core/profile.h"
 #include "framework/gui/dlgtemplate.h"
-#include "framework/gui/propertysheet.h"
-
-IMPLEMENT_DYNAMIC(CSystemOptionsPage, CPropertyPageDefault)
 
 namespace {
 constexpr short kPageWidth = 320, kPageHeight = 200;
 
 const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultStatePage::IDD, "Report States", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultFeaturePage::IDD, "Feature Characteristics", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultCMMPage::IDD, "CMM Charteristics", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultEnhPage::IDD, "Enhanced Features", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultTolPage::IDD, "Tolerance", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultProbePage::IDD, "Probes / Sensors", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({FileLocPage::IDD, "File Locations", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultIOPage::IDD, "Digital I/O", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CDefaultColor::IDD, "Colors", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({CDefFormCtrl::IDD, "Form Ctrl", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultSPCPage::IDD, "SPC Formats", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),
 };
 }  // namespace
-
-void CSystemOptionsPage::OnOK() {
-    // The active page, not the last one applied: the sheet reopens where the operator left it.
-    if (CPropertySheet* sheet = GetParentSheet())
-        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "default page", sheet->GetActiveIndex());
-    CPropertyPageDefault::OnOK();
-}

@@ -1,14 +1,11 @@
-// The pages of the system-options sheet. Until a page's own settings are built it is its tab alone; every
-// page remembers, at OK, the page the sheet shows first the next time.
+// The pages of the system-options sheet. Until a page's own settings are built it is its tab alone.
 #pragma once
-#include "ornvik/ui/propertypagedefault.h"
-
-class CSystemOptionsPage : public CPropertyPageDefault {
-    DECLARE_DYNAMIC(CSystemOptionsPage)
-public:
-    explicit CSystemOptionsPage(UINT nIDTemplate) : CPropertyPageDefault(nIDTemplate) {}
-    void OnOK() override;
-};
+#include "options/cmmpage.h"
+#include "options/enhpage.h"
+#include "options/featurepage.h"
+#include "options/formctrlpage.h"
+#include "options/probepage.h"
+#include "options/systemoptionpage.h"
 
 class DefaultStatePage : public CSystemOptionsPage {
 public:
@@ -16,37 +13,10 @@ public:
     DefaultStatePage() : CSystemOptionsPage(IDD) {}
 };
 
-class DefaultFeaturePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4028 };
-    DefaultFeaturePage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultCMMPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4031 };
-    DefaultCMMPage() : CSystemOptionsPage(IDD) {}
-    // The main window's vector-mode flag in, and back after OK.
-    void LoadSettings(BOOL vector) { m_bVector = vector; }
-    BOOL m_bVector = FALSE;
-};
-
-class DefaultEnhPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4034 };
-    DefaultEnhPage() : CSystemOptionsPage(IDD) {}
-};
-
 class DefaultTolPage : public CSystemOptionsPage {
 public:
     enum { IDD = 4024 };
     DefaultTolPage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultProbePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4029 };
-    DefaultProbePage() : CSystemOptionsPage(IDD) {}
 };
 
 class FileLocPage : public CSystemOptionsPage {
@@ -70,7 +40,7 @@ public:
 class DefaultIOPage : public CSystemOptionsPage {
 public:
     enum { IDD = 4045 };
-    DefaultIOPage() : CSystemOptionsPage(IDD) {}
+    DefaultIOPage() : CSystemOptionsPage(IDD) { m_bWritesStartPage = false; }
 };
 
 class CReportConfig : public CSystemOptionsPage {
@@ -83,12 +53,6 @@ class CDefaultColor : public CSystemOptionsPage {
 public:
     enum { IDD = 3526 };
     CDefaultColor() : CSystemOptionsPage(IDD) {}
-};
-
-class CDefFormCtrl : public CSystemOptionsPage {
-public:
-    enum { IDD = 3527 };
-    CDefFormCtrl() : CSystemOptionsPage(IDD) {}
 };
 
 class DefaultSPCPage : public CSystemOptionsPage {

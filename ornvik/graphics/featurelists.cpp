@@ -136,9 +136,13 @@ void CGraphicWin::DrawPointFeature(const ent_tp& feature) {
     glLineWidth(2.0f);
     if (feature.method == 'E') m_MarkerSize = std::max(m_MarkerSize, 0.2);
     DrawCross(position, m_MarkerSize);
-    if (feature.method != 'E') return;
+    if (feature.method != 'E') {
+        m_ListBounds.Note(position, m_MarkerSize);
+        return;
+    }
     double direction[3];
     PcsToMcs(direction, feature.block.point.direction, std::int16_t(feature.pcsSlot), 0);
+    m_ListBounds.Note(position, std::max(m_MarkerSize, 2 * m_MarkerSize * Length(direction)));
     glColor3fv(kVectorColor);
     glBegin(GL_LINES);
     glVertex3dv(position);
@@ -156,14 +160,20 @@ void CGraphicWin::DrawLineFeature(const ent_tp& feature) {
         glEnd();
         return;
     }
+    const double* start = feature.block.line.start;
+    const double* end = feature.block.line.end;
     glBegin(GL_LINES);
-    glVertex3dv(feature.block.line.start);
-    glVertex3dv(feature.block.line.end);
+    glVertex3dv(start);
+    glVertex3dv(end);
     glEnd();
+    const double middle[3] = {0.5 * (start[0] + end[0]), 0.5 * (start[1] + end[1]), 0.5 * (start[2] + end[2])};
+    const double along[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
+    m_ListBounds.Note(middle, 0.5 * Length(along));
     if (feature.axisCode == 'A' || feature.axisCode == 'B' || feature.axisCode == 'C') {
         double reference[3];
         PcsToMcs(reference, feature.location, std::int16_t(feature.pcsSlot), 1);
         DrawCross(reference, m_MarkerSize);
+        m_ListBounds.Note(reference, m_MarkerSize);
     }
 }
 
@@ -202,6 +212,7 @@ void CGraphicWin::DrawCircleFeature(const ent_tp& feature) {
     LoadFeatureName(feature);
     glLineWidth(2.0f);
     const double r = circle.radius;
+    NotePcsBound(feature.pcsSlot, centre, r);
     glBegin(GL_LINE_STRIP);
     double a = std::floor(from);
     double last = a;
@@ -257,6 +268,12 @@ void CGraphicWin::DrawPlaneFeature(const ent_tp& feature) {
     double corner[4][3];
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 3; ++i) corner[k][i] = c[i] + sx[k] * x[i] + sy[k] * y[i];
+    double reach = 0.5;
+    for (const auto& p : corner) {
+        const double d[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+        reach = std::max(reach, Length(d));
+    }
+    m_ListBounds.Note(c, reach);
     LoadFeatureName(feature);
     glBegin(GL_LINE_LOOP);
     for (const auto& p : corner) glVertex3dv(p);
@@ -285,6 +302,8 @@ void CGraphicWin::DrawCylinderFeature(const ent_tp& feature) {
         glTranslated(centre[0], centre[1], centre[2]);
         gluSphere(Quadric(m_QuadricStyle), radius, m_Slices, m_Slices);
         glPopMatrix();
+        // As for a cylinder's outline: the ball's strips and the lines after them are parted by a name.
+        LoadFeatureName(feature);
         glLineWidth(2.0f);
         DrawCross(marker, 0.05 * m_AxisScale);
         DrawConeSection(feature, 4);
@@ -295,6 +314,8 @@ void CGraphicWin::DrawCylinderFeature(const ent_tp& feature) {
     const double base = cone ? feature.block.cone.radius1 : feature.block.cylinder.radius;
     const double top = cone ? feature.block.cone.radius2 : feature.block.cylinder.radius;
     const double dir[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+    const double middle[3] = {0.5 * (p1[0] + p2[0]), 0.5 * (p1[1] + p2[1]), 0.5 * (p1[2] + p2[2])};
+    m_ListBounds.Note(middle, std::hypot(0.5 * Length(dir), std::max(std::fabs(base), std::fabs(top))));
     glPushMatrix();
     MultPlacement(p1, dir);
     LoadFeatureName(feature);
@@ -336,6 +357,7 @@ void CGraphicWin::DrawConeSection(const ent_tp& feature, int mode) {
 }
 
 void CGraphicWin::DrawSphereFeature(const ent_tp& feature) {
+    m_ListBounds.Note(feature.block.sphere.centre, feature.block.sphere.radius);
     LoadFeatureName(feature);
     glPushMatrix();
     glTranslated(feature.block.sphere.centre[0], feature.block.sphere.centre[1], feature.block.sphere.centre[2]);
@@ -486,9 +508,11 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
     const DWORD filter = systemState.reportFilter.GetWord();
     const unsigned list = FeatureListId(step.GetUniqueId());
     auto compile = [&](auto draw) {
+        m_ListBounds.Begin(step.GetUniqueId());
         glNewList(list, GL_COMPILE);
         draw();
         glEndList();
+        m_ListBounds.End();
         m_HighestFeatureList = std::max(m_HighestFeatureList, step.GetUniqueId());
     };
     auto shown = [&](DWORD bit) {

@@ -367,7 +367,8 @@ void CGraphicWin::PickAt(int x, int y, int width, int height) {
         GetView()->update();
     }
     DrawCadSelection(0.0, 0.0, 0);
-    OnRefresh();
+    // The frame that shows the selection is drawn by the event loop, not as part of the pick.
+    PostMessage(WM_COMMAND, kRefreshCommand);
     if (m_pHost) m_pHost->SyncResultSelection();
     ShowSelectionStatus();
 }

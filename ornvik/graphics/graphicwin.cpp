@@ -438,6 +438,18 @@ void CGraphicWin::MultPcsMatrix(int slot) {
     glMultMatrixd(m);
 }
 
+void CGraphicWin::NotePcsBound(int slot, const double centre[3], double radius) {
+    const view_tp& cs = PcsRecord(std::int16_t(slot));
+    double at[3];
+    double scale = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        at[i] = cs.origin[i] + cs.axes[0][i] * centre[0] + cs.axes[1][i] * centre[1] + cs.axes[2][i] * centre[2];
+        scale = std::max(scale, std::sqrt(cs.axes[i][0] * cs.axes[i][0] + cs.axes[i][1] * cs.axes[i][1] +
+                                          cs.axes[i][2] * cs.axes[i][2]));
+    }
+    m_ListBounds.Note(at, radius * scale);
+}
+
 MainObject* CGraphicWin::ShownProgram() const {
     if (!m_pHost) return nullptr;
     return m_pHost->GetProgram(autoRunActive ? 2 : 1);
@@ -521,12 +533,25 @@ void CGraphicWin::RenderScene() {
         return;
     }
 
+    // A pick pass draws only the lists that can reach its region.
+    double clip[16] = {};
+    if (m_bSelectPass) {
+        double projection[16], view[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_MODELVIEW_MATRIX, view);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                for (int k = 0; k < 4; ++k) clip[4 * c + r] += projection[4 * k + r] * view[4 * c + k];
+    }
+    auto drawn = [&](int id) {
+        return id > 0 && (!m_bSelectPass || m_ListBounds.MayHit(id, clip)) && glIsList(FeatureListId(id));
+    };
     int cadList = 0;
     if (const MainObject* program = ShownProgram()) {
         if (!autoRunActive) {
             program->ForEachStep([&](const ent_tp& step) {
                 const int id = step.GetUniqueId();
-                if (id <= 0 || !glIsList(FeatureListId(id))) return true;
+                if (!drawn(id)) return true;
                 if (SetSelectionColor(id, step.featureNumber)) DrawSelectionOverlays(step, *program);
                 SetFeatureColor(id, step);
                 if (id == m_CadModelList)
@@ -539,7 +564,7 @@ void CGraphicWin::RenderScene() {
             // Every master feature with a list, whatever its unique id.
             program->ForEachStep([&](const ent_tp& step) {
                 const int id = step.GetUniqueId();
-                if (id <= 0 || !glIsList(FeatureListId(id))) return true;
+                if (!drawn(id)) return true;
                 if (SetMasterFeatureColor(step.featureNumber)) DrawHitSphereList(step);
                 SetMasterFeatureColor(step.featureNumber);
                 glCallList(FeatureListId(id));
@@ -668,6 +693,7 @@ void CGraphicWin::OnRenderTransparent() {
 void CGraphicWin::DeleteFeatureLists() {
     if (m_HighestFeatureList > 0) glDeleteLists(FeatureListId(1), GLsizei(m_HighestFeatureList));
     m_HighestFeatureList = 0;
+    m_ListBounds.Clear();
 }
 
 void CGraphicWin::ResetGraphics() {

@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/graphics/listbounds.h"
 #include "platform/kernel/iwbase.h"
 
 class CGraphicHost;
@@ -412,4 +413,7 @@ private:
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;
     int m_HighestFeatureList = 0;  // unique id of the highest feature list compiled
+    CListBounds m_ListBounds;
+    // Notes a sphere given in the axes of a coordinate-system slot, as MultPcsMatrix places it.
+    void NotePcsBound(int slot, const double centre[3], double radius);
 };

@@ -1,5 +1,6 @@
 #include "ornvik/model/featimport.h"
 #include <cmath>
+#include "framework/core/stringtable.h"
 #include "ornvik/machine/records/pmacarray.h"
 
 IMPLEMENT_SERIAL(CFeatImportBase, CObject, VERSIONABLE_SCHEMA | 0)
@@ -14,6 +15,8 @@ IMPLEMENT_SERIAL(CFeatCone, CFeatCommon, VERSIONABLE_SCHEMA | 0)
 IMPLEMENT_SERIAL(CFeatCylinder, CFeatCone, VERSIONABLE_SCHEMA | 0)
 
 namespace {
+constexpr UINT kNotAssigned = 1600;
+
 void Store3(CArchive& ar, const double* v) { ar << v[0] << v[1] << v[2]; }
 void Load3(CArchive& ar, double* v) { ar >> v[0] >> v[1] >> v[2]; }
 void Vector3(CArchive& ar, double* v) {
@@ -63,6 +66,10 @@ void CFeatCommon::Serialize(CArchive& ar) {
         ar << name << hits;
     else
         ar >> name >> hits;
+}
+
+CString CFeatCommon::GetName(bool placeholder) const {
+    return placeholder && name.IsEmpty() ? AfxLoadString(kNotAssigned) : name;
 }
 
 void CFeatAction::Serialize(CArchive& ar) {

@@ -20,12 +20,23 @@ constexpr std::uint32_t kImportOutput = 20018, kImportOutputPe = 20019, kImportO
 class CFeatImportBase : public CObject {
     DECLARE_SERIAL(CFeatImportBase)
 public:
+    // The results of Parse: 1 success; the two failures.
+    enum ParseResult { kParsed = 1, kBlockMismatch = -2, kColumnMiscount = -6 };
+
     CFeatImportBase() = default;
     CFeatImportBase(const CFeatImportBase& source);
     CFeatImportBase& operator=(const CFeatImportBase&) = delete;
     ~CFeatImportBase() override;
     void Serialize(CArchive& ar) override;
     void SetStore(CStringArrayStorage* store) { this->store = store; }
+    // The block's ENDMEAS after the statement at the read position; its index, or -2 when a FEAT/
+    // statement or the end of the file comes first.
+    int FindEndMeas();
+    // The block's first MEAS/ statement, which must be of the given keyword; its index, or -2.
+    int FindMeasStatement(int measKeyword);
+    // The path of the block from its MEAS statement to its ENDMEAS, on the store's motion settings.
+    void BuildMotionMap();
+
 
     std::int32_t status = 0;
     CPmacArray* motionPath = nullptr;
@@ -40,8 +51,11 @@ public:
     CFeatCommon() = default;
     CFeatCommon(const CFeatCommon&) = default;
     void Serialize(CArchive& ar) override;
+    // The block after the FEAT statement: its end, its MEAS statement with name and hits, its path.
+    int ParseBlock(int measKeyword);
     void SetName(const CString& text) { name = text; }
-    const CString& GetName() const { return name; }
+    // With the placeholder, an empty name reads as "--- Not Assigned ---".
+    CString GetName(bool placeholder) const;
     void SetHits(std::int32_t n) { hits = n; }
     std::int32_t GetHits() const { return hits; }
 
@@ -58,6 +72,8 @@ public:
     CFeatAction() = default;
     CFeatAction(const CFeatAction&) = default;
     void Serialize(CArchive& ar) override;
+    // Always succeeds; VALUE and FLY change the store's motion settings.
+    int Parse();
 
     std::uint32_t keyword = 0;
     std::uint32_t value = 0;
@@ -67,6 +83,7 @@ public:
 // The point and the plane share their fields: the vector is the plane's normal or the point's direction.
 struct CFeatPositionFields {
     void SerializeFields(CArchive& ar);
+    std::int32_t GetCoordMode() const { return coordMode; }
 
     double a = 0.0, h = 0.0, r = 0.0;  // polar input, degrees; 0 for cartesian
     std::int32_t coordMode = 0;
@@ -80,6 +97,7 @@ public:
     CFeatPoint() = default;
     CFeatPoint(const CFeatPoint&) = default;
     void Serialize(CArchive& ar) override;
+    int Parse();
 };
 
 class CFeatPlane : public CFeatCommon, public CFeatPositionFields {
@@ -88,6 +106,7 @@ public:
     CFeatPlane() = default;
     CFeatPlane(const CFeatPlane&) = default;
     void Serialize(CArchive& ar) override;
+    int Parse();
 };
 
 class CFeatLine : public CFeatCommon {
@@ -97,6 +116,9 @@ public:
     CFeatLine(const CFeatLine&) = default;
     // The second point's polar input is not stored: it loads as 0.
     void Serialize(CArchive& ar) override;
+    int Parse();
+    std::int32_t GetCoordMode() const { return coordMode; }
+    std::int32_t GetExtent() const { return extent; }
 
     double a1 = 0.0, a2 = 0.0, h1 = 0.0, h2 = 0.0, r1 = 0.0, r2 = 0.0;
     std::int32_t coordMode = 0;
@@ -112,6 +134,9 @@ public:
     CFeatCircle() = default;
     CFeatCircle(const CFeatCircle&) = default;
     void Serialize(CArchive& ar) override;
+    int Parse();
+    std::int32_t GetCoordMode() const { return coordMode; }
+    std::int32_t GetSide() const { return side; }
     // From the largest axis component, the first on ties: X '6' ('B'), Y '4' ('C'), Z '2' ('A').
     char GetPlaneCode(bool letters) const;
     // '2' ID, '4' IR, '6' OD, '8' OR.
@@ -135,6 +160,9 @@ public:
     CFeatSphere() = default;
     CFeatSphere(const CFeatSphere&) = default;
     void Serialize(CArchive& ar) override;
+    int Parse();
+    std::int32_t GetCoordMode() const { return coordMode; }
+    std::int32_t GetSide() const { return side; }
 
     double a = 0.0, h = 0.0, r = 0.0;
     double diameter = 0.0;
@@ -149,6 +177,10 @@ public:
     CFeatCone() = default;
     CFeatCone(const CFeatCone&) = default;
     void Serialize(CArchive& ar) override;
+    // Only while the own-parse flag is set; a cylinder parses itself.
+    int Parse();
+    std::int32_t GetCoordMode() const { return coordMode; }
+    std::int32_t GetSide() const { return side; }
 
     std::int32_t ownParse = 1;  // a cylinder parses its statement itself
     double a1 = 0.0, a2 = 0.0, h1 = 0.0, h2 = 0.0, r1 = 0.0, r2 = 0.0;
@@ -165,6 +197,7 @@ public:
     CFeatCylinder() { ownParse = 0; }
     CFeatCylinder(const CFeatCylinder&) = default;
     void Serialize(CArchive& ar) override;
+    int Parse();
 
     double referenceLength = 0.0;
     double bottomDiameter = 0.0, topDiameter = 0.0;

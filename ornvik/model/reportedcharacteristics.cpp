@@ -185,6 +185,34 @@ public:
         return nullptr;
     }
 
+    // Each SPC value goes to the listed entry of its bit and output slot; a value no entry lists gets an
+    // entry of its own that neither the rows nor the block show.
+    template <class Recipes>
+    void AddSpcValues(const Recipes& recipes) {
+        for (const auto& r : recipes) {
+            ReportedCharacteristic* at = nullptr;
+            for (ReportedCharacteristic& c : m_list)
+                if (!c.spcValue && c.form != CharacteristicForm::Heading && c.spcBit == r.bit && r.output >= 0 &&
+                    c.output == r.output) {
+                    at = &c;
+                    break;
+                }
+            if (!at) {
+                ReportedCharacteristic c;
+                c.form = r.bit == 15 ? CharacteristicForm::Text : CharacteristicForm::Characteristic;
+                c.output = r.output;
+                c.inRows = false;
+                c.spcBit = r.bit;
+                c.spcTagged = true;
+                m_list.push_back(c);
+                at = &m_list.back();
+            }
+            at->spcValue = true;
+            at->spcCode = r.code;
+            at->spcText = r.text;
+        }
+    }
+
     std::vector<ReportedCharacteristic>& Entries() { return m_list; }
     std::vector<ReportedCharacteristic> Finish();
 
@@ -257,6 +285,92 @@ std::vector<ReportedCharacteristic> Builder::Finish() {
         c.zone = state.zone;
     }
     return std::move(m_list);
+}
+
+// The SPC study file's value of one tag bit: its code and text, and the output slot of the listed entry
+// that carries it (-1 where no entry reads a slot).
+struct SpcRecipe {
+    int bit;
+    int output;
+    CString code, text;
+};
+
+int ClampedPrecision(int p) { return p < 1 || p > 20 ? 1 : p; }
+CString FixedText(double v, int p) { return FormatString("%.*lf", ClampedPrecision(p), v); }
+
+constexpr int kSpcSlotIntersect = 'I';
+constexpr int kAverageRadius = 2459;
+
+bool SpcSize(const ent_tp& f, int p, SpcRecipe& out) {
+    const double unit = f.GetUnitFactor();
+    if (f.kind == kKindCone && f.block.cone.coneMode == 1) {
+        const bool diameter = IsOneOf(f.block.cone.sizeMode, "26");
+        out.code = diameter ? "Dia" : "Rad";
+        out.text = FixedText(
+            ConeRadiusAtOffset(f.block.cone, f.block.cone.coneOffset) * (diameter ? 2.0 : 1.0) * unit, p);
+    } else if (f.kind == kKindSlot) {
+        if (f.method == kSpcSlotIntersect) return false;
+        out.code = "Width";
+        out.output = kSlotWidth;
+        out.text = FixedText(f.GetOutputValue(kSlotWidth, true, false), p);
+    } else if (f.kind == kKindStep) {
+        out.code = "Dia";
+        out.text = FixedText(f.location[0] * unit, p);
+    } else if (f.kind == kKindDistance) {
+        out.code = f.methodId == kAverageRadius ? "Rad" : "Dia";
+        out.output = 3;
+        out.text = f.FormatOutputValue(3, p, false, false, true);
+    } else {
+        const bool radius = IsOneOf(f.GetSizeMode(), "48");
+        out.code = radius ? "Rad" : "Dia";
+        out.output = radius ? 3 : 18;
+        out.text = f.FormatOutputValue(out.output, p, false, false, true);
+    }
+    return true;
+}
+
+// The SPC-tagged values of a feature or step, each by its bit with the file's own code and text.
+std::vector<SpcRecipe> SpcRecipes(const ent_tp& f, int p) {
+    std::vector<SpcRecipe> v;
+    const DWORD w = f.spcFlags.GetWord();
+    auto bit = [w](int b) { return (w & (DWORD(1) << b)) != 0; };
+    auto out = [&](int b, const char* code, int k, int precision) {
+        v.push_back({b, k, code, f.FormatOutputValue(k, precision, false, false, true)});
+    };
+    const bool polar =
+        (f.kind == kKindPoint || f.kind == kKindSphere) && f.flags.TestBits(Bitflags::Polar);
+    if (bit(15)) v.push_back({15, -1, "", f.GetStepText()});
+    if (bit(0)) {
+        if (f.kind == kKindCone && f.block.cone.coneMode == 2) {
+            double at[3];
+            const double offset =
+                ConeOffsetAtRadius(f.block.cone, f.block.cone.coneOffset, std::int16_t(f.pcsSlot), at);
+            v.push_back({0, -1, "X", FixedText(offset * f.GetUnitFactor(), p)});
+        } else {
+            out(0, "X", 0, p);
+        }
+    }
+    if (bit(1)) out(1, "Y", 1, p);
+    if (bit(2)) out(2, "Z", 2, p);
+    if (bit(14) && f.kind == kKindPoint && f.method == 'E') out(14, "Nrm", kSlotVectorDeviation, p);
+    if (bit(3)) {
+        SpcRecipe size{3, -1, "", ""};
+        if (SpcSize(f, p, size)) v.push_back(size);
+    }
+    if (bit(4)) out(4, "Inc", kSlotIncludedAngle, 4);
+    if (bit(5)) {
+        if (polar) out(5, "PXY", kSlotSpaceAngle, 4);
+        else if (f.kind == kKindAngle) v.push_back({5, -1, "Ang", FixedText(f.block.angle.angle, displayPrecision)});
+        else out(5, "AXY", 4, 4);
+    }
+    if (bit(6)) polar ? out(6, "PYZ", 20, 4) : out(6, "AYZ", 5, 4);
+    if (bit(7)) polar ? out(7, "PZX", 21, 4) : out(7, "AZX", 6, 4);
+    if (bit(8)) out(8, "Polr", f.method == 'O' ? kSlotLength : kSlotPolarRadius, p);
+    if (bit(9)) out(9, "Pola", kSlotPolarAngle, 4);
+    if (bit(11)) out(11, "Otol", 14, p);
+    if (bit(12)) v.push_back({12, kSlotTruePosition, "Tpos", f.FormatTruePosition()});
+    if (bit(13)) v.push_back({13, kSlotDeviationAngle, "GDTA", f.FormatPositionDeviationAngle()});
+    return v;
 }
 
 // The in-plane axes of a working plane, in listing order; three for a 3-D plane.
@@ -1159,7 +1273,10 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
         else if (f.method != 'R' || f.methodId == kMethodSlotWeb)
             SlotOrWebList(b, f);
         break;
-    default: return {};
+    default:
+        if (!options.spcValues) return {};
+        break;
     }
+    if (options.spcValues) b.AddSpcValues(SpcRecipes(f, f.GetDisplayPrecision() + options.spcExtraDigits));
     return b.Finish();
 }

@@ -61,16 +61,24 @@ struct ReportedCharacteristic {
     int spcBit = -1, printBit = -1;
     int precision = 4;
     bool metric = false;
+    // What the SPC study file writes for spcBit, when the list was asked for it: its own code (empty for a
+    // text, which takes the code written before it) and its text.
+    bool spcValue = false;
+    CString spcCode, spcText;
 };
 
 // What the list needs that is not the feature's own.
 struct ReportedOptions {
     // Position tolerancing; off, a polar sphere and a polar IR or OR point are listed as coordinates.
     bool tolerancingOn = true;
+    // Gives every SPC-tagged value its code and text, adding entries no other output lists, at the
+    // feature's precision plus spcExtraDigits; for program steps too, which list nothing else.
+    bool spcValues = false;
+    int spcExtraDigits = 0;
 };
 
 // The characteristics of a circle, thread, line, plane, point, cylinder, sphere, cone, angle, distance, slot,
-// web, oval slot, four-point intersect or ball-bar distance; empty for any other kind.
+// web, oval slot, four-point intersect or ball-bar distance; empty for any other kind but its SPC values.
 std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& feature, const ReportedOptions& options);
 
 // The kinds ReportedCharacteristics lists.

@@ -1,9 +1,50 @@
 #include "ornvik/model/statementstore.h"
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include "framework/core/stringtable.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
 
 namespace {
 CString Upper(CString s) { return s.MakeUpper(); }
 }  // namespace
+
+CImportSettings CImportSettings::Current() {
+    CImportSettings s;
+    s.overTravel = ::overTravel;
+    s.standOff = ::standOff;
+    s.traverseSpeed = ::traverseSpeed;
+    s.probingSpeed = ::probingSpeed;
+    s.blending = systemState.blending;
+    const DWORD modes = systemState.generalFlags.GetWord();
+    s.unitFactor = GetUnitFactor(&modes);
+    if (CFeatureHost* host = GetFeatureHost()) s.stylusId = GetCurrentStylusId(*host);
+    s.tipRadius = GetStylusRadius(s.stylusId);
+    s.pcsSlot = CurrentPcsSlot;
+    return s;
+}
+
+namespace {
+// The text after a leading plus sign, which from_chars does not take.
+const char* SkipPlus(const char* text) { return *text == '+' && text[1] != '-' ? text + 1 : text; }
+}  // namespace
+
+double ReadLeadingNumber(const CString& text) {
+    const char* begin = SkipPlus(text.c_str());
+    double value = 0.0;
+    auto [end, error] = std::from_chars(begin, begin + std::strlen(begin), value, std::chars_format::general);
+    return error == std::errc() && std::isfinite(value) ? value : 0.0;
+}
+
+int ReadLeadingInt(const CString& text) {
+    const char* begin = SkipPlus(text.c_str());
+    int value = 0;
+    auto [end, error] = std::from_chars(begin, begin + std::strlen(begin), value);
+    return error == std::errc() ? value : 0;
+}
 
 bool StringsEqual(const CString& a, const CString& b) { return a.Compare(b.c_str()) == 0; }
 bool StringsDiffer(const CString& a, const CString& b) { return !StringsEqual(a, b); }
@@ -11,15 +52,21 @@ bool StringsDiffer(const CString& a, const CString& b) { return !StringsEqual(a,
 void CStringArrayStorage::Clear() {
     keywords.clear();
     statements.clear();
+    fileLines.clear();
     tokens.clear();
     idText.Empty();
     readPos = statementCount = idKind = 0;
 }
 
-int CStringArrayStorage::AddStatement(const CString& text) {
+int CStringArrayStorage::AddStatement(const CString& text, int fileLine) {
     if (text.IsEmpty()) return -1;
     statements.push_back(text);
+    fileLines.push_back(fileLine > 0 ? fileLine : int(statements.size()));
     return GetStatementCount() - 1;
+}
+
+int CStringArrayStorage::GetFileLine(int n) const {
+    return n >= 0 && std::size_t(n) < fileLines.size() ? fileLines[std::size_t(n)] : n + 1;
 }
 
 int CStringArrayStorage::GetStatementCount() {
@@ -29,7 +76,8 @@ int CStringArrayStorage::GetStatementCount() {
 
 int CStringArrayStorage::LoadKeywords() {
     keywords.clear();
-    for (int id = kFirstKeyword; id < kFirstKeyword + kKeywordCount; ++id) keywords.push_back(AfxLoadString(UINT(id)));
+    // Kept upper-cased: every statement's first token is compared with them.
+    for (int id = kFirstKeyword; id < kFirstKeyword + kKeywordCount; ++id) keywords.push_back(Upper(AfxLoadString(UINT(id))));
     return int(keywords.size());
 }
 
@@ -77,7 +125,7 @@ int CStringArrayStorage::GetStatementKeyword(int n) {
     if (TokenizeStatement(n, ",", false) <= 0) return kNoToken;
     CString first = Upper(tokens[0]);
     for (std::size_t i = 0; i < keywords.size(); ++i)
-        if (StringsEqual(first, Upper(keywords[i]))) return kFirstKeyword + int(i);
+        if (StringsEqual(first, keywords[i])) return kFirstKeyword + int(i);
     return kNoKeyword;
 }
 

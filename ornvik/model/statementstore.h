@@ -3,6 +3,23 @@
 #include <vector>
 #include "framework/core/archive.h"
 
+// The motion settings and the machine state an import reads. It works on a copy, so that the file's VALUE
+// and FLY statements reach only its records and paths, never the moves the machine makes afterwards.
+struct CImportSettings {
+    double overTravel = 0.0, standOff = 0.0, traverseSpeed = 0.0, probingSpeed = 0.0;
+    int blending = 0;
+    double unitFactor = 1.0;  // of the lengths the file writes
+    double tipRadius = 0.0;
+    int stylusId = 0;
+    int pcsSlot = 0;
+
+    static CImportSettings Current();
+};
+
+// Reads a number from the start of the text; 0 when it does not begin with one.
+double ReadLeadingNumber(const CString& text);
+int ReadLeadingInt(const CString& text);
+
 // Lives only in memory; its Serialize is the framework's and stores nothing.
 class CStringArrayStorage : public CObject {
 public:
@@ -17,8 +34,10 @@ public:
     };
 
     void Clear();
-    // The index of the new statement; an empty text is not added and gives -1.
-    int AddStatement(const CString& text);
+    // The index of the new statement; an empty text is not added and gives -1. The file line is 1-based;
+    // without one the statement's own number stands in.
+    int AddStatement(const CString& text, int fileLine = 0);
+    int GetFileLine(int n) const;
     int GetStatementCount();
     // The texts of string ids 20000 to 20031; their number.
     int LoadKeywords();
@@ -40,8 +59,10 @@ public:
     // Moves readPos past the statement or block at statement n; the new readPos.
     int AdvanceStatement(int n);
 
+    CImportSettings settings;
     std::vector<CString> keywords;
     std::vector<CString> statements;
+    std::vector<int> fileLines;  // of each statement
     std::vector<CString> tokens;
     CString idText;
     int readPos = 0;

@@ -7,6 +7,7 @@
 
 class CEditHistory;
 class CFeatureHost;
+class CGraphicSelection;
 class CMotionHost;
 class CProgramRun;
 class CResultHost;
@@ -33,6 +34,8 @@ public:
     virtual CProgramRun& Run() = 0;
     // The window the dialogs belong to and messages go to.
     virtual CWnd* Window() = 0;
+    // The graphics window's picked steps.
+    virtual const CGraphicSelection& GetPicks() = 0;
 
     // The dispatcher: one step to the end of the results list.
     virtual void OutputFeature(ent_tp* record) = 0;

@@ -101,6 +101,13 @@ public:
     // The offsets used in reporting, from the last feature on; nothing for an empty program or during a run.
     void OnApplyReportOffset();
     void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
+    // The feature tags dialog at the picked or last feature, and the tag defaults (programfeaturetags.cpp).
+    static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
+    void OnFeatureTag();
+    void OnSetFeatureTagDefaults();
+    // The statistics database of the program as a tree.
+    static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;
+    void OnRealtimeSpc();
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
 

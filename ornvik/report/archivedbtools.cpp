@@ -1,4 +1,5 @@
 #include "ornvik/report/archivedbtools.h"
+#include "ornvik/report/archivereport.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/stringtable.h"
@@ -22,7 +23,7 @@ IMPLEMENT_DYNAMIC(CArchiveDbTools, CDialogDefault)
 namespace {
 using D = CArchiveDbTools;
 constexpr UINT IDS_NO_FEATURES = 1242, IDS_SAVE_BEFORE_EXIT = 1001, IDS_ADD_UNSAVED = 2625, IDS_SELECT_ONE = 2627,
-               IDS_RECORD_COUNT = 2628, IDS_TRACK_NOT_AVAILABLE = 4137004;
+               IDS_RECORD_COUNT = 2628;
 constexpr const char* kFilter = "Historical Db (*.odb)|*.odb|All Files (*.*)|*.*||";
 constexpr int kCodeSerial = 1072;
 
@@ -341,7 +342,16 @@ void CArchiveDbTools::OnEditHeader() {
 }
 
 void CArchiveDbTools::OnTrackFeature() {
-    AfxMessageBox(IDS_TRACK_NOT_AVAILABLE, MB_OK | MB_ICONINFORMATION);
+    if (!m_archive) return;
+    const int row = selectedRow >= 0 && selectedRow < m_list.GetItemCount() ? selectedRow : 0;
+    const int index = m_list.GetItemCount() > 0 ? int(m_list.GetItemData(row)) : 0;
+    CArchiveFeatureSelection selection(this);
+    selection.program = m_archive->GetSnapshot(index < 0 ? 0 : index);
+    if (selection.DoModal() != IDOK) return;
+    CArchiveReport report(this);
+    report.archive = m_archive.get();
+    report.SetFeatureId(selection.chosenId);
+    report.DoModal();
 }
 
 void CArchiveDbTools::OnDbMgmt() {

@@ -4,21 +4,18 @@
 #include <cstdlib>
 #include <vector>
 #include "framework/core/file.h"
-#include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/model/constructgeom.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/gaugestudy.h"
 
 namespace {
 constexpr UINT IDS_SPC_SAVE_FAILED = 59149, IDS_SPC_GAUGE_EXISTS = 4137001, IDS_ASTERISKS = 1507;
 constexpr const char* kSystem = "SYSTEM SETTINGS";
-constexpr int kSlotMethodIntersect = 'I';
-constexpr int kAverageRadius = 2459;
 
 enum Format { kExtended = 0, kComma = 1, kGauge = 2 };
 
@@ -39,78 +36,24 @@ CString NoCommas(CString text) {
     return text;
 }
 
-int Clamp(int p) { return p < 1 || p > 20 ? 1 : p; }
-CString Fixed(double v, int p) { return FormatString("%.*lf", Clamp(p), v); }
+// The order the file writes tagged values in, by SPC bit.
+constexpr int kSpcOrder[] = {15, 0, 1, 2, 14, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 
 struct Value {
     CString code, text;
 };
 
-bool PolarPointOrSphere(const ent_tp& f) {
-    return (f.kind == kKindPoint || f.kind == kKindSphere) && f.flags.TestBits(Bitflags::Polar);
-}
-
-bool SizeValue(const ent_tp& f, int p, Value& out) {
-    double unit = f.GetUnitFactor();
-    if (f.kind == kKindCone && f.block.cone.coneMode == 1) {
-        bool diameter = IsOneOf(f.block.cone.sizeMode, "26");
-        out.code = diameter ? "Dia" : "Rad";
-        out.text = Fixed(ConeRadiusAtOffset(f.block.cone, f.block.cone.coneOffset) * (diameter ? 2.0 : 1.0) * unit, p);
-    } else if (f.kind == kKindSlot) {
-        if (f.method == kSlotMethodIntersect) return false;
-        out.code = "Width";
-        out.text = Fixed(f.GetOutputValue(25, true, false), p);
-    } else if (f.kind == kKindStep) {
-        out.code = "Dia";
-        out.text = Fixed(f.location[0] * unit, p);
-    } else if (f.kind == kKindDistance) {
-        out.code = f.methodId == kAverageRadius ? "Rad" : "Dia";
-        out.text = f.FormatOutputValue(3, p, false, false, true);
-    } else {
-        bool radius = IsOneOf(f.GetSizeMode(), "48");
-        out.code = radius ? "Rad" : "Dia";
-        out.text = f.FormatOutputValue(radius ? 3 : 18, p, false, false, true);
-    }
-    return true;
-}
-
-// The characteristics of a step in the order they are written.
-std::vector<Value> Characteristics(const ent_tp& f, int p) {
+// The SPC values the feature's list carries, in the file's order.
+std::vector<Value> Characteristics(const ent_tp& f, int extraDigits) {
+    const std::vector<ReportedCharacteristic> list =
+        ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0, true, extraDigits});
     std::vector<Value> v;
-    DWORD w = f.spcFlags.GetWord();
-    auto bit = [w](int b) { return (w & (DWORD(1) << b)) != 0; };
-    auto out = [&f](int k, int precision) { return f.FormatOutputValue(k, precision, false, false, true); };
-    bool polar = PolarPointOrSphere(f);
-    if (bit(15)) v.push_back({"", NoCommas(f.GetStepText())});
-    if (bit(0)) {
-        if (f.kind == kKindCone && f.block.cone.coneMode == 2) {
-            double at[3];
-            double offset = ConeOffsetAtRadius(f.block.cone, f.block.cone.coneOffset, std::int16_t(f.pcsSlot), at);
-            v.push_back({"X", Fixed(offset * f.GetUnitFactor(), p)});
-        } else {
-            v.push_back({"X", out(0, p)});
-        }
-    }
-    if (bit(1)) v.push_back({"Y", out(1, p)});
-    if (bit(2)) v.push_back({"Z", out(2, p)});
-    if (bit(14) && f.kind == kKindPoint && f.method == 'E') v.push_back({"Nrm", out(38, p)});
-    if (bit(3)) {
-        Value size;
-        if (SizeValue(f, p, size)) v.push_back(size);
-    }
-    if (bit(4)) v.push_back({"Inc", out(7, 4)});
-    if (bit(5)) {
-        if (polar) v.push_back({"PXY", out(19, 4)});
-        else if (f.kind == kKindAngle) v.push_back({"Ang", Fixed(f.block.angle.angle, displayPrecision)});
-        else v.push_back({"AXY", out(4, 4)});
-    }
-    if (bit(6)) v.push_back(polar ? Value{"PYZ", out(20, 4)} : Value{"AYZ", out(5, 4)});
-    if (bit(7)) v.push_back(polar ? Value{"PZX", out(21, 4)} : Value{"AZX", out(6, 4)});
-    if (bit(8)) v.push_back({"Polr", out(f.method == 'O' ? 22 : 13, p)});
-    if (bit(9)) v.push_back({"Pola", out(16, 4)});
-    if (bit(11)) v.push_back({"Otol", out(14, p)});
-    if (bit(12)) v.push_back({"Tpos", f.FormatTruePosition()});
-    if (bit(13)) v.push_back({"GDTA", f.FormatPositionDeviationAngle()});
+    for (int bit : kSpcOrder)
+        for (const ReportedCharacteristic& c : list)
+            if (c.spcValue && c.spcBit == bit) {
+                v.push_back({c.spcCode, c.spcCode.empty() ? NoCommas(c.spcText) : c.spcText});
+                break;
+            }
     return v;
 }
 
@@ -238,7 +181,6 @@ int WriteSpcFile(const MainObject* program, const CString& programFileName, cons
             CString s = NoCommas(FormatString("%9.9s", header.serialNumber.c_str()));
             CString fx = NoCommas(header.fixture1) + "," + NoCommas(header.fixture2) + "," + NoCommas(header.fixture3);
             CString l = FormatString("%16s", NoCommas(f.GetDescription(true, true, false, 0, false, false)).c_str());
-            int precision = f.GetDisplayPrecision() + (format == kComma ? plus : 0);
             CString record;
             if (format == kComma && f.spcFlags.GetWord() != 0) {
                 if (recordStarted && !o.resultsOnly) {
@@ -252,7 +194,7 @@ int WriteSpcFile(const MainObject* program, const CString& programFileName, cons
                 }
                 recordStarted = true;
             }
-            for (const Value& v : Characteristics(f, precision)) {
+            for (const Value& v : Characteristics(f, format == kComma ? plus : 0)) {
                 CString c = FormatString("%4.4s", (v.code.empty() ? lastCode : v.code).c_str());
                 if (!v.code.empty()) lastCode = v.code;
                 if (format == kComma) {

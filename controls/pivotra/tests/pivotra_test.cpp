@@ -5,6 +5,7 @@
 #include "controls/pivotra/pivotrahead.h"
 #include "controls/pivotra/pivotramessages.h"
 #include "fakehead.h"
+#include "framework/gui/propertysheet.h"
 #include "pivotrafixture.h"
 #include "sim/simulator.h"
 
@@ -88,6 +89,26 @@ TEST_F(PivotraSimTest, GotoIndexesTheHeadAndAnswersItsAnglesAndFlags) {
     EXPECT_DOUBLE_EQ(head->GetB(), -90.0);
     EXPECT_FALSE(head->GetE());
     EXPECT_TRUE(shown.empty()) << shown.front().text;
+}
+
+TEST_F(PivotraTest, ThePropertiesVerbShowsTheGeneralPageOverTheHost) {
+    CreateHead();
+    CString caption, page;
+    CWnd* parent = nullptr;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* sheet = dynamic_cast<CPropertySheet*>(r.window);
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet) return IDCANCEL;
+        sheet->GetWindowText(caption);
+        page = sheet->GetPage(0)->GetCaption();
+        parent = sheet->GetParent();
+        return IDOK;
+    });
+    EXPECT_EQ(head->DoVerb(OLEIVERB_PROPERTIES, &Container()), S_OK);
+    EXPECT_EQ(caption, CString("Pivotra Control"));
+    EXPECT_EQ(page, CString("General"));
+    EXPECT_EQ(parent, &Container());
+    EXPECT_EQ(head->DoVerb(0, &Container()), DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(PivotraFakeTest, AnErrorLetterIsShownOnceUntilACleanStatus) {

@@ -40,6 +40,9 @@ public:
     bool GetC() { return InvokeMethod(dispidPivotraGetC).ToBool(); }
     bool GetE() { return InvokeMethod(dispidPivotraGetE).ToBool(); }
     bool GetM() { return InvokeMethod(dispidPivotraGetM).ToBool(); }
+    LONG DoVerb(LONG verb, CWnd* parent) {
+        return InvokeHelper(verb, DISPATCH_VERB, {COleVariant::FromPointer(parent->GetSafeHwnd())}, nullptr);
+    }
 };
 
 struct CShownMessage {
@@ -103,6 +106,8 @@ protected:
     std::unique_ptr<CPivotraHost> head;
     std::vector<CShownMessage> shown;
     std::deque<std::function<int()>> answers;
+
+    CWnd& Container() { return m_container; }
 
 private:
     CWnd m_container;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
+#include "framework/gui/keyboard.h"
 #include "framework/gui/treectrl.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/wnd.h"
@@ -20,6 +22,8 @@ public:
     // "begin 7", "end 7 Text" or "end 7 (cancelled)"; the answers to give.
     std::vector<CString> m_labelEdits;
     LRESULT m_refuseBegin = 0, m_acceptEnd = 1;
+    // The keys, each with the check box of the selected item as it stood when the key came.
+    std::vector<std::pair<WORD, bool>> m_keys;
 
 protected:
     void OnSelChanged(NMHDR* header, LRESULT*) {
@@ -51,9 +55,15 @@ protected:
                                             nm->item.pszText ? nm->item.pszText : "(cancelled)"));
         *result = m_acceptEnd;
     }
+    void OnKeyDown(NMHDR* header, LRESULT*) {
+        auto* tree = static_cast<CTreeCtrl*>(header->hwndFrom);
+        HTREEITEM selected = tree->GetSelectedItem();
+        m_keys.emplace_back(reinterpret_cast<NMTVKEYDOWN*>(header)->wVKey, selected && tree->GetCheck(selected));
+    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTreeHost, CWnd)
+    ON_NOTIFY(TVN_KEYDOWN, IDC_TREE + 1, OnKeyDown)
     ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_TREE, OnBeginLabelEdit)
     ON_NOTIFY(TVN_ENDLABELEDIT, IDC_TREE, OnEndLabelEdit)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChanged)
@@ -214,6 +224,19 @@ TEST_F(TreeCtrlTest, CheckBoxesStayAfterTheTreeIsEmptied) {
     checks.DeleteAllItems();
     EXPECT_EQ(checks.GetItemState(checks.InsertItem("B"), TVIS_STATEIMAGEMASK), 1u << 12);
     EXPECT_EQ(tree.GetItemState(Insert("C", 3), TVIS_STATEIMAGEMASK), 0u) << "a tree without check boxes";
+}
+
+TEST_F(TreeCtrlTest, AKeyIsNotifiedBeforeTheSpaceBarTogglesTheSelectedBox) {
+    CTreeCtrl checks;
+    ASSERT_TRUE(checks.Create(WS_CHILD | WS_VISIBLE | TVS_CHECKBOXES, CRect(0, 0, 100, 100), &host, IDC_TREE + 1));
+    HTREEITEM a = checks.InsertItem("A");
+    checks.SelectItem(a);
+    QTest::keyClick(checks.GetSafeHwnd(), Qt::Key_Space);
+    QTest::keyClick(checks.GetSafeHwnd(), Qt::Key_Down);
+    ASSERT_EQ(host.m_keys.size(), 2u);
+    EXPECT_EQ(host.m_keys[0], std::make_pair(WORD(VK_SPACE), false));
+    EXPECT_EQ(host.m_keys[1], std::make_pair(WORD(VK_DOWN), true));
+    EXPECT_TRUE(checks.GetCheck(a));
 }
 
 TEST_F(TreeCtrlTest, LabelEditsAskTheParentAtTheStartAndAtTheEnd) {

@@ -1,57 +1,17 @@
 // The main window's update rules and view presets, driven through the real window: a small state fixture
 // sets DCC, run and pause, the program-lock bit, the interface type and the program's features.
-#include <QApplication>
-#include <QKeyEvent>
-#include "framework/gui/messages.h"
+#include <algorithm>
+#include <vector>
 #include "ornvik/app/displaymode.h"
 #include "ornvik/app/mainwndcommands.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/drodlg.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
-#include "apptest.h"
-#include "fakecontrols.h"
+#include "commandstate.h"
 #include "operator.h"
 
-namespace {
-struct UpdateState {
-    bool enabled;
-    int check;
-};
-}  // namespace
-
-class CommandUpdatesTest : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_NE(Start(), nullptr);
-    }
-    void TearDown() override {
-        autoRunActive = 0;
-        systemState.machineFlags.SetBits(CMMflags::FileLock, false);
-        if (m_frame) m_frame->ProgramRun().m_bPause = 0;
-        AppTest::TearDown();
-    }
-    // The fixture state: DCC, the run (paused or not), the lock bit and the table control's interface.
-    void SetState(bool dcc, bool run, bool paused, bool locked, int interfaceType) {
-        m_frame->Settings().m_bDcc = dcc;
-        autoRunActive = run ? 1 : 0;
-        m_frame->ProgramRun().m_bPause = paused ? 1 : 0;
-        systemState.machineFlags.SetBits(CMMflags::FileLock, locked);
-        SetTableValue(kTableInterfaceType, interfaceType);
-    }
-    UpdateState Update(UINT id) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(m_frame, TRUE);
-        return {ui.m_bEnabled != FALSE, ui.m_nCheck};
-    }
-    void PressCtrl(Qt::Key key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-        QApplication::sendEvent(m_frame->GetClientWidget(), &press);
-        AfxPumpUntilIdle();
-    }
-};
+class CommandUpdatesTest : public CommandStateTest {};
 
 TEST_F(CommandUpdatesTest, TheMotionCommandsFollowDccTheRunTheLockAndTheInterface) {
     const UINT ruleB[] = {181, 525, 566, 576, 578, 798, 812, 909, 910, 2478, 2530, 5820, 40051, 59215};
@@ -175,7 +135,7 @@ TEST_F(CommandUpdatesTest, TheFullReadOutPutsAwayTheGraphicBarAndTheSmallReadOut
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_DRO);
     ASSERT_NE(CDroDlg::s_pActive, nullptr);
 
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_TOGGLE_FULL_DRO);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::FullDro));
     EXPECT_FALSE(graphicBar.IsWindowVisible());
     EXPECT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
@@ -183,7 +143,7 @@ TEST_F(CommandUpdatesTest, TheFullReadOutPutsAwayTheGraphicBarAndTheSmallReadOut
     EXPECT_EQ(systemState.droOn, 0);
     m_frame->Settings().m_bResultsOnly = FALSE;
 
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_TOGGLE_FULL_DRO);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::FullDro));
     EXPECT_TRUE(graphicBar.IsWindowVisible());
     EXPECT_FALSE(m_frame->m_FullDroBar.IsWindowVisible());
@@ -196,22 +156,22 @@ TEST_F(CommandUpdatesTest, TheFullReadOutPutsAwayTheGraphicBarAndTheSmallReadOut
 TEST_F(CommandUpdatesTest, BothCoordinateCommandsInvertTheReadOutsFlag) {
     CFullDroDlg& bar = m_frame->m_FullDroBar;
     ASSERT_FALSE(bar.m_bMcs);
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_FULL_DRO_PCS);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_FULL_DRO_PCS);
     EXPECT_TRUE(bar.m_bMcs) << "Use PCS while in part coordinates";
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Full DRO in MCS"), CString("1"));
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_FULL_DRO_MCS);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_FULL_DRO_MCS);
     EXPECT_FALSE(bar.m_bMcs);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Full DRO in MCS"), CString("0"));
 }
 
 TEST_F(CommandUpdatesTest, ReportPrecisionSetsTheColumnOfTheUnitAndLeavesTheReadOutAlone) {
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_TOGGLE_FULL_DRO);
     ASSERT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
     const int column = toleranceColumn;
     const int metricBefore = metricPrecision[column], inchBefore = inchPrecision[column];
     metricPrecision[column] = inchPrecision[column] = 6;
     const UINT byDefault = MenuCommandByText(m_frame->GetMenu(), "#");
-    ASSERT_EQ(byDefault, UINT(CMainWndReadoutCommands::ID_REPORT_PRECISION_DEFAULT));
+    ASSERT_EQ(byDefault, UINT(CReadoutCommands::ID_REPORT_PRECISION_DEFAULT));
     m_frame->SendMessage(WM_COMMAND, byDefault);
     EXPECT_EQ(inchPrecision[column], 4);
     EXPECT_EQ(metricPrecision[column], 6);
@@ -226,13 +186,38 @@ TEST_F(CommandUpdatesTest, ReportPrecisionSetsTheColumnOfTheUnitAndLeavesTheRead
     EXPECT_EQ(m_frame->m_FullDroBar.m_nPrecision, 3);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Full DRO Dec"), CString("<missing>"));
 
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_DRO_PRECISION_5);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_DRO_PRECISION_5);
     EXPECT_EQ(m_frame->m_FullDroBar.m_nPrecision, 5);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Full DRO Dec"), CString("5"));
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_ANGLE_PRECISION_2);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_ANGLE_PRECISION_2);
     EXPECT_EQ(m_frame->m_FullDroBar.m_nAnglePrecision, 2);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Full DRO ang"), CString("2"));
     metricPrecision[column] = metricBefore;
     inchPrecision[column] = inchBefore;
-    m_frame->SendMessage(WM_COMMAND, CMainWndReadoutCommands::ID_TOGGLE_FULL_DRO);
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_TOGGLE_FULL_DRO);
+}
+
+TEST_F(CommandUpdatesTest, ThePimoraBarTakesTheReadOutDecimalsAndHeightButNotTheReportPrecision) {
+    PimDialogBar& pim = m_frame->m_PimBar;
+    m_frame->ShowControlBar(&pim, TRUE, FALSE);
+    AfxPumpUntilIdle();
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_DRO_PRECISION_2 + 2);
+    EXPECT_EQ(pim.GetPrecision(), 4);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Pim DRO"), CString("4"));
+    EXPECT_EQ(pim.GetValueText(0), "0.0000");
+
+    for (int size : {2, 0, 1}) {
+        m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_PIM_HEIGHT_SMALL + UINT(size));
+        EXPECT_EQ(pim.GetReadoutSize(), size);
+        EXPECT_EQ(pim.GetPrecision(), 4) << "a height keeps the decimals";
+    }
+    const std::vector<int> inch(std::begin(inchPrecision), std::end(inchPrecision));
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_REPORT_PRECISION_2);
+    EXPECT_EQ(pim.GetPrecision(), 4) << "a report precision is the report's";
+    std::copy(inch.begin(), inch.end(), std::begin(inchPrecision));
+
+    m_frame->ShowControlBar(&pim, FALSE, FALSE);
+    AfxPumpUntilIdle();
+    m_frame->SendMessage(WM_COMMAND, CReadoutCommands::ID_DRO_PRECISION_5);
+    EXPECT_EQ(pim.GetPrecision(), 4) << "a hidden bar keeps its decimals";
 }

@@ -15,6 +15,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/graphics/graphicwin.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -173,6 +174,34 @@ TEST_F(GraphicPickTest, AClickOnFilledQuadricsPicksByTheModeTheCommandsSet) {
     Click(onSphere);
     Click(onCylinderAlone, Qt::ShiftModifier);
     EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(m_sphere), Name(m_cylinder)}));
+}
+
+// A pick box under 4 pixels picks a square of 4: with a box of 2 the lines 1.5 pixels beside the click, across
+// and along the window, are taken and those 2.5 pixels beside it are not; a box of 8 takes all four.
+TEST_F(GraphicPickTest, APickBoxUnderFourPixelsPicksAFourPixelSquare) {
+    OPEN_OR_SKIP();
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        ent_tp* l = Add(kKindLine);
+        l->block.line.start[0] = x0, l->block.line.start[1] = y0;
+        l->block.line.end[0] = x1, l->block.line.end[1] = y1;
+        return Name(l);
+    };
+    // 10 pixels a unit about the window's middle.
+    const unsigned right = line(0.15, -5.0, 0.15, 5.0), left = line(-0.25, -5.0, -0.25, 5.0);
+    const unsigned below = line(-5.0, -0.15, 5.0, -0.15), above = line(-5.0, 0.25, 5.0, 0.25);
+    m_win.m_RenderMode = 0;
+    m_win.BuildFeatureLists(0);
+    m_win.OnRefresh();
+    const std::pair<int, std::vector<unsigned>> cases[] = {{2, {right, below}}, {8, {right, left, below, above}}};
+    for (const auto& [box, names] : cases) {
+        m_win.m_PickBox = box;
+        Click(QPoint(100, 100));
+        std::vector<unsigned> picked = Selection();
+        std::sort(picked.begin(), picked.end());
+        std::vector<unsigned> want = names;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(picked, want) << "pick box " << box;
+    }
 }
 
 TEST_F(GraphicPickTest, AWindowSelectionTakesEveryNameInsideWhicheverWayItIsDragged) {
@@ -413,4 +442,54 @@ TEST_F(GraphicPickTest, TheMarkerOfALineFeatureNamesItsTwoEndCrossesAndAPointHas
     m_win.DrawSelectedFeatureMarker(Name(point));
     m_win.GetView()->makeCurrent();
     EXPECT_FALSE(glIsList(CGraphicWin::kMarkerList));
+}
+
+
+// Lists that hold a filled surface and lines, or lines of several kinds, under one name: a click in solid mode
+// on each picks it in the select pass.
+TEST_F(GraphicPickTest, AClickPicksTheListsThatMixSurfacesAndLines) {
+    OPEN_OR_SKIP();
+    m_win.OnRenderSolid();
+    struct Case {
+        const char* name;
+        void (*make)(ent_tp&);
+    };
+    const Case cases[] = {
+        {"cone by its test ball: a filled ball, a cross and its section", [](ent_tp& f) {
+             f.kind = kKindCone;
+             f.block.cone.coneMode = 4;
+             f.block.cone.axisEnd[2] = 1.0;
+             f.block.cone.radius1 = 1.0;
+             f.CreateDataArray();
+             f.attributes->SetAttribXYZ(930, 0.0, 0.0, 0.0);
+             f.attributes->SetAttribXYZ(931, 0.0, 0.0, 0.0);
+             f.attributes->SetAttribValue(933, 2.0);
+         }},
+        {"cone section: its circle and the cross at its centre", [](ent_tp& f) {
+             f.kind = kKindCone;
+             f.block.cone.coneMode = 1;
+             f.block.cone.axisEnd[2] = 1.0;
+             f.block.cone.radius1 = 1.0;
+             f.block.cone.radius2 = 0.5;
+             f.block.cone.coneOffset = 0.2;
+         }},
+        {"plane: its outline, normal and diagonals", [](ent_tp& f) {
+             f.kind = kKindPlane;
+             f.block.plane.normal[2] = 1.0;
+         }},
+        {"vector point: its cross and direction", [](ent_tp& f) {
+             f.kind = kKindPoint;
+             f.method = 'E';
+             f.block.point.direction[0] = 1.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        m_host.program->steps->DeleteAll();
+        ent_tp* f = Add(kKindPoint);
+        c.make(*f);
+        m_win.BuildFeatureLists(0);
+        m_win.OnRefresh();
+        Click(QPoint(100, 100));
+        EXPECT_EQ(Selection(), (std::vector<unsigned>{Name(f)})) << c.name;
+    }
 }

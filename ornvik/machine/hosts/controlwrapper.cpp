@@ -26,6 +26,10 @@ LONG CControlWrapper::Invoke(DISPID dispid, WORD kind, const COleVariantArray& a
     return status;
 }
 
+LONG CControlWrapper::DoVerb(LONG verb, CWnd* parent) {
+    return Invoke(verb, DISPATCH_VERB, {COleVariant::FromPointer(parent ? parent->GetSafeHwnd() : nullptr)}, nullptr);
+}
+
 LONG CControlWrapper::Call(DISPID dispid, std::initializer_list<COleVariant> args, COleVariant* result) {
     return Invoke(dispid, DISPATCH_METHOD, COleVariantArray(args), result);
 }

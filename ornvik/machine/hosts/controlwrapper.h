@@ -17,6 +17,8 @@ public:
     // The wrapper's name in trace lines.
     virtual const char* GetWrapperName() const = 0;
     bool IsAvailable() const;
+    // The control's verb (OLEIVERB_PROPERTIES: its own property pages) with the parent for what it shows.
+    LONG DoVerb(LONG verb, CWnd* parent);
 
 protected:
     // S_OK, kControlNotAvailable, or the control's failure code; result stays empty unless S_OK.

@@ -1,5 +1,6 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include <cmath>
+#include "framework/core/fixedtext.h"
 #include "framework/core/stringtable.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/machine/records/motionhooks.h"
@@ -15,10 +16,10 @@ constexpr UINT IDS_MOTION_ATTRIB = 2843;
 CString Coordinates(const double* v) {
     double f = GetUnitFactor(nullptr);
     int p = MotionDisplayPrecision();
-    return FormatString("%.*lf, %.*lf, %.*lf", p, v[0] * f, p, v[1] * f, p, v[2] * f);
+    return FormatFixed(v[0] * f, p) + ", " + FormatFixed(v[1] * f, p) + ", " + FormatFixed(v[2] * f, p);
 }
 
-CString Length(double v) { return FormatString("%.*lf", MotionDisplayPrecision(), v * GetUnitFactor(nullptr)); }
+CString Length(double v) { return FormatFixed(v * GetUnitFactor(nullptr), MotionDisplayPrecision()); }
 }  // namespace
 
 CPmacPt* CPmacArray::AsPoint(CObject* element) {

@@ -629,3 +629,43 @@ TEST_F(ReportedCharacteristicsTest, DistancesListComponentsPolarFormOrAveragedSi
     };
     for (const Case& c : cases) ExpectEntries(c);
 }
+
+// The SPC values ride on the entries the other outputs list where bit and slot agree; the rest get entries
+// that neither the rows nor the block show, and only when the list is asked for them.
+TEST_F(ReportedCharacteristicsTest, SpcValuesGoToTheListedEntryOfTheirBitOrToEntriesOfTheirOwn) {
+    ent_tp* f = Circle('2', Bitflags::Bilateral);
+    f->SetTolerance('X', 0.99, 0.005, -0.005, 1, false);
+    f->spcFlags.SetWord((1u << 0) | (1u << 2) | (1u << 3));
+    const std::vector<ReportedCharacteristic> plain = ReportedCharacteristics(*f, ReportedOptions{});
+    ASSERT_EQ(plain.size(), 3u);
+    EXPECT_TRUE(std::none_of(plain.begin(), plain.end(), [](const auto& c) { return c.spcValue; }));
+
+    const int p = f->GetDisplayPrecision() + 2;
+    const std::vector<ReportedCharacteristic> list = ReportedCharacteristics(*f, ReportedOptions{true, true, 2});
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].spcCode, "Dia");
+    EXPECT_EQ(list[0].spcText, f->FormatOutputValue(18, p, false, false, true));
+    EXPECT_EQ(list[1].output, 0);
+    EXPECT_EQ(list[1].spcCode, "X");
+    EXPECT_EQ(list[1].spcText, f->FormatOutputValue(0, p, false, false, true));
+    EXPECT_TRUE(list[1].outOfTolerance) << "the entry keeps its own evaluation";
+    EXPECT_FALSE(list[2].spcValue) << "Y is not SPC-tagged";
+    const ReportedCharacteristic& z = list[3];
+    EXPECT_EQ(z.spcCode, "Z");
+    EXPECT_EQ(z.spcBit, 2);
+    EXPECT_FALSE(z.inRows);
+    EXPECT_EQ(z.report.slot, -1);
+    EXPECT_FALSE(z.toleranced);
+    delete f;
+
+    // A program step lists nothing but its SPC values.
+    ent_tp* step = NewFeature(kKindStep, '5');
+    step->location[0] = 0.375;
+    step->spcFlags.SetWord(1u << 3);
+    EXPECT_TRUE(ReportedCharacteristics(*step, ReportedOptions{}).empty());
+    const std::vector<ReportedCharacteristic> values = ReportedCharacteristics(*step, ReportedOptions{true, true, 0});
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].spcCode, "Dia");
+    EXPECT_EQ(values[0].spcText, FormatString("%.*lf", step->GetDisplayPrecision(), 0.375));
+    delete step;
+}

@@ -23,6 +23,7 @@ TEST(CStringArrayStorage, Tokenize) {
         {"endmeas", false, {"endmeas"}},
         {" , ,  ,", false, {}},
         {"fly/radius,2", false, {"FLY", "radius", "2"}},
+        {"A,,B", false, {"A", "B"}},
     };
     for (const Case& c : cases) {
         CStringArrayStorage s = Store({c.statement});

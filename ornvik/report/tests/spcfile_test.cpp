@@ -270,6 +270,25 @@ TEST_F(SpcFileTest, EveryTaggedValueOfEachKindKeepsItsCodeAndText) {
     add(kKindSlot, 'I', 'A', 0);
     add(kKindBallBar, 'M', '5', 0);
     add(kKindStep, 'M', '5', 0);
+    for (char sizeMode : {'2', '8'}) {
+        ent_tp& cylinder = add(kKindCylinder, 'M', '2', 0);
+        cylinder.block.cylinder.axisEnd[2] = 2.0;
+        cylinder.block.cylinder.radius = 0.625;
+        cylinder.block.cylinder.sizeMode = sizeMode;
+    }
+    ent_tp& thread = add(kKindThread, 'M', '2', 0);
+    thread.block.circle.normal[2] = 1.0;
+    thread.block.circle.radius = 0.1875;
+    thread.block.circle.sizeMode = '6';
+    ent_tp& across = add(kKindDistance, 'd', '2', 0);
+    across.block.distance.delta[1] = 0.7;
+    ent_tp& cone = add(kKindCone, 'M', '2', 0);
+    cone.block.cone.axisEnd[2] = 1.0;
+    cone.block.cone.radius1 = 0.5;
+    cone.block.cone.radius2 = 0.25;
+    cone.block.cone.sizeMode = '4';
+    cone.block.cone.coneMode = 1;
+    cone.block.cone.coneOffset = 0.3;
     ASSERT_EQ(Write(), 1);
     const CString written = Text();
     const CString name = "spc-every-kind.txt";

@@ -1,11 +1,13 @@
 // The main window's read-out commands: the full read-out switched on and off with the bars it replaces,
-// its machine or part coordinates, and the decimals of the read-outs and of the report.
+// its machine or part coordinates, the decimals of the read-outs and of the report, and the Pimora bar's
+// digit height.
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
-class MainWnd;
+class CMachinePart;
+class CReadoutHost;
 
-class CMainWndReadoutCommands : public CCmdTarget {
+class CReadoutCommands : public CCmdTarget {
 public:
     enum : UINT {
         ID_TOGGLE_FULL_DRO = 5095,
@@ -18,9 +20,11 @@ public:
         ID_REPORT_PRECISION_DEFAULT = 40178,
         ID_DRO_PRECISION_2 = 40215,
         ID_DRO_PRECISION_5 = 40218,
+        ID_PIM_HEIGHT_SMALL = 40219,
+        ID_PIM_HEIGHT_LARGE = 40221,
     };
 
-    explicit CMainWndReadoutCommands(MainWnd& wnd) : m_wnd(wnd) {}
+    CReadoutCommands(CReadoutHost& host, CMachinePart& machine) : m_host(host), m_machine(machine) {}
 
     // Command 5095: while the full read-out is on, the Graphic Controls bar and the small read-out are
     // put away, and they come back as they were when it was switched on.
@@ -31,7 +35,8 @@ public:
 
 private:
     void OnFullDroFrameRange(UINT nID);
-    MainWnd& m_wnd;
+    CReadoutHost& m_host;
+    CMachinePart& m_machine;
 
     DECLARE_MESSAGE_MAP()
 };

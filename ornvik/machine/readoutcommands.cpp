@@ -1,54 +1,57 @@
-// The full read-out and the precision commands of the main window.
-#include "mainwndreadout.h"
+// The full read-out, the precision commands and the Pimora bar's read-out height.
+#include "readoutcommands.h"
 #include "framework/core/profile.h"
-#include "mainwnd.h"
+#include "framework/gui/framewnd.h"
+#include "framework/gui/toolbar.h"
 #include "ornvik/machine/drodlg.h"
+#include "ornvik/machine/fulldrodlg.h"
+#include "ornvik/machine/machinepart.h"
+#include "ornvik/machine/pimdialogbar.h"
+#include "ornvik/machine/readouthost.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr const char* kSection = "SYSTEM SETTINGS";
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CMainWndReadoutCommands, CCmdTarget)
+BEGIN_MESSAGE_MAP(CReadoutCommands, CCmdTarget)
     ON_COMMAND(ID_TOGGLE_FULL_DRO, OnToggleFullDro)
     ON_COMMAND_RANGE(ID_FULL_DRO_MCS, ID_FULL_DRO_PCS, OnFullDroFrameRange)
     ON_COMMAND_RANGE(ID_ANGLE_PRECISION_2, ID_ANGLE_PRECISION_4, OnPrecisionCommand)
     ON_COMMAND_RANGE(ID_REPORT_PRECISION_2, ID_REPORT_PRECISION_DEFAULT, OnPrecisionCommand)
-    ON_COMMAND_RANGE(ID_DRO_PRECISION_2, ID_DRO_PRECISION_5, OnPrecisionCommand)
+    ON_COMMAND_RANGE(ID_DRO_PRECISION_2, ID_PIM_HEIGHT_LARGE, OnPrecisionCommand)
 END_MESSAGE_MAP()
 
-void CMainWndReadoutCommands::OnToggleFullDro() {
+void CReadoutCommands::OnToggleFullDro() {
     CProfile& profile = AfxGetProfile();
     CMMflags& flags = systemState.machineFlags;
     const bool on = !flags.TestBits(CMMflags::FullDro);
     flags.SetBits(CMMflags::FullDro, on);
-    CToolBar& graphicBar = m_wnd.m_Toolbars[MainWnd::TB_GRAPHIC];
-    CMainWndSettings& settings = m_wnd.Settings();
+    CFrameWnd& frame = m_host.ReadoutFrame();
+    CToolBar& graphicBar = m_host.GraphicControlsBar();
     if (on) {
         if (graphicBar.IsWindowVisible()) {
-            m_wnd.ShowControlBar(&graphicBar, FALSE, FALSE);
+            frame.ShowControlBar(&graphicBar, FALSE, FALSE);
             profile.WriteProfileInt(kSection, "Full DRO CAD Bar", 1);
-            profile.WriteProfileInt(kSection, "Full DRO CAD View", settings.m_bResultsOnly ? 1 : 0);
+            profile.WriteProfileInt(kSection, "Full DRO CAD View", m_host.IsResultsOnly() ? 1 : 0);
             profile.WriteProfileInt(kSection, "Full DRO SDRO", systemState.droOn ? 1 : 0);
         }
-        if (systemState.droOn) m_wnd.Machine().OnViewDro();
+        if (systemState.droOn) m_machine.OnViewDro();
     }
-    m_wnd.ShowControlBar(&m_wnd.m_FullDroBar, on, FALSE);
+    frame.ShowControlBar(&m_host.FullDroBar(), on, FALSE);
     if (!on) {
-        if (profile.GetProfileInt(kSection, "Full DRO CAD Bar", 1)) m_wnd.ShowControlBar(&graphicBar, TRUE, FALSE);
-        settings.m_bResultsOnly = profile.GetProfileInt(kSection, "Full DRO CAD View", 0) != 0;
+        if (profile.GetProfileInt(kSection, "Full DRO CAD Bar", 1)) frame.ShowControlBar(&graphicBar, TRUE, FALSE);
+        m_host.SetResultsOnly(profile.GetProfileInt(kSection, "Full DRO CAD View", 0) != 0);
         systemState.droOn = profile.GetProfileInt(kSection, "Full DRO SDRO", 0) != 0;
-        m_wnd.Machine().ShowDro();
+        m_machine.ShowDro();
     }
-    m_wnd.RecalcLayout();
-    m_wnd.ArrangeViews();
-    m_wnd.m_GraphicWin.OnRefresh();
+    m_host.RelayoutViews();
 }
 
-void CMainWndReadoutCommands::OnFullDroFrameRange(UINT) { OnFullDroFrame(); }
+void CReadoutCommands::OnFullDroFrameRange(UINT) { OnFullDroFrame(); }
 
-void CMainWndReadoutCommands::OnFullDroFrame() {
-    CFullDroDlg& bar = m_wnd.m_FullDroBar;
+void CReadoutCommands::OnFullDroFrame() {
+    CFullDroDlg& bar = m_host.FullDroBar();
     if (bar.IsWindow()) {
         bar.m_bMcs = !bar.m_bMcs;
         AfxGetProfile().WriteProfileInt(kSection, "Full DRO in MCS", bar.m_bMcs ? 1 : 0);
@@ -61,24 +64,32 @@ void CMainWndReadoutCommands::OnFullDroFrame() {
     }
 }
 
-// The read-out decimals reach the full read-out bar only from the read-out commands: a report precision
-// is the report's, and leaves the bar's setting alone.
-void CMainWndReadoutCommands::OnPrecisionCommand(UINT nID) {
+// The read-out decimals reach the bars only from the read-out commands: a report precision is the
+// report's, and leaves the bars' settings alone.
+void CReadoutCommands::OnPrecisionCommand(UINT nID) {
     int d = AfxGetProfile().GetProfileInt(kSection, "Pim DRO", 3);
     const bool angle = nID >= ID_ANGLE_PRECISION_2 && nID <= ID_ANGLE_PRECISION_4;
+    PimDialogBar& pim = m_host.PimBar();
     if (angle) {
         d = int(nID - ID_ANGLE_PRECISION_2) + 2;
     } else if (nID >= ID_DRO_PRECISION_2 && nID <= ID_DRO_PRECISION_5) {
         d = int(nID - ID_DRO_PRECISION_2) + 2;
+    } else if (nID >= ID_PIM_HEIGHT_SMALL && nID <= ID_PIM_HEIGHT_LARGE) {
+        pim.SetReadoutSize(int(nID - ID_PIM_HEIGHT_SMALL));
     } else {
         const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
         const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
         const int decimals = nID == ID_REPORT_PRECISION_DEFAULT ? (metric ? 3 : 4) : int(nID - ID_REPORT_PRECISION_2) + 2;
         (metric ? metricPrecision : inchPrecision)[column] = decimals;
-        m_wnd.FillResults(0, 0, 0);
+        m_host.RefillResults();
         return;
     }
-    CFullDroDlg& bar = m_wnd.m_FullDroBar;
+    if (pim.IsWindow() && pim.IsWindowVisible()) {
+        AfxGetProfile().WriteProfileInt(kSection, "Pim DRO", d);
+        pim.SetPrecision(d);
+        pim.Refresh();
+    }
+    CFullDroDlg& bar = m_host.FullDroBar();
     if (!bar.IsWindow() || !bar.IsWindowVisible()) return;
     AfxGetProfile().WriteProfileInt(kSection, angle ? "Full DRO ang" : "Full DRO Dec", d);
     (angle ? bar.m_nAnglePrecision : bar.m_nPrecision) = d;

@@ -1,3 +1,0 @@
-#include "placeholderbar.h"
-
-IMPLEMENT_DYNAMIC(CPlaceholderBar, CDialogBar)

@@ -1,0 +1,724 @@
+// The machine pages of the system-options sheet, driven through the sheet of the real main window.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QTest>
+#include <functional>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/app/mydefaultsheet.h"
+#include "ornvik/app/ornvik.h"
+#include "ornvik/app/systemoptionpages.h"
+#include "ornvik/machine/setupdlgs.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/scr200rack.h"
+#include "ornvik/ui/dataentry.h"
+#include "ornvik/ui/ornmessagedlg.h"
+#include "apptest.h"
+#include "fakecontrols.h"
+#include "operator.h"
+
+namespace {
+constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9, kFormPage = 12;
+using Cmm = DefaultCMMPage;
+using Enh = DefaultEnhPage;
+using Probe = DefaultProbePage;
+using Feature = DefaultFeaturePage;
+using Form = CDefFormCtrl;
+
+bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
+bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+// The sheet is not the active window offscreen: its own focus child, with the whole text selected.
+bool HasFocus(CWnd* sheet, CWnd* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field->GetSafeHwnd());
+    return edit && sheet->GetSafeHwnd()->focusWidget() == edit && edit->selectedText() == edit->text();
+}
+
+std::vector<int> ItemValues(CWnd* page, int id) {
+    std::vector<int> values;
+    auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(id));
+    for (int i = 0; list && i < list->GetCount(); ++i) values.push_back(int(list->GetItemData(i)));
+    return values;
+}
+// The operator picks the item of that value.
+void Pick(CWnd* page, int id, int value) {
+    auto* list = dynamic_cast<CListBox*>(page->GetDlgItem(id));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (int(list->GetItemData(i)) == value) qobject_cast<QListWidget*>(list->GetSafeHwnd())->setCurrentRow(i);
+}
+}  // namespace
+
+class OptionPagesTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        m_savedFlags = systemState.machineFlags.GetWord();
+    }
+    void TearDown() override {
+        systemState.machineFlags.SetWord(m_savedFlags);
+        systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        AppTest::TearDown();
+    }
+
+    // Opens the sheet on the page; act works on it and returns the button that ends the sheet (0: none,
+    // the sheet is then cancelled after act). Dialogs and message boxes the page opens go to answer.
+    template <class Page>
+    void OnPage(int index, const std::function<int(CPropertySheet&, Page&)>& act) {
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            if (auto* sheet = dynamic_cast<MyDefaultSheet*>(r.window)) {
+                EXPECT_TRUE(sheet->SetActivePage(index));
+                auto* page = dynamic_cast<Page*>(sheet->GetActivePage());
+                EXPECT_NE(page, nullptr);
+                if (!page) return IDCANCEL;
+                int button = act(*sheet, *page);
+                if (!button) button = IDCANCEL;
+                if (sheet->IsWindow()) PressButton(sheet, button);
+                return button;
+            }
+            if (r.kind == ModalKind::MessageBox) messages.push_back(r.text);
+            return answer ? answer(r) : IDOK;
+        });
+        m_frame->OnSystemOptions();
+    }
+
+    std::function<INT_PTR(CModalRequest&)> answer;
+    std::vector<CString> messages;
+    DWORD m_savedFlags = 0;
+};
+
+TEST_F(OptionPagesTest, ShowModeStoresCountsAboveOneAndZeroOtherwise) {
+    const struct {
+        const char* entry;  // nullptr: Cancel
+        int stored;
+    } cases[] = {{"1", 0}, {"-1", 0}, {"0", 0}, {nullptr, 0}, {"2", 2}, {"7.9", 7}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 5);
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            auto* entry = dynamic_cast<CDataEntry*>(r.window);
+            EXPECT_NE(entry, nullptr);
+            if (!entry || !c.entry) return IDCANCEL;
+            Type(entry, CDataEntry::IDC_VALUE, c.entry);
+            PressButton(entry, IDOK);
+            return IDOK;
+        };
+        OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+            EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), CString("5"));
+            PressButton(&page, Cmm::IDC_SHOW_MODE);
+            EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), FormatString("%d", c.stored));
+            EXPECT_TRUE(page.IsModified());
+            return IDCANCEL;
+        });
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -5), c.stored) << (c.entry ? c.entry : "Cancel");
+    }
+    AfxGetProfile().WriteProfileInt("Showcode", "Showmode", 9);
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        PressButton(&page, Cmm::IDC_CLEAR);
+        EXPECT_EQ(Read(&page, Cmm::IDC_SHOW_MODE_VALUE), CString("0"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("Showcode", "Showmode", -5), 0);
+}
+
+TEST_F(OptionPagesTest, TheInterfaceButtonShowsTheNewInterfaceAfterOkOnly) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Interface", 16);
+    const CString before = m_frame->Machine().GetInterfaceName(16);
+    for (int button : {IDCANCEL, IDOK}) {
+        CString caption;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) return IDOK;
+            auto* dlg = dynamic_cast<CCmmInterfaceDlg*>(r.window);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg) return IDCANCEL;
+            dlg->GetWindowText(caption);
+            dlg->CheckDlgButton(CCmmInterfaceDlg::IDC_FIRST + 16, 0);
+            dlg->CheckDlgButton(CCmmInterfaceDlg::IDC_FIRST + 4, 1);
+            PressButton(dlg, button);
+            return button;
+        };
+        messages.clear();
+        OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+            EXPECT_EQ(Read(&page, Cmm::IDC_INTERFACE_NAME), before);
+            PressButton(&page, Cmm::IDC_ROTARY_HELP);
+            EXPECT_EQ(Read(&page, Cmm::IDC_HELP_TEXT), AfxLoadString(2714));
+            PressButton(&page, Cmm::IDC_INTERFACE);
+            EXPECT_EQ(Read(&page, Cmm::IDC_HELP_TEXT), CString());
+            EXPECT_EQ(Read(&page, Cmm::IDC_INTERFACE_NAME),
+                      button == IDOK ? CString("New (4) " + m_frame->Machine().GetInterfaceName(4)) : before);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(caption, CString("CMM Interface"));
+        EXPECT_EQ(messages, button == IDOK ? std::vector<CString>{AfxLoadString(216)} : std::vector<CString>{});
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Interface", -1), button == IDOK ? 4 : 16);
+        if (button == IDCANCEL) AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Interface", 16);
+    }
+}
+
+TEST_F(OptionPagesTest, OkStoresTheCmmValuesInDisplayUnits) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    systemState.machineFlags.SetBits(CMMflags::RotaryAxis, false);
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        EXPECT_EQ(Read(&page, Cmm::IDC_INPOSITION), CString("25.4"));
+        Type(&page, Cmm::IDC_INPOSITION, "12.7");
+        Type(&page, Cmm::IDC_DWELL, "250");
+        PressButton(&page, Cmm::IDC_ROTARY);
+        PressButton(&page, Cmm::IDC_VECTOR);
+        return IDOK;
+    });
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "In Position", 0.0), 0.5);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Point Dwell", 0), 250);
+    EXPECT_EQ(m_frame->Settings().m_nPointDwell, 250);
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)), systemState.machineFlags.GetWord());
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "Vector", false));
+    EXPECT_TRUE(m_frame->Settings().m_bVector);
+}
+
+TEST_F(OptionPagesTest, UnderDccTheDwellFieldIsHidden) {
+    m_frame->Settings().m_bDcc = 1;
+    OnPage<Cmm>(kCmmPage, [&](CPropertySheet&, Cmm& page) {
+        EXPECT_FALSE(page.GetDlgItem(Cmm::IDC_DWELL)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(Cmm::IDC_DWELL_HELP)->IsWindowVisible());
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, TextThatIsNoNumberKeepsThePageAndChangesNothing) {
+    const DWORD flags = systemState.machineFlags.GetWord();
+    const double zone = m_frame->Settings().m_dIpGeneration;
+    const struct {
+        int page, field;
+    } cases[] = {{kCmmPage, Cmm::IDC_INPOSITION}, {kEnhPage, Enh::IDC_IP_ZONE}, {kProbePage, Probe::IDC_REF_SPHERE}};
+    for (const auto& c : cases) {
+        messages.clear();
+        OnPage<CSystemOptionsPage>(c.page, [&](CPropertySheet& sheet, CSystemOptionsPage& page) {
+            Type(&page, c.field, "1.2x");
+            if (c.page == kEnhPage) PressButton(&page, Enh::IDC_SKIP_RECOVER);
+            PressButton(&sheet, IDOK);
+            EXPECT_TRUE(sheet.IsWindow());
+            EXPECT_EQ(sheet.GetActiveIndex(), c.page);
+            EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(c.field))) << c.field;
+            return IDCANCEL;
+        });
+        EXPECT_EQ(messages.size(), 1u) << c.field;
+        EXPECT_EQ(systemState.machineFlags.GetWord(), flags);
+        EXPECT_EQ(m_frame->Settings().m_dIpGeneration, zone);
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "In Position"), CString("<missing>"));
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "IP Generation"), CString("<missing>"));
+        EXPECT_EQ(ProfileText("PROBE SYSTEM", "Probe Model"), CString("<missing>"));
+    }
+}
+
+QColor FieldColor(CWnd* page, int id) { return page->GetDlgItem(id)->GetSafeHwnd()->palette().color(QPalette::Base); }
+
+TEST_F(OptionPagesTest, EachMinimumHitsFieldIsGreenInItsRangeAndRedOutside) {
+    const struct {
+        int field;
+        const char* typed;
+        int state;
+    } cases[] = {{Feature::IDC_CIRCLE, "3", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_CIRCLE, "2", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_CIRCLE, "4", CSystemOptionsPage::kUnchanged},
+                 {Feature::IDC_CYLINDER, "5", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_CYLINDER, "32767", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_CONE, "32768", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_LINE, "2", CSystemOptionsPage::kUnchanged},
+                 {Feature::IDC_LINE, "1", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_SPHERE, "4", CSystemOptionsPage::kChanged},
+                 {Feature::IDC_PLANE, "x3", CSystemOptionsPage::kInvalid},
+                 {Feature::IDC_PLANE, "3.5", CSystemOptionsPage::kInvalid}};
+    const QColor colors[3] = {QColor(), QColor(0, 255, 0), QColor(255, 0, 0)};
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet&, Feature& page) {
+        for (const auto& c : cases) {
+            Type(&page, c.field, c.typed);
+            page.ValidateField(c.field - Feature::IDC_LINE);
+            EXPECT_EQ(page.GetFieldState(c.field), c.state) << c.field << " " << c.typed;
+            if (c.state) {
+                EXPECT_EQ(FieldColor(&page, c.field), colors[c.state]) << c.field << " " << c.typed;
+            }
+        }
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsMarksTheFieldsItChanges) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 9);
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Min. Pts Cone", 12);
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet&, Feature& page) {
+        EXPECT_EQ(Read(&page, Feature::IDC_CIRCLE), CString("9"));
+        PressButton(&page, Feature::IDC_RESET);
+        const char* shown[] = {"2", "4", "4", "5", "6", "7"};
+        for (int i = 0; i < Feature::kFields; ++i) {
+            const int id = Feature::IDC_LINE + i;
+            EXPECT_EQ(Read(&page, id), CString(shown[i]));
+            const bool changed = id == Feature::IDC_CIRCLE || id == Feature::IDC_CONE;
+            EXPECT_EQ(page.GetFieldState(id), changed ? CSystemOptionsPage::kChanged : CSystemOptionsPage::kUnchanged) << id;
+        }
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 0), 4);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Cone", 0), 7);
+}
+
+TEST_F(OptionPagesTest, LeavingWithARedFieldStoresNothingAndOkKeepsTheSheet) {
+    OnPage<Feature>(kFeaturePage, [&](CPropertySheet& sheet, Feature& page) {
+        Type(&page, Feature::IDC_CIRCLE, "3");
+        Type(&page, Feature::IDC_CONE, "2");
+        EXPECT_TRUE(sheet.SetActivePage(kCmmPage));
+        EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(CSystemOptionsPage::IDS_FORM_ERRORS)});
+        EXPECT_EQ(page.GetFieldState(Feature::IDC_CONE), CSystemOptionsPage::kInvalid);
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(sheet.GetActiveIndex(), kFeaturePage);
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(Feature::IDC_CONE)));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Min. Pts Circle"), CString("<missing>"));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Min. Pts Cone"), CString("<missing>"));
+}
+
+// As the operator does it: F9, a wrong count, OK, the right count, OK, and F9 again.
+TEST_F(OptionPagesTest, TheOperatorMendsARedFieldAndTheSheetReopensOnItsPage) {
+    int opened = 0, startPage = -1;
+    CString caption;
+    std::vector<CString> boxes;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            boxes.push_back(r.text);
+            return IDOK;
+        }
+        auto* sheet = dynamic_cast<MyDefaultSheet*>(r.window);
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet) return IDCANCEL;
+        ++opened;
+        sheet->GetWindowText(caption);
+        startPage = sheet->GetActiveIndex();
+        if (opened > 1) {
+            PressButton(sheet, IDCANCEL);
+            return IDCANCEL;
+        }
+        EXPECT_TRUE(sheet->SetActivePage(kFeaturePage));
+        auto* page = dynamic_cast<Feature*>(sheet->GetActivePage());
+        CWnd* circle = page->GetDlgItem(Feature::IDC_CIRCLE);
+        Type(page, Feature::IDC_CIRCLE, "2");
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(Feature::IDC_CIRCLE, EN_KILLFOCUS), LPARAM(circle->GetSafeHwnd()));
+        EXPECT_EQ(FieldColor(page, Feature::IDC_CIRCLE), QColor(255, 0, 0));
+        PressButton(sheet, IDOK);
+        EXPECT_TRUE(sheet->IsWindow());
+        EXPECT_FALSE(boxes.empty());
+        for (const CString& box : boxes) EXPECT_EQ(box, AfxLoadString(2528));
+        Type(page, Feature::IDC_CIRCLE, "3");
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(Feature::IDC_CIRCLE, EN_KILLFOCUS), LPARAM(circle->GetSafeHwnd()));
+        EXPECT_EQ(FieldColor(page, Feature::IDC_CIRCLE), QColor(0, 255, 0));
+        PressButton(sheet, IDOK);
+        return IDOK;
+    });
+    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F9);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(caption, CString("System Options"));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 0), 3);
+    const UINT command = MenuCommandByText(m_frame->GetMenu(), "System Options");
+    EXPECT_EQ(command, UINT(ID_SYSTEM_OPTIONS));
+    m_frame->SendMessage(WM_COMMAND, command);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(startPage, kFeaturePage);
+}
+
+TEST_F(OptionPagesTest, TheIpZoneIsKeptAtLeastAHundredthOfAnInch) {
+    const struct {
+        bool metric;
+        const char* typed;
+        double stored;
+    } cases[] = {{false, "0", 0.01}, {true, "0.1", 0.01}, {true, "1", 1.0 / 25.4}, {false, "0.25", 0.25}};
+    for (const auto& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+            Type(&page, Enh::IDC_IP_ZONE, c.typed);
+            return IDOK;
+        });
+        EXPECT_DOUBLE_EQ(m_frame->Settings().m_dIpGeneration, c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "IP Generation", 0.0), c.stored);
+    }
+}
+
+TEST_F(OptionPagesTest, APmacInterfaceUnderDccKeepsIpGenerationOff) {
+    SetTableValue(kTableInterfaceType, 4);
+    m_frame->Settings().m_bDcc = 1;
+    systemState.machineFlags.SetBits(CMMflags::AutoIpActive, true);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
+        EXPECT_FALSE(Checked(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_ZONE));
+        PressButton(&page, Enh::IDC_DCC);
+        EXPECT_TRUE(Enabled(&page, Enh::IDC_IP_GENERATION));
+        EXPECT_TRUE(m_frame->Settings().m_bDccOffWhileAvailable);
+        PressButton(&page, Enh::IDC_DCC);
+        EXPECT_FALSE(Enabled(&page, Enh::IDC_IP_ZONE));
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoIpActive));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("DCC Settings", "DCC", 0), 1);
+}
+
+TEST_F(OptionPagesTest, NoToTheNonLinearQuestionKeepsTheCompensation) {
+    m_frame->Settings().m_nCompMode = 1;
+    AfxGetProfile().WriteProfileInt("COMP SETTINGS", "Mode", 1);
+    CString question;
+    answer = [&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<COrnMessageDlg*>(r.window);
+        EXPECT_NE(dlg, nullptr);
+        if (dlg) question = dlg->GetMessage();
+        return IDNO;
+    };
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_TRUE(Checked(&page, Enh::IDC_NON_LINEAR));
+        PressButton(&page, Enh::IDC_NON_LINEAR);
+        EXPECT_TRUE(Checked(&page, Enh::IDC_NON_LINEAR));
+        return IDOK;
+    });
+    EXPECT_TRUE(question.Find("You are turning off the Non-Linear Calibration.") == 0) << question;
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("COMP SETTINGS", "Mode", 0), 1);
+    EXPECT_EQ(m_frame->Settings().m_nCompMode, 1);
+}
+
+TEST_F(OptionPagesTest, TheTwoCompensationBoxesClearEachOther) {
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_LASER_CAL);
+        PressButton(&page, Enh::IDC_NON_LINEAR);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_LASER_CAL));
+        PressButton(&page, Enh::IDC_LASER_CAL);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_NON_LINEAR));
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("COMP SETTINGS", "Mode", 0), 2);
+    EXPECT_EQ(m_frame->Settings().m_nCompMode, 2);
+}
+
+TEST_F(OptionPagesTest, AutoSensingGoesOffOnAnInterfaceWithoutDirections) {
+    SetTableValue(kTableInterfaceType, 2);
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionActive | CMMflags::OrnMagic | CMMflags::AutoDirectionAvailable,
+                                     true);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        EXPECT_TRUE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    const DWORD bits = CMMflags::AutoDirectionActive | CMMflags::OrnMagic | CMMflags::AutoDirectionAvailable;
+    EXPECT_FALSE(systemState.machineFlags.TestBits(bits));
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_AUTO_SENSING);
+        EXPECT_FALSE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(bits));
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)) & bits, 0u);
+
+    SetTableValue(kTableInterfaceType, 10);
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_AUTO_SENSING);
+        EXPECT_TRUE(Checked(&page, Enh::IDC_AUTO_SENSING));
+        return IDOK;
+    });
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionActive));
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+}
+
+TEST_F(OptionPagesTest, FullDroPutsTheSmallReadOutAway) {
+    systemState.droOn = 1;
+    m_frame->Machine().ShowDro();
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+        PressButton(&page, Enh::IDC_FULL_DRO);
+        return IDOK;
+    });
+    EXPECT_EQ(systemState.droOn, 0);
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", true));
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "Full DRO", false));
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::FullDro));
+    EXPECT_TRUE(m_frame->m_FullDroBar.IsWindowVisible());
+}
+
+TEST_F(OptionPagesTest, TheEnhancedPageLeftAndCancelledStillStores) {
+    OnPage<Enh>(kEnhPage, [&](CPropertySheet& sheet, Enh& page) {
+        EXPECT_EQ(page.ToolTips().GetToolCount(), 10);
+        EXPECT_EQ(page.ToolTips().GetToolText(page.GetDlgItem(Enh::IDC_TOOL_TIPS)),
+                  CString("Enables the \"Pop-Up\" Help support within Ornvik."));
+        PressButton(&page, Enh::IDC_SKIP_RECOVER);
+        PressButton(&page, Enh::IDC_FULL_PRECISION);
+        sheet.SetActivePage(0);
+        return IDCANCEL;
+    });
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile));
+    EXPECT_NE(systemState.machineFlags.TestBits(CMMflags::CalculationLimiter),
+              DWORD(m_savedFlags & CMMflags::CalculationLimiter) != 0);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), kEnhPage);
+}
+
+TEST_F(OptionPagesTest, TheDigitalIoPageLeavesTheStartPageAlone) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "default page", 4);
+    OnPage<CSystemOptionsPage>(kIoPage, [&](CPropertySheet&, CSystemOptionsPage&) { return IDOK; });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), 4);
+}
+
+// A page with two validated fields, as the measuring pages use them.
+class CValidatedTestPage : public CSystemOptionsPage {
+public:
+    enum { IDD = 64990, IDC_A = 1000, IDC_B = 1001 };
+    CValidatedTestPage() : CSystemOptionsPage(IDD) {}
+    BOOL OnInitDialog() override {
+        CSystemOptionsPage::OnInitDialog();
+        SetValidatedFields({IDC_A, IDC_B});
+        return TRUE;
+    }
+    BOOL OnKillActive() override { return CheckFields() && CSystemOptionsPage::OnKillActive(); }
+    using CSystemOptionsPage::SetFieldState;
+};
+const CDialogTemplateRegistration kValidatedTemplate({CValidatedTestPage::IDD, "Validated", 200, 60, {
+    {DlgItemKind::Edit, CValidatedTestPage::IDC_A, "", 10, 10, 60, 12},
+    {DlgItemKind::Edit, CValidatedTestPage::IDC_B, "", 10, 30, 60, 12},
+}});
+
+TEST_F(OptionPagesTest, AnInvalidFieldIsRedAndStopsTheStore) {
+    CValidatedTestPage page;
+    MyDefaultSheet sheet("System Options", m_frame);
+    sheet.AddPage(&page);
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            messages.push_back(r.text);
+            return IDOK;
+        }
+        auto base = [&](int id) {
+            return page.GetDlgItem(id)->GetSafeHwnd()->palette().color(QPalette::Base);
+        };
+        const QColor white = base(CValidatedTestPage::IDC_A);
+        page.SetFieldState(CValidatedTestPage::IDC_A, CSystemOptionsPage::kChanged);
+        page.SetFieldState(CValidatedTestPage::IDC_B, CSystemOptionsPage::kInvalid);
+        EXPECT_EQ(base(CValidatedTestPage::IDC_A), QColor(0, 255, 0));
+        EXPECT_EQ(base(CValidatedTestPage::IDC_B), QColor(255, 0, 0));
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(CValidatedTestPage::IDC_B)));
+        page.SetFieldState(CValidatedTestPage::IDC_B, CSystemOptionsPage::kUnchanged);
+        EXPECT_EQ(base(CValidatedTestPage::IDC_B), white);
+        PressButton(&sheet, IDOK);
+        return IDOK;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(CSystemOptionsPage::IDS_FORM_ERRORS)});
+}
+
+TEST_F(OptionPagesTest, EachHeadOffersItsProbeModelsWithTheRackInUse) {
+    const struct {
+        int head;
+        DWORD rack;
+        int radio;  // clicked on the page, 0: none
+        std::vector<int> offered;
+    } cases[] = {
+        {8, CMMflags::Scr200, 0, {0, 1, 2, 5, 8}},
+        {8, 0, 0, {0, 1, 2, 8}},
+        {8, CMMflags::Mcr20, 0, {0, 1, 2, 8, 9}},
+        {8, CMMflags::Scr200, Probe::IDC_RACK_MCR20, {0, 1, 2, 8, 9}},
+        {4, CMMflags::Scr200, 0, {0, 1, 2, 3, 5, 7}},
+        {9, 0, 0, {0, 1, 2, 3, 4, 6, 8}},
+        {0, CMMflags::Scr200, 0, {}},
+    };
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", c.head);
+        systemState.machineFlags.SetBits(CMMflags::Scr200 | CMMflags::Mcr20, false);
+        systemState.machineFlags.SetBits(c.rack, true);
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            if (c.radio) PressButton(&page, c.radio);
+            EXPECT_EQ(ItemValues(&page, Probe::IDC_PROBE_LIST), c.offered) << "head " << c.head;
+            EXPECT_EQ(page.GetDlgItem(Probe::IDC_RACK_NONE)->IsWindowVisible(), !c.offered.empty());
+            EXPECT_EQ(page.GetDlgItem(Probe::IDC_HEAD_TEST)->IsWindowVisible(), Probe::IsMotorisedHead(c.head));
+            if (c.offered.empty()) {
+                EXPECT_TRUE(Checked(&page, Probe::IDC_RACK_NONE));
+            }
+            if (c.head == 4) {
+                auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(Probe::IDC_PROBE_LIST)->GetSafeHwnd());
+                EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("TP2-5 Way\u00B9"));
+                EXPECT_EQ(list->item(0)->text().size(), 10);
+            }
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, AProbeWithoutARackClearsTheRackWhateverTheRadios) {
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    COrnvikApp::WriteProfileBool("SCR200", "Rack 0 OnLine", true);
+    COrnvikApp::WriteProfileBool("MCR20", "Rack 0 OnLine", true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        PressButton(&page, Probe::IDC_RACK_SCR200);
+        Pick(&page, Probe::IDC_PROBE_LIST, 2);
+        return IDOK;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::Scr200 | CMMflags::Mcr20));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("SCR200", "Rack 0 OnLine", true));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("MCR20", "Rack 0 OnLine", true));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Model", -5), 2);
+    EXPECT_EQ(DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0)), systemState.machineFlags.GetWord());
+}
+
+TEST_F(OptionPagesTest, TheHeadChoiceWritesItsAnglesHardProbesAndDcc) {
+    // A motorised head: its limits and start angles, and the motorised bit.
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 1);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, 8);
+        EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::MotorizedHead));
+        return IDOK;
+    });
+    const struct {
+        const char* key;
+        double value;
+    } angles[] = {{"Angle A", 7.5}, {"Angle B", 7.5}, {"Max Angle A", 105}, {"Min Angle A", 0},
+                  {"Max Angle B", 180}, {"Min Angle B", -180}};
+    for (const auto& a : angles) EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", a.key, -99.0), a.value) << a.key;
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Probe Head Model", -5), 8);
+
+    // Hard probes: no DCC, no motorised head, no rack, and the angles stay.
+    COrnvikApp::WriteProfileDouble("PROBE SYSTEM", "Angle A", 33.0);
+    m_frame->Settings().m_bDcc = 1;
+    systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, Probe::kHardProbes);
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("DCC Settings", "DCC", -5), 0);
+    EXPECT_EQ(m_frame->Settings().m_bDcc, 0);
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::MotorizedHead | CMMflags::Scr200 | CMMflags::Mcr20));
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Angle A", 0.0), 33.0);
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Max Angle A", 0.0), 105.0);
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("PROBE SYSTEM", "Hard Probe Support", false));
+    EXPECT_EQ(systemState.hardProbeSupport, 1);
+
+    // Any other head: no angles and no hard probes.
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        Pick(&page, Probe::IDC_HEAD_LIST, 3);
+        return IDOK;
+    });
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Angle A", 0.0), -1.0);
+    EXPECT_EQ(COrnvikApp::GetProfileDouble("PROBE SYSTEM", "Max Angle B", 9.0), 0.0);
+    EXPECT_EQ(systemState.hardProbeSupport, 0);
+}
+
+TEST_F(OptionPagesTest, TheHeadTestIndexesSevenAndAHalfDegreesAwayFromNinety) {
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    const struct {
+        LONG a;
+        const char* move;
+    } cases[] = {{90, "pivotra 6(82.5,30)"}, {45, "pivotra 6(52.5,30)"}};
+    for (const auto& c : cases) {
+        m_frame->m_Pivotra.InvokeHelper(kFakeSetValueDispid, DISPATCH_METHOD, {LONG(CPivotra::dispidGetA), c.a}, nullptr);
+        m_frame->m_Pivotra.InvokeHelper(kFakeSetValueDispid, DISPATCH_METHOD, {LONG(CPivotra::dispidGetB), LONG(30)}, nullptr);
+        messages.clear();
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            ClearControlLog();
+            PressButton(&page, Probe::IDC_HEAD_TEST);
+            EXPECT_NE(ControlLog().Find(c.move), -1) << ControlLog();
+            return IDCANCEL;
+        });
+        EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(212)});
+    }
+}
+
+TEST_F(OptionPagesTest, TheHeadSettingsOpenTheHeadControlsOwnPagesForAMotorisedHeadOnly) {
+    for (int head : {8, 1}) {
+        AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", head);
+        OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+            ClearControlLog();
+            page.OnHeadSettings();
+            EXPECT_EQ(ControlLog().Find("pivotra -7("), head == 8 ? 0 : -1) << ControlLog();
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, RecoverRackBringsBackTheFirstRackOffLine) {
+    for (const char* rack : {"SCR200", "MCR20"}) {
+        COrnvikApp::WriteProfileBool(rack, "Rack 0 OnLine", false);
+        COrnvikApp::WriteProfileBool(rack, "Is Available", true);
+    }
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Head Model", 8);
+    AfxGetProfile().WriteProfileInt("PROBE SYSTEM", "Probe Model", 5);
+    AfxGetProfile().WriteProfileString("SCR200", "Rack 0 Orient0", "4.5");
+    systemState.machineFlags.SetBits(CMMflags::Mcr20, false);
+    systemState.machineFlags.SetBits(CMMflags::Scr200, true);
+    OnPage<Probe>(kProbePage, [&](CPropertySheet&, Probe& page) {
+        EXPECT_TRUE(page.GetDlgItem(Probe::IDC_RECOVER_RACK)->IsWindowVisible());
+        PressButton(&page, Probe::IDC_RECOVER_RACK);
+        EXPECT_FALSE(page.GetDlgItem(Probe::IDC_RECOVER_RACK)->IsWindowVisible());
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{"Recovered previous SCR200 configuration."});
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SCR200", "Rack 0 OnLine", false));
+    EXPECT_FALSE(COrnvikApp::GetProfileBool("MCR20", "Rack 0 OnLine", true));
+    EXPECT_EQ(PcsTable[CScr200Rack::kRackSlot].origin[0], 4.5);
+}
+
+TEST_F(OptionPagesTest, TheFormLimitsAreCheckedInTheSystemUnit) {
+    const struct {
+        bool metric;
+        int field;
+        const char* typed;
+        bool valid;
+    } cases[] = {
+        {true, Form::kMultiPt, "600", true},   {true, Form::kMultiPt, "700", false},
+        {false, Form::kMultiPt, "1.5", false}, {false, Form::kMultiPt, "1", true},
+        {false, Form::kMultiPt, "-0.1", false}, {false, Form::kMultiPt, "abc", false},
+        {false, Form::kCycles, "1", false},    {false, Form::kCycles, "26", false},
+        {false, Form::kCycles, "2", true},     {false, Form::kCycles, "25", true},
+        {false, Form::kCycles, "2.5", false},  {false, Form::kMaxLimit, "99999999", true},
+        {true, Form::kEvalTol, "645", true},   {true, Form::kEvalTol, "646", false},
+    };
+    constexpr int ids[] = {Form::IDC_MULTI_PT, Form::IDC_MAX_LIMIT, Form::IDC_CYCLES, Form::IDC_EVAL_TOL};
+    for (const auto& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        OnPage<Form>(kFormPage, [&](CPropertySheet&, Form& page) {
+            Type(&page, ids[c.field], c.typed);
+            page.ValidateField(c.field);
+            EXPECT_EQ(page.GetFieldState(ids[c.field]), c.valid ? CSystemOptionsPage::kChanged : CSystemOptionsPage::kInvalid)
+                << c.typed << (c.metric ? " mm" : " in");
+            return IDCANCEL;
+        });
+    }
+}
+
+TEST_F(OptionPagesTest, OkStoresTheFormLimitsAndTheAveragingOnlyUnderDcc) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    for (int dcc : {0, 1}) {
+        m_frame->Settings().m_bDcc = dcc;
+        OnPage<Form>(kFormPage, [&](CPropertySheet&, Form& page) {
+            Type(&page, Form::IDC_MULTI_PT, "12.7");
+            Type(&page, Form::IDC_CYCLES, "10");
+            Type(&page, Form::IDC_EVAL_TOL, "0.254");
+            return IDOK;
+        });
+        EXPECT_DOUBLE_EQ(multipointErrorLimit, 0.5);
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Multipoint Error Limit", 0.0), 0.5);
+        EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "ReRun Cycles", -1), dcc ? 10 : -1);
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Eval Tol", -1.0), dcc ? 0.01 : -1.0);
+    }
+}
+
+TEST_F(OptionPagesTest, ARedFormFieldKeepsThePageAndStoresNothing) {
+    const double limit = multipointErrorLimit;
+    OnPage<Form>(kFormPage, [&](CPropertySheet& sheet, Form& page) {
+        Type(&page, Form::IDC_MULTI_PT, "0.5");
+        Type(&page, Form::IDC_CYCLES, "x");
+        EXPECT_FALSE(sheet.SetActivePage(0));
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(page.GetFieldState(Form::IDC_CYCLES), CSystemOptionsPage::kInvalid);
+        EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(Form::IDC_CYCLES)));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(2528), AfxLoadString(2528)}));
+    EXPECT_EQ(multipointErrorLimit, limit);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Multipoint Error Limit"), CString("<missing>"));
+}

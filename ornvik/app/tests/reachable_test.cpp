@@ -1,0 +1,153 @@
+// Every frame command of the System, View, read-out, layout and off-line groups stands on a menu or a tool
+// bar where the operator finds it, and is enabled there in the state its rule allows.
+#include <vector>
+#include "framework/gui/menu.h"
+#include "framework/gui/modal.h"
+#include "ornvik/app/mainwndcommands.h"
+#include "ornvik/cad/cadpart.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/graphics/graphiclayer.h"
+#include "ornvik/graphics/pcslayer.h"
+#include "commandstate.h"
+
+namespace {
+enum class State { Idle, Dcc, Diagnostic };
+
+struct Reach {
+    UINT id;
+    const char* place;  // a menu path, "File/Custom Reports/Concise Format", or a tool bar "bar 879"
+    State state;
+};
+
+// The menu text without its "&" letters and its key.
+CString Plain(CString text) {
+    const int tab = text.Find('\t');
+    if (tab >= 0) text = text.Left(tab);
+    CString plain;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] != '&' || (i + 1 < text.GetLength() && text[i + 1] == '&' && ++i)) plain += text[i];
+    return plain;
+}
+
+// The command at the path of item texts (of the menus of one title, any), 0 when the path leads nowhere.
+UINT CommandAtPath(const CMenu* menu, const CString& path) {
+    const int slash = path.Find('/');
+    const CString head = slash < 0 ? path : path.Left(slash);
+    for (int n = 0; menu && n < menu->GetMenuItemCount(); ++n) {
+        CString text;
+        menu->GetMenuString(UINT(n), text, MF_BYPOSITION);
+        if (Plain(text) != head) continue;
+        if (slash < 0) {
+            if (!menu->GetSubMenu(n)) return menu->GetMenuItemID(n);
+        } else if (UINT id = CommandAtPath(menu->GetSubMenu(n), path.Mid(slash + 1))) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+const Reach kReachable[] = {
+    {ID_ALWAYS_DEFAULT_PATH, "File/Always Use Default Path", State::Idle},
+    {ID_FILE_ARCHIVE_SETTINGS, "File/File Archive Settings", State::Idle},
+    {ID_CONCISE_REPORT, "File/Custom Reports/Concise Format", State::Idle},
+    {CMainWndViewCommands::ID_VIEW_TOP, "View/View/Top XY", State::Idle},
+    {CMainWndViewCommands::ID_VIEW_ISOMETRIC, "View/View/Isometric", State::Idle},
+    {ID_GRAPHIC_LAYERS, "View/View/Graphic Layers", State::Idle},
+    {CMainWndSystemCommands::ID_CUSTOM_VIEW, "View/View/Custom View", State::Idle},
+    {CMainWndUpdates::ID_SHOW_MOTION_PATH, "View/Rendering/Show Motion Path", State::Idle},
+    {CMainWndLayout::ID_DISPLAY_HITS, "View/Display Hits", State::Idle},
+    {CMainWndLayout::ID_ZOOM_IN, "View/Zoom/Zoom", State::Idle},
+    {CMainWndLayout::ID_ZOOM_OUT, "View/Zoom/UnZoom", State::Idle},
+    {ID_MOTION_RIBBON, "View/Motion Control Ribbon", State::Dcc},
+    {ID_VIEW_HISTORICAL_DB, "View/View Historical Db", State::Idle},
+    {CMainWndOffline::ID_DIAGNOSTIC_TOOLS, "View/Diagnostic Tools", State::Idle},
+    {ID_PCS_VIEWER, "PCS/PCS Viewer", State::Idle},
+    {ID_PCS_COMPONENT_BUILDER, "PCS/PCS Component Builder", State::Idle},
+    {ID_TOLERANCE, "Tolerances/Tolerance", State::Idle},
+    {CMainWndSystemCommands::ID_REPORT_FONT_NORMAL, "System/Report Font Size/Normal", State::Idle},
+    {CMainWndSystemCommands::ID_REPORT_FONT_LARGE, "System/Report Font Size/Large", State::Idle},
+    {CMainWndSystemCommands::ID_REPORT_FONT_EXTRA_LARGE, "System/Report Font Size/Extra Large", State::Idle},
+    {CReadoutCommands::ID_REPORT_PRECISION_2, "System/Decimal Precision/2", State::Idle},
+    {CReadoutCommands::ID_REPORT_PRECISION_6, "System/Decimal Precision/6", State::Idle},
+    {CReadoutCommands::ID_REPORT_PRECISION_DEFAULT, "System/Decimal Precision/#", State::Idle},
+    {CMainWndOffline::ID_TOGGLE_OFFLINE, "System/Take CMM Off-Line", State::Idle},
+    {ID_KEYBOARD_IPS, "System/Use Keyboard IPs", State::Dcc},
+    {ID_CMD_INTERCEPT, "System/Tests/Motion Command Intercept", State::Dcc},
+    {CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "System/Tests/Use Motion Map Test on Run", State::Dcc},
+    {CMainWndUpdates::ID_LEADING_IP_TEST, "System/Tests/Use Leading IP Test", State::Dcc},
+    {ID_CAD_TOOLS, "Construct/Use CAD Tools", State::Idle},
+    {CMainWndSystemCommands::ID_SEND_IN_POSITION, "Diangostic Tools/Send In Position", State::Diagnostic},
+    {CCadPart::ID_CAD_PCS_SETUP, "bar 2435", State::Idle},
+    {ID_CAD_TOOLS, "bar 2435", State::Idle},
+    {ID_PCS_LAYERS, "bar 879", State::Idle},
+    {ID_PCS_VIEWER, "bar 308", State::Idle},
+    {ID_PCS_COMPONENT_BUILDER, "bar 308", State::Idle},
+    {CMainWndOffline::ID_TOGGLE_OFFLINE, "bar 312", State::Idle},
+};
+}  // namespace
+
+class ReachableTest : public CommandStateTest {
+protected:
+    void Enter(State state) {
+        SetState(state == State::Dcc, false, false, false, 10);
+        const bool diagnostic = state == State::Diagnostic;
+        if (m_frame->m_pCommands->Offline().m_bDiagnosticTools != diagnostic)
+            m_frame->SendMessage(WM_COMMAND, CMainWndOffline::ID_DIAGNOSTIC_TOOLS);
+    }
+    const CToolBar* Bar(UINT id) const {
+        for (int i = 0; i < MainWnd::TB_COUNT; ++i)
+            if (MainWnd::kToolBarIds[i] == id) return &m_frame->m_Toolbars[i];
+        return nullptr;
+    }
+};
+
+TEST_F(ReachableTest, EveryCommandStandsWhereTheOperatorFindsItAndIsEnabledThere) {
+    for (const Reach& r : kReachable) {
+        SCOPED_TRACE(testing::Message() << r.id << " at " << r.place);
+        Enter(r.state);
+        // The operator sees an item as its update leaves it.
+        EXPECT_TRUE(Update(r.id).enabled);
+        const CString place = r.place;
+        if (place.Left(4) == "bar ") {
+            const CToolBar* bar = Bar(UINT(atoi(place.Mid(4).c_str())));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_GE(bar->CommandToIndex(r.id), 0);
+        } else {
+            EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), place), r.id);
+        }
+        EXPECT_TRUE(m_frame->HasCommandHandler(r.id)) << "no handler";
+    }
+    Enter(State::Idle);
+}
+
+TEST_F(ReachableTest, TheCadToolsMenuLeadsBackToTheMainMenu) {
+    m_frame->SendMessage(WM_COMMAND, ID_CAD_TOOLS);
+    EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/New"), UINT(CCadPart::ID_CAD_EDIT_RETURN));
+    EXPECT_TRUE(m_frame->m_CadEditBar.IsWindowVisible());
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_EDIT_RETURN);
+    EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/Always Use Default Path"), UINT(ID_ALWAYS_DEFAULT_PATH));
+    EXPECT_FALSE(m_frame->m_CadEditBar.IsWindowVisible());
+}
+
+TEST_F(ReachableTest, TheDeletionOfDataPointsWaitsForTheResultsWindowsFeatureCommands) {
+    EXPECT_FALSE(Update(CMainWndSystemCommands::ID_DELETE_DATA_POINTS).enabled);
+}
+
+TEST_F(ReachableTest, TheViewCommandsOfTheFrameReachTheGraphicsWindowsOwnCommands) {
+    std::vector<bool> layers, pcsLayers;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        layers.push_back(dynamic_cast<CGraphicLayer*>(r.window) != nullptr);
+        pcsLayers.push_back(dynamic_cast<CPcsLayer*>(r.window) != nullptr);
+        return IDCANCEL;
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_GRAPHIC_LAYERS);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_TRUE(layers[0]);
+    m_frame->SendMessage(WM_COMMAND, ID_PCS_LAYERS);
+    ASSERT_EQ(pcsLayers.size(), 2u);
+    EXPECT_TRUE(pcsLayers[1]);
+    m_frame->SendMessage(WM_COMMAND, CMainWndSystemCommands::ID_CUSTOM_VIEW);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, 1029) << "the custom view is armed";
+    m_frame->SendMessage(WM_COMMAND, CMainWndSystemCommands::ID_CUSTOM_VIEW);
+    EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, 0);
+}

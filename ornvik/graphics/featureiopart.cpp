@@ -1,0 +1,23 @@
+#include "featureiopart.h"
+#include "ornvik/graphics/exportselector.h"
+#include "ornvik/graphics/featimportdlg.h"
+#include "ornvik/model/systemstate.h"
+
+BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
+    ON_COMMAND(ID_IMPORT_FEATURE_FILE, OnImportFeatureFile)
+    ON_UPDATE_COMMAND_UI(ID_IMPORT_FEATURE_FILE, OnUpdateWhenNoRun)
+    ON_COMMAND(ID_EXPORT_SELECTOR, OnExportSelector)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_SELECTOR, OnUpdateWhenNoRun)
+END_MESSAGE_MAP()
+
+void CFeatureIoPart::OnImportFeatureFile() {
+    CFeatImportRawData dlg(&m_graphics, nullptr);
+    dlg.DoModal();
+}
+
+void CFeatureIoPart::OnExportSelector() {
+    CExportSelector dlg(m_exports, nullptr);
+    dlg.DoModal();
+}
+
+void CFeatureIoPart::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
