@@ -1,12 +1,17 @@
 #include "framewnd.h"
 #include <algorithm>
+#include <QApplication>
 #include <QDockWidget>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <map>
+#include "framework/core/stringtable.h"
 #include "actioncmdui.h"
 #include "dialogbar.h"
 #include "toolbar.h"
@@ -24,10 +29,17 @@ std::map<UINT, std::vector<ACCEL>>& AccelTables() {
 // Every command item sends its command to the frame; opening a popup runs the update handlers. The
 // connections belong to the context, so that connecting again replaces only the frame's own.
 void ConnectMenu(QWidget* menu, CFrameWnd* frame, QObject* context) {
-    for (QAction* a : menu->actions()) {
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* a = actions[i];
         if (QMenu* popup = a->menu()) {
             QObject::disconnect(popup, &QMenu::aboutToShow, context, nullptr);
-            QObject::connect(popup, &QMenu::aboutToShow, context, [frame] { frame->UpdateCmdUI(); });
+            QObject::connect(popup, &QMenu::aboutToShow, context, [frame, popup, i] {
+                CMenu wrapper;
+                wrapper.Attach(popup);
+                frame->OnInitMenuPopup(&wrapper, UINT(i), FALSE);
+                wrapper.Detach();
+            });
             ConnectMenu(popup, frame, context);
             continue;
         }
@@ -37,6 +49,33 @@ void ConnectMenu(QWidget* menu, CFrameWnd* frame, QObject* context) {
         });
     }
 }
+// Tips of the controls inside the frame's dialog bars and status bar, asked of the frame by control id.
+class BarToolTips : public QObject {
+public:
+    explicit BarToolTips(CFrameWnd* frame) : QObject(frame->GetSafeHwnd()), m_frame(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* top = m_frame->GetSafeHwnd();
+        if (!w || !top || !top->isAncestorOf(w)) return false;
+        QWidget* bar = nullptr;
+        for (QWidget* p = w; p && p != top; p = p->parentWidget())
+            if (qobject_cast<QDockWidget*>(p) || qobject_cast<QStatusBar*>(p)) bar = p;
+        if (!bar || bar == w) return false;
+        UINT id = 0;
+        for (QWidget* p = w; p && p != bar && !id; p = p->parentWidget()) id = p->objectName().toUInt();
+        CString text;
+        if (id && m_frame->OnToolTipText(id, text) && !text.IsEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQt(text), w);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
 }  // namespace
 
 bool AfxRegisterAccelerators(UINT nIDResource, std::vector<ACCEL> table) {
@@ -68,6 +107,7 @@ BOOL CFrameWnd::Create(const char*, const char* lpszWindowName, DWORD dwStyle, c
     AfxPlaceWindow(window, QPoint(rect.left, rect.top), QSize(rect.right - rect.left, rect.bottom - rect.top));
     if (lpszWindowName) window->setWindowTitle(ToQt(lpszWindowName));
     AttachOwned(window, 0);
+    qApp->installEventFilter(new BarToolTips(this));
     if (nIDMenu) {
         m_ownMenu = std::make_unique<CMenu>();
         if (m_ownMenu->LoadMenu(nIDMenu)) SetMenu(m_ownMenu.get());
@@ -166,6 +206,16 @@ void CFrameWnd::UpdateCmdUI() {
 }
 
 void CFrameWnd::OnIdleUpdate() { UpdateCmdUI(); }
+
+BOOL CFrameWnd::OnToolTipText(UINT nControlId, CString& text) {
+    if (!nControlId || !AfxHasString(nControlId)) return FALSE;
+    text = AfxLoadString(nControlId);
+    return TRUE;
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
+    if (!bSysMenu && pPopupMenu) pPopupMenu->UpdatePopupItems(this, m_bAutoMenuEnable);
+}
 
 void CFrameWnd::AddCommandPart(CCmdTarget* part) {
     if (part && std::find(m_commandParts.begin(), m_commandParts.end(), part) == m_commandParts.end())

@@ -39,6 +39,11 @@ public:
     void AddCommandPart(CCmdTarget* part);
     void RemoveCommandPart(CCmdTarget* part);
 
+    // An opening popup of the menu bar: its items are brought up to date one by one (CMenu::UpdatePopupItems).
+    virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    // The tip of a control inside one of the frame's bars: the string whose number is the control id.
+    virtual BOOL OnToolTipText(UINT nControlId, CString& text);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
     bool HasCommandHandler(UINT nID) const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

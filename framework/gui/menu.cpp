@@ -164,6 +164,13 @@ HMENU CMenu::Detach() {
     return m;
 }
 
+BOOL CMenu::Attach(HMENU hMenu) {
+    if (m_impl->menu || !hMenu) return FALSE;
+    m_impl->menu = hMenu;
+    m_impl->owns = false;
+    return TRUE;
+}
+
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* text) {
     if (!m_impl->menu) return FALSE;
     QAction* a = m_impl->MakeAction(nFlags, nIDNewItem, text);
@@ -282,6 +289,27 @@ void CMenu::UpdateItems(CCmdTarget* target, bool disableIfNoHandler) {
         CActionCmdUI ui({a});
         ui.m_nID = AfxActionCommand(a);
         ui.DoUpdate(target, disableIfNoHandler);
+    }
+}
+
+void CMenu::UpdatePopupItems(CCmdTarget* target, bool disableIfNoHandler) {
+    constexpr UINT kFirstSystemCommand = 0xF000;
+    for (QAction* a : m_impl->Actions()) {
+        if (a->isSeparator()) continue;
+        if (QMenu* sub = a->menu()) {
+            const QList<QAction*> inner = sub->actions();
+            const UINT first = inner.isEmpty() ? 0 : AfxActionCommand(inner.front());
+            if (!first) continue;
+            CActionCmdUI ui({a});
+            ui.m_nID = first;
+            ui.DoUpdate(target, FALSE);
+            continue;
+        }
+        const UINT id = AfxActionCommand(a);
+        if (!id) continue;
+        CActionCmdUI ui({a});
+        ui.m_nID = id;
+        ui.DoUpdate(target, disableIfNoHandler && id < kFirstSystemCommand);
     }
 }
 

@@ -51,6 +51,8 @@ public:
     HMENU GetSafeHmenu() const;
     // Forgets the menu without destroying it.
     HMENU Detach();
+    // Wraps a menu that stays its owner's: destroying the wrapper leaves it.
+    BOOL Attach(HMENU hMenu);
 
     // MF_POPUP: nIDNewItem is the HMENU of a popup menu, which this menu then owns.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* text = nullptr);
@@ -77,6 +79,9 @@ public:
     std::vector<UINT> GetCommandIds() const;
     // Runs the target's update handlers for every command item.
     void UpdateItems(CCmdTarget* target, bool disableIfNoHandler);
+    // The walk over an opening popup's own items: a submenu item follows the update of its submenu's
+    // first command, never disabled for want of a handler; system commands (0xF000 and up) neither.
+    void UpdatePopupItems(CCmdTarget* target, bool disableIfNoHandler);
 
 private:
     friend class CFrameWnd;

@@ -7,6 +7,7 @@
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
 #include "mainwndlayout.h"
+#include "mainwndunits.h"
 #include "mainwndoffline.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
@@ -305,6 +306,12 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL, WORD('5'), WORD(CMainWndViewCommands::ID_VIEW_SIDE_2)},
     {FVIRTKEY | FCONTROL, WORD('6'), WORD(CMainWndViewCommands::ID_VIEW_SIDE)},
     {FVIRTKEY | FCONTROL, WORD('7'), WORD(CMainWndViewCommands::ID_VIEW_ISOMETRIC)},
+    {FVIRTKEY | FSHIFT, WORD('E'), WORD(CMainWndUnits::ID_INCH_METRIC)},
+    {0, WORD('e'), WORD(CMainWndUnits::ID_CARTESIAN_POLAR)},
+    {FVIRTKEY | FCONTROL, WORD('E'), WORD(CMainWndUnits::ID_DMS_DECIMAL)},
+    {FVIRTKEY | FCONTROL, WORD('G'), WORD(CMainWndUnits::ID_JUMP_TO_FEATURE)},
+    {FVIRTKEY | FSHIFT, WORD('G'), WORD(CMainWndUnits::ID_RUN_TO_FEATURE)},
+    {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F12), WORD(CMainWndUnits::ID_FEATURE_LISTING)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 

@@ -9,11 +9,15 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     m_wnd.AddCommandPart(&m_View);
     m_wnd.AddCommandPart(&m_Readout);
     m_wnd.AddCommandPart(&m_Layout);
+    m_wnd.AddCommandPart(&m_BarMenus);
+    m_wnd.AddCommandPart(&m_Units);
     m_wnd.AddCommandPart(&m_System);
     m_wnd.AddCommandPart(&m_Offline);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_Units);
+    m_wnd.RemoveCommandPart(&m_BarMenus);
     m_wnd.RemoveCommandPart(&m_Offline);
     m_wnd.RemoveCommandPart(&m_System);
     m_wnd.RemoveCommandPart(&m_Layout);

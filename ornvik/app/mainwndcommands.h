@@ -1,7 +1,10 @@
-// The frame's own command parts: the update rules, the view and read-out commands, the layout, the
-// system commands and the off-line mode, each with its own message map, routed after the subsystems' parts.
+// The frame's own command parts: the update rules, the view and read-out commands, the layout, the bars'
+// menus and the units, the system commands and the off-line mode, each with its own message map, routed
+// after the subsystems' parts.
 #pragma once
+#include "mainwndbarmenus.h"
 #include "mainwndlayout.h"
+#include "mainwndunits.h"
 #include "mainwndoffline.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
@@ -21,6 +24,8 @@ public:
     CMainWndViewCommands& View() { return m_View; }
     CReadoutCommands& Readout() { return m_Readout; }
     CMainWndLayout& Layout() { return m_Layout; }
+    CMainWndBarMenus& BarMenus() { return m_BarMenus; }
+    CMainWndUnits& Units() { return m_Units; }
     CMainWndSystemCommands& System() { return m_System; }
     CMainWndOffline& Offline() { return m_Offline; }
     CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
@@ -32,6 +37,8 @@ private:
     CMainWndViewCommands m_View{m_wnd};
     CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
+    CMainWndBarMenus m_BarMenus{m_wnd};
+    CMainWndUnits m_Units{m_wnd};
     CMainWndSystemCommands m_System{m_wnd};
     CMainWndOffline m_Offline{m_wnd};
     CMainWndExportHost m_ExportHost{m_wnd};

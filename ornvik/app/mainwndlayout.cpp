@@ -98,6 +98,8 @@ BEGIN_MESSAGE_MAP(CMainWndLayout, CCmdTarget)
     ON_COMMAND_RANGE(ID_ZOOM_IN, ID_ZOOM_OUT, OnViewZoom)
     ON_COMMAND_RANGE(ID_ZOOM_FIT, ID_ZOOM_FIT, OnViewZoom)
     ON_COMMAND_RANGE(ID_REDRAW, ID_REDRAW, OnViewZoom)
+    ON_COMMAND_RANGE(ID_ZOOM_WINDOW, ID_ZOOM_WINDOW, OnViewZoom)
+    ON_COMMAND_RANGE(ID_SELECT_WINDOW, ID_SELECT_WINDOW, OnViewZoom)
     ON_COMMAND_RANGE(ID_HITS_ON, ID_HITS_OFF, OnDisplayHits)
     ON_COMMAND_RANGE(ID_DISPLAY_HITS, ID_DISPLAY_HITS, OnDisplayHits)
 END_MESSAGE_MAP()
@@ -213,6 +215,9 @@ void CMainWndLayout::OnViewZoom(UINT nID) {
     case ID_ZOOM_IN: graphics.ZoomIn(); break;
     case ID_ZOOM_OUT: graphics.ZoomOut(); break;
     case ID_REDRAW: graphics.OnRedraw(); break;
+    // The zoom or the selection happens on the next clicks in the graphics window.
+    case ID_ZOOM_WINDOW:
+    case ID_SELECT_WINDOW: graphics.StartWindowMode(nID); break;
     default: graphics.OnZoomFit(); break;
     }
 }

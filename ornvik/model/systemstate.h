@@ -41,6 +41,7 @@ public:
     BYTE radiusSize = 0;  // size reporting: radius when 1
     BYTE tolerancingOn = 0;
     BYTE displayOn = 0;
+    BYTE outputSuppressed = 0;  // the results list adds no rows of features while set
     BYTE droOn = 0;
     BYTE stylusWaitPending = 0;
     BYTE promptPending = 0;

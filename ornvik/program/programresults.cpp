@@ -1,4 +1,5 @@
 // The output of a step to the results window, and the refills the feature model asks for.
+#include "framework/gui/waitcursor.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
@@ -32,7 +33,10 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
 
 void CProgramPart::FillResults(int onlyIfVisible, int noHistory, int replay) {
     ResultWin& results = m_host.ResultWindow();
-    if (results.IsWindow()) results.FillList(onlyIfVisible != 0, noHistory, replay != 0);
+    if (!results.IsWindow()) return;
+    // A large program takes a while to list.
+    CWaitCursor busy;
+    results.FillList(onlyIfVisible != 0, noHistory, replay != 0);
 }
 
 void CProgramPart::RedrawResults() {

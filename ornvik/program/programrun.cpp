@@ -6,6 +6,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
+#include "framework/gui/waitcursor.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/motionhost.h"
@@ -371,14 +372,19 @@ void CProgramRun::EndProgramRun() {
     const int ootCount = m_host.OutOfToleranceCount();
     systemState.digitalIO.SetChannel(10, ootCount > 0);
     systemState.digitalIO.SetChannel(9, true);
-    TheStylusDb().Save();
-    m_pRunOutputs->SaveSpcFile(SpcFileName(features.programFileName));
-    m_host.AddTrackerRecord();
-    m_pRunOutputs->SendResultsToOrnStat();
     MainObject* program = features.GetProgramObject(1);
-    if (program && program->GetHeaderValueA() > 0) m_pRunOutputs->SaveNumberedCopy();
-    m_pRunOutputs->CloseCtrlFileData();
-    if (m_pRunOutputs->AppendHistoricalDatabase() == CRunOutputs::Failed)
+    CRunOutputs::Result appended;
+    {
+        CWaitCursor busy;
+        TheStylusDb().Save();
+        m_pRunOutputs->SaveSpcFile(SpcFileName(features.programFileName));
+        m_host.AddTrackerRecord();
+        m_pRunOutputs->SendResultsToOrnStat();
+        if (program && program->GetHeaderValueA() > 0) m_pRunOutputs->SaveNumberedCopy();
+        m_pRunOutputs->CloseCtrlFileData();
+        appended = m_pRunOutputs->AppendHistoricalDatabase();
+    }
+    if (appended == CRunOutputs::Failed)
         AfxMessageBox("Historical Database was not updated", MB_OK | MB_ICONEXCLAMATION);
     if (m_pRunOutputs->GaugeStudyNextRun(features.programFileName) == CRunOutputs::NotAvailable) {
         ent_tp* header = program ? program->GetHeaderStep() : nullptr;

@@ -115,6 +115,10 @@ void ResultWin::CommitFeatureRow(const ent_tp& feature) {
 }
 
 void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flags) {
+    if (systemState.outputSuppressed) {
+        m_rowItemValue = 0;
+        return;
+    }
     m_rowItemValue += kItemOffset;
     const bool oot = OotFilter();
     bool listed = false;

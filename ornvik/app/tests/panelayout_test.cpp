@@ -147,3 +147,35 @@ TEST_F(PaneLayoutTest, ATogglePutsAwayAndBringsBackTheBarOfItsId) {
     m_frame->SendMessage(WM_COMMAND, 308);
     EXPECT_EQ(pcs.IsWindowVisible(), shown);
 }
+
+TEST_F(PaneLayoutTest, TheZoomAndSelectionWindowsOnlyArmTheGraphicsWindow) {
+    const struct {
+        UINT command;
+        int mode, subMode;
+    } cases[] = {{CMainWndLayout::ID_ZOOM_WINDOW, 1, 1024}, {CMainWndLayout::ID_SELECT_WINDOW, 3, 1025}};
+    for (const auto& c : cases) {
+        m_frame->m_GraphicWin.m_MouseMode = 0;
+        m_frame->m_GraphicWin.m_MouseSubMode = 0;
+        m_frame->m_StatusBar.SetPaneText(2, "");
+        m_frame->SendMessage(WM_COMMAND, c.command);
+        EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, c.mode) << c.command;
+        EXPECT_EQ(m_frame->m_GraphicWin.m_MouseSubMode, c.subMode) << c.command;
+        EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(2), CString("Select first window coordinate.")) << c.command;
+    }
+    m_frame->m_GraphicWin.m_MouseMode = 0;
+    m_frame->m_GraphicWin.m_MouseSubMode = 0;
+}
+
+TEST_F(PaneLayoutTest, QuickZoomsOverTheGraphicsGiveAResultsColumnOfATenth) {
+    CRect client;
+    m_frame->GetClientRect(&client);
+    systemState.machineFlags.SetBits(CMMflags::OnGraphic, true);
+    m_frame->ArrangeViews();
+    CRect results;
+    m_frame->m_ResultWin.GetClientRect(&results);
+    EXPECT_NEAR(results.Width(), client.Width() / 10, 2);
+    systemState.machineFlags.SetBits(CMMflags::OnGraphic, false);
+    m_frame->ArrangeViews();
+    m_frame->m_ResultWin.GetClientRect(&results);
+    EXPECT_NEAR(results.Width(), client.Width() / 2, 2);
+}
