@@ -1,0 +1,191 @@
+// Printed pages as the default printer receives them: each job a PDF file in the test's folder, read
+// back word by word with pdftotext -bbox and rendered with pdftoppm.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <regex>
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/printdialog.h"
+#include "framework/gui/winapp.h"
+#include "ornstattest.h"
+
+namespace {
+struct Word {
+    std::string text;
+    double x0, y0, x1, y1;  // 0.01 inch from the page's top-left corner
+};
+
+std::vector<Word> Words(const CString& pdf) {
+    std::string html = CommandOutput("pdftotext -bbox '" + std::string(pdf.c_str()) + "' - 2>/dev/null");
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    const double k = 100.0 / 72.0;
+    for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        std::string text = m[5];
+        for (auto [from, to] : {std::pair<std::string, std::string>{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}})
+            for (size_t p; (p = text.find(from)) != std::string::npos;) text.replace(p, from.size(), to);
+        words.push_back({text, std::stod(m[1]) * k, std::stod(m[2]) * k, std::stod(m[3]) * k, std::stod(m[4]) * k});
+    }
+    return words;
+}
+
+std::vector<Word> Find(const std::vector<Word>& words, const std::string& text) {
+    std::vector<Word> found;
+    for (const Word& w : words)
+        if (w.text == text) found.push_back(w);
+    return found;
+}
+
+// The words in reading order, joined by single spaces.
+std::string Joined(const std::vector<Word>& words) {
+    std::string text;
+    for (const Word& w : words) text += (text.empty() ? "" : " ") + w.text;
+    return text;
+}
+
+// Twelve values, enough for the histogram's ten cells.
+HeaderSpec HistogramHeader() { return {"Dia", 2, 10, {{1}, {3}, {2}, {2}, {4}, {6}, {1}, {3}, {2}, {2}, {4}, {6}}}; }
+
+class PrintTest : public OrnStatTest {
+protected:
+    void SetUp() override {
+        OrnStatTest::SetUp();
+        m_folder = TestPath("printed");
+        QDir().mkpath(QString::fromStdString(m_folder.c_str()));
+        CPrintDialog::SetDefaultOutputFolder(m_folder);
+    }
+    void TearDown() override {
+        CPrintDialog::SetDefaultOutputFolder("");
+        OrnStatTest::TearDown();
+    }
+    std::vector<CString> Jobs() {
+        std::vector<CString> files;
+        for (const QString& f : QDir(QString::fromStdString(m_folder.c_str())).entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            files.push_back(PathJoin(m_folder, f.toStdString().c_str()));
+        return files;
+    }
+    void OpenAndShow(const std::vector<HeaderSpec>& headers, const char* chart) {
+        Open(WriteDatabase("print.OZQ", headers));
+        Select(Header(headers.front().name));
+        Choose("Chart Selection", chart);
+        Calls();
+    }
+    CString m_folder;
+};
+
+// Letter paper at the default margins: L 50, T -50, R 800, B -1050, CX 425, YC -735.
+constexpr double kCX = 425, kYC = 735, kB = 1050;
+}  // namespace
+
+TEST_F(PrintTest, HistogramPageHoldsTitleStatisticsBlockAndCellTable) {
+    OpenAndShow({HistogramHeader()}, "Histogram");
+    ASSERT_TRUE(dlg->GetDlgItem(1081)->IsWindowEnabled()) << "Q-Print follows the selection";
+    PressButton(dlg.get(), 1081);
+    EXPECT_NE(Calls().find("UseDblLines(0)\nPrint("), std::string::npos);
+    std::vector<CString> jobs = Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::vector<Word> words = Words(jobs[0]);
+
+    std::vector<Word> name = Find(words, "[HistogramChart");
+    ASSERT_FALSE(words.empty());
+    ASSERT_EQ(name.size(), 1u) << Joined(words);
+    EXPECT_LT(name[0].y1, 60) << "the title sits on the margin box's top line";
+    ASSERT_EQ(Find(words, "Dia]").size(), 1u);
+    EXPECT_LT(Find(words, "OrnStat©")[0].x0, kCX);
+    EXPECT_GT(Find(words, "Dia]")[0].x1, kCX);
+
+    for (const char* label : {"Feature", "Date", "Fixture(s)"}) {
+        std::vector<Word> w = Find(words, label);
+        ASSERT_FALSE(w.empty()) << label;
+        EXPECT_LT(w[0].x1, kCX) << label;
+        EXPECT_GT(w[0].y0, kYC) << label;
+        EXPECT_LT(w[0].y1, kB) << label;
+    }
+    EXPECT_EQ(Find(words, "Not").size(), 1u);
+    EXPECT_EQ(Find(words, "Used").size(), 1u);
+    EXPECT_EQ(Find(words, "Count").size(), 3u);
+    size_t cellWidth = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == "Cell" && words[i + 1].text == "Width" && words[i].y1 < kYC) ++cellWidth;
+    EXPECT_EQ(cellWidth, 3u);
+    // Ten cells of the reference values, each "low - high" in the display's precision.
+    size_t ranges = 0;
+    for (size_t i = 1; i + 1 < words.size(); ++i)
+        if (words[i].text == "-" && std::regex_match(words[i - 1].text, std::regex(R"(-?\d+\.\d{4})")) &&
+            std::regex_match(words[i + 1].text, std::regex(R"(-?\d+\.\d{4})")))
+            ++ranges;
+    EXPECT_EQ(ranges, 10u);
+
+    // The banner: black near the bottom right of the statistics block, white lettering within it.
+    const std::string png = std::string(m_folder.c_str()) + "/page";
+    CommandOutput("pdftoppm -r 100 -png -singlefile '" + std::string(jobs[0].c_str()) + "' '" + png + "'");
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    int black = 0, white = 0;
+    for (int y = 1015; y < 1038; ++y)
+        for (int x = 612; x < 745; ++x) {
+            QRgb c = page.pixel(x, y);
+            if (qGray(c) < 40) ++black;
+            else if (qGray(c) > 215) ++white;
+        }
+    EXPECT_GT(black, 1500);
+    EXPECT_GT(white, 100) << "the lettering";
+}
+
+TEST_F(PrintTest, FixtureRowNamesTheChosenFixturesOnlyWhileTheyAreUsed) {
+    AfxGetProfile().WriteProfileInt("OrnStat", "Fixture Usage", 1);
+    HeaderSpec h = ReferenceHeader();
+    for (RecordRow& r : h.rows) r.fixture1 = "A", r.fixture2 = "B", r.fixture3 = "C";
+    Open(WriteDatabase("print.OZQ", {h}));
+    Choose("OrnStat Options", "Activate Fixtures");
+    for (auto [id, text] : {std::pair{1012, "A"}, {1013, "B"}, {1014, "C"}}) {
+        auto* list = qobject_cast<QComboBox*>(dlg->GetDlgItem(id)->GetSafeHwnd());
+        ASSERT_TRUE(list);
+        int index = list->findText(text);
+        ASSERT_GE(index, 0) << text;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        AfxPumpUntilIdle();
+    }
+    Select(Header("Dia"));
+    Choose("Chart Selection", "Raw Data");
+    Choose("File", "Print Current Chart");
+    std::vector<CString> jobs = Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::string text = Joined(Words(jobs[0]));
+    EXPECT_NE(text.find("A / B / C"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Not Used"), std::string::npos);
+}
+
+TEST_F(PrintTest, MovingAveragePageHasNoFixtureRowAndNoDateRange) {
+    OpenAndShow({ReferenceHeader()}, "Moving Average");
+    Choose("File", "Print Current Chart");
+    std::vector<CString> jobs = Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::vector<Word> words = Words(jobs[0]);
+    EXPECT_TRUE(Find(words, "Fixture(s)").empty());
+    EXPECT_TRUE(Find(words, "Not").empty());
+    EXPECT_EQ(Find(words, "Date").size(), 1u) << "the common label only";
+    EXPECT_FALSE(Find(words, "[Moving").empty());
+    EXPECT_TRUE(Find(words, "Cell").empty());
+}
+
+TEST_F(PrintTest, PrintEntriesFollowTheSelectionAndTheHelpMode) {
+    Open();
+    EXPECT_FALSE(Item("File", "Print Current Chart").enabled);
+    EXPECT_FALSE(dlg->GetDlgItem(1081)->IsWindowEnabled());
+    dlg->DestroyWindow();
+    dlg.reset();
+    OpenAndShow({ReferenceHeader()}, "X-Bar");
+    EXPECT_TRUE(Item("File", "Print Current Chart").enabled);
+    PressButton(dlg.get(), 1062);
+    PressButton(dlg.get(), 1081);
+    EXPECT_TRUE(Jobs().empty()) << "help mode prints nothing";
+    PressButton(dlg.get(), 1062);
+    PressButton(dlg.get(), 1081);
+    EXPECT_EQ(Jobs().size(), 1u);
+}
