@@ -84,6 +84,8 @@ public:
 
     // Printing, on the default printer without a dialog
     void PrintCurrentChart();
+    // The X-bar and the range chart on one page; the range chart stays displayed.
+    void PrintXBarAndRange();
     // The string of a chart's name; 0 for no chart.
     static UINT ChartNameId(UINT chart);
     // Draws the banner with its lower-left corner at (x, y) and returns 0; measuring, returns its width.
@@ -241,7 +243,11 @@ private:
     // A print job of one page: the frame around draw, which gets the page's coordinates.
     void PrintPage(const CString& title, const std::function<void(CDC&, PrintTools&, const PageGeometry&)>& draw);
     void PrintChartInto(CDC& dc, const PageRect& rect);
+    void PrintShadowedChart(CDC& dc, PrintTools& tools, const PageRect& rect);
+    CString FixtureText() const;
     void PrintCellTable(CDC& dc, PrintTools& tools, const PageGeometry& g, const CurrentChartLayout& c);
+    // The chart region's and statistics block's outlines, the block's middle line, the banner and the title.
+    void DrawPageFrame(CDC& dc, PrintTools& tools, const PageGeometry& g, const CString& title, int logoY);
     static void Outline(CDC& dc, int left, int top, int right, int bottom);
     CString SelectedItemText() const;
 

@@ -30,7 +30,7 @@ std::vector<POINT> Points(const std::vector<PagePoint>& points) {
 
 // The fonts, pens and brushes of every printed page, made and released by each print.
 struct COrnStatDlg::PrintTools {
-    CFont title, label, value, cellHeading, cell;
+    CFont title, label, value, cellHeading, cell, heading;
     CPen shadowPen{PS_SOLID, 1, RGB(240, 240, 240)};
     CPen outline{PS_SOLID, 1, kBlack};
     CBrush shadow{RGB(192, 192, 192)};
@@ -40,6 +40,7 @@ struct COrnStatDlg::PrintTools {
         MakeFont(value, 14, 400, false);
         MakeFont(cellHeading, 10, 700, true);
         MakeFont(cell, 10, 400, false);
+        MakeFont(heading, 16, 700, true);
     }
 };
 
@@ -103,6 +104,14 @@ int COrnStatDlg::DrawLogoBanner(CDC* dc, int x, int y, double scale, bool measur
     return 0;
 }
 
+void COrnStatDlg::PrintShadowedChart(CDC& dc, PrintTools& tools, const PageRect& r) {
+    dc.SelectObject(&tools.shadowPen);
+    CBrush* old = dc.SelectObject(&tools.shadow);
+    dc.Rectangle(r.left + 6, r.top - 6, r.right + 6, r.bottom - 6);
+    dc.SelectObject(old);
+    PrintChartInto(dc, r);
+}
+
 void COrnStatDlg::PrintChartInto(CDC& dc, const PageRect& r) {
     RECT rect = {r.left, r.top, r.right, r.bottom};
     m_chart.UseDblLines(m_heavyLines);
@@ -120,11 +129,7 @@ void COrnStatDlg::PrintCurrentChart() {
         CurrentChartLayout c = ComputeCurrentChartLayout(g, histogram);
         dc.SelectObject(&tools.outline);
         if (histogram) {
-            dc.SelectObject(&tools.shadowPen);
-            CBrush* old = dc.SelectObject(&tools.shadow);
-            dc.Rectangle(c.chart.left + 6, c.chart.top - 6, c.chart.right + 6, c.chart.bottom - 6);
-            dc.SelectObject(old);
-            PrintChartInto(dc, c.chart);
+            PrintShadowedChart(dc, tools, c.chart);
             dc.SelectObject(&tools.outline);
             dc.MoveTo(g.L, g.T + c.D + g.G);
             dc.LineTo(g.R, g.T + c.D + g.G);
@@ -134,24 +139,13 @@ void COrnStatDlg::PrintCurrentChart() {
             PrintChartInto(dc, c.chart);
         }
         dc.SelectObject(&tools.outline);
-        Outline(dc, g.L, g.T, g.R, g.YC);
-        Outline(dc, g.L, g.YC, g.R, g.B);
         for (int k = 1; k <= 5; ++k) {
             dc.MoveTo(g.L, g.YC - k * c.H);
             dc.LineTo(g.R, g.YC - k * c.H);
         }
-        dc.MoveTo(g.CX, g.YC);
-        dc.LineTo(g.CX, g.B);
-        DrawLogoBanner(&dc, (g.R + g.CX) / 2, g.B + c.half / 2, 0.15, false);
+        DrawPageFrame(dc, tools, g, title, g.B + c.half / 2);
 
-        const CString fixtures =
-            m_fixtureUsage ? m_fixture[0] + " / " + m_fixture[1] + " / " + m_fixture[2] : CString("Not Used");
-        dc.SelectObject(&tools.title);
-        dc.SetTextColor(kTitleColour);
-        dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
-        dc.TextOut(g.CX, g.T, title);
-        dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-        dc.SetTextColor(kBlack);
+        const CString fixtures = FixtureText();
 
         auto labelY = [&](int row) { return g.YC - (row - 1) * c.H - c.half; };
         auto valueY = [&](int row) { return row == 6 ? g.B : g.YC - row * c.H; };
@@ -218,6 +212,22 @@ void COrnStatDlg::PrintCurrentChart() {
     });
 }
 
+void COrnStatDlg::DrawPageFrame(CDC& dc, PrintTools& tools, const PageGeometry& g, const CString& title,
+                                int logoY) {
+    dc.SelectObject(&tools.outline);
+    Outline(dc, g.L, g.T, g.R, g.YC);
+    Outline(dc, g.L, g.YC, g.R, g.B);
+    dc.MoveTo(g.CX, g.YC);
+    dc.LineTo(g.CX, g.B);
+    DrawLogoBanner(&dc, (g.R + g.CX) / 2, logoY, 0.15, false);
+    dc.SelectObject(&tools.title);
+    dc.SetTextColor(kTitleColour);
+    dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    dc.TextOut(g.CX, g.T, title);
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc.SetTextColor(kBlack);
+}
+
 void COrnStatDlg::Outline(CDC& dc, int left, int top, int right, int bottom) {
     dc.MoveTo(left, top);
     dc.LineTo(right, top);
@@ -262,8 +272,79 @@ void COrnStatDlg::PrintCellTable(CDC& dc, PrintTools& tools, const PageGeometry&
     }
 }
 
+void COrnStatDlg::PrintXBarAndRange() {
+    const CString item = SelectedItemText();
+    const CString title = OrnStatString(105) + OrnStatString(228) + " -> " + item + "]";
+    PrintPage(title, [&](CDC& dc, PrintTools& tools, const PageGeometry& g) {
+        const XBarRangeLayout x = ComputeXBarRangeLayout(g);
+        auto show = [&](UINT chart, const PageRect& r) {
+            ShowChart(chart);
+            m_chart.SelectedRecord(-1, 0);
+            Invalidate();
+            PrintShadowedChart(dc, tools, r);
+        };
+        // Panel cells by column and row: the value, or with label the label.
+        auto cell = [this](int column, int row, bool label = false) {
+            return m_panel[(column - 1) * 10 + row - 1 + (label ? 0 : 5)];
+        };
+        show(104, x.xbar);
+        dc.SelectObject(&tools.outline);
+        Outline(dc, x.xbar.left, x.xbar.top, x.xbar.right, x.xbar.bottom);
+        const CString nominal = cell(1, 4), limits = cell(1, 5), centre = cell(2, 2), controlLimits = cell(2, 1),
+                      thirdLabel = cell(2, 3, true), third = cell(2, 3), cpk = cell(2, 4), cp = cell(2, 5);
+        show(111, x.range);
+        dc.SelectObject(&tools.outline);
+        Outline(dc, x.range.left, x.range.top, x.range.right, x.range.bottom);
+        const CString points = cell(1, 2), subgroups = cell(1, 3), size = cell(1, 4), averageRange = cell(2, 1),
+                      rangeLimits = cell(2, 3);
+
+        dc.MoveTo(g.L, g.T + x.D + g.G);
+        dc.LineTo(g.R, g.T + x.D + g.G);
+        DrawPageFrame(dc, tools, g, title, g.B + x.r / 2);
+
+        dc.SelectObject(&tools.label);
+        auto row = [&](int k, const CString& leftLabel, const CString& leftValue, const CString& rightLabel,
+                       const CString& rightValue) {
+            const int y = g.YC - k * x.r;
+            dc.TextOut(g.L + 10, y, leftLabel);
+            dc.TextOut(x.XL, y, leftValue);
+            dc.TextOut(g.CX + 10, y, rightLabel);
+            dc.TextOut(x.XR, y, rightValue);
+        };
+        row(1, OrnStatString(119), m_characteristicName, OrnStatString(120), m_dateRangeText);
+        row(2, OrnStatString(138), points, OrnStatString(121), FixtureText());
+        row(3, OrnStatString(139), subgroups, OrnStatString(149), nominal);
+        row(4, OrnStatString(140), size, OrnStatString(227), limits);
+        for (int k : {4, 6}) {
+            dc.MoveTo(g.L, g.YC - k * x.r);
+            dc.LineTo(g.R, g.YC - k * x.r);
+        }
+
+        dc.SelectObject(&tools.heading);
+        dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+        const int headingY = (g.YC - 5 * x.r + g.YC - 6 * x.r) / 2;
+        dc.TextOut(x.XL, headingY, OrnStatString(108));
+        dc.TextOut(g.CX, g.T + g.G, OrnStatString(108));
+        dc.TextOut(x.XR, headingY, OrnStatString(112));
+        dc.TextOut(g.CX, g.T + x.D + 2 * g.G, OrnStatString(112));
+        dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+
+        dc.SelectObject(&tools.label);
+        row(7, OrnStatString(166), centre, OrnStatString(158), averageRange);
+        row(8, OrnStatString(226), controlLimits, OrnStatString(226), rangeLimits);
+        row(9, thirdLabel, third, {}, {});
+        row(10, OrnStatString(209), cpk, {}, {});
+        row(11, OrnStatString(230), cp, {}, {});
+    });
+}
+
+CString COrnStatDlg::FixtureText() const {
+    return m_fixtureUsage ? m_fixture[0] + " / " + m_fixture[1] + " / " + m_fixture[2] : CString("Not Used");
+}
+
 BOOL COrnStatDlg::OnPrintChart(UINT id) {
-    if (id == 57607 && ChartNameId(m_currentChart)) PrintCurrentChart();
+    if (id == 32820) PrintXBarAndRange();
+    else if (id == 57607 && ChartNameId(m_currentChart)) PrintCurrentChart();
     return TRUE;
 }
 

@@ -96,6 +96,7 @@ const std::map<UINT, const char*>& Strings() {
         {225, "You must have at least 4 leters / numbers in the password."},
         {226, "LCL / UCL :"},
         {227, "LSL / USL"},
+        {228, "[ X-Bar and R Chart"},
         {230, "Cp / Cr"},
         {232, "Delete All Records Before this Date ->"},
         {233, "Keep This Many Records in the Db ->"},

@@ -28,6 +28,18 @@ CurrentChartLayout ComputeCurrentChartLayout(const PageGeometry& g, bool histogr
     return c;
 }
 
+XBarRangeLayout ComputeXBarRangeLayout(const PageGeometry& g) {
+    XBarRangeLayout x;
+    x.r = int(std::floor(0.3 * std::abs(g.B))) / 16;
+    x.q = (g.CX - g.L) / 2;
+    x.XL = g.CX - x.q;
+    x.XR = g.R - x.q;
+    x.D = ((g.YC - g.G) - (g.T + g.G)) / 3 * 2;
+    x.xbar = {g.L - g.G, g.T + g.G, g.R + g.G, g.T + x.D};
+    x.range = {g.L - g.G, g.T + x.D + 2 * g.G, g.R + g.G, g.YC - g.G};
+    return x;
+}
+
 HistogramCellTable ComputeHistogramCellTable(const PageGeometry& g, const CurrentChartLayout& c, int cells) {
     HistogramCellTable t;
     t.rows = (cells + 2) / 3;

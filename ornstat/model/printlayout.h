@@ -35,6 +35,17 @@ struct CurrentChartLayout {
 
 CurrentChartLayout ComputeCurrentChartLayout(const PageGeometry& g, bool histogram);
 
+// The X-bar and range page: both charts one above the other, a statistics block of rows r high.
+struct XBarRangeLayout {
+    int r = 0;       // row height
+    int q = 0;       // (CX - L) / 2
+    int XL = 0, XR = 0;  // the middles of the left and right halves
+    int D = 0;       // negative
+    PageRect xbar, range;
+};
+
+XBarRangeLayout ComputeXBarRangeLayout(const PageGeometry& g);
+
 // The histogram cell table under the chart of a histogram page.
 struct HistogramCellTable {
     int rows = 0;  // body rows

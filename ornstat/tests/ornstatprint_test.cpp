@@ -189,3 +189,30 @@ TEST_F(PrintTest, PrintEntriesFollowTheSelectionAndTheHelpMode) {
     PressButton(dlg.get(), 1081);
     EXPECT_EQ(Jobs().size(), 1u);
 }
+
+TEST_F(PrintTest, XBarAndRangePageCombinesBothDisplaysAndLeavesTheRangeChart) {
+    OpenAndShow({ReferenceHeader()}, "Raw Data");
+    ASSERT_TRUE(Item("File", "Print X-Bar and Range").enabled);
+    Choose("File", "Print X-Bar and Range");
+    const std::string calls = Calls();
+    EXPECT_NE(calls.find("SelectedRecord(-1,0)\nUseDblLines(0)\nPrint("), std::string::npos) << calls;
+    EXPECT_EQ(dlg->GetCurrentChart(), 111u);
+    std::vector<CString> jobs = Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::vector<Word> words = Words(jobs[0]);
+    const std::string text = Joined(words);
+    EXPECT_NE(text.find("OrnStat© Realtime SPC[ X-Bar and R Chart -> Dia]"), std::string::npos) << text;
+    size_t xbar = 0, range = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].text == "X-Bar" && words[i + 1].text == "Chart") ++xbar;
+        if (words[i].text == "Range" && words[i + 1].text == "Chart") ++range;
+    }
+    EXPECT_EQ(xbar, 2u);
+    EXPECT_EQ(range, 2u);
+    // Letter paper: r = 19, so the X-bar display's own R3 label stands on YC - 9r = -906.
+    std::vector<Word> sigma = Find(words, "Std.");
+    ASSERT_EQ(sigma.size(), 1u) << text;
+    EXPECT_NEAR(sigma[0].y1, 906, 4);
+    EXPECT_LT(sigma[0].x1, kCX);
+    for (const char* label : {"Average", "Subgroups:", "Cp"}) EXPECT_FALSE(Find(words, label).empty()) << label;
+}

@@ -62,6 +62,18 @@ TEST(PrintLayout, LongTableShrinksItsPitchToEndAtTheStatisticsBlock) {
     EXPECT_EQ(ComputeHistogramCellTable(g, c, 30).P, 16);  // still above YC at the default pitch
 }
 
+TEST(PrintLayout, XBarAndRangePageStacksTheChartsOverElevenRows) {
+    PageGeometry g = DefaultPage();
+    XBarRangeLayout x = ComputeXBarRangeLayout(g);
+    EXPECT_EQ(x.r, 18);
+    EXPECT_EQ(g.YC - 11 * x.r, -898);
+    EXPECT_EQ(x.XL, 225);
+    EXPECT_EQ(x.XR, 575);
+    EXPECT_EQ(x.xbar.bottom, g.T + x.D);
+    EXPECT_EQ(x.xbar.bottom - x.range.top, 2 * -g.G) << "the gap between the charts";
+    EXPECT_EQ(x.range.bottom, -665);
+}
+
 TEST(PrintLayout, LogoBannerScalesAndRoundsHalvesAway) {
     EXPECT_EQ(ScaleLogo(kLogoBannerWidth, 0.15), 132);
     EXPECT_EQ(ScaleLogo(kLogoBannerHeight, 0.15), 23);
