@@ -110,7 +110,7 @@ public:
     bool IsDateRangeActive() const { return m_dateRange; }
     bool AreFixturesActive() const { return m_fixturesActive; }
     bool IsClosed() const { return m_closed; }
-    // The export's progress window while a file is written.
+    // The progress window while the export writes a file or a batch run prints.
     CProcessProgress* GetProgress() const { return m_progress; }
     // Left, top, right and bottom, in thousandths of an inch.
     const CRect& GetPageMargins() const { return m_pageMargins; }
@@ -189,6 +189,9 @@ protected:
     void OnConfigureExportFields();
 
     BOOL OnPrintChart(UINT id);
+    void OnBatchPrintSetup();
+    void OnUpdateBatchPrintSetup(CCmdUI* pCmdUI);
+    void OnBatchPrint();
     void OnQuickPrint();
 
     BOOL OnChartCommand(UINT id);

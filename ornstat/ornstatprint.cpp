@@ -4,7 +4,9 @@
 #include "framework/core/profile.h"
 #include "framework/gui/printdialog.h"
 #include "ornstat/model/printlayout.h"
+#include "batchprintdlg.h"
 #include "ornstatdlg.h"
+#include "processprogress.h"
 #include "ornstatstrings.h"
 
 namespace {
@@ -351,4 +353,76 @@ BOOL COrnStatDlg::OnPrintChart(UINT id) {
 void COrnStatDlg::OnQuickPrint() {
     if (m_helpMode) return;
     PrintCurrentChart();
+}
+
+void COrnStatDlg::OnUpdateBatchPrintSetup(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_characteristicName.IsEmpty()); }
+
+void COrnStatDlg::OnBatchPrintSetup() {
+    COrnStatObject* header = m_work ? m_work->FindHeaderObject(m_characteristicName) : nullptr;
+    if (!header) return;
+    CBatchPrintDlg dialog;
+    dialog.m_feature = FormatString("Feat. ID : %s", m_characteristicName.c_str());
+    dialog.SetBits(header->flags.word);
+    if (dialog.DoModal() != IDOK) return;
+    header->flags.word = dialog.ApplyBits(header->flags.word);
+    if (COrnStatObject* stored = m_db ? m_db->FindHeaderObject(m_characteristicName) : nullptr) {
+        stored->flags.word = dialog.ApplyBits(stored->flags.word);
+        m_db->modified = 1;
+    }
+    if (!dialog.m_applyToAll || !m_db) return;
+    for (POSITION pos = m_db->headers->GetHeadPosition(); pos;) {
+        auto* h = static_cast<COrnStatObject*>(m_db->headers->GetNext(pos));
+        h->flags.word = dialog.ApplyBits(h->flags.word);
+    }
+    BuildWorkingCopy(true);
+    m_chart.DeleteAll();
+    ShowChart(m_currentChart);
+    RebuildTree();
+    m_db->modified = 1;
+}
+
+void COrnStatDlg::OnBatchPrint() {
+    // The pages of batch bits 2 to 9 in their order; 0 stands for the X-bar and range page.
+    static constexpr UINT kPages[8] = {109, 113, 115, 111, 106, 104, 117, 0};
+    const UINT shownChart = m_currentChart;
+    const HTREEITEM shownItem = m_tree.GetSelectedItem();
+    struct Page {
+        HTREEITEM item;
+        UINT chart;
+    };
+    std::vector<Page> pages;
+    for (HTREEITEM item = m_tree.GetRootItem(); item; item = m_tree.GetNextSiblingItem(item))
+        if (COrnStatObject* header = WorkingHeader(item))
+            for (int i = 0; i < 8; ++i)
+                if (header->flags.word & (DWORD(0x004) << i)) pages.push_back({item, kPages[i]});
+    if (!pages.empty()) {
+        CProcessProgress progress;
+        progress.Create(CProcessProgress::IDD, this);
+        progress.ShowWindow(SW_SHOW);
+        m_progress = &progress;
+        progress.m_lower = 1;
+        progress.m_upper = int(pages.size());
+        progress.Reset();
+        for (const Page& page : pages) {
+            if (progress.IsCancelled()) break;
+            if (m_tree.GetSelectedItem() != page.item) m_tree.SelectItem(page.item);
+            progress.Step(m_tree.GetItemText(page.item) + " - " +
+                          OrnStatString(page.chart ? ChartNameId(page.chart) : 228));
+            // Cancel stops the run before a page it has not started.
+            if (progress.IsCancelled()) break;
+            if (page.chart) {
+                ShowChart(page.chart);
+                m_chart.SelectedRecord(-1, 0);
+                Invalidate();
+                PrintCurrentChart();
+            } else {
+                PrintXBarAndRange();
+            }
+        }
+        m_progress = nullptr;
+        progress.DestroyWindow();
+    }
+    if (shownItem && m_tree.GetSelectedItem() != shownItem) m_tree.SelectItem(shownItem);
+    m_currentChart = shownChart;
+    if (shownChart) ShowChart(shownChart);
 }

@@ -97,7 +97,9 @@ const std::map<UINT, const char*>& Strings() {
         {226, "LCL / UCL :"},
         {227, "LSL / USL"},
         {228, "[ X-Bar and R Chart"},
+        {229, "Select the chart types for this feature to be included in Batch Printing."},
         {230, "Cp / Cr"},
+        {231, "Apply these setting to all features."},
         {232, "Delete All Records Before this Date ->"},
         {233, "Keep This Many Records in the Db ->"},
         {234, "This option requires a date to be entered.\nAll data before and including this date will be deleted from "

@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QTimer>
+#include <functional>
 #include <regex>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/printdialog.h"
 #include "framework/gui/winapp.h"
+#include "ornstat/batchprintdlg.h"
+#include "ornstat/processprogress.h"
 #include "ornstattest.h"
 
 namespace {
@@ -215,4 +219,128 @@ TEST_F(PrintTest, XBarAndRangePageCombinesBothDisplaysAndLeavesTheRangeChart) {
     EXPECT_NEAR(sigma[0].y1, 906, 4);
     EXPECT_LT(sigma[0].x1, kCX);
     for (const char* label : {"Average", "Subgroups:", "Cp"}) EXPECT_FALSE(Find(words, label).empty()) << label;
+}
+
+namespace {
+class BatchPrintTest : public PrintTest {
+protected:
+    // Opens the batch set-up for the selected characteristic; the dialog is handed to act, which
+    // closes it.
+    void Setup(const std::function<void(CBatchPrintDlg&)>& act) {
+        bool shown = false;
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            auto* d = dynamic_cast<CBatchPrintDlg*>(r.window);
+            if (!d) {
+                ADD_FAILURE() << r.Describe();
+                return IDCANCEL;
+            }
+            shown = true;
+            act(*d);
+            return IDOK;
+        });
+        Choose("Control Attributes", "Batch Printing");
+        EXPECT_TRUE(shown);
+    }
+    // Checks the boxes of the texts and presses OK.
+    void Choosing(std::vector<int> boxes) {
+        Setup([&](CBatchPrintDlg& d) {
+            for (int id : boxes) PressButton(&d, id);
+            PressButton(&d, IDOK);
+        });
+    }
+    DWORD Bits(COrnStatDb* db, const char* name) { return db->FindHeaderObject(name)->flags.word & 0x3FC; }
+};
+}  // namespace
+
+TEST_F(BatchPrintTest, SetupShowsTheCharacteristicAndWritesItsBits) {
+    Open(WriteDatabase("batch.OZQ", {ReferenceHeader("D1"), ReferenceHeader("D2")}));
+    Select(Header("D1"));
+    Choose("Chart Selection", "X-Bar");
+    dlg->GetDatabase()->FindHeaderObject("D1")->flags.word = 0x101;  // sigma bit and manual limits
+    dlg->GetWorkingCopy()->FindHeaderObject("D1")->flags.word = 0x101;
+    Setup([](CBatchPrintDlg& d) {
+        CString group;
+        d.GetDlgItemText(1076, group);
+        EXPECT_EQ(group, "Feat. ID : D1");
+        EXPECT_FALSE(d.GetDlgItem(1021)->IsWindowEnabled());
+        EXPECT_EQ(d.IsDlgButtonChecked(1021), 1u);
+        EXPECT_EQ(d.IsDlgButtonChecked(1015), 0u);
+        PressButton(&d, IDOK);
+    });
+    EXPECT_EQ(dlg->GetDatabase()->FindHeaderObject("D1")->flags.word, 0x101u) << "rewritten as stored";
+    EXPECT_TRUE(dlg->GetDatabase()->modified);
+
+    dlg->GetDatabase()->modified = 0;
+    Setup([](CBatchPrintDlg& d) {
+        PressButton(&d, 1015);
+        PressButton(&d, 1080);
+        PressButton(&d, 1080);
+        CString note;
+        d.GetDlgItemText(1010, note);
+        EXPECT_TRUE(note.IsEmpty());
+        PressButton(&d, IDOK);
+    });
+    EXPECT_EQ(Bits(dlg->GetDatabase(), "D1"), 0x104u);
+    EXPECT_EQ(Bits(dlg->GetDatabase(), "D2"), 0u) << "applied to D1 only";
+
+    Setup([](CBatchPrintDlg& d) {
+        PressButton(&d, 1080);
+        CString note;
+        d.GetDlgItemText(1010, note);
+        EXPECT_EQ(note, "Apply these setting to all features.");
+        PressButton(&d, IDOK);
+    });
+    EXPECT_EQ(Bits(dlg->GetDatabase(), "D2"), 0x104u) << "written into every characteristic";
+    EXPECT_EQ(Bits(dlg->GetWorkingCopy(), "D2"), 0x104u);
+    EXPECT_TRUE(dlg->GetDatabase()->modified);
+
+    Setup([](CBatchPrintDlg& d) {
+        PressButton(&d, 1015);
+        PressButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(Bits(dlg->GetDatabase(), "D1"), 0x104u) << "Cancel changes nothing";
+}
+
+TEST_F(BatchPrintTest, RunPrintsEveryChosenPageInOrderAndRestoresTheDisplay) {
+    Open(WriteDatabase("batch.OZQ", {ReferenceHeader("D1"), ReferenceHeader("D2")}));
+    Choose("File", "Batch Print");
+    EXPECT_TRUE(Jobs().empty()) << "no bits anywhere";
+
+    Select(Header("D2"));
+    Choose("Chart Selection", "Raw Data");
+    Choosing({1018});
+    Select(Header("D1"));
+    Choose("Chart Selection", "Raw Data");
+    Choosing({1015, 1022});
+    Choose("Chart Selection", "X-Bar");
+    Choose("File", "Batch Print");
+    std::vector<CString> jobs = Jobs();
+    ASSERT_EQ(jobs.size(), 3u);
+    const char* first[] = {"[HistogramChart", "SPC[", "[Raw"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Find(Words(jobs[i]), first[i]).empty()) << i;
+    EXPECT_NE(Joined(Words(jobs[1])).find("X-Bar and R Chart -> D1"), std::string::npos);
+    EXPECT_NE(Joined(Words(jobs[2])).find("Chart -> D2]"), std::string::npos);
+    EXPECT_EQ(dlg->GetCurrentChart(), 104u);
+    EXPECT_EQ(dlg->GetTree().GetItemText(dlg->GetTree().GetSelectedItem()), "D1");
+    EXPECT_EQ(dlg->GetTitleLine(), "X-Bar Chart / D1");
+}
+
+TEST_F(BatchPrintTest, CancelAfterTheFirstPageLeavesOneFileAndTheDisplayRestored) {
+    Open(WriteDatabase("batch.OZQ", {ReferenceHeader("D1"), ReferenceHeader("D2")}));
+    Select(Header("D1"));
+    Choose("Chart Selection", "Raw Data");
+    Choosing({1015, 1022});
+    Select(Header("D2"));
+    Choose("Chart Selection", "Moving Average");
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (CProcessProgress* p = dlg->GetProgress(); p && Jobs().size() == 1) PressButton(p, IDCANCEL);
+    });
+    watch.start(0);
+    Choose("File", "Batch Print");
+    watch.stop();
+    EXPECT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(dlg->GetProgress(), nullptr);
+    EXPECT_EQ(dlg->GetCurrentChart(), 113u);
+    EXPECT_EQ(dlg->GetTree().GetItemText(dlg->GetTree().GetSelectedItem()), "D2");
 }
