@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <functional>
 #include <regex>
@@ -219,6 +220,17 @@ TEST_F(PrintTest, XBarAndRangePageCombinesBothDisplaysAndLeavesTheRangeChart) {
     EXPECT_NEAR(sigma[0].y1, 906, 4);
     EXPECT_LT(sigma[0].x1, kCX);
     for (const char* label : {"Average", "Subgroups:", "Cp"}) EXPECT_FALSE(Find(words, label).empty()) << label;
+}
+
+TEST_F(PrintTest, WithoutADefaultPrinterNothingIsPrintedAndNothingShown) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
+    OpenAndShow({ReferenceHeader()}, "X-Bar");
+    CPrintDialog::SetDefaultOutputFolder("");
+    // Any message box or dialog fails the test.
+    PressButton(dlg.get(), 1081);
+    Choose("File", "Print X-Bar and Range");
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(dlg->GetCurrentChart(), 104u) << "the display switches only once a page has started";
 }
 
 namespace {
