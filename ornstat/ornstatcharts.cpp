@@ -9,16 +9,8 @@ namespace {
 constexpr const char* kSection = "OrnStat";
 
 UINT TitleOf(UINT id) {
-    switch (id) {
-    case 104: return 108;
-    case 106: return 107;
-    case 109: return 110;
-    case 111: return 112;
-    case 113: return 114;
-    case 115: return 116;
-    case 117: return 118;
-    default: return 102;
-    }
+    const UINT name = COrnStatDlg::ChartNameId(id);
+    return name ? name : 102;
 }
 
 // The level lines' types, in the order the figures hold them.
@@ -292,6 +284,9 @@ void COrnStatDlg::DrawHistogramChart(HTREEITEM item) {
     m_subgroupSize = std::max(header->subgroupSize, 1);
     HistogramFigures f = m_stats.Histogram(*header);
     if (f.stop != ChartStop::none) return;
+    m_cellCounts = f.cells;
+    m_cellBounds = f.bounds;
+    m_cellsOf = m_characteristicName;
     const ControlLines& l = f.lines;
     m_chart.Xbar(f.mean, TRUE);
     m_chart.HistogramCellStart(f.vmin + f.width / 2);

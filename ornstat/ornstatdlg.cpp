@@ -47,7 +47,13 @@ BEGIN_MESSAGE_MAP(COrnStatDlg, CDialog)
     ON_COMMAND(59393, OnStatusBarToggle)
     ON_COMMAND(32771, OnPageSetup)
     ON_COMMAND(57665, CloseProgram)
-    ON_COMMAND(57607, OnPrintCurrentChart)
+    ON_COMMAND_EX(57607, OnPrintChart)
+    ON_COMMAND_EX(32820, OnPrintChart)
+    ON_UPDATE_COMMAND_UI(32820, OnUpdatePrintCurrentChart)
+    ON_COMMAND(32822, OnBatchPrintSetup)
+    ON_UPDATE_COMMAND_UI(32822, OnUpdateBatchPrintSetup)
+    ON_COMMAND(32772, OnBatchPrint)
+    ON_BN_CLICKED(1081, OnQuickPrint)
     ON_UPDATE_COMMAND_UI(57607, OnUpdatePrintCurrentChart)
     ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBar)
     ON_BN_CLICKED(1062, OnHelpButton)
@@ -264,10 +270,6 @@ LRESULT COrnStatDlg::OnShowHelp(WPARAM topic, LPARAM) {
     viewer.m_startTopic = int(topic);
     viewer.DoModal();
     return 1;
-}
-
-void COrnStatDlg::OnPrintCurrentChart() {
-    AfxMessageBox("Printing charts is not available in this version.", MB_OK | MB_ICONINFORMATION);
 }
 
 void COrnStatDlg::OnUpdatePrintCurrentChart(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSelectedHeaderItem() != nullptr); }

@@ -1,6 +1,7 @@
 // OrnStat's one window: it opens a statistics database, shows a filtered working copy of it as a tree,
 // and draws the chosen characteristic's chart through the hosted chart control.
 #pragma once
+#include <functional>
 #include <istream>
 #include <memory>
 #include "framework/core/datetime.h"
@@ -13,6 +14,9 @@
 #include "ornvik/machine/hosts/chart.h"
 
 class CProcessProgress;
+struct PageGeometry;
+struct PageRect;
+struct CurrentChartLayout;
 
 // The framework's status bar inside a dialog: at idle it updates its panes against its parent.
 class CDlgStatusBar : public CStatusBar {
@@ -78,6 +82,15 @@ public:
     void ResetChart();
     void ClearChartPanel();
 
+    // Printing, on the default printer without a dialog
+    void PrintCurrentChart();
+    // The X-bar and the range chart on one page; the range chart stays displayed.
+    void PrintXBarAndRange();
+    // The string of a chart's name; 0 for no chart.
+    static UINT ChartNameId(UINT chart);
+    // Draws the banner with its lower-left corner at (x, y) and returns 0; measuring, returns its width.
+    int DrawLogoBanner(CDC* dc, int x, int y, double scale, bool measureOnly);
+
     // State the tests and the other commands read
     COrnStatDb* GetDatabase() const { return m_db.get(); }
     COrnStatDb* GetWorkingCopy() const { return m_work.get(); }
@@ -97,7 +110,7 @@ public:
     bool IsDateRangeActive() const { return m_dateRange; }
     bool AreFixturesActive() const { return m_fixturesActive; }
     bool IsClosed() const { return m_closed; }
-    // The export's progress window while a file is written.
+    // The progress window while the export writes a file or a batch run prints.
     CProcessProgress* GetProgress() const { return m_progress; }
     // Left, top, right and bottom, in thousandths of an inch.
     const CRect& GetPageMargins() const { return m_pageMargins; }
@@ -118,7 +131,6 @@ protected:
     void OnStatusBarToggle();
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnPageSetup();
-    void OnPrintCurrentChart();
     void OnUpdatePrintCurrentChart(CCmdUI* pCmdUI);
     void OnHelpButton();
 
@@ -176,6 +188,12 @@ protected:
     void OnExportSelectedRecord();
     void OnConfigureExportFields();
 
+    BOOL OnPrintChart(UINT id);
+    void OnBatchPrintSetup();
+    void OnUpdateBatchPrintSetup(CCmdUI* pCmdUI);
+    void OnBatchPrint();
+    void OnQuickPrint();
+
     BOOL OnChartCommand(UINT id);
     void OnUpdateChart(CCmdUI* pCmdUI);
 
@@ -224,12 +242,27 @@ private:
     void AddValueItems(HTREEITEM headerItem);
     void AddDetailItems(HTREEITEM value, HTREEITEM headerItem);
 
+    struct PrintTools;
+    // A print job of one page: the frame around draw, which gets the page's coordinates.
+    void PrintPage(const CString& title, const std::function<void(CDC&, PrintTools&, const PageGeometry&)>& draw);
+    void PrintChartInto(CDC& dc, const PageRect& rect);
+    void PrintShadowedChart(CDC& dc, PrintTools& tools, const PageRect& rect);
+    CString FixtureText() const;
+    void PrintCellTable(CDC& dc, PrintTools& tools, const PageGeometry& g, const CurrentChartLayout& c);
+    // The chart region's and statistics block's outlines, the block's middle line, the banner and the title.
+    void DrawPageFrame(CDC& dc, PrintTools& tools, const PageGeometry& g, const CString& title, int logoY);
+    static void Outline(CDC& dc, int left, int top, int right, int bottom);
+    CString SelectedItemText() const;
+
     std::unique_ptr<COrnStatDb> m_db;
     std::unique_ptr<COrnStatDb> m_work;
 
     UINT m_currentChart = 0;
     int m_subgroupSize = 2;
     CChartStatistics m_stats;
+    // The last histogram's cell counts and boundaries, and the characteristic they were made for.
+    std::vector<double> m_cellCounts, m_cellBounds;
+    CString m_cellsOf;
 
     int m_precision = 3;
     bool m_controlLevels = false;

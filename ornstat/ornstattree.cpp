@@ -210,6 +210,7 @@ void COrnStatDlg::OnSelchangedTree(NMHDR*, LRESULT* pResult) {
         m_selectedItem = m_headerItem = item;
         m_selectedNumber = long(m_tree.GetItemData(item));
         GetDlgItem(1080)->EnableWindow(TRUE);
+        GetDlgItem(1081)->EnableWindow(TRUE);
         if (HTREEITEM parent = m_tree.GetParentItem(item)) {
             m_pointIndex = int(m_tree.GetItemData(item) - m_tree.GetItemData(parent)) - 1;
             if (m_currentChart != 106) m_pointIndex /= m_subgroupSize;

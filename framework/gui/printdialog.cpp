@@ -15,11 +15,29 @@ CString& DefaultOutputFile() {
     static CString path;
     return path;
 }
+CString& DefaultOutputFolder() {
+    static CString folder;
+    return folder;
+}
+int& FolderJobs() {
+    static int jobs = 0;
+    return jobs;
+}
 }  // namespace
 
 void CPrintDialog::SetDefaultOutputFile(const CString& path) { DefaultOutputFile() = path; }
 
+void CPrintDialog::SetDefaultOutputFolder(const CString& folder) {
+    DefaultOutputFolder() = folder;
+    FolderJobs() = 0;
+}
+
 BOOL CPrintDialog::GetDefaults() {
+    if (!DefaultOutputFolder().IsEmpty()) {
+        m_strPrinter.Empty();
+        m_strOutputFile = FormatString("%s/job-%03d.pdf", DefaultOutputFolder().c_str(), ++FolderJobs());
+        return TRUE;
+    }
     if (!DefaultOutputFile().IsEmpty()) {
         m_strPrinter.Empty();
         m_strOutputFile = DefaultOutputFile();

@@ -37,6 +37,9 @@ public:
     // A PDF file that stands for the default printer (a printer set up to print to a file); empty for
     // the system's default printer.
     static void SetDefaultOutputFile(const CString& path);
+    // A folder that stands for the default printer: each job of GetDefaults goes to the next file
+    // "job-001.pdf", "job-002.pdf", ... in it; empty for none. Counting starts again with each call.
+    static void SetDefaultOutputFolder(const CString& folder);
     CString GetDeviceName() const { return m_strPrinter; }
     // Printing into a PDF file in place of a printer; a responder chooses this in tests.
     void SetOutputFile(const CString& path) { m_strOutputFile = path; }

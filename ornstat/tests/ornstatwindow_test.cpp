@@ -2,6 +2,7 @@
 // file commands with their questions, the recent list and the display options.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <regex>
 #include "framework/core/clock.h"
@@ -9,6 +10,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/pagesetupdialog.h"
+#include "framework/gui/printdialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
 #include "ornstattest.h"
@@ -168,14 +170,17 @@ TEST_F(WindowTest, ExitOnTheFileMenuClosesAsOkDoes) {
     EXPECT_TRUE(dlg->IsClosed());
 }
 
-TEST_F(WindowTest, PrintCurrentChartNeedsAChartAndSaysChartPrintingIsNotAvailable) {
+TEST_F(WindowTest, PrintCurrentChartNeedsAChartAndPrintsWithoutAsking) {
     Open(WriteDatabase("ref.OZQ", {ReferenceHeader()}));
     ASSERT_TRUE(Item("File", "Print Current Chart").enabled) << "the first characteristic's chart shows";
-    Answers a({IDOK});
+    const CString pdf = TestPath("chart.pdf");
+    CPrintDialog::SetDefaultOutputFile(pdf);
+    Answers a;
     CModalResponderScope scope(Responder(a));
     Choose("File", "Print Current Chart");
-    ASSERT_EQ(a.asked.size(), 1u);
-    EXPECT_EQ(a.asked[0], "Printing charts is not available in this version.");
+    CPrintDialog::SetDefaultOutputFile("");
+    EXPECT_TRUE(a.asked.empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf.c_str())));
     Choose("File", "New");
     EXPECT_FALSE(Item("File", "Print Current Chart").enabled) << "no chart after New";
 }

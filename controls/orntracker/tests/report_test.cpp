@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QWidget>
-#include <cstdio>
 #include <functional>
 #include "controls/orntracker/trackerdlg.h"
 #include "controls/orntracker/trackerprofile.h"
@@ -14,17 +13,6 @@
 #include "trackerfixture.h"
 
 namespace {
-CString CommandOutput(const CString& command) {
-    CString out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 class ReportTest : public TrackerTest {
 protected:
     // The report of the database as the window builds it; inspect sees the report dialog open.

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include "framework/core/clock.h"
 #include "framework/core/locale.h"
@@ -36,4 +37,15 @@ void AdvanceClock(std::int64_t ms, std::int64_t step) {
         CClock::Advance(std::min(step, ms - done));
         AfxPumpUntilIdle();
     }
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include "framework/gui/modal.h"
 
@@ -21,6 +22,8 @@ protected:
 
 // A click on the window's button, as the user makes it (nothing when the button is disabled).
 void PressButton(CWnd* wnd, int id);
+// The standard output of a shell command (a poppler tool reading a printed file); empty when it cannot run.
+std::string CommandOutput(const std::string& command);
 // Steps the manual clock by ms in steps of step ms, running the event loop after each.
 void AdvanceClock(std::int64_t ms, std::int64_t step);
 
