@@ -16,6 +16,7 @@ public:
     int SwitchMotors(int, int, int) override { return 1; }
     int ActivateModeDCC(int) override { return 1; }
     void ReturnToJoystick(int) override {}
+    bool IsPathRunning() override { return false; }
     void SetRequiredHits(int) override {}
     double GetSoftLimits(short) override { return 0.0; }
     double* LastMoveTarget() override { return last; }
