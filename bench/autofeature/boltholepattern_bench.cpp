@@ -2,39 +2,13 @@
 // the circles appended to the program and given their results rows. Goal: under 200 ms.
 #include <benchmark/benchmark.h>
 #include "framework/gui/modal.h"
-#include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/boltholegenerator.h"
 #include "ornvik/geometry/pcs.h"
-#include "ornvik/machine/tests/recordinghost.h"
-#include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/probe/records/stylus.h"
+#include "benchhost.h"
 
 namespace {
-class BenchHost : public CAutoFeatureHost {
-public:
-    CFeatureHost& Features() override { return features; }
-    CMotionHost& Motion() override { return motion; }
-    void AddHit(std::int16_t, char, const double*) override { ++hits; }
-    int SwitchMotors(int, int, int) override { return 1; }
-    int ActivateModeDCC(int) override { return 1; }
-    void ReturnToJoystick(int) override {}
-    bool IsPathRunning() override { return false; }
-    void SetRequiredHits(int) override {}
-    double GetSoftLimits(short) override { return 0.0; }
-    double* LastMoveTarget() override { return last; }
-    bool IsProbeEnabled() const override { return true; }
-    void EnableProbe() override {}
-    int& ActiveClearanceCs() override { return clearance; }
-    void RunClearanceCsManager() override {}
-
-    CFeatureHostStandIn features;
-    CRecordingHost motion;
-    double last[3] = {0.0, 0.0, 0.0};
-    long hits = 0;
-    int clearance = 0;
-};
-
 void ConstructPattern(benchmark::State& state) {
     ResetPcsTable(false);
     BenchHost host;
