@@ -96,6 +96,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_BOLT_HOLE_PATTERN, "Bolt Hole Pattern"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Auto Features"},
+    {MF_STRING, ID_CIRCLE_GENERATOR, "Circle Generator"},
     {MF_STRING, ID_CYLINDER_GENERATOR, "Cylinder Generator"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},

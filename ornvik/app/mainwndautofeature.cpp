@@ -20,6 +20,8 @@ void CMainWndAutoFeatureHost::ReturnToJoystick(int reason) {
                                   0.0, kHoldJoystickAfterPath, 0.0);
 }
 
+bool CMainWndAutoFeatureHost::IsPathRunning() { return m_frame.m_Stagera.IsDCC() != 0; }
+
 void CMainWndAutoFeatureHost::SetRequiredHits(int count) {
     m_frame.session.hitsTaken = 0;
     m_frame.session.requiredHits = count;

@@ -15,6 +15,7 @@ public:
     int ActivateModeDCC(int reason) override;
     // A hold move where the path ends; its arrival switches to joystick mode.
     void ReturnToJoystick(int reason) override;
+    bool IsPathRunning() override;
     static constexpr int kHoldJoystickAfterPath = -26;
     void SetRequiredHits(int count) override;
     double GetSoftLimits(short code) override;

@@ -45,3 +45,6 @@ CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_AutoFeatureHo
 void CMainWndProbeHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }
 void CMainWndProbeHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndProbeHost::RedrawMenuBar() { m_wnd.DrawMenuBar(); }
+void CMainWndProbeHost::RefreshResults() { m_wnd.m_ResultWin.Refresh(true); }
+void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, false); }
+ent_tp* CMainWndProbeHost::CreateStep(UINT code) { return m_wnd.Program().CreateCommandFeature(code, 0.0, ""); }

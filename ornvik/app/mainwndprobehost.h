@@ -42,6 +42,9 @@ public:
     void DrawFeature(int uniqueId) override;
     void RedrawGraphics() override;
     void RedrawMenuBar() override;
+    void RefreshResults() override;
+    void FillResults() override;
+    ent_tp* CreateStep(UINT code) override;
 
 private:
     MainWnd& m_wnd;

@@ -22,6 +22,9 @@ public:
     virtual int ActivateModeDCC(int reason) = 0;
     // Back to joystick mode once the moves sent so far are done: switching at once would stop them.
     virtual void ReturnToJoystick(int reason) = 0;
+    // The machine still runs under computer control: the return to joystick mode after the last path
+    // driven is not reached yet, and a path sent now would be cut off by it.
+    virtual bool IsPathRunning() = 0;
     // Clears the hit counter and sends the required hits to the table control.
     virtual void SetRequiredHits(int count) = 0;
     // The table control's soft-limit query.

@@ -1,6 +1,8 @@
 #include "autofeaturepart.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/autofeature/boltholegenerator.h"
+#include "ornvik/autofeature/circleedit.h"
 #include "ornvik/autofeature/coneedit.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "ornvik/geometry/math.h"
@@ -12,6 +14,10 @@ BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
     ON_COMMAND(CAutoIpControl::kCommand, OnAutoIpGeneration)
     ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
     ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
+    ON_COMMAND_RANGE(ID_CIRCLE_GENERATOR, ID_CIRCLE_GENERATOR, OnAutoFeatureGenerator)
+    ON_UPDATE_COMMAND_UI(ID_CIRCLE_GENERATOR, OnUpdateAutoFeatureGenerator)
+    ON_COMMAND_RANGE(ID_BOLT_HOLE_PATTERN, ID_BOLT_HOLE_PATTERN, OnAutoFeatureGenerator)
+    ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateAutoFeatureGenerator)
 END_MESSAGE_MAP()
 
 void CAutoFeaturePart::OnAutoIpGeneration() {
@@ -42,16 +48,57 @@ CCylinderEdit::Links CylinderLinks(CAutoFeaturePartHost& host) {
     links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
     return links;
 }
+
+CCircleEdit::Links CircleLinks(CAutoFeaturePartHost& host) {
+    CCircleEdit::Links links;
+    links.outputFeature = [&host](ent_tp* circle) { host.OutputFeature(circle); };
+    links.refreshResults = [&host] { host.RefreshResults(); };
+    links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
+    return links;
+}
+
+CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host) {
+    CBoltHoleGenerator::Links links;
+    links.createStep = [&host](UINT code) { return host.CreateStep(code); };
+    links.outputFeature = [&host](ent_tp* record) { host.OutputFeature(record); };
+    links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
+    links.fillResults = [&host] { host.FillResults(); };
+    links.refreshResults = [&host] { host.RefreshResults(); };
+    links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
+    links.redrawGraphics = [&host] { host.RedrawGraphics(); };
+    return links;
+}
 }  // namespace
+
+void CAutoFeaturePart::OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(PcsTable[CurrentPcsSlot].number != -1 && autoRunActive <= 0);
+}
 
 void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     // Nothing to generate into while the current coordinate-system slot holds no system.
     if (PcsTable[CurrentPcsSlot].number == -1) return;
+    DWORD flags = systemState.generalFlags.GetWord();
+    if (nID == ID_CIRCLE_GENERATOR) {
+        CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(CircleLinks(m_host));
+        dlg.SetUnitFactor(GetUnitFactor(&flags));
+        dlg.ResetCircleParams();
+        dlg.m_nGeneratorCommand = ID_CIRCLE_GENERATOR;
+        dlg.ShowParams();
+        dlg.m_nSlot = CurrentPcsSlot;
+        if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
+        return;
+    }
+    if (nID == ID_BOLT_HOLE_PATTERN) {
+        CBoltHoleGenerator dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(BoltHoleLinks(m_host));
+        if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
+        return;
+    }
     if (nID != ID_CYLINDER_GENERATOR) return;
     CCylinderEdit dlg(m_host.DialogHost(), m_host.Frame());
     dlg.SetLinks(CylinderLinks(m_host));
     dlg.ResetCylinderParams();
-    DWORD flags = systemState.generalFlags.GetWord();
     dlg.SetUnitFactor(GetUnitFactor(&flags));
     dlg.m_nSlot = CurrentPcsSlot;
     dlg.SetupLocalFrame();
@@ -62,6 +109,19 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
 }
 
 INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
+    if (command == CBoltHoleGenerator::kEditCommand) {
+        CBoltHoleGenerator dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(BoltHoleLinks(m_host));
+        dlg.SetEditStep(uniqueId);
+        return dlg.DoModal();
+    }
+    if (command == CCircleEdit::kEditCommand) {
+        CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(CircleLinks(m_host));
+        dlg.SetEditFeatureId(uniqueId);
+        if (!dlg.LoadFromStep()) return 0;
+        return dlg.DoModal();
+    }
     if (command == CConeEdit::kCommand) {
         CConeEdit dlg(m_host.DialogHost(), m_host.Frame());
         dlg.SetEditFeatureId(uniqueId);

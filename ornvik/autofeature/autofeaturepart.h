@@ -20,6 +20,11 @@ public:
     virtual void DrawFeature(int uniqueId) = 0;
     virtual void RedrawGraphics() = 0;
     virtual void RedrawMenuBar() = 0;
+    virtual void RefreshResults() = 0;
+    virtual void FillResults() = 0;
+    virtual void SaveRecoveryFile() = 0;
+    // The program step of the command, recorded and numbered; null when none results.
+    virtual ent_tp* CreateStep(UINT code) = 0;
 };
 
 class CAutoFeaturePart : public CCmdTarget {
@@ -31,9 +36,13 @@ public:
     // Command 5097: opens or closes the IP generation control window.
     void OnAutoIpGeneration();
     void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
-    // Command 940 opens the automatic cylinder on a new cylinder.
+    // Commands 176, 940 and 2788 open the automatic circle, the cylinder and the bolt-hole pattern on a new
+    // feature.
     void OnAutoFeatureGenerator(UINT nID);
-    // The editor of a stored cylinder or cone step; 0 when the command has none.
+    // Enabled while a coordinate system is current and no automatic run is active.
+    void OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI);
+    // The editor of a stored circle, cylinder, cone or bolt-hole pattern step; 0 when the command has none
+    // or the feature cannot be edited.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
 
 protected:

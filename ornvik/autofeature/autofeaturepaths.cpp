@@ -46,16 +46,15 @@ struct Affine {
 };
 
 double TextValue(const CString& text) { return std::atof(text.c_str()); }
+}  // namespace
 
-// The in-plane axes u, v and the normal w of a circle's plane.
-void PlaneAxes(int plane, int& u, int& v, int& w) {
+void CAutoFeatureSubClass::PlaneAxes(int plane, int& u, int& v, int& w) {
     switch (plane) {
     case 1: u = 1, v = 2, w = 0; break;
     case 2: u = 0, v = 2, w = 1; break;
     default: u = 0, v = 1, w = 2; break;
     }
 }
-}  // namespace
 
 int ArcPointCount(double approach, double clearance, double step, double& subStep) {
     subStep = step;

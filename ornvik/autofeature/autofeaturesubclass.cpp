@@ -1,18 +1,22 @@
 #include "autofeaturesubclass.h"
+#include <cmath>
 #include <cstdlib>
 #include "autofeaturehost.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "ornvik/geometry/clearance.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/ui/ornmessagedlg.h"
+#include "platform/kernel/iwgu.h"
 
 IMPLEMENT_DYNAMIC(CAutoFeatureSubClass, CDialogDefault)
 
@@ -28,6 +32,13 @@ double ProfileDouble(const char* section, const char* key, double def) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     return end == text.c_str() ? def : value;
+}
+
+int LargestIndex(const double* v) {
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(v[i]) > std::fabs(v[k])) k = i;
+    return k;
 }
 
 bool IsGeneratorCommand(int command) {
@@ -206,6 +217,12 @@ CDataArray* CAutoFeatureSubClass::EnsureDataArray() {
     return m_pDataArray.get();
 }
 
+int CAutoFeatureSubClass::LengthPrecision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1; }
+
+CString CAutoFeatureSubClass::FormatLength(double inches) const {
+    return FormatString("%.*f", LengthPrecision(), inches * m_dUnitFactor);
+}
+
 int CAutoFeatureSubClass::GetNormalAxisIndex(int plane) const { return plane == 0 ? 2 : plane == 2 ? 1 : 0; }
 
 CString CAutoFeatureSubClass::FormatIpText(int slot) const {
@@ -272,4 +289,64 @@ void CAutoFeatureSubClass::DrawHitMark(CDC* pDC, int x, int yCircle, int ySquare
         const RECT square{x - 2, ySquare - 2, x + 2, ySquare + 2};
         pDC->FillRect(&square, &m_brushes[BrushBlue]);
     }
+}
+
+bool CAutoFeatureSubClass::OnClearancePlane(const CPmacPt& from, double* pcs) const {
+    const view_tp& clearance = PcsRecord(kClearancePcsSlot);
+    const IwVector3d axis(clearance.axes[GetNormalAxisIndex(m_nPlane)]);
+    const double length = axis.Length();
+    if (length <= 0.0) return false;
+    const IwVector3d e = axis / length;
+    double ev[3], inPcs[3];
+    e.Get(ev);
+    McsToPcs(inPcs, ev, std::int16_t(m_nSlot), 0);
+    const int b = LargestIndex(inPcs);
+    double p[3];
+    PcsToMcs(p, from.position, from.pcsSlot, 1);
+    double t = 0.0;
+    if (iwgu_LinePlaneIntersect(IwPoint3d(p), e, IwPoint3d(clearance.origin), IwVector3d(clearance.axes[b]), t) !=
+        IW_SUCCESS)
+        return false;
+    double machine[3];
+    (IwPoint3d(p) + e * t).Get(machine);
+    McsToPcs(pcs, machine, std::int16_t(m_nSlot), 1);
+    return true;
+}
+
+CPmacPt* CAutoFeatureSubClass::MakeIp(const double* pcs) const {
+    auto* ip = new CPmacPt(CPmacPt::kIP);
+    std::copy(pcs, pcs + 3, ip->position);
+    ip->pcsSlot = std::int16_t(m_nSlot);
+    ip->rotary = 0.0;
+    ip->stylus = std::int16_t(m_nStylus);
+    if (!m_bEdit) ip->SetCurrentProbe();
+    return ip;
+}
+
+void CAutoFeatureSubClass::AddClearanceEntryIp() {
+    if (m_nEntryIp < 0) return;
+    CPmacArray& path = PendingPath();
+    const int index = path.GetFirstSOIndex();
+    const CPmacPt* first = path.PointAt(index);
+    double at[3];
+    if (first && OnClearancePlane(*first, at)) path.InsertAt(index, MakeIp(at));
+}
+
+void CAutoFeatureSubClass::AddClearanceExitIp() {
+    if (m_nExitIp < 0) return;
+    CPmacArray& path = PendingPath();
+    const CPmacPt* last = path.GetLastPt();
+    double at[3];
+    if (last && OnClearancePlane(*last, at)) path.Add(MakeIp(at));
+}
+
+ent_tp* CAutoFeatureSubClass::LastFeature() const {
+    const MainObject* program = m_host.Features().GetProgramObject(1);
+    ent_tp* last = nullptr;
+    if (program)
+        program->ForEachStep([&](ent_tp& step) {
+            if (step.kind != kKindStep) last = &step;
+            return true;
+        });
+    return last;
 }

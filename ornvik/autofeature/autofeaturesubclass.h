@@ -64,7 +64,21 @@ public:
     int ConfirmProbeEnabled();
     CDataArray* EnsureDataArray();
     int GetNormalAxisIndex(int plane) const;
+    // The in-plane axes u, v and the normal w of plane 0 XY, 1 YZ, 2 ZX.
+    static void PlaneAxes(int plane, int& u, int& v, int& w);
+    // The length display precision, 1 where it lies outside 1 to 20.
+    static int LengthPrecision();
+    // A length in display units at that precision.
+    CString FormatLength(double inches) const;
     CString FormatIpText(int slot) const;
+    // The clearance-CS IPs around the pending path, each where its point carried along the clearance
+    // system's axis normal to the plane meets that system's plane: for an entry choice before the first
+    // stand-off point, for an exit choice after the last point; none where the line misses the plane.
+    void AddClearanceEntryIp();
+    void AddClearanceExitIp();
+    bool OnClearancePlane(const CPmacPt& from, double* pcs) const;
+    // The last record of the current program that is not a program step; null when there is none.
+    ent_tp* LastFeature() const;
 
     // Previews, device units with y downwards.
     void DrawAxisArrow(CDC* pDC, int x, int y, int length, int orientation, const char* label);
@@ -131,6 +145,8 @@ protected:
     bool ReadCircle(double tip, double& approach, double& clearance);
     CPmacPt* AppendPoint(int kind, const double* position, int slot, double rotary, int stylus);
     CPmacPt* AppendRotaryPoint(int kind, const double* position);
+    // An IP in the feature's slot with rotary 0, with the edited step's stylus or the current one.
+    CPmacPt* MakeIp(const double* pcs) const;
     // SO at the approach point and MP at the nominal point, and SO again; its nominal hit on request.
     void AppendSurfaceHit(const double* approach, const double* nominal, bool nominalHit);
     CPmacArray& PendingPath();

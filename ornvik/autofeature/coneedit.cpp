@@ -246,9 +246,7 @@ double CConeEdit::ReadAngle() {
 void CConeEdit::ReadValues() {
     CString text;
     GetDlgItemText(IDC_HITS, text);
-    char* end = nullptr;
-    const long hits = std::strtol(text.c_str(), &end, 10);
-    m_nHits = end != text.c_str() && *end == '\0' && hits >= 0 && hits <= 32767 ? int(hits) : 0;
+    m_nHits = ParseHitCount(text);
     GetDlgItemText(IDC_SLICES, text);
     m_nLevels = std::max(2, std::atoi(text.c_str()));
     GetDlgItemText(IDC_SWEEP_START, m_strStartAngle);

@@ -393,10 +393,7 @@ void CCylinderEdit::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_AXIS_K, m_strAxis[2]);
     if (pDX->m_bSaveAndValidate) {
         ReadOptions();
-        // Whole numbers from 0 to 32767 only, as the field allows.
-        char* end = nullptr;
-        const long hits = std::strtol(m_strHits.c_str(), &end, 10);
-        m_nHits = end != m_strHits.c_str() && *end == '\0' && hits >= 0 && hits <= 32767 ? int(hits) : 0;
+        m_nHits = ParseHitCount(m_strHits);
         m_nLevels = std::max(2, std::atoi(m_strSlices.c_str()));
     } else {
         CheckRadioButton(IDC_INSIDE, IDC_OUTSIDE, m_bOutside ? IDC_OUTSIDE : IDC_INSIDE);

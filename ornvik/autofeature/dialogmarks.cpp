@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include "framework/gui/controls.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/spinbutton.h"
@@ -74,6 +75,12 @@ void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image) {
     CWnd* area = dlg.GetDlgItem(pictureId);
     auto* label = area ? qobject_cast<QLabel*>(area->GetSafeHwnd()) : nullptr;
     if (label) label->setPixmap(QPixmap::fromImage(image));
+}
+
+int ParseHitCount(const CString& text) {
+    char* end = nullptr;
+    const long hits = std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str() && *end == '\0' && hits >= 0 && hits <= 32767 ? int(hits) : 0;
 }
 
 void AttachSpinButton(CWnd& dlg, CSpinButtonCtrl& spin, int spinId, int fieldId, int upper, int value) {

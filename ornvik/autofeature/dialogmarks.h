@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <vector>
+#include "framework/core/cstring.h"
 
 class CBrush;
 class CSpinButtonCtrl;
@@ -19,6 +20,8 @@ void SetSweepSliders(CWnd& dlg, double start, double stop);
 int KeptSliceCount(const std::vector<int>& skip, int levels);
 // One flag per slice: extra flags go from the front, at least two slices stay kept.
 void FitSliceFlags(std::vector<int>& skip, int levels);
+// A typed hit count: a whole number from 0 to 32767, as the field allows, else 0.
+int ParseHitCount(const CString& text);
 // A spin button at the right edge of the field, showing its whole number there, within 0 to upper.
 void AttachSpinButton(CWnd& dlg, CSpinButtonCtrl& spin, int spinId, int fieldId, int upper, int value);
 // The picture area's content drawn into an image of its size, or of the given one.

@@ -12,6 +12,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
@@ -329,6 +330,8 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         if (method == 'F') record->flags.SetBits(Bitflags::TaughtPath, false);
         record->CreateDataArray();
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
+        // The automatic circle's sweep and rotation, set when its measurement started.
+        if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
         if (autoRunActive > 0) RefitToExtremePoints(*record);
     }
     m_host.EndAveraging(record);

@@ -127,8 +127,6 @@ public:
     void DropTaughtPath();
     void OnStylusSizeUpdate();
     void OnIpAtCurrentPosition();
-    void OnBoltHolePattern();
-    void OnUpdateBoltHolePattern(CCmdUI* pCmdUI);
     void OnOfflineMotionBuilder();
     void OnStylusEditControl();
 

@@ -3,7 +3,6 @@
 // the dialogs of the bolt-hole pattern, the offline motion and the stylus details.
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
-#include "ornvik/autofeature/boltholegenerator.h"
 #include "ornvik/autofeature/offlineip.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/geometryids.h"
@@ -180,14 +179,6 @@ void CMeasurePart::OnIpAtCurrentPosition() {
     if (systemState.beeperOn && m_probeSound.PlayProbeSound(kSoundIntermediate) == 0)
         m_probeSound.PlaySystemSound("IPPoint");
 }
-
-void CMeasurePart::OnBoltHolePattern() {
-    CBoltHoleGenerator dlg(m_host.Frame());
-    dlg.DoModal();
-}
-
-// The generator's pattern pages are not built: the command stays off.
-void CMeasurePart::OnUpdateBoltHolePattern(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void CMeasurePart::OnOfflineMotionBuilder() {
     CPmacArray*& path = Features().pendingPath;

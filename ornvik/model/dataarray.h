@@ -13,6 +13,7 @@ class CBallBarData;
 class Stylus_tp;
 class CSystemDefaultData;
 class CExcludeData;
+class CBoltHoleParam;
 class CFileNameIndex;
 class view_tp;
 class CViewAttrib;
@@ -137,6 +138,12 @@ public:
     bool RemoveExcludeData(int kind, int id);
     int RemoveAllExcludeData();
     int RenumberExcludeData(int kind);
+
+    // The bolt-hole parameter record, found by its class (a step holds at most one). Both are defined with
+    // the record above the model (ornvik/autofeature/boltholeparam.cpp), as only its users need them.
+    CBoltHoleParam* GetBoltHoleParam() const;
+    // Overwrites every such record in place, or appends a copy when there is none.
+    void SetBoltHoleParam(const CBoltHoleParam& record);
 
     // The file-name index.
     CFileNameIndex* FindFileNameIndex(int id) const;

@@ -112,6 +112,7 @@ public:
     CMeasureSession session;              // the feature being measured
     double approachVector[3] = {0.0, 0.0, 0.0};  // the approach of the next hits, machine coordinates
     CPmacArray* pendingPath = nullptr;    // taught since the last feature; owned until a feature takes it
+    int autoFeatureState = 0;             // 1 while a dialog's feature is measured, 2 once it is complete
     BYTE libraryInsertion = 0;
     int insertAfter = 0;                  // the feature number new records follow in insert mode
     BYTE insertContinue = 0;

@@ -470,6 +470,7 @@ void CProgramRun::AutoStepComplete() {
         Features().WriteTraceLog(LOG_GENERAL, "Auto-Step Complete - ReRun From SO", kSource, session.command, 0);
         return;
     }
+    if (Features().autoFeatureState == 1) Features().autoFeatureState = 2;
     if (m_host.HasRunTarget()) return;
     if (m_bPause) {
         m_host.ShowPromptId(kPaused);

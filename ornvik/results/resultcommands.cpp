@@ -6,6 +6,8 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/messages.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehost.h"
@@ -23,6 +25,8 @@ const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(Re
 
 BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(ID_EDIT_AUTO_CYLINDER, OnCylinderGenerator)
+    ON_COMMAND(ID_EDIT_CIRCLE_POINTS, OnEditCirclePoints)
+    ON_COMMAND(ID_MACRO_PARAMETERS, OnMacroParameters)
     ON_COMMAND(ID_EDIT_AUTO_CONE, OnEditAutoConeParams)
 END_MESSAGE_MAP()
 
@@ -59,11 +63,16 @@ void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
     // Several picked steps share the multi-selection menu, whose commands are not built yet.
     if (!step || m_pMainWnd->GetGraphicSelection().GetCount() > 1) return;
     if (step->kind == kKindCylinder || step->kind == kKindCone) m_pMainWnd->CloseProfiler();
-    // The general menu holds the editor of an automatic cylinder; its other commands are not built yet.
-    if (step->kind != kKindCylinder) return;
+    // The general menu holds the editors of an automatic circle and cylinder and of a bolt-hole pattern; its
+    // other commands are not built yet.
+    const bool pattern = BoltHoleStepId(*step) > 0;
+    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern) return;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
+    if (step->kind == kKindCircle) menu.AppendMenu(MF_STRING, ID_EDIT_CIRCLE_POINTS, "Edit Circle Measurement Points");
+    if (step->kind == kKindCylinder)
+        menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
+    if (pattern) menu.AppendMenu(MF_STRING, ID_MACRO_PARAMETERS, "Macro Parameters");
     ClientToScreen(&point);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
@@ -86,6 +95,22 @@ void ResultWin::RunAutoFeatureEditor(UINT command, int kind) {
 }
 
 void ResultWin::OnCylinderGenerator() { RunAutoFeatureEditor(ID_EDIT_AUTO_CYLINDER, kKindCylinder); }
+
+void ResultWin::OnEditCirclePoints() { RunAutoFeatureEditor(ID_EDIT_CIRCLE_POINTS, kKindCircle); }
+
+// The pattern step itself, or the one that made a hole circle.
+int ResultWin::BoltHoleStepId(const ent_tp& step) {
+    if (step.GetStepCode() == ID_MACRO_PARAMETERS) return int(step.GetUniqueId());
+    return CDataArray::OrEmpty(step.attributes).GetAttribInt(kKeyBoltHoleRef, 0);
+}
+
+void ResultWin::OnMacroParameters() {
+    if (!m_pMainWnd) return;
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    const int id = step ? BoltHoleStepId(*step) : 0;
+    if (id > 0 && m_pMainWnd->RunAutoFeatureEditor(ID_MACRO_PARAMETERS, id) == IDOK) Refresh(true);
+}
 
 void ResultWin::OnEditAutoConeParams() { RunAutoFeatureEditor(ID_EDIT_AUTO_CONE, kKindCone); }
 

@@ -20,7 +20,8 @@ class ResultWin : public CListBox {
     DECLARE_DYNAMIC(ResultWin)
 public:
     // The automatic-feature editors of the context menu.
-    enum : UINT { ID_EDIT_AUTO_CONE = 969, ID_EDIT_AUTO_CYLINDER = 940 };
+    enum : UINT { ID_EDIT_AUTO_CONE = 969, ID_EDIT_AUTO_CYLINDER = 940, ID_EDIT_CIRCLE_POINTS = 443,
+                  ID_MACRO_PARAMETERS = 2790 };
 
     static constexpr int kCellCount = 13;
     static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
@@ -182,6 +183,9 @@ public:
     // The step the single-step commands act on: the last picked one, by its unique id; 0 for none.
     int GetCurrentStepId() const { return m_nCurrentStepId; }
     void OnCylinderGenerator();
+    void OnEditCirclePoints();
+    void OnMacroParameters();
+    static int BoltHoleStepId(const ent_tp& step);
     void OnEditAutoConeParams();
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).

@@ -420,16 +420,21 @@ TEST_F(MeasureToolsTest, TheOfflineMotionBuilderKeepsThePathOnCancelAndTakesTheC
 }
 
 TEST_F(MeasureToolsTest, TheDialogCommandsOpenTheirDialogs) {
-    // The bolt-hole generator has no pattern pages yet: its item is greyed.
-    m_frame->UpdateCmdUI();
+    // The bolt-hole generator is greyed only while no coordinate system is current.
     const UINT boltHoles = MenuCommandByText(m_frame->GetMenu(), "Bolt Hole Pattern");
     ASSERT_NE(boltHoles, 0u);
-    EXPECT_NE(m_frame->GetMenu()->GetMenuState(boltHoles, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    const int number = PcsTable[CurrentPcsSlot].number;
+    for (int current : {-1, 0}) {
+        PcsTable[CurrentPcsSlot].number = current;
+        m_frame->UpdateCmdUI();
+        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(boltHoles, MF_BYCOMMAND) & MF_GRAYED, current == -1 ? MF_GRAYED : 0u);
+    }
     const struct {
         const char* caption;
         const char* title;
     } cases[] = {
         {"Stylus Edit Control", "Probes and Sensor Detailed List"},
+        {"Bolt Hole Pattern", "Ornvik - Bolt Hole Generator"},
     };
     for (const auto& c : cases) {
         CString title;
@@ -445,6 +450,7 @@ TEST_F(MeasureToolsTest, TheDialogCommandsOpenTheirDialogs) {
             EXPECT_EQ(lines[0].Left(2), CString("1\t"));
         }
     }
+    PcsTable[CurrentPcsSlot].number = number;
 }
 
 TEST_F(MeasureToolsTest, AnIpAtTheCurrentPositionIsTaughtWithItsSound) {

@@ -23,6 +23,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/results/resultwin.h"
 #include "cylinderentry.h"
+#include "resultrowclick.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -126,25 +127,7 @@ protected:
                             m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
                             int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr));
     }
-    // A click of the mouse button on the step's row of the results list, as the operator makes it.
-    void ClickRow(const ent_tp& step, Qt::MouseButton button) {
-        ResultWin& results = m_frame->m_ResultWin;
-        auto* list = qobject_cast<QListWidget*>(results.GetSafeHwnd());
-        ASSERT_NE(list, nullptr);
-        int row = -1;
-        for (int i = 0; i < results.GetCount() && row < 0; ++i)
-            if (int(DWORD(results.GetItemData(i))) == ResultWin::kItemOffset + step.featureNumber) row = i;
-        ASSERT_GE(row, 0) << "the step's row";
-        list->scrollToItem(list->item(row));
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QWidget* viewport = list->viewport();
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
-        AfxPumpUntilIdle();
-    }
+    void ClickRow(const ent_tp& step, Qt::MouseButton button) { ClickResultRow(m_frame->m_ResultWin, step, button); }
     void RunRecordedBore(bool located);
     size_t m_logAtOpen = 0;
 };
@@ -272,15 +255,9 @@ void SimCylinderEditTest::RunRecordedBore(bool located) {
     m_frame->partLocated = located ? 1 : 0;
 
     std::vector<CString> asked;
-    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
-        if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
-        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
-        return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK;
-    });
+    CModalResponderScope answer(RunAnswers(asked));
     const size_t runStart = MoveLogSize();
-    m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive > 0; }, 10000)) << "the run started";
+    ASSERT_TRUE(StartRun()) << "the run started";
     ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000)) << Describe();
     for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
 

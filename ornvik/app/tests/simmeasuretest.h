@@ -10,7 +10,10 @@
 #include "framework/core/paths.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -226,6 +229,21 @@ protected:
     void Reopen(const CString& path) {
         m_frame->programFileName = path;
         Command(ID_FILE_REOPEN);
+    }
+    // The answers of an unattended File/Run: the header accepted, the restart offer declined, every other
+    // question Yes or OK and kept in asked.
+    static ModalResponder RunAnswers(std::vector<CString>& asked) {
+        return [&asked](CModalRequest& r) -> INT_PTR {
+            if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+            if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+            asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+            return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK;
+        };
+    }
+    // Posts File/Run; false when the run has not started in time.
+    bool StartRun() {
+        m_frame->PostMessage(WM_COMMAND, ID_FILE_RUN, 0);
+        return RunUntil([&] { return autoRunActive > 0; }, 10000);
     }
     int FeatureCount() const { return int(Signature(m_frame->GetProgramObject(1)).size()); }
     int StepCount() const {

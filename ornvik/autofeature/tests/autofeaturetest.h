@@ -50,6 +50,7 @@ public:
         return 1;
     }
     void ReturnToJoystick(int reason) override { calls.push_back(2000 + reason); }
+    bool IsPathRunning() override { return pathRunning; }
     void SetRequiredHits(int count) override { requiredHits = count; }
     double GetSoftLimits(short code) override {
         softLimitQueries.push_back(code);
@@ -69,6 +70,7 @@ public:
     double softLimits[3] = {0.0, 0.0, 0.0};
     int requiredHits = -1;
     bool probeEnabled = true;
+    bool pathRunning = false;
     int managerRuns = 0;
 };
 

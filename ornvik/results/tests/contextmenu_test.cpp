@@ -74,7 +74,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(ContextMenuTest, OnlyAPickedCylinderOffersItsEditor) {
+TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
     struct Case {
         const char* name;
         std::vector<const ent_tp*> picked;
@@ -83,7 +83,7 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOffersItsEditor) {
     };
     const Case cases[] = {
         {"a cylinder", {m_cylinder}, false, 1},
-        {"a circle", {m_circle}, false, 0},
+        {"a circle", {m_circle}, false, 1},
         {"a cone", {m_cone}, false, 0},
         {"nothing picked", {}, false, 0},
         {"several steps", {m_circle, m_cylinder}, false, 0},
@@ -97,9 +97,13 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOffersItsEditor) {
         m_host.editorCalls.clear();
         const Offered offered = RightClick(0);
         EXPECT_EQ(offered.shown, c.menus);
-        if (c.menus) {
+        if (c.menus && c.picked[0] == m_cylinder) {
             EXPECT_EQ(offered.items, (std::vector<std::pair<UINT, CString>>{{940, "Edit the Auto Cylinder Parameters."}}));
             EXPECT_EQ(m_win.GetCurrentStepId(), int(m_cylinder->GetUniqueId()));
+        }
+        if (c.menus && c.picked[0] == m_circle) {
+            EXPECT_EQ(offered.items, (std::vector<std::pair<UINT, CString>>{{443, "Edit Circle Measurement Points"}}));
+            EXPECT_EQ(m_win.GetCurrentStepId(), int(m_circle->GetUniqueId()));
         }
         EXPECT_TRUE(m_host.editorCalls.empty()) << "nothing chosen, nothing opened";
     }
