@@ -89,6 +89,8 @@ public:
     // OnBeginPrinting, then per page OnPrepareDC, OnPrint with the page's drawing rectangle, and at the
     // end OnEndPrinting. FALSE when the user cancelled or the printer could not print.
     BOOL PrintView(BOOL bDirect);
+    // The main frame's active view changes: bActivate on the view that becomes active, then not on the other.
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Sets the DC up for drawing; when printing, a view without a page count stops after page 1.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
