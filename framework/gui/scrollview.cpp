@@ -38,6 +38,9 @@ CSize CScrollView::ToDevice(SIZE logical) const {
 }
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine) {
+    // A view may set its sizes while it draws: only a new mode or total repaints.
+    const bool changed = nMapMode != m_nMapMode || std::abs(sizeTotal.cx) != m_totalLog.cx ||
+                         std::abs(sizeTotal.cy) != m_totalLog.cy;
     m_nMapMode = nMapMode;
     m_totalLog = CSize(std::abs(sizeTotal.cx), std::abs(sizeTotal.cy));
     m_totalDev = ToDevice(m_totalLog);
@@ -50,7 +53,7 @@ void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizeP
     m_pageDev = CSize(std::max(m_pageDev.cx, 1), std::max(m_pageDev.cy, 1));
     m_lineDev = CSize(std::max(m_lineDev.cx, 1), std::max(m_lineDev.cy, 1));
     UpdateBars();
-    Invalidate(TRUE);
+    if (changed) Invalidate(TRUE);
 }
 
 void CScrollView::GetDeviceScrollSizes(int& nMapMode, SIZE& sizeTotal, SIZE& sizePage, SIZE& sizeLine) const {
@@ -126,10 +129,11 @@ void CScrollView::UpdateBars() {
     m_barV->setSingleStep(m_lineDev.cy);
     m_barH->setVisible(needH);
     m_barV->setVisible(needV);
+    m_barH->setValue(m_ptDevScroll.x);
+    m_barV->setValue(m_ptDevScroll.y);
     m_bUpdatingBars = false;
-    CPoint keep = m_ptDevScroll;
-    m_ptDevScroll = CPoint(-1, -1);
-    ScrollToDevicePosition(keep);
+    // A window grown past the total scrolls back; otherwise nothing moves.
+    ScrollToDevicePosition(m_ptDevScroll);
 }
 
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
