@@ -37,6 +37,9 @@ const CHeaderAttrib* COrnReproView::BeginPage(CDC* pDC, COrnReproDoc* pDoc, int&
 }
 
 int COrnReproView::MeasureText(CDC* pDC, const CString& text, int left, int right, int y, UINT wrap) {
+    // One line is as high as the font's cell whatever its text.
+    TEXTMETRIC tm;
+    if (!wrap && pDC->GetTextMetrics(&tm)) return y - tm.tmHeight;
     CRect r(left, y, right, y);
     pDC->DrawText(text.empty() ? CString(" ") : text, &r, DT_CALCRECT | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     return y - std::abs(r.bottom - r.top);
