@@ -1,8 +1,8 @@
 #include "ornreprodoc.h"
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+#include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/docapp.h"
@@ -195,10 +195,14 @@ BOOL COrnReproDoc::OnNewDocument() {
 }
 
 BOOL COrnReproDoc::OnOpenDocument(const char* lpszPathName) {
-    if (!std::ifstream(lpszPathName, std::ios::binary).is_open()) {
-        AfxMessageBox(FormatString("Cannot open the file %s.", lpszPathName).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    // The framework's own open reads nothing: it only tells a file it cannot open.
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszPathName, CFile::modeRead, &error)) {
+        AfxReportError(error);
         return FALSE;
     }
+    file.Close();
     OpenByName(lpszPathName);
     return TRUE;
 }

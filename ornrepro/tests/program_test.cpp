@@ -2,6 +2,7 @@
 // commands through the menus and the file dialogs.
 #include <QComboBox>
 #include <QLabel>
+#include <QToolBar>
 #include <filesystem>
 #include "framework/core/paths.h"
 #include "framework/gui/filedialog.h"
@@ -102,6 +103,34 @@ TEST_F(ReproProgramTest, TheFrameShowsItsBarsAndDisablesWhatHasNoHandler) {
     EXPECT_TRUE(MenuEnabled({"&File", "&New"}));
 }
 
+TEST_F(ReproProgramTest, TheToolBarsButtonsReachTheirCommands) {
+    Start({WriteFixture("study.ORS")});
+    auto* bar = qobject_cast<QToolBar*>(m_frame->m_wndToolBar.GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    auto press = [&](UINT id) {
+        m_frame->UpdateCmdUI();
+        const int index = m_frame->m_wndToolBar.CommandToIndex(id);
+        ASSERT_GE(index, 0) << id;
+        QAction* button = bar->actions().at(index);
+        ASSERT_TRUE(button->isEnabled()) << id;
+        button->trigger();
+        AfxPumpUntilIdle();
+    };
+    bool shown = false;
+    {
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            shown = dynamic_cast<CStudyHeaderDlg*>(r.window) != nullptr;
+            return IDCANCEL;
+        });
+        press(ID_DISPLAY_HEADER);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Doc()->m_bChanged) << "Cancel stores nothing";
+    press(ID_FILE_NEW);
+    EXPECT_EQ(m_frame->GetChildFrames().size(), 2u);
+    EXPECT_EQ(Doc()->GetTitle(), "OrnRepro1") << "the first window came from the command line";
+}
+
 TEST_F(ReproProgramTest, TheRealNumbersOfTheProfile) {
     AfxGetProfile().WriteProfileString("Default", "Tol Band", "abc");
     EXPECT_EQ(COrnReproApp::GetProfileDouble("Default", "Tol Band", 0.002), 0.0);
@@ -132,6 +161,15 @@ TEST_F(ReproProgramTest, ADatFileOnTheCommandLineGivesAnEmptyWindowAndTheExtensi
     EXPECT_EQ(answers.boxes[0], "This extension : <.DAT>, is not valid.\nGage R&R only opens TXT, SPC (text) and ORS files");
     ASSERT_NE(Doc(), nullptr);
     EXPECT_FALSE(Doc()->m_pDataArray);
+}
+
+TEST_F(ReproProgramTest, AFileOnTheCommandLineThatCannotBeOpenedEndsTheStart) {
+    FileAnswers answers;
+    m_app->m_arguments = {Path("missing.ORS")};
+    EXPECT_FALSE(m_app->InitInstance());
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_NE(answers.boxes[0].Find("missing.ORS"), -1) << answers.boxes[0];
+    EXPECT_EQ(m_app->ExitInstance(), 1);
 }
 
 TEST_F(ReproProgramTest, TheQuickSelectBarPostsOnlyTheUsersChoice) {
