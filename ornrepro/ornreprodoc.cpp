@@ -2,14 +2,34 @@
 #include <climits>
 #include <cstdlib>
 #include <iterator>
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/docapp.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "dbstats.h"
 #include "gaugefactors.h"
+#include "ornreproview.h"
 #include "progress.h"
+#include "resource.h"
 #include "strings.h"
 
 namespace ornrepro {
+
+IMPLEMENT_DYNCREATE(COrnReproDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(COrnReproDoc, CDocument)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    ON_COMMAND(ID_DB_STATISTICS, OnDbStatistics)
+    ON_UPDATE_COMMAND_UI(ID_DB_STATISTICS, OnUpdateDbStatistics)
+END_MESSAGE_MAP()
 
 namespace {
 constexpr int kLabelLength = 12;
@@ -141,5 +161,190 @@ void COrnReproDoc::OnDbStatistics() {
     dlg.m_strMessage = LoadString(139);
     dlg.DoModal();
 }
+
+namespace {
+constexpr const char* kFileSection = "File Ctrls";
+constexpr const char* kDefaultSection = "Default";
+constexpr const char* kOpenFilter =
+    "Gage R&R (*.ORS)|*.ORS|Import Ornvik (*.SPC)|*.SPC|Import Ornvik (*.TXT)|*.TXT|All Files (*.*)|*.*||";
+constexpr const char* kSaveFilter = "Gage R&R (*.ORS)|*.ORS|All Files (*.*)|*.*||";
+constexpr UINT kTitleString = 103;
+}  // namespace
+
+COrnReproDoc::COrnReproDoc() { m_lfReport = CDataArray::ProfileReportFont(); }
+
+COrnReproDoc::~COrnReproDoc() = default;
+
+COrnReproView* COrnReproDoc::GetReportView() const {
+    return GetViews().empty() ? nullptr : dynamic_cast<COrnReproView*>(GetViews().front());
+}
+
+void COrnReproDoc::SetDrawExtent(int cx, int cy) {
+    if (cx != 0) m_sizeExtent.cx = std::abs(cx);
+    if (cy != 0) m_sizeExtent.cy = std::abs(cy);
+}
+
+BOOL COrnReproDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    const CProfile& profile = AfxGetProfile();
+    m_strCustName1 = profile.GetProfileString(kDefaultSection, "Cust Name 1");
+    m_strCustName2 = profile.GetProfileString(kDefaultSection, "Cust Name 2");
+    m_strCustName3 = profile.GetProfileString(kDefaultSection, "Cust Name 3");
+    m_strDivision = profile.GetProfileString(kDefaultSection, "Div");
+    return TRUE;
+}
+
+BOOL COrnReproDoc::OnOpenDocument(const char* lpszPathName) {
+    // The framework's own open reads nothing: it only tells a file it cannot open.
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszPathName, CFile::modeRead, &error)) {
+        AfxReportError(error);
+        return FALSE;
+    }
+    file.Close();
+    OpenByName(lpszPathName);
+    return TRUE;
+}
+
+void COrnReproDoc::CopyStateToDatabase() {
+    if (!m_pDataArray) return;
+    m_pDataArray->SetCurrentFeature(m_nCurrentFeature);
+    m_pDataArray->SetCurrentStudy(m_nCurrentStudy);
+    m_pDataArray->SetCurrentAttribute(m_nCurrentAttribute);
+    m_pDataArray->SetFontColour(m_crReport);
+    m_pDataArray->SetCompanyLine(m_strCustName1, 1);
+    m_pDataArray->SetCompanyLine(m_strCustName2, 2);
+    m_pDataArray->SetCompanyLine(m_strCustName3, 3);
+    m_pDataArray->SetCompanyLine(m_strDivision, 4);
+}
+
+void COrnReproDoc::CopyStateFromDatabase() {
+    const CDataArray* db = m_pDataArray.get();
+    m_nCurrentFeature = CDataArray::GetCurrentFeature(db);
+    m_nCurrentStudy = CDataArray::GetCurrentStudy(db);
+    m_nCurrentAttribute = CDataArray::GetCurrentAttribute(db);
+    m_crReport = CDataArray::GetFontColour(db);
+    m_strCustName1 = CDataArray::GetCompanyLine(db, 1);
+    m_strCustName2 = CDataArray::GetCompanyLine(db, 2);
+    m_strCustName3 = CDataArray::GetCompanyLine(db, 3);
+    m_bHighlightFails = CDataArray::GetHighlightFails(db) != 0;
+    m_bOutlineFails = CDataArray::GetOutlineFails(db) != 0;
+    m_dRRLimit = CDataArray::GetPassFailLimit(db);
+}
+
+bool COrnReproDoc::SaveDatabase(const CString& path) {
+    CopyStateToDatabase();
+    CString message;
+    if (!m_pDataArray->Store(path, message)) {
+        AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_bChanged = false;
+    return true;
+}
+
+bool COrnReproDoc::DoFileCommand(UINT nCommand, const CString& givenPath) {
+    CProfile& profile = AfxGetProfile();
+    CString path, name, ext;
+    if (nCommand == ID_FILE_OPEN || nCommand == ID_FILE_SAVE_AS) {
+        const CString lastDir = profile.GetProfileString(kFileSection, "Last Dir");
+        CFileDialog dlg(nCommand == ID_FILE_OPEN, "ORS", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER,
+                        nCommand == ID_FILE_OPEN ? kOpenFilter : kSaveFilter);
+        dlg.m_ofn.lpstrInitialDir = lastDir.c_str();
+        if (dlg.DoModal() != IDOK) return false;
+        path = dlg.GetPathName();
+        name = dlg.GetFileName();
+        ext = dlg.GetFileExt();
+        profile.WriteProfileString(kFileSection, "Last Dir", path.c_str());
+        profile.WriteProfileString(kFileSection, "Last File", name.c_str());
+    } else if (nCommand == ID_OPEN_BY_NAME) {
+        path = givenPath;
+        name = PathFileName(path);
+        ext = PathExtension(path);
+        profile.WriteProfileString(kFileSection, "Last Dir", path.c_str());
+        profile.WriteProfileString(kFileSection, "Last File", name.c_str());
+    } else if (nCommand == ID_FILE_SAVE) {
+        if (!m_pDataArray) return false;
+        if (m_strDbPath.empty()) return DoFileCommand(ID_FILE_SAVE_AS);
+        path = m_strDbPath;
+    } else {
+        return false;
+    }
+    ext.MakeUpper();
+    const bool opening = nCommand == ID_FILE_OPEN || nCommand == ID_OPEN_BY_NAME;
+    if (opening && (ext.Find("SPC") >= 0 || ext.Find("TXT") >= 0)) {
+        if (!ImportFile(path)) return false;
+        if (COrnReproView* view = GetReportView()) {
+            view->FillQuickSelectFeatures();
+            view->RefreshReport();
+        }
+        return true;
+    }
+    if (opening) {
+        if (ext.Find("ORS") < 0) {
+            AfxMessageBox(FormatString("This extension : <%s>, is not valid.\nGage R&R only opens TXT, SPC (text) and ORS files",
+                                       ext.c_str()).c_str(),
+                          MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        if (!FileExists(path)) {
+            // A later Save creates the file under this name.
+            m_strDbPath = path;
+            m_strDbName = name;
+            m_pDataArray = std::make_unique<CDataArray>();
+            m_bChanged = false;
+            return true;
+        }
+        CString message;
+        std::unique_ptr<CDataArray> loaded = CDataArray::Load(path, message);
+        if (!loaded) {
+            AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        m_strDbPath = path;
+        m_strDbName = name;
+        m_pDataArray = std::move(loaded);
+        m_bChanged = false;
+    } else {
+        if (nCommand == ID_FILE_SAVE_AS) {
+            m_strDbPath = path;
+            m_strDbName = name;
+        }
+        if (!SaveDatabase(path)) return false;
+    }
+    if (auto* app = dynamic_cast<CDocWinApp*>(AfxGetApp())) app->AddToRecentFileList(path.c_str());
+    SetTitle(FormatStringId(kTitleString, m_strDbName.c_str()).c_str());
+    CopyStateFromDatabase();
+    if (COrnReproView* view = GetReportView()) {
+        view->FillQuickSelectFeatures();
+        view->LoadReportFont();
+        view->RefreshReport();
+    }
+    return true;
+}
+
+bool COrnReproDoc::SaveChanges() {
+    return DoFileCommand(m_strDbPath.empty() ? ID_FILE_SAVE_AS : ID_FILE_SAVE);
+}
+
+BOOL COrnReproDoc::SaveModified() {
+    if (!IsModified()) return TRUE;
+    const CString name = m_strDbName.empty() ? GetTitle() : m_strDbName;
+    switch (AfxMessageBox(FormatString("Save changes to %s?", name.c_str()).c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES: return SaveChanges();
+    case IDNO: return TRUE;
+    default: return FALSE;
+    }
+}
+
+void COrnReproDoc::OnFileOpen() {
+    if (!SaveModified()) return;
+    DoFileCommand(ID_FILE_OPEN);
+}
+
+void COrnReproDoc::OnFileSave() { DoFileCommand(ID_FILE_SAVE); }
+
+void COrnReproDoc::OnFileSaveAs() { DoFileCommand(ID_FILE_SAVE_AS); }
 
 }  // namespace ornrepro

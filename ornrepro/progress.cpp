@@ -109,6 +109,11 @@ void CProgress::SetCounts(int a, int b) {
     ShowText();
 }
 
+void CProgress::SetText(const CString& text) {
+    m_strText = text;
+    ShowText();
+}
+
 void CProgress::ShowText() {
     if (!IsWindow()) return;
     SetDlgItemText(IDC_TEXT, m_strText.c_str());

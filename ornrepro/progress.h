@@ -17,6 +17,8 @@ public:
     // The format filled with x (truncated), and in percent mode with x of the total in percent too.
     void SetProgress(double x);
     void SetCounts(int a, int b);
+    // A text of the caller's own in place of the format.
+    void SetText(const CString& text);
     // Sets the format, shows it filled with 0 and puts the window on the screen.
     void Begin(UINT formatId, bool showPercent = false, double total = 0.0);
     // Runs the window's pending input; true once the user pressed Esc in it.

@@ -40,15 +40,56 @@ const std::map<UINT, const char*>& Table() {
         {139, "Current Database Statistics - All Studies"},
         {140, "Import Success!\nData records succesfully added to database."},
         {143, "Loading DataBase Index....%d (%s)"},
+        {144, "Operator : %s"},
+        {146, "Average"},
+        {147, "Part No."},
+        {148, "Range"},
+        {149, "XBar"},
+        {158, "Gage R && R Results"},
+        {159, "Study ID"},
+        {170, "Tolerance"},
         {174, "Gage R&&R percentage falls within the curent acceptable limits of %s."},
         {175, "The Gage R&&R limit exceeds the acceptable level of %s by %s."},
+        {176, "Warning !!!\nThe selected feature can not be printed\nwithout first applying a tolerance band."},
+        {177, "Results :"},
+        {179, "You have selected to delete the current study.\nTo delete this study, confirm with < OK>."},
+        {184, "Ornvik - Gage R&&R"},
+        {185, "Varnek Engineering Products, Inc."},
+        {187, "% Tol"},
+        {188, "% TV"},
         {189, "Impoting Ascii Data Records - %d"},
         {190, "Adding Feature Headers : %d from %d records."},
+        {191, "Feat No."},
+        {192, "Feature Name"},
+        {193, "Attribute"},
+        {194, "Gage R&&R"},
+        {195, "% Limit"},
         {196, "Building Summary Report : %d"},
+        {197, "                                                   "},
+        {1074, "#1"},
+        {1075, "#2"},
+        {1076, "#3"},
+        {1077, "#4"},
+        {1078, "#5"},
+        {1079, "#6"},
+        {1080, "#7"},
+        {1081, "#8"},
+        {1082, "#9"},
+        {1083, "#10"},
+        {32782, "Delete the current study from the database.\nDelete Study"},
+        {32785, "Activate the Graph controls.\nGraph Controls"},
+        {57344, "OrnRepro"},
     };
     return table;
 }
 }  // namespace
+
+bool FindString(UINT id, CString& text) {
+    auto it = Table().find(id);
+    if (it == Table().end()) return false;
+    text = it->second;
+    return true;
+}
 
 CString LoadString(UINT id) {
     auto it = Table().find(id);

@@ -4,6 +4,8 @@
 
 namespace ornrepro {
 
+// The framework's lookup of the program's own texts: true with the text when the table has it.
+bool FindString(UINT id, CString& text);
 // The text with this number; empty when there is none.
 CString LoadString(UINT id);
 // printf-style text of the table.

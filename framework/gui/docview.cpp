@@ -166,6 +166,8 @@ CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
+void CView::OnActivateView(BOOL, CView*, CView*) {}
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
@@ -187,6 +189,7 @@ CFrameWnd* CView::GetParentFrame() const {
 
 void CView::OnPaint() {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 

@@ -108,6 +108,12 @@ void CMDIFrameWnd::OnUpdateFrameMenu() {
     }
     if (!menu && m_defaultMenu.GetSafeHmenu()) menu = &m_defaultMenu;
     if (menu && menu != GetMenu()) SetMenu(menu);
+    if (CView* now = active ? active->GetActiveView() : nullptr; now != m_pActiveView) {
+        CView* old = m_pActiveView;
+        m_pActiveView = now;
+        if (old) old->OnActivateView(FALSE, now, old);
+        if (now) now->OnActivateView(TRUE, now, old);
+    }
     LoadAccelTable(active && active->GetResourceID() && AfxFindAccelerators(active->GetResourceID())
                        ? active->GetResourceID()
                        : m_nIDResource);
@@ -235,6 +241,7 @@ BOOL CMDIChildWnd::DestroyWindow() {
     QPointer<QMdiSubWindow> sub = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
     CMDIFrameWnd* frame = m_pMDIFrame;
     if (frame && frame->m_pLastActive == this) frame->m_pLastActive = nullptr;
+    if (frame && m_pView && frame->m_pActiveView == m_pView) frame->m_pActiveView = nullptr;
     m_pView = nullptr;
     const BOOL done = CFrameWnd::DestroyWindow();
     if (sub) delete sub.data();

@@ -53,6 +53,8 @@ private:
     CMenu m_defaultMenu;
     std::map<UINT, std::unique_ptr<CMenu>> m_docMenus;
     CMDIChildWnd* m_pLastActive = nullptr;
+    // The view last told it became active.
+    CView* m_pActiveView = nullptr;
 };
 
 class CMDIChildWnd : public CFrameWnd {

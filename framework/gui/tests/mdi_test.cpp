@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QWidget>
 #include <fstream>
+#include <vector>
 #include "framework/core/archive.h"
 #include "framework/core/profile.h"
 #include "framework/gui/docapp.h"
@@ -55,7 +56,12 @@ class CNoteView : public CView {
 public:
     void OnDraw(CDC*) override {}
     void OnUpdate(CView*, LPARAM, CObject*) override { ++m_updates; }
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView*) override {
+        EXPECT_EQ(bActivate != FALSE, pActivateView == this);
+        m_activations.push_back(bActivate != FALSE);
+    }
     int m_updates = 0;
+    std::vector<bool> m_activations;
 };
 IMPLEMENT_DYNCREATE(CNoteView, CView)
 
@@ -120,6 +126,20 @@ TEST_F(MdiTest, CommandsReachTheActiveDocumentAndAreDisabledWithoutOne) {
     CString menuText;
     frame->GetMenu()->GetMenuString(1, menuText, MF_BYPOSITION);
     EXPECT_EQ(menuText, "&Note") << "the document type's menu shows while one is active";
+}
+
+TEST_F(MdiTest, AViewHearsWhenItBecomesActiveAndWhenAnotherDoes) {
+    Command(ID_FILE_NEW);
+    auto* first = dynamic_cast<CNoteView*>(Active()->GetViews().front());
+    Command(ID_FILE_NEW);
+    auto* second = dynamic_cast<CNoteView*>(Active()->GetViews().front());
+    ASSERT_NE(first, second);
+    frame->MDIActivate(frame->GetChildFrames().front());
+    EXPECT_EQ(first->m_activations, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(second->m_activations, (std::vector<bool>{true, false}));
+    // Closing the active window makes the other one active.
+    frame->GetChildFrames().front()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(second->m_activations, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(MdiTest, ANewDocumentsWindowTakesThreeQuartersOfTheFrame) {
