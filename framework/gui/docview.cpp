@@ -187,6 +187,7 @@ CFrameWnd* CView::GetParentFrame() const {
 
 void CView::OnPaint() {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 

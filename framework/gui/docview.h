@@ -10,6 +10,7 @@ class CArchive;
 class CDC;
 class CDocTemplate;
 class CFrameWnd;
+class CPrintInfo;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -84,7 +85,25 @@ public:
     bool HasCommandHandler(UINT nID) const override;
     CFrameWnd* GetParentFrame() const;
 
+    // Printing, in this order: OnPreparePrinting (the dialog, or the default printer when direct),
+    // OnBeginPrinting, then per page OnPrepareDC, OnPrint with the page's drawing rectangle, and at the
+    // end OnEndPrinting. FALSE when the user cancelled or the printer could not print.
+    BOOL PrintView(BOOL bDirect);
+    // Sets the DC up for drawing; when printing, a view without a page count stops after page 1.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
 protected:
+    // The page range first (SetMinPage, SetMaxPage), then DoPreparePrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // The print dialog, or the default printer when direct; FALSE when cancelled or none.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // OnDraw by default.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // For ID_FILE_PRINT in a derived view's message map.
+    void OnFilePrint() { PrintView(FALSE); }
+
     void OnPaint() override;
     // The view belongs to its frame and goes with it.
     void PostNcDestroy() override;
