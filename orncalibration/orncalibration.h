@@ -23,9 +23,6 @@ public:
     CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
-    // Project files come with the charts.
-    void OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
     DECLARE_MESSAGE_MAP()
 
 private:
