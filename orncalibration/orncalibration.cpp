@@ -11,7 +11,6 @@
 #include "systemfolder.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
-IMPLEMENT_DYNCREATE(COrnCalibrationView, CView)
 
 BEGIN_MESSAGE_MAP(COrnCalibrationApp, CDocWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -66,7 +65,5 @@ CString ErrorTablePath() {
     if (!app || app->GetSystemFolder().empty()) return CLinearErrorFile::SystemPath();
     return CLinearErrorFile::PathIn(app->GetSystemFolder());
 }
-
-void COrnCalibrationView::OnDraw(CDC*) {}
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

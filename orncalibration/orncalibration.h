@@ -1,6 +1,7 @@
 // The calibration program's application, its child frame, its view and its about box.
 #pragma once
 #include <memory>
+#include "calview.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/docapp.h"
 #include "framework/gui/docview.h"
@@ -37,13 +38,6 @@ CString ErrorTablePath();
 
 class CChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CChildFrame)
-};
-
-// The project's window. It shows the charts once they are drawn by the chart control.
-class COrnCalibrationView : public CView {
-    DECLARE_DYNCREATE(COrnCalibrationView)
-public:
-    void OnDraw(CDC* pDC) override;
 };
 
 class CAboutDlg : public CDialog {

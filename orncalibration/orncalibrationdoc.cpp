@@ -90,6 +90,7 @@ void COrnCalibrationDoc::DeleteContents() {
     m_dLaserOffset = 0.0;
     m_bLaserOffsetSet = 0;
     m_bUseMetric = FALSE;
+    m_sizeViewExtent = CSize();
 }
 
 CDocData* COrnCalibrationDoc::GetCurrentChart() { return m_Charts.Find(m_nCurrentChart); }
@@ -247,9 +248,13 @@ void COrnCalibrationDoc::ApplyGroupLimits(double upperError, double lowerError, 
     m_nCurrentChart = current;
 }
 
-int COrnCalibrationDoc::GetCurrentLayout() const {
-    const int group = m_nChartGroupShown >= 10000 && m_nChartGroupShown <= 10002 ? m_nChartGroupShown - 10000 : 3;
-    return m_nGroupLayouts[group];
+int COrnCalibrationDoc::GetShownGroupIndex() const {
+    return m_nChartGroupShown >= 10000 && m_nChartGroupShown <= 10002 ? m_nChartGroupShown - 10000 : 3;
+}
+
+void COrnCalibrationDoc::SetViewExtent(int cx, int cy) {
+    if (cx) m_sizeViewExtent.cx = std::abs(cx);
+    if (cy) m_sizeViewExtent.cy = std::abs(cy);
 }
 
 namespace {

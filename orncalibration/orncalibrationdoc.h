@@ -51,8 +51,15 @@ public:
     void ApplyGroupLimits(double upperError, double lowerError, double upperDistance, double lowerDistance,
                           BYTE autoFitY, BYTE autoFitX);
     int GetGroupLayout(int group) const { return m_nGroupLayouts[group >= 0 && group < 3 ? group : 3]; }
-    int GetCurrentLayout() const;
+    int GetCurrentLayout() const { return m_nGroupLayouts[GetShownGroupIndex()]; }
+    // Groups 10000 to 10002 by their own index; any other identifier is group 10003.
+    int GetShownGroupIndex() const;
     BOOL IsCombinedView() const { return m_nCombinedCount > 1; }
+    const std::int32_t* GetShownGroup() const { return m_nChartGroups[GetShownGroupIndex()]; }
+    // A zero keeps the size held; others are held as their absolute value.
+    void SetViewExtent(int cx, int cy);
+    CSize GetViewExtent() const { return m_sizeViewExtent; }
+    CSize GetPaperSize() const { return m_sizePaper; }
     CString FormatTotalRange() const;
     CString FormatCalibrationSpread() const;
     CString FormatValidationSpread() const;
@@ -104,8 +111,16 @@ public:
     double m_dCalibrationSpread = 0.0;
     double m_dValidationSpread = 0.0;
     BOOL m_bUseMetric = FALSE;
+    // The printer's paper, filled in by printing, and the margins, in 0.001 inch.
+    CSize m_sizePaper;
+    CRect m_rectMargins{500, 500, 500, 500};
     double m_dLaserOffset = 0.0;
     BYTE m_bLaserOffsetSet = 0;
+
+private:
+    CSize m_sizeViewExtent;
+
+public:
 
 protected:
     DECLARE_MESSAGE_MAP()

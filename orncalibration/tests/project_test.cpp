@@ -345,3 +345,68 @@ TEST(ProjectFile, ACutOrForeignFileIsAnArchiveError) {
 }
 
 }  // namespace
+
+#include "orncalibration/chartpage.h"
+
+namespace {
+
+const CRect kScreenPage(48, -48, 768, -1008);
+
+TEST(ChartPage, TheScreenPageIsLetterWithHalfInchMarginsInHundredthsOfAnInch) {
+    EXPECT_EQ(ScreenPageRect(96, 96), kScreenPage);
+    EXPECT_EQ(ScreenPageExtents(96, 96), CSize(816, 1056));
+    EXPECT_EQ(CStandardPage::ChartRect(kScreenPage), CRect(84, -96, 732, -384)) << "5 % to 95 % wide, 5 % to 35 % high";
+    EXPECT_EQ(CStandardPage::DividingLineY(kScreenPage), -432);
+}
+
+TEST(ChartPage, CombinedViewsPlaceTheirChartsByCountAndLayout) {
+    const int L = 48, R = 768, T = -48, xm = (L + R) / 2;
+    auto x = [](double g) { return PageX(kScreenPage, g); };
+    auto y = [](double f) { return PageY(kScreenPage, f); };
+
+    const CCombinedPage grid3 = CombinedPageLayout(kScreenPage, 3, CChartFlags::ThreeOnGrid);
+    ASSERT_EQ(grid3.places.size(), 3u);
+    EXPECT_EQ(grid3.places[0].chart, CRect(x(0.033), y(0.0263), x(0.4833), y(0.3202)));
+    EXPECT_EQ(grid3.places[1].chart, CRect(x(0.5166), y(0.0263), x(0.9666), y(0.3202)));
+    EXPECT_EQ(grid3.places[2].chart, CRect(x(0.275), y(0.3465), x(0.725), y(0.6535))) << "centred below the two";
+    EXPECT_EQ(grid3.places[1].captionX1, xm);
+    EXPECT_FALSE(grid3.verticalLine);
+
+    const CCombinedPage column3 = CombinedPageLayout(kScreenPage, 3, CChartFlags::ThreeDown);
+    ASSERT_EQ(column3.places.size(), 3u);
+    for (const CChartPlace& p : column3.places) {
+        EXPECT_EQ(p.chart.left, x(0.033));
+        EXPECT_EQ(p.chart.right, x(0.9666));
+        EXPECT_EQ(p.captionX1, L);
+        EXPECT_EQ(p.captionX2, R);
+    }
+    EXPECT_EQ(column3.strips, (std::vector<int>{y(0.3333), y(0.6666)}));
+
+    const CCombinedPage five = CombinedPageLayout(kScreenPage, 5, 0);
+    EXPECT_EQ(five.places.size(), 5u);
+    EXPECT_FALSE(five.verticalLine);
+    const CCombinedPage six = CombinedPageLayout(kScreenPage, 6, 0);
+    ASSERT_EQ(six.places.size(), 6u);
+    EXPECT_TRUE(six.verticalLine);
+    EXPECT_EQ(six.places[5].chart, CRect(x(0.5166), y(0.6798), x(0.9666), y(0.9737)));
+
+    const CCombinedPage two = CombinedPageLayout(kScreenPage, 2, 0);
+    ASSERT_EQ(two.places.size(), 2u);
+    EXPECT_EQ(two.places[0].captionY, T);
+    EXPECT_EQ(two.places[1].captionY, y(0.5));
+    EXPECT_EQ(two.places[1].chart, CRect(x(0.066), y(0.525), x(0.933), y(0.95)));
+
+    const CCombinedPage down4 = CombinedPageLayout(kScreenPage, 4, CChartFlags::FourDown);
+    ASSERT_EQ(down4.places.size(), 4u);
+    EXPECT_EQ(down4.places[3].chart, CRect(x(0.04), y(0.7658), x(0.96), y(0.9921)));
+    EXPECT_EQ(down4.strips.size(), 3u);
+    const CCombinedPage grid4 = CombinedPageLayout(kScreenPage, 4, CChartFlags::FourOnGrid);
+    ASSERT_EQ(grid4.places.size(), 4u);
+    EXPECT_TRUE(grid4.verticalLine);
+    EXPECT_EQ(grid4.strips, std::vector<int>{y(0.5)});
+    EXPECT_EQ(grid4.places[3].chart, CRect(x(0.5166), y(0.525), x(0.9666), y(0.95)));
+
+    EXPECT_TRUE(CombinedPageLayout(kScreenPage, 7, 0).places.empty());
+}
+
+}  // namespace
