@@ -24,12 +24,27 @@ public:
     double m_dUpperLimit = 0.0;
 
 protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    // The page rectangle from the printer's paper and the project's margins, then the page.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // The print set-up first, then the page shown, as Print prints it.
+    void OnFilePrintDirect();
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
     // The mapping mode of the device, the page rectangle and the page's width and height.
     CRect PreparePage(CDC* pDC, CSize& extents);
     void DrawStandardPage(CDC* pDC, const CRect& page);
+    void DrawHeaderBlock(CDC* pDC, const CRect& page, CFont& pageFont);
+    void DrawHeaderCell(CDC* pDC, const CString& text, int column, int row, int gap, UINT format, const CRect& page);
+    void DrawPointTable(CDC* pDC, int precision, const CRect& page);
+    // The bottom of the cell drawn, relative to the page top; a row height of 0 is the text's own.
+    int DrawTableCell(CDC* pDC, const CString& text, int column, int gap, UINT format, int y, int rowH,
+                      const CRect& page);
+    int DrawValueCell(CDC* pDC, double value, int decimals, int column, int gap, UINT format, int y, int rowH,
+                      const CRect& page);
+    // The text's measured rectangle (a space for an empty text) with its top at y and extra added below.
+    static void MeasureText(CDC* pDC, CRect& rect, int y, const CString& text, UINT format, int extra);
     void DrawCombinedPage(CDC* pDC, int count);
     void DrawChartCaption(CDC* pDC, int x1, int y, int x2);
     void DrawChart(CDC* pDC, const CRect& chart);
@@ -38,6 +53,10 @@ protected:
     static void MakeFont(CFont& font, CDC* pDC, int points, int escapement = 0);
 
     CPen m_penFrame;
+    // The smaller font a long Notes text is fitted with; it stays selected until the page font returns.
+    CFont m_fontNotes;
+    // The point table's column boundaries as last drawn.
+    double m_dDataColumn[10];
 
     DECLARE_MESSAGE_MAP()
 };

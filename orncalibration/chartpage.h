@@ -2,6 +2,7 @@
 // standard page's proportions and the chart places of the combined views. A page rectangle has its y
 // pointing up (top above bottom); a proportion of its height goes down the page.
 #pragma once
+#include <cstdlib>
 #include <vector>
 #include "framework/gui/wintypes.h"
 
@@ -41,3 +42,24 @@ struct CCombinedPage {
 
 // The combined view of count charts (2 to 6) under the group's layout word; no places for another count.
 CCombinedPage CombinedPageLayout(const CRect& page, int count, int layout);
+
+// The point table of the standard page: seven columns of two pairs a row, or nine of three when the
+// rows offered cannot hold the pairs two a row.
+struct CPointTable {
+    static constexpr double kSeven[10] = {0.05, 0.19, 0.33, 0.47, 0.53, 0.67, 0.81, 0.95, 0, 0};
+    static constexpr double kNine[10] = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95};
+    // Heading top and bottom, and the header block's bottom above them.
+    static constexpr double kHeadingY[2] = {0.63, 0.65};
+    static constexpr double kHeaderBottom = 0.61;
+
+    // The height of a heading row (negative where y points up).
+    static int RowHeight(const CRect& page) { return int((page.bottom - page.top) * (kHeadingY[0] - kHeaderBottom)); }
+    // The first data row's top, relative to the page top.
+    static int FirstRowY(const CRect& page) { return int((page.bottom - page.top) * kHeadingY[1]) + RowHeight(page); }
+    // The rows of a heading row's height left between the first data row and the page bottom.
+    static int RowsOffered(const CRect& page) { return std::abs((FirstRowY(page) - page.bottom) / RowHeight(page)); }
+    static bool NineColumns(const CRect& page, int pairs) { return RowsOffered(page) < (pairs + 1) / 2; }
+    // The first of the pair's three columns, and the pair's row.
+    static int PairColumn(bool nine, int i) { return nine ? 3 * (i % 3) : (i % 2 ? 4 : 0); }
+    static int PairRow(bool nine, int i) { return nine ? i / 3 : i / 2; }
+};

@@ -410,3 +410,22 @@ TEST(ChartPage, CombinedViewsPlaceTheirChartsByCountAndLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChartPage, ThePointTableOffersNineteenRowsOnScreenAndOnLetter) {
+    const CRect printed(500, -500, 8000, -10500);
+    for (const CRect& page : {kScreenPage, printed}) {
+        EXPECT_EQ(CPointTable::RowsOffered(page), 19);
+        EXPECT_FALSE(CPointTable::NineColumns(page, 38));
+        EXPECT_TRUE(CPointTable::NineColumns(page, 39));
+    }
+    // Five pairs in seven columns: the fifth alone in columns 0 to 2 of the third row.
+    EXPECT_EQ(CPointTable::PairRow(false, 4), 2);
+    EXPECT_EQ(CPointTable::PairColumn(false, 4), 0);
+    EXPECT_EQ(CPointTable::PairColumn(false, 3), 4);
+    EXPECT_EQ(CPointTable::PairColumn(true, 5), 6);
+    EXPECT_EQ(CPointTable::PairRow(true, 5), 1);
+}
+
+}  // namespace
