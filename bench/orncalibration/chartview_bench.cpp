@@ -49,17 +49,8 @@ struct Session {
     }
 };
 
-Session& Shared() {
-    static Session* session = [] {
-        auto* made = new Session;
-        AtBenchmarksEnd([made] { delete made; });
-        return made;
-    }();
-    return *session;
-}
-
 void BM_SixChartRepaint(benchmark::State& state) {
-    Session& session = Shared();
+    Session& session = SharedForBenchmarks<Session>();
     if (!session.view) {
         state.SkipWithError("the project window did not open");
         return;
