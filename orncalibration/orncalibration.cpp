@@ -11,12 +11,9 @@
 #include "systemfolder.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
-IMPLEMENT_DYNCREATE(COrnCalibrationView, CView)
 
 BEGIN_MESSAGE_MAP(COrnCalibrationApp, CDocWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
-    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
 COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {
@@ -68,7 +65,5 @@ CString ErrorTablePath() {
     if (!app || app->GetSystemFolder().empty()) return CLinearErrorFile::SystemPath();
     return CLinearErrorFile::PathIn(app->GetSystemFolder());
 }
-
-void COrnCalibrationView::OnDraw(CDC*) {}
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

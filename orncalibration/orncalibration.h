@@ -1,6 +1,7 @@
 // The calibration program's application, its child frame, its view and its about box.
 #pragma once
 #include <memory>
+#include "calview.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/docapp.h"
 #include "framework/gui/docview.h"
@@ -23,9 +24,6 @@ public:
     CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
-    // Project files come with the charts.
-    void OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -40,13 +38,6 @@ CString ErrorTablePath();
 
 class CChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CChildFrame)
-};
-
-// The project's window. It shows the charts once they are drawn by the chart control.
-class COrnCalibrationView : public CView {
-    DECLARE_DYNCREATE(COrnCalibrationView)
-public:
-    void OnDraw(CDC* pDC) override;
 };
 
 class CAboutDlg : public CDialog {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "autocalibrate.h"
+#include "framework/core/archive.h"
 #include "framework/gui/docids.h"
 #include "framework/gui/msgbox.h"
 #include "laserconfigdlg.h"
@@ -23,51 +24,97 @@ BEGIN_MESSAGE_MAP(COrnCalibrationDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_X, OnUpdateImportErrorTable)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_Y, OnUpdateImportErrorTable)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_Z, OnUpdateImportErrorTable)
-    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
 BOOL COrnCalibrationDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return FALSE;
-    CDocData chart;
-    chart.m_strName.Format("Chart Number %d", 0);
-    m_Charts.push_back(chart);
-    m_nCurrentChart = 0;
-    SetTitle(chart.m_strName.c_str());
+    CreateChart(0, FALSE);
     m_nAveragingActive = 0;
     m_nAveragingCount = 1;
+    SetModifiedFlag();
     CopyEnvironmentReadings();
     return TRUE;
 }
 
-BOOL COrnCalibrationDoc::OnOpenDocument(const char*) {
-    AfxMessageBox("Opening calibration projects is not available in this version.", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-}
-
-BOOL COrnCalibrationDoc::OnSaveDocument(const char*) {
-    AfxMessageBox("Saving calibration projects is not available in this version.", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-}
-
-BOOL COrnCalibrationDoc::SaveModified() {
-    if (!IsModified()) return TRUE;
-    CString text;
-    text.Format("%s is not saved: saving calibration projects is not available in this version.", GetTitle().c_str());
-    if (AfxMessageBox(text.c_str(), MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL) return FALSE;
-    SetModifiedFlag(FALSE);
+BOOL COrnCalibrationDoc::OnOpenDocument(const char* lpszPathName) {
+    if (!CDocument::OnOpenDocument(lpszPathName)) return FALSE;
+    FitAllLimits();
     return TRUE;
+}
+
+void COrnCalibrationDoc::OnCloseDocument() {
+    m_nCurrentChart = 0;
+    CDocument::OnCloseDocument();
+}
+
+void COrnCalibrationDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteObject(&m_Charts);
+        ar << m_strCMMModel << m_strCMMSerial << m_strTechnician << m_strCalTool << m_strCustomer << m_nPrecision
+           << m_nCurrentChart;
+        for (const auto& group : m_nChartGroups)
+            for (std::int32_t slot : group) ar << slot;
+        for (std::int32_t layout : m_nGroupLayouts) ar << layout;
+        ar << m_nAveragingActive << m_nAveragingCount;
+        return;
+    }
+    CDataArray* charts = nullptr;
+    ar >> charts;
+    if (charts) m_Charts.m_Charts = std::move(charts->m_Charts);
+    delete charts;
+    ar >> m_strCMMModel >> m_strCMMSerial >> m_strTechnician >> m_strCalTool >> m_strCustomer >> m_nPrecision >>
+        m_nCurrentChart;
+    for (auto& group : m_nChartGroups)
+        for (std::int32_t& slot : group) ar >> slot;
+    for (std::int32_t& layout : m_nGroupLayouts) ar >> layout;
+    ar >> m_nAveragingActive >> m_nAveragingCount;
 }
 
 void COrnCalibrationDoc::DeleteContents() {
     m_Charts.clear();
     m_nCurrentChart = -1;
+    m_strCMMModel.Empty();
+    m_strCMMSerial.Empty();
+    m_strTechnician.Empty();
+    m_strCalTool.Empty();
+    m_strCustomer.Empty();
+    m_strWorkingNotes.Empty();
+    m_nPrecision = 6;
+    for (auto& group : m_nChartGroups) std::fill(std::begin(group), std::end(group), -1);
+    std::fill(std::begin(m_nGroupLayouts), std::end(m_nGroupLayouts), 0);
+    m_nAveragingActive = 0;
+    m_nAveragingCount = 1;
+    m_nChartGroupShown = 0;
+    m_nCombinedCount = 0;
+    m_dCalibrationSpread = m_dValidationSpread = 0.0;
+    m_dLaserOffset = 0.0;
+    m_bLaserOffsetSet = 0;
+    m_bUseMetric = FALSE;
+    m_sizeViewExtent = CSize();
 }
 
-CDocData* COrnCalibrationDoc::GetCurrentChart() {
-    for (CDocData& c : m_Charts)
-        if (c.m_nChartNumber == m_nCurrentChart) return &c;
-    return nullptr;
+CDocData* COrnCalibrationDoc::GetCurrentChart() { return m_Charts.Find(m_nCurrentChart); }
+
+void COrnCalibrationDoc::CreateChart(int axis, BOOL axisFixed) {
+    CDocData chart;
+    chart.m_nAxis = axis;
+    chart.m_bAxisFixed = axisFixed;
+    chart.m_Date = COleDateTime::GetCurrentTime();
+    chart.m_dUpperDistance = 80.0;
+    chart.m_dLowerDistance = 0.0;
+    chart.m_dUpperError = 0.0005;
+    chart.m_dLowerError = -0.0005;
+    chart.m_nChartNumber = m_Charts.GetNextChartNumber();
+    chart.m_strName.Format("Chart Number %d", chart.m_nChartNumber);
+    SetTitle(chart.m_strName.c_str());
+    m_nCurrentChart = chart.m_nChartNumber;
+    m_Charts.AddOrReplaceChart(chart);
+}
+
+void COrnCalibrationDoc::RenumberCharts() {
+    const int position = m_Charts.GetChartIndex(m_nCurrentChart);
+    m_Charts.RenumberCharts();
+    m_nCurrentChart = position;
 }
 
 void COrnCalibrationDoc::CopyEnvironmentReadings() {
@@ -113,56 +160,186 @@ BOOL COrnCalibrationDoc::IsAxisFixed() {
 }
 
 void COrnCalibrationDoc::AddCalibrationPoint(double laser, double dro, double difference) {
-    if (CDocData* chart = GetCurrentChart()) chart->m_CalList.push_back({laser, dro, difference});
+    m_Charts.AddCalibrationPoint(laser, dro, difference, m_nCurrentChart);
 }
 
 void COrnCalibrationDoc::AddValidationPoint(double laser, double dro, double difference) {
-    if (CDocData* chart = GetCurrentChart()) chart->m_ValList.push_back({laser, dro, difference});
+    m_Charts.AddValidationPoint(laser, dro, difference, m_nCurrentChart);
 }
 
-void COrnCalibrationDoc::AddCalibrationPair(double laser, double dro) {
-    AddCalibrationPoint(laser, dro, laser - dro);
+void COrnCalibrationDoc::AddCalibrationPair(double laser, double dro) { AddCalibrationTriple(laser, dro, laser - dro); }
+
+void COrnCalibrationDoc::AddCalibrationTriple(double laser, double dro, double difference) {
+    AddCalibrationPoint(laser, dro, difference);
     SetModifiedFlag();
 }
 
-void COrnCalibrationDoc::ClearCalibrationList() {
-    if (CDocData* chart = GetCurrentChart()) chart->m_CalList.clear();
-}
+void COrnCalibrationDoc::ClearCalibrationList() { m_Charts.ClearCalibrationList(m_nCurrentChart); }
 
-void COrnCalibrationDoc::ClearValidationList() {
-    if (CDocData* chart = GetCurrentChart()) chart->m_ValList.clear();
-}
+void COrnCalibrationDoc::ClearValidationList() { m_Charts.ClearValidationList(m_nCurrentChart); }
 
 void COrnCalibrationDoc::CopyCalibrationRows(std::vector<CCalDataPoint>& rows) {
     CDocData* chart = GetCurrentChart();
-    rows = chart ? chart->m_CalList : std::vector<CCalDataPoint>();
+    rows = chart ? chart->m_CalList.m_Points : std::vector<CCalDataPoint>();
 }
 
 void COrnCalibrationDoc::CopyValidationRows(std::vector<CCalDataPoint>& rows) {
     CDocData* chart = GetCurrentChart();
-    rows = chart ? chart->m_ValList : std::vector<CCalDataPoint>();
+    rows = chart ? chart->m_ValList.m_Points : std::vector<CCalDataPoint>();
 }
 
 void COrnCalibrationDoc::FitAllLimits() {
     CDocData* chart = GetCurrentChart();
     if (!chart) return;
-    if (!chart->m_CalList.empty()) {
-        double minLaser = 10000.0, maxLaser = -10000.0, minDiff = 10000.0, maxDiff = -10000.0;
-        for (const std::vector<CCalDataPoint>* list : {&chart->m_CalList, &chart->m_ValList})
-            for (const CCalDataPoint& p : *list) {
-                minLaser = std::min(minLaser, p.m_dLaser);
-                maxLaser = std::max(maxLaser, p.m_dLaser);
-                minDiff = std::min(minDiff, p.m_dDifference);
-                maxDiff = std::max(maxDiff, p.m_dDifference);
-            }
-        chart->m_dLowerDistance = minLaser;
-        chart->m_dUpperDistance = maxLaser;
-        chart->m_dUpperError = maxDiff;
-        chart->m_dLowerError = minDiff;
+    chart->m_dLowerDistance = m_Charts.GetMinLaser(m_nCurrentChart);
+    chart->m_dUpperDistance = m_Charts.GetMaxLaser(m_nCurrentChart);
+    chart->m_dUpperError = m_Charts.GetMaxDifference(m_nCurrentChart);
+    chart->m_dLowerError = m_Charts.GetMinDifference(m_nCurrentChart);
+    WidenErrorRange(1.1);
+    SetModifiedFlag();
+}
+
+void COrnCalibrationDoc::AutoFitLimits() {
+    CDocData* chart = GetCurrentChart();
+    if (!chart) return;
+    if (chart->m_bAutoFitY) {
+        chart->m_dUpperError = m_Charts.GetMaxDifference(m_nCurrentChart);
+        chart->m_dLowerError = m_Charts.GetMinDifference(m_nCurrentChart);
+        WidenErrorRange(1.1);
+        SetModifiedFlag();
     }
-    const double widen = std::fabs(0.1 * (chart->m_dUpperError - chart->m_dLowerError));
-    chart->m_dUpperError += widen;
-    chart->m_dLowerError -= widen;
+    if (chart->m_bAutoFitX) {
+        chart->m_dLowerDistance = m_Charts.GetMinLaser(m_nCurrentChart);
+        chart->m_dUpperDistance = m_Charts.GetMaxLaser(m_nCurrentChart);
+        SetModifiedFlag();
+    }
+}
+
+void COrnCalibrationDoc::WidenErrorRange(double factor) {
+    CDocData* chart = GetCurrentChart();
+    const double w = factor - 1.0;
+    if (!chart || w <= 0.0) return;
+    const double b = std::fabs(w * (chart->m_dUpperError - chart->m_dLowerError));
+    chart->m_dUpperError += b;
+    chart->m_dLowerError -= b;
+}
+
+CString COrnCalibrationDoc::GetAxisCaption() {
+    CDocData* chart = GetCurrentChart();
+    if (!chart) return CString();
+    CString caption = chart->GetAxisName();
+    if (chart->m_bAxisFixed) caption += "*";
+    return caption;
+}
+
+double COrnCalibrationDoc::GetTotalRange() const {
+    return m_Charts.GetMaxLaser(m_nCurrentChart) - m_Charts.GetMinLaser(m_nCurrentChart);
+}
+
+void COrnCalibrationDoc::ApplyGroupLimits(double upperError, double lowerError, double upperDistance,
+                                          double lowerDistance, BYTE autoFitY, BYTE autoFitX) {
+    const int current = m_nCurrentChart;
+    for (std::int32_t slot : m_nChartGroups[3]) {
+        if (!m_Charts.ChartExists(slot)) continue;
+        m_nCurrentChart = slot;
+        SetLimits(upperError, lowerError, upperDistance, lowerDistance);
+        SetAutoFit(autoFitY, autoFitX);
+    }
+    m_nCurrentChart = current;
+}
+
+int COrnCalibrationDoc::GetShownGroupIndex() const {
+    return m_nChartGroupShown >= 10000 && m_nChartGroupShown <= 10002 ? m_nChartGroupShown - 10000 : 3;
+}
+
+void COrnCalibrationDoc::SetViewExtent(int cx, int cy) {
+    if (cx) m_sizeViewExtent.cx = std::abs(cx);
+    if (cy) m_sizeViewExtent.cy = std::abs(cy);
+}
+
+namespace {
+
+CString FormatValue(double value, int decimals) {
+    CString text;
+    text.Format("%.*lf", decimals, value);
+    return text;
+}
+
+// An environment reading outside its sensor's range was never taken.
+CString FormatReading(double value, double lowest, int decimals) {
+    return value > 200.0 || value < lowest ? CString("** Not Set **") : FormatValue(value, decimals);
+}
+
+}  // namespace
+
+CString COrnCalibrationDoc::FormatTotalRange() const { return FormatValue(GetTotalRange(), m_nPrecision); }
+
+CString COrnCalibrationDoc::FormatCalibrationSpread() const { return FormatValue(m_dCalibrationSpread, m_nPrecision); }
+
+CString COrnCalibrationDoc::FormatValidationSpread() const { return FormatValue(m_dValidationSpread, m_nPrecision); }
+
+CString COrnCalibrationDoc::FormatAirPressure() {
+    CDocData* chart = GetCurrentChart();
+    return FormatReading(chart ? chart->m_dAirPressure : 0.0, 1.0, m_nPrecision);
+}
+
+CString COrnCalibrationDoc::FormatAirTemperature() {
+    CDocData* chart = GetCurrentChart();
+    return FormatReading(chart ? chart->m_dAirTemp : 0.0, 20.0, 2);
+}
+
+CString COrnCalibrationDoc::FormatMaterialTemperature() {
+    CDocData* chart = GetCurrentChart();
+    return FormatReading(chart ? chart->m_dMaterialTemp : 0.0, 20.0, 2);
+}
+
+void COrnCalibrationDoc::SetChartName(const CString& name) {
+    if (CDocData* chart = GetCurrentChart()) {
+        chart->m_strName = name;
+        SetTitle(name.c_str());
+    }
+}
+
+void COrnCalibrationDoc::SetChartNotes(const CString& notes) {
+    if (CDocData* chart = GetCurrentChart()) chart->m_strNotes = notes;
+}
+
+void COrnCalibrationDoc::SetAxis(int axis) {
+    if (CDocData* chart = GetCurrentChart()) {
+        chart->m_nAxis = axis;
+        SetModifiedFlag();
+    }
+}
+
+void COrnCalibrationDoc::SetLimits(double upperError, double lowerError, double upperDistance, double lowerDistance) {
+    if (CDocData* chart = GetCurrentChart()) {
+        chart->m_dUpperError = upperError;
+        chart->m_dLowerError = lowerError;
+        chart->m_dUpperDistance = upperDistance;
+        chart->m_dLowerDistance = lowerDistance;
+        SetModifiedFlag();
+    }
+}
+
+void COrnCalibrationDoc::SetAutoFit(BYTE autoFitY, BYTE autoFitX) {
+    if (CDocData* chart = GetCurrentChart()) {
+        chart->m_bAutoFitY = autoFitY;
+        chart->m_bAutoFitX = autoFitX;
+        SetModifiedFlag();
+    }
+}
+
+void COrnCalibrationDoc::SetPrecision(int precision) {
+    m_nPrecision = precision;
+    SetModifiedFlag();
+}
+
+void COrnCalibrationDoc::SetMachineTexts(const CString& model, const CString& serial, const CString& technician,
+                                         const CString& tool) {
+    m_strCMMModel = model;
+    m_strCMMSerial = serial;
+    m_strTechnician = technician;
+    m_strCalTool = tool;
     SetModifiedFlag();
 }
 

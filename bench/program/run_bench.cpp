@@ -53,17 +53,8 @@ struct Session {
     }
 };
 
-Session& Shared() {
-    static Session* session = [] {
-        auto* made = new Session;
-        AtBenchmarksEnd([made] { delete made; });
-        return made;
-    }();
-    return *session;
-}
-
 void BM_RunOfTenThousandSteps(benchmark::State& state) {
-    Session& session = Shared();
+    Session& session = SharedForBenchmarks<Session>();
     if (!session.frame) {
         state.SkipWithError("the main window did not start");
         return;

@@ -72,14 +72,14 @@ TEST_F(CalFakeTest, TheStripsProjectButtonsNeedAProject) {
     EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_HOME)->IsWindowEnabled());
 }
 
-TEST_F(CalFakeTest, ExitWithAnUnsavedNewProjectEndsTheProgramAfterSayingSoOnce) {
+TEST_F(CalFakeTest, ExitWithAnUnsavedNewProjectAsksTheSaveQuestionOnceAndNoEndsTheProgram) {
     Start();
     ASSERT_TRUE(Project()->IsModified());
     std::vector<CString> messages;
     {
-        CModalResponderScope ok([&](CModalRequest& r) -> INT_PTR {
+        CModalResponderScope no([&](CModalRequest& r) -> INT_PTR {
             messages.push_back(r.text);
-            return IDOK;
+            return IDNO;
         });
         Command(ID_APP_EXIT);
         AfxPumpUntilIdle();
@@ -87,7 +87,7 @@ TEST_F(CalFakeTest, ExitWithAnUnsavedNewProjectEndsTheProgramAfterSayingSoOnce) 
     EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "the program ended";
     m_frame = nullptr;
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Chart Number 0 is not saved: saving calibration projects is not available in this version.");
+    EXPECT_EQ(messages[0], "Save changes to Chart Number 0?");
 }
 
 TEST_F(CalFakeTest, TheFrameOpensWholeOnTheScreenWithItsStripsInRowsOfTheirOwn) {
