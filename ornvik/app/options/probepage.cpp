@@ -93,7 +93,7 @@ BEGIN_MESSAGE_MAP(DefaultProbePage, CSystemOptionsPage)
     ON_EN_CHANGE(IDC_REF_SPHERE, OnSphereChange)
 END_MESSAGE_MAP()
 
-bool DefaultProbePage::IsMotorisedHead(int head) { return head >= 8 && head <= 11 || head == 15; }
+bool DefaultProbePage::IsMotorisedHead(int head) { return (head >= 8 && head <= 11) || head == 15; }
 
 void DefaultProbePage::DoDataExchange(CDataExchange* pDX) {
     CSystemOptionsPage::DoDataExchange(pDX);

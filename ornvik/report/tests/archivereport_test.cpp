@@ -163,7 +163,9 @@ TEST_F(ArchiveReportTest, TrackFeatureOpensThePickerOnTheStoredInspection) {
         if (r.kind == ModalKind::MessageBox) return IDOK;
         seen.push_back(r.window->GetSafeHwnd()->windowTitle().toUtf8().constData());
         if (auto* d = dynamic_cast<CArchiveDbTools*>(r.window)) PressButton(d, CArchiveDbTools::IDC_TRACK);
-        if (auto* p = dynamic_cast<CArchiveFeatureSelection*>(r.window)) EXPECT_EQ(p->GetList().GetItemCount(), 1);
+        if (auto* p = dynamic_cast<CArchiveFeatureSelection*>(r.window)) {
+            EXPECT_EQ(p->GetList().GetItemCount(), 1);
+        }
         return IDCANCEL;
     });
     CArchiveDbTools dialog(host, nullptr);

@@ -238,8 +238,10 @@ TEST_F(SpcFileTest, EveryTaggedValueOfEachKindKeepsItsCodeAndText) {
     ent_tp& vector = add(kKindPoint, 'E', '5', 0);
     vector.block.point.direction[2] = 1.0;
     add(kKindPoint, 'M', 'A', Bitflags::Polar);
-    AddCircle(++number, 200 + number, '2', 1.5, 0.25).spcFlags.SetWord(kAll);
-    AddCircle(++number, 200 + number, '4', 2.5, 0.5).spcFlags.SetWord(kAll);
+    ++number;
+    AddCircle(number, 200 + number, '2', 1.5, 0.25).spcFlags.SetWord(kAll);
+    ++number;
+    AddCircle(number, 200 + number, '4', 2.5, 0.5).spcFlags.SetWord(kAll);
     const double start[3] = {0.0, 1.0, 0.0}, end[3] = {1.0, 1.5, 0.0};
     ent_tp& line = add(kKindLine, 'M', '2', 0);
     std::copy(start, start + 3, line.block.line.start);
