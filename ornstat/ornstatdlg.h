@@ -156,6 +156,7 @@ protected:
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
     void OnUpdateNever(CCmdUI* pCmdUI);
     void OnAppend();
+    void OnAutoUpdateSetup();
     void OnAutoUpdateExecute();
 
     void OnPrecision(UINT id);

@@ -5,6 +5,7 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "appendoptionsdlg.h"
+#include "autoupdatelinksdlg.h"
 #include "filelocationsdlg.h"
 #include "ornstat/model/autoupdate.h"
 #include "ornstatdlg.h"
@@ -201,6 +202,12 @@ void COrnStatDlg::OnAppend() {
     }
     m_db->path = path;
     m_db->modified = 1;
+}
+
+void COrnStatDlg::OnAutoUpdateSetup() {
+    if (!m_db) return;
+    CAutoUpdateLinks links(*m_db, this);
+    links.DoModal();
 }
 
 void COrnStatDlg::OnAutoUpdateExecute() {
