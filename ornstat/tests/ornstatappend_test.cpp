@@ -1,5 +1,7 @@
 // Append and the execution of the characteristics' links, driven from the menu as a user drives them.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/winapp.h"
@@ -298,4 +300,35 @@ TEST_F(LinksTest, HelpModeOpensTheTopicAndChangesNothing) {
     EXPECT_EQ(helpTopics, std::vector<int>{2});
     EXPECT_TRUE(Paths("H1").empty());
     EXPECT_FALSE(dlg->GetDatabase()->modified);
+}
+
+namespace {
+// The statistics file that the main program's end-to-end run against the simulated machine writes.
+CString RunOutput() {
+    const CString path = CString(ORNSTAT_TEST_DATA) + "/Block.OZQ";
+    EXPECT_TRUE(FileExists(path)) << "missing fixture " << path;
+    return path;
+}
+
+class RunOutputTest : public AppendTest {};
+}  // namespace
+
+// The run's program selects no feature for statistics, so its file holds no characteristic.
+TEST_F(RunOutputTest, TheRunsStatisticsFileOpensAppendsAndFeedsALink) {
+    const CString run = TestPath("Block.OZQ");
+    std::filesystem::copy_file(std::string(RunOutput()), std::string(run));
+    Open(run);
+    ASSERT_NE(dlg->GetDatabase(), nullptr);
+    EXPECT_EQ(dlg->GetDatabase()->Headers().GetCount(), 0);
+    EXPECT_EQ(dlg->GetTree().GetCount(), 0u);
+    dlg.reset();
+
+    Open(WriteDatabase("earlier.OZQ", {Days("A", {0, 1})}));
+    dlg->GetDatabase()->FindHeaderObject("A")->AddLink(run, 0);
+    Append({}, IDOK, run);
+    EXPECT_EQ(HeaderNames(), std::vector<CString>{"A"});
+    EXPECT_EQ(Records("A"), 2);
+    Choose("File", "Auto Update - Execute");
+    EXPECT_EQ(Records("A"), 2);
+    EXPECT_EQ(dlg->GetDatabase()->FindHeaderObject("A")->GetLink(1)->lastUpdate.m_dt, 0.0);
 }
