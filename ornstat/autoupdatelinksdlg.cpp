@@ -108,8 +108,7 @@ void CAutoUpdateLinks::UpdateButtons() {
 }
 
 CString CAutoUpdateLinks::BrowseForDatabase() {
-    CString folder = AfxGetProfile().GetProfileString("File Locations", "Default SPC Dir",
-                                                      CFileLocationsDlg::DefaultFolder(1).c_str());
+    CString folder = CFileLocationsDlg::StoredFolder(1);
     CString start = AfxGetProfile().GetProfileString("OrnStat", "Last AutoLink", folder.c_str());
     CFileDialog dialog(TRUE, "ozq", start.c_str(), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                        "OrnStat Db (*.ozq)|*.ozq|All Files (*.*)|*.*||", this);

@@ -23,8 +23,7 @@ std::unique_ptr<COrnStatDb> NewDatabase() {
 }
 
 CString DefaultSpcFolder() {
-    CString folder = AfxGetProfile().GetProfileString("File Locations", "Default SPC Dir",
-                                                      CFileLocationsDlg::DefaultFolder(1).c_str());
+    CString folder = CFileLocationsDlg::StoredFolder(1);
     // A fresh installation has not made it yet; the dialog would start elsewhere.
     AfxEnsureFolder(folder);
     return folder;
