@@ -332,3 +332,21 @@ TEST_F(RunOutputTest, TheRunsStatisticsFileOpensAppendsAndFeedsALink) {
     EXPECT_EQ(Records("A"), 2);
     EXPECT_EQ(dlg->GetDatabase()->FindHeaderObject("A")->GetLink(1)->lastUpdate.m_dt, 0.0);
 }
+
+TEST_F(LinksTest, NextFileOnALinkRepointsItForAFreshUpdate) {
+    COrnStatObject* h1 = dlg->GetDatabase()->FindHeaderObject("H1");
+    h1->AddLink(x, 0);
+    h1->GetLink(1)->lastUpdate = COleDateTime(2006, 5, 1, 0, 0, 0);
+    files = {y};
+    Setup([&](CAutoUpdateLinks& d) {
+        HTREEITEM link = d.GetTree().GetChildItem(Root(d, "H1"));
+        d.GetTree().SelectItem(link);
+        PressButton(&d, 1015);
+        PressButton(&d, 1090);
+        EXPECT_EQ(d.GetTree().GetItemText(link), y);
+    });
+    ASSERT_EQ(Paths("H1"), std::vector<CString>{y});
+    EXPECT_EQ(h1->GetLink(1)->lastUpdate.m_dt, 0.0);
+    EXPECT_EQ(h1->GetLink(1)->newestOnly, 1);
+    EXPECT_TRUE(Paths("H2").empty());
+}
