@@ -89,11 +89,13 @@ CString CFileLocationsDlg::VerifyFolder(const CString& path) {
     return VerifyFolderPath(path, questions);
 }
 
+CString CFileLocationsDlg::StoredFolder(int i) {
+    return AfxGetProfile().GetProfileString(kSection, FolderKey(i), DefaultFolder(i).c_str());
+}
+
 BOOL CFileLocationsDlg::OnInitDialog() {
-    CProfile& p = AfxGetProfile();
-    for (int i = 0; i < kFolders; ++i)
-        m_folders[i] = VerifyFolder(p.GetProfileString(kSection, FolderKey(i), DefaultFolder(i).c_str()));
-    m_interface = p.GetProfileInt(kSection, "Interface", 2);
+    for (int i = 0; i < kFolders; ++i) m_folders[i] = VerifyFolder(StoredFolder(i));
+    m_interface = AfxGetProfile().GetProfileInt(kSection, "Interface", 2);
     CDialog::OnInitDialog();
     ShowInterface();
     m_modified = false;

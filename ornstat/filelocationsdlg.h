@@ -16,6 +16,8 @@ public:
     // The default of folder i (0 system, 1 files, 2 export, 3 ornvik SPC, 4 OrnCAD SPC).
     static CString DefaultFolder(int i);
     static const char* FolderKey(int i);
+    // Folder i as stored, its default when none is.
+    static CString StoredFolder(int i);
 
     CString m_folders[kFolders];
     int m_interface = -1;

@@ -31,6 +31,8 @@ public:
     static constexpr UINT kShowHelpMessage = 1000;
     static constexpr DWORD kHeaderItemBase = 100000000;
     static constexpr int kRecentFiles = 5;
+    // Open in the append mode: the file's headers join the open database.
+    static constexpr UINT kAppendCommand = 32815;
 
     explicit COrnStatDlg(CWnd* pParent = nullptr);
     ~COrnStatDlg() override;
@@ -153,6 +155,9 @@ protected:
     void OnUpdateNeedsDatabase(CCmdUI* pCmdUI);
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
     void OnUpdateNever(CCmdUI* pCmdUI);
+    void OnAppend();
+    void OnAutoUpdateSetup();
+    void OnAutoUpdateExecute();
 
     void OnPrecision(UINT id);
     void OnUpdatePrecision(CCmdUI* pCmdUI);

@@ -77,8 +77,7 @@ void COrnStatDlg::OnConfigureExportFields() {
 void COrnStatDlg::ExportAscii() {
     const CString restriction = m_exportRestriction;
     m_exportRestriction.clear();
-    CString folder = AfxGetProfile().GetProfileString("File Locations", "Default ASCII Dir",
-                                                      CFileLocationsDlg::DefaultFolder(2).c_str());
+    CString folder = CFileLocationsDlg::StoredFolder(2);
     AfxEnsureFolder(folder);
     CFileDialog dialog(FALSE, "ASC", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kExportFilter, this);
     dialog.m_ofn.lpstrInitialDir = folder.c_str();

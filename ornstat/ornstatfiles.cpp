@@ -4,7 +4,10 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "appendoptionsdlg.h"
+#include "autoupdatelinksdlg.h"
 #include "filelocationsdlg.h"
+#include "ornstat/model/autoupdate.h"
 #include "ornstatdlg.h"
 #include "ornstatstrings.h"
 
@@ -20,8 +23,7 @@ std::unique_ptr<COrnStatDb> NewDatabase() {
 }
 
 CString DefaultSpcFolder() {
-    CString folder = AfxGetProfile().GetProfileString("File Locations", "Default SPC Dir",
-                                                      CFileLocationsDlg::DefaultFolder(1).c_str());
+    CString folder = CFileLocationsDlg::StoredFolder(1);
     // A fresh installation has not made it yet; the dialog would start elsewhere.
     AfxEnsureFolder(folder);
     return folder;
@@ -119,6 +121,8 @@ void COrnStatDlg::AfterOpen() {
 }
 
 BOOL COrnStatDlg::OpenDatabase(UINT commandId) {
+    const bool append = commandId == kAppendCommand;
+    if (append && !m_db) return FALSE;
     if (!AskSaveBeforeDiscard(182)) return FALSE;
     std::vector<CString> recent = ReadRecentFiles();
     CString path;
@@ -126,15 +130,16 @@ BOOL COrnStatDlg::OpenDatabase(UINT commandId) {
         path = recent[commandId - 57616];
         if (path.IsEmpty()) return FALSE;
     } else {
-        CString start = AfxGetProfile().GetProfileString("OrnStat", "Last Opened File", "");
+        CString start = append ? CString() : AfxGetProfile().GetProfileString("OrnStat", "Last Opened File", "");
         CFileDialog dialog(TRUE, "OZQ", start.c_str(), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter, this);
         CString folder = DefaultSpcFolder();
         if (start.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder.c_str();
         if (dialog.DoModal() != IDOK) return FALSE;
         path = dialog.GetPathName();
     }
-    // The window keeps what it shows until the new file has loaded.
-    if (!LoadInto(path)) return FALSE;
+    // The window keeps what it shows until the new file has loaded; a failed append keeps the headers
+    // the database had.
+    if (append ? !m_db->LoadStore(false, false, path) : !LoadInto(path)) return FALSE;
     AfterOpen();
     AfxGetProfile().WriteProfileString("OrnStat", "Last Opened File", path.c_str());
     SetTitle();
@@ -182,4 +187,30 @@ bool COrnStatDlg::SaveDatabaseAs() {
     m_db->modified = 0;
     SetTitle();
     return true;
+}
+
+void COrnStatDlg::OnAppend() {
+    if (!m_db) return;
+    CAppendOptions options(this);
+    if (options.DoModal() != IDOK) return;
+    const CString path = m_db->path;
+    if (!OpenDatabase(kAppendCommand)) return;
+    if (options.m_headerControl == 0) {
+        CombineHeaders(*m_db, options.m_dateControl != 0);
+        RebuildAll();
+    }
+    m_db->path = path;
+    m_db->modified = 1;
+}
+
+void COrnStatDlg::OnAutoUpdateSetup() {
+    if (!m_db) return;
+    CAutoUpdateLinks links(*m_db, this);
+    links.DoModal();
+}
+
+void COrnStatDlg::OnAutoUpdateExecute() {
+    if (!m_db) return;
+    std::unique_ptr<COrnStatDb> scratch = NewDatabase();
+    if (RunAutoUpdate(*m_db, *scratch, {}, false)) RebuildAll();
 }

@@ -89,7 +89,7 @@ TEST_F(WindowTest, MenuItemsFollowTheirRules) {
     EXPECT_TRUE(Item("File", "Open...").enabled);
     EXPECT_FALSE(Item("File", "Save").enabled);
     EXPECT_FALSE(Item("File", "Close").enabled) << "no handler";
-    EXPECT_FALSE(Item("File", "Append...").enabled) << "no handler";
+    EXPECT_TRUE(Item("File", "Append...").enabled);
     EXPECT_FALSE(Item("Control Attributes", "Use 6 Sigma").enabled);
     EXPECT_TRUE(Item("Control Attributes", "Show Graph Bars").checked);
     EXPECT_TRUE(Item("Control Attributes", "Digital Readout Precision 4").checked);
