@@ -15,8 +15,8 @@ const CDialogTemplateRegistration kTemplate(
      160,
      62,
      {
-         {DlgItemKind::LText, 0, "Feature Number:", 7, 9, 56, 10},
-         {DlgItemKind::Edit, CJumpToFeatureDlg::IDC_NUMBER, "", 66, 7, 40, 13},
+         {DlgItemKind::LText, 0, "Feature Number:", 7, 9, 62, 10},
+         {DlgItemKind::Edit, CJumpToFeatureDlg::IDC_NUMBER, "", 70, 7, 38, 13},
          {DlgItemKind::LText, 0, "Range:", 7, 26, 30, 10},
          {DlgItemKind::LText, CJumpToFeatureDlg::IDC_LOWEST, "", 40, 26, 24, 10},
          {DlgItemKind::LText, 0, "to", 66, 26, 12, 10},

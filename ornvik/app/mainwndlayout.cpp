@@ -83,6 +83,15 @@ CLayoutResult ComputePaneLayout(const CLayoutInput& in) {
 }
 
 BEGIN_MESSAGE_MAP(CMainWndLayout, CCmdTarget)
+    ON_UPDATE_COMMAND_UI(308, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(310, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(312, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(314, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(316, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(336, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(879, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(2435, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(3627, OnUpdateToggleBar)
     ON_COMMAND_EX_RANGE(308, 308, OnToggleBar)
     ON_COMMAND_EX_RANGE(310, 310, OnToggleBar)
     ON_COMMAND_EX_RANGE(312, 312, OnToggleBar)
@@ -198,6 +207,12 @@ BOOL CMainWndLayout::OnToggleBar(UINT nID) {
         m_wnd.m_GraphicWin.OnRefresh();
     }
     return TRUE;
+}
+
+void CMainWndLayout::OnUpdateToggleBar(CCmdUI* pCmdUI) {
+    const CWnd* bar = BarOf(pCmdUI->m_nID);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar && bar->IsWindowVisible() ? 1 : 0);
 }
 
 void CMainWndLayout::OnResultsLayout(UINT nID) {

@@ -66,6 +66,8 @@ public:
     CLayoutInput CollectLayoutInput() const;
 
     BOOL OnToggleBar(UINT nID);
+    // The framework's bar check: the item of a bar is checked while the bar shows.
+    void OnUpdateToggleBar(CCmdUI* pCmdUI);
     void OnResultsLayout(UINT nID);
     void OnViewZoom(UINT nID);
     void OnDisplayHits(UINT nID);

@@ -27,8 +27,8 @@ const CDialogTemplateRegistration kTemplate(
       {DlgItemKind::PushButton, D::IDC_VIEW_FILE, "&View File", 246, 43, 76, 14},
       {DlgItemKind::PushButton, D::IDC_BUILD_RECORDS, "Build Recs", 246, 61, 76, 14},
       {DlgItemKind::GroupBox, -1, "Db Stats", 242, 84, 84, 36},
-      {DlgItemKind::LText, -1, "Number of Recs", 248, 96, 52, 10},
-      {DlgItemKind::LText, D::IDC_RECORD_COUNT, "", 302, 96, 20, 10},
+      {DlgItemKind::LText, -1, "Number of Recs", 248, 96, 58, 10},
+      {DlgItemKind::LText, D::IDC_RECORD_COUNT, "", 306, 96, 18, 10},
       {DlgItemKind::LText, D::IDC_FILE_NAME, "", 7, 238, 230, 16},
       {DlgItemKind::DefPushButton, IDOK, "OK", 246, 220, 76, 14},
       {DlgItemKind::PushButton, IDCANCEL, "Cancel", 246, 238, 76, 14}}});

@@ -159,13 +159,20 @@ TEST_F(BarMenusTest, ARightClickOnABarOpensTheMenuOfTheModeAndOnTheViewsNone) {
 
 TEST_F(BarMenusTest, ARightClickOnTheFeaturesBarOpensToolBarStatusWhoseItemToggles) {
     CToolBar& pcs = m_frame->m_Toolbars[MainWnd::TB_PCS];
-    const BOOL shown = pcs.IsWindowVisible();
-    CModalResponderScope scope([](CModalRequest& request) -> INT_PTR {
-        return request.kind == ModalKind::PopupMenu ? INT_PTR(MenuCommandByText(request.menu, "PCS Controls")) : 0;
-    });
-    QTest::mouseClick(FeaturesBar(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
-    AfxPumpUntilIdle();
-    EXPECT_NE(pcs.IsWindowVisible(), shown);
+    for (int click = 0; click < 2; ++click) {
+        const BOOL shown = pcs.IsWindowVisible();
+        bool checked = !shown;
+        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+            if (request.kind != ModalKind::PopupMenu) return 0;
+            const UINT id = MenuCommandByText(request.menu, "PCS Controls");
+            checked = (request.menu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+            return INT_PTR(id);
+        });
+        QTest::mouseClick(FeaturesBar(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        AfxPumpUntilIdle();
+        EXPECT_EQ(checked, shown != FALSE) << "the item shows whether its bar does";
+        EXPECT_NE(pcs.IsWindowVisible(), shown);
+    }
 }
 
 class ToolBarStatusTest : public BarMenusTest {
