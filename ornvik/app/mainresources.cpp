@@ -98,6 +98,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "Auto Features"},
     {MF_STRING, ID_CIRCLE_GENERATOR, "Circle Generator"},
     {MF_STRING, ID_CYLINDER_GENERATOR, "Cylinder Generator"},
+    {MF_STRING, ID_THREAD_LOCATION, "Automatic Motion Path for Thread Locations"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&PCS"},

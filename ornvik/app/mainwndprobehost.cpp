@@ -3,6 +3,8 @@
 #include "cmdintercept.h"
 #include "mydefaultsheet.h"
 #include "optionquery.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
 
 namespace {
 constexpr int kMotorizedHeadOption = 227;
@@ -48,3 +50,17 @@ void CMainWndProbeHost::RedrawMenuBar() { m_wnd.DrawMenuBar(); }
 void CMainWndProbeHost::RefreshResults() { m_wnd.m_ResultWin.Refresh(true); }
 void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, false); }
 ent_tp* CMainWndProbeHost::CreateStep(UINT code) { return m_wnd.Program().CreateCommandFeature(code, 0.0, ""); }
+
+void CMainWndProbeHost::ApplyTipOffset(const double* in, double* out) {
+    StylusDb& db = TheStylusDb();
+    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false);
+}
+
+bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {
+    const StylusDb& db = TheStylusDb();
+    const Stylus_tp* current = db.GetCurrent();
+    const Stylus_tp* reference = db.GetReferenceStylus();
+    if (!current || !reference || current->qualType != 0) return false;
+    for (int i = 0; i < 3; ++i) delta[i] = reference->offset[i] - current->offset[i];
+    return true;
+}

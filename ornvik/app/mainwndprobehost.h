@@ -45,6 +45,8 @@ public:
     void RefreshResults() override;
     void FillResults() override;
     ent_tp* CreateStep(UINT code) override;
+    void ApplyTipOffset(const double* in, double* out) override;
+    bool ReferenceStylusDelta(double* delta) override;
 
 private:
     MainWnd& m_wnd;

@@ -1,6 +1,8 @@
 #include "autofeaturepart.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/autofeature/autothread.h"
 #include "ornvik/autofeature/boltholegenerator.h"
 #include "ornvik/autofeature/circleedit.h"
 #include "ornvik/autofeature/coneedit.h"
@@ -8,6 +10,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
 BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
@@ -18,7 +21,12 @@ BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_CIRCLE_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_COMMAND_RANGE(ID_BOLT_HOLE_PATTERN, ID_BOLT_HOLE_PATTERN, OnAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateAutoFeatureGenerator)
+    ON_COMMAND(CAutoThread::kCommand, OnAutoThread)
 END_MESSAGE_MAP()
+
+CAutoFeaturePart::CAutoFeaturePart(CAutoFeaturePartHost& host) : m_host(host) {}
+
+CAutoFeaturePart::~CAutoFeaturePart() = default;
 
 void CAutoFeaturePart::OnAutoIpGeneration() {
     CMMflags& flags = systemState.machineFlags;
@@ -138,4 +146,22 @@ INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
     dlg.m_nGeneratorCommand = ID_CYLINDER_GENERATOR;
     if (!dlg.LoadFromStep()) return 0;
     return dlg.DoModal();
+}
+
+void CAutoFeaturePart::OnAutoThread() {
+    CFeatureHost& features = m_host.DialogHost().Features();
+    if (!m_thread) {
+        m_thread = std::make_unique<CAutoThread>(features, m_host.Frame());
+        CAutoThread::Links links;
+        links.applyTipOffset = [this](const double* in, double* out) { m_host.ApplyTipOffset(in, out); };
+        links.referenceDelta = [this](double* delta) { return m_host.ReferenceStylusDelta(delta); };
+        links.outputFeature = [this](ent_tp* thread) { m_host.OutputFeature(thread); };
+        m_thread->SetLinks(std::move(links));
+    }
+    features.session.command = CAutoThread::kCommand;
+    m_thread->PrepareForCommand();
+    m_thread->DoModal();
+    // The thread's hits are not measured by hand once the dialog is gone.
+    if (features.session.command == int(CAutoThread::kCommand)) features.session.command = 0;
+    m_host.RedrawGraphics();
 }

@@ -1,9 +1,11 @@
 // The automatic-feature commands: the IP generation control window, the automatic cylinder on a new
 // cylinder, and the editors the results window opens on stored cylinder and cone steps.
 #pragma once
+#include <memory>
 #include "framework/gui/cmdtarget.h"
 
 class CAutoFeatureHost;
+class CAutoThread;
 class CWnd;
 class ent_tp;
 
@@ -25,11 +27,16 @@ public:
     virtual void SaveRecoveryFile() = 0;
     // The program step of the command, recorded and numbered; null when none results.
     virtual ent_tp* CreateStep(UINT code) = 0;
+    // The current stylus's tip offset applied to a point in machine coordinates.
+    virtual void ApplyTipOffset(const double* in, double* out) = 0;
+    // The reference stylus's offset less the current one's; false unless the current stylus is a ball.
+    virtual bool ReferenceStylusDelta(double* delta) = 0;
 };
 
 class CAutoFeaturePart : public CCmdTarget {
 public:
-    explicit CAutoFeaturePart(CAutoFeaturePartHost& host) : m_host(host) {}
+    explicit CAutoFeaturePart(CAutoFeaturePartHost& host);
+    ~CAutoFeaturePart() override;
     CAutoFeaturePart(const CAutoFeaturePart&) = delete;
     CAutoFeaturePart& operator=(const CAutoFeaturePart&) = delete;
 
@@ -44,10 +51,14 @@ public:
     // The editor of a stored circle, cylinder, cone or bolt-hole pattern step; 0 when the command has none
     // or the feature cannot be edited.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    // Command 187: the threaded hole, one dialog whose values last from one use to the next.
+    void OnAutoThread();
+    CAutoThread* GetAutoThread() const { return m_thread.get(); }
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     CAutoFeaturePartHost& m_host;
+    std::unique_ptr<CAutoThread> m_thread;
 };

@@ -1,0 +1,109 @@
+// The threaded hole opened by the main window's menu entry for command 187, typed in as an operator does,
+// recorded with its helix, and the helix driven again by File/Run on the simulated machine.
+#include "framework/core/profile.h"
+#include "framework/gui/cmdtarget.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/autofeature/autothread.h"
+#include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/movetag.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/bitflags.h"
+#include "ornvik/model/mainobject.h"
+#include "operator.h"
+#include "simmeasuretest.h"
+
+namespace {
+using T = CAutoThread;
+
+class SimAutoThreadTest : public SimMeasureTest {
+protected:
+    void SetUp() override {
+        SimMeasureTest::SetUp();
+        AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+        m_frame->Settings().LoadDccSettings();
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
+    bool Enabled(UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_frame, TRUE);
+        return ui.m_bEnabled != FALSE;
+    }
+    const ent_tp* LastThread() const {
+        const ent_tp* found = nullptr;
+        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+            if (s.kind == kKindThread) found = &s;
+            return true;
+        });
+        return found;
+    }
+};
+
+// The bore of the default scene: 5 hits a thread over a whole turn, 2 threads of pitch 0.4 from mid depth.
+TEST_F(SimAutoThreadTest, TheMenuEntryRecordsAThreadWhoseHelixFileRunDrives) {
+    const UINT id = MenuCommandByText(m_frame->GetMenu(), "Automatic Motion Path for Thread Locations");
+    ASSERT_EQ(id, UINT(T::kCommand));
+    EXPECT_TRUE(Enabled(id));
+    autoRunActive = 1;
+    EXPECT_FALSE(Enabled(id)) << "greyed during a run";
+    autoRunActive = 0;
+
+    const Vec at = SimPosition();
+    ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
+    delete m_frame->pendingPath;
+    m_frame->pendingPath = new CPmacArray;
+    m_frame->pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
+    bool opened = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* d = dynamic_cast<T*>(r.window);
+            if (!d) {
+                ADD_FAILURE() << "asked: " << r.Describe();
+                return IDOK;
+            }
+            opened = true;
+            Type(d, T::IDC_CENTRE_X, "14.0");
+            Type(d, T::IDC_CENTRE_Y, "12.0");
+            Type(d, T::IDC_CENTRE_Z, "2.5");
+            Type(d, T::IDC_SIZE, "1.5");
+            Type(d, T::IDC_PITCH, "0.4");
+            EXPECT_TRUE(PressCaption(d, "OK"));
+            return 0;
+        });
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+    }
+    ASSERT_TRUE(opened);
+    const ent_tp* recorded = LastThread();
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->kind, kKindThread);
+    EXPECT_EQ(recorded->pointCount, 9);
+    EXPECT_TRUE(recorded->flags.TestBits(Bitflags::TaughtPath));
+    ASSERT_NE(recorded->motionPath, nullptr);
+    EXPECT_EQ(recorded->motionPath->CountMP(), 9);
+    EXPECT_TRUE(recorded->motionPath->GetFirstPt()->IsKind(CPmacPt::kIP)) << "the taught lead-in first";
+    const int number = recorded->featureNumber;
+
+    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Thread.OVK");
+    ASSERT_TRUE(SaveAs(program));
+    Command(ID_FILE_NEW);
+    Reopen(program);
+    m_frame->partLocated = 1;
+    std::vector<CString> asked;
+    CModalResponderScope answer(RunAnswers(asked));
+    const size_t runStart = MoveLogSize();
+    ASSERT_TRUE(StartRun()) << "the run started";
+    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000));
+    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    std::vector<double> depths;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) {
+        if (m.tag <= 0.0) continue;
+        EXPECT_EQ(DecodeMoveTag(m.tag).feature, number);
+        if (m.kind == CSimMachine::EMove::Measure) depths.push_back(m.target[2]);
+    }
+    ASSERT_EQ(depths.size(), 9u);
+    for (size_t k = 1; k < depths.size(); ++k) EXPECT_NEAR(depths[k - 1] - depths[k], 0.1, 1e-6) << k;
+}
+}  // namespace
