@@ -35,7 +35,7 @@ public:
     void OnUpdateCircularProfile(CCmdUI* pCmdUI);
     void OnUpdateOrnTolForm(CCmdUI* pCmdUI);
     void OnUpdateDccCommand(CCmdUI* pCmdUI);
-    void OnUpdateSavedDefaults(CCmdUI* pCmdUI);
+    void OnUpdateTestView(CCmdUI* pCmdUI);
     void OnUpdateThreadMotionPath(CCmdUI* pCmdUI);
     void OnUpdateFileRun(CCmdUI* pCmdUI);
     void OnUpdateProgramReady(CCmdUI* pCmdUI);

@@ -16,6 +16,8 @@ public:
         return false;
     }
     CString ProgramName() const override { return "Ornvik"; }
+    // Without a window there is no cursor to show.
+    std::shared_ptr<void> ShowBusy() override { return nullptr; }
 };
 
 CFileAsk*& Installed() {

@@ -2,6 +2,7 @@
 // side installs the framework's message box and file dialogs (ornvik/ui/fileaskdialogs.h); without it a
 // question is not available: it goes to the trace and counts as cancelled.
 #pragma once
+#include <memory>
 #include "framework/core/cstring.h"
 
 class CException;
@@ -17,6 +18,8 @@ public:
     // when cancelled.
     virtual bool AskProgramFileName(bool open, const CString& folder, const CString& name, CString& path) = 0;
     virtual CString ProgramName() const = 0;
+    // The busy cursor over the program while the token lives.
+    virtual std::shared_ptr<void> ShowBusy() = 0;
 };
 
 // Returns the one installed before.

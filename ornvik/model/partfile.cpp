@@ -147,7 +147,11 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
     std::unique_ptr<MainObject> loaded;
     bool read = false;
     try {
-        loaded = ReadLayout(file);
+        {
+            // A large program takes a while to read; a message about the file comes after the busy cursor.
+            const std::shared_ptr<void> busy = FileAsk().ShowBusy();
+            loaded = ReadLayout(file);
+        }
         // A program of another schema has already said so and kept no step list.
         if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
         read = HoldsSteps(loaded.get());

@@ -1,6 +1,7 @@
 #include "fileaskdialogs.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/waitcursor.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/model/file.h"
 
@@ -22,6 +23,8 @@ bool CFileAskDialogs::AskProgramFileName(bool open, const CString& folder, const
 }
 
 CString CFileAskDialogs::ProgramName() const { return AfxGetAppName(); }
+
+std::shared_ptr<void> CFileAskDialogs::ShowBusy() { return std::make_shared<CWaitCursor>(); }
 
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {

@@ -9,4 +9,5 @@ public:
     int AskYesNoCancel(const CString& text) override;
     bool AskProgramFileName(bool open, const CString& folder, const CString& name, CString& path) override;
     CString ProgramName() const override;
+    std::shared_ptr<void> ShowBusy() override;
 };

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include "framework/gui/dialogbar.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/framewnd.h"
@@ -225,6 +226,29 @@ TEST_F(CommandsTest, AcceleratorsMatchTypedCharactersAndKeysWithModifiers) {
     frame.DestroyAccelTable();
     Key(Qt::Key_P, Qt::NoModifier, "p");
     EXPECT_EQ(frame.m_points, 1);
+}
+
+TEST_F(CommandsTest, AnAltLetterOpensItsMenuAndALetterInTheOpenMenuRunsItsItem) {
+    // 'd' is a key of the table too, and Alt+M binds the letter of the Measure menu.
+    frame.SetAccelTable({{0, 'd', WORD(ID_POINT)}, {FVIRTKEY | FALT, 'M', WORD(ID_LINE)}});
+    QWidget* window = frame.GetSafeHwnd();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "Alt+V opens the View menu";
+    EXPECT_EQ(open->title(), "&View");
+    QTest::keyClick(open, Qt::Key_D);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(frame.m_droOn) << "the letter of the open menu runs its item";
+    EXPECT_EQ(frame.m_points, 0) << "not the key of the table";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(frame.m_lines, 1) << "the key of the table comes before the menu's letter";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(CommandsTest, ACommandHandlerThatDeclinesPassesTheCommandOn) {

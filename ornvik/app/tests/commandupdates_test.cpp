@@ -14,7 +14,7 @@
 class CommandUpdatesTest : public CommandStateTest {};
 
 TEST_F(CommandUpdatesTest, TheMotionCommandsFollowDccTheRunTheLockAndTheInterface) {
-    const UINT ruleB[] = {181, 525, 566, 576, 578, 798, 812, 909, 910, 2478, 2530, 5820, 40051, 59215};
+    const UINT ruleB[] = {181, 525, 566, 576, 578, 798, 812, 909, 910, 2530, 5820, 40051, 59215};
     SetState(false, false, false, false, 4);
     for (UINT id : ruleB) EXPECT_TRUE(Update(id).enabled) << id << " without DCC";
 
@@ -58,6 +58,16 @@ TEST_F(CommandUpdatesTest, MotionTogglesWithoutDccAreGreyedButKeepTheirCheckMark
     m_frame->m_GraphicWin.m_RenderMode = 2;
     EXPECT_EQ(Update(ID_RENDER_TRANSPARENT).check, 1);
     EXPECT_EQ(Update(ID_RENDER_SOLID).check, 0);
+}
+
+TEST_F(CommandUpdatesTest, TheTestViewsThatNothingAnswersStayDisabledInEveryState) {
+    for (bool dcc : {false, true})
+        for (bool run : {false, true})
+            for (UINT id : {UINT(ID_TEST_MOTION_MAP), UINT(CMainWndUpdates::ID_SAVED_DEFAULTS)}) {
+                SetState(dcc, run, false, false, 10);
+                ASSERT_FALSE(m_frame->HasCommandHandler(id)) << id;
+                EXPECT_FALSE(Update(id).enabled) << id << " dcc " << dcc << " run " << run;
+            }
 }
 
 TEST_F(CommandUpdatesTest, FileRunDuringARunOnlyContinuesAPausedOne) {

@@ -1,9 +1,12 @@
-// Every frame command of the System, View, read-out, layout and off-line groups stands on a menu or a tool
-// bar where the operator finds it, and is enabled there in the state its rule allows.
+// Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups stands on a
+// menu, a bar's right-click menu or a tool bar where the operator finds it, and is enabled there in the state
+// its rule allows.
 #include <vector>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
+#include "ornvik/app/mainwndbarmenus.h"
 #include "ornvik/app/mainwndcommands.h"
+#include "ornvik/app/mainwndunits.h"
 #include "ornvik/cad/cadpart.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/graphics/graphiclayer.h"
@@ -15,7 +18,9 @@ enum class State { Idle, Dcc, Diagnostic };
 
 struct Reach {
     UINT id;
-    const char* place;  // a menu path, "File/Custom Reports/Concise Format", or a tool bar "bar 879"
+    // A menu path, "File/Custom Reports/Concise Format", a path in a bar's right-click menu,
+    // "menu 321/Tool Bar Status/Diagnostic Tools", or a tool bar, "bar 879".
+    const char* place;
     State state;
 };
 
@@ -31,7 +36,10 @@ CString Plain(CString text) {
 
 // The command at the path of item texts (of the menus of one title, any), 0 when the path leads nowhere.
 UINT CommandAtPath(const CMenu* menu, const CString& path) {
-    const int slash = path.Find('/');
+    // A slash between blanks belongs to an item's text, "Inch / Metric Toggle".
+    int slash = path.Find('/');
+    while (slash > 0 && slash + 1 < path.GetLength() && path[slash - 1] == ' ' && path[slash + 1] == ' ')
+        slash = path.Find('/', slash + 1);
     const CString head = slash < 0 ? path : path.Left(slash);
     for (int n = 0; menu && n < menu->GetMenuItemCount(); ++n) {
         CString text;
@@ -60,7 +68,17 @@ const Reach kReachable[] = {
     {CMainWndLayout::ID_ZOOM_OUT, "View/Zoom/UnZoom", State::Idle},
     {ID_MOTION_RIBBON, "View/Motion Control Ribbon", State::Dcc},
     {ID_VIEW_HISTORICAL_DB, "View/View Historical Db", State::Idle},
-    {CMainWndOffline::ID_DIAGNOSTIC_TOOLS, "View/Diagnostic Tools", State::Idle},
+    {ID_TOOL_BAR_STATUS, "View/Tool Bar Status", State::Idle},
+    {CMainWndOffline::ID_DIAGNOSTIC_TOOLS, "menu 321/Tool Bar Status/Diagnostic Tools", State::Idle},
+    {CMainWndLayout::ID_ZOOM_WINDOW, "bar 879", State::Idle},
+    {CMainWndLayout::ID_SELECT_WINDOW, "bar 879", State::Idle},
+    {CMainWndLayout::ID_REDRAW, "bar 879", State::Idle},
+    {CMainWndUnits::ID_INCH_METRIC, "Measure/Inch / Metric Toggle", State::Idle},
+    {CMainWndUnits::ID_CARTESIAN_POLAR, "Measure/Cartesian / Polar Toggle", State::Idle},
+    {CMainWndUnits::ID_DMS_DECIMAL, "Measure/Deg-Min-Sec / Decimal", State::Idle},
+    {CMainWndUnits::ID_JUMP_TO_FEATURE, "Modify/Jump to Feature No.", State::Idle},
+    {CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Diangostic Tools/Suppress Results Output", State::Diagnostic},
+    {CMainWndUnits::ID_FEATURE_LISTING, "Diangostic Tools/Feature Listing", State::Diagnostic},
     {ID_PCS_VIEWER, "PCS/PCS Viewer", State::Idle},
     {ID_PCS_COMPONENT_BUILDER, "PCS/PCS Component Builder", State::Idle},
     {ID_TOLERANCE, "Tolerances/Tolerance", State::Idle},
@@ -112,6 +130,11 @@ TEST_F(ReachableTest, EveryCommandStandsWhereTheOperatorFindsItAndIsEnabledThere
             const CToolBar* bar = Bar(UINT(atoi(place.Mid(4).c_str())));
             ASSERT_NE(bar, nullptr);
             EXPECT_GE(bar->CommandToIndex(r.id), 0);
+        } else if (place.Left(5) == "menu ") {
+            const int slash = place.Find('/');
+            CMenu popup;
+            ASSERT_TRUE(popup.LoadMenu(UINT(atoi(place.Mid(5, slash - 5).c_str()))));
+            EXPECT_EQ(CommandAtPath(&popup, place.Mid(slash + 1)), r.id);
         } else {
             EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), place), r.id);
         }

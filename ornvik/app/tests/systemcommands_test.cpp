@@ -1,5 +1,7 @@
 // The System and View commands of the main window, its off-line mode and its key tables, driven through the
 // real window.
+#include <QMenu>
+#include <QTest>
 #include "framework/core/paths.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
@@ -7,6 +9,7 @@
 #include "framework/gui/placement.h"
 #include "ornvik/app/cmdintercept.h"
 #include "ornvik/app/mainwndcommands.h"
+#include "ornvik/construct/creategeometry.h"
 #include "ornvik/machine/comp/linearcompsetupdlg.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/file.h"
@@ -245,6 +248,39 @@ TEST_F(SystemCommandsTest, CtrlShiftAltF2ReachesTheCompensationToolUnderEveryKey
     press();
     EXPECT_EQ(tools, ++expected) << "while steps are inserted";
     m_frame->ReloadMenu();
+}
+
+TEST_F(SystemCommandsTest, AnAltLetterOpensItsMenuALetterRunsItsItemAndTheKeyTableComesFirst) {
+    std::vector<int> created;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (auto* dialog = dynamic_cast<CCreateGeometryDlg*>(r.window)) created.push_back(dialog->m_nFeatureType);
+        return IDCANCEL;
+    });
+    QWidget* window = m_frame->GetSafeHwnd();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "Alt+T opens the Tolerances menu";
+    EXPECT_EQ(open->title(), "&Tolerances");
+    QTest::keyClick(open, Qt::Key_F);
+    auto* format = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->title(), "Tolerance &Format");
+    QTest::keyClick(format, Qt::Key_M);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::MMC)) << "&MMC ran";
+
+    // The table binds Alt+C and Alt+V, the letter of the View menu.
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_V}) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        AfxPumpUntilIdle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(created, (std::vector<int>{kKindCylinder, kKindSphere})) << "Alt+C stays Create Cylinder";
+    m_frame->SendMessage(WM_COMMAND, ID_FORMAT_BILATERAL);
 }
 
 TEST_F(SystemCommandsTest, APickedResultRowSelectsItsFeatureAndTheListShowsItOnItsFirstRow) {

@@ -3,6 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "mixedprogram.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/ui/fileaskdialogs.h"
 
 namespace {
 class FileCommandsTest : public FileTest {
@@ -131,6 +132,43 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsTheProgramAndItsName) {
     paths = {""};
     EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
     EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
+}
+
+namespace {
+// The program's own questions, counting the busy cursors the file commands ask for.
+class CBusyCountingAsk : public CFileAskDialogs {
+public:
+    CBusyCountingAsk() : m_previous(SetFileAsk(this)) {}
+    ~CBusyCountingAsk() override { SetFileAsk(m_previous); }
+    std::shared_ptr<void> ShowBusy() override {
+        ++shown;
+        return CFileAskDialogs::ShowBusy();
+    }
+    int shown = 0;
+
+private:
+    CFileAsk* m_previous;
+};
+}  // namespace
+
+TEST_F(FileCommandsTest, TheBusyCursorShowsOverTheReadingOfTheFileAndNeverOverAQuestion) {
+    CBusyCountingAsk ask;
+    const CString saved = SavedProgram("saved.OVK", 5);
+    host.featureCount = 0;
+    paths = {saved};
+    ASSERT_TRUE(OnFileOpen(host, ID_FILE_OPEN));
+    EXPECT_EQ(ask.shown, 1);
+    const CString damaged = Inspection("damaged.OVK");
+    WriteBytes(damaged, {0x4F, 0x56, 0x4B, 0xFF, 0x00, 0x13, 0x07});
+    host.featureCount = 0;
+    paths = {damaged};
+    EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
+    EXPECT_EQ(ask.shown, 2);
+    EXPECT_FALSE(boxes.empty()) << "the damaged file is reported";
+    EXPECT_EQ(busyAtQuestions, std::vector<int>(busyAtQuestions.size(), 0));
+    EXPECT_EQ(CWaitCursor::Depth(), 0);
+    const std::shared_ptr<void> busy = ask.ShowBusy();
+    EXPECT_EQ(CWaitCursor::Depth(), 1) << "the program's own one is the busy cursor";
 }
 
 TEST_F(FileCommandsTest, AnOpenedProgramGivesItsHeaderAndModes) {

@@ -9,6 +9,7 @@
 #include "framework/core/paths.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/waitcursor.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "modelfixture.h"
 #include "ornvik/model/file.h"
@@ -81,6 +82,7 @@ protected:
     // A message box takes the next queued answer, OK when none is queued and OK is offered; a file
     // dialog takes the next queued path, an empty one cancels it.
     INT_PTR Answer(CModalRequest& r) {
+        busyAtQuestions.push_back(CWaitCursor::Depth());
         if (r.kind == ModalKind::MessageBox) {
             boxes.push_back(r.text);
             if (!boxAnswers.empty()) {
@@ -109,6 +111,8 @@ protected:
     std::deque<int> boxAnswers;
     std::deque<CString> paths;
     int openDialogs = 0;
+    // The busy cursors alive at each message box and file dialog.
+    std::vector<int> busyAtQuestions;
 
 private:
     std::unique_ptr<CModalResponderScope> m_responder;
