@@ -6,17 +6,12 @@
 #include "options/formctrlpage.h"
 #include "options/probepage.h"
 #include "options/systemoptionpage.h"
+#include "options/tolpage.h"
 
 class DefaultStatePage : public CSystemOptionsPage {
 public:
     enum { IDD = 4023 };
     DefaultStatePage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultTolPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4024 };
-    DefaultTolPage() : CSystemOptionsPage(IDD) {}
 };
 
 class FileLocPage : public CSystemOptionsPage {

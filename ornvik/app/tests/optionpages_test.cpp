@@ -23,12 +23,13 @@
 #include "operator.h"
 
 namespace {
-constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9, kFormPage = 12;
+constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kIoPage = 9, kFormPage = 12;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
 using Feature = DefaultFeaturePage;
 using Form = CDefFormCtrl;
+using Tol = DefaultTolPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -721,4 +722,95 @@ TEST_F(OptionPagesTest, ARedFormFieldKeepsThePageAndStoresNothing) {
     EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(2528), AfxLoadString(2528)}));
     EXPECT_EQ(multipointErrorLimit, limit);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Multipoint Error Limit"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, TheToleranceUpperLimitMirrorsAndEachPageKeepsWhatWasTyped) {
+    toleranceColumn = 0;
+    displayPrecision = 4;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_TRUE(Checked(&page, Tol::IDC_PAGE1));
+        PressButton(&page, Tol::IDC_PAGE1 + 1);
+        PressButton(&page, Tol::IDC_PAGE1);
+        EXPECT_FALSE(page.IsModified());
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.004"));  // 0.003984063745 in at inch precision 3
+        EXPECT_EQ(Read(&page, Tol::IDC_INCH_PREC), CString("3"));
+        Type(&page, Tol::IDC_PLUS_X, "0.002");
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 1), CString("-0.0020"));
+        EXPECT_TRUE(page.IsModified());
+        Type(&page, Tol::IDC_PLUS_X + 2, "0.007");
+        Type(&page, Tol::IDC_PLUS_X + 3, "-0.001");
+        PressButton(&page, Tol::IDC_PAGE1 + 2);
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.01"));
+        EXPECT_EQ(Read(&page, Tol::IDC_INCH_PREC), CString("2"));
+        PressButton(&page, Tol::IDC_PAGE1);
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.002"));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 1), CString("-0.0020"));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 3), CString("-0.001"));
+        return IDCANCEL;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "+Tol X Axis 0"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, OkStoresEveryToleranceColumnInTheSystemUnitAndMakesTheRadiosColumnCurrent) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    toleranceColumn = 1;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.050"));  // 0.001968503937 in at metric precision 3
+        Type(&page, Tol::IDC_PLUS_X, "0.127");
+        PressButton(&page, Tol::IDC_PAGE1 + 2);
+        Type(&page, Tol::IDC_PLUS_X, "25.4");
+        Type(&page, Tol::IDC_PLUS_X + 10, "1.5");
+        Type(&page, Tol::IDC_METRIC_PREC, "4");
+        Type(&page, Tol::IDC_POS_TOL, "0.003");
+        return IDOK;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[1].plusX, 0.005);
+    EXPECT_DOUBLE_EQ(defaultTolerances[2].plusX, 1.0);
+    EXPECT_NEAR(defaultTolerances[2].minusX, -1.0, 1e-3);
+    EXPECT_DOUBLE_EQ(defaultTolerances[2].plusAngle, 1.5);
+    EXPECT_EQ(toleranceColumn, 2);
+    EXPECT_EQ(displayPrecision, 4);
+    EXPECT_DOUBLE_EQ(m_frame->Settings().m_dPositionalTolerance, 0.003);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol Col", -1), 2);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Metric Precision 2", -1), 4);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 2", 0.0), 1.0);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 1", 0.0), 0.005);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Positional Tolerance", 0.0), 0.003);
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsChangesTheColumnsInMemoryAndCancelLeavesTheProfile) {
+    defaultTolerances[0].plusX = 0.25;
+    inchPrecision[3] = 1;
+    toleranceColumn = 0;
+    COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 0", 0.25);
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.250"));
+        PressButton(&page, Tol::IDC_RESET);
+        EXPECT_TRUE(Checked(&page, Tol::IDC_PAGE1 + 4));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.0050"));
+        EXPECT_TRUE(page.IsModified());
+        return IDCANCEL;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].minusX, -0.003984063745);
+    EXPECT_EQ(inchPrecision[3], 4);
+    EXPECT_EQ(toleranceColumn, 4);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 0", 0.0), 0.25);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Tol Col"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, APrecisionThatIsNoNumberKeepsTheTolerancePageAndStoresNothing) {
+    toleranceColumn = 0;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet& sheet, Tol& page) {
+        Type(&page, Tol::IDC_PLUS_X, "0.125");
+        Type(&page, Tol::IDC_INCH_PREC, "x");
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "+Tol X Axis 0"), CString("<missing>"));
 }
