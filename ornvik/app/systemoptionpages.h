@@ -3,6 +3,7 @@
 #include "options/cmmpage.h"
 #include "options/enhpage.h"
 #include "options/featurepage.h"
+#include "options/filelocpage.h"
 #include "options/formctrlpage.h"
 #include "options/probepage.h"
 #include "options/systemoptionpage.h"
@@ -12,12 +13,6 @@ class DefaultStatePage : public CSystemOptionsPage {
 public:
     enum { IDD = 4023 };
     DefaultStatePage() : CSystemOptionsPage(IDD) {}
-};
-
-class FileLocPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4026 };
-    FileLocPage() : CSystemOptionsPage(IDD) {}
 };
 
 class DefaultGrPage : public CSystemOptionsPage {

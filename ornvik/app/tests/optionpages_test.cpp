@@ -4,6 +4,9 @@
 #include <QPalette>
 #include <QTest>
 #include <functional>
+#include <unistd.h>
+#include "framework/core/paths.h"
+#include "framework/gui/folderdialog.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
@@ -23,13 +26,14 @@
 #include "operator.h"
 
 namespace {
-constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kIoPage = 9, kFormPage = 12;
+constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
 using Feature = DefaultFeaturePage;
 using Form = CDefFormCtrl;
 using Tol = DefaultTolPage;
+using FileLoc = FileLocPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -813,4 +817,99 @@ TEST_F(OptionPagesTest, APrecisionThatIsNoNumberKeepsTheTolerancePageAndStoresNo
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "+Tol X Axis 0"), CString("<missing>"));
+}
+
+namespace {
+CString CurrentFolder() {
+    char buffer[4096] = {};
+    return getcwd(buffer, sizeof buffer) ? CString(buffer) : CString();
+}
+}  // namespace
+
+TEST_F(OptionPagesTest, VerifyFolderKeepsWhatExistsOrIsCreatedAndLeavesTheCurrentFolder) {
+    const CString t = PathJoin(AfxGetDataRoot(), "T");
+    ASSERT_TRUE(AfxEnsureFolder(t));
+    const CString root = PathJoin(AfxGetDataRoot(), "");
+    const struct {
+        CString text;
+        std::vector<int> answers;  // to the questions in their order
+        CString result;
+    } cases[] = {
+        {"", {}, "/"},
+        {t + "/data/run", {IDYES, IDNO}, t + "/data/"},
+        {"d:\\data\\run", {IDYES, IDYES, IDYES}, root + "data/run/"},
+        {"d:\\data\\run", {IDNO, IDNO}, "/"},
+    };
+    const CString before = CurrentFolder();
+    for (const auto& c : cases) {
+        std::vector<CString> questions;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            questions.push_back(r.text);
+            return questions.size() <= c.answers.size() ? c.answers[questions.size() - 1] : IDCANCEL;
+        };
+        OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+            questions.clear();
+            EXPECT_EQ(page.VerifyFolder(c.text), c.result) << c.text;
+            EXPECT_EQ(questions.size(), c.answers.size()) << c.text;
+            if (c.text.find(':') != CString::npos) {
+                EXPECT_EQ(questions.front(), FormatString("Failed to find drive d:\nChange to current %s?", root.c_str()));
+            }
+            return IDCANCEL;
+        });
+        answer = nullptr;
+    }
+    EXPECT_TRUE(FolderExists(root + "data/run"));
+    EXPECT_EQ(CurrentFolder(), before);
+}
+
+TEST_F(OptionPagesTest, TheFoldersAreCheckedOnActivationAndABrowsedFolderIsStoredAsPicked) {
+    const CString picked = PathJoin(AfxGetDataRoot(), "Picked");
+    ASSERT_TRUE(AfxEnsureFolder(picked));
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default SPC Dir", "");
+    CString title;
+    answer = [&](CModalRequest& r) -> INT_PTR {
+        if (auto* dlg = dynamic_cast<CFolderDialog*>(r.window)) {
+            title = dlg->GetTitle();
+            dlg->SetFolderPath(picked);
+            return IDOK;
+        }
+        return IDYES;
+    };
+    const int cad = FileLoc::EditId(FileLoc::kCadImport);
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, FileLoc::IDC_SPC), CString("/"));
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kInspection)), AfxGetDefaultInspectionFolder());
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kSystem)), PathJoin(SystemFolder(), ""));
+        EXPECT_FALSE(page.GetDlgItem(FileLoc::IDC_EXTENSION)->IsWindowVisible());
+        Type(&page, cad, "/typed/");
+        EXPECT_FALSE(page.IsModified());
+        QTest::mouseClick(page.GetDlgItem(FileLoc::BrowseId(FileLoc::kCadImport))->GetSafeHwnd(), Qt::LeftButton);
+        EXPECT_EQ(Read(&page, cad), picked);
+        EXPECT_TRUE(page.IsModified());
+        Type(&page, FileLoc::IDC_EXTENSION, "csv");
+        return IDOK;
+    });
+    EXPECT_EQ(title, CString("Select a Starting Directory"));
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default CAD Import Dir", ""), picked);
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", ""), CString("CSV"));
+    EXPECT_EQ(systemState.inspectionDir, AfxGetDefaultInspectionFolder());
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, cad), picked + "/");
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsWritesTheDefaultFoldersAtOnce) {
+    answer = [](CModalRequest&) -> INT_PTR { return IDYES; };
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default Library Dir", "/");
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", "TXT");
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kLibrary)), CString("/"));
+        PressButton(&page, FileLoc::IDC_RESET);
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kLibrary)), PathJoin(AfxGetDataRoot(), "Ornvik Libraries/"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Library Dir", ""),
+              PathJoin(AfxGetDataRoot(), "Ornvik Libraries/"));
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", ""), CString("TXT"));
 }
