@@ -33,6 +33,7 @@ void MainWnd::OnSystemOptions() {
     DefaultSPCPage spcPage;
     CTolCodeOptions tolCodePage;
     cmmPage.LoadSettings(m_settings.m_bVector);
+    spcPage.LoadSettings();
 
     MyDefaultSheet sheet("System Options", this);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{

@@ -11,7 +11,6 @@ const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultIOPage::IDD, "Digital I/O", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CDefaultColor::IDD, "Colors", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultSPCPage::IDD, "SPC Formats", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),
 };
 }  // namespace

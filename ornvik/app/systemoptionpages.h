@@ -6,6 +6,7 @@
 #include "options/filelocpage.h"
 #include "options/formctrlpage.h"
 #include "options/probepage.h"
+#include "options/spcpage.h"
 #include "options/systemoptionpage.h"
 #include "options/tolpage.h"
 
@@ -43,12 +44,6 @@ class CDefaultColor : public CSystemOptionsPage {
 public:
     enum { IDD = 3526 };
     CDefaultColor() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultSPCPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 786 };
-    DefaultSPCPage() : CSystemOptionsPage(IDD) {}
 };
 
 class CTolCodeOptions : public CSystemOptionsPage {

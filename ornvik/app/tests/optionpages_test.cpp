@@ -26,7 +26,7 @@
 #include "operator.h"
 
 namespace {
-constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12;
+constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
@@ -34,6 +34,7 @@ using Feature = DefaultFeaturePage;
 using Form = CDefFormCtrl;
 using Tol = DefaultTolPage;
 using FileLoc = FileLocPage;
+using Spc = DefaultSPCPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -912,4 +913,47 @@ TEST_F(OptionPagesTest, ResetDefaultsWritesTheDefaultFoldersAtOnce) {
     EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Library Dir", ""),
               PathJoin(AfxGetDataRoot(), "Ornvik Libraries/"));
     EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", ""), CString("TXT"));
+}
+
+TEST_F(OptionPagesTest, AFormatOutsideTheTwoShowsTheExtendedFormatWithoutItsOptions) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "SPC Output Format", 7);
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_TRUE(Checked(&page, Spc::IDC_EXTENDED));
+        EXPECT_FALSE(Checked(&page, Spc::IDC_COMMA));
+        EXPECT_FALSE(page.GetDlgItem(Spc::IDC_FILE_NAME)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(Spc::IDC_RESULTS_ONLY)->IsWindowVisible());
+        EXPECT_EQ(Read(&page, Spc::IDC_HELP), AfxLoadString(265));
+        EXPECT_FALSE(page.IsModified());
+        PressButton(&page, Spc::IDC_COMMA);
+        EXPECT_TRUE(page.GetDlgItem(Spc::IDC_FILE_NAME)->IsWindowVisible());
+        EXPECT_TRUE(Checked(&page, Spc::IDC_FILE_NAME));
+        EXPECT_TRUE(page.IsModified());
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResultsOnlyStoresTheIncludeSwitchesOffAndTheExtendedFormatLeavesThemAlone) {
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_TRUE(Checked(&page, Spc::IDC_COMMA));
+        PressButton(&page, Spc::IDC_RESULTS_ONLY);
+        EXPECT_FALSE(Checked(&page, Spc::IDC_FILE_NAME));
+        EXPECT_FALSE(Enabled(&page, Spc::IDC_SERIAL));
+        return IDOK;
+    });
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", FormatString("SPC Opt%03d", i).c_str()), CString("0")) << i;
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt005"), CString("1"));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "SPC Output Format", -1), 1);
+
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_FALSE(Enabled(&page, Spc::IDC_FILE_NAME));
+        PressButton(&page, Spc::IDC_RESULTS_ONLY);
+        EXPECT_TRUE(Enabled(&page, Spc::IDC_FILE_NAME));
+        PressButton(&page, Spc::IDC_FILE_NAME);
+        PressButton(&page, Spc::IDC_EXTENDED);
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "SPC Output Format", -1), 0);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt001"), CString("0"));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt005"), CString("1"));
 }
