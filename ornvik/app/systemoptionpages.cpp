@@ -5,7 +5,6 @@ namespace {
 constexpr short kPageWidth = 320, kPageHeight = 200;
 
 const CDialogTemplateRegistration kPages[] = {
-    CDialogTemplateRegistration({DefaultStatePage::IDD, "Report States", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultIOPage::IDD, "Digital I/O", kPageWidth, kPageHeight, {}}),

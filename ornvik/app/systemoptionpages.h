@@ -7,14 +7,9 @@
 #include "options/formctrlpage.h"
 #include "options/probepage.h"
 #include "options/spcpage.h"
+#include "options/statepage.h"
 #include "options/systemoptionpage.h"
 #include "options/tolpage.h"
-
-class DefaultStatePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4023 };
-    DefaultStatePage() : CSystemOptionsPage(IDD) {}
-};
 
 class DefaultGrPage : public CSystemOptionsPage {
 public:

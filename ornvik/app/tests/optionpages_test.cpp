@@ -11,6 +11,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/app/mainwndsystem.h"
 #include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/app/systemoptionpages.h"
@@ -26,7 +27,7 @@
 #include "operator.h"
 
 namespace {
-constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
+constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
@@ -35,6 +36,7 @@ using Form = CDefFormCtrl;
 using Tol = DefaultTolPage;
 using FileLoc = FileLocPage;
 using Spc = DefaultSPCPage;
+using State = DefaultStatePage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -956,4 +958,54 @@ TEST_F(OptionPagesTest, ResultsOnlyStoresTheIncludeSwitchesOffAndTheExtendedForm
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "SPC Output Format", -1), 0);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt001"), CString("0"));
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt005"), CString("1"));
+}
+
+TEST_F(OptionPagesTest, LeavingTheReportStatesWritesThemAndKeepsTheRunningModes) {
+    const DWORD modes = systemState.generalFlags.GetWord() & ~DWORD(Bitflags::Metric);
+    systemState.generalFlags.SetWord(modes);
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        EXPECT_TRUE(Checked(&page, State::IDC_INCH));
+        EXPECT_EQ(Read(&page, State::IDC_FONT_SIZE), CString("120"));
+        PressButton(&page, State::IDC_METRIC);
+        PressButton(&page, State::IDC_DRO_ON);
+        EXPECT_TRUE(page.IsModified());
+        return IDOK;
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "uom"), CString("1"));
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", false));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default settings", -1), int(modes));
+    EXPECT_EQ(systemState.generalFlags.GetWord(), modes);
+}
+
+TEST_F(OptionPagesTest, UpdateAppliesTheReportStatesInMemoryOnly) {
+    systemState.generalFlags.SetBits(Bitflags::Metric | Bitflags::DMS | Bitflags::Polar, false);
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        for (int id : {State::IDC_METRIC, State::IDC_DMS, State::IDC_POLAR, State::IDC_DDMMYY, State::IDC_CAD_OFF})
+            PressButton(&page, id);
+        Type(&page, State::IDC_FONT_SIZE, "150");
+        PressButton(&page, State::IDC_UPDATE);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{CMainWndSystemCommands::kFontRestartText});
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Metric));
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::DMS));
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Polar));
+    EXPECT_EQ(dateOrder, 1);
+    EXPECT_EQ(systemState.displayOn, 1);
+    for (const char* key : {"uom", "dms", "pol", "date format", "Display", "Dspl font size", "default settings"})
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", key), CString("<missing>")) << key;
+    systemState.generalFlags.SetBits(Bitflags::DMS | Bitflags::Polar, false);
+    dateOrder = 0;
+    systemState.displayOn = 0;
+}
+
+TEST_F(OptionPagesTest, AnotherFontSizeIsStoredWithTheRestartNote) {
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        Type(&page, State::IDC_FONT_SIZE, "180");
+        EXPECT_FALSE(page.IsModified());
+        return IDOK;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{CMainWndSystemCommands::kFontRestartText});
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Dspl font size", -1), 180);
 }
