@@ -7,7 +7,6 @@ constexpr short kPageWidth = 320, kPageHeight = 200;
 const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({DefaultIOPage::IDD, "Digital I/O", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CDefaultColor::IDD, "Colors", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),

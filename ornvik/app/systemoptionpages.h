@@ -5,6 +5,7 @@
 #include "options/featurepage.h"
 #include "options/filelocpage.h"
 #include "options/formctrlpage.h"
+#include "options/iopage.h"
 #include "options/probepage.h"
 #include "options/spcpage.h"
 #include "options/statepage.h"
@@ -21,12 +22,6 @@ class DefaultAvailFeatPage : public CSystemOptionsPage {
 public:
     enum { IDD = 4035 };
     DefaultAvailFeatPage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultIOPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4045 };
-    DefaultIOPage() : CSystemOptionsPage(IDD) { m_bWritesStartPage = false; }
 };
 
 class CReportConfig : public CSystemOptionsPage {

@@ -37,6 +37,7 @@ using Tol = DefaultTolPage;
 using FileLoc = FileLocPage;
 using Spc = DefaultSPCPage;
 using State = DefaultStatePage;
+using Io = DefaultIOPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -1008,4 +1009,23 @@ TEST_F(OptionPagesTest, AnotherFontSizeIsStoredWithTheRestartNote) {
     });
     EXPECT_EQ(messages, std::vector<CString>{CMainWndSystemCommands::kFontRestartText});
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Dspl font size", -1), 180);
+}
+
+TEST_F(OptionPagesTest, TheRobotHealthySwitchIsStoredOnOkOnly) {
+    cmmHealthy = false;
+    for (int button : {IDCANCEL, IDOK}) {
+        OnPage<Io>(kIoPage, [&](CPropertySheet&, Io& page) {
+            EXPECT_FALSE(Checked(&page, Io::IDC_HEALTHY));
+            PressButton(&page, Io::IDC_HEALTHY);
+            EXPECT_TRUE(page.IsModified());
+            return button;
+        });
+        EXPECT_EQ(cmmHealthy, button == IDOK);
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "CMM Healthy"), button == IDOK ? CString("1") : CString("<missing>"));
+    }
+    OnPage<Io>(kIoPage, [&](CPropertySheet&, Io& page) {
+        EXPECT_TRUE(Checked(&page, Io::IDC_HEALTHY));
+        return IDCANCEL;
+    });
+    cmmHealthy = false;
 }
