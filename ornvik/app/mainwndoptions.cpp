@@ -33,6 +33,8 @@ void MainWnd::OnSystemOptions() {
     DefaultSPCPage spcPage;
     CTolCodeOptions tolCodePage;
     cmmPage.LoadSettings(m_settings.m_bVector);
+    spcPage.LoadSettings();
+    ioPage.LoadSettings();
 
     MyDefaultSheet sheet("System Options", this);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
@@ -44,7 +46,10 @@ void MainWnd::OnSystemOptions() {
 
     const int start = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", 0);
     sheet.SetActivePage(start >= 0 && start < sheet.GetPageCount() ? start : 0);
-    if (sheet.DoModal() == IDOK) m_settings.m_bVector = cmmPage.m_bVector;
+    if (sheet.DoModal() == IDOK) {
+        m_settings.m_bVector = cmmPage.m_bVector;
+        ioPage.SaveSettings();
+    }
     Invalidate();
 }
 

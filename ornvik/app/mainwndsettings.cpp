@@ -81,6 +81,8 @@ double ColumnDefault(int column, int keyIndex) {
     return keyIndex % 2 ? -plus : plus;
 }
 
+void WriteOptionWord() { WriteDouble(kSystem, "cflags", double(systemState.machineFlags.GetWord())); }
+
 void LoadToleranceColumns() {
     for (int n = 0; n < kToleranceColumns; ++n) {
         for (int k = 0; k < int(std::size(kColumnKeys)); ++k)
@@ -89,6 +91,18 @@ void LoadToleranceColumns() {
         metricPrecision[n] = GetInt(kSystem, FormatString("Metric Precision %d", n).c_str(), kColumns[n].metric);
         inchPrecision[n] = GetInt(kSystem, FormatString("Inch Precision %d", n).c_str(), kColumns[n].inch);
         anglePrecision[n] = GetInt(kSystem, FormatString("Angle Precision %d", n).c_str(), kColumns[n].angular);
+    }
+}
+
+}  // namespace
+
+void ResetToleranceColumns() {
+    for (int n = 0; n < kToleranceColumns; ++n) {
+        for (int k = 0; k < int(std::size(kColumnKeys)); ++k)
+            defaultTolerances[n].*kColumnKeys[k].value = ColumnDefault(n, k);
+        metricPrecision[n] = kColumns[n].metric;
+        inchPrecision[n] = kColumns[n].inch;
+        anglePrecision[n] = kColumns[n].angular;
     }
 }
 
@@ -101,9 +115,6 @@ void SaveToleranceColumns() {
         WriteInt(kSystem, FormatString("Angle Precision %d", n).c_str(), anglePrecision[n]);
     }
 }
-
-void WriteOptionWord() { WriteDouble(kSystem, "cflags", double(systemState.machineFlags.GetWord())); }
-}  // namespace
 
 int CMainWndSettings::InterfaceType() { return m_Stagera.InterfaceType(); }
 

@@ -7,6 +7,11 @@ class CFeatureHost;
 class CProbePart;
 class CStagera;
 
+// The five default tolerance columns in memory: written to the profile in their key order, or set back to
+// the start-up defaults without touching the profile.
+void SaveToleranceColumns();
+void ResetToleranceColumns();
+
 class CMainWndSettings {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.

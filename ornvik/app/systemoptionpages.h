@@ -3,27 +3,14 @@
 #include "options/cmmpage.h"
 #include "options/enhpage.h"
 #include "options/featurepage.h"
+#include "options/filelocpage.h"
 #include "options/formctrlpage.h"
+#include "options/iopage.h"
 #include "options/probepage.h"
+#include "options/spcpage.h"
+#include "options/statepage.h"
 #include "options/systemoptionpage.h"
-
-class DefaultStatePage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4023 };
-    DefaultStatePage() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultTolPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4024 };
-    DefaultTolPage() : CSystemOptionsPage(IDD) {}
-};
-
-class FileLocPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4026 };
-    FileLocPage() : CSystemOptionsPage(IDD) {}
-};
+#include "options/tolpage.h"
 
 class DefaultGrPage : public CSystemOptionsPage {
 public:
@@ -37,12 +24,6 @@ public:
     DefaultAvailFeatPage() : CSystemOptionsPage(IDD) {}
 };
 
-class DefaultIOPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4045 };
-    DefaultIOPage() : CSystemOptionsPage(IDD) { m_bWritesStartPage = false; }
-};
-
 class CReportConfig : public CSystemOptionsPage {
 public:
     enum { IDD = 842 };
@@ -53,12 +34,6 @@ class CDefaultColor : public CSystemOptionsPage {
 public:
     enum { IDD = 3526 };
     CDefaultColor() : CSystemOptionsPage(IDD) {}
-};
-
-class DefaultSPCPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 786 };
-    DefaultSPCPage() : CSystemOptionsPage(IDD) {}
 };
 
 class CTolCodeOptions : public CSystemOptionsPage {

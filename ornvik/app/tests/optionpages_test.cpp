@@ -4,10 +4,14 @@
 #include <QPalette>
 #include <QTest>
 #include <functional>
+#include <unistd.h>
+#include "framework/core/paths.h"
+#include "framework/gui/folderdialog.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/app/mainwndsystem.h"
 #include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/app/systemoptionpages.h"
@@ -23,12 +27,17 @@
 #include "operator.h"
 
 namespace {
-constexpr int kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kProbePage = 5, kIoPage = 9, kFormPage = 12;
+constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
 using Feature = DefaultFeaturePage;
 using Form = CDefFormCtrl;
+using Tol = DefaultTolPage;
+using FileLoc = FileLocPage;
+using Spc = DefaultSPCPage;
+using State = DefaultStatePage;
+using Io = DefaultIOPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -721,4 +730,302 @@ TEST_F(OptionPagesTest, ARedFormFieldKeepsThePageAndStoresNothing) {
     EXPECT_EQ(messages, (std::vector<CString>{AfxLoadString(2528), AfxLoadString(2528)}));
     EXPECT_EQ(multipointErrorLimit, limit);
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Multipoint Error Limit"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, TheToleranceUpperLimitMirrorsAndEachPageKeepsWhatWasTyped) {
+    toleranceColumn = 0;
+    displayPrecision = 4;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_TRUE(Checked(&page, Tol::IDC_PAGE1));
+        PressButton(&page, Tol::IDC_PAGE1 + 1);
+        PressButton(&page, Tol::IDC_PAGE1);
+        EXPECT_FALSE(page.IsModified());
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.004"));  // 0.003984063745 in at inch precision 3
+        EXPECT_EQ(Read(&page, Tol::IDC_INCH_PREC), CString("3"));
+        Type(&page, Tol::IDC_PLUS_X, "0.002");
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 1), CString("-0.0020"));
+        EXPECT_TRUE(page.IsModified());
+        Type(&page, Tol::IDC_PLUS_X + 2, "0.007");
+        Type(&page, Tol::IDC_PLUS_X + 3, "-0.001");
+        PressButton(&page, Tol::IDC_PAGE1 + 2);
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.01"));
+        EXPECT_EQ(Read(&page, Tol::IDC_INCH_PREC), CString("2"));
+        PressButton(&page, Tol::IDC_PAGE1);
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.002"));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 1), CString("-0.0020"));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X + 3), CString("-0.001"));
+        return IDCANCEL;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "+Tol X Axis 0"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, OkStoresEveryToleranceColumnInTheSystemUnitAndMakesTheRadiosColumnCurrent) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    toleranceColumn = 1;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.050"));  // 0.001968503937 in at metric precision 3
+        Type(&page, Tol::IDC_PLUS_X, "0.127");
+        PressButton(&page, Tol::IDC_PAGE1 + 2);
+        Type(&page, Tol::IDC_PLUS_X, "25.4");
+        Type(&page, Tol::IDC_PLUS_X + 10, "1.5");
+        Type(&page, Tol::IDC_METRIC_PREC, "4");
+        Type(&page, Tol::IDC_POS_TOL, "0.003");
+        return IDOK;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[1].plusX, 0.005);
+    EXPECT_DOUBLE_EQ(defaultTolerances[2].plusX, 1.0);
+    EXPECT_NEAR(defaultTolerances[2].minusX, -1.0, 1e-3);
+    EXPECT_DOUBLE_EQ(defaultTolerances[2].plusAngle, 1.5);
+    EXPECT_EQ(toleranceColumn, 2);
+    EXPECT_EQ(displayPrecision, 4);
+    EXPECT_DOUBLE_EQ(m_frame->Settings().m_dPositionalTolerance, 0.003);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol Col", -1), 2);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Metric Precision 2", -1), 4);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 2", 0.0), 1.0);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 1", 0.0), 0.005);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "Positional Tolerance", 0.0), 0.003);
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsChangesTheColumnsInMemoryAndCancelLeavesTheProfile) {
+    defaultTolerances[0].plusX = 0.25;
+    inchPrecision[3] = 1;
+    toleranceColumn = 0;
+    COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 0", 0.25);
+    OnPage<Tol>(kTolPage, [&](CPropertySheet&, Tol& page) {
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.250"));
+        PressButton(&page, Tol::IDC_RESET);
+        EXPECT_TRUE(Checked(&page, Tol::IDC_PAGE1 + 4));
+        EXPECT_EQ(Read(&page, Tol::IDC_PLUS_X), CString("0.0050"));
+        EXPECT_TRUE(page.IsModified());
+        return IDCANCEL;
+    });
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].minusX, -0.003984063745);
+    EXPECT_EQ(inchPrecision[3], 4);
+    EXPECT_EQ(toleranceColumn, 4);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "+Tol X Axis 0", 0.0), 0.25);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Tol Col"), CString("<missing>"));
+}
+
+TEST_F(OptionPagesTest, APrecisionThatIsNoNumberKeepsTheTolerancePageAndStoresNothing) {
+    toleranceColumn = 0;
+    OnPage<Tol>(kTolPage, [&](CPropertySheet& sheet, Tol& page) {
+        Type(&page, Tol::IDC_PLUS_X, "0.125");
+        Type(&page, Tol::IDC_INCH_PREC, "x");
+        PressButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindow());
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(defaultTolerances[0].plusX, 0.003984063745);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "+Tol X Axis 0"), CString("<missing>"));
+}
+
+namespace {
+CString CurrentFolder() {
+    char buffer[4096] = {};
+    return getcwd(buffer, sizeof buffer) ? CString(buffer) : CString();
+}
+}  // namespace
+
+TEST_F(OptionPagesTest, VerifyFolderKeepsWhatExistsOrIsCreatedAndLeavesTheCurrentFolder) {
+    const CString t = PathJoin(AfxGetDataRoot(), "T");
+    ASSERT_TRUE(AfxEnsureFolder(t));
+    const CString root = PathJoin(AfxGetDataRoot(), "");
+    const struct {
+        CString text;
+        std::vector<int> answers;  // to the questions in their order
+        CString result;
+    } cases[] = {
+        {"", {}, "/"},
+        {t + "/data/run", {IDYES, IDNO}, t + "/data/"},
+        {"d:\\data\\run", {IDYES, IDYES, IDYES}, root + "data/run/"},
+        {"d:\\data\\run", {IDNO, IDNO}, "/"},
+    };
+    const CString before = CurrentFolder();
+    for (const auto& c : cases) {
+        std::vector<CString> questions;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            questions.push_back(r.text);
+            return questions.size() <= c.answers.size() ? c.answers[questions.size() - 1] : IDCANCEL;
+        };
+        OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+            questions.clear();
+            EXPECT_EQ(page.VerifyFolder(c.text), c.result) << c.text;
+            EXPECT_EQ(questions.size(), c.answers.size()) << c.text;
+            if (c.text.find(':') != CString::npos) {
+                EXPECT_EQ(questions.front(), FormatString("Failed to find drive d:\nChange to current %s?", root.c_str()));
+            }
+            return IDCANCEL;
+        });
+        answer = nullptr;
+    }
+    EXPECT_TRUE(FolderExists(root + "data/run"));
+    EXPECT_EQ(CurrentFolder(), before);
+}
+
+TEST_F(OptionPagesTest, TheFoldersAreCheckedOnActivationAndABrowsedFolderIsStoredAsPicked) {
+    const CString picked = PathJoin(AfxGetDataRoot(), "Picked");
+    ASSERT_TRUE(AfxEnsureFolder(picked));
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default SPC Dir", "");
+    CString title;
+    answer = [&](CModalRequest& r) -> INT_PTR {
+        if (auto* dlg = dynamic_cast<CFolderDialog*>(r.window)) {
+            title = dlg->GetTitle();
+            dlg->SetFolderPath(picked);
+            return IDOK;
+        }
+        return IDYES;
+    };
+    const int cad = FileLoc::EditId(FileLoc::kCadImport);
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, FileLoc::IDC_SPC), CString("/"));
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kInspection)), AfxGetDefaultInspectionFolder());
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kSystem)), PathJoin(SystemFolder(), ""));
+        EXPECT_FALSE(page.GetDlgItem(FileLoc::IDC_EXTENSION)->IsWindowVisible());
+        Type(&page, cad, "/typed/");
+        EXPECT_FALSE(page.IsModified());
+        QTest::mouseClick(page.GetDlgItem(FileLoc::BrowseId(FileLoc::kCadImport))->GetSafeHwnd(), Qt::LeftButton);
+        EXPECT_EQ(Read(&page, cad), picked);
+        EXPECT_TRUE(page.IsModified());
+        Type(&page, FileLoc::IDC_EXTENSION, "csv");
+        return IDOK;
+    });
+    EXPECT_EQ(title, CString("Select a Starting Directory"));
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default CAD Import Dir", ""), picked);
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", ""), CString("CSV"));
+    EXPECT_EQ(systemState.inspectionDir, AfxGetDefaultInspectionFolder());
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, cad), picked + "/");
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResetDefaultsWritesTheDefaultFoldersAtOnce) {
+    answer = [](CModalRequest&) -> INT_PTR { return IDYES; };
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default Library Dir", "/");
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", "TXT");
+    OnPage<FileLoc>(kFileLocPage, [&](CPropertySheet&, FileLoc& page) {
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kLibrary)), CString("/"));
+        PressButton(&page, FileLoc::IDC_RESET);
+        EXPECT_EQ(Read(&page, FileLoc::EditId(FileLoc::kLibrary)), PathJoin(AfxGetDataRoot(), "Ornvik Libraries/"));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Library Dir", ""),
+              PathJoin(AfxGetDataRoot(), "Ornvik Libraries/"));
+    EXPECT_EQ(AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default OrnStat SPC Data Ext", ""), CString("TXT"));
+}
+
+TEST_F(OptionPagesTest, AFormatOutsideTheTwoShowsTheExtendedFormatWithoutItsOptions) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "SPC Output Format", 7);
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_TRUE(Checked(&page, Spc::IDC_EXTENDED));
+        EXPECT_FALSE(Checked(&page, Spc::IDC_COMMA));
+        EXPECT_FALSE(page.GetDlgItem(Spc::IDC_FILE_NAME)->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(Spc::IDC_RESULTS_ONLY)->IsWindowVisible());
+        EXPECT_EQ(Read(&page, Spc::IDC_HELP), AfxLoadString(265));
+        EXPECT_FALSE(page.IsModified());
+        PressButton(&page, Spc::IDC_COMMA);
+        EXPECT_TRUE(page.GetDlgItem(Spc::IDC_FILE_NAME)->IsWindowVisible());
+        EXPECT_TRUE(Checked(&page, Spc::IDC_FILE_NAME));
+        EXPECT_TRUE(page.IsModified());
+        return IDCANCEL;
+    });
+}
+
+TEST_F(OptionPagesTest, ResultsOnlyStoresTheIncludeSwitchesOffAndTheExtendedFormatLeavesThemAlone) {
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_TRUE(Checked(&page, Spc::IDC_COMMA));
+        PressButton(&page, Spc::IDC_RESULTS_ONLY);
+        EXPECT_FALSE(Checked(&page, Spc::IDC_FILE_NAME));
+        EXPECT_FALSE(Enabled(&page, Spc::IDC_SERIAL));
+        return IDOK;
+    });
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", FormatString("SPC Opt%03d", i).c_str()), CString("0")) << i;
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt005"), CString("1"));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "SPC Output Format", -1), 1);
+
+    OnPage<Spc>(kSpcPage, [&](CPropertySheet&, Spc& page) {
+        EXPECT_FALSE(Enabled(&page, Spc::IDC_FILE_NAME));
+        PressButton(&page, Spc::IDC_RESULTS_ONLY);
+        EXPECT_TRUE(Enabled(&page, Spc::IDC_FILE_NAME));
+        PressButton(&page, Spc::IDC_FILE_NAME);
+        PressButton(&page, Spc::IDC_EXTENDED);
+        return IDOK;
+    });
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "SPC Output Format", -1), 0);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt001"), CString("0"));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "SPC Opt005"), CString("1"));
+}
+
+TEST_F(OptionPagesTest, LeavingTheReportStatesWritesThemAndKeepsTheRunningModes) {
+    const DWORD modes = systemState.generalFlags.GetWord() & ~DWORD(Bitflags::Metric);
+    systemState.generalFlags.SetWord(modes);
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        EXPECT_TRUE(Checked(&page, State::IDC_INCH));
+        EXPECT_EQ(Read(&page, State::IDC_FONT_SIZE), CString("120"));
+        PressButton(&page, State::IDC_METRIC);
+        PressButton(&page, State::IDC_DRO_ON);
+        EXPECT_TRUE(page.IsModified());
+        return IDOK;
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "uom"), CString("1"));
+    EXPECT_TRUE(COrnvikApp::GetProfileBool("SYSTEM SETTINGS", "DRO On", false));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default settings", -1), int(modes));
+    EXPECT_EQ(systemState.generalFlags.GetWord(), modes);
+}
+
+TEST_F(OptionPagesTest, UpdateAppliesTheReportStatesInMemoryOnly) {
+    systemState.generalFlags.SetBits(Bitflags::Metric | Bitflags::DMS | Bitflags::Polar, false);
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        for (int id : {State::IDC_METRIC, State::IDC_DMS, State::IDC_POLAR, State::IDC_DDMMYY, State::IDC_CAD_OFF})
+            PressButton(&page, id);
+        Type(&page, State::IDC_FONT_SIZE, "150");
+        PressButton(&page, State::IDC_UPDATE);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{CMainWndSystemCommands::kFontRestartText});
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Metric));
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::DMS));
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Polar));
+    EXPECT_EQ(dateOrder, 1);
+    EXPECT_EQ(systemState.displayOn, 1);
+    for (const char* key : {"uom", "dms", "pol", "date format", "Display", "Dspl font size", "default settings"})
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", key), CString("<missing>")) << key;
+    systemState.generalFlags.SetBits(Bitflags::DMS | Bitflags::Polar, false);
+    dateOrder = 0;
+    systemState.displayOn = 0;
+}
+
+TEST_F(OptionPagesTest, AnotherFontSizeIsStoredWithTheRestartNote) {
+    OnPage<State>(kStatePage, [&](CPropertySheet&, State& page) {
+        Type(&page, State::IDC_FONT_SIZE, "180");
+        EXPECT_FALSE(page.IsModified());
+        return IDOK;
+    });
+    EXPECT_EQ(messages, std::vector<CString>{CMainWndSystemCommands::kFontRestartText});
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Dspl font size", -1), 180);
+}
+
+TEST_F(OptionPagesTest, TheRobotHealthySwitchIsStoredOnOkOnly) {
+    cmmHealthy = false;
+    for (int button : {IDCANCEL, IDOK}) {
+        OnPage<Io>(kIoPage, [&](CPropertySheet&, Io& page) {
+            EXPECT_FALSE(Checked(&page, Io::IDC_HEALTHY));
+            PressButton(&page, Io::IDC_HEALTHY);
+            EXPECT_TRUE(page.IsModified());
+            return button;
+        });
+        EXPECT_EQ(cmmHealthy, button == IDOK);
+        EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "CMM Healthy"), button == IDOK ? CString("1") : CString("<missing>"));
+    }
+    OnPage<Io>(kIoPage, [&](CPropertySheet&, Io& page) {
+        EXPECT_TRUE(Checked(&page, Io::IDC_HEALTHY));
+        return IDCANCEL;
+    });
+    cmmHealthy = false;
 }
