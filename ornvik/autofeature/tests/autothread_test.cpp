@@ -219,7 +219,9 @@ TEST_F(AutoThreadTest, SmallBoresAndClockwiseThreadsStartWhereTheyShould) {
         Run([&](T& d) {
             Type(&d, T::IDC_SIZE, c.size);
             Type(&d, T::IDC_STOP, c.stop);
-            if (c.clockwise) EXPECT_TRUE(PressCaption(&d, "CW Rotation"));
+            if (c.clockwise) {
+                EXPECT_TRUE(PressCaption(&d, "CW Rotation"));
+            }
             EXPECT_TRUE(d.GenerateHelixPath());
         });
         const auto sos = Points(CPmacPt::kSO);
