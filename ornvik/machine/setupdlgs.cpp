@@ -163,6 +163,8 @@ CMotorControlsDlg::CMotorControlsDlg(CStagera& table, std::function<int(int, int
 BOOL CMotorControlsDlg::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     AddTips(*this, m_toolTip, kMotorTips);
+    // Holding a move under way and letting it go on is not built in the table control yet.
+    GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
     m_bAutoClose = AfxGetProfile().GetProfileInt("DCC Settings", "Auto Close", 0) != 0;
     CheckDlgButton(IDC_AUTO_CLOSE, m_bAutoClose ? 1 : 0);
     m_bMotorsOn = m_table.IsMotorOn() != FALSE;
@@ -254,6 +256,8 @@ BOOL CSysAdminDlg::OnInitDialog() {
     CheckDlgButton(IDC_LOCK_EDIT, m_bLockEdit ? 1 : 0);
     CheckDlgButton(IDC_LOCK_PASSWORDS, m_bLockPasswords ? 1 : 0);
     CheckDlgButton(IDC_SLOW_MODE, 0);
+    // The slow motor speed is not switched from here yet.
+    GetDlgItem(IDC_SLOW_MODE)->EnableWindow(FALSE);
     EnableLocks(false);
     AddTips(*this, m_toolTip, kSysAdminTips);
     return TRUE;

@@ -114,6 +114,7 @@ TEST_F(SetupTest, TheAdministrationLockKeepsItsPasswordInTheProfile) {
         if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {
             EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_LOCK_EDIT)->IsWindowEnabled());
             PressCaption(admin, "&Password");
+            EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled()) << "not built yet";
             const bool unlocked = admin->GetDlgItem(CSysAdminDlg::IDC_LOCK_EDIT)->IsWindowEnabled();
             EXPECT_EQ(unlocked, step == 0);
             if (unlocked) admin->CheckDlgButton(CSysAdminDlg::IDC_LOCK_EDIT, 1);

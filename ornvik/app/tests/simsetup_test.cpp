@@ -48,6 +48,7 @@ protected:
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CMotorControlsDlg*>(r.window);
             if (!dlg) return IDOK;  // "Press < OK > to start the motors."
+            EXPECT_FALSE(dlg->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled()) << "not built yet";
             dlg->CheckDlgButton(CMotorControlsDlg::IDC_AUTO_CLOSE, autoClose ? 1 : 0);
             dlg->OnAutoClose();
             EXPECT_TRUE(PressCaption(dlg, "&Start Home"));
