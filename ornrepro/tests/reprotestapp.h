@@ -17,6 +17,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornrepro/mainfrm.h"
 #include "ornrepro/ornrepro.h"
 #include "ornrepro/ornreprodoc.h"
@@ -157,14 +158,6 @@ protected:
         return t;
     }
 
-    static QMenu* FindMenu(QWidget* in, const QString& title) {
-        for (QAction* a : in->actions())
-            if (QMenu* m = a->menu()) {
-                if (a->text() == title) return m;
-                if (QMenu* found = FindMenu(m, title)) return found;
-            }
-        return nullptr;
-    }
     // The item as the user sees it once the menu opens: path is the menu titles, then the item's text.
     QAction* MenuItem(std::vector<const char*> path) {
         QWidget* at = m_frame->GetSafeHwnd()->findChild<QMenuBar*>();

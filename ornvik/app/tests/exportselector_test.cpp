@@ -1,7 +1,6 @@
 // The export selector as the operator drives it from File > Export: the trees of features, the boxes by click
 // and space bar, the controls and their enabling, and the three writers with their files.
 #include <QPushButton>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,6 +13,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/viewtp.h"
 #include "ornvik/graphics/exportselector.h"
@@ -53,19 +53,7 @@ HTREEITEM Root(const E& dlg, const char* text) {
 }
 
 // A click on the item's check box, as the mouse makes it.
-void ClickBox(E& dlg, int rootIndex) {
-    QTreeWidget* w = TreeWidget(dlg);
-    ASSERT_NE(w, nullptr);
-    QTreeWidgetItem* item = w->topLevelItem(rootIndex);
-    ASSERT_NE(item, nullptr);
-    w->scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(w);
-    option.rect = w->visualItemRect(item);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = w->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w);
-    QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, box.center());
-}
+void ClickBox(E& dlg, int rootIndex) { ClickTreeItem(TreeWidget(dlg), rootIndex); }
 
 bool IsEnabled(E& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 

@@ -1,0 +1,31 @@
+#include "widgetclicks.h"
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTreeWidget>
+
+QMenu* FindMenu(QWidget* in, const QString& title) {
+    for (QAction* a : in->actions())
+        if (QMenu* m = a->menu()) {
+            if (a->text() == title) return m;
+            if (QMenu* found = FindMenu(m, title)) return found;
+        }
+    return nullptr;
+}
+
+void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox) {
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* item = tree->topLevelItem(rootIndex);
+    ASSERT_NE(item, nullptr) << "no item " << rootIndex;
+    tree->scrollToItem(item);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.rect = tree->visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    const QPoint at = onCheckBox ? box.center() : QPoint(box.right() + 30, box.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
