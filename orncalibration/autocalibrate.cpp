@@ -84,6 +84,7 @@ BEGIN_MESSAGE_MAP(CAutoCalibrate, CDialog)
     ON_BN_CLICKED(IDC_SHOW_VAL_LIST, OnShowValList)
     ON_BN_CLICKED(IDC_BUILD_TABLES, OnBuildTables)
     ON_BN_CLICKED(IDC_CLEAR, OnClear)
+    ON_BN_CLICKED(IDC_RESET_DCC, OnResetDcc)
 END_MESSAGE_MAP()
 
 CAutoCalibrate::CAutoCalibrate(CWnd* pParent) : CDialog(IDD_AUTO_CALIBRATE, pParent) {}
@@ -730,16 +731,7 @@ void CAutoCalibrate::ShowListCaption() {
 }
 
 void CAutoCalibrate::StoreResults(bool validation) {
-    if (!m_pDoc) return;
-    if (validation) m_pDoc->ClearValidationList();
-    else m_pDoc->ClearCalibrationList();
-    for (int i = 0; i < m_List.GetItemCount(); ++i) {
-        const double laser = std::atof(m_List.GetCellText(i, 0).c_str());
-        const double dro = std::atof(m_List.GetCellText(i, 1).c_str());
-        const double difference = std::atof(m_List.GetCellText(i, 2).c_str());
-        if (validation) m_pDoc->AddValidationPoint(laser, dro, difference);
-        else m_pDoc->AddCalibrationPoint(laser, dro, difference);
-    }
+    if (m_pDoc) m_pDoc->StorePoints(validation, m_List.ReadPoints());
 }
 
 void CAutoCalibrate::LoadResults(bool validation) {
@@ -748,8 +740,7 @@ void CAutoCalibrate::LoadResults(bool validation) {
         if (validation) m_pDoc->CopyValidationRows(rows);
         else m_pDoc->CopyCalibrationRows(rows);
     }
-    for (const CCalDataPoint& p : rows) m_List.InsertRow(ShownValue(p.m_dLaser), ShownValue(p.m_dDRO));
-    m_List.SortByLaser();
+    m_List.ShowPoints(rows);
 }
 
 void CAutoCalibrate::SwitchList(bool toValidation) {
@@ -830,3 +821,7 @@ void CAutoCalibrate::OnCancel() {
 }
 
 void CAutoCalibrate::OnClose() { OnCancel(); }
+
+void CAutoCalibrate::OnResetDcc() {
+    if (CMainFrame* frame = Frame()) frame->OnReset();
+}

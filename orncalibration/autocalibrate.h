@@ -122,6 +122,8 @@ protected:
     void OnShowValList();
     void OnBuildTables();
     void OnClear();
+    // The controller reset of the frame's "Reset".
+    void OnResetDcc();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,4 +1,5 @@
 #include "calpointlist.h"
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CCalPointList, CSortListCtrl)
 
@@ -39,4 +40,18 @@ void CCalPointList::SetRow(int item, double laser, double dro) {
     *row = {laser, dro, laser - dro};
     SetItemText(item, 0, GetItemDataText(row, 0).c_str());
     Invalidate();
+}
+
+void CCalPointList::ShowPoints(const std::vector<CCalDataPoint>& points) {
+    auto shown = [this](double value) { return std::atof(FormatString("%.*lf", 6, value).c_str()); };
+    for (const CCalDataPoint& p : points) InsertRow(shown(p.m_dLaser), shown(p.m_dDRO));
+    SortByLaser();
+}
+
+std::vector<CCalDataPoint> CCalPointList::ReadPoints() const {
+    std::vector<CCalDataPoint> points;
+    for (int i = 0; i < GetItemCount(); ++i)
+        points.emplace_back(std::atof(GetCellText(i, 0).c_str()), std::atof(GetCellText(i, 1).c_str()),
+                            std::atof(GetCellText(i, 2).c_str()));
+    return points;
 }

@@ -1,6 +1,8 @@
 // The list of measured pairs: laser value, DRO value and their difference, each row owning its record and
 // its texts made with six decimals when drawn. The run dialog and the data-point dialog show it.
 #pragma once
+#include <vector>
+#include "chartdata.h"
 #include "ornvik/ui/sortlistctrl.h"
 
 struct CCalPointRow {
@@ -22,4 +24,8 @@ public:
     // The row's pair (difference laser - DRO), redrawn.
     void SetRow(int item, double laser, double dro);
     void SortByLaser() { SortByColumn(0); }
+    // The pairs as rows of their six-decimal values, sorted by laser value.
+    void ShowPoints(const std::vector<CCalDataPoint>& points);
+    // The rows in display order, read back from their six-decimal texts.
+    std::vector<CCalDataPoint> ReadPoints() const;
 };

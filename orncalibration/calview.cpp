@@ -5,6 +5,8 @@
 #include "framework/gui/docids.h"
 #include "framework/gui/printdialog.h"
 #include "chartpage.h"
+#include "chartsettingsdlg.h"
+#include "multichartparameter.h"
 #include "mainfrm.h"
 #include "orncalibrationdoc.h"
 #include "resource.h"
@@ -14,6 +16,9 @@ IMPLEMENT_DYNCREATE(COrnCalibrationView, CScrollView)
 BEGIN_MESSAGE_MAP(COrnCalibrationView, CScrollView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+    ON_COMMAND(IDC_PARAMS, OnChartParameters)
+    ON_COMMAND(ID_MULTI_CHART_LIMITS, OnMultiChartLimits)
+    ON_UPDATE_COMMAND_UI(ID_MULTI_CHART_LIMITS, OnUpdateMultiChartLimits)
 END_MESSAGE_MAP()
 
 namespace {
@@ -408,4 +413,80 @@ void COrnCalibrationView::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
 BOOL COrnCalibrationView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     Invalidate();
     return CScrollView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void COrnCalibrationView::OnChartParameters() {
+    COrnCalibrationDoc* doc = GetDocument();
+    if (!doc) return;
+    if (doc->IsCombinedView()) {
+        OnMultiChartLimits();
+        return;
+    }
+    CDocData* chart = doc->GetCurrentChart();
+    if (!chart) return;
+    CChartSettingsDlg dlg(GetMainFrame());
+    dlg.m_bShowBars = m_bShowBars;
+    dlg.m_bVertLines = m_bVertLines;
+    dlg.m_dLowerError = chart->m_dLowerError;
+    dlg.m_dUpperError = chart->m_dUpperError;
+    dlg.m_dLowerDistance = chart->m_dLowerDistance;
+    dlg.m_dUpperDistance = chart->m_dUpperDistance;
+    dlg.m_strCustomer = doc->m_strCustomer;
+    dlg.m_strCMMModel = doc->m_strCMMModel;
+    dlg.m_strCMMSerial = doc->m_strCMMSerial;
+    dlg.m_strTechnician = doc->m_strTechnician;
+    dlg.m_strCalTool = doc->m_strCalTool;
+    dlg.m_Date = chart->m_Date;
+    dlg.m_nPrecision = doc->m_nPrecision - 1;
+    dlg.m_bShowUncompensated = m_bShowUncompensated;
+    dlg.m_bAutoFitY = chart->m_bAutoFitY;
+    dlg.m_bAutoFitX = chart->m_bAutoFitX;
+    dlg.m_strChartName = chart->m_strName;
+    dlg.m_strNotes = chart->m_strNotes;
+    const CString name = chart->m_strName, notes = chart->m_strNotes;
+    if (dlg.DoModal() != IDOK) return;
+    m_bShowBars = dlg.m_bShowBars;
+    m_bVertLines = dlg.m_bVertLines;
+    doc->m_strCustomer = dlg.m_strCustomer;
+    doc->SetMachineTexts(dlg.m_strCMMModel, dlg.m_strCMMSerial, dlg.m_strTechnician, dlg.m_strCalTool);
+    chart->m_Date = dlg.m_Date;
+    doc->SetAutoFit(dlg.m_bAutoFitY, dlg.m_bAutoFitX);
+    if (dlg.m_strChartName != name) doc->SetChartName(dlg.m_strChartName);
+    if (dlg.m_strNotes != notes) doc->SetChartNotes(dlg.m_strNotes);
+    const int number = doc->GetCurrentChartNumber();
+    double upperError = dlg.m_dUpperError, lowerError = dlg.m_dLowerError;
+    double upperDistance = dlg.m_dUpperDistance, lowerDistance = dlg.m_dLowerDistance;
+    if (dlg.m_bAutoFitX) {
+        lowerDistance = doc->m_Charts.GetMinLaser(number);
+        upperDistance = doc->m_Charts.GetMaxLaser(number);
+    }
+    if (dlg.m_bAutoFitY) {
+        upperError = doc->m_Charts.GetMaxDifference(number);
+        lowerError = doc->m_Charts.GetMinDifference(number);
+    }
+    doc->SetLimits(upperError, lowerError, upperDistance, lowerDistance);
+    if (dlg.m_bAutoFitY) doc->WidenErrorRange(1.1);
+    doc->SetPrecision(dlg.m_nPrecision + 1);
+    m_bShowUncompensated = dlg.m_bShowUncompensated;
+    doc->m_strWorkingNotes = dlg.m_strNotes;
+    doc->UpdateAllViews(nullptr);
+    Invalidate();
+}
+
+void COrnCalibrationView::OnMultiChartLimits() {
+    COrnCalibrationDoc* doc = GetDocument();
+    CDocData* chart = doc ? doc->GetCurrentChart() : nullptr;
+    if (!chart || !doc->IsCombinedView()) return;
+    CMultiChartParameter dlg(GetMainFrame());
+    dlg.SetValues(chart->m_dUpperError, chart->m_dLowerError, chart->m_dUpperDistance, chart->m_dLowerDistance,
+                  chart->m_bAutoFitY, chart->m_bAutoFitX);
+    if (dlg.DoModal() != IDOK) return;
+    doc->SetLimitsOfGroup(dlg.GetUpperY(), dlg.GetLowerY(), dlg.GetUpperX(), dlg.GetLowerX(), dlg.GetAutoFitY(),
+                          dlg.GetAutoFitX());
+    doc->UpdateAllViews(nullptr);
+}
+
+void COrnCalibrationView::OnUpdateMultiChartLimits(CCmdUI* pCmdUI) {
+    COrnCalibrationDoc* doc = GetDocument();
+    pCmdUI->Enable(doc && doc->IsCombinedView());
 }

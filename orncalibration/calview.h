@@ -29,6 +29,10 @@ protected:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // The print set-up first, then the page shown, as Print prints it.
     void OnFilePrintDirect();
+    // In a combined view the limits of the whole group instead.
+    void OnChartParameters();
+    void OnMultiChartLimits();
+    void OnUpdateMultiChartLimits(CCmdUI* pCmdUI);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 

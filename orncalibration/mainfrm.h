@@ -49,6 +49,8 @@ public:
     const CObArray& GetCompTable(int axis) const { return m_CompTables[axis]; }
     void OnToggleReadout();
     void OnToggleMotors();
+    // The controller reset: MasterReset, then AbortProgram.
+    void OnReset();
 
     // The laser link.
     bool OpenLaserPort();
@@ -103,7 +105,6 @@ protected:
     void OnSetupInterface();
     void OnSelectCommPort();
     void OnStartLogging();
-    void OnReset();
     // The strips' texts are no commands: they stay enabled.
     void OnUpdateStripText(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 

@@ -24,6 +24,25 @@ BEGIN_MESSAGE_MAP(COrnCalibrationDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_X, OnUpdateImportErrorTable)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_Y, OnUpdateImportErrorTable)
     ON_UPDATE_COMMAND_UI(ID_IMPORT_LERROR_Z, OnUpdateImportErrorTable)
+    ON_COMMAND(ID_ADD_NEW_CHART, OnAddNewChart)
+    ON_COMMAND(ID_NEW_PROJECT_SETUP, OnNewProjectSetup)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_COMMAND(ID_LIST_DATA_POINTS, OnListDataPoints)
+    ON_COMMAND(ID_SELECT_CHART, OnSelectChart)
+    ON_COMMAND(ID_RENUMBER_CHARTS, OnRenumberCharts)
+    ON_COMMAND(ID_SELECT_MULTIPLE, OnSelectMultiple)
+    ON_COMMAND(ID_SHOW_MULTIPLE, OnShowMultiple)
+    ON_COMMAND(ID_SHOW_STANDARD, OnShowStandard)
+    ON_COMMAND(ID_NEXT_CHART, OnNextChart)
+    ON_COMMAND(ID_PREVIOUS_CHART, OnPreviousChart)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_CHART, OnUpdateStandardLayoutOnly)
+    ON_UPDATE_COMMAND_UI(ID_PREVIOUS_CHART, OnUpdateStandardLayoutOnly)
+    ON_COMMAND(ID_EXPORT_CALIBRATION, OnExportCalibrationData)
+    ON_COMMAND(ID_EXPORT_VALIDATION, OnExportValidationData)
+    ON_COMMAND(ID_USE_METRIC, OnExportUseMetric)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_CALIBRATION, OnUpdateExportCalibration)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_VALIDATION, OnUpdateExportValidation)
+    ON_UPDATE_COMMAND_UI(ID_USE_METRIC, OnUpdateUseMetric)
 END_MESSAGE_MAP()
 
 BOOL COrnCalibrationDoc::OnNewDocument() {
@@ -236,10 +255,10 @@ double COrnCalibrationDoc::GetTotalRange() const {
     return m_Charts.GetMaxLaser(m_nCurrentChart) - m_Charts.GetMinLaser(m_nCurrentChart);
 }
 
-void COrnCalibrationDoc::ApplyGroupLimits(double upperError, double lowerError, double upperDistance,
+void COrnCalibrationDoc::SetLimitsOfGroup(double upperError, double lowerError, double upperDistance,
                                           double lowerDistance, BYTE autoFitY, BYTE autoFitX) {
     const int current = m_nCurrentChart;
-    for (std::int32_t slot : m_nChartGroups[3]) {
+    for (std::int32_t slot : m_nChartGroups[GetShownGroupIndex()]) {
         if (!m_Charts.ChartExists(slot)) continue;
         m_nCurrentChart = slot;
         SetLimits(upperError, lowerError, upperDistance, lowerDistance);

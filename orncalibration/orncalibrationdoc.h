@@ -47,8 +47,8 @@ public:
     // The axis name, with "*" for a chart made by the project set-up.
     CString GetAxisCaption();
     double GetTotalRange() const;
-    // The six limits to every chart of group 10003; the current chart stays as it was.
-    void ApplyGroupLimits(double upperError, double lowerError, double upperDistance, double lowerDistance,
+    // The six limits to every chart of the group shown; the current chart stays as it was.
+    void SetLimitsOfGroup(double upperError, double lowerError, double upperDistance, double lowerDistance,
                           BYTE autoFitY, BYTE autoFitX);
     int GetGroupLayout(int group) const { return m_nGroupLayouts[group >= 0 && group < 3 ? group : 3]; }
     int GetCurrentLayout() const { return m_nGroupLayouts[GetShownGroupIndex()]; }
@@ -91,6 +91,37 @@ public:
     void OnLaserConfig();
     void OnPromptUpdate();
 
+    // The project's commands; each that changes what is shown updates every view.
+    void OnAddNewChart();
+    void OnNewProjectSetup();
+    void OnFilePrintSetup();
+    // Marks the project modified however the dialog ended.
+    void OnListDataPoints();
+    void OnSelectChart();
+    void OnRenumberCharts();
+    void OnSelectMultiple();
+    // A group of fewer than two charts keeps the layout shown.
+    void OnShowMultiple();
+    void OnShowStandard();
+    void OnNextChart() { StepChart(true); }
+    void OnPreviousChart() { StepChart(false); }
+    void OnUpdateStandardLayoutOnly(CCmdUI* pCmdUI);
+    // The current chart's name as the title, and the views updated.
+    void ShowCurrentChart();
+    // The current chart's list replaced by the points in their order.
+    void StorePoints(BOOL validation, const std::vector<CCalDataPoint>& points);
+
+    // The results export: a block of text appended to a file the operator names.
+    void ExportResults(BOOL validation);
+    // The block with "\n" line ends, in inches or in millimetres as "Use Metric" says.
+    CString FormatResults(BOOL validation);
+    void OnExportCalibrationData() { ExportResults(FALSE); }
+    void OnExportValidationData() { ExportResults(TRUE); }
+    void OnExportUseMetric() { m_bUseMetric = !m_bUseMetric; }
+    void OnUpdateExportCalibration(CCmdUI* pCmdUI);
+    void OnUpdateExportValidation(CCmdUI* pCmdUI);
+    void OnUpdateUseMetric(CCmdUI* pCmdUI);
+
     CDataArray m_Charts;
     CString m_strCMMModel;
     CString m_strCMMSerial;
@@ -118,6 +149,7 @@ public:
     BYTE m_bLaserOffsetSet = 0;
 
 private:
+    void StepChart(bool forward);
     CSize m_sizeViewExtent;
 
 public:

@@ -48,8 +48,6 @@ const CMenuRegistration kProjectMenu(IDR_ORNCALTYPE, {
     {MF_STRING, ID_FILE_PRINT, "&Print...\tCtrl+P"},
     {MF_STRING, ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     {MF_SEPARATOR, 0, nullptr},
-    {MF_STRING, ID_FILE_SEND_MAIL, "Sen&d..."},
-    {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_MRU_FILE1, "Recent File"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_APP_EXIT, "E&xit"},
@@ -241,7 +239,8 @@ const CDialogTemplateRegistration kAutoCalibrate({IDD_AUTO_CALIBRATE, "Automatic
     {K::LText, 1157, "Pos. Tol.:", 196, 14, 34, 10},
     {K::Edit, int(IDC_POS_TOL), "", 232, 12, 40, 12},
     {K::LText, 1160, "Validation Limit :", 100, 28, 56, 10},
-    {K::Edit, int(IDC_VAL_LIMIT), "", 158, 26, 40, 12},
+    // Nothing takes a validation limit or runs an automatic validation: both stay disabled.
+    {K::Edit, int(IDC_VAL_LIMIT), "", 158, 26, 40, 12, WS_DISABLED},
     {K::LText, 1172, "X:", 100, 54, 10, 10},
     {K::LText, 1161, "Y:", 100, 66, 10, 10},
     {K::LText, 1173, "Z:", 100, 78, 10, 10},
@@ -277,8 +276,7 @@ const CDialogTemplateRegistration kAutoCalibrate({IDD_AUTO_CALIBRATE, "Automatic
     {K::PushButton, int(IDC_REL_MOVE), "Rel. Move", 154, 30, 50, 12},
     {K::PushButton, int(IDC_JOG_MOTORS), "Motor On/Off", 100, 46, 50, 12},
     {K::PushButton, int(IDC_SPEED), "Speed", 154, 46, 50, 12},
-    // Without an action of their own (the frame's Reset is the controller reset): disabled.
-    {K::PushButton, int(IDC_RESET_DCC), "Reset DCC", 208, 46, 50, 12, WS_DISABLED},
+    {K::PushButton, int(IDC_RESET_DCC), "Reset DCC", 208, 46, 50, 12},
     // Laser Setup Tools.
     {K::PushButton, int(IDC_CONFIG), "Config", 100, 14, 50, 12},
     {K::PushButton, int(IDC_LASER_RESET), "Reset", 154, 14, 50, 12},
