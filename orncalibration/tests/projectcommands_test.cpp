@@ -11,6 +11,14 @@
 
 namespace {
 
+// Whether the frame offers the command now, as it asks before showing it.
+bool Offered(CMainFrame* frame, UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(frame, TRUE);
+    return ui.m_bEnabled != FALSE;
+}
+
 // The list box line with that item value chosen, as a click on it makes it.
 void ChooseLine(CDialog& dlg, int value) {
     auto* list = dynamic_cast<CListBox*>(dlg.GetDlgItem(IDC_CHART_LIST));
@@ -40,6 +48,7 @@ TEST_F(CalProjectTest, CombinedViewsNeedTwoChartsAndStopNextAndPrevious) {
     Project()->m_nChartGroups[3][0] = 1;
     PressTool(ID_SHOW_MULTIPLE);
     EXPECT_EQ(Project()->m_nCombinedCount, 0) << "a group of one keeps the layout shown";
+    EXPECT_FALSE(Offered(m_frame, ID_MULTI_CHART_LIMITS)) << "the group limits need a combined view";
     EXPECT_TRUE(ToolButton(ID_NEXT_CHART)->isEnabled());
     Project()->m_nChartGroups[3][1] = 2;
     Pick("&View", "Show Multiple Charts");
@@ -47,6 +56,7 @@ TEST_F(CalProjectTest, CombinedViewsNeedTwoChartsAndStopNextAndPrevious) {
     EXPECT_FALSE(ToolButton(ID_NEXT_CHART)->isEnabled());
     EXPECT_FALSE(MenuEnabled("&View", "Next Chart"));
     EXPECT_FALSE(MenuEnabled("&View", "Previous Chart"));
+    EXPECT_TRUE(Offered(m_frame, ID_MULTI_CHART_LIMITS));
     Pick("&View", "Show Standard Chart Layout");
     EXPECT_EQ(Project()->m_nCombinedCount, 0);
     Pick("&View", "Next Chart");

@@ -220,13 +220,25 @@ TEST_F(CalProjectTest, SelectMultipleChartsTicksUpToSixAndSwitchesTheArrangement
         for (int i : {0, 1, 3, 4}) ClickItem(dlg, i);
         EXPECT_EQ(ItemText(&dlg, IDC_GROUP_SELECTED), "7, 5, 0, 1, 3, 4");
         ClickItem(dlg, 6);
+        QTreeWidget* tree = Tree(dlg);
+        EXPECT_EQ(tree->topLevelItem(6)->checkState(0), Qt::Checked) << "the refused tick shows";
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(6));
+        QTest::keyClick(tree, Qt::Key_Space);
+        QTest::keyClick(tree, Qt::Key_Space);
+        EXPECT_EQ(tree->topLevelItem(6)->checkState(0), Qt::Unchecked) << "the space bar's second tick refused";
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QTest::keyClick(tree, Qt::Key_Space);
+        EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(ItemText(&dlg, IDC_GROUP_SELECTED), "7, 5, 1, 3, 4");
+        ClickItem(dlg, 6);
         PressCaption(&dlg, "OK");
         return INT_PTR(IDCANCEL);
     }));
-    EXPECT_EQ(messages, (std::vector<CString>{
-                            "Note: You can only select up to 6 charts!\nPlease correct your choices and\nHit the <ReBuild Tree> button."}));
+    const CString note = "Note: You can only select up to 6 charts!\nPlease correct your choices and\nHit the <ReBuild Tree> button.";
+    EXPECT_EQ(messages, (std::vector<CString>{note, note}));
     const std::vector<int> stored(Project()->m_nChartGroups[3], Project()->m_nChartGroups[3] + 6);
-    EXPECT_EQ(stored, (std::vector<int>{7, 5, 0, 1, 3, 4}));
+    EXPECT_EQ(stored, (std::vector<int>{7, 5, 1, 3, 4, 6}));
     EXPECT_EQ(Project()->m_nGroupLayouts[3], CChartFlags::Six);
     EXPECT_EQ(Project()->m_nCombinedCount, 6);
 }
