@@ -107,26 +107,14 @@ void CChartProjectSetup::Commit() {
     FillChartList();
 }
 
-void CChartProjectSetup::OnNext() {
+void CChartProjectSetup::Step(int step) {
     Commit();
-
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_CHART_LIST));
     if (!list) return;
     const int last = list->GetCount() - 1;
-    for (int line = m_nLine < 0 ? 0 : std::min(m_nLine + 1, last); line <= last && line >= 0; ++line)
-        if (LoadLine(line)) {
-            list->SetCurSel(line);
-            FocusName();
-            return;
-        }
-    SetDlgItemText(IDC_CHART_NAME, "");
-}
-
-void CChartProjectSetup::OnPrevious() {
-    Commit();
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_CHART_LIST));
-    if (!list) return;
-    for (int line = m_nLine - 1; line >= 0; --line)
+    // Down from the line after the remembered one (the first with none), up from the line before it.
+    int line = step > 0 ? (m_nLine < 0 ? 0 : std::min(m_nLine + 1, last)) : m_nLine - 1;
+    for (; line >= 0 && line <= last; line += step)
         if (LoadLine(line)) {
             list->SetCurSel(line);
             FocusName();

@@ -21,8 +21,10 @@ protected:
     void FillChartList();
     void OnSelectLine();
     void OnCount(UINT id);
-    void OnNext();
-    void OnPrevious();
+    void OnNext() { Step(1); }
+    void OnPrevious() { Step(-1); }
+    // Commits, then loads the next chart line in the direction; none empties the name.
+    void Step(int step);
     void Commit();
     // Loads the line's chart into the name and the axis; FALSE for a line that is no chart.
     BOOL LoadLine(int line);

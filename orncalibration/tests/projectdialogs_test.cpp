@@ -85,6 +85,15 @@ TEST_F(CalProjectTest, ProjectSetupKeepsATypedNameByNextAndByOkButNotByCancel) {
     EXPECT_EQ(Project()->m_Charts[0].m_nAxis, 0);
     ASSERT_TRUE(rename("Next", "Stepped", IDC_AXIS_X));
     EXPECT_EQ(Project()->m_Charts[0].m_strName, "Stepped");
+    ASSERT_TRUE(Operate<CChartProjectSetup>([&] { Pick("&File", "New Project Setup"); }, [&](CChartProjectSetup& dlg) {
+        ClickLine(dlg, 3);
+        PressCaption(&dlg, "Previous");
+        EXPECT_EQ(ItemText(&dlg, IDC_CHART_NAME), "Stepped");
+        PressCaption(&dlg, "Previous");
+        EXPECT_EQ(ItemText(&dlg, IDC_CHART_NAME), "") << "past the first line";
+        return INT_PTR(IDCANCEL);
+    }));
+    EXPECT_EQ(Project()->m_Charts[1].m_strName, "Chart Number 1");
     ASSERT_TRUE(rename("OK", "Confirmed", IDC_AXIS_Z));
     EXPECT_EQ(Project()->m_Charts[0].m_strName, "Confirmed");
     EXPECT_EQ(Project()->m_Charts[0].m_nAxis, 2);
@@ -117,6 +126,43 @@ TEST_F(CalProjectTest, DataPointsAreInsertedSortedAndSavedRoundedToSixDecimals) 
     EXPECT_DOUBLE_EQ(saved[2].m_dLaser, 3.123457);
     EXPECT_DOUBLE_EQ(saved[2].m_dDRO, 3.123456);
     EXPECT_DOUBLE_EQ(saved[2].m_dDifference, 0.000001);
+}
+
+// A click on the row of the point list, as the mouse makes it.
+void ClickRow(CDialog& dlg, int row) {
+    auto* w = qobject_cast<QTreeWidget*>(dlg.GetDlgItem(IDC_CHART_LIST)->GetSafeHwnd());
+    ASSERT_NE(w, nullptr);
+    ASSERT_LT(row, w->topLevelItemCount());
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->topLevelItem(row)).center());
+}
+
+TEST_F(CalProjectTest, DataPointsUpdateAndDeleteTheClickedRow) {
+    Project()->AddCalibrationPoint(1.0, 0.9999, 0.0001);
+    Project()->AddCalibrationPoint(2.0, 2.0, 0.0);
+    answers = {IDYES};
+    ASSERT_TRUE(Operate<CDataPointListDlg>([&] { Pick("&Edit", "List Data Points"); }, [&](CDataPointListDlg& dlg) {
+        auto* list = dynamic_cast<CCalPointList*>(dlg.GetDlgItem(IDC_CHART_LIST));
+        ClickRow(dlg, 0);
+        EXPECT_EQ(ItemText(&dlg, IDC_POINTS_LASER), "1.000000");
+        EXPECT_EQ(ItemText(&dlg, IDC_POINTS_DRO), "0.999900");
+        EXPECT_TRUE(Enabled(dlg, IDC_POINTS_UPDATE));
+        Type(&dlg, IDC_POINTS_LASER, "3");
+        PressCaption(&dlg, "Update");
+        EXPECT_EQ(list->GetCellText(1, 0), "3.000000") << "sorted by laser again";
+        EXPECT_EQ(list->GetCellText(1, 2), "2.000100");
+        EXPECT_EQ(ItemText(&dlg, IDC_POINTS_LASER), "3");
+        ClickRow(dlg, 0);
+        PressCaption(&dlg, "Delete");
+        EXPECT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(ItemText(&dlg, IDC_POINTS_TOTAL), "1");
+        EXPECT_FALSE(Enabled(dlg, IDC_POINTS_UPDATE));
+        EXPECT_FALSE(Enabled(dlg, IDC_POINTS_DELETE));
+        PressCaption(&dlg, "OK");
+        return INT_PTR(IDCANCEL);
+    }));
+    const CChartDataArray& saved = Project()->GetCurrentChart()->m_CalList;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_DOUBLE_EQ(saved[0].m_dLaser, 3.0);
 }
 
 TEST_F(CalProjectTest, DataPointsCancelDiscardsWithoutAQuestionAndSwitchAsksForTheListLeft) {
@@ -287,8 +333,12 @@ TEST_F(CalProjectTest, ChartSettingsShowAutoFitAndReturnTheLimitsPassedIn) {
         EXPECT_FALSE(dlg.m_bAutoFitY);
         EXPECT_EQ(ItemText(&dlg, IDC_LOWER_ERROR), "-0.000500");
         EXPECT_EQ(ItemText(&dlg, IDC_UPPER_ERROR), "0.000500");
+        Type(&dlg, IDC_CHART_DATE, "13/45/2007");
+        PressCaption(&dlg, "OK");
+        EXPECT_TRUE(dlg.IsWindowVisible()) << "a date that is none keeps the dialog open";
         return INT_PTR(IDCANCEL);
     }));
+    EXPECT_EQ(messages, (std::vector<CString>{"Enter the date as month/day/year, for example 3/5/2007."}));
     EXPECT_TRUE(chart->m_bAutoFitY) << "Cancel applies nothing";
     ASSERT_TRUE(Operate<CChartSettingsDlg>([&] { Pick("&Edit", "Chart Parameters"); }, [&](CChartSettingsDlg& dlg) {
         EXPECT_EQ(ItemText(&dlg, IDC_LOWER_ERROR), "** Auto Fit **");
