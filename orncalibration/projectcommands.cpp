@@ -54,9 +54,14 @@ void COrnCalibrationDoc::OnSelectChart() {
         OnShowMultiple();
         return;
     }
-    // A chart deleted from under the view leaves the first one current.
-    if (chosen >= 0) m_nCurrentChart = chosen;
-    else if (m_Charts.ChartExists(m_nCurrentChart)) return;
+    // Nothing chosen keeps the chart shown, redrawn for a name changed; a chart deleted from under the
+    // view leaves the first one current.
+    if (chosen >= 0) {
+        m_nCurrentChart = chosen;
+    } else if (m_Charts.ChartExists(m_nCurrentChart)) {
+        UpdateAllViews(nullptr);
+        return;
+    }
     if (!m_Charts.ChartExists(m_nCurrentChart)) m_nCurrentChart = m_Charts.GetFirstChartNumber();
     m_nCombinedCount = 0;
     UpdateAllViews(nullptr);
