@@ -1,6 +1,7 @@
 // The pages of the system-options sheet. Until a page's own settings are built it is its tab alone.
 #pragma once
 #include "options/cmmpage.h"
+#include "options/colorpage.h"
 #include "options/enhpage.h"
 #include "options/featurepage.h"
 #include "options/filelocpage.h"
@@ -28,12 +29,6 @@ class CReportConfig : public CSystemOptionsPage {
 public:
     enum { IDD = 842 };
     CReportConfig() : CSystemOptionsPage(IDD) {}
-};
-
-class CDefaultColor : public CSystemOptionsPage {
-public:
-    enum { IDD = 3526 };
-    CDefaultColor() : CSystemOptionsPage(IDD) {}
 };
 
 class CTolCodeOptions : public CSystemOptionsPage {

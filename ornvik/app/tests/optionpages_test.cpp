@@ -6,6 +6,7 @@
 #include <functional>
 #include <unistd.h>
 #include "framework/core/paths.h"
+#include "framework/gui/colordialog.h"
 #include "framework/gui/folderdialog.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -27,7 +28,7 @@
 #include "operator.h"
 
 namespace {
-constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
+constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kColorPage = 11, kFormPage = 12, kSpcPage = 13;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
@@ -38,6 +39,7 @@ using FileLoc = FileLocPage;
 using Spc = DefaultSPCPage;
 using State = DefaultStatePage;
 using Io = DefaultIOPage;
+using Color = CDefaultColor;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -1028,4 +1030,60 @@ TEST_F(OptionPagesTest, TheRobotHealthySwitchIsStoredOnOkOnly) {
         return IDCANCEL;
     });
     cmmHealthy = false;
+}
+
+TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) {
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    const float solid[3] = {1.0f, 0.5f, 0.0f};
+    std::copy(solid, solid + 3, graphics.m_FeatureColor);
+    const float wire[3] = {graphics.m_WireColor[0], graphics.m_WireColor[1], graphics.m_WireColor[2]};
+    COrnvikApp::WriteProfileDouble("Graphic Settings", "CC 3", 255.0);
+    const struct {
+        int button;
+        COLORREF opened;
+        INT_PTR answer;
+        COLORREF chosen;
+        const char* section;
+        const char* customKey;  // of slot 5
+    } cases[] = {
+        {Color::IDC_SOLID, 32767, IDOK, RGB(0, 255, 0), "Graphic Settings", "CC 5"},
+        {Color::IDC_WIREFRAME, Color::ToColorRef(wire), IDCANCEL, RGB(9, 9, 9), "Graphic Settings", "WireFrameColor CC 5"},
+        {Color::IDC_BACKGROUND, 0, IDOK, RGB(255, 0, 0), "Graphic Settings", "BkCC 5"},
+        {Color::IDC_VP_TARGET, 65280, IDOK, RGB(0, 0, 255), "VP", "BkCC 5"},
+    };
+    for (const auto& c : cases) {
+        COLORREF opened = 0, slot3 = 0, slot5 = 0;
+        DWORD flags = 0;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            auto* dlg = dynamic_cast<CColorDialog*>(r.window);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg) return IDCANCEL;
+            opened = dlg->GetColor();
+            flags = dlg->m_cc.Flags;
+            slot3 = dlg->m_cc.lpCustColors[3];
+            slot5 = dlg->m_cc.lpCustColors[5];
+            dlg->m_cc.lpCustColors[5] = 0x7F000080;  // the dialog's high bits are not stored
+            dlg->SetCurrentColor(c.chosen);
+            return c.answer;
+        };
+        OnPage<Color>(kColorPage, [&](CPropertySheet&, Color& page) {
+            PressButton(&page, c.button);
+            EXPECT_FALSE(page.IsModified());
+            return IDCANCEL;
+        });
+        EXPECT_EQ(opened, c.opened) << c.button;
+        EXPECT_TRUE(flags & CC_FULLOPEN);
+        EXPECT_EQ(slot3, c.button == Color::IDC_SOLID ? COLORREF(255) : Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(slot5, Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(COrnvikApp::GetProfileDouble(c.section, c.customKey, -1.0), c.answer == IDOK ? 128.0 : -1.0) << c.button;
+    }
+    EXPECT_EQ(graphics.m_FeatureColor[0], 0.0f);
+    EXPECT_EQ(graphics.m_FeatureColor[1], 1.0f);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("Graphic Settings", "G", 0.0), 1.0);
+    EXPECT_TRUE(std::equal(wire, wire + 3, graphics.m_WireColor));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Wireframe R"), CString("<missing>"));
+    EXPECT_EQ(graphics.m_BackColor[0], 1.0f);
+    for (const char* key : {"BackR", "BackG", "BackB"})
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("Graphic Settings", key, -1.0), key[4] == 'R' ? 1.0 : 0.0) << key;
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("VP", "VP On Target", 0.0), double(RGB(0, 0, 255)));
 }
