@@ -6,18 +6,13 @@
 #include "options/featurepage.h"
 #include "options/filelocpage.h"
 #include "options/formctrlpage.h"
+#include "options/grpage.h"
 #include "options/iopage.h"
 #include "options/probepage.h"
 #include "options/spcpage.h"
 #include "options/statepage.h"
 #include "options/systemoptionpage.h"
 #include "options/tolpage.h"
-
-class DefaultGrPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4027 };
-    DefaultGrPage() : CSystemOptionsPage(IDD) {}
-};
 
 class DefaultAvailFeatPage : public CSystemOptionsPage {
 public:

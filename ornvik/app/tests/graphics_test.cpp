@@ -244,3 +244,28 @@ TEST_F(GraphicsDisplayTest, ABackgroundColourChosenOnTheColorsPageIsTheNextFrame
                                  RGB(255, 0, 0));
     EXPECT_EQ(KeepFrame("colors-red-background.png").pixelColor(0, 0), QColor(255, 0, 0));
 }
+
+// The wire-frame switch rebuilds the feature lists when it changes, and only then: a sphere changed behind
+// the window's back is drawn anew after the switch, and not after a visit that changes nothing.
+TEST_F(GraphicsDisplayTest, TheWireFrameSwitchRebuildsTheFeatureListsOnlyWhenItChanges) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    ent_tp* sphere = AddMeasuredSphere(2.0, 0.0);
+    ASSERT_NE(sphere, nullptr);
+    m_frame->m_GraphicWin.m_bShowAxis = false;
+    m_frame->m_GraphicWin.OnRenderSolid();
+    m_frame->ZoomFit();
+    m_frame->m_GraphicWin.OnRefresh();
+    const QImage large = KeepFrame("wire-before.png");
+    ASSERT_GT(LitPixels(large), 0);
+
+    sphere->block.sphere.radius = 1.0;
+    OnOptionsPage<DefaultGrPage>([](DefaultGrPage& page) { PressButton(&page, DefaultGrPage::IDC_WIRE); });
+    EXPECT_EQ(ProfileText("Graphic Settings", "wire"), "1");
+    const QImage small = KeepFrame("wire-rebuilt.png");
+    EXPECT_LT(LitPixels(small), LitPixels(large) * 2 / 5);
+
+    sphere->block.sphere.radius = 2.0;
+    OnOptionsPage<DefaultGrPage>([](DefaultGrPage&) {});
+    EXPECT_EQ(KeepFrame("wire-unchanged.png"), small);
+}
