@@ -40,9 +40,11 @@ const struct {
     {P::IDC_BACKGROUND, &CGraphicWin::m_BackColor, {"BackR", "BackG", "BackB"}, "BkCC %d"},
 };
 
-// A stored colour value; a damaged one keeps only its low 24 bits, as the dialog would.
+// A stored colour value, of which the dialog takes the low 24 bits; one that is no such number gives the default.
 COLORREF ReadColorValue(const char* section, const char* key, COLORREF def) {
-    return COLORREF(static_cast<long long>(COrnvikApp::GetProfileDouble(section, key, double(def)))) & 0xFFFFFF;
+    const double value = COrnvikApp::GetProfileDouble(section, key, double(def));
+    if (!(value >= 0.0 && value <= 4294967295.0)) return def;
+    return COLORREF(value) & 0xFFFFFF;
 }
 
 void LoadCustomColors(const char* section, const char* keyFormat) {

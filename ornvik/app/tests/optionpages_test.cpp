@@ -1040,6 +1040,7 @@ TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) 
     std::copy(solid, solid + 3, graphics.m_FeatureColor);
     const float wire[3] = {graphics.m_WireColor[0], graphics.m_WireColor[1], graphics.m_WireColor[2]};
     COrnvikApp::WriteProfileDouble("Graphic Settings", "CC 3", 255.0);
+    COrnvikApp::WriteProfileDouble("Graphic Settings", "CC 7", -5.0);  // damaged: opens white
     const struct {
         int button;
         COLORREF opened;
@@ -1054,7 +1055,7 @@ TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) 
         {Color::IDC_VP_TARGET, 65280, IDOK, RGB(0, 0, 255), "VP", "BkCC 5"},
     };
     for (const auto& c : cases) {
-        COLORREF opened = 0, slot3 = 0, slot5 = 0;
+        COLORREF opened = 0, slot3 = 0, slot5 = 0, slot7 = 0;
         DWORD flags = 0;
         answer = [&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CColorDialog*>(r.window);
@@ -1064,6 +1065,7 @@ TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) 
             flags = dlg->m_cc.Flags;
             slot3 = dlg->m_cc.lpCustColors[3];
             slot5 = dlg->m_cc.lpCustColors[5];
+            slot7 = dlg->m_cc.lpCustColors[7];
             dlg->m_cc.lpCustColors[5] = 0x7F000080;  // the dialog's high bits are not stored
             dlg->SetCurrentColor(c.chosen);
             return c.answer;
@@ -1077,6 +1079,7 @@ TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) 
         EXPECT_TRUE(flags & CC_FULLOPEN);
         EXPECT_EQ(slot3, c.button == Color::IDC_SOLID ? COLORREF(255) : Color::kUnsetCustomColor) << c.button;
         EXPECT_EQ(slot5, Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(slot7, Color::kUnsetCustomColor) << c.button;
         EXPECT_EQ(COrnvikApp::GetProfileDouble(c.section, c.customKey, -1.0), c.answer == IDOK ? 128.0 : -1.0) << c.button;
     }
     EXPECT_EQ(graphics.m_FeatureColor[0], 0.0f);
