@@ -5,10 +5,8 @@ namespace {
 constexpr short kPageWidth = 320, kPageHeight = 200;
 
 const CDialogTemplateRegistration kPages[] = {
-    CDialogTemplateRegistration({DefaultGrPage::IDD, "Graphic Controls", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({CDefaultColor::IDD, "Colors", kPageWidth, kPageHeight, {}}),
     CDialogTemplateRegistration({CTolCodeOptions::IDD, "Tolerance Codes", kPageWidth, kPageHeight, {}}),
 };
 }  // namespace

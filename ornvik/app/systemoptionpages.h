@@ -1,22 +1,18 @@
 // The pages of the system-options sheet. Until a page's own settings are built it is its tab alone.
 #pragma once
 #include "options/cmmpage.h"
+#include "options/colorpage.h"
 #include "options/enhpage.h"
 #include "options/featurepage.h"
 #include "options/filelocpage.h"
 #include "options/formctrlpage.h"
+#include "options/grpage.h"
 #include "options/iopage.h"
 #include "options/probepage.h"
 #include "options/spcpage.h"
 #include "options/statepage.h"
 #include "options/systemoptionpage.h"
 #include "options/tolpage.h"
-
-class DefaultGrPage : public CSystemOptionsPage {
-public:
-    enum { IDD = 4027 };
-    DefaultGrPage() : CSystemOptionsPage(IDD) {}
-};
 
 class DefaultAvailFeatPage : public CSystemOptionsPage {
 public:
@@ -28,12 +24,6 @@ class CReportConfig : public CSystemOptionsPage {
 public:
     enum { IDD = 842 };
     CReportConfig() : CSystemOptionsPage(IDD) {}
-};
-
-class CDefaultColor : public CSystemOptionsPage {
-public:
-    enum { IDD = 3526 };
-    CDefaultColor() : CSystemOptionsPage(IDD) {}
 };
 
 class CTolCodeOptions : public CSystemOptionsPage {

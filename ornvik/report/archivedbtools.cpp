@@ -59,13 +59,13 @@ END_MESSAGE_MAP()
 
 CArchiveDbTools::CArchiveDbTools(const MainObject* program, const CString& programPath)
     : m_program(program), m_programPath(programPath) {
-    m_list.SetListKind(CFeatureSortListCtrl::kHistoricalRecords);
+    m_list.SetOwnerCommand(CFeatureSortListCtrl::kViewHistoricalDb);
 }
 
 CArchiveDbTools::CArchiveDbTools(CFeatureHost& host, CWnd* pParent)
     : CDialogDefault(IDD, pParent), m_host(&host), m_program(host.GetProgramObject(1)),
       m_programPath(host.programFileName) {
-    m_list.SetListKind(CFeatureSortListCtrl::kHistoricalRecords);
+    m_list.SetOwnerCommand(CFeatureSortListCtrl::kViewHistoricalDb);
 }
 
 MainObject* CArchiveDbTools::Program() const { return m_host ? m_host->GetProgramObject(1) : nullptr; }

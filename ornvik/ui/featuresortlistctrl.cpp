@@ -1,10 +1,10 @@
 #include "featuresortlistctrl.h"
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <map>
-#include <tuple>
 #include "framework/core/stringtable.h"
 #include "ornvik/model/systemstate.h"
 
@@ -15,85 +15,99 @@ BEGIN_MESSAGE_MAP(CFeatureSortListCtrl, CFullSelListCtrl)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr UINT kDateTimeDayFirst = 670;
-constexpr UINT kDateTimeMonthFirst = 671;
 constexpr UINT kDateDayFirst = 667;
 constexpr UINT kDateMonthFirst = 668;
 
-int Sign(long long v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+template <class T>
+int Order(const T& a, const T& b) { return a < b ? -1 : b < a ? 1 : 0; }
 
-// The decimal number the text starts with; 0 when it starts with none.
+// The decimal number the text starts with, after blanks and a sign; 0 when it starts with none.
 long long LeadingInteger(const CString& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
-// The instant as year, month, day, hour, minute, second; false for a text that is no date-time.
-bool ParseDateTime(const CString& text, std::tuple<int, int, int, int, int, int>& when) {
-    // The program's own formats first (as the lists show dates), then the user's locale.
-    UINT formats[] = {dateOrder == 1 ? kDateTimeDayFirst : kDateTimeMonthFirst,
-                      dateOrder == 1 ? kDateDayFirst : kDateMonthFirst};
-    for (UINT id : formats) {
-        std::tm tm{};
-        CString format = AfxLoadString(id);
-        const char* end = format.IsEmpty() ? nullptr : strptime(text.c_str(), format.c_str(), &tm);
-        if (end && *end == 0) {
-            when = {tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-            return true;
-        }
+// The date the text starts with in the user's date order, and an optional time after a blank or a comma;
+// false unless the whole text is read.
+bool ParseProgramDate(const CString& text, QDate& date, QTime& time) {
+    std::tm tm{};
+    const CString format = AfxLoadString(dateOrder == 1 ? kDateDayFirst : kDateMonthFirst);
+    const char* rest = format.IsEmpty() ? nullptr : strptime(text.c_str(), format.c_str(), &tm);
+    if (!rest) return false;
+    while (*rest == ',' || *rest == ' ') ++rest;
+    if (*rest) {
+        const char* end = strptime(rest, "%H:%M:%S", &tm);
+        if (!end) end = strptime(rest, "%H:%M", &tm);
+        if (!end || *end) return false;
     }
-    QString s = QString::fromUtf8(text.c_str());
-    for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        QDateTime dt = QLocale::system().toDateTime(s, type);
-        if (!dt.isValid()) continue;
-        QDate d = dt.date();
-        QTime t = dt.time();
-        when = {d.year() - 1900, d.month() - 1, d.day(), t.hour(), t.minute(), t.second()};
-        return true;
-    }
-    return false;
+    date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return date.isValid();
 }
 
-struct Row {
-    int image = 0;
-    CString texts[3];
-};
+// Days since 30 December 1899 with the time of day as the fraction; 0 for a text that is no date.
+double DateValue(const CString& text) {
+    QDate date;
+    QTime time(0, 0);
+    // The program's own form first (as the lists show dates), then the user's locale.
+    if (!ParseProgramDate(text, date, time)) {
+        const QString s = QString::fromUtf8(text.c_str());
+        for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            const QDateTime dt = QLocale::system().toDateTime(s, type);
+            if (!dt.isValid()) continue;
+            date = dt.date();
+            time = dt.time();
+            break;
+        }
+    }
+    if (!date.isValid()) return 0.0;
+    return double(QDate(1899, 12, 30).daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
+}
 
-struct SortContext {
-    const CFeatureSortListCtrl* list;
-    std::map<LPARAM, Row> rows;
-    int column;
-    bool descending;
-};
-
-int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM sortData) {
-    auto* ctx = reinterpret_cast<const SortContext*>(sortData);
-    if (ctx->descending) std::swap(a, b);
-    auto ra = ctx->rows.find(a), rb = ctx->rows.find(b);
-    if (ra == ctx->rows.end() || rb == ctx->rows.end() || ctx->column < 0 || ctx->column > 2) return 0;
-    return ctx->list->CompareCells(ctx->column, ra->second.image, ra->second.texts[ctx->column], rb->second.image,
-                                   rb->second.texts[ctx->column]);
+// The two rows of the comparison, exchanged while the list sorts descending; false when one is missing.
+bool FindRows(LPARAM a, LPARAM b, LPARAM context, const CFeatureSortListCtrl::SortContext*& ctx,
+              const CFeatureSortListCtrl::SortContext::Row*& first, const CFeatureSortListCtrl::SortContext::Row*& second) {
+    ctx = reinterpret_cast<const CFeatureSortListCtrl::SortContext*>(context);
+    if (!ctx) return false;
+    first = ctx->Find(a);
+    second = ctx->Find(b);
+    if (ctx->list.IsSortDescending()) std::swap(first, second);
+    return first && second;
 }
 }  // namespace
 
-int CFeatureSortListCtrl::CompareCells(int column, int image1, const CString& text1, int image2,
-                                       const CString& text2) const {
-    if (m_nListKind == kHistoricalRecords) {
-        switch (column) {
-        case 0: return Sign(LeadingInteger(text1) - LeadingInteger(text2));
-        case 1: {
-            std::tuple<int, int, int, int, int, int> t1, t2;
-            bool ok1 = ParseDateTime(text1, t1), ok2 = ParseDateTime(text2, t2);
-            // Texts that are no date-time come first, among themselves in text order.
-            if (ok1 != ok2) return ok1 ? 1 : -1;
-            if (!ok1) return Sign(text1.Compare(text2.c_str()));
-            return t1 < t2 ? -1 : t2 < t1 ? 1 : 0;
-        }
-        case 2: return Sign(text1.Compare(text2.c_str()));
-        default: return 0;
-        }
+CFeatureSortListCtrl::SortContext::SortContext(const CFeatureSortListCtrl& list, int column)
+    : list(list), column(column) {
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        auto [row, added] = m_rows.try_emplace(LPARAM(list.GetItemData(i)));
+        if (!added) continue;
+        row->second.image = list.GetItemImage(i);
+        for (int c = 0; c < 3; ++c) row->second.texts[c] = list.GetItemText(i, c);
     }
-    switch (column) {
-    case 0: return Sign(image1 - image2);
-    case 1: return Sign(LeadingInteger(text1) - LeadingInteger(text2));
-    case 2: return Sign(text1.Compare(text2.c_str()));
+}
+
+const CFeatureSortListCtrl::SortContext::Row* CFeatureSortListCtrl::SortContext::Find(LPARAM itemData) const {
+    auto it = m_rows.find(itemData);
+    return it == m_rows.end() ? nullptr : &it->second;
+}
+
+int CALLBACK CFeatureSortListCtrl::CompareFeatureRows(LPARAM itemData1, LPARAM itemData2, LPARAM context) {
+    const SortContext* ctx = nullptr;
+    const SortContext::Row *a = nullptr, *b = nullptr;
+    if (!FindRows(itemData1, itemData2, context, ctx, a, b)) return 0;
+    switch (ctx->column) {
+    case 0: return Order(a->image, b->image);
+    case 1: return Order(LeadingInteger(a->texts[1]), LeadingInteger(b->texts[1]));
+    case 2: return Order(a->texts[2].Compare(b->texts[2].c_str()), 0);
+    default: return 0;
+    }
+}
+
+int CALLBACK CFeatureSortListCtrl::CompareInspectionRows(LPARAM itemData1, LPARAM itemData2, LPARAM context) {
+    const SortContext* ctx = nullptr;
+    const SortContext::Row *a = nullptr, *b = nullptr;
+    if (!FindRows(itemData1, itemData2, context, ctx, a, b)) return 0;
+    switch (ctx->column) {
+    case 0: return Order(LeadingInteger(a->texts[0]), LeadingInteger(b->texts[0]));
+    case 1: return Order(DateValue(a->texts[1]), DateValue(b->texts[1]));
+    case 2: return std::strcmp(a->texts[2].c_str(), b->texts[2].c_str());
     default: return 0;
     }
 }
@@ -102,14 +116,8 @@ void CFeatureSortListCtrl::SortByColumn(int column) {
     if (m_bSortingDisabled) return;
     m_bSortDescending = column != m_nLastSortedColumn ? 1 : !m_bSortDescending;
     m_nLastSortedColumn = column;
-    // The rows leave the list while it sorts, so their cells are read beforehand, by item data.
-    SortContext ctx{this, {}, column, m_bSortDescending != 0};
-    for (int i = 0; i < GetItemCount(); ++i) {
-        Row& row = ctx.rows[LPARAM(GetItemData(i))];
-        row.image = GetItemImage(i);
-        for (int c = 0; c < 3; ++c) row.texts[c] = GetItemText(i, c);
-    }
-    SortItems(CompareRows, DWORD_PTR(&ctx));
+    const SortContext context(*this, column);
+    SortItems(m_nOwnerCommand == kViewHistoricalDb ? CompareInspectionRows : CompareFeatureRows, DWORD_PTR(&context));
 }
 
 void CFeatureSortListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {

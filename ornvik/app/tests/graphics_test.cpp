@@ -9,9 +9,14 @@
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <cstdlib>
+#include <functional>
 #include "apptest.h"
+#include "framework/gui/colordialog.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/app/mydefaultsheet.h"
+#include "ornvik/app/systemoptionpages.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -95,6 +100,32 @@ protected:
         ASSERT_NE(solid, nullptr);
         solid->trigger();
         m_frame->ZoomFit();
+    }
+
+    // The System Options sheet on one of its pages; act works on the page, the sheet closes with OK. Colour
+    // dialogs are answered with colour.
+    template <class Page>
+    void OnOptionsPage(const std::function<void(Page&)>& act, COLORREF colour = 0) {
+        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+            if (auto* dlg = dynamic_cast<CColorDialog*>(request.window)) {
+                dlg->SetCurrentColor(colour);
+                return IDOK;
+            }
+            auto* sheet = dynamic_cast<MyDefaultSheet*>(request.window);
+            if (!sheet) {
+                ADD_FAILURE() << request.text;
+                return request.defaultResult;
+            }
+            for (int i = 0; i < sheet->GetPageCount(); ++i)
+                if (dynamic_cast<Page*>(sheet->GetPage(i))) sheet->SetActivePage(i);
+            auto* page = dynamic_cast<Page*>(sheet->GetActivePage());
+            EXPECT_NE(page, nullptr);
+            if (page) act(*page);
+            PressButton(sheet, IDOK);
+            return IDOK;
+        });
+        m_frame->OnSystemOptions();
+        AfxPumpUntilIdle();
     }
 
     // The graphics area as the display shows it, not as the frame buffer holds it.
@@ -202,4 +233,39 @@ TEST_F(GraphicsDisplayTest, AFeatureRecordedInAFreshSessionIsDrawnAndZoomAllKeep
     m_frame->DrawFeature(sphere->GetUniqueId());
     const QImage drawn = KeepScreen("fresh-feature.png");
     EXPECT_GT(LitPixels(drawn), 10 * LitPixels(empty)) << "the sphere in view";
+}
+
+TEST_F(GraphicsDisplayTest, ABackgroundColourChosenOnTheColorsPageIsTheNextFramesBackground) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    m_frame->m_GraphicWin.OnRefresh();
+    EXPECT_EQ(KeepFrame("colors-before.png").pixelColor(0, 0), QColor(0, 0, 0));
+    OnOptionsPage<CDefaultColor>([](CDefaultColor& page) { PressButton(&page, CDefaultColor::IDC_BACKGROUND); },
+                                 RGB(255, 0, 0));
+    EXPECT_EQ(KeepFrame("colors-red-background.png").pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+// The wire-frame switch rebuilds the feature lists when it changes, and only then: a sphere changed behind
+// the window's back is drawn anew after the switch, and not after a visit that changes nothing.
+TEST_F(GraphicsDisplayTest, TheWireFrameSwitchRebuildsTheFeatureListsOnlyWhenItChanges) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    ent_tp* sphere = AddMeasuredSphere(2.0, 0.0);
+    ASSERT_NE(sphere, nullptr);
+    m_frame->m_GraphicWin.m_bShowAxis = false;
+    m_frame->m_GraphicWin.OnRenderSolid();
+    m_frame->ZoomFit();
+    m_frame->m_GraphicWin.OnRefresh();
+    const QImage large = KeepFrame("wire-before.png");
+    ASSERT_GT(LitPixels(large), 0);
+
+    sphere->block.sphere.radius = 1.0;
+    OnOptionsPage<DefaultGrPage>([](DefaultGrPage& page) { PressButton(&page, DefaultGrPage::IDC_WIRE); });
+    EXPECT_EQ(ProfileText("Graphic Settings", "wire"), "1");
+    const QImage small = KeepFrame("wire-rebuilt.png");
+    EXPECT_LT(LitPixels(small), LitPixels(large) * 2 / 5);
+
+    sphere->block.sphere.radius = 2.0;
+    OnOptionsPage<DefaultGrPage>([](DefaultGrPage&) {});
+    EXPECT_EQ(KeepFrame("wire-unchanged.png"), small);
 }

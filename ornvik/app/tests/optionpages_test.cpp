@@ -6,6 +6,8 @@
 #include <functional>
 #include <unistd.h>
 #include "framework/core/paths.h"
+#include "framework/gui/colordialog.h"
+#include "framework/gui/ddx.h"
 #include "framework/gui/folderdialog.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -27,7 +29,7 @@
 #include "operator.h"
 
 namespace {
-constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kIoPage = 9, kFormPage = 12, kSpcPage = 13;
+constexpr int kStatePage = 0, kFeaturePage = 1, kCmmPage = 2, kEnhPage = 3, kTolPage = 4, kProbePage = 5, kFileLocPage = 6, kGrPage = 7, kIoPage = 9, kColorPage = 11, kFormPage = 12, kSpcPage = 13;
 using Cmm = DefaultCMMPage;
 using Enh = DefaultEnhPage;
 using Probe = DefaultProbePage;
@@ -38,6 +40,8 @@ using FileLoc = FileLocPage;
 using Spc = DefaultSPCPage;
 using State = DefaultStatePage;
 using Io = DefaultIOPage;
+using Color = CDefaultColor;
+using Gr = DefaultGrPage;
 
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) != 0; }
 bool Enabled(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -1028,4 +1032,145 @@ TEST_F(OptionPagesTest, TheRobotHealthySwitchIsStoredOnOkOnly) {
         return IDCANCEL;
     });
     cmmHealthy = false;
+}
+
+TEST_F(OptionPagesTest, EachColourButtonOpensOnItsColourAndItsOwnCustomColours) {
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    const float solid[3] = {1.0f, 0.5f, 0.0f};
+    std::copy(solid, solid + 3, graphics.m_FeatureColor);
+    const float wire[3] = {graphics.m_WireColor[0], graphics.m_WireColor[1], graphics.m_WireColor[2]};
+    COrnvikApp::WriteProfileDouble("Graphic Settings", "CC 3", 255.0);
+    COrnvikApp::WriteProfileDouble("Graphic Settings", "CC 7", -5.0);  // damaged: opens white
+    const struct {
+        int button;
+        COLORREF opened;
+        INT_PTR answer;
+        COLORREF chosen;
+        const char* section;
+        const char* customKey;  // of slot 5
+    } cases[] = {
+        {Color::IDC_SOLID, 32767, IDOK, RGB(0, 255, 0), "Graphic Settings", "CC 5"},
+        {Color::IDC_WIREFRAME, Color::ToColorRef(wire), IDCANCEL, RGB(9, 9, 9), "Graphic Settings", "WireFrameColor CC 5"},
+        {Color::IDC_BACKGROUND, 0, IDOK, RGB(255, 0, 0), "Graphic Settings", "BkCC 5"},
+        {Color::IDC_VP_TARGET, 65280, IDOK, RGB(0, 0, 255), "VP", "BkCC 5"},
+    };
+    for (const auto& c : cases) {
+        COLORREF opened = 0, slot3 = 0, slot5 = 0, slot7 = 0;
+        DWORD flags = 0;
+        answer = [&](CModalRequest& r) -> INT_PTR {
+            auto* dlg = dynamic_cast<CColorDialog*>(r.window);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg) return IDCANCEL;
+            opened = dlg->GetColor();
+            flags = dlg->m_cc.Flags;
+            slot3 = dlg->m_cc.lpCustColors[3];
+            slot5 = dlg->m_cc.lpCustColors[5];
+            slot7 = dlg->m_cc.lpCustColors[7];
+            dlg->m_cc.lpCustColors[5] = 0x7F000080;  // the dialog's high bits are not stored
+            dlg->SetCurrentColor(c.chosen);
+            return c.answer;
+        };
+        OnPage<Color>(kColorPage, [&](CPropertySheet&, Color& page) {
+            PressButton(&page, c.button);
+            EXPECT_FALSE(page.IsModified());
+            return IDCANCEL;
+        });
+        EXPECT_EQ(opened, c.opened) << c.button;
+        EXPECT_TRUE(flags & CC_FULLOPEN);
+        EXPECT_EQ(slot3, c.button == Color::IDC_SOLID ? COLORREF(255) : Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(slot5, Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(slot7, Color::kUnsetCustomColor) << c.button;
+        EXPECT_EQ(COrnvikApp::GetProfileDouble(c.section, c.customKey, -1.0), c.answer == IDOK ? 128.0 : -1.0) << c.button;
+    }
+    EXPECT_EQ(graphics.m_FeatureColor[0], 0.0f);
+    EXPECT_EQ(graphics.m_FeatureColor[1], 1.0f);
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("Graphic Settings", "G", 0.0), 1.0);
+    EXPECT_TRUE(std::equal(wire, wire + 3, graphics.m_WireColor));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Wireframe R"), CString("<missing>"));
+    EXPECT_EQ(graphics.m_BackColor[0], 1.0f);
+    for (const char* key : {"BackR", "BackG", "BackB"})
+        EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("Graphic Settings", key, -1.0), key[4] == 'R' ? 1.0 : 0.0) << key;
+    EXPECT_DOUBLE_EQ(COrnvikApp::GetProfileDouble("VP", "VP On Target", 0.0), double(RGB(0, 0, 255)));
+}
+
+TEST_F(OptionPagesTest, TheSnapAngleAndPointSizeAreKeptInTheirRanges) {
+    const CString snapRange = AfxFormatStringId(AFX_IDP_PARSE_INT_RANGE, 1, 180);
+    const struct {
+        int field;
+        const char* typed;
+        CString refusal;  // empty: accepted
+    } cases[] = {{Gr::IDC_SNAP_ANGLE, "0", snapRange},
+                 {Gr::IDC_SNAP_ANGLE, "181", snapRange},
+                 {Gr::IDC_SNAP_ANGLE, "x", AfxLoadString(AFX_IDP_PARSE_INT)},
+                 {Gr::IDC_SNAP_ANGLE, "1", ""},
+                 {Gr::IDC_SNAP_ANGLE, "180", ""},
+                 {Gr::IDC_POINT_SIZE, "11", AfxFormatStringId(AFX_IDP_PARSE_INT_RANGE, 1, 10)},
+                 {Gr::IDC_POINT_SIZE, "10", ""}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileInt("Graphic Settings", "Snap Angle", 15);
+        AfxGetProfile().WriteProfileInt("Graphic Settings", "Point Size", 1);
+        m_frame->m_GraphicWin.m_SnapAngle = 15.0;
+        m_frame->m_GraphicWin.m_PointSize = 1;
+        const bool accepted = c.refusal.IsEmpty();
+        messages.clear();
+        OnPage<Gr>(kGrPage, [&](CPropertySheet& sheet, Gr& page) {
+            Type(&page, c.field, c.typed);
+            PressButton(&sheet, IDOK);
+            if (!accepted) {
+                EXPECT_EQ(sheet.GetActivePage(), &page) << c.typed;
+                EXPECT_TRUE(HasFocus(&sheet, page.GetDlgItem(c.field))) << c.typed;
+            }
+            return IDCANCEL;
+        });
+        EXPECT_EQ(messages, accepted ? std::vector<CString>{} : std::vector<CString>{c.refusal}) << c.typed;
+        const bool snap = c.field == Gr::IDC_SNAP_ANGLE;
+        EXPECT_EQ(ProfileText("Graphic Settings", snap ? "Snap Angle" : "Point Size"),
+                  accepted ? CString(c.typed) : CString(snap ? "15" : "1")) << c.typed;
+        if (snap) EXPECT_EQ(m_frame->m_GraphicWin.m_SnapAngle, accepted ? atof(c.typed) : 15.0) << c.typed;
+        else EXPECT_EQ(m_frame->m_GraphicWin.m_PointSize, accepted ? atoi(c.typed) : 1) << c.typed;
+    }
+}
+
+TEST_F(OptionPagesTest, ClearingQuickZoomsEndsTheEnlargedGraphicsInMemoryOnly) {
+    systemState.machineFlags.SetBits(CMMflags::QuickZooms | CMMflags::OnGraphic, true);
+    COrnvikApp::WriteProfileBool("SYSTEM SETTINGS", "Quick Zooms", true);
+    OnPage<Gr>(kGrPage, [&](CPropertySheet& sheet, Gr& page) {
+        EXPECT_EQ(page.ToolTips().GetToolText(page.GetDlgItem(Gr::IDC_QUICK_ZOOMS)),
+                  CString("(de)Activates the Quick Zoom feature for the Graphic display."));
+        EXPECT_EQ(Read(&page, Gr::IDC_WIRE), CString("Add Wire Frame to Solids"));
+        EXPECT_TRUE(Checked(&page, Gr::IDC_QUICK_ZOOMS));
+        PressButton(&page, Gr::IDC_QUICK_ZOOMS);
+        EXPECT_TRUE(page.IsModified());
+        sheet.SetActivePage(0);
+        return IDCANCEL;
+    });
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::QuickZooms));
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::OnGraphic));
+    const DWORD stored = DWORD(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "cflags", 0.0));
+    EXPECT_EQ(stored & (CMMflags::QuickZooms | CMMflags::OnGraphic), DWORD(CMMflags::OnGraphic));
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Quick Zooms"), CString("0"));
+}
+
+TEST_F(OptionPagesTest, TheGraphicControlsReachTheGraphicsWindowWhenThePageIsLeft) {
+    CGraphicWin& graphics = m_frame->m_GraphicWin;
+    OnPage<Gr>(kGrPage, [&](CPropertySheet& sheet, Gr& page) {
+        EXPECT_TRUE(Checked(&page, Gr::IDC_CURSOR_ARROW));
+        EXPECT_FALSE(page.IsModified());
+        PressButton(&page, Gr::IDC_CURSOR_HAND);
+        EXPECT_FALSE(page.IsModified());
+        for (int id : {Gr::IDC_DATA_CLOUD, Gr::IDC_WIRE, Gr::IDC_AUTO_ZOOM}) PressButton(&page, id);
+        Type(&page, Gr::IDC_POINT_SIZE, "4");
+        sheet.SetActivePage(0);
+        EXPECT_TRUE(graphics.m_bDataCloud);
+        EXPECT_EQ(graphics.m_bWire, 1);
+        EXPECT_EQ(graphics.m_bAutoZoom, 1);
+        EXPECT_EQ(graphics.m_PointSize, 4);
+        EXPECT_EQ(graphics.m_PickBox, 16);
+        EXPECT_EQ(graphics.GetSafeHwnd()->cursor().shape(), Qt::PointingHandCursor);
+        return IDCANCEL;
+    });
+    for (const char* key : {"Data Cloud", "wire", "AutoZoom"}) EXPECT_EQ(ProfileText("Graphic Settings", key), CString("1")) << key;
+    EXPECT_EQ(ProfileText("Graphic Settings", "Cursor"), CString("2"));
+    EXPECT_EQ(ProfileText("Graphic Settings", "Point Size"), CString("4"));
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), kGrPage);
 }

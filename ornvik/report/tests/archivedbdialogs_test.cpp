@@ -1,5 +1,6 @@
 // The historical database's window, its management sheet and the archive settings, offscreen, as the
 // operator uses them: rows selected and buttons pressed, fields filled, the questions answered.
+#include <QHeaderView>
 #include <QTreeWidget>
 #include "framework/gui/filedialog.h"
 #include "framework/gui/listctrl.h"
@@ -124,6 +125,20 @@ TEST_F(ArchiveDialogTest, ListsTheSnapshotsAndViewLoadsTheChosenOne) {
     EXPECT_EQ(shown->FindStep(kCodeSerial)->description, "B2");
     EXPECT_EQ(shown->dirty, 1);
     EXPECT_EQ(ReadBytes(dbPath), before) << "View writes nothing";
+}
+
+// The operator clicks the "Date / Time" header twice: latest first, then earliest first, by date and not by text.
+TEST_F(ArchiveDialogTest, TheInspectionsSortByTheirDatesAtAHeaderClick) {
+    Make({}, {"A1", "B2", "C3"}, {COleDateTime(2024, 3, 5, 10, 0, 0), COleDateTime(2023, 12, 31, 23, 59, 0),
+                                  COleDateTime(2024, 1, 2, 8, 0, 0)});
+    Open([&](CArchiveDbTools& d) -> INT_PTR {
+        auto* header = dynamic_cast<QTreeWidget*>(d.GetList().GetSafeHwnd())->header();
+        emit header->sectionClicked(1);
+        EXPECT_EQ(Column(d, 2), (std::vector<CString>{"A1", "C3", "B2"}));
+        emit header->sectionClicked(1);
+        EXPECT_EQ(Column(d, 2), (std::vector<CString>{"B2", "C3", "A1"}));
+        return IDCANCEL;
+    });
 }
 
 TEST_F(ArchiveDialogTest, ViewWantsOneRowAndAddWantsFeatures) {

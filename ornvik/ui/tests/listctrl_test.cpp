@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <cstring>
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/ui/featuresortlistctrl.h"
@@ -125,19 +126,120 @@ TEST_F(ListTest, EachListKeepsItsOwnSortDirection) {
     EXPECT_EQ(Column(second, 0), (std::vector<CString>{"b", "a"}));
 }
 
-TEST(FeatureSortComparisons, HistoricalRecords) {
+// The comparison of the list's first two rows in the column, the list sorting ascending.
+int CompareFirstRows(const CFeatureSortListCtrl& list, int column) {
+    const CFeatureSortListCtrl::SortContext context(list, column);
+    const auto compare = list.GetOwnerCommand() == CFeatureSortListCtrl::kViewHistoricalDb
+                             ? CFeatureSortListCtrl::CompareInspectionRows
+                             : CFeatureSortListCtrl::CompareFeatureRows;
+    return compare(LPARAM(list.GetItemData(0)), LPARAM(list.GetItemData(1)), LPARAM(&context));
+}
+
+void InsertColumns(CListCtrl& list, int count) {
+    for (int c = 0; c < count; ++c) list.InsertColumn(c, FormatString("%d", c).c_str(), LVCFMT_LEFT, 40);
+}
+
+// Rows of four cells (the fourth a copy of the first) with distinct item data; the image in column 0.
+void FillCells(CListCtrl& list, std::initializer_list<std::tuple<const char*, const char*, const char*, int>> rows) {
+    list.DeleteAllItems();
+    int i = 0;
+    for (auto [a, b, c, image] : rows) {
+        const int row = list.InsertItem(i, a, image);
+        list.SetItemText(row, 1, b);
+        list.SetItemText(row, 2, c);
+        list.SetItemText(row, 3, a);
+        list.SetItemData(row, DWORD_PTR(100 + i++));
+    }
+}
+
+TEST_F(ListTest, InspectionAndFeatureComparisonsFollowTheirColumns) {
     CFeatureSortListCtrl list;
-    list.SetListKind(CFeatureSortListCtrl::kHistoricalRecords);
-    EXPECT_EQ(list.CompareCells(0, 0, "12 runs", 0, "9"), 1);
-    EXPECT_EQ(list.CompareCells(0, 0, "none", 0, "0"), 0);
-    EXPECT_EQ(list.CompareCells(1, 0, "01/02/2024, 10:00:00", 0, "12/31/2023, 23:59:59"), 1);
-    EXPECT_EQ(list.CompareCells(1, 0, "01/02/2024", 0, "01/02/2024, 00:00:00"), 0);
-    EXPECT_EQ(list.CompareCells(1, 0, "never", 0, "01/02/2024"), -1);
-    EXPECT_EQ(list.CompareCells(1, 0, "b", 0, "a"), 1);
-    EXPECT_EQ(list.CompareCells(2, 0, "a", 0, "B"), 1);  // case-sensitive
-    EXPECT_EQ(list.CompareCells(3, 0, "a", 0, "b"), 0);
-    list.SetListKind(718);
-    EXPECT_EQ(list.CompareCells(0, 4, "a", 2, "b"), 1);  // by image
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &dlg));
+    InsertColumns(list, 4);
+    EXPECT_EQ(list.GetOwnerCommand(), CFeatureSortListCtrl::kFeatureSelection);
+    list.SetOwnerCommand(CFeatureSortListCtrl::kViewHistoricalDb);
+    const struct {
+        int column;
+        const char *first, *second;
+        int result;  // its sign
+    } inspections[] = {
+        {0, "12 runs", "9", 1},
+        {0, "none", "0", 0},
+        {1, "01/02/2024, 10:00:00", "12/31/2023, 23:59:59", 1},
+        {1, "01/02/2024 10:00:00", "01/02/2024 09:59:59", 1},
+        {1, "01/02/2024", "01/02/2024, 00:00:00", 0},
+        {1, "never", "01/02/2024", -1},
+        {1, "b", "a", 0},  // two texts that are no dates are both 0
+        {2, "a", "B", 1},  // case-sensitive
+        {3, "a", "b", 0},
+    };
+    for (const auto& c : inspections) {
+        FillCells(list, {{c.first, c.first, c.first, 0}, {c.second, c.second, c.second, 0}});
+        const int result = CompareFirstRows(list, c.column);
+        EXPECT_EQ((result > 0) - (result < 0), c.result) << c.column << " " << c.first << " " << c.second;
+    }
+    // The text column gives the byte comparison's own value.
+    FillCells(list, {{"", "", "a", 0}, {"", "", "B", 0}});
+    const CString a("a"), b("B");
+    EXPECT_EQ(CompareFirstRows(list, 2), std::strcmp(a.c_str(), b.c_str()));
+    list.SetOwnerCommand(CFeatureSortListCtrl::kFeatureSelection);
+    FillCells(list, {{"a", "", "", 4}, {"b", "", "", 2}});
+    EXPECT_EQ(CompareFirstRows(list, 0), 1);  // by image
+}
+
+// Ascending order (the second click on a column) of each kind of list.
+TEST_F(ListTest, EachKindOfListSortsItsColumnsAsNumbersDatesOrCharacterCodes) {
+    const struct {
+        int owner;
+        int column;
+        std::vector<const char*> cells;
+        std::vector<const char*> ascending;
+    } cases[] = {
+        {718, 1, {"12", "7", "x", ""}, {"x", "", "7", "12"}},
+        {718, 2, {"9", "10 runs", "apple", "Apple", ""}, {"", "10 runs", "9", "Apple", "apple"}},
+        {718, 3, {"b", "a", "c"}, {"b", "a", "c"}},
+        {2626, 0, {"12", "7", "-"}, {"-", "7", "12"}},
+        {2626, 1, {"01/02/2024 10:00:00", "not a date", "12/31/2023 23:59:59"},
+         {"not a date", "12/31/2023 23:59:59", "01/02/2024 10:00:00"}},
+        {2626, 2, {"b", "B", ""}, {"", "B", "b"}},
+        {2626, 4, {"b", "a", "c"}, {"b", "a", "c"}},
+    };
+    // Each case's column differs from the one before, so that its first click sorts descending.
+    CFeatureSortListCtrl list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &dlg));
+    InsertColumns(list, 5);
+    for (const auto& c : cases) {
+        list.DeleteAllItems();
+        list.EnableSort();
+        list.SetOwnerCommand(c.owner);
+        for (size_t i = 0; i < c.cells.size(); ++i) {
+            const int row = list.InsertItem(int(i), "");
+            list.SetItemText(row, c.column, c.cells[i]);
+            list.SetItemData(row, DWORD_PTR(100 + i));
+        }
+        ClickHeader(list, c.column);
+        ClickHeader(list, c.column);
+        EXPECT_EQ(Column(list, c.column), std::vector<CString>(c.ascending.begin(), c.ascending.end()))
+            << c.owner << " column " << c.column;
+        list.DisableSort();
+        ClickHeader(list, c.column == 1 ? 2 : 1);
+        EXPECT_EQ(Column(list, c.column), std::vector<CString>(c.ascending.begin(), c.ascending.end()));
+        EXPECT_EQ(list.GetLastSortedColumn(), c.column);
+        EXPECT_FALSE(list.IsSortDescending());
+    }
+}
+
+TEST_F(ListTest, TwoRowsWithTheSameItemDataCompareWithTheUpperRow) {
+    CFeatureSortListCtrl list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &dlg));
+    InsertColumns(list, 3);
+    FillCells(list, {{"", "5", "", 0}, {"", "9", "", 0}, {"", "7", "", 0}});
+    list.SetItemData(2, list.GetItemData(0));
+    const CFeatureSortListCtrl::SortContext context(list, 1);
+    EXPECT_EQ(CFeatureSortListCtrl::CompareFeatureRows(LPARAM(list.GetItemData(2)), LPARAM(list.GetItemData(1)),
+                                                       LPARAM(&context)),
+              -1);
+    EXPECT_EQ(context.Find(LPARAM(list.GetItemData(2)))->texts[1], CString("5"));
 }
 
 TEST_F(ListTest, ASingleCheckListClearsTheRowCheckedBefore) {
