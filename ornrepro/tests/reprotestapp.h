@@ -157,29 +157,8 @@ protected:
         return t;
     }
 
-    static QMenu* FindMenu(QWidget* in, const QString& title) {
-        for (QAction* a : in->actions())
-            if (QMenu* m = a->menu()) {
-                if (a->text() == title) return m;
-                if (QMenu* found = FindMenu(m, title)) return found;
-            }
-        return nullptr;
-    }
     // The item as the user sees it once the menu opens: path is the menu titles, then the item's text.
-    QAction* MenuItem(std::vector<const char*> path) {
-        QWidget* at = m_frame->GetSafeHwnd()->findChild<QMenuBar*>();
-        QMenu* menu = nullptr;
-        for (size_t i = 0; at && i + 1 < path.size(); ++i) {
-            menu = FindMenu(at, QString::fromUtf8(path[i]));
-            if (!menu) return nullptr;
-            emit menu->aboutToShow();
-            at = menu;
-        }
-        if (!menu) return nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().section('\t', 0, 0) == QString::fromUtf8(path.back())) return a;
-        return nullptr;
-    }
+    QAction* MenuItem(std::vector<const char*> path) { return MenuBarItem(m_frame, path); }
     bool MenuEnabled(std::vector<const char*> path) {
         QAction* a = MenuItem(path);
         EXPECT_NE(a, nullptr) << path.back();
