@@ -17,7 +17,14 @@ BEGIN_MESSAGE_MAP(COrnCleanView, CScrollView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_REBUILD_REGISTRY, OnRebuildRegistry)
     ON_COMMAND(ID_TEST_REGISTRY, OnTestRegistry)
+    ON_COMMAND(ID_BACKUP_FCS, OnBackupFcs)
+    ON_COMMAND(ID_BACKUP_LINEARCOMP, OnBackupLinearComp)
+    ON_COMMAND(ID_BACKUP_REGISTRY, OnBackupRegistry)
     ON_UPDATE_COMMAND_UI(ID_BACKUP_REGISTRY, OnUpdateBackupRegistry)
+    ON_COMMAND(ID_RESTORE_REGISTRY, OnRestoreRegistry)
+    ON_COMMAND(ID_BACKUP_FASTSTART, OnBackupFastStart)
+    ON_COMMAND(ID_RESTORE_FASTSTART, OnRestoreFastStart)
+    ON_COMMAND(ID_REBUILD_TOOLBARS, OnRebuildToolBars)
 END_MESSAGE_MAP()
 
 namespace {
@@ -79,7 +86,7 @@ void COrnCleanView::OnUpdate(CView*, LPARAM, CObject*) {
 
 void COrnCleanView::OnUpdateBackupRegistry(CCmdUI* pCmdUI) {
     pCmdUI->SetText(LoadString(IDS_BACKUP_REGISTRY_ITEM).c_str());
-    pCmdUI->Enable(FALSE);
+    pCmdUI->Enable(TRUE);
 }
 
 }  // namespace ornclean

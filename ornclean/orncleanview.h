@@ -28,11 +28,20 @@ public:
 protected:
     void OnRebuildRegistry();
     void OnTestRegistry();
+    void OnBackupFcs();
+    void OnBackupLinearComp();
+    void OnBackupRegistry();
+    void OnRestoreRegistry();
+    void OnBackupFastStart();
+    void OnRestoreFastStart();
+    void OnRebuildToolBars();
     void OnUpdateBackupRegistry(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The export of the profiles' sections (none: every section of every profile under the root).
+    void BackupSettings(UINT nCommand, const char* section, const CString& successLine);
     // The repaint each tool ends with.
     void Repaint() { Invalidate(TRUE); }
 

@@ -33,12 +33,18 @@ TEST_F(CleanShellTest, TheFrameOffersEveryToolInTheMenusOrderAndTheStandardBars)
               (std::vector<std::string>{"&Rebuild Registry", "Rebuild &ToolBars", "Reset Interface", "-", "> Backup",
                                         "> Restore", "-", "Register Interface", "UnRegister Interface", "-",
                                         "Perform Test on Registry"}));
-    for (const char* item : {"&Rebuild Registry", "Perform Test on Registry"})
+    for (const char* item : {"&Rebuild Registry", "Rebuild &ToolBars", "Perform Test on Registry"})
         EXPECT_TRUE(MenuBarItem(m_frame, {"Registry Tools", item})->isEnabled()) << item;
+    for (const char* item : {"Backup FCS", "Backup Fast Start menus", "Backup Linear Compensation"})
+        EXPECT_TRUE(MenuBarItem(m_frame, {"Registry Tools", "Backup", item})->isEnabled()) << item;
     // Renamed from string 32781 each time the menu opens.
-    EXPECT_NE(MenuBarItem(m_frame, {"Registry Tools", "Backup", "Backup Ornvik Alder Registry"}), nullptr);
+    QAction* whole = MenuBarItem(m_frame, {"Registry Tools", "Backup", "Backup Ornvik Alder Registry"});
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->isEnabled());
+    for (const char* item : {"Restore Fast Start Menus", "Restore Backup Registry File"})
+        EXPECT_TRUE(MenuBarItem(m_frame, {"Registry Tools", "Restore", item})->isEnabled()) << item;
     // The interface and machine tests are not built: offered, but disabled.
-    for (const char* item : {"Rebuild &ToolBars", "Reset Interface", "Register Interface", "UnRegister Interface"})
+    for (const char* item : {"Reset Interface", "Register Interface", "UnRegister Interface"})
         EXPECT_FALSE(MenuBarItem(m_frame, {"Registry Tools", item})->isEnabled()) << item;
     for (const char* item : {"Test Stagera", "Test PC104"}) EXPECT_FALSE(MenuBarItem(m_frame, {"Tests", item})->isEnabled()) << item;
     for (const char* item : {"&Undo", "Cu&t", "&Copy", "&Paste"}) EXPECT_FALSE(MenuBarItem(m_frame, {"&Edit", item})->isEnabled()) << item;
