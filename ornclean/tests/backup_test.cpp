@@ -333,6 +333,14 @@ TEST_F(CleanBackupTest, AForeignOrDamagedSettingsFileIsRefusedAndChangesNothing)
         EXPECT_EQ(answers.messages, std::vector<CString>{"File Not Found Error"});
     }
     EXPECT_EQ(Log()[Log().size() - 2], "1File Not Found Error for registry file export.");
+    // A name that is taken by a folder cannot be written.
+    fs::create_directory(HomeFile("taken.TXT").c_str());
+    {
+        Answers answers({Ok(), FileAt(HomeFile("taken.TXT")), Reply(IDOK)});
+        Pick({"Registry Tools", "Backup", "Backup Ornvik Alder Registry"});
+        EXPECT_EQ(answers.messages, std::vector<CString>{"Error: Access Denied"});
+    }
+    EXPECT_EQ(Log()[Log().size() - 2], "1Access Denied Error for registry file export.");
     // No to the last question writes nothing and logs nothing.
     const size_t logged = Log().size();
     EXPECT_FALSE(RestoreSettings(good, IDNO).empty());
