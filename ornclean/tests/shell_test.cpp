@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QWidget>
 #include "framework/gui/dc.h"
 #include "framework/gui/statusbar.h"
@@ -189,6 +190,17 @@ TEST_F(CleanShellTest, TheAboutBoxNamesTheVersionAndTheSupportedVersions) {
     EXPECT_EQ(caption, "About OrnClean");
     EXPECT_EQ(version, "OrnClean Version 6.6.20.6");
     EXPECT_EQ(supported, "Supports Ornvik versions: 6.66.xxx.xxx and Up");
+
+    // The tool bar's button opens it as well.
+    caption.Empty();
+    auto* bar = qobject_cast<QToolBar*>(m_frame->m_wndToolBar.GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    m_frame->UpdateCmdUI();
+    QAction* button = bar->actions().at(m_frame->m_wndToolBar.CommandToIndex(ID_APP_ABOUT));
+    ASSERT_TRUE(button->isEnabled());
+    button->trigger();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(caption, "About OrnClean");
 }
 
 }  // namespace
