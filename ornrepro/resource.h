@@ -28,8 +28,6 @@ constexpr UINT ID_FEATURE_REPORT = 32787;
 constexpr UINT ID_SUMMARY_REPORT = 32788;
 constexpr UINT ID_QUICK_SELECT = 32789;
 constexpr UINT ID_FILE_PRINT_DIRECT = 57608;
-constexpr UINT ID_NEXT_PANE = 57680;
-constexpr UINT ID_PREV_PANE = 57681;
 
 // The Quick Select bar's lists.
 constexpr UINT IDC_FEATURE_LIST = 1207;

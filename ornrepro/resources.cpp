@@ -4,6 +4,7 @@
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/messages.h"
+#include "framework/gui/standardkeys.h"
 #include "framework/gui/toolbar.h"
 #include "resource.h"
 
@@ -98,17 +99,7 @@ const CToolBarRegistration kToolBar(IDR_MAINFRAME,
                                      ID_SEPARATOR, ID_SELECT_STUDY, ID_DISPLAY_HEADER, ID_EDIT_FEATURE_HEADER,
                                      ID_VIEW_EDIT_DATA, ID_SEPARATOR, ID_ADD_TOLERANCE_BAND, ID_GRAPH_CONTROLS});
 
-std::vector<ACCEL> Keys() {
-    const BYTE ctrl = FVIRTKEY | FCONTROL, shift = FVIRTKEY | FSHIFT, alt = FVIRTKEY | FALT;
-    return {{ctrl, 'N', WORD(ID_FILE_NEW)},          {ctrl, 'O', WORD(ID_FILE_OPEN)},
-            {ctrl, 'S', WORD(ID_FILE_SAVE)},         {ctrl, 'P', WORD(ID_FILE_PRINT)},
-            {ctrl, 'Z', WORD(ID_EDIT_UNDO)},         {alt, VK_BACK, WORD(ID_EDIT_UNDO)},
-            {ctrl, 'X', WORD(ID_EDIT_CUT)},          {shift, VK_DELETE, WORD(ID_EDIT_CUT)},
-            {ctrl, 'C', WORD(ID_EDIT_COPY)},         {ctrl, VK_INSERT, WORD(ID_EDIT_COPY)},
-            {ctrl, 'V', WORD(ID_EDIT_PASTE)},        {shift, VK_INSERT, WORD(ID_EDIT_PASTE)},
-            {FVIRTKEY, VK_F6, WORD(ID_NEXT_PANE)},   {shift, VK_F6, WORD(ID_PREV_PANE)}};
-}
-const CAcceleratorRegistration kMainKeys(IDR_MAINFRAME, Keys());
+const CAcceleratorRegistration kMainKeys(IDR_MAINFRAME, AfxStandardDocumentKeys());
 
 const CDialogTemplateRegistration kQuickSelect({IDD_QUICK_SELECT, "", 296, 20, {
     {K::RText, -1, "Feature Number ->", 4, 5, 66, 10},

@@ -37,6 +37,19 @@ CString CDocTemplate::GetFilter() const {
     return name + "|*" + ext + "||";
 }
 
+void CDocTemplate::AttachDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = this;
+    m_docs.push_back(pDoc);
+}
+
+CString CDocTemplate::NextUntitledTitle() {
+    CString name;
+    if (!GetDocString(name, fileNewName)) GetDocString(name, docName);
+    if (name.empty()) name = "Untitled";
+    name.AppendFormat("%d", ++m_nUntitledCount);
+    return name;
+}
+
 void CDocTemplate::RemoveDocument(CDocument* pDoc) { m_docs.erase(std::remove(m_docs.begin(), m_docs.end(), pDoc), m_docs.end()); }
 
 CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc) {
@@ -57,8 +70,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
         TRACE("The document class cannot be created\n");
         return nullptr;
     }
-    doc->m_pDocTemplate = this;
-    m_docs.push_back(doc);
+    AttachDocument(doc);
     CMDIChildWnd* frame = CreateNewFrame(doc);
     if (!frame) {
         delete doc;
@@ -71,11 +83,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
         }
         doc->SetPathName(lpszPathName);
     } else {
-        CString name;
-        if (!GetDocString(name, fileNewName)) GetDocString(name, docName);
-        if (name.empty()) name = "Untitled";
-        name.AppendFormat("%d", ++m_nUntitledCount);
-        doc->SetTitle(name.c_str());
+        doc->SetTitle(NextUntitledTitle().c_str());
         if (!doc->OnNewDocument()) {
             doc->OnCloseDocument();
             return nullptr;

@@ -32,6 +32,14 @@ public:
     // The file filter "name|*.ext||" of the open and save dialogs.
     CString GetFilter() const;
 
+protected:
+    // The document becomes one of this template's.
+    void AttachDocument(CDocument* pDoc);
+    const CRuntimeClass* GetDocClass() const { return m_pDocClass; }
+    const CRuntimeClass* GetViewClass() const { return m_pViewClass; }
+    // "Untitled1", "Untitled2"... or the template's own name for new documents.
+    CString NextUntitledTitle();
+
 private:
     UINT m_nIDResource;
     CString m_strDocStrings;

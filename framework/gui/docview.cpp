@@ -11,6 +11,7 @@
 #include "framewnd.h"
 #include "mdiframe.h"
 #include "msgbox.h"
+#include "sdiframe.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -105,6 +106,7 @@ void CDocument::SetTitle(const char* lpszTitle) {
     for (CView* v : m_views)
         if (CFrameWnd* f = v->GetParentFrame()) f->SetWindowText(m_strTitle.c_str());
     if (auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd())) frame->OnUpdateFrameTitle();
+    else if (auto* single = dynamic_cast<CSingleDocFrame*>(AfxGetMainWnd())) single->OnUpdateFrameTitle();
 }
 
 void CDocument::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {

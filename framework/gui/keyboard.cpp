@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <set>
+#include "docids.h"
 #include "framewnd.h"
+#include "standardkeys.h"
 #include "messages.h"
 #include "wnd.h"
 
@@ -201,4 +203,15 @@ void AfxInstallPreTranslation() {
     if (filter || !QCoreApplication::instance()) return;
     filter = new PreTranslateFilter;
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+std::vector<ACCEL> AfxStandardDocumentKeys() {
+    const BYTE ctrl = FVIRTKEY | FCONTROL, shift = FVIRTKEY | FSHIFT, alt = FVIRTKEY | FALT;
+    return {{ctrl, 'N', WORD(ID_FILE_NEW)},        {ctrl, 'O', WORD(ID_FILE_OPEN)},
+            {ctrl, 'S', WORD(ID_FILE_SAVE)},       {ctrl, 'P', WORD(ID_FILE_PRINT)},
+            {ctrl, 'Z', WORD(ID_EDIT_UNDO)},       {alt, VK_BACK, WORD(ID_EDIT_UNDO)},
+            {ctrl, 'X', WORD(ID_EDIT_CUT)},        {shift, VK_DELETE, WORD(ID_EDIT_CUT)},
+            {ctrl, 'C', WORD(ID_EDIT_COPY)},       {ctrl, VK_INSERT, WORD(ID_EDIT_COPY)},
+            {ctrl, 'V', WORD(ID_EDIT_PASTE)},      {shift, VK_INSERT, WORD(ID_EDIT_PASTE)},
+            {FVIRTKEY, VK_F6, WORD(ID_NEXT_PANE)}, {shift, VK_F6, WORD(ID_PREV_PANE)}};
 }

@@ -159,20 +159,7 @@ protected:
     }
 
     // The item as the user sees it once the menu opens: path is the menu titles, then the item's text.
-    QAction* MenuItem(std::vector<const char*> path) {
-        QWidget* at = m_frame->GetSafeHwnd()->findChild<QMenuBar*>();
-        QMenu* menu = nullptr;
-        for (size_t i = 0; at && i + 1 < path.size(); ++i) {
-            menu = FindMenu(at, QString::fromUtf8(path[i]));
-            if (!menu) return nullptr;
-            emit menu->aboutToShow();
-            at = menu;
-        }
-        if (!menu) return nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().section('\t', 0, 0) == QString::fromUtf8(path.back())) return a;
-        return nullptr;
-    }
+    QAction* MenuItem(std::vector<const char*> path) { return MenuBarItem(m_frame, path); }
     bool MenuEnabled(std::vector<const char*> path) {
         QAction* a = MenuItem(path);
         EXPECT_NE(a, nullptr) << path.back();

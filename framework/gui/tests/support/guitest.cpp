@@ -1,4 +1,8 @@
 #include "guitest.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,4 +52,30 @@ std::string CommandOutput(const std::string& command) {
         pclose(pipe);
     }
     return out;
+}
+
+namespace {
+QMenu* FindMenu(QWidget* in, const QString& title) {
+    for (QAction* a : in->actions())
+        if (QMenu* m = a->menu()) {
+            if (a->text() == title) return m;
+            if (QMenu* found = FindMenu(m, title)) return found;
+        }
+    return nullptr;
+}
+}  // namespace
+
+QAction* MenuBarItem(CWnd* frame, const std::vector<const char*>& path) {
+    QWidget* at = frame && frame->GetSafeHwnd() ? frame->GetSafeHwnd()->findChild<QMenuBar*>() : nullptr;
+    QMenu* menu = nullptr;
+    for (size_t i = 0; at && i + 1 < path.size(); ++i) {
+        menu = FindMenu(at, QString::fromUtf8(path[i]));
+        if (!menu) return nullptr;
+        emit menu->aboutToShow();
+        at = menu;
+    }
+    if (!menu) return nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section('\t', 0, 0) == QString::fromUtf8(path.back())) return a;
+    return nullptr;
 }

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 #include "framework/gui/modal.h"
 
 class CWnd;
+class QAction;
 
 // Creates the offscreen application once; from then on an unanswered modal call fails the test.
 void GuiTestInit();
@@ -24,6 +26,9 @@ protected:
 void PressButton(CWnd* wnd, int id);
 // The standard output of a shell command (a poppler tool reading a printed file); empty when it cannot run.
 std::string CommandOutput(const std::string& command);
+// The frame's menu item as the user sees it once its menus open: path is the menu titles, then the item's
+// text (without its shortcut); null when there is none.
+QAction* MenuBarItem(CWnd* frame, const std::vector<const char*>& path);
 // Steps the manual clock by ms in steps of step ms, running the event loop after each.
 void AdvanceClock(std::int64_t ms, std::int64_t step);
 

@@ -1,0 +1,28 @@
+#include "mainfrm.h"
+#include "framework/core/trace.h"
+#include "resource.h"
+
+namespace ornclean {
+
+IMPLEMENT_DYNCREATE(CMainFrame, CSingleDocFrame)
+
+namespace {
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+}  // namespace
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CSingleDocFrame::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_wndToolBar.CreateEx(this, 0, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
+        TRACE("Failed to create toolbar\n");
+        return -1;
+    }
+    if (!m_wndStatusBar.Create(this) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, int(sizeof kIndicators / sizeof kIndicators[0]))) {
+        TRACE("Failed to create status bar\n");
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace ornclean

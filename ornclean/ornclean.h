@@ -1,0 +1,48 @@
+// The maintenance program: its application, the confirmation box its tools share and its about box.
+#pragma once
+#include "framework/gui/dialog.h"
+#include "framework/gui/docapp.h"
+#include "resultlog.h"
+
+namespace ornclean {
+
+class COrnCleanApp : public CDocWinApp {
+public:
+    COrnCleanApp();
+    BOOL InitInstance() override;
+    // A start-up that failed ends the program with status 1.
+    int ExitInstance() override;
+    void OnAppAbout();
+
+    CResultLog m_log;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bStarted = false;
+};
+
+// The running program's application, or none.
+COrnCleanApp* GetCleanApp();
+
+// "Reset Registry": the message when there is one, else the string of the number (0: string 101). OK and
+// Cancel empty the message, so that a tool shows the one box as its question and then as its notice.
+class CConfirmDlg : public CDialog {
+public:
+    CConfirmDlg();
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    CString m_strMessage;
+    UINT m_nStringId = 0;
+};
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+    BOOL OnInitDialog() override;
+};
+
+}  // namespace ornclean
