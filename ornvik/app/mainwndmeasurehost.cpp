@@ -163,6 +163,9 @@ int CMainWndMeasureHost::NextProgramStylus(int hitsTaken) const { return m_wnd.P
 void CMainWndMeasureHost::ChangeStylus(int stylus) { m_wnd.Probe().ChangeStylus(stylus); }
 bool CMainWndMeasureHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
 bool CMainWndMeasureHost::IsAutoFeatureMode() const { return m_wnd.Measure().IsAutoFeatureMode(); }
+void CMainWndMeasureHost::TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) {
+    m_wnd.AutoFeature().TeachThreadCircle(centre, radius, start, stop, plane);
+}
 int CMainWndMeasureHost::AverageFeature(double& size) { return m_wnd.m_ProgramRun.ApplyFeatureAveraging(size); }
 void CMainWndMeasureHost::EndAveraging(ent_tp* record) { m_wnd.m_ProgramRun.EndAveraging(record); }
 int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_ProgramRun.TargetPoint(point); }

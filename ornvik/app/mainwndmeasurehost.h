@@ -79,6 +79,7 @@ public:
     void ChangeStylus(int stylus) override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
+    void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) override;
     int AverageFeature(double& size) override;
     void EndAveraging(ent_tp* record) override;
     int TargetPoint(const double* point) override;

@@ -64,3 +64,5 @@ bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {
     for (int i = 0; i < 3; ++i) delta[i] = reference->offset[i] - current->offset[i];
     return true;
 }
+
+void CMainWndProbeHost::Measure(UINT command) { m_wnd.Measure().OnMeasure(command); }

@@ -47,6 +47,7 @@ public:
     ent_tp* CreateStep(UINT code) override;
     void ApplyTipOffset(const double* in, double* out) override;
     bool ReferenceStylusDelta(double* delta) override;
+    void Measure(UINT command) override;
 
 private:
     MainWnd& m_wnd;

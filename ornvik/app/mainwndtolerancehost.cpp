@@ -10,6 +10,8 @@
 #include "mydefaultsheet.h"
 
 namespace {
+// The step factory's command of the runout step.
+constexpr UINT kRunoutStep = 969;
 bool RunProfileBand(ProfileBandValues& v) {
     CVPEditProfile dlg;
     dlg.m_dUnitFactor = v.unitFactor;
@@ -50,6 +52,9 @@ CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureH
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, const CString& text) {
     return m_wnd.Program().CreateCommandFeature(command, value, text);
+}
+ent_tp* CMainWndToleranceHost::CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) {
+    return m_wnd.Program().CreateCommandFeature(kRunoutStep, runout, CString(), {planeNumber, cylinderNumber});
 }
 void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     m_wnd.Program().OutputFeature(feature, noHistory, replay);

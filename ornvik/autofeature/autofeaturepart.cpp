@@ -148,6 +148,18 @@ INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
     return dlg.DoModal();
 }
 
+void CAutoFeaturePart::TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) {
+    if (!m_thread) return;
+    CAutoThread& d = *m_thread;
+    for (int i = 0; i < 3; ++i) d.m_dCentre[i] = centre[i];
+    d.m_dSize = radius;
+    d.m_dStartAngle = start;
+    d.m_dStopAngle = stop;
+    d.m_nHits = 3;
+    d.m_nPlane = plane;
+    d.OnTaughtCircle();
+}
+
 void CAutoFeaturePart::OnAutoThread() {
     CFeatureHost& features = m_host.DialogHost().Features();
     if (!m_thread) {
@@ -156,6 +168,7 @@ void CAutoFeaturePart::OnAutoThread() {
         links.applyTipOffset = [this](const double* in, double* out) { m_host.ApplyTipOffset(in, out); };
         links.referenceDelta = [this](double* delta) { return m_host.ReferenceStylusDelta(delta); };
         links.outputFeature = [this](ent_tp* thread) { m_host.OutputFeature(thread); };
+        links.measureCircle = [this] { m_host.Measure(CAutoThread::kCommand); };
         m_thread->SetLinks(std::move(links));
     }
     features.session.command = CAutoThread::kCommand;

@@ -31,6 +31,8 @@ public:
     virtual void ApplyTipOffset(const double* in, double* out) = 0;
     // The reference stylus's offset less the current one's; false unless the current stylus is a ball.
     virtual bool ReferenceStylusDelta(double* delta) = 0;
+    // Starts the measurement of a measure command as its menu entry does.
+    virtual void Measure(UINT command) = 0;
 };
 
 class CAutoFeaturePart : public CCmdTarget {
@@ -54,6 +56,8 @@ public:
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.
     void OnAutoThread();
     CAutoThread* GetAutoThread() const { return m_thread.get(); }
+    // The circle measured by hand after the thread dialog's Teach; see CMeasureRun::TeachThreadCircle.
+    void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane);
 
 protected:
     DECLARE_MESSAGE_MAP()

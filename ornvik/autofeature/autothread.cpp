@@ -116,7 +116,7 @@ void CAutoThread::PrepareForCommand() {
 BOOL CAutoThread::OnInitDialog() {
     m_nMinimumHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Circle", 4);
     const BOOL result = CDialogDefault::OnInitDialog();
-    // Teaching needs the manual circle measurement to hand its circle back; Auto Run has no action.
+    // Auto Run has no action.
     GetDlgItem(IDC_TEACH)->EnableWindow(m_links.measureCircle != nullptr);
     GetDlgItem(IDC_AUTO_RUN)->EnableWindow(FALSE);
     return result;
@@ -321,11 +321,10 @@ void CAutoThread::OnTaughtCircle() {
     SetSizeLabel();
     CPmacArray& path = EnsurePath();
     // The moves made while teaching are no part of the thread's path.
-    do {
-        if (path.GetSize() == 0) break;
+    while (path.GetSize() > m_nPathLengthAtTeach) {
         delete path.GetAt(path.GetUpperBound());
         path.RemoveAt(path.GetUpperBound());
-    } while (path.GetUpperBound() > m_nPathLengthAtTeach);
+    }
     ShowTaughtValues();
     if (IsWindow()) UpdateData(FALSE);
 }

@@ -8,6 +8,7 @@
 #include "autofeaturehost.h"
 #include "boltholeparam.h"
 #include "dialogmarks.h"
+#include "framework/core/trace.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -180,6 +181,10 @@ BOOL CBoltHoleGenerator::OnInitDialog() {
     ++m_nQuiet;
     CSliceEditor::OnInitDialog();
     SetHelpTopic(IDD);
+    const int heights[3] = {16, 12, 16};
+    for (int i = 0; i < 3; ++i)
+        if (!m_patternFonts[i].CreateFont(heights[i], 0, 0, 0, i == 0 ? FW_BOLD : 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"))
+            TRACE("CBoltHoleGenerator: a preview font cannot be created\n");
     DWORD flags = systemState.generalFlags.GetWord();
     m_dUnitFactor = GetUnitFactor(&flags);
     const bool editing = LoadEditStep();

@@ -136,4 +136,6 @@ private:
     bool m_bRunning = false;
     BYTE m_bTolerancingBefore = 0;
     CSpinButtonCtrl m_holesSpin, m_hitsSpin;
+    // The preview's labels: bold 16 for the numbers of a few holes, 12 for many, 16 for the axes.
+    CFont m_patternFonts[3];
 };

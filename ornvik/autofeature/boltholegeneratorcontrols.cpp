@@ -95,7 +95,7 @@ void CBoltHoleGenerator::DrawPattern(CDC* pDC, int w, int h) {
     static constexpr const char* kLabels[3][2] = {{"+X", "+Y"}, {"+Y", "+Z"}, {"+X", "+Z"}};
     const int plane = std::clamp(m_nPlane, 0, 2);
     pDC->SelectObject(&GetPen(PenBlack));
-    pDC->SelectObject(&m_fonts[1]);
+    pDC->SelectObject(&m_patternFonts[2]);
     const int arrow = std::max(8, int(0.15 * w));
     DrawAxisArrow(pDC, 10, h - 10, arrow, 0, kLabels[plane][0]);
     DrawAxisArrow(pDC, 10, h - 10, arrow, 1, kLabels[plane][1]);
@@ -111,6 +111,7 @@ void CBoltHoleGenerator::DrawPattern(CDC* pDC, int w, int h) {
     pDC->SelectObject(&GetPen(PenRed));
     pDC->SetBkMode(TRANSPARENT);
     const UINT align = pDC->SetTextAlign(TA_CENTER | TA_BASELINE);
+    pDC->SelectObject(&m_patternFonts[m_nHoles < 20 ? 0 : 1]);
     const int mark = int(std::lround((m_nHoles > 19 ? 0.025 : 0.05) * w));
     for (int k = 1; k <= m_nHoles; ++k) {
         const double angle = (start + (k - 1) * 360.0 / m_nHoles) * kDegree;

@@ -399,7 +399,7 @@ void CHitEntry::UpdateApproach(const double* machine, double i, double j, double
         m_host.StoreProbePoint(machine, i, j, k);
         keepCode();
     } else if (IsOneOf(c, {ID_CIRCLE_GENERATOR, ID_OVAL_SLOT, ID_CYLINDER_GENERATOR, ID_MEASURE_CIRCLE,
-                           ID_MEASURE_CIRCLE_MULTI}) ||
+                           ID_MEASURE_CIRCLE_MULTI, ID_THREAD_LOCATION}) ||
                (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
         m_host.StoreProbePoint(machine, i, j, k);
     } else if (IsOneOf(c, {ID_VECTOR_IJK_SCAN, ID_VECTOR_DRIVE_NORMAL, ID_LINE_GENERATOR, ID_QUICK_PCS_PLANE,

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/geometryids.h"
@@ -307,6 +308,9 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
                 sum += q[2];
             }
             pcs[2] = sum / hits.GetCount();
+            // The thread dialog's Teach; circles are evaluated in the XY plane, whose first axis is X.
+            if (command == ID_THREAD_LOCATION)
+                m_host.TeachThreadCircle(pcs, radius, start * 180.0 / std::numbers::pi, end * 180.0 / std::numbers::pi, 0);
             m_session.command = 0;
             SetRemaining(-1);
         }

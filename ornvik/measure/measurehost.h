@@ -152,6 +152,9 @@ public:
     // The run's PCS 1 is established, so its hits take the stylus of the move tag.
     virtual bool IsPcs1Established() const = 0;
     virtual bool IsAutoFeatureMode() const = 0;
+    // The circle measured by hand for the thread dialog's Teach: centre in the current system, radius,
+    // start and stop angles in degrees, the plane's first in-plane axis. Nothing without the dialog.
+    virtual void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) = 0;
     // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
     virtual int AverageFeature(double& size) = 0;
     // The feature is recorded (record may be null): its averaged sizes go into it, the averaging ends.

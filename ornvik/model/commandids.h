@@ -72,6 +72,8 @@ enum : int {
     ID_TOLERANCE = 10081,
     // The tolerance format: the dialog and the four formats.
     ID_TOLERANCE_FORMAT = 10083,
+    ID_RUNOUT_CYL_PLANE = 2630,
+    ID_OOT_NOTIFICATION = 40190,
     ID_FORMAT_BILATERAL = 10084,
     ID_FORMAT_RFS = 10085,
     ID_FORMAT_MMC = 10086,

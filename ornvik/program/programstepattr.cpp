@@ -17,6 +17,8 @@ bool IsDiameterCode(char code) { return code == '2' || code == '6'; }
 void CProgramRun::ApplyProgramStepAttributes(ent_tp* record) {
     const ent_tp* step = masterStep;
     if (autoRunActive <= 0 || !step || !record || record == step) return;
+    // A thread location is measured again as a circle; its record stays a thread location.
+    if (step->kind == kKindThread && record->kind == kKindCircle) record->kind = kKindThread;
     record->CopyTolerances(step);
     record->axisCode = step->axisCode;
     record->CopyReportOffsets(step);

@@ -19,7 +19,7 @@ namespace {
 constexpr UINT kCmdCircularity = 10631, kCmdStraightness = 10632, kCmdFlatness = 10633, kCmdCylindricity = 10635;
 constexpr std::int16_t kCodeCircularity = 301, kCodeStraightness = 302, kCodeFlatness = 303, kCodeCylindricity = 305,
                        kCodeConcentricity = 323, kCodeAngularity = 324, kCodeParallelism = 325,
-                       kCodePerpendicularity = 326;
+                       kCodePerpendicularity = 326, kCodeRunout = 969;
 // Axis angularity is entered against the plane and evaluated against its normal.
 constexpr double kAxisAngleOffset = 90.0;
 
@@ -46,6 +46,8 @@ BEGIN_MESSAGE_MAP(CTolerancePart, CCmdTarget)
     ON_COMMAND_EX_RANGE(ID_FORMAT_BILATERAL, ID_FORMAT_LMC, OnToleranceFormat)
     ON_COMMAND(ID_TOLERANCE_FORMAT, OnToleranceFormatDialog)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOLERANCE_FORMAT, ID_FORMAT_LMC, OnUpdateToleranceFormat)
+    ON_COMMAND(ID_RUNOUT_CYL_PLANE, OnRunoutCommand)
+    ON_COMMAND(ID_OOT_NOTIFICATION, OnOotNotification)
 END_MESSAGE_MAP()
 
 CFeatureHost& CTolerancePart::FeatureHost() { return m_host.GetMeasureHost().GetFeatureHost(); }
@@ -195,6 +197,7 @@ bool CTolerancePart::ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeat
         }
         return true;
     }
+    case kCodeRunout: ReplayRunoutStep(masterStep); return true;
     default: return false;
     }
 }

@@ -47,6 +47,12 @@ public:
 
     void ShowToleranceSheet(ent_tp* record);
 
+    // Command 2630: the runout of a plane about a datum cylinder, recorded as a step (tolerancerunout.cpp);
+    // 0 when cancelled, 1 otherwise and for any other id.
+    int OnRunoutCylPlane(UINT nID);
+    // Command 40190: the out-of-tolerance flash of the program; the frame keeps it disabled during a run.
+    void OnOotNotification();
+
     // Command 452 opens the profile window on the one picked plane, or without a feature; again, it closes.
     void OnFeatureProfiler();
     void CloseProfiler();
@@ -66,6 +72,11 @@ private:
     void RecordOrientationResult(OrientationStepBuilder build, double zone, ent_tp* feature, const ent_tp* datum,
                                  double length);
     CFeatureHost& FeatureHost();
+    void OnRunoutCommand();
+    // The runout step recomputed from the master step's features and radius.
+    void ReplayRunoutStep(const ent_tp& masterStep);
+    // The step appended, not output; null when none was made.
+    ent_tp* RecordRunoutStep(double runout, int cylinderId, int planeId, double radius);
 
     CTolerancePartHost& m_host;
 };

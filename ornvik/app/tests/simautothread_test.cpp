@@ -1,5 +1,6 @@
 // The threaded hole opened by the main window's menu entry for command 187, typed in as an operator does,
 // recorded with its helix, and the helix driven again by File/Run on the simulated machine.
+#include <functional>
 #include "framework/core/profile.h"
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/msgbox.h"
@@ -40,6 +41,27 @@ protected:
         });
         return found;
     }
+    // Command 187 over the bore, with the taught lead-in the helix follows; the dialog goes to answer.
+    bool OpenWithLeadIn(const std::function<void(T*)>& answerDialog) {
+        const Vec at = SimPosition();
+        if (!MoveTo({at.x, at.y, kSafeZ})) return false;
+        delete m_frame->pendingPath;
+        m_frame->pendingPath = new CPmacArray;
+        m_frame->pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
+        bool opened = false;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* d = dynamic_cast<T*>(r.window);
+            if (!d) {
+                ADD_FAILURE() << "asked: " << r.Describe();
+                return IDOK;
+            }
+            opened = true;
+            answerDialog(d);
+            return 0;
+        });
+        Command(T::kCommand);
+        return opened;
+    }
 };
 
 // The bore of the default scene: 5 hits a thread over a whole turn, 2 threads of pitch 0.4 from mid depth.
@@ -51,31 +73,14 @@ TEST_F(SimAutoThreadTest, TheMenuEntryRecordsAThreadWhoseHelixFileRunDrives) {
     EXPECT_FALSE(Enabled(id)) << "greyed during a run";
     autoRunActive = 0;
 
-    const Vec at = SimPosition();
-    ASSERT_TRUE(MoveTo({at.x, at.y, kSafeZ}));
-    delete m_frame->pendingPath;
-    m_frame->pendingPath = new CPmacArray;
-    m_frame->pendingPath->AddIP(14.0, 12.0, kSafeZ, 0, 0, 1);
-    bool opened = false;
-    {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            auto* d = dynamic_cast<T*>(r.window);
-            if (!d) {
-                ADD_FAILURE() << "asked: " << r.Describe();
-                return IDOK;
-            }
-            opened = true;
-            Type(d, T::IDC_CENTRE_X, "14.0");
-            Type(d, T::IDC_CENTRE_Y, "12.0");
-            Type(d, T::IDC_CENTRE_Z, "2.5");
-            Type(d, T::IDC_SIZE, "1.5");
-            Type(d, T::IDC_PITCH, "0.4");
-            EXPECT_TRUE(PressCaption(d, "OK"));
-            return 0;
-        });
-        m_frame->SendMessage(WM_COMMAND, id, 0);
-    }
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(OpenWithLeadIn([&](T* d) {
+        Type(d, T::IDC_CENTRE_X, "14.0");
+        Type(d, T::IDC_CENTRE_Y, "12.0");
+        Type(d, T::IDC_CENTRE_Z, "2.5");
+        Type(d, T::IDC_SIZE, "1.5");
+        Type(d, T::IDC_PITCH, "0.4");
+        EXPECT_TRUE(PressCaption(d, "OK"));
+    }));
     const ent_tp* recorded = LastThread();
     ASSERT_NE(recorded, nullptr);
     EXPECT_EQ(recorded->kind, kKindThread);
@@ -105,5 +110,56 @@ TEST_F(SimAutoThreadTest, TheMenuEntryRecordsAThreadWhoseHelixFileRunDrives) {
     }
     ASSERT_EQ(depths.size(), 9u);
     for (size_t k = 1; k < depths.size(); ++k) EXPECT_NEAR(depths[k - 1] - depths[k], 0.1, 1e-6) << k;
+    const ent_tp* measured = LastThread();
+    ASSERT_NE(measured, nullptr) << "the run's record is a thread location again";
+    EXPECT_EQ(measured->featureNumber, number);
+    EXPECT_EQ(measured->HitCount(), 9);
+}
+
+// Teach: the bore measured by hand fills the dialog, and the moves of those hits are no part of the helix.
+TEST_F(SimAutoThreadTest, TeachTakesTheBoreMeasuredByHandIntoTheDialog) {
+    ASSERT_TRUE(OpenWithLeadIn([&](T* d) {
+        EXPECT_TRUE(d->GetDlgItem(T::IDC_TEACH)->IsWindowEnabled());
+        EXPECT_TRUE(PressCaption(d, "&Teach"));
+        EXPECT_EQ(m_frame->session.command, int(T::kCommand));
+        EXPECT_EQ(m_frame->session.requiredHits, 3);
+        const int pathAtTeach = m_frame->pendingPath->GetSize();
+        const std::vector<Touch> bore = BoreTouches();
+        for (size_t k = 0; k < 3; ++k)
+            if (!Probe(bore[k], 1.0 + 0.0001 + 0.000001)) return;
+        const ent_tp* taught = LastThread();
+        if (!taught || !taught->motionPath) {
+            ADD_FAILURE() << "the hand circle is recorded with the path";
+            return;
+        }
+        EXPECT_EQ(taught->method, 'A');
+        EXPECT_EQ(taught->motionPath->GetSize(), pathAtTeach) << "the moves of its hits left the path";
+        CString text;
+        const std::pair<UINT, const char*> shown[] = {
+            {T::IDC_CENTRE_X, "14.0000"}, {T::IDC_CENTRE_Y, "12.0000"}, {T::IDC_SIZE_LABEL, "Diameter"},
+            {T::IDC_HITS, "3"}};
+        for (const auto& [control, expected] : shown) {
+            d->GetDlgItemText(control, text);
+            EXPECT_EQ(text, expected) << control;
+        }
+        d->GetDlgItemText(T::IDC_SIZE, text);
+        EXPECT_NEAR(std::atof(text.c_str()), 1.5, 2e-4) << "the hole's diameter, the tip inside it";
+        d->GetDlgItemText(T::IDC_START, text);
+        EXPECT_NEAR(std::atof(text.c_str()), 0.3 * 180.0 / kPi, 0.05);
+        d->GetDlgItemText(T::IDC_STOP, text);
+        EXPECT_NEAR(std::atof(text.c_str()), (0.3 + kPi) * 180.0 / kPi, 0.05);
+        EXPECT_TRUE(d->IsDlgButtonChecked(T::IDC_PLANE_XY));
+        Type(d, T::IDC_HITS, "5");
+        Type(d, T::IDC_START, "0.0");
+        Type(d, T::IDC_STOP, "360.0");
+        Type(d, T::IDC_PITCH, "0.4");
+        EXPECT_TRUE(PressCaption(d, "OK"));
+    }));
+    const ent_tp* recorded = LastThread();
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->pointCount, 9);
+    ASSERT_NE(recorded->motionPath, nullptr);
+    EXPECT_EQ(recorded->motionPath->CountMP(), 9);
+    EXPECT_NEAR(recorded->block.circle.radius, 0.75, 1e-4) << "the taught size of the hole";
 }
 }  // namespace

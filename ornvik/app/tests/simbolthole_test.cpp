@@ -9,7 +9,9 @@
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/results/resultwin.h"
 #include "operator.h"
+#include "resultrowclick.h"
 #include "simmeasuretest.h"
 
 namespace {
@@ -136,6 +138,28 @@ TEST_F(SimBoltHoleTest, ExecuteMeasuresTheFourHolesInTurnAndLinksThemToTheStep) 
     }
     EXPECT_EQ(AfxGetProfile().GetProfileInt("BOLT HOLE", "No Holes", 0), 4);
     EXPECT_EQ(m_frame->session.command, 0);
+
+    // The step's row in the results window opens the pattern again, to edit.
+    ClickResultRow(m_frame->m_ResultWin, *step, Qt::LeftButton);
+    std::vector<UINT> offered;
+    bool edited = false;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::PopupMenu) {
+            for (int i = 0; i < r.menu->GetMenuItemCount(); ++i) offered.push_back(r.menu->GetMenuItemID(i));
+            return ResultWin::ID_MACRO_PARAMETERS;
+        }
+        auto* d = dynamic_cast<B*>(r.window);
+        if (!d) return IDOK;
+        edited = true;
+        EXPECT_TRUE(d->IsEditing());
+        EXPECT_EQ(Read(d, B::IDC_HOLES), "4");
+        EXPECT_FALSE(d->GetDlgItem(B::IDC_EXECUTE)->IsWindowEnabled()) << "an edit measures nothing";
+        EXPECT_TRUE(PressCaption(d, "Cancel"));
+        return 0;
+    });
+    ClickResultRow(m_frame->m_ResultWin, *step, Qt::RightButton);
+    EXPECT_EQ(offered, std::vector<UINT>{ResultWin::ID_MACRO_PARAMETERS});
+    EXPECT_TRUE(edited);
 }
 
 TEST_F(SimBoltHoleTest, CancelWhileTheThirdHoleRunsKeepsTheFirstTwo) {

@@ -88,6 +88,8 @@ public:
         delta[0] = delta[1] = delta[2] = 0.001;
         return true;
     }
+    void Measure(UINT command) override { measured = command; }
+    UINT measured = 0;
 
 private:
     CAutoFeatureHost& m_dialogHost;
@@ -120,7 +122,7 @@ TEST_F(AutoThreadTest, Command187OpensWithItsDefaultsAndKeepsTheRest) {
         EXPECT_EQ(text, opened == 1 ? "" : "0.25");
         EXPECT_TRUE(d->IsDlgButtonChecked(T::IDC_CCW));
         EXPECT_TRUE(d->IsDlgButtonChecked(T::IDC_DIAMETER));
-        EXPECT_FALSE(d->GetDlgItem(T::IDC_TEACH)->IsWindowEnabled()) << "no circle measurement to teach by";
+        EXPECT_TRUE(d->GetDlgItem(T::IDC_TEACH)->IsWindowEnabled());
         EXPECT_EQ(host.features.session.command, int(T::kCommand));
         d->GetDlgItemText(T::IDC_CENTRE_X, text);
         EXPECT_EQ(text, "");
@@ -296,7 +298,7 @@ TEST_F(AutoThreadTest, TheSizeModeSwitchRewritesTheSizeOnlyWhenItChanges) {
 TEST_F(AutoThreadTest, ATaughtCircleFillsTheFieldsAndDropsTheTaughtMoves) {
     host.features.pendingPath = new CPmacArray;
     host.features.pendingPath->AddIP(0.0, 0.0, 5.0, 0.0, 0, 1);
-    dlg->m_nPathLengthAtTeach = 0;
+    dlg->m_nPathLengthAtTeach = 1;
     for (int i = 0; i < 3; ++i) host.features.pendingPath->AddIP(1.0, 1.0, 1.0, 0.0, 0, 1);
     dlg->m_dCentre[0] = 1.5, dlg->m_dCentre[1] = -2.0, dlg->m_dCentre[2] = 0.25;
     dlg->m_dSize = 0.375;

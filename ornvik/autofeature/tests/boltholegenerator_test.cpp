@@ -134,6 +134,49 @@ TEST_F(BoltHoleTest, TheHoleCentresTurnFromTheFirstAxisTowardsTheSecond) {
     }
 }
 
+// The preview numbers a few holes in a bold larger font than many, whose marks are smaller too.
+TEST_F(BoltHoleTest, ThePreviewNumbersAFewHolesBoldAndManySmall) {
+    struct Ink {
+        int text = 0, markAtHalf = 0, markAtFull = 0;
+    };
+    auto preview = [&](const char* holes) {
+        Ink ink;
+        B dlg(host);
+        Run(dlg, [&](B& d) {
+            Pattern p;
+            p.holes = holes;
+            Enter(d, p);
+            ASSERT_EQ(d.ReadParams(), 1);
+            const QImage view = d.RenderPicture(300, 300);
+            // Hole 1 at the start angle 0: 0.3 of the width right of the centre.
+            const int x = 240, y = 150;
+            for (int dx = -12; dx <= 12; ++dx)
+                for (int dy = -16; dy <= 2; ++dy) {
+                    const QRgb c = view.pixel(x + dx, y + dy);
+                    ink.text += qGray(c) < 128 && qRed(c) - qGreen(c) < 60;
+                }
+            // Outward of the pattern only, where no neighbouring mark reaches.
+            auto reddish = [&](int r) {
+                for (int a = -45; a <= 45; a += 15) {
+                    const double t = a * std::numbers::pi / 180.0;
+                    const QRgb c = view.pixel(x + int(std::lround(r * std::cos(t))), y + int(std::lround(r * std::sin(t))));
+                    if (qRed(c) - qGreen(c) > 100) return true;
+                }
+                return false;
+            };
+            ink.markAtHalf = reddish(8);
+            ink.markAtFull = reddish(15);
+        });
+        return ink;
+    };
+    const Ink few = preview("4"), many = preview("25");
+    EXPECT_GT(few.text, 3 * many.text / 2) << few.text << " against " << many.text;
+    EXPECT_GT(many.text, 0);
+    EXPECT_TRUE(few.markAtFull);
+    EXPECT_TRUE(many.markAtHalf);
+    EXPECT_FALSE(many.markAtFull);
+}
+
 TEST_F(BoltHoleTest, EachHolePathHasItsHitsAroundTheHoleAtTheDepth) {
     B dlg(host);
     Run(dlg, [&](B& d) {

@@ -97,6 +97,7 @@ public:
     void ChangeStylus(int) override {}
     bool IsPcs1Established() const override { return pcs1Established; }
     bool IsAutoFeatureMode() const override { return false; }
+    void TeachThreadCircle(const double*, double, double, double, int) override {}
     int AverageFeature(double&) override { return -1; }
     void EndAveraging(ent_tp*) override {}
     int TargetPoint(const double*) override { return 0; }
