@@ -6,6 +6,7 @@
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/pagesetupdialog.h"
+#include "framework/gui/printdialog.h"
 #include "mainfrm.h"
 #include "orncalibrationdoc.h"
 #include "projectsetup.h"
@@ -32,10 +33,12 @@ void COrnCalibrationDoc::OnNewProjectSetup() {
 void COrnCalibrationDoc::OnFilePrintSetup() {
     CPageSetupDialog dlg(PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES, GetMainFrame());
     dlg.m_psd.rtMargin = {m_rectMargins.left, m_rectMargins.top, m_rectMargins.right, m_rectMargins.bottom};
+    dlg.SetPrinterName(CPrintDialog::GetProgramPrinter());
     if (dlg.DoModal() != IDOK) return;
     RECT margins;
     dlg.GetMargins(&margins);
     m_rectMargins = CRect(margins.left, margins.top, margins.right, margins.bottom);
+    CPrintDialog::SetProgramPrinter(dlg.GetDeviceName());
 }
 
 void COrnCalibrationDoc::OnListDataPoints() {

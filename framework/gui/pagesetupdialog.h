@@ -1,5 +1,5 @@
-// The page set-up dialog: the paper's margins (in thousandths of an inch) and its orientation, through
-// the modal seam. A responder sets m_psd.rtMargin and returns IDOK.
+// The page set-up dialog: the printer, the paper's margins (in thousandths of an inch) and its orientation,
+// through the modal seam. A responder sets m_psd.rtMargin (and the printer) and returns IDOK.
 #pragma once
 #include "commondialog.h"
 
@@ -17,9 +17,15 @@ class CPageSetupDialog : public CCommonDialog {
 public:
     explicit CPageSetupDialog(DWORD dwFlags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES, CWnd* pParentWnd = nullptr);
     void GetMargins(RECT* margins) const;
+    // The printer shown first, and the one chosen; empty for the system's default.
+    void SetPrinterName(const CString& name) { m_strPrinter = name; }
+    CString GetDeviceName() const { return m_strPrinter; }
 
     PAGESETUPDLG m_psd;
 
 protected:
     INT_PTR RunNative() override;
+
+private:
+    CString m_strPrinter;
 };

@@ -23,7 +23,15 @@ int& FolderJobs() {
     static int jobs = 0;
     return jobs;
 }
+CString& ProgramPrinter() {
+    static CString name;
+    return name;
+}
 }  // namespace
+
+void CPrintDialog::SetProgramPrinter(const CString& name) { ProgramPrinter() = name; }
+
+CString CPrintDialog::GetProgramPrinter() { return ProgramPrinter(); }
 
 void CPrintDialog::SetDefaultOutputFile(const CString& path) { DefaultOutputFile() = path; }
 
@@ -43,7 +51,7 @@ BOOL CPrintDialog::GetDefaults() {
         m_strOutputFile = DefaultOutputFile();
         return TRUE;
     }
-    QString name = QPrinterInfo::defaultPrinterName();
+    QString name = ProgramPrinter().IsEmpty() ? QPrinterInfo::defaultPrinterName() : ToQt(ProgramPrinter());
     if (name.isEmpty()) return FALSE;
     m_strPrinter = FromQt(name);
     m_strOutputFile.Empty();
@@ -60,7 +68,8 @@ BOOL CPrintDialog::CreatePrinterDC(CDC& dc) const {
 
 INT_PTR CPrintDialog::RunNative() {
     QPrinter printer(QPrinter::HighResolution);
-    if (!m_strPrinter.IsEmpty()) printer.setPrinterName(ToQt(m_strPrinter));
+    const CString start = m_strPrinter.IsEmpty() ? ProgramPrinter() : m_strPrinter;
+    if (!start.IsEmpty()) printer.setPrinterName(ToQt(start));
     if (!m_strProposedFile.IsEmpty()) printer.setOutputFileName(ToQt(m_strProposedFile));
     printer.setCopyCount(m_pd.nCopies);
     QPrintDialog dialog(&printer, ParentWidget());

@@ -40,6 +40,9 @@ public:
     // A folder that stands for the default printer: each job of GetDefaults goes to the next file
     // "job-001.pdf", "job-002.pdf", ... in it; empty for none. Counting starts again with each call.
     static void SetDefaultOutputFolder(const CString& folder);
+    // The printer a program's print set-up chose, for its later print jobs; empty for the system's default.
+    static void SetProgramPrinter(const CString& name);
+    static CString GetProgramPrinter();
     CString GetDeviceName() const { return m_strPrinter; }
     // Printing into a PDF file in place of a printer; a responder chooses this in tests.
     void SetOutputFile(const CString& path) { m_strOutputFile = path; }

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include "framework/gui/controls.h"
 #include "framework/gui/pagesetupdialog.h"
+#include "framework/gui/printdialog.h"
 #include "orncalibration/datapointlistdlg.h"
 #include "orncalibration/laserconfigdlg.h"
 #include "orncalibration/projectsetup.h"
@@ -202,24 +203,30 @@ TEST_F(CalProjectTest, LaserChoiceOneAveragesTenReadingsInTheProjectAndTheFrame)
     EXPECT_EQ(m_frame->m_Laser.Averager().GetMaxCount(), 10);
 }
 
+// The margins go to the project and the printer chosen becomes the program's, on OK only.
 TEST_F(CalProjectTest, PrintSetupStoresTheMarginsOnOkOnly) {
-    auto setup = [&](INT_PTR answer) {
+    auto setup = [&](INT_PTR answer, const char* printer) {
         bool opened = false;
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CPageSetupDialog*>(r.window);
             if (!dlg) return IDOK;
             opened = true;
             EXPECT_EQ(dlg->m_psd.rtMargin.left, 500);
+            EXPECT_EQ(dlg->GetDeviceName(), "") << "the system's default printer first";
             dlg->m_psd.rtMargin = {250, 300, 350, 400};
+            dlg->SetPrinterName(printer);
             return answer;
         });
         PressTool(ID_FILE_PRINT_SETUP);
         EXPECT_TRUE(opened);
     };
-    setup(IDCANCEL);
+    setup(IDCANCEL, "Shop Printer");
     EXPECT_EQ(Project()->m_rectMargins, CRect(500, 500, 500, 500));
-    setup(IDOK);
+    EXPECT_EQ(CPrintDialog::GetProgramPrinter(), "");
+    setup(IDOK, "Shop Printer");
     EXPECT_EQ(Project()->m_rectMargins, CRect(250, 300, 350, 400));
+    EXPECT_EQ(CPrintDialog::GetProgramPrinter(), "Shop Printer");
+    CPrintDialog::SetProgramPrinter("");
 }
 
 TEST_F(CalProjectTest, TheDataListAndProjectSetupOpenFromTheirMenusAndStrip) {

@@ -10,6 +10,7 @@
 #include "framework/gui/dropfiles.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/printdialog.h"
 #include "framework/gui/wnd.h"
 #include "framework/gui/tests/support/guitest.h"
 
@@ -95,6 +96,21 @@ TEST_F(CommonDialogsTest, AColourDialogReturnsTheChosenColourOrKeepsItsOwn) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetColor(), RGB(0, 128, 255));
+}
+
+// The printer a print set-up chose prints the later direct jobs; a file set up for them still wins.
+TEST_F(CommonDialogsTest, TheProgramsPrinterPrintsTheDirectJobs) {
+    CPrintDialog::SetProgramPrinter("Shop Printer");
+    CPrintDialog direct(FALSE);
+    ASSERT_TRUE(direct.GetDefaults());
+    EXPECT_EQ(direct.GetDeviceName(), "Shop Printer");
+    EXPECT_EQ(direct.GetOutputFile(), "");
+    CPrintDialog::SetDefaultOutputFile("/tmp/job.pdf");
+    CPrintDialog toFile(FALSE);
+    ASSERT_TRUE(toFile.GetDefaults());
+    EXPECT_EQ(toFile.GetOutputFile(), "/tmp/job.pdf");
+    CPrintDialog::SetDefaultOutputFile("");
+    CPrintDialog::SetProgramPrinter("");
 }
 
 TEST_F(CommonDialogsTest, UnansweredCommonDialogsFailTheTest) {
