@@ -5,6 +5,7 @@
 #include "ornvik/measure/vpeditprofile.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/report/archivereport.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
@@ -55,6 +56,12 @@ ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, 
 }
 ent_tp* CMainWndToleranceHost::CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) {
     return m_wnd.Program().CreateCommandFeature(kRunoutStep, runout, CString(), {planeNumber, cylinderNumber});
+}
+int CMainWndToleranceHost::ChooseFeature(int kind, CWnd* parent) {
+    CArchiveFeatureSelection picker(parent);
+    picker.program = m_wnd.GetProgramObject(1);
+    picker.SetTypeFilter(kind);
+    return picker.DoModal() == IDOK ? picker.chosenId : 0;
 }
 void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     m_wnd.Program().OutputFeature(feature, noHistory, replay);

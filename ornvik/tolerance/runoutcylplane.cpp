@@ -11,7 +11,6 @@
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/report/archivereport.h"
 
 IMPLEMENT_DYNAMIC(CRunoutCylPlane, CDialogDefault)
 
@@ -176,6 +175,8 @@ BOOL CRunoutCylPlane::OnInitDialog() {
     ExchangeSettings(0);
     m_dTolerance *= m_dUnitFactor;
     UpdateData(FALSE);
+    for (int id : {int(IDC_CHOOSE_CYLINDER), int(IDC_CHOOSE_PLANE)})
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(chooseFeature != nullptr);
     FocusField(IDC_CYLINDER);
     return FALSE;
 }
@@ -192,22 +193,15 @@ void CRunoutCylPlane::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_AUTO_PE, m_bAutoPe);
 }
 
-int CRunoutCylPlane::ChooseFeature(int kind) {
-    CArchiveFeatureSelection picker(this);
-    picker.program = program;
-    picker.SetTypeFilter(kind);
-    return picker.DoModal() == IDOK ? picker.chosenId : 0;
-}
-
 void CRunoutCylPlane::OnChooseCylinder() {
-    if (const int id = ChooseFeature(kKindCylinder)) {
+    if (const int id = chooseFeature ? chooseFeature(kKindCylinder, this) : 0) {
         m_nCylinderId = id;
         ShowCylinder();
     }
 }
 
 void CRunoutCylPlane::OnChoosePlane() {
-    if (const int id = ChooseFeature(kKindPlane)) {
+    if (const int id = chooseFeature ? chooseFeature(kKindPlane, this) : 0) {
         m_nPlaneId = id;
         ShowPlane();
     }

@@ -1,6 +1,7 @@
 // "Runout - Cylinder (Datum) / Plane": the runout of a measured plane about the axis of a measured cylinder
 // at a radius. The dialog also serves a run's replay of the recorded step, without being shown.
 #pragma once
+#include <functional>
 #include "ornvik/ui/cdialogdefault.h"
 
 class MainObject;
@@ -47,6 +48,9 @@ public:
 
     // The program whose features the ids name.
     const MainObject* program = nullptr;
+    // The picker of the program's features of one kind (8 plane, 16 cylinder): the unique id chosen, 0 when
+    // cancelled. Without it the choose buttons are disabled.
+    std::function<int(int kind, CWnd* parent)> chooseFeature;
     double m_dUnitFactor = 1.0;
     double m_dDatumAxis[3] = {0.0, 0.0, 0.0};
     double m_dPlaneNormal[3] = {0.0, 0.0, 0.0};
@@ -71,8 +75,6 @@ private:
     void OnClearTolerance();
     void OnCylinderKillFocus();
     void OnPlaneKillFocus();
-    // The picker of the program's features of one kind; 0 when cancelled.
-    int ChooseFeature(int kind);
     const ent_tp* Feature(int id, int kind) const;
     void FocusField(int id);
 };

@@ -20,6 +20,9 @@ public:
     virtual ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) = 0;
     // The runout step, its listing naming the plane and the datum cylinder by their feature numbers.
     virtual ent_tp* CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) = 0;
+    // The feature picker over the current program's features of one kind: the unique id chosen, 0 when
+    // cancelled.
+    virtual int ChooseFeature(int kind, CWnd* parent) = 0;
     virtual void OutputFeature(ent_tp* feature, int noHistory, bool replay) = 0;
     virtual const CGraphicSelection& GetPicks() const = 0;
     // The frame the dialogs open over and the profile window docks in; its layout follows the window.

@@ -31,6 +31,7 @@ int CTolerancePart::OnRunoutCylPlane(UINT nID) {
     if (nID != ID_RUNOUT_CYL_PLANE) return 1;
     CRunoutCylPlane dlg(m_host.GetFrame());
     dlg.program = FeatureHost().GetProgramObject(1);
+    dlg.chooseFeature = [this](int kind, CWnd* parent) { return m_host.ChooseFeature(kind, parent); };
     DWORD flags = systemState.generalFlags.GetWord();
     dlg.m_dUnitFactor = GetUnitFactor(&flags);
     if (dlg.DoModal() != IDOK) return 0;
