@@ -1,4 +1,5 @@
 #include "dataarray.h"
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -448,6 +449,20 @@ double CDataArray::PartRange(DWORD studyKey, DWORD featureNumber, DWORD attribut
     double range = CStudyStatistics(*this, studyKey, featureNumber, attributeCode, appraiser).PartRange(0, part);
     aboveLimit = range > upperLimit;
     return range;
+}
+
+void CDataArray::AppraiserRangeExtremes(DWORD studyKey, DWORD featureNumber, DWORD attributeCode,
+                                        const CString& appraiser, double& smallest, double& largest) const {
+    smallest = 100000.0;
+    largest = -100000.0;
+    const CHeaderAttrib* header = FindStudyHeader(studyKey);
+    const int parts = header ? header->m_nParts : 0;
+    const CStudyStatistics stats(*this, studyKey, featureNumber, attributeCode, appraiser);
+    for (int part = 1; part <= parts; ++part) {
+        const double range = stats.PartRange(0, part);
+        smallest = std::min(smallest, range);
+        largest = std::max(largest, range);
+    }
 }
 
 double CDataArray::AppraiserAverage(DWORD studyKey, DWORD featureNumber, DWORD attributeCode,

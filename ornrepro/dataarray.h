@@ -91,6 +91,9 @@ public:
                        const CString& appraiser) const;
     double PartRange(DWORD studyKey, DWORD featureNumber, DWORD attributeCode, int part, const CString& appraiser,
                      double upperLimit, bool& aboveLimit) const;
+    // The smallest and largest PartRange of the appraiser over the study's parts.
+    void AppraiserRangeExtremes(DWORD studyKey, DWORD featureNumber, DWORD attributeCode, const CString& appraiser,
+                                double& smallest, double& largest) const;
     double AppraiserAverage(DWORD studyKey, DWORD featureNumber, DWORD attributeCode,
                             const CString& appraiser) const;
     double AppraiserAverageRange(DWORD studyKey, DWORD featureNumber, DWORD attributeCode,

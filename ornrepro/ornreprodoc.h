@@ -76,6 +76,14 @@ protected:
     void OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pDataArray && m_bChanged); }
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pDataArray != nullptr); }
     void OnUpdateDbStatistics(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentStudy != 0); }
+    // The database's dialogs: the study index, the tolerance band, the system defaults and the data editor.
+    void OnSelectStudy();
+    void OnAddToleranceBand();
+    void OnPreferences();
+    void OnViewEditData();
+    // A current study, and the view not on the summary report.
+    void OnUpdateNeedsFeatureReport(CCmdUI* pCmdUI);
+    void OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
     DECLARE_MESSAGE_MAP()
 

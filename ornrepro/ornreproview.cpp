@@ -11,6 +11,8 @@
 #include "progress.h"
 #include "resource.h"
 #include "strings.h"
+#include "featureheaderview.h"
+#include "rangechartdlg.h"
 #include "studyheaderdlg.h"
 
 namespace ornrepro {
@@ -30,6 +32,10 @@ BEGIN_MESSAGE_MAP(COrnReproView, CScrollView)
     ON_COMMAND_EX(ID_PRINT_ALL, OnPrintReports)
     ON_COMMAND(ID_DELETE_STUDY, OnDeleteStudy)
     ON_UPDATE_COMMAND_UI(ID_DELETE_STUDY, OnUpdateNeedsStudy)
+    ON_COMMAND(ID_EDIT_FEATURE_HEADER, OnEditFeatureHeader)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_FEATURE_HEADER, OnUpdateNeedsStudy)
+    ON_COMMAND(ID_GRAPH_CONTROLS, OnGraphControls)
+    ON_UPDATE_COMMAND_UI(ID_GRAPH_CONTROLS, OnUpdateNeedsStudy)
 END_MESSAGE_MAP()
 
 namespace {
@@ -222,6 +228,29 @@ void COrnReproView::OnSummaryReport() {
     m_nReportType = ID_SUMMARY_REPORT;
     UpdateTitle();
     Invalidate(TRUE);
+}
+
+void COrnReproView::OnEditFeatureHeader() {
+    COrnReproDoc* doc = GetDocument();
+    if (!doc) return;
+    CFeatureAttrib* feature = CDataArray::FindFeatureHeader(doc->m_pDataArray.get(), doc->m_nCurrentStudy,
+                                                            doc->m_nCurrentFeature, doc->m_nCurrentAttribute);
+    if (!feature || !CFeatureHeaderView::Edit(*feature, this)) return;
+    RefreshReport();
+    doc->SetChanged();
+}
+
+void COrnReproView::OnGraphControls() {
+    COrnReproDoc* doc = GetDocument();
+    if (!doc) return;
+    const CHeaderAttrib* header = CDataArray::FindStudyHeader(doc->m_pDataArray.get(), doc->m_nCurrentStudy);
+    CRangeChartDlg dlg(this);
+    dlg.m_pDataArray = doc->m_pDataArray.get();
+    dlg.m_nStudyKey = doc->m_nCurrentStudy;
+    dlg.m_nFeatureNumber = doc->m_nCurrentFeature;
+    dlg.m_nAttributeCode = doc->m_nCurrentAttribute;
+    dlg.m_nOperators = header ? header->m_nAppraisers : 0;
+    dlg.DoModal();
 }
 
 void COrnReproView::OnUpdateNeedsStudy(CCmdUI* pCmdUI) {

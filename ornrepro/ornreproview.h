@@ -31,6 +31,7 @@ public:
     void LoadReportFont();
     void FillQuickSelectFeatures();
     void FillQuickSelectAttributes(DWORD featureNumber);
+    void RecomputeFeatureStudy();
 
     // The pages: each returns its depth and gives its width (13 w) in width; page is m_rectPage.
     int DrawFeatureReport(CDC* pDC, COrnReproDoc* pDoc, int top, int& width);
@@ -71,6 +72,8 @@ protected:
     void OnQuickSelectAttribute();
     BOOL OnPrintReports(UINT nID);
     void OnDeleteStudy();
+    void OnEditFeatureHeader();
+    void OnGraphControls();
     void OnUpdateNeedsStudy(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
@@ -78,7 +81,6 @@ protected:
 private:
     // The main frame's Quick Select bar while it shows, else none.
     CQuickSelect* QuickSelect() const;
-    void RecomputeFeatureStudy();
     // Steps 1 to 3 of both pages: the blank line, the company heading and the gap below it.
     int DrawCompanyHeading(CDC* pDC, COrnReproDoc* pDoc, int top);
     // The page grid of m_rectPage and the line height; the study header to report, or none.

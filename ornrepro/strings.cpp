@@ -5,6 +5,7 @@ namespace ornrepro {
 namespace {
 const std::map<UINT, const char*>& Table() {
     static const std::map<UINT, const char*> table = {
+        {101, "Select a Gage R&R Study Record to review or to set active."},
         {103, "Ornvik gage R&R Study - <%s>"},
         {104, "* Part Desc "},
         {105, "* Trials    "},
@@ -41,6 +42,7 @@ const std::map<UINT, const char*>& Table() {
         {140, "Import Success!\nData records succesfully added to database."},
         {143, "Loading DataBase Index....%d (%s)"},
         {144, "Operator : %s"},
+        {145, "Trial No."},
         {146, "Average"},
         {147, "Part No."},
         {148, "Range"},
@@ -53,6 +55,8 @@ const std::map<UINT, const char*>& Table() {
         {176, "Warning !!!\nThe selected feature can not be printed\nwithout first applying a tolerance band."},
         {177, "Results :"},
         {179, "You have selected to delete the current study.\nTo delete this study, confirm with < OK>."},
+        {180, "Appraiser"},
+        {181, "Measurement"},
         {184, "Ornvik - Gage R&&R"},
         {185, "Varnek Engineering Products, Inc."},
         {187, "% Tol"},

@@ -1,4 +1,5 @@
 #include "dc.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -6,10 +7,15 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 #include "framework/core/trace.h"
 #include "wndimpl.h"
 
@@ -23,11 +29,64 @@ public:
     bool pageOpen = false;
     bool firstPage = true;
     int saveDepth = 0;
+    // The font set on the painter by the context, until the painter's state may have changed it.
+    QFont appliedFont;
+    bool fontApplied = false;
 
     QPagedPaintDevice* Paged() const {
         if (pdf) return pdf.get();
         return printer.get();
     }
+};
+
+namespace {
+// Realizing a font, shaping a text to measure its box and asking the font's metrics cost far more than
+// drawing the text, and a page draws the same fonts and texts over and over: each is done once per
+// font description, scale and device resolution, and its results kept.
+struct FontKey {
+    LOGFONT lf;
+    bool described = false;
+    double scaleY = 0.0;
+    double dpiY = 0.0;
+    bool device = false;
+
+    bool operator==(const FontKey& o) const {
+        return described == o.described && scaleY == o.scaleY && dpiY == o.dpiY && device == o.device &&
+               lf.lfHeight == o.lf.lfHeight && lf.lfWeight == o.lf.lfWeight && lf.lfItalic == o.lf.lfItalic &&
+               lf.lfUnderline == o.lf.lfUnderline && lf.lfStrikeOut == o.lf.lfStrikeOut &&
+               std::strncmp(lf.lfFaceName, o.lf.lfFaceName, sizeof lf.lfFaceName) == 0;
+    }
+};
+
+struct TextBoxKey {
+    QString text;
+    QRectF rect;
+    int flags;
+    bool operator==(const TextBoxKey& o) const { return flags == o.flags && rect == o.rect && text == o.text; }
+};
+
+struct TextBoxHash {
+    size_t operator()(const TextBoxKey& k) const {
+        return qHash(k.text) ^ (std::hash<double>()(k.rect.x()) * 3) ^ (std::hash<double>()(k.rect.y()) * 5) ^
+               (std::hash<double>()(k.rect.width()) * 7) ^ (std::hash<double>()(k.rect.height()) * 11) ^
+               size_t(k.flags) * 13;
+    }
+};
+
+struct FontMetricValues {
+    double ascent, descent, leading, averageCharWidth, maxWidth;
+};
+
+// Bounded, so that a program drawing ever new texts does not grow without end.
+constexpr size_t kMaxRealizedFonts = 64;
+constexpr size_t kMaxTextBoxes = 4096;
+}  // namespace
+
+struct CDC::FontRealization {
+    FontKey key;
+    QFont font;
+    std::unordered_map<TextBoxKey, QRectF, TextBoxHash> boxes;
+    std::optional<FontMetricValues> metrics;
 };
 
 namespace {
@@ -132,6 +191,7 @@ BOOL CDC::AttachDevice(QPaintDevice* device) {
     if (m_device || !device) return FALSE;
     m_device = device;
     m_bPrinting = false;
+    m_impl->fontApplied = false;
     return m_impl->painter.begin(device) ? TRUE : FALSE;
 }
 
@@ -153,6 +213,7 @@ int CDC::StartDoc(const char* lpszDocName) {
     if (!m_bPrinting || !m_device || m_impl->docStarted) return SP_ERROR;
     if (m_impl->pdf && lpszDocName) m_impl->pdf->setTitle(ToQt(lpszDocName));
     if (m_impl->printer && lpszDocName) m_impl->printer->setDocName(ToQt(lpszDocName));
+    m_impl->fontApplied = false;
     if (!m_impl->painter.begin(m_device)) {
         TRACE("StartDoc: the output cannot be opened");
         return SP_ERROR;
@@ -339,7 +400,35 @@ void CDC::ApplyBrush() const {
     else m_impl->painter.setBrush(ToColor(brush->m_color));
 }
 
-QFont CDC::RealizedFont() const {
+CDC::FontRealization& CDC::Realization() const {
+    FontKey key;
+    key.described = m_state.font && m_state.font->GetLogFont(&key.lf);
+    if (!key.described) key.lf = LOGFONT();
+    key.scaleY = ScaleY();
+    key.dpiY = m_device ? m_device->logicalDpiY() : 96.0;
+    key.device = m_device != nullptr;
+    // Never destroyed at the process's end, which may come after the font system has gone; the
+    // application's end empties the main thread's.
+    static std::deque<FontRealization>* mainThreadFonts = nullptr;
+    thread_local std::deque<FontRealization>& fonts = *[] {
+        auto* kept = new std::deque<FontRealization>;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread() && !mainThreadFonts) {
+            mainThreadFonts = kept;
+            qAddPostRoutine([] { mainThreadFonts->clear(); });
+        }
+        return kept;
+    }();
+    for (FontRealization& entry : fonts)
+        if (entry.key == key) return entry;
+    if (fonts.size() >= kMaxRealizedFonts) fonts.clear();
+    fonts.push_back({key, MakeFont(), {}, {}});
+    return fonts.back();
+}
+
+QFont CDC::RealizedFont() const { return Realization().font; }
+
+QFont CDC::MakeFont() const {
     LOGFONT lf;
     double deviceDpi = m_device ? m_device->logicalDpiY() : 96.0;
     if (!m_state.font || !m_state.font->GetLogFont(&lf)) lf.lfHeight = 0;
@@ -361,7 +450,14 @@ QFont CDC::RealizedFont() const {
     return font;
 }
 
-void CDC::ApplyFont() const { m_impl->painter.setFont(RealizedFont()); }
+void CDC::ApplyFont() const {
+    const QFont font = RealizedFont();
+    // The painter records every font it is given, the same one too.
+    if (m_impl->fontApplied && m_impl->appliedFont.isCopyOf(font)) return;
+    m_impl->painter.setFont(font);
+    m_impl->appliedFont = font;
+    m_impl->fontApplied = true;
+}
 
 BOOL CDC::TextOut(int x, int y, const char* text) {
     if (!IsDrawing()) return FALSE;
@@ -410,9 +506,16 @@ int CDC::DrawText(const char* text, RECT* rect, UINT nFormat) {
     else flags |= (nFormat & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     if (nFormat & DT_WORDBREAK) flags |= Qt::TextWordWrap;
     if (nFormat & DT_NOCLIP) flags |= Qt::TextDontClip;
-    QFontMetricsF fm(RealizedFont(), m_device);
+    FontRealization& entry = Realization();
+    QFontMetricsF fm(entry.font, m_device);
     if (nFormat & DT_END_ELLIPSIS) s = fm.elidedText(s, Qt::ElideRight, r.width());
-    QRectF bounds = fm.boundingRect(r, flags, s);
+    TextBoxKey boxKey{s, r, flags};
+    auto known = entry.boxes.find(boxKey);
+    if (known == entry.boxes.end()) {
+        if (entry.boxes.size() >= kMaxTextBoxes) entry.boxes.clear();
+        known = entry.boxes.emplace(std::move(boxKey), fm.boundingRect(r, flags, s)).first;
+    }
+    const QRectF bounds = known->second;
     if (calc) {
         POINT size[2] = {{LONG(std::lround(r.left())), LONG(std::lround(r.top()))},
                          {LONG(std::lround(r.left() + bounds.width())), LONG(std::lround(r.top() + bounds.height()))}};
@@ -423,10 +526,9 @@ int CDC::DrawText(const char* text, RECT* rect, UINT nFormat) {
     }
     QPainter& p = m_impl->painter;
     if (m_state.bkMode == OPAQUE) p.fillRect(bounds.intersected(r), ToColor(m_state.bkColor));
-    p.save();
+    // Every other drawing sets its own pen, so the text's pen need not be taken back.
     p.setPen(ToColor(m_state.textColor));
     p.drawText(r, flags, s);
-    p.restore();
     return int(std::lround(bounds.height() / std::fabs(ScaleY())));
 }
 
@@ -440,16 +542,21 @@ CSize CDC::GetTextExtent(const char* text) const {
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     if (!m_device || !tm) return FALSE;
-    QFont font = RealizedFont();
-    QFontMetricsF fm(font, m_device);
+    FontRealization& entry = Realization();
+    const QFont& font = entry.font;
+    if (!entry.metrics) {
+        QFontMetricsF fm(font, m_device);
+        entry.metrics = FontMetricValues{fm.ascent(), fm.descent(), fm.leading(), fm.averageCharWidth(), fm.maxWidth()};
+    }
+    const FontMetricValues& fm = *entry.metrics;
     double sy = std::fabs(ScaleY()), sx = std::fabs(ScaleX());
-    tm->tmAscent = LONG(std::lround(fm.ascent() / sy));
-    tm->tmDescent = LONG(std::lround(fm.descent() / sy));
+    tm->tmAscent = LONG(std::lround(fm.ascent / sy));
+    tm->tmDescent = LONG(std::lround(fm.descent / sy));
     tm->tmHeight = tm->tmAscent + tm->tmDescent;
-    tm->tmInternalLeading = LONG(std::lround(std::max(0.0, fm.ascent() + fm.descent() - font.pixelSize()) / sy));
-    tm->tmExternalLeading = LONG(std::lround(std::max(0.0, fm.leading()) / sy));
-    tm->tmAveCharWidth = LONG(std::lround(fm.averageCharWidth() / sx));
-    tm->tmMaxCharWidth = LONG(std::lround(fm.maxWidth() / sx));
+    tm->tmInternalLeading = LONG(std::lround(std::max(0.0, fm.ascent + fm.descent - font.pixelSize()) / sy));
+    tm->tmExternalLeading = LONG(std::lround(std::max(0.0, fm.leading) / sy));
+    tm->tmAveCharWidth = LONG(std::lround(fm.averageCharWidth / sx));
+    tm->tmMaxCharWidth = LONG(std::lround(fm.maxWidth / sx));
     tm->tmWeight = font.weight();
     return TRUE;
 }
@@ -589,6 +696,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
     for (int i = 0; i < pops && m_impl->saveDepth > 0; ++i) {
         m_impl->painter.restore();
         --m_impl->saveDepth;
+        m_impl->fontApplied = false;
     }
     return TRUE;
 }

@@ -187,6 +187,10 @@ private:
     void ApplyBrush() const;
     void ApplyFont() const;
     QFont RealizedFont() const;
+    QFont MakeFont() const;
+    // The kept realization of the selected font at the context's scale and resolution.
+    struct FontRealization;
+    FontRealization& Realization() const;
     bool IsDrawing() const;
 
     std::unique_ptr<Impl> m_impl;

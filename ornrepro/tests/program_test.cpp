@@ -79,7 +79,7 @@ TEST_F(ReproProgramTest, TheFrameShowsItsBarsAndDisablesWhatHasNoHandler) {
     EXPECT_FALSE(MenuEnabled({"&View", "&Quick Select"}));
     for (const char* item : {"&Select Gage R&&R Study", "&Edit Curent Feature Header", "View / Edit Data", "Add &Tolerance Band"})
         EXPECT_FALSE(MenuEnabled({"DataBase", item})) << item;
-    EXPECT_FALSE(MenuEnabled({"Tools", "Preferences"}));
+    EXPECT_TRUE(MenuEnabled({"Tools", "Preferences"}));
     EXPECT_TRUE(MenuEnabled({"&View", "Report Type", "Summary Report"}));
 
     CString caption, version;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "framework/gui/colordialog.h"
 #include "framework/gui/dropfiles.h"
 #include "framework/gui/filedialog.h"
+#include "framework/gui/fontdialog.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
 #include "framework/gui/wnd.h"
@@ -111,6 +113,56 @@ TEST_F(CommonDialogsTest, TheProgramsPrinterPrintsTheDirectJobs) {
     EXPECT_EQ(toFile.GetOutputFile(), "/tmp/job.pdf");
     CPrintDialog::SetDefaultOutputFile("");
     CPrintDialog::SetProgramPrinter("");
+}
+
+TEST_F(CommonDialogsTest, AFontDialogWithEffectsTakesItsColourFromTheColourDialogThatFollows) {
+    LOGFONT initial;
+    initial.lfHeight = -16;
+    std::strcpy(initial.lfFaceName, "Arial");
+    struct Case {
+        INT_PTR fontAnswer, colourAnswer;
+        DWORD flags;
+        INT_PTR result;
+        int colourDialogs;
+        COLORREF colour;
+        LONG height;
+    };
+    const Case cases[] = {
+        {IDOK, IDOK, CF_EFFECTS | CF_SCREENFONTS, IDOK, 1, RGB(0, 128, 255), -24},
+        {IDOK, IDCANCEL, CF_EFFECTS | CF_SCREENFONTS, IDOK, 1, RGB(255, 0, 0), -24},
+        {IDOK, IDOK, CF_SCREENFONTS, IDOK, 0, RGB(255, 0, 0), -24},
+        {IDCANCEL, IDOK, CF_EFFECTS | CF_SCREENFONTS, IDCANCEL, 0, RGB(255, 0, 0), -16},
+    };
+    for (const Case& c : cases) {
+        CFontDialog dlg(&initial, c.flags);
+        dlg.m_cf.rgbColors = RGB(255, 0, 0);
+        int colourDialogs = 0;
+        CString shownFace;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* font = dynamic_cast<CFontDialog*>(r.window)) {
+                LOGFONT lf;
+                font->GetCurrentFont(&lf);
+                shownFace = lf.lfFaceName;
+                lf.lfHeight = -24;
+                font->SetCurrentFont(lf);
+                return c.fontAnswer;
+            }
+            auto* colour = dynamic_cast<CColorDialog*>(r.window);
+            EXPECT_NE(colour, nullptr) << r.Describe();
+            if (!colour) return IDCANCEL;
+            ++colourDialogs;
+            EXPECT_EQ(colour->GetColor(), RGB(255, 0, 0)) << "it opens on the font's colour";
+            colour->SetCurrentColor(RGB(0, 128, 255));
+            return c.colourAnswer;
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_EQ(shownFace, "Arial");
+        EXPECT_EQ(colourDialogs, c.colourDialogs);
+        EXPECT_EQ(dlg.GetColor(), c.colour);
+        LOGFONT chosen;
+        dlg.GetCurrentFont(&chosen);
+        EXPECT_EQ(chosen.lfHeight, c.height);
+    }
 }
 
 TEST_F(CommonDialogsTest, UnansweredCommonDialogsFailTheTest) {

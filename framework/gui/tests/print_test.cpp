@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QImage>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include "framework/gui/dc.h"
@@ -133,4 +135,76 @@ TEST_F(PrintTest, AnAbortedDocumentLeavesNoFileAndAnUnwritableOneDoesNotStart) {
     ASSERT_TRUE(bad.CreatePdfDC((TestHome() + "/no/such/folder/x.pdf").c_str()));
     EXPECT_EQ(bad.StartDoc("x"), SP_ERROR);
     EXPECT_EQ(bad.EndDoc(), SP_ERROR);
+}
+
+// Fonts and text boxes are kept between drawings; what a text looks like must still follow the font
+// selected, its description, the mapping and the painter's restored state, as if drawn afresh.
+TEST_F(PrintTest, KeptFontsDrawEachTextAsAFreshContextDoes) {
+    auto draw = [](QImage& image, const std::function<void(CDC&)>& before, CFont& font, int mapMode) {
+        CDC dc;
+        EXPECT_TRUE(dc.AttachDevice(&image));
+        before(dc);
+        dc.SetMapMode(mapMode);
+        dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 160));
+        CRect r = mapMode == MM_TEXT ? CRect(10, 10, 300, 60) : CRect(10, -10, 300, -60);
+        const int height = dc.DrawText("Kept 0.50000", &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        dc.MoveTo(10, mapMode == MM_TEXT ? 70 : -70);
+        dc.LineTo(300, mapMode == MM_TEXT ? 70 : -70);
+        dc.DeleteDC();
+        return height;
+    };
+    auto blank = [] {
+        QImage image(320, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    CFont big, small;
+    ASSERT_TRUE(big.CreateFont(-28, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial"));
+    ASSERT_TRUE(small.CreateFont(-12, 0, 0, 0, FW_NORMAL, 1, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial"));
+    struct Case {
+        const char* what;
+        std::function<void(CDC&)> before;
+        CFont* font;
+        int mapMode;
+    };
+    const Case cases[] = {
+        {"after another font", [&](CDC& dc) {
+             dc.SelectObject(&small);
+             CRect r(0, 0, 50, 20);
+             dc.DrawText("x", &r, DT_SINGLELINE);
+         }, &big, MM_TEXT},
+        {"after a restore to the other font", [&](CDC& dc) {
+             dc.SelectObject(&small);
+             CRect r(0, 0, 50, 20);
+             dc.DrawText("x", &r, DT_SINGLELINE);
+             const int saved = dc.SaveDC();
+             dc.SelectObject(&big);
+             dc.DrawText("x", &r, DT_SINGLELINE);
+             dc.RestoreDC(saved);
+         }, &big, MM_TEXT},
+        {"in another mapping", [&](CDC& dc) {
+             dc.SelectObject(&big);
+             CRect r(0, 0, 50, 20);
+             dc.DrawText("Kept 0.50000", &r, DT_SINGLELINE);
+         }, &big, MM_LOENGLISH},
+    };
+    for (const Case& c : cases) {
+        QImage fresh = blank(), kept = blank();
+        const int freshHeight = draw(fresh, [](CDC&) {}, *c.font, c.mapMode);
+        const int keptHeight = draw(kept, c.before, *c.font, c.mapMode);
+        EXPECT_EQ(keptHeight, freshHeight) << c.what;
+        // The earlier drawing's corner is left out: only the text and the line are compared.
+        EXPECT_EQ(kept.copy(60, 10, 260, 90), fresh.copy(60, 10, 260, 90)) << c.what;
+    }
+    // The same font object made anew with another height is another font.
+    QImage before = blank(), after = blank();
+    CFont changing;
+    changing.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    draw(before, [](CDC&) {}, changing, MM_TEXT);
+    changing.DeleteObject();
+    changing.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    draw(after, [](CDC&) {}, changing, MM_TEXT);
+    EXPECT_NE(before, after);
 }
