@@ -12,9 +12,13 @@ CGraphicSelection& CMainWndConstructHost::GetPicks() { return m_wnd.m_GraphicWin
 void CMainWndConstructHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 bool CMainWndConstructHost::AskAbortNoFeatures() { return m_wnd.ProgramRun().AskAbortNoFeatures(); }
 double CMainWndConstructHost::GetStylusRadius(int stylusId) const { return TheStylusDb().GetRadius(stylusId); }
+void CMainWndConstructHost::CompensateByDirection(double point[3], int pcsSlot, int stylusId, char directionCode,
+                                                  int mode) const {
+    TheStylusDb().CompensateByDirection(point, pcsSlot, stylusId, directionCode, mode);
+}
 bool CMainWndConstructHost::RunReplayCommand(UINT command) { return m_wnd.Construct().RunReplayCommand(command); }
-bool CMainWndConstructHost::RecallFeature(int featureNumber, int option) {
-    return m_wnd.Construct().RecallFeature(featureNumber, option);
+bool CMainWndConstructHost::RecallFeature(int featureNumber, int mode) {
+    return m_wnd.Construct().RecallFeature(featureNumber, mode);
 }
 ent_tp* CMainWndConstructHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 bool CMainWndConstructHost::PromptFileName(BOOL open, CString& path, char kind) {

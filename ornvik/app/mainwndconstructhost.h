@@ -18,8 +18,9 @@ public:
     void RedrawGraphics() override;
     bool AskAbortNoFeatures() override;
     double GetStylusRadius(int stylusId) const override;
+    void CompensateByDirection(double point[3], int pcsSlot, int stylusId, char directionCode, int mode) const override;
     bool RunReplayCommand(UINT command) override;
-    bool RecallFeature(int featureNumber, int option) override;
+    bool RecallFeature(int featureNumber, int mode) override;
 
     ent_tp* AddFeature(ent_tp* record) override;
     bool PromptFileName(BOOL open, CString& path, char kind) override;

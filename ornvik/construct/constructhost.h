@@ -33,10 +33,13 @@ public:
 
     // The tip radius of the stylus; 0 for none.
     virtual double GetStylusRadius(int stylusId) const = 0;
+    // A machine point moved by the stylus tip along the axis of a direction code in a coordinate system.
+    virtual void CompensateByDirection(double point[3], int pcsSlot, int stylusId, char directionCode,
+                                       int mode) const = 0;
 
     // A stored step the constructions do not build themselves: the commands of the intersection, bisector,
-    // offset features, PCS recall and math functions, and the feature recall. False when that part of the
-    // program is not available.
+    // offset features, PCS recall and math functions, and the feature recall (mode 0 from the command and
+    // the run, 10080 or 560 from the results window). False when that part of the program is not available.
     virtual bool RunReplayCommand(UINT command) = 0;
-    virtual bool RecallFeature(int featureNumber, int option) = 0;
+    virtual bool RecallFeature(int featureNumber, int mode) = 0;
 };

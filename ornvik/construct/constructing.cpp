@@ -61,11 +61,6 @@ DWORD PointClass(char c) {
     }
 }
 
-// The plane a recalled step was recalled in: XY 0, YZ 1, ZX 2, else 3-D.
-int RecallOption(char planeLetter) {
-    return planeLetter == 'A' ? 0 : planeLetter == 'B' ? 1 : planeLetter == 'C' ? 2 : 3;
-}
-
 DWORD LineClass(char letter) {
     switch (letter) {
     case '5': return CFeatTypeFlags::ThreeD;
@@ -434,7 +429,8 @@ bool CConstructing::Replay(const ent_tp& step) {
     case ID_REPLAY_RECALL: {
         const MainObject* program = Features().GetProgramObject(1);
         const int number = program ? program->GetFeatureNumberById(step.reference) : 0;
-        return m_host.RecallFeature(number, RecallOption(step.GetPlaneLetter()));
+        // The recorded step carries the choices; the replay asks nothing.
+        return m_host.RecallFeature(number, 0);
     }
     default: return OnCommand(command) || m_host.RunReplayCommand(command);
     }

@@ -2,12 +2,21 @@
 // construction steps.
 #include "ornvik/construct/constructpart.h"
 #include <algorithm>
+#include "framework/core/stringtable.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/creategeometry.h"
+#include "ornvik/construct/featurerecall.h"
+#include "ornvik/construct/recall.h"
+#include "ornvik/construct/recallpcs.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+
+namespace {
+constexpr UINT kIdsRecallPrompt = 1123, kIdsRecallRange = 1409;
+}  // namespace
 
 // The cone drop test before the constructions' entry of its id.
 BEGIN_MESSAGE_MAP(CConstructPart, CCmdTarget)
@@ -24,6 +33,9 @@ BEGIN_MESSAGE_MAP(CConstructPart, CCmdTarget)
     ON_COMMAND(ID_OFFSET_PLANE, OnConstructOffsetPlane)
     ON_COMMAND(ID_OFFSET_LINE, OnConstructOffsetLine)
     ON_COMMAND(ID_OFFSET_POINT, OnConstructOffsetPoint)
+    ON_COMMAND(ID_RECALL_FEATURE, OnRecallFeature)
+    ON_COMMAND(ID_RECALL_PCS_COMPONENTS, OnRecallPcsBaseComponents)
+    ON_UPDATE_COMMAND_UI(ID_RECALL_PCS_COMPONENTS, OnUpdateRecallPcs)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_SELECTION, OnUpdateFeatureCommand)
     ON_UPDATE_COMMAND_UI(ID_EDIT_TOLERANCE, OnUpdateFeatureCommand)
     ON_UPDATE_COMMAND_UI(ID_OFFSET_PLANE, OnUpdateFeatureCommand)
@@ -107,10 +119,10 @@ void CConstructPart::FreeConstructSel() {
     m_nConstructSel = 0;
 }
 
-// The recall of coordinate-system components is not built: its steps are not replayed.
 bool CConstructPart::RunReplayCommand(UINT command) {
     switch (command) {
     case ID_OFFSET_PLANE: OnConstructOffsetPlane(); return true;
+    case ID_RECALL_PCS_COMPONENTS: OnRecallPcsBaseComponents(); return true;
     case ID_OFFSET_LINE: OnConstructOffsetLine(); return true;
     case ID_OFFSET_POINT: OnConstructOffsetPoint(); return true;
     case ID_MATH_AVERAGE:
@@ -122,4 +134,27 @@ bool CConstructPart::RunReplayCommand(UINT command) {
     }
 }
 
-bool CConstructPart::RecallFeature(int, int) { return false; }
+void CConstructPart::OnRecallPcsBaseComponents() { RecallPcsBaseComponents(m_host); }
+
+void CConstructPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0);
+}
+
+void CConstructPart::OnRecallFeature() {
+    CFeatureHost& features = FeatureHost();
+    if (features.featureCount <= 0) return;
+    features.session.command = ID_RECALL_FEATURE;
+    MeasureHost().ShowPrompt(AfxLoadString(kIdsRecallPrompt));
+    features.session.ClearHits();
+    CFeatureRecall dialog(AfxGetMainWnd(), &m_host);
+    dialog.SetRange(1, features.featureCount, kIdsRecallRange);
+    if (dialog.DoModal() != IDOK) return;
+    int number = 0;
+    dialog.GetFeature(number);
+    RecallFeature(number, 0, dialog.m_nOption);
+}
+
+bool CConstructPart::RecallFeature(int featureNumber, int mode, int dialogChoice) {
+    CRecall(m_host).RecallFeature(featureNumber, mode, dialogChoice);
+    return true;
+}

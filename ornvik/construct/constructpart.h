@@ -42,8 +42,13 @@ public:
     void FreeConstructSel();
     // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
     bool RunReplayCommand(UINT command);
-    // The feature recall is not built.
-    bool RecallFeature(int featureNumber, int option);
+    // The feature recall of the results window and the run (Recall Feature's dialog gives its choice).
+    bool RecallFeature(int featureNumber, int mode, int dialogChoice = -1);
+    // Recall Feature: the feature and the way of recalling it chosen in the feature recall dialog.
+    void OnRecallFeature();
+    // Recall PCS Base Components; offered unless the file is locked or a run is active.
+    void OnRecallPcsBaseComponents();
+    void OnUpdateRecallPcs(CCmdUI* pCmdUI);
 
     // The math functions (1 when a feature was made), the ASCII point import, the feature-selection tool,
     // the deletion after a feature number, the tolerance of a chosen feature, the cone drop test, and the

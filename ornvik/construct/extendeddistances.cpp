@@ -11,8 +11,8 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/plotgeometry.h"
 #include "platform/kernel/iwgu.h"
-#include "dblrect.h"
 
 IMPLEMENT_DYNAMIC(CExtendedDistances, CDialog)
 
@@ -97,13 +97,12 @@ bool CExtendedDistances::ComputeNodes() {
     m_pSecond->GetCentre(c2);
     const double r1 = m_pFirst->block.circle.radius, r2 = m_pSecond->block.circle.radius;
 
-    CDblRect extent{10000.0, -10000.0, -10000.0, 10000.0};
-    extent.Include({c1[q] - r1, c1[q] + r1, c1[v] + r1, c1[v] - r1});
-    extent.Include({c2[q] - r2, c2[q] + r2, c2[v] + r2, c2[v] - r2});
-    const double size = std::max(std::fabs(extent.Width()), std::fabs(extent.Height()));
+    CPlotExtent extent(10000.0, -10000.0, -10000.0, 10000.0);
+    extent.IncludeBox(c1[q] - r1, c1[q] + r1, c1[v] + r1, c1[v] - r1);
+    extent.IncludeBox(c2[q] - r2, c2[q] + r2, c2[v] + r2, c2[v] - r2);
+    const double size = std::max(std::fabs(extent.Width()), std::fabs(extent.top - extent.bottom));
     m_dScale = size > 0.0 ? 0.8 * std::min(w, h) / size : 1.0;
-    double centre[2];
-    extent.CenterPoint(centre);
+    const double centre[2] = {(extent.left + extent.right) / 2.0, (extent.top + extent.bottom) / 2.0};
     m_dOffset[0] = w / 2 - m_dScale * centre[0];
     m_dOffset[1] = h / 2 - m_dScale * centre[1];
 

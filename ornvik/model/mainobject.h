@@ -50,6 +50,8 @@ public:
 
     // Lookups by number, id and step code.
     ent_tp* FindFeatureByNumber(int number) const;
+    // The first numbered feature whose label holds the text, whatever the case; none for an empty text.
+    ent_tp* FindFeatureByName(const CString& text) const;
     POSITION FindFeaturePosition(int number) const;
     ent_tp* FindFeatureById(int id) const;
     int GetFeatureNumberById(int id) const;

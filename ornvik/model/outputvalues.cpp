@@ -10,6 +10,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
+#include "ornvik/model/polarcoordinates.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -54,19 +55,9 @@ struct Polar {
     double xy = 0.0, yz = 0.0, zx = 0.0;  // degrees
 };
 
-// Only the angles of the feature's own plane are filled; every one for the three-dimensional characters.
 Polar PolarOf(const ent_tp& f) {
     Polar p;
-    p.radius = VecNorm(f.location, 3);
-    char c = f.plane;
-    if (IsOneOf(c, "2A")) p.xy = ProjectedAngle(f.location, 'A');
-    if (IsOneOf(c, "6B")) p.yz = ProjectedAngle(f.location, 'B');
-    if (IsOneOf(c, "4C")) p.zx = ProjectedAngle(f.location, 'C');
-    if (IsOneOf(c, "357D")) {
-        p.xy = ProjectedAngle(f.location, 'A');
-        p.yz = ProjectedAngle(f.location, 'B');
-        p.zx = ProjectedAngle(f.location, 'C');
-    }
+    GetPolarCoordinates(f, p.radius, p.xy, p.yz, p.zx);
     return p;
 }
 

@@ -40,6 +40,17 @@ int MainObject::GetFeatureNumberById(int id) const {
     return step ? step->featureNumber : 0;
 }
 
+ent_tp* MainObject::FindFeatureByName(const CString& text) const {
+    if (text.IsEmpty()) return nullptr;
+    CString wanted = text;
+    wanted.MakeUpper();
+    return FindFirstStep([&wanted](const ent_tp& s) {
+        CString label = s.description;
+        label.MakeUpper();
+        return s.featureNumber > 0 && label.Find(wanted.c_str()) != -1;
+    });
+}
+
 int MainObject::GetFeatureIdByNumber(int number) const {
     const ent_tp* step = FindFeatureByNumber(number);
     return step ? step->GetUniqueId() : -1;

@@ -8,6 +8,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/construct/constructhost.h"
 #include "ornvik/construct/constructing.h"
+#include "ornvik/construct/recall.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
@@ -20,6 +21,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 
 class FakeConstructHost : public FakeMeasureHost, public CConstructHost {
@@ -47,9 +49,13 @@ public:
         handedToOthers.push_back(command);
         return false;
     }
-    bool RecallFeature(int number, int option) override {
-        recalls.push_back({number, option});
-        return false;
+    void CompensateByDirection(double point[3], int pcsSlot, int stylusId, char code, int mode) const override {
+        TheStylusDb().CompensateByDirection(point, pcsSlot, stylusId, code, mode);
+    }
+    bool RecallFeature(int number, int mode) override {
+        recalls.push_back({number, mode});
+        CRecall(*this).RecallFeature(number, mode);
+        return true;
     }
     void ApplyConstruction(ent_tp* record, bool recordSources) override {
         constructing->ApplyConstruction(record, recordSources);
@@ -184,6 +190,12 @@ protected:
         c.sizeMode = '2';
         VecCopy(f->location, p1, 3);
         return Append(f);
+    }
+
+    static void ExpectVector(const double* v, double x, double y, double z) {
+        EXPECT_NEAR(v[0], x, 1e-9);
+        EXPECT_NEAR(v[1], y, 1e-9);
+        EXPECT_NEAR(v[2], z, 1e-9);
     }
 
     // The last step of the program, whatever its kind.

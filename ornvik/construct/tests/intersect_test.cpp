@@ -455,3 +455,26 @@ TEST_F(IntersectTest, CylinderAndPlaneSectionIsListedOnEveryPress) {
     }
     systemState.generalFlags.SetBits(Bitflags::Metric, false);
 }
+
+TEST_F(IntersectTest, TheChoiceDialogTakesACountAboveFourAsFiveAndShowsAnInvalidCandidateUnavailable) {
+    const CString texts[CIntersectDialog::kCount] = {"a", "b", "c", "d", "e"};
+    const bool valid[CIntersectDialog::kCount] = {false, true, true, true, true};
+    std::vector<CString> captions;
+    std::vector<bool> enabled;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (!dynamic_cast<CIntersectDialog*>(r.window)) return IDCANCEL;
+        for (int i = 0; i < CIntersectDialog::kCount; ++i) {
+            CString caption;
+            r.window->GetDlgItemText(CIntersectDialog::ButtonId(i), caption);
+            captions.push_back(caption);
+            enabled.push_back(r.window->GetDlgItem(CIntersectDialog::ButtonId(i))->IsWindowEnabled());
+        }
+        PressButton(r.window, CIntersectDialog::ButtonId(4));
+        return IDOK;
+    });
+    CIntersectDialog dialog(texts, valid, 9, 0);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(captions, (std::vector<CString>{"&1: N/A", "&2: b", "&3: c", "&4: d", "&5: e"}));
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(dialog.GetChoice(), 4);
+}

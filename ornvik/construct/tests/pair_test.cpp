@@ -20,11 +20,6 @@ protected:
         constructing.OnConstructAngle();
         return StepCount() > before ? LastStep() : nullptr;
     }
-    static void ExpectVector(const double* v, double x, double y, double z) {
-        EXPECT_NEAR(v[0], x, 1e-9);
-        EXPECT_NEAR(v[1], y, 1e-9);
-        EXPECT_NEAR(v[2], z, 1e-9);
-    }
 };
 }  // namespace
 

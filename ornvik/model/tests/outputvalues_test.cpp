@@ -1,6 +1,7 @@
 #include <cmath>
 #include "featurecases.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/polarcoordinates.h"
 
 namespace {
 class OutputValueTest : public FeatureQueryTest {};
@@ -255,4 +256,35 @@ TEST_F(OutputValueTest, Formatting) {
     EXPECT_EQ(angle.FormatOutputValue(23, 4, false, true, false), "+30° 30' 0\"");
     EXPECT_EQ(angle.FormatOutputValue(23, 4, false, false, false), "30.5000");
     EXPECT_EQ(angle.FormatOutputValue(34, 4, false, true, false), "-149.5000");
+}
+
+TEST_F(OutputValueTest, PolarCoordinatesFillTheAnglesOfTheFeaturesPlane) {
+    struct Case {
+        double x, y, z;
+        char plane;
+        double radius, xy, yz, zx;
+    } cases[] = {
+        {0, 0, 0, '5', 0, 0, 0, 0},
+        {0, -1, 5, 'A', std::sqrt(26.0), -90, 0, 0},
+        {0, -1, 5, '2', std::sqrt(26.0), -90, 0, 0},
+        {0, 1, 1, 'B', std::sqrt(2.0), 0, 45, 0},
+        {1, 0, 1, '4', std::sqrt(2.0), 0, 0, 45},
+        {1, 1, 0, '5', std::sqrt(2.0), 45, 0, 90},
+        {3, 4, 0, '8', 5, 0, 0, 0},
+        {3, 4, 0, '9', 5, 0, 0, 0},
+    };
+    for (double scale : {0.001, 1.0, 10000.0}) {
+        for (const Case& c : cases) {
+            ent_tp f;
+            f.kind = kKindPoint;
+            f.plane = c.plane;
+            Set3(f.location, scale * c.x, scale * c.y, scale * c.z);
+            double radius = -1, xy = -1, yz = -1, zx = -1;
+            GetPolarCoordinates(f, radius, xy, yz, zx);
+            EXPECT_NEAR(radius, scale * c.radius, 1e-12 * scale) << c.plane << " at " << scale;
+            EXPECT_NEAR(xy, c.xy, 1e-9) << c.plane << " at " << scale;
+            EXPECT_NEAR(yz, c.yz, 1e-9) << c.plane << " at " << scale;
+            EXPECT_NEAR(zx, c.zx, 1e-9) << c.plane << " at " << scale;
+        }
+    }
 }

@@ -1,0 +1,125 @@
+#include "ornvik/construct/recallpcs.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/construct/constructhost.h"
+#include "ornvik/construct/constructids.h"
+#include "ornvik/construct/constructrun.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/measure/measurehost.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/dataentry.h"
+
+namespace {
+constexpr UINT kIdsPcsNumber = 1144, kIdsAskPcs = 1630, kIdsNoSuchPcs = 1574;
+const double kUp[3] = {0.0, 0.0, 1.0};
+
+// The slot of the PCS number the operator gives; -1 when cancelled or refused.
+int AskSlot() {
+    int number = 1;
+    if (PcsNumberCounter != 1) {
+        CDataEntry entry;
+        entry.SetValueAndRange(1, 1, PcsNumberCounter, 0, kIdsAskPcs, kIdsPcsNumber);
+        if (entry.DoModal() != IDOK) return -1;
+        number = int(entry.GetValue());
+    }
+    const std::int16_t slot = FindPcsSlot(number);
+    // Slot 0 in place of a number no slot carries would give the machine's planes under another name.
+    if (slot < 0) AfxMessageBox(kIdsNoSuchPcs, MB_OK | MB_ICONEXCLAMATION);
+    return slot;
+}
+
+void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
+    CMeasureHost& out = host.GetMeasureHost();
+    CFeatureHost& features = out.GetFeatureHost();
+    const view_tp& pcs = PcsRecord(slot);
+    const double* normal = letter == 'A' ? pcs.AxisZ() : letter == 'C' ? pcs.AxisY() : pcs.AxisX();
+    const double origin[3] = {0.0, 0.0, 0.0};
+    LinePlaneParams lp;
+    lp.slot = CurrentPcsSlot;
+    lp.method = 'C';
+    lp.flags = &systemState.generalFlags;
+    lp.first = pcs.origin;
+    lp.second = normal;
+    lp.location = origin;
+    lp.plane = letter;
+    ent_tp* record = NewLinePlaneFeature(features, kKindPlane, lp);
+    if (record && AddFeature(features, record)) {
+        record->auxInt1 = 'R';
+        record->reference = slot;
+        out.OutputFeature(record);
+    }
+    out.ShowPrompt(CString());
+    out.SaveRecoveryFile();
+    out.AutoStepComplete();
+    out.Repaint();
+}
+
+void RecallOrigin(CConstructHost& host, std::int16_t slot) {
+    CMeasureHost& out = host.GetMeasureHost();
+    CFeatureHost& features = out.GetFeatureHost();
+    const view_tp& pcs = PcsRecord(slot);
+    double p[3];
+    McsToPcs(p, pcs.origin, CurrentPcsSlot, 1);
+    systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
+    features.session.ClearHits();
+    auto* hit = new hit_tp;
+    VecCopy(hit->point, pcs.origin, 3);
+    hit->stylusId = 0;
+    hit->direction = systemState.approachDir1;
+    features.session.AddHit(hit);
+    PointParams pp;
+    pp.slot = CurrentPcsSlot;
+    pp.method = 'P';
+    pp.ref = pcs.number;
+    pp.flags = &systemState.generalFlags;
+    pp.session = &features.session;
+    pp.raw = pcs.origin;
+    pp.compensated = pcs.origin;
+    pp.location = p;
+    pp.direction = kUp;
+    pp.approach = 1;
+    pp.plane = '5';
+    ent_tp* record = NewPointFeature(features, pp);
+    if (!record) return;
+    out.ShowToleranceSheet(record);
+    if (AddFeature(features, record)) out.OutputFeature(record);
+}
+}  // namespace
+
+void RecallPcsBaseComponents(CConstructHost& host) {
+    CMeasureHost& out = host.GetMeasureHost();
+    for (;;) {
+        out.GetFeatureHost().session.command = ID_RECALL_PCS_COMPONENTS;
+        out.ReloadToolBar(kFeatureMeasurementBar);
+        char key = 0;
+        int slot = -1;
+        if (const ent_tp* master = CConstructRun::Current().Master()) {
+            key = master->plane;
+            slot = IsPcsSlot(master->reference) ? master->reference : -1;
+            if (slot < 0) {
+                out.AutoStepComplete();
+                return;
+            }
+        } else {
+            slot = AskSlot();
+            if (slot < 0 || out.SelectFromNumberPad(CMeasureDialogue::NumberPad::PointPlane, key) == -1) return;
+        }
+        switch (key) {
+        case '2': case 'A': RecallPlane(host, std::int16_t(slot), 'A'); return;
+        case '4': case 'C': RecallPlane(host, std::int16_t(slot), 'C'); return;
+        case '6': case 'B': RecallPlane(host, std::int16_t(slot), 'B'); return;
+        case '9': RecallOrigin(host, std::int16_t(slot)); return;
+        default:
+            // A recorded step with another plane would ask again for ever.
+            if (CConstructRun::Current().IsActive()) {
+                out.AutoStepComplete();
+                return;
+            }
+        }
+    }
+}
