@@ -87,10 +87,21 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         TRACE("Failed to create dialogbar\n");
         return -1;
     }
+    if (!m_wndReBar.Create(this, AFX_IDW_REBAR) || !m_wndReBar.AddBar(&m_wndToolBar) ||
+        !m_wndReBar.AddBar(&m_wndMachineStrip)) {
+        TRACE("Failed to create rebar\n");
+        return -1;
+    }
     if (!m_wndPromptStrip.Create(this, IDD_PROMPT_STRIP, CBRS_TOP, IDD_PROMPT_STRIP)) {
         TRACE("Failed to create dialogbar\n");
         return -1;
     }
+    if (!m_wndPromptReBar.Create(this, AFX_IDW_REBAR + 1) || !m_wndPromptReBar.AddBar(&m_wndPromptStrip)) {
+        TRACE("Failed to create rebar\n");
+        return -1;
+    }
+    m_wndReBar.KeepLayout(kSettings);
+    m_wndPromptReBar.KeepLayout(kSettings);
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4)) {
         TRACE("Failed to create status bar\n");
         return -1;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "framework/gui/dialogbar.h"
 #include "framework/gui/mdiframe.h"
+#include "framework/gui/rebar.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
 #include "framework/core/coll.h"
@@ -91,6 +92,9 @@ public:
     CToolBar m_wndToolBar;
     CDialogBar m_wndMachineStrip;
     CDialogBar m_wndPromptStrip;
+    // The tool bar and the machine strip are bands of the first, the prompt strip of the second.
+    CReBar m_wndReBar;
+    CReBar m_wndPromptReBar;
     BOOL m_bLaserAttached = FALSE;
     BOOL m_bCompensation = FALSE;
     CReadoutDlg* m_pReadout = nullptr;

@@ -263,6 +263,7 @@ bool CSimController::Assign(char type, int number, double value) {
     else if (type == 'M' && number >= 6 && number <= 8) m_machine.SetJoystickAxisEnabled(8 - number, value != 0);
     else if (type == 'M' && number == 28) m_machine.SetSpeedIndex(value == 2 ? 1 : value == 4 ? 2 : 0);
     else if (type == 'M' && number == 95) m_machine.SetSingleStep(value != 0);
+    else if (type == 'M' && number == 97) m_machine.SetHold(value != 0);
     else if (type == 'M' && number == 96 && value == 1) {
         m_machine.StepOnce();
         m_variables[{type, number}] = 0;

@@ -42,7 +42,9 @@ CSimVec CSimMachine::ToTrue(const CSimVec& readOut) const {
 
 CSimVec CSimMachine::Position() const { return ToReadOut(m_pos); }
 
-bool CSimMachine::Homing() const { return m_segment && m_segment->kind == ESegment::Home; }
+bool CSimMachine::Homing() const {
+    return (m_segment && m_segment->kind == ESegment::Home) || (m_heldSegment && m_heldSegment->kind == ESegment::Home);
+}
 
 bool CSimMachine::ProbeDeflected() const {
     const CSimStylus tip = m_settings.Mounted();
@@ -62,7 +64,7 @@ void CSimMachine::Update(double seconds) {
         return;
     }
     for (int step = 0; m_time < seconds && step < kMaxStepsPerUpdate; ++step) {
-        if (m_segment || StartNext()) AdvanceSegment(seconds);
+        if (!m_holding && (m_segment || StartNext())) AdvanceSegment(seconds);
         else AdvanceJoystick(seconds);
     }
     m_time = std::max(m_time, seconds);
@@ -76,6 +78,7 @@ void CSimMachine::StartSegment(ESegment kind, const CSimVec& to, double rotaryTo
     s.rotaryFrom = m_rotary;
     s.rotaryTo = kind == ESegment::Rotary ? rotaryTo : m_rotary;
     s.start = m_time;
+    s.speed = speed;
     const bool rotary = kind == ESegment::Rotary;
     // The rotary table reaches its speed in a quarter of a second.
     s.profile.Plan(rotary ? std::fabs(rotaryTo - m_rotary) : (to - m_pos).Length(), speed,
@@ -235,6 +238,8 @@ void CSimMachine::Latch(const CSimVec& truePoint, double tag) {
 
 void CSimMachine::Stop() {
     m_segment.reset();
+    m_heldSegment.reset();
+    m_holding = false;
     m_queue.clear();
     m_jogTrigger.reset();
 }
@@ -315,6 +320,21 @@ void CSimMachine::Abort() {
 void CSimMachine::SetSpeeds(double traverse, double probing) {
     if (traverse > 0) m_traverse = std::min(traverse, m_settings.maxSpeed);
     if (probing > 0) m_probing = std::min(probing, m_settings.maxSpeed);
+}
+
+void CSimMachine::SetHold(bool on) {
+    if (on == m_holding) return;
+    m_holding = on;
+    if (on) {
+        m_heldSegment = m_segment;
+        m_segment.reset();
+        return;
+    }
+    if (!m_heldSegment) return;
+    // From rest where it stopped: the rest of the way is planned anew, its touch searched again.
+    const CSegment held = *m_heldSegment;
+    m_heldSegment.reset();
+    StartSegment(held.kind, held.to, held.rotaryTo, held.speed);
 }
 
 void CSimMachine::SetSingleStep(bool on) {

@@ -83,6 +83,10 @@ public:
     void SetBackOff(double distance) { m_backOff = distance > 0 ? distance : 0; }
     // 0 normal, 1 slow, 2 extra slow: scales the joystick.
     void SetSpeedIndex(int index) { m_speedIndex = index < 0 || index > 2 ? 0 : index; }
+    // A hold stops the move under way where it is and keeps the buffered moves waiting; let go, the
+    // machine goes on to the held move's target. An abort or a stop ends the hold with the move.
+    void SetHold(bool on);
+    bool Holding() const { return m_holding; }
     // In single step a buffered move waits for StepOnce.
     void SetSingleStep(bool on);
     void StepOnce() { ++m_steps; }
@@ -110,7 +114,7 @@ public:
     bool ProbeEnabled() const { return m_probeEnabled; }
     bool ProbeDeflected() const;
     bool Moving() const;
-    bool InPosition() const { return m_dcc && !m_segment && m_queue.empty(); }
+    bool InPosition() const { return m_dcc && !m_segment && !m_heldSegment && m_queue.empty(); }
     bool ReadyForCommand() const { return int(m_queue.size()) < m_settings.motionBuffer; }
     bool AtLimitSwitch() const { return m_atLimit; }
     int SpeedIndex() const { return m_speedIndex; }
@@ -132,6 +136,7 @@ private:
         CSimVec from, to;
         double rotaryFrom, rotaryTo;
         double start;
+        double speed;
         CSimProfile profile;
         std::optional<double> trigger;  // distance along the move where the probe triggers
         bool searched = false;          // the rest of the path was searched for a touch
@@ -161,6 +166,8 @@ private:
     std::deque<CQueued> m_queue;
     std::vector<CLoggedMove> m_moveLog;
     std::optional<CSegment> m_segment;
+    bool m_holding = false;
+    std::optional<CSegment> m_heldSegment;
     CLatch m_latch;
     CErrors m_errors;
     CFaults m_faults;

@@ -5,7 +5,7 @@
 #include "toolbar.h"
 #include "wndimpl.h"
 
-IMPLEMENT_DYNAMIC(CDialogBar, CWnd)
+IMPLEMENT_DYNAMIC(CDialogBar, CFrameBar)
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
     if (IsWindow() || !pParentWnd) return FALSE;
@@ -34,13 +34,3 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
 }
 
 QWidget* CDialogBar::GetClientWidget() const { return m_client ? m_client : CWnd::GetClientWidget(); }
-
-BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (CWnd::OnCommand(wParam, lParam)) return TRUE;
-    return m_pOwner && m_pOwner->IsWindow() ? m_pOwner->OnCommand(wParam, lParam) : FALSE;
-}
-
-BOOL CDialogBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (CWnd::OnNotify(wParam, lParam, pResult)) return TRUE;
-    return m_pOwner && m_pOwner->IsWindow() ? m_pOwner->OnNotify(wParam, lParam, pResult) : FALSE;
-}

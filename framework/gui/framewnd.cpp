@@ -14,6 +14,7 @@
 #include "framework/core/stringtable.h"
 #include "actioncmdui.h"
 #include "dialogbar.h"
+#include "rebar.h"
 #include "toolbar.h"
 #include "winapp.h"
 #include "wndimpl.h"
@@ -203,6 +204,8 @@ void CFrameWnd::UpdateCmdUI() {
     for (QDockWidget* dock : w->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (auto* bar = dynamic_cast<CDialogBar*>(CWnd::FromHandlePermanent(dock)); bar && dock->isVisibleTo(w))
             bar->UpdateDialogControls(this, m_bAutoMenuEnable);
+        else if (auto* rebar = dynamic_cast<CReBar*>(CWnd::FromHandlePermanent(dock)); rebar && dock->isVisibleTo(w))
+            rebar->UpdateBands(this, m_bAutoMenuEnable != FALSE);
 }
 
 void CFrameWnd::OnIdleUpdate() { UpdateCmdUI(); }

@@ -104,6 +104,55 @@ TEST_F(CalFakeTest, TheFrameOpensWholeOnTheScreenWithItsStripsInRowsOfTheirOwn) 
     EXPECT_GE(prompt.top(), machine.bottom()) << "the prompt strip below the machine strip";
 }
 
+// The machine strip's grip dragged up over the tool bar and to the right, as the user drags it: the strip
+// becomes the first band and wider, and comes back so at the next start. A damaged layout in the profile
+// gives the bands as they are made.
+TEST_F(CalFakeTest, TheStripsDraggedByTheirGripsComeBackInTheirNewLayoutAtTheNextStart) {
+    Start();
+    CReBar* bands = &m_frame->m_wndReBar;
+    ASSERT_EQ(bands->GetBandCount(), 2);
+    ASSERT_EQ(bands->GetBandBar(0), &m_frame->m_wndToolBar);
+    ASSERT_EQ(bands->GetBandBar(1), &m_frame->m_wndMachineStrip);
+    ASSERT_EQ(m_frame->m_wndPromptReBar.GetBandBar(0), &m_frame->m_wndPromptStrip);
+    QWidget* window = m_frame->GetSafeHwnd();
+    auto top = [&window](CWnd* bar) { return bar->GetSafeHwnd()->mapTo(window, QPoint(0, 0)).y(); };
+    const int width = bands->GetBandWidth(1);
+    QWidget* grip = bands->GetBandGrip(1);
+    const QPoint pressed = grip->rect().center();
+    const int up = bands->GetBandGrip(0)->mapTo(window, QPoint(0, 0)).y() - grip->mapTo(window, QPoint(0, 0)).y();
+    QTest::mousePress(grip, Qt::LeftButton, {}, pressed);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, pressed + QPoint(40, up));
+    AfxPumpUntilIdle();
+    auto expectDragged = [&](const char* when) {
+        ASSERT_EQ(bands->GetBandBar(0), &m_frame->m_wndMachineStrip) << when;
+        EXPECT_EQ(bands->GetBandBar(1), &m_frame->m_wndToolBar) << when;
+        EXPECT_EQ(bands->GetBandWidth(0), width + 40) << when;
+        EXPECT_EQ(m_frame->m_wndMachineStrip.GetSafeHwnd()->width(), width + 40) << when;
+        EXPECT_LT(top(&m_frame->m_wndMachineStrip), top(&m_frame->m_wndToolBar)) << when;
+        EXPECT_LT(top(&m_frame->m_wndToolBar), top(&m_frame->m_wndPromptStrip)) << when;
+    };
+    expectDragged("after the drag");
+    // The strip in its new band still takes the frame's updates and sends its commands.
+    m_frame->UpdateCmdUI();
+    EXPECT_TRUE(m_frame->m_wndMachineStrip.GetDlgItem(IDC_LASER)->IsWindowEnabled());
+
+    Close();
+    m_app = std::make_unique<COrnCalibrationApp>();
+    Start();
+    bands = &m_frame->m_wndReBar;
+    window = m_frame->GetSafeHwnd();
+    expectDragged("at the next start");
+
+    Close();
+    AfxGetProfile().WriteProfileString("SETTINGS", "ReBar59396", "128:90,garbage");
+    m_app = std::make_unique<COrnCalibrationApp>();
+    Start();
+    bands = &m_frame->m_wndReBar;
+    EXPECT_EQ(bands->GetBandBar(0), &m_frame->m_wndToolBar);
+    EXPECT_EQ(bands->GetBandBar(1), &m_frame->m_wndMachineStrip);
+    EXPECT_EQ(bands->GetBandWidth(1), width);
+}
+
 TEST_F(CalFakeTest, NewProjectsOpenInsideTheFrameAndTheReadOutStripCoversNoneOfThem) {
     Start();
     m_frame->MoveWindow(0, 0, 1000, 720);

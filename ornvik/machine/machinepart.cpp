@@ -50,7 +50,8 @@ constexpr int kReasonMotorsOff = 1, kReasonMotorsOn = 5;
 constexpr UINT kMotorsOnDisplayMs = 500;
 constexpr UINT kHomeQuestion = 1552;
 constexpr UINT kMotorsOnText = 4100101, kMotorsOffText = 4100102, kHomingText = 4100103;
-constexpr short kPortConfigDialog = 0, kStartSingleStep = 1, kEndSingleStep = 2, kNextStep = 3, kNextSpeed = 50;
+constexpr short kPortConfigDialog = 0, kStartSingleStep = 1, kEndSingleStep = 2, kNextStep = 3, kNextSpeed = 50,
+                kSpeedQuery = 50;
 constexpr int kQualLineLaser = 7;
 
 constexpr UINT kLinkBackFlashMs = 3000;
@@ -418,7 +419,13 @@ void CMachinePart::ToggleSingleStep() {
 }
 
 void CMachinePart::OnToggleMotorSpeed() {
-    if (IsOneOf(m_Stagera.InterfaceType(), {10, 11, 12, 17})) m_Stagera.ConfigPort(kNextSpeed);
+    if (HasSpeedButton(m_Stagera.InterfaceType())) m_Stagera.ConfigPort(kNextSpeed);
+}
+
+void CMachinePart::PauseContinueMotion() {
+    // The control knows whether the hold is still in force: an abort or the motors off end it.
+    const bool held = m_Stagera.GetSoftLimits(kConfigPortHoldMotion) == 1.0;
+    m_Stagera.ConfigPort(held ? kConfigPortContinueMotion : kConfigPortHoldMotion);
 }
 
 void CMachinePart::OnBrakes(UINT nID) {
@@ -572,8 +579,10 @@ void CMachinePart::OnUpdateStartSimulator(CCmdUI* pCmdUI) {
 }
 
 void CMachinePart::OnHomeSystem() {
+    std::function<void()> pause;
+    if (HasSpeedButton(m_Stagera.InterfaceType())) pause = [this] { PauseContinueMotion(); };
     CMotorControlsDlg dlg(m_Stagera, [this](int reason, int on, int wait) { return SwitchMotors(reason, on, wait); },
-                          m_host.Frame());
+                          std::move(pause), m_host.Frame());
     dlg.DoModal();
     m_host.ReloadToolBar(kFeatureBar);
 }
@@ -602,7 +611,15 @@ void CMachinePart::HomeMachine() {
 }
 
 void CMachinePart::OnSystemAdministration() {
-    CSysAdminDlg dlg([this] { return UnlockSystemAdministration(); }, m_host.Frame());
+    std::function<int()> nextSpeed;
+    const bool speeds = HasSpeedButton(m_Stagera.InterfaceType());
+    if (speeds)
+        nextSpeed = [this] {
+            OnToggleMotorSpeed();
+            return int(m_Stagera.GetSoftLimits(kSpeedQuery));
+        };
+    CSysAdminDlg dlg([this] { return UnlockSystemAdministration(); }, std::move(nextSpeed), m_host.Frame());
+    if (speeds) dlg.m_nSpeedCode = int(m_Stagera.GetSoftLimits(kSpeedQuery));
     dlg.m_bLockEdit = ProfileBool("SYSTEM SETTINGS", "KDM", false);
     dlg.m_bLockPasswords = ProfileBool("SYSTEM SETTINGS", "APC", false);
     if (dlg.DoModal() != IDOK) return;

@@ -59,6 +59,8 @@ public:
     void OnSingleStep();
     void ToggleSingleStep();
     void OnToggleMotorSpeed();
+    // The Motor Controls' pause: holds the move under way where it is, or lets it go on to its target.
+    void PauseContinueMotion();
     void OnBrakes(UINT nID);
     void OnInterfaceConfiguration();
     void OnAboutInterface();

@@ -81,6 +81,12 @@ CComboBox* BackOffList(const CWnd* bar) { return static_cast<CComboBox*>(bar->Ge
 double EntryValue(int entry) { return entry == kFineEntry ? CDccOptionsDlg::kFineBackOff : entry * kStep; }
 }  // namespace
 
+bool HasSpeedButton(int interfaceType) { return IsOneOf(interfaceType, {10, 11, 12, 17}); }
+
+const char* MotorSpeedName(int code) {
+    return code == 100 ? "Normal" : code == 101 ? "Slow" : code == 102 ? "X-Slow" : "Speed";
+}
+
 BEGIN_MESSAGE_MAP(CMotorStatusBar, CDialogBar)
     ON_CBN_SELCHANGE(IDC_BACKOFF, OnBackOffChosen)
 END_MESSAGE_MAP()
@@ -155,11 +161,9 @@ void CMotorStatusBar::UpdateStatus() {
         m_mode.LoadBitmaps(mode == kModeDcc ? IDB_MODE_DCC : mode == kModeJoystick ? IDB_MODE_JOYSTICK : IDB_MODE_OFF);
         m_mode.Invalidate();
     }
-    if (++m_nUpdates % kEveryFourth == 0 && IsOneOf(int(m_pStagera->InterfaceType()), {10, 11, 12, 17})) {
+    if (++m_nUpdates % kEveryFourth == 0 && HasSpeedButton(m_pStagera->InterfaceType())) {
         SetDlgItemText(IDC_SINGLE, m_singleStep && m_singleStep() ? "Enter" : "Single");
-        const int code = int(m_pStagera->GetSoftLimits(kSpeedCode));
-        const char* speed = code == 100 ? "Normal" : code == 101 ? "Slow" : code == 102 ? "X-Slow" : "Speed";
-        SetDlgItemText(IDC_SPEED, speed);
+        SetDlgItemText(IDC_SPEED, MotorSpeedName(int(m_pStagera->GetSoftLimits(kSpeedCode))));
     }
     if (CWnd* home = GetDlgItem(IDC_HOME)) home->ShowWindow(m_pStagera->IsHomed() ? SW_HIDE : SW_SHOW);
 }

@@ -8,6 +8,11 @@
 class CStagera;
 class CMotionHost;
 
+// The table controls that take the speed button and hold a move under way (the client library's types).
+bool HasSpeedButton(int interfaceType);
+// The speed setting by the name the bar shows: code is GetSoftLimits(50), 100 and the speed index.
+const char* MotorSpeedName(int code);
+
 class CMotorStatusBar : public CDialogBar {
     DECLARE_DYNAMIC(CMotorStatusBar)
 public:

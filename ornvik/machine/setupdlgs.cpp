@@ -5,6 +5,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/model/systemstate.h"
 
 IMPLEMENT_DYNAMIC(CCmmInterfaceDlg, CDialogDefault)
@@ -105,6 +106,7 @@ const CDialogTemplateRegistration kSysAdminTemplate({S::IDD,
                                                          {DlgItemKind::CheckBox, S::IDC_LOCK_EDIT, "Lock &Edit Tools", 7, 10, 100, 10},
                                                          {DlgItemKind::CheckBox, S::IDC_LOCK_PASSWORDS, "Lock &Passwords", 7, 26, 100, 10},
                                                          {DlgItemKind::CheckBox, S::IDC_SLOW_MODE, "&Slow Mode", 7, 42, 100, 10},
+                                                         {DlgItemKind::LText, S::IDC_SPEED, "", 120, 43, 70, 9},
                                                          {DlgItemKind::PushButton, S::IDC_PASSWORD, "&Password", 120, 8, 70, 14},
                                                          {DlgItemKind::DefPushButton, IDOK, "OK", 86, 68, 50, 14},
                                                          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 140, 68, 50, 14},
@@ -155,16 +157,20 @@ BEGIN_MESSAGE_MAP(CMotorControlsDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_CONFIGURE, OnConfigure)
     ON_BN_CLICKED(IDC_ABORT, OnAbort)
     ON_BN_CLICKED(IDC_AUTO_CLOSE, OnAutoClose)
+    ON_BN_CLICKED(IDC_PAUSE, OnPauseContinue)
 END_MESSAGE_MAP()
 
-CMotorControlsDlg::CMotorControlsDlg(CStagera& table, std::function<int(int, int, int)> switchMotors, CWnd* parent)
-    : CDialogDefault(IDD, parent), m_table(table), m_switchMotors(std::move(switchMotors)) {}
+CMotorControlsDlg::CMotorControlsDlg(CStagera& table, std::function<int(int, int, int)> switchMotors,
+                                     std::function<void()> pauseContinue, CWnd* parent)
+    : CDialogDefault(IDD, parent),
+      m_table(table),
+      m_switchMotors(std::move(switchMotors)),
+      m_pauseContinue(std::move(pauseContinue)) {}
 
 BOOL CMotorControlsDlg::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     AddTips(*this, m_toolTip, kMotorTips);
-    // Holding a move under way and letting it go on is not built in the table control yet.
-    GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
+    GetDlgItem(IDC_PAUSE)->EnableWindow(m_pauseContinue != nullptr);
     m_bAutoClose = AfxGetProfile().GetProfileInt("DCC Settings", "Auto Close", 0) != 0;
     CheckDlgButton(IDC_AUTO_CLOSE, m_bAutoClose ? 1 : 0);
     m_bMotorsOn = m_table.IsMotorOn() != FALSE;
@@ -204,6 +210,10 @@ void CMotorControlsDlg::OnStartHome() {
     m_bHomingStarted = true;
     m_table.GoHome();
     SetNoteText("Performing Home Sequence");
+}
+
+void CMotorControlsDlg::OnPauseContinue() {
+    if (m_pauseContinue) m_pauseContinue();
 }
 
 void CMotorControlsDlg::OnConfigure() { m_table.ConfigPort(kPortConfigDialog); }
@@ -246,21 +256,32 @@ BOOL CManualHomeDlg::OnInitDialog() {
 
 BEGIN_MESSAGE_MAP(CSysAdminDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_PASSWORD, OnPassword)
+    ON_BN_CLICKED(IDC_SLOW_MODE, OnSlowMode)
 END_MESSAGE_MAP()
 
-CSysAdminDlg::CSysAdminDlg(std::function<Unlock()> unlock, CWnd* parent)
-    : CDialogDefault(IDD, parent), m_unlock(std::move(unlock)) {}
+CSysAdminDlg::CSysAdminDlg(std::function<Unlock()> unlock, std::function<int()> nextSpeed, CWnd* parent)
+    : CDialogDefault(IDD, parent), m_unlock(std::move(unlock)), m_nextSpeed(std::move(nextSpeed)) {}
 
 BOOL CSysAdminDlg::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     CheckDlgButton(IDC_LOCK_EDIT, m_bLockEdit ? 1 : 0);
     CheckDlgButton(IDC_LOCK_PASSWORDS, m_bLockPasswords ? 1 : 0);
-    CheckDlgButton(IDC_SLOW_MODE, 0);
-    // The slow motor speed is not switched from here yet.
-    GetDlgItem(IDC_SLOW_MODE)->EnableWindow(FALSE);
+    GetDlgItem(IDC_SLOW_MODE)->EnableWindow(m_nextSpeed != nullptr);
+    ShowSpeed();
     EnableLocks(false);
     AddTips(*this, m_toolTip, kSysAdminTips);
     return TRUE;
+}
+
+void CSysAdminDlg::ShowSpeed() {
+    const bool known = m_nextSpeed != nullptr;
+    CheckDlgButton(IDC_SLOW_MODE, known && m_nSpeedCode != 100 ? 1 : 0);
+    SetDlgItemText(IDC_SPEED, known ? MotorSpeedName(m_nSpeedCode) : "");
+}
+
+void CSysAdminDlg::OnSlowMode() {
+    if (m_nextSpeed) m_nSpeedCode = m_nextSpeed();
+    ShowSpeed();
 }
 
 void CSysAdminDlg::EnableLocks(bool enable) {

@@ -20,7 +20,8 @@ protected:
     void OnOK() override;
 };
 
-// "Motor Controls": motors on and off, the home sequence, the controller's own set-up and abort.
+// "Motor Controls": motors on and off, the home sequence, the pause of the motion, the controller's own
+// set-up and abort.
 class CMotorControlsDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CMotorControlsDlg)
 public:
@@ -36,9 +37,12 @@ public:
     };
     static constexpr UINT_PTR kStatusTimer = 1;
     // switchMotors(reason, on, wait): the main window's motor switch; 0 when the operator gave up.
-    CMotorControlsDlg(CStagera& table, std::function<int(int, int, int)> switchMotors, CWnd* parent = nullptr);
+    // pauseContinue holds the move under way or lets it go on; without it the pause is not available.
+    CMotorControlsDlg(CStagera& table, std::function<int(int, int, int)> switchMotors,
+                      std::function<void()> pauseContinue, CWnd* parent = nullptr);
 
     void OnMotorsOn();
+    void OnPauseContinue();
     void OnMotorsOff();
     void OnStartHome();
     void OnConfigure();
@@ -57,6 +61,7 @@ private:
 
     CStagera& m_table;
     std::function<int(int, int, int)> m_switchMotors;
+    std::function<void()> m_pauseContinue;
     bool m_bHomingStarted = false;
     bool m_bHomed = false;
     bool m_bMotorsOn = false;
@@ -74,20 +79,27 @@ protected:
     BOOL OnInitDialog() override;
 };
 
-// "System Admin Mode Settings": the edit-tools and password locks, behind the password.
+// "System Admin Mode Settings": the edit-tools and password locks, behind the password, and the switch of
+// the motor speed.
 class CSysAdminDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CSysAdminDlg)
 public:
-    enum { IDD = 240, IDC_LOCK_EDIT = 5048, IDC_LOCK_PASSWORDS = 5049, IDC_SLOW_MODE = 5053, IDC_PASSWORD = 5216 };
+    enum { IDD = 240, IDC_LOCK_EDIT = 5048, IDC_LOCK_PASSWORDS = 5049, IDC_SLOW_MODE = 5053, IDC_SPEED = 5054,
+           IDC_PASSWORD = 5216 };
     enum Unlock { kNotAsked = -1, kRefused = 0, kGranted = 1 };
-    // unlock asks for the password, or does not (an empty part program, a run under way).
-    CSysAdminDlg(std::function<Unlock()> unlock, CWnd* parent = nullptr);
+    // unlock asks for the password, or does not (an empty part program, a run under way). nextSpeed
+    // switches the motor speed and answers the speed code then in force; without it the switch is not
+    // available.
+    CSysAdminDlg(std::function<Unlock()> unlock, std::function<int()> nextSpeed, CWnd* parent = nullptr);
 
     void OnPassword();
+    void OnSlowMode();
     bool IsUnlocked() const { return m_bUnlocked; }
 
     BOOL m_bLockEdit = FALSE;
     BOOL m_bLockPasswords = FALSE;
+    // The speed in force as GetSoftLimits(50) gives it: 100 normal, 101 slow, 102 extra slow.
+    int m_nSpeedCode = 100;
 
 protected:
     BOOL OnInitDialog() override;
@@ -96,7 +108,9 @@ protected:
 
 private:
     void EnableLocks(bool enable);
+    void ShowSpeed();
 
     std::function<Unlock()> m_unlock;
+    std::function<int()> m_nextSpeed;
     bool m_bUnlocked = false;
 };

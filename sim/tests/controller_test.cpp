@@ -141,6 +141,10 @@ TEST_F(ControllerTest, VariablesReachTheMachine) {
     EXPECT_TRUE(Snapshot().Bit(PMAC_EXTRA_SLOW_SPEED));
     Run("M28=0");
     EXPECT_FALSE(Snapshot().Bit(PMAC_EXTRA_SLOW_SPEED));
+    Run("M97=1");
+    EXPECT_TRUE(machine->Holding());
+    Run("M97=0");
+    EXPECT_FALSE(machine->Holding());
     Run("M759=313");
     EXPECT_FALSE(machine->ProbeEnabled());
     Run("M759=314");

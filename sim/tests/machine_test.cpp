@@ -132,6 +132,53 @@ TEST_F(MachineTest, AMeasuringMoveLatchesAtTheSurfacePlusPreTravelAndBacksOff) {
     EXPECT_EQ(m->Latch().tag, 7.0002);
 }
 
+// Held, the machine stands where it was and the buffered moves wait; let go, it goes on to the targets,
+// and a measuring move held short of the part latches at its surface.
+TEST_F(MachineTest, AHoldStopsTheMoveUnderWayAndLettingGoReachesItsTarget) {
+    const CSimSettings& s = m->Settings();
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {16, 8, 6}, 0, 1.0001));
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {16, 4, 6}, 0, 1.0002));
+    Run(0.75);
+    m->SetHold(true);
+    const CSimVec stopped = m->Position();
+    EXPECT_GT(stopped.x, 6.5);
+    EXPECT_LT(stopped.x, 15);
+    Run(30);
+    EXPECT_EQ((m->Position() - stopped).Length(), 0.0);
+    EXPECT_FALSE(m->Moving());
+    EXPECT_FALSE(m->InPosition()) << "the held move is not done";
+    m->SetHold(false);
+    Run(0.01);
+    EXPECT_TRUE(m->Moving());
+    Run(30);
+    EXPECT_NEAR((m->Position() - CSimVec{16, 4, 6}).Length(), 0, 1e-9);
+    EXPECT_TRUE(m->InPosition());
+
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {3.5, 4, 6}, 0, 2.0001));
+    Run(0.5);
+    m->SetHold(true);
+    Run(120);
+    EXPECT_FALSE(m->Latch().pending);
+    m->SetHold(false);
+    Run(120);
+    ASSERT_TRUE(m->Latch().pending);
+    EXPECT_NEAR(m->Latch().position.x, 4.5 + kBallRadius - s.preTravel, s.noise + 1e-9);
+    EXPECT_EQ(m->Latch().tag, 2.0001);
+    m->ClearLatch();
+
+    // A hold while nothing moves keeps the next move waiting; an abort ends the hold with the moves.
+    m->SetHold(true);
+    const CSimVec before = m->Position();
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {10, 4, 6}, 0, 3.0001));
+    Run(30);
+    EXPECT_EQ((m->Position() - before).Length(), 0.0);
+    m->Abort();
+    EXPECT_FALSE(m->Holding());
+    ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {10, 4, 6}, 0, 3.0002));
+    Run(30);
+    EXPECT_NEAR((m->Position() - CSimVec{10, 4, 6}).Length(), 0, 1e-9);
+}
+
 TEST_F(MachineTest, EmptySpaceIsAMissedPointAndAPositioningMoveTrips) {
     ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Measure, {6, 6, 6}, 0, 1));
     ASSERT_TRUE(m->QueueMove(CSimMachine::EMove::Position, {6, 8, 6}, 0, 2));

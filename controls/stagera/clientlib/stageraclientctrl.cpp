@@ -468,6 +468,17 @@ void CStageraClientCtrl::ConfigPort(short code) {
         m_device->SendCommand(index == 1 ? "M28=2" : index == 2 ? "M28=4" : "M28=0");
         break;
     }
+    case kConfigPortHoldMotion:
+    case kConfigPortContinueMotion: {
+        const bool hold = code == kConfigPortHoldMotion;
+        {
+            CSingleLock lock(&m_queue.Lock(), true);
+            m_state.motionHeld = hold;
+        }
+        if (hold) SendConfig("M97=1", "CFG ConfigPort(80) - M97=1  Hold Motion");
+        else SendConfig("M97=0", "CFG ConfigPort(81) - M97=0  Continue Motion");
+        break;
+    }
     case 60:
         m_log.Write(LOG_CONFIGPORT_COMMANDS, "CFG ConfigPort(60) - Probe OFF");
         m_pmac.SendCode(CODE_PROBE_OFF);
@@ -521,6 +532,7 @@ void CStageraClientCtrl::AbortProgram() {
         CSingleLock lock(&m_queue.Lock(), true);
         m_state.waitingForRelease = false;
         m_state.inPositionReached = false;
+        m_state.motionHeld = false;
     }
     m_pmac.AddHeadCmdRecord(CODE_ABORT, 0.0);
 }
@@ -532,11 +544,18 @@ void CStageraClientCtrl::MasterReset() {
     CSingleLock lock(&m_queue.Lock(), true);
     m_state.waitingForRelease = false;
     m_state.inPositionReached = false;
+    m_state.motionHeld = false;
 }
 
 void CStageraClientCtrl::MotorsOn() { m_pmac.AddHeadCmdRecord(CODE_MOTORS_ON, 0.0); }
 
-void CStageraClientCtrl::MotorsOff() { m_pmac.AddHeadCmdRecord(CODE_MOTORS_OFF, 0.0); }
+void CStageraClientCtrl::MotorsOff() {
+    {
+        CSingleLock lock(&m_queue.Lock(), true);
+        m_state.motionHeld = false;
+    }
+    m_pmac.AddHeadCmdRecord(CODE_MOTORS_OFF, 0.0);
+}
 
 void CStageraClientCtrl::GoHome() {
     ForgetMeasureDirections();
@@ -569,6 +588,10 @@ double CStageraClientCtrl::GetSoftLimits(short code) {
         m_log.Write(LOG_CONFIGPORT_COMMANDS, "CFG GetSoftLimits(50) - GetCurrentSpeed");
         CSingleLock lock(&m_queue.Lock(), true);
         return 100.0 + m_state.speedIndex;
+    }
+    case kConfigPortHoldMotion: {
+        CSingleLock lock(&m_queue.Lock(), true);
+        return m_state.motionHeld ? 1.0 : 0.0;
     }
     case 60: {
         m_log.Write(LOG_CONFIGPORT_COMMANDS, "CFG GetSoftLimits(60) - GetPmacCodeVersion");

@@ -14,6 +14,7 @@ struct CTableState {
     int readCounter = 0;
     int badLengthCount = 0;
     int speedIndex = 0;  // 0 normal, 1 slow, 2 extra slow
+    bool motionHeld = false;
 
     // The record being dispatched.
     double currentCode = -1, currentTag = 0, currentHold = 0;

@@ -52,6 +52,7 @@ const CSentCase kSent[] = {
     {"ConfigPort 30", [](auto& c) { c.ConfigPort(30); }, {"M6=0"}},
     {"ConfigPort 50 three times", [](auto& c) { c.ConfigPort(50), c.ConfigPort(50), c.ConfigPort(50); },
      {"M28=2", "M28=4", "M28=0"}},
+    {"ConfigPort 80 and 81", [](auto& c) { c.ConfigPort(80), c.ConfigPort(81); }, {"M97=1", "M97=0"}},
     {"SetTraverseSpeed negative", [](auto& c) { c.SetTraverseSpeed(-0.5); }, {"P127=0.500000"}},
     {"GetSoftLimits 60", [](auto& c) { c.GetSoftLimits(60); }, {"P9"}},
     {"ConfigPort unknown", [](auto& c) { c.ConfigPort(99); }, {}},
@@ -135,6 +136,37 @@ TEST_F(StageraTest, AnAbsoluteMoveDrivesTheMachineToItsTarget) {
     EXPECT_NEAR(last.Arg(0), 10, 1e-6);
     EXPECT_NEAR(last.Arg(1), 12, 1e-6);
     EXPECT_NEAR(last.Arg(2), 14, 1e-6);
+}
+
+// The hold stops the machine where it is, out of position; let go, it reaches the target. An abort ends
+// the hold the control reports.
+TEST_F(StageraTest, AHoldStopsTheMoveUnderWayUntilItIsLetGo) {
+    Create();
+    Ready();
+    m_ctrl->AbsoluteMove(12, 0.5, 15, 3.0001);  // from y 15
+    Step(3);
+    m_ctrl->ConfigPort(kConfigPortHoldMotion);
+    EXPECT_EQ(m_ctrl->GetSoftLimits(kConfigPortHoldMotion), 1.0);
+    Step();
+    m_ctrl->GetSoftLimits(10);
+    const double heldAt = m_ctrl->GetSoftLimits(12);
+    Step(50);
+    m_ctrl->GetSoftLimits(10);
+    EXPECT_EQ(m_ctrl->GetSoftLimits(12), heldAt);
+    EXPECT_GT(heldAt, 0.5 + 1e-3);
+    EXPECT_LT(heldAt, 15 - 1e-3);
+    EXPECT_EQ(m_ctrl->GetSoftLimits(9), 1.0) << "not in position";
+    m_ctrl->ConfigPort(kConfigPortContinueMotion);
+    EXPECT_EQ(m_ctrl->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+    TravelTo(12, 0.5, 15);
+    EXPECT_EQ(m_ctrl->GetSoftLimits(9), 0.0);
+
+    m_ctrl->ConfigPort(kConfigPortHoldMotion);
+    m_ctrl->AbortProgram();
+    EXPECT_EQ(m_ctrl->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+    Cycle(2);
+    m_ctrl->AbsoluteMove(12, 2, 15, 3.0002);
+    TravelTo(12, 2, 15);
 }
 
 TEST_F(StageraTest, QueriesAnswerFromTheLatestStatusOrOneControllerQuery) {

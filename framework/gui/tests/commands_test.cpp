@@ -9,6 +9,7 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
+#include "framework/gui/rebar.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
@@ -394,4 +395,43 @@ TEST_F(CommandsTest, ADialogBarsButtonsAreCommandsOfTheFrame) {
     EXPECT_TRUE(measure.GetDlgItem(ID_POINT)->GetSafeHwnd()->toolTip().isEmpty());
     tips.Activate(TRUE);
     EXPECT_EQ(measure.GetDlgItem(ID_POINT)->GetSafeHwnd()->toolTip(), "Measure a point");
+}
+
+// Bands of a rebar, a tool bar and a dialog bar: their buttons stay commands of the frame and take its
+// updates, a hidden bar takes its grip with it, and a band is never narrower than its bar.
+TEST_F(CommandsTest, BarsInARebarStayTheFramesAndKeepTheirOwnSmallestWidth) {
+    CDialogBar strip;
+    ASSERT_TRUE(strip.Create(&frame, IDD_MEASURE_BAR, CBRS_TOP, IDD_MEASURE_BAR));
+    CReBar bands;
+    ASSERT_TRUE(bands.Create(&frame, AFX_IDW_REBAR));
+    ASSERT_TRUE(bands.AddBar(&bar));
+    ASSERT_TRUE(bands.AddBar(&strip));
+    EXPECT_FALSE(bands.AddBar(&strip)) << "a bar is one band";
+    frame.ShowWindow(SW_SHOW);
+    AfxPumpUntilIdle();
+    ButtonAction(ID_POINT)->trigger();
+    PressButton(&strip, ID_POINT);
+    EXPECT_EQ(frame.m_points, 2);
+    frame.m_lineEnabled = false;
+    frame.UpdateCmdUI();
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_LINE));
+    EXPECT_FALSE(strip.GetDlgItem(ID_LINE)->IsWindowEnabled());
+
+    frame.ShowControlBar(&strip, FALSE, FALSE);
+    EXPECT_FALSE(bands.GetBandGrip(1)->isVisible());
+    frame.ShowControlBar(&strip, TRUE, FALSE);
+    EXPECT_TRUE(bands.GetBandGrip(1)->isVisible());
+
+    bands.SetBandWidth(1, 1);
+    const int smallest = bands.GetBandWidth(1);
+    EXPECT_GE(smallest, strip.m_sizeDefault.cx) << "its controls stay whole";
+    bands.DragGrip(1, CPoint(30, 0));
+    EXPECT_EQ(bands.GetBandWidth(1), smallest + 30);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(strip.GetSafeHwnd()->width(), smallest + 30);
+    EXPECT_EQ(bands.GetBandBar(1), &strip) << "a sideways drag keeps the order";
+    bands.MoveBand(1, 7);
+    EXPECT_EQ(bands.GetBandBar(0), &bar) << "already last";
+    bands.MoveBand(1, -3);
+    EXPECT_EQ(bands.GetBandBar(0), &strip);
 }

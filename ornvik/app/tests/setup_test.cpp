@@ -114,7 +114,8 @@ TEST_F(SetupTest, TheAdministrationLockKeepsItsPasswordInTheProfile) {
         if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {
             EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_LOCK_EDIT)->IsWindowEnabled());
             PressCaption(admin, "&Password");
-            EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled()) << "not built yet";
+            EXPECT_TRUE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled())
+                << "the table control of the client library's type switches the speed";
             const bool unlocked = admin->GetDlgItem(CSysAdminDlg::IDC_LOCK_EDIT)->IsWindowEnabled();
             EXPECT_EQ(unlocked, step == 0);
             if (unlocked) admin->CheckDlgButton(CSysAdminDlg::IDC_LOCK_EDIT, 1);
@@ -143,6 +144,30 @@ TEST_F(SetupTest, TheAdministrationLockKeepsItsPasswordInTheProfile) {
     Command(ID_SYSTEM_ADMINISTRATION);
     EXPECT_EQ(said, std::vector<CString>{kRefusedText});
     EXPECT_EQ(ProfileText("Version Release", "SA Edit"), stored);
+}
+
+// The command-queue builds neither switch the speed nor hold a move under way: both buttons are offered
+// disabled and no speed is shown.
+TEST_F(SetupTest, WithoutTheClientLibraryTheSlowModeAndThePauseAreNotAvailable) {
+    ASSERT_NE(Start(), nullptr);
+    SetTableValue(kTableInterfaceType, 4);
+    std::vector<CString> seen;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {
+            EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled());
+            CString speed;
+            admin->GetDlgItemText(CSysAdminDlg::IDC_SPEED, speed);
+            EXPECT_EQ(speed, "");
+            seen.push_back("admin");
+        } else if (auto* motors = dynamic_cast<CMotorControlsDlg*>(r.window)) {
+            EXPECT_FALSE(motors->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled());
+            seen.push_back("motors");
+        }
+        return IDCANCEL;
+    });
+    Command(ID_SYSTEM_ADMINISTRATION);
+    Command(ID_HOME_SYSTEM);
+    EXPECT_EQ(seen, (std::vector<CString>{"admin", "motors"}));
 }
 
 TEST_F(SetupTest, WithAnEmptyPartProgramThePasswordButtonDoesNothing) {

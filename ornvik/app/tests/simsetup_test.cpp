@@ -48,7 +48,7 @@ protected:
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CMotorControlsDlg*>(r.window);
             if (!dlg) return IDOK;  // "Press < OK > to start the motors."
-            EXPECT_FALSE(dlg->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled()) << "not built yet";
+            EXPECT_TRUE(dlg->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled());
             dlg->CheckDlgButton(CMotorControlsDlg::IDC_AUTO_CLOSE, autoClose ? 1 : 0);
             dlg->OnAutoClose();
             EXPECT_TRUE(PressCaption(dlg, "&Start Home"));
@@ -62,6 +62,21 @@ protected:
         });
         Command(ID_HOME_SYSTEM);
         return seen;
+    }
+    void HomeInDcc() {
+        CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+        Command(ID_TOGGLE_MOTORS);
+        Command(ID_HOME_MACHINE);
+        ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; }));
+        m_frame->Machine().ActivateModeDCC(0);
+    }
+    bool At(double x, double y, double z) {
+        const Position p = SimPosition();
+        return std::fabs(p.x - x) + std::fabs(p.y - y) + std::fabs(p.z - z) < 1e-5;
+    }
+    bool Held() {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().machine.Holding();
     }
 };
 }  // namespace
@@ -83,6 +98,82 @@ TEST_F(SimSetupTest, AutoCloseEndsTheDialogOnceTheMachineIsHomed) {
     const auto [closed, status] = HomeFromDialog(true);
     EXPECT_EQ(closed, IDCANCEL);
     EXPECT_EQ(status, kHomedStatus);
+}
+
+// "&Pause/Cont." stops a DCC move where it is, and the main window is told the position it stands at; a
+// second press lets it go on to its target.
+TEST_F(SimSetupTest, PauseContinueOfTheMotorControlsHoldsADccMoveAndLetsItGoOn) {
+    HomeInDcc();
+    m_frame->SetTraverseSpeed(2.0);
+    m_frame->Machine().PerformMove(2, 20.0, 25.0, 15.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(RunUntil([&] { return Moving() && SimPosition().x > 1.0; }));
+    Position held{};
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<CMotorControlsDlg*>(r.window);
+        if (!dlg) return IDOK;
+        EXPECT_TRUE(PressCaption(dlg, "&Pause/Cont."));
+        EXPECT_TRUE(Held());
+        held = SimPosition();
+        const double* shown = m_frame->Machine().m_dMachinePosition;
+        EXPECT_TRUE(RunUntil([&] { return std::fabs(shown[0] - held.x) + std::fabs(shown[1] - held.y) < 1e-4; }))
+            << "the table control reports the machine standing";
+        EXPECT_TRUE(At(held.x, held.y, held.z));
+        EXPECT_FALSE(At(20.0, 25.0, 15.0));
+        EXPECT_TRUE(Moving()) << "held short of its target, not in position";
+        EXPECT_TRUE(PressCaption(dlg, "&Pause/Cont."));
+        EXPECT_FALSE(Held());
+        EXPECT_TRUE(RunUntil([&] { return At(20.0, 25.0, 15.0) && !Moving(); }));
+        EXPECT_TRUE(PressCaption(dlg, "Close"));
+        return IDCANCEL;
+    });
+    Command(ID_HOME_SYSTEM);
+    EXPECT_GT(held.x, 1.0);
+    EXPECT_LT(held.x, 20.0 - 1e-3);
+}
+
+// "&Slow Mode" switches the motor speed as "Toggle Motor Speed" does and shows the speed in force; the next
+// jog runs at the slow speed, a quarter of the normal one.
+TEST_F(SimSetupTest, SlowModeOfTheSystemAdminSwitchesTheSpeedTheNextJogRunsAt) {
+    HomeInDcc();
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* admin = dynamic_cast<CSysAdminDlg*>(r.window);
+        if (!admin) return IDOK;
+        CString speed;
+        EXPECT_TRUE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled());
+        admin->GetDlgItemText(CSysAdminDlg::IDC_SPEED, speed);
+        EXPECT_EQ(speed, "Normal");
+        EXPECT_FALSE(admin->IsDlgButtonChecked(CSysAdminDlg::IDC_SLOW_MODE));
+        EXPECT_TRUE(PressCaption(admin, "&Slow Mode"));
+        admin->GetDlgItemText(CSysAdminDlg::IDC_SPEED, speed);
+        EXPECT_EQ(speed, "Slow");
+        EXPECT_TRUE(admin->IsDlgButtonChecked(CSysAdminDlg::IDC_SLOW_MODE));
+        EXPECT_TRUE(PressCaption(admin, "Cancel"));
+        return IDCANCEL;
+    });
+    Command(ID_SYSTEM_ADMINISTRATION);
+    EXPECT_TRUE(RunUntil([&] {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return m_sim.Core().machine.SpeedIndex() == 1;
+    }));
+    EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.GetSoftLimits(50) == 101.0; })) << "as the controller reports";
+
+    m_frame->Machine().ActivateModeJOY(0);
+    ASSERT_TRUE(RunUntil([&] {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return !m_sim.Core().machine.Dcc();
+    }));
+    // Half a second of full deflection on the simulated clock, from where the machine stands now.
+    std::lock_guard lock(m_sim.Core().mutex);
+    CSimMachine& machine = m_sim.Core().machine;
+    const double now = double(CClock::NowMs()) / 1000.0 + 1.0;
+    machine.Update(now);
+    const CSimVec from = machine.Position();
+    machine.SetHostJoystick(0, 1.0);
+    machine.Update(now + 0.5);
+    machine.SetHostJoystick(0, 0.0);
+    const double normal = machine.Settings().joystickSpeed;
+    EXPECT_EQ(machine.SpeedIndex(), 1);
+    EXPECT_NEAR((machine.Position() - from).Length(), 0.5 * normal / 4, 1e-9 * normal);
 }
 
 TEST_F(SimSetupTest, TheLaserRunWaitsTheDwellAtEveryStepAndStopLeavesTheMachineStanding) {
