@@ -1,0 +1,18 @@
+// The commands of the shell's small dialogs: the entry edition's reference sphere.
+#pragma once
+#include "framework/gui/cmdtarget.h"
+
+class MainWnd;
+
+class CMainWndShell : public CCmdTarget {
+public:
+    enum : UINT { ID_REF_SPHERE_SIZE = 210 };
+
+    explicit CMainWndShell(MainWnd& wnd) : m_wnd(wnd) {}
+
+    void OnRefSphereSize();
+
+private:
+    MainWnd& m_wnd;
+    DECLARE_MESSAGE_MAP()
+};
