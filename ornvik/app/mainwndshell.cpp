@@ -1,12 +1,21 @@
 #include "mainwndshell.h"
 #include "mainwnd.h"
+#include "ornvik/model/commandids.h"
 #include "pimrefspheresizedlg.h"
+#include "trianglesolutionsdlg.h"
 
 BEGIN_MESSAGE_MAP(CMainWndShell, CCmdTarget)
     ON_COMMAND(ID_REF_SPHERE_SIZE, OnRefSphereSize)
+    ON_COMMAND(ID_TRIANGLE_SOLUTIONS, OnTriangleSolutions)
 END_MESSAGE_MAP()
 
 void CMainWndShell::OnRefSphereSize() {
     PimRefSphereSizeDlg dlg(&m_wnd);
+    dlg.DoModal();
+}
+
+// The calculator has no parent: it stays beside the main window like the program's other aids.
+void CMainWndShell::OnTriangleSolutions() {
+    CTriangleSolutionsDlg dlg;
     dlg.DoModal();
 }

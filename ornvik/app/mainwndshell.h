@@ -1,4 +1,5 @@
-// The commands of the shell's small dialogs: the entry edition's reference sphere.
+// The commands of the shell's small dialogs: the entry edition's reference sphere and the triangle
+// calculator.
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
@@ -11,6 +12,7 @@ public:
     explicit CMainWndShell(MainWnd& wnd) : m_wnd(wnd) {}
 
     void OnRefSphereSize();
+    void OnTriangleSolutions();
 
 private:
     MainWnd& m_wnd;
