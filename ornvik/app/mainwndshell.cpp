@@ -2,11 +2,13 @@
 #include "mainwnd.h"
 #include "ornvik/model/commandids.h"
 #include "pimrefspheresizedlg.h"
+#include "soundmanagerdlg.h"
 #include "trianglesolutionsdlg.h"
 
 BEGIN_MESSAGE_MAP(CMainWndShell, CCmdTarget)
     ON_COMMAND(ID_REF_SPHERE_SIZE, OnRefSphereSize)
     ON_COMMAND(ID_TRIANGLE_SOLUTIONS, OnTriangleSolutions)
+    ON_COMMAND(ID_SOUND_MANAGER, OnSoundManager)
 END_MESSAGE_MAP()
 
 void CMainWndShell::OnRefSphereSize() {
@@ -17,5 +19,10 @@ void CMainWndShell::OnRefSphereSize() {
 // The calculator has no parent: it stays beside the main window like the program's other aids.
 void CMainWndShell::OnTriangleSolutions() {
     CTriangleSolutionsDlg dlg;
+    dlg.DoModal();
+}
+
+void CMainWndShell::OnSoundManager() {
+    CSoundManagerDlg dlg(m_wnd.Measure().ProbeSound(), &m_wnd);
     dlg.DoModal();
 }

@@ -1,5 +1,5 @@
-// The commands of the shell's small dialogs: the entry edition's reference sphere and the triangle
-// calculator.
+// The commands of the shell's small dialogs: the entry edition's reference sphere, the triangle
+// calculator and the sound manager.
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
@@ -13,6 +13,7 @@ public:
 
     void OnRefSphereSize();
     void OnTriangleSolutions();
+    void OnSoundManager();
 
 private:
     MainWnd& m_wnd;
