@@ -1,4 +1,5 @@
 #include "mainwndshell.h"
+#include "featuretreedlg.h"
 #include "mainwnd.h"
 #include "ornvik/model/commandids.h"
 #include "pimrefspheresizedlg.h"
@@ -9,6 +10,7 @@ BEGIN_MESSAGE_MAP(CMainWndShell, CCmdTarget)
     ON_COMMAND(ID_REF_SPHERE_SIZE, OnRefSphereSize)
     ON_COMMAND(ID_TRIANGLE_SOLUTIONS, OnTriangleSolutions)
     ON_COMMAND(ID_SOUND_MANAGER, OnSoundManager)
+    ON_COMMAND(ID_FEATURE_TREE, OnFeatureTree)
 END_MESSAGE_MAP()
 
 void CMainWndShell::OnRefSphereSize() {
@@ -24,5 +26,10 @@ void CMainWndShell::OnTriangleSolutions() {
 
 void CMainWndShell::OnSoundManager() {
     CSoundManagerDlg dlg(m_wnd.Measure().ProbeSound(), &m_wnd);
+    dlg.DoModal();
+}
+
+void CMainWndShell::OnFeatureTree() {
+    CFeatureTreeDlg dlg(m_wnd);
     dlg.DoModal();
 }
