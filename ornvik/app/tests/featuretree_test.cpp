@@ -4,13 +4,13 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
-#include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/featuretreedlg.h"
 #include "ornvik/app/mainwndshell.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/results/resultwin.h"
 #include "apptest.h"
+#include "commanddialog.h"
 
 namespace {
 using D = CFeatureTreeDlg;
@@ -37,17 +37,7 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     void Open(const std::function<void(D&)>& act) {
-        bool opened = false;
-        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            if (auto* dlg = dynamic_cast<D*>(r.window)) {
-                opened = true;
-                act(*dlg);
-            }
-            return IDCANCEL;
-        });
-        m_frame->SendMessage(WM_COMMAND, CMainWndShell::ID_FEATURE_TREE);
-        AfxPumpUntilIdle();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(OnCommandDialog<D>(m_frame, CMainWndShell::ID_FEATURE_TREE, act));
     }
     int SelectedRows() { return m_frame->m_ResultWin.GetSelCount(); }
     int RowOf(int featureNumber) {

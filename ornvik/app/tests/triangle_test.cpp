@@ -1,19 +1,16 @@
 // The triangle calculator opened from the Analysis menu of the real main window, typed into as an
 // operator types.
-#include <QApplication>
 #include <QImage>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <map>
 #include "framework/core/stringtable.h"
-#include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/trianglesolutionsdlg.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
+#include "commanddialog.h"
 #include "operator.h"
 
 namespace {
@@ -36,17 +33,7 @@ protected:
     void Open(const std::function<void(D&)>& act) {
         const UINT command = MenuCommandByText(m_frame->GetMenu(), "Triangle Solutions");
         ASSERT_EQ(command, UINT(ID_TRIANGLE_SOLUTIONS));
-        bool opened = false;
-        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            if (auto* dlg = dynamic_cast<D*>(r.window)) {
-                opened = true;
-                act(*dlg);
-            }
-            return IDCANCEL;
-        });
-        m_frame->SendMessage(WM_COMMAND, command);
-        AfxPumpUntilIdle();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(OnCommandDialog<D>(m_frame, command, act));
     }
     static QWidget* Widget(D& dlg, int id) { return dlg.GetDlgItem(id)->GetSafeHwnd(); }
     int m_savedPrecision = 3;
