@@ -54,6 +54,7 @@ void CPropertyPage::CancelToClose() {
 }
 
 CString CPropertyPage::GetCaption() const {
+    if (!m_strCaption.empty()) return m_strCaption;
     if (m_nIDCaption) return AfxLoadString(m_nIDCaption);
     const CDialogTemplate* tpl = AfxFindDialogTemplate(m_nIDTemplate);
     return tpl && tpl->caption ? CString(tpl->caption) : CString();

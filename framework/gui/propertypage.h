@@ -34,6 +34,8 @@ public:
     void SetModified(BOOL bChanged = TRUE);
     BOOL IsModified() const { return m_bModified; }
     void CancelToClose();
+    // A caption set here is the tab text in place of the string's or the template's.
+    void SetCaption(const CString& caption) { m_strCaption = caption; }
     CString GetCaption() const;
     CPropertySheet* GetParentSheet() const { return m_pSheet; }
 
@@ -43,6 +45,7 @@ private:
     BOOL CreatePage(QWidget* container);
 
     UINT m_nIDCaption = 0;
+    CString m_strCaption;
     CPropertySheet* m_pSheet = nullptr;
     bool m_bFirstSetActive = true;
     BOOL m_bModified = FALSE;

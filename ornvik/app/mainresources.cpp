@@ -1,6 +1,5 @@
 // The main window's resources: its menu, tool bars, and the templates of the bars that stand in for
 // bars not built yet.
-#include "framework/gui/dlgtemplate.h"
 #include "framework/gui/framewnd.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
@@ -363,10 +362,4 @@ const CToolBarRegistration kToolBars[] = {
     {316, {ID_UNDO}},
 };
 
-CDialogTemplate BarTemplate(UINT id, const char* title, short cx, short cy) {
-    return {id, title, cx, cy, {{DlgItemKind::LText, -1, title, 4, 4, short(cx - 8), 10}}};
-}
-const CDialogTemplateRegistration kBarTemplates[] = {
-    CDialogTemplateRegistration(BarTemplate(MainWnd::IDD_PIMBAR, "Entry Edition", 120, 60)),
-};
 }  // namespace

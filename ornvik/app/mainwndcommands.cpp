@@ -13,9 +13,11 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     m_wnd.AddCommandPart(&m_Units);
     m_wnd.AddCommandPart(&m_System);
     m_wnd.AddCommandPart(&m_Offline);
+    m_wnd.AddCommandPart(&m_Shell);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_Shell);
     m_wnd.RemoveCommandPart(&m_Units);
     m_wnd.RemoveCommandPart(&m_BarMenus);
     m_wnd.RemoveCommandPart(&m_Offline);

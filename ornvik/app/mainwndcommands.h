@@ -10,6 +10,7 @@
 #include "mainwndupdates.h"
 #include "mainwndexport.h"
 #include "mainwndviewcmds.h"
+#include "mainwndshell.h"
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"
 
@@ -30,6 +31,7 @@ public:
     CMainWndOffline& Offline() { return m_Offline; }
     CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
     CMainWndExportHost& ExportHost() { return m_ExportHost; }
+    CMainWndShell& Shell() { return m_Shell; }
 
 private:
     MainWnd& m_wnd;
@@ -43,4 +45,5 @@ private:
     CMainWndOffline m_Offline{m_wnd};
     CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;
+    CMainWndShell m_Shell{m_wnd};
 };

@@ -19,6 +19,7 @@
 #include "ornvik/ui/logformat.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
+#include "displaymode.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "mainwnd.h"
 #include "framework/gui/placement.h"
@@ -96,6 +97,7 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_Measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
+    if (IsPimoraDisplay() && m_PimBar.IsWindow()) m_PimBar.ShowPosition(shown[0], shown[1], shown[2]);
     m_Machine.UpdateMachineWindows(shown, r);
 }
 

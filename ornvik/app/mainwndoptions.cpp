@@ -5,6 +5,7 @@
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
 #include "optionquery.h"
+#include "pimsysoption.h"
 #include "systemoptionpages.h"
 
 namespace {
@@ -13,8 +14,11 @@ constexpr int kOptionEditLock = 169;
 }  // namespace
 
 void MainWnd::OnSystemOptions() {
-    // The entry edition's own options dialog replaces the sheet; it comes with that edition's dialogs.
-    if (IsPimoraDisplay()) return;
+    if (IsPimoraDisplay()) {
+        PimSysOption dlg(this);
+        dlg.DoModal();
+        return;
+    }
     if (IsOptionEnabled(kOptionEditLock)) return;
 
     DefaultStatePage statePage;

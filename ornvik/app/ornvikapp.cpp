@@ -26,7 +26,7 @@ COrnvikApp::COrnvikApp() : CWinApp(kProfileName) {}
 
 COrnvikApp::~COrnvikApp() {
     m_termination.reset();
-    SplashWindow::Close();
+    CStartPictureWnd::Close();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
 }
@@ -50,8 +50,8 @@ BOOL COrnvikApp::InitInstance() {
         if (CleanBarLayouts(upper.MakeUpper())) fileName.Empty();
     }
 
-    SplashWindow::Enable(TRUE);
-    SplashWindow::Show(nullptr);
+    CStartPictureWnd::Enable(TRUE);
+    CStartPictureWnd::Show(nullptr);
     StartSimulatedMachine();
 
     auto* frame = new MainWnd;

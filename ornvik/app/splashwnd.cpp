@@ -5,23 +5,23 @@
 #include "ornvik/ui/bitmapresource.h"
 #include "ornvik/ui/cdib.h"
 
-IMPLEMENT_DYNAMIC(SplashWindow, CWnd)
+IMPLEMENT_DYNAMIC(CStartPictureWnd, CWnd)
 
 namespace {
 constexpr int kWidth = 560;
 constexpr int kHeight = 360;
 constexpr std::size_t kBmpFileHeaderSize = 14;
 BOOL g_enabled = FALSE;
-SplashWindow* g_splash = nullptr;
+CStartPictureWnd* g_splash = nullptr;
 }  // namespace
 
-void SplashWindow::Enable(BOOL bEnable) { g_enabled = bEnable; }
+void CStartPictureWnd::Enable(BOOL bEnable) { g_enabled = bEnable; }
 
-SplashWindow* SplashWindow::Current() { return g_splash; }
+CStartPictureWnd* CStartPictureWnd::Current() { return g_splash; }
 
-void SplashWindow::Show(CWnd* pParentWnd) {
+void CStartPictureWnd::Show(CWnd* pParentWnd) {
     if (!g_enabled || g_splash) return;
-    g_splash = new SplashWindow;
+    g_splash = new CStartPictureWnd;
     if (!g_splash->Create(nullptr, AfxGetAppName(), WS_POPUP, CRect(0, 0, kWidth, kHeight), pParentWnd, 0)) {
         delete g_splash;
         g_splash = nullptr;
@@ -34,20 +34,20 @@ void SplashWindow::Show(CWnd* pParentWnd) {
     g_splash->SetTimer(kCloseTimer, kShowMilliseconds);
 }
 
-void SplashWindow::Close() {
+void CStartPictureWnd::Close() {
     if (g_splash) g_splash->DestroyWindow();
 }
 
-void SplashWindow::OnTimer(UINT_PTR nIDEvent) {
+void CStartPictureWnd::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kCloseTimer) DestroyWindow();
 }
 
-void SplashWindow::PostNcDestroy() {
+void CStartPictureWnd::PostNcDestroy() {
     if (g_splash == this) g_splash = nullptr;
     delete this;
 }
 
-void SplashWindow::OnPaint() {
+void CStartPictureWnd::OnPaint() {
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);

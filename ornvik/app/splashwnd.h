@@ -1,19 +1,19 @@
 // The splash window shown while the program starts: bitmap 3503 when the program has it, else the
-// product title, in a frameless window that closes itself after a moment.
+// product title, in a frameless window that closes itself after five seconds.
 #pragma once
 #include "framework/gui/wnd.h"
 
-class SplashWindow : public CWnd {
-    DECLARE_DYNAMIC(SplashWindow)
+class CStartPictureWnd : public CWnd {
+    DECLARE_DYNAMIC(CStartPictureWnd)
 public:
     enum : UINT_PTR { kCloseTimer = 1 };
     static constexpr UINT kBitmapId = 3503;
-    static constexpr UINT kShowMilliseconds = 2000;
+    static constexpr UINT kShowMilliseconds = 5000;
 
     static void Enable(BOOL bEnable);
     // Creates and shows the one splash window when allowed and none exists.
     static void Show(CWnd* pParentWnd);
-    static SplashWindow* Current();
+    static CStartPictureWnd* Current();
     static void Close();
 
 protected:
@@ -22,5 +22,5 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    SplashWindow() = default;
+    CStartPictureWnd() = default;
 };

@@ -3,10 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <cmath>
-#include "framework/gui/dc.h"
-#include "framework/gui/dialog.h"
-#include "framework/gui/dlgtemplate.h"
 
 namespace {
 // The node cursor: cross hairs through a small ring, the hot spot at their crossing.
@@ -29,53 +25,26 @@ const QCursor& NodeCursor() {
     }();
     return cursor;
 }
-
-double Dpi(const QWidget* w, bool vertical) {
-    const int dpi = w ? (vertical ? w->logicalDpiY() : w->logicalDpiX()) : 96;
-    return dpi > 0 ? dpi : 96.0;
-}
 }  // namespace
 
 BOOL CExtDistPicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CExtDistCanvas* canvas) {
     m_canvas = canvas;
-    const CRect rect = AfxMapDialogRect(CRect(dialogUnits));
-    if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, dialog, id)) return FALSE;
+    if (!CInchPicture::Create(dialog, dialogUnits, id)) return FALSE;
     QWidget* w = GetSafeHwnd();
     w->setMouseTracking(true);
     w->setCursor(NodeCursor());
     return TRUE;
 }
 
-void CExtDistPicture::GetDrawingSize(double& width, double& height) const {
-    const QWidget* w = GetSafeHwnd();
-    width = w ? w->width() * 100.0 / Dpi(w, false) : 0.0;
-    height = w ? w->height() * 100.0 / Dpi(w, true) : 0.0;
-}
-
-CPoint CExtDistPicture::ToDevice(double x, double y) const {
-    const QWidget* w = GetSafeHwnd();
-    if (!w) return {};
-    return CPoint(int(std::lround(x * Dpi(w, false) / 100.0)),
-                  int(std::lround(w->height() - y * Dpi(w, true) / 100.0)));
-}
-
-void CExtDistPicture::OnPaint() {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(255, 255, 255));
-    dc.SetMapMode(MM_LOENGLISH);
-    dc.SetViewportOrg(0, client.Height());
-    double width = 0.0, height = 0.0;
-    GetDrawingSize(width, height);
+void CExtDistPicture::Draw(CDC& dc, double width, double height) {
     if (m_canvas) m_canvas->DrawSchematic(dc, width, height);
 }
 
 void CExtDistPicture::Forward(UINT message, CPoint device) {
-    const QWidget* w = GetSafeHwnd();
-    if (!m_canvas || !w) return;
-    m_canvas->OnSchematicMouse(message, device.x * 100.0 / Dpi(w, false),
-                               (w->height() - device.y) * 100.0 / Dpi(w, true));
+    if (!m_canvas || !GetSafeHwnd()) return;
+    double x = 0.0, y = 0.0;
+    ToDrawing(device, x, y);
+    m_canvas->OnSchematicMouse(message, x, y);
 }
 
 void CExtDistPicture::OnMouseMove(UINT, CPoint point) { Forward(WM_MOUSEMOVE, point); }

@@ -2,7 +2,7 @@
 // paints through its dialog and hands it the pointer, both in the drawing's units (0.01 inch, y up, the
 // origin at the lower-left corner).
 #pragma once
-#include "framework/gui/wnd.h"
+#include "ornvik/ui/inchpicture.h"
 
 class CDC;
 
@@ -30,18 +30,14 @@ public:
     virtual void OnSchematicMouse(UINT message, double x, double y) = 0;
 };
 
-class CExtDistPicture : public CWnd {
+class CExtDistPicture : public CInchPicture {
 public:
     // Made in the dialog at a rectangle in dialog units, with the picture's id; the pointer over it is the
     // dialogs' node cursor.
     BOOL Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CExtDistCanvas* canvas);
-    // The drawing's size in its units.
-    void GetDrawingSize(double& width, double& height) const;
-    // Where a point of the drawing lies in the window's pixels.
-    CPoint ToDevice(double x, double y) const;
 
 protected:
-    void OnPaint() override;
+    void Draw(CDC& dc, double width, double height) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;

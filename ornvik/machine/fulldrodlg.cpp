@@ -35,12 +35,6 @@ constexpr int kValueFontHeight = 72;
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFullDroDlg, CDialogBar)
-    ON_COMMAND_RANGE(IDC_ZERO_R, IDC_ZERO_R, OnZero)
-    ON_COMMAND_RANGE(IDC_ZERO_X, IDC_ZERO_Y, OnZero)
-    ON_COMMAND_RANGE(IDC_ZERO_Z, IDC_ZERO_Z, OnZero)
-END_MESSAGE_MAP()
-
 CFullDroDlg::CFullDroDlg() {
     const CProfile& profile = AfxGetProfile();
     m_nAnglePrecision = DroPrecision(profile.GetProfileInt("SYSTEM SETTINGS", "Full DRO ang", 3));

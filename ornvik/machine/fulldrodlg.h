@@ -27,6 +27,7 @@ public:
 
     // raw: the position is a distance already in display units (no unit factor).
     void UpdateValues(bool raw);
+    // The zero commands reach the bar through the main window, which zeroes the Pimora bar alike.
     void OnZero(UINT nID);
 
     // Inches, in the coordinates the bar shows; the rotary position in degrees.
@@ -37,7 +38,4 @@ public:
     int m_nAnglePrecision = 3;
     double m_dZero[3] = {0.0, 0.0, 0.0};
     double m_dRotaryZero = 0.0;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };

@@ -20,6 +20,11 @@ BEGIN_MESSAGE_MAP(CReadoutCommands, CCmdTarget)
     ON_COMMAND_RANGE(ID_ANGLE_PRECISION_2, ID_ANGLE_PRECISION_4, OnPrecisionCommand)
     ON_COMMAND_RANGE(ID_REPORT_PRECISION_2, ID_REPORT_PRECISION_DEFAULT, OnPrecisionCommand)
     ON_COMMAND_RANGE(ID_DRO_PRECISION_2, ID_PIM_HEIGHT_LARGE, OnPrecisionCommand)
+    ON_COMMAND_RANGE(ID_ZERO_X, ID_ZERO_Y, OnZero)
+    ON_COMMAND_RANGE(ID_ZERO_Z, ID_ZERO_Z, OnZero)
+    ON_COMMAND_RANGE(ID_ZERO_A, ID_ZERO_A, OnZero)
+    ON_UPDATE_COMMAND_UI_RANGE(PimDialogBar::IDC_VALUE_X, PimDialogBar::IDC_VALUE_Z, OnUpdateReadout)
+    ON_UPDATE_COMMAND_UI_RANGE(5622, 5624, OnUpdateReadout)
 END_MESSAGE_MAP()
 
 void CReadoutCommands::OnToggleFullDro() {
@@ -95,3 +100,16 @@ void CReadoutCommands::OnPrecisionCommand(UINT nID) {
     (angle ? bar.m_nAnglePrecision : bar.m_nPrecision) = d;
     bar.UpdateValues(false);
 }
+
+void CReadoutCommands::OnZero(UINT nID) {
+    CFullDroDlg& full = m_host.FullDroBar();
+    if (nID == ID_ZERO_A) {
+        if (full.IsWindow()) full.OnZero(nID);
+        return;
+    }
+    if (full.IsWindow() && full.IsWindowVisible()) full.OnZero(nID);
+    PimDialogBar& pim = m_host.PimBar();
+    if (pim.IsWindow() && pim.IsWindowVisible()) pim.OnZero(nID == ID_ZERO_X ? 0 : nID == ID_ZERO_Y ? 1 : 2);
+}
+
+void CReadoutCommands::OnUpdateReadout(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

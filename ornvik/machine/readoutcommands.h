@@ -22,6 +22,10 @@ public:
         ID_DRO_PRECISION_5 = 40218,
         ID_PIM_HEIGHT_SMALL = 40219,
         ID_PIM_HEIGHT_LARGE = 40221,
+        ID_ZERO_X = 5219,
+        ID_ZERO_Y = 5220,
+        ID_ZERO_Z = 5658,
+        ID_ZERO_A = 27,
     };
 
     CReadoutCommands(CReadoutHost& host, CMachinePart& machine) : m_host(host), m_machine(machine) {}
@@ -32,8 +36,12 @@ public:
     // Commands 40234 and 40235 both invert the machine-coordinates flag of the read-outs.
     void OnFullDroFrame();
     void OnPrecisionCommand(UINT nID);
+    // Commands 5219, 5220 and 5658 toggle the axis zero of each read-out bar that is shown; 27 the
+    // rotary zero of the full read-out, shown or not.
+    void OnZero(UINT nID);
 
 private:
+    void OnUpdateReadout(CCmdUI* pCmdUI);
     void OnFullDroFrameRange(UINT nID);
     CReadoutHost& m_host;
     CMachinePart& m_machine;

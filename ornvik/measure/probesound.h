@@ -24,7 +24,13 @@ public:
 
     const CString& LastFile() const { return m_lastFile; }
 
+    // No DirectSound player exists here: its initialisation always fails, and the program keeps the
+    // system player and its no-sound-system flag.
+    bool InitDirectSound() { return false; }
+    bool NoSoundSystem() const { return m_bNoSoundSystem; }
+
 private:
     CSoundPlayer* m_player;
     CString m_lastFile;
+    bool m_bNoSoundSystem = true;
 };

@@ -139,16 +139,18 @@ void DefaultEnhPage::OnDcc() {
     SetModified();
 }
 
+bool DefaultEnhPage::ConfirmNonLinearOff(CWnd* parent) {
+    COrnMessageDlg question(parent);
+    question.SetButtons(kYesNo);
+    question.SetMessage(kNonLinearOff);
+    return question.DoModal() != IDNO;
+}
+
 void DefaultEnhPage::OnNonLinear() {
     const bool ticked = IsDlgButtonChecked(IDC_NON_LINEAR) != 0;
-    if (m_bNonLinear && !ticked) {
-        COrnMessageDlg question(this);
-        question.SetButtons(kYesNo);
-        question.SetMessage(kNonLinearOff);
-        if (question.DoModal() == IDNO) {
-            CheckDlgButton(IDC_NON_LINEAR, 1);
-            return;
-        }
+    if (m_bNonLinear && !ticked && !ConfirmNonLinearOff(this)) {
+        CheckDlgButton(IDC_NON_LINEAR, 1);
+        return;
     }
     m_bNonLinear = ticked ? 1 : 0;
     if (ticked) {

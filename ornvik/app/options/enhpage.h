@@ -26,6 +26,8 @@ public:
         IDC_ORNMAGIC_LABEL = 5375,
     };
     static constexpr double kMinimumIpZone = 0.01;  // inch
+    // The question before the non-linear compensation is switched off: true on Yes.
+    static bool ConfirmNonLinearOff(CWnd* parent);
 
     DefaultEnhPage() : CSystemOptionsPage(IDD) {}
 

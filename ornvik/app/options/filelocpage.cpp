@@ -83,6 +83,10 @@ CString FileLocPage::VerifyFolder(const CString& path) {
     return AfxCheckFolderPath(path, questions).path;
 }
 
+CString FileLocPage::VerifyStoredFolder(int folder) {
+    return VerifyFolder(AfxGetProfile().GetProfileString(kSection, kRows[folder].key, DefaultFolder(folder).c_str()));
+}
+
 void FileLocPage::DoDataExchange(CDataExchange* pDX) {
     CSystemOptionsPage::DoDataExchange(pDX);
     for (int i = 0; i < kFolders; ++i) DDX_Text(pDX, kRows[i].edit, m_strFolders[i]);
@@ -107,9 +111,7 @@ BOOL FileLocPage::OnInitDialog() {
 
 BOOL FileLocPage::OnSetActive() {
     CSystemOptionsPage::OnSetActive();
-    for (int folder : kShownOrder)
-        m_strFolders[folder] = VerifyFolder(
-            AfxGetProfile().GetProfileString(kSection, kRows[folder].key, DefaultFolder(folder).c_str()));
+    for (int folder : kShownOrder) m_strFolders[folder] = VerifyStoredFolder(folder);
     m_strExtension = AfxGetProfile().GetProfileString(kSection, "Default OrnStat SPC Data Ext", "SPC");
     UpdateData(FALSE);
     ShowExtension(false);

@@ -27,6 +27,8 @@ public:
 
     // The part of the folder that exists (or was created on the operator's word), with a closing '/'.
     CString VerifyFolder(const CString& path);
+    // The stored folder of the setting (the fresh installation's when none is stored), checked so.
+    CString VerifyStoredFolder(int folder);
 
     CString m_strFolders[kFolders];
     CString m_strExtension;

@@ -4,6 +4,7 @@
 #include "ornvik/app/displaymode.h"
 #include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/app/optionquery.h"
+#include "ornvik/app/pimsysoption.h"
 #include "ornvik/app/systemoptionpages.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
@@ -141,7 +142,17 @@ TEST_F(SystemOptionsTest, TheEditLockAndTheEntryEditionKeepTheSheetClosed) {
     EXPECT_EQ(opened, 0);
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "KDM", 0);
     displayMode = DisplayMode::PimoraPlus;
-    Run(-1, IDOK);
+    {
+        // The entry edition opens its own options instead; its folder questions are answered Yes.
+        bool entryOptions = false;
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            if (dynamic_cast<MyDefaultSheet*>(r.window)) ++opened;
+            if (dynamic_cast<PimSysOption*>(r.window)) entryOptions = true;
+            return r.kind == ModalKind::MessageBox ? IDYES : IDCANCEL;
+        });
+        m_frame->OnSystemOptions();
+        EXPECT_TRUE(entryOptions);
+    }
     EXPECT_EQ(opened, 0);
     displayMode = DisplayMode::Full;
     Run(-1, IDOK);
