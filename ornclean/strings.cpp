@@ -1,5 +1,6 @@
 #include "strings.h"
 #include <map>
+#include "framework/gui/docids.h"
 
 namespace ornclean {
 namespace {
@@ -31,6 +32,15 @@ const std::map<UINT, const char*>& Table() {
                 "unstable.\n\nPress <OK> to continue, or <Cancel> to quit."},
         {32781, "Backup Ornvik Alder Registry"},
         {57344, "OrnClean"},
+        // Status-bar prompts and tool-bar captions of the standard commands.
+        {ID_FILE_NEW, "Create a new log\nNew"},
+        {ID_FILE_OPEN, "Open an existing log\nOpen"},
+        {ID_FILE_SAVE, "Save the log\nSave"},
+        {ID_EDIT_CUT, "Cut the selection to the clipboard\nCut"},
+        {ID_EDIT_COPY, "Copy the selection to the clipboard\nCopy"},
+        {ID_EDIT_PASTE, "Insert the clipboard's contents\nPaste"},
+        {ID_FILE_PRINT, "Print the log\nPrint"},
+        {ID_APP_ABOUT, "Show the program's version\nAbout"},
     };
     return table;
 }

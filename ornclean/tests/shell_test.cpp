@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
+#include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/statusbar.h"
 #include "ornclean/resultlog.h"
@@ -54,6 +55,8 @@ TEST_F(CleanShellTest, TheFrameOffersEveryToolInTheMenusOrderAndTheStandardBars)
                                        ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT};
     ASSERT_EQ(m_frame->m_wndToolBar.GetCount(), int(buttons.size()));
     for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(m_frame->m_wndToolBar.GetItemID(int(i)), buttons[i]) << i;
+    // A button without a string would be captioned with its bare number.
+    for (UINT id : buttons) EXPECT_TRUE(id == 0 || AfxHasString(id)) << id;
     m_frame->UpdateCmdUI();
     EXPECT_TRUE(m_frame->m_wndToolBar.IsButtonEnabled(ID_FILE_NEW));
     EXPECT_TRUE(m_frame->m_wndToolBar.IsButtonEnabled(ID_APP_ABOUT));

@@ -21,7 +21,7 @@ const CDialogTemplateRegistration kTemplate(
     {R::IDD,
      "Runout - Cylinder (Datum) / Plane",
      250,
-     214,
+     183,
      {
          {K::GroupBox, -1, "Step 1 - Choose Cylinder", 7, 7, 236, 30},
          {K::Edit, R::IDC_CYLINDER, "", 14, 18, 36, 13, WS_TABSTOP},
