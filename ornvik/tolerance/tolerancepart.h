@@ -47,6 +47,9 @@ public:
 
     void ShowToleranceSheet(ent_tp* record);
 
+    // Command 10630: the geometric tolerancing wizard on the last feature.
+    void OnOrnTolForm();
+
     // Command 452 opens the profile window on the one picked plane, or without a feature; again, it closes.
     void OnFeatureProfiler();
     void CloseProfiler();
