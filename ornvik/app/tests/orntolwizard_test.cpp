@@ -163,6 +163,8 @@ TEST_F(OrnTolWizardTest, ParallelismOfACylinderLeadsThroughTheDatumAndTheLengthA
     std::vector<CString> titles;
     ASSERT_TRUE(Operate([&](COrnTolWizard& w) {
         EXPECT_EQ(Read(Active(w), P::IDC_DESCRIPTION), "OD XY Cylinder");
+        for (int id : {P::IDC_REF_LAST, P::IDC_REF_NUMBER, P::IDC_LAST_LABEL})
+            EXPECT_FALSE(Enabled(Active(w), id)) << "no feature before it, " << id;
         PressButton(Active(w), P::IDC_PARALLELISM);
         ASSERT_EQ(w.GetPageCount(), 3);
         ASSERT_EQ(w.GetActiveIndex(), 1) << "the click goes on to the datum";
