@@ -360,16 +360,6 @@ TEST_F(OrnTolWizardTest, TheLineAngleIsReadInDegreesMinutesAndSecondsWhenTheFeat
     }
 }
 
-// The menu whose title is the text, searched from the menu bar.
-QMenu* FindMenu(QWidget* in, const QString& title) {
-    for (QAction* a : in->actions())
-        if (QMenu* m = a->menu()) {
-            if (a->text() == title) return m;
-            if (QMenu* found = FindMenu(m, title)) return found;
-        }
-    return nullptr;
-}
-
 TEST_F(OrnTolWizardTest, TheOperatorOpensTheWizardFromTheMenuAndWithTheKeyT) {
     Add(kKindPlane, '2', {0, 0, 0}, {0, 0, 1}, true, {{0, 0, 0}, {1, 0, 0.0002}, {0, 1, 0}});
     int opened = 0;

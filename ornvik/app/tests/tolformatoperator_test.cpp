@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include "apptest.h"
+#include "operator.h"
 #include "framework/gui/menu.h"
 #include "ornvik/model/bitflags.h"
 #include "ornvik/model/enttp.h"
@@ -24,15 +25,6 @@ protected:
         autoRunActive = 0;
         systemState.generalFlags.SetWord(m_savedFlags);
         AppTest::TearDown();
-    }
-    // The menu whose title is the text, searched from the menu bar.
-    static QMenu* FindMenu(QWidget* in, const QString& title) {
-        for (QAction* a : in->actions())
-            if (QMenu* m = a->menu()) {
-                if (a->text() == title) return m;
-                if (QMenu* found = FindMenu(m, title)) return found;
-            }
-        return nullptr;
     }
     // The format submenu as it stands once the operator opens it.
     QMenu* OpenFormatMenu() {
