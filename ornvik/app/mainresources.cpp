@@ -167,6 +167,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&Tolerances"},
     {MF_STRING, ID_TOLERANCE, "Tolerance"},
     {MF_STRING, ID_EDIT_TOLERANCE, "Edit Tolerance"},
+    {MF_STRING, CMainWndUpdates::ID_ORNTOL_FORM, "&OrnTol Form Tolerance\tt"},
     {MF_POPUP, 0, "Tolerance &Format"},
     {MF_STRING, ID_FORMAT_BILATERAL, "&Bilateral"},
     {MF_STRING, ID_FORMAT_RFS, "RF&S"},
@@ -267,7 +268,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
 // F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
-// F8 the Report Control Center, w the stylus
+// F8 the Report Control Center, t the tolerancing wizard, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
 // a digit the view presets, Ctrl+H and F7 the display of hits, q the results-only layout, Alt+F2 and Alt+F3
@@ -300,6 +301,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
+    {FVIRTKEY, WORD('T'), WORD(CMainWndUpdates::ID_ORNTOL_FORM)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
     {FVIRTKEY, WORD(VK_ESCAPE), WORD(ID_STOP_AUTORUN)},
     {FVIRTKEY | FALT, WORD('5'), WORD(ID_CREATE_POINT)},

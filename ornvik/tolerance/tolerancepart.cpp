@@ -1,5 +1,7 @@
 #include "ornvik/tolerance/tolerancepart.h"
 #include <memory>
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/measure/measurehost.h"
@@ -7,11 +9,13 @@
 #include "ornvik/model/bitflags.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/tolerance/orntol.h"
+#include "ornvik/tolerance/orntolwizard.h"
 #include "ornvik/tolerance/tolformatdlg.h"
 
 namespace {
@@ -48,6 +52,7 @@ BEGIN_MESSAGE_MAP(CTolerancePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOLERANCE_FORMAT, ID_FORMAT_LMC, OnUpdateToleranceFormat)
     ON_COMMAND(ID_RUNOUT_CYL_PLANE, OnRunoutCommand)
     ON_COMMAND(ID_OOT_NOTIFICATION, OnOotNotification)
+    ON_COMMAND(ID_ORNTOL_FORM, OnOrnTolForm)
 END_MESSAGE_MAP()
 
 CFeatureHost& CTolerancePart::FeatureHost() { return m_host.GetMeasureHost().GetFeatureHost(); }
@@ -239,6 +244,18 @@ void CTolerancePart::OnUpdateToleranceFormat(CCmdUI* pCmdUI) {
 
 void CTolerancePart::ShowToleranceSheet(ent_tp* record) {
     if (record) record->ShowFeatureToleranceSheet(false);
+}
+
+void CTolerancePart::OnOrnTolForm() {
+    constexpr UINT IDS_NO_COMPATIBLE_FEATURES = 1242;
+    CFeatureHost& host = FeatureHost();
+    const ent_tp* last = GetFeature(host, -1, true, false);
+    if (!last || GetTolCharacteristicMask(kRefPcs, last, nullptr).GetWord() == 0) {
+        AfxMessageBox(AfxLoadString(IDS_NO_COMPATIBLE_FEATURES).c_str(), MB_ICONEXCLAMATION);
+        return;
+    }
+    COrnTolWizard wizard(*this, host, m_host.GetFrame());
+    wizard.DoModal();
 }
 
 void CTolerancePart::OnFeatureProfiler() {

@@ -53,6 +53,9 @@ public:
     // Command 40190: the out-of-tolerance flash of the program; the frame keeps it disabled during a run.
     void OnOotNotification();
 
+    // Command 10630: the geometric tolerancing wizard on the last feature.
+    void OnOrnTolForm();
+
     // Command 452 opens the profile window on the one picked plane, or without a feature; again, it closes.
     void OnFeatureProfiler();
     void CloseProfiler();

@@ -1,6 +1,8 @@
 // What an operator does to a window: types into a field, presses a button by its caption, reads a text.
 #pragma once
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 #include "framework/gui/menu.h"
 #include "framework/gui/wnd.h"
@@ -40,4 +42,14 @@ inline UINT MenuCommandByText(const CMenu* menu, const char* caption) {
         if (text == caption) return menu->GetMenuItemID(n);
     }
     return 0;
+}
+
+// The menu whose title is the text, searched from the menu bar (or any menu) down.
+inline QMenu* FindMenu(QWidget* in, const QString& title) {
+    for (QAction* a : in->actions())
+        if (QMenu* m = a->menu()) {
+            if (a->text() == title) return m;
+            if (QMenu* found = FindMenu(m, title)) return found;
+        }
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include "apptest.h"
+#include "operator.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/model/bitflags.h"
