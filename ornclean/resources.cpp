@@ -80,6 +80,12 @@ const CDialogTemplateRegistration kConfirm({IDD_CONFIRM, "Reset Registry", 240, 
     {K::PushButton, IDCANCEL, "Cancel", 126, 88, 50, 14},
 }});
 
+const CDialogTemplateRegistration kInterface({IDD_INTERFACE, "CMM Interface", 230, 72, {
+    {K::GroupBox, -1, "Select an Interface", 8, 6, 214, 36},
+    {K::ComboBox, int(IDC_INTERFACE_LIST), "", 16, 20, 198, 120, CBS_DROPDOWNLIST},
+    {K::DefPushButton, IDOK, "OK", 90, 50, 50, 14},
+}});
+
 const CDialogTemplateRegistration kAbout({IDD_ABOUTBOX, "About OrnClean", 230, 64, {
     {K::Picture, -1, "", 10, 10, 20, 20},
     {K::LText, -1, "OrnClean Version 6.6.20.6", 40, 10, 180, 10},
