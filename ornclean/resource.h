@@ -8,6 +8,7 @@ constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_CONFIRM = 130;
 constexpr UINT IDD_INTERFACE = 134;
+constexpr UINT IDD_DRO_TEST = 135;
 
 // Registry Tools.
 constexpr UINT ID_REBUILD_REGISTRY = 102;
@@ -33,5 +34,7 @@ constexpr UINT IDC_CONFIRM_TEXT = 1000;
 constexpr UINT IDC_SUPPORTED_VERSIONS = 1001;
 // The interface dialog's list.
 constexpr UINT IDC_INTERFACE_LIST = 1002;
+// The table control on the table-control test.
+constexpr UINT IDC_STAGERA = 1034;
 
 }  // namespace ornclean
