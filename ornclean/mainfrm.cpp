@@ -1,10 +1,15 @@
 #include "mainfrm.h"
+#include "drotestdlg.h"
 #include "framework/core/trace.h"
 #include "resource.h"
 
 namespace ornclean {
 
 IMPLEMENT_DYNCREATE(CMainFrame, CSingleDocFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CSingleDocFrame)
+    ON_COMMAND(ID_TEST_STAGERA, OnTestStagera)
+END_MESSAGE_MAP()
 
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -23,6 +28,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     }
     return 0;
+}
+
+void CMainFrame::OnTestStagera() {
+    CDroTestDlg dlg;
+    dlg.DoModal();
 }
 
 }  // namespace ornclean

@@ -15,6 +15,9 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void PostNcDestroy() override { delete this; }
+    void OnTestStagera();
+
+    DECLARE_MESSAGE_MAP()
 };
 
 }  // namespace ornclean

@@ -36,12 +36,17 @@ protected:
     void OnRestoreFastStart();
     void OnRebuildToolBars();
     void OnUpdateBackupRegistry(CCmdUI* pCmdUI);
+    void OnRegisterInterface();
+    void OnUnregisterInterface();
+    void OnResetInterface();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The export of the profiles' sections (none: every section of every profile under the root).
     void BackupSettings(UINT nCommand, const char* section, const CString& successLine);
+    // The interface dialog for registering or unregistering, and its outcome in the log.
+    void ChooseInterface(BOOL bUnregister);
     // The repaint each tool ends with.
     void Repaint() { Invalidate(TRUE); }
 

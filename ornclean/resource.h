@@ -7,6 +7,8 @@ namespace ornclean {
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_CONFIRM = 130;
+constexpr UINT IDD_INTERFACE = 134;
+constexpr UINT IDD_DRO_TEST = 135;
 
 // Registry Tools.
 constexpr UINT ID_REBUILD_REGISTRY = 102;
@@ -30,5 +32,9 @@ constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 // The text areas of the confirmation box and the about box.
 constexpr UINT IDC_CONFIRM_TEXT = 1000;
 constexpr UINT IDC_SUPPORTED_VERSIONS = 1001;
+// The interface dialog's list.
+constexpr UINT IDC_INTERFACE_LIST = 1002;
+// The table control on the table-control test.
+constexpr UINT IDC_STAGERA = 1034;
 
 }  // namespace ornclean

@@ -6,6 +6,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/standardkeys.h"
 #include "framework/gui/toolbar.h"
+#include "interfacedlg.h"
 #include "resource.h"
 
 namespace ornclean {
@@ -78,6 +79,18 @@ const CDialogTemplateRegistration kConfirm({IDD_CONFIRM, "Reset Registry", 240, 
     {K::LText, int(IDC_CONFIRM_TEXT), "", 10, 10, 220, 70},
     {K::DefPushButton, IDOK, "OK", 64, 88, 50, 14},
     {K::PushButton, IDCANCEL, "Cancel", 126, 88, 50, 14},
+}});
+
+const CDialogTemplateRegistration kInterface({IDD_INTERFACE, "CMM Interface", 230, 72, {
+    {K::GroupBox, -1, "Select an Interface", 8, 6, 214, 36},
+    {K::ComboBox, int(IDC_INTERFACE_LIST), "", 16, 20, 198, 120, CBS_DROPDOWNLIST},
+    {K::DefPushButton, IDOK, "OK", 90, 50, 50, 14},
+}});
+
+const CDialogTemplateRegistration kDroTest({IDD_DRO_TEST, "DRO Test", 280, 100, {
+    {K::DefPushButton, IDOK, "OK", 222, 8, 50, 14},
+    {K::PushButton, IDCANCEL, "Cancel", 222, 26, 50, 14},
+    {K::OleControl, int(IDC_STAGERA), kTableControlClassId, 0, 62, 280, 38},
 }});
 
 const CDialogTemplateRegistration kAbout({IDD_ABOUTBOX, "About OrnClean", 230, 64, {

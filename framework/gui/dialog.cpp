@@ -39,7 +39,35 @@ BOOL CDialog::CreateDialogWindow(QWidget* parent, bool asChild) {
     AttachOwned(w, 0);
     m_bEnded = false;
     m_nModalResult = -1;
+    if (tpl && !CreateHostedControls(*tpl)) {
+        DestroyWindow();
+        return FALSE;
+    }
     return TRUE;
+}
+
+namespace {
+// A hosted control of a dialog template, deleted with the dialog.
+class CTemplateControl : public CWnd {
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+}  // namespace
+
+bool CDialog::CreateHostedControls(const CDialogTemplate& tpl) {
+    for (const CDialogItem& item : tpl.items) {
+        if (item.kind != DlgItemKind::OleControl) continue;
+        auto* control = new CTemplateControl;
+        const CRect r = AfxMapDialogRect(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy));
+        if (!control->CreateControl(item.text, nullptr, item.hidden ? item.style : item.style | WS_VISIBLE, r, this,
+                                    UINT(item.id))) {
+            TRACE("dialog %u: %s\n", m_nIDTemplate, control->GetControlErrorText().c_str());
+            delete control;
+            return false;
+        }
+        if (item.style & WS_DISABLED) control->EnableWindow(FALSE);
+    }
+    return true;
 }
 
 void CDialog::InitDialog() {

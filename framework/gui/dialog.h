@@ -5,6 +5,7 @@
 #include "wnd.h"
 
 class CMenu;
+struct CDialogTemplate;
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -54,6 +55,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The template's hosted controls; false when one cannot be created.
+    bool CreateHostedControls(const CDialogTemplate& tpl);
+
     int m_nModalResult = -1;
     bool m_bEnded = false;
     CMenu* m_pMenu = nullptr;

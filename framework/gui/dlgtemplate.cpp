@@ -121,6 +121,7 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
         return p;
     }
     case DlgItemKind::Tab: return new QTabBar(parent);
+    case DlgItemKind::OleControl: break;
     }
     return new QWidget(parent);
 }
@@ -151,6 +152,8 @@ void AfxBuildDialogControls(QWidget* dialog, const CDialogTemplate& tpl) {
     if (tpl.caption && *tpl.caption) dialog->setWindowTitle(ToQt(tpl.caption));
     QButtonGroup* radioGroup = nullptr;
     for (const CDialogItem& item : tpl.items) {
+        // Hosted controls need the dialog's window object: the dialog creates them.
+        if (item.kind == DlgItemKind::OleControl) continue;
         if ((item.style & WS_GROUP) || item.kind != DlgItemKind::RadioButton) radioGroup = nullptr;
         QWidget* w = AfxCreateControlWidget(item.kind, item.text, item.style, dialog);
         if (item.id != -1 && item.id != 0) w->setObjectName(QString::number(item.id));

@@ -13,7 +13,9 @@ enum class DlgItemKind : BYTE {
     PushButton, DefPushButton, CheckBox, RadioButton, GroupBox,
     ComboBox,               // CBS_DROPDOWN editable, CBS_DROPDOWNLIST not; CBS_SORT
     ListBox,                // LBS_SORT, LBS_MULTIPLESEL, LBS_EXTENDEDSEL
-    ListView, TreeView, Slider, Progress, Tab
+    ListView, TreeView, Slider, Progress, Tab,
+    // A hosted control: the text is its class identifier. A dialog that cannot create it is not created.
+    OleControl
 };
 
 // WS_GROUP starts a group of radio buttons; WS_DISABLED disables the control.

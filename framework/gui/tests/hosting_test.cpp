@@ -6,6 +6,9 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
+#include "framework/gui/dialog.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/modal.h"
 #include "framework/gui/dispatchcall.h"
 #include "framework/gui/olecontrol.h"
 #include "framework/gui/winapp.h"
@@ -216,4 +219,39 @@ TEST_F(HostingTest, AHostedControlsOwnWindowIsDestroyedOnceHoweverItsHostLetsItG
     create(wrapper);
     host.DestroyWindow();
     EXPECT_EQ(host.m_destroyed, std::vector<LONG>{1});
+}
+
+namespace {
+constexpr UINT IDD_HOSTING = 9611;
+const CDialogTemplateRegistration kHostingDialog({IDD_HOSTING, "hosting", 160, 80, {
+    {DlgItemKind::DefPushButton, IDOK, "OK", 10, 10, 50, 14},
+    {DlgItemKind::OleControl, int(IDC_TEST), kTestClass, 10, 40, 140, 30},
+}});
+}  // namespace
+
+TEST_F(HostingTest, ADialogTemplateHostsItsControlOrTheDialogIsNotCreated) {
+    int shown = 0;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        ++shown;
+        CWnd* item = r.window->GetDlgItem(IDC_TEST);
+        EXPECT_NE(item, nullptr);
+        if (!item) return IDCANCEL;
+        EXPECT_TRUE(item->GetControlSite() && item->GetControlSite()->HasControl());
+        EXPECT_EQ(item->GetSafeHwnd()->parentWidget(), r.window->GetSafeHwnd());
+        EXPECT_TRUE(item->GetSafeHwnd()->isVisibleTo(r.window->GetSafeHwnd()));
+        const CRect place = AfxMapDialogRect(CRect(10, 40, 150, 70));
+        EXPECT_EQ(item->GetSafeHwnd()->geometry(), QRect(place.left, place.top, place.Width(), place.Height()));
+        EXPECT_EQ(qobject_cast<QLabel*>(item->GetSafeHwnd())->text(), "test control");
+        return IDOK;
+    });
+    CDialog unregistered(IDD_HOSTING);
+    EXPECT_EQ(unregistered.DoModal(), -1);
+    EXPECT_EQ(shown, 0);
+    Register();
+    for (int run = 0; run < 2; ++run) {
+        CDialog dialog(IDD_HOSTING);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_FALSE(dialog.IsWindow());
+    }
+    EXPECT_EQ(shown, 2);
 }
