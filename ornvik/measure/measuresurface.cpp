@@ -60,7 +60,6 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         systemState.approachDir1 = ProjectionCodeOfVector(normal);
         m_host.Repaint();
         ClearHits();
-        if (m_session.command == ID_VECTOR_IJK_SCAN) m_session.command = ID_VECTOR_POINT_DCC_HIT;
         return 0;
     }
     const char dir = systemState.approachDir1;
