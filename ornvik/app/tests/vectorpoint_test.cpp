@@ -151,4 +151,17 @@ TEST_F(VectorPointWindowTest, CancelHidesTheDialogAndDropsTheCommand) {
     EXPECT_TRUE(dlg->IsWindowVisible());
 }
 
+TEST_F(VectorPointWindowTest, ClearEmptiesTheStepsAndZeroesTheirSettings) {
+    AfxGetProfile().WriteProfileDouble(kSystem, "Vec Point X Step", 0.5);
+    AfxGetProfile().WriteProfileDouble(kSystem, "Vec Point Z Step", -0.25);
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(std::atof(Read(dlg, 5329).c_str()), 0.5);
+    EXPECT_EQ(std::atof(Read(dlg, 5331).c_str()), -0.25);
+    EXPECT_TRUE(PressCaption(dlg, "&Clear"));
+    for (int id : {5329, 5330, 5331}) EXPECT_TRUE(Read(dlg, id).IsEmpty()) << id;
+    for (const char* key : {"Vec Point X Step", "Vec Point Y Step", "Vec Point Z Step"})
+        EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, key, 1.0), 0.0) << key;
+}
+
 }  // namespace
