@@ -89,6 +89,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_FOUR_POINT_INTERSECT, "4 Point Intersect\t."},
     {MF_STRING, ID_SLOT_WEB, "Slot / Web\t,"},
     {MF_STRING, ID_OVAL_SLOT, "Oval Slot\t<"},
+    {MF_STRING, ID_VECTOR_POINT, "&Vector Point"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, CMainWndUnits::ID_INCH_METRIC, "Inch / Metric Toggle\tShift+E"},
     {MF_STRING, CMainWndUnits::ID_CARTESIAN_POLAR, "Cartesian / Polar Toggle\te"},

@@ -306,6 +306,17 @@ void CMeasurePart::OnVectorPoint() {
     if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && m_host.SupportsAutoDirection())
         OnAutoDirection();
     ClearHits(Features());
+    if (m_pVectorDialog && m_pVectorDialog->Finished()) m_pVectorDialog.reset();
+    if (!m_pVectorDialog) {
+        m_pVectorDialog = std::make_unique<CVectorDccPoint>(m_host, m_measuring, m_host.Frame());
+        m_pVectorDialog->Create(CVectorDccPoint::IDD, m_host.Frame());
+    }
+    m_pVectorDialog->LoadScanSettings();
+    m_pVectorDialog->ApplyMode();
+    m_pVectorDialog->LoadSteps();
+    m_pVectorDialog->ShowWindow(SW_SHOWNOACTIVATE);
+    m_pVectorDialog->UpdateData(FALSE);
+    m_pVectorDialog->SetFocus();
 }
 
 void CMeasurePart::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
@@ -315,13 +326,14 @@ void CMeasurePart::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
                    !flags.TestBits(CMMflags::FileLock) && stylus && stylus->qualType == kQualBall);
 }
 
-// ---- The roles whose subsystems are not built yet. Each answers that it is not available, so the
-// measuring code starts none of their commands and greys their menu commands; the members below are then
-// never called with one of those commands current, and their queries answer that nothing of theirs is open.
+bool CMeasurePart::VectorPointsAvailable() const { return true; }
 
-bool CMeasurePart::VectorPointsAvailable() const { return false; }
-void CMeasurePart::CloseVectorPointWindows() {}
-bool CMeasurePart::HasVectorPointDialog() const { return false; }
+void CMeasurePart::CloseVectorPointWindows() {
+    if (m_pVectorDialog && m_pVectorDialog->IsWindow()) m_pVectorDialog->DestroyWindow();
+    m_pVectorDialog.reset();
+}
+
+bool CMeasurePart::HasVectorPointDialog() const { return m_pVectorDialog && !m_pVectorDialog->Finished(); }
 
 void CMeasurePart::GetNominalVector(double* out) const {
     for (int axis = 0; axis < 3; ++axis) out[axis] = m_dNominalVector[axis];
@@ -330,6 +342,10 @@ void CMeasurePart::GetNominalVector(double* out) const {
 void CMeasurePart::SetNominalVector(const double* v) {
     for (int axis = 0; axis < 3; ++axis) m_dNominalVector[axis] = v[axis];
 }
+
+// ---- The roles whose subsystems are not built yet. Each answers that it is not available, so the
+// measuring code starts none of their commands and greys their menu commands; the members below are then
+// never called with one of those commands current, and their queries answer that nothing of theirs is open.
 
 bool CMeasurePart::GetDriveTeachPoints(double*, double*) const { return false; }
 void CMeasurePart::SetDriveExpectedTarget(const double*) {}

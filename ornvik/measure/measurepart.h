@@ -4,11 +4,13 @@
 // and the recipes beside it). The rest of the program is reached through the part's host.
 #pragma once
 #include <functional>
+#include <memory>
 #include "framework/gui/cmdtarget.h"
 #include "hitentry.h"
 #include "measureparthost.h"
 #include "measuring.h"
 #include "probesound.h"
+#include "vectordccpoint.h"
 
 class CCmdUI;
 class CTablePoint;
@@ -21,6 +23,7 @@ public:
 
     CMeasurePartHost& Host() const { return m_host; }
     CMeasuring& Measuring() { return m_measuring; }
+    CVectorDccPoint* VectorPointDialog() const { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
     CHitEntry& HitEntry() { return m_hitEntry; }
     CProbeSound& ProbeSound() { return m_probeSound; }
 
@@ -73,7 +76,7 @@ public:
     bool IsAutoFeatureMode() const;
     bool CaptureEditPoint(double x, double y, double z, double r, int type);
 
-    // Vector points: the dialog and its drive are not built; the nominal vector is kept all the same.
+    // Vector points: the set-up dialog; its positioning drive is not built.
     bool VectorPointsAvailable() const;
     void CloseVectorPointWindows();
     bool HasVectorPointDialog() const;
@@ -147,4 +150,5 @@ private:
     CMeasuring m_measuring;
     CHitEntry m_hitEntry;
     PointHook m_pointHook;
+    std::unique_ptr<CVectorDccPoint> m_pVectorDialog;
 };

@@ -15,6 +15,7 @@
 #include "measuring.h"
 #include "planefit.h"
 #include "probecompsel.h"
+#include "vectordccpoint.h"
 
 namespace {
 // The axis plane character and the pierce point of an axis (two points, current system) through the
@@ -56,9 +57,9 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     if (method == 'E') {
         m_host.SetNominalVector(normal);
         m_session.requiredHits = 1;
+        systemState.approachDir1 = ProjectionCodeOfVector(normal);
         m_host.Repaint();
         ClearHits();
-        if (m_session.command == ID_VECTOR_IJK_SCAN) m_session.command = ID_VECTOR_POINT_DCC_HIT;
         return 0;
     }
     const char dir = systemState.approachDir1;

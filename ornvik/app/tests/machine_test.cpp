@@ -435,7 +435,7 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
     Command(ID_AUTO_DIRECTION);
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
 
-    // The vector point, not built, says so and leaves sensing alone.
+    // The vector point switches sensing on where the controller has it, and opens its dialog.
     SetTableValue(kTableInterfaceType, 101);
     std::vector<CString> messages;
     CModalResponderScope answer([&](CModalRequest& r) {
@@ -443,8 +443,9 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
         return INT_PTR(IDOK);
     });
     Command(ID_VECTOR_POINT);
-    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
-    EXPECT_EQ(messages, std::vector<CString>{AfxLoadString(kIdsVectorPointsNotAvailable)});
+    EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(m_frame->Measure().HasVectorPointDialog());
 }
 
 TEST_F(MachineTest, RecoverRefSphereStartsItsMeasurementOnOk) {

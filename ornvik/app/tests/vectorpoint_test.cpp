@@ -1,0 +1,167 @@
+// The vector-point dialog on the main window, driven as an operator drives it, against the fake controls:
+// its modes without the positioning drive, its settings and its refusals.
+#include <cstdlib>
+#include <vector>
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/modal.h"
+#include "ornvik/measure/vectordccpoint.h"
+#include "measurewindowtest.h"
+
+namespace {
+constexpr const char* kSystem = "SYSTEM SETTINGS";
+
+class VectorPointWindowTest : public MeasureWindowTest {
+protected:
+    void TearDown() override {
+        systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        m_frame->dccSetting = 0;
+        m_frame->Settings().m_bDcc = 0;
+        MeasureWindowTest::TearDown();
+    }
+    CVectorDccPoint* Open() {
+        FromMenu("&Vector Point");
+        return m_frame->Measure().VectorPointDialog();
+    }
+    bool Shown(CWnd* dlg, int id) { return dlg->GetDlgItem(id) && dlg->GetDlgItem(id)->IsWindowVisible(); }
+    // A ball centre on the top face z = 1, probed downwards.
+    void TopHit(double x, double y) {
+        const double p[3] = {x, y, 1.0 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
+        FirePoint(p, down);
+    }
+    ent_tp* LastVectorPoint() const {
+        ent_tp* p = LastOfKind(kKindPoint);
+        return p && p->method == 'E' ? p : nullptr;
+    }
+};
+
+TEST_F(VectorPointWindowTest, WithoutDccNoDataHidesTheSearchFieldsAndMeasuresDirectionThenPointByHand) {
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+    for (int id : {5673, 903, 5665, 247, 248, 28, 242}) EXPECT_FALSE(Shown(dlg, id)) << id;
+    EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kNoData);
+
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_FALSE(m_frame->Measure().HasVectorPointDialog()) << "each hit now makes another vector point";
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_IJK_SCAN);
+    EXPECT_EQ(m_frame->session.requiredHits, 3);
+    TopHit(0, 0), TopHit(2, 0), TopHit(0, 2);
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    EXPECT_EQ(systemState.approachDir1, '2');
+    EXPECT_EQ(LastVectorPoint(), nullptr);
+
+    TopHit(1, 1);
+    ent_tp* point = LastVectorPoint();
+    ASSERT_NE(point, nullptr);
+    EXPECT_NEAR(point->block.point.point[2], 1.0, 1e-9);
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_IJK_SCAN) << "the direction of the next point is measured again";
+}
+
+TEST_F(VectorPointWindowTest, TheEnteredDirectionArmsOneHitPerPointAndAZeroDirectionArmsNothing) {
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "IJK"));
+    for (int id : {249, 250, 251}) Type(dlg, id, "0");
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(67));
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_TRUE(m_frame->Measure().HasVectorPointDialog());
+
+    Type(dlg, 249, "-2");
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    EXPECT_EQ(systemState.approachDir1, '6') << "probed against the -X normal";
+    double nominal[3];
+    m_frame->Measure().GetNominalVector(nominal);
+    EXPECT_NEAR(nominal[0], -1.0, 1e-12);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point I", 0.0), -2.0) << "kept as entered";
+    EXPECT_EQ(AfxGetProfile().GetProfileInt(kSystem, "Vec Point Mode", 0), CVectorDccPoint::kIjk);
+
+    // Reopened, the dialog comes back in the mode last used, with the direction as entered.
+    dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kIjk);
+    EXPECT_EQ(std::atof(Read(dlg, 249).c_str()), -2.0);
+}
+
+TEST_F(VectorPointWindowTest, TheSettingsAreKeptInInchesAndBadEntriesAreRefusedByName) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "IJK"));
+    Type(dlg, 5673, "3.81");
+    Type(dlg, 267, "0.0254");
+    EXPECT_EQ(std::atof(Read(dlg, 268).c_str()), -0.0254) << "the lower tolerance follows the upper";
+
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        said.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    Type(dlg, 268, "1,5");
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].Find("Lower Tol"), -1) << said[0];
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", -1.0), -1.0) << "nothing saved";
+
+    Type(dlg, 268, "-0.0254");
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_NEAR(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", 0.0), 0.15, 1e-12);
+    EXPECT_NEAR(AfxGetProfile().GetProfileDouble(kSystem, "Vpt High", 0.0), 0.001, 1e-12);
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+}
+
+TEST_F(VectorPointWindowTest, WithDccTheSearchDiameterIsCheckedAndTheModesNeedingTheDriveAreRefused) {
+    m_frame->dccSetting = 1;
+    m_frame->Settings().m_bDcc = 1;
+    AfxGetProfile().WriteProfileDouble("DCC Settings", "Vpt Scan D", 0.6);
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(Shown(dlg, 248));
+    for (int id : {240, 242, 243, 244}) EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kIjk) << "the one mode that needs no drive";
+
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        said.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    // A search diameter out of its range counts in every mode but those that know the target's position.
+    EXPECT_EQ(Read(dlg, 248).Left(3), "0.6");
+    Type(dlg, 5673, "0.2");
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_EQ(said, std::vector<CString>{AfxLoadString(54)});
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point SO", -1.0), -1.0) << "nothing saved";
+}
+
+TEST_F(VectorPointWindowTest, CancelHidesTheDialogAndDropsTheCommand) {
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    m_frame->session.command = ID_VECTOR_POINT_ENTERED;
+    EXPECT_TRUE(PressCaption(dlg, "Cancel"));
+    EXPECT_FALSE(dlg->IsWindowVisible());
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_EQ(m_frame->Measure().VectorPointDialog(), dlg) << "kept for the next opening";
+    EXPECT_EQ(Open(), dlg);
+    EXPECT_TRUE(dlg->IsWindowVisible());
+}
+
+TEST_F(VectorPointWindowTest, ClearEmptiesTheStepsAndZeroesTheirSettings) {
+    AfxGetProfile().WriteProfileDouble(kSystem, "Vec Point X Step", 0.5);
+    AfxGetProfile().WriteProfileDouble(kSystem, "Vec Point Z Step", -0.25);
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(std::atof(Read(dlg, 5329).c_str()), 0.5);
+    EXPECT_EQ(std::atof(Read(dlg, 5331).c_str()), -0.25);
+    EXPECT_TRUE(PressCaption(dlg, "&Clear"));
+    for (int id : {5329, 5330, 5331}) EXPECT_TRUE(Read(dlg, id).IsEmpty()) << id;
+    for (const char* key : {"Vec Point X Step", "Vec Point Y Step", "Vec Point Z Step"})
+        EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, key, 1.0), 0.0) << key;
+}
+
+}  // namespace

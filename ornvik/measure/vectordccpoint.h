@@ -1,0 +1,68 @@
+// "ORN-Plus© ~ Setup ~ Vector Point Defaults": the vector-point set-up and measurement dialog, and the
+// probing code it hands the point and plane routines. The modes that need the positioning drive or the
+// file import are offered disabled until those are built.
+#pragma once
+#include "ornvik/ui/cdialogdefault.h"
+
+class CMeasureHost;
+class CMeasuring;
+
+// The probing code for a vector point whose nominal direction (machine coordinates) is normal: the axis of
+// the largest component in the current part system, the probe travelling against the normal along it.
+char ProjectionCodeOfVector(const double* normal);
+
+class CVectorDccPoint : public CDialogDefault {
+public:
+    static constexpr UINT IDD = 720;
+    enum Mode { kNoData = 240, kIjk = 241, kXyz = 242, kIjkXyz = 243, kImport = 244 };
+
+    CVectorDccPoint(CMeasureHost& host, CMeasuring& measuring, CWnd* pParent);
+
+    void LoadScanSettings();
+    bool SaveScanSettings();
+    void LoadTarget();
+    void LoadSteps();
+    void ApplyMode();
+    // The hits of the armed command made this dialog's vector point; the owner drops it.
+    bool Finished() const { return m_bFinished; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnModeButton(UINT nID);
+    void OnMethodButton(UINT nID);
+    void OnUpperTolChange();
+    void OnClear();
+
+    int m_nMode = kNoData;
+    int m_nMethod = 246;
+    int m_nHits = 0;
+    int m_nStepCount = 0;
+    double m_dStandOff = 0.15;
+    double m_dScanDiameter = 0.0;
+    double m_dProbeDeviation = 0.0;
+    double m_dUpperLimit = 0.0, m_dLowerLimit = 0.0;
+    double m_dI = 0.0, m_dJ = 0.0, m_dK = 0.0;
+    double m_dUnitVector[3] = {0.0, 0.0, 0.0};
+    CString m_strX, m_strY, m_strZ;
+    CString m_strStepX, m_strStepY, m_strStepZ;
+    CString m_strUpperTol, m_strLowerTol;
+    CString m_strMethodCaption;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    double UnitFactor() const;
+    int Decimals() const;
+    CString Shown(double inches) const;
+    static bool ModeBuilt(int mode, bool dcc);
+    // False, after a message naming the field, when text holds something other than a number.
+    bool ReadLength(const CString& text, const char* field, double& out);
+    void Arm(int command, int hits);
+
+    CMeasureHost& m_host;
+    CMeasuring& m_measuring;
+    bool m_bFinished = false;
+};
