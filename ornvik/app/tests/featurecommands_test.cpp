@@ -14,6 +14,7 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/propertysheet.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/construct/genselector.h"
@@ -667,6 +668,41 @@ TEST_F(FeatureCommandsTest, TheToleranceOfAChosenFeatureIsEditedWithTolerancingO
     EXPECT_EQ(sheets, 1);
     EXPECT_EQ(tolerancingInSheet, 1);
     EXPECT_EQ(systemState.tolerancingOn, 0) << "restored";
+}
+
+TEST_F(FeatureCommandsTest, EditToleranceOpensTheCylinderPageThatStoresWhatIsTyped) {
+    const double start[3] = {0, 0, 0}, end[3] = {0, 0, 1};
+    CylinderParams p;
+    p.axisStart = p.location = start;
+    p.axisEnd = end;
+    p.radius = 0.5;
+    p.sizeMode = '6';
+    p.plane = '2';
+    ent_tp* last = Add(NewCylinderFeature(*m_frame, p));
+    ASSERT_NE(last, nullptr);
+    last->flags.SetBits(Bitflags::Bilateral, true);
+    CString title, label;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* entry = dynamic_cast<CDataEntry*>(r.window)) {
+                PressButton(entry, IDOK);
+                return IDOK;
+            }
+            auto* sheet = dynamic_cast<CPropertySheet*>(r.window);
+            EXPECT_NE(sheet, nullptr) << r.Describe();
+            if (!sheet) return IDCANCEL;
+            CPropertyPage* page = sheet->GetActivePage();
+            title = page->GetCaption();
+            page->GetDlgItemText(5442, label);
+            page->SetDlgItemText(5465, "1");
+            PressButton(sheet, IDOK);
+            return IDOK;
+        });
+        FromMenu("Edit Tolerance");
+    }
+    EXPECT_EQ(title, CString("BiLateral Tolerance ~ Cylinder"));
+    EXPECT_EQ(label, CString("OD"));
+    EXPECT_NEAR(last->GetTolNominal(ent_tp::ToleranceRow('R')), 1.0, 1e-12);
 }
 
 TEST_F(FeatureCommandsTest, TheConeDropTestWithoutAGeometricFeatureDoesNothing) {
