@@ -15,6 +15,7 @@
 #include "ornvik/tolerance/default3dbilatpage.h"
 #include "ornvik/tolerance/defaultconebilatpage.h"
 #include "ornvik/tolerance/defaultcylbilatpage.h"
+#include "ornvik/tolerance/defaultplanebilatpage.h"
 #include "ornvik/tolerance/defaultbilatpage.h"
 #include "ornvik/tolerance/defaultlinebilatpage.h"
 #include "ornvik/tolerance/defaultorntolpage.h"
@@ -509,5 +510,34 @@ TEST_F(TolPageWindowTest, ACylinderAndAConeStoreOnLeavingTheirPagesAndTheArrowKe
     EXPECT_NEAR(Stored(cylinder, 'R').nominal, 1.0, 1e-12);
     EXPECT_NEAR(Stored(cylinder, 'R').plus, 0.05, 1e-12);
     EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Bilateral));
+}
+TEST_F(TolPageWindowTest, APierceAxisClickRelabelsThePlanePageAndOkStoresUnderTheNewAxis) {
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.plane = '5';
+    plane.axisCode = '4';
+    Place(plane, 1.0, 2.0, 3.0);
+    DefaultPlaneBiLatPage page;
+    page.SetFeature(&plane);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("X"));
+        auto* x = qobject_cast<QRadioButton*>(page.GetDlgItem(DefaultPlaneBiLatPage::IDC_X_AXIS)->GetSafeHwnd());
+        EXPECT_TRUE(x && x->isChecked());
+        EXPECT_TRUE(Shown(page, 1000));
+        EXPECT_EQ(page.GetDlgItem(1001), nullptr);
+        Click(page, DefaultPlaneBiLatPage::IDC_Y_AXIS);
+        EXPECT_EQ(plane.axisCode, '9');
+        EXPECT_EQ(Text(page, 5303), CString("Y"));
+        EXPECT_EQ(Text(page, 5306), CString("Az/x"));
+        Type(page, 5457, "2");
+        QLineEdit* last = Edit(page, 5466);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5457));
+        EXPECT_FALSE(Stored(plane, 'Y').present);
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(plane, 'Y').nominal, 2.0, 1e-12);
+    EXPECT_FALSE(Stored(plane, 'X').present);
 }
 }  // namespace
