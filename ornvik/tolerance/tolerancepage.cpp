@@ -195,10 +195,11 @@ std::vector<int> CTolerancePage::StoreOrder() const {
     return order;
 }
 
-void CTolerancePage::SetBilateralFormat() {
+void CTolerancePage::SetBilateralFormat(bool system) {
     const DWORD others = Bitflags::RFS | Bitflags::LMC | Bitflags::MMC;
     m_pFeature->flags.SetBits(others, false);
     m_pFeature->flags.SetBits(Bitflags::Bilateral, true);
+    if (!system) return;
     systemState.generalFlags.SetBits(others, false);
     systemState.generalFlags.SetBits(Bitflags::Bilateral, true);
 }
@@ -228,7 +229,7 @@ void CTolerancePage::EnablePresetButtons(BOOL enable) {
 
 void CTolerancePage::ShowLimitButtons() {
     for (int i = 0; i < RowCount(); ++i)
-        if (CWnd* b = kRowIds[i].limits ? GetDlgItem(kRowIds[i].limits) : nullptr)
+        if (CWnd* b = RowIds(i).limits ? GetDlgItem(RowIds(i).limits) : nullptr)
             b->ShowWindow(m_rows[i].hideLimits ? SW_HIDE : SW_SHOW);
 }
 
@@ -245,9 +246,9 @@ void CTolerancePage::UnregisterHotKeys() {
 void CTolerancePage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Text(pDX, kNumber, m_strNumber);
-    DDX_Text(pDX, kDescription, m_strDescription);
+    DDX_Text(pDX, DescriptionId(), m_strDescription);
     for (int i = 0; i < RowCount(); ++i) {
-        const TolRowIds& ids = kRowIds[i];
+        const TolRowIds& ids = RowIds(i);
         TolRowText& r = m_rows[i];
         DDX_Text(pDX, ids.label, r.label);
         DDX_Text(pDX, ids.actual, r.actual);
@@ -364,6 +365,8 @@ LRESULT CTolerancePage::OnHotKey(WPARAM id, LPARAM lParam) {
 
 bool CTolerancePage::OnPageCommand(int, int) { return false; }
 
+int CTolerancePage::DescriptionId() const { return kDescription; }
+
 BOOL CTolerancePage::OnCommand(WPARAM wParam, LPARAM lParam) {
     int id = LOWORD(wParam);
     int code = HIWORD(wParam);
@@ -373,7 +376,7 @@ BOOL CTolerancePage::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     for (int i = 0; i < RowCount(); ++i) {
-        const TolRowIds& ids = kRowIds[i];
+        const TolRowIds& ids = RowIds(i);
         if (code == BN_CLICKED && id == ids.limits) {
             OnProcessLimits(i);
             return TRUE;

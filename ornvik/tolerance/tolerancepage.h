@@ -62,6 +62,7 @@ public:
     static constexpr int kHotKeyUp = 43690;
     static constexpr int kHotKeyDown = 43691;
     static constexpr UINT kClearQuestion = 134;
+    static constexpr int kMaxRows = 7;
 
     CTolerancePage(UINT nIDTemplate, const TolPageFlags& flags);
 
@@ -82,6 +83,8 @@ public:
     const TolPageFlags& Flags() const { return m_flags; }
     // The controls of row 0, 1, 2 in the frame's layout.
     static const TolRowIds kRowIds[3];
+    // The controls of a row on this page.
+    virtual const TolRowIds& RowIds(int row) const { return kRowIds[row]; }
 
     ent_tp* m_pFeature = nullptr;
     int m_nPrecision = 1;
@@ -89,7 +92,7 @@ public:
     bool m_bPolar = false;
     CString m_strNumber;
     CString m_strDescription;
-    TolRowText m_rows[3];
+    TolRowText m_rows[kMaxRows];
 
 protected:
     // The rows of the feature's layout, at most three; false when the feature has no layout here.
@@ -101,6 +104,7 @@ protected:
     // Rows stored in this order.
     virtual std::vector<int> StoreOrder() const;
     virtual int RowCount() const = 0;
+    virtual int DescriptionId() const;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -128,7 +132,8 @@ protected:
     // Fills the row by the display rule.
     void ShowRow(int index, const TolLayoutRow& entry);
     void StoreRow(int index);
-    void SetBilateralFormat();
+    // Bilateral becomes the one format of the feature, and of the system unless only the feature's.
+    void SetBilateralFormat(bool system = true);
     std::pair<double, double> Defaults(TolDefaults d) const;
     const double* TableRow(char letter) const;
     // Ends a page whose feature has no layout here with the result 2, once it has a window.

@@ -21,7 +21,7 @@ CDialogTemplate TolPageTemplate(UINT id, const char* caption, const TolTemplateR
     auto& items = tpl.items;
     items.push_back({DlgItemKind::LText, -1, "Feature Number:", 7, 7, 62, 8});
     items.push_back({DlgItemKind::LText, 5132, "", 72, 7, 24, 8});
-    items.push_back({DlgItemKind::LText, 5488, "", 98, 7, 162, 8});
+    items.push_back({DlgItemKind::LText, layout.description, "", 98, 7, 162, 8});
     short bottom = GroupBottom(layout.rows);
     items.push_back({DlgItemKind::GroupBox, -1, "Feature Data", 7, 20, 253, short(bottom - 20)});
     items.push_back({DlgItemKind::CText, -1, "Actual", 60, 29, 48, 8});
@@ -31,11 +31,11 @@ CDialogTemplate TolPageTemplate(UINT id, const char* caption, const TolTemplateR
         items.push_back({DlgItemKind::CText, -1, "(-) minus", 210, 29, 46, 8});
     }
     for (int i = 0; i < layout.rows; ++i) {
-        const TolRowIds& ids = CTolerancePage::kRowIds[i];
+        const TolRowIds& ids = layout.ids ? layout.ids[i] : CTolerancePage::kRowIds[i];
         short y = short(kRowTop + i * kRowStep);
         DWORD labelStyle = SS_RIGHT | (i == 0 && layout.clickableLabel1 ? SS_NOTIFY : 0);
         items.push_back({DlgItemKind::RText, ids.label, "", 10, short(y + 2), 30, 8, labelStyle});
-        if (i < layout.limitRows) items.push_back({DlgItemKind::PushButton, ids.limits, "<<", 42, y, 15, 12});
+        if (i < layout.limitRows && ids.limits) items.push_back({DlgItemKind::PushButton, ids.limits, "<<", 42, y, 15, 12});
         items.push_back({DlgItemKind::LText, ids.actual, "", 60, y, 48, 12, SS_SUNKEN});
         items.push_back({DlgItemKind::Edit, ids.nominal, "", 110, y, 48, 12});
         if (layout.withPlusMinus) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <vector>
 #include <QListWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/propertysheet.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/construct/genselector.h"
@@ -667,6 +669,67 @@ TEST_F(FeatureCommandsTest, TheToleranceOfAChosenFeatureIsEditedWithTolerancingO
     EXPECT_EQ(sheets, 1);
     EXPECT_EQ(tolerancingInSheet, 1);
     EXPECT_EQ(systemState.tolerancingOn, 0) << "restored";
+}
+
+// The Edit Tolerance command on the last feature: the entry is taken as offered, act works on the sheet's
+// page, and OK closes it.
+class EditToleranceTest : public FeatureCommandsTest {
+protected:
+    void EditLast(const std::function<void(CPropertyPage&)>& act) {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* entry = dynamic_cast<CDataEntry*>(r.window)) {
+                PressButton(entry, IDOK);
+                return IDOK;
+            }
+            auto* sheet = dynamic_cast<CPropertySheet*>(r.window);
+            EXPECT_NE(sheet, nullptr) << r.Describe();
+            if (!sheet) return IDCANCEL;
+            act(*sheet->GetActivePage());
+            PressButton(sheet, IDOK);
+            return IDOK;
+        });
+        FromMenu("Edit Tolerance");
+    }
+};
+
+TEST_F(EditToleranceTest, TheCylinderPageStoresWhatIsTyped) {
+    const double start[3] = {0, 0, 0}, end[3] = {0, 0, 1};
+    CylinderParams p;
+    p.axisStart = p.location = start;
+    p.axisEnd = end;
+    p.radius = 0.5;
+    p.sizeMode = '6';
+    p.plane = '2';
+    ent_tp* last = Add(NewCylinderFeature(*m_frame, p));
+    ASSERT_NE(last, nullptr);
+    last->flags.SetBits(Bitflags::Bilateral, true);
+    CString title, label;
+    EditLast([&](CPropertyPage& page) {
+        title = page.GetCaption();
+        page.GetDlgItemText(5442, label);
+        page.SetDlgItemText(5465, "1");
+    });
+    EXPECT_EQ(title, CString("BiLateral Tolerance ~ Cylinder"));
+    EXPECT_EQ(label, CString("OD"));
+    EXPECT_NEAR(last->GetTolNominal(ent_tp::ToleranceRow('R')), 1.0, 1e-12);
+}
+
+TEST_F(EditToleranceTest, ThePlanePageRelabelsThePierceRowForAnotherAxis) {
+    const double point[3] = {0, 0, 0}, up[3] = {0, 0, 1};
+    ent_tp* plane = AddPlane(point, up);
+    ASSERT_NE(plane, nullptr);
+    plane->axisCode = '8';
+    CString title, before, after;
+    EditLast([&](CPropertyPage& page) {
+        title = page.GetCaption();
+        page.GetDlgItemText(5303, before);
+        QTest::mouseClick(page.GetDlgItem(5141)->GetSafeHwnd(), Qt::LeftButton);
+        page.GetDlgItemText(5303, after);
+    });
+    EXPECT_EQ(title, CString("BiLateral Tolerance ~ Plane"));
+    EXPECT_EQ(before, CString("Z"));
+    EXPECT_EQ(after, CString("Y"));
+    EXPECT_EQ(plane->axisCode, '9');
 }
 
 TEST_F(FeatureCommandsTest, TheConeDropTestWithoutAGeometricFeatureDoesNothing) {

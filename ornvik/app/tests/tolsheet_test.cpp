@@ -59,6 +59,16 @@ TEST_F(ToleranceSheetTest, AFinishedFeatureGetsItsPagesWhileTolerancingIsOn) {
     EXPECT_EQ(m_history.GetEntries(), std::vector<CString>{"Edit Tolerance"});
 }
 
+TEST_F(ToleranceSheetTest, APointInAPlaneGetsThe2DPageWithTheCoordinatesOfItsPlane) {
+    systemState.tolerancingOn = 1;
+    point.plane = 'B';
+    point.flags.SetBits(Bitflags::Bilateral, true);
+    Show(false);
+    EXPECT_EQ(titles, std::vector<CString>{"BiLateral Tolerance ~ 2D Features"});
+    EXPECT_EQ(labels, std::vector<CString>{"Y"});
+    EXPECT_TRUE(point.flags.TestBits(Bitflags::Bilateral));
+}
+
 TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingButTheForcedCallStillShowsTheSheet) {
     Show(false);
     EXPECT_TRUE(titles.empty());

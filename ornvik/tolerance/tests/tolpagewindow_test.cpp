@@ -11,7 +11,11 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "ornvik/tolerance/default2dbilatpage.h"
 #include "ornvik/tolerance/default3dbilatpage.h"
+#include "ornvik/tolerance/defaultconebilatpage.h"
+#include "ornvik/tolerance/defaultcylbilatpage.h"
+#include "ornvik/tolerance/defaultplanebilatpage.h"
 #include "ornvik/tolerance/defaultbilatpage.h"
 #include "ornvik/tolerance/defaultlinebilatpage.h"
 #include "ornvik/tolerance/defaultorntolpage.h"
@@ -403,5 +407,137 @@ TEST_F(TolPageWindowTest, OkStoresThe1DAndLinePagesAndOnlyOnOk) {
     EXPECT_NEAR(Stored(line, 'Y').nominal, 2.0, 1e-12);
     EXPECT_NEAR(Stored(line, 'I').nominal, 45.0, 1e-12);
     EXPECT_NEAR(Stored(line, 'I').plus, 0.5, 1e-12);
+}
+TEST_F(TolPageWindowTest, The2DPageSignsATypedDigitMovesBetweenItsNominalsAndStoresOnLeaving) {
+    ent_tp f;
+    f.kind = kKindPoint;
+    f.plane = 'C';
+    f.flags = Bitflags::Metric;
+    Place(f, -10.0 / 25.4, 0.0, 2.0 / 25.4);
+    Default2DBiLatPage page;
+    Default3DBiLatPage other;
+    page.SetFeature(&f);
+    other.SetFeature(&f);
+    Run({&page, &other}, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(Text(page, 5303), CString("Z"));
+        EXPECT_EQ(Text(page, 5304), CString("X"));
+        EXPECT_TRUE(Shown(page, 1001));
+        Type(page, 5464, "5");
+        EXPECT_EQ(Text(page, 5464), CString("-5"));
+        QLineEdit* first = Edit(page, 5457);
+        QLineEdit* second = Edit(page, 5464);
+        QTest::keyClick(second, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), second);
+        QTest::keyClick(second, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QLineEdit* plus = Edit(page, 5469);
+        plus->setFocus();
+        QTest::keyClick(plus, Qt::Key_Up);
+        QTest::keyClick(plus, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), plus);
+        EXPECT_FALSE(Stored(f, 'X').present);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(Stored(f, 'X').present);
+        return IDCANCEL;
+    });
+    EXPECT_NEAR(Stored(f, 'X').nominal, -5.0 / 25.4, 1e-12);
+    EXPECT_TRUE(f.flags.TestBits(Bitflags::Bilateral));
+}
+
+TEST_F(TolPageWindowTest, APolarPointHidesTheAngleLimitsButtonOfThe2DPage) {
+    ent_tp f;
+    f.kind = kKindPoint;
+    f.plane = 'A';
+    f.flags = Bitflags::Polar;
+    Place(f, 3.0, 4.0, 0.0);
+    Default2DBiLatPage page;
+    page.SetFeature(&f);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("Pol-R"));
+        EXPECT_EQ(Text(page, 5304), CString("AX/Y"));
+        EXPECT_TRUE(Shown(page, 1000));
+        EXPECT_FALSE(Shown(page, 1001));
+        PressButton(&page, 1000);
+        return IDCANCEL;
+    });
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->m_nCharacteristic, 1316u);
+    EXPECT_FALSE(limits->m_bAngle);
+    EXPECT_EQ(limits->m_strActual, CString("5.000"));
+}
+TEST_F(TolPageWindowTest, ACylinderAndAConeStoreOnLeavingTheirPagesAndTheArrowKeysGoRound) {
+    ent_tp cylinder;
+    cylinder.kind = kKindCylinder;
+    cylinder.plane = '2';
+    cylinder.flags = Bitflags::Polar;
+    cylinder.block.cylinder.radius = 0.5;
+    cylinder.block.cylinder.sizeMode = '6';
+    ent_tp cone;
+    cone.kind = kKindCone;
+    cone.plane = '2';
+    cone.flags = Bitflags::Polar;
+    cone.block.cone.sizeMode = '6';
+    cone.block.cone.coneAngle = 30.0;
+    DefaultCylBiLatPage cylinderPage;
+    DefaultConeBiLatPage conePage;
+    cylinderPage.SetFeature(&cylinder);
+    conePage.SetFeature(&cone);
+    Run({&cylinderPage, &conePage}, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(Text(cylinderPage, 5442), CString("OD"));
+        EXPECT_FALSE(Shown(cylinderPage, 1002));
+        EXPECT_TRUE(Shown(cylinderPage, 1001));
+        QLineEdit* size = Edit(cylinderPage, 5465);
+        size->setFocus();
+        QTest::keyClick(size, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(cylinderPage, 5466));
+        Type(cylinderPage, 5465, "1");
+        Type(cylinderPage, 5487, "0.05");
+        EXPECT_EQ(Text(cylinderPage, 5467), CString("-0.050"));
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(Stored(cylinder, 'R').present);
+        EXPECT_EQ(Text(conePage, 5490), cone.GetDescription(true, false, false, 0, false, false));
+        EXPECT_EQ(Text(conePage, 5443), CString("Incl Ang"));
+        EXPECT_FALSE(Text(conePage, 5488).IsEmpty());
+        EXPECT_TRUE(Shown(conePage, 1003));
+        QLineEdit* last = Edit(conePage, 5466);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(conePage, 5465));
+        return IDCANCEL;
+    });
+    EXPECT_NEAR(Stored(cylinder, 'R').nominal, 1.0, 1e-12);
+    EXPECT_NEAR(Stored(cylinder, 'R').plus, 0.05, 1e-12);
+    EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::Bilateral));
+}
+TEST_F(TolPageWindowTest, APierceAxisClickRelabelsThePlanePageAndOkStoresUnderTheNewAxis) {
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.plane = '5';
+    plane.axisCode = '4';
+    Place(plane, 1.0, 2.0, 3.0);
+    DefaultPlaneBiLatPage page;
+    page.SetFeature(&plane);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("X"));
+        auto* x = qobject_cast<QRadioButton*>(page.GetDlgItem(DefaultPlaneBiLatPage::IDC_X_AXIS)->GetSafeHwnd());
+        EXPECT_TRUE(x && x->isChecked());
+        EXPECT_TRUE(Shown(page, 1000));
+        EXPECT_EQ(page.GetDlgItem(1001), nullptr);
+        Click(page, DefaultPlaneBiLatPage::IDC_Y_AXIS);
+        EXPECT_EQ(plane.axisCode, '9');
+        EXPECT_EQ(Text(page, 5303), CString("Y"));
+        EXPECT_EQ(Text(page, 5306), CString("Az/x"));
+        Type(page, 5457, "2");
+        QLineEdit* last = Edit(page, 5466);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5457));
+        EXPECT_FALSE(Stored(plane, 'Y').present);
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(plane, 'Y').nominal, 2.0, 1e-12);
+    EXPECT_FALSE(Stored(plane, 'X').present);
 }
 }  // namespace
