@@ -7,7 +7,7 @@
 #include "framework/gui/messages.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/ui/bitmapresource.h"
+#include "ornvik/ui/buttonpicture.h"
 
 IMPLEMENT_DYNAMIC(CNumberPadButton, CBitmapButton)
 IMPLEMENT_DYNAMIC(CNumberPad, CDialogDefault)
@@ -81,12 +81,11 @@ int ShowingResult(INT_PTR code, const CNumberPad& pad) {
 
 void CNumberPadButton::ShowPicture(UINT bitmapId, const char* caption) {
     if (!IsWindow()) return;
-    if (AfxFindBitmapResource(bitmapId) && LoadBitmaps(bitmapId)) return;
-    if (auto* b = qobject_cast<QPushButton*>(GetSafeHwnd())) {
-        b->setIcon(QIcon());
-        b->setFlat(false);
-    }
     SetWindowText(caption);
+    // The pad's own pictures, unless the program already holds others under these ids.
+    constexpr int kPictureSize = 48;
+    RegisterButtonPictures(bitmapId, 0, 0, kPictureSize, kPictureSize, caption);
+    LoadBitmaps(bitmapId);
 }
 
 BOOL CNumberPadButton::PreTranslateMessage(MSG* pMsg) {

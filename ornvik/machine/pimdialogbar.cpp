@@ -6,6 +6,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/buttonpicture.h"
 
 IMPLEMENT_DYNAMIC(PimDialogBar, CDialogBar)
 
@@ -15,6 +16,10 @@ constexpr int kValueIds[3] = {PimDialogBar::IDC_VALUE_X, PimDialogBar::IDC_VALUE
 constexpr int kLetterIds[3] = {5622, 5624, 5623};
 constexpr UINT kLetterStrings[3] = {1039, 1040, 1041};
 constexpr int kFontHeights[3] = {30, 38, 48};
+// The buttons' pictures: up, pressed and disabled, three ids per button in the order of the rows.
+constexpr UINT kPictureBase = 33600;
+constexpr int kPictureWidth = 42;
+constexpr int kPictureHeight = 38;
 
 // The buttons as they stand, row by row, with the captions they show.
 struct PimButton {
@@ -81,9 +86,16 @@ void PimDialogBar::InitControls() {
         m_fonts[i].setWeight(QFont::Bold);
         SetDlgItemText(kLetterIds[i], AfxLoadString(kLetterStrings[i]).c_str());
     }
+    int index = 0;
     for (const auto& row : kRows)
-        for (const PimButton& button : row)
-            if (CWnd* item = GetDlgItem(int(button.id))) item->GetSafeHwnd()->setToolTip(button.caption);
+        for (const PimButton& button : row) {
+            const UINT up = kPictureBase + 3 * UINT(index);
+            RegisterButtonPictures(up, up + 1, up + 2, kPictureWidth, kPictureHeight, button.caption);
+            CBitmapButton& picture = m_buttons[index++];
+            if (!picture.IsWindow() && !picture.Attach(button.id, this)) continue;
+            picture.LoadBitmaps(up, up + 1, 0, up + 2);
+            picture.SizeToContent();
+        }
     SetReadoutSize(m_nReadoutSize);
     Refresh();
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include "framework/core/cstring.h"
 #include "framework/gui/dialogbar.h"
+#include "ornvik/ui/bitmapbutton.h"
 
 class PimDialogBar : public CDialogBar {
     DECLARE_DYNAMIC(PimDialogBar)
@@ -45,4 +46,5 @@ private:
     double m_dZero[3] = {0.0, 0.0, 0.0};
     CString m_strValue[3];
     QFont m_fonts[3];
+    CBitmapButton m_buttons[kButtonCount];
 };

@@ -1,9 +1,27 @@
 #include "bitmapbutton.h"
-#include <QIcon>
+#include <QEvent>
+#include <QPainter>
 #include <QPushButton>
 #include "bitmapresource.h"
 
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
+
+// Paints the button's bitmap in place of Qt's own face.
+class CBitmapButton::BitmapPainter : public QObject {
+public:
+    BitmapPainter(CBitmapButton* owner, QPushButton* button) : QObject(button), m_owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* b = qobject_cast<QPushButton*>(watched);
+        if (!b || event->type() != QEvent::Paint || !m_owner->HasBitmaps()) return false;
+        QPainter painter(b);
+        const QPixmap& pixmap = m_owner->PixmapFor(*b);
+        painter.drawPixmap((b->width() - pixmap.width()) / 2, (b->height() - pixmap.height()) / 2, pixmap);
+        return true;
+    }
+
+private:
+    CBitmapButton* m_owner;
+};
 
 namespace {
 bool LoadPixmap(UINT id, QPixmap& out) {
@@ -14,6 +32,8 @@ bool LoadPixmap(UINT id, QPixmap& out) {
     return true;
 }
 }  // namespace
+
+CBitmapButton::~CBitmapButton() { delete m_painter.data(); }
 
 BOOL CBitmapButton::LoadBitmaps(UINT nIDUp, UINT nIDDown, UINT nIDFocus, UINT nIDDisabled) {
     QPixmap up, down, focus, disabled;
@@ -43,17 +63,21 @@ void CBitmapButton::SizeToContent() {
 void CBitmapButton::ShowBitmaps() {
     auto* b = qobject_cast<QPushButton*>(GetSafeHwnd());
     if (!b || !HasBitmaps()) return;
-    QIcon icon;
-    icon.addPixmap(m_up, QIcon::Normal);
-    icon.addPixmap(m_focus, QIcon::Active);
-    icon.addPixmap(m_disabled, QIcon::Disabled);
-    b->setText(QString());
-    b->setIcon(icon);
-    b->setIconSize(m_up.size());
-    b->setFlat(true);
-    QPixmap down = m_down;
-    QObject::disconnect(m_pressed);
-    QObject::disconnect(m_released);
-    m_pressed = QObject::connect(b, &QPushButton::pressed, b, [b, down] { b->setIcon(QIcon(down)); });
-    m_released = QObject::connect(b, &QPushButton::released, b, [b, icon] { b->setIcon(icon); });
+    // Drawn by the owner as the state asks, so the caption stays the button's text for its tool tip,
+    // the accessible name and whoever reads the window text.
+    if (!m_painter || m_painter->parent() != b) {
+        delete m_painter.data();
+        m_painter = new BitmapPainter(this, b);
+        b->installEventFilter(m_painter);
+    }
+    b->setToolTip(b->text());
+    b->setAccessibleName(b->text());
+    b->update();
+}
+
+const QPixmap& CBitmapButton::PixmapFor(const QPushButton& b) const {
+    if (!b.isEnabled()) return m_disabled;
+    if (b.isDown()) return m_down;
+    if (b.hasFocus()) return m_focus;
+    return m_up;
 }

@@ -2,6 +2,8 @@
 // sized to them.
 #pragma once
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include "framework/gui/controls.h"
 
 class CBitmapButton : public CButton {
@@ -15,13 +17,17 @@ public:
     void SizeToContent();
     bool HasBitmaps() const { return !m_up.isNull(); }
 
+    ~CBitmapButton() override;
+
 private:
+    class BitmapPainter;
     void ShowBitmaps();
+    const QPixmap& PixmapFor(const QPushButton& b) const;
 
     QPixmap m_up;
     QPixmap m_down;
     QPixmap m_focus;
     QPixmap m_disabled;
-    QMetaObject::Connection m_pressed;
-    QMetaObject::Connection m_released;
+    // Belongs to the button, which may go first; leaves with this object otherwise.
+    QPointer<BitmapPainter> m_painter;
 };

@@ -1,10 +1,12 @@
 // The entry edition's bar as a person sees it under a real X display; the picture is kept in the build
 // folder.
 #include <QImage>
+#include <QPushButton>
 #include <cstdlib>
 #include "framework/gui/winapp.h"
 #include "ornvik/app/displaymode.h"
 #include "ornvik/machine/pimdialogbar.h"
+#include "ornvik/ui/buttonpicture.h"
 #include "apptest.h"
 
 class PimBarShotTest : public AppTest {
@@ -13,6 +15,13 @@ protected:
         if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
         AppTest::SetUp();
     }
+    bool ShowBar() {
+        if (!Start()) return false;
+        m_frame->MoveWindow(0, 0, 1100, 800);
+        displayMode = DisplayMode::Pimora;
+        m_frame->ShowControlBar(&m_frame->m_PimBar, TRUE, FALSE);
+        return true;
+    }
     void TearDown() override {
         displayMode = DisplayMode::Full;
         AppTest::TearDown();
@@ -20,11 +29,8 @@ protected:
 };
 
 TEST_F(PimBarShotTest, TheBarShowsItsButtonsAndItsReadOut) {
-    ASSERT_NE(Start(), nullptr);
-    m_frame->MoveWindow(0, 0, 1100, 800);
-    displayMode = DisplayMode::Pimora;
+    ASSERT_TRUE(ShowBar());
     PimDialogBar& bar = m_frame->m_PimBar;
-    m_frame->ShowControlBar(&bar, TRUE, FALSE);
     m_frame->UpdateMachinePosition(0.0, 0.0, 0.0, 0.0);
     m_frame->UpdateMachinePosition(1.25, -2.5, 3.0, 0.0);
     AfxPumpUntilIdle();
@@ -42,4 +48,29 @@ TEST_F(PimBarShotTest, TheBarShowsItsButtonsAndItsReadOut) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 100) ++ink;
     EXPECT_GT(ink, 50) << "the X value 1.250";
+}
+
+TEST_F(PimBarShotTest, EachButtonShowsItsOwnPictureAndKeepsItsCaptionAsTip) {
+    ASSERT_TRUE(ShowBar());
+    PimDialogBar& bar = m_frame->m_PimBar;
+    AfxPumpUntilIdle();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    const QImage shot = bar.GetSafeHwnd()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_TRUE(shot.save(QString(ORNVIK_ARTEFACT_DIR) + "/pimbar-pictures.png"));
+    for (UINT id : PimDialogBar::kButtons) {
+        auto* button = qobject_cast<QPushButton*>(bar.GetDlgItem(int(id))->GetSafeHwnd());
+        ASSERT_NE(button, nullptr) << id;
+        const QString caption = button->text();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_EQ(button->toolTip(), caption);
+        EXPECT_EQ(button->accessibleName(), caption);
+        // What the screen shows at the button is the picture drawn for its caption, pixel for pixel.
+        const std::vector<BYTE> file = DrawButtonPicture(
+            42, 38, caption.toUtf8().constData(), button->isEnabled() ? ButtonFace::Up : ButtonFace::Disabled);
+        const QImage picture = QImage::fromData(file.data(), int(file.size()), "BMP").convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(button->size(), picture.size());
+        const QRect area(button->mapTo(bar.GetSafeHwnd(), QPoint(0, 0)), button->size());
+        EXPECT_EQ(shot.copy(area), picture);
+    }
 }
