@@ -1,4 +1,4 @@
-#include "extdistpicture.h"
+#include "nodepicture.h"
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -36,7 +36,7 @@ double Dpi(const QWidget* w, bool vertical) {
 }
 }  // namespace
 
-BOOL CExtDistPicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CExtDistCanvas* canvas) {
+BOOL CNodePicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CNodeCanvas* canvas) {
     m_canvas = canvas;
     const CRect rect = AfxMapDialogRect(CRect(dialogUnits));
     if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, dialog, id)) return FALSE;
@@ -46,20 +46,20 @@ BOOL CExtDistPicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CEx
     return TRUE;
 }
 
-void CExtDistPicture::GetDrawingSize(double& width, double& height) const {
+void CNodePicture::GetDrawingSize(double& width, double& height) const {
     const QWidget* w = GetSafeHwnd();
     width = w ? w->width() * 100.0 / Dpi(w, false) : 0.0;
     height = w ? w->height() * 100.0 / Dpi(w, true) : 0.0;
 }
 
-CPoint CExtDistPicture::ToDevice(double x, double y) const {
+CPoint CNodePicture::ToDevice(double x, double y) const {
     const QWidget* w = GetSafeHwnd();
     if (!w) return {};
     return CPoint(int(std::lround(x * Dpi(w, false) / 100.0)),
                   int(std::lround(w->height() - y * Dpi(w, true) / 100.0)));
 }
 
-void CExtDistPicture::OnPaint() {
+void CNodePicture::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
@@ -71,14 +71,17 @@ void CExtDistPicture::OnPaint() {
     if (m_canvas) m_canvas->DrawSchematic(dc, width, height);
 }
 
-void CExtDistPicture::Forward(UINT message, CPoint device) {
+void CNodePicture::Forward(UINT message, CPoint device) {
     const QWidget* w = GetSafeHwnd();
     if (!m_canvas || !w) return;
     m_canvas->OnSchematicMouse(message, device.x * 100.0 / Dpi(w, false),
                                (w->height() - device.y) * 100.0 / Dpi(w, true));
 }
 
-void CExtDistPicture::OnMouseMove(UINT, CPoint point) { Forward(WM_MOUSEMOVE, point); }
-void CExtDistPicture::OnLButtonDown(UINT, CPoint point) { Forward(WM_LBUTTONDOWN, point); }
-void CExtDistPicture::OnRButtonDown(UINT, CPoint point) { Forward(WM_RBUTTONDOWN, point); }
-void CExtDistPicture::OnLButtonDblClk(UINT, CPoint point) { Forward(WM_LBUTTONDBLCLK, point); }
+void CNodePicture::OnMouseMove(UINT, CPoint point) { Forward(WM_MOUSEMOVE, point); }
+void CNodePicture::OnLButtonDown(UINT, CPoint point) { Forward(WM_LBUTTONDOWN, point); }
+void CNodePicture::OnRButtonDown(UINT, CPoint point) { Forward(WM_RBUTTONDOWN, point); }
+void CNodePicture::OnLButtonDblClk(UINT, CPoint point) { Forward(WM_LBUTTONDBLCLK, point); }
+BOOL CNodePicture::OnMouseWheel(UINT, short zDelta, CPoint) {
+    return m_canvas && m_canvas->OnSchematicWheel(zDelta) ? TRUE : FALSE;
+}
