@@ -6,6 +6,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/report/archivereport.h"
 #include "ornvik/ui/genmsgbox.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
@@ -235,6 +236,12 @@ CString CMainWndMeasureHost::ApproachDirText(int step) const { return m_wnd.Coor
 void CMainWndMeasureHost::RunCandidateTests() { m_wnd.Measure().RunCandidateTests(); }
 void CMainWndMeasureHost::ShowAutoBoxBar() { m_wnd.Measure().ShowAutoBoxBar(); }
 void CMainWndMeasureHost::HideRecognitionBar() { m_wnd.Measure().HideRecognitionBar(); }
+int CMainWndMeasureHost::ChooseFeature(int kind, CWnd* parent) {
+    CArchiveFeatureSelection picker(parent);
+    picker.program = m_wnd.GetProgramObject(1);
+    picker.SetTypeFilter(kind);
+    return picker.DoModal() == IDOK ? picker.chosenId : 0;
+}
 
 // ---- The frame services of the part's commands ------------------------------------------------------
 

@@ -126,6 +126,7 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
+    int ChooseFeature(int kind, CWnd* parent) override;
     // The frame services of the part's commands.
     CWnd* Frame() override;
     ent_tp* AddFeature(ent_tp* record) override;

@@ -5,7 +5,6 @@
 #include "ornvik/measure/vpeditprofile.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/program/edithistory.h"
-#include "ornvik/report/archivereport.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
@@ -58,10 +57,7 @@ ent_tp* CMainWndToleranceHost::CreateRunoutStep(double runout, int planeNumber, 
     return m_wnd.Program().CreateCommandFeature(kRunoutStep, runout, CString(), {planeNumber, cylinderNumber});
 }
 int CMainWndToleranceHost::ChooseFeature(int kind, CWnd* parent) {
-    CArchiveFeatureSelection picker(parent);
-    picker.program = m_wnd.GetProgramObject(1);
-    picker.SetTypeFilter(kind);
-    return picker.DoModal() == IDOK ? picker.chosenId : 0;
+    return m_wnd.GetMeasureHost().ChooseFeature(kind, parent);
 }
 void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     m_wnd.Program().OutputFeature(feature, noHistory, replay);

@@ -197,6 +197,7 @@ CConstructing::IntersectEnd CConstructing::IntersectCircles(Intersection& x) {
             selector.SetLineCircleMode();
         selector.SetData(lineFirst ? x.pair.firstId : x.pair.secondId, lineFirst ? x.pair.secondId : x.pair.firstId);
         selector.SetNodes(x.candidates, status, x.gap, x.plane, std::int16_t(circle.pcsSlot));
+        selector.SetFeatures(lineFirst ? x.a : x.b, circle);
         if (selector.DoModal() != IDOK) {
             Measure().ShowPrompt(CString());
             m_host.FreeConstructSel();
@@ -322,5 +323,6 @@ CConstructing::IntersectEnd CConstructing::IntersectPlaneWithSphere(Intersection
 void CConstructing::OnIntersectCylinderPlane() {
     CIntersectCylPlane dialog(Features().GetProgramObject(1));
     dialog.SetInitialValue(UnitFactor());
+    dialog.chooseFeature = [this](int kind, CWnd* parent) { return Measure().ChooseFeature(kind, parent); };
     dialog.DoModal();
 }

@@ -101,7 +101,7 @@ void CExtDistSides::LayoutNodes(double width, double height) {
     const double at[kNodes] = {width / 4 - width / 10,     width / 4,     width / 4 + width / 10,
                                3 * width / 4 - width / 10, 3 * width / 4, 3 * width / 4 + width / 10};
     for (int n = 0; n < kNodes; ++n) {
-        m_nodes[n] = ExtDistNode();
+        m_nodes[n] = PlotNode();
         m_nodes[n].x = at[n];
         m_nodes[n].y = height / 2;
         const bool centre = n == 1 || n == 4;
@@ -152,7 +152,7 @@ void CExtDistSides::OnSchematicMouse(UINT message, double x, double y) {
     Redraw();
 }
 
-void CExtDistSides::DrawTip(CDC& dc, const ExtDistNode& centre, double width) const {
+void CExtDistSides::DrawTip(CDC& dc, const PlotNode& centre, double width) const {
     const double r = width / 10;
     dc.Ellipse(Round(centre.x - r), Round(centre.y + r), Round(centre.x + r), Round(centre.y - r));
     dc.MoveTo(Round(centre.x - 10), Round(centre.y));
@@ -217,7 +217,7 @@ void CExtDistCylSphere::Measure(double& centreDistance, double& r1, double& r2) 
 
 void CExtDistCylSphere::DrawFeatures(CDC& dc, double width) const {
     DrawTip(dc, GetNode(1), width);
-    const ExtDistNode& c = GetNode(4);
+    const PlotNode& c = GetNode(4);
     const double r = width / 10;
     CBrush grey(RGB(225, 225, 225));
     CBrush* oldBrush = dc.SelectObject(&grey);

@@ -5,12 +5,12 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/gdiobjects.h"
 #include "ornvik/ui/cdialogdefault.h"
-#include "extdistpicture.h"
+#include "ornvik/ui/nodepicture.h"
 
 class ent_tp;
 
 // What both dialogs share: six nodes, the nine distances and the pick.
-class CExtDistSides : public CDialogDefault, public CExtDistCanvas {
+class CExtDistSides : public CDialogDefault, public CNodeCanvas {
     DECLARE_DYNAMIC(CExtDistSides)
 public:
     enum {
@@ -36,7 +36,7 @@ public:
     // The distance as the schematic shows it, display units; empty until both ends are picked.
     CString GetDistanceText() const;
     CString GetSelectionText() const;
-    const ExtDistNode& GetNode(int n) const { return m_nodes[n]; }
+    const PlotNode& GetNode(int n) const { return m_nodes[n]; }
     int GetHoveredNode() const { return m_nHovered; }
     // The picture's size and the node positions, drawing units.
     void LayoutNodes(double width, double height);
@@ -57,7 +57,7 @@ protected:
     virtual void DrawFeatures(CDC& dc, double width) const = 0;
     virtual UINT WarningTextId() const = 0;
     // The circle with its cross around a centre node.
-    void DrawTip(CDC& dc, const ExtDistNode& centre, double width) const;
+    void DrawTip(CDC& dc, const PlotNode& centre, double width) const;
 
     const ent_tp* m_pFirst = nullptr;
     const ent_tp* m_pSecond = nullptr;
@@ -73,8 +73,8 @@ private:
 
     CPen m_blackPen;
     CPen m_bluePen;
-    CExtDistPicture m_picture;
-    ExtDistNode m_nodes[kNodes];
+    CNodePicture m_picture;
+    PlotNode m_nodes[kNodes];
     int m_nFirst = -1;
     int m_nSecond = -1;
     int m_nHovered = -1;

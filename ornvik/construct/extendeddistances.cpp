@@ -53,14 +53,6 @@ const CDialogTemplateRegistration kTemplate(
 
 int Round(double v) { return int(std::lround(v)); }
 
-// The horizontal, vertical and normal axis of a circle's working plane.
-void PlaneAxes(char plane, int& q, int& v, int& n) {
-    switch (plane) {
-    case '4': case 'C': q = 0, v = 2, n = 1; break;
-    case '6': case 'B': q = 1, v = 2, n = 0; break;
-    default: q = 0, v = 1, n = 2; break;
-    }
-}
 
 void Along(double out[3], const double from[3], double length, const double direction[3]) {
     VecLinComb(out, 1.0, from, length, direction, 3);
@@ -78,7 +70,7 @@ END_MESSAGE_MAP()
 
 CExtendedDistances::CExtendedDistances(CWnd* pParent) : CDialog(IDD, pParent) {}
 
-void CExtendedDistances::Place(ExtDistNode& node, const double p[3]) const {
+void CExtendedDistances::Place(PlotNode& node, const double p[3]) const {
     VecCopy(node.point, p, 3);
     node.x = m_dOffset[0] + m_dScale * p[m_nAxisQ];
     node.y = m_dOffset[1] + m_dScale * p[m_nAxisV];
@@ -90,7 +82,7 @@ bool CExtendedDistances::ComputeNodes() {
     double w = 1000.0, h = 1000.0;
     if (m_bDrawing && m_picture.IsWindow()) m_picture.GetDrawingSize(w, h);
     int normal = 2;
-    PlaneAxes(m_pFirst->plane, m_nAxisQ, m_nAxisV, normal);
+    PlotPlaneAxes(m_pFirst->plane, m_nAxisQ, m_nAxisV, normal);
     const int q = m_nAxisQ, v = m_nAxisV;
     double c1[3], c2[3];
     m_pFirst->GetCentre(c1);
@@ -106,7 +98,7 @@ bool CExtendedDistances::ComputeNodes() {
     m_dOffset[0] = w / 2 - m_dScale * centre[0];
     m_dOffset[1] = h / 2 - m_dScale * centre[1];
 
-    for (ExtDistNode& node : m_nodes) node = ExtDistNode();
+    for (PlotNode& node : m_nodes) node = PlotNode();
     std::fill(std::begin(m_bComputed), std::end(m_bComputed), false);
     double eq[3] = {0.0, 0.0, 0.0}, ev[3] = {0.0, 0.0, 0.0}, p[3];
     eq[q] = ev[v] = 1.0;
@@ -172,7 +164,7 @@ void CExtendedDistances::ComputeTangentPoints(const double c1[3], const double c
         m_pFirst->GetReferencePoint(ref1, slot);
         m_pSecond->GetReferencePoint(ref2, slot);
         int q = 0, v = 1, n = 2;
-        PlaneAxes(m_pFirst->plane, q, v, n);
+        PlotPlaneAxes(m_pFirst->plane, q, v, n);
         axis[n] = 1.0;
         PcsToMcs(normal, axis, slot, 0);
         const bool firstLarger = s1 > s2;
@@ -334,7 +326,7 @@ void CExtendedDistances::DrawSchematic(CDC& dc, double, double) {
     CPen* oldPen = dc.SelectObject(&m_blackPen);
     dc.SelectStockObject(NULL_BRUSH);
     for (int base : {1, 7}) {
-        const ExtDistNode& c = m_nodes[base];
+        const PlotNode& c = m_nodes[base];
         dc.Ellipse(Round(c.x - c.radius), Round(c.y + c.radius), Round(c.x + c.radius), Round(c.y - c.radius));
     }
     int first = 1, last = 11;
@@ -347,15 +339,15 @@ void CExtendedDistances::DrawSchematic(CDC& dc, double, double) {
         }
     }
     if (m_nStart >= first && m_nStart <= last && m_nEnd >= first && m_nEnd <= last) {
-        const ExtDistNode& a = m_nodes[m_nStart];
-        const ExtDistNode& b = m_nodes[m_nEnd];
+        const PlotNode& a = m_nodes[m_nStart];
+        const PlotNode& b = m_nodes[m_nEnd];
         dc.SelectObject(&m_bluePath);
         dc.MoveTo(Round(a.x), Round(a.y));
         if (m_nFormat != Polar) dc.LineTo(Round(a.x), Round(b.y));
         dc.LineTo(Round(b.x), Round(b.y));
     }
     for (int n = first; n <= last; ++n) {
-        const ExtDistNode& node = m_nodes[n];
+        const PlotNode& node = m_nodes[n];
         if (node.pickable <= 0) continue;
         const bool hovered = n == m_nHovered;
         if (n == m_nStart || n == m_nEnd) {

@@ -6,11 +6,11 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/gdiobjects.h"
-#include "extdistpicture.h"
+#include "ornvik/ui/nodepicture.h"
 
 class ent_tp;
 
-class CExtendedDistances : public CDialog, public CExtDistCanvas {
+class CExtendedDistances : public CDialog, public CNodeCanvas {
     DECLARE_DYNAMIC(CExtendedDistances)
 public:
     enum {
@@ -43,7 +43,7 @@ public:
     // a node that was not computed (a tangent point of circles that have none).
     bool ComputeResult();
 
-    const ExtDistNode& GetNode(int n) const { return m_nodes[n]; }
+    const PlotNode& GetNode(int n) const { return m_nodes[n]; }
     bool HasTangentPoints() const { return m_bTangentPoints; }
     // The first and last node of the alignment's set.
     void GetNodeRange(int& first, int& last) const;
@@ -75,7 +75,7 @@ protected:
 
 private:
     void ComputeTangentPoints(const double c1[3], const double c2[3]);
-    void Place(ExtDistNode& node, const double p[3]) const;
+    void Place(PlotNode& node, const double p[3]) const;
     void Redraw();
     void ShowResult();
 
@@ -84,8 +84,8 @@ private:
     CPen m_greenPen;
     CPen m_bluePen;
     CPen m_greenTangent;
-    CExtDistPicture m_picture;
-    ExtDistNode m_nodes[kNodeCount];
+    CNodePicture m_picture;
+    PlotNode m_nodes[kNodeCount];
     bool m_bTangentPoints = false;
     bool m_bComputed[kNodeCount] = {};
     // The drawing's placement: a point p is drawn at (m_dOffset[0] + m_dScale p[q], m_dOffset[1] + m_dScale p[v]).

@@ -17,17 +17,16 @@ namespace {
 constexpr double kReach = 1000.0;
 constexpr int kDescriptionLength = 30;
 
-// The feature selection that would fill the ids is not part of this version: the ids are typed.
 const CDialogTemplateRegistration kTemplate(
     {CIntersectCylPlane::IDD,
      "Intersect- Cylinder / Plane",
      250,
      170,
      {
-         {DlgItemKind::PushButton, CIntersectCylPlane::IDC_CHOOSE_CYLINDER, "Choose &Cyl", 7, 7, 56, 14, WS_DISABLED},
+         {DlgItemKind::PushButton, CIntersectCylPlane::IDC_CHOOSE_CYLINDER, "Choose &Cyl", 7, 7, 56, 14},
          {DlgItemKind::Edit, CIntersectCylPlane::IDC_CYLINDER_ID, "", 68, 7, 40, 14},
          {DlgItemKind::LText, CIntersectCylPlane::IDC_CYLINDER_TEXT, "", 114, 9, 129, 10},
-         {DlgItemKind::PushButton, CIntersectCylPlane::IDC_CHOOSE_PLANE, "Choose &Plane", 7, 25, 56, 14, WS_DISABLED},
+         {DlgItemKind::PushButton, CIntersectCylPlane::IDC_CHOOSE_PLANE, "Choose &Plane", 7, 25, 56, 14},
          {DlgItemKind::Edit, CIntersectCylPlane::IDC_PLANE_ID, "", 68, 25, 40, 14},
          {DlgItemKind::LText, CIntersectCylPlane::IDC_PLANE_TEXT, "", 114, 27, 129, 10},
          {DlgItemKind::ListBox, CIntersectCylPlane::IDC_LIST, "", 7, 45, 236, 96},
@@ -63,6 +62,8 @@ BOOL CIntersectCylPlane::OnInitDialog() {
     const BOOL result = CDialogDefault::OnInitDialog();
     m_lines.clear();
     if (auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST))) list->ResetContent();
+    for (int id : {int(IDC_CHOOSE_CYLINDER), int(IDC_CHOOSE_PLANE)})
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(chooseFeature != nullptr);
     return result;
 }
 
@@ -74,8 +75,27 @@ void CIntersectCylPlane::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_PLANE_TEXT, m_planeText);
 }
 
+void CIntersectCylPlane::Choose(int kind, void (CIntersectCylPlane::*set)(int)) {
+    const int id = chooseFeature ? chooseFeature(kind, this) : 0;
+    if (id == 0) return;
+    // The other id may have been typed meanwhile: keep it.
+    UpdateData(TRUE);
+    (this->*set)(id);
+    SetCylinderId(m_cylinderId);
+    SetPlaneId(m_planeId);
+    UpdateData(FALSE);
+}
+
 BOOL CIntersectCylPlane::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (int(wParam & 0xFFFF) == IDC_RESULTS) {
+    const int command = int(wParam & 0xFFFF);
+    if (command == IDC_CHOOSE_CYLINDER || command == IDC_CHOOSE_PLANE) {
+        if (command == IDC_CHOOSE_CYLINDER)
+            Choose(kKindCylinder, &CIntersectCylPlane::SetCylinderId);
+        else
+            Choose(kKindPlane, &CIntersectCylPlane::SetPlaneId);
+        return TRUE;
+    }
+    if (command == IDC_RESULTS) {
         // Ids typed since: their features' texts first.
         if (UpdateData(TRUE)) {
             SetCylinderId(m_cylinderId);

@@ -1,6 +1,7 @@
 // "Intersect- Cylinder / Plane": where a cylinder and a plane of the part program meet, listed as a circle
 // with its radius and centre, or as an ellipse. It reports only; it makes no feature.
 #pragma once
+#include <functional>
 #include "framework/core/cstring.h"
 #include "ornvik/ui/cdialogdefault.h"
 
@@ -35,6 +36,10 @@ public:
     void OnResults();
     const std::vector<CString>& GetLines() const { return m_lines; }
 
+    // The feature picker of "Choose &Cyl" and "Choose &Plane": the unique id chosen of a kind, 0 when
+    // cancelled. Without one both buttons are disabled.
+    std::function<int(int kind, CWnd* parent)> chooseFeature;
+
     BOOL OnInitDialog() override;
 
 protected:
@@ -43,6 +48,7 @@ protected:
 
 private:
     CString Describe(int uniqueId) const;
+    void Choose(int kind, void (CIntersectCylPlane::*set)(int));
     void AddLine(const CString& text);
 
     const MainObject* m_program;

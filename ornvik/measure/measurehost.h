@@ -9,6 +9,7 @@ class CFeatureHost;
 class CLinearComp;
 class C3dComp;
 class CTablePoint;
+class CWnd;
 class ent_tp;
 
 // The machine-error compensation of the settings: "COMP SETTINGS"/"Mode", the per-axis factors and the
@@ -249,6 +250,9 @@ public:
     // The AutoBox palette bar, shown when hidden and the display level is 1 or more; its hiding.
     virtual void ShowAutoBoxBar() = 0;
     virtual void HideRecognitionBar() = 0;
+    // The feature picker over the current program's features of one kind: the unique id chosen, 0 when
+    // cancelled.
+    virtual int ChooseFeature(int kind, CWnd* parent) = 0;
 };
 
 class CMeasureHost : public CMeasureDialogue,

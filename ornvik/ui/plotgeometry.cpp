@@ -52,3 +52,11 @@ bool CPlotExtent::Include(double l, double t, double r, double b, bool yUp) {
     bottom = yUp ? std::min(bottom, b) : std::max(bottom, b);
     return true;
 }
+
+void PlotPlaneAxes(char plane, int& q, int& v, int& n) {
+    switch (plane) {
+    case '4': case 'C': q = 0, v = 2, n = 1; break;
+    case '6': case 'B': q = 1, v = 2, n = 0; break;
+    default: q = 0, v = 1, n = 2; break;
+    }
+}

@@ -67,3 +67,7 @@ struct CPlotExtent {
     }
     const CPlotExtent& Get() const { return *this; }
 };
+
+// The horizontal, vertical and normal axis of a working plane, by its letter ('A' XY, 'B' YZ, 'C' ZX) or
+// its plane code ('2', '6', '4'); XY for any other.
+void PlotPlaneAxes(char plane, int& q, int& v, int& n);

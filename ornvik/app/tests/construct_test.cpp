@@ -1,5 +1,9 @@
 // The Construct commands on the main window: their menu, their enabling, and what the operator sees.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <QWidget>
 #include <vector>
 #include "framework/core/stringtable.h"
@@ -10,6 +14,7 @@
 #include "ornvik/construct/extendeddistances.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/measure/intersectselector.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -137,8 +142,9 @@ TEST_F(ConstructWindowTest, TheSelectionDialogsConstructionFreesTheSelection) {
 
 namespace {
 // A click on the node's picture, where the operator sees it.
-void ClickNode(CWnd& dialog, const ExtDistNode& node, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
-    auto* picture = dynamic_cast<CExtDistPicture*>(dialog.GetDlgItem(CExtDistSides::IDC_PICTURE));
+void ClickNode(CWnd& dialog, const PlotNode& node, Qt::MouseButton button = Qt::LeftButton, bool twice = false,
+               int pictureId = CExtDistSides::IDC_PICTURE) {
+    auto* picture = dynamic_cast<CNodePicture*>(dialog.GetDlgItem(pictureId));
     ASSERT_NE(picture, nullptr);
     const CPoint at = picture->ToDevice(node.x, node.y);
     if (twice)
@@ -258,4 +264,55 @@ TEST_F(ConstructWindowTest, TheOperatorPicksTheSecondBisectorOfTwoCrossingLines)
     // The second bisector falls as the first line rises: y = 3 - x.
     EXPECT_NEAR(last->block.line.end[0] - last->block.line.start[0],
                 last->block.line.start[1] - last->block.line.end[1], 1e-9);
+}
+
+// A line cutting a circle: the operator hovers a node and sees its call-out, zooms with the wheel, clicks
+// the second crossing and selects it; the point made lies there.
+TEST_F(ConstructWindowTest, TheOperatorPicksACrossingOfALineAndACircleWithTheMouse) {
+    const double a[3] = {-2, 2.3, 0}, b[3] = {4, 2.3, 0};
+    ent_tp* line = AddLine(a, b);
+    ent_tp* circle = AddCircle(1, 2);
+    m_frame->m_GraphicWin.m_Selection.Add(line->GetUniqueId() + CGraphicSelection::kIdOffset);
+    m_frame->m_GraphicWin.m_Selection.Add(circle->GetUniqueId() + CGraphicSelection::kIdOffset);
+    ASSERT_TRUE(Enabled(ID_CONSTRUCT_INTERSECT));
+    int hovered = -1, offered = 0;
+    double unzoomed = 0.0, zoomed = 0.0;
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* s = dynamic_cast<CIntersectSelector*>(r.window);
+        if (!s) {
+            asked.push_back(r.Describe());
+            return IDCANCEL;
+        }
+        offered = s->GetNodeEnd() - s->GetNodeStart();
+        auto* picture = dynamic_cast<CNodePicture*>(s->GetDlgItem(CIntersectSelector::IDC_PLOT));
+        if (!picture) {
+            ADD_FAILURE() << "no plot";
+            return IDCANCEL;
+        }
+        const CPoint at = picture->ToDevice(s->GetPlotNode(4).x, s->GetPlotNode(4).y);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y), picture->GetSafeHwnd()->mapToGlobal(QPointF(at.x, at.y)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture->GetSafeHwnd(), &move);
+        hovered = s->GetHoveredNode();
+        unzoomed = s->GetScale();
+        QWheelEvent wheel(QPointF(at.x, at.y), picture->GetSafeHwnd()->mapToGlobal(QPointF(at.x, at.y)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture->GetSafeHwnd(), &wheel);
+        zoomed = s->GetScale();
+        EXPECT_EQ(s->IsDlgButtonChecked(CIntersectSelector::IDC_ZOOM), 1u);
+        ClickNode(*s, s->GetPlotNode(4), Qt::LeftButton, false, CIntersectSelector::IDC_PLOT);
+        EXPECT_EQ(s->GetSelectedNode(), 4);
+        PressButton(s, IDOK);
+        return s->GetModalResult();
+    });
+    m_frame->SendMessage(WM_COMMAND, ID_CONSTRUCT_INTERSECT, 0);
+    EXPECT_EQ(asked, std::vector<CString>{});
+    EXPECT_EQ(offered, 5);
+    EXPECT_EQ(hovered, 4);
+    EXPECT_GT(zoomed, unzoomed) << "the crossings span less than the circle";
+    ent_tp* last = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    ASSERT_EQ(last->kind, kKindPoint);
+    EXPECT_NEAR(std::fabs(last->block.point.point[0] - 1.0), 0.4, 1e-9);
+    EXPECT_NEAR(last->block.point.point[1], 2.3, 1e-9);
 }

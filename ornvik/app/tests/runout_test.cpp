@@ -1,5 +1,5 @@
 // The runout of a plane about a datum cylinder from the Tolerances menu, its recorded step and its replay,
-// and the program's out-of-tolerance flash.
+// and the program's out-of-tolerance flash; the section of a cylinder and a plane, picked the same way.
 #include <gtest/gtest.h>
 #include <QTest>
 #include <QTreeWidget>
@@ -21,6 +21,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/measure/intersectcylplane.h"
 #include "ornvik/report/archivereport.h"
 #include "ornvik/tolerance/ootnotifydlg.h"
 #include "ornvik/tolerance/runoutcylplane.h"
@@ -345,3 +346,36 @@ TEST_F(RunoutTest, TheFlashIsKeptInTheProgramAndGreyedDuringARun) {
     EXPECT_NE(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
 }
 }  // namespace
+
+// "Choose &Cyl" then "Choose &Plane" fill both ids from the picker, each limited to its kind, and Results
+// lists the section.
+TEST_F(RunoutTest, TheSectionDialogListsTheFeaturesPickedForIt) {
+    AddPair(0.0);
+    displayPrecision = 3;
+    cylinder->block.cylinder.radius = 1.0;
+    std::vector<CString> lines;
+    CString cylinderId, planeText;
+    int seen = 0;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        // One row each: the picker offers only the kind asked for.
+        if (auto* picker = dynamic_cast<CArchiveFeatureSelection*>(r.window))
+            return PickOnlyRow(*picker, seen++ == 0 ? cylinder->GetUniqueId() : plane->GetUniqueId());
+        auto* d = dynamic_cast<CIntersectCylPlane*>(r.window);
+        if (!d) {
+            ADD_FAILURE() << "asked: " << r.Describe();
+            return IDCANCEL;
+        }
+        EXPECT_TRUE(PressCaption(d, "Choose &Cyl"));
+        EXPECT_TRUE(PressCaption(d, "Choose &Plane"));
+        d->GetDlgItemText(CIntersectCylPlane::IDC_CYLINDER_ID, cylinderId);
+        d->GetDlgItemText(CIntersectCylPlane::IDC_PLANE_TEXT, planeText);
+        EXPECT_TRUE(PressCaption(d, "Results"));
+        lines = d->GetLines();
+        return IDCANCEL;
+    });
+    OpenFromMenu("Cylinder / Plane");
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(cylinderId, FormatString("%d", cylinder->GetUniqueId()));
+    EXPECT_FALSE(planeText.IsEmpty()) << "the plane described";
+    EXPECT_EQ(lines, (std::vector<CString>{"Circle", "Radius", "\t1.000", "Center", "\tX: 1.000, Y: 2.000, Z: 5.000"}));
+}

@@ -28,7 +28,7 @@ private:
 };
 
 // Picks a node of a dialog as a left click on it does.
-void Click(CExtDistCanvas& canvas, const ExtDistNode& node, UINT message = WM_LBUTTONDOWN) {
+void Click(CNodeCanvas& canvas, const PlotNode& node, UINT message = WM_LBUTTONDOWN) {
     canvas.OnSchematicMouse(message, node.x, node.y);
 }
 
@@ -64,7 +64,7 @@ protected:
         d.m_nFormat = CExtendedDistances::Cartesian;
         return d.ComputeNodes();
     }
-    static void ExpectNode(const ExtDistNode& node, double x, double y, double z, double tolerance = 1e-9) {
+    static void ExpectNode(const PlotNode& node, double x, double y, double z, double tolerance = 1e-9) {
         EXPECT_NEAR(node.point[0], x, tolerance);
         EXPECT_NEAR(node.point[1], y, tolerance);
         EXPECT_NEAR(node.point[2], z, tolerance);
@@ -195,7 +195,7 @@ TEST_F(ExtDistanceTest, APickReachesTenDrawingUnitsFromANode) {
     AddCylinder(a, b, 1.0);
     AddSphere(5, 0, 3, 0.5);
     DialogAnswer<CExtDistCylSphere> answer([](CExtDistCylSphere& d) {
-        const ExtDistNode n0 = d.GetNode(0), n4 = d.GetNode(4);
+        const PlotNode n0 = d.GetNode(0), n4 = d.GetNode(4);
         d.OnSchematicMouse(WM_LBUTTONDOWN, n0.x + 11, n0.y);
         EXPECT_EQ(d.GetFirstNode(), -1);
         d.OnSchematicMouse(WM_LBUTTONDOWN, n0.x + 10, n0.y - 10);
@@ -212,7 +212,7 @@ TEST_F(ExtDistanceTest, APickReachesTenDrawingUnitsFromANode) {
     ent_tp* c1 = AddCircle(0, 0, 0, 2);
     ent_tp* c2 = AddCircle(10, 0, 0, 1);
     ASSERT_TRUE(Laid(circles, c1, c2));
-    const ExtDistNode n7 = circles.GetNode(7);
+    const PlotNode n7 = circles.GetNode(7);
     circles.OnSchematicMouse(WM_RBUTTONDOWN, n7.x, n7.y - 11);
     EXPECT_EQ(circles.m_nEnd, -1);
     circles.OnSchematicMouse(WM_RBUTTONDOWN, n7.x + 10, n7.y - 10);

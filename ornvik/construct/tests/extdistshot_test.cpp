@@ -51,10 +51,10 @@ protected:
         EXPECT_GT(inked, 20) << name << " shows no schematic";
     }
     static void Pick(CDialog& dialog, int first, int second, UINT secondButton = WM_LBUTTONDOWN) {
-        auto* canvas = dynamic_cast<CExtDistCanvas*>(&dialog);
+        auto* canvas = dynamic_cast<CNodeCanvas*>(&dialog);
         ASSERT_NE(canvas, nullptr);
-        const ExtDistNode* a = nullptr;
-        const ExtDistNode* b = nullptr;
+        const PlotNode* a = nullptr;
+        const PlotNode* b = nullptr;
         if (auto* sides = dynamic_cast<CExtDistSides*>(&dialog)) {
             a = &sides->GetNode(first);
             b = &sides->GetNode(second);

@@ -229,6 +229,7 @@ TEST_F(IntersectTest, TheSelectorOffersTheCirclePointsAndTheRunTakesThePickAgain
                 start = selector->GetNodeStart();
                 end = selector->GetNodeEnd();
                 firstId = selector->GetFirstId();
+                PressButton(selector, CIntersectSelector::IDC_SHOW_POINTS);
                 PressButton(selector, CIntersectSelector::IDC_POINT_1 + c.radio);
                 PressButton(selector, IDOK);
                 return IDOK;
@@ -441,7 +442,7 @@ TEST_F(IntersectTest, CylinderAndPlaneSectionIsListedOnEveryPress) {
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* dialog = dynamic_cast<CIntersectCylPlane*>(r.window);
             if (!dialog) return IDCANCEL;
-            EXPECT_FALSE(dialog->GetDlgItem(CIntersectCylPlane::IDC_CHOOSE_CYLINDER)->IsWindowEnabled());
+            EXPECT_TRUE(dialog->GetDlgItem(CIntersectCylPlane::IDC_CHOOSE_CYLINDER)->IsWindowEnabled());
             dialog->SetDlgItemText(CIntersectCylPlane::IDC_CYLINDER_ID, std::to_string(cylinder->uniqueId).c_str());
             dialog->SetDlgItemText(CIntersectCylPlane::IDC_PLANE_ID,
                                    c.plane ? std::to_string(c.plane->uniqueId).c_str() : "0");

@@ -205,6 +205,7 @@ TEST_F(IntersectSelectorDialog, SelectWithoutAPickCancelsAndTheRadiosShowThePick
     selector.SetNodes(points, 4, -0.5, 'A', CurrentPcsSlot);
     CString x, description;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        PressButton(r.window, CIntersectSelector::IDC_SHOW_POINTS);
         PressButton(r.window, CIntersectSelector::IDC_POINT_1 + 1);
         r.window->GetDlgItemText(CIntersectSelector::IDC_X, x);
         r.window->GetDlgItemText(CDialogDefault::IDC_NOTE2, description);
@@ -225,5 +226,41 @@ TEST_F(IntersectSelectorDialog, SelectWithoutAPickCancelsAndTheRadiosShowThePick
         return IDOK;
     });
     EXPECT_EQ(nothing.DoModal(), IDCANCEL);
+}
+
+// The points panel opens collapsed, its controls disabled; shown, it lists the offered nodes only. Nodes
+// closer than 0.01 inch say they are grouped.
+TEST_F(IntersectSelectorDialog, ThePointsPanelListsTheOfferedNodesAndGroupedNodesAreNoted) {
+    double points[5][3];
+    for (int n = 0; n < CIntersectSelector::kNodes; ++n) Set3(points[n], 1.0 + 0.001 * n, 0.0, 0.0);
+    CIntersectSelector selector;
+    selector.SetLineCircleMode();
+    selector.SetNodes(points, 3, 0.0, 'A', CurrentPcsSlot);
+    bool collapsedEnabled = true, shownEnabled = false, shown = false, hiddenAgain = true;
+    CString row1, row2, note;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* s = dynamic_cast<CIntersectSelector*>(r.window);
+        if (!s) return IDCANCEL;
+        collapsedEnabled = s->GetDlgItem(CIntersectSelector::IDC_POINT_1)->IsWindowEnabled();
+        PressButton(s, CIntersectSelector::IDC_SHOW_POINTS);
+        shown = s->ArePointsShown();
+        shownEnabled = s->GetDlgItem(CIntersectSelector::IDC_POINT_1)->IsWindowEnabled();
+        s->GetDlgItemText(CIntersectSelector::IDC_FIRST_ROW + 3, row1);
+        s->GetDlgItemText(CIntersectSelector::IDC_FIRST_ROW + 6, row2);
+        s->GetDlgItemText(CDialogDefault::IDC_NOTE, note);
+        PressButton(s, CIntersectSelector::IDC_SHOW_POINTS);
+        hiddenAgain = s->ArePointsShown();
+        return IDCANCEL;
+    });
+    EXPECT_EQ(selector.DoModal(), IDCANCEL);
+    EXPECT_FALSE(collapsedEnabled);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(shownEnabled);
+    EXPECT_FALSE(hiddenAgain);
+    EXPECT_EQ(row1, "") << "node 1 is not offered through the centre";
+    EXPECT_EQ(row2, "1.002000");
+    EXPECT_EQ(note, FormatString("NOTE: The %d data points are grouped together and are not displayed as seperate "
+                                 "nodes!\nUse <Zoom In> to expand.",
+                                 5));
 }
 }  // namespace

@@ -151,6 +151,7 @@ public:
     void RunCandidateTests() override {}
     void ShowAutoBoxBar() override {}
     void HideRecognitionBar() override {}
+    int ChooseFeature(int, CWnd*) override { return 0; }
 
     int stylusType = 0;
     double tipRadius = 0.0;

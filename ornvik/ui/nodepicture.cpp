@@ -1,4 +1,4 @@
-#include "extdistpicture.h"
+#include "nodepicture.h"
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -25,9 +25,10 @@ const QCursor& NodeCursor() {
     }();
     return cursor;
 }
+
 }  // namespace
 
-BOOL CExtDistPicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CExtDistCanvas* canvas) {
+BOOL CNodePicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CNodeCanvas* canvas) {
     m_canvas = canvas;
     if (!CInchPicture::Create(dialog, dialogUnits, id)) return FALSE;
     QWidget* w = GetSafeHwnd();
@@ -36,18 +37,21 @@ BOOL CExtDistPicture::Create(CWnd* dialog, const RECT& dialogUnits, UINT id, CEx
     return TRUE;
 }
 
-void CExtDistPicture::Draw(CDC& dc, double width, double height) {
+void CNodePicture::Draw(CDC& dc, double width, double height) {
     if (m_canvas) m_canvas->DrawSchematic(dc, width, height);
 }
 
-void CExtDistPicture::Forward(UINT message, CPoint device) {
+void CNodePicture::Forward(UINT message, CPoint device) {
     if (!m_canvas || !GetSafeHwnd()) return;
     double x = 0.0, y = 0.0;
     ToDrawing(device, x, y);
     m_canvas->OnSchematicMouse(message, x, y);
 }
 
-void CExtDistPicture::OnMouseMove(UINT, CPoint point) { Forward(WM_MOUSEMOVE, point); }
-void CExtDistPicture::OnLButtonDown(UINT, CPoint point) { Forward(WM_LBUTTONDOWN, point); }
-void CExtDistPicture::OnRButtonDown(UINT, CPoint point) { Forward(WM_RBUTTONDOWN, point); }
-void CExtDistPicture::OnLButtonDblClk(UINT, CPoint point) { Forward(WM_LBUTTONDBLCLK, point); }
+void CNodePicture::OnMouseMove(UINT, CPoint point) { Forward(WM_MOUSEMOVE, point); }
+void CNodePicture::OnLButtonDown(UINT, CPoint point) { Forward(WM_LBUTTONDOWN, point); }
+void CNodePicture::OnRButtonDown(UINT, CPoint point) { Forward(WM_RBUTTONDOWN, point); }
+void CNodePicture::OnLButtonDblClk(UINT, CPoint point) { Forward(WM_LBUTTONDBLCLK, point); }
+BOOL CNodePicture::OnMouseWheel(UINT, short zDelta, CPoint) {
+    return m_canvas && m_canvas->OnSchematicWheel(zDelta) ? TRUE : FALSE;
+}
