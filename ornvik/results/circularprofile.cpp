@@ -1,0 +1,127 @@
+#include "circularprofile.h"
+
+#include "tolerancesigns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+
+std::vector<CircularProfilePoint> BuildCircularProfile(const CircularProfileCircle& circle,
+                                                       const std::vector<CircularProfileHit>& hits) {
+    std::vector<CircularProfilePoint> points;
+    points.reserve(hits.size());
+    for (const CircularProfileHit& hit : hits) {
+        const double ax = hit.x - circle.centre[0];
+        const double ay = hit.y - circle.centre[1];
+        const double bx = hit.x - circle.nominalCentre[0];
+        const double by = hit.y - circle.nominalCentre[1];
+        const double la = std::hypot(ax, ay);
+        if (!(la > 0.0))
+            continue;
+        CircularProfilePoint p;
+        p.ballFromMeasured = la;
+        p.ballFromNominal = std::hypot(bx, by);
+        p.dirMeasured[0] = ax / la;
+        p.dirMeasured[1] = ay / la;
+        p.toSurface = circle.inside ? hit.stylusRadius : -hit.stylusRadius;
+        const double sx = ax + p.toSurface * p.dirMeasured[0];
+        const double sy = ay + p.toSurface * p.dirMeasured[1];
+        p.devMeasured = std::hypot(sx, sy) - circle.radius;
+        if (circle.sizeToleranced) {
+            const double nx = sx + circle.centre[0] - circle.nominalCentre[0];
+            const double ny = sy + circle.centre[1] - circle.nominalCentre[1];
+            const double ln = std::hypot(nx, ny);
+            if (ln > 0.0) {
+                p.dirNominal[0] = nx / ln;
+                p.dirNominal[1] = ny / ln;
+            }
+            p.devNominal = ln - circle.nominalRadius;
+        }
+        points.push_back(p);
+    }
+    std::stable_sort(points.begin(), points.end(), [](const CircularProfilePoint& a, const CircularProfilePoint& b) {
+        return std::atan2(a.dirMeasured[1], a.dirMeasured[0]) < std::atan2(b.dirMeasured[1], b.dirMeasured[0]);
+    });
+    return points;
+}
+
+CircularProfileExtremes CircularProfileRadii(const std::vector<CircularProfilePoint>& points) {
+    CircularProfileExtremes e;
+    if (points.empty())
+        return e;
+    double sum = 0.0;
+    double nomMin = 0.0, nomMax = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CircularProfilePoint& p = points[i];
+        const double r = p.ballFromMeasured + p.toSurface;
+        const double rn = p.ballFromNominal + p.toSurface;
+        // Strict comparisons: of equal deviations the first in the list stands.
+        if (e.maxPoint < 0 || p.devMeasured > points[e.maxPoint].devMeasured) {
+            e.maxPoint = static_cast<int>(i);
+            e.rMax = r;
+        }
+        if (e.minPoint < 0 || p.devMeasured < points[e.minPoint].devMeasured) {
+            e.minPoint = static_cast<int>(i);
+            e.rMin = r;
+        }
+        nomMin = i == 0 ? rn : std::min(nomMin, rn);
+        nomMax = i == 0 ? rn : std::max(nomMax, rn);
+        sum += r;
+    }
+    e.rBar = sum / static_cast<double>(points.size());
+    e.rMinNominal = nomMin;
+    e.rMaxNominal = nomMax;
+    e.rBarNominal = (nomMin + nomMax) / 2.0;
+    return e;
+}
+
+std::array<int, 3> ThreeMinimumPoints(const std::vector<CircularProfilePoint>& points) {
+    std::vector<int> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return points[a].devMeasured < points[b].devMeasured; });
+    std::array<int, 3> three{-1, -1, -1};
+    for (std::size_t i = 0; i < three.size() && i < order.size(); ++i)
+        three[i] = order[i];
+    return three;
+}
+
+double RoundMagnification(double n) {
+    if (n <= 10.0)
+        return 10.0;
+    return std::floor((n + 5.0) / 10.0) * 10.0;
+}
+
+std::optional<double> TypedMagnification(const std::string& text, double maximum) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double n = std::strtod(begin, &end);
+    while (end != begin && *end == ' ')
+        ++end;
+    if (end == begin || *end != '\0' || !std::isfinite(n) || n < 1.0)
+        return std::nullopt;
+    return std::min(n, std::max(1.0, maximum));
+}
+
+double SteppedMagnification(double typed, bool up, double maximum) {
+    const double m = RoundMagnification(typed + (up ? 5.0 : -5.0));
+    return std::clamp(m, 1.0, std::max(1.0, maximum));
+}
+
+std::string DeviationFromTolerance(double v, double n, double p, double m, int precision) {
+    if (precision < 1 || precision > 20)
+        precision = 1;
+    double excess = 0.0;
+    if (v > n + p)
+        excess = v - (n + p);
+    else if (v < n + m)
+        excess = v - (n + m);
+    if (excess != 0.0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*lf", precision, excess);
+        return text;
+    }
+    return ToleranceSigns(v, n, n + m, n + p);
+}
