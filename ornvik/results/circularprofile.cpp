@@ -1,6 +1,7 @@
 #include "circularprofile.h"
 
 #include "tolerancesigns.h"
+#include "ornvik/ui/plotgeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,68 @@ double RoundMagnification(double n) {
     if (n <= 10.0)
         return 10.0;
     return std::floor((n + 5.0) / 10.0) * 10.0;
+}
+
+namespace {
+
+int PlotRadius(int w, int h) {
+    const int side = CPlotRect(0, h, w, 0).CenteredSquare(true).Width();
+    return static_cast<int>(0.9 * (side / 2));
+}
+
+double ScaleOf(CPlotExtent extent, int plotRadius) {
+    const double half = extent.EnclosingSquare(true).Width() / 2.0;
+    return half > 0.0 ? plotRadius / half : 0.0;
+}
+
+// The box centred on the origin with the vector's corner.
+void IncludeVector(CPlotExtent& extent, double x, double y) {
+    extent.IncludeBox(-std::abs(x), std::abs(x), std::abs(y), -std::abs(y));
+}
+
+void IncludeSquare(CPlotExtent& extent, double half) { IncludeVector(extent, half, half); }
+
+}  // namespace
+
+CircularProfilePlot CircularProfilePlotScale(const CircularProfileCircle& circle,
+                                             const std::vector<CircularProfilePoint>& points, double magnification,
+                                             bool centred, int w, int h) {
+    const double R = circle.nominalRadius;
+    const double M = magnification;
+    const double delta = circle.radiusMode ? R - circle.radius : 2.0 * R - 2.0 * circle.radius;
+    CircularProfilePlot plot;
+    plot.plotRadius = PlotRadius(w, h);
+    plot.bestFitRadius = R - delta * M;
+    CPlotExtent extent(-R, R, R, -R);
+    IncludeSquare(extent, R + circle.plus * M);
+    IncludeSquare(extent, R + circle.minus * M);
+    IncludeSquare(extent, plot.bestFitRadius);
+    for (const CircularProfilePoint& p : points) {
+        const double r = centred ? circle.radius + M * p.devMeasured : R + M * p.devNominal;
+        const double* d = centred ? p.dirMeasured : p.dirNominal;
+        IncludeVector(extent, r * d[0], r * d[1]);
+    }
+    plot.scale = ScaleOf(extent, plot.plotRadius);
+    return plot;
+}
+
+CircularProfileMagnification InitialMagnification(const CircularProfileCircle& circle,
+                                                  const std::vector<CircularProfilePoint>& points, int w, int h) {
+    CircularProfileMagnification m;
+    if (!circle.sizeToleranced)
+        return m;
+    const double R = circle.nominalRadius;
+    CPlotExtent extent(-R, R, R, -R);
+    IncludeSquare(extent, R + circle.plus);
+    IncludeSquare(extent, R + circle.minus);
+    for (const CircularProfilePoint& p : points) {
+        IncludeVector(extent, (R + p.devMeasured) * p.dirMeasured[0], (R + p.devMeasured) * p.dirMeasured[1]);
+    }
+    const int plotRadius = PlotRadius(w, h);
+    const double band = ScaleOf(extent, plotRadius) * (circle.plus - circle.minus);
+    m.magnification = band > 0.0 ? RoundMagnification(std::floor(0.2 * plotRadius / band)) : 10.0;
+    m.maximum = circle.minus < 0.0 ? RoundMagnification(std::floor(-0.75 * R / circle.minus)) : 10.0;
+    return m;
 }
 
 std::optional<double> TypedMagnification(const std::string& text, double maximum) {

@@ -18,7 +18,10 @@ struct CircularProfileCircle {
     double nominalCentre[2] = {0.0, 0.0};
     double radius = 0.0;
     double nominalRadius = 0.0;
+    double plus = 0.0;  // size tolerances, diametral in diameter mode
+    double minus = 0.0;
     bool inside = false;
+    bool radiusMode = true;
     bool sizeToleranced = false;
 };
 
@@ -51,6 +54,25 @@ CircularProfileExtremes CircularProfileRadii(const std::vector<CircularProfilePo
 
 // Array positions of the three points of smallest deviation from the measured circle (-1 where fewer exist).
 std::array<int, 3> ThreeMinimumPoints(const std::vector<CircularProfilePoint>& points);
+
+// The polar plot's geometry in an area of w by h drawing units: its radius, the best-fit circle's magnified
+// radius and the scale from display units to drawing units that holds the circles and every point.
+struct CircularProfilePlot {
+    int plotRadius = 0;
+    double bestFitRadius = 0.0;
+    double scale = 0.0;
+};
+CircularProfilePlot CircularProfilePlotScale(const CircularProfileCircle& circle,
+                                             const std::vector<CircularProfilePoint>& points, double magnification,
+                                             bool centred, int w, int h);
+
+struct CircularProfileMagnification {
+    double magnification = 10.0;
+    double maximum = 500.0;
+};
+// At the first drawing: the tolerance band takes about a fifth of the plot radius.
+CircularProfileMagnification InitialMagnification(const CircularProfileCircle& circle,
+                                                  const std::vector<CircularProfilePoint>& points, int w, int h);
 
 // The magnification's steps are tens: n <= 10 gives 10, else the nearest multiple of 10 (5 rounds up).
 double RoundMagnification(double n);

@@ -104,3 +104,47 @@ TEST(CircularProfile, DeviationFromToleranceShowsBarsInsideAndTheExcessOutside) 
         EXPECT_EQ(DeviationFromTolerance(v, n, p, m, 4), want) << v;
     EXPECT_EQ(DeviationFromTolerance(n + 0.5, n, p, m, 0), "0.5") << "a precision outside 1-20 counts as 1";
 }
+
+TEST(CircularProfile, PlotScaleHoldsTheCirclesAndMagnifiesTheBestFitDeviation) {
+    CircularProfileCircle c;
+    c.radius = c.nominalRadius = 0.5;
+    const auto perfect = BuildCircularProfile(c, ProbedCircle(0.0, 0.0, 0.5, false, {0.0}, 8));
+    const CircularProfilePlot plain = CircularProfilePlotScale(c, perfect, 10.0, true, 400, 600);
+    EXPECT_EQ(plain.plotRadius, 180);
+    EXPECT_DOUBLE_EQ(plain.bestFitRadius, 0.5);
+    EXPECT_DOUBLE_EQ(plain.scale * 0.5, 180.0) << "a perfect circle fills the plot radius";
+
+    c.radius = 0.501;
+    const CircularProfilePlot fit = CircularProfilePlotScale(c, perfect, 100.0, true, 400, 400);
+    EXPECT_NEAR(fit.bestFitRadius, 0.6, 1e-12);
+
+    CircularProfileCircle twin = c;
+    twin.radiusMode = false;
+    twin.nominalRadius = twin.radius;
+    c.nominalRadius = c.radius;
+    const auto points = BuildCircularProfile(c, ProbedCircle(0.0, 0.0, 0.501, false, {0.0}, 8));
+    EXPECT_DOUBLE_EQ(CircularProfilePlotScale(twin, points, 50.0, true, 300, 300).scale,
+                     CircularProfilePlotScale(c, points, 50.0, true, 300, 300).scale)
+        << "an untoleranced diameter-mode circle plots as its radius-mode twin";
+}
+
+TEST(CircularProfile, FirstMagnificationGivesTheBandAFifthOfThePlot) {
+    CircularProfileCircle c;
+    c.radius = c.nominalRadius = 0.5;
+    const auto points = BuildCircularProfile(c, ProbedCircle(0.0, 0.0, 0.5, false, {0.0}, 8));
+    CircularProfileMagnification m = InitialMagnification(c, points, 400, 400);
+    EXPECT_EQ(m.magnification, 10.0);
+    EXPECT_EQ(m.maximum, 500.0) << "untoleranced";
+
+    c.sizeToleranced = true;
+    c.plus = 0.001;
+    c.minus = -0.001;
+    m = InitialMagnification(c, points, 400, 400);
+    EXPECT_EQ(m.magnification, 50.0) << "0.2 * 180 / (180 / 0.501 * 0.002) = 50.1";
+    EXPECT_EQ(m.maximum, 380.0) << "0.75 * 0.5 / 0.001 = 375";
+
+    c.plus = c.minus = 0.0;
+    m = InitialMagnification(c, points, 400, 400);
+    EXPECT_EQ(m.magnification, 10.0);
+    EXPECT_EQ(m.maximum, 10.0);
+}
