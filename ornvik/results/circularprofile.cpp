@@ -1,7 +1,6 @@
 #include "circularprofile.h"
 
 #include "tolerancesigns.h"
-#include "ornvik/ui/plotgeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +135,55 @@ CircularProfilePlot CircularProfilePlotScale(const CircularProfileCircle& circle
     }
     plot.scale = ScaleOf(extent, plot.plotRadius);
     return plot;
+}
+
+CPlotPoint CircularProfilePosition(const CircularProfileCircle& circle, const CircularProfilePoint& point,
+                                   const CircularProfilePlot& plot, double magnification, bool centred, int w) {
+    const double k = plot.scale;
+    const double M = magnification;
+    const double m = k * plot.bestFitRadius;
+    CPlotPoint f(w / 2 + m * point.dirMeasured[0], w / 2 + m * point.dirMeasured[1]);
+    if (centred) {
+        f.Offset(k * M * point.devMeasured * point.dirMeasured[0], k * M * point.devMeasured * point.dirMeasured[1]);
+    } else {
+        f.Offset(k * M * point.devNominal * point.dirNominal[0], k * M * point.devNominal * point.dirNominal[1]);
+        f.Offset(k * M * (circle.centre[0] - circle.nominalCentre[0]),
+                 k * M * (circle.centre[1] - circle.nominalCentre[1]));
+    }
+    return f;
+}
+
+bool CircularProfileOutside(const CircularProfileCircle& circle, const CPlotPoint& position,
+                            const CircularProfilePlot& plot, double magnification, int w) {
+    const double rho = std::hypot(position.x - w / 2, position.y - w / 2);
+    const double upper = plot.scale * (circle.nominalRadius + circle.plus * magnification);
+    const double lower = plot.scale * (circle.nominalRadius + circle.minus * magnification);
+    // Rounding of the position must not push a point on a tolerance circle out of it.
+    const double slack = 1e-9 * std::max(std::abs(upper), std::abs(lower));
+    return rho > upper + slack || rho < lower - slack;
+}
+
+std::vector<CPlotPoint> CircularProfileStrip(const std::vector<CircularProfilePoint>& points,
+                                             const CircularProfileExtremes& extremes, int w, int h) {
+    std::vector<CPlotPoint> strip;
+    const std::size_t n = points.size();
+    if (n < 2)
+        return strip;
+    double s = 0.0;
+    if (extremes.minPoint >= 0)
+        s = std::abs(points[extremes.minPoint].devMeasured);
+    if (extremes.maxPoint >= 0)
+        s = std::max(s, std::abs(points[extremes.maxPoint].devMeasured));
+    if (s == 0.0)
+        s = 1.0;
+    const double x0 = 0.05 * w;
+    const double y0 = 0.76 * h;
+    const double step = 0.9 * w / static_cast<double>(n - 1);
+    const int middle = static_cast<int>(y0 + 0.1 * h);
+    const int half = static_cast<int>(0.1 * h);
+    for (std::size_t t = 1; t < n; ++t)
+        strip.emplace_back(x0 + static_cast<double>(n - t) * step, middle + half * points[t].devMeasured / s);
+    return strip;
 }
 
 CircularProfileMagnification InitialMagnification(const CircularProfileCircle& circle,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ornvik/ui/plotgeometry.h"
+
 struct CircularProfileHit {
     double x = 0.0;  // probe-ball centre in the working plane
     double y = 0.0;
@@ -65,6 +67,18 @@ struct CircularProfilePlot {
 CircularProfilePlot CircularProfilePlotScale(const CircularProfileCircle& circle,
                                              const std::vector<CircularProfilePoint>& points, double magnification,
                                              bool centred, int w, int h);
+
+// Where a point lies in the plot (drawing units, the polar plot centred at (w / 2, w / 2)).
+CPlotPoint CircularProfilePosition(const CircularProfileCircle& circle, const CircularProfilePoint& point,
+                                   const CircularProfilePlot& plot, double magnification, bool centred, int w);
+
+// Outside the tolerance circles as plotted; a point on a tolerance circle is within.
+bool CircularProfileOutside(const CircularProfileCircle& circle, const CPlotPoint& position,
+                            const CircularProfilePlot& plot, double magnification, int w);
+
+// The strip's points for array positions 1 to n - 1 (position 0 is not drawn), the last at its left edge.
+std::vector<CPlotPoint> CircularProfileStrip(const std::vector<CircularProfilePoint>& points,
+                                             const CircularProfileExtremes& extremes, int w, int h);
 
 struct CircularProfileMagnification {
     double magnification = 10.0;

@@ -148,3 +148,29 @@ TEST(CircularProfile, FirstMagnificationGivesTheBandAFifthOfThePlot) {
     EXPECT_EQ(m.magnification, 10.0);
     EXPECT_EQ(m.maximum, 10.0);
 }
+
+TEST(CircularProfile, PointsOnTheToleranceCirclesAreWithinAndTheStripRunsRightToLeft) {
+    CircularProfileCircle c;
+    c.radius = c.nominalRadius = 0.5;
+    c.sizeToleranced = true;
+    c.plus = 0.01;
+    c.minus = -0.01;
+    // Ball centres on the upper tolerance circle, one just beyond the lower one.
+    std::vector<CircularProfileHit> hits = ProbedCircle(0.0, 0.0, 0.51, false, {0.0}, 7);
+    hits.push_back({-0.4899, 0.0, 0.0});
+    const auto points = BuildCircularProfile(c, hits);
+    const CircularProfilePlot plot = CircularProfilePlotScale(c, points, 20.0, true, 400, 400);
+    int outside = 0;
+    for (const auto& p : points) {
+        const CPlotPoint f = CircularProfilePosition(c, p, plot, 20.0, true, 400);
+        EXPECT_NEAR(std::hypot(f.x - 200, f.y - 200), plot.scale * (0.5 + 20.0 * p.devMeasured), 1e-9);
+        outside += CircularProfileOutside(c, f, plot, 20.0, 400);
+    }
+    EXPECT_EQ(outside, 1);
+
+    const std::vector<CircularProfilePoint> two(points.begin(), points.begin() + 2);
+    const auto strip = CircularProfileStrip(two, CircularProfileRadii(two), 400, 200);
+    ASSERT_EQ(strip.size(), 1u) << "the first point is not drawn in the strip";
+    EXPECT_DOUBLE_EQ(strip[0].x, 0.05 * 400 + 0.9 * 400);
+    EXPECT_NEAR(strip[0].y, 0.86 * 200 + 0.1 * 200, 1.0) << "the largest deviation reaches the strip's quarter line";
+}
