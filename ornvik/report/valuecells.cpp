@@ -8,6 +8,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/filters.h"
 #include "ornvik/results/resultwin.h"
+#include "ornvik/results/tolerancesigns.h"
 #include "ornvik/ui/textformat.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
@@ -176,18 +177,8 @@ CString CInspectionReport::Signs(int layoutMode, double actual, double nominal, 
             if (!(actual > s * high)) break;
             signs += "+";
         }
-    } else if (actual < nominal - 0.0000001) {
-        signs = "-";
-        for (double s : steps) {
-            if (!(actual < nominal - s * (nominal - low))) break;
-            signs += "-";
-        }
     } else {
-        signs = "+";
-        for (double s : steps) {
-            if (!(actual > nominal + s * (high - nominal))) break;
-            signs += "+";
-        }
+        signs = ToleranceSigns(actual, nominal, low, high).c_str();
     }
     return signs;
 }
