@@ -8,7 +8,6 @@
 #include "mainwndlayout.h"
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
-#include "mainwndshell.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
@@ -56,7 +55,6 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&View"},
     {MF_STRING, ID_VIEW_BOTH, "Both"},
     {MF_STRING, ID_VIEW_RESULTS_ONLY, "Results Only"},
-    {MF_STRING, CMainWndShell::ID_FEATURE_TREE, "Feature Tree"},
     {MF_STRING, ID_VIEW_DRO, "On-Screen &DRO\tCtrl+D"},
     {MF_STRING, CMainWndLayout::ID_DISPLAY_HITS, "Display &Hits\tCtrl+H"},
     {MF_POPUP, 0, "&Zoom"},

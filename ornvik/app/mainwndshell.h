@@ -7,6 +7,7 @@ class MainWnd;
 
 class CMainWndShell : public CCmdTarget {
 public:
+    // No menu entry, button or key carries 2718: the feature tree is opened by sending it.
     enum : UINT { ID_REF_SPHERE_SIZE = 210, ID_FEATURE_TREE = 2718 };
 
     explicit CMainWndShell(MainWnd& wnd) : m_wnd(wnd) {}

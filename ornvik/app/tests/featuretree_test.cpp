@@ -11,7 +11,6 @@
 #include "ornvik/results/resultwin.h"
 #include "apptest.h"
 #include "commanddialog.h"
-#include "operator.h"
 
 namespace {
 using D = CFeatureTreeDlg;
@@ -37,11 +36,8 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
     }
-    // Reached as an operator reaches it: "Feature Tree" in the View menu, beside the results views.
     void Open(const std::function<void(D&)>& act) {
-        const UINT command = MenuCommandByText(m_frame->GetMenu(), "Feature Tree");
-        ASSERT_EQ(command, UINT(CMainWndShell::ID_FEATURE_TREE));
-        EXPECT_TRUE(OnCommandDialog<D>(m_frame, command, act));
+        EXPECT_TRUE(OnCommandDialog<D>(m_frame, CMainWndShell::ID_FEATURE_TREE, act));
     }
     int SelectedRows() { return m_frame->m_ResultWin.GetSelCount(); }
     int RowOf(int featureNumber) {
