@@ -149,12 +149,13 @@ void CProgramPart::OnRestartOptions() {
         features.ShowProgramReady(kStandbyScreen);
         return;
     }
-    if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+    if (m_host.UsesFastStartMenu()) {
         ::OnNew(features, ID_NEW_INSPECTION);
         return;
     }
     switch (m_host.AskRestartChoice(GetProgramFileName())) {
     case CProgramHost::kRestartRun: m_host.Run().OnFileRun(); break;
+    case CProgramHost::kRestartNextGaugeRun: m_host.Run().OnFileRun(); break;
     case CProgramHost::kRestartRunSteps:
         if (!features.GetProgramObject(2)) features.MoveProgramObject(1, 2);
         features.PostCommand(m_host.RunStepsCommand());

@@ -73,7 +73,8 @@ public:
     void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
     // The results under the next number in the folder of the header's archive setting; 1 when written.
     int SaveNumberedArchiveCopy();
-    // What to do after a run (command 40210 and the end of a run).
+    // What to do after a run (command 40210, F10, and the end of a run).
+    static constexpr UINT ID_RESTART_OPTIONS = 40210;
     void OnRestartOptions();
 
     // The control-file database in slot 3 (programctrlfile.cpp): 1 loaded (a missing file is a new
