@@ -526,3 +526,45 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     EXPECT_GT(done, 2) << "more than one step a message";
     EXPECT_LT(done, kSteps) << "the stop came before the end";
 }
+
+// The next copy is above the counter and above every copy on disk, and the counter moves only once its copy
+// is written.
+TEST_F(AutoRunTest, ANumberedCopyNeverReplacesAnEarlierCopy) {
+    const CString folder = SystemFolder() + "copies/";
+    ASSERT_TRUE(AfxEnsureFolder(folder));
+    m_frame->programFileName = SystemFolder() + "PART8.OVK";
+    const CString counter = folder + "PART8.txt";
+    auto text = [](const CString& path) {
+        const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+        return CString(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+    Program().SetHeaderA(folder, 0);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
+    EXPECT_FALSE(FileExists(counter)) << "switched off: not even the counter";
+
+    Program().SetHeaderA(folder, 1);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 1.ovk"));
+    EXPECT_EQ(text(counter), "1");
+    for (const char* copy : {"PART8 2.ovk", "PART8 3.ovk"}) WriteFileAtomically((folder + copy).c_str(), "old", 3);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 4.ovk"));
+    EXPECT_EQ(text(folder + "PART8 2.ovk"), "old");
+    EXPECT_EQ(text(counter), "4");
+    WriteFileAtomically(counter.c_str(), "41", 2);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 42.ovk"));
+    EXPECT_EQ(text(counter), "42");
+
+    // A folder where copy 43 would go: its save fails and the counter stays.
+    ASSERT_TRUE(AfxEnsureFolder(folder + "PART8 43.ovk"));
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(text(counter), "42");
+    EXPECT_EQ(told, std::vector<CString>{"File Not Created"});
+    m_frame->programFileName.Empty();
+}
