@@ -84,6 +84,11 @@ public:
     // The control-file bookkeeping of a run's end, and the master control file's reset.
     void CloseCtrlFileData();
     void CloseMasterCtrlRunData();
+    // What the fast-start menu records before a controlled run: the renewal run of a master control (of
+    // that program file), or an ordinary run counted against a control file; the state cleared.
+    void BeginMasterCtrlRun(const CString& controlName, const COleDateTime& start, const CString& programFile);
+    void BeginCtrlFileRun(const CCtrlRunState& record);
+    void ClearCtrlRunState();
     CCtrlRunState m_ctrlRun;
 
     // The printed reports of the open program (programreport.cpp), and the process-control zones the

@@ -385,10 +385,21 @@ TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
 // The control-file bookkeeping of a run's end on the database in the system folder.
 class AutoRunCtrlFileTest : public AutoRunTest {
 protected:
+    // The open program is the control file's: its runs are the control's.
     void SetUp() override {
         AutoRunTest::SetUp();
         systemState.logFlags.SetWord(LOG_GENERAL);
+        m_frame->programFileName = kFile;
+        m_frame->Program().m_ctrlRun.programFile = kFile;
     }
+    void TearDown() override {
+        if (m_frame) {
+            m_frame->programFileName.Empty();
+            m_frame->Program().m_ctrlRun = CCtrlRunState{};
+        }
+        AutoRunTest::TearDown();
+    }
+    CString DbPath() const { return SystemFolder() + "FileCtrl.OCF"; }
     static constexpr const char* kFile = "/parts/PART7.OVK";
     CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
     void MakeDatabase(int limitKind) {
@@ -455,6 +466,92 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
     EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);
     m_frame->DeleteProgramObject(3);
     m_frame->Program().m_ctrlRun = CCtrlRunState{};
+}
+
+TEST_F(AutoRunCtrlFileTest, TheFirstStoreCreatesTheDatabaseFile) {
+    ASSERT_FALSE(FileExists(DbPath()));
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    ASSERT_NE(m_frame->GetProgramObject(3)->GetHeaderStep(), nullptr) << "a new database has its header step";
+    EXPECT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    EXPECT_TRUE(FileExists(DbPath()));
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
+    MakeDatabase(0);
+    CCtrlRunState record;
+    record.controlName = "CTRL1";
+    record.programFile = kFile;
+    record.fileNumber = 3;
+    record.start = COleDateTime::GetCurrentTime();
+    m_frame->Program().BeginCtrlFileRun(record);
+    m_frame->programFileName = "/parts/OTHER.OVK";
+    m_frame->Program().CloseCtrlFileData();
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Run of /parts/OTHER.OVK not booked to the control (/parts/PART7.OVK, 3)"), -1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2) << "untouched";
+    EXPECT_EQ(Records()->CountRunRecords(), 0);
+    m_frame->DeleteProgramObject(3);
+
+    // Nor does such a run renew a master control.
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
+    m_frame->Program().CloseCtrlFileData();
+    EXPECT_EQ(ReadLog("OrnTrace.txt").Find("Reset Running Count per File"), -1);
+    m_frame->Program().ClearCtrlRunState();
+    EXPECT_FALSE(m_frame->Program().m_ctrlRun.masterRun);
+    EXPECT_EQ(m_frame->Program().m_ctrlRun.fileNumber, -1);
+    EXPECT_TRUE(m_frame->Program().m_ctrlRun.programFile.IsEmpty());
+}
+
+TEST_F(AutoRunCtrlFileTest, EscOnTheOutOfToleranceBoxLeavesTheMasterControlAsOkDoes) {
+    MakeDatabase(0);
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
+    int boxes = 0;
+    CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
+        ++boxes;
+        return IDCANCEL;
+    });
+    m_frame->Program().CloseCtrlFileData();
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    EXPECT_EQ(boxes, 1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2);
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ARenewalByDaysMovesTheLimitDateAndLeavesTheCount) {
+    MakeDatabase(2);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    Records()->FindMasterRecord("CTRL1")->days = 30;
+    ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    m_frame->DeleteProgramObject(3);
+    const COleDateTime before = COleDateTime::GetCurrentTime();
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", before, kFile);
+    m_frame->Program().CloseCtrlFileData();
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    const CCtrlFileMasterRecord* master = Records()->FindMasterRecord("CTRL1");
+    EXPECT_EQ(master->runCount, 2);
+    const double days = (master->limitDate - before).GetTotalDays();
+    EXPECT_NEAR(days, 30.0, 1.0 / 24);
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ADamagedDatabaseFailsToLoadWithAMessageAndTheRunLeavesItAlone) {
+    const std::string damaged = "not a control file database";
+    WriteFileAtomically(DbPath().c_str(), damaged.data(), damaged.size());
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+    EXPECT_NE(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(told.size(), 1u);
+    m_frame->Program().m_ctrlRun.fileNumber = 3;
+    m_frame->Program().CloseCtrlFileData();
+    const std::vector<BYTE> bytes = ReadWholeFile(DbPath().c_str());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), damaged);
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Control File db Not Found (/parts/PART7.OVK, 3)"), -1);
 }
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
