@@ -5,6 +5,8 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
 #include "mainwnd.h"
+#include "mainwndeditcmds.h"
+#include "mainwndlaunch.h"
 #include "mainwndlayout.h"
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
@@ -65,6 +67,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_TOOL_BAR_STATUS, "Tool Bar Status"},
     {MF_STRING, ID_MOTION_RIBBON, "Motion Control Ribbon"},
     {MF_STRING, ID_VIEW_HISTORICAL_DB, "View Historical Db"},
+    {MF_STRING, CMainWndEditCommands::ID_PROG_STEP_VIEWER, "Displays the Program Step Viewer"},
+    {MF_STRING, CMainWndUpdates::ID_PROGRAM_STEPS, "Program Steps"},
     {MF_POPUP, 0, "&View"},
     {MF_STRING, CMainWndViewCommands::ID_VIEW_TOP, "Top XY\tCtrl+1"},
     {MF_STRING, CMainWndViewCommands::ID_VIEW_FRONT, "Front ZX\tCtrl+2"},
@@ -127,6 +131,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_STYLUS_EDIT_CONTROL, "Stylus Edit Control"},
     {MF_STRING, ID_STYLUS_MANAGER, "&Stylus Manager\tw"},
     {MF_STRING, ID_STYLUS_DB_MANAGER, "Stylus Db &Manager\tCtrl+Alt+w"},
+    {MF_STRING, CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Auto Qualification Setup"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
@@ -162,6 +167,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Modify"},
     {MF_STRING, ID_DELETE_RECORDS_AFTER, "Delete all records after..."},
+    {MF_STRING, CMainWndUpdates::ID_DELETE_PERMANENTLY, "Delete Permanently"},
+    {MF_STRING, CMainWndEditCommands::ID_TOGGLE_EDIT_HISTORY, "Show Edit History"},
     {MF_STRING, ID_OFFLINE_MOTION_BUILDER, "Offline Motion Builder"},
     {MF_STRING, CMainWndUnits::ID_JUMP_TO_FEATURE, "Jump to Feature No.\tCtrl+G"},
     {MF_END, 0, nullptr},
@@ -187,6 +194,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
     {MF_STRING, ID_FEATURE_PROFILER, "Feature Profiler\tCtrl+Shift+B"},
     {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
+    {MF_STRING, CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "View Gage R&&R"},
+    {MF_STRING, CMainWndLaunch::ID_CALCULATOR, "Calculator\tCtrl+F3"},
+    {MF_STRING, CMainWndLaunch::ID_ORNSTAT, "OrnStat Real Time SPC\tF12"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&System"},
     // The motor bar and the motor-control dialog, where the motor and homing commands belong, are
@@ -247,6 +257,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_POPUP, 0, "&Production Controls"},
     {MF_STRING, ID_ROBOT_STAGE_START, "Robot Stage (Start of Insp)"},
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
+    {MF_STRING, CMainWndLaunch::ID_ROBOT_STAGING, "Robot Staging Position"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_DIGITAL_OPTIONS, "Digital Options Setup"},
     {MF_STRING, ID_PMD_CONTROL_PANEL, "Start PMD Control Panel"},
@@ -259,16 +270,30 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Suppress Results Output"},
     {MF_STRING, CMainWndUnits::ID_FEATURE_LISTING, "Feature Listing\tShift+Ctrl+Alt+F12"},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&Help"},
+    {MF_STRING, CMainWndLaunch::ID_ONLINE_MANUALS, "OnLine Manuals"},
+    {MF_POPUP, 0, "Web Services"},
+    {MF_STRING, CMainWndLaunch::ID_WEB_SITE, "Ornvik on the Web"},
+    {MF_STRING, CMainWndLaunch::ID_WEB_SUPPORT, "Support on the Web"},
+    {MF_STRING, CMainWndLaunch::ID_WEB_SUGGESTION, "Send a Suggestion"},
+    {MF_STRING, CMainWndLaunch::ID_WEB_ERROR_REPORT, "Report an Error"},
+    {MF_STRING, CMainWndLaunch::ID_WEB_CONTENTS, "Display Web TOC"},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, CMainWndLaunch::ID_UPDATE_HELP_INDEX, "Update Help Index"},
+    {MF_STRING, CMainWndLaunch::ID_REBUILD_HELP_INDEX, "Rebuild Index"},
+    {MF_END, 0, nullptr},
+    {MF_END, 0, nullptr},
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 
-// The keys of the main window: F9 the system options, the space bar a point at the current position, Shift+R
+// The keys of the main window: F9 the system options, F10 the restart options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
 // F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
+// F12 the statistics program, Ctrl+F3 the calculator,
 // F8 the Report Control Center, t the tolerancing wizard, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
@@ -276,6 +301,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // the zoom.
 const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY, WORD(VK_F9), WORD(ID_SYSTEM_OPTIONS)},
+    {FVIRTKEY, WORD(VK_F10), WORD(CProgramPart::ID_RESTART_OPTIONS)},
     {FVIRTKEY, WORD(VK_SPACE), WORD(ID_RECORD_POINT)},
     {FVIRTKEY | FSHIFT, WORD('R'), WORD(ID_TOLERANCE_FORMAT)},
     {FVIRTKEY | FCONTROL, WORD('D'), WORD(ID_VIEW_DRO)},
@@ -300,6 +326,8 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
     {FVIRTKEY, WORD('P'), WORD(CProgramPart::ID_FEATURE_TAG)},
     {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
+    {FVIRTKEY, WORD(VK_F12), WORD(CMainWndLaunch::ID_ORNSTAT)},
+    {FVIRTKEY | FCONTROL, WORD(VK_F3), WORD(CMainWndLaunch::ID_CALCULATOR)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY, WORD('T'), WORD(CMainWndUpdates::ID_ORNTOL_FORM)},

@@ -298,8 +298,8 @@ public:
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;
     bool m_bStageMovePending = true;             // the stage move of timer 31 happens once
-    // The run-state integers; the third is 200 while the program-ready window offers the stage move.
-    int m_nRunState[3] = {0, 0, 0};
+    // The four run-state integers; the third is 200 while the program-ready window offers the stage move.
+    int m_nRunState[4] = {0, 0, 0, 0};
     int m_nJoystickReason = 0;  // the caller of the joystick mode a hold -26 switches to
 
     // The windows that lead the machine to a target are the machine part's; their messages come here.

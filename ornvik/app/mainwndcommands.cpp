@@ -14,10 +14,14 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     m_wnd.AddCommandPart(&m_System);
     m_wnd.AddCommandPart(&m_Offline);
     m_wnd.AddCommandPart(&m_Shell);
+    m_wnd.AddCommandPart(&m_Launch);
+    m_wnd.AddCommandPart(&m_Edit);
 }
 
 CMainWndCommands::~CMainWndCommands() {
     m_wnd.RemoveCommandPart(&m_Shell);
+    m_wnd.RemoveCommandPart(&m_Edit);
+    m_wnd.RemoveCommandPart(&m_Launch);
     m_wnd.RemoveCommandPart(&m_Units);
     m_wnd.RemoveCommandPart(&m_BarMenus);
     m_wnd.RemoveCommandPart(&m_Offline);

@@ -3,6 +3,8 @@
 // after the subsystems' parts.
 #pragma once
 #include "mainwndbarmenus.h"
+#include "mainwndeditcmds.h"
+#include "mainwndlaunch.h"
 #include "mainwndlayout.h"
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
@@ -30,6 +32,8 @@ public:
     CMainWndSystemCommands& System() { return m_System; }
     CMainWndOffline& Offline() { return m_Offline; }
     CFeatureIoPart& FeatureIo() { return m_FeatureIo; }
+    CMainWndLaunch& Launch() { return m_Launch; }
+    CMainWndEditCommands& Edit() { return m_Edit; }
     CMainWndExportHost& ExportHost() { return m_ExportHost; }
     CMainWndShell& Shell() { return m_Shell; }
 
@@ -43,6 +47,8 @@ private:
     CMainWndUnits m_Units{m_wnd};
     CMainWndSystemCommands m_System{m_wnd};
     CMainWndOffline m_Offline{m_wnd};
+    CMainWndLaunch m_Launch{m_wnd};
+    CMainWndEditCommands m_Edit{m_wnd};
     CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;
     CMainWndShell m_Shell{m_wnd};

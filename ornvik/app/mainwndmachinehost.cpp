@@ -5,6 +5,7 @@
 #include "ornvik/probe/stylusdb.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
 #include "mainwndautofeature.h"
 #include "passworddlg.h"
 
@@ -64,10 +65,7 @@ int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(
 // The third run-state integer is 200 while the window offers the move.
 void CMainWndMachineHost::SetStageMoveOffered(bool offered) {
     constexpr int kStageMoveOffered = 200;
-    if (offered)
-        m_wnd.m_nRunState[2] = kStageMoveOffered;
-    else
-        for (int& state : m_wnd.m_nRunState) state = 0;
+    m_wnd.m_pCommands->Edit().SetRunFlag(offered ? 2 : 4, kStageMoveOffered);
 }
 
 bool CMainWndMachineHost::AskSysAdminPassword(CString& storedPassword) {

@@ -4,6 +4,7 @@
 #include "framework/core/trace.h"
 #include "headerdialog.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -63,9 +64,12 @@ void MainWnd::ResetProgramWindows() {
     m_Probe.Rack().LoadOrientation();
 }
 
-// The program-step viewer, the edit-history window's refresh and the part-program library are not
-// built: there is no viewer to close, no history to refresh and no library to enter a block in.
-void MainWnd::CloseProgStepViewer() {}
+void MainWnd::CloseProgStepViewer() {
+    if (m_pCommands) m_pCommands->Edit().CloseProgStepViewer();
+}
+
+// The edit-history window's refresh and the part-program library are not built: there is no history to
+// refresh and no library to enter a block in.
 
 void MainWnd::RefreshEditHistory() {}
 

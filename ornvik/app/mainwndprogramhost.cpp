@@ -1,5 +1,7 @@
 #include "mainwndprogramhost.h"
+#include "displaymode.h"
 #include "mainwnd.h"
+#include "ornvik/model/systemstate.h"
 #include "progheader.h"
 #include "restartoptionsdlg.h"
 
@@ -35,8 +37,13 @@ CProgramHost::RestartChoice CMainWndProgramHost::AskRestartChoice(const CString&
     case CRestartOptionsDlg::kRestart: return kRestartRun;
     case CRestartOptionsDlg::kRunSteps: return kRestartRunSteps;
     case CRestartOptionsDlg::kNew: return kRestartNew;
+    case CRestartOptionsDlg::kNextGaugeRun: return kRestartNextGaugeRun;
     default: return kRestartNone;
     }
 }
 
 UINT CMainWndProgramHost::RunStepsCommand() const { return CRestartOptionsDlg::IDC_RUN_STEPS; }
+
+bool CMainWndProgramHost::UsesFastStartMenu() const {
+    return systemState.machineFlags.TestBits(CMMflags::FastStartMenus) && !IsPimoraDisplay();
+}

@@ -27,6 +27,7 @@ public:
     int ShowRunHeader(CRunHeaderTexts& texts) override;
     RestartChoice AskRestartChoice(const CString& programName) override;
     UINT RunStepsCommand() const override;
+    bool UsesFastStartMenu() const override;
 
 private:
     MainWnd& m_wnd;

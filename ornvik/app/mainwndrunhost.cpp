@@ -1,6 +1,7 @@
 #include "mainwndrunhost.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
 #include "ornvik/machine/dcctargetdlg.h"
 #include "optionquery.h"
 #include "progheader.h"
@@ -53,10 +54,8 @@ void CMainWndRunHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDO
 void CMainWndRunHost::KillRunEndTimer() { m_wnd.KillTimer(MainWnd::TIMER_RUN_END); }
 bool CMainWndRunHost::IsSyncMaster() const { return m_wnd.Program().m_bSyncMaster != 0; }
 void CMainWndRunHost::ArmSyncStart(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_SYNC_START, ms); }
-void CMainWndRunHost::SetRunState(int index, int value) { m_wnd.m_nRunState[index] = value; }
-void CMainWndRunHost::ClearRunStates() {
-    for (int& state : m_wnd.m_nRunState) state = 0;
-}
+void CMainWndRunHost::SetRunState(int index, int value) { m_wnd.m_pCommands->Edit().SetRunFlag(index, value); }
+void CMainWndRunHost::ClearRunStates() { m_wnd.m_pCommands->Edit().SetRunFlag(4, 0); }
 void CMainWndRunHost::ShowPromptId(UINT stringId) { m_wnd.ShowPromptId(stringId); }
 void CMainWndRunHost::ClearHitCount() { m_wnd.m_StatusWnd.SetCount(-1); }
 void CMainWndRunHost::RefreshStatusWindow() { m_wnd.m_StatusWnd.Invalidate(); }

@@ -24,7 +24,9 @@ public:
         IDC_GAGE_TEXT = 2039,
     };
     // What the main window does once the dialog has closed.
-    enum Choice { kNone, kRestart, kRunSteps, kNew };
+    enum Choice { kNone, kRestart, kRunSteps, kNew, kNextGaugeRun };
+    static constexpr const char* kPlacementSection = "Settings";
+    static constexpr const char* kPlacementKey = "Restart";
 
     CRestartOptionsDlg(MainWnd& wnd, const CString& programName);
 
@@ -38,10 +40,14 @@ protected:
     void OnNew();
     void OnPrint();
     void OnConcise();
+    void OnNextGaugeRun();
     DECLARE_MESSAGE_MAP()
 
 private:
     void EndSingleStep();
+    void ShowGaugeStudy();
+    // Every close stores where the dialog stood.
+    void Close(int result);
 
     MainWnd& m_wnd;
     CString m_programName;

@@ -613,6 +613,12 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     });
 }
 
+void CGraphicWin::DeleteDisplayList(int uniqueId) {
+    if (!MakeCurrent()) return;
+    glDeleteLists(FeatureListId(uniqueId), 1);
+    OnRefresh();
+}
+
 void CGraphicWin::DrawFeature(int uniqueId) {
     if (!m_pHost || m_pHost->AreGraphicsSuppressed()) return;
     const MainObject* program = ShownProgram();

@@ -63,6 +63,8 @@ public:
     void RenderScene();
     void BuildFeatureLists(int mode);
     void DrawFeature(int uniqueId);
+    // The list of a feature removed from the program goes, and the scene is drawn without it.
+    void DeleteDisplayList(int uniqueId);
     void ResetGraphics();
     void InitGLState();
     void ApplyRenderMode();

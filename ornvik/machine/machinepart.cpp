@@ -230,11 +230,15 @@ BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_R_FRAME, CFullDroDlg::IDC_R_FRAME, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CFullDroDlg::IDC_ZERO_Z, CFullDroDlg::IDC_ZERO_Z, OnUpdateBarControl)
     ON_UPDATE_COMMAND_UI_RANGE(CMotorStatusBar::IDC_BACKOFF, CMotorStatusBar::IDC_BACKOFF, OnUpdateBarControl)
-    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnDigitalCommand)
+    ON_COMMAND_RANGE(ID_DIO_STOP_SET, ID_DIO_NO_FIXTURE, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_DIO_FIXTURE_LOST, ID_DIO_FIXTURE_LOST, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_DIO_NOT_AT_STAGE, ID_DIO_NOT_AT_STAGE, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_DIO_READY_MESSAGE, ID_DIO_READY_MESSAGE, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_DIO_PAUSED, ID_DIO_PAUSED, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_PROGRAM_READY, ID_PROGRAM_READY, OnProgramReadyCommand)
+    ON_COMMAND_RANGE(ID_STANDBY_SCREEN, ID_OOT_MESSAGE, OnProgramReadyCommand)
     ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
-    ON_COMMAND_RANGE(ID_DIO_FIXTURE_REMOVED, ID_DIO_FIXTURE_REMOVED, OnDigitalCommand)
+    ON_COMMAND(ID_DIO_FIXTURE_REMOVED, OnFixtureRemoved)
     ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
     ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
     ON_COMMAND(ID_PMD_CONTROL_PANEL, OnStartPmdControlPanel)
@@ -718,9 +722,20 @@ void CMachinePart::StopWorkerThreads() {
     }
 }
 
-// The production cell's commands are handled with its program loading and messages; until then the
-// part notes each one it gets.
+// The program select by input number comes with the file-name index list; until then the part notes it.
 void CMachinePart::OnDigitalCommand(UINT nID) { TRACE("digital I/O command %u\n", nID); }
+
+void CMachinePart::OnProgramReadyCommand(UINT nID) { ShowProgramReady(nID); }
+
+void CMachinePart::OnFixtureRemoved() {
+    if (m_bOotMessageShown && m_pProgramReady && m_pProgramReady->IsWindow()) {
+        if (systemState.digitalIO.GetOption28())
+            m_pProgramReady->SetMessage(ID_STANDBY_SCREEN);
+        else
+            CloseProgramReady();
+    }
+    m_bOotMessageShown = false;
+}
 
 void CMachinePart::OnDigitalOptions() {
     DigitalIOFlags& word = systemState.digitalIO;
@@ -808,6 +823,7 @@ void CMachinePart::SetCycleDoneOutputs() {
     word.SetChannel(9, true);
     word.ClearTopBits();
     if (word.GetOption27() && outOfTolerance) {
+        m_bOotMessageShown = true;
         CloseProgramReady();
         ShowProgramReady(ID_OOT_MESSAGE);
     } else if (word.GetOption28()) {

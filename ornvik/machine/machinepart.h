@@ -114,6 +114,11 @@ public:
     // What the poller reads of the machine: the position and the single-step mode, with the stage position.
     void SyncDigitalCell(bool withStage);
     void OnDigitalCommand(UINT nID);
+    // The commands that announce a state of the cell show its message in the program-ready window.
+    void OnProgramReadyCommand(UINT nID);
+    // Command 2776: the fixture taken off after a run ends the out-of-tolerance message.
+    void OnFixtureRemoved();
+    bool m_bOotMessageShown = false;
     // Command 2735: the digital options dialog.
     void OnDigitalOptions();
     // Command 2764: opens or closes the control panel of the digital lines.

@@ -128,8 +128,8 @@ enum : int {
     ID_TARGET_HOMING = 40051,
 };
 
-// The production cell: the commands the digital I/O poller posts (the window has no handler for them
-// yet) and its options.
+// The production cell: the commands the digital I/O poller posts, the program-ready messages no part
+// posts, and its options.
 enum : int {
     ID_DIO_STOP_SET = 2767,
     ID_DIO_NO_FIXTURE = 2768,
@@ -137,6 +137,8 @@ enum : int {
     ID_DIO_NOT_AT_STAGE = 2779,
     ID_DIO_LOAD_INDEXED = 4,
     ID_DIO_FIXTURE_REMOVED = 2776,
+    ID_DIO_READY_MESSAGE = 2775,
+    ID_DIO_PAUSED = 2784,
     ID_DIGITAL_OPTIONS = 2735,
     ID_PMD_CONTROL_PANEL = 2764,
 };

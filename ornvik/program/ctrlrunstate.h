@@ -6,7 +6,7 @@
 
 struct CCtrlRunState {
     CString controlName;
-    CString programFile;
+    CString programFile;  // the control file: the program the run must be of to be booked
     int fileNumber = -1;
     COleDateTime start, stop;
     bool masterRun = false;  // the run was the master control file's own

@@ -53,10 +53,12 @@ int CProgramPart::LoadCtrlFileDb() {
         ar >> object;
         loaded.reset(object);
         ar.Close();
-    } catch (const CFileException&) {
+    } catch (const CFileException& e) {
         loaded.reset();
-    } catch (const CArchiveException&) {
+        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
+    } catch (const CArchiveException& e) {
         loaded.reset();
+        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
     }
     uniqueIdCounter = idCounter;
     if (!loaded || !loaded->steps) return 0;
@@ -83,10 +85,41 @@ int CProgramPart::SaveCtrlFileDb() {
     return 1;
 }
 
+void CProgramPart::ClearCtrlRunState() {
+    m_ctrlRun = CCtrlRunState{};
+    m_ctrlRun.start = m_ctrlRun.stop = COleDateTime::GetCurrentTime();
+}
+
+void CProgramPart::BeginMasterCtrlRun(const CString& controlName, const COleDateTime& start,
+                                      const CString& programFile) {
+    ClearCtrlRunState();
+    m_ctrlRun.masterRun = true;
+    m_ctrlRun.controlName = controlName;
+    m_ctrlRun.programFile = programFile;
+    m_ctrlRun.start = start;
+}
+
+void CProgramPart::BeginCtrlFileRun(const CCtrlRunState& record) {
+    m_ctrlRun.masterRun = false;
+    m_ctrlRun.controlName = record.controlName;
+    m_ctrlRun.programFile = record.programFile;
+    m_ctrlRun.fileNumber = record.fileNumber;
+    m_ctrlRun.start = record.start;
+    m_ctrlRun.stop = record.stop;
+}
+
 void CProgramPart::CloseCtrlFileData() {
     CFeatureHost& features = m_host.Features();
     CCtrlRunState& run = m_ctrlRun;
     constexpr const char* kSource = "MainWnd::CloseCtrlFileData";
+    // A program opened and run since the controlled start is no run of the control.
+    if ((run.masterRun || !run.programFile.IsEmpty()) && features.programFileName != run.programFile) {
+        features.WriteTraceLog(kCtrlTrace,
+                               FormatString("Run of %s not booked to the control (%s, %d)",
+                                            features.programFileName.c_str(), run.programFile.c_str(), run.fileNumber),
+                               kSource, 0, 0);
+        return;
+    }
     if (run.masterRun) {
         if (m_host.Results().characteristicCounts.outOfTolerance > 0) {
             AfxMessageBox(FormatString("Control File completed with out-of-tolerance features.\nThe Control has not "

@@ -20,7 +20,7 @@ struct CRunHeaderTexts;
 class CProgramHost {
 public:
     // What the operator chose once a run has ended.
-    enum RestartChoice { kRestartNone, kRestartRun, kRestartRunSteps, kRestartNew };
+    enum RestartChoice { kRestartNone, kRestartRun, kRestartRunSteps, kRestartNew, kRestartNextGaugeRun };
 
     virtual ~CProgramHost() = default;
 
@@ -54,4 +54,6 @@ public:
     virtual RestartChoice AskRestartChoice(const CString& programName) = 0;
     // The command id that runs the chosen steps of the restart dialog.
     virtual UINT RunStepsCommand() const = 0;
+    // The fast-start menu takes the dialog's place: switched on, outside the entry edition's display.
+    virtual bool UsesFastStartMenu() const = 0;
 };

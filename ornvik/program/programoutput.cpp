@@ -2,7 +2,9 @@
 // database, the SPC study file, the gauge study's count, the historical database and the numbered archive
 // copy beside the part program, and what follows a run. The end of the automatic run calls these
 // entries; command 840 writes the SPC file on demand.
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/stringtable.h"
@@ -24,6 +26,25 @@ namespace {
 constexpr UINT IDS_SPC_SAVED = 970, IDS_SAVING_HISTORICAL_DB = 2629;
 constexpr const char* kNotCreated = "File Not Created";
 constexpr UINT kStandbyScreen = 9806;
+
+// The highest number of the copies "<title> <n>.ovk" in the folder; 0 when there are none.
+long HighestCopyNumber(const CString& folder, const CString& title) {
+    long highest = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.c_str(), error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = std::string(title) + " ", suffix = ".ovk";
+        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
+        highest = std::max(highest, std::stol(digits));
+    }
+    return highest;
+}
 
 // The number on the counter file's first line; -1 when the line holds anything else.
 long CounterValue(const std::vector<BYTE>& bytes) {
@@ -127,7 +148,9 @@ int CProgramPart::SaveNumberedArchiveCopy() {
             return 0;
         }
     }
-    const CString number = FormatString("%ld", last + 1);
+    // A counter behind the copies on disk (reset, or restored from an older state) never leads to a copy
+    // written over another.
+    const CString number = FormatString("%ld", std::max(last, HighestCopyNumber(folder, title)) + 1);
     try {
         const std::vector<BYTE> image = StoreProgramImage(features);
         WriteFileAtomically(PathJoin(folder, title + " " + number + ".ovk").c_str(), image.data(), image.size());
@@ -149,12 +172,13 @@ void CProgramPart::OnRestartOptions() {
         features.ShowProgramReady(kStandbyScreen);
         return;
     }
-    if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+    if (m_host.UsesFastStartMenu()) {
         ::OnNew(features, ID_NEW_INSPECTION);
         return;
     }
     switch (m_host.AskRestartChoice(GetProgramFileName())) {
     case CProgramHost::kRestartRun: m_host.Run().OnFileRun(); break;
+    case CProgramHost::kRestartNextGaugeRun: m_host.Run().OnFileRun(); break;
     case CProgramHost::kRestartRunSteps:
         if (!features.GetProgramObject(2)) features.MoveProgramObject(1, 2);
         features.PostCommand(m_host.RunStepsCommand());

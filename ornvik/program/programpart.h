@@ -73,7 +73,8 @@ public:
     void OnUpdateArchiveCommand(CCmdUI* pCmdUI);
     // The results under the next number in the folder of the header's archive setting; 1 when written.
     int SaveNumberedArchiveCopy();
-    // What to do after a run (command 40210 and the end of a run).
+    // What to do after a run (command 40210, F10, and the end of a run).
+    static constexpr UINT ID_RESTART_OPTIONS = 40210;
     void OnRestartOptions();
 
     // The control-file database in slot 3 (programctrlfile.cpp): 1 loaded (a missing file is a new
@@ -83,6 +84,11 @@ public:
     // The control-file bookkeeping of a run's end, and the master control file's reset.
     void CloseCtrlFileData();
     void CloseMasterCtrlRunData();
+    // What the fast-start menu records before a controlled run: the renewal run of a master control (of
+    // that program file), or an ordinary run counted against a control file; the state cleared.
+    void BeginMasterCtrlRun(const CString& controlName, const COleDateTime& start, const CString& programFile);
+    void BeginCtrlFileRun(const CCtrlRunState& record);
+    void ClearCtrlRunState();
     CCtrlRunState m_ctrlRun;
 
     // The printed reports of the open program (programreport.cpp), and the process-control zones the

@@ -1,4 +1,5 @@
 #include "ornvik/report/archivefilesupport.h"
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include "framework/core/file.h"
@@ -61,6 +62,8 @@ BOOL CArchiveFileSupport::OnInitDialog() {
     int counter = 0;
     CString path = CounterFilePath();
     if (copyEnable && !path.empty()) {
+        // Opening the settings makes the counter file the copies will count in; an existing one keeps its text.
+        if (std::FILE* file = std::fopen(path.c_str(), "a")) std::fclose(file);
         try {
             std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
             counter = std::atoi(std::string(bytes.begin(), bytes.end()).c_str());

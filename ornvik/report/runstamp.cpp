@@ -17,6 +17,7 @@ CRunStamp CurrentRunStamp() {
 
 CString OutputFolder(const char* key, const char* defaultSubfolder) {
     CString folder = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", key, "");
+    folder.Trim();
     if (folder.empty()) folder = PathJoin(AfxGetDataRoot(), defaultSubfolder);
     return PathJoin(folder, "");
 }

@@ -15,5 +15,5 @@ struct CRunStamp {
 CRunStamp CurrentRunStamp();
 
 // "SYSTEM SETTINGS" folder keys whose default is a folder under the data root; a stored folder gets a
-// separator only when it lacks one.
+// separator only when it lacks one, and no blanks around it.
 CString OutputFolder(const char* key, const char* defaultSubfolder);

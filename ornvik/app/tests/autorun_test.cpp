@@ -385,10 +385,21 @@ TEST_F(AutoRunTest, EachNumberedArchiveCopyTakesTheNextNumberOfItsCounter) {
 // The control-file bookkeeping of a run's end on the database in the system folder.
 class AutoRunCtrlFileTest : public AutoRunTest {
 protected:
+    // The open program is the control file's: its runs are the control's.
     void SetUp() override {
         AutoRunTest::SetUp();
         systemState.logFlags.SetWord(LOG_GENERAL);
+        m_frame->programFileName = kFile;
+        m_frame->Program().m_ctrlRun.programFile = kFile;
     }
+    void TearDown() override {
+        if (m_frame) {
+            m_frame->programFileName.Empty();
+            m_frame->Program().m_ctrlRun = CCtrlRunState{};
+        }
+        AutoRunTest::TearDown();
+    }
+    CString DbPath() const { return SystemFolder() + "FileCtrl.OCF"; }
     static constexpr const char* kFile = "/parts/PART7.OVK";
     CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
     void MakeDatabase(int limitKind) {
@@ -455,6 +466,92 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
     EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);
     m_frame->DeleteProgramObject(3);
     m_frame->Program().m_ctrlRun = CCtrlRunState{};
+}
+
+TEST_F(AutoRunCtrlFileTest, TheFirstStoreCreatesTheDatabaseFile) {
+    ASSERT_FALSE(FileExists(DbPath()));
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    ASSERT_NE(m_frame->GetProgramObject(3)->GetHeaderStep(), nullptr) << "a new database has its header step";
+    EXPECT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    EXPECT_TRUE(FileExists(DbPath()));
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
+    MakeDatabase(0);
+    CCtrlRunState record;
+    record.controlName = "CTRL1";
+    record.programFile = kFile;
+    record.fileNumber = 3;
+    record.start = COleDateTime::GetCurrentTime();
+    m_frame->Program().BeginCtrlFileRun(record);
+    m_frame->programFileName = "/parts/OTHER.OVK";
+    m_frame->Program().CloseCtrlFileData();
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Run of /parts/OTHER.OVK not booked to the control (/parts/PART7.OVK, 3)"), -1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2) << "untouched";
+    EXPECT_EQ(Records()->CountRunRecords(), 0);
+    m_frame->DeleteProgramObject(3);
+
+    // Nor does such a run renew a master control.
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
+    m_frame->Program().CloseCtrlFileData();
+    EXPECT_EQ(ReadLog("OrnTrace.txt").Find("Reset Running Count per File"), -1);
+    m_frame->Program().ClearCtrlRunState();
+    EXPECT_FALSE(m_frame->Program().m_ctrlRun.masterRun);
+    EXPECT_EQ(m_frame->Program().m_ctrlRun.fileNumber, -1);
+    EXPECT_TRUE(m_frame->Program().m_ctrlRun.programFile.IsEmpty());
+}
+
+TEST_F(AutoRunCtrlFileTest, EscOnTheOutOfToleranceBoxLeavesTheMasterControlAsOkDoes) {
+    MakeDatabase(0);
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
+    int boxes = 0;
+    CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
+        ++boxes;
+        return IDCANCEL;
+    });
+    m_frame->Program().CloseCtrlFileData();
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    EXPECT_EQ(boxes, 1);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2);
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ARenewalByDaysMovesTheLimitDateAndLeavesTheCount) {
+    MakeDatabase(2);
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    Records()->FindMasterRecord("CTRL1")->days = 30;
+    ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    m_frame->DeleteProgramObject(3);
+    const COleDateTime before = COleDateTime::GetCurrentTime();
+    m_frame->Program().BeginMasterCtrlRun("CTRL1", before, kFile);
+    m_frame->Program().CloseCtrlFileData();
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    const CCtrlFileMasterRecord* master = Records()->FindMasterRecord("CTRL1");
+    EXPECT_EQ(master->runCount, 2);
+    const double days = (master->limitDate - before).GetTotalDays();
+    EXPECT_NEAR(days, 30.0, 1.0 / 24);
+    m_frame->DeleteProgramObject(3);
+}
+
+TEST_F(AutoRunCtrlFileTest, ADamagedDatabaseFailsToLoadWithAMessageAndTheRunLeavesItAlone) {
+    const std::string damaged = "not a control file database";
+    WriteFileAtomically(DbPath().c_str(), damaged.data(), damaged.size());
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+    EXPECT_NE(m_frame->Program().LoadCtrlFileDb(), 1);
+    EXPECT_EQ(told.size(), 1u);
+    m_frame->Program().m_ctrlRun.fileNumber = 3;
+    m_frame->Program().CloseCtrlFileData();
+    const std::vector<BYTE> bytes = ReadWholeFile(DbPath().c_str());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), damaged);
+    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Control File db Not Found (/parts/PART7.OVK, 3)"), -1);
 }
 
 TEST_F(AutoRunTest, TheRunHeaderDialogTakesTheOperatorsTextsOrGivesTheRunUp) {
@@ -525,4 +622,46 @@ TEST_F(AutoRunTest, AStopReachesARunOfStepsThatCompleteAtOnce) {
     // speed; one step a message would have ended the run at the first or second step.
     EXPECT_GT(done, 2) << "more than one step a message";
     EXPECT_LT(done, kSteps) << "the stop came before the end";
+}
+
+// The next copy is above the counter and above every copy on disk, and the counter moves only once its copy
+// is written.
+TEST_F(AutoRunTest, ANumberedCopyNeverReplacesAnEarlierCopy) {
+    const CString folder = SystemFolder() + "copies/";
+    ASSERT_TRUE(AfxEnsureFolder(folder));
+    m_frame->programFileName = SystemFolder() + "PART8.OVK";
+    const CString counter = folder + "PART8.txt";
+    auto text = [](const CString& path) {
+        const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+        return CString(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    std::vector<CString> told;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        told.push_back(r.text);
+        return IDOK;
+    });
+    Program().SetHeaderA(folder, 0);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
+    EXPECT_FALSE(FileExists(counter)) << "switched off: not even the counter";
+
+    Program().SetHeaderA(folder, 1);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 1.ovk"));
+    EXPECT_EQ(text(counter), "1");
+    for (const char* copy : {"PART8 2.ovk", "PART8 3.ovk"}) WriteFileAtomically((folder + copy).c_str(), "old", 3);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 4.ovk"));
+    EXPECT_EQ(text(folder + "PART8 2.ovk"), "old");
+    EXPECT_EQ(text(counter), "4");
+    WriteFileAtomically(counter.c_str(), "41", 2);
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 1);
+    EXPECT_TRUE(FileExists(folder + "PART8 42.ovk"));
+    EXPECT_EQ(text(counter), "42");
+
+    // A folder where copy 43 would go: its save fails and the counter stays.
+    ASSERT_TRUE(AfxEnsureFolder(folder + "PART8 43.ovk"));
+    EXPECT_EQ(m_frame->Program().SaveNumberedArchiveCopy(), 0);
+    EXPECT_EQ(text(counter), "42");
+    EXPECT_EQ(told, std::vector<CString>{"File Not Created"});
+    m_frame->programFileName.Empty();
 }

@@ -101,6 +101,21 @@ const Reach kReachable[] = {
     {ID_PCS_VIEWER, "bar 308", State::Idle},
     {ID_PCS_COMPONENT_BUILDER, "bar 308", State::Idle},
     {CMainWndOffline::ID_TOGGLE_OFFLINE, "bar 312", State::Idle},
+    {CMainWndEditCommands::ID_PROG_STEP_VIEWER, "View/Displays the Program Step Viewer", State::Idle},
+    {CMainWndUpdates::ID_PROGRAM_STEPS, "View/Program Steps", State::Idle},
+    {CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "Analysis/View Gage R&R", State::Idle},
+    {CMainWndLaunch::ID_CALCULATOR, "Analysis/Calculator", State::Idle},
+    {CMainWndLaunch::ID_ORNSTAT, "Analysis/OrnStat Real Time SPC", State::Idle},
+    {CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Qualify/Auto Qualification Setup", State::Idle},
+    {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle},
+    {CMainWndLaunch::ID_ONLINE_MANUALS, "Help/OnLine Manuals", State::Idle},
+    {CMainWndLaunch::ID_WEB_SITE, "Help/Web Services/Ornvik on the Web", State::Idle},
+    {CMainWndLaunch::ID_WEB_SUPPORT, "Help/Web Services/Support on the Web", State::Idle},
+    {CMainWndLaunch::ID_WEB_SUGGESTION, "Help/Web Services/Send a Suggestion", State::Idle},
+    {CMainWndLaunch::ID_WEB_ERROR_REPORT, "Help/Web Services/Report an Error", State::Idle},
+    {CMainWndLaunch::ID_WEB_CONTENTS, "Help/Web Services/Display Web TOC", State::Idle},
+    {CMainWndLaunch::ID_UPDATE_HELP_INDEX, "Help/Web Services/Update Help Index", State::Idle},
+    {CMainWndLaunch::ID_REBUILD_HELP_INDEX, "Help/Web Services/Rebuild Index", State::Idle},
 };
 }  // namespace
 

@@ -246,6 +246,39 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     EXPECT_TRUE(m_frame->Machine().m_workerThreads.empty());
 }
 
+TEST_F(SimDigitalTest, TheCellsMessagesReachTheProgramReadyWindowAndTheFixtureRemovedEndsTheOotMessage) {
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });  // message files not there
+    auto shown = [&] {
+        const CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
+        return dlg ? dlg->GetMessageId() : 0u;
+    };
+    for (UINT id : {2775u, 2784u, 2786u, 9807u}) {
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_EQ(shown(), id);
+    }
+    m_frame->Machine().CloseProgramReady();
+
+    for (bool standby : {true, false}) {
+        SCOPED_TRACE(standby);
+        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+                                       DigitalIOFlags::OotMessage | (standby ? DWORD(DigitalIOFlags::StandbyScreen) : 0u));
+        m_frame->Machine().StartDigitalIO();
+        Inputs(kStart);
+        EXPECT_TRUE(RunUntil([&] { return shown() == 2768u; }, 10000)) << "start without the fixture";
+        Inputs(0);
+        m_frame->Machine().m_nRunOotCount = 2;
+        m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
+        EXPECT_EQ(shown(), 9807u);
+        EXPECT_TRUE(m_frame->Machine().m_bOotMessageShown);
+
+        m_frame->SendMessage(WM_COMMAND, ID_DIO_FIXTURE_REMOVED, 0);
+        EXPECT_FALSE(m_frame->Machine().m_bOotMessageShown);
+        EXPECT_EQ(shown(), standby ? 9806u : 0u);
+        m_frame->Machine().StopWorkerThreads();
+        m_frame->Machine().CloseProgramReady();
+    }
+}
+
 TEST_F(SimDigitalTest, ADeviceThatFailsToStartTurnsTheOptionOffAndSaysSo) {
     m_frame->Machine().m_pDioBoard = &kDeadBoard;
     CString shown;

@@ -344,6 +344,17 @@ TEST_F(GraphicWinTest, ACloudDrawsEveryHitUpToThirtyThousandAndEveryTenthAbove) 
     }
 }
 
+TEST_F(GraphicWinTest, ARemovedFeaturesListGoesAndTheOthersStay) {
+    OPEN_OR_SKIP();
+    const ent_tp* first = AddSphere(*m_host.program, 0, 0, 1);
+    const ent_tp* second = AddSphere(*m_host.program, 5, 0, 1);
+    Rebuild();
+    ASSERT_TRUE(HasList(*first));
+    m_win.DeleteDisplayList(second->GetUniqueId());
+    EXPECT_FALSE(HasList(*second));
+    EXPECT_TRUE(HasList(*first));
+}
+
 TEST_F(GraphicWinTest, TheFiltersDecideWhichStepsAreCompiled) {
     OPEN_OR_SKIP();
     ent_tp* circle = Add(*m_host.program, kKindCircle);

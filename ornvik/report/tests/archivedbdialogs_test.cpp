@@ -1,6 +1,7 @@
 // The historical database's window, its management sheet and the archive settings, offscreen, as the
 // operator uses them: rows selected and buttons pressed, fields filled, the questions answered.
 #include <QHeaderView>
+#include <cstdio>
 #include <QTreeWidget>
 #include "framework/gui/filedialog.h"
 #include "framework/gui/listctrl.h"
@@ -357,6 +358,23 @@ TEST_F(ArchiveSettingsTest, ResetToZeroRewritesTheCounter) {
         return IDCANCEL;
     });
     EXPECT_EQ(ReadText(counter), "0");
+}
+
+TEST_F(ArchiveSettingsTest, OpeningWithCopiesOnCreatesAMissingCounterAndKeepsAnExistingOne) {
+    const CString counter = PathJoin(folder, "Bracket.txt");
+    Run([](CArchiveFileSupport&) -> INT_PTR { return IDCANCEL; });
+    ASSERT_TRUE(FileExists(counter));
+    EXPECT_EQ(ReadText(counter), "");
+    WriteBytes(counter, {'7', '\n'});
+    Run([](CArchiveFileSupport& d) -> INT_PTR {
+        EXPECT_EQ(Text(&d, CArchiveFileSupport::IDC_COUNTER), "7");
+        return IDCANCEL;
+    });
+    EXPECT_EQ(ReadText(counter), "7\n");
+    std::remove(counter.c_str());
+    program->SetHeaderA(folder, 0);
+    Run([](CArchiveFileSupport&) -> INT_PTR { return IDCANCEL; });
+    EXPECT_FALSE(FileExists(counter)) << "copies off";
 }
 
 TEST_F(ArchiveSettingsTest, AMissingDatabaseFolderIsCreatedOnlyOnYes) {

@@ -1,0 +1,50 @@
+// The main window's commands that start the suite's sibling programs and the calculator, reach the help
+// and web services and the online manuals, call the outside qualification plug-in and set the robot's
+// staging position.
+#pragma once
+#include <vector>
+#include "framework/core/cstring.h"
+#include "framework/gui/cmdtarget.h"
+
+class MainWnd;
+
+class CMainWndLaunch : public CCmdTarget {
+public:
+    enum : UINT {
+        ID_VIEW_GAUGE_STUDY = 841,
+        ID_CALCULATOR = 842,
+        ID_ORNSTAT = 1660,
+        ID_WEB_SITE = 2522,
+        ID_WEB_SUGGESTION = 2555,
+        ID_WEB_ERROR_REPORT = 2556,
+        ID_UPDATE_HELP_INDEX = 2557,
+        ID_REBUILD_HELP_INDEX = 2558,
+        ID_ONLINE_MANUALS = 40284,
+        ID_WEB_SUPPORT = 40286,
+        ID_WEB_CONTENTS = 40335,
+        ID_ROBOT_STAGING = 40193,
+    };
+    static constexpr const char* kPluginName = "libVestrel.so";
+    static constexpr const char* kPluginEntry = "DLLFunc1";
+    static constexpr const char* kManualsIndex = "Index.pdf";
+
+    explicit CMainWndLaunch(MainWnd& wnd) : m_wnd(wnd) {}
+
+    void OnLaunchCommand(UINT nID);
+    void OnAutoQualificationSetup();
+    void OnRobotStaging();
+    void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
+
+    // The statistics program and its arguments for the open program: its statistics file, when it has a
+    // file, as one argument.
+    CString OrnStatProgram() const;
+    std::vector<CString> OrnStatArguments() const;
+    // Calls the plug-in of that folder, when it has one with the entry; true when it was called.
+    static bool CallQualificationPlugin(const CString& folder);
+
+private:
+    void OpenManuals();
+    MainWnd& m_wnd;
+
+    DECLARE_MESSAGE_MAP()
+};
