@@ -147,7 +147,10 @@ TEST_F(RestartOptionsTest, TheDialogReopensWhereItWasLeft) {
     EXPECT_NEAR(where[1].top, where[0].top, 2) << "where it was left";
 }
 
-TEST(ReStartDlg, EachButtonGivesItsChoice) {
+// The question alone, without a main window; it still needs the application the fixture starts.
+class ReStartDlgTest : public GuiTest {};
+
+TEST_F(ReStartDlgTest, EachButtonGivesItsChoice) {
     const struct {
         const char* caption;
         int choice;
