@@ -424,7 +424,8 @@ void CCircleEdit::OnExecute() {
 void CCircleEdit::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kTimerPoll) {
         KillTimer(kTimerPoll);
-        if (GetHost().Features().autoFeatureState == 2) FinishMeasurement();
+        // The path's own end (its return to joystick control) must be over before another Execute sends one.
+        if (GetHost().Features().autoFeatureState == 2 && !m_host.IsPathRunning()) FinishMeasurement();
         else SetTimer(kTimerPoll, kPollMs);
     }
     CSliceEditor::OnTimer(nIDEvent);

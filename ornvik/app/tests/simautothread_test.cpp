@@ -91,17 +91,9 @@ TEST_F(SimAutoThreadTest, TheMenuEntryRecordsAThreadWhoseHelixFileRunDrives) {
     EXPECT_TRUE(recorded->motionPath->GetFirstPt()->IsKind(CPmacPt::kIP)) << "the taught lead-in first";
     const int number = recorded->featureNumber;
 
-    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Thread.OVK");
-    ASSERT_TRUE(SaveAs(program));
-    Command(ID_FILE_NEW);
-    Reopen(program);
-    m_frame->partLocated = 1;
-    std::vector<CString> asked;
-    CModalResponderScope answer(RunAnswers(asked));
-    const size_t runStart = MoveLogSize();
-    ASSERT_TRUE(StartRun()) << "the run started";
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000));
-    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    ASSERT_TRUE(SaveAndReopen("Thread.OVK"));
+    size_t runStart = 0;
+    ASSERT_TRUE(RunToItsEnd(runStart)) << "the run started and ended";
     std::vector<double> depths;
     for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) {
         if (m.tag <= 0.0) continue;

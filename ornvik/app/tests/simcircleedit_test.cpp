@@ -174,17 +174,9 @@ TEST_F(SimCircleEditTest, OkRecordsTheCircleThatFileRunMeasuresAgain) {
     EXPECT_TRUE(recorded->motionPath->GetFirstPt()->IsKind(CPmacPt::kIP)) << "the taught lead-in first";
     const int number = recorded->featureNumber;
 
-    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Circle.OVK");
-    ASSERT_TRUE(SaveAs(program));
-    Command(ID_FILE_NEW);
-    Reopen(program);
-    m_frame->partLocated = 1;
-    std::vector<CString> asked;
-    CModalResponderScope answer(RunAnswers(asked));
-    const size_t runStart = MoveLogSize();
-    ASSERT_TRUE(StartRun()) << "the run started";
-    ASSERT_TRUE(RunUntil([&] { return autoRunActive <= 0; }, 120000));
-    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    ASSERT_TRUE(SaveAndReopen("Circle.OVK"));
+    size_t runStart = 0;
+    ASSERT_TRUE(RunToItsEnd(runStart)) << "the run started and ended";
     int measuring = 0;
     for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) {
         if (m.tag <= 0.0) continue;

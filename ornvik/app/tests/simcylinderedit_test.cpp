@@ -296,11 +296,7 @@ TEST_F(SimCylinderEditTest, ARunThatLosesItsMachineStopsOnEscapeKeepsItsStepsAnd
         OpenAndPress(c, "OK", result);
         ASSERT_EQ(result, IDOK) << c.name;
     }
-    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Lost.OVK");
-    ASSERT_TRUE(SaveAs(program));
-    Command(ID_FILE_NEW);
-    Reopen(program);
-    m_frame->partLocated = 1;
+    ASSERT_TRUE(SaveAndReopen("Lost.OVK"));
 
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {

@@ -230,6 +230,27 @@ protected:
         m_frame->programFileName = path;
         Command(ID_FILE_REOPEN);
     }
+    // The program saved under the name in the inspection folder, File/New, and the file opened again with
+    // the part located, as an operator prepares a run; false when it was not saved.
+    bool SaveAndReopen(const char* name) {
+        const CString program = PathJoin(AfxGetDefaultInspectionFolder(), name);
+        if (!SaveAs(program)) return false;
+        Command(ID_FILE_NEW);
+        Reopen(program);
+        m_frame->partLocated = 1;
+        return true;
+    }
+    // An unattended File/Run to its end, every question it asked a failure; the move log's length before
+    // the run in runStart. False when it did not start or end.
+    bool RunToItsEnd(size_t& runStart) {
+        std::vector<CString> asked;
+        CModalResponderScope answer(RunAnswers(asked));
+        runStart = MoveLogSize();
+        if (!StartRun()) return false;
+        const bool ended = RunUntil([&] { return autoRunActive <= 0; }, 120000);
+        for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+        return ended;
+    }
     // The answers of an unattended File/Run: the header accepted, the restart offer declined, every other
     // question Yes or OK and kept in asked.
     static ModalResponder RunAnswers(std::vector<CString>& asked) {
