@@ -40,9 +40,10 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CFeatureIoPart::ID_EXPORT_SELECTOR, "&Export"},
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
-    {MF_STRING, ID_FILE_PRINT, "&Print..."},
+    {MF_STRING, ID_FILE_PRINT, "&Print...\tCtrl+P"},
     {MF_POPUP, 0, "Custom Reports"},
     {MF_STRING, ID_CONCISE_REPORT, "Concise Format"},
+    {MF_STRING, CProgramPart::ID_REPORT_CONTROL_ORDER, "Report Control Order"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Recover"},
     {MF_STRING, ID_RECOVER_PART, "&Part"},
@@ -259,6 +260,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_ROBOT_STAGE_END, "Robot Stage ( End of Insp )"},
     {MF_STRING, CMainWndLaunch::ID_ROBOT_STAGING, "Robot Staging Position"},
     {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, CProgramPart::ID_FILE_NAME_INDEX_LIST, "File Name Index List"},
     {MF_STRING, ID_DIGITAL_OPTIONS, "Digital Options Setup"},
     {MF_STRING, ID_PMD_CONTROL_PANEL, "Start PMD Control Panel"},
     {MF_STRING, ID_SYNC_MODE_MASTER, "Sync Mode: Master"},
@@ -293,7 +295,7 @@ const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
 // F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
-// F12 the statistics program, Ctrl+F3 the calculator,
+// F12 the statistics program, Ctrl+F3 the calculator, Ctrl+P the report,
 // F8 the Report Control Center, t the tolerancing wizard, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
 // and Alt+C the created point, line, circle, plane, sphere and cylinder, Shift+D the full read-out, Ctrl with
@@ -328,6 +330,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
     {FVIRTKEY, WORD(VK_F12), WORD(CMainWndLaunch::ID_ORNSTAT)},
     {FVIRTKEY | FCONTROL, WORD(VK_F3), WORD(CMainWndLaunch::ID_CALCULATOR)},
+    {FVIRTKEY | FCONTROL, WORD('P'), WORD(ID_FILE_PRINT)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
     {FVIRTKEY, WORD('T'), WORD(CMainWndUpdates::ID_ORNTOL_FORM)},

@@ -83,6 +83,8 @@ ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CStr
 }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
+
+void CMainWndRunHost::PrintOrderedReport() { m_wnd.Program().PrintOrderedReport(); }
 void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
 int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }
 void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }

@@ -60,6 +60,7 @@ public:
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) override;
     void SaveRecoveryFile() override;
     void PrintReport(UINT id) override;
+    void PrintOrderedReport() override;
     void ResetCharacteristicCounts() override;
     int OutOfToleranceCount() override;
     void AddTrackerRecord() override;

@@ -10,6 +10,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/filenamectrltool.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/results/resulthost.h"
@@ -205,4 +206,10 @@ void CProgramPart::CloseMasterCtrlRunData() {
 CRunOutputs::Result CProgramRunOutputs::CloseCtrlFileData() {
     m_part.CloseCtrlFileData();
     return Done;
+}
+
+void CProgramPart::OnFileNameIndexList() {
+    CFileNameCtrlTool dialog(
+        m_host.Features(), [this] { return LoadCtrlFileDb(); }, [this] { return SaveCtrlFileDb(); }, m_host.Window());
+    dialog.DoModal();
 }

@@ -540,9 +540,10 @@ void CProgramRun::PrintStep(StepContext& c) {
     if (c.code != kStepPrintReport) Features().ShowPrompt(AfxLoadString(command));
     m_host.RecordRunCommand(command, 0, "", false);
     m_host.SaveRecoveryFile();
-    m_host.PrintReport(c.code == kStepPrintReport    ? UINT(ID_FILE_PRINT)
-                    : c.code == kStepPrintConcise ? UINT(ID_CONCISE_REPORT)
-                                                  : UINT(ID_ORDERED_REPORT));
+    if (c.code == kStepPrintOrdered)
+        m_host.PrintOrderedReport();
+    else
+        m_host.PrintReport(c.code == kStepPrintReport ? UINT(ID_FILE_PRINT) : UINT(ID_CONCISE_REPORT));
     CompleteStep(c);
 }
 

@@ -90,6 +90,9 @@ public:
     void BeginCtrlFileRun(const CCtrlRunState& record);
     void ClearCtrlRunState();
     CCtrlRunState m_ctrlRun;
+    // The programs the input codes of the production cell start, kept in the control-file database.
+    static constexpr UINT ID_FILE_NAME_INDEX_LIST = 2732;
+    void OnFileNameIndexList();
 
     // The printed reports of the open program (programreport.cpp), and the process-control zones the
     // report counts.
@@ -101,6 +104,12 @@ public:
     // pulse the slave waits for.
     void OnReportControlCenter();
     void OnConciseReportStep();
+    // The ordered report in the order stored in the header step, with its print-tags choice; nothing
+    // without a stored order. The step that prints it at the end of a run, made once or removed.
+    static constexpr UINT ID_REPORT_CONTROL_ORDER = 2720;
+    void PrintOrderedReport();
+    void SetOrderedReportStep(bool printAtEnd);
+    void OnReportControlOrder();
     BOOL OnSaveOptionStep(UINT nID);
     void OnSyncModeMaster();
     void OnSyncModeSlave();

@@ -3,17 +3,26 @@
 // choices that commands record as program steps for the run to replay, and the master and slave
 // synchronisation modes of the table control, and the offsets the report adds to a step's values.
 #include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/model/arraystorage.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featureaccess.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/report/inspectionreport.h"
 #include "ornvik/report/printoptions.h"
+#include "ornvik/report/reportcontrol.h"
 #include "ornvik/report/reportlisting.h"
 #include "ornvik/results/applyoffset.h"
+#include "ornvik/results/resultwin.h"
 
 namespace {
 constexpr double kStepValue = 1.0;
+constexpr int kCodePrintOrdered = 1017;
 constexpr short kSyncOn = 40, kSyncOff = 41;
 constexpr UINT kFeatureBar = 310;
 
@@ -59,6 +68,47 @@ void CProgramPart::OnReportControlCenter() {
         RecordRunCommand(command, kStepValue, "");
     }
     m_host.SaveRecoveryFile();
+}
+
+void CProgramPart::PrintOrderedReport() {
+    MainObject* program = m_host.Features().GetProgramObject(1);
+    const ent_tp* header = program ? program->GetHeaderStep() : nullptr;
+    const CDataArray* attributes = header ? header->attributes : nullptr;
+    const CUintArrayStorage* stored = attributes ? attributes->GetUintArrayStorage() : nullptr;
+    if (!stored || stored->values.empty()) return;
+    CReportControl::LoadStoredOrder(*stored, m_host.ResultWindow());
+    const BYTE taggedOnly = systemState.reportTaggedOnly;
+    systemState.reportTaggedOnly = attributes->GetAttribInt(kKeyReportOrder2, 0) != 0 ? 1 : 0;
+    OnPrintReport(ID_ORDERED_REPORT);
+    systemState.reportTaggedOnly = taggedOnly;
+}
+
+void CProgramPart::SetOrderedReportStep(bool printAtEnd) {
+    CFeatureHost& features = m_host.Features();
+    MainObject* program = features.GetProgramObject(1);
+    if (!program) return;
+    if (printAtEnd) {
+        if (program->FindStep(kCodePrintOrdered)) return;
+        RecordRunCommand(ID_ORDERED_REPORT_STEP, kStepValue, "");
+        m_host.SaveRecoveryFile();
+        return;
+    }
+    bool removed = false;
+    // A step without a number is never one to delete: number 0 would take every unnumbered record along.
+    for (int number; (number = program->GetStepNumber(kCodePrintOrdered)) > 0;) {
+        if (program->DeleteFeatureRange(number, number) <= 0) break;
+        removed = true;
+    }
+    if (!removed) return;
+    program->dirty = 1;
+    RenumberFeatures(features);
+    m_host.ResultWindow().Refresh(false);
+}
+
+void CProgramPart::OnReportControlOrder() {
+    CReportControl dialog(m_host.Features(), m_host.ResultWindow(), m_host.Window());
+    dialog.setPrintAtEnd = [this](bool printAtEnd) { SetOrderedReportStep(printAtEnd); };
+    dialog.DoModal();
 }
 
 void CProgramPart::OnConciseReportStep() {

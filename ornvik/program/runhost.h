@@ -81,6 +81,8 @@ public:
     virtual ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) = 0;
     virtual void SaveRecoveryFile() = 0;
     virtual void PrintReport(UINT id) = 0;
+    // The ordered report in the order the program stores; nothing without one.
+    virtual void PrintOrderedReport() = 0;
     virtual void ResetCharacteristicCounts() = 0;
     virtual int OutOfToleranceCount() = 0;
     virtual void AddTrackerRecord() = 0;

@@ -1,6 +1,7 @@
-// Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups stands on a
-// menu, a bar's right-click menu or a tool bar where the operator finds it, and is enabled there in the state
-// its rule allows.
+// Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups, of the
+// launch, deletion and viewer commands, of the production cell and of the report order stands on a menu, a
+// bar's right-click menu, a key or a tool bar where the operator finds it, is enabled there in the state its
+// rule allows, and greyed where the rule says so.
 #include <vector>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
@@ -9,12 +10,21 @@
 #include "ornvik/app/mainwndunits.h"
 #include "ornvik/cad/cadpart.h"
 #include "ornvik/construct/constructids.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/graphics/graphiclayer.h"
 #include "ornvik/graphics/pcslayer.h"
 #include "commandstate.h"
 
 namespace {
-enum class State { Idle, Dcc, Diagnostic };
+// Features: a program with a measured feature.
+enum class State { Idle, Dcc, Diagnostic, Features };
+// Where the command is greyed besides: never, during a run, or during a run and under the program lock.
+enum class Rule { Always, NoRun, UnlockedNoRun };
+
+struct Key {
+    BYTE virt = 0;
+    WORD key = 0;
+};
 
 struct Reach {
     UINT id;
@@ -22,6 +32,9 @@ struct Reach {
     // "menu 321/Tool Bar Status/Diagnostic Tools", or a tool bar, "bar 879".
     const char* place;
     State state;
+    Rule rule = Rule::Always;
+    // The key of the main window's table that gives the command as well, none when virt and key are 0.
+    Key key = {};
 };
 
 // The menu text without its "&" letters and its key.
@@ -57,7 +70,6 @@ UINT CommandAtPath(const CMenu* menu, const CString& path) {
 const Reach kReachable[] = {
     {ID_ALWAYS_DEFAULT_PATH, "File/Always Use Default Path", State::Idle},
     {ID_FILE_ARCHIVE_SETTINGS, "File/File Archive Settings", State::Idle},
-    {ID_CONCISE_REPORT, "File/Custom Reports/Concise Format", State::Idle},
     {CMainWndViewCommands::ID_VIEW_TOP, "View/View/Top XY", State::Idle},
     {CMainWndViewCommands::ID_VIEW_ISOMETRIC, "View/View/Isometric", State::Idle},
     {ID_GRAPHIC_LAYERS, "View/View/Graphic Layers", State::Idle},
@@ -67,7 +79,7 @@ const Reach kReachable[] = {
     {CMainWndLayout::ID_ZOOM_IN, "View/Zoom/Zoom", State::Idle},
     {CMainWndLayout::ID_ZOOM_OUT, "View/Zoom/UnZoom", State::Idle},
     {ID_MOTION_RIBBON, "View/Motion Control Ribbon", State::Dcc},
-    {ID_VIEW_HISTORICAL_DB, "View/View Historical Db", State::Idle},
+    {ID_VIEW_HISTORICAL_DB, "View/View Historical Db", State::Idle, Rule::UnlockedNoRun},
     {ID_TOOL_BAR_STATUS, "View/Tool Bar Status", State::Idle},
     {CMainWndOffline::ID_DIAGNOSTIC_TOOLS, "menu 321/Tool Bar Status/Diagnostic Tools", State::Idle},
     {CMainWndLayout::ID_ZOOM_WINDOW, "bar 879", State::Idle},
@@ -103,11 +115,36 @@ const Reach kReachable[] = {
     {CMainWndOffline::ID_TOGGLE_OFFLINE, "bar 312", State::Idle},
     {CMainWndEditCommands::ID_PROG_STEP_VIEWER, "View/Displays the Program Step Viewer", State::Idle},
     {CMainWndUpdates::ID_PROGRAM_STEPS, "View/Program Steps", State::Idle},
-    {CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "Analysis/View Gage R&R", State::Idle},
-    {CMainWndLaunch::ID_CALCULATOR, "Analysis/Calculator", State::Idle},
-    {CMainWndLaunch::ID_ORNSTAT, "Analysis/OrnStat Real Time SPC", State::Idle},
+    {CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "Analysis/View Gage R&R", State::Idle, Rule::NoRun},
+    {CMainWndLaunch::ID_CALCULATOR, "Analysis/Calculator", State::Idle, Rule::Always, {FVIRTKEY | FCONTROL, VK_F3}},
+    {CMainWndLaunch::ID_ORNSTAT, "Analysis/OrnStat Real Time SPC", State::Idle, Rule::NoRun, {FVIRTKEY, VK_F12}},
+    {ID_GAUGE_STUDY_SETUP, "Analysis/Setup Gage R&R", State::Idle, Rule::NoRun},
+    {ID_CIRCLE_GENERATOR, "Measure/Auto Features/Circle Generator", State::Idle, Rule::NoRun},
+    {ID_CYLINDER_GENERATOR, "Measure/Auto Features/Cylinder Generator", State::Idle, Rule::NoRun},
     {CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Qualify/Auto Qualification Setup", State::Idle},
-    {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle},
+    {ID_EXPORT_SPC_DATA, "File/Export/Export ASCII SPC Data", State::Idle, Rule::NoRun},
+    {CFeatureIoPart::ID_EXPORT_SELECTOR, "File/Export/Export", State::Idle},
+    {ID_FILE_PRINT, "File/Print...", State::Idle, Rule::Always, {FVIRTKEY | FCONTROL, 'P'}},
+    {ID_CONCISE_REPORT, "File/Custom Reports/Concise Format", State::Idle, Rule::UnlockedNoRun},
+    {ID_VIEW_MOTION_MAP, "System/Tests/View Uncommited Motion Map", State::Idle},
+    {ID_BUILD_CLEARANCE_CS, "PCS/Build Clearance CS", State::Idle},
+    {ID_APPLY_REPORT_OFFSET, "ORN-Plus\u00a9/Apply Report Offset", State::Idle, Rule::NoRun,
+     {FVIRTKEY | FCONTROL, 'Y'}},
+    {CProgramPart::ID_REALTIME_SPC, "ORN-Plus\u00a9/OrnStat - Realtime SPC", State::Idle, Rule::Always,
+     {FVIRTKEY | FSHIFT, VK_F12}},
+    {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle,
+     Rule::NoRun},
+    {ID_ROBOT_STAGE_START, "ORN-Plus\u00a9/Production Controls/Robot Stage (Start of Insp)", State::Idle, Rule::NoRun,
+     {FVIRTKEY | FCONTROL | FSHIFT, VK_F4}},
+    {ID_ROBOT_STAGE_END, "ORN-Plus\u00a9/Production Controls/Robot Stage ( End of Insp )", State::Idle, Rule::NoRun,
+     {FVIRTKEY | FCONTROL, VK_F4}},
+    {ID_DIGITAL_OPTIONS, "ORN-Plus\u00a9/Production Controls/Digital Options Setup", State::Idle},
+    {ID_PMD_CONTROL_PANEL, "ORN-Plus\u00a9/Production Controls/Start PMD Control Panel", State::Idle},
+    {CProgramPart::ID_FILE_NAME_INDEX_LIST, "ORN-Plus\u00a9/Production Controls/File Name Index List", State::Idle},
+    {CProgramPart::ID_REPORT_CONTROL_ORDER, "File/Custom Reports/Report Control Order", State::Idle,
+     Rule::UnlockedNoRun},
+    {ID_RUNOUT_CYL_PLANE, "Tolerances/RunOut/Cylinder -> Plane", State::Idle},
+    {CMainWndUpdates::ID_DELETE_PERMANENTLY, "Modify/Delete Permanently", State::Features, Rule::UnlockedNoRun},
     {CMainWndLaunch::ID_ONLINE_MANUALS, "Help/OnLine Manuals", State::Idle},
     {CMainWndLaunch::ID_WEB_SITE, "Help/Web Services/Ornvik on the Web", State::Idle},
     {CMainWndLaunch::ID_WEB_SUPPORT, "Help/Web Services/Support on the Web", State::Idle},
@@ -121,8 +158,9 @@ const Reach kReachable[] = {
 
 class ReachableTest : public CommandStateTest {
 protected:
-    void Enter(State state) {
-        SetState(state == State::Dcc, false, false, false, 10);
+    void Enter(State state, bool run = false, bool locked = false) {
+        SetState(state == State::Dcc, run, false, locked, 10);
+        if (state == State::Features && m_frame->featureCount < 1) AddTestPoint();
         const bool diagnostic = state == State::Diagnostic;
         if (m_frame->m_pCommands->Offline().m_bDiagnosticTools != diagnostic)
             m_frame->SendMessage(WM_COMMAND, CMainWndOffline::ID_DIAGNOSTIC_TOOLS);
@@ -154,8 +192,30 @@ TEST_F(ReachableTest, EveryCommandStandsWhereTheOperatorFindsItAndIsEnabledThere
             EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), place), r.id);
         }
         EXPECT_TRUE(m_frame->HasCommandHandler(r.id)) << "no handler";
+        if (r.key.virt || r.key.key) {
+            bool bound = false;
+            for (const ACCEL& a : *m_frame->GetAccelTable())
+                bound = bound || (a.fVirt == r.key.virt && a.key == r.key.key && a.cmd == r.id);
+            EXPECT_TRUE(bound) << "no key";
+        }
+        if (r.rule != Rule::Always) {
+            Enter(r.state, true);
+            EXPECT_FALSE(Update(r.id).enabled) << "during a run";
+        }
+        if (r.rule == Rule::UnlockedNoRun) {
+            Enter(r.state, false, true);
+            EXPECT_FALSE(Update(r.id).enabled) << "under the program lock";
+        }
     }
     Enter(State::Idle);
+}
+
+TEST_F(ReachableTest, ProgramStepsShowsWhetherTheRunOpensTheStepViewerAsACheckMark) {
+    const int before = Update(CMainWndUpdates::ID_PROGRAM_STEPS).check;
+    m_frame->SendMessage(WM_COMMAND, CMainWndUpdates::ID_PROGRAM_STEPS);
+    EXPECT_EQ(Update(CMainWndUpdates::ID_PROGRAM_STEPS).check, before ? 0 : 1);
+    m_frame->SendMessage(WM_COMMAND, CMainWndUpdates::ID_PROGRAM_STEPS);
+    EXPECT_EQ(Update(CMainWndUpdates::ID_PROGRAM_STEPS).check, before);
 }
 
 TEST_F(ReachableTest, TheCadToolsMenuLeadsBackToTheMainMenu) {

@@ -1,0 +1,207 @@
+// The report order: the dialog of File/Custom Reports/Report Control Order, the step that prints the
+// ordered report at the end of a run, and the ordered report printed from the order the program keeps.
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "framework/gui/modal.h"
+#include "framework/gui/printdialog.h"
+#include "ornvik/model/arraystorage.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/report/reportcontrol.h"
+#include "ornvik/report/tests/pdftext.h"
+#include "apptest.h"
+#include "operator.h"
+
+namespace {
+constexpr int kCodePrintOrdered = 1017;
+
+class ReportOrderTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_NE(Start(), nullptr);
+        for (int i = 0; i < 3; ++i) AddTestPoint();
+        Program()->CreateHeaderStep();
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / ("order-" + test + ".pdf");
+        std::filesystem::remove(m_pdf);
+    }
+    void TearDown() override {
+        systemState.reportTaggedOnly = 0;
+        AppTest::TearDown();
+    }
+    MainObject* Program() { return m_frame->GetProgramObject(1); }
+    CDataArray& Header() {
+        ent_tp* header = Program()->GetHeaderStep();
+        if (!header->attributes) header->CreateDataArray();
+        return *header->attributes;
+    }
+    int OrderedReportSteps() {
+        int count = 0;
+        Program()->ForEachStep([&](ent_tp& s) {
+            count += s.kind == kKindStep && s.GetStepCode() == kCodePrintOrdered;
+            return true;
+        });
+        return count;
+    }
+    // The dialog from its menu item, handed to the test; the answers to its questions in turn.
+    void OpenOrderDialog(const std::function<void(CReportControl&)>& use, std::vector<int> answers = {}) {
+        bool opened = false;
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::MessageBox) {
+                EXPECT_FALSE(answers.empty()) << r.Describe();
+                if (answers.empty()) return IDCANCEL;
+                const int answer = answers.front();
+                answers.erase(answers.begin());
+                return answer;
+            }
+            auto* dialog = dynamic_cast<CReportControl*>(r.window);
+            if (!dialog) {
+                ADD_FAILURE() << r.Describe();
+                return IDCANCEL;
+            }
+            opened = true;
+            use(*dialog);
+            return IDCANCEL;
+        });
+        m_frame->UpdateCmdUI();
+        const UINT id = MenuCommandByText(m_frame->GetMenu(), "Report Control Order");
+        ASSERT_EQ(id, 2720u);
+        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        m_frame->SendMessage(WM_COMMAND, id);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(answers.empty()) << "questions not asked";
+    }
+    // Counts the print dialogs and prints into the test's PDF file.
+    int PrintDialogs(const std::function<void()>& print) {
+        int dialogs = 0;
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            auto* dialog = dynamic_cast<CPrintDialog*>(r.window);
+            if (!dialog) return r.defaultResult;
+            ++dialogs;
+            dialog->SetOutputFile(m_pdf.c_str());
+            return IDOK;
+        });
+        print();
+        return dialogs;
+    }
+    std::filesystem::path m_pdf;
+};
+
+CString TreeText(CTreeCtrl& tree) {
+    CString text;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, TVGN_NEXT)) {
+        CString line = tree.GetItemText(item);
+        line.Trim();
+        text += line + "|";
+    }
+    return text;
+}
+
+// The numbers of the rows that print a point, in the order printed.
+std::vector<int> PrintedPoints(const CString& text) {
+    std::vector<int> numbers;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("-Z Point") != std::string::npos) numbers.push_back(std::atoi(line.c_str()));
+    return numbers;
+}
+
+HTREEITEM NthItem(CTreeCtrl& tree, int n) {
+    HTREEITEM item = tree.GetRootItem();
+    while (item && n-- > 0) item = tree.GetNextItem(item, TVGN_NEXT);
+    return item;
+}
+}  // namespace
+
+TEST_F(ReportOrderTest, SavingWithPrintAtEndKeepsOneOrderedReportStepAndSavingWithoutRemovesIt) {
+    // Points 3 and 1 into the order, the option on, OK and Yes to saving the list.
+    OpenOrderDialog(
+        [&](CReportControl& dialog) {
+            EXPECT_EQ(dialog.GetSourceTree().GetCount(), 3u);
+            dialog.GetSourceTree().SelectItem(NthItem(dialog.GetSourceTree(), 2));
+            EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+            dialog.GetSourceTree().SelectItem(NthItem(dialog.GetSourceTree(), 0));
+            EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+            EXPECT_EQ(dialog.GetOrderTree().GetCount(), 2u);
+            EXPECT_TRUE(PressCaption(&dialog, "Print at end of inspection run"));
+            EXPECT_TRUE(PressCaption(&dialog, "OK"));
+        },
+        {IDYES});
+    const CUintArrayStorage* stored = Header().GetUintArrayStorage();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count, 2);
+    ASSERT_EQ(stored->values.size(), 2u);
+    EXPECT_EQ(stored->values[0] & 0xFFFF, 0u);
+    EXPECT_EQ(stored->values[1] & 0xFFFF, 1u);
+    EXPECT_EQ(Header().GetAttribInt(kKeyReportOrder1, 0), 1);
+    EXPECT_EQ(OrderedReportSteps(), 1);
+    EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty()) << "the results window holds it only while open";
+
+    // Saved again with the option still on: the order reads back, no question, still one step.
+    CString order;
+    OpenOrderDialog([&](CReportControl& dialog) {
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(CReportControl::IDC_PRINT_AT_END));
+        order = TreeText(dialog.GetOrderTree());
+        EXPECT_TRUE(PressCaption(&dialog, "OK"));
+    });
+    EXPECT_EQ(order, "3 -Z Point|1 -Z Point|");
+    EXPECT_EQ(OrderedReportSteps(), 1);
+
+    // The option off: the step goes, the features keep their numbers.
+    OpenOrderDialog([&](CReportControl& dialog) {
+        EXPECT_TRUE(PressCaption(&dialog, "Print at end of inspection run"));
+        EXPECT_TRUE(PressCaption(&dialog, "OK"));
+    });
+    EXPECT_EQ(OrderedReportSteps(), 0);
+    EXPECT_EQ(Header().GetAttribInt(kKeyReportOrder1, 1), 0);
+    for (int n = 1; n <= 3; ++n) EXPECT_NE(Program()->FindFeatureByNumber(n), nullptr) << n;
+}
+
+TEST_F(ReportOrderTest, AModifiedListAsksBeforeClosingAndCancelKeepsTheDialog) {
+    int answered = 0;
+    OpenOrderDialog(
+        [&](CReportControl& dialog) {
+            dialog.GetSourceTree().SelectItem(dialog.GetSourceTree().GetRootItem());
+            EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+            EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
+            answered = dialog.IsModified() && dialog.GetSafeHwnd() ? 1 : 0;
+            EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
+        },
+        {IDCANCEL, IDNO});
+    EXPECT_EQ(answered, 1) << "Cancel to the question keeps the dialog and the list";
+    EXPECT_EQ(Header().GetUintArrayStorage(), nullptr) << "No saves nothing";
+    EXPECT_EQ(OrderedReportSteps(), 0);
+}
+
+TEST_F(ReportOrderTest, TheOrderedReportPrintsOnlyAStoredOrderInItsOrderAndRestoresTheTagsFlag) {
+    // Without a header step, and with one that keeps no order: nothing is printed.
+    ent_tp* header = Program()->GetHeaderStep();
+    Program()->steps->RemoveAt(Program()->steps->Find(header));
+    delete header;
+    EXPECT_EQ(PrintDialogs([&] { m_frame->Program().PrintOrderedReport(); }), 0);
+    Program()->CreateHeaderStep();
+    EXPECT_EQ(PrintDialogs([&] { m_frame->Program().PrintOrderedReport(); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_pdf));
+
+    CUintArrayStorage storage;
+    for (int n : {3, 1}) {
+        const auto id = std::uint32_t(Program()->FindFeatureByNumber(n)->GetUniqueId());
+        storage.values.push_back(DWORD((id << 16) | std::uint32_t(storage.values.size())));
+    }
+    storage.UpdateCount();
+    Header().SetUintArrayStorage(storage);
+    // The program prints without its tags: none of its features is tagged, and every one prints.
+    systemState.reportTaggedOnly = 1;
+    EXPECT_EQ(PrintDialogs([&] { m_frame->Program().PrintOrderedReport(); }), 1);
+    EXPECT_EQ(systemState.reportTaggedOnly, 1);
+    ASSERT_TRUE(std::filesystem::exists(m_pdf));
+    const CString text = PdfText(m_pdf.c_str());
+    EXPECT_EQ(PrintedPoints(text), (std::vector<int>{3, 1})) << text;
+}

@@ -1,0 +1,194 @@
+#include "ornvik/report/reportcontrol.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/ddx.h"
+#include "framework/gui/dlgtemplate.h"
+#include "framework/gui/msgbox.h"
+#include "framework/gui/placement.h"
+#include "ornvik/model/arraystorage.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/results/resultwin.h"
+
+IMPLEMENT_DYNAMIC(CReportControl, CDialogDefault)
+
+namespace {
+using D = CReportControl;
+// The results window's position that appends an entry as it is.
+constexpr unsigned kAppendAsIs = 32000;
+
+const CDialogTemplateRegistration kTemplate({D::IDD, "Ornvik Report Order Control", 360, 220, {
+    {DlgItemKind::LText, -1, "Program Features", 7, 6, 140, 9},
+    {DlgItemKind::TreeView, D::IDC_SOURCE, "", 7, 17, 140, 150},
+    {DlgItemKind::PushButton, D::IDC_APPEND, "&Append >>", 153, 40, 54, 14},
+    {DlgItemKind::PushButton, D::IDC_REMOVE, "&Remove", 153, 60, 54, 14},
+    {DlgItemKind::PushButton, D::IDC_SAVE_LIST, "&Save List", 153, 100, 54, 14},
+    {DlgItemKind::PushButton, D::IDC_READ_LIST, "R&ead List", 153, 120, 54, 14},
+    {DlgItemKind::LText, -1, "Report Order", 213, 6, 140, 9},
+    {DlgItemKind::TreeView, D::IDC_ORDER, "", 213, 17, 140, 150},
+    {DlgItemKind::CheckBox, D::IDC_PRINT_AT_END, "Print at end of inspection run", 7, 174, 150, 10},
+    {DlgItemKind::CheckBox, D::IDC_USE_PRINT_TAGS, "Use Print Tags", 7, 188, 150, 10},
+    {DlgItemKind::DefPushButton, IDOK, "OK", 240, 198, 54, 14},
+    {DlgItemKind::PushButton, IDCANCEL, "Cancel", 299, 198, 54, 14},
+}});
+
+CDataArray* HeaderAttributes(MainObject* program, bool create) {
+    ent_tp* header = program ? program->GetHeaderStep() : nullptr;
+    if (!header) return nullptr;
+    if (!header->attributes && create) header->CreateDataArray();
+    return header->attributes;
+}
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CReportControl, CDialogDefault)
+    ON_BN_CLICKED(IDC_APPEND, OnAppend)
+    ON_BN_CLICKED(IDC_REMOVE, OnRemove)
+    ON_BN_CLICKED(IDC_SAVE_LIST, OnSaveList)
+    ON_BN_CLICKED(IDC_READ_LIST, OnReadList)
+END_MESSAGE_MAP()
+
+CReportControl::CReportControl(CFeatureHost& host, ResultWin& results, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_results(results) {}
+
+void CReportControl::LoadStoredOrder(const CUintArrayStorage& stored, ResultWin& results) {
+    results.ClearReportOrder();
+    for (DWORD entry : stored.values) results.InsertStep(int(entry), kAppendAsIs);
+}
+
+MainObject* CReportControl::Program() const { return m_host.GetProgramObject(1); }
+
+void CReportControl::DoDataExchange(CDataExchange* pDX) {
+    CDialogDefault::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SOURCE, m_source);
+    DDX_Control(pDX, IDC_ORDER, m_order);
+    DDX_Check(pDX, IDC_PRINT_AT_END, m_bPrintAtEnd);
+    DDX_Check(pDX, IDC_USE_PRINT_TAGS, m_bUsePrintTags);
+}
+
+BOOL CReportControl::OnInitDialog() {
+    const BOOL result = CDialogDefault::OnInitDialog();
+    SetHelpTopic(IDD);
+    WINDOWPLACEMENT wp{};
+    if (AfxReadWindowPlacement(kPlacementSection, kPlacementKey, wp)) SetWindowPlacement(&wp);
+    m_source.DeleteAllItems();
+    m_order.DeleteAllItems();
+    FillSourceTree();
+    const CDataArray& header = CDataArray::OrEmpty(HeaderAttributes(Program(), false));
+    m_bPrintAtEnd = header.GetAttribInt(kKeyReportOrder1, 0) != 0;
+    m_bUsePrintTags = header.GetAttribInt(kKeyReportOrder2, 0) != 0;
+    OnReadList();
+    UpdateData(FALSE);
+    return result;
+}
+
+void CReportControl::FillSourceTree() {
+    m_source.DeleteAllItems();
+    MainObject* program = Program();
+    if (!program || m_host.IsProgramEmpty(0)) return;
+    program->ForEachStep([this](ent_tp& f) {
+        if (f.featureNumber > 0)
+            m_source.InsertRootItem(f.GetDescription(true, true, true, 0, true, true).c_str(), DWORD_PTR(f.GetUniqueId()));
+        return true;
+    });
+}
+
+void CReportControl::FillOrderTree() {
+    m_order.DeleteAllItems();
+    MainObject* program = Program();
+    if (!program) return;
+    // An entry whose feature was deleted stays in the list, unseen.
+    for (std::uint32_t entry : m_results.GetReportOrder())
+        if (ent_tp* f = program->FindFeatureById(int(entry >> 16)))
+            m_order.InsertRootItem(f->GetDescription(true, true, true, 0, true, true).c_str(), DWORD_PTR(entry));
+}
+
+void CReportControl::OnAppend() {
+    HTREEITEM chosen = m_source.GetSelectedItem();
+    if (!chosen) return;
+    const auto uniqueId = std::uint32_t(m_source.GetItemData(chosen));
+    const auto position = std::uint32_t(m_results.GetReportOrder().size());
+    m_results.InsertStep(int((uniqueId << 16) | (position & 0xFFFF)), kAppendAsIs);
+    m_bModified = true;
+    FillOrderTree();
+    HTREEITEM next = m_source.GetNextItem(chosen, TVGN_NEXT);
+    m_source.SelectItem(next ? next : m_source.GetRootItem());
+    m_source.SetFocus();
+}
+
+void CReportControl::OnRemove() {
+    HTREEITEM chosen = m_order.GetSelectedItem();
+    if (!chosen) return;
+    m_results.RemoveStep(int(m_order.GetItemData(chosen) & 0xFFFF));
+    m_bModified = true;
+    FillOrderTree();
+}
+
+void CReportControl::OnSaveList() {
+    CDataArray* header = HeaderAttributes(Program(), true);
+    if (!header) return;
+    CUintArrayStorage storage;
+    for (std::uint32_t entry : m_results.GetReportOrder()) storage.values.push_back(DWORD(entry));
+    storage.UpdateCount();
+    header->SetUintArrayStorage(storage);
+    if (MainObject* program = Program()) program->dirty = 1;
+    m_bModified = false;
+}
+
+void CReportControl::OnReadList() {
+    const CDataArray* header = HeaderAttributes(Program(), false);
+    const CUintArrayStorage* stored = header ? header->GetUintArrayStorage() : nullptr;
+    if (stored) {
+        LoadStoredOrder(*stored, m_results);
+        m_bModified = false;
+    }
+    FillOrderTree();
+}
+
+bool CReportControl::SaveIfWanted(bool& saved) {
+    saved = false;
+    if (!m_bModified || m_results.GetReportOrder().empty()) return true;
+    switch (AfxMessageBox(IDS_SAVE_ORDER, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL: return false;
+    case IDYES:
+        OnSaveList();
+        saved = true;
+        return true;
+    default: return true;
+    }
+}
+
+void CReportControl::StoreOptions() {
+    UpdateData(TRUE);
+    if (CDataArray* header = HeaderAttributes(Program(), true)) {
+        header->SetBasicInt(kKeyReportOrder1, m_bPrintAtEnd ? 1 : 0);
+        header->SetBasicInt(kKeyReportOrder2, m_bUsePrintTags ? 1 : 0);
+    }
+    if (setPrintAtEnd) setPrintAtEnd(m_bPrintAtEnd != FALSE);
+}
+
+void CReportControl::OnOK() {
+    bool saved = false;
+    if (!SaveIfWanted(saved)) return;
+    StoreOptions();
+    Close(IDOK);
+}
+
+void CReportControl::OnCancel() {
+    bool saved = false;
+    if (!SaveIfWanted(saved)) return;
+    if (saved) StoreOptions();
+    Close(IDCANCEL);
+}
+
+void CReportControl::Close(int result) {
+    // The results window holds the list only while the dialog is open.
+    m_results.ClearReportOrder();
+    EndDialog(result);
+}
+
+void CReportControl::OnDestroy() {
+    SaveWindowPlacement(kPlacementSection, kPlacementKey);
+    CDialogDefault::OnDestroy();
+}
