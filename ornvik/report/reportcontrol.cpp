@@ -1,5 +1,4 @@
 #include "ornvik/report/reportcontrol.h"
-#include "framework/core/stringtable.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
@@ -148,7 +147,7 @@ void CReportControl::OnReadList() {
 
 bool CReportControl::SaveIfWanted(bool& saved) {
     saved = false;
-    if (!m_bModified || m_results.GetReportOrder().empty()) return true;
+    if (!m_bModified || m_order.GetCount() == 0) return true;
     switch (AfxMessageBox(IDS_SAVE_ORDER, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL: return false;
     case IDYES:

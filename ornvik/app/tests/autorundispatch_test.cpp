@@ -9,6 +9,7 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
+#include "ornvik/model/arraystorage.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
@@ -175,6 +176,25 @@ TEST_F(AutoRunDispatchTest, PrintStepsResetTheReportFiltersBetweenThem) {
     systemState.tolerancingOn = 1;
     Dispatch(Step(922));
     EXPECT_EQ(systemState.tolerancingOn, 0) << "after 922 tolerancing is off";
+}
+
+// A run prints on the default printer, without a dialog: the order the report is printed from shows it.
+TEST_F(AutoRunDispatchTest, TheOrderedReportStepPrintsTheOrderTheProgramKeeps) {
+    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    AddTestPoint();
+    const auto point = std::uint32_t(static_cast<ent_tp*>(Program().steps->GetTail())->GetUniqueId());
+    EXPECT_TRUE(Dispatch(Step(1017)));
+    EXPECT_EQ(LastCode(), 1017);
+    EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty()) << "no order kept, nothing printed";
+    Program().CreateHeaderStep();
+    ent_tp* header = Program().GetHeaderStep();
+    if (!header->attributes) header->CreateDataArray();
+    CUintArrayStorage order;
+    order.values.push_back(DWORD(point << 16));
+    order.UpdateCount();
+    header->attributes->SetUintArrayStorage(order);
+    EXPECT_TRUE(Dispatch(Step(1017)));
+    EXPECT_EQ(m_frame->m_ResultWin.GetReportOrder(), std::vector<std::uint32_t>{point << 16});
 }
 
 TEST_F(AutoRunDispatchTest, AnOriginEstablishingPcs1BeforeThePartIsLocatedWaitsForTheTarget) {

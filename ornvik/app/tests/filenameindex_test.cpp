@@ -2,14 +2,13 @@
 // Index List and kept in the control-file database.
 #include <fstream>
 #include "framework/core/file.h"
-#include "framework/gui/modal.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/filenamectrltool.h"
 #include "ornvik/program/records/filenameindex.h"
 #include "apptest.h"
-#include "operator.h"
+#include "menudialog.h"
 
 namespace {
 using Tool = CFileNameCtrlTool;
@@ -46,30 +45,7 @@ protected:
     }
     // The dialog from its menu item; the message boxes answered in turn, their texts kept.
     void OpenTool(const std::function<void(Tool&)>& use, std::vector<int> answers = {}) {
-        bool opened = false;
-        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            if (r.kind == ModalKind::MessageBox) {
-                m_messages.push_back(r.text);
-                if (answers.empty()) return IDOK;
-                const int answer = answers.front();
-                answers.erase(answers.begin());
-                return answer;
-            }
-            auto* tool = dynamic_cast<Tool*>(r.window);
-            if (!tool) {
-                ADD_FAILURE() << r.Describe();
-                return IDCANCEL;
-            }
-            opened = true;
-            use(*tool);
-            return IDCANCEL;
-        });
-        m_frame->UpdateCmdUI();
-        const UINT id = MenuCommandByText(m_frame->GetMenu(), "File Name Index List");
-        ASSERT_EQ(id, 2732u);
-        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        m_frame->SendMessage(WM_COMMAND, id);
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(OpenFromMenu<Tool>(*m_frame, "File Name Index List", use, std::move(answers), &m_messages));
     }
     static void Click(Tool& tool, int row) {
         tool.GetList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);

@@ -16,7 +16,7 @@
 #include "ornvik/report/reportcontrol.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "apptest.h"
-#include "operator.h"
+#include "menudialog.h"
 
 namespace {
 constexpr int kCodePrintOrdered = 1017;
@@ -50,33 +50,13 @@ protected:
         });
         return count;
     }
-    // The dialog from its menu item, handed to the test; the answers to its questions in turn.
+    // The dialog from its menu item; the questions it asks answered in turn and kept.
     void OpenOrderDialog(const std::function<void(CReportControl&)>& use, std::vector<int> answers = {}) {
-        bool opened = false;
-        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            if (r.kind == ModalKind::MessageBox) {
-                EXPECT_FALSE(answers.empty()) << r.Describe();
-                if (answers.empty()) return IDCANCEL;
-                const int answer = answers.front();
-                answers.erase(answers.begin());
-                return answer;
-            }
-            auto* dialog = dynamic_cast<CReportControl*>(r.window);
-            if (!dialog) {
-                ADD_FAILURE() << r.Describe();
-                return IDCANCEL;
-            }
-            opened = true;
-            use(*dialog);
-            return IDCANCEL;
-        });
-        m_frame->UpdateCmdUI();
-        const UINT id = MenuCommandByText(m_frame->GetMenu(), "Report Control Order");
-        ASSERT_EQ(id, 2720u);
-        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        m_frame->SendMessage(WM_COMMAND, id);
-        EXPECT_TRUE(opened);
-        EXPECT_TRUE(answers.empty()) << "questions not asked";
+        m_questions.clear();
+        const size_t asked = answers.size();
+        EXPECT_TRUE(
+            OpenFromMenu<CReportControl>(*m_frame, "Report Control Order", use, std::move(answers), &m_questions));
+        EXPECT_EQ(m_questions.size(), asked);
     }
     // Counts the print dialogs and prints into the test's PDF file.
     int PrintDialogs(const std::function<void()>& print) {
@@ -92,6 +72,7 @@ protected:
         return dialogs;
     }
     std::filesystem::path m_pdf;
+    std::vector<CString> m_questions;
 };
 
 CString TreeText(CTreeCtrl& tree) {
@@ -134,6 +115,8 @@ TEST_F(ReportOrderTest, SavingWithPrintAtEndKeepsOneOrderedReportStepAndSavingWi
             EXPECT_TRUE(PressCaption(&dialog, "OK"));
         },
         {IDYES});
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(m_questions[0].find("Do you wish to save the Report Order list?"), 0u) << m_questions[0];
     const CUintArrayStorage* stored = Header().GetUintArrayStorage();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->count, 2);
