@@ -1,0 +1,86 @@
+// The feature profile's classes, extremes and scale, and its nominal values dialog.
+#include <gtest/gtest.h>
+#include "framework/gui/tests/support/guitest.h"
+#include "ornvik/tolerance/planarnomvalues.h"
+#include "ornvik/tolerance/planarprofile.h"
+
+namespace {
+PlanarProfileInput Input(std::vector<std::array<double, 3>> points) {
+    PlanarProfileInput in;
+    in.points = std::move(points);
+    in.plotWidth = 400;
+    in.plotHeight = 300;
+    return in;
+}
+std::vector<int> Classes(const PlanarProfile& p) {
+    std::vector<int> classes;
+    for (const ProfilePoint& q : p.points) classes.push_back(q.cls);
+    return classes;
+}
+}  // namespace
+
+TEST(PlanarProfile, PointsAreClassedAgainstTheZoneAndTheFirstOfEqualExtremesCounts) {
+    const struct {
+        const char* what;
+        std::vector<std::array<double, 3>> points;
+        std::vector<int> classes;
+    } cases[] = {
+        {"equal largest deviations", {{0, 0, 0.0005}, {1, 0, 0.0005}, {0, 1, -0.0002}}, {1, 5, 3}},
+        {"a single point", {{0, 0, 0.0005}}, {3}},
+        {"exactly at the limits", {{0, 0, 0.001}, {1, 0, -0.001}, {2, 0, 0.0}}, {1, 3, 5}},
+        {"above and below", {{0, 0, 0.002}, {1, 0, 0.0011}, {2, 0, -0.0011}, {3, 0, -0.003}}, {1, 2, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        const PlanarProfile p = ComputePlanarProfile(Input(c.points));
+        EXPECT_EQ(Classes(p), c.classes) << c.what;
+    }
+    PlanarProfileInput none = Input({{0, 0, 0.5}, {1, 0, -0.5}});
+    none.planeAvailable = false;
+    EXPECT_EQ(ComputePlanarProfile(none).points[0].deviation, 0.5);
+    EXPECT_EQ(Classes(ComputePlanarProfile(none)), (std::vector<int>{1, 3})) << "no zone without a plane";
+}
+
+TEST(PlanarProfile, TheScaleFitsEveryPointAtAnySizeAndASinglePlotPositionIsCentred) {
+    for (double size : {1e-3, 1.0, 1e4}) {
+        const PlanarProfile p = ComputePlanarProfile(Input({{0, 0, 0}, {4 * size, 2 * size, 0}}));
+        EXPECT_EQ(p.squareSize, 300);
+        EXPECT_NEAR(p.scale * size, 0.8 * 300 / 4, 1e-9);
+        EXPECT_NEAR(p.points[0].plotX, (400 - 240) / 2.0, 1e-9) << size;
+        EXPECT_NEAR(p.points[1].plotX, 400 - (400 - 240) / 2.0, 1e-9) << size;
+        EXPECT_NEAR(p.points[1].plotY - p.points[0].plotY, 120.0, 1e-9) << size;
+        EXPECT_EQ(p.scaleBarLength, 60);
+    }
+    const PlanarProfile same = ComputePlanarProfile(Input({{2, 3, 0}, {2, 3, 0.0001}}));
+    EXPECT_EQ(same.scale, 0.8);
+    for (const ProfilePoint& q : same.points) {
+        EXPECT_EQ(q.plotX, 200.0);
+        EXPECT_EQ(q.plotY, 150.0);
+    }
+}
+
+class PlanarNomValuesTest : public GuiTest {};
+
+TEST_F(PlanarNomValuesTest, OkNeedsTheFourthValueOnly) {
+    int presses = 0;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* d = dynamic_cast<CPlanarNomValues*>(r.window);
+        if (!d) return IDCANCEL;
+        CString caption;
+        d->GetDlgItemText(CPlanarNomValues::kCaptionIds[0], caption);
+        EXPECT_EQ(caption, CString("I"));
+        d->SetDlgItemText(CPlanarNomValues::kValueIds[0], "");
+        PressButton(d, IDOK);
+        ++presses;
+        EXPECT_EQ(d->GetModalResult(), -1) << "still open without the fourth value";
+        d->SetDlgItemText(CPlanarNomValues::kValueIds[3], "0.25");
+        PressButton(d, IDOK);
+        return d->GetModalResult();
+    });
+    CPlanarNomValues dialog;
+    dialog.m_strCaption[0] = "I";
+    dialog.m_strValue[0] = "0.00000";
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(dialog.m_strValue[3], CString("0.25"));
+    EXPECT_TRUE(dialog.m_strValue[0].IsEmpty()) << "empty first to third values are taken";
+}
