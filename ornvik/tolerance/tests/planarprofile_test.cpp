@@ -1,8 +1,11 @@
-// The feature profile's classes, extremes and scale, and its nominal values dialog.
+// The feature profile's classes, extremes and scale, its nominal values dialog, and the emblem of printed pages.
 #include <gtest/gtest.h>
+#include "controls/chart/tests/recordingdevice.h"
+#include "framework/gui/dc.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/tolerance/planarnomvalues.h"
 #include "ornvik/tolerance/planarprofile.h"
+#include "ornvik/tolerance/vectorlogo.h"
 
 namespace {
 PlanarProfileInput Input(std::vector<std::array<double, 3>> points) {
@@ -83,4 +86,27 @@ TEST_F(PlanarNomValuesTest, OkNeedsTheFourthValueOnly) {
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(dialog.m_strValue[3], CString("0.25"));
     EXPECT_TRUE(dialog.m_strValue[0].IsEmpty()) << "empty first to third values are taken";
+}
+
+TEST(VectorLogo, ItMeasuresItsWidthAndDrawsFilledPolygonsWithinIt) {
+    EXPECT_EQ(DrawVectorLogo(nullptr, 0, 0, 0.5, 1), 441);
+    EXPECT_EQ(DrawVectorLogo(nullptr, 0, 0, 2.0, 1), 1762);
+    CRecordingDevice device(1000, 1000, 100);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachDevice(&device));
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.SetViewportOrg(0, 1000);
+    EXPECT_EQ(DrawVectorLogo(&dc, 500, 100, 1.0, 0), 0);
+    dc.DeleteDC();
+    int black = 0, white = 0;
+    for (const CPaintRecord& r : device.records) {
+        ASSERT_EQ(r.kind, CPaintRecord::Path);
+        EXPECT_GE(r.rect.left(), 500 - 441);
+        EXPECT_LE(r.rect.right(), 500 + 441);
+        EXPECT_LE(r.rect.bottom(), 1000 - 100 + 1) << "above its bottom";
+        black += r.brush == QColor(0, 0, 0);
+        white += r.brush == QColor(255, 255, 255);
+    }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
 }
