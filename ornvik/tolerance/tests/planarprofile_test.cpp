@@ -5,6 +5,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/tolerance/planarnomvalues.h"
 #include "ornvik/tolerance/planarprofile.h"
+#include "ornvik/tolerance/planarprofiledraw.h"
 #include "ornvik/tolerance/vectorlogo.h"
 
 namespace {
@@ -109,4 +110,94 @@ TEST(VectorLogo, ItMeasuresItsWidthAndDrawsFilledPolygonsWithinIt) {
     }
     EXPECT_GT(black, 0);
     EXPECT_GT(white, 0);
+}
+
+namespace {
+std::vector<CPaintRecord> Draw(const PlanarProfile& p, const PlanarProfileStyle& s, int w, int h) {
+    CRecordingDevice device(w, h, 100);
+    CDC dc;
+    EXPECT_TRUE(dc.AttachDevice(&device));
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.SetViewportOrg(0, h);
+    DrawPlanarProfile(dc, p, s, w, h);
+    dc.DeleteDC();
+    return device.records;
+}
+// A point of the class at a plot position with a deviation.
+ProfilePoint At(double x, double y, int cls, double deviation) {
+    ProfilePoint p;
+    p.plotX = x;
+    p.plotY = y;
+    p.cls = cls;
+    p.deviation = deviation;
+    return p;
+}
+bool HasLine(const std::vector<CPaintRecord>& records, QPointF a, QPointF b) {
+    for (const CPaintRecord& r : records)
+        if (r.kind == CPaintRecord::Line &&
+            ((QLineF(r.line.p1(), a).length() < 1.0 && QLineF(r.line.p2(), b).length() < 1.0) ||
+             (QLineF(r.line.p1(), b).length() < 1.0 && QLineF(r.line.p2(), a).length() < 1.0)))
+            return true;
+    return false;
+}
+}  // namespace
+
+TEST(PlanarProfileDraw, EachClassHasItsSymbolInItsColour) {
+    PlanarProfile p;
+    for (int cls = 1; cls <= 5; ++cls) p.points.push_back(At(50.0 * cls, 100.0, cls, cls == 5 ? -0.0001 : 0.0));
+    PlanarProfileStyle s;
+    const auto records = Draw(p, s, 400, 300);
+    for (int cls = 1; cls <= 4; ++cls) {
+        const QColor colour(GetRValue(s.colours[cls - 1]), GetGValue(s.colours[cls - 1]), GetBValue(s.colours[cls - 1]));
+        bool found = false;
+        for (const CPaintRecord& r : records) found |= r.kind != CPaintRecord::Text && r.pen == colour;
+        EXPECT_TRUE(found) << "class " << cls;
+    }
+    // A point in the zone below the plane is a minus sign: its horizontal stroke only.
+    EXPECT_TRUE(HasLine(records, {247, 200}, {253, 200}));
+    EXPECT_FALSE(HasLine(records, {250, 197}, {250, 203}));
+}
+
+TEST(PlanarProfileDraw, TailsThatWouldLeaveThePlotEndWithAnArrowhead) {
+    PlanarProfile p;
+    p.points = {At(100, 150, 5, 1.0), At(200, 150, 5, -1.0)};
+    PlanarProfileStyle s;
+    s.sideView = s.tails = true;
+    s.tailMagnification = 1000.0;
+    s.tailBase = 150;
+    auto records = Draw(p, s, 400, 300);
+    // Up to 90 % of the half plot above and below its middle (device y runs down).
+    const double top = 300 - (150 + 135), bottom = 300 - (150 - 135);
+    EXPECT_TRUE(HasLine(records, {100, 150}, {100, top}));
+    EXPECT_TRUE(HasLine(records, {100, top}, {96, top + 6}));
+    EXPECT_TRUE(HasLine(records, {200, 150}, {200, bottom}));
+    EXPECT_TRUE(HasLine(records, {200, bottom}, {204, bottom - 6}));
+    s.verticalTails = false;
+    records = Draw(p, s, 400, 300);
+    EXPECT_TRUE(HasLine(records, {100, 150}, {360, 150})) << "90 % of the width";
+    EXPECT_TRUE(HasLine(records, {200, 150}, {40, 150})) << "10 % of the width";
+    EXPECT_TRUE(HasLine(records, {40, 150}, {46, 146}));
+}
+
+TEST(PlanarProfileDraw, TheUpperLimitLineIsLeftOutAtOrAbove90PercentOfTheHeight) {
+    PlanarProfile p;
+    p.points = {At(100, 150, 5, 0.0), At(200, 150, 5, 0.0)};
+    PlanarProfileStyle s;
+    s.sideView = s.tails = true;
+    s.upper = 0.001;
+    s.lower = -0.001;
+    s.upperText = "0.0010";
+    s.lowerText = "-0.0010";
+    auto texts = [](const std::vector<CPaintRecord>& records) {
+        std::vector<QString> t;
+        for (const CPaintRecord& r : records)
+            if (r.kind == CPaintRecord::Text) t.push_back(r.text);
+        return t;
+    };
+    s.tailMagnification = 100000.0;  // the upper line at 150 + 100 = 250 of 300
+    auto shown = texts(Draw(p, s, 400, 300));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "0.0010"), shown.end());
+    s.tailMagnification = 120000.0;  // at 270, 90 % of 300
+    shown = texts(Draw(p, s, 400, 300));
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "0.0010"), shown.end());
 }
