@@ -132,6 +132,9 @@ ProfilePoint At(double x, double y, int cls, double deviation) {
     p.deviation = deviation;
     return p;
 }
+// The plot's texts need the window system's fonts.
+class PlanarProfileDraw : public GuiTest {};
+
 bool HasLine(const std::vector<CPaintRecord>& records, QPointF a, QPointF b) {
     for (const CPaintRecord& r : records)
         if (r.kind == CPaintRecord::Line &&
@@ -142,7 +145,7 @@ bool HasLine(const std::vector<CPaintRecord>& records, QPointF a, QPointF b) {
 }
 }  // namespace
 
-TEST(PlanarProfileDraw, EachClassHasItsSymbolInItsColour) {
+TEST_F(PlanarProfileDraw, EachClassHasItsSymbolInItsColour) {
     PlanarProfile p;
     for (int cls = 1; cls <= 5; ++cls) p.points.push_back(At(50.0 * cls, 100.0, cls, cls == 5 ? -0.0001 : 0.0));
     PlanarProfileStyle s;
@@ -158,7 +161,7 @@ TEST(PlanarProfileDraw, EachClassHasItsSymbolInItsColour) {
     EXPECT_FALSE(HasLine(records, {250, 197}, {250, 203}));
 }
 
-TEST(PlanarProfileDraw, TailsThatWouldLeaveThePlotEndWithAnArrowhead) {
+TEST_F(PlanarProfileDraw, TailsThatWouldLeaveThePlotEndWithAnArrowhead) {
     PlanarProfile p;
     p.points = {At(100, 150, 5, 1.0), At(200, 150, 5, -1.0)};
     PlanarProfileStyle s;
@@ -179,7 +182,7 @@ TEST(PlanarProfileDraw, TailsThatWouldLeaveThePlotEndWithAnArrowhead) {
     EXPECT_TRUE(HasLine(records, {40, 150}, {46, 146}));
 }
 
-TEST(PlanarProfileDraw, TheUpperLimitLineIsLeftOutAtOrAbove90PercentOfTheHeight) {
+TEST_F(PlanarProfileDraw, TheUpperLimitLineIsLeftOutAtOrAbove90PercentOfTheHeight) {
     PlanarProfile p;
     p.points = {At(100, 150, 5, 0.0), At(200, 150, 5, 0.0)};
     PlanarProfileStyle s;
