@@ -161,6 +161,14 @@ void CSpinButtonCtrl::Step(int delta) {
     CSpinWidget* s = Spin(this);
     if (!s || !s->isEnabled()) return;
     const int from = GetPos();
+    NMUPDOWN offer;
+    offer.hdr.code = UDN_DELTAPOS;
+    offer.iPos = from;
+    offer.iDelta = delta;
+    {
+        QPointer<QWidget> alive(s);
+        if (AfxNotifyParent(s, &offer.hdr) != 0 || !alive) return;
+    }
     int to = from + (s->lower <= s->upper ? delta : -delta);
     if (to != Clamp(*s, to)) {
         if (!(s->style & UDS_WRAP)) to = Clamp(*s, to);

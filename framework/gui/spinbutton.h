@@ -1,6 +1,6 @@
 // The up-down control: two arrow buttons that step a whole number within a range, optionally shown in
-// a buddy edit beside it. Each step reaches the parent as WM_VSCROLL (WM_HSCROLL with UDS_HORZ) with
-// SB_THUMBPOSITION and the new position, then SB_ENDSCROLL.
+// a buddy edit beside it. Each step is first offered to the parent as UDN_DELTAPOS, then reaches it as
+// WM_VSCROLL (WM_HSCROLL with UDS_HORZ) with SB_THUMBPOSITION and the new position, then SB_ENDSCROLL.
 #pragma once
 #include "wnd.h"
 
@@ -12,6 +12,14 @@ constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 constexpr DWORD UDS_ARROWKEYS = 0x0020;
 constexpr DWORD UDS_HORZ = 0x0040;
 constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
+
+// Sent to the parent before a step moves the position; a non-zero answer refuses the step.
+constexpr int UDN_DELTAPOS = -722;
+struct NMUPDOWN {
+    NMHDR hdr;
+    int iPos = 0;    // the position before the step
+    int iDelta = 0;  // +1 up, -1 down
+};
 
 class CSpinButtonCtrl : public CWnd {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
@@ -31,6 +39,6 @@ public:
     int SetPos(int nPos);
     // With UDS_SETBUDDYINT the buddy's number, when it holds one within the range, is the position.
     int GetPos() const;
-    // One step up (positive) or down, as a press of the arrow; the parent is told.
+    // One step up (positive) or down, as a press of the arrow; the parent may refuse it, else is told.
     void Step(int delta);
 };

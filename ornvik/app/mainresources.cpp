@@ -10,6 +10,7 @@
 #include "mainwndlayout.h"
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
+#include "ornvik/results/circularprofilepart.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
@@ -193,6 +194,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_ANALYSIS_CONE_OFFSET, "Cone &Offset"},
     {MF_STRING, ID_ANALYSIS_CONE_DIAMETER, "Cone &Diameter"},
     {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
+    {MF_STRING, CCircularProfilePart::ID_CIRCULAR_PROFILE, "&Circular Profile"},
     {MF_STRING, ID_FEATURE_PROFILER, "Feature Profiler\tCtrl+Shift+B"},
     {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
     {MF_STRING, CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "View Gage R&&R"},

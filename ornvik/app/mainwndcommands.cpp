@@ -3,7 +3,8 @@
 #include "mainwnd.h"
 
 CMainWndCommands::CMainWndCommands(MainWnd& wnd)
-    : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost) {
+    : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost),
+      m_CircularProfile(wnd.ResultHost()) {
     m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
@@ -16,9 +17,11 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     m_wnd.AddCommandPart(&m_Shell);
     m_wnd.AddCommandPart(&m_Launch);
     m_wnd.AddCommandPart(&m_Edit);
+    m_wnd.AddCommandPart(&m_CircularProfile);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_CircularProfile);
     m_wnd.RemoveCommandPart(&m_Shell);
     m_wnd.RemoveCommandPart(&m_Edit);
     m_wnd.RemoveCommandPart(&m_Launch);

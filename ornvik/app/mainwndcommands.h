@@ -15,6 +15,7 @@
 #include "mainwndshell.h"
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"
+#include "ornvik/results/circularprofilepart.h"
 
 class CMainWndCommands {
 public:
@@ -36,6 +37,7 @@ public:
     CMainWndEditCommands& Edit() { return m_Edit; }
     CMainWndExportHost& ExportHost() { return m_ExportHost; }
     CMainWndShell& Shell() { return m_Shell; }
+    CCircularProfilePart& CircularProfile() { return m_CircularProfile; }
 
 private:
     MainWnd& m_wnd;
@@ -52,4 +54,5 @@ private:
     CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;
     CMainWndShell m_Shell{m_wnd};
+    CCircularProfilePart m_CircularProfile;
 };

@@ -1,5 +1,7 @@
 #include "mainwndresulthost.h"
 #include "mainwnd.h"
+#include "ornvik/construct/featurerecall.h"
+#include "ornvik/tolerance/orntol.h"
 
 CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
 void CMainWndResultHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
@@ -15,3 +17,12 @@ void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_Meas
 INT_PTR CMainWndResultHost::RunAutoFeatureEditor(UINT command, int uniqueId) {
     return m_wnd.AutoFeature().RunAutoFeatureEditor(command, uniqueId);
 }
+int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
+    CFeatureRecall dialog(&m_wnd, &m_wnd.m_ConstructHost);
+    dialog.SetRange(1, m_wnd.lastFeatureNumber, promptId);
+    if (dialog.DoModal() != IDOK) return 0;
+    int number = 0;
+    dialog.GetFeature(number);
+    return number;
+}
+double CMainWndResultHost::EvalCircularity(const ent_tp& circle) { return ::EvalCircularity(circle); }

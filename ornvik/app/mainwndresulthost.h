@@ -18,6 +18,8 @@ public:
     void CloseProfiler() override;
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
     void AddEditHistoryEntry(const CString& text) override;
+    int ChooseFeatureNumber(UINT promptId) override;
+    double EvalCircularity(const ent_tp& circle) override;
 
 private:
     MainWnd& m_wnd;

@@ -97,6 +97,9 @@ void CMainWndRunHost::ReQualify() { m_wnd.Measure().OnReQualify(); }
 int CMainWndRunHost::MathFunction(UINT command) { return m_wnd.Construct().OnMathFunction(command); }
 bool CMainWndRunHost::ReplayConstruction(const ent_tp& master) { return m_wnd.Construct().ReplayConstruction(master); }
 void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.CoordSys().ReplayOneStepPcs(master); }
+void CMainWndRunHost::PrintCircularProfile(const ent_tp& step) {
+    m_wnd.m_pCommands->CircularProfile().PrintProfileStep(step);
+}
 bool CMainWndRunHost::ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) {
     return m_wnd.Tolerance().ReplayResultStep(master, lastFeature);
 }

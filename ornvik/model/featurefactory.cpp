@@ -230,6 +230,13 @@ ent_tp* NewStepRecord(CFeatureHost& host, std::int16_t code, const CString& text
     return r;
 }
 
+ent_tp* NewProfilePrintRecord(CFeatureHost& host, std::int16_t kind, std::int32_t reference) {
+    ent_tp* r = NewRecord(host, kind, nullptr, kId | kCount | kLock);
+    r->featureNumber = host.lastFeatureNumber;
+    r->reference = reference;
+    return r;
+}
+
 ent_tp* NewType2048Record(CFeatureHost& host, int command, const Stylus_tp* stylus) {
     ent_tp* r = NewRecord(host, kKindStylus, nullptr, kId | kCount);
     r->featureNumber = host.lastFeatureNumber;

@@ -32,6 +32,8 @@ ent_tp* NewHeaderRecord(CFeatureHost& host);
 // A negative code makes an unnumbered step. The listing text keeps at most 79 characters.
 ent_tp* NewStepRecord(CFeatureHost& host, std::int16_t code, const CString& text, std::int16_t value, char mode,
                       const Bitflags* flags);
+// A profile print (kind 930 or 494) of the feature with that unique id, numbered as the next step.
+ent_tp* NewProfilePrintRecord(CFeatureHost& host, std::int16_t kind, std::int32_t reference);
 ent_tp* NewType2048Record(CFeatureHost& host, int command, const Stylus_tp* stylus);
 // What a measured feature takes besides its geometry. number 0 takes the next number; ref is a referenced
 // unique id; flags null takes the current modes; a builder that takes hits moves them out of the session

@@ -157,6 +157,9 @@ void CProgramRun::DispatchStep(ent_tp* record) {
         AutoStepComplete();
         return;
     case kKindCircleProfile:
+        m_host.PrintCircularProfile(*record);
+        AutoStepComplete();
+        return;
     case kKindPlanarProfile:
         CompleteUnlistedStep("The profile print of kind", record->kind);
         return;

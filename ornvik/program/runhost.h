@@ -97,6 +97,8 @@ public:
     virtual bool ReplayConstruction(const ent_tp& master) = 0;
     virtual void ReplayOneStepPcs(const ent_tp& master) = 0;
     virtual bool ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) = 0;
+    // A step of kind 930: the circle's profile printed on the default printer and the step recorded again.
+    virtual void PrintCircularProfile(const ent_tp& step) = 0;
     virtual void PcsOrient() = 0;
     virtual void PcsAlign(UINT command) = 0;
     virtual void PcsOrigin(int mode) = 0;

@@ -163,19 +163,26 @@ bool CircularProfileOutside(const CircularProfileCircle& circle, const CPlotPoin
     return rho > upper + slack || rho < lower - slack;
 }
 
+double CircularProfileStripScale(const std::vector<CircularProfilePoint>& points,
+                                 const CircularProfileExtremes& extremes) {
+    double s = 0.0;
+    if (extremes.minPoint >= 0)
+        s = std::abs(points[extremes.minPoint].devMeasured);
+    if (extremes.maxPoint >= 0)
+        s = std::max(s, std::abs(points[extremes.maxPoint].devMeasured));
+    double size = 0.0;
+    for (const CircularProfilePoint& p : points)
+        size = std::max(size, p.ballFromMeasured);
+    return s > 1e-12 * size ? s : 1.0;
+}
+
 std::vector<CPlotPoint> CircularProfileStrip(const std::vector<CircularProfilePoint>& points,
                                              const CircularProfileExtremes& extremes, int w, int h) {
     std::vector<CPlotPoint> strip;
     const std::size_t n = points.size();
     if (n < 2)
         return strip;
-    double s = 0.0;
-    if (extremes.minPoint >= 0)
-        s = std::abs(points[extremes.minPoint].devMeasured);
-    if (extremes.maxPoint >= 0)
-        s = std::max(s, std::abs(points[extremes.maxPoint].devMeasured));
-    if (s == 0.0)
-        s = 1.0;
+    const double s = CircularProfileStripScale(points, extremes);
     const double x0 = 0.05 * w;
     const double y0 = 0.76 * h;
     const double step = 0.9 * w / static_cast<double>(n - 1);

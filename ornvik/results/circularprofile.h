@@ -76,6 +76,11 @@ CPlotPoint CircularProfilePosition(const CircularProfileCircle& circle, const Ci
 bool CircularProfileOutside(const CircularProfileCircle& circle, const CPlotPoint& position,
                             const CircularProfilePlot& plot, double magnification, int w);
 
+// The strip's deviation per half height: the larger of the extreme deviations, 1 when they are nothing
+// against the circle's size (a perfect circle must not plot its rounding noise).
+double CircularProfileStripScale(const std::vector<CircularProfilePoint>& points,
+                                 const CircularProfileExtremes& extremes);
+
 // The strip's points for array positions 1 to n - 1 (position 0 is not drawn), the last at its left edge.
 std::vector<CPlotPoint> CircularProfileStrip(const std::vector<CircularProfilePoint>& points,
                                              const CircularProfileExtremes& extremes, int w, int h);

@@ -51,6 +51,10 @@ public:
     virtual INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) = 0;
     // A line of the open edit-history window; nothing while it is closed.
     virtual void AddEditHistoryEntry(const CString& text) = 0;
+    // The feature number the operator picks in the recall dialog with that prompt; 0 when cancelled.
+    virtual int ChooseFeatureNumber(UINT promptId) = 0;
+    // The circularity of a circle's points, inches.
+    virtual double EvalCircularity(const ent_tp& circle) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

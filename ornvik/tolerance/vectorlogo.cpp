@@ -1,45 +1,56 @@
 #include "vectorlogo.h"
 #include <cmath>
+#include <numbers>
 #include <vector>
 #include "framework/gui/dc.h"
 #include "framework/gui/gdiobjects.h"
 
 namespace {
-struct LogoPoint {
-    int x, y;
+constexpr int kWidth = 881;
+
+struct Shape {
+    std::vector<POINT> points;  // emblem units, bottom middle at the origin
+    bool black;
 };
-// A probe stylus over a measured ring on a plate, in units of 1/1000 of the emblem's width; it stands
-// less than half as high as it is wide.
-const std::vector<std::vector<LogoPoint>> kStrokes = {
-    {{-60, 450}, {60, 450}, {60, 234}, {20, 212}, {20, 117}, {-20, 117}, {-20, 212}, {-60, 234}, {-60, 450}},
-    {{0, 117}, {-40, 99}, {0, 81}, {40, 99}, {0, 117}},
-    {{-500, 0}, {500, 0}},
-    {{-350, 0}, {-350, 27}, {350, 27}, {350, 0}},
-};
-constexpr int kCirclePoints = 36;
+
+std::vector<POINT> Ellipse(double cx, double cy, double rx, double ry) {
+    std::vector<POINT> points;
+    constexpr int kSteps = 48;
+    for (int i = 0; i < kSteps; ++i) {
+        const double a = 2.0 * std::numbers::pi * i / kSteps;
+        points.push_back({LONG(std::lround(cx + rx * std::cos(a))), LONG(std::lround(cy + ry * std::sin(a)))});
+    }
+    return points;
+}
+
+// A probe stylus over a measured ring on a plate, drawn back to front.
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes = {
+        {{{-440, 0}, {441, 0}, {441, 40}, {-440, 40}}, true},
+        {Ellipse(0, 170, 300, 95), true},
+        {Ellipse(0, 170, 236, 62), false},
+        {{{-60, 420}, {60, 420}, {60, 262}, {22, 236}, {22, 170}, {-22, 170}, {-22, 236}, {-60, 262}}, true},
+        {Ellipse(0, 150, 40, 40), true},
+        {Ellipse(-12, 162, 12, 12), false},
+    };
+    return shapes;
+}
 }  // namespace
 
-void DrawVectorLogo(CDC* dc, int x, int y, double scale, int flag) {
-    if (!dc || flag != 0) return;
-    const double unit = 400.0 * scale / 1000.0;
-    auto at = [&](double px, double py) {
-        POINT p;
-        p.x = LONG(std::lround(x + px * unit));
-        p.y = LONG(std::lround(y + py * unit));
-        return p;
-    };
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    CPen* previous = dc->SelectObject(&pen);
-    for (const std::vector<LogoPoint>& stroke : kStrokes) {
-        std::vector<POINT> points;
-        for (const LogoPoint& p : stroke) points.push_back(at(p.x, p.y));
-        dc->Polyline(points.data(), int(points.size()));
+int DrawVectorLogo(CDC* dc, int x, int y, double factor, int measureOnly) {
+    if (measureOnly) return int(std::lround(kWidth * factor));
+    if (!dc) return 0;
+    CPen blackPen(PS_SOLID, 0, RGB(0, 0, 0)), whitePen(PS_SOLID, 0, RGB(255, 255, 255));
+    CBrush blackBrush(RGB(0, 0, 0)), whiteBrush(RGB(255, 255, 255));
+    const int saved = dc->SaveDC();
+    for (const Shape& shape : Shapes()) {
+        dc->SelectObject(shape.black ? &blackPen : &whitePen);
+        dc->SelectObject(shape.black ? &blackBrush : &whiteBrush);
+        std::vector<POINT> placed;
+        for (const POINT& p : shape.points)
+            placed.push_back({LONG(std::lround(x + p.x * factor)), LONG(std::lround(y + p.y * factor))});
+        dc->Polygon(placed.data(), int(placed.size()));
     }
-    std::vector<POINT> circle;
-    for (int i = 0; i <= kCirclePoints; ++i) {
-        const double a = 2.0 * M_PI * i / kCirclePoints;
-        circle.push_back(at(300.0 * std::cos(a), 99.0 + 63.0 * std::sin(a)));
-    }
-    dc->Polyline(circle.data(), int(circle.size()));
-    dc->SelectObject(previous);
+    dc->RestoreDC(saved);
+    return 0;
 }

@@ -58,6 +58,8 @@ public:
         return editorResult;
     }
     void AddEditHistoryEntry(const CString& text) override { historyEntries.push_back(text); }
+    int ChooseFeatureNumber(UINT) override { return chosenFeature; }
+    double EvalCircularity(const ent_tp&) override { return circularity; }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -69,6 +71,8 @@ public:
     std::vector<std::pair<UINT, int>> editorCalls;
     INT_PTR editorResult = IDOK;
     std::vector<CString> historyEntries;
+    int chosenFeature = 0;
+    double circularity = 0.0;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
