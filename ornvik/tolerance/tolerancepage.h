@@ -92,6 +92,7 @@ public:
     static const TolRowIds kRowIds[3];
     // The controls of a row on this page.
     virtual const TolRowIds& RowIds(int row) const { return kRowIds[row]; }
+    virtual int RowCount() const = 0;
 
     ent_tp* m_pFeature = nullptr;
     int m_nPrecision = 1;
@@ -110,7 +111,6 @@ protected:
     virtual const std::vector<TolFocusStep>* FocusOrder() const { return nullptr; }
     // Rows stored in this order.
     virtual std::vector<int> StoreOrder() const;
-    virtual int RowCount() const = 0;
     virtual int DescriptionId() const;
 
     BOOL OnInitDialog() override;
