@@ -18,6 +18,7 @@
 #include "ornvik/tolerance/defaultconebilatpage.h"
 #include "ornvik/tolerance/defaultcylbilatpage.h"
 #include "ornvik/tolerance/defaultplanebilatpage.h"
+#include "ornvik/tolerance/defaultspherepolarpage.h"
 #include "ornvik/tolerance/defaultbilatpage.h"
 #include "ornvik/tolerance/defaultlinebilatpage.h"
 #include "ornvik/tolerance/defaultorntolpage.h"
@@ -686,4 +687,24 @@ TEST_F(TolPageWindowTest, OnlyTheFirstLimitsButtonOfThePolar3DPageActs) {
     ASSERT_NE(limits, nullptr);
     EXPECT_EQ(limits->m_nCharacteristic, 531u);
     EXPECT_FALSE(limits->m_bAngle);
+}
+
+TEST_F(TolPageWindowTest, APlusTypedForThePolarRadiusOfAPolarSphereIsMirroredIntoItsMinus) {
+    ent_tp sphere;
+    sphere.kind = kKindSphere;
+    sphere.plane = '5';
+    sphere.flags = Bitflags::Polar;
+    sphere.block.sphere.radius = 0.5;
+    sphere.block.sphere.sizeMode = '2';
+    Place(sphere, 3.0, 4.0, 0.0);
+    DefaultSpherePolarPage page;
+    page.SetFeature(&sphere);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("Pol-R"));
+        Type(page, 5458, "0.05");
+        EXPECT_EQ(Text(page, 5459), CString("-0.050"));
+        Type(page, 5457, "5");
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(sphere, 'E').minus, -0.05, 1e-12);
 }
