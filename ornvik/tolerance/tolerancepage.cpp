@@ -64,7 +64,6 @@ bool ReadsAsNumber(const CString& text) {
 double ZxAngleFromX(double zxAngle, int decimals) {
     double angle = 90.0 - zxAngle;
     if (angle > 180.0) angle -= 360.0;
-    if (angle <= -180.0) angle += 360.0;
     // A point on the X axis shows 0, not the rounding of the degree conversion as -0.
     if (std::fabs(angle) < 0.5 * std::pow(10.0, -ClampDecimals(decimals))) angle = 0.0;
     return angle;
