@@ -170,6 +170,7 @@ CConstructing::IntersectEnd CConstructing::IntersectAxes(Intersection& x) {
         const bool enabled[kIntersectCandidates] = {true, true, true, false, false};
         CString labels[kIntersectCandidates];
         FormatCandidateLabels(labels, x.candidates, enabled, x.plane, kIntersectCandidates);
+        RegisterCandidatePicture(kIntersectPicture);
         CIntersectDialog dialog(labels, enabled, kIntersectCandidates, kIntersectPicture);
         if (dialog.DoModal() != IDOK || dialog.GetChoice() < 0) {
             Measure().ShowPrompt(CString());

@@ -1,9 +1,12 @@
 #include "intersectdialogs.h"
+#include <QImage>
+#include <QPainter>
 #include "framework/core/stringtable.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/bitmapresource.h"
 
 IMPLEMENT_DYNAMIC(CIntersectDialog, CDialog)
 IMPLEMENT_DYNAMIC(CChooseIntersectPoint, CDialog)
@@ -46,6 +49,38 @@ const CDialogTemplateRegistration kPointTemplate(
      }});
 }  // namespace
 
+void RegisterCandidatePicture(UINT id) {
+    if (AfxFindBitmapResource(id)) return;
+    QImage image(112, 112, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF first(56, 34), second(56, 82), middle(56, 58);
+        p.setPen(QPen(QColor(0, 0, 192), 2));
+        p.drawLine(QPointF(6, 42), QPointF(106, 26));
+        p.setPen(QPen(QColor(0, 150, 0), 2));
+        p.drawLine(QPointF(14, 104), QPointF(98, 60));
+        p.setPen(QPen(QColor(192, 0, 0), 1, Qt::DashLine));
+        p.drawLine(first, second);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::black);
+        QFont font("Arial");
+        font.setPixelSize(12);
+        font.setBold(true);
+        p.setFont(font);
+        const struct {
+            QPointF at;
+            const char* number;
+        } marks[] = {{first, "1"}, {second, "2"}, {middle, "3"}};
+        for (const auto& m : marks) {
+            p.drawEllipse(m.at, 3.0, 3.0);
+            p.drawText(m.at + QPointF(6, -4), m.number);
+        }
+    }
+    AfxRegisterBitmapResource(id, BmpFileOf(image));
+}
+
 CIntersectDialog::CIntersectDialog(const CString texts[kCount], const bool valid[kCount], int count, UINT bitmapId,
                                    CWnd* pParent)
     : CDialog(IDD, pParent), m_count(count > 4 ? kCount : count), m_bitmapId(bitmapId) {
@@ -69,6 +104,7 @@ BOOL CIntersectDialog::OnInitDialog() {
         SetDlgItemText(ButtonId(i), caption.GetString());
         if (CWnd* button = GetDlgItem(ButtonId(i))) button->EnableWindow(offered);
     }
+    m_picture.Create(this, IDC_PICTURE, m_bitmapId);
     return result;
 }
 

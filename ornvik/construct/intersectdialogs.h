@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/core/cstring.h"
 #include "framework/gui/dialog.h"
+#include "ornvik/ui/resourcepicture.h"
 
 class CIntersectDialog : public CDialog {
     DECLARE_DYNAMIC(CIntersectDialog)
@@ -17,6 +18,8 @@ public:
     int GetChoice() const { return m_choice; }
     // The button of the candidate index.
     static int ButtonId(int index) { return index == 0 ? IDC_CANDIDATE_0 : IDC_CANDIDATE_1 + index - 1; }
+    // The window that shows the bitmap over the picture control; none without the bitmap.
+    const CWnd& GetPicture() const { return m_picture; }
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -27,7 +30,12 @@ private:
     int m_count;
     UINT m_bitmapId;
     int m_choice = -1;
+    CResourcePicture m_picture;
 };
+
+// The sketch of the candidates of two lines that do not meet, under the id unless the id holds a bitmap:
+// the point of each line where they pass closest, and the midpoint between them.
+void RegisterCandidatePicture(UINT id);
 
 class CChooseIntersectPoint : public CDialog {
     DECLARE_DYNAMIC(CChooseIntersectPoint)

@@ -1,5 +1,4 @@
 #include "default2dbilatpage.h"
-#include <cmath>
 #include "ornvik/model/polarcoordinates.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
@@ -28,14 +27,6 @@ const TolLayoutRow kZ{1041, 'Z', 2, TolDefaults::ZAxis};
 
 const std::vector<TolFocusStep> kFocus{{5457, 5464, 5464}, {5464, 5457, 5457}};
 
-UINT PolarAngleLabel(char letter) {
-    switch (letter) {
-    case 'A': return 1202;
-    case 'B': return 1204;
-    case 'C': return 1203;
-    default: return 0;
-    }
-}
 }  // namespace
 
 Default2DBiLatPage::Default2DBiLatPage() : CTolerancePage(IDD, kFlags) {}
@@ -59,7 +50,7 @@ bool Default2DBiLatPage::GetLayout(std::vector<TolLayoutRow>& rows) {
     if (f.flags.TestBits(Bitflags::Polar)) {
         m_bPolar = true;
         rows = {{1316, 'E', kPolarRadius, TolDefaults::Radial},
-                {PolarAngleLabel(letter), 'W', kPolarAngle, TolDefaults::Angles, true, false}};
+                {PolarAngleLabelId(letter), 'W', kPolarAngle, TolDefaults::Angles, true, false}};
         return true;
     }
     switch (letter) {
@@ -80,13 +71,7 @@ CString Default2DBiLatPage::FormatActual(const TolLayoutRow& row) {
     switch (m_pFeature->GetPlaneLetter()) {
     case 'A': angle = xy; break;
     case 'B': angle = yz; break;
-    case 'C':
-        // The polar coordinates measure the ZX angle from Z; the page shows it from X, atan2(z, x).
-        angle = 90.0 - zx;
-        if (angle > 180.0) angle -= 360.0;
-        // A point on the X axis shows 0, not the rounding of the degree conversion as -0.
-        if (std::fabs(angle) < 0.5 * std::pow(10.0, -AngleDecimals())) angle = 0.0;
-        break;
+    case 'C': angle = ZxAngleFromX(zx, AngleDecimals()); break;
     default: return CString();
     }
     return FormatAngle(angle, AngleDecimals(), &systemState.generalFlags);
@@ -101,9 +86,8 @@ void Default2DBiLatPage::OnProcessLimits(int row) {
 }
 
 void Default2DBiLatPage::SaveTolerances() {
-    if (!m_pFeature) return;
+    if (!m_pFeature || !TakeTexts()) return;
     bool stores = m_pFeature->kind == kKindPoint || m_pFeature->kind == kKindDistance || m_pFeature->kind == kKindSlot;
     if (stores) CTolerancePage::SaveTolerances();
-    else if (IsWindow()) UpdateData(TRUE);
     SetBilateralFormat(false);
 }

@@ -163,6 +163,7 @@ bool Default3DBiLatPage::OnPageCommand(int id, int code) {
 void Default3DBiLatPage::OnSizeLabelClicked() {
     if (!m_pFeature || m_pFeature->kind != kKindCircle) return;
     if (IsWindow()) UpdateData(TRUE);
+    if (RefuseBadNumber(0)) return;
     char& mode = m_pFeature->block.circle.sizeMode;
     double scale = 0.0;
     switch (mode) {

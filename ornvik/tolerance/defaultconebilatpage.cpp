@@ -23,6 +23,7 @@ constexpr TolPageFlags kFlags{true, true, false, true, true, true, false};
 DefaultConeBiLatPage::DefaultConeBiLatPage() : CAxisTolerancePage(IDD, kFlags, true) {}
 
 void DefaultConeBiLatPage::SaveTolerances() {
+    if (!m_pFeature || !TakeTexts()) return;
     CTolerancePage::SaveTolerances();
-    if (m_pFeature) SetBilateralFormat(false);
+    SetBilateralFormat(false);
 }

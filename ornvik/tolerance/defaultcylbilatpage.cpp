@@ -19,11 +19,10 @@ constexpr TolPageFlags kFlags{true, true, true, true, true, true, true};
 DefaultCylBiLatPage::DefaultCylBiLatPage() : CAxisTolerancePage(IDD, kFlags, false) {}
 
 void DefaultCylBiLatPage::SaveTolerances() {
-    if (!m_pFeature) return;
+    if (!m_pFeature || !TakeTexts()) return;
     if (m_pFeature->kind == kKindCylinder) {
         CTolerancePage::SaveTolerances();
         return;
     }
-    if (IsWindow()) UpdateData(TRUE);
     SetBilateralFormat();
 }

@@ -35,8 +35,7 @@ void DefaultOrnTolPage::RefreshValues() {
 }
 
 void DefaultOrnTolPage::SaveTolerances() {
-    if (!m_pFeature || !m_rows[0].letter) return;
-    if (IsWindow()) UpdateData(TRUE);
+    if (!m_pFeature || !m_rows[0].letter || !TakeTexts()) return;
     const CString& text = m_rows[0].nominal;
     double limit = std::atof(text.c_str());
     if (limit < 0.0) return;

@@ -1,7 +1,9 @@
 #include "tolerancepage.h"
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <QLineEdit>
+#include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/hotkey.h"
 #include "framework/gui/keyboard.h"
@@ -40,6 +42,32 @@ const TolRowIds CTolerancePage::kRowIds[3] = {
 int ToleranceColumn() { return toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0; }
 
 int ClampDecimals(int decimals) { return decimals >= 1 && decimals <= 20 ? decimals : 1; }
+
+UINT PolarAngleLabelId(char planeLetter) {
+    switch (planeLetter) {
+    case 'A': return 1202;
+    case 'B': return 1204;
+    case 'C': return 1203;
+    default: return 0;
+    }
+}
+
+bool ReadsAsNumber(const CString& text) {
+    CString t = text;
+    t.Trim();
+    if (t.IsEmpty()) return false;
+    char* end = nullptr;
+    const double value = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+double ZxAngleFromX(double zxAngle, int decimals) {
+    double angle = 90.0 - zxAngle;
+    if (angle > 180.0) angle -= 360.0;
+    // A point on the X axis shows 0, not the rounding of the degree conversion as -0.
+    if (std::fabs(angle) < 0.5 * std::pow(10.0, -ClampDecimals(decimals))) angle = 0.0;
+    return angle;
+}
 
 CTolerancePage::CTolerancePage(UINT nIDTemplate, const TolPageFlags& flags)
     : CPropertyPage(nIDTemplate), m_flags(flags) {}
@@ -138,6 +166,7 @@ void CTolerancePage::ShowRow(int index, const TolLayoutRow& entry) {
     r.letter = entry.letter;
     r.angle = entry.angle;
     r.hideLimits = !entry.limits;
+    r.lengthDecimals = entry.angle && entry.lengthDecimals;
     r.labelId = entry.label == kSizeLabel ? SizeLabelId(m_pFeature->GetSizeMode()) : entry.label;
     r.label = entry.label == kSizeLabel ? m_pFeature->GetSizeCodeText() : LoadResString(entry.label);
     if (!entry.letter) {
@@ -148,7 +177,7 @@ void CTolerancePage::ShowRow(int index, const TolLayoutRow& entry) {
     const double* row = TableRow(entry.letter);
     double uf = m_pFeature->GetUnitFactor();
     int lengthDecimals = LengthDecimals();
-    int angleDecimals = AngleDecimals();
+    int angleDecimals = r.lengthDecimals ? lengthDecimals : AngleDecimals();
     if (row && row[3] != 0.0) {
         if (entry.angle) {
             r.shownFlags = m_pFeature->flags.GetWord();
@@ -205,8 +234,7 @@ void CTolerancePage::SetBilateralFormat(bool system) {
 }
 
 void CTolerancePage::SaveTolerances() {
-    if (!m_pFeature || m_bNoLayout) return;
-    if (IsWindow()) UpdateData(TRUE);
+    if (!m_pFeature || m_bNoLayout || !TakeTexts()) return;
     if (m_flags.setsFormat) SetBilateralFormat();
     for (int i : StoreOrder()) StoreRow(i);
 }
@@ -220,6 +248,43 @@ bool CTolerancePage::ApplyNominalSign(CString& nominal, const CString& actual) {
 
 CString CTolerancePage::MirrorPlus(const CString& plus, bool angle) const {
     return FormatString("%.*lf", angle ? AngleDecimals() : LengthDecimals(), -std::atof(plus.c_str()));
+}
+
+bool CTolerancePage::FindBadNumber(int& row, int& field, int onlyRow) const {
+    for (int i = 0; i < RowCount(); ++i) {
+        if (onlyRow != -1 && i != onlyRow) continue;
+        const TolRowText& r = m_rows[i];
+        // An empty nominal removes the row, whatever plus and minus say.
+        if (!r.letter || r.nominal.IsEmpty()) continue;
+        const CString* texts[3] = {&r.nominal, &r.plus, &r.minus};
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0 && texts[k]->IsEmpty()) continue;
+            if (ReadsAsNumber(*texts[k])) continue;
+            row = i;
+            field = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CTolerancePage::TakeTexts() {
+    if (IsWindow()) UpdateData(TRUE);
+    int row = 0, field = 0;
+    return !FindBadNumber(row, field);
+}
+
+bool CTolerancePage::RefuseBadNumber(int onlyRow) {
+    int row = 0, field = 0;
+    if (!FindBadNumber(row, field, onlyRow)) return false;
+    static const char* const kFields[3] = {"nominal", "plus tolerance", "minus tolerance"};
+    CString label = m_rows[row].label;
+    label.Trim();
+    AfxMessageBox(AfxFormatStringId(kNotANumber, kFields[field], label.c_str()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    const TolRowIds& ids = RowIds(row);
+    const int id = field == 0 ? ids.nominal : field == 1 ? ids.plus : ids.minus;
+    if (CWnd* control = IsWindow() ? GetDlgItem(id) : nullptr) GotoDlgCtrl(control);
+    return true;
 }
 
 void CTolerancePage::EnablePresetButtons(BOOL enable) {
@@ -285,6 +350,8 @@ BOOL CTolerancePage::OnSetActive() {
 
 BOOL CTolerancePage::OnKillActive() {
     BOOL result = CPropertyPage::OnKillActive();
+    // The page is not left while a field to be stored is no number.
+    if (result && RefuseBadNumber()) return FALSE;
     if (m_flags.hotKeys) UnregisterHotKeys();
     if (m_flags.storeOnKillActive) SaveTolerances();
     return result;
@@ -387,7 +454,7 @@ BOOL CTolerancePage::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         if (id == ids.plus) {
-            OnPlusUpdate(ids.plus, ids.minus, m_rows[i].angle);
+            OnPlusUpdate(ids.plus, ids.minus, m_rows[i].angle && !m_rows[i].lengthDecimals);
             return TRUE;
         }
         if (id == ids.minus) {

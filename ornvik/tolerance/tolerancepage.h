@@ -24,6 +24,7 @@ struct TolLayoutRow {
     bool angle = false;   // D.MMSS texts, no unit factor
     bool limits = true;   // the row has its process-control button
     bool clearNominal = false;  // without a tolerance the nominal is emptied, else left as it was
+    bool lengthDecimals = false;  // an angle row written at the length precision
 };
 
 // The controls of a row; 0 where the page has none.
@@ -53,6 +54,7 @@ struct TolRowText {
     UINT labelId = 0;
     bool angle = false;
     bool hideLimits = false;
+    bool lengthDecimals = false;
     DWORD shownFlags = 0;  // the flag word the angle texts were written with, read back with the same
 };
 
@@ -62,6 +64,7 @@ public:
     static constexpr int kHotKeyUp = 43690;
     static constexpr int kHotKeyDown = 43691;
     static constexpr UINT kClearQuestion = 134;
+    static constexpr UINT kNotANumber = 4174001;
     static constexpr int kMaxRows = 7;
 
     CTolerancePage(UINT nIDTemplate, const TolPageFlags& flags);
@@ -74,6 +77,10 @@ public:
     static bool ApplyNominalSign(CString& nominal, const CString& actual);
     // The minus text that a plus text mirrors into.
     CString MirrorPlus(const CString& plus, bool angle) const;
+    // The first field to be stored whose text is no number: its row and which of nominal (0), plus (1)
+    // and minus (2); false when every one reads. An empty plus or minus reads as 0. Only that row when
+    // onlyRow is not -1.
+    bool FindBadNumber(int& row, int& field, int onlyRow = -1) const;
     int AngleDecimals() const;
     int LengthDecimals() const;
 
@@ -85,6 +92,7 @@ public:
     static const TolRowIds kRowIds[3];
     // The controls of a row on this page.
     virtual const TolRowIds& RowIds(int row) const { return kRowIds[row]; }
+    virtual int RowCount() const = 0;
 
     ent_tp* m_pFeature = nullptr;
     int m_nPrecision = 1;
@@ -103,7 +111,6 @@ protected:
     virtual const std::vector<TolFocusStep>* FocusOrder() const { return nullptr; }
     // Rows stored in this order.
     virtual std::vector<int> StoreOrder() const;
-    virtual int RowCount() const = 0;
     virtual int DescriptionId() const;
 
     BOOL OnInitDialog() override;
@@ -140,6 +147,10 @@ protected:
     void RefuseLayout();
     void RegisterHotKeys();
     void UnregisterHotKeys();
+    // Retrieves the controls' texts when the page has a window; false when a field to be stored is no number.
+    bool TakeTexts();
+    // A field that is no number: its message, and the focus back on it. True when one was found.
+    bool RefuseBadNumber(int onlyRow = -1);
 
 private:
     void KeepOpeningTolerances();
@@ -155,5 +166,12 @@ private:
 int ToleranceColumn();
 // Decimals outside 1 to 20 are 1.
 int ClampDecimals(int decimals);
+// The whole text, spaces aside, is one finite number.
+bool ReadsAsNumber(const CString& text);
+// The label of the polar angle in the plane of a letter 'A', 'B' or 'C'; 0 for another.
+UINT PolarAngleLabelId(char planeLetter);
+// The polar coordinates give the ZX angle from the Z axis; the pages show it from X, in -180 to 180,
+// and a value below half the last shown digit as 0.
+double ZxAngleFromX(double zxAngle, int decimals);
 // The string id of the size-mode label "ID", "IR", "OD" or "OR" of a mode character; 0 for another.
 UINT SizeLabelId(char mode);

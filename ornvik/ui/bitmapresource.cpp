@@ -1,4 +1,6 @@
 #include "bitmapresource.h"
+#include <QBuffer>
+#include <QImage>
 #include <map>
 
 namespace {
@@ -15,4 +17,12 @@ bool AfxRegisterBitmapResource(UINT id, std::vector<BYTE> bmpFile) {
 const std::vector<BYTE>* AfxFindBitmapResource(UINT id) {
     auto it = Resources().find(id);
     return it == Resources().end() ? nullptr : &it->second;
+}
+
+std::vector<BYTE> BmpFileOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return std::vector<BYTE>(bytes.begin(), bytes.end());
 }

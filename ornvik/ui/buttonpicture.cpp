@@ -1,5 +1,4 @@
 #include "buttonpicture.h"
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include "bitmapresource.h"
@@ -25,11 +24,7 @@ std::vector<BYTE> DrawButtonPicture(int width, int height, const char* text, But
         const QRect inner = r.adjusted(2, 2, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
         p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(text));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return std::vector<BYTE>(bytes.begin(), bytes.end());
+    return BmpFileOf(image);
 }
 
 void RegisterButtonPictures(UINT upId, UINT downId, UINT disabledId, int width, int height, const char* text) {

@@ -732,6 +732,24 @@ TEST_F(EditToleranceTest, ThePlanePageRelabelsThePierceRowForAnotherAxis) {
     EXPECT_EQ(plane->axisCode, '9');
 }
 
+TEST_F(EditToleranceTest, APolarPointInSpaceGetsThePolar3DPageThatStoresOnOk) {
+    ent_tp* point = AddPoint(3.0, 4.0, 0.0, '5');
+    ASSERT_NE(point, nullptr);
+    point->flags.SetBits(Bitflags::Polar, true);
+    CString title, label;
+    bool hidden = false;
+    EditLast([&](CPropertyPage& page) {
+        title = page.GetCaption();
+        page.GetDlgItemText(5303, label);
+        hidden = page.GetDlgItem(1001)->GetSafeHwnd()->isHidden();
+        page.SetDlgItemText(5457, "5");
+    });
+    EXPECT_EQ(title, CString("BiLateral Tolerance ~ Polar 3D"));
+    EXPECT_EQ(label, CString("Pol-R"));
+    EXPECT_TRUE(hidden);
+    EXPECT_NEAR(point->GetTolNominal(ent_tp::ToleranceRow('E')), 5.0, 1e-12);
+}
+
 TEST_F(FeatureCommandsTest, TheConeDropTestWithoutAGeometricFeatureDoesNothing) {
     Program().DeleteFeatures();
     const int before = Count();

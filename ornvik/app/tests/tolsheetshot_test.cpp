@@ -65,4 +65,40 @@ TEST_F(ToleranceSheetShotTest, TheSheetsOfACircleAndOfALine) {
     line.featureNumber = 2;
     Shoot(line, "tolerancesheet-line.png");
 }
+
+TEST_F(ToleranceSheetShotTest, TheSheetsOfACylinderAPlaneA3DLineAndAPolarPointInSpace) {
+    ent_tp cylinder;
+    cylinder.kind = kKindCylinder;
+    cylinder.plane = '2';
+    cylinder.featureNumber = 1;
+    cylinder.block.cylinder.radius = 0.5;
+    cylinder.block.cylinder.sizeMode = '6';
+    cylinder.block.cylinder.axisEnd[2] = 1.0;
+    cylinder.flags.SetBits(Bitflags::Bilateral, true);
+    Shoot(cylinder, "tolerancesheet-cylinder.png");
+
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.plane = '5';
+    plane.axisCode = '8';
+    plane.featureNumber = 2;
+    plane.location[2] = 3.0;
+    Shoot(plane, "tolerancesheet-plane.png");
+
+    ent_tp line;
+    line.kind = kKindLine;
+    line.plane = '5';
+    line.axisCode = 'B';
+    line.featureNumber = 3;
+    line.location[1] = 1.0, line.location[2] = 2.0;
+    Shoot(line, "tolerancesheet-3dline.png");
+
+    ent_tp point;
+    point.kind = kKindPoint;
+    point.plane = '5';
+    point.featureNumber = 4;
+    point.flags.SetBits(Bitflags::Polar, true);
+    point.location[0] = 3.0, point.location[1] = 4.0, point.location[2] = 5.0;
+    Shoot(point, "tolerancesheet-polar3d.png");
+}
 }  // namespace

@@ -1,5 +1,7 @@
 // The intersection: the pair rule and its enabling, the candidate points of each pair, the operator's pick
 // and its replay in a run.
+#include <QImage>
+#include <QWidget>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "ornvik/construct/intersectgeom.h"
 #include "ornvik/measure/intersectcylplane.h"
 #include "ornvik/measure/intersectselector.h"
+#include "ornvik/ui/bitmapresource.h"
 
 namespace {
 constexpr UINT kNoCompatible = 1242;
@@ -67,10 +70,13 @@ TEST_F(IntersectTest, SkewLinesOfferTheirClosestPointsAndTheRunTakesThePickAgain
     ent_tp* a = AddLine(a0, a1, '5');
     ent_tp* b = AddLine(b0, b1, '5');
     std::vector<bool> offered;
+    bool pictured = false;
     ent_tp* p = nullptr;
     {
-        CModalResponderScope answer([&offered](CModalRequest& r) -> INT_PTR {
-            if (!dynamic_cast<CIntersectDialog*>(r.window)) return IDCANCEL;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* dialog = dynamic_cast<CIntersectDialog*>(r.window);
+            if (!dialog) return IDCANCEL;
+            pictured = dialog->GetPicture().GetSafeHwnd() != nullptr;
             for (int i = 0; i < CIntersectDialog::kCount; ++i)
                 offered.push_back(r.window->GetDlgItem(CIntersectDialog::ButtonId(i))->IsWindowEnabled());
             PressButton(r.window, CIntersectDialog::ButtonId(2));
@@ -80,6 +86,7 @@ TEST_F(IntersectTest, SkewLinesOfferTheirClosestPointsAndTheRunTakesThePickAgain
     }
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(offered, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_TRUE(pictured);
     ExpectPoint(p->block.point.point, 5, 0, 1);
     EXPECT_EQ(p->subMethodId, 2);
     EXPECT_EQ(p->plane, '5');
@@ -478,4 +485,48 @@ TEST_F(IntersectTest, TheChoiceDialogTakesACountAboveFourAsFiveAndShowsAnInvalid
     EXPECT_EQ(captions, (std::vector<CString>{"&1: N/A", "&2: b", "&3: c", "&4: d", "&5: e"}));
     EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, true, true}));
     EXPECT_EQ(dialog.GetChoice(), 4);
+}
+
+// The picture starts at the picture control's own corner, not the dialog's, unscaled, and stays within it.
+TEST_F(IntersectTest, TheChoiceDialogShowsItsPictureFromThePictureControlsCorner) {
+    constexpr UINT kLarge = 4174144;
+    RegisterCandidatePicture(144);
+    if (!AfxFindBitmapResource(kLarge)) {
+        QImage large(900, 900, QImage::Format_RGB888);
+        large.fill(Qt::red);
+        AfxRegisterBitmapResource(kLarge, BmpFileOf(large));
+    }
+    const CString texts[CIntersectDialog::kCount] = {"a", "b", "c", "d", "e"};
+    const bool valid[CIntersectDialog::kCount] = {true, true, true, false, false};
+    struct Case {
+        UINT bitmap;
+        bool shown;
+        bool clipped;
+    } cases[] = {{144, true, false}, {kLarge, true, true}, {0, false, false}, {4174145, false, false}};
+    for (const Case& c : cases) {
+        QRect control, picture;
+        const QWidget* parent = nullptr;
+        bool shown = false;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* dialog = dynamic_cast<CIntersectDialog*>(r.window);
+            if (!dialog) return IDCANCEL;
+            control = dialog->GetDlgItem(CIntersectDialog::IDC_PICTURE)->GetSafeHwnd()->geometry();
+            if (const QWidget* w = dialog->GetPicture().GetSafeHwnd()) {
+                shown = w->isVisibleTo(dialog->GetSafeHwnd());
+                picture = w->geometry();
+                parent = w->parentWidget();
+            }
+            EXPECT_EQ(parent, c.shown ? dialog->GetSafeHwnd() : nullptr);
+            return IDCANCEL;
+        });
+        CIntersectDialog dialog(texts, valid, 3, c.bitmap);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown, c.shown) << c.bitmap;
+        if (!c.shown) continue;
+        EXPECT_NE(control.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(picture.topLeft(), control.topLeft()) << c.bitmap;
+        const CSize size = BitmapResourceSize(c.bitmap);
+        EXPECT_EQ(picture.size(), c.clipped ? control.size() : QSize(size.cx, size.cy)) << c.bitmap;
+        EXPECT_TRUE(control.contains(picture)) << c.bitmap;
+    }
 }

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <cstdlib>
 #include "constructtest.h"
+#include "ornvik/construct/intersectdialogs.h"
 #include "ornvik/measure/intersectselector.h"
+#include "ornvik/ui/bitmapresource.h"
 
 namespace {
 using IntersectShotTest = ConstructTest;
@@ -23,6 +25,43 @@ int DarkRing(const QImage& image, QPoint centre) {
     return dark;
 }
 }  // namespace
+
+// The choice of two lines that do not meet, with its sketch drawn pixel for pixel from the corner of the
+// picture control.
+TEST_F(IntersectShotTest, TheChoiceOfTwoSkewLinesShowsItsSketchInThePictureControl) {
+    if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const double a0[3] = {0, 0, 0}, a1[3] = {10, 0, 0}, b0[3] = {5, -5, 2}, b1[3] = {5, 5, 2};
+    AddLine(a0, a1, '5');
+    AddLine(b0, b1, '5');
+    const QString path = QString(ORNVIK_ARTEFACT_DIR) + "/intersectdialog-skewlines.png";
+    QFile::remove(path);
+    QPoint corner;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* dialog = dynamic_cast<CIntersectDialog*>(r.window);
+        if (!dialog) return IDCANCEL;
+        dialog->GetSafeHwnd()->show();
+        corner = dialog->GetDlgItem(CIntersectDialog::IDC_PICTURE)->GetSafeHwnd()->geometry().topLeft();
+        EXPECT_TRUE(dialog->GetSafeHwnd()->grab().toImage().save(path)) << path.toStdString();
+        return IDCANCEL;
+    });
+    constructing.OnConstructIntersect();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    QImage sketch;
+    const std::vector<BYTE>* file = AfxFindBitmapResource(144);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(sketch.loadFromData(file->data(), int(file->size()), "BMP"));
+    int same = 0, dark = 0;
+    for (int y = 0; y < sketch.height(); ++y)
+        for (int x = 0; x < sketch.width(); ++x) {
+            const QRgb want = sketch.pixel(x, y), got = saved.pixel(corner + QPoint(x, y));
+            if (std::abs(qGray(want) - qGray(got)) < 16) ++same;
+            if (qGray(want) < 100) ++dark;
+        }
+    // The sketch's lines and marks are there, apart from the control's frame under its edge.
+    EXPECT_GT(dark, 200);
+    EXPECT_GE(same, sketch.width() * sketch.height() * 97 / 100);
+}
 
 TEST_F(IntersectShotTest, TheSelectorShowsTheFiveNodesOfCrossingCircles) {
     if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);

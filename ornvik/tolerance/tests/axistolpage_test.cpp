@@ -31,12 +31,6 @@ ent_tp Cone(char plane, DWORD flags = 0) {
     return f;
 }
 
-std::vector<CString> Labels(const CTolerancePage& page, int rows) {
-    std::vector<CString> labels;
-    for (int i = 0; i < rows; ++i) labels.push_back(page.m_rows[i].label);
-    return labels;
-}
-
 using AxisPageTest = TolPageTest;
 
 TEST_F(AxisPageTest, TheCylinderStoresItsSizeWithBilateralOnTheFeatureAndTheSystem) {

@@ -14,12 +14,6 @@ ent_tp Plane(char axis, DWORD flags = 0) {
     return f;
 }
 
-std::vector<CString> Labels(const CTolerancePage& page) {
-    std::vector<CString> labels;
-    for (int i = 0; i < 4; ++i) labels.push_back(page.m_rows[i].label);
-    return labels;
-}
-
 using PlanePageTest = TolPageTest;
 
 TEST_F(PlanePageTest, ThePierceAxisOfThePlaneGivesTheLabels) {
@@ -37,7 +31,7 @@ TEST_F(PlanePageTest, ThePierceAxisOfThePlaneGivesTheLabels) {
         DefaultPlaneBiLatPage page;
         page.SetFeature(&f);
         EXPECT_EQ(page.m_nAxis, c.radio) << c.axis;
-        EXPECT_EQ(Labels(page), c.labels) << c.axis;
+        EXPECT_EQ(Labels(page, 4), c.labels) << c.axis;
     }
 }
 

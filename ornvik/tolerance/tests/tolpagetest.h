@@ -2,10 +2,12 @@
 // known defaults and precisions, restored after every test.
 #pragma once
 #include <gtest/gtest.h>
+#include <vector>
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/tolerance/tolerancepage.h"
 
 inline void SetToleranceColumns() {
     systemState.generalFlags = 0;
@@ -58,6 +60,13 @@ inline StoredTol Stored(const ent_tp& f, char letter) {
     s.plus = table[row * kTolTableColumns + 1];
     s.minus = table[row * kTolTableColumns + 2];
     return s;
+}
+
+// The labels of the first rows of a page, as shown.
+inline std::vector<CString> Labels(const CTolerancePage& page, int rows) {
+    std::vector<CString> labels;
+    for (int i = 0; i < rows; ++i) labels.push_back(page.m_rows[i].label);
+    return labels;
 }
 
 class TolPageTest : public ::testing::Test {

@@ -13,9 +13,12 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/tolerance/default2dbilatpage.h"
 #include "ornvik/tolerance/default3dbilatpage.h"
+#include "ornvik/tolerance/default3dline.h"
+#include "ornvik/tolerance/default3dptpolarbilatpage.h"
 #include "ornvik/tolerance/defaultconebilatpage.h"
 #include "ornvik/tolerance/defaultcylbilatpage.h"
 #include "ornvik/tolerance/defaultplanebilatpage.h"
+#include "ornvik/tolerance/defaultspherepolarpage.h"
 #include "ornvik/tolerance/defaultbilatpage.h"
 #include "ornvik/tolerance/defaultlinebilatpage.h"
 #include "ornvik/tolerance/defaultorntolpage.h"
@@ -541,3 +544,167 @@ TEST_F(TolPageWindowTest, APierceAxisClickRelabelsThePlanePageAndOkStoresUnderTh
     EXPECT_FALSE(Stored(plane, 'X').present);
 }
 }  // namespace
+
+// A field that is no number keeps the page, with a message naming it and the focus on it, whether the
+// page stores on leaving or on OK; nothing is stored until it reads.
+TEST_F(TolPageWindowTest, AFieldThatIsNoNumberIsRefusedWithItsNameAndTheFocus) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CTolerancePage>()> make;
+        ent_tp feature;
+        int field;
+        const char* text;
+        const char* message;
+        char letter;  // what the corrected field stores
+    };
+    ent_tp point2D;
+    point2D.kind = kKindPoint;
+    point2D.plane = 'C';
+    Place(point2D, -1.0, 0.0, 2.0);
+    ent_tp line;
+    line.kind = kKindLine;
+    line.plane = '5';
+    line.axisCode = 'B';
+    ent_tp polar = Point3D();
+    polar.flags = Bitflags::Polar;
+    ent_tp step;
+    step.kind = kKindStep;
+    step.block.step.stepCode = 303;
+    Case cases[] = {
+        {"2-D nominal", [] { return std::make_unique<Default2DBiLatPage>(); }, point2D, 5457, "1,5",
+         "The nominal of \"Z\" is not a number: the tolerances are unchanged.", 'Z'},
+        {"3-D line plus", [] { return std::make_unique<Default3DLine>(); }, line, 5478, "0.0x",
+         "The plus tolerance of \"AX/Y\" is not a number: the tolerances are unchanged.", 'I'},
+        {"polar point minus", [] { return std::make_unique<Default3DPtPolarBiLatPage>(); }, polar, 5459, "--1",
+         "The minus tolerance of \"Pol-R\" is not a number: the tolerances are unchanged.", 'E'},
+        {"form limit", [] { return std::make_unique<DefaultOrnTolPage>(); }, step, 5457, "abc",
+         "The nominal of \"Flatness\" is not a number: the tolerances are unchanged.", 'X'},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        questions.clear();
+        c.feature.SetTolerance('A', 1.0, 0.1, -0.1, 1, true);
+        std::unique_ptr<CTolerancePage> page = c.make();
+        page->SetFeature(&c.feature);
+        const int nominal = c.field == 5478 ? 5477 : c.field == 5459 ? 5457 : c.field;
+        Run({page.get()}, [&](CPropertySheet& sheet) {
+            Type(*page, nominal, "1");
+            Type(*page, c.field, c.text);
+            PressButton(&sheet, IDOK);
+            EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), Edit(*page, c.field));
+            EXPECT_EQ(c.feature.tolerances->GetCount(), 1);
+            Type(*page, c.field, "0.5");
+            return IDOK;
+        });
+        ASSERT_FALSE(questions.empty());
+        EXPECT_EQ(questions[0], CString(c.message));
+        EXPECT_TRUE(Stored(c.feature, c.letter).present);
+        EXPECT_TRUE(Stored(c.feature, 'A').present);
+    }
+}
+
+TEST_F(TolPageWindowTest, AFieldThatIsNoNumberKeepsTheTabOfAPageThatStoresOnLeaving) {
+    ent_tp f;
+    f.kind = kKindPoint;
+    f.plane = 'A';
+    Default2DBiLatPage page;
+    Default3DBiLatPage other;
+    page.SetFeature(&f);
+    other.SetFeature(&f);
+    Run({&page, &other}, [&](CPropertySheet& sheet) {
+        Type(page, 5457, "1");
+        Type(page, 5458, "x");
+        EXPECT_FALSE(sheet.SetActivePage(1));
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5458));
+        EXPECT_EQ(f.tolerances, nullptr);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(f.tolerances, nullptr);
+}
+
+TEST_F(TolPageWindowTest, The3DLinePageStoresOnOkAndItsArrowKeysGoRoundTheFiveNominals) {
+    ent_tp line;
+    line.kind = kKindLine;
+    line.plane = '5';
+    line.axisCode = 'B';
+    Default3DLine page;
+    page.SetFeature(&line);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("Y"));
+        EXPECT_EQ(Text(page, 5304), CString("Z"));
+        EXPECT_TRUE(Shown(page, 1000));
+        EXPECT_TRUE(Shown(page, 1001));
+        EXPECT_EQ(page.GetDlgItem(1002), nullptr);
+        QLineEdit* first = Edit(page, 5457);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5466));
+        QTest::keyClick(Edit(page, 5466), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        Type(page, 5464, "3");
+        Type(page, 5483, "0.25");
+        EXPECT_EQ(Text(page, 5484), CString("-0.2500"));
+        Type(page, 5482, "30");
+        Click(page, 5435);
+        // The untoleranced location nominal goes; the angle's stays.
+        EXPECT_EQ(Text(page, 5464), CString());
+        EXPECT_EQ(Text(page, 5482), CString("30"));
+        Type(page, 5464, "3");
+        EXPECT_FALSE(Stored(line, 'Z').present);
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(line, 'Z').nominal, 3.0, 1e-12);
+    // The preset gave the untoleranced angle its column's defaults again.
+    EXPECT_NEAR(Stored(line, 'J').nominal, 30.0, 1e-12);
+    EXPECT_NEAR(Stored(line, 'J').plus, 1.0, 1e-12);
+}
+
+TEST_F(TolPageWindowTest, OnlyTheFirstLimitsButtonOfThePolar3DPageActs) {
+    ent_tp point = Point3D();
+    point.flags = Bitflags::Polar;
+    ent_tp slot;
+    slot.kind = kKindSlot;
+    slot.method = 'O';
+    slot.plane = 'A';
+    Default3DPtPolarBiLatPage pointPage;
+    pointPage.SetFeature(&point);
+    Run({&pointPage}, [&](CPropertySheet&) {
+        EXPECT_TRUE(Shown(pointPage, 1000));
+        for (int id : {1001, 1002, 1003}) EXPECT_FALSE(Shown(pointPage, id)) << id;
+        return IDCANCEL;
+    });
+    Default3DPtPolarBiLatPage slotPage;
+    slotPage.SetFeature(&slot);
+    Run({&slotPage}, [&](CPropertySheet&) {
+        for (int id : {1000, 1001, 1002, 1003}) EXPECT_TRUE(Shown(slotPage, id)) << id;
+        for (int id : {1001, 1002, 1003}) PressButton(&slotPage, id);
+        EXPECT_EQ(limits, nullptr);
+        PressButton(&slotPage, 1000);
+        return IDCANCEL;
+    });
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->m_nCharacteristic, 531u);
+    EXPECT_FALSE(limits->m_bAngle);
+}
+
+TEST_F(TolPageWindowTest, APlusTypedForThePolarRadiusOfAPolarSphereIsMirroredIntoItsMinus) {
+    ent_tp sphere;
+    sphere.kind = kKindSphere;
+    sphere.plane = '5';
+    sphere.flags = Bitflags::Polar;
+    sphere.block.sphere.radius = 0.5;
+    sphere.block.sphere.sizeMode = '2';
+    Place(sphere, 3.0, 4.0, 0.0);
+    DefaultSpherePolarPage page;
+    page.SetFeature(&sphere);
+    Run({&page}, [&](CPropertySheet&) {
+        EXPECT_EQ(Text(page, 5303), CString("Pol-R"));
+        Type(page, 5458, "0.05");
+        EXPECT_EQ(Text(page, 5459), CString("-0.050"));
+        Type(page, 5457, "5");
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(sphere, 'E').minus, -0.05, 1e-12);
+}
