@@ -138,7 +138,7 @@ void CPc104TestDlg::OnCaptureJoy() {
 void CPc104TestDlg::OnLinkPmac() {
     if (!m_library.IsLoaded()) {
         CString error;
-        if (!m_library.Load(error, "libPmac.so", CPmacLibrary::DeviceEntries)) {
+        if (!m_library.Load(error, m_strLibrary.c_str(), CPmacLibrary::DeviceEntries)) {
             if (m_library.MissingFunction().empty())
                 AfxMessageBoxCaption("Error in loading PMAC library.", "PMAC", MB_OK | MB_ICONERROR | MB_TOPMOST);
             else
@@ -246,21 +246,27 @@ void CPc104TestDlg::OnRev(UINT nID) {
     if (axis >= 0 && axis < 4) m_bReverse[axis] = IsDlgButtonChecked(int(nID)) ? TRUE : FALSE;
 }
 
+bool ReadControllerStatus(const std::function<CString(const CString& line)>& send, DWORD& status, double values[5],
+                          int settleMs, int handshakeLimitMs) {
+    send("M752=64");
+    CClock::SleepMs(settleMs);
+    // The controller normally clears the handshake at once; one that does not is reported, not waited for.
+    const std::int64_t limit = CClock::NowMs() + handshakeLimitMs;
+    while (std::atof(WithoutCancel(send("M752")).c_str()) != 0)
+        if (CClock::NowMs() >= limit) return false;
+    status = DWORD(std::strtoul(WithoutCancel(send("M741")).c_str(), nullptr, 10));
+    ReadControllerValues(send("q65 q66 q67 q68 q69"), values);
+    return true;
+}
+
 void CPc104TestDlg::UpdateStatus() {
     if (!m_bLinked) return;
-    Send("M752=64");
-    CClock::SleepMs(50);
-    // The controller normally clears the handshake at once; one that does not is reported, not waited for.
-    const std::int64_t limit = CClock::NowMs() + kHandshakeLimitMs;
-    while (std::atof(WithoutCancel(Send("M752")).c_str()) != 0) {
-        if (CClock::NowMs() >= limit) {
-            SetDlgItemText(IDC_PC104_MESSAGE, "Controller not answering");
-            return;
-        }
+    if (!ReadControllerStatus([this](const CString& line) { return Send(line); }, m_nStatus, m_dValues, kSettleMs,
+                              kHandshakeLimitMs)) {
+        SetDlgItemText(IDC_PC104_MESSAGE, "Controller not answering");
+        return;
     }
-    m_nStatus = DWORD(std::strtoul(WithoutCancel(Send("M741")).c_str(), nullptr, 10));
     m_bStatusRead = true;
-    ReadControllerValues(Send("q65 q66 q67 q68 q69"), m_dValues);
     SetDlgItemText(IDC_PC104_MESSAGE, "");
     ShowStatus();
 }

@@ -2,6 +2,7 @@
 // replies, the status word and positions read five times a second, jog buttons, and a game controller whose
 // deflections and buttons go to the controller about thirty times a second. It writes no settings or log.
 #pragma once
+#include <functional>
 #include <memory>
 #include "framework/gui/dialog.h"
 #include "platform/joystick/gamecontroller.h"
@@ -13,6 +14,12 @@ namespace ornclean {
 // last and one separator; a leading control character 24 is dropped, a number missing reads as 0.
 void ReadControllerValues(const CString& reply, double values[5]);
 
+// One status update's exchanges with the controller: the snapshot request, settleMs on the suite's clock,
+// the handshake until it reads 0 (false when it still does not after handshakeLimitMs), the status word and
+// the five values.
+bool ReadControllerStatus(const std::function<CString(const CString& line)>& send, DWORD& status, double values[5],
+                          int settleMs, int handshakeLimitMs);
+
 class CPc104TestDlg : public CDialog {
 public:
     CPc104TestDlg();
@@ -23,6 +30,7 @@ public:
     static constexpr UINT kStatusMs = 200, kJoystickMs = 33;
     // How long the status update waits for the controller to clear "M752" (suite's clock).
     static constexpr int kHandshakeLimitMs = 2000;
+    static constexpr int kSettleMs = 50;
     static constexpr int kMaxCommand = 255;
 
     void OnCaptureJoy();
@@ -53,6 +61,8 @@ public:
     bool m_bMotorState = false;
     bool m_bEnterHandled = false, m_bIpHandled = false, m_bSpeedHandled = false, m_bMotorHandled = false;
     CString m_strCommand;
+    // The controller library, loaded by name at the first link.
+    CString m_strLibrary = "libPmac.so";
     BOOL m_bAutoUpdate = FALSE;
     std::unique_ptr<CGameController> m_pJoystick;
 

@@ -6,20 +6,14 @@
 #include <QListWidget>
 #include <QTest>
 #include <atomic>
-#include <cstring>
 #include <functional>
-#include <mutex>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
-#include <unistd.h>
 #include "framework/core/clock.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/soundplayer.h"
 #include "ornclean/pc104testdlg.h"
-#include "platform/pmac/protocol/simframe.h"
-#include "platform/pmac/protocol/simlink.h"
+#include "platform/pmac/tests/fakesimsocket.h"
 #include "sim/simulator.h"
 #include "cleantestapp.h"
 
@@ -38,71 +32,6 @@ public:
         return true;
     }
     std::vector<CString> played;
-};
-
-// A controller of the test's own on the simulator's socket: every line is answered by the script.
-class FakeController {
-public:
-    explicit FakeController(std::function<CString(const CString&)> answer) : m_answer(std::move(answer)) {
-        AfxEnsureFolder(AfxGetRuntimeFolder());
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, SimSocketPath().c_str());
-        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(m_listen, 4);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~FakeController() {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-        ::unlink(SimSocketPath().c_str());
-    }
-    void SetAnswer(std::function<CString(const CString&)> answer) {
-        std::lock_guard lock(m_mutex);
-        m_answer = std::move(answer);
-    }
-
-private:
-    void Serve() {
-        int client = -1;
-        CSimFrameDecoder decoder;
-        while (!m_stop) {
-            pollfd fds[2] = {{m_listen, POLLIN, 0}, {client, POLLIN, 0}};
-            if (::poll(fds, 2, 10) <= 0) continue;
-            if (fds[0].revents) {
-                if (client >= 0) ::close(client);
-                client = ::accept(m_listen, nullptr, nullptr);
-                decoder = CSimFrameDecoder();
-                continue;
-            }
-            char buf[512];
-            const ssize_t n = ::recv(client, buf, sizeof buf, 0);
-            if (n <= 0) {
-                ::close(client);
-                client = -1;
-                continue;
-            }
-            std::string_view data(buf, size_t(n));
-            while (decoder.Feed(data) == CSimFrameDecoder::Frame) {
-                CString reply;
-                {
-                    std::lock_guard lock(m_mutex);
-                    if (decoder.Kind() == SIM_FRAME_CONTROLLER) reply = m_answer(decoder.Payload());
-                }
-                const CString frame = EncodeSimFrame(decoder.Kind(), reply);
-                ::send(client, frame.data(), frame.size(), MSG_NOSIGNAL);
-            }
-        }
-        if (client >= 0) ::close(client);
-    }
-
-    std::function<CString(const CString&)> m_answer;
-    std::mutex m_mutex;
-    int m_listen = -1;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
 };
 
 CString Text(CWnd* dlg, UINT id) {
@@ -478,18 +407,51 @@ TEST_F(CleanPc104Test, WithTheDeviceNotOpenableTheCommandsAreListedWithoutReplie
     EXPECT_EQ(m_messages, (std::vector<CString>{"No Game Controller Found", "Could not initialize PMAC Comm."}));
 }
 
+// A library that is missing, or lacks one of the five functions, leaves the dialog unlinked and says so.
+TEST_F(CleanPc104Test, ALibraryThatCannotBeBoundIsNamedAndLeavesTheDialogUnlinked) {
+    StartMachine();
+    Start();
+    const struct {
+        const char* library;
+        const char* message;
+        const char* caption;
+    } kCases[] = {{"libPmacAbsent.so", "Error in loading PMAC library.", "PMAC"},
+                  {"libplatform_pmac_protocol.so", "Error in loading library function: OpenPmacDevice", ""}};
+    for (const auto& c : kCases) {
+        std::vector<CModalRequest> shown;
+        CGameControllerScope joystick([] { return std::make_unique<CScriptedGameController>(); });
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* dlg = dynamic_cast<CPc104TestDlg*>(r.window)) {
+                EXPECT_FALSE(dlg->m_bLinked) << c.library;
+                EXPECT_FALSE(dlg->GetDlgItem(IDC_SEND)->IsWindowEnabled()) << c.library;
+                EXPECT_EQ(Text(dlg, IDC_PMAC_VERSION), "");
+                return IDOK;
+            }
+            shown.push_back(r);
+            return IDOK;
+        });
+        CPc104TestDlg dlg;
+        dlg.m_strLibrary = c.library;
+        dlg.DoModal();
+        ASSERT_EQ(shown.size(), 1u) << c.library;
+        EXPECT_EQ(shown[0].text, c.message);
+        if (*c.caption) EXPECT_EQ(shown[0].caption, c.caption);
+        EXPECT_TRUE(shown[0].type & MB_ICONERROR);
+    }
+}
+
 // The replies of a controller of the test's own: positions and status word with and without the leading
 // cancel character, then a handshake that never clears.
 TEST_F(CleanPc104Test, TheStatusUpdateReadsTheRepliesAndReportsAControllerThatDoesNotAnswer) {
     std::atomic<bool> cancel{false}, stuck{false};
-    FakeController controller([&](const CString& line) -> CString {
+    CFakeSimSocket controller(CFakeSimSocket::Replies([&](const CString& line) -> CString {
         const CString lead = cancel ? CString("\x18") : CString();
         if (line == "M752") return stuck ? "64\r" : "0\r";
         if (line == "M741") return lead + (cancel ? "9\r" : "1\r");
         if (line == "q65 q66 q67 q68 q69") return lead + (cancel ? "-1.5\r2\r3\r0\r7\r" : "1.5\r2\r3\r0\r7\r");
         if (line == "ver") return "FAKE\r";
         return "";
-    });
+    }));
     OpenTest([&](CPc104TestDlg& dlg) {
         ASSERT_TRUE(Until([&] { return Text(&dlg, IDC_DRO_X) == "1.50000"; }));
         EXPECT_EQ(Text(&dlg, IDC_DRO_Y), "2.00000");
