@@ -306,10 +306,11 @@ TEST_F(CleanPc104Test, TheJoystickDrivesTheMachineAndEachButtonPressActsOnce) {
         EXPECT_EQ(Text(&dlg, IDC_JOY_X), "-333");
         PressButton(&dlg, IDC_REV_X);
         mark = Mark();
-        ASSERT_TRUE(Until([&] { return Text(&dlg, IDC_JOY_X) == "333"; }));
-        Pass(200);
-        sent = SentSince(mark, true);
-        EXPECT_NE(std::find(sent.begin(), sent.end(), "P910=333.000000P911=0.000000P912=0.000000P913=0.000000"), sent.end());
+        EXPECT_TRUE(Until([&] {
+            sent = SentSince(mark, true);
+            return std::find(sent.begin(), sent.end(), "P910=333.000000P911=0.000000P912=0.000000P913=0.000000") != sent.end();
+        }));
+        EXPECT_EQ(Text(&dlg, IDC_JOY_X), "333");
 
         // Speed: held over many polls, then two more presses.
         auto press = [&](int button, int polls) {
