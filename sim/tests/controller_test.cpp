@@ -178,7 +178,7 @@ TEST_F(ControllerTest, TheAssignmentsOfALineTakeEffectBeforeItsCommandRuns) {
     EXPECT_EQ(machine->MoveLog()[1].target.x, 8.0);
 }
 
-// The Part's status word and position registers: M741 from the machine as it stands, q65 to q69 the read-out
+// The status word and position registers: M741 from the machine as it stands, q65 to q69 the read-out
 // X, Y, Z, the rotary axis in degrees and the tag of the move.
 TEST_F(ControllerTest, TheStatusWordAndPositionRegistersFollowTheMachine) {
     EXPECT_EQ(Run("q65 q66 q67 q68 q69").reply, "6\r4\r6\r0\r0\r");
