@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 #include "drotestdlg.h"
+#include "pc104testdlg.h"
 #include "framework/core/trace.h"
 #include "resource.h"
 
@@ -9,6 +10,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CSingleDocFrame)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CSingleDocFrame)
     ON_COMMAND(ID_TEST_STAGERA, OnTestStagera)
+    ON_COMMAND(ID_TEST_PC104, OnTestPc104)
 END_MESSAGE_MAP()
 
 namespace {
@@ -32,6 +34,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CMainFrame::OnTestStagera() {
     CDroTestDlg dlg;
+    dlg.DoModal();
+}
+
+void CMainFrame::OnTestPc104() {
+    CPc104TestDlg dlg;
     dlg.DoModal();
 }
 

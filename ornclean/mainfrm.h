@@ -16,6 +16,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void PostNcDestroy() override { delete this; }
     void OnTestStagera();
+    void OnTestPc104();
 
     DECLARE_MESSAGE_MAP()
 };

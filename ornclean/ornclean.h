@@ -4,6 +4,8 @@
 #include "framework/gui/docapp.h"
 #include "resultlog.h"
 
+class CSoundPlayer;
+
 namespace ornclean {
 
 class COrnCleanApp : public CDocWinApp {
@@ -15,6 +17,8 @@ public:
     void OnAppAbout();
 
     CResultLog m_log;
+    // The system sounds of the motor test; without a player the program is silent.
+    CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
     DECLARE_MESSAGE_MAP()

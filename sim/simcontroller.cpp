@@ -13,6 +13,7 @@ constexpr double kProgramVersion = 10613;   // P9: the controller program's vers
 constexpr double kJoystickFullScale = 300;  // P910..P913 at full deflection
 constexpr const char* kSyntaxError = "\aERR003\r";
 constexpr int kSnapshotWords = 6;
+constexpr int kWordMoving = 2;  // M741's bit 2
 
 std::uint64_t WordOf(double value) { return std::strtoull(EncodePmacFloat(value).c_str(), nullptr, 16); }
 
@@ -173,6 +174,13 @@ double CSimController::Variable(char type, int number) const {
     if (type == 'P' && number == 190) return m_machine.TraverseSpeed();
     if (type == 'P' && number == 191) return m_machine.ProbingSpeed();
     if (type == 'P' && number == 662) return m_machine.Faults().encoderAxes | m_machine.Faults().amplifierAxes;
+    if (type == 'M' && number == 741) return StatusWord(false, true);
+    if (type == 'Q' && number >= 65 && number <= 69) {
+        const CSimMachine& m = m_machine;
+        const CSimVec p = m.Position();
+        const double values[] = {p.x, p.y, p.z, m.Rotary() / kDegree, m.Tag()};
+        return values[number - 65];
+    }
     auto it = m_variables.find({type, number});
     return it == m_variables.end() ? 0.0 : it->second;
 }
@@ -196,6 +204,8 @@ std::int64_t CSimController::AnswerTime(const CString& line, std::int64_t nowMs)
 
 CSimController::CResult CSimController::Execute(const CString& line, std::int64_t nowMs) {
     ++m_lines;
+    m_history.push_back(line);
+    if (m_history.size() > kHistoryLines) m_history.pop_front();
     m_now = nowMs;
     m_machine.Update(double(nowMs) / 1000.0);
     CResult result;
@@ -204,6 +214,8 @@ CSimController::CResult CSimController::Execute(const CString& line, std::int64_
     std::vector<COp> ops;
     const bool readable = Printable(line) && ParseLine(line, ops);
     for (const COp& op : ops) {
+        const bool plainAssign = op.kind == COp::Assign && !(op.type == 'M' && (op.number == 759 || op.number == 752));
+        if (!plainAssign) RunPendingCommand();
         switch (op.kind) {
         case COp::ReadMemory:
             for (long long k = 0; k < op.count; ++k)
@@ -220,6 +232,7 @@ CSimController::CResult CSimController::Execute(const CString& line, std::int64_
         case COp::Abort: m_machine.Abort(); break;
         }
     }
+    RunPendingCommand();
     if (!readable) {
         result.refused = true;
         result.reply += kSyntaxError;
@@ -279,7 +292,7 @@ void CSimController::WriteMemory(int address, std::int64_t value) {
         int code = int(value >= kPmacCommandOffset ? value - kPmacCommandOffset : value);
         m_memory[address] = 0;
         m_variables[{'M', 759}] = 0;
-        if (code > 0) RunCommand(code);
+        if (code > 0) m_pendingCommand = code;
         return;
     }
     if (address == kPmacPollWord) {
@@ -300,6 +313,12 @@ std::uint64_t CSimController::ReadWord(int address) const {
         return m_snapshot[address - kPmacSnapshotWords];
     auto it = m_memory.find(address);
     return it == m_memory.end() ? 0 : it->second;
+}
+
+void CSimController::RunPendingCommand() {
+    const int code = m_pendingCommand;
+    m_pendingCommand = 0;
+    if (code > 0) RunCommand(code);
 }
 
 void CSimController::RunCommand(int code) {
@@ -341,23 +360,25 @@ void CSimController::RunCommand(int code) {
     }
 }
 
-void CSimController::TakeSnapshot() {
+DWORD CSimController::StatusWord(bool snapshot, bool errors) const {
     const CSimMachine& m = m_machine;
     DWORD bits = 0;
     auto set = [&bits](int bit, bool on) {
         if (on) bits |= 1u << bit;
     };
     set(PMAC_HOMED, m.Homed());
-    set(PMAC_HOMING, m.Homing());
-    set(PMAC_DCC_IN_POSITION, m.InPosition());
+    // The word itself has the following error there (never raised here) and the machine moving.
+    if (snapshot) {
+        set(PMAC_HOMING, m.Homing());
+        set(PMAC_DCC_IN_POSITION, m.InPosition());
+    } else {
+        set(kWordMoving, m.Moving());
+    }
     set(PMAC_MOTORS_ON, m.MotorsAreOn());
     set(PMAC_DCC_MODE, m.Dcc());
     set(PMAC_LATCHED_POINT, m.Latch().pending && !m.Latch().intermediate);
-    // The client library raises an event for every snapshot with an error, so each error shows once.
     const CSimMachine::CErrors& e = m.Errors();
-    if (e.Any() && m.ErrorGeneration() != m_shownErrorGeneration) {
-        m_shownErrorGeneration = m.ErrorGeneration();
-        m_machine.MarkErrorsSeen();
+    if (errors) {
         set(PMAC_UNEXPECTED_TRIP, e.trip);
         set(PMAC_EXCEEDS_SOFT_LIMITS, e.limitAxes != 0);
         set(PMAC_GENERAL_ERROR, e.general);
@@ -376,6 +397,19 @@ void CSimController::TakeSnapshot() {
     set(PMAC_SLOW_SPEED, m.SpeedIndex() == 1);
     set(PMAC_EXTRA_SLOW_SPEED, m.SpeedIndex() == 2);
     set(PMAC_CLEAR_TO_SEND, m.ReadyForCommand());
+    return bits;
+}
+
+void CSimController::TakeSnapshot() {
+    const CSimMachine& m = m_machine;
+    // The client library raises an event for every snapshot with an error, so each error shows once.
+    bool errors = false;
+    if (m.Errors().Any() && m.ErrorGeneration() != m_shownErrorGeneration) {
+        m_shownErrorGeneration = m.ErrorGeneration();
+        m_machine.MarkErrorsSeen();
+        errors = true;
+    }
+    const DWORD bits = StatusWord(true, errors);
     const bool latched = m.Latch().pending && !m.Latch().intermediate;
     const CSimVec p = latched ? m.Latch().position : m.Position();
     m_snapshot[0] = bits;

@@ -3,6 +3,7 @@
 // and the report lines of the command queue.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include "framework/core/cstring.h"
 #include "simbuttons.h"
@@ -28,6 +29,9 @@ public:
     std::int64_t NextUpdate(std::int64_t nowMs) const;
     // Lines run since the start, whatever they held.
     std::uint64_t Lines() const { return m_lines; }
+    // The last lines run, oldest first (at most kHistoryLines), for a look at what a program sent.
+    static constexpr size_t kHistoryLines = 1000;
+    const std::deque<CString>& History() const { return m_history; }
     // The "0111" report of the machine as it stands.
     CString StatusReport(std::int64_t nowMs);
 
@@ -41,6 +45,11 @@ private:
     bool Assign(char type, int number, double value);
     void WriteMemory(int address, std::int64_t value);
     void RunCommand(int code);
+    // The command word is read once the line's assignments after it are in, so "M759=nQ1=..." moves to Q1.
+    void RunPendingCommand();
+    // The controller's status word M741, or the snapshot's first word, which reads its bits 1 and 2 as the
+    // client library does; the error bits only with errors.
+    DWORD StatusWord(bool snapshot, bool errors) const;
     void TakeSnapshot();
     std::uint64_t ReadWord(int address) const;
 
@@ -50,8 +59,10 @@ private:
     std::uint64_t m_snapshot[6] = {};
     int m_shownErrorGeneration = 0;
     int m_lastCommand = -1;
+    int m_pendingCommand = 0;
     bool m_pollWritten = false;
     std::uint64_t m_lines = 0;
+    std::deque<CString> m_history;
     std::int64_t m_now = 0;
     CSimButtons<14> m_pendant;
     CSimButtons<5> m_joystick;

@@ -64,8 +64,15 @@ void CSimMachine::Update(double seconds) {
         return;
     }
     for (int step = 0; m_time < seconds && step < kMaxStepsPerUpdate; ++step) {
-        if (!m_holding && (m_segment || StartNext())) AdvanceSegment(seconds);
-        else AdvanceJoystick(seconds);
+        if (!m_holding && (m_segment || StartNext())) {
+            AdvanceSegment(seconds);
+            continue;
+        }
+        if (m_toJoystick && !m_holding) {
+            Stop();
+            m_dcc = false;
+        }
+        AdvanceJoystick(seconds);
     }
     m_time = std::max(m_time, seconds);
 }
@@ -237,6 +244,8 @@ void CSimMachine::Latch(const CSimVec& truePoint, double tag) {
 }
 
 void CSimMachine::Stop() {
+    if (m_toJoystick) m_dcc = false;
+    m_toJoystick = false;
     m_segment.reset();
     m_heldSegment.reset();
     m_holding = false;
@@ -258,7 +267,7 @@ bool CSimMachine::QueueMove(EMove kind, const CSimVec& target, double rotary, do
     if (m_errors.Any() && !m_errorsSeen) return false;
     ClearErrors();
     CErrors e;
-    if (!m_motorsOn || !m_dcc || m_estop || m_faults.Any() || (m_settings.requireHome && !m_homed) ||
+    if (!m_motorsOn || !Dcc() || m_estop || m_faults.Any() || (m_settings.requireHome && !m_homed) ||
         !ReadyForCommand()) {
         e.general = true;
     } else if (kind == EMove::Rotary) {
@@ -278,7 +287,12 @@ bool CSimMachine::QueueMove(EMove kind, const CSimVec& target, double rotary, do
 }
 
 void CSimMachine::SetDcc(bool on) {
+    if (on) m_toJoystick = false;
     if (on == m_dcc) return;
+    if (!on && !m_holding && (m_segment || !m_queue.empty())) {
+        m_toJoystick = true;
+        return;
+    }
     Stop();
     m_dcc = on;
 }

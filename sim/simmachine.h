@@ -61,6 +61,9 @@ public:
     bool QueueMove(EMove kind, const CSimVec& target, double rotary, double tag);
     // Every move taken since the start; only a machine in DCC takes moves.
     const std::vector<CLoggedMove>& MoveLog() const { return m_moveLog; }
+    // The switch to joystick control lets the move under way and those buffered run out first, as the
+    // controller program takes it once its motion program has ended; the mode reads as joystick at once.
+    // Every other way of stopping ends the wait with the moves.
     void SetDcc(bool on);
     void MotorsOn();
     void MotorsOff();
@@ -109,7 +112,7 @@ public:
     bool Homed() const { return m_homed; }
     bool Homing() const;
     bool MotorsAreOn() const { return m_motorsOn; }
-    bool Dcc() const { return m_dcc; }
+    bool Dcc() const { return m_dcc && !m_toJoystick; }
     bool EStop() const { return m_estop; }
     bool ProbeEnabled() const { return m_probeEnabled; }
     bool ProbeDeflected() const;
@@ -174,6 +177,7 @@ private:
     bool m_errorsSeen = true;
     int m_errorGeneration = 0;
     bool m_homed = false, m_motorsOn = false, m_dcc = false, m_estop = false;
+    bool m_toJoystick = false;  // joystick control asked for while moves were still to run
     bool m_probeEnabled = true, m_atLimit = false;
     bool m_singleStep = false;
     int m_steps = 0;

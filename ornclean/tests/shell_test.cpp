@@ -47,9 +47,7 @@ TEST_F(CleanShellTest, TheFrameOffersEveryToolInTheMenusOrderAndTheStandardBars)
         EXPECT_TRUE(MenuBarItem(m_frame, {"Registry Tools", "Restore", item})->isEnabled()) << item;
     for (const char* item : {"Reset Interface", "Register Interface", "UnRegister Interface"})
         EXPECT_TRUE(MenuBarItem(m_frame, {"Registry Tools", item})->isEnabled()) << item;
-    EXPECT_TRUE(MenuBarItem(m_frame, {"Tests", "Test Stagera"})->isEnabled());
-    // The motor test is not built: offered, but disabled.
-    EXPECT_FALSE(MenuBarItem(m_frame, {"Tests", "Test PC104"})->isEnabled());
+    for (const char* item : {"Test Stagera", "Test PC104"}) EXPECT_TRUE(MenuBarItem(m_frame, {"Tests", item})->isEnabled()) << item;
     for (const char* item : {"&Undo", "Cu&t", "&Copy", "&Paste"}) EXPECT_FALSE(MenuBarItem(m_frame, {"&Edit", item})->isEnabled()) << item;
 
     const std::vector<UINT> buttons = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,

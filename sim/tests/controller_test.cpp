@@ -132,7 +132,8 @@ TEST_F(ControllerTest, VariablesReachTheMachine) {
     EXPECT_EQ(Run("P190 P191").reply, "10\r0.2\r");
     EXPECT_EQ(Run("P9").reply, "10613\r");
     EXPECT_EQ(Run("I400").reply, "1\r");
-    Run("Q1=0.5 M759=308 Q1=15 M759=309");
+    Run("Q1=0.5 M759=308");
+    Run("Q1=15 M759=309");
     EXPECT_EQ(machine->ProbingSpeed(), 0.5);
     EXPECT_EQ(machine->TraverseSpeed(), 15.0);
     Run("P127=0.25");
@@ -159,6 +160,73 @@ TEST_F(ControllerTest, VariablesReachTheMachine) {
     Run("M8=0");
     now += 1000;
     EXPECT_NEAR(Snapshot().x, 6 - 2.0 / 3, 1e-9);
+}
+
+// The command word is read once the whole line is in, so values set after it on the line count; a second
+// command or a read on the line takes the first command before it.
+TEST_F(ControllerTest, TheAssignmentsOfALineTakeEffectBeforeItsCommandRuns) {
+    Run("M759=47 M759=34");
+    ASSERT_TRUE(machine->MotorsAreOn());
+    ASSERT_TRUE(machine->Dcc());
+    Run("M759=19.0Q1=7.500000Q2=4.000000Q3=6.000000Q5=0.000000");
+    ASSERT_EQ(machine->MoveLog().size(), 1u);
+    EXPECT_EQ(machine->MoveLog()[0].kind, CSimMachine::EMove::Blend);
+    EXPECT_EQ(machine->MoveLog()[0].target.x, 7.5);
+    EXPECT_EQ(machine->MoveLog()[0].target.y, 4.0);
+    EXPECT_EQ(Run("Q1=8 M759=274 Q1").reply, "8\r");
+    EXPECT_EQ(machine->MoveLog().size(), 2u);
+    EXPECT_EQ(machine->MoveLog()[1].target.x, 8.0);
+}
+
+// The status word and position registers: M741 from the machine as it stands, q65 to q69 the read-out
+// X, Y, Z, the rotary axis in degrees and the tag of the move.
+TEST_F(ControllerTest, TheStatusWordAndPositionRegistersFollowTheMachine) {
+    EXPECT_EQ(Run("q65 q66 q67 q68 q69").reply, "6\r4\r6\r0\r0\r");
+    auto word = [&] { return DWORD(std::stoul(Run("M741").reply)); };
+    EXPECT_EQ(word() & 0xFF, 1u << PMAC_HOMED);
+    EXPECT_TRUE(word() & (1u << PMAC_PROBE_ENABLED));
+    EXPECT_TRUE(word() & (1u << PMAC_CLEAR_TO_SEND));
+    Run("M759=47");
+    Run("M759=34");
+    Run("M28=2");
+    DWORD w = word();
+    EXPECT_TRUE(w & (1u << PMAC_MOTORS_ON));
+    EXPECT_TRUE(w & (1u << PMAC_DCC_MODE));
+    EXPECT_TRUE(w & (1u << PMAC_SLOW_SPEED));
+    Run("Q1=8.0Q2=4.0Q3=6.0Q5=3.0 M759=274");
+    now += 100;
+    EXPECT_TRUE(word() & (1u << 2)) << "moving";
+    now += 5000;
+    EXPECT_FALSE(word() & (1u << 2));
+    EXPECT_EQ(Run("q65 q69").reply, "8\r3\r");
+    // An error stands in the word each time it is read, and still shows once in the next snapshot.
+    Run("Q1=40.0Q2=4.0Q3=6.0Q5=4 M759=274");
+    EXPECT_TRUE(word() & (1u << PMAC_X_SOFT_LIMIT));
+    EXPECT_TRUE(word() & (1u << PMAC_X_SOFT_LIMIT));
+    EXPECT_TRUE(Snapshot().Bit(PMAC_X_SOFT_LIMIT));
+    EXPECT_FALSE(Snapshot().Bit(PMAC_X_SOFT_LIMIT));
+}
+
+// Joystick control asked for right after a move reads at once, and the move still runs to its end.
+TEST_F(ControllerTest, TheSwitchToTheJoystickLetsTheBufferedMoveRunOut) {
+    Run("M759=47");
+    Run("M759=34");
+    Run("M759=19.0Q1=7.000000Q2=4.000000Q3=6.000000Q5=0.000000");
+    Run("M759=33");
+    EXPECT_FALSE(Snapshot().Bit(PMAC_DCC_MODE));
+    now += 5000;
+    EXPECT_NEAR(Snapshot().x, 7.0, 1e-9);
+    EXPECT_FALSE(machine->Dcc());
+    // A move sent once the mode reads joystick is refused, and a stop ends the wait with the moves.
+    Run("M759=34");
+    Run("M759=19.0Q1=9.000000Q2=4.000000Q3=6.000000Q5=0.000000");
+    Run("M759=33");
+    now += 10;
+    Run("M759=46");
+    now += 5000;
+    EXPECT_LT(Snapshot().x, 7.1);
+    Run("Q1=6.0Q2=4.0Q3=6.0Q5=0 M759=274");
+    EXPECT_EQ(machine->MoveLog().size(), 2u);
 }
 
 TEST_F(ControllerTest, AStatusRequestOrReportIsAnsweredWithTheNextUpdate) {

@@ -26,7 +26,7 @@ bool Bind(void* handle, const char* symbol, Fn& fn, CString& missing) {
 
 CPmacLibrary::~CPmacLibrary() { Unload(); }
 
-bool CPmacLibrary::Load(CString& error, const char* name) {
+bool CPmacLibrary::Load(CString& error, const char* name, EEntries entries) {
     Unload();
     m_missing.Empty();
     m_handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
@@ -43,9 +43,11 @@ bool CPmacLibrary::Load(CString& error, const char* name) {
     all = Bind(m_handle, "PmacConfigure", PmacConfigure, m_missing) && all;
     all = Bind(m_handle, "PmacFlush", PmacFlush, m_missing) && all;
     all = Bind(m_handle, "PmacGetResponseExA", PmacGetResponseExA, m_missing) && all;
-    all = Bind(m_handle, "PmacGetBufferA", PmacGetBufferA, m_missing) && all;
-    all = Bind(m_handle, "PmacGetVariableDouble", PmacGetVariableDouble, m_missing) && all;
-    all = Bind(m_handle, "PmacSendCharA", PmacSendCharA, m_missing) && all;
+    if (entries == AllEntries) {
+        all = Bind(m_handle, "PmacGetBufferA", PmacGetBufferA, m_missing) && all;
+        all = Bind(m_handle, "PmacGetVariableDouble", PmacGetVariableDouble, m_missing) && all;
+        all = Bind(m_handle, "PmacSendCharA", PmacSendCharA, m_missing) && all;
+    }
     if (!all) {
         error.Format("The controller library %s has no function %s.", name, m_missing.c_str());
         Unload();

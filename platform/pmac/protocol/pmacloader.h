@@ -19,9 +19,12 @@ public:
     CPmacLibrary(const CPmacLibrary&) = delete;
     CPmacLibrary& operator=(const CPmacLibrary&) = delete;
 
+    // Which entry points Load binds: all, or only the five of a plain device link (open, close, configure,
+    // flush and one exchange), the others staying null.
+    enum EEntries { AllEntries, DeviceEntries };
     // Finds "libPmac.so" by the loader's search, then beside this library and beside the program.
     // On failure error names what is missing: the library, or the first entry point not found.
-    bool Load(CString& error, const char* name = "libPmac.so");
+    bool Load(CString& error, const char* name = "libPmac.so", EEntries entries = AllEntries);
     void Unload();
     bool IsLoaded() const { return m_handle != nullptr; }
     // The function that was not found by the last Load, empty when the library itself was missing.

@@ -16,101 +16,35 @@
 #include "platform/pmac/pmac.h"
 #include "platform/pmac/protocol/simframe.h"
 #include "platform/pmac/protocol/simlink.h"
+#include "platform/pmac/tests/fakesimsocket.h"
 
 namespace {
-// A stand-in for the simulator's socket: answers each controller line with a fixed reply, with noise, or
-// (silent) not at all; a new connection takes the place of the last.
-class FakeSimulator {
+// Answers each controller line with a fixed reply, with noise, or (silent) not at all.
+class FakeSimulator : public CFakeSimSocket {
 public:
-    FakeSimulator() {
-        AfxEnsureFolder(AfxGetRuntimeFolder());
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, SimSocketPath().c_str());
-        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(m_listen, 4);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~FakeSimulator() {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-        ::unlink(SimSocketPath().c_str());
-    }
+    FakeSimulator() : CFakeSimSocket([this](char kind, const CString&) { return Reply(kind); }) {}
     std::atomic<bool> noise{false};
     std::atomic<bool> silent{false};
-    std::atomic<int> connections{0};
     void SetReply(const CString& text) {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_replyMutex);
         m_reply = text;
-    }
-    CString LastLine() {
-        std::lock_guard lock(m_mutex);
-        return m_lastLine;
-    }
-    int Lines() {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-    // Waits for the next line or connection (or Notify) until the predicate of the lines taken holds; the
-    // bound only keeps a broken link from hanging the test.
-    bool WaitFor(const std::function<bool(int lines)>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, bound, [&] { return done(m_lines); });
-    }
-    void Notify() {
-        std::lock_guard lock(m_mutex);
-        m_changed.notify_all();
     }
 
 private:
-    void Serve() {
-        std::mt19937 random(3);
-        int client = -1;
-        CSimFrameDecoder decoder;
-        while (!m_stop) {
-            pollfd fds[2] = {{m_listen, POLLIN, 0}, {client, POLLIN, 0}};
-            if (::poll(fds, 2, 10) <= 0) continue;
-            if (fds[0].revents) {
-                if (client >= 0) ::close(client);
-                client = ::accept(m_listen, nullptr, nullptr);
-                decoder = CSimFrameDecoder();
-                ++connections;
-                Notify();
-                continue;
-            }
-            char buf[512];
-            ssize_t n = ::recv(client, buf, sizeof buf, 0);
-            if (n <= 0) {
-                ::close(client);
-                client = -1;
-                continue;
-            }
-            std::string_view data(buf, size_t(n));
-            while (decoder.Feed(data) == CSimFrameDecoder::Frame) {
-                std::lock_guard lock(m_mutex);
-                m_lastLine = decoder.Payload();
-                ++m_lines;
-                m_changed.notify_all();
-                if (silent) continue;
-                CString answer;
-                if (noise) for (int i = 0; i < 40; ++i) answer += char(random());
-                else answer = EncodeSimFrame(decoder.Kind(), decoder.Kind() == SIM_FRAME_CONTROLLER ? m_reply : CString());
-                ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            }
+    std::optional<CString> Reply(char kind) {
+        if (silent) return std::nullopt;
+        CString answer;
+        if (noise) {
+            for (int i = 0; i < 40; ++i) answer += char(m_random());
+            return answer;
         }
-        if (client >= 0) ::close(client);
+        std::lock_guard lock(m_replyMutex);
+        return EncodeSimFrame(kind, kind == SIM_FRAME_CONTROLLER ? m_reply : CString());
     }
 
-    int m_listen = -1;
-    std::mutex m_mutex;
+    std::mt19937 m_random{3};
+    std::mutex m_replyMutex;
     CString m_reply = "10.5\r";
-    CString m_lastLine;
-    int m_lines = 0;
-    std::condition_variable m_changed;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
 };
 }  // namespace
 
