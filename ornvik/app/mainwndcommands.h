@@ -13,6 +13,7 @@
 #include "mainwndexport.h"
 #include "mainwndviewcmds.h"
 #include "mainwndshell.h"
+#include "displaymode.h"
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"
 
@@ -36,6 +37,7 @@ public:
     CMainWndEditCommands& Edit() { return m_Edit; }
     CMainWndExportHost& ExportHost() { return m_ExportHost; }
     CMainWndShell& Shell() { return m_Shell; }
+    CDisplayModeCommands& Version() { return m_DisplayMode; }
 
 private:
     MainWnd& m_wnd;
@@ -52,4 +54,5 @@ private:
     CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;
     CMainWndShell m_Shell{m_wnd};
+    CDisplayModeCommands m_DisplayMode{m_wnd};
 };
