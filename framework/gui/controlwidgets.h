@@ -84,9 +84,20 @@ public:
     QString m_editOldText;
     // The owner is asked before an edit starts.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The drop target and the insert mark the owner set, drawn over the items.
+    QPersistentModelIndex m_dropTarget, m_insertMark;
+    bool m_insertAfter = true;
+    // A left press on an item that may become a drag, and whether the drag began.
+    QPersistentModelIndex m_pressIndex;
+    QPoint m_pressAt;
+    bool m_dragging = false;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // The icon of an image index: null outside the list.

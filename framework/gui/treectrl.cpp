@@ -1,5 +1,8 @@
 #include "treectrl.h"
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <functional>
 #include <cstring>
@@ -226,8 +229,10 @@ CTreeCtrlWidget::CTreeCtrlWidget(QWidget* parent, DWORD style) : QTreeWidget(par
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
         SendTreeNotification(this, TVN_SELCHANGED, 0, previous, current);
     });
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_CLICK, 0, nullptr, item); });
+    // The release that ends a drag is no click.
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!m_dragging) SendTreeNotification(this, NM_CLICK, 0, nullptr, item);
+    });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { SendTreeNotification(this, NM_DBLCLK, 0, nullptr, item); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -253,6 +258,56 @@ void CTreeCtrlWidget::keyPressEvent(QKeyEvent* e) {
         AfxNotifyParent(this, &nm.hdr);
     }
     QTreeWidget::keyPressEvent(e);
+}
+
+void CTreeCtrlWidget::mousePressEvent(QMouseEvent* e) {
+    m_dragging = false;
+    m_pressIndex = e->button() == Qt::LeftButton ? QPersistentModelIndex(indexAt(e->position().toPoint()))
+                                                 : QPersistentModelIndex();
+    m_pressAt = e->position().toPoint();
+    QTreeWidget::mousePressEvent(e);
+}
+
+// Once the pointer has moved far enough from a press on an item the owner is told the drag began; from then
+// on the tree leaves the pointer to the owner, so its selection stays as the owner made it.
+void CTreeCtrlWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragging) return;
+    const QPoint at = e->position().toPoint();
+    if ((e->buttons() & Qt::LeftButton) && m_pressIndex.isValid() &&
+        (at - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        QTreeWidgetItem* item = itemFromIndex(m_pressIndex);
+        NMTREEVIEW nm;
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.action = 0;
+        nm.itemNew = Describe(item);
+        nm.ptDrag = {at.x(), at.y()};
+        AfxNotifyParent(this, &nm.hdr);
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(e);
+}
+
+void CTreeCtrlWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QTreeWidget::mouseReleaseEvent(e);
+    m_dragging = false;
+    m_pressIndex = QPersistentModelIndex();
+}
+
+void CTreeCtrlWidget::paintEvent(QPaintEvent* e) {
+    QTreeWidget::paintEvent(e);
+    if (!m_dropTarget.isValid() && !m_insertMark.isValid()) return;
+    QPainter painter(viewport());
+    const QColor mark = palette().color(QPalette::Highlight);
+    if (m_dropTarget.isValid()) {
+        painter.setPen(QPen(mark, 2));
+        painter.drawRect(visualRect(m_dropTarget).adjusted(1, 1, -1, -1));
+    }
+    if (m_insertMark.isValid()) {
+        const QRect r = visualRect(m_insertMark);
+        const int y = m_insertAfter ? r.bottom() : r.top();
+        painter.fillRect(QRect(0, y - 1, viewport()->width(), 2), palette().color(QPalette::Text));
+    }
 }
 
 bool CTreeCtrlWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -381,6 +436,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const {
     if (item->isSelected()) state |= TVIS_SELECTED;
     if (item->isExpanded()) state |= TVIS_EXPANDED;
     if (item->font(0).bold()) state |= TVIS_BOLD;
+    if (hItem == GetDropHilightItem()) state |= TVIS_DROPHILITED;
     if (item->data(0, Qt::CheckStateRole).isValid())
         state |= (item->checkState(0) == Qt::Checked ? 2u : 1u) << 12;
     return state & nStateMask;
@@ -461,6 +517,7 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     case TVGN_PARENT: return GetParentItem(hItem);
     case TVGN_CHILD: return GetChildItem(hItem);
     case TVGN_CARET: return GetSelectedItem();
+    case TVGN_DROPHILITE: return GetDropHilightItem();
     default: return nullptr;
     }
 }
@@ -482,6 +539,41 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
     if (!w) return FALSE;
     w->setCurrentItem(IsRoot(hItem) ? nullptr : ItemOf(hItem));
     return TRUE;
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    QTreeWidgetItem* item = w ? w->itemAt(QPoint(pt.x, pt.y)) : nullptr;
+    if (pFlags) *pFlags = item ? TVHT_ONITEM : TVHT_NOWHERE;
+    return item ? HandleOf(item) : nullptr;
+}
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    w->m_dropTarget = IsRoot(hItem) ? QPersistentModelIndex() : QPersistentModelIndex(w->indexFromItem(ItemOf(hItem)));
+    w->viewport()->update();
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    return w && w->m_dropTarget.isValid() ? HandleOf(w->itemFromIndex(w->m_dropTarget)) : nullptr;
+}
+
+BOOL CTreeCtrl::SetInsertMark(HTREEITEM hItem, BOOL fAfter) {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return FALSE;
+    w->m_insertMark = IsRoot(hItem) ? QPersistentModelIndex() : QPersistentModelIndex(w->indexFromItem(ItemOf(hItem)));
+    w->m_insertAfter = fAfter != FALSE;
+    w->viewport()->update();
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetInsertMark(BOOL* pAfter) const {
+    CTreeCtrlWidget* w = TreeOf(this);
+    if (pAfter) *pAfter = w && w->m_insertAfter;
+    return w && w->m_insertMark.isValid() ? HandleOf(w->itemFromIndex(w->m_insertMark)) : nullptr;
 }
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {

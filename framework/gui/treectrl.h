@@ -22,6 +22,7 @@ constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr DWORD TVS_CHECKBOXES = 0x0100;
 // Item states
 constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_DROPHILITED = 0x0008;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
@@ -39,7 +40,11 @@ constexpr UINT TVGN_NEXT = 0x0001;
 constexpr UINT TVGN_PREVIOUS = 0x0002;
 constexpr UINT TVGN_PARENT = 0x0003;
 constexpr UINT TVGN_CHILD = 0x0004;
+constexpr UINT TVGN_DROPHILITE = 0x0008;
 constexpr UINT TVGN_CARET = 0x0009;
+// HitTest flags
+constexpr UINT TVHT_NOWHERE = 0x0001;
+constexpr UINT TVHT_ONITEM = 0x0046;
 // Expand actions
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
@@ -49,6 +54,9 @@ constexpr int TVN_SELCHANGED = -402;
 constexpr int TVN_DELETEITEM = -403;
 constexpr int TVN_ITEMEXPANDING = -405;
 constexpr int TVN_ITEMEXPANDED = -406;
+// A drag with the left button began on an item: itemNew is that item, ptDrag the pointer in client
+// coordinates as the drag began. The tree moves nothing itself.
+constexpr int TVN_BEGINDRAG = -407;
 constexpr int TVN_BEGINLABELEDIT = -410;
 constexpr int TVN_ENDLABELEDIT = -411;
 // Sent before the tree acts on the key (the space bar toggles the selected item's check box).
@@ -138,7 +146,16 @@ public:
     HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const;
     BOOL ItemHasChildren(HTREEITEM hItem) const;
     HTREEITEM GetSelectedItem() const;
+    // A null item clears the selection.
     BOOL SelectItem(HTREEITEM hItem);
+    // The item at the point of the client area, null beside the items.
+    HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    // The item shown as the target of a drop (null for none), and the line drawn before or after an item
+    // where a drop would insert (null for none).
+    BOOL SelectDropTarget(HTREEITEM hItem);
+    HTREEITEM GetDropHilightItem() const;
+    BOOL SetInsertMark(HTREEITEM hItem, BOOL fAfter = TRUE);
+    HTREEITEM GetInsertMark(BOOL* pAfter = nullptr) const;
     BOOL Expand(HTREEITEM hItem, UINT nCode);
     BOOL EnsureVisible(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);

@@ -25,6 +25,7 @@ const CDialogTemplateRegistration kTemplate(
 
 BEGIN_MESSAGE_MAP(CFeatureTreeDlg, CDialogDefault)
     ON_NOTIFY(NM_CLICK, IDC_TREE, OnClickTree)
+    ON_NOTIFY(TVN_BEGINDRAG, IDC_TREE, OnBeginDragTree)
 END_MESSAGE_MAP()
 
 CFeatureTreeDlg::CFeatureTreeDlg(MainWnd& wnd) : CDialogDefault(IDD, &wnd), m_wnd(wnd) {}
@@ -63,6 +64,16 @@ void CFeatureTreeDlg::OnClickTree(NMHDR* pNMHDR, LRESULT* pResult) {
     if (!item) return;
     m_tree.SelectItem(item);
     SetResultsRowCheck(m_tree.GetItemData(item), m_tree.GetCheck(item));
+}
+
+// The drag shows where it began and nothing more: the tree's order is the program's, which no drop changes.
+void CFeatureTreeDlg::OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    const POINT at = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->ptDrag;
+    const HTREEITEM item = m_tree.HitTest(CPoint(at.x, at.y));
+    m_tree.SelectItem(item);
+    if (item) m_tree.SelectDropTarget(item);
+    m_tree.SetInsertMark(item, FALSE);
 }
 
 void CFeatureTreeDlg::SetResultsRowCheck(DWORD_PTR itemData, BOOL state) {

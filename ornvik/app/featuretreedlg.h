@@ -26,6 +26,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy) override;
     void OnDestroy() override;
     void OnClickTree(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:

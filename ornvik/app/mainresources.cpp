@@ -1,10 +1,13 @@
 // The main window's resources: its menu, tool bars, and the templates of the bars that stand in for
 // bars not built yet.
+#include <algorithm>
 #include "framework/gui/framewnd.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/toolbar.h"
+#include "displaymode.h"
 #include "mainwnd.h"
+#include "mainwndshell.h"
 #include "mainwndeditcmds.h"
 #include "mainwndlaunch.h"
 #include "mainwndlayout.h"
@@ -274,6 +277,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Suppress Results Output"},
     {MF_STRING, CMainWndUnits::ID_FEATURE_LISTING, "Feature Listing\tShift+Ctrl+Alt+F12"},
     {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "&Version"},
+    {MF_STRING, CDisplayModeCommands::ID_FULL_DISPLAY, "&Full Display"},
+    {MF_STRING, CDisplayModeCommands::ID_PIMORA_DISPLAY, "&Pimora (Entry Edition)"},
+    {MF_STRING, CDisplayModeCommands::ID_PIMORA_PLUS_DISPLAY, "Pimora with P&lus Package"},
+    {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Help"},
     {MF_STRING, CMainWndLaunch::ID_ONLINE_MANUALS, "OnLine Manuals"},
     {MF_POPUP, 0, "Web Services"},
@@ -290,6 +298,17 @@ const std::vector<MENUITEMDEF> kMainMenu = {
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
 const CMenuRegistration kReloadedMenu(MainWnd::kMainMenu, kMainMenu);
+
+// The entry edition's menu is the main menu with the diameter entry and the reference sphere under Qualify.
+std::vector<MENUITEMDEF> EntryLevelMenu() {
+    std::vector<MENUITEMDEF> menu = kMainMenu;
+    auto at = std::find_if(menu.begin(), menu.end(),
+                           [](const MENUITEMDEF& item) { return item.id == UINT(ID_STYLUS_MANAGER); });
+    menu.insert(at + 1, {{MF_STRING, ID_STYLUS_ENTER_DIAMETER, "&Enter Diameter"},
+                         {MF_STRING, CMainWndShell::ID_REF_SPHERE_SIZE, "Reference &Sphere\tShift+W"}});
+    return menu;
+}
+const CMenuRegistration kEntryMenu(kEntryLevelMenu, EntryLevelMenu());
 
 // The keys of the main window: F9 the system options, F10 the restart options, the space bar a point at the current position, Shift+R
 // the tolerance format, j, k and l orient, align and origin, g the fitted constructions, '.', ',' and '<' the
@@ -375,6 +394,12 @@ std::vector<ACCEL> WithOfflineKey(std::vector<ACCEL> keys) {
     return keys;
 }
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, WithOfflineKey(kMainKeys));
+std::vector<ACCEL> EntryLevelKeys() {
+    std::vector<ACCEL> keys = WithOfflineKey(kMainKeys);
+    keys.push_back({FVIRTKEY | FSHIFT, WORD('W'), WORD(CMainWndShell::ID_REF_SPHERE_SIZE)});
+    return keys;
+}
+const CAcceleratorRegistration kEntryKeys(kEntryLevelMenu, EntryLevelKeys());
 const CAcceleratorRegistration kOfflineKeys(CMainWndOffline::kOfflineKeys, {kCompensationKey, kOfflineKey});
 const CAcceleratorRegistration kInsertKeys(CMainWndSystemCommands::kInsertKeys, {kCompensationKey});
 const CAcceleratorRegistration kCadToolsKeys(3551, {kCompensationKey});

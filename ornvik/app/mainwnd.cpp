@@ -328,8 +328,9 @@ CString MainWnd::GetStylusDbFileName() const { return StylusDb::GetFileName(); }
 void MainWnd::ReloadMenu() {
     DestroyAccelTable();
     CMenu* menu = GetMenu();
-    if (menu && menu->DestroyMenu() && menu->LoadMenu(kMainMenu)) SetMenu(menu);
-    LoadAccelTable(kMainMenu);
+    const UINT shown = MenuOfDisplayMode(kMainMenu);
+    if (menu && menu->DestroyMenu() && menu->LoadMenu(shown)) SetMenu(menu);
+    LoadAccelTable(shown);
     UpdateRecentFileMenu();
     m_pCommands->Offline().TrimDiagnosticMenu();
     DrawMenuBar();

@@ -15,12 +15,14 @@ CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     m_wnd.AddCommandPart(&m_System);
     m_wnd.AddCommandPart(&m_Offline);
     m_wnd.AddCommandPart(&m_Shell);
+    m_wnd.AddCommandPart(&m_DisplayMode);
     m_wnd.AddCommandPart(&m_Launch);
     m_wnd.AddCommandPart(&m_Edit);
     m_wnd.AddCommandPart(&m_CircularProfile);
 }
 
 CMainWndCommands::~CMainWndCommands() {
+    m_wnd.RemoveCommandPart(&m_DisplayMode);
     m_wnd.RemoveCommandPart(&m_CircularProfile);
     m_wnd.RemoveCommandPart(&m_Shell);
     m_wnd.RemoveCommandPart(&m_Edit);

@@ -13,6 +13,7 @@
 #include "mainwndexport.h"
 #include "mainwndviewcmds.h"
 #include "mainwndshell.h"
+#include "displaymode.h"
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"
 #include "ornvik/results/circularprofilepart.h"
@@ -38,6 +39,7 @@ public:
     CMainWndExportHost& ExportHost() { return m_ExportHost; }
     CMainWndShell& Shell() { return m_Shell; }
     CCircularProfilePart& CircularProfile() { return m_CircularProfile; }
+    CDisplayModeCommands& Version() { return m_DisplayMode; }
 
 private:
     MainWnd& m_wnd;
@@ -55,4 +57,5 @@ private:
     CFeatureIoPart m_FeatureIo;
     CMainWndShell m_Shell{m_wnd};
     CCircularProfilePart m_CircularProfile;
+    CDisplayModeCommands m_DisplayMode{m_wnd};
 };

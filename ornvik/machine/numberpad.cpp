@@ -54,12 +54,14 @@ constexpr UINT kSizeVariant1[4] = {161, 112, 112, 160};
 struct PictureCaption {
     UINT bitmap;
     const char* caption;
+    ButtonArrow arrow = {};
 };
-// What the pictures show; the blank ones show nothing.
+// What the pictures show; the blank ones show nothing. The directions point as their keys lie on the pad,
+// +Z up and +Y away from the operator.
 constexpr PictureCaption kCaptions[] = {
     // directions
-    {113, "-Y"}, {114, "-Z"}, {115, ""}, {116, "-X"}, {117, "Centre"}, {118, "+X"}, {119, ""}, {120, "+Z"},
-    {121, "+Y"}, {10023, "OR"}, {10024, "IR"},
+    {113, "-Y", {-1, -1}}, {114, "-Z", {0, -1}}, {115, ""}, {116, "-X", {-1, 0}}, {117, "Centre"}, {118, "+X", {1, 0}},
+    {119, ""}, {120, "+Z", {0, 1}}, {121, "+Y", {1, 1}}, {10023, "OR"}, {10024, "IR"},
     // planes
     {123, "XY"}, {125, "ZX"}, {127, "YZ"}, {130, "3D"},
     // size kinds
@@ -84,7 +86,10 @@ void CNumberPadButton::ShowPicture(UINT bitmapId, const char* caption) {
     SetWindowText(caption);
     // The pad's own pictures, unless the program already holds others under these ids.
     constexpr int kPictureSize = 48;
-    RegisterButtonPictures(bitmapId, 0, 0, kPictureSize, kPictureSize, caption);
+    ButtonArrow arrow;
+    for (const auto& c : kCaptions)
+        if (c.bitmap == bitmapId) arrow = c.arrow;
+    RegisterButtonPictures(bitmapId, 0, 0, kPictureSize, kPictureSize, caption, arrow);
     LoadBitmaps(bitmapId);
 }
 

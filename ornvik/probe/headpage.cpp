@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include "framework/core/profile.h"
+#include "framework/core/trace.h"
+#include "ornvik/ui/buttonpicture.h"
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dc.h"
@@ -151,6 +153,18 @@ void StylusPH9Ctrl::Poll() {
 
 BOOL StylusPH9Ctrl::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    // The arrows show which way each button turns the head: A up and down, B right and left.
+    const struct {
+        UINT id, up, down;
+        ButtonArrow arrow;
+    } kJog[5] = {{IDC_A_UP, 412, 479, {0, 1}},
+                 {IDC_A_DOWN, 413, 480, {0, -1}},
+                 {IDC_B_UP, 414, 481, {1, 0}},
+                 {IDC_B_DOWN, 415, 482, {-1, 0}},
+                 {IDC_HOME, 483, 484, {}}};
+    for (int i = 0; i < 5; ++i)
+        if (!AttachButtonPicture(m_jogButtons[i], kJog[i].id, this, kJog[i].up, kJog[i].down, 0, kJog[i].arrow))
+            TRACE("Failed to load bitmaps for buttons\n");
     m_a = m_head.GetA();
     m_b = m_head.GetB();
     ShowAngles();

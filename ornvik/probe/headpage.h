@@ -2,6 +2,7 @@
 // by jog buttons, keypad and sliders, and shows the head's angles and its C, E and M lamps.
 #pragma once
 #include "framework/gui/propertypage.h"
+#include "ornvik/ui/bitmapbutton.h"
 
 class CPivotra;
 class CSliderCtrl;
@@ -60,6 +61,8 @@ public:
     static bool s_bFlagC, s_bFlagE, s_bFlagM;
 
     CString m_strA, m_strB, m_strMinA, m_strMaxA, m_strMinB, m_strMaxB, m_strNote;
+    // The jog buttons A up, A down, B up, B down and Home, shown as pictures.
+    CBitmapButton m_jogButtons[5];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,5 +1,6 @@
 #include "ornvik/probe/stylusqualify.h"
 #include <iterator>
+#include <QWidget>
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -8,6 +9,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/ui/buttonpicture.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
@@ -176,6 +178,21 @@ void CQualifyPage::OnQualify() {
 
 LRESULT CQualifyPage::OnWizardBack() { return kStylusManagerPage; }
 
+void CQualifyPage::AttachPictures(UINT qualifyId, UINT qualifyUp, UINT qualifyDown) {
+    constexpr UINT kLobeUp = 406, kLobeDown = 512;
+    AttachButtonPicture(m_qualifyButton, qualifyId, this, qualifyUp, qualifyDown);
+    AttachButtonPicture(m_lobeButton, StylusQualify::IDC_LOBE, this, kLobeUp, kLobeDown);
+    // The pages' own tips explain these buttons, and only with the tips option.
+    for (CBitmapButton* button : {&m_qualifyButton, &m_lobeButton})
+        if (QWidget* w = button->GetSafeHwnd()) w->setToolTip(QString());
+}
+
+BOOL StylusQualify::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    AttachPictures(IDC_QUALIFY, 405, 510);
+    return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(StylusQualify, CQualifyPage)
     ON_CBN_SELCHANGE(StylusQualify::IDC_TYPE, OnSelectionChange)
     ON_CBN_SELCHANGE(StylusQualify::IDC_OPTIONS, OnSelectionChange)
@@ -298,6 +315,7 @@ void StylusReQualify::ShowPending() {
 
 BOOL StylusReQualify::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    AttachPictures(IDC_QUALIFY, 407, 511);
     ShowPending();
     // The rack label reads "Rack Number:" until the page is first activated.
     m_texts.labels[3] = "Rack Number:";

@@ -4,6 +4,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/propertypage.h"
 #include "framework/gui/tooltipctrl.h"
+#include "ornvik/ui/bitmapbutton.h"
 
 class StylusDb;
 class Stylus_tp;
@@ -47,11 +48,15 @@ public:
 
     CString m_strNote;
     QualifyStylusTexts m_texts;
+    // The Qualify and Lobe buttons, shown as pictures.
+    CBitmapButton m_qualifyButton, m_lobeButton;
 
 protected:
     CQualifyPage(UINT idd, UINT caption, StylusDb& db) : CPropertyPage(idd, caption), m_db(db) {}
     void DoDataExchange(CDataExchange* pDX) override;
     void OnQualify();
+    // The page's Qualify button with its pictures, and the Lobe button both pages share.
+    void AttachPictures(UINT qualifyId, UINT qualifyUp, UINT qualifyDown);
 
     StylusDb& m_db;
     int m_nNextPage = -1;
@@ -76,6 +81,7 @@ public:
 
     explicit StylusQualify(StylusDb& db);
 
+    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     LRESULT OnWizardNext() override;

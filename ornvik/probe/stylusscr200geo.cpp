@@ -7,6 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/numparse.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/ui/buttonpicture.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/scr200rack.h"
 
@@ -114,6 +115,17 @@ void StylusSCR200Geo::LoadTables() {
                 m_tables[t][b][c] = p.GetProfileDouble(
                     section.c_str(), FormatString("Rack %s%d", kTables[t].stem, c).c_str(), defaults[t][c]);
     }
+}
+
+BOOL StylusSCR200Geo::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    const struct {
+        UINT id, up, down;
+    } kButtons[4] = {{IDC_NOMINALS, 495, 496}, {IDC_LOAD_STAGING, 469, 468}, {IDC_PICKUP_STAGING, 499, 500},
+                     {IDC_PICKUP_POSITION, 501, 502}};
+    for (int i = 0; i < 4; ++i)
+        AttachButtonPicture(m_tableButtons[i], kButtons[i].id, this, kButtons[i].up, kButtons[i].down);
+    return TRUE;
 }
 
 BOOL StylusSCR200Geo::OnSetActive() {

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/core/cstring.h"
 #include "framework/gui/propertypage.h"
+#include "ornvik/ui/bitmapbutton.h"
 
 class StylusSCR200Geo : public CPropertyPage {
     DECLARE_DYNAMIC(StylusSCR200Geo)
@@ -33,6 +34,7 @@ public:
 
     StylusSCR200Geo();
 
+    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     // Saves; a text that is no number keeps the page.
     BOOL OnKillActive() override;
@@ -56,6 +58,10 @@ protected:
     void OnNominals() { OnShowTable(IDC_NOMINALS); }
     void OnUpdate();
     DECLARE_MESSAGE_MAP()
+
+public:
+    // The four table buttons, shown as pictures.
+    CBitmapButton m_tableButtons[4];
 
 private:
     void LoadTables();

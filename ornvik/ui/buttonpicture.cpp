@@ -1,9 +1,45 @@
 #include "buttonpicture.h"
+#include <algorithm>
+#include <cmath>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include "bitmapbutton.h"
 #include "bitmapresource.h"
 
-std::vector<BYTE> DrawButtonPicture(int width, int height, const char* text, ButtonFace face) {
+namespace {
+// A filled arrow from the centre towards the direction, in the area.
+void DrawArrow(QPainter& p, const QRectF& area, ButtonArrow arrow, const QColor& colour) {
+    const QPointF c = area.center();
+    const double len = std::hypot(double(arrow.dx), double(arrow.dy));
+    const QPointF u(arrow.dx / len, -arrow.dy / len);  // y down on the image
+    const QPointF n(-u.y(), u.x());
+    const double half = std::min(area.width(), area.height()) * 0.42;
+    const QPointF tip = c + u * half, tail = c - u * half, neck = c;
+    const double shaft = half * 0.18, head = half * 0.65;
+    const QPolygonF shape({tail + n * shaft, neck + n * shaft, neck + n * head, tip, neck - n * head, neck - n * shaft,
+                           tail - n * shaft});
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPolygon(shape);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+}  // namespace
+
+CString ButtonWord(const char* caption) {
+    CString word;
+    for (const char* c = caption ? caption : ""; *c; ++c) {
+        if (*c == '&') {
+            if (c[1] != '&') continue;
+            ++c;
+        }
+        word += *c;
+    }
+    return word;
+}
+
+std::vector<BYTE> DrawButtonPicture(int width, int height, const char* text, ButtonFace face, ButtonArrow arrow) {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(QColor(212, 208, 200));
     {
@@ -20,19 +56,42 @@ std::vector<BYTE> DrawButtonPicture(int width, int height, const char* text, But
         font.setPixelSize(qMax(8, height / 3));
         font.setBold(true);
         p.setFont(font);
-        p.setPen(face == ButtonFace::Disabled ? QColor(128, 128, 128) : QColor(0, 0, 128));
-        const QRect inner = r.adjusted(2, 2, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
+        const QColor ink = face == ButtonFace::Disabled ? QColor(128, 128, 128) : QColor(0, 0, 128);
+        p.setPen(ink);
+        QRect inner = r.adjusted(2, 2, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
+        if (arrow.dx || arrow.dy) {
+            // The arrow takes the upper part, the word the band under it.
+            const int band = text && *text ? qMax(8, height / 4) + 2 : 0;
+            DrawArrow(p, QRectF(inner.adjusted(0, 0, 0, -band)), arrow, ink);
+            font.setPixelSize(qMax(8, height / 4));
+            p.setFont(font);
+            inner.setTop(inner.bottom() - band);
+        }
         p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(text));
     }
     return BmpFileOf(image);
 }
 
-void RegisterButtonPictures(UINT upId, UINT downId, UINT disabledId, int width, int height, const char* text) {
+void RegisterButtonPictures(UINT upId, UINT downId, UINT disabledId, int width, int height, const char* text,
+                            ButtonArrow arrow) {
     const struct {
         UINT id;
         ButtonFace face;
     } faces[] = {{upId, ButtonFace::Up}, {downId, ButtonFace::Down}, {disabledId, ButtonFace::Disabled}};
     for (const auto& f : faces)
         if (f.id && !AfxFindBitmapResource(f.id))
-            AfxRegisterBitmapResource(f.id, DrawButtonPicture(width, height, text, f.face));
+            AfxRegisterBitmapResource(f.id, DrawButtonPicture(width, height, text, f.face, arrow));
+}
+
+BOOL AttachButtonPicture(CBitmapButton& button, UINT nID, CWnd* pParent, UINT nIDUp, UINT nIDDown, UINT nIDDisabled,
+                         ButtonArrow arrow) {
+    if (!button.SubclassDlgItem(nID, pParent)) return FALSE;
+    const QWidget* w = button.GetSafeHwnd();
+    CString caption;
+    button.GetWindowText(caption);
+    RegisterButtonPictures(nIDUp, nIDDown, nIDDisabled, w->width(), w->height(), ButtonWord(caption.c_str()).c_str(),
+                           arrow);
+    if (!button.LoadBitmaps(nIDUp, nIDDown, 0, nIDDisabled)) return FALSE;
+    button.SizeToContent();
+    return TRUE;
 }

@@ -1,4 +1,6 @@
 // The feature tree on the real main window: its items tick the rows of the results list.
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -27,6 +29,15 @@ void ClickCheckBox(D& dlg, int row) {
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+}
+// A drag with the left button from one point of the tree to another, as the pointer makes it.
+void Drag(QWidget* view, QPoint from, QPoint to) {
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (QPoint at : {from + QPoint(0, to.y() > from.y() ? 2 : -2), to}) {
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
 }
 }  // namespace
 
@@ -97,4 +108,42 @@ TEST_F(FeatureTreeTest, TheDialogReopensWhereAndAsLargeAsItWasClosedAndMaximised
         EXPECT_TRUE(dlg.IsZoomed());
     });
     Open([](D& dlg) { EXPECT_TRUE(dlg.IsZoomed()); });
+}
+
+TEST_F(FeatureTreeTest, ADragMarksTheItemUnderThePointerAndMovesNothing) {
+    for (int i = 0; i < 3; ++i) AddTestPoint();
+    m_frame->m_ResultWin.FillList(false, 1, false);
+    AfxPumpUntilIdle();
+    Open([&](D& dlg) {
+        QTreeWidget* tree = Tree(dlg);
+        QWidget* view = tree->viewport();
+        auto centre = [tree](int row) { return tree->visualItemRect(tree->topLevelItem(row)).center(); };
+        auto order = [&dlg] {
+            std::vector<DWORD_PTR> data;
+            for (HTREEITEM h = dlg.m_tree.GetRootItem(); h; h = dlg.m_tree.GetNextSiblingItem(h))
+                data.push_back(dlg.m_tree.GetItemData(h));
+            return data;
+        };
+        const std::vector<DWORD_PTR> before = order();
+        ASSERT_EQ(before.size(), 3u);
+
+        Drag(view, centre(2), centre(0));
+        const HTREEITEM first = dlg.m_tree.GetRootItem();
+        EXPECT_EQ(dlg.m_tree.GetSelectedItem(), first);
+        EXPECT_EQ(dlg.m_tree.GetDropHilightItem(), first);
+        EXPECT_EQ(dlg.m_tree.GetItemState(first, TVIS_DROPHILITED), TVIS_DROPHILITED);
+        BOOL after = TRUE;
+        EXPECT_EQ(dlg.m_tree.GetInsertMark(&after), first);
+        EXPECT_FALSE(after) << "the mark stands before the item";
+
+        // Ending beside the items clears the selection and the mark.
+        Drag(view, centre(1), QPoint(5, view->height() - 3));
+        EXPECT_EQ(dlg.m_tree.GetSelectedItem(), nullptr);
+        EXPECT_EQ(dlg.m_tree.GetInsertMark(), nullptr);
+
+        EXPECT_EQ(order(), before) << "nothing moves";
+        for (HTREEITEM h = dlg.m_tree.GetRootItem(); h; h = dlg.m_tree.GetNextSiblingItem(h))
+            EXPECT_FALSE(dlg.m_tree.GetCheck(h)) << "a drag ticks nothing";
+        EXPECT_EQ(SelectedRows(), 0) << "and selects no results row";
+    });
 }

@@ -8,6 +8,7 @@
 #include "ornvik/app/systemoptionpages.h"
 #include "ornvik/model/systemstate.h"
 #include "apptest.h"
+#include "startedapptest.h"
 
 namespace {
 void WriteInt(const char* section, const char* key, int value) { AfxGetProfile().WriteProfileInt(section, key, value); }
@@ -79,16 +80,8 @@ TEST_F(OptionQueryTest, EachOptionAnswersFromItsOwnSetting) {
     }
 }
 
-class SystemOptionsTest : public AppTest {
+class SystemOptionsTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_NE(Start(), nullptr);
-    }
-    void TearDown() override {
-        displayMode = DisplayMode::Full;
-        AppTest::TearDown();
-    }
     // Opens the sheet; the responder sees it, goes to page goTo (-1: stays) and presses the button.
     void Run(int goTo, int button) {
         CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {

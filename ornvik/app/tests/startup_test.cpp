@@ -62,7 +62,7 @@ TEST_F(AppTest, CreationRunsItsStepsInOrderAndLogsStart) {
     ASSERT_NE(m_frame->GetProgramObject(1), nullptr);
     EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 0);
     EXPECT_TRUE(m_frame->IsWindowVisible());
-    EXPECT_EQ(m_frame->GetSafeHwnd()->findChild<QMenuBar*>()->actions().size(), 13) << "with the Help menu";
+    EXPECT_EQ(m_frame->GetSafeHwnd()->findChild<QMenuBar*>()->actions().size(), 14) << "with the Version and Help menus";
     EXPECT_EQ(m_frame->m_Toolbars[MainWnd::TB_FEATURES].GetCount(), 10);
     EXPECT_EQ(m_frame->m_StatusBar.GetCount(), 6);
     EXPECT_TRUE(m_frame->m_StatusWnd.IsWindowVisible());

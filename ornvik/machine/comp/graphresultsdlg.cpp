@@ -33,6 +33,8 @@ constexpr int kFileTail = 32;
 constexpr COLORREF kTitleBlue = RGB(0, 0, 192);
 // Where the chart goes in the dialog, in dialog units.
 const CRect kChartRect(7, 24, 333, 200);
+// The date picker stands where the template leaves room under its label.
+const CRect kDateRect(340, 112, 453, 124);
 
 const CDialogTemplateRegistration kTemplate(
     {D::IDD,
@@ -51,7 +53,6 @@ const CDialogTemplateRegistration kTemplate(
          {K::LText, -1, "Laser", 340, 76, 110, 9},
          {K::Edit, D::IDC_LASER, "", 340, 86, 113, 12},
          {K::LText, -1, "Date", 340, 102, 110, 9},
-         {K::Edit, D::IDC_DATE, "", 340, 112, 113, 12},
          {K::LText, -1, "Technician", 340, 128, 110, 9},
          {K::Edit, D::IDC_TECHNICIAN, "", 340, 138, 113, 12},
          {K::LText, -1, "Notes", 340, 154, 110, 9},
@@ -166,6 +167,7 @@ BEGIN_MESSAGE_MAP(CGraphResultsDlg, CDialog)
     ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
     ON_COMMAND_RANGE(CGraphResultsDlg::IDC_X_AXIS, CGraphResultsDlg::IDC_Z_AXIS, OnSelectAxis)
     ON_CONTROL_RANGE(EN_CHANGE, CGraphResultsDlg::IDC_MODEL, CGraphResultsDlg::IDC_NOTES, OnTextChange)
+    ON_NOTIFY(DTN_DATETIMECHANGE, CGraphResultsDlg::IDC_DATE, OnDateChange)
     ON_COMMAND(CGraphResultsDlg::ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(CGraphResultsDlg::ID_PRINT, OnPrint)
     ON_BN_CLICKED(CGraphResultsDlg::IDC_PRINT, OnPrint)
@@ -206,7 +208,10 @@ BOOL CGraphResultsDlg::OnInitDialog() {
         this->*t.field = profile.GetProfileString(kComp, t.key, t.def);
         SetDlgItemText(t.id, (this->*t.field).c_str());
     }
-    SetDlgItemText(IDC_DATE, DateText(m_date).c_str());
+    CRect dateRect = kDateRect;
+    MapDialogRect(&dateRect);
+    m_dateCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, dateRect, this, IDC_DATE);
+    m_dateCtrl.SetTime(m_date);
     CheckRadioButton(IDC_X_AXIS, IDC_Z_AXIS, IDC_X_AXIS + ShownAxis());
     m_nAxis = ShownAxis();
     LoadAxis(TRUE);
@@ -222,13 +227,13 @@ void CGraphResultsDlg::OnOK() {
 void CGraphResultsDlg::OnTextChange(UINT nID) {
     CString text;
     GetDlgItemText(int(nID), text);
-    if (nID == IDC_DATE) {
-        COleDateTime date;
-        if (date.ParseDateTime(text.c_str(), COleDateTime::dateOnly, DateOrder::monthFirst)) m_date = date;
-        return;
-    }
     for (const TextSetting& t : kTexts)
         if (t.id == int(nID)) this->*t.field = text;
+}
+
+void CGraphResultsDlg::OnDateChange(NMHDR*, LRESULT* pResult) {
+    m_dateCtrl.GetTime(m_date);
+    *pResult = 0;
 }
 
 LRESULT CGraphResultsDlg::OnInitMenuPopup(WPARAM, LPARAM index) {

@@ -2,6 +2,7 @@
 // error table, plotted by the chart control and printed as calibration reports, one axis or three a page.
 #pragma once
 #include "framework/core/datetime.h"
+#include "framework/gui/datetimectrl.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/dialog.h"
 #include "ornvik/machine/hosts/chart.h"
@@ -76,6 +77,7 @@ public:
     CString m_strTitle;
     CString m_strLaser;
     COleDateTime m_date = COleDateTime::GetCurrentTime();
+    CDateTimeCtrl m_dateCtrl;  // field 5885, which m_date follows
     CString m_strTechnician;
     double m_dDistanceLow[3] = {0.0, 0.0, 0.0};
     double m_dDistanceHigh[3] = {0.0, 0.0, 0.0};
@@ -92,6 +94,7 @@ protected:
     virtual BOOL OpenDefaultPrinter(CDC& dc);
     LRESULT OnInitMenuPopup(WPARAM, LPARAM index);
     void OnTextChange(UINT nID);
+    void OnDateChange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdatePrecision(CCmdUI* pCmdUI);
     void OnUpdateToggle(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

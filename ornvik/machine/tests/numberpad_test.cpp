@@ -10,6 +10,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/tests/pictureink.h"
 
 namespace {
 enum class Ask { Plane, Direction, Axis };
@@ -118,6 +119,21 @@ TEST_F(NumberPadTest, TheDirectionPicturesFollowTheCommand) {
         EXPECT_EQ(pictures[6], c.set == 132 ? 119u : 10023u) << c.command;
         EXPECT_EQ(pictures[5], 118u) << c.command;
     }
+}
+
+TEST_F(NumberPadTest, EachDirectionShowsAnArrowThatPointsAsItsKeyLiesOnThePad) {
+    WithPad({Ask::Direction, ID_MEASURE_LINE, 0}, [](CNumberPad& pad) {
+        for (int digit : {1, 2, 4, 6, 8, 9}) {
+            auto* button = dynamic_cast<CBitmapButton*>(pad.GetDlgItem(CNumberPad::DigitControlId(digit)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->HasBitmaps()) << digit;
+            const int dx = (digit - 1) % 3 - 1, dy = (digit - 1) / 3 - 1;  // keypad: 7 8 9 on top
+            const InkBalance ink = InkAbout(PictureOf(pad.GetPicture(digit)), dx, dy);
+            EXPECT_GT(ink.ahead, 1.3 * ink.behind) << "digit " << digit;
+        }
+        const InkBalance centre = InkAbout(PictureOf(pad.GetPicture(5)), 1, 0);
+        EXPECT_NEAR(centre.ahead, centre.behind, 0.15 * (centre.ahead + centre.behind) + 1) << "the centre has no arrow";
+    });
 }
 
 TEST_F(NumberPadTest, EachSetAnswersOnlyItsOwnButtons) {

@@ -18,7 +18,9 @@
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/tests/probetest.h"
+#include "ornvik/ui/tests/pictureink.h"
 #include "standinhead.h"
+#include <QAbstractButton>
 
 namespace {
 using P = StylusPH9Ctrl;
@@ -148,6 +150,35 @@ TEST_F(HeadPageTest, KeypadCommandsJogAsTheButtonsDo) {
         page.SendMessage(WM_COMMAND, P::ID_JOG_B_UP);
         EXPECT_DOUBLE_EQ(page.GetA(), 45.0);
         EXPECT_DOUBLE_EQ(page.GetB(), 90.0);
+    });
+}
+
+TEST_F(HeadPageTest, TheJogButtonsShowArrowsTheWayTheyTurnTheHeadAndStillJog) {
+    Place(45.0, 90.0);
+    RunPage(P::kJogPanel, [&](CPropertySheet&, P& page) {
+        const struct {
+            int id;
+            UINT picture;
+            int dx, dy;
+            const char* caption;
+        } buttons[] = {{P::IDC_A_UP, 412, 0, 1, "&8"},
+                       {P::IDC_A_DOWN, 413, 0, -1, "&2"},
+                       {P::IDC_B_UP, 414, 1, 0, "&6"},
+                       {P::IDC_B_DOWN, 415, -1, 0, "&4"},
+                       {P::IDC_HOME, 483, 0, 0, "&5"}};
+        for (const auto& b : buttons) {
+            auto* button = dynamic_cast<CBitmapButton*>(page.GetDlgItem(b.id));
+            ASSERT_NE(button, nullptr) << b.id;
+            EXPECT_TRUE(button->HasBitmaps()) << b.id;
+            EXPECT_EQ(Text(page, b.id), b.caption) << "the caption stays the button's text";
+            const QImage picture = PictureOf(b.picture);
+            EXPECT_EQ(picture.size(), button->GetSafeHwnd()->size()) << b.id;
+            if (!b.dx && !b.dy) continue;
+            const InkBalance ink = InkAbout(picture, b.dx, b.dy);
+            EXPECT_GT(ink.ahead, 1.3 * ink.behind) << b.id;
+        }
+        qobject_cast<QAbstractButton*>(page.GetDlgItem(P::IDC_A_UP)->GetSafeHwnd())->click();
+        EXPECT_DOUBLE_EQ(page.GetA(), 52.5) << "a click on the picture jogs";
     });
 }
 

@@ -1,6 +1,8 @@
 // The Qualify and ReQualify pages in a wizard sheet of their own, driven as the operator does: a type
 // chosen from the list, Next pressed; the page the wizard shows then and what the database holds.
 #include <gtest/gtest.h>
+#include <utility>
+#include "ornvik/ui/tests/pictureink.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <functional>
@@ -342,6 +344,13 @@ TEST_F(QualifyPageTest, CaptionButtonsAndThePendingStylusShown) {
         EXPECT_EQ(Tip(page, Q::IDC_LOBE), "Establish the Lobing effect for this Stylus.");
         EXPECT_EQ(Tip(page, Q::IDC_TYPE), "Not Available");
         EXPECT_FALSE(page.GetDlgItem(Q::IDC_LOBE)->IsWindowEnabled()) << "lobing is not available";
+        // Both show their pictures at their own size and keep their captions.
+        for (auto [button, picture] : {std::pair{&page.m_qualifyButton, 405u}, std::pair{&page.m_lobeButton, 406u}}) {
+            EXPECT_TRUE(button->HasBitmaps()) << picture;
+            EXPECT_EQ(PictureOf(picture).size(), button->GetSafeHwnd()->size()) << picture;
+        }
+        EXPECT_FALSE(PictureOf(510).isNull()) << "the pressed Qualify picture";
+        EXPECT_EQ(Text(page, Q::IDC_QUALIFY), "&Qualify");
         // The page's own Qualify button is Next.
         Choose(page, "Enter Diameter");
         PressButton(&page, Q::IDC_QUALIFY);

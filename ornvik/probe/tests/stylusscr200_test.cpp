@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include "ornvik/ui/tests/pictureink.h"
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -173,6 +175,11 @@ TEST_F(RackPagesTest, ViewingTheBayTablesKeepsEveryPointAtFullPrecision) {
             EXPECT_EQ(Text(page, StylusSCR200Geo::kGridIds[1][0]), CString(c.bay2X));
             EXPECT_EQ(Text(page, StylusSCR200Geo::kGridIds[3][0]), CString(c.bay4X));
             EXPECT_EQ(Text(page, StylusSCR200Geo::IDC_SPEED), CString(c.speed));
+            // The table buttons show their pictures and still press as their captions say.
+            for (auto [button, picture] : {std::pair{0, 495u}, std::pair{1, 469u}, std::pair{2, 499u}, std::pair{3, 501u}}) {
+                EXPECT_TRUE(page.m_tableButtons[button].HasBitmaps()) << picture;
+                EXPECT_EQ(PictureOf(picture).size(), page.m_tableButtons[button].GetSafeHwnd()->size()) << picture;
+            }
             Press(page, StylusSCR200Geo::IDC_LOAD_STAGING, "&Load Staging");
             Press(page, StylusSCR200Geo::IDC_PICKUP_POSITION, "Pickup &Position");
             Press(page, StylusSCR200Geo::IDC_NOMINALS, "Bay &Nominals");

@@ -2,6 +2,11 @@
 // from PDF with pdftotext.
 #include <gtest/gtest.h>
 #include <deque>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QCoreApplication>
 #include "comptoolstest.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/dc.h"
@@ -14,6 +19,17 @@
 
 namespace {
 using G = CGraphResultsDlg;
+
+QLineEdit* DateEdit(G& shown) { return shown.GetDlgItem(G::IDC_DATE)->GetSafeHwnd()->findChild<QLineEdit*>("date"); }
+
+// The operator types the date into the picker and presses Enter.
+void TypeDate(G& shown, const char* text) {
+    QLineEdit* edit = DateEdit(shown);
+    edit->setFocus();
+    edit->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+}
 
 // Prints the batch on files of its own in place of the default printer.
 class CBatchGraphDlg : public G {
@@ -261,7 +277,7 @@ TEST_F(GraphResultsTest, OkStoresTheFiveTextsAsTyped) {
         Type(&shown, G::IDC_SERIAL, "0815");
         Type(&shown, G::IDC_TECHNICIAN, "R. Vale");
         Type(&shown, G::IDC_NOTES, "after service");
-        Type(&shown, G::IDC_DATE, "3/14/2026");
+        TypeDate(shown, "3/14/2026");
         EXPECT_EQ(shown.m_strModel, "Model 7");
         EXPECT_EQ(shown.m_date.GetDay(), 14);
         EXPECT_TRUE(PressCaption(&shown, "OK"));
@@ -275,4 +291,67 @@ TEST_F(GraphResultsTest, OkStoresTheFiveTextsAsTyped) {
     EXPECT_EQ(profile.GetProfileString("COMP SETTINGS", "Technician"), "R. Vale");
     EXPECT_EQ(profile.GetProfileString("COMP SETTINGS", "Laser"), "OptoDyne Laser");
     EXPECT_EQ(profile.GetProfileString("COMP SETTINGS", "Notes"), "after service");
+}
+
+TEST_F(GraphResultsTest, TheDatePickerTakesADateTypedOrPickedAndRefusesOneThatIsNone) {
+    G dlg;
+    std::vector<CString> messages;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            messages.push_back(r.text);
+            return IDOK;
+        }
+        auto* shown = dynamic_cast<G*>(r.window);
+        if (!shown) {
+            ADD_FAILURE() << r.Describe();
+            return IDCANCEL;
+        }
+        CDateTimeCtrl& picker = shown->m_dateCtrl;
+        COleDateTime date;
+        EXPECT_TRUE(picker.GetTime(date));
+        EXPECT_EQ(date.GetDay(), COleDateTime::GetCurrentTime().GetDay()) << "it opens on today";
+
+        EXPECT_TRUE(picker.SetTime(COleDateTime(2024, 2, 29, 0, 0, 0)));
+        EXPECT_TRUE(picker.GetTime(date));
+        EXPECT_EQ(date.Format("%m/%d/%Y"), "02/29/2024");
+        EXPECT_EQ(DateEdit(*shown)->text(), "02/29/2024");
+        COleDateTime invalid;
+        invalid.SetStatus(COleDateTime::invalid);
+        EXPECT_FALSE(picker.SetTime(invalid));
+
+        // A typed text that is no date is refused and the last date stays; Enter then leaves the dialog open.
+        const COleDateTime before = shown->m_date;
+        for (const char* wrong : {"13/40/2024", "2/30/2023", "soon"}) {
+            TypeDate(*shown, wrong);
+            EXPECT_TRUE(picker.GetTime(date));
+            EXPECT_EQ(date.Format("%m/%d/%Y"), "02/29/2024") << wrong;
+            EXPECT_EQ(DateEdit(*shown)->text(), "02/29/2024") << wrong;
+            EXPECT_EQ(shown->m_date, before) << "no change reached the dialog";
+        }
+        EXPECT_EQ(messages.size(), 3u);
+        if (!messages.empty()) EXPECT_NE(messages[0].Find("13/40/2024"), -1) << messages[0];
+        if (!messages.empty()) EXPECT_NE(messages[0].Find("month/day/year"), -1) << messages[0];
+        EXPECT_FALSE(AfxGetProfile().HasKey("COMP SETTINGS", "Laser")) << "a refused Enter is no OK";
+        // A date typed reaches the dialog.
+        TypeDate(*shown, "3/14/2026");
+        EXPECT_EQ(shown->m_date.Format("%m/%d/%Y"), "03/14/2026");
+        EXPECT_EQ(messages.size(), 3u);
+
+        // The calendar drops down on the shown date; a click on a day takes it.
+        QWidget* w = shown->GetDlgItem(G::IDC_DATE)->GetSafeHwnd();
+        w->findChild<QToolButton*>("drop")->click();
+        EXPECT_TRUE(picker.IsCalendarShown());
+        auto* calendar = w->findChild<QCalendarWidget*>("calendar");
+        if (!calendar) {
+            ADD_FAILURE() << "no calendar";
+            return IDCANCEL;
+        }
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 14));
+        emit calendar->clicked(QDate(2026, 4, 2));
+        EXPECT_FALSE(picker.IsCalendarShown());
+        EXPECT_EQ(shown->m_date.Format("%m/%d/%Y"), "04/02/2026");
+        EXPECT_EQ(DateEdit(*shown)->text(), "04/02/2026");
+        return IDCANCEL;
+    });
+    dlg.DoModal();
 }
