@@ -344,6 +344,35 @@ TEST_F(ProgramEditTest, UndoPutsBackTheModesTheStepChanged) {
     EXPECT_FALSE(header->attributes->HasAttrib(kKeyReportOrder1));
 }
 
+TEST_F(ProgramEditTest, UndoOfACoordinateSystemGivesThePreviousOneBack) {
+    AddPoint(0)->pcsSlot = 1;
+    AddPoint(1)->pcsSlot = 1;
+    ent_tp* established = AddStep(100);
+    established->pcsSlot = 2;
+    CurrentPcsSlot = LatestPcsSlot = 2;
+    HighestPcsSlot = 2;
+    PcsNumberCounter = 1;
+    CEditHistory* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    Edit().OnUndo(CProgramEdit::kUndoFull);
+    EXPECT_EQ(Numbers(), std::vector<int>{1}) << "the step and its origin";
+    EXPECT_EQ(CurrentPcsSlot, 1);
+    EXPECT_EQ(HighestPcsSlot, 1);
+    EXPECT_EQ(PcsNumberCounter, 0);
+    EXPECT_EQ(history->GetEntries().size(), 2u);
+
+    // With no system counted the undo stops once the entries are gone.
+    AddStep(101)->pcsSlot = 1;
+    const CString recovery = PathJoin(SystemFolder(), kRecoveryFileName);
+    CFile::Remove(recovery.c_str());
+    EXPECT_EQ(Edit().OnUndo(CProgramEdit::kUndoFull), 0);
+    EXPECT_EQ(Numbers(), std::vector<int>{1});
+    EXPECT_FALSE(FileExists(recovery));
+    EXPECT_EQ(history->GetEntries().size(), 2u);
+    EXPECT_EQ(CurrentPcsSlot, 1);
+    CurrentPcsSlot = LatestPcsSlot = 0;
+}
+
 TEST_F(ProgramEditTest, UndoIsGreyedWhereItsRuleSays) {
     AddPoint(0);
     EXPECT_EQ(Update(CProgramEdit::ID_UNDO).enabled, Program().steps->GetCount() > 1);
@@ -509,6 +538,8 @@ TEST_F(InsertModeTest, ALibraryBlockIsNoInsertPoint) {
     m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_INSERT);
     EXPECT_EQ(texts, std::vector<CString>{AfxLoadString(68)});
     EXPECT_FALSE(m_frame->IsInsertPositionActive());
+    SetState(false, true, false, false, 0);
+    EXPECT_FALSE(Update(CProgramEdit::ID_INSERT).enabled) << "not during a run";
 }
 
 TEST_F(InsertModeTest, UnderDccTheTaughtPathLeadsIntoTheNextPath) {
