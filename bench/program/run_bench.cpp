@@ -14,6 +14,7 @@
 #include "ornvik/app/mainwnd.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/app/progheader.h"
+#include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -95,6 +96,8 @@ void BM_MoveInTenThousandFeatures(benchmark::State& state) {
         params.approach = params.plane = '6';
         frame.AddFeature(NewPointFeature(frame, params));
     }
+    // The run's steps above numbered the first program.
+    RenumberFeatures(frame);
     CProgramEdit& edit = frame.Program().Edit();
     if (!edit.GetEditHistory()) edit.OnToggleEditHistory();
     if (!edit.GetEditHistory()) {
