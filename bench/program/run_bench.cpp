@@ -94,9 +94,9 @@ void BM_MoveInTenThousandFeatures(benchmark::State& state) {
         params.raw = params.location = params.compensated = p;
         params.direction = dir;
         params.approach = params.plane = '6';
-        frame.AddFeature(NewPointFeature(frame, params));
+        // Appended directly: the feature factory writes the recovery copy after each one.
+        program->steps->AddTail(NewPointFeature(frame, params));
     }
-    // The run's steps above numbered the first program.
     RenumberFeatures(frame);
     CProgramEdit& edit = frame.Program().Edit();
     if (!edit.GetEditHistory()) edit.OnToggleEditHistory();

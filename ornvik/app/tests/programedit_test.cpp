@@ -121,6 +121,19 @@ TEST_F(ProgramEditTest, UnDeleteTogglesOnlyWhatMayBeLeftOut) {
     EXPECT_TRUE(source->flags.TestBits(Bitflags::Deleted));
 }
 
+TEST_F(ProgramEditTest, AProgramWithoutFeaturesIsRefused) {
+    std::vector<CString> texts;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        texts.push_back(r.text);
+        return IDCANCEL;
+    });
+    Edit().OnInsert();
+    Edit().P_Move();
+    EXPECT_EQ(Edit().OnUnDelete(CProgramEdit::ID_UNDELETE), 0);
+    EXPECT_EQ(texts, (std::vector<CString>{AfxLoadString(1242), AfxLoadString(1242), AfxLoadString(1293)}));
+    EXPECT_FALSE(m_frame->IsInsertPositionActive());
+}
+
 TEST_F(ProgramEditTest, MoveReordersRenumbersAndKeepsConstructionsAfterTheirSources) {
     systemState.logFlags.SetWord(LOG_GENERAL);
     std::vector<int> ids;
