@@ -1,5 +1,7 @@
 // A headless automatic run of a master of 10,000 program steps that complete at once (unit, format and
-// tolerancing steps), from File/Run to the end of the run (goal: under 1 s), on the tests' stand-in machine.
+// tolerancing steps), from File/Run to the end of the run (goal: under 1 s), on the tests' stand-in machine;
+// and a Move in a program of 10,000 features with the edit history open: the renumbering, the recovery copy
+// and one snapshot (goal: under 150 ms).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -12,9 +14,12 @@
 #include "ornvik/app/mainwnd.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/app/progheader.h"
+#include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/edithistory.h"
+#include "ornvik/program/programpart.h"
 #include "guibench.h"
 
 namespace {
@@ -72,4 +77,39 @@ void BM_RunOfTenThousandSteps(benchmark::State& state) {
     if (!results || results->steps->GetCount() < kSteps) state.SkipWithError("the run did not replay the master");
 }
 BENCHMARK(BM_RunOfTenThousandSteps)->Unit(benchmark::kMillisecond);
+
+void BM_MoveInTenThousandFeatures(benchmark::State& state) {
+    Session& session = SharedForBenchmarks<Session>();
+    if (!session.frame) {
+        state.SkipWithError("the main window did not start");
+        return;
+    }
+    MainWnd& frame = *session.frame;
+    frame.DeleteProgramObject(1);
+    MainObject* program = frame.EnsureProgramObject(1);
+    program->steps->AddTail(NewHeaderStep());
+    for (int i = 0; i < kSteps; ++i) {
+        const double p[3] = {double(i), 0.0, 0.0}, dir[3] = {1.0, 0.0, 0.0};
+        PointParams params;
+        params.raw = params.location = params.compensated = p;
+        params.direction = dir;
+        params.approach = params.plane = '6';
+        // Appended directly: the feature factory writes the recovery copy after each one.
+        program->steps->AddTail(NewPointFeature(frame, params));
+    }
+    RenumberFeatures(frame);
+    CProgramEdit& edit = frame.Program().Edit();
+    if (!edit.GetEditHistory()) edit.OnToggleEditHistory();
+    if (!edit.GetEditHistory()) {
+        state.SkipWithError("the edit history did not open");
+        return;
+    }
+    for (auto _ : state)
+        if (!edit.MoveFeature(kSteps / 2, 1)) {
+            state.SkipWithError("the move was refused");
+            return;
+        }
+    edit.CloseEditHistory();
+}
+BENCHMARK(BM_MoveInTenThousandFeatures)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -124,6 +124,7 @@ MainWnd::MainWnd() : m_Hooks(*this) {
     AddCommandPart(&m_Construct);
     AddCommandPart(&m_Tolerance);
     AddCommandPart(&m_Program);
+    AddCommandPart(&m_Program.Edit());
     AddCommandPart(&m_ProgramRun);
     m_pCommands = std::make_unique<CMainWndCommands>(*this);
 }

@@ -114,7 +114,7 @@ public:
     const Stylus_tp* GetCurrentStylus() const override;
     std::vector<const Stylus_tp*> GetStylusDatabase() const override;
     CString GetStylusDbFileName() const override;
-    bool IsInsertPositionActive() const override { return m_Machine.m_bInsertActive; }
+    bool IsInsertPositionActive() const override { return m_Program.InsertActive(); }
     void ReloadMenu() override;
     void ShowPrompt(const CString& text) override;
     void RedrawProfiler() override;

@@ -28,7 +28,7 @@ void CMainWndConstructHost::OpenGenMsgBox(const CString& text, const CString& se
     m_wnd.Machine().OpenGenMsgBox(text, second, beep, autoClose);
 }
 void CMainWndConstructHost::RedrawGraphicWindow() { m_wnd.m_GraphicWin.OnRedraw(); }
-void CMainWndConstructHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }
+int CMainWndConstructHost::UndoLastAction(int caller) { return m_wnd.Program().Edit().OnUndo(caller); }
 void CMainWndConstructHost::ClearResultsSelection() { m_wnd.m_ResultWin.SetSel(-1, FALSE); }
 void CMainWndConstructHost::PostMainCommand(UINT command) { m_wnd.PostMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0); }
 bool CMainWndConstructHost::IsDccCapable() const { return m_wnd.Settings().m_bDccAvailable != 0; }

@@ -26,7 +26,7 @@ public:
     bool PromptFileName(BOOL open, CString& path, char kind) override;
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
     void RedrawGraphicWindow() override;
-    void ReverseCadStep(const ent_tp& removed) override;
+    int UndoLastAction(int caller) override;
     void ClearResultsSelection() override;
     void PostMainCommand(UINT command) override;
     bool IsDccCapable() const override;

@@ -26,7 +26,6 @@ BEGIN_MESSAGE_MAP(CMainWndEditCommands, CCmdTarget)
     ON_COMMAND(ID_PROG_STEP_VIEWER, OnProgStepViewer)
     ON_COMMAND(CProgStepViewer::ID_CLOSE_VIEWER, CloseProgStepViewer)
     ON_COMMAND(CMainWndUpdates::ID_PROGRAM_STEPS, OnToggleProgViewerUse)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_TOGGLE_EDIT_HISTORY, ID_HISTORY_CLEAR, OnUpdateEditHistory)
 END_MESSAGE_MAP()
 
 CMainWndEditCommands::CMainWndEditCommands(MainWnd& wnd) : m_wnd(wnd) {}
@@ -120,5 +119,3 @@ void CMainWndEditCommands::SetRunFlag(int index, int value) {
     else if (index == 4)
         for (int& state : m_wnd.m_nRunState) state = 0;
 }
-
-void CMainWndEditCommands::OnUpdateEditHistory(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }

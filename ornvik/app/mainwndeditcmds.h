@@ -11,9 +11,6 @@ class CProgStepViewer;
 class CMainWndEditCommands : public CCmdTarget {
 public:
     enum : UINT {
-        ID_TOGGLE_EDIT_HISTORY = 2724,
-        ID_HISTORY_RESTORE = 2725,
-        ID_HISTORY_CLEAR = 2726,
         ID_PROG_STEP_VIEWER = 2860,
     };
 
@@ -35,9 +32,6 @@ public:
 
     // Index 0 to 3 sets that run-state integer; 4 clears all four.
     void SetRunFlag(int index, int value);
-
-    // The edit-history window is not built yet: its commands stay disabled.
-    void OnUpdateEditHistory(CCmdUI* pCmdUI);
 
 private:
     MainWnd& m_wnd;

@@ -231,6 +231,7 @@ void MainWnd::OnStopAutoRun() {
         m_Stagera.MasterReset();
     }
     m_pRetiredDccErrorDlg.reset();
+    m_Program.Edit().EndInsertMode();
     ReloadToolBar(kFeatureBar);
     systemState.digitalIO.SetValue(systemState.digitalIO.GetValue() & ~kDigitalLatches);
     if (pendingPath && pendingPath->GetSize() > 0 &&

@@ -94,6 +94,10 @@ void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.Settings().ExchangeDigita
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
+const ent_tp* CMainWndMachineHost::InsertMotionFeature(bool next) const {
+    CInsertPosition& insert = m_wnd.Program().Edit().InsertPosition();
+    return next ? insert.GetNextMotionFeature() : insert.GetPrevMotionFeature();
+}
 
 void CMainWndMachineHost::RecordCommandStep(UINT command) {
     if (ent_tp* step = m_wnd.Program().CreateCommandFeature(command, 0.0, CString()))

@@ -46,6 +46,7 @@ public:
     MainObject* GetProgramObject(int slot) const override;
     CPmacArray*& PendingPath() override;
     int DccSetting() const override;
+    const ent_tp* InsertMotionFeature(bool next) const override;
     void RecordCommandStep(UINT command) override;
     const CMotionHost& Motion() const override;
     double GetCurrentStylusRadius() const override;

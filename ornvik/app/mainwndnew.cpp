@@ -4,6 +4,7 @@
 #include "framework/core/trace.h"
 #include "headerdialog.h"
 #include "mainwnd.h"
+#include "ornvik/program/edithistory.h"
 #include "mainwndcommands.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/model/mainobject.h"
@@ -68,9 +69,10 @@ void MainWnd::CloseProgStepViewer() {
     if (m_pCommands) m_pCommands->Edit().CloseProgStepViewer();
 }
 
-// The edit-history window's refresh and the part-program library are not built: there is no history to
-// refresh and no library to enter a block in.
+void MainWnd::RefreshEditHistory() {
+    if (CEditHistory* history = m_Program.Edit().GetEditHistory()) history->Refresh();
+}
 
-void MainWnd::RefreshEditHistory() {}
+// The part-program library is not built: there is no library to enter a block in.
 
 void MainWnd::LinkLibraryBlock(const ent_tp&) {}

@@ -19,6 +19,17 @@ void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryF
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
 void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
+void CMainWndProgramHost::SetEditHistory(CEditHistory* history) { m_wnd.m_pEditHistory = history; }
+void CMainWndProgramHost::CloseProfiler() { m_wnd.CloseProfiler(); }
+void CMainWndProgramHost::ChangeStylus(int id) { m_wnd.Probe().ChangeStylus(id); }
+void CMainWndProgramHost::DeleteDisplayList(int uniqueId) { m_wnd.m_GraphicWin.DeleteDisplayList(uniqueId); }
+void CMainWndProgramHost::DrawFeature(int uniqueId) { m_wnd.m_GraphicWin.DrawFeature(uniqueId); }
+void CMainWndProgramHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
+void CMainWndProgramHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }
+void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.FreeCadModel(); }
+bool CMainWndProgramHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
+void CMainWndProgramHost::LoadKeyTable(UINT id) { m_wnd.LoadAccelTable(id); }
+void CMainWndProgramHost::CloseDccTarget() { m_wnd.Machine().CloseDccTarget(); }
 int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
 void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 

@@ -22,6 +22,17 @@ public:
     void SetLastCommand(int command) override;
     void CloseGenMsgBox() override;
     CEditHistory* EditHistory() override;
+    void SetEditHistory(CEditHistory* history) override;
+    void CloseProfiler() override;
+    void ChangeStylus(int id) override;
+    void DeleteDisplayList(int uniqueId) override;
+    void DrawFeature(int uniqueId) override;
+    void RedrawGraphics() override;
+    void ReverseCadStep(const ent_tp& removed) override;
+    void FreeCadModel() override;
+    bool IsDccMode() const override;
+    void LoadKeyTable(UINT id) override;
+    void CloseDccTarget() override;
     int PlayProbeSound(int sound) override;
     void PlaySystemSound(const char* alias) override;
     int ShowRunHeader(CRunHeaderTexts& texts) override;

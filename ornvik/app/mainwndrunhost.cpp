@@ -63,7 +63,9 @@ void CMainWndRunHost::SetResultsRedraw(bool redraw) { m_wnd.m_ResultWin.SetRedra
 void CMainWndRunHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 void CMainWndRunHost::RedrawGraphicsWindow() { m_wnd.m_GraphicWin.SendMessage(WM_COMMAND, ID_REDRAW_GRAPHICS, 0); }
 void CMainWndRunHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
-void CMainWndRunHost::ForgetEditHistory() { m_wnd.m_pEditHistory = nullptr; }
+void CMainWndRunHost::ForgetEditHistory() { m_wnd.Program().Edit().CloseEditHistory(); }
+int CMainWndRunHost::UndoLastAction(int caller) { return m_wnd.Program().Edit().OnUndo(caller); }
+void CMainWndRunHost::StitchInsertedPath() { m_wnd.Program().Edit().StitchInsertedPath(); }
 void CMainWndRunHost::ResetLastCommand() { m_wnd.m_nLastCommand = 0; }
 void CMainWndRunHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
 void CMainWndRunHost::InterceptSeparator() {

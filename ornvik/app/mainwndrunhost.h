@@ -49,6 +49,8 @@ public:
     void RedrawGraphicsWindow() override;
     void CloseGenMsgBox() override;
     void ForgetEditHistory() override;
+    int UndoLastAction(int caller) override;
+    void StitchInsertedPath() override;
     void ResetLastCommand() override;
     void InterceptLine(const CString& text) override;
     void InterceptSeparator() override;

@@ -386,6 +386,11 @@ int CCadPart::WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot
     return 1;
 }
 
+void CCadPart::FreeCadModel() {
+    delete m_pCadModel;
+    m_pCadModel = nullptr;
+}
+
 CCadReplay& CCadPart::GetCadReplay() {
     static CMainCadReplay replay;
     replay.part = this;
@@ -397,8 +402,7 @@ void CCadPart::ClearCadData() {
     m_ImportCurves.RemoveAll();
     DeleteAll(m_ImportBreps);
     DeleteAll(m_ExportBreps);
-    delete m_pCadModel;
-    m_pCadModel = nullptr;
+    FreeCadModel();
     m_host.GraphicWin().m_nCadStepId = 0;
     m_host.GraphicWin().m_CadBreps.clear();
 }

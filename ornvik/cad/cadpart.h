@@ -64,6 +64,8 @@ public:
     // the step unless m_bCadReplay is set (and then clearing it); the kernel's status, success when the
     // code moves nothing (cadrotate.cpp).
     int RotateCadModel(int code);
+    // The imported model detached and freed; nothing when none is loaded.
+    void FreeCadModel();
     void OnRotateCadModel(UINT command);
     void OnUpdateCadModelCommand(CCmdUI* pCmdUI);
     // What the undo of a removed step puts back of the CAD model and slot 404 (cadundo.cpp).

@@ -1,6 +1,6 @@
 // What the construct part asks of the rest of the program beyond what its constructions ask: the feature
 // factory's append, the file dialog of the ASCII import, the busy message box, the graphics window's
-// redraw, the CAD part's undo of a removed step, and what the feature selection asks of the main window.
+// redraw, the program's undo of the last action, and what the feature selection asks of the main window.
 #pragma once
 #include "framework/core/cstring.h"
 #include "ornvik/construct/constructhost.h"
@@ -17,8 +17,8 @@ public:
     virtual void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) = 0;
     // The graphics window drawn again from the program (RedrawGraphics refreshes what it shows).
     virtual void RedrawGraphicWindow() = 0;
-    // What the undo of a removed step puts back of the CAD model.
-    virtual void ReverseCadStep(const ent_tp& removed) = 0;
+    // The program's undo of the last action with a caller code; its answer.
+    virtual int UndoLastAction(int caller) = 0;
     // The results window's rows shown without highlight.
     virtual void ClearResultsSelection() = 0;
     // A command posted to the main window, run from its message queue.

@@ -238,25 +238,7 @@ int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
 
 // ---- Deleting, tolerances, analysis -------------------------------------------------------------------
 
-int CConstructPart::OnUndo(int) {
-    CFeatureHost& features = FeatureHost();
-    MainObject* program = features.GetProgramObject(1);
-    if (!program || !program->steps || program->steps->IsEmpty()) return 0;
-    auto* last = static_cast<ent_tp*>(program->steps->GetTail());
-    if (!ent_tp::IsDeletable(last)) return 0;
-    program->steps->RemoveTail();
-    // The sources of a constructed step may be deleted again.
-    const CDataArray& attributes = CDataArray::OrEmpty(last->attributes);
-    for (int n = 1; n <= attributes.CountAttribs(kKeySourceFeature); ++n)
-        ent_tp::ReleaseReference(FindById(program, int(attributes.GetNthAttribValue(kKeySourceFeature, n, 0.0))));
-    if (last->featureNumber > 0 && features.featureCount > 0) --features.featureCount;
-    m_host.GetPicks().RemoveAll();
-    m_host.ReverseCadStep(*last);
-    delete last;
-    features.lastFeatureNumber = std::int16_t(program->GetMaxFeatureNumber());
-    program->dirty = 1;
-    return 1;
-}
+int CConstructPart::OnUndo(int code) { return m_host.UndoLastAction(code); }
 
 void CConstructPart::OnDeleteRecordsAfter() {
     CFeatureHost& features = FeatureHost();

@@ -1053,23 +1053,8 @@ void CMachinePart::RecordDriveIp(const double* t) {
     m_host.FlashIpRecorded();
 }
 
-ent_tp* CMachinePart::InsertMotionFeature(bool next) const {
-    const MainObject* program = m_host.GetProgramObject(1);
-    if (!program) return nullptr;
-    ent_tp* found = nullptr;
-    int index = 0;
-    program->ForEachStep([&](ent_tp& step) {
-        const bool after = index++ > m_nInsertIndex;
-        if (!step.motionPath || step.motionPath->GetSize() == 0) return true;
-        if (after != next) return !after;
-        found = &step;
-        return !next;
-    });
-    return found;
-}
-
 void CMachinePart::ShowInsertTarget() {
-    const ent_tp* previous = InsertMotionFeature(false);
+    const ent_tp* previous = m_host.InsertMotionFeature(false);
     const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;
     if (!last) return;
     CDccTargetDlg& target = GetDccTarget() ? *GetDccTarget() : OpenDccTarget();
@@ -1087,7 +1072,7 @@ LRESULT CMachinePart::OnDccTargetMessage() {
     if (!m_host.DccSetting()) return 1;
     double t[3] = {0.0, 0.0, 0.0};
     double r = m_dMachineRotary;
-    const ent_tp* next = InsertMotionFeature(true);
+    const ent_tp* next = m_host.InsertMotionFeature(true);
     if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
         PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
         r = so->rotary;

@@ -154,11 +154,6 @@ public:
     // then to the next feature's first stand-off.
     void ShowInsertTarget();
     LRESULT OnDccTargetMessage();
-    // The insertion position, until the program editing keeps it: steps up to the index lie before it.
-    bool m_bInsertActive = false;
-    int m_nInsertIndex = -1;
-    // The last feature with a motion path before the insertion position, or the first one after it.
-    ent_tp* InsertMotionFeature(bool next) const;
     // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
     void OnTargetHoming();
     void CloseDriveTo();

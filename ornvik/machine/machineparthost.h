@@ -12,6 +12,7 @@ class CObList;
 class CPmacArray;
 class CWnd;
 class MainObject;
+class ent_tp;
 class Stylus_tp;
 
 class CMachinePartHost {
@@ -64,6 +65,9 @@ public:
     virtual CPmacArray*& PendingPath() = 0;
     // The "DCC Settings" / "DCC" setting of the program.
     virtual int DccSetting() const = 0;
+    // Insert mode's nearest feature with a motion path before the insert position, or after it; null
+    // when there is none.
+    virtual const ent_tp* InsertMotionFeature(bool next) const = 0;
     // Records the step of a command without a value, and outputs it.
     virtual void RecordCommandStep(UINT command) = 0;
     virtual const CMotionHost& Motion() const = 0;

@@ -45,6 +45,21 @@ public:
     virtual void CloseGenMsgBox() = 0;
     // The open edit-history window, null when closed.
     virtual CEditHistory* EditHistory() = 0;
+    virtual void SetEditHistory(CEditHistory* history) = 0;
+    virtual void CloseProfiler() = 0;
+    virtual void ChangeStylus(int id) = 0;
+    // The graphics window's display list of a step, by unique id.
+    virtual void DeleteDisplayList(int uniqueId) = 0;
+    virtual void DrawFeature(int uniqueId) = 0;
+    virtual void RedrawGraphics() = 0;
+    // What the undo of a removed step puts back of the CAD model; the imported model freed.
+    virtual void ReverseCadStep(const ent_tp& removed) = 0;
+    virtual void FreeCadModel() = 0;
+    // "DCC Settings" / "DCC".
+    virtual bool IsDccMode() const = 0;
+    // The main window's keys from that accelerator table alone.
+    virtual void LoadKeyTable(UINT id) = 0;
+    virtual void CloseDccTarget() = 0;
     virtual int PlayProbeSound(int sound) = 0;
     virtual void PlaySystemSound(const char* alias) = 0;
 

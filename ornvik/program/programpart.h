@@ -10,6 +10,7 @@
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/program/ctrlrunstate.h"
+#include "ornvik/program/programedit.h"
 #include "ornvik/program/programhost.h"
 
 class CCmdUI;
@@ -56,6 +57,9 @@ public:
     CProgramHost& Host() const { return m_host; }
     // What the end of the automatic run hands its results to.
     CRunOutputs& RunOutputs() { return m_runOutputs; }
+    // The Modify menu's edits and the edit history, a command part of their own.
+    CProgramEdit& Edit() { return m_edit; }
+    bool InsertActive() const { return m_edit.IsInsertActive(); }
 
     // The outputs of a run (programoutput.cpp), which the end of the automatic run calls in this order:
     // SaveSpcFile, SendResultsToOrnStat, AppendHistoricalDb, then CountGaugeStudyRun.
@@ -142,6 +146,7 @@ public:
 private:
     CProgramHost& m_host;
     CProgramRunOutputs m_runOutputs;
+    CProgramEdit m_edit{m_host};
     std::shared_ptr<CResultListing> m_pListing;
     std::shared_ptr<CInspectionReport> m_pReport;
 

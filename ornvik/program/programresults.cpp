@@ -14,12 +14,14 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     // The master program exists only while a run is active.
     if (autoRunActive <= 0) features.DeleteProgramObject(2);
     results.ResetRowCells();
-    if (features.IsInsertPositionActive() && !results.IsFilling()) {
+    CEditHistory* history = m_host.EditHistory();
+    if (!results.IsFilling() && m_edit.EndInsertAtOutput()) {
         // The first output after an insertion shows the program with the new step in its place.
         results.FillList(true, 1, false);
         m_host.SetLastCommand(features.session.command);
         features.session.command = 0;
         m_host.CloseGenMsgBox();
+        if (history && noHistory == 0) history->AddEntry(feature->GetDescription(true, true, true, 0, true, true));
         return;
     }
     if (!results.OutputStep(*feature, replay)) {
@@ -27,7 +29,6 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
         return;
     }
     m_host.SetLastCommand(features.session.command);
-    CEditHistory* history = m_host.EditHistory();
     if (history && noHistory == 0) history->AddEntry(feature->GetDescription(true, true, true, 0, true, true));
 }
 

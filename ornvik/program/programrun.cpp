@@ -504,6 +504,7 @@ void CProgramRun::DestroyTargetDlg() { m_host.DestroyRunTarget(); }
 // The insert position of the program editor is not built: there is never a later feature to take the
 // taught points.
 LRESULT CProgramRun::OnHandTaughtPath() {
+    m_host.StitchInsertedPath();
     DestroyTargetDlg();
     return 1;
 }
@@ -578,7 +579,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
         progress.SetStatusText(line.c_str());
         progress.StepIt();
         const int undoneNumber = last->featureNumber;
-        UndoLastStep(kQuietUndo);
+        m_host.UndoLastAction(kQuietUndo);
         if (LastStep(current) == last) {
             // An undo that removes nothing would repeat for ever.
             AfxMessageBox("The run cannot be restarted: a step of the current program cannot be undone.",
@@ -599,13 +600,11 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
     return 1;
 }
 
-// The undo of the program editor is not built: its quiet form removes the last step of the current
-// program and its output.
-int CProgramRun::UndoLastStep(int) {
-    MainObject* current = Features().GetProgramObject(1);
-    ent_tp* last = LastStep(current);
-    if (!last || !ent_tp::IsDeletable(last)) return 0;
-    current->steps->RemoveTail();
-    delete last;
-    return 0;
+void CProgramRun::RepeatFromFeature(int featureNumber) {
+    const MainObject* master = Features().GetProgramObject(2);
+    const POSITION pos = master ? master->FindFeaturePosition(featureNumber) : nullptr;
+    if (!pos) return;
+    m_run.nextPos = pos;
+    AutoStepComplete();
+    m_host.PostRunMessage(WM_AUTO_STEP);
 }

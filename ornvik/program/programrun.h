@@ -57,6 +57,8 @@ public:
     LRESULT OnRestartRunMessage();
     // 1 when the run was restarted at the feature of the current program with that unique id.
     int RestartRunFromFeature(int uniqueId);
+    // After an undo during a run: the master step numbered so runs next.
+    void RepeatFromFeature(int featureNumber);
     // The DCC error dialog's Continue: the missing hits of the feature are taken again.
     void ResumeAfterDccError(int code, int feature, int value);
     // Message WM_RERUN_STEP: the current step once more, from its stand-off point; 1.
@@ -157,7 +159,6 @@ private:
     void CopyDeletedRecord(const ent_tp& record);
     void EndProgramRun();
     void DestroyTargetDlg();
-    int UndoLastStep(int code);
     // The feed's pieces: the readiness check that stops the run, a point's rotary turn, and the DCC target
     // window at a step's start (false when its path has no point to start at).
     bool RunMayMove();

@@ -67,6 +67,10 @@ public:
     virtual void RedrawGraphicsWindow() = 0;
     virtual void CloseGenMsgBox() = 0;
     virtual void ForgetEditHistory() = 0;
+    // The program's undo of the last action with a caller code; its answer.
+    virtual int UndoLastAction(int caller) = 0;
+    // Insert mode's arrival at the next feature's path.
+    virtual void StitchInsertedPath() = 0;
     virtual void ResetLastCommand() = 0;
     virtual void InterceptLine(const CString& text) = 0;
     virtual void InterceptSeparator() = 0;

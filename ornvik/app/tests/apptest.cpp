@@ -7,6 +7,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/program/edithistory.h"
 #include "ornvik/model/systemstate.h"
 #include "tests/support/testhome.h"
 #include "fakecontrols.h"
@@ -60,6 +61,23 @@ void AppTest::AddTestPoint() {
     params.approach = '8';
     params.plane = '2';
     m_frame->AddFeature(NewPointFeature(*m_frame, params));
+}
+
+ent_tp* AppTest::AddPointOnX(double x) {
+    const double p[3] = {x, 0, 0}, dir[3] = {1, 0, 0};
+    PointParams params;
+    params.raw = params.location = params.compensated = p;
+    params.direction = dir;
+    params.approach = params.plane = '6';
+    return m_frame->AddFeature(NewPointFeature(*m_frame, params));
+}
+
+std::vector<CString> AppTest::HistoryChanges() const {
+    const CEditHistory* history = m_frame->Program().Edit().GetEditHistory();
+    if (!history) return {};
+    std::vector<CString> listed = history->GetEntries();
+    if (!listed.empty()) listed.erase(listed.begin());
+    return listed;
 }
 
 void AppTest::Close(int answer) {

@@ -33,6 +33,10 @@ protected:
 
     // Adds a measured point at (1, 2, 3) to the open program, as the point routine builds it.
     void AddTestPoint();
+    // Adds a point at (x, 0, 0) probed along X.
+    ent_tp* AddPointOnX(double x);
+    // The lines of the open edit history after its starting point; none while it is closed.
+    std::vector<CString> HistoryChanges() const;
 
     CString SystemFolder() const { return m_systemFolder; }
     CString ReadLog(const char* fileName) const;

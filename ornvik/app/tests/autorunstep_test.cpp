@@ -185,20 +185,21 @@ TEST_F(AutoRunStepTest, RestartingFromTheFirstFeatureRemovesEveryMeasuredStep) {
               0);
 }
 
-TEST_F(AutoRunStepTest, ARestartStopsAtAStepThatCannotBeUndone) {
+TEST_F(AutoRunStepTest, ARestartUndoesTheLaterStepsEvenWhenTheyAreUsed) {
     for (int i = 0; i < 2; ++i) AddTestPoint();
     CopyProgramToMaster();
-    ent_tp* last = Program().FindFeatureByNumber(LastNumber());
-    last->useCount = 1;
+    Program().FindFeatureByNumber(LastNumber())->useCount = 1;
     std::vector<CString> shown;
     CModalResponderScope scope([&](CModalRequest& r) {
         shown.push_back(r.text);
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 0);
-    EXPECT_EQ(shown.size(), 1u);
-    last->useCount = 0;
+    EXPECT_EQ(m_frame->ProgramRun().RestartRunFromFeature(Program().FindFeatureByNumber(1)->GetUniqueId()), 1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Program().FindFeatureByNumber(2), nullptr);
     autoRunActive = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
+    AfxPumpUntilIdle();
 }
 
 TEST_F(AutoRunStepTest, TheTrackerRecordNeedsAProgramFile) {

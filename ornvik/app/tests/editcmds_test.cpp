@@ -20,14 +20,7 @@
 namespace {
 class EditCommandsTest : public CommandStateTest {
 protected:
-    ent_tp* AddPoint(double x) {
-        const double p[3] = {x, 0, 0}, dir[3] = {1, 0, 0};
-        PointParams params;
-        params.raw = params.location = params.compensated = p;
-        params.direction = dir;
-        params.approach = params.plane = '6';
-        return m_frame->AddFeature(NewPointFeature(*m_frame, params));
-    }
+    ent_tp* AddPoint(double x) { return AddPointOnX(x); }
     ent_tp* AddCircle(double x) {
         CircleParams params;
         params.location[0] = params.centre[0] = x;
@@ -192,7 +185,8 @@ TEST_F(EditCommandsTest, TheProgramStepsSettingAndTheRunStateIntegers) {
     edit.SetRunFlag(4, 99);
     for (int state : m_frame->m_nRunState) EXPECT_EQ(state, 0);
 
-    for (UINT id : {2724u, 2725u, 2726u}) EXPECT_FALSE(Update(id).enabled) << id << ": the edit history is not built";
+    EXPECT_TRUE(Update(2724).enabled);
+    for (UINT id : {2725u, 2726u}) EXPECT_FALSE(Update(id).enabled) << id << ": no history window is open";
     EXPECT_EQ(MenuCommandByText(m_frame->GetMenu(), "Show Edit History"), 2724u);
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/program/programpart.h"
 #include "ornvik/results/applyoffset.h"
 #include "apptest.h"
 #include "operator.h"
@@ -35,12 +36,11 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->m_pEditHistory = &m_history;
+        m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_TOGGLE_EDIT_HISTORY);
         m_frame->session.command = 42;
         m_frame->m_nLastCommand = 7;
     }
     void TearDown() override {
-        if (m_frame) m_frame->m_pEditHistory = nullptr;
         AppTest::TearDown();
     }
     // The lines the output of the step added to the results list.
@@ -58,7 +58,6 @@ protected:
         return lines;
     }
 
-    CEditHistory m_history;
     std::unique_ptr<ent_tp> m_step;
 };
 
@@ -67,7 +66,7 @@ TEST_F(OutputFeatureTest, ADeletedStepListsOnlyItsDeletedRow) {
     circle->flags.SetBits(Bitflags::Deleted, true);
     // A new inspection has no origin yet, so no separator follows.
     EXPECT_EQ(OutputLines(circle, 0), std::vector<CString>{" 3    Deleted"});
-    EXPECT_TRUE(m_history.GetEntries().empty()) << "no history line";
+    EXPECT_TRUE(HistoryChanges().empty()) << "no history line";
     EXPECT_EQ(m_frame->m_nLastCommand, 0);
 }
 
@@ -75,12 +74,12 @@ TEST_F(OutputFeatureTest, AStepIsListedAndWrittenToTheOpenEditHistory) {
     const std::vector<CString> lines = OutputLines(MakeCircle(3), 0);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], " 3    ID XY Circle ");
-    EXPECT_EQ(m_history.GetEntries(), std::vector<CString>{"   3 ID XY Circle"});
+    EXPECT_EQ(HistoryChanges(), std::vector<CString>{"3 ID XY Circle"});
     EXPECT_EQ(m_frame->m_nLastCommand, 42);
 
     OutputLines(MakeCircle(4), 1);
-    EXPECT_EQ(m_history.GetEntries().size(), 1u) << "noHistory keeps the history as it is";
-    m_frame->m_pEditHistory = nullptr;
+    EXPECT_EQ(HistoryChanges().size(), 1u) << "noHistory keeps the history as it is";
+    m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_TOGGLE_EDIT_HISTORY);
     EXPECT_EQ(OutputLines(MakeCircle(5), 0).size(), 5u) << "a closed history window";
     m_frame->Program().OutputFeature(nullptr, 0, false);
 }
@@ -146,7 +145,7 @@ TEST_F(OutputFeatureTest, ARefillListsTheRowsOfTheProgramsSteps) {
                                            " 3    Check clamps ", " ",
                                            " 4    Digital Input: Wait until input = ( 1 X 0 0 0 0 0 0)", " ",
                                            " 6    Straightness", "   Straightness=   0.0010\"", " "}));
-    EXPECT_TRUE(m_history.GetEntries().empty()) << "a refill writes no history";
+    EXPECT_TRUE(HistoryChanges().empty()) << "a refill writes no history";
 }
 
 namespace {

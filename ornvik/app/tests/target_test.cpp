@@ -9,8 +9,10 @@
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featureaccess.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/programpart.h"
 #include "apptest.h"
 #include "operator.h"
 
@@ -183,8 +185,11 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     GivePath(*m_frame, 2.0, 3.0, kSlot, 15.0);
     AddTestPoint();
     GivePath(*m_frame, 6.0, 7.0, 0, 25.0);
-    m_frame->Machine().m_bInsertActive = true;
-    m_frame->Machine().m_nInsertIndex = StepCount(*m_frame) - 2;  // between the two
+    CInsertPosition& insert = m_frame->Program().Edit().InsertPosition();
+    const CObList* steps = m_frame->GetProgramObject(1)->steps;
+    insert.SetPrevMotionFeature(static_cast<ent_tp*>(ObListGetAt(steps, -2)));
+    insert.SetNextMotionFeature(static_cast<ent_tp*>(ObListGetAt(steps, -1)));
+    insert.Activate();
 
     m_frame->Machine().ShowInsertTarget();  // as the point commands call it under DCC in insert mode
     CDccTargetDlg* target = m_frame->Machine().GetDccTarget();
@@ -209,7 +214,7 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     EXPECT_EQ(target->GetArrivalMessage(), UINT(CMachinePart::WM_DCC_TARGET_EXIT));
 
     // No later motion feature: the machine zero at the current rotary position.
-    m_frame->Machine().m_nInsertIndex = StepCount(*m_frame);
+    insert.SetNextMotionFeature(nullptr);
     Report(1.0, 1.0, 1.0, 42.0);
     m_frame->SendMessage(CMachinePart::WM_DCC_TARGET);
     target = m_frame->Machine().GetDccTarget();
@@ -221,7 +226,8 @@ TEST_F(TargetTest, InInsertModeTheWindowLeadsToTheEntryAndOnArrivalToTheNextFeat
     m_frame->dccSetting = 0;
     m_frame->SendMessage(CMachinePart::WM_DCC_TARGET);
     EXPECT_EQ(m_frame->Machine().GetDccTarget(), nullptr) << "without DCC the message only removes the window";
-    m_frame->Machine().m_bInsertActive = false;
+    insert.Deactivate();
+    insert.SetPrevMotionFeature(nullptr);
     ResetPcsTable(false);
 }
 

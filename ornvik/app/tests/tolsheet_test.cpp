@@ -7,6 +7,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/program/programpart.h"
 #include "apptest.h"
 
 namespace {
@@ -15,13 +16,12 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_frame->m_pEditHistory = &m_history;
+        m_frame->SendMessage(WM_COMMAND, CProgramEdit::ID_TOGGLE_EDIT_HISTORY);
         point.kind = kKindPoint;
         point.plane = '9';
         point.featureNumber = 4;
     }
     void TearDown() override {
-        m_frame->m_pEditHistory = nullptr;
         systemState.tolerancingOn = 0;
         autoRunActive = 0;
         AppTest::TearDown();
@@ -45,7 +45,6 @@ protected:
     }
 
     ent_tp point;
-    CEditHistory m_history;
     CString caption;
     std::vector<CString> titles, labels;
 };
@@ -56,7 +55,7 @@ TEST_F(ToleranceSheetTest, AFinishedFeatureGetsItsPagesWhileTolerancingIsOn) {
     EXPECT_EQ(caption, CString("Feature Tolerance"));
     EXPECT_EQ(titles, std::vector<CString>{"BiLateral Tolerance ~ 1D Features"});
     EXPECT_EQ(labels, std::vector<CString>{"Y"});
-    EXPECT_EQ(m_history.GetEntries(), std::vector<CString>{"Edit Tolerance"});
+    EXPECT_EQ(HistoryChanges(), std::vector<CString>{"Edit Tolerance"});
 }
 
 TEST_F(ToleranceSheetTest, APointInAPlaneGetsThe2DPageWithTheCoordinatesOfItsPlane) {
@@ -72,7 +71,7 @@ TEST_F(ToleranceSheetTest, APointInAPlaneGetsThe2DPageWithTheCoordinatesOfItsPla
 TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingButTheForcedCallStillShowsTheSheet) {
     Show(false);
     EXPECT_TRUE(titles.empty());
-    EXPECT_TRUE(m_history.GetEntries().empty());
+    EXPECT_TRUE(HistoryChanges().empty());
     Show(true);
     EXPECT_EQ(titles.size(), 1u);
 

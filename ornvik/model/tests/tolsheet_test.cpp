@@ -4,7 +4,6 @@
 #include "framework/core/trace.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/tolsheet.h"
-#include "ornvik/program/edithistory.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "modelfixture.h"
 #include "tolsheetcases.h"
@@ -88,7 +87,7 @@ protected:
         hooks.showSheet = [this](const char* caption, ent_tp& feature, const std::vector<const char*>& pages) {
             RunToleranceSheet(std::make_unique<FakeSheet>(caption, shown), feature, pages);
         };
-        hooks.recordEdit = [this](const CString& line) { history.AddEntry(line); };
+        hooks.recordEdit = [this](const CString& line) { history.push_back(line); };
         hooks.runProfileBand = [this](ProfileBandValues& v) {
             band = v;
             ++bandRuns;
@@ -103,10 +102,10 @@ protected:
         systemState.tolerancingOn = 0;
         autoRunActive = 0;
     }
-    size_t Entries() const { return history.GetEntries().size(); }
+    size_t Entries() const { return history.size(); }
 
     std::vector<ShownSheet> shown;
-    CEditHistory history;
+    std::vector<CString> history;  // the lines handed to the edit history
     ProfileBandValues band, bandReply;
     bool bandAnswer = false;
     int bandRuns = 0;
@@ -120,7 +119,7 @@ TEST_F(ToleranceSheetTest, ShowsTheCaptionedSheetWithBoundPagesAndRecordsTheEdit
     EXPECT_EQ(shown[0].caption, CString("Feature Tolerance"));
     EXPECT_EQ(shown[0].pages, Names{"DefaultBiLatPage"});
     EXPECT_EQ(shown[0].bound, std::vector<ent_tp*>{&point});
-    EXPECT_EQ(history.GetEntries(), std::vector<CString>{"Edit Tolerance"});
+    EXPECT_EQ(history, std::vector<CString>{"Edit Tolerance"});
 }
 
 TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingUnlessForced) {
