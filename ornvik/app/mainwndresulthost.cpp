@@ -1,5 +1,9 @@
 #include "mainwndresulthost.h"
 #include "mainwnd.h"
+#include "ornvik/model/bitflags.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/program/evaltol.h"
+#include "ornvik/program/featcharacteristics.h"
 
 CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
 void CMainWndResultHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
@@ -14,4 +18,51 @@ void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
 INT_PTR CMainWndResultHost::RunAutoFeatureEditor(UINT command, int uniqueId) {
     return m_wnd.AutoFeature().RunAutoFeatureEditor(command, uniqueId);
+}
+
+INT_PTR CMainWndResultHost::RunFeatureProperties(CFeatureProperties& p) {
+    CFeatCharacteristics dialog(&m_wnd);
+    if (p.expanded)
+        dialog.SetExpanded();
+    else
+        dialog.SetCollapsed();
+    dialog.SetFeature(m_wnd.GetProgramObject(1), p.uniqueId);
+    dialog.SetDisplay(p.display);
+    dialog.SetPrecision(p.precision);
+    dialog.SetNumberText(p.pcsNumber);
+    dialog.SetAngleKind(p.angleKind);
+    // The graphics' own default for a feature without a colour, by its render mode.
+    const CGraphicWin& graphics = m_wnd.m_GraphicWin;
+    const float* def = graphics.m_RenderMode == 1 ? graphics.m_FeatureColor : graphics.m_WireColor;
+    const double rgb[3] = {def[0], def[1], def[2]};
+    dialog.SetDefaultColor(rgb);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    p.name = dialog.GetName();
+    p.units = dialog.GetUnits();
+    p.coordinates = dialog.GetCoordinates();
+    p.angles = dialog.GetAngles();
+    p.deleted = dialog.GetDeleted();
+    p.display = dialog.GetDisplay();
+    p.precision = dialog.GetPrecision();
+    p.angleKind = dialog.GetAngleKind();
+    return answer;
+}
+
+INT_PTR CMainWndResultHost::RunFeatureAveraging(ent_tp& feature) {
+    CEvalTol dialog(&m_wnd);
+    dialog.SetFeature(&feature);
+    return dialog.DoModal();
+}
+
+void CMainWndResultHost::SetFeatureDeleted(ent_tp& feature, bool deleted) {
+    feature.flags.SetBits(Bitflags::Deleted, deleted);
+    ShowFeatureInGraphics(feature, !deleted);
+}
+
+void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown) {
+    if (shown)
+        m_wnd.m_GraphicWin.DrawFeature(int(feature.GetUniqueId()));
+    else
+        m_wnd.m_GraphicWin.DeleteDisplayList(int(feature.GetUniqueId()));
 }

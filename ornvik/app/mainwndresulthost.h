@@ -18,6 +18,10 @@ public:
     void CloseProfiler() override;
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
     void AddEditHistoryEntry(const CString& text) override;
+    INT_PTR RunFeatureProperties(CFeatureProperties& properties) override;
+    INT_PTR RunFeatureAveraging(ent_tp& feature) override;
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
+    void ShowFeatureInGraphics(const ent_tp& feature, bool shown) override;
 
 private:
     MainWnd& m_wnd;

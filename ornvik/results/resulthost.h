@@ -29,6 +29,21 @@ struct CCharacteristicCounts {
     void Count(const std::vector<ReportedCharacteristic>& characteristics);
 };
 
+// What the feature-properties dialog is shown with, and what it gives back after IDOK.
+struct CFeatureProperties {
+    int uniqueId = 0;
+    bool expanded = true;
+    bool display = true;
+    int precision = 0;
+    int pcsNumber = 0;
+    int angleKind = 1;
+    CString name;
+    int units = 0;
+    int coordinates = 0;
+    int angles = 0;
+    bool deleted = false;
+};
+
 class CResultHost {
 public:
     virtual ~CResultHost() = default;
@@ -51,6 +66,14 @@ public:
     virtual INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) = 0;
     // A line of the open edit-history window; nothing while it is closed.
     virtual void AddEditHistoryEntry(const CString& text) = 0;
+    // The feature-properties dialog on the feature: its answer, the states filled in on IDOK.
+    virtual INT_PTR RunFeatureProperties(CFeatureProperties& properties) = 0;
+    // The feature-averaging settings of the feature: the dialog's answer.
+    virtual INT_PTR RunFeatureAveraging(ent_tp& feature) = 0;
+    // Marks the feature deleted or restores it, with its drawing.
+    virtual void SetFeatureDeleted(ent_tp& feature, bool deleted) = 0;
+    // Builds or drops the feature's drawing and redraws the graphics.
+    virtual void ShowFeatureInGraphics(const ent_tp& feature, bool shown) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

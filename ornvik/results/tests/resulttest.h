@@ -2,6 +2,7 @@
 // what it is asked and hands every step to the window as the main window does; feature builders.
 #pragma once
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -58,6 +59,13 @@ public:
         return editorResult;
     }
     void AddEditHistoryEntry(const CString& text) override { historyEntries.push_back(text); }
+    INT_PTR RunFeatureProperties(CFeatureProperties& p) override { return properties ? properties(p) : IDCANCEL; }
+    INT_PTR RunFeatureAveraging(ent_tp&) override { return IDCANCEL; }
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override {
+        feature.flags.SetBits(Bitflags::Deleted, deleted);
+        ++deleteToggles;
+    }
+    void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -69,6 +77,9 @@ public:
     std::vector<std::pair<UINT, int>> editorCalls;
     INT_PTR editorResult = IDOK;
     std::vector<CString> historyEntries;
+    std::function<INT_PTR(CFeatureProperties&)> properties;
+    int deleteToggles = 0;
+    std::vector<bool> graphicsShown;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
