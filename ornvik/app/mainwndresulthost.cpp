@@ -66,3 +66,9 @@ void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown
     else
         m_wnd.m_GraphicWin.DeleteDisplayList(int(feature.GetUniqueId()));
 }
+
+INT_PTR CMainWndResultHost::RunCommentEditor(CCommentEdit& edit) {
+    return m_wnd.Program().EditComment(edit.stepCode, edit.text, edit.picture, edit.tagged, edit.tagChanged);
+}
+
+void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().EditMotionPoints(featureNumber); }

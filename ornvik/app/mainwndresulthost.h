@@ -22,6 +22,8 @@ public:
     INT_PTR RunFeatureAveraging(ent_tp& feature) override;
     void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
     void ShowFeatureInGraphics(const ent_tp& feature, bool shown) override;
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override;
+    void EditMotionPoints(int featureNumber) override;
 
 private:
     MainWnd& m_wnd;

@@ -95,13 +95,11 @@ BOOL CComment::OnInitDialog() {
     UpdateData(FALSE);
     ShowNote();
     if (!m_strPicturePath.IsEmpty()) {
-        if (ShowMedia(m_strPicturePath.c_str(), m_bFit) != 1) {
-            m_bPictureShown = m_bPictureAttached = true;
-            m_strShortName = ShortName(m_strPicturePath);
-            UpdateData(FALSE);
-        } else {
-            m_strPicturePath.Empty();
-        }
+        // A stored picture whose file cannot be shown now stays with its step.
+        m_bPictureAttached = true;
+        m_bPictureShown = ShowMedia(m_strPicturePath.c_str(), m_bFit) != 1;
+        m_strShortName = ShortName(m_strPicturePath);
+        UpdateData(FALSE);
     }
     SizeDialog();
     // The rack's message is read, not edited.

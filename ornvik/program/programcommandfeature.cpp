@@ -338,3 +338,19 @@ INT_PTR CProgramPart::PromptWithStage(const CString& text, bool& stage) {
     stage = answer == IDOK && dialog.GetStageChosen();
     return answer;
 }
+
+INT_PTR CProgramPart::EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged) {
+    CPartCommentHost host(*this);
+    CComment dialog(&host, m_host.Window());
+    dialog.SetPrompt(IDS_COMMENT_PROMPT);
+    dialog.SetEditMode(stepCode, picture);
+    dialog.SetText(text);
+    dialog.SetMode(tagged);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    text = dialog.GetText();
+    picture = dialog.HasPicture() ? dialog.GetPicturePath() : CString();
+    tagged = dialog.GetTagState();
+    tagChanged = dialog.GetTagChanged();
+    return answer;
+}

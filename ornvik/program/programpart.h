@@ -125,6 +125,9 @@ public:
     INT_PTR RunCommentDialog(int currentCommand, UINT promptId);
     // The stylus rack's prompt with its "&Stage" choice: IDOK or IDCANCEL, stage set when it was chosen.
     INT_PTR PromptWithStage(const CString& text, bool& stage);
+    // The comment dialog in edit mode on a step's text and picture (empty: none) and print-exception tag:
+    // its answer, the values changed on IDOK.
+    INT_PTR EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged);
     // The motion-point editor (programeditpoints.cpp): command 40019 asks for the feature; a feature number
     // opens it there. While it is open it takes the probe's points.
     static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;

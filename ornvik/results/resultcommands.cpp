@@ -21,6 +21,12 @@ constexpr UINT IDS_EDIT_AUTO_CYLINDER = 940;
 constexpr UINT IDS_DELETE_DATA_POINTS = 2423;
 constexpr UINT IDS_EDIT_FEATURE_CHARACTERISTICS = 10124;
 constexpr int kMaxStoredPrecision = 8;
+constexpr DWORD kPrintExceptionBit = 0x1000;
+// The steps whose text the comment dialog edits: comment, user prompt and report comment.
+bool IsCommentStep(const ent_tp& step) {
+    const int code = step.GetStepCode();
+    return code == 750 || code == 755 || code == 756;
+}
 // Ctrl+N edits the automatic cone of the picked step.
 const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(ResultWin::ID_EDIT_AUTO_CONE)}};
 }  // namespace
@@ -33,6 +39,8 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND_RANGE(ID_FEATURE_PROPERTIES, ID_FEATURE_PROPERTIES, OnFeatureProperties)
     ON_COMMAND_RANGE(ID_FEATURE_NAME, ID_FEATURE_NAME, OnFeatureProperties)
     ON_COMMAND(ID_FEATURE_AVERAGING, OnFeatureAveraging)
+    ON_COMMAND(ID_EDIT_TEXT, OnEditText)
+    ON_COMMAND(ID_EDIT_MOTION_POINTS, OnEditMotionPoints)
 END_MESSAGE_MAP()
 
 QWidget* ResultWin::GetClientWidget() const {
@@ -72,13 +80,16 @@ void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
     // a feature's properties and averaging; its other commands are not built yet.
     const bool pattern = BoltHoleStepId(*step) > 0;
     const bool feature = step->kind != kKindStep;
-    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern && !feature) return;
+    const bool comment = IsCommentStep(*step);
+    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern && !feature && !comment) return;
     CMenu menu;
     menu.CreatePopupMenu();
     if (step->kind == kKindCircle) menu.AppendMenu(MF_STRING, ID_EDIT_CIRCLE_POINTS, "Edit Circle Measurement Points");
     if (step->kind == kKindCylinder)
         menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
     if (pattern) menu.AppendMenu(MF_STRING, ID_MACRO_PARAMETERS, "Macro Parameters");
+    if (comment) menu.AppendMenu(MF_STRING, ID_EDIT_TEXT, "Edit Text");
+    if (step->motionPath) menu.AppendMenu(MF_STRING, ID_EDIT_MOTION_POINTS, "Edit Motions Points");
     if (feature) {
         CMenu characteristics;
         characteristics.CreatePopupMenu();
@@ -196,4 +207,32 @@ void ResultWin::OnFeatureAveraging() {
     const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
     ent_tp* feature = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (feature && m_pMainWnd->RunFeatureAveraging(*feature) == IDOK) Refresh(false);
+}
+
+void ResultWin::OnEditText() {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->CloseProfiler();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (!step || !IsCommentStep(*step)) return;
+    CCommentEdit edit;
+    edit.stepCode = step->GetStepCode();
+    edit.text = step->GetStepText();
+    edit.picture = CDataArray::OrEmpty(step->attributes).GetAttribString(kKeyComment, CString());
+    edit.tagged = step->printFlags.TestBits(kPrintExceptionBit);
+    if (m_pMainWnd->RunCommentEditor(edit) != IDOK) return;
+    step->SetStepText(edit.text);
+    step->CreateDataArray();
+    step->attributes->RemoveAttribs(kKeyComment);
+    if (!edit.picture.IsEmpty()) step->attributes->SetBasicString(kKeyComment, edit.picture);
+    if (edit.tagChanged) step->printFlags.SetBits(kPrintExceptionBit, edit.tagged);
+    Refresh(false);
+}
+
+void ResultWin::OnEditMotionPoints() {
+    if (!m_pMainWnd) return;
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (!step || step->featureNumber <= 0) return;
+    m_pMainWnd->EditMotionPoints(step->featureNumber);
 }

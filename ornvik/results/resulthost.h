@@ -44,6 +44,15 @@ struct CFeatureProperties {
     bool deleted = false;
 };
 
+// The comment dialog in edit mode on a comment step: what it shows, and what it gives back after IDOK.
+struct CCommentEdit {
+    int stepCode = 0;
+    CString text;
+    CString picture;  // empty: none
+    bool tagged = false;
+    bool tagChanged = false;
+};
+
 class CResultHost {
 public:
     virtual ~CResultHost() = default;
@@ -74,6 +83,10 @@ public:
     virtual void SetFeatureDeleted(ent_tp& feature, bool deleted) = 0;
     // Builds or drops the feature's drawing and redraws the graphics.
     virtual void ShowFeatureInGraphics(const ent_tp& feature, bool shown) = 0;
+    // The comment dialog on the step's text: its answer, the edit filled in on IDOK.
+    virtual INT_PTR RunCommentEditor(CCommentEdit& edit) = 0;
+    // The motion-point editor on the feature of that number.
+    virtual void EditMotionPoints(int featureNumber) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

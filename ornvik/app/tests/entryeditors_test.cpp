@@ -31,6 +31,20 @@ protected:
     MainObject& Program() { return *m_frame->GetProgramObject(1); }
     ent_tp* Last() { return static_cast<ent_tp*>(Program().steps->GetTail()); }
     int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
+    // A right click on the results list, as the operator opens its menu.
+    void RightClickResults() {
+        auto* list = qobject_cast<QListWidget*>(m_frame->m_ResultWin.GetSafeHwnd());
+        ASSERT_NE(list, nullptr);
+        QWidget* viewport = list->viewport();
+        const QPoint at(20, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        AfxPumpUntilIdle();
+    }
     // The comment dialog the action opens, answered by typing the text and pressing OK.
     CString Comment(const std::function<void()>& open, const char* text) {
         CString prompt;
@@ -127,18 +141,30 @@ TEST_F(EntryEditorsAppTest, FeaturePropertiesFromTheResultsMenuRenameTheFeature)
         PressButton(d, IDOK);
         return IDOK;
     });
-    auto* list = qobject_cast<QListWidget*>(m_frame->m_ResultWin.GetSafeHwnd());
-    ASSERT_NE(list, nullptr);
-    QWidget* viewport = list->viewport();
-    const QPoint at(20, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
-    AfxPumpUntilIdle();
+    RightClickResults();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(circle->description, "Bore");
     EXPECT_TRUE(circle->flags.TestBits(Bitflags::Metric));
+}
+
+TEST_F(EntryEditorsAppTest, EditTextFromTheResultsMenuChangesTheCommentAndItsTag) {
+    Comment([&] { MenuBarItem(m_frame, {"&Measure", "&Text"})->trigger(); }, "Deburr");
+    ent_tp* step = Last();
+    ASSERT_EQ(step->GetStepCode(), 750);
+    m_frame->m_GraphicWin.m_Selection.Add(int(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
+    CString note;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::PopupMenu) return INT_PTR(MenuCommandByText(r.menu, "Edit Text"));
+        auto* d = dynamic_cast<CComment*>(r.window);
+        if (!d) return r.defaultResult;
+        EXPECT_EQ(Read(d, CComment::IDC_TEXT), "Deburr");
+        note = Read(d, CDialogDefault::IDC_WARNING);
+        Type(d, CComment::IDC_TEXT, "Deburr both edges");
+        PressButton(d, CComment::IDC_PE);
+        return IDOK;
+    });
+    RightClickResults();
+    EXPECT_EQ(note, AfxLoadString(2673));
+    EXPECT_EQ(step->GetStepText(), "Deburr both edges");
+    EXPECT_TRUE(step->printFlags.TestBits(CComment::kPrintExceptionBit)) << "<PE> in edit mode sets the tag";
 }

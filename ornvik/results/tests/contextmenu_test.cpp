@@ -1,5 +1,6 @@
 // The results window's context menu and its keys: which steps offer the automatic-feature editors, and
 // what the editor's answer does to the list.
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
@@ -221,4 +223,41 @@ TEST_F(ContextMenuTest, TheFeaturePropertiesOfThePickedFeatureAreWrittenBackAfte
     EXPECT_EQ(m_circle->attributes->GetPrecision(0), 6);
     EXPECT_EQ(m_host.recoverySaves, saves + 1) << "the list is refreshed";
     EXPECT_EQ(m_host.historyEntries, std::vector<CString>{"Edit Feature Characteristics"});
+}
+
+TEST_F(ContextMenuTest, EditTextWritesTheCommentBackAndEditMotionPointsOpensTheEditor) {
+    ent_tp* comment = Add(MakeStep(4, 755, ""));
+    comment->SetStepText("Load the part");
+    comment->CreateDataArray();
+    comment->attributes->SetBasicString(kKeyComment, "/pics/part.bmp");
+    m_win.FillList(false, 1, false);
+    Pick({comment});
+    const Offered offered = RightClick(0);
+    ASSERT_EQ(offered.items.size(), 1u);
+    EXPECT_EQ(offered.items[0], (std::pair<UINT, CString>{10108, "Edit Text"}));
+    std::vector<CCommentEdit> shown;
+    m_host.comment = [&](CCommentEdit& e) {
+        shown.push_back(e);
+        e.text = "Load the bracket";
+        e.picture.Empty();
+        e.tagged = true;
+        e.tagChanged = true;
+        return INT_PTR(IDOK);
+    };
+    RightClick(ResultWin::ID_EDIT_TEXT);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].stepCode, 755);
+    EXPECT_EQ(shown[0].text, "Load the part");
+    EXPECT_EQ(shown[0].picture, "/pics/part.bmp");
+    EXPECT_FALSE(shown[0].tagged);
+    EXPECT_EQ(comment->GetStepText(), "Load the bracket");
+    EXPECT_FALSE(comment->attributes->HasAttrib(kKeyComment));
+    EXPECT_TRUE(comment->printFlags.TestBits(0x1000));
+
+    m_circle->motionPath = new CPmacArray;
+    Pick({m_circle});
+    const Offered circle = RightClick(ResultWin::ID_EDIT_MOTION_POINTS);
+    EXPECT_NE(std::find(circle.items.begin(), circle.items.end(), std::pair<UINT, CString>{40019, "Edit Motions Points"}),
+              circle.items.end());
+    EXPECT_EQ(m_host.motionEditors, std::vector<int>{1});
 }

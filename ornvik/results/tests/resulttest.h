@@ -66,6 +66,8 @@ public:
         ++deleteToggles;
     }
     void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override { return comment ? comment(edit) : IDCANCEL; }
+    void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -79,6 +81,8 @@ public:
     std::vector<CString> historyEntries;
     std::function<INT_PTR(CFeatureProperties&)> properties;
     int deleteToggles = 0;
+    std::function<INT_PTR(CCommentEdit&)> comment;
+    std::vector<int> motionEditors;
     std::vector<bool> graphicsShown;
 };
 
