@@ -99,6 +99,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SLOT_WEB, "Slot / Web\t,"},
     {MF_STRING, ID_OVAL_SLOT, "Oval Slot\t<"},
     {MF_STRING, ID_VECTOR_POINT, "&Vector Point"},
+    {MF_STRING, CProgramPart::ID_MEASURE_TEXT, "&Text\ty"},
+    {MF_STRING, CProgramPart::ID_MEASURE_USER_PROMPT, "&User Prompt\tShift+Y"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, CMainWndUnits::ID_INCH_METRIC, "Inch / Metric Toggle\tShift+E"},
     {MF_STRING, CMainWndUnits::ID_CARTESIAN_POLAR, "Cartesian / Polar Toggle\te"},
@@ -176,6 +178,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CProgramEdit::ID_UNDO, "&Undo\tCtrl+U"},
     {MF_STRING, CProgramEdit::ID_MOVE, "&Move #\tCtrl+I"},
     {MF_STRING, ID_DELETE_RECORDS_AFTER, "Delete all records after..."},
+    {MF_STRING, CProgramPart::ID_EDIT_MOTION_POINTS, "Edit Motion &Points..."},
     {MF_STRING, CMainWndUpdates::ID_DELETE_PERMANENTLY, "Delete Permanently"},
     {MF_STRING, CProgramEdit::ID_TOGGLE_EDIT_HISTORY, "Show Edit History"},
     {MF_STRING, ID_OFFLINE_MOTION_BUILDER, "Offline Motion Builder"},
@@ -319,7 +322,8 @@ const CMenuRegistration kEntryMenu(kEntryLevelMenu, EntryLevelMenu());
 // four-point intersect, slot or web and oval slot, Ctrl+Shift+F4 and
 // Ctrl+F4 the robot stage before and after an inspection, '+' the rotary-axis coordinate system, Ctrl+Shift+B
 // the feature profile window, Ctrl+Shift+Alt+F2 the compensation tool, Shift+F9 the motor and homing dialog and
-// F3 the system administration, Ctrl+Y the report offsets, p the feature tags, Shift+F12 the statistics tree,
+// F3 the system administration, Ctrl+Y the report offsets, y a comment, Shift+Y a user prompt, Alt+Y a report
+// comment, p the feature tags, Shift+F12 the statistics tree,
 // F12 the statistics program, Ctrl+F3 the calculator, Ctrl+P the report,
 // F8 the Report Control Center, t the tolerancing wizard, w the stylus
 // manager, Ctrl+Alt+W the stylus database manager, Esc the stop of a run, Alt+5, Alt+M, Alt+Z, Alt+B, Alt+V
@@ -356,6 +360,9 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FSHIFT, WORD(VK_F9), WORD(ID_HOME_SYSTEM)},
     {FVIRTKEY, WORD(VK_F3), WORD(ID_SYSTEM_ADMINISTRATION)},
     {FVIRTKEY | FCONTROL, WORD('Y'), WORD(ID_APPLY_REPORT_OFFSET)},
+    {0, WORD('y'), WORD(CProgramPart::ID_MEASURE_TEXT)},
+    {FVIRTKEY | FSHIFT, WORD('Y'), WORD(CProgramPart::ID_MEASURE_USER_PROMPT)},
+    {FVIRTKEY | FALT, WORD('Y'), WORD(CProgramPart::ID_MEASURE_REPORT_COMMENT)},
     {FVIRTKEY, WORD('P'), WORD(CProgramPart::ID_FEATURE_TAG)},
     {FVIRTKEY | FSHIFT, WORD(VK_F12), WORD(CProgramPart::ID_REALTIME_SPC)},
     {FVIRTKEY, WORD(VK_F12), WORD(CMainWndLaunch::ID_ORNSTAT)},

@@ -23,7 +23,8 @@ constexpr const char* kOrnRepro = "OrnRepro";
 constexpr const char* kDefaultCalculator = "gnome-calculator";
 constexpr const char* kDefaultMakerSite = "https://www.ornvik.com/";
 constexpr UINT IDS_MANUALS_MISSING = 964, IDS_NO_PDF_READER = 965, IDS_REBUILD_INDEX = 2558,
-               IDS_INDEX_NOT_READ = 2559, IDS_CALCULATOR_MISSING = 2560, IDS_STAGING_QUESTION = 2734;
+               IDS_INDEX_NOT_READ = 2559, IDS_CALCULATOR_MISSING = 2560, IDS_STAGING_QUESTION = 2734,
+               IDS_STAGING_VALUES = 121;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMainWndLaunch, CCmdTarget)
@@ -148,7 +149,11 @@ void CMainWndLaunch::OnRobotStaging() {
     values.m_dY = start[1] * factor;
     values.m_dZ = start[2] * factor;
     values.SetPrompt(0);
-    values.SetMessageId(0);
+    values.SetMessageId(IDS_STAGING_VALUES);
+    // The button takes the read-out in display units, as the fields show it.
+    const double* at = m_wnd.Machine().m_dCurrentPoint;
+    const double readOut[3] = {at[0] * factor, at[1] * factor, at[2] * factor};
+    values.SetReadOut(readOut);
     if (values.DoModal() != IDOK) return;
     const double stage[3] = {values.m_dX / factor, values.m_dY / factor, values.m_dZ / factor};
     static const char* const kKeys[3] = {"Robot Stage X", "Robot Stage Y", "Robot Stage Z"};

@@ -173,7 +173,7 @@ int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_Progr
 void CMainWndMeasureHost::ShowInsertTarget() { m_wnd.Machine().ShowInsertTarget(); }
 
 bool CMainWndMeasureHost::CaptureEditPoint(double x, double y, double z, double r, int type) {
-    return m_wnd.Measure().CaptureEditPoint(x, y, z, r, type);
+    return m_wnd.Program().CaptureEditPoint(x, y, z, r, type);
 }
 
 // ---- Stylus qualification, re-qualification and the rack set-up -----------------------------------

@@ -1,6 +1,13 @@
 #include "mainwndprogramhost.h"
 #include "displaymode.h"
 #include "mainwnd.h"
+#include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/machine/machinepart.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/motionattribdlg.h"
+#include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacattrib.h"
+#include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/systemstate.h"
 #include "progheader.h"
 #include "restartoptionsdlg.h"
@@ -17,6 +24,7 @@ CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
 void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
 void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
+void CMainWndProgramHost::SetProbeDisabled(bool disabled) { m_wnd.m_bProbeDisabled = disabled ? TRUE : FALSE; }
 void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
 void CMainWndProgramHost::SetEditHistory(CEditHistory* history) { m_wnd.m_pEditHistory = history; }
@@ -57,4 +65,60 @@ UINT CMainWndProgramHost::RunStepsCommand() const { return CRestartOptionsDlg::I
 
 bool CMainWndProgramHost::UsesFastStartMenu() const {
     return systemState.machineFlags.TestBits(CMMflags::FastStartMenus) && !IsPimoraDisplay();
+}
+
+// ---- The motion-point editor's machine -----------------------------------------------------------
+
+namespace {
+constexpr short kSoftLimitsLastTarget = 9;
+}
+
+int CMainWndEditPointHost::GetClearanceCs() const { return m_wnd.CoordSys().m_nActiveClearanceCs; }
+void CMainWndEditPointHost::SetClearanceCs(int number) { m_wnd.CoordSys().m_nActiveClearanceCs = number; }
+int CMainWndEditPointHost::GetCurrentStylus() const { return m_wnd.Measure().GetCurrentStylusNumber(); }
+int CMainWndEditPointHost::GetWobbleState() const { return MotionWobbleActive() ? 1 : 0; }
+
+void CMainWndEditPointHost::GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) {
+    ::GetMachineTarget(m_wnd.MotionHost(), point, previous, target[0], target[1], target[2], target[3]);
+}
+
+void CMainWndEditPointHost::ProjectToFeature(CPmacPt& point) {
+    // The table control knows the last commanded target once it answers 1 to query 9.
+    const bool commanded = m_wnd.m_Stagera.GetSoftLimits(kSoftLimitsLastTarget) == 1.0;
+    const double* from = commanded ? ::LastMoveTarget : m_wnd.Machine().m_dCurrentPoint;
+    ::ProjectToFeature(m_wnd.MotionHost(), point, from[0], from[1], from[2]);
+}
+
+void CMainWndEditPointHost::PerformMove(int kind, const double target[4]) {
+    m_wnd.Machine().PerformMove(kind, target[0], target[1], target[2], target[3], 0.0, 0.0);
+}
+
+void CMainWndEditPointHost::ActivateModeDCC(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
+void CMainWndEditPointHost::ActivateModeJOY(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
+bool CMainWndEditPointHost::IsMotorOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
+
+void CMainWndEditPointHost::ApplyAttribute(const CPmacAttrib& element) {
+    overTravel = element.overTravel;
+    systemState.blending = element.blend;
+    if (!m_wnd.MotionHost().IsDccMode()) return;
+    m_wnd.Machine().SetTraverseSpeed(element.traverseSpeed);
+    m_wnd.Machine().SetProbingSpeed(element.probingSpeed);
+}
+
+void CMainWndEditPointHost::OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) {
+    CDccTargetDlg& dialog = m_wnd.Machine().OpenDccTarget(owner);
+    dialog.SetZone(zone);
+    dialog.SetArrivalMessage(arrival);
+    dialog.SetTarget(target[0], target[1], target[2], target[3], textId,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    const double* at = m_wnd.Machine().m_dCurrentPoint;
+    dialog.UpdatePosition(at[0], at[1], at[2], m_wnd.Machine().m_dMachineRotary);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CMainWndEditPointHost::CloseTarget() { m_wnd.Machine().CloseDccTarget(); }
+
+INT_PTR CMainWndEditPointHost::EditAttribute(CPmacAttrib& element, CWnd* parent) {
+    CMotionAttribDlg dialog(element, parent);
+    return dialog.DoModal();
 }

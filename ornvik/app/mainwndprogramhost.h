@@ -1,8 +1,32 @@
 // What the program's files and outputs ask of the main window, answered by the main window and its parts.
 #pragma once
+#include "ornvik/program/editpointdialog.h"
 #include "ornvik/program/programhost.h"
 
 class MainWnd;
+
+// The machine and the frame as the motion-point editor drives them.
+class CMainWndEditPointHost : public CEditPointHost {
+public:
+    explicit CMainWndEditPointHost(MainWnd& wnd) : m_wnd(wnd) {}
+    int GetClearanceCs() const override;
+    void SetClearanceCs(int number) override;
+    int GetCurrentStylus() const override;
+    int GetWobbleState() const override;
+    void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) override;
+    void ProjectToFeature(CPmacPt& point) override;
+    void PerformMove(int kind, const double target[4]) override;
+    void ActivateModeDCC(int reason) override;
+    void ActivateModeJOY(int reason) override;
+    bool IsMotorOn() override;
+    void ApplyAttribute(const CPmacAttrib& element) override;
+    void OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) override;
+    void CloseTarget() override;
+    INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) override;
+
+private:
+    MainWnd& m_wnd;
+};
 
 class CMainWndProgramHost : public CProgramHost {
 public:
@@ -20,6 +44,8 @@ public:
     void OutputFeature(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void SetLastCommand(int command) override;
+    void SetProbeDisabled(bool disabled) override;
+    CEditPointHost& EditPoints() override { return m_editPoints; }
     void CloseGenMsgBox() override;
     CEditHistory* EditHistory() override;
     void SetEditHistory(CEditHistory* history) override;
@@ -42,4 +68,5 @@ public:
 
 private:
     MainWnd& m_wnd;
+    CMainWndEditPointHost m_editPoints{m_wnd};
 };

@@ -24,6 +24,8 @@ bool CMainWndRackHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1
 bool CMainWndRackHost::IsMotorizedHead() const { return IsOptionEnabled(kMotorizedHeadOption); }
 void CMainWndRackHost::SetTableEnabled(bool enabled) { m_wnd.m_Stagera.SetEnabled(enabled); }
 int CMainWndRackHost::PromptWithStage(const CString& text) {
-    return AfxMessageBox(text.c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+    bool stage = false;
+    const INT_PTR answer = m_wnd.Program().PromptWithStage(text, stage);
+    return stage ? kStage : answer == IDOK ? IDOK : IDCANCEL;
 }
 

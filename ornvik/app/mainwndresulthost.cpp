@@ -2,6 +2,9 @@
 #include "mainwnd.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/program/evaltol.h"
+#include "ornvik/program/featcharacteristics.h"
 
 CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
 void CMainWndResultHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
@@ -26,3 +29,56 @@ int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
     return number;
 }
 double CMainWndResultHost::EvalCircularity(const ent_tp& circle) { return ::EvalCircularity(circle); }
+
+INT_PTR CMainWndResultHost::RunFeatureProperties(CFeatureProperties& p) {
+    CFeatCharacteristics dialog(&m_wnd);
+    if (p.expanded)
+        dialog.SetExpanded();
+    else
+        dialog.SetCollapsed();
+    dialog.SetFeature(m_wnd.GetProgramObject(1), p.uniqueId);
+    dialog.SetDisplay(p.display);
+    dialog.SetPrecision(p.precision);
+    dialog.SetNumberText(p.pcsNumber);
+    dialog.SetAngleKind(p.angleKind);
+    // The graphics' own default for a feature without a colour, by its render mode.
+    const CGraphicWin& graphics = m_wnd.m_GraphicWin;
+    const float* def = graphics.m_RenderMode == 1 ? graphics.m_FeatureColor : graphics.m_WireColor;
+    const double rgb[3] = {def[0], def[1], def[2]};
+    dialog.SetDefaultColor(rgb);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    p.name = dialog.GetName();
+    p.units = dialog.GetUnits();
+    p.coordinates = dialog.GetCoordinates();
+    p.angles = dialog.GetAngles();
+    p.deleted = dialog.GetDeleted();
+    p.display = dialog.GetDisplay();
+    p.precision = dialog.GetPrecision();
+    p.angleKind = dialog.GetAngleKind();
+    return answer;
+}
+
+INT_PTR CMainWndResultHost::RunFeatureAveraging(ent_tp& feature) {
+    CEvalTol dialog(&m_wnd);
+    dialog.SetFeature(&feature);
+    return dialog.DoModal();
+}
+
+void CMainWndResultHost::SetFeatureDeleted(ent_tp& feature, bool deleted) {
+    // The Modify menu's own deletion, so the history and the trace record it too.
+    m_wnd.Program().Edit().Delete(feature.featureNumber, 1, deleted ? 1 : 0);
+}
+
+void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown) {
+    if (shown)
+        m_wnd.m_GraphicWin.DrawFeature(int(feature.GetUniqueId()));
+    else
+        m_wnd.m_GraphicWin.DeleteDisplayList(int(feature.GetUniqueId()));
+}
+
+INT_PTR CMainWndResultHost::RunCommentEditor(CCommentEdit& edit) {
+    return m_wnd.Program().EditComment(edit.stepCode, edit.text, edit.picture, edit.tagged, edit.tagChanged);
+}
+
+void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().EditMotionPoints(featureNumber); }

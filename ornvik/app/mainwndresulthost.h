@@ -20,6 +20,12 @@ public:
     void AddEditHistoryEntry(const CString& text) override;
     int ChooseFeatureNumber(UINT promptId) override;
     double EvalCircularity(const ent_tp& circle) override;
+    INT_PTR RunFeatureProperties(CFeatureProperties& properties) override;
+    INT_PTR RunFeatureAveraging(ent_tp& feature) override;
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
+    void ShowFeatureInGraphics(const ent_tp& feature, bool shown) override;
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override;
+    void EditMotionPoints(int featureNumber) override;
 
 private:
     MainWnd& m_wnd;

@@ -836,13 +836,13 @@ void CMachinePart::CloseDccTarget() {
     m_pTargetDlg = nullptr;
 }
 
-CDccTargetDlg& CMachinePart::OpenDccTarget() {
+CDccTargetDlg& CMachinePart::OpenDccTarget(CWnd* owner) {
     CloseDccTarget();
     CDccTargetDlg::SetContinueHook([this] {
         m_Stagera.GetSoftLimits(kLatchSoftLimits);
         for (short axis = 0; axis < 3; ++axis) LastMoveTarget[axis] = m_Stagera.GetSoftLimits(kLastTargetX + axis);
     });
-    auto* target = new CDccTargetDlg(m_host.Frame());
+    auto* target = new CDccTargetDlg(owner ? owner : m_host.Frame());
     m_pTargetDlg = target;
     return *target;
 }

@@ -140,7 +140,8 @@ public:
     void OnRobotStage(UINT nID);
     LRESULT OnRobotStageArrival(UINT message);
     // Closes the Target window and opens a new one, hidden, for the frame's keys.
-    CDccTargetDlg& OpenDccTarget();
+    // The window posts its arrival to the owner, the frame when none is given.
+    CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr);
     void CloseDccTarget();
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
     // What each position report shows in the open windows.

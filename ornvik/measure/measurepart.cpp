@@ -148,8 +148,6 @@ bool CMeasurePart::IsPcs1Established() const {
 // The automatic-feature editors that set this mode are not built.
 bool CMeasurePart::IsAutoFeatureMode() const { return false; }
 
-// The edit-point dialog of the program editor is not built: it never takes a point.
-bool CMeasurePart::CaptureEditPoint(double, double, double, double, int) { return false; }
 
 // ---- The approach of the hits -------------------------------------------------------------------
 

@@ -74,7 +74,6 @@ public:
     bool IsDigitizingPaused() const;
     bool IsPcs1Established() const;
     bool IsAutoFeatureMode() const;
-    bool CaptureEditPoint(double x, double y, double z, double r, int type);
 
     // Vector points: the set-up dialog; its positioning drive is not built.
     bool VectorPointsAvailable() const;

@@ -17,6 +17,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/comment.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/programrun.h"
 #include "ornvik/machine/hosts/stagera.h"
@@ -290,4 +291,66 @@ ent_tp* CProgramPart::RecordRunCommand(UINT command, double value, const CString
     m_host.OutputFeature(step);
     if (copyAttributes) m_host.Run().ApplyProgramStepAttributes(step);
     return step;
+}
+
+namespace {
+constexpr int kTextCommand = 1148;
+constexpr UINT IDS_COMMENT_PROMPT = 1570;
+constexpr UINT IDS_USER_PROMPT = 1571;
+
+// The comment dialog's view of the program part.
+class CPartCommentHost : public CCommentHost {
+public:
+    explicit CPartCommentHost(CProgramPart& part) : m_part(part) {}
+    int GetCurrentCommand() const override { return m_part.Host().Features().session.command; }
+    void SetProbeDisabled(bool disabled) override { m_part.Host().SetProbeDisabled(disabled); }
+    ent_tp* CreateCommandFeature(int command, const CString& text) override {
+        return m_part.CreateCommandFeature(UINT(command), 0.0, text);
+    }
+    void OutputFeature(ent_tp* step) override { m_part.Host().OutputFeature(step); }
+    MainObject* GetProgram() override { return m_part.Host().Features().GetProgramObject(1); }
+
+private:
+    CProgramPart& m_part;
+};
+}  // namespace
+
+INT_PTR CProgramPart::RunCommentDialog(int currentCommand, UINT promptId) {
+    m_host.Features().session.command = currentCommand;
+    CPartCommentHost host(*this);
+    CComment dialog(&host, m_host.Window());
+    dialog.SetPrompt(promptId);
+    return dialog.DoModal();
+}
+
+void CProgramPart::OnMeasureText() { RunCommentDialog(kTextCommand, IDS_COMMENT_PROMPT); }
+
+void CProgramPart::OnMeasureUserPrompt() { RunCommentDialog(int(ID_MEASURE_USER_PROMPT), IDS_USER_PROMPT); }
+
+void CProgramPart::OnMeasureReportComment() { RunCommentDialog(int(ID_MEASURE_REPORT_COMMENT), IDS_COMMENT_PROMPT); }
+
+INT_PTR CProgramPart::PromptWithStage(const CString& text, bool& stage) {
+    CPartCommentHost host(*this);
+    CComment dialog(&host, m_host.Window());
+    dialog.SetStagingMode();
+    dialog.SetText(text);
+    const INT_PTR answer = dialog.DoModal();
+    stage = answer == IDOK && dialog.GetStageChosen();
+    return answer;
+}
+
+INT_PTR CProgramPart::EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged) {
+    CPartCommentHost host(*this);
+    CComment dialog(&host, m_host.Window());
+    dialog.SetPrompt(IDS_COMMENT_PROMPT);
+    dialog.SetEditMode(stepCode, picture);
+    dialog.SetText(text);
+    dialog.SetMode(tagged);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    text = dialog.GetText();
+    picture = dialog.HasPicture() ? dialog.GetPicturePath() : CString();
+    tagged = dialog.GetTagState();
+    tagChanged = dialog.GetTagChanged();
+    return answer;
 }

@@ -17,6 +17,8 @@ class ResultWin;
 class ent_tp;
 struct CRunHeaderTexts;
 
+class CEditPointHost;
+
 class CProgramHost {
 public:
     // What the operator chose once a run has ended.
@@ -43,6 +45,10 @@ public:
     // The command that produced the last step output.
     virtual void SetLastCommand(int command) = 0;
     virtual void CloseGenMsgBox() = 0;
+    // While set, hits do not reach feature measurement.
+    virtual void SetProbeDisabled(bool disabled) = 0;
+    // The machine and the frame as the motion-point editor drives them.
+    virtual CEditPointHost& EditPoints() = 0;
     // The open edit-history window, null when closed.
     virtual CEditHistory* EditHistory() = 0;
     virtual void SetEditHistory(CEditHistory* history) = 0;

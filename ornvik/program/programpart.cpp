@@ -1,5 +1,6 @@
 // The commands of the program's files and outputs, and the run's outputs over the part.
 #include "ornvik/program/programpart.h"
+#include "ornvik/program/editpointdialog.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/docids.h"
 #include "framework/gui/messages.h"
@@ -38,6 +39,10 @@ BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_FEATURE_TAG_DEFAULTS, OnUpdateNotDuringRun)
     ON_COMMAND(ID_REALTIME_SPC, OnRealtimeSpc)
     ON_COMMAND(ID_REALTIME_SPC_KEY, OnRealtimeSpc)
+    ON_COMMAND(ID_MEASURE_TEXT, OnMeasureText)
+    ON_COMMAND(ID_EDIT_MOTION_POINTS, OnEditMotionPoints)
+    ON_COMMAND(ID_MEASURE_USER_PROMPT, OnMeasureUserPrompt)
+    ON_COMMAND(ID_MEASURE_REPORT_COMMENT, OnMeasureReportComment)
 END_MESSAGE_MAP()
 
 CProgramPart::CProgramPart(CProgramHost& host)

@@ -18,6 +18,7 @@ class CInspectionReport;
 class CResultListing;
 class CPmacPt;
 class CProgramPart;
+class CEditPointDialog;
 
 // The features a runout step's listing names, by number.
 struct CommandFeatureNames {
@@ -127,6 +128,26 @@ public:
     // The statistics database of the program as a tree.
     static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;
     void OnRealtimeSpc();
+    // Comments, user prompts and report comments typed into the comment dialog (command, the step's
+    // current command): Text 10108 (1148), User Prompt 10208 (10208), report comment 188 (188).
+    static constexpr UINT ID_MEASURE_TEXT = 10108, ID_MEASURE_USER_PROMPT = 10208, ID_MEASURE_REPORT_COMMENT = 188;
+    void OnMeasureText();
+    void OnMeasureUserPrompt();
+    void OnMeasureReportComment();
+    // The comment dialog on the current command's prompt line; its answer.
+    INT_PTR RunCommentDialog(int currentCommand, UINT promptId);
+    // The stylus rack's prompt with its "&Stage" choice: IDOK or IDCANCEL, stage set when it was chosen.
+    INT_PTR PromptWithStage(const CString& text, bool& stage);
+    // The comment dialog in edit mode on a step's text and picture (empty: none) and print-exception tag:
+    // its answer, the values changed on IDOK.
+    INT_PTR EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged);
+    // The motion-point editor (programeditpoints.cpp): command 40019 asks for the feature; a feature number
+    // opens it there. While it is open it takes the probe's points.
+    static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;
+    void OnEditMotionPoints();
+    void EditMotionPoints(int featureNumber);
+    bool CaptureEditPoint(double x, double y, double z, double r, int type);
+    CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
 
@@ -149,6 +170,7 @@ private:
     CProgramEdit m_edit{m_host};
     std::shared_ptr<CResultListing> m_pListing;
     std::shared_ptr<CInspectionReport> m_pReport;
+    std::unique_ptr<CEditPointDialog> m_pEditPoints;
 
     DECLARE_MESSAGE_MAP()
 };

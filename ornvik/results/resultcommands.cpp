@@ -19,6 +19,14 @@
 namespace {
 constexpr UINT IDS_EDIT_AUTO_CYLINDER = 940;
 constexpr UINT IDS_DELETE_DATA_POINTS = 2423;
+constexpr UINT IDS_EDIT_FEATURE_CHARACTERISTICS = 10124;
+constexpr int kMaxStoredPrecision = 8;
+constexpr DWORD kPrintExceptionBit = 0x1000;
+// The steps whose text the comment dialog edits: comment, user prompt and report comment.
+bool IsCommentStep(const ent_tp& step) {
+    const int code = step.GetStepCode();
+    return code == 750 || code == 755 || code == 756;
+}
 // Ctrl+N edits the automatic cone of the picked step.
 const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(ResultWin::ID_EDIT_AUTO_CONE)}};
 }  // namespace
@@ -28,6 +36,11 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(ID_EDIT_CIRCLE_POINTS, OnEditCirclePoints)
     ON_COMMAND(ID_MACRO_PARAMETERS, OnMacroParameters)
     ON_COMMAND(ID_EDIT_AUTO_CONE, OnEditAutoConeParams)
+    ON_COMMAND_RANGE(ID_FEATURE_PROPERTIES, ID_FEATURE_PROPERTIES, OnFeatureProperties)
+    ON_COMMAND_RANGE(ID_FEATURE_NAME, ID_FEATURE_NAME, OnFeatureProperties)
+    ON_COMMAND(ID_FEATURE_AVERAGING, OnFeatureAveraging)
+    ON_COMMAND(ID_EDIT_TEXT, OnEditText)
+    ON_COMMAND(ID_EDIT_MOTION_POINTS, OnEditMotionPoints)
 END_MESSAGE_MAP()
 
 QWidget* ResultWin::GetClientWidget() const {
@@ -63,16 +76,28 @@ void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
     // Several picked steps share the multi-selection menu, whose commands are not built yet.
     if (!step || m_pMainWnd->GetGraphicSelection().GetCount() > 1) return;
     if (step->kind == kKindCylinder || step->kind == kKindCone) m_pMainWnd->CloseProfiler();
-    // The general menu holds the editors of an automatic circle and cylinder and of a bolt-hole pattern; its
-    // other commands are not built yet.
+    // The general menu holds the editors of an automatic circle and cylinder and of a bolt-hole pattern, and
+    // a feature's properties and averaging; its other commands are not built yet.
     const bool pattern = BoltHoleStepId(*step) > 0;
-    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern) return;
+    const bool feature = step->kind != kKindStep;
+    const bool comment = IsCommentStep(*step);
+    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern && !feature && !comment) return;
     CMenu menu;
     menu.CreatePopupMenu();
     if (step->kind == kKindCircle) menu.AppendMenu(MF_STRING, ID_EDIT_CIRCLE_POINTS, "Edit Circle Measurement Points");
     if (step->kind == kKindCylinder)
         menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
     if (pattern) menu.AppendMenu(MF_STRING, ID_MACRO_PARAMETERS, "Macro Parameters");
+    if (comment) menu.AppendMenu(MF_STRING, ID_EDIT_TEXT, "Edit Text");
+    if (step->motionPath) menu.AppendMenu(MF_STRING, ID_EDIT_MOTION_POINTS, "Edit Motions Points");
+    if (feature) {
+        CMenu characteristics;
+        characteristics.CreatePopupMenu();
+        characteristics.AppendMenu(MF_STRING, ID_FEATURE_PROPERTIES, "Feature Properties");
+        menu.AppendMenu(MF_POPUP, UINT_PTR(characteristics.Detach()), "Feature Characteristics");
+        // Averaging re-measures a size.
+        if (step->GetSizeMode()) menu.AppendMenu(MF_STRING, ID_FEATURE_AVERAGING, "Configure Feature Averaging");
+    }
     ClientToScreen(&point);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
@@ -137,4 +162,77 @@ void ResultWin::DeletePickedHits(int uniqueId, const std::vector<int>& pickState
     }
     m_pMainWnd->SaveRecoveryFile();
     m_pMainWnd->AddEditHistoryEntry(AfxLoadString(IDS_DELETE_DATA_POINTS));
+}
+
+void ResultWin::OnFeatureProperties(UINT id) {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->CloseProfiler();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    ent_tp* feature = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (!feature) return;
+    const CDataArray& attributes = CDataArray::OrEmpty(feature->attributes);
+    CFeatureProperties p;
+    p.uniqueId = int(feature->GetUniqueId());
+    p.expanded = id == ID_FEATURE_PROPERTIES;
+    p.display = attributes.GetAttribInt(kKeyShown, 1) != 0;
+    p.precision = feature->GetDisplayPrecision();
+    p.pcsNumber = feature->pcsSlot;
+    const bool wasShown = p.display;
+    const int wasPrecision = p.precision;
+    if (m_pMainWnd->RunFeatureProperties(p) != IDOK) return;
+    // The dialog may have removed the feature's neighbours' drawings, never the feature.
+    feature = program->FindFeatureById(p.uniqueId);
+    if (!feature) return;
+    feature->description = p.name;
+    feature->flags.SetBits(Bitflags::Metric, p.units == 1);
+    feature->flags.SetBits(Bitflags::Polar, p.coordinates == 1);
+    feature->flags.SetBits(Bitflags::DMS, p.angles == 1);
+    if (p.deleted != feature->flags.TestBits(Bitflags::Deleted)) m_pMainWnd->SetFeatureDeleted(*feature, p.deleted);
+    if (p.precision != wasPrecision) {
+        feature->CreateDataArray();
+        feature->attributes->SetPrecision(p.precision > kMaxStoredPrecision ? kMaxStoredPrecision : p.precision);
+    }
+    if (p.display != wasShown) {
+        feature->CreateDataArray();
+        feature->attributes->SetBasicInt(kKeyShown, p.display ? 1 : 0);
+        m_pMainWnd->ShowFeatureInGraphics(*feature, p.display);
+    }
+    Refresh(false);
+    m_pMainWnd->AddEditHistoryEntry(AfxLoadString(IDS_EDIT_FEATURE_CHARACTERISTICS));
+}
+
+void ResultWin::OnFeatureAveraging() {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->CloseProfiler();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    ent_tp* feature = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (feature && m_pMainWnd->RunFeatureAveraging(*feature) == IDOK) Refresh(false);
+}
+
+void ResultWin::OnEditText() {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->CloseProfiler();
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (!step || !IsCommentStep(*step)) return;
+    CCommentEdit edit;
+    edit.stepCode = step->GetStepCode();
+    edit.text = step->GetStepText();
+    edit.picture = CDataArray::OrEmpty(step->attributes).GetAttribString(kKeyComment, CString());
+    edit.tagged = step->printFlags.TestBits(kPrintExceptionBit);
+    if (m_pMainWnd->RunCommentEditor(edit) != IDOK) return;
+    step->SetStepText(edit.text);
+    step->CreateDataArray();
+    step->attributes->RemoveAttribs(kKeyComment);
+    if (!edit.picture.IsEmpty()) step->attributes->SetBasicString(kKeyComment, edit.picture);
+    if (edit.tagChanged) step->printFlags.SetBits(kPrintExceptionBit, edit.tagged);
+    Refresh(false);
+}
+
+void ResultWin::OnEditMotionPoints() {
+    if (!m_pMainWnd) return;
+    const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    if (!step || step->featureNumber <= 0) return;
+    m_pMainWnd->EditMotionPoints(step->featureNumber);
 }

@@ -29,6 +29,30 @@ struct CCharacteristicCounts {
     void Count(const std::vector<ReportedCharacteristic>& characteristics);
 };
 
+// What the feature-properties dialog is shown with, and what it gives back after IDOK.
+struct CFeatureProperties {
+    int uniqueId = 0;
+    bool expanded = true;
+    bool display = true;
+    int precision = 0;
+    int pcsNumber = 0;
+    int angleKind = 1;
+    CString name;
+    int units = 0;
+    int coordinates = 0;
+    int angles = 0;
+    bool deleted = false;
+};
+
+// The comment dialog in edit mode on a comment step: what it shows, and what it gives back after IDOK.
+struct CCommentEdit {
+    int stepCode = 0;
+    CString text;
+    CString picture;  // empty: none
+    bool tagged = false;
+    bool tagChanged = false;
+};
+
 class CResultHost {
 public:
     virtual ~CResultHost() = default;
@@ -55,6 +79,18 @@ public:
     virtual int ChooseFeatureNumber(UINT promptId) = 0;
     // The circularity of a circle's points, inches.
     virtual double EvalCircularity(const ent_tp& circle) = 0;
+    // The feature-properties dialog on the feature: its answer, the states filled in on IDOK.
+    virtual INT_PTR RunFeatureProperties(CFeatureProperties& properties) = 0;
+    // The feature-averaging settings of the feature: the dialog's answer.
+    virtual INT_PTR RunFeatureAveraging(ent_tp& feature) = 0;
+    // Marks the feature deleted or restores it, with its drawing.
+    virtual void SetFeatureDeleted(ent_tp& feature, bool deleted) = 0;
+    // Builds or drops the feature's drawing and redraws the graphics.
+    virtual void ShowFeatureInGraphics(const ent_tp& feature, bool shown) = 0;
+    // The comment dialog on the step's text: its answer, the edit filled in on IDOK.
+    virtual INT_PTR RunCommentEditor(CCommentEdit& edit) = 0;
+    // The motion-point editor on the feature of that number.
+    virtual void EditMotionPoints(int featureNumber) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

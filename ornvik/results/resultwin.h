@@ -21,7 +21,8 @@ class ResultWin : public CListBox {
 public:
     // The automatic-feature editors of the context menu.
     enum : UINT { ID_EDIT_AUTO_CONE = 969, ID_EDIT_AUTO_CYLINDER = 940, ID_EDIT_CIRCLE_POINTS = 443,
-                  ID_MACRO_PARAMETERS = 2790 };
+                  ID_MACRO_PARAMETERS = 2790, ID_FEATURE_PROPERTIES = 10178, ID_FEATURE_NAME = 2671,
+                  ID_FEATURE_AVERAGING = 780, ID_EDIT_TEXT = 10108, ID_EDIT_MOTION_POINTS = 40019 };
 
     static constexpr int kCellCount = 13;
     static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
@@ -187,6 +188,12 @@ public:
     void OnMacroParameters();
     static int BoltHoleStepId(const ent_tp& step);
     void OnEditAutoConeParams();
+    // The properties of the current feature, expanded (10178) or only its name (2671), applied after OK.
+    void OnFeatureProperties(UINT id);
+    void OnFeatureAveraging();
+    // The text, picture and print-exception tag of the current comment step, written back after OK.
+    void OnEditText();
+    void OnEditMotionPoints();
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;

@@ -2,6 +2,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/systemstate.h"
+#include "collapsedsize.h"
 #include "mainwndhooks.h"
 #include "ornmessagedlg.h"
 #include "windowfont.h"
@@ -28,8 +29,7 @@ const CDialogTemplateRegistration kTemplate(
      }});
 
 // Taken from the first prompt window of the run of the program.
-CSize g_expandedSize;
-CSize g_collapsedSize;
+CCollapsedSize g_sizes;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CUserPromptDlg, CDialogDefault)
@@ -71,18 +71,6 @@ BOOL CUserPromptDlg::OnInitDialog() {
     SetHelpTopic(IDD);
     CenterWindow();
     SetPromptFont(GetDlgItem(IDC_PROMPT), m_promptFont);
-    if (g_expandedSize.cx == 0) {
-        CRect window, line;
-        GetWindowRect(&window);
-        g_expandedSize = window.Size();
-        CWnd* bottom = GetDlgItem(IDC_BOTTOM_LINE);
-        if (bottom) {
-            bottom->GetWindowRect(&line);
-            g_collapsedSize = CSize(window.Width(), line.top - window.top);
-        } else {
-            g_collapsedSize = g_expandedSize;
-        }
-    }
     m_nExpanded = m_strMediaPath.IsEmpty() ? 0 : 1;
     ApplyWindowSize();
     if (m_nExpanded) {
@@ -95,11 +83,7 @@ BOOL CUserPromptDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CUserPromptDlg::ApplyWindowSize() {
-    CSize size = m_nExpanded ? g_expandedSize : g_collapsedSize;
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-    EnableVisibleControls();
-}
+void CUserPromptDlg::ApplyWindowSize() { ApplyCollapsedSize(*this, g_sizes, IDC_BOTTOM_LINE, m_nExpanded != 0); }
 
 void CUserPromptDlg::OnResize() {
     if (!m_bMediaShown) return;

@@ -236,4 +236,22 @@ TEST_F(LaunchTest, TheRobotStagingPositionIsStoredWithEightDecimals) {
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "Robot Stage Y"), "-2.00000000");
     EXPECT_DOUBLE_EQ(m_frame->robotStage[2], 0.5);
 }
+
+TEST_F(LaunchTest, TheRobotStagingValuesOfferTheReadOut) {
+    m_frame->Machine().m_dCurrentPoint[0] = 4.0;
+    m_frame->robotStage[0] = 7.0;
+    std::vector<double> taken;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* values = dynamic_cast<CEditValue*>(r.window);
+        if (!values) return IDNO;
+        EXPECT_EQ(Read(values, CDialogDefault::IDC_NOTE), AfxLoadString(121));
+        EXPECT_TRUE(values->GetDlgItem(CEditValue::IDC_DRO_POS)->IsWindowVisible());
+        PressButton(values, CEditValue::IDC_DRO_POS);
+        taken = {values->m_dX};
+        return IDCANCEL;
+    });
+    Choose("Robot Staging Position");
+    EXPECT_EQ(taken, std::vector<double>{4.0});
+    EXPECT_DOUBLE_EQ(m_frame->robotStage[0], 7.0) << "Cancel keeps the stored position";
+}
 }  // namespace

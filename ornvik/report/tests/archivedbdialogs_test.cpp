@@ -3,12 +3,14 @@
 #include <QHeaderView>
 #include <cstdio>
 #include <QTreeWidget>
+#include "framework/core/stringtable.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/listctrl.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/program/editheader.h"
 #include "ornvik/report/archivedbpages.h"
 #include "ornvik/report/archivedbtools.h"
 #include "ornvik/report/archivefilesupport.h"
@@ -191,6 +193,33 @@ TEST_F(ArchiveDialogTest, EditHeaderChangesTheStoredRunButNotItsDate) {
         return IDOK;
     });
     EXPECT_EQ(Load()->GetArchive()->GetSnapshot(0)->FindStep(kCodeSerial)->description, "Z9");
+}
+
+TEST_F(ArchiveDialogTest, EditHeaderCancelKeepsTheRunAndOkWritesEveryFieldButTheDate) {
+    Make({}, {"A1"});
+    const ent_tp* dateStep = Load()->GetArchive()->GetSnapshot(0)->FindStep(CEditHeader::kCodeDate);
+    const CString date = dateStep ? dateStep->description : CString();
+    for (const INT_PTR end : {INT_PTR(IDCANCEL), INT_PTR(IDOK)}) {
+        SCOPED_TRACE(end);
+        Open([&](CArchiveDbTools& d) -> INT_PTR {
+            Select(d, {0});
+            CModalResponderScope editor([&](CModalRequest& r) -> INT_PTR {
+                for (int id = CEditHeader::IDC_DRAWING; id <= CEditHeader::IDC_NOTES; ++id)
+                    r.window->SetDlgItemText(id, FormatString("F%d", id).c_str());
+                PressButton(r.window, int(end));
+                return end;
+            });
+            PressButton(&d, CArchiveDbTools::IDC_EDIT_HEADER);
+            PressButton(&d, IDOK);
+            return IDOK;
+        });
+        auto tools = Load();
+        const MainObject* run = tools->GetArchive()->GetSnapshot(0);
+        EXPECT_EQ(run->FindStep(kCodeSerial)->description, end == IDOK ? "F2041" : "A1");
+        if (const ent_tp* d = run->FindStep(CEditHeader::kCodeDate)) EXPECT_EQ(d->description, date);
+        for (const auto [code, typed] : {std::pair{int(CEditHeader::kCodeDrawing), "F2039"}, {int(CEditHeader::kCodeNotes), "F2044"}})
+            if (const ent_tp* step = run->FindStep(code)) EXPECT_EQ(step->description == typed, end == IDOK) << code;
+    }
 }
 
 TEST_F(ArchiveDialogTest, DbMgmtOkWithoutVisitingThePagesPutsAHeaderAtTheHead) {

@@ -1,5 +1,6 @@
 // The results window's context menu and its keys: which steps offer the automatic-feature editors, and
 // what the editor's answer does to the list.
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -7,6 +8,9 @@
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
@@ -84,7 +88,7 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
     const Case cases[] = {
         {"a cylinder", {m_cylinder}, false, 1},
         {"a circle", {m_circle}, false, 1},
-        {"a cone", {m_cone}, false, 0},
+        {"a cone", {m_cone}, false, 1},
         {"nothing picked", {}, false, 0},
         {"several steps", {m_circle, m_cylinder}, false, 0},
         {"a cylinder during a run", {m_cylinder}, true, 0},
@@ -98,11 +102,11 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
         const Offered offered = RightClick(0);
         EXPECT_EQ(offered.shown, c.menus);
         if (c.menus && c.picked[0] == m_cylinder) {
-            EXPECT_EQ(offered.items, (std::vector<std::pair<UINT, CString>>{{940, "Edit the Auto Cylinder Parameters."}}));
+            EXPECT_EQ(offered.items.front(), (std::pair<UINT, CString>{940, "Edit the Auto Cylinder Parameters."}));
             EXPECT_EQ(m_win.GetCurrentStepId(), int(m_cylinder->GetUniqueId()));
         }
         if (c.menus && c.picked[0] == m_circle) {
-            EXPECT_EQ(offered.items, (std::vector<std::pair<UINT, CString>>{{443, "Edit Circle Measurement Points"}}));
+            EXPECT_EQ(offered.items.front(), (std::pair<UINT, CString>{443, "Edit Circle Measurement Points"}));
             EXPECT_EQ(m_win.GetCurrentStepId(), int(m_circle->GetUniqueId()));
         }
         EXPECT_TRUE(m_host.editorCalls.empty()) << "nothing chosen, nothing opened";
@@ -181,4 +185,79 @@ TEST_F(ContextMenuTest, DeletePickedHitsKeepsTheUnpickedHitsInOrderAndRecordsThe
 
     m_win.DeletePickedHits(9999, {0, 1});
     EXPECT_EQ(m_host.recoverySaves, saves);
+}
+
+TEST_F(ContextMenuTest, TheFeaturePropertiesOfThePickedFeatureAreWrittenBackAfterOk) {
+    Pick({m_circle});
+    const Offered offered = RightClick(0);
+    ASSERT_EQ(offered.items.size(), 3u);
+    EXPECT_EQ(offered.items[1].second, "Feature Characteristics");
+    EXPECT_EQ(offered.items[2], (std::pair<UINT, CString>{780, "Configure Feature Averaging"}));
+    std::vector<CFeatureProperties> shown;
+    m_host.properties = [&](CFeatureProperties& p) {
+        shown.push_back(p);
+        p.name = "Bore";
+        p.units = p.coordinates = p.angles = 1;
+        p.deleted = true;
+        p.display = false;
+        p.precision = 6;
+        return shown.size() == 1 ? INT_PTR(IDCANCEL) : INT_PTR(IDOK);
+    };
+    m_win.SendMessage(WM_COMMAND, ResultWin::ID_FEATURE_NAME, 0);
+    EXPECT_EQ(m_circle->description, "") << "Cancel changes nothing";
+    EXPECT_TRUE(m_host.historyEntries.empty());
+    const int saves = m_host.recoverySaves;
+    RightClick(ResultWin::ID_FEATURE_PROPERTIES);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].expanded);
+    EXPECT_TRUE(shown[1].expanded);
+    EXPECT_EQ(shown[1].uniqueId, int(m_circle->GetUniqueId()));
+    EXPECT_TRUE(shown[1].display);
+    EXPECT_EQ(m_circle->description, "Bore");
+    for (DWORD bit : {Bitflags::Metric, Bitflags::Polar, Bitflags::DMS, Bitflags::Deleted})
+        EXPECT_TRUE(m_circle->flags.TestBits(bit)) << bit;
+    EXPECT_EQ(m_host.deleteToggles, 1);
+    EXPECT_EQ(m_circle->attributes->GetAttribInt(kKeyShown, 1), 0);
+    EXPECT_EQ(m_host.graphicsShown, std::vector<bool>{false});
+    EXPECT_NE(shown[1].precision, 6);
+    EXPECT_EQ(m_circle->attributes->GetPrecision(0), 6);
+    EXPECT_EQ(m_host.recoverySaves, saves + 1) << "the list is refreshed";
+    EXPECT_EQ(m_host.historyEntries, std::vector<CString>{"Edit Feature Characteristics"});
+}
+
+TEST_F(ContextMenuTest, EditTextWritesTheCommentBackAndEditMotionPointsOpensTheEditor) {
+    ent_tp* comment = Add(MakeStep(4, 755, ""));
+    comment->SetStepText("Load the part");
+    comment->CreateDataArray();
+    comment->attributes->SetBasicString(kKeyComment, "/pics/part.bmp");
+    m_win.FillList(false, 1, false);
+    Pick({comment});
+    const Offered offered = RightClick(0);
+    ASSERT_EQ(offered.items.size(), 1u);
+    EXPECT_EQ(offered.items[0], (std::pair<UINT, CString>{10108, "Edit Text"}));
+    std::vector<CCommentEdit> shown;
+    m_host.comment = [&](CCommentEdit& e) {
+        shown.push_back(e);
+        e.text = "Load the bracket";
+        e.picture.Empty();
+        e.tagged = true;
+        e.tagChanged = true;
+        return INT_PTR(IDOK);
+    };
+    RightClick(ResultWin::ID_EDIT_TEXT);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].stepCode, 755);
+    EXPECT_EQ(shown[0].text, "Load the part");
+    EXPECT_EQ(shown[0].picture, "/pics/part.bmp");
+    EXPECT_FALSE(shown[0].tagged);
+    EXPECT_EQ(comment->GetStepText(), "Load the bracket");
+    EXPECT_FALSE(comment->attributes->HasAttrib(kKeyComment));
+    EXPECT_TRUE(comment->printFlags.TestBits(0x1000));
+
+    m_circle->motionPath = new CPmacArray;
+    Pick({m_circle});
+    const Offered circle = RightClick(ResultWin::ID_EDIT_MOTION_POINTS);
+    EXPECT_NE(std::find(circle.items.begin(), circle.items.end(), std::pair<UINT, CString>{40019, "Edit Motions Points"}),
+              circle.items.end());
+    EXPECT_EQ(m_host.motionEditors, std::vector<int>{1});
 }

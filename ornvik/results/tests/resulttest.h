@@ -2,6 +2,7 @@
 // what it is asked and hands every step to the window as the main window does; feature builders.
 #pragma once
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -60,6 +61,15 @@ public:
     void AddEditHistoryEntry(const CString& text) override { historyEntries.push_back(text); }
     int ChooseFeatureNumber(UINT) override { return chosenFeature; }
     double EvalCircularity(const ent_tp&) override { return circularity; }
+    INT_PTR RunFeatureProperties(CFeatureProperties& p) override { return properties ? properties(p) : IDCANCEL; }
+    INT_PTR RunFeatureAveraging(ent_tp&) override { return IDCANCEL; }
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override {
+        feature.flags.SetBits(Bitflags::Deleted, deleted);
+        ++deleteToggles;
+    }
+    void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override { return comment ? comment(edit) : IDCANCEL; }
+    void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -73,6 +83,11 @@ public:
     std::vector<CString> historyEntries;
     int chosenFeature = 0;
     double circularity = 0.0;
+    std::function<INT_PTR(CFeatureProperties&)> properties;
+    int deleteToggles = 0;
+    std::function<INT_PTR(CCommentEdit&)> comment;
+    std::vector<int> motionEditors;
+    std::vector<bool> graphicsShown;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
