@@ -101,15 +101,20 @@ TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUnti
     const std::vector<std::vector<CString>> expected = {
         {"Name", "TOP FACE", "", "", "", "", "", ""},
         {"Text", "CHECK BORE", "", "", "", "", "", ""},
+        {"Pr Sp", "", "0.2", "", "", "", "", ""},
+        {"Trav Sp", "", "508", "", "", "", "", ""},
         {"MP", "", "10.0", "-5.0", "3", "0", "0", "1"},
         {"IP", "", "1", "2", "5", "", "", ""},
         {"MP", "", "1", "2", "3", "0", "0", "1"},
     };
     EXPECT_EQ(rows, expected);
 
-    // Each OK takes the next record: the message becomes a comment step, the point is armed along its
-    // direction.
+    // Each OK takes the next record: the message becomes a comment step, a speed below 0.01 in is left,
+    // the point is armed along its direction.
+    probingSpeed = 0.05, traverseSpeed = 1.0;
     EXPECT_TRUE(PressCaption(dlg, "OK"));
+    EXPECT_EQ(probingSpeed, 0.05) << "0.2 mm is below 0.01 in";
+    EXPECT_DOUBLE_EQ(traverseSpeed, 20.0);
     const std::vector<CString> texts = StepTexts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "750 CHECK BORE");
