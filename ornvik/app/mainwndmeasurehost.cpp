@@ -1,5 +1,6 @@
 #include "mainwndmeasurehost.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/model/file.h"
@@ -11,6 +12,7 @@
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
 
 // ---- The operator's side -----------------------------------------------------------------------------
 
@@ -211,6 +213,17 @@ void CMainWndMeasureHost::SetDriveApproachFromIp(const double* pcsPoint) {
 }
 
 void CMainWndMeasureHost::GetCadNominalPoint(double* out) const { m_wnd.Measure().GetCadNominalPoint(out); }
+void CMainWndMeasureHost::ToggleInchMetric() { m_wnd.m_pCommands->Units().OnInchMetricToggle(); }
+void CMainWndMeasureHost::RecordComment(const CString& text) {
+    constexpr UINT kCommentStep = 1148;
+    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(kCommentStep, 0.0, text)) OutputFeature(step);
+    Repaint();
+}
+void CMainWndMeasureHost::ActivateModeJoy(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
+bool CMainWndMeasureHost::MoveToIntermediatePoint(const double*) {
+    TRACE("the vector-point drive is not available");
+    return false;
+}
 bool CMainWndMeasureHost::ScansAvailable() const { return m_wnd.Measure().ScansAvailable(); }
 void CMainWndMeasureHost::PerformScan() { m_wnd.Measure().PerformScan(); }
 bool CMainWndMeasureHost::SetScanLowerZ(double z) { return m_wnd.Measure().SetScanLowerZ(z); }

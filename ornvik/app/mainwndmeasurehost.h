@@ -103,6 +103,10 @@ public:
     void SetDriveExpectedTarget(const double* pcsPoint) override;
     void SetDriveApproachFromIp(const double* pcsPoint) override;
     void GetCadNominalPoint(double* out) const override;
+    void ToggleInchMetric() override;
+    void RecordComment(const CString& text) override;
+    void ActivateModeJoy(int reason) override;
+    bool MoveToIntermediatePoint(const double* pcsPoint) override;
     // Scans.
     bool ScansAvailable() const override;
     void PerformScan() override;

@@ -14,11 +14,12 @@ namespace {
 constexpr UINT kRunoutStep = 969;
 bool RunProfileBand(ProfileBandValues& v) {
     CVPEditProfile dlg;
-    dlg.m_dUnitFactor = v.unitFactor;
+    dlg.SetUnitFactor(v.unitFactor);
+    dlg.m_nFeatureCount = 1;
     dlg.m_dBandPlus = v.bandPlus;
     dlg.m_dBandMinus = v.bandMinus;
-    dlg.m_dSizePlus = v.sizePlus;
-    dlg.m_dSizeMinus = v.sizeMinus;
+    dlg.m_dProbeDevPlus = v.sizePlus;
+    dlg.m_dProbeDevMinus = v.sizeMinus;
     dlg.m_strNumber = v.number;
     for (int i = 0; i < 3; ++i) {
         dlg.m_strActual[i] = v.actual[i];
@@ -27,8 +28,8 @@ bool RunProfileBand(ProfileBandValues& v) {
     if (dlg.DoModal() != IDOK) return false;
     v.bandPlus = dlg.m_dBandPlus;
     v.bandMinus = dlg.m_dBandMinus;
-    v.sizePlus = dlg.m_dSizePlus;
-    v.sizeMinus = dlg.m_dSizeMinus;
+    v.sizePlus = dlg.m_dProbeDevPlus;
+    v.sizeMinus = dlg.m_dProbeDevMinus;
     for (int i = 0; i < 3; ++i) v.nominal[i] = dlg.m_dNominal[i];
     return true;
 }

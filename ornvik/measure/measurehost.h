@@ -208,6 +208,19 @@ public:
     virtual void GetCadNominalPoint(double* out) const = 0;
 };
 
+// What the vector-point file import asks of the program besides measuring.
+class CMeasureVectorFile {
+public:
+    virtual ~CMeasureVectorFile() = default;
+    // Switches the system unit and records the switch as a program step.
+    virtual void ToggleInchMetric() = 0;
+    // A comment step of the text, listed in the results window.
+    virtual void RecordComment(const CString& text) = 0;
+    virtual void ActivateModeJoy(int reason) = 0;
+    // The drive's move to an intermediate point (current system, inches); false when it is not available.
+    virtual bool MoveToIntermediatePoint(const double* pcsPoint) = 0;
+};
+
 // Scans: the scan dialogs, the scan features, the touch scan and the data point selection.
 class CMeasureScans {
 public:
@@ -261,5 +274,6 @@ class CMeasureHost : public CMeasureDialogue,
                      public CMeasureRun,
                      public CMeasureStylusSetup,
                      public CMeasureVectorPoints,
+                     public CMeasureVectorFile,
                      public CMeasureScans,
                      public CMeasureFeatureAids {};

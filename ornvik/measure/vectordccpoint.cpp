@@ -24,7 +24,8 @@ enum : int {
     kHits = 247, kDiameter = 248, kI = 249, kJ = 250, kK = 251, kX = 252, kY = 253, kZ = 254,
     kUpperTol = 267, kLowerTol = 268, kProbeDev = 269, kMethodGroup = 263, kAutoRun = 28, kClear = 5518,
     kStepX = 5329, kStepY = 5330, kStepZ = 5331, kStepCount = 903, kStepCountLabel = 5665, kStandOff = 5673,
-    kFileName = 5650, kBrowse = 5651, kBlockList = 5684, kViewFile = 1001,
+    kFileName = 5650, kBrowse = 5651, kBlockList = 5684, kViewFile = 1001, kReload = 5656, kRecordCount = 5655,
+    kProgress = 5397,
 };
 
 enum : UINT {
@@ -48,7 +49,7 @@ UINT ModeNote(int mode) {
 
 const std::vector<int> kIjkGroup = {255, kI, kJ, kK, 256, 257, 258};
 const std::vector<int> kXyzGroup = {259, kX, kY, kZ, 260, 261, 262};
-const std::vector<int> kImportGroup = {5652, kFileName, kBrowse, 5656, 5683, kBlockList};
+const std::vector<int> kImportGroup = {5652, kFileName, kBrowse, kReload, 5683, kBlockList};
 const std::vector<int> kDccGroup = {5653, 1119, 5654, 237};
 const std::vector<int> kStepGroup = {274, 5661, 5662, 5663, kStepX, kStepY, kStepZ};
 
@@ -104,9 +105,11 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::GroupBox, 5652, "Import", 7, 155, 205, 45},
          {DlgItemKind::Edit, kFileName, "", 12, 166, 150, 12},
          {DlgItemKind::PushButton, kBrowse, "...", 166, 166, 20, 12},
-         {DlgItemKind::LText, 5656, "Block", 12, 183, 25, 8},
-         {DlgItemKind::LText, 5683, "", 40, 183, 20, 8},
-         {DlgItemKind::ComboBox, kBlockList, "", 62, 181, 100, 60, CBS_DROPDOWNLIST},
+         {DlgItemKind::PushButton, kReload, "Reload", 190, 166, 20, 12},
+         {DlgItemKind::LText, 5683, "Block", 12, 183, 25, 8},
+         {DlgItemKind::ComboBox, kBlockList, "", 40, 181, 100, 60, CBS_DROPDOWNLIST},
+         {DlgItemKind::LText, kRecordCount, "", 143, 183, 20, 8},
+         {DlgItemKind::Progress, kProgress, "", 12, 194, 195, 5},
          {DlgItemKind::PushButton, kViewFile, "View File", 166, 181, 40, 14},
          {DlgItemKind::LText, kStepCountLabel, "Step Count:", 217, 158, 50, 8},
          {DlgItemKind::Edit, kStepCount, "", 270, 156, 45, 12},
@@ -134,6 +137,10 @@ BEGIN_MESSAGE_MAP(CVectorDccPoint, CDialogDefault)
     ON_CONTROL_RANGE(BN_CLICKED, CDialogDefault::IDC_BITMAP2, CDialogDefault::IDC_BITMAP2, OnMethodButton)
     ON_EN_CHANGE(kUpperTol, OnUpperTolChange)
     ON_BN_CLICKED(kClear, OnClear)
+    ON_BN_CLICKED(kBrowse, OnBrowseFile)
+    ON_BN_CLICKED(kReload, OnReloadFile)
+    ON_BN_CLICKED(kViewFile, OnViewFile)
+    ON_CBN_SELCHANGE(kBlockList, OnBlockSelect)
 END_MESSAGE_MAP()
 
 CVectorDccPoint::CVectorDccPoint(CMeasureHost& host, CMeasuring& measuring, CWnd* pParent)
@@ -154,7 +161,7 @@ CString CVectorDccPoint::Shown(double inches) const {
 }
 
 // Without the positioning drive only the entered direction and, by hand, the found direction measure.
-bool CVectorDccPoint::ModeBuilt(int mode, bool dcc) { return mode == kIjk || (mode == kNoData && !dcc); }
+bool CVectorDccPoint::ModeBuilt(int mode, bool dcc) { return mode == kIjk || mode == kImport || (mode == kNoData && !dcc); }
 
 BOOL CVectorDccPoint::OnInitDialog() {
     CProfile& p = AfxGetProfile();
@@ -167,6 +174,10 @@ BOOL CVectorDccPoint::OnInitDialog() {
     LoadTarget();
     LoadSteps();
     LoadScanSettings();
+    m_strFileName.clear();
+    m_bFileOpen = false;
+    m_dFileUnit = 1.0;
+    m_strOpenedFile = p.GetProfileString(kSystem, "Last Vector File", "");
     CDialogDefault::OnInitDialog();
     const bool dcc = m_host.IsDccMode();
     for (int id : {int(kStandOff), int(kStepCount), int(kStepCountLabel), int(kHits), int(kDiameter), int(kAutoRun), int(kXyz)})
@@ -207,7 +218,9 @@ void CVectorDccPoint::LoadSteps() {
 void CVectorDccPoint::ApplyMode() {
     const bool dcc = m_host.IsDccMode();
     if (!ModeBuilt(m_nMode, dcc)) m_nMode = ModeBuilt(kNoData, dcc) ? kNoData : kIjk;
-    if (m_nMode == kNoData) {
+    if (m_nMode == kImport) {
+        // The file's records fill the point fields.
+    } else if (m_nMode == kNoData) {
         double v[3];
         m_host.GetNominalVector(v);
         m_dI = v[0], m_dJ = v[1], m_dK = v[2];
@@ -217,19 +230,21 @@ void CVectorDccPoint::ApplyMode() {
         m_dJ = p.GetProfileDouble(kSystem, "Vec Point J", 0.0);
         m_dK = p.GetProfileDouble(kSystem, "Vec Point K", 1.0);
     }
-    m_strX.clear(), m_strY.clear(), m_strZ.clear();
+    if (m_nMode != kImport) m_strX.clear(), m_strY.clear(), m_strZ.clear();
     auto enable = [this](const std::vector<int>& ids, bool on) {
         for (int id : ids)
             if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
     };
-    enable(kIjkGroup, m_nMode == kIjk);
-    enable(kXyzGroup, false);
-    enable(kImportGroup, false);
+    const bool importOpen = m_nMode == kImport && m_bFileOpen && dcc;
+    enable(kIjkGroup, m_nMode == kIjk || importOpen);
+    enable(kXyzGroup, importOpen);
+    enable(kImportGroup, m_nMode == kImport);
     enable(kStepGroup, false);
     enable(kDccGroup, m_nMode == kNoData);
     enable({kHits, kDiameter}, m_nMode == kNoData && dcc);
     for (int id : {int(kStepCount), int(kStepCountLabel), int(kAutoRun), int(kViewFile)})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+    if (CWnd* w = GetDlgItem(kViewFile)) w->ShowWindow(m_nMode == kImport ? SW_SHOW : SW_HIDE);
     if (m_nMethod == IDC_BITMAP2) {
         m_strMethodCaption = LoadResString(kIdsParaxial);
     } else {
@@ -238,7 +253,7 @@ void CVectorDccPoint::ApplyMode() {
     }
     if (!(m_nMode == kNoData && dcc)) SetNoteText(ModeNote(m_nMode));
     UpdateData(FALSE);
-    FocusAndSelectAll(m_nMode == kIjk ? kI : (dcc ? kHits : IDOK));
+    FocusAndSelectAll(m_nMode == kImport ? kFileName : m_nMode == kIjk ? kI : (dcc ? kHits : IDOK));
 }
 
 void CVectorDccPoint::DoDataExchange(CDataExchange* pDX) {
@@ -263,6 +278,8 @@ void CVectorDccPoint::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, kStepY, m_strStepY);
     DDX_Text(pDX, kStepZ, m_strStepZ);
     DDX_Text(pDX, kStepCount, m_nStepCount);
+    DDX_Text(pDX, kFileName, m_strFileName);
+    DDX_Text(pDX, kRecordCount, m_nRecordCount);
 }
 
 bool CVectorDccPoint::ReadLength(const CString& text, const char* field, double& out) {
@@ -333,18 +350,15 @@ void CVectorDccPoint::OnOK() {
         p.WriteProfileDouble(kSystem, targetKeys[a], target[a] / f);
         p.WriteProfileDouble(kSystem, stepKeys[a], step[a] / f);
     }
+    if (m_nMode == kImport) {
+        if (m_bFileOpen)
+            for (int id : {int(kBlockList), int(kFileName)})
+                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+        ImportNextVectorPoint();
+        return;
+    }
     if (m_nMode == kIjk) {
-        const double ijk[3] = {m_dI, m_dJ, m_dK};
-        if (VecNorm(ijk, 3) == 0.0) {
-            SetNoteText(kIdsBadIjk);
-            return;
-        }
-        VecNormalize(m_dUnitVector, ijk, 3);
-        double machine[3];
-        PcsToMcs(machine, m_dUnitVector, CurrentPcsSlot, 0);
-        m_host.SetNominalVector(machine);
-        systemState.approachDir1 = ProjectionCodeOfVector(machine);
-        Arm(ID_VECTOR_POINT_ENTERED, 1);
+        if (TakeDirection()) Arm(ID_VECTOR_POINT_ENTERED, 1);
         return;
     }
     systemState.approachDir1 = '5';
@@ -353,6 +367,10 @@ void CVectorDccPoint::OnOK() {
 }
 
 void CVectorDccPoint::OnCancel() {
+    if (m_bFileOpen) m_file.Close();
+    m_bFileOpen = false;
+    m_strFileName.clear();
+    SetDlgItemText(kFileName, "");
     m_host.GetFeatureHost().session.command = 0;
     m_host.ShowPrompt(CString());
     ShowWindow(SW_HIDE);

@@ -3,6 +3,7 @@
 // file import are offered disabled until those are built.
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
+#include "vpfile.h"
 
 class CMeasureHost;
 class CMeasuring;
@@ -34,6 +35,33 @@ public:
     void OnUpperTolChange();
     void OnClear();
 
+    // The file import (mode "Import File"): each step sets the file up or measures its next record; false
+    // when the file fails, a block ends or a START line is met.
+    bool ImportNextVectorPoint();
+    void OnBrowseFile();
+    void OnReloadFile();
+    void OnViewFile();
+    void OnBlockSelect();
+    bool FillBlockList();
+    int CountBlockLabels();
+    int CountBlockRecords(int block);
+    size_t SeekBlock(int block);
+    CString FindHeaderValue(const char* key) const { return m_file.FindHeaderValue(key); }
+    // The entry dialog's answer as text in display units; Cancel gives the default.
+    CString AskHeaderValue(double defaultInches, UINT promptId);
+    CVectorPointFile& ImportFile() { return m_file; }
+
+    bool m_bFileOpen = false;
+    bool m_bAutoRepeat = false;
+    bool m_bBadVector = false;
+    double m_dFileUnit = 1.0;
+    int m_nCurrentBlock = 1;
+    size_t m_nBlockStart = 0;
+    int m_nRecordCount = 0;
+    int m_nProgress = 0;
+    CString m_strFileName, m_strOpenedFile;
+    CString m_strIpX = "0.0", m_strIpY = "0.0", m_strIpZ = "0.0";
+
     int m_nMode = kNoData;
     int m_nMethod = 246;
     int m_nHits = 0;
@@ -61,6 +89,19 @@ private:
     // False, after a message naming the field, when text holds something other than a number.
     bool ReadLength(const CString& text, const char* field, double& out);
     void Arm(int command, int hits);
+    void SetUpImport();
+    void ApplyLineKeys(const CString& upper);
+    void EndOfBlock();
+    void GoToIntermediatePoint();
+    // The unit vector and the nominal vector from I, J, K with its probing code; false, with note 67, for a
+    // zero direction.
+    bool TakeDirection();
+    // One record's point along its direction, as the entered-direction mode measures.
+    void MeasureImportRecord();
+    void EnableGroups(const std::vector<int>& ids, bool on);
+    int FileDecimals() const;
+    CString FileValueText(double value) const;
+    CVectorPointFile m_file;
 
     CMeasureHost& m_host;
     CMeasuring& m_measuring;

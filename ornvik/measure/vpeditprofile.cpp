@@ -1,65 +1,105 @@
 #include "vpeditprofile.h"
+#include <cstdlib>
+#include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 
-IMPLEMENT_DYNAMIC(CVPEditProfile, CDialog)
+IMPLEMENT_DYNAMIC(CVPEditProfile, CDialogDefault)
 
 namespace {
-constexpr int kNumber = 5132;
-constexpr int kBandPlus = 1001, kBandMinus = 1002, kSizePlus = 1003, kSizeMinus = 1004;
-constexpr int kActual[3] = {1010, 1011, 1012};
-constexpr int kNominal[3] = {1020, 1021, 1022};
+using D = CVPEditProfile;
+constexpr int kDecimals = 5;
+constexpr int kNominal[3] = {D::IDC_NOMINAL_X, D::IDC_NOMINAL_Y, D::IDC_NOMINAL_Z};
+constexpr int kActual[3] = {D::IDC_ACTUAL_X, D::IDC_ACTUAL_Y, D::IDC_ACTUAL_Z};
 
 const CDialogTemplateRegistration kTemplate(
-    {CVPEditProfile::IDD,
+    {D::IDD,
      "Vector Point Profile Band",
-     220,
-     130,
+     230,
+     150,
      {
-         {DlgItemKind::LText, -1, "Feature Number:", 7, 7, 60, 8},
-         {DlgItemKind::LText, kNumber, "", 70, 7, 40, 8},
+         {DlgItemKind::LText, -1, "Feature Number :", 7, 7, 60, 8},
+         {DlgItemKind::LText, D::IDC_NUMBER, "", 70, 7, 60, 8},
          {DlgItemKind::LText, -1, "Actual", 40, 20, 50, 8},
          {DlgItemKind::LText, -1, "Nominal", 100, 20, 50, 8},
          {DlgItemKind::RText, -1, "X", 7, 32, 25, 8},
          {DlgItemKind::RText, -1, "Y", 7, 48, 25, 8},
          {DlgItemKind::RText, -1, "Z", 7, 64, 25, 8},
-         {DlgItemKind::LText, kActual[0], "", 40, 30, 50, 12, SS_SUNKEN},
-         {DlgItemKind::LText, kActual[1], "", 40, 46, 50, 12, SS_SUNKEN},
-         {DlgItemKind::LText, kActual[2], "", 40, 62, 50, 12, SS_SUNKEN},
-         {DlgItemKind::Edit, kNominal[0], "", 100, 30, 50, 12},
-         {DlgItemKind::Edit, kNominal[1], "", 100, 46, 50, 12},
-         {DlgItemKind::Edit, kNominal[2], "", 100, 62, 50, 12},
-         {DlgItemKind::LText, -1, "Band (+)", 7, 82, 35, 8},
-         {DlgItemKind::Edit, kBandPlus, "", 45, 80, 45, 12},
-         {DlgItemKind::LText, -1, "(-)", 95, 82, 15, 8},
-         {DlgItemKind::Edit, kBandMinus, "", 112, 80, 45, 12},
-         {DlgItemKind::LText, -1, "Size (+)", 7, 98, 35, 8},
-         {DlgItemKind::Edit, kSizePlus, "", 45, 96, 45, 12},
-         {DlgItemKind::LText, -1, "(-)", 95, 98, 15, 8},
-         {DlgItemKind::Edit, kSizeMinus, "", 112, 96, 45, 12},
-         {DlgItemKind::DefPushButton, IDOK, "OK", 163, 7, 50, 14},
-         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 163, 24, 50, 14},
+         {DlgItemKind::LText, D::IDC_ACTUAL_X, "", 40, 30, 50, 12, SS_SUNKEN},
+         {DlgItemKind::LText, D::IDC_ACTUAL_Y, "", 40, 46, 50, 12, SS_SUNKEN},
+         {DlgItemKind::LText, D::IDC_ACTUAL_Z, "", 40, 62, 50, 12, SS_SUNKEN},
+         {DlgItemKind::Edit, D::IDC_NOMINAL_X, "", 100, 30, 55, 12},
+         {DlgItemKind::Edit, D::IDC_NOMINAL_Y, "", 100, 46, 55, 12},
+         {DlgItemKind::Edit, D::IDC_NOMINAL_Z, "", 100, 62, 55, 12},
+         {DlgItemKind::LText, -1, "Profile Band :", 7, 82, 50, 8},
+         {DlgItemKind::LText, -1, "( + ) Plus", 60, 82, 35, 8},
+         {DlgItemKind::Edit, D::IDC_BAND_PLUS, "", 97, 80, 50, 12},
+         {DlgItemKind::LText, -1, "( - ) Minus", 150, 82, 35, 8},
+         {DlgItemKind::Edit, D::IDC_BAND_MINUS, "", 175, 80, 50, 12},
+         {DlgItemKind::LText, -1, "Probe Deviation :", 7, 100, 60, 8},
+         {DlgItemKind::Edit, D::IDC_PROBE_PLUS, "", 97, 98, 50, 12},
+         {DlgItemKind::Edit, D::IDC_PROBE_MINUS, "", 175, 98, 50, 12},
+         {DlgItemKind::LText, CDialogDefault::IDC_NOTE, "", 7, 116, 150, 20},
+         {DlgItemKind::DefPushButton, IDOK, "OK", 170, 7, 55, 14},
+         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 170, 24, 55, 14},
      }});
+
+CString Shown(double v) { return FormatString("%.*lf", kDecimals, v); }
+bool Blank(CString s) { return s.Trim().empty(); }
 }  // namespace
 
-CVPEditProfile::CVPEditProfile() : CDialog(IDD) {}
+BEGIN_MESSAGE_MAP(CVPEditProfile, CDialogDefault)
+    ON_EN_CHANGE(CVPEditProfile::IDC_BAND_PLUS, OnBandPlusChange)
+    ON_EN_CHANGE(CVPEditProfile::IDC_PROBE_PLUS, OnProbePlusChange)
+END_MESSAGE_MAP()
+
+CVPEditProfile::CVPEditProfile() : CDialogDefault(IDD, nullptr) {}
 
 BOOL CVPEditProfile::OnInitDialog() {
-    // Shown, and handed back, in display units.
-    for (double* v : {&m_dBandPlus, &m_dBandMinus, &m_dSizePlus, &m_dSizeMinus, &m_dNominal[0], &m_dNominal[1],
-                      &m_dNominal[2]})
-        *v *= m_dUnitFactor;
-    return CDialog::OnInitDialog();
+    const double f = m_dUnitFactor;
+    m_strBandPlus = Shown(m_dBandPlus * f);
+    m_strBandMinus = Shown(m_dBandMinus * f);
+    m_strProbePlus = Shown(m_dProbeDevPlus * f);
+    m_strProbeMinus = Shown(m_dProbeDevMinus * f);
+    for (int i = 0; i < 3; ++i) m_strNominal[i] = m_nFeatureCount == 1 ? Shown(m_dNominal[i] * f) : CString();
+    CDialogDefault::OnInitDialog();
+    for (int id : kNominal)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(m_nFeatureCount == 1);
+    return TRUE;
 }
 
 void CVPEditProfile::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, kNumber, m_strNumber);
+    CDialogDefault::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NUMBER, m_strNumber);
     for (int i = 0; i < 3; ++i) {
         DDX_Text(pDX, kActual[i], m_strActual[i]);
-        DDX_Text(pDX, kNominal[i], m_dNominal[i]);
+        DDX_Text(pDX, kNominal[i], m_strNominal[i]);
     }
-    DDX_Text(pDX, kBandPlus, m_dBandPlus);
-    DDX_Text(pDX, kBandMinus, m_dBandMinus);
-    DDX_Text(pDX, kSizePlus, m_dSizePlus);
-    DDX_Text(pDX, kSizeMinus, m_dSizeMinus);
+    DDX_Text(pDX, IDC_BAND_PLUS, m_strBandPlus);
+    DDX_Text(pDX, IDC_BAND_MINUS, m_strBandMinus);
+    DDX_Text(pDX, IDC_PROBE_PLUS, m_strProbePlus);
+    DDX_Text(pDX, IDC_PROBE_MINUS, m_strProbeMinus);
+}
+
+void CVPEditProfile::OnBandPlusChange() {
+    CString plus;
+    GetDlgItemText(IDC_BAND_PLUS, plus);
+    SetDlgItemText(IDC_BAND_MINUS, Shown(-std::atof(plus.c_str())).c_str());
+}
+
+void CVPEditProfile::OnProbePlusChange() {
+    CString plus;
+    GetDlgItemText(IDC_PROBE_PLUS, plus);
+    SetDlgItemText(IDC_PROBE_MINUS, Shown(-std::atof(plus.c_str())).c_str());
+}
+
+void CVPEditProfile::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (Blank(m_strBandPlus) || Blank(m_strBandMinus)) return;
+    if (m_nFeatureCount == 1 && (Blank(m_strNominal[0]) || Blank(m_strNominal[1]) || Blank(m_strNominal[2]))) return;
+    m_dBandPlus = std::atof(m_strBandPlus.c_str());
+    m_dBandMinus = std::atof(m_strBandMinus.c_str());
+    m_dProbeDevPlus = std::atof(m_strProbePlus.c_str());
+    m_dProbeDevMinus = std::atof(m_strProbeMinus.c_str());
+    for (int i = 0; i < 3; ++i) m_dNominal[i] = std::atof(m_strNominal[i].c_str());
+    EndDialog(IDOK);
 }

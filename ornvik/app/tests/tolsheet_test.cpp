@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QTabBar>
 #include <cstdlib>
+#include "framework/gui/modal.h"
 #include "ornvik/app/mydefaultsheet.h"
+#include "ornvik/measure/vpeditprofile.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
@@ -108,23 +110,67 @@ protected:
             EXPECT_NE(dlg, nullptr) << r.Describe();
             if (!dlg) return IDCANCEL;
             caption = CString(dlg->GetSafeHwnd()->windowTitle().toStdString());
-            dlg->GetDlgItemText(1001, shownPlus);
-            dlg->SetDlgItemText(1001, "0.0254");
+            dlg->GetDlgItemText(CVPEditProfile::IDC_BAND_PLUS, shownPlus);
+            dlg->GetDlgItemText(CVPEditProfile::IDC_NOMINAL_X, shownNominal);
+            dlg->SetDlgItemText(CVPEditProfile::IDC_BAND_PLUS, "0.0254");
+            dlg->GetDlgItemText(CVPEditProfile::IDC_BAND_MINUS, followedMinus);
             PressButton(dlg, button);
             return button;
         });
         m_frame->Tolerance().ShowToleranceSheet(&vp);
     }
     ent_tp vp;
-    CString caption, shownPlus;
+    CString caption, shownPlus, shownNominal, followedMinus;
 };
 
 TEST_F(ProfileBandTest, OkStoresTheBandTypedInMillimetresInInches) {
     Answer(IDOK);
     EXPECT_EQ(caption, CString("Vector Point Profile Band"));
-    EXPECT_NEAR(std::atof(shownPlus.c_str()), 0.0508, 1e-9);
+    EXPECT_EQ(shownPlus, "0.05080");
+    EXPECT_EQ(shownNominal, "0.00000") << "one feature: its nominal shown";
+    EXPECT_EQ(followedMinus, "-0.02540") << "the minus follows the plus as it is typed";
     EXPECT_NEAR(vp.GetTolPlus(9), 0.001, 1e-12);
-    EXPECT_NEAR(vp.GetTolMinus(9), -0.002, 1e-12);
+    EXPECT_NEAR(vp.GetTolMinus(9), -0.001, 1e-12);
+}
+
+TEST_F(ProfileBandTest, SeveralFeaturesLeaveTheNominalsEmptyAndABlankBandKeepsTheDialogOpen) {
+    const struct {
+        int features;
+        const char* bandPlus;
+        bool closes;
+    } cases[] = {{3, "0.01", true}, {1, "0.01", true}, {3, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.features);
+        CVPEditProfile dlg;
+        dlg.m_nFeatureCount = c.features;
+        dlg.m_dNominal[0] = 2.0;
+        int ended = 0;
+        CString minus, nominal;
+        bool nominalEnabled = true;
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            CWnd* w = r.window;
+            nominalEnabled = w->GetDlgItem(CVPEditProfile::IDC_NOMINAL_X)->IsWindowEnabled();
+            w->GetDlgItemText(CVPEditProfile::IDC_NOMINAL_X, nominal);
+            w->SetDlgItemText(CVPEditProfile::IDC_BAND_PLUS, c.bandPlus);
+            w->GetDlgItemText(CVPEditProfile::IDC_BAND_MINUS, minus);
+            if (!c.bandPlus[0]) w->SetDlgItemText(CVPEditProfile::IDC_BAND_MINUS, "");
+            PressButton(w, IDOK);
+            ended = w->IsWindowVisible() ? 0 : 1;
+            if (!ended) PressButton(w, IDCANCEL);
+            return IDCANCEL;
+        });
+        const INT_PTR result = dlg.DoModal();
+        EXPECT_EQ(result == IDOK, c.closes);
+        EXPECT_EQ(nominalEnabled, c.features == 1);
+        EXPECT_EQ(nominal, c.features == 1 ? "2.00000" : "");
+        if (c.bandPlus[0]) {
+            EXPECT_EQ(minus, "-0.01000");
+        }
+        if (c.closes) {
+            EXPECT_DOUBLE_EQ(dlg.m_dBandMinus, -0.01);
+            EXPECT_EQ(dlg.m_dNominal[0], c.features == 1 ? 2.0 : 0.0) << "empty nominals read as 0";
+        }
+    }
 }
 
 TEST_F(ProfileBandTest, CancelLeavesTheBand) {

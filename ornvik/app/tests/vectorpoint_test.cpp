@@ -122,7 +122,8 @@ TEST_F(VectorPointWindowTest, WithDccTheSearchDiameterIsCheckedAndTheModesNeedin
     CVectorDccPoint* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(Shown(dlg, 248));
-    for (int id : {240, 242, 243, 244}) EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (int id : {240, 242, 243}) EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(dlg->GetDlgItem(244)->IsWindowEnabled()) << "the file import";
     EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kIjk) << "the one mode that needs no drive";
 
     std::vector<CString> said;

@@ -130,6 +130,10 @@ public:
     void SetDriveExpectedTarget(const double*) override {}
     void SetDriveApproachFromIp(const double*) override {}
     void GetCadNominalPoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
+    void ToggleInchMetric() override { handedOn.push_back("inch/metric"); }
+    void RecordComment(const CString& text) override { handedOn.push_back("comment " + text); }
+    void ActivateModeJoy(int) override { handedOn.push_back("JOY"); }
+    bool MoveToIntermediatePoint(const double*) override { return false; }
     bool ScansAvailable() const override { return scans; }
     void PerformScan() override { handedOn.push_back("scan"); }
     bool SetScanLowerZ(double) override { return false; }
