@@ -18,6 +18,7 @@
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/ui/buttonpicture.h"
 
 namespace {
 using P = StylusSCR200SetUp;
@@ -27,6 +28,7 @@ constexpr UINT IDS_IDLE = 175, IDS_DONE = 21, IDS_STAGING = 1475, IDS_PLANE = 14
                IDS_NO_PLANE_AXIS = 4149001;
 constexpr UINT kOrientStep = 1116, kAlignStep = 1117, kOriginStep = 1118, kEstablishedStep = 1115;
 constexpr UINT kOrientCommand = 10041, kAlignCommand = 10042, kOriginCommand = 10043;
+constexpr UINT kStartUp = 455, kStartDown = 456;
 constexpr int kBlinkOnMs = 1000, kBlinkOffMs = 250, kAlternateMs = 1000;
 constexpr std::int16_t kSlot = CScr200Rack::kRackSlot;
 
@@ -201,6 +203,7 @@ BOOL StylusSCR200SetUp::OnInitDialog() {
         const short y = short(kStepY + i * kStepGap);
         m_pictures[i + 1]->Create(CRect(kStepX, y, kStepX + kStepW, y + kStepH));
     }
+    AttachButtonPicture(m_startButton, IDC_START, this, kStartUp, kStartDown);
     return TRUE;
 }
 

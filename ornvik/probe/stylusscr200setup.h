@@ -9,6 +9,7 @@
 #include "framework/core/types.h"
 #include "framework/gui/propertypage.h"
 #include "ornvik/geometry/viewtp.h"
+#include "ornvik/ui/bitmapbutton.h"
 
 class ent_tp;
 class StylusDb;
@@ -99,6 +100,7 @@ public:
     UINT GetNoteId() const { return m_nNoteId; }
 
     CString m_strNote;
+    CBitmapButton m_startButton;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

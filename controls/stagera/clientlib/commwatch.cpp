@@ -94,6 +94,10 @@ bool CCommWatch::Turn() {
     bool answered = true;
     switch (m_handshake) {
     case 0:
+        {
+            CSingleLock lock(&m_queue.Lock(), true);
+            m_speedChangesAtRequest = m_state.speedChanges;
+        }
         answered = m_device.SendRoutine(kPmacStatusRequest);
         if (answered) m_handshake = 1;
         break;
@@ -173,7 +177,8 @@ void CCommWatch::HandleReply(const CString& reply) {
     } else {
         m_latched = false;
     }
-    m_state.speedIndex = status.Bit(PMAC_SLOW_SPEED) ? 1 : status.Bit(PMAC_EXTRA_SLOW_SPEED) ? 2 : 0;
+    if (m_state.speedChanges == m_speedChangesAtRequest)
+        m_state.speedIndex = status.Bit(PMAC_SLOW_SPEED) ? 1 : status.Bit(PMAC_EXTRA_SLOW_SPEED) ? 2 : 0;
 
     if (status.Bit(PMAC_ENCODER_ERROR) || status.Bit(PMAC_PHASING_ERROR) || status.Bit(PMAC_AMPLIFIER_ERROR)) {
         // The operator's messages must not keep the queue locked while they wait.

@@ -87,6 +87,8 @@ private:
     CWnd& m_window;
     const std::thread::id m_uiThread;
     int m_handshake = 0;
+    // The speed changes sent when the snapshot being read was asked for.
+    int m_speedChangesAtRequest = 0;
     CLinkState m_link;
     // A snapshot was taken in since the controller last failed to answer.
     bool m_snapshotTaken = false;

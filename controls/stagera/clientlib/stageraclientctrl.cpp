@@ -464,8 +464,14 @@ void CStageraClientCtrl::ConfigPort(short code) {
         {
             CSingleLock lock(&m_queue.Lock(), true);
             index = m_state.speedIndex = (m_state.speedIndex + 1) % 3;
+            ++m_state.speedChanges;
         }
         m_device->SendCommand(index == 1 ? "M28=2" : index == 2 ? "M28=4" : "M28=0");
+        {
+            // A snapshot asked for while the command was on its way may predate it too.
+            CSingleLock lock(&m_queue.Lock(), true);
+            ++m_state.speedChanges;
+        }
         break;
     }
     case kConfigPortHoldMotion:

@@ -14,6 +14,8 @@ struct CTableState {
     int readCounter = 0;
     int badLengthCount = 0;
     int speedIndex = 0;  // 0 normal, 1 slow, 2 extra slow
+    // Speed changes sent so far: a snapshot asked for before the last one still shows the old speed.
+    int speedChanges = 0;
     bool motionHeld = false;
 
     // The record being dispatched.

@@ -12,6 +12,7 @@
 #include "ornvik/results/circularprofiledlg.h"
 #include "probedcircle.h"
 #include "pumpuntil.h"
+#include "tests/support/testhome.h"
 
 namespace {
 using D = CCircularProfileDlg;
@@ -23,7 +24,7 @@ protected:
         // Two of its twelve points 0.003 proud, +-0.002 on the diameter.
         circle = AddProbedCircle(*m_frame, 1.0, 2.0, 0.5, 12, {3, 4}, 0.003, 0.002);
         circle->description = "Boss A";
-        pdf = (std::filesystem::temp_directory_path() / "circularprofile-app.pdf").string().c_str();
+        pdf = (std::filesystem::path(TestHome()) / "circularprofile-app.pdf").string().c_str();
         std::filesystem::remove(pdf.c_str());
     }
     void TearDown() override {

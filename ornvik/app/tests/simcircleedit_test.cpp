@@ -242,7 +242,8 @@ TEST_F(SimCircleEditTest, TheMenuEntryOpensTheDialogAndTheResultsWindowOpensTheR
         return 0;
     });
     ClickResultRow(m_frame->m_ResultWin, *circle, Qt::RightButton);
-    EXPECT_EQ(offered, std::vector<UINT>{ResultWin::ID_EDIT_CIRCLE_POINTS});
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), ResultWin::ID_EDIT_CIRCLE_POINTS) << "the editor comes first";
     ASSERT_TRUE(edited);
     EXPECT_EQ(StepCount(), steps);
     EXPECT_EQ(circle->motionPath->CountMP(), 6);

@@ -20,6 +20,7 @@
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusscr200setup.h"
+#include "ornvik/ui/tests/pictureink.h"
 
 namespace {
 using P = StylusSCR200SetUp;
@@ -183,6 +184,11 @@ TEST_F(RackSetupPageTest, ActivationShowsTheIdleNoteAndPutsTheSetUpStylusOnUntil
         EXPECT_EQ(P::Open(), &page);
         EXPECT_EQ(Read(&page, P::IDC_NOTE), AfxLoadString(175));
         EXPECT_TRUE(page.IsBlinking());
+        // Start Setup shows its picture at its own size and keeps its caption.
+        EXPECT_TRUE(page.m_startButton.HasBitmaps());
+        EXPECT_EQ(PictureOf(455).size(), page.m_startButton.GetSafeHwnd()->size());
+        EXPECT_FALSE(PictureOf(456).isNull()) << "the pressed picture";
+        EXPECT_EQ(Read(&page, P::IDC_START), "Start Setup");
         EXPECT_TRUE(Enabled(s, ID_WIZBACK));
         EXPECT_FALSE(Enabled(s, ID_WIZNEXT));
         EXPECT_FALSE(Enabled(s, ID_WIZFINISH));

@@ -19,6 +19,7 @@
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/results/circularprofiledlg.h"
 #include "resulttest.h"
+#include "tests/support/testhome.h"
 
 namespace {
 using D = CCircularProfileDlg;
@@ -140,7 +141,7 @@ protected:
     int m_precision = 4;
     std::vector<CString> messages;
     bool opened = false;
-    CString pdf = (std::filesystem::temp_directory_path() / "circularprofile-test.pdf").string().c_str();
+    CString pdf = (std::filesystem::path(TestHome()) / "circularprofile-test.pdf").string().c_str();
 };
 
 const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
