@@ -11,6 +11,7 @@
 #include "measuring.h"
 #include "probesound.h"
 #include "vectordccpoint.h"
+#include "vectorptdrive.h"
 
 class CCmdUI;
 class CTablePoint;
@@ -76,7 +77,7 @@ public:
     bool IsAutoFeatureMode() const;
     bool CaptureEditPoint(double x, double y, double z, double r, int type);
 
-    // Vector points: the set-up dialog; its positioning drive is not built.
+    // Vector points: the set-up dialog and its positioning drive.
     bool VectorPointsAvailable() const;
     void CloseVectorPointWindows();
     bool HasVectorPointDialog() const;
@@ -85,6 +86,9 @@ public:
     bool GetDriveTeachPoints(double* standOff, double* target) const;
     void SetDriveExpectedTarget(const double* pcsPoint);
     void SetDriveApproachFromIp(const double* pcsPoint);
+    CVectorPtDrive* OpenVectorDrive(bool autoRunShown);
+    CVectorPtDrive* VectorDrive() const { return m_pVectorDrive.get(); }
+    void CloseVectorDrive();
     void GetCadNominalPoint(double* out) const;
     void SetCadNominalPoint(const double* p);
     // Scans: not built.
@@ -151,4 +155,6 @@ private:
     CHitEntry m_hitEntry;
     PointHook m_pointHook;
     std::unique_ptr<CVectorDccPoint> m_pVectorDialog;
+    std::unique_ptr<CVectorPtDriveHost> m_pDriveHost;
+    std::unique_ptr<CVectorPtDrive> m_pVectorDrive;
 };

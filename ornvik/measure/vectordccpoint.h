@@ -1,11 +1,11 @@
 // "ORN-Plus© ~ Setup ~ Vector Point Defaults": the vector-point set-up and measurement dialog, and the
-// probing code it hands the point and plane routines. The modes that need the positioning drive or the
-// file import are offered disabled until those are built.
+// probing code it hands the point and plane routines. The file import is offered disabled until it is built.
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 
 class CMeasureHost;
 class CMeasuring;
+class CVectorPtDrive;
 
 // The probing code for a vector point whose nominal direction (machine coordinates) is normal: the axis of
 // the largest component in the current part system, the probe travelling against the normal along it.
@@ -33,6 +33,18 @@ public:
     void OnMethodButton(UINT nID);
     void OnUpperTolChange();
     void OnClear();
+    // From the X, Y, Z texts and the I, J, K values; fromImport skips the unit-length question.
+    bool MeasureVectorPoint(bool fromImport);
+    // Step and repeat: the OK action with the drive's DCC moves, the target one step on after the last.
+    void OnAutoRun();
+    void AdvanceByStep();
+    // The table control's key 8.
+    void OnControllerKey();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // After each vector point the point routine made.
+    void OnPointTaken();
+    bool m_bAutoRepeat = false;
+    bool m_bBadVector = false;
 
     int m_nMode = kNoData;
     int m_nMethod = 246;
@@ -61,6 +73,8 @@ private:
     // False, after a message naming the field, when text holds something other than a number.
     bool ReadLength(const CString& text, const char* field, double& out);
     void Arm(int command, int hits);
+    void RunOkAction();
+    CVectorPtDrive* OpenDrive(bool autoRunShown);
 
     CMeasureHost& m_host;
     CMeasuring& m_measuring;

@@ -70,6 +70,7 @@ public:
     bool ScanForNormal();
     void BuildApproachPcs();
     void MeasureAlongNormal();
+    void ReturnToJoystick(int reason) { m_host.ActivateModeJoy(reason); }
     // Slot 404 and the current, latest and highest indexes as they were before the search.
     void RestoreApproachPcs();
     // The colour a read-out is drawn in: the on-target colour within the band, red outside, black for

@@ -1,8 +1,20 @@
 // A vector point along an entered direction, set up in its dialog on the main window and taken by a DCC
 // measuring move on the simulated machine's block.
 #include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/measure/vectorptdrive.h"
 #include "operator.h"
 #include "simmeasuretest.h"
+
+namespace {
+ent_tp* LastPoint(MainObject* program) {
+    ent_tp* point = nullptr;
+    program->ForEachStep([&](ent_tp& s) {
+        if (s.kind == kKindPoint) point = &s;
+        return true;
+    });
+    return point;
+}
+}  // namespace
 
 TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBlock) {
     CModalResponderScope unexpected([](CModalRequest& r) {
@@ -25,14 +37,53 @@ TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBl
         const int steps = StepCount();
         ASSERT_TRUE(Probe({{x, 11.0, 3.2}, {x, 11.0, 2.9}}, tag));
         ASSERT_EQ(StepCount(), steps + 1);
-        ent_tp* point = nullptr;
-        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
-            if (s.kind == kKindPoint) point = &s;
-            return true;
-        });
+        ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->method, 'E');
         EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
         EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
     }
+}
+
+// The position and direction both known: the drive's AutoRun measures it from its stand-off point.
+TEST_F(SimMeasureTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDeviatesByTheNoise) {
+    CModalResponderScope unexpected([](CModalRequest& r) {
+        ADD_FAILURE() << "unexpected: " << r.text;
+        return r.defaultResult;
+    });
+    m_frame->dccSetting = 1;
+    m_frame->Settings().m_bDcc = 1;
+    overTravel = 0.1;
+    traverseSpeed = 20.0;
+    probingSpeed = kProbingSpeed;
+    ASSERT_TRUE(MoveTo({16.5, 11.0, kSafeZ}));
+    Command(ID_VECTOR_POINT);
+    CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "IJK / XYZ"));
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "16.5"}, {253, "11"}, {254, "3"},
+                            {5673, "0.2"}})
+        Type(dlg, id, text);
+    ASSERT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(drive->IsWindowVisible());
+    EXPECT_EQ(drive->m_strNote, "Move CMM to Standoff Target Position and Press AutoRun.");
+
+    const int steps = StepCount();
+    RunUntil([] { return false; }, kSettleMs);
+    PressButton(drive, CVectorPtDrive::kAutoRun);
+    ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 1; }, 30000));
+    ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->method, 'E');
+    EXPECT_NEAR(point->GetVectorPointDeviation(274), 0.0, kNoise + kSlack);
+    EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
+    // The point taken, the drive is gone and the dialog stays for the next one.
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+    EXPECT_NE(m_frame->Measure().VectorPointDialog(), nullptr);
+    ASSERT_TRUE(WaitInPosition());
+    m_frame->dccSetting = 0;
+    m_frame->Settings().m_bDcc = 0;
 }
