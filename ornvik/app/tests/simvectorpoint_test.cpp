@@ -1,5 +1,6 @@
 // A vector point along an entered direction, set up in its dialog on the main window and taken by a DCC
 // measuring move on the simulated machine's block.
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/vectordccpoint.h"
 #include "ornvik/measure/vectorptdrive.h"
 #include "operator.h"
@@ -84,6 +85,53 @@ TEST_F(SimMeasureTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDe
     EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
     EXPECT_NE(m_frame->Measure().VectorPointDialog(), nullptr);
     ASSERT_TRUE(WaitInPosition());
+    m_frame->dccSetting = 0;
+    m_frame->Settings().m_bDcc = 0;
+}
+
+// Only the position known: the drive searches the face around it and turns to measure along the normal it
+// found, with the search's coordinate system gone again.
+TEST_F(SimMeasureTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
+    CModalResponderScope unexpected([](CModalRequest& r) {
+        ADD_FAILURE() << "unexpected: " << r.text;
+        return r.defaultResult;
+    });
+    m_frame->dccSetting = 1;
+    m_frame->Settings().m_bDcc = 1;
+    overTravel = 0.1;
+    traverseSpeed = 20.0;
+    probingSpeed = kProbingSpeed;
+    const std::int16_t current = CurrentPcsSlot, latest = LatestPcsSlot, highest = HighestPcsSlot;
+    const view_tp cad = PcsTable[kCadPcsSlot];
+    ASSERT_TRUE(MoveTo({16.5, 11.0, 3.5}));
+    Command(ID_VECTOR_POINT);
+    CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "XYZ"));
+    for (auto [id, text] : {std::pair{252, "16.5"}, {253, "11"}, {254, "3"}, {247, "3"}, {248, "0.3"}, {5673, "0.2"}})
+        Type(dlg, id, text);
+    ASSERT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_EQ(m_frame->session.command, ID_VECTOR_DRIVE_APPROACH);
+    ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
+
+    // The operator's intermediate point above the target starts the search.
+    RunUntil([] { return false; }, kSettleMs);
+    m_frame->Measure().OnPoint(16.5, 11.0, 3.5, 0.0, 2, 0.0, 0.0, 0.0, 1.0);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_VECTOR_POINT_SEARCH; }, 30000))
+        << "command " << m_frame->session.command << " hits " << m_frame->session.hitsTaken;
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    // Three hits 0.15 from the centre tilt the fitted face by about the noise over that radius.
+    const double tilt = 2.0 * kNoise / 0.15;
+    double nominal[3];
+    m_frame->Measure().GetNominalVector(nominal);
+    EXPECT_NEAR(nominal[0], 0.0, tilt);
+    EXPECT_NEAR(nominal[1], 0.0, tilt);
+    EXPECT_NEAR(nominal[2], 1.0, tilt);
+    EXPECT_EQ(CurrentPcsSlot, current);
+    EXPECT_EQ(LatestPcsSlot, latest);
+    EXPECT_EQ(HighestPcsSlot, highest);
+    EXPECT_EQ(PcsTable[kCadPcsSlot].number, cad.number);
+    m_frame->Measure().CloseVectorPointWindows();
     m_frame->dccSetting = 0;
     m_frame->Settings().m_bDcc = 0;
 }
