@@ -15,6 +15,18 @@ ent_tp* LastPoint(MainObject* program) {
     });
     return point;
 }
+
+// The drive's own moves under DCC, at the speeds and over-travel of the set-up.
+class SimVectorPointTest : public SimMeasureTest {
+protected:
+    void UseDcc(bool on) {
+        m_frame->dccSetting = on;
+        m_frame->Settings().m_bDcc = on;
+        overTravel = 0.1;
+        traverseSpeed = 20.0;
+        probingSpeed = kProbingSpeed;
+    }
+};
 }  // namespace
 
 TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBlock) {
@@ -47,16 +59,12 @@ TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBl
 }
 
 // The position and direction both known: the drive's AutoRun measures it from its stand-off point.
-TEST_F(SimMeasureTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDeviatesByTheNoise) {
+TEST_F(SimVectorPointTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDeviatesByTheNoise) {
     CModalResponderScope unexpected([](CModalRequest& r) {
         ADD_FAILURE() << "unexpected: " << r.text;
         return r.defaultResult;
     });
-    m_frame->dccSetting = 1;
-    m_frame->Settings().m_bDcc = 1;
-    overTravel = 0.1;
-    traverseSpeed = 20.0;
-    probingSpeed = kProbingSpeed;
+    UseDcc(true);
     ASSERT_TRUE(MoveTo({16.5, 11.0, kSafeZ}));
     Command(ID_VECTOR_POINT);
     CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
@@ -85,22 +93,17 @@ TEST_F(SimMeasureTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDe
     EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
     EXPECT_NE(m_frame->Measure().VectorPointDialog(), nullptr);
     ASSERT_TRUE(WaitInPosition());
-    m_frame->dccSetting = 0;
-    m_frame->Settings().m_bDcc = 0;
+    UseDcc(false);
 }
 
 // Only the position known: the drive searches the face around it and turns to measure along the normal it
 // found, with the search's coordinate system gone again.
-TEST_F(SimMeasureTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
+TEST_F(SimVectorPointTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
     CModalResponderScope unexpected([](CModalRequest& r) {
         ADD_FAILURE() << "unexpected: " << r.text;
         return r.defaultResult;
     });
-    m_frame->dccSetting = 1;
-    m_frame->Settings().m_bDcc = 1;
-    overTravel = 0.1;
-    traverseSpeed = 20.0;
-    probingSpeed = kProbingSpeed;
+    UseDcc(true);
     const std::int16_t current = CurrentPcsSlot, latest = LatestPcsSlot, highest = HighestPcsSlot;
     const view_tp cad = PcsTable[kCadPcsSlot];
     ASSERT_TRUE(MoveTo({16.5, 11.0, 3.5}));
@@ -132,6 +135,5 @@ TEST_F(SimMeasureTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
     EXPECT_EQ(HighestPcsSlot, highest);
     EXPECT_EQ(PcsTable[kCadPcsSlot].number, cad.number);
     m_frame->Measure().CloseVectorPointWindows();
-    m_frame->dccSetting = 0;
-    m_frame->Settings().m_bDcc = 0;
+    UseDcc(false);
 }
