@@ -208,6 +208,14 @@ void CMainWndMeasureHost::SetDriveExpectedTarget(const double* pcsPoint) {
     m_wnd.Measure().SetDriveExpectedTarget(pcsPoint);
 }
 
+CVectorPtDrive* CMainWndMeasureHost::OpenVectorDrive(bool autoRunShown) {
+    return m_wnd.Measure().OpenVectorDrive(autoRunShown);
+}
+CVectorPtDrive* CMainWndMeasureHost::VectorDrive() const { return m_wnd.Measure().VectorDrive(); }
+void CMainWndMeasureHost::CloseVectorDrive() { m_wnd.Measure().CloseVectorDrive(); }
+CVectorDccPoint* CMainWndMeasureHost::VectorPointDialog() const { return m_wnd.Measure().VectorPointDialog(); }
+bool CMainWndMeasureHost::MotorsOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
+
 void CMainWndMeasureHost::SetDriveApproachFromIp(const double* pcsPoint) {
     m_wnd.Measure().SetDriveApproachFromIp(pcsPoint);
 }

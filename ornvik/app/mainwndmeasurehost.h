@@ -102,6 +102,11 @@ public:
     bool GetDriveTeachPoints(double* standOff, double* target) const override;
     void SetDriveExpectedTarget(const double* pcsPoint) override;
     void SetDriveApproachFromIp(const double* pcsPoint) override;
+    CVectorPtDrive* OpenVectorDrive(bool autoRunShown) override;
+    CVectorPtDrive* VectorDrive() const override;
+    void CloseVectorDrive() override;
+    CVectorDccPoint* VectorPointDialog() const override;
+    bool MotorsOn() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

@@ -2,7 +2,14 @@
 #include "cmdintercept.h"
 #include "mainwnd.h"
 #include "mainwndcommands.h"
+#include "framework/core/profile.h"
+#include "ornvik/geometry/math.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/dcctargetdlg.h"
+#include "ornvik/measure/vectorptdrive.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "optionquery.h"
 #include "progheader.h"
 
@@ -48,6 +55,35 @@ void CMainWndRunHost::DestroyRunTarget() {
     target = nullptr;
 }
 CDccTargetDlg& CMainWndRunHost::OpenDccTarget() { return m_wnd.Machine().OpenDccTarget(); }
+
+CWnd* CMainWndRunHost::OpenRunVectorDrive(const ent_tp& record) {
+    CVectorPtDrive* drive = m_wnd.Measure().OpenVectorDrive(false);
+    if (!drive) return nullptr;
+    // The recorded nominal and direction, without the reporting offsets, in the step's own system.
+    const std::int16_t slot = std::int16_t(record.pcsSlot);
+    double nominal[3], direction[3], target[3];
+    for (int a = 0; a < 3; ++a) {
+        nominal[a] = record.GetTolNominal(a) - record.GetTolRowOffset(a);
+        direction[a] = record.GetOutputValue(30 + a, false, true);
+    }
+    VecNormalize(direction, direction, 3);
+    PcsToMcs(nominal, nominal, slot, 1);
+    PcsToMcs(direction, direction, slot, 0);
+    m_wnd.Measure().SetNominalVector(direction);
+    const double r = Motion().GetCurrentStylusRadius();
+    for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * direction[a];
+    drive->SetVectorPoint(target, nominal, nominal, false);
+    double shown[3];
+    RotateToPcs(shown, direction, CurrentPcsSlot);
+    drive->ShowVector(shown[0], shown[1], shown[2]);
+    drive->SelectMainAxis();
+    drive->m_dProbeBand = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Vpt Probe", 0.0002) * record.GetUnitFactor();
+    drive->m_bFrozen = false;
+    drive->ShowWindow(SW_SHOWNOACTIVATE);
+    Features().session.command = ID_VECTOR_POINT_MANUAL_HIT;
+    drive->UpdateNote();
+    return drive;
+}
 
 void CMainWndRunHost::StartRunWatchdog(UINT ms) { m_wnd.SetTimer(MainWnd::TIMER_WATCHDOG, ms); }
 void CMainWndRunHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }

@@ -33,6 +33,7 @@ public:
     bool HasRunTarget() const override;
     void DestroyRunTarget() override;
     CDccTargetDlg& OpenDccTarget() override;
+    CWnd* OpenRunVectorDrive(const ent_tp& record) override;
 
     void StartRunWatchdog(UINT ms) override;
     void StopRunWatchdog() override;

@@ -18,6 +18,8 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "measureids.h"
+#include "vectordccpoint.h"
+#include "vectorptdrive.h"
 #include "measuring.h"
 #include "planefit.h"
 
@@ -25,6 +27,35 @@ namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
 
 bool IsAxisCode(char c) { return c == '1' || c == '2' || c == '4' || c == '6' || c == '8' || c == '9'; }
+
+// The point's nominal and its limits come from the drive that led the probe to it.
+void TakeDriveTolerances(ent_tp& record, const CVectorPtDrive& drive, int command) {
+    if (command == ID_VECTOR_POINT_NOMINAL) return;
+    const double f = record.GetUnitFactor();
+    double nominal[3];
+    if (command == ID_VECTOR_POINT_SEARCH) {
+        for (int a = 0; a < 3; ++a) nominal[a] = drive.m_nominal[a];
+    } else {
+        McsToPcs(nominal, drive.m_nominal, CurrentPcsSlot, 1);
+        for (double& v : nominal) v *= f;
+    }
+    const char* letters = "XYZ";
+    for (int k = 0; k < 3; ++k) record.SetTolerance(letters[k], nominal[k], 0.0, 0.0, 1, false);
+    const double band = drive.m_dProbeBand;
+    const bool targeted = command == ID_VECTOR_POINT_TARGETED_DCC || command == ID_VECTOR_POINT_TARGETED ||
+                          command == ID_VECTOR_POINT_SEARCH;
+    if (!targeted) {
+        record.SetTolerance('R', 2.0 * band, 0.0, 0.0, 1, false);
+        return;
+    }
+    record.SetTolerance('R', 0.0, band, -band, 1, false);
+    record.SetTolerance('G', 0.0, drive.m_dUpperLimit, drive.m_dLowerLimit, 1, false);
+    if (command == ID_VECTOR_POINT_SEARCH) {
+        record.outputs.SetBits(CFeatOutput::X, drive.m_bFeatureFlags[2]);
+        record.outputs.SetBits(CFeatOutput::Y, drive.m_bFeatureFlags[1]);
+        record.outputs.SetBits(CFeatOutput::Z, drive.m_bFeatureFlags[0]);
+    }
+}
 }  // namespace
 
 void CMeasuring::KeepHits(int listed, UINT message) {
@@ -134,6 +165,8 @@ int CMeasuring::MeasurePoint(char method) {
         p.method = 'C';
         record = AddFeature(features, NewPointFeature(features, p));
     }
+    CVectorPtDrive* drive = method == 'E' ? m_host.VectorDrive() : nullptr;
+    if (record && drive) TakeDriveTolerances(*record, *drive, m_session.command);
     if (record) {
         if (autoRunActive > 0) {
             m_host.ApplyProgramStepAttributes(record);
@@ -160,6 +193,16 @@ int CMeasuring::MeasurePoint(char method) {
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_host.AppendRecoveryCopy();
+    CVectorDccPoint* dialog = method == 'E' ? m_host.VectorPointDialog() : nullptr;
+    if (drive && autoRunActive <= 0) {
+        if (dialog && drive->m_bHasSteps && !drive->m_bAutoRepeat) {
+            dialog->AdvanceByStep();
+            dialog->ApplyMode();
+            dialog->SetFocus();
+        }
+        m_host.CloseVectorDrive();
+    }
+    if (dialog) dialog->OnPointTaken();
     const int c = m_session.command;
     if (c == ID_QUICK_PCS_POINT1) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_POINT2);
     if (c == ID_QUICK_PCS_POINT2) m_host.GetFeatureHost().PostCommand(ID_QUICK_PCS_AFTER_POINT2);

@@ -9,6 +9,8 @@ class CFeatureHost;
 class CLinearComp;
 class C3dComp;
 class CTablePoint;
+class CVectorPtDrive;
+class CVectorDccPoint;
 class CWnd;
 class ent_tp;
 
@@ -204,6 +206,12 @@ public:
     virtual bool GetDriveTeachPoints(double* standOff, double* target) const = 0;
     virtual void SetDriveExpectedTarget(const double* pcsPoint) = 0;
     virtual void SetDriveApproachFromIp(const double* pcsPoint) = 0;
+    // The positioning drive, made when missing (AutoRun shown as asked); the open one or null.
+    virtual CVectorPtDrive* OpenVectorDrive(bool autoRunShown) = 0;
+    virtual CVectorPtDrive* VectorDrive() const = 0;
+    virtual void CloseVectorDrive() = 0;
+    // The open set-up dialog, or null.
+    virtual CVectorDccPoint* VectorPointDialog() const = 0;
     // The nearest point of the imported CAD model, current system.
     virtual void GetCadNominalPoint(double* out) const = 0;
 };

@@ -6,6 +6,9 @@
 #include "ornvik/geometry/approach.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/autofeature/autofeaturehost.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
@@ -30,6 +33,34 @@ constexpr double kZoneMinimum = 0.0001, kZoneMaximum = 25.0;
 constexpr int kZoneDecimals = 5;
 constexpr int kRecoverHits = 5;
 constexpr int kPrimaryStylus = 1;
+
+// The drive's machine: the move primitives of the automatic features, the measuring session, hit entry.
+class CMeasureDriveHost : public CVectorPtDriveHost {
+public:
+    CMeasureDriveHost(CMeasurePart& part, CMeasurePartHost& host) : m_part(part), m_host(host) {}
+    CMotionHost& Motion() override { return m_host.AutoFeatureHost().Motion(); }
+    bool MotorsOn() const override { return m_host.MotorsOn(); }
+    int SwitchMotors(int reason, int on, int wait) override { return m_host.AutoFeatureHost().SwitchMotors(reason, on, wait); }
+    void ActivateModeDcc(int reason) override { m_host.ActivateModeDcc(reason); }
+    void ActivateModeJoy(int reason) override { m_host.AutoFeatureHost().ReturnToJoystick(reason); }
+    void SendRequiredHits(int reason) override { m_host.SetReqNoOfHits(Session().requiredHits, reason); }
+    bool AskOkCancel(UINT stringId) override { return m_host.AskOkCancel(stringId); }
+    CMeasureSession& Session() override { return m_host.GetFeatureHost().session; }
+    void CompleteFeature() override { m_part.Measuring().CompleteFeature(); }
+    int GetDroPrecision() const override { return m_host.GetDroPrecision(); }
+    int GetCurrentStylusNumber() const override { return m_host.GetCurrentStylusNumber(); }
+    void GetNominalVector(double* out) const override { m_part.GetNominalVector(out); }
+    void ReportIntermediatePoint(const double* p) override { m_part.OnPoint(p[0], p[1], p[2], 0.0, 2, 0.0, 0.0, 0.0, 1.0); }
+    void UncompensateLinear(double& x, double& y, double& z) const override {
+        if (const CLinearComp* linear = m_host.GetMachineCompensation().linear) linear->Uncompensate(x, y, z);
+    }
+    void MirrorToReadoutBar(const double*) override {}
+    void Repaint() override { m_host.Repaint(); }
+
+private:
+    CMeasurePart& m_part;
+    CMeasurePartHost& m_host;
+};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
@@ -327,6 +358,7 @@ void CMeasurePart::OnUpdateVectorPoint(CCmdUI* pCmdUI) {
 bool CMeasurePart::VectorPointsAvailable() const { return true; }
 
 void CMeasurePart::CloseVectorPointWindows() {
+    CloseVectorDrive();
     if (m_pVectorDialog && m_pVectorDialog->IsWindow()) m_pVectorDialog->DestroyWindow();
     m_pVectorDialog.reset();
 }
@@ -341,13 +373,40 @@ void CMeasurePart::SetNominalVector(const double* v) {
     for (int axis = 0; axis < 3; ++axis) m_dNominalVector[axis] = v[axis];
 }
 
+bool CMeasurePart::GetDriveTeachPoints(double* standOff, double* target) const {
+    if (!m_pVectorDrive) return false;
+    for (int a = 0; a < 3; ++a) standOff[a] = m_pVectorDrive->m_standOffPoint[a], target[a] = m_pVectorDrive->m_target[a];
+    return true;
+}
+
+void CMeasurePart::SetDriveExpectedTarget(const double* p) {
+    if (m_pVectorDrive) m_pVectorDrive->SetExpectedTarget(p[0], p[1], p[2]);
+}
+
+void CMeasurePart::SetDriveApproachFromIp(const double* p) {
+    if (m_pVectorDrive) m_pVectorDrive->SetApproachFromIP(p[0], p[1], p[2]);
+}
+
+CVectorPtDrive* CMeasurePart::OpenVectorDrive(bool autoRunShown) {
+    // The stop of a run closes the window it opened; the object goes with it.
+    if (m_pVectorDrive && !m_pVectorDrive->IsWindow()) m_pVectorDrive.reset();
+    if (!m_pVectorDrive) {
+        if (!m_pDriveHost) m_pDriveHost = std::make_unique<CMeasureDriveHost>(*this, m_host);
+        m_pVectorDrive = std::make_unique<CVectorPtDrive>(*m_pDriveHost, m_host.Frame());
+        m_pVectorDrive->m_nAutoRunShow = autoRunShown ? SW_SHOW : SW_HIDE;
+        m_pVectorDrive->Create(CVectorPtDrive::IDD, m_host.Frame());
+    }
+    return m_pVectorDrive.get();
+}
+
+void CMeasurePart::CloseVectorDrive() {
+    if (m_pVectorDrive && m_pVectorDrive->IsWindow()) m_pVectorDrive->DestroyWindow();
+    m_pVectorDrive.reset();
+}
+
 // ---- The roles whose subsystems are not built yet. Each answers that it is not available, so the
 // measuring code starts none of their commands and greys their menu commands; the members below are then
 // never called with one of those commands current, and their queries answer that nothing of theirs is open.
-
-bool CMeasurePart::GetDriveTeachPoints(double*, double*) const { return false; }
-void CMeasurePart::SetDriveExpectedTarget(const double*) {}
-void CMeasurePart::SetDriveApproachFromIp(const double*) {}
 
 void CMeasurePart::GetCadNominalPoint(double* out) const {
     for (int axis = 0; axis < 3; ++axis) out[axis] = m_dCadNominalPoint[axis];

@@ -11,6 +11,7 @@
 #include "measuring.h"
 #include "probesound.h"
 #include "vectordccpoint.h"
+#include "vectorptdrive.h"
 
 class CCmdUI;
 class CTablePoint;
@@ -75,7 +76,7 @@ public:
     bool IsPcs1Established() const;
     bool IsAutoFeatureMode() const;
 
-    // Vector points: the set-up dialog; its positioning drive is not built.
+    // Vector points: the set-up dialog and its positioning drive.
     bool VectorPointsAvailable() const;
     void CloseVectorPointWindows();
     bool HasVectorPointDialog() const;
@@ -84,6 +85,9 @@ public:
     bool GetDriveTeachPoints(double* standOff, double* target) const;
     void SetDriveExpectedTarget(const double* pcsPoint);
     void SetDriveApproachFromIp(const double* pcsPoint);
+    CVectorPtDrive* OpenVectorDrive(bool autoRunShown);
+    CVectorPtDrive* VectorDrive() const { return m_pVectorDrive.get(); }
+    void CloseVectorDrive();
     void GetCadNominalPoint(double* out) const;
     void SetCadNominalPoint(const double* p);
     // Scans: not built.
@@ -150,4 +154,6 @@ private:
     CHitEntry m_hitEntry;
     PointHook m_pointHook;
     std::unique_ptr<CVectorDccPoint> m_pVectorDialog;
+    std::unique_ptr<CVectorPtDriveHost> m_pDriveHost;
+    std::unique_ptr<CVectorPtDrive> m_pVectorDrive;
 };

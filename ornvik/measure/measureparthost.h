@@ -26,4 +26,5 @@ public:
     virtual int GetConstructSelCount() const = 0;
     // What the offline motion builder asks of the program.
     virtual CAutoFeatureHost& AutoFeatureHost() = 0;
+    virtual bool MotorsOn() = 0;
 };

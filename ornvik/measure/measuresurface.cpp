@@ -4,6 +4,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "vectorptdrive.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
@@ -60,6 +61,8 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         systemState.approachDir1 = ProjectionCodeOfVector(normal);
         m_host.Repaint();
         ClearHits();
+        if (m_session.command == ID_VECTOR_DRIVE_NORMAL)
+            if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->MeasureAlongNormal();
         return 0;
     }
     const char dir = systemState.approachDir1;

@@ -1,4 +1,5 @@
 #include "vectordccpoint.h"
+#include <algorithm>
 #include <cmath>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -15,6 +16,7 @@
 #include "measurehost.h"
 #include "measureids.h"
 #include "measuring.h"
+#include "vectorptdrive.h"
 
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
@@ -33,6 +35,7 @@ enum : UINT {
     kIdsNormal = 62,
     kIdsParaxial = 63,
     kIdsBadIjk = 67,
+    kIdsNotUnitVector = 845,
     kIdsNotANumber = 4108010,
 };
 
@@ -141,6 +144,7 @@ BEGIN_MESSAGE_MAP(CVectorDccPoint, CDialogDefault)
     ON_BN_CLICKED(kReload, OnReloadFile)
     ON_BN_CLICKED(kViewFile, OnViewFile)
     ON_CBN_SELCHANGE(kBlockList, OnBlockSelect)
+    ON_BN_CLICKED(kAutoRun, OnAutoRun)
 END_MESSAGE_MAP()
 
 CVectorDccPoint::CVectorDccPoint(CMeasureHost& host, CMeasuring& measuring, CWnd* pParent)
@@ -160,8 +164,8 @@ CString CVectorDccPoint::Shown(double inches) const {
     return FormatString("%.*lf", Decimals(), inches * UnitFactor());
 }
 
-// Without the positioning drive only the entered direction and, by hand, the found direction measure.
-bool CVectorDccPoint::ModeBuilt(int mode, bool dcc) { return mode == kIjk || mode == kImport || (mode == kNoData && !dcc); }
+// A position alone needs the machine to search the direction.
+bool CVectorDccPoint::ModeBuilt(int mode, bool dcc) { return mode != kXyz || dcc; }
 
 BOOL CVectorDccPoint::OnInitDialog() {
     CProfile& p = AfxGetProfile();
@@ -230,21 +234,28 @@ void CVectorDccPoint::ApplyMode() {
         m_dJ = p.GetProfileDouble(kSystem, "Vec Point J", 0.0);
         m_dK = p.GetProfileDouble(kSystem, "Vec Point K", 1.0);
     }
-    if (m_nMode != kImport) m_strX.clear(), m_strY.clear(), m_strZ.clear();
+    const bool positioned = m_nMode == kXyz || m_nMode == kIjkXyz;
+    if (positioned) LoadTarget();
+    else if (m_nMode != kImport) m_strX.clear(), m_strY.clear(), m_strZ.clear();
     auto enable = [this](const std::vector<int>& ids, bool on) {
         for (int id : ids)
             if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
     };
     const bool importOpen = m_nMode == kImport && m_bFileOpen && dcc;
-    enable(kIjkGroup, m_nMode == kIjk || importOpen);
-    enable(kXyzGroup, importOpen);
+    enable(kIjkGroup, m_nMode == kIjk || m_nMode == kIjkXyz || importOpen);
+    enable(kXyzGroup, positioned || importOpen);
     enable(kImportGroup, m_nMode == kImport);
-    enable(kStepGroup, false);
-    enable(kDccGroup, m_nMode == kNoData);
-    enable({kHits, kDiameter}, m_nMode == kNoData && dcc);
-    for (int id : {int(kStepCount), int(kStepCountLabel), int(kAutoRun), int(kViewFile)})
-        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
-    if (CWnd* w = GetDlgItem(kViewFile)) w->ShowWindow(m_nMode == kImport ? SW_SHOW : SW_HIDE);
+    enable(kStepGroup, positioned);
+    enable(kDccGroup, m_nMode == kNoData || m_nMode == kXyz);
+    enable({kHits, kDiameter}, (m_nMode == kNoData || m_nMode == kXyz) && dcc);
+    const bool stepCount = m_nMode == kXyz || (m_nMode == kIjkXyz && dcc);
+    auto show = [this](int id, bool on) {
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(on ? SW_SHOW : SW_HIDE);
+    };
+    show(kStepCount, stepCount);
+    show(kStepCountLabel, stepCount);
+    show(kAutoRun, m_nMode == kIjkXyz && dcc);
+    show(kViewFile, m_nMode == kImport);
     if (m_nMethod == IDC_BITMAP2) {
         m_strMethodCaption = LoadResString(kIdsParaxial);
     } else {
@@ -253,7 +264,7 @@ void CVectorDccPoint::ApplyMode() {
     }
     if (!(m_nMode == kNoData && dcc)) SetNoteText(ModeNote(m_nMode));
     UpdateData(FALSE);
-    FocusAndSelectAll(m_nMode == kImport ? kFileName : m_nMode == kIjk ? kI : (dcc ? kHits : IDOK));
+    FocusAndSelectAll(m_nMode == kImport ? kFileName : positioned ? kX : m_nMode == kIjk ? kI : (dcc ? kHits : IDOK));
 }
 
 void CVectorDccPoint::DoDataExchange(CDataExchange* pDX) {
@@ -326,6 +337,11 @@ void CVectorDccPoint::Arm(int command, int hits) {
 }
 
 void CVectorDccPoint::OnOK() {
+    m_bAutoRepeat = false;
+    RunOkAction();
+}
+
+void CVectorDccPoint::RunOkAction() {
     if (!UpdateData(TRUE)) return;
     const double f = UnitFactor();
     double target[3], step[3];
@@ -361,9 +377,150 @@ void CVectorDccPoint::OnOK() {
         if (TakeDirection()) Arm(ID_VECTOR_POINT_ENTERED, 1);
         return;
     }
+    if (m_nMode == kIjkXyz) {
+        MeasureVectorPoint(false);
+        return;
+    }
+    CMeasureSession& session = m_host.GetFeatureHost().session;
+    if (m_nMode == kXyz || (m_nMode == kNoData && m_host.IsDccMode())) {
+        if (m_nMode == kNoData) session.command = ID_VECTOR_DRIVE_TARGET;
+        CVectorPtDrive* drive = OpenDrive(false);
+        if (!drive) return;
+        drive->ClearReadouts();
+        if (m_nMode == kXyz) drive->SetExpectedTarget(target[0] / f, target[1] / f, target[2] / f);
+        drive->m_bFrozen = true;
+        drive->UpdateNote();
+        drive->m_nSearchHits = m_nHits;
+        drive->m_dScanDiameter = m_dScanDiameter / f;
+        drive->m_dStandOff = m_dStandOff / f;
+        drive->m_dProbeBand = m_dProbeDeviation;
+        drive->m_dUpperLimit = m_dUpperLimit;
+        drive->m_dLowerLimit = m_dLowerLimit;
+        drive->ShowWindow(SW_SHOWNOACTIVATE);
+        if (m_nMode == kNoData) {
+            session.requiredHits = 1;
+            systemState.approachDir1 = '5';
+            m_host.Repaint();
+        }
+        return;
+    }
     systemState.approachDir1 = '5';
     systemState.workingPlane = 0;
     Arm(ID_VECTOR_IJK_SCAN, m_nHits);
+}
+
+CVectorPtDrive* CVectorDccPoint::OpenDrive(bool autoRunShown) { return m_host.OpenVectorDrive(autoRunShown); }
+
+bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
+    const double f = UnitFactor();
+    double unit[3] = {m_dI, m_dJ, m_dK};
+    const double length = VecNorm(unit, 3);
+    if (!fromImport && (length > 1.01 || length < 0.99) && !m_host.AskOkCancel(kIdsNotUnitVector)) {
+        SetNoteText(kIdsBadIjk);
+        m_bBadVector = true;
+        FocusAndSelectAll(kI);
+        return false;
+    }
+    if (length == 0.0) {
+        SetNoteText(kIdsBadIjk);
+        m_bBadVector = true;
+        return false;
+    }
+    VecNormalize(unit, unit, 3);
+    double direction[3];
+    PcsToMcs(direction, unit, CurrentPcsSlot, 0);
+    m_host.SetNominalVector(direction);
+    double nominal[3], target[3], standOff[3] = {0, 0, 0};
+    const CString* texts[3] = {&m_strX, &m_strY, &m_strZ};
+    const char* fields[3] = {"X", "Y", "Z"};
+    for (int a = 0; a < 3; ++a) {
+        if (!ReadLength(*texts[a], fields[a], nominal[a])) return false;
+        nominal[a] /= f;
+    }
+    const double r = m_host.GetCurrentTipRadius();
+    for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * unit[a];
+    CMeasureSession& session = m_host.GetFeatureHost().session;
+    session.command = ID_VECTOR_POINT_TARGETED;
+    const bool dcc = m_host.IsDccMode();
+    if (dcc) {
+        double pcs[3];
+        for (int a = 0; a < 3; ++a) pcs[a] = target[a] + m_dStandOff / f * unit[a];
+        PcsToMcs(standOff, pcs, CurrentPcsSlot, 1);
+        session.command = ID_VECTOR_POINT_TARGETED_DCC;
+    }
+    PcsToMcs(target, target, CurrentPcsSlot, 1);
+    PcsToMcs(nominal, nominal, CurrentPcsSlot, 1);
+    CVectorPtDrive* drive = OpenDrive(dcc);
+    if (!drive) return false;
+    drive->SetVectorPoint(target, nominal, standOff, dcc);
+    drive->ShowVector(unit[0], unit[1], unit[2]);
+    drive->m_bFrozen = false;
+    drive->UpdateNote();
+    if (!m_bAutoRepeat) drive->ShowWindow(SW_SHOWNOACTIVATE);
+    drive->m_bAutoRepeat = m_bAutoRepeat;
+    double step[3] = {0, 0, 0};
+    const CString* stepTexts[3] = {&m_strStepX, &m_strStepY, &m_strStepZ};
+    for (int a = 0; a < 3; ++a) ReadLength(*stepTexts[a], "Step", step[a]);
+    drive->m_bHasSteps = step[0] != 0.0 || step[1] != 0.0 || step[2] != 0.0;
+    drive->m_dProbeBand = m_dProbeDeviation;
+    drive->m_dUpperLimit = m_dUpperLimit;
+    drive->m_dLowerLimit = m_dLowerLimit;
+    session.requiredHits = 1;
+    m_host.SetRemainingHits(1);
+    m_host.ShowPrompt(LoadResString(kIdsMeasure) + " " + LoadResString(kIdsVectorPoint));
+    if (m_bAutoRepeat) drive->OnAutoRun();
+    else drive->ReturnToJoystick(32);
+    return true;
+}
+
+void CVectorDccPoint::OnAutoRun() {
+    if (!UpdateData(TRUE)) return;
+    m_nStepCount = std::max(m_nStepCount, 1);
+    if (m_nMode == kIjkXyz && m_host.IsDccMode()) {
+        m_bAutoRepeat = true;
+        RunOkAction();
+        if (m_nStepCount <= 1) {
+            m_bAutoRepeat = false;
+            m_nStepCount = 1;
+            AdvanceByStep();
+            if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->ReturnToJoystick(30);
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CVectorDccPoint::AdvanceByStep() {
+    if (m_nMode == kImport) return;
+    CProfile& p = AfxGetProfile();
+    const char* targetKeys[3] = {"Vec Point X", "Vec Point Y", "Vec Point Z"};
+    const char* stepKeys[3] = {"Vec Point X Step", "Vec Point Y Step", "Vec Point Z Step"};
+    for (int a = 0; a < 3; ++a)
+        p.WriteProfileDouble(kSystem, targetKeys[a],
+                             p.GetProfileDouble(kSystem, targetKeys[a], 0.0) + p.GetProfileDouble(kSystem, stepKeys[a], 0.0));
+    LoadTarget();
+    UpdateData(FALSE);
+}
+
+void CVectorDccPoint::OnControllerKey() {
+    if (m_nMode == kIjkXyz && m_host.IsDccMode()) OnAutoRun();
+    else OnOK();
+}
+
+void CVectorDccPoint::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    constexpr UINT kHome = 36, kAlreadyDown = 0x4000;
+    if (nChar == kHome && !(nFlags & kAlreadyDown)) {
+        OnAutoRun();
+        return;
+    }
+    CDialogDefault::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CVectorDccPoint::OnPointTaken() {
+    if (!m_bAutoRepeat) return;
+    --m_nStepCount;
+    AdvanceByStep();
+    ApplyMode();
+    OnAutoRun();
 }
 
 void CVectorDccPoint::OnCancel() {

@@ -1,12 +1,12 @@
 // "ORN-Plus© ~ Setup ~ Vector Point Defaults": the vector-point set-up and measurement dialog, and the
-// probing code it hands the point and plane routines. The modes that need the positioning drive or the
-// file import are offered disabled until those are built.
+// probing code it hands the point and plane routines.
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
 #include "vpfile.h"
 
 class CMeasureHost;
 class CMeasuring;
+class CVectorPtDrive;
 
 // The probing code for a vector point whose nominal direction (machine coordinates) is normal: the axis of
 // the largest component in the current part system, the probe travelling against the normal along it.
@@ -34,6 +34,18 @@ public:
     void OnMethodButton(UINT nID);
     void OnUpperTolChange();
     void OnClear();
+    // From the X, Y, Z texts and the I, J, K values; fromImport skips the unit-length question.
+    bool MeasureVectorPoint(bool fromImport);
+    // Step and repeat: the OK action with the drive's DCC moves, the target one step on after the last.
+    void OnAutoRun();
+    void AdvanceByStep();
+    // The table control's key 8.
+    void OnControllerKey();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // After each vector point the point routine made.
+    void OnPointTaken();
+    bool m_bAutoRepeat = false;
+    bool m_bBadVector = false;
 
     // The file import (mode "Import File"): each step sets the file up or measures its next record; false
     // when the file fails, a block ends or a START line is met.
@@ -52,8 +64,6 @@ public:
     CVectorPointFile& ImportFile() { return m_file; }
 
     bool m_bFileOpen = false;
-    bool m_bAutoRepeat = false;
-    bool m_bBadVector = false;
     double m_dFileUnit = 1.0;
     int m_nCurrentBlock = 1;
     size_t m_nBlockStart = 0;
@@ -102,6 +112,8 @@ private:
     int FileDecimals() const;
     CString FileValueText(double value) const;
     CVectorPointFile m_file;
+    void RunOkAction();
+    CVectorPtDrive* OpenDrive(bool autoRunShown);
 
     CMeasureHost& m_host;
     CMeasuring& m_measuring;

@@ -617,9 +617,12 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             const bool drive = sub == 265 || sub == 287 || sub == 297 || (sub == 286 && !m_bDccRun);
             command = drive ? ID_VECTOR_POINT_MANUAL_HIT : ID_VECTOR_POINT_TARGETED_DCC;
             prompt = MeasurePrompt("Vector Point", label);
-            if (drive)
-                Features().WriteTraceLog(LOG_GENERAL, "The vector-point drive window is not available", kSource,
-                                         int(command), 0);
+            if (drive) {
+                m_run.vectorDriveWnd = m_host.OpenRunVectorDrive(*record);
+                if (!m_run.vectorDriveWnd)
+                    Features().WriteTraceLog(LOG_GENERAL, "The vector-point drive window is not available", kSource,
+                                             int(command), 0);
+            }
         } else {
             command = ID_MEASURE_POINT;
             systemState.workingPlane = record->plane;

@@ -50,6 +50,8 @@ public:
     virtual bool HasRunTarget() const = 0;
     virtual void DestroyRunTarget() = 0;
     virtual CDccTargetDlg& OpenDccTarget() = 0;
+    // The positioning window that leads the operator to a recorded vector point; null when it cannot open.
+    virtual CWnd* OpenRunVectorDrive(const ent_tp& record) = 0;
 
     // The frame's timers, bars and windows.
     virtual void StartRunWatchdog(UINT ms) = 0;

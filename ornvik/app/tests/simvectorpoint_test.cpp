@@ -1,8 +1,33 @@
 // A vector point along an entered direction, set up in its dialog on the main window and taken by a DCC
 // measuring move on the simulated machine's block.
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/measure/vectorptdrive.h"
 #include "operator.h"
 #include "simmeasuretest.h"
+
+namespace {
+ent_tp* LastPoint(MainObject* program) {
+    ent_tp* point = nullptr;
+    program->ForEachStep([&](ent_tp& s) {
+        if (s.kind == kKindPoint) point = &s;
+        return true;
+    });
+    return point;
+}
+
+// The drive's own moves under DCC, at the speeds and over-travel of the set-up.
+class SimVectorPointTest : public SimMeasureTest {
+protected:
+    void UseDcc(bool on) {
+        m_frame->dccSetting = on;
+        m_frame->Settings().m_bDcc = on;
+        overTravel = 0.1;
+        traverseSpeed = 20.0;
+        probingSpeed = kProbingSpeed;
+    }
+};
+}  // namespace
 
 TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBlock) {
     CModalResponderScope unexpected([](CModalRequest& r) {
@@ -25,14 +50,90 @@ TEST_F(SimMeasureTest, AVectorPointAlongAnEnteredDirectionGivesTheTopFaceOfTheBl
         const int steps = StepCount();
         ASSERT_TRUE(Probe({{x, 11.0, 3.2}, {x, 11.0, 2.9}}, tag));
         ASSERT_EQ(StepCount(), steps + 1);
-        ent_tp* point = nullptr;
-        m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
-            if (s.kind == kKindPoint) point = &s;
-            return true;
-        });
+        ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->method, 'E');
         EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
         EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
     }
+}
+
+// The position and direction both known: the drive's AutoRun measures it from its stand-off point.
+TEST_F(SimVectorPointTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffAndDeviatesByTheNoise) {
+    CModalResponderScope unexpected([](CModalRequest& r) {
+        ADD_FAILURE() << "unexpected: " << r.text;
+        return r.defaultResult;
+    });
+    UseDcc(true);
+    ASSERT_TRUE(MoveTo({16.5, 11.0, kSafeZ}));
+    Command(ID_VECTOR_POINT);
+    CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "IJK / XYZ"));
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "16.5"}, {253, "11"}, {254, "3"},
+                            {5673, "0.2"}})
+        Type(dlg, id, text);
+    ASSERT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(drive->IsWindowVisible());
+    EXPECT_EQ(drive->m_strNote, "Move CMM to Standoff Target Position and Press AutoRun.");
+
+    const int steps = StepCount();
+    RunUntil([] { return false; }, kSettleMs);
+    PressButton(drive, CVectorPtDrive::kAutoRun);
+    ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 1; }, 30000));
+    ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->method, 'E');
+    EXPECT_NEAR(point->GetVectorPointDeviation(274), 0.0, kNoise + kSlack);
+    EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
+    // The point taken, the drive is gone and the dialog stays for the next one.
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+    EXPECT_NE(m_frame->Measure().VectorPointDialog(), nullptr);
+    ASSERT_TRUE(WaitInPosition());
+    UseDcc(false);
+}
+
+// Only the position known: the drive searches the face around it and turns to measure along the normal it
+// found, with the search's coordinate system gone again.
+TEST_F(SimVectorPointTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
+    CModalResponderScope unexpected([](CModalRequest& r) {
+        ADD_FAILURE() << "unexpected: " << r.text;
+        return r.defaultResult;
+    });
+    UseDcc(true);
+    const std::int16_t current = CurrentPcsSlot, latest = LatestPcsSlot, highest = HighestPcsSlot;
+    const view_tp cad = PcsTable[kCadPcsSlot];
+    ASSERT_TRUE(MoveTo({16.5, 11.0, 3.5}));
+    Command(ID_VECTOR_POINT);
+    CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "XYZ"));
+    for (auto [id, text] : {std::pair{252, "16.5"}, {253, "11"}, {254, "3"}, {247, "3"}, {248, "0.3"}, {5673, "0.2"}})
+        Type(dlg, id, text);
+    ASSERT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_EQ(m_frame->session.command, ID_VECTOR_DRIVE_APPROACH);
+    ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
+
+    // The operator's intermediate point above the target starts the search.
+    RunUntil([] { return false; }, kSettleMs);
+    m_frame->Measure().OnPoint(16.5, 11.0, 3.5, 0.0, 2, 0.0, 0.0, 0.0, 1.0);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_VECTOR_POINT_SEARCH; }, 30000))
+        << "command " << m_frame->session.command << " hits " << m_frame->session.hitsTaken;
+    EXPECT_EQ(m_frame->session.requiredHits, 1);
+    // Three hits 0.15 from the centre tilt the fitted face by about the noise over that radius.
+    const double tilt = 2.0 * kNoise / 0.15;
+    double nominal[3];
+    m_frame->Measure().GetNominalVector(nominal);
+    EXPECT_NEAR(nominal[0], 0.0, tilt);
+    EXPECT_NEAR(nominal[1], 0.0, tilt);
+    EXPECT_NEAR(nominal[2], 1.0, tilt);
+    EXPECT_EQ(CurrentPcsSlot, current);
+    EXPECT_EQ(LatestPcsSlot, latest);
+    EXPECT_EQ(HighestPcsSlot, highest);
+    EXPECT_EQ(PcsTable[kCadPcsSlot].number, cad.number);
+    m_frame->Measure().CloseVectorPointWindows();
+    UseDcc(false);
 }

@@ -1,11 +1,12 @@
 // The vector-point dialog on the main window, driven as an operator drives it, against the fake controls:
-// its modes without the positioning drive, its settings and its refusals.
+// its modes, its settings and its refusals.
 #include <cstdlib>
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/measure/vectorptdrive.h"
 #include "measurewindowtest.h"
 
 namespace {
@@ -115,16 +116,15 @@ TEST_F(VectorPointWindowTest, TheSettingsAreKeptInInchesAndBadEntriesAreRefusedB
     EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
 }
 
-TEST_F(VectorPointWindowTest, WithDccTheSearchDiameterIsCheckedAndTheModesNeedingTheDriveAreRefused) {
+TEST_F(VectorPointWindowTest, WithDccEveryModeIsOfferedAndTheSearchDiameterIsChecked) {
     m_frame->dccSetting = 1;
     m_frame->Settings().m_bDcc = 1;
     AfxGetProfile().WriteProfileDouble("DCC Settings", "Vpt Scan D", 0.6);
     CVectorDccPoint* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(Shown(dlg, 248));
-    for (int id : {240, 242, 243}) EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
-    EXPECT_TRUE(dlg->GetDlgItem(244)->IsWindowEnabled()) << "the file import";
-    EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kIjk) << "the one mode that needs no drive";
+    for (int id : {240, 241, 242, 243, 244}) EXPECT_TRUE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(dlg->m_nMode, CVectorDccPoint::kNoData);
 
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) {
@@ -165,4 +165,44 @@ TEST_F(VectorPointWindowTest, ClearEmptiesTheStepsAndZeroesTheirSettings) {
         EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, key, 1.0), 0.0) << key;
 }
 
+}  // namespace
+
+namespace {
+TEST_F(VectorPointWindowTest, AKnownPointIsAskedAboutALongDirectionAndStepsAndRepeatsUnderDcc) {
+    m_frame->dccSetting = 1;
+    m_frame->Settings().m_bDcc = 1;
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        said.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "IJK / XYZ"));
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "2"}, {252, "1"}, {253, "2"}, {254, "1"},
+                            {5329, "1"}, {5330, "0"}, {5331, "0"}, {903, "3"}})
+        Type(dlg, id, text);
+    EXPECT_TRUE(Shown(dlg, 28));
+    PressButton(dlg, 28);
+    EXPECT_EQ(said, (std::vector<CString>{AfxLoadString(845), AfxLoadString(1554)})) << "I, J, K of length 2";
+    EXPECT_TRUE(m_frame->m_Stagera.IsMotorOn()) << "OK to the motor question starts them";
+    double nominal[3];
+    m_frame->Measure().GetNominalVector(nominal);
+    EXPECT_NEAR(nominal[2], 1.0, 1e-12) << "measured along the unit direction";
+
+    // Each point taken moves the target on by the step; the third ends the repetition one step beyond.
+    for (double x : {1.0, 2.0, 3.0}) {
+        CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+        ASSERT_NE(drive, nullptr) << x;
+        EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+        EXPECT_NEAR(drive->m_target[0], x, 1e-9);
+        EXPECT_NEAR(drive->m_target[2], 1.0 + kBallRadius, 1e-9) << "the ball centre at contact";
+        TopHit(x, 2.0);
+        ASSERT_NE(LastVectorPoint(), nullptr);
+        EXPECT_NEAR(LastVectorPoint()->GetVectorPointDeviation(274), 0.0, 1e-9);
+    }
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", 0.0), 4.0);
+    EXPECT_EQ(std::atoi(Read(dlg, 903).c_str()), 1);
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+}
 }  // namespace

@@ -129,6 +129,10 @@ public:
     bool GetDriveTeachPoints(double*, double*) const override { return false; }
     void SetDriveExpectedTarget(const double*) override {}
     void SetDriveApproachFromIp(const double*) override {}
+    CVectorPtDrive* OpenVectorDrive(bool) override { return nullptr; }
+    CVectorPtDrive* VectorDrive() const override { return nullptr; }
+    void CloseVectorDrive() override {}
+    CVectorDccPoint* VectorPointDialog() const override { return nullptr; }
     void GetCadNominalPoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
     void ToggleInchMetric() override { handedOn.push_back("inch/metric"); }
     void RecordComment(const CString& text) override { handedOn.push_back("comment " + text); }
