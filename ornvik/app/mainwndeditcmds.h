@@ -40,6 +40,9 @@ public:
     void OnUpdateEditHistory(CCmdUI* pCmdUI);
 
 private:
+    // The viewer's Goto: the run from the step of the master program with that unique id.
+    void RunToStep(int masterId);
+
     MainWnd& m_wnd;
     std::unique_ptr<CProgStepViewer> m_pViewer;
 

@@ -70,6 +70,7 @@ public:
     C3dComp& VolumetricComp() override;
     void LoadLinearErrorTables() override;
     void SaveDigitalOptions() override;
+    int OpenIndexedProgram(int index) override;
 
 private:
     MainWnd& m_wnd;

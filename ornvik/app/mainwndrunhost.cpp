@@ -1,4 +1,5 @@
 #include "mainwndrunhost.h"
+#include "progstepviewer.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
 #include "mainwndcommands.h"
@@ -27,6 +28,7 @@ int CMainWndRunHost::SetReqNoOfHits(int count, int reason) {
 }
 void CMainWndRunHost::AbortMachineProgram() { m_wnd.m_Stagera.AbortProgram(); }
 const double* CMainWndRunHost::MachinePosition() const { return m_wnd.Machine().m_dMachinePosition; }
+void CMainWndRunHost::MoveToStagePosition(int code) { m_wnd.Machine().MoveToStagePosition(code); }
 const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.Machine().m_dCurrentPoint; }
 const double* CMainWndRunHost::LastMoveTarget() const { return ::LastMoveTarget; }
 void CMainWndRunHost::GotoHeadAngles(double a, double b) { m_wnd.m_Pivotra.Goto(a, b); }
@@ -64,6 +66,14 @@ void CMainWndRunHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRefresh(); }
 void CMainWndRunHost::RedrawGraphicsWindow() { m_wnd.m_GraphicWin.SendMessage(WM_COMMAND, ID_REDRAW_GRAPHICS, 0); }
 void CMainWndRunHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 void CMainWndRunHost::ForgetEditHistory() { m_wnd.m_pEditHistory = nullptr; }
+
+void CMainWndRunHost::OpenRunStepViewer() {
+    if (m_wnd.Settings().m_bUseProgViewer) m_wnd.m_pCommands->Edit().OnProgStepViewer();
+}
+
+void CMainWndRunHost::SelectRunStep(int uniqueId) {
+    if (CProgStepViewer* viewer = m_wnd.m_pCommands->Edit().GetProgStepViewer()) viewer->SelectStep(uniqueId);
+}
 void CMainWndRunHost::ResetLastCommand() { m_wnd.m_nLastCommand = 0; }
 void CMainWndRunHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
 void CMainWndRunHost::InterceptSeparator() {

@@ -97,4 +97,7 @@ public:
     virtual void LoadLinearErrorTables() = 0;
     // Writes the digital options to the profile.
     virtual void SaveDigitalOptions() = 0;
+    // Opens the program the file-name index lists under the index as the current program; 1 when opened,
+    // 0 after the message of what failed.
+    virtual int OpenIndexedProgram(int index) = 0;
 };

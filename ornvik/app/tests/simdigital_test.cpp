@@ -6,7 +6,15 @@
 #include <set>
 #include <vector>
 #include <QAbstractButton>
+#include "framework/core/paths.h"
+#include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -358,4 +366,71 @@ TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
     EXPECT_NE(m_frame->Machine().GetPmdControlPanel(), nullptr) << "the command opens it again";
     m_frame->Machine().StopWorkerThreads();
     EXPECT_EQ(m_frame->Machine().GetPmdControlPanel(), nullptr) << "stopping the poller closes the panel";
+}
+
+// Command 4 as the poller posts it for a start with the indexed file list: the input number names the
+// program of the control-file database's file-name index.
+TEST_F(SimDigitalTest, AnInputNumberWithoutAProgramSaysSoAndLetsTheNextStartIn) {
+    for (bool standby : {false, true}) {
+        SCOPED_TRACE(standby);
+        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+                                       DigitalIOFlags::IndexedFileList | DigitalIOFlags::StartLatch |
+                                       (standby ? DWORD(DigitalIOFlags::StandbyScreen) : 0u) | 5u | kFixture);
+        std::vector<CString> said;
+        {
+            CModalResponderScope answer([&](CModalRequest& r) {
+                said.push_back(r.text);
+                return INT_PTR(IDOK);
+            });
+            m_frame->SendMessage(WM_COMMAND, ID_DIO_LOAD_INDEXED, 0);
+        }
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), AfxFormatStringId(2774, 5));
+        EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "a new start is a new request";
+        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept";
+        const CProgramReadyDlg* ready = m_frame->Machine().GetProgramReady();
+        EXPECT_EQ(ready ? ready->GetMessageId() : 0u, standby ? 9806u : 0u) << "the standby screen";
+        m_frame->Machine().CloseProgramReady();
+    }
+}
+
+TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
+    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
+    const double p[3] = {1, 2, 3}, dir[3] = {1, 0, 0};
+    PointParams params;
+    params.raw = params.location = params.compensated = p;
+    params.direction = dir;
+    params.approach = params.plane = '6';
+    m_frame->AddFeature(NewPointFeature(*m_frame, params));
+    m_frame->programFileName = program;
+    ASSERT_TRUE(::SaveProgramFile(*m_frame, false, false, false));
+    m_frame->DeleteProgramObject(1);
+    m_frame->EnsureProgramObject(1);
+    m_frame->programFileName.Empty();
+
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    m_frame->GetProgramObject(3)->GetHeaderStep()->attributes->SetFileNameIndex(program, "Bracket", 2);
+    ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    m_frame->DeleteProgramObject(3);
+
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::IndexedFileList);
+    std::vector<CString> asked;
+    bool headerAsked = false;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        if (dynamic_cast<CProgHeader*>(r.window)) {
+            headerAsked = true;
+            return INT_PTR(IDCANCEL);  // the run gives up before it moves
+        }
+        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+        return INT_PTR(IDOK);
+    });
+    m_frame->Machine().StartDigitalIO();
+    Inputs(kStart | kFixture | 2u);
+    ASSERT_TRUE(RunUntil([&] { return headerAsked; }, 20000)) << "File/Run of the opened program";
+    Inputs(kFixture | 2u);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    EXPECT_EQ(m_frame->programFileName, program);
+    ASSERT_NE(m_frame->GetProgramObject(2) ? m_frame->GetProgramObject(2) : m_frame->GetProgramObject(1), nullptr);
+    EXPECT_EQ(ProfileText("Recent File List", "File1"), program);
+    m_frame->Machine().StopWorkerThreads();
 }
