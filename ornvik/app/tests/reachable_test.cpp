@@ -108,6 +108,9 @@ const Reach kReachable[] = {
     {CMainWndLaunch::ID_ORNSTAT, "Analysis/OrnStat Real Time SPC", State::Idle},
     {CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Qualify/Auto Qualification Setup", State::Idle},
     {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle},
+    {ID_DIGITAL_OPTIONS, "ORN-Plus\u00a9/Production Controls/Digital Options Setup", State::Idle},
+    {ID_PMD_CONTROL_PANEL, "ORN-Plus\u00a9/Production Controls/Start PMD Control Panel", State::Idle},
+    {CMainWndUpdates::ID_DELETE_PERMANENTLY, "Modify/Delete Permanently", State::Idle},
     {CMainWndLaunch::ID_ONLINE_MANUALS, "Help/OnLine Manuals", State::Idle},
     {CMainWndLaunch::ID_WEB_SITE, "Help/Web Services/Ornvik on the Web", State::Idle},
     {CMainWndLaunch::ID_WEB_SUPPORT, "Help/Web Services/Support on the Web", State::Idle},
@@ -188,4 +191,11 @@ TEST_F(ReachableTest, TheViewCommandsOfTheFrameReachTheGraphicsWindowsOwnCommand
     EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, 1029) << "the custom view is armed";
     m_frame->SendMessage(WM_COMMAND, CMainWndSystemCommands::ID_CUSTOM_VIEW);
     EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, 0);
+}
+
+// The production cell's commands come from its poller, its windows and the program reset, not from a
+// menu: each has its handler on the main window.
+TEST_F(ReachableTest, EveryCommandOfTheProductionCellHasItsHandler) {
+    const UINT posted[] = {4, 2767, 2768, 2769, 2770, 2773, 2775, 2776, 2777, 2778, 2779, 2784, 2786, 9806, 9807};
+    for (UINT id : posted) EXPECT_TRUE(m_frame->HasCommandHandler(id)) << id;
 }

@@ -15,6 +15,8 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/report/ornmsgcenter.h"
+#include "ornvik/report/ornrtfmessage.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -432,5 +434,71 @@ TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
     EXPECT_EQ(m_frame->programFileName, program);
     ASSERT_NE(m_frame->GetProgramObject(2) ? m_frame->GetProgramObject(2) : m_frame->GetProgramObject(1), nullptr);
     EXPECT_EQ(ProfileText("Recent File List", "File1"), program);
+    m_frame->Machine().StopWorkerThreads();
+}
+
+// The end of a run shows the program's out-of-tolerance message: its file on the header's colour.
+TEST_F(SimDigitalTest, TheRunsOutOfToleranceMessageShowsItsFileOnTheHeadersColour) {
+    std::ofstream(SystemFolder() + "OotToMon.rtf") << "{\\rtf1 {\\b Parts} out of tolerance\\par}";
+    MainObject* program = m_frame->EnsureProgramObject(1);
+    if (!program->GetHeaderStep()) m_frame->AddFeature(NewHeaderStep());
+    ent_tp* header = program->GetHeaderStep();
+    if (!header->attributes) header->CreateDataArray();
+    header->attributes->SetAttribValue(1027, 255.0);
+    int shown = 0;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        auto* dlg = dynamic_cast<COrnRtfMessage*>(r.window);
+        if (!dlg) return INT_PTR(IDOK);
+        ++shown;
+        EXPECT_EQ(dlg->GetMessageId(), 1026u);
+        EXPECT_EQ(dlg->m_dBkColor, 255.0) << "the header's colour";
+        EXPECT_EQ(Read(dlg, COrnRtfMessage::IDC_MESSAGE).Trim(), "Parts out of tolerance");
+        return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(m_frame->Program().RunOutputs().ShowOotMessage(), CRunOutputs::Done);
+    EXPECT_EQ(shown, 1);
+}
+
+// Command 2769: the safety door's message, which only its "Clear Error Message" closes.
+TEST_F(SimDigitalTest, TheMessageCenterShowsItsErrorUntilTheErrorIsCleared) {
+    m_frame->SendMessage(WM_COMMAND, CProgramPart::ID_MESSAGE_CENTER, 0);
+    COrnMsgCenter* center = m_frame->Program().GetMessageCenter();
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(m_frame->Program().m_nMsgCenterId, 2769u);
+    EXPECT_EQ(Read(center, COrnMsgCenter::IDC_TEXT), AfxLoadString(2769));
+    EXPECT_TRUE(center->GetDlgItem(COrnMsgCenter::IDC_CLEAR_ERROR)->IsWindowVisible());
+    EXPECT_FALSE(center->GetDlgItem(IDOK)->IsWindowVisible()) << "an error is not just acknowledged";
+    center->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->Program().GetMessageCenter(), center) << "Esc leaves the error shown";
+    auto* clear = qobject_cast<QAbstractButton*>(center->GetDlgItem(COrnMsgCenter::IDC_CLEAR_ERROR)->GetSafeHwnd());
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->Program().GetMessageCenter(), nullptr);
+    EXPECT_EQ(m_frame->Program().m_nMsgCenterId, 0u);
+}
+
+// The end of a run clears the latches, the fixture latch among them; outside the run the poller takes the
+// fixture in place again, so taking the part off afterwards is the removal that ends the message.
+TEST_F(SimDigitalTest, AfterARunThePollerSeesTheFixtureTakenOffAndEndsTheOotMessage) {
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });  // message files not there
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage |
+                                   DigitalIOFlags::StandbyScreen);
+    auto shown = [&] {
+        const CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
+        return dlg ? dlg->GetMessageId() : 0u;
+    };
+    auto fixtureLatched = [] { return systemState.digitalIO.TestBits(DigitalIOFlags::FixtureLatch) != 0; };
+    m_frame->Machine().StartDigitalIO();
+    Inputs(kFixture);
+    ASSERT_TRUE(RunUntil(fixtureLatched, 10000));
+    m_frame->Machine().m_nRunOotCount = 2;
+    m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
+    EXPECT_EQ(shown(), 9807u);
+    ASSERT_TRUE(RunUntil(fixtureLatched, 10000)) << "the fixture in place, seen again";
+    Inputs(0);
+    EXPECT_TRUE(RunUntil([&] { return shown() == 9806u; }, 10000)) << shown();
+    EXPECT_FALSE(m_frame->Machine().m_bOotMessageShown);
     m_frame->Machine().StopWorkerThreads();
 }
