@@ -71,6 +71,7 @@ public:
     void LoadLinearErrorTables() override;
     void SaveDigitalOptions() override;
     int OpenIndexedProgram(int index) override;
+    int RunOutOfToleranceCount() const override;
 
 private:
     MainWnd& m_wnd;

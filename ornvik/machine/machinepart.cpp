@@ -879,7 +879,7 @@ void CMachinePart::ResetCycleOutputs() {
 void CMachinePart::SetCycleDoneOutputs() {
     m_host.InvalidateStatus();
     DigitalIOFlags& word = systemState.digitalIO;
-    const bool outOfTolerance = m_nRunOotCount > 0;
+    const bool outOfTolerance = m_host.RunOutOfToleranceCount() > 0;
     word.SetChannel(10, outOfTolerance);
     word.SetChannel(9, true);
     word.ClearTopBits();

@@ -141,7 +141,6 @@ public:
     void OnMoveToStagePosition();
     std::vector<CGDIThread*> m_workerThreads;
     const CDioBoard* m_pDioBoard = &CDioBoard::Library();
-    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
 
     // The windows that lead the machine to a target, and the read-outs.
     void OnRobotStage(UINT nID);

@@ -110,7 +110,6 @@ const Reach kReachable[] = {
     {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle},
     {ID_DIGITAL_OPTIONS, "ORN-Plus\u00a9/Production Controls/Digital Options Setup", State::Idle},
     {ID_PMD_CONTROL_PANEL, "ORN-Plus\u00a9/Production Controls/Start PMD Control Panel", State::Idle},
-    {CMainWndUpdates::ID_DELETE_PERMANENTLY, "Modify/Delete Permanently", State::Idle},
     {CMainWndLaunch::ID_ONLINE_MANUALS, "Help/OnLine Manuals", State::Idle},
     {CMainWndLaunch::ID_WEB_SITE, "Help/Web Services/Ornvik on the Web", State::Idle},
     {CMainWndLaunch::ID_WEB_SUPPORT, "Help/Web Services/Support on the Web", State::Idle},

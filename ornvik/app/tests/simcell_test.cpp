@@ -6,6 +6,7 @@
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/results/resulthost.h"
 #include "platform/dio/dio.h"
 #include "simmeasuretest.h"
 
@@ -102,7 +103,7 @@ TEST_F(SimCellTest, MoveToStagePositionCrossesAtTheTopAndItsHoldClearsTheRunOutp
 TEST_F(SimCellTest, TheRunsReturnToTheStageEndsInTheCycleDoneOutputs) {
     CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
     StandAt({kStage.x, kStage.y - 3.0, kStage.z});
-    m_frame->Machine().m_nRunOotCount = 1;
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
     ent_tp step;
     step.kind = kKindStep;
     step.featureNumber = 4;
