@@ -1,4 +1,5 @@
 #include "richtext.h"
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -252,5 +253,14 @@ bool AfxSetRichText(CWnd* edit, const std::vector<CRichTextRun>& runs) {
             cursor.insertText(paragraphs[p], format);
         }
     }
+    return true;
+}
+
+bool AfxSetRichTextBackground(CWnd* edit, COLORREF color) {
+    QWidget* w = edit ? edit->GetSafeHwnd() : nullptr;
+    if (!qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)) return false;
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    w->setPalette(palette);
     return true;
 }

@@ -23,3 +23,5 @@ std::vector<CRichTextRun> AfxParseRichText(const CString& rtf);
 CString AfxRichTextPlain(const std::vector<CRichTextRun>& runs);
 // Replaces the text of a multi-line edit control with the runs in their formats; false for another control.
 bool AfxSetRichText(CWnd* edit, const std::vector<CRichTextRun>& runs);
+// The background of a multi-line edit control's text; false for another control.
+bool AfxSetRichTextBackground(CWnd* edit, COLORREF color);

@@ -78,8 +78,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND(ID_REPORT_CONFIGURATION, OnReportConfiguration)
     ON_MESSAGE(WM_SINGLE_STEP, OnSingleStepMessage)
     ON_MESSAGE(CProgramRun::WM_RERUN_STEP, OnRunMessage<&CProgramRun::OnReRunStep>)
-    ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessageOf<WM_CONFIG_PORT_1074>)
-    ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessageOf<WM_CONFIG_PORT_1075>)
+    ON_MESSAGE(WM_CONFIG_PORT_1074, OnConfigPortMessage)
+    ON_MESSAGE(WM_CONFIG_PORT_1075, OnConfigPortMessage)
     ON_MESSAGE(CMachinePart::WM_DCC_TARGET, OnDccTargetMessage)
     ON_MESSAGE(CMachinePart::WM_ROBOT_STAGE_START, OnRobotStageArrivalOf<CMachinePart::WM_ROBOT_STAGE_START>)
     ON_MESSAGE(CMachinePart::WM_ROBOT_STAGE_END, OnRobotStageArrivalOf<CMachinePart::WM_ROBOT_STAGE_END>)
@@ -264,6 +264,9 @@ void MainWnd::OnEndSession() {
 }
 
 void MainWnd::CloseSession(bool clearSessionNote) {
+    // The cell sees the cycle-done and out-of-tolerance outputs off once the program has gone.
+    systemState.digitalIO.SetChannel(9, false);
+    systemState.digitalIO.SetChannel(10, false);
     m_Machine.StopWorkerThreads();
     m_Machine.ReleaseDioLock();
     m_Machine.CloseDccTarget();

@@ -174,11 +174,8 @@ public:
     // Timers of the window: each handled one but the scan step fires once per arming.
     void OnTimer(UINT_PTR nIDEvent) override;
     LRESULT OnSingleStepMessage(WPARAM, LPARAM);
-    LRESULT OnConfigPortMessage(UINT message);
-    template <UINT Message>
-    LRESULT OnConfigPortMessageOf(WPARAM, LPARAM) {
-        return OnConfigPortMessage(Message);
-    }
+    // Both port messages: 1074 when wParam names the first, else 1075.
+    LRESULT OnConfigPortMessage(WPARAM wParam, LPARAM);
 
     // The trace logs.
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,

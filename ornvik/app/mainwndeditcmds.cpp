@@ -86,7 +86,7 @@ void CMainWndEditCommands::OnProgStepViewer() {
     }
     CProgStepViewer::Host host;
     host.program = [this]() -> const MainObject* { return m_wnd.GetProgramObject(2); };
-    host.runToStep = [this](int uniqueId) { m_wnd.ProgramRun().RestartRunFromFeature(uniqueId); };
+    host.runToStep = [this](int masterId) { RunToStep(masterId); };
     m_pViewer = std::make_unique<CProgStepViewer>(std::move(host));
     if (!m_pViewer->Create(CProgStepViewer::IDD, &m_wnd)) {
         m_pViewer.reset();
@@ -94,6 +94,15 @@ void CMainWndEditCommands::OnProgStepViewer() {
     }
     if (!m_pViewer->IsZoomed()) m_pViewer->ShowWindow(SW_SHOWNOACTIVATE);
     m_wnd.SetFocus();
+}
+
+// The viewer lists the master program; the run restarts from the results step of the same number.
+void CMainWndEditCommands::RunToStep(int masterId) {
+    const MainObject* master = m_wnd.GetProgramObject(2);
+    const MainObject* current = m_wnd.GetProgramObject(1);
+    const int number = master ? master->GetFeatureNumberById(masterId) : 0;
+    const ent_tp* step = current && number > 0 ? current->FindFeatureByNumber(number) : nullptr;
+    if (step) m_wnd.ProgramRun().RestartRunFromFeature(int(step->GetUniqueId()));
 }
 
 void CMainWndEditCommands::CloseProgStepViewer() {

@@ -34,6 +34,9 @@ public:
     void SetRunFlag(int index, int value);
 
 private:
+    // The viewer's Goto: the run from the step of the master program with that unique id.
+    void RunToStep(int masterId);
+
     MainWnd& m_wnd;
     std::unique_ptr<CProgStepViewer> m_pViewer;
 

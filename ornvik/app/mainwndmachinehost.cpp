@@ -3,6 +3,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/editvalue.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/results/resulthost.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
 #include "mainwndcommands.h"
@@ -91,6 +92,10 @@ double* CMainWndMachineHost::AxisFactors() { return m_wnd.Settings().m_dAxisComp
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
 void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.Settings().LoadLinearErrorTables(); }
 void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.Settings().ExchangeDigitalOptions(FALSE); }
+int CMainWndMachineHost::OpenIndexedProgram(int index) { return m_wnd.Program().OpenIndexedProgram(index); }
+int CMainWndMachineHost::RunOutOfToleranceCount() const {
+    return m_wnd.ResultHost().characteristicCounts.outOfTolerance;
+}
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }

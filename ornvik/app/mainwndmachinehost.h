@@ -71,6 +71,8 @@ public:
     C3dComp& VolumetricComp() override;
     void LoadLinearErrorTables() override;
     void SaveDigitalOptions() override;
+    int OpenIndexedProgram(int index) override;
+    int RunOutOfToleranceCount() const override;
 
 private:
     MainWnd& m_wnd;

@@ -1,4 +1,5 @@
 #include "mainwndrunhost.h"
+#include "progstepviewer.h"
 #include "cmdintercept.h"
 #include "mainwnd.h"
 #include "mainwndcommands.h"
@@ -34,6 +35,7 @@ int CMainWndRunHost::SetReqNoOfHits(int count, int reason) {
 }
 void CMainWndRunHost::AbortMachineProgram() { m_wnd.m_Stagera.AbortProgram(); }
 const double* CMainWndRunHost::MachinePosition() const { return m_wnd.Machine().m_dMachinePosition; }
+void CMainWndRunHost::MoveToStagePosition(int code) { m_wnd.Machine().MoveToStagePosition(code); }
 const double* CMainWndRunHost::CurrentPoint() const { return m_wnd.Machine().m_dCurrentPoint; }
 const double* CMainWndRunHost::LastMoveTarget() const { return ::LastMoveTarget; }
 void CMainWndRunHost::GotoHeadAngles(double a, double b) { m_wnd.m_Pivotra.Goto(a, b); }
@@ -102,6 +104,14 @@ void CMainWndRunHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 void CMainWndRunHost::ForgetEditHistory() { m_wnd.Program().Edit().CloseEditHistory(); }
 int CMainWndRunHost::UndoLastAction(int caller) { return m_wnd.Program().Edit().OnUndo(caller); }
 void CMainWndRunHost::StitchInsertedPath() { m_wnd.Program().Edit().StitchInsertedPath(); }
+
+void CMainWndRunHost::OpenRunStepViewer() {
+    if (m_wnd.Settings().m_bUseProgViewer) m_wnd.m_pCommands->Edit().OnProgStepViewer();
+}
+
+void CMainWndRunHost::SelectRunStep(int uniqueId) {
+    if (CProgStepViewer* viewer = m_wnd.m_pCommands->Edit().GetProgStepViewer()) viewer->SelectStep(uniqueId);
+}
 void CMainWndRunHost::ResetLastCommand() { m_wnd.m_nLastCommand = 0; }
 void CMainWndRunHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
 void CMainWndRunHost::InterceptSeparator() {

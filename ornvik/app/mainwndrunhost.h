@@ -22,6 +22,7 @@ public:
     int SetReqNoOfHits(int count, int reason) override;
     void AbortMachineProgram() override;
     const double* MachinePosition() const override;
+    void MoveToStagePosition(int code) override;
     const double* CurrentPoint() const override;
     const double* LastMoveTarget() const override;
     void GotoHeadAngles(double a, double b) override;
@@ -52,6 +53,8 @@ public:
     void ForgetEditHistory() override;
     int UndoLastAction(int caller) override;
     void StitchInsertedPath() override;
+    void OpenRunStepViewer() override;
+    void SelectRunStep(int uniqueId) override;
     void ResetLastCommand() override;
     void InterceptLine(const CString& text) override;
     void InterceptSeparator() override;

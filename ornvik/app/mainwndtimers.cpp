@@ -71,8 +71,8 @@ LRESULT MainWnd::OnSingleStepMessage(WPARAM, LPARAM) {
     return 0;
 }
 
-// The message number is the port code.
-LRESULT MainWnd::OnConfigPortMessage(UINT message) {
-    m_Stagera.ConfigPort(short(message));
-    return 0;
+LRESULT MainWnd::OnConfigPortMessage(WPARAM wParam, LPARAM) {
+    constexpr short kFirstPortCode = 1074, kSecondPortCode = 1075;
+    m_Stagera.ConfigPort(wParam == WM_CONFIG_PORT_1074 ? kFirstPortCode : kSecondPortCode);
+    return 1;
 }

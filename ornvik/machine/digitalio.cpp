@@ -24,6 +24,11 @@ bool CDigitalIO::InitBoard(const CDioBoard& board) {
            board.configPort(kBoard, FIRSTPORTB, DIGITALOUT) == NOERRORS;
 }
 
+void CDigitalIO::WriteOutputs(const CDioBoard& board) {
+    const DigitalIOFlags& word = systemState.digitalIO;
+    for (int channel : kOutputChannels) board.bitOut(kBoard, FIRSTPORTA, channel, USHORT(word.GetChannel(channel)));
+}
+
 DWORD CDigitalIO::PassInterval() const {
     return systemState.digitalIO.GetOption25() ? kFastPassMs : kPassMs;
 }
@@ -94,6 +99,6 @@ void CDigitalIO::Step() {
     const double* s = m_cell.stage;
     const double* p = m_cell.position;
     word.SetChannel(8, std::hypot(s[0] - p[0], s[1] - p[1], s[2] - p[2]) <= kStageZone);
-    for (int channel : kOutputChannels) m_board.bitOut(kBoard, FIRSTPORTA, channel, USHORT(word.GetChannel(channel)));
+    WriteOutputs(m_board);
     if (m_cell.panel) m_cell.panel->PostMessage(WM_COMMAND, ID_PANEL_REFRESH, 0);
 }

@@ -51,6 +51,8 @@ public:
     // Flashes the board's LED and configures port A for input and port B for output; false when a call
     // fails.
     static bool InitBoard(const CDioBoard& board);
+    // Channels 8 to 10 of the word to the board.
+    static void WriteOutputs(const CDioBoard& board);
 
     void Step() override;
     // Passes finished, and those that acted on nothing because the read failed.

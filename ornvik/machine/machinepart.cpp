@@ -75,6 +75,11 @@ constexpr const char* kLockSection = "Version Release";
 constexpr const char* kSysAdminPasswordKey = "SA Edit";
 
 constexpr UINT kDeviceFailed = 2763;
+constexpr int kReasonIndexedProgram = 7, kReasonStageMotors = 8, kReasonStageDcc = 24, kReasonStageJoystick = 44;
+constexpr int kStageBeforeRun = 600, kStageAfterRun = 601;
+constexpr double kHoldStageBefore = -24.0, kHoldStageAfter = -25.0;
+// The height in machine Z the stage move crosses at, just under the top of the travel.
+constexpr double kStageSafeZ = -0.5;
 
 constexpr UINT kReturnToStaging = 1646;
 constexpr UINT kMoveToEntryPoint = 59202, kTeachToExitPoint = 59201;
@@ -237,7 +242,8 @@ BEGIN_MESSAGE_MAP(CMachinePart, CCmdTarget)
     ON_COMMAND_RANGE(ID_DIO_PAUSED, ID_DIO_PAUSED, OnProgramReadyCommand)
     ON_COMMAND_RANGE(ID_PROGRAM_READY, ID_PROGRAM_READY, OnProgramReadyCommand)
     ON_COMMAND_RANGE(ID_STANDBY_SCREEN, ID_OOT_MESSAGE, OnProgramReadyCommand)
-    ON_COMMAND_RANGE(ID_DIO_LOAD_INDEXED, ID_DIO_LOAD_INDEXED, OnDigitalCommand)
+    ON_COMMAND(ID_DIO_LOAD_INDEXED, OnDigitalProgramSelect)
+    ON_COMMAND(ID_MOVE_TO_STAGE, OnMoveToStagePosition)
     ON_COMMAND(ID_DIO_FIXTURE_REMOVED, OnFixtureRemoved)
     ON_COMMAND(ID_CLOSE_PROGRAM_READY, CloseProgramReady)
     ON_COMMAND(ID_DIGITAL_OPTIONS, OnDigitalOptions)
@@ -688,9 +694,7 @@ void CMachinePart::SyncDigitalCell(bool withStage) {
     for (int axis = 0; axis < 3; ++axis) m_dioCell.position[axis] = m_dMachinePosition[axis];
     m_dioCell.singleStep = m_bSingleStep != FALSE;
     if (!withStage) return;
-    m_dioCell.stage[0] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 0.0);
-    m_dioCell.stage[1] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 0.0);
-    m_dioCell.stage[2] = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", 0.0);
+    ReadStagePosition(m_dioCell.stage);
 }
 
 void CMachinePart::StartDigitalIO() {
@@ -715,15 +719,68 @@ void CMachinePart::StartDigitalIO() {
 
 void CMachinePart::StopWorkerThreads() {
     ClosePmdControlPanel();
+    const bool polled = !m_workerThreads.empty();
     while (!m_workerThreads.empty()) {
         CGDIThread* worker = m_workerThreads.back();
         m_workerThreads.pop_back();
         worker->KillThread();
     }
+    // The outputs the word holds now, which no pass of the poller will write any more.
+    if (polled) CDigitalIO::WriteOutputs(*m_pDioBoard);
 }
 
-// The program select by input number comes with the file-name index list; until then the part notes it.
-void CMachinePart::OnDigitalCommand(UINT nID) { TRACE("digital I/O command %u\n", nID); }
+void CMachinePart::OnDigitalProgramSelect() {
+    DigitalIOFlags& word = systemState.digitalIO;
+    if (!DigitalFunctionsActive()) return;
+    if (StartProgramByIndex(int(word.GetLowChannels())) == 1 || !word.GetOption28()) return;
+    CloseProgramReady();
+    ShowProgramReady(ID_STANDBY_SCREEN);
+}
+
+int CMachinePart::StartProgramByIndex(int index) {
+    if (m_host.OpenIndexedProgram(index) != 1) return 0;
+    SwitchMotors(kReasonIndexedProgram, 1, kMotorsOnDisplayMs);
+    m_host.PostCommand(ID_FILE_RUN);
+    return 1;
+}
+
+double CMachinePart::DistanceToStage(const double stage[3]) const {
+    return std::hypot(stage[0] - m_dMachinePosition[0], stage[1] - m_dMachinePosition[1],
+                      stage[2] - m_dMachinePosition[2]);
+}
+
+void CMachinePart::ReadStagePosition(double stage[3]) {
+    const CProfile& profile = AfxGetProfile();
+    stage[0] = profile.GetProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 0.0);
+    stage[1] = profile.GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 0.0);
+    stage[2] = profile.GetProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", 0.0);
+}
+
+void CMachinePart::MoveToStagePosition(int code) {
+    double stage[3];
+    ReadStagePosition(stage);
+    if (DistanceToStage(stage) < CDigitalIO::kStageZone) return;
+    const double hold = code == kStageBeforeRun ? kHoldStageBefore : code == kStageAfterRun ? kHoldStageAfter : 0.0;
+    if (!CheckDccReady()) return;
+    PerformMove(kHoldMove, stage[0], stage[1], stage[2], 0.0, hold, 0.0);
+}
+
+void CMachinePart::OnMoveToStagePosition() {
+    DigitalIOFlags& word = systemState.digitalIO;
+    if (!DigitalFunctionsActive()) return;
+    word.SetChannel(9, false);
+    const double x = m_dMachinePosition[0], y = m_dMachinePosition[1];
+    double stage[3];
+    ReadStagePosition(stage);
+    if (DistanceToStage(stage) <= CDigitalIO::kStageZone) return;
+    SwitchMotors(kReasonStageMotors, 1, kMotorsOnDisplayMs);
+    if (!CheckDccReady()) return;
+    ActivateModeDCC(kReasonStageDcc);
+    PerformMove(kStandOffMove, x, y, kStageSafeZ, 0.0, 0.0, 0.0);
+    PerformMove(kStandOffMove, stage[0], stage[1], kStageSafeZ, 0.0, 0.0, 0.0);
+    MoveToStagePosition(kStageBeforeRun);
+    ActivateModeJOY(kReasonStageJoystick);
+}
 
 void CMachinePart::OnProgramReadyCommand(UINT nID) { ShowProgramReady(nID); }
 
@@ -789,11 +846,15 @@ void CMachinePart::ClosePmdControlPanel() {
 }
 
 void CMachinePart::ShowProgramReady(UINT messageId) {
-    if (messageId == 0 || (messageId == ID_STANDBY_SCREEN && !DigitalFunctionsActive())) {
+    const bool open = m_pProgramReady && m_pProgramReady->IsWindow();
+    // An open window asked for the standby screen without the standby option has nothing more to show.
+    const bool noStandby = messageId == ID_STANDBY_SCREEN &&
+                           (!DigitalFunctionsActive() || (open && !systemState.digitalIO.GetOption28()));
+    if (messageId == 0 || noStandby) {
         CloseProgramReady();
         return;
     }
-    if (m_pProgramReady && m_pProgramReady->IsWindow()) {
+    if (open) {
         m_pProgramReady->SetMessage(messageId);
         return;
     }
@@ -818,7 +879,7 @@ void CMachinePart::ResetCycleOutputs() {
 void CMachinePart::SetCycleDoneOutputs() {
     m_host.InvalidateStatus();
     DigitalIOFlags& word = systemState.digitalIO;
-    const bool outOfTolerance = m_nRunOotCount > 0;
+    const bool outOfTolerance = m_host.RunOutOfToleranceCount() > 0;
     word.SetChannel(10, outOfTolerance);
     word.SetChannel(9, true);
     word.ClearTopBits();

@@ -113,7 +113,10 @@ public:
     void StopWorkerThreads();
     // What the poller reads of the machine: the position and the single-step mode, with the stage position.
     void SyncDigitalCell(bool withStage);
-    void OnDigitalCommand(UINT nID);
+    // Command 4: the program of the input number, through StartProgramByIndex.
+    void OnDigitalProgramSelect();
+    // 1 when the program under the index was opened and its run requested, else 0.
+    int StartProgramByIndex(int index);
     // The commands that announce a state of the cell show its message in the program-ready window.
     void OnProgramReadyCommand(UINT nID);
     // Command 2776: the fixture taken off after a run ends the out-of-tolerance message.
@@ -132,9 +135,12 @@ public:
     // Digital outputs of the stage moves before and after a run.
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();
+    // The hold move to the stage position: code 600 before a run (hold -24), 601 after it (hold -25).
+    void MoveToStagePosition(int code);
+    // Command 2778: up to the safe height, over to the stage and down onto it.
+    void OnMoveToStagePosition();
     std::vector<CGDIThread*> m_workerThreads;
     const CDioBoard* m_pDioBoard = &CDioBoard::Library();
-    int m_nRunOotCount = 0;  // the features of the run out of tolerance; the automatic run counts them
 
     // The windows that lead the machine to a target, and the read-outs.
     void OnRobotStage(UINT nID);
@@ -188,6 +194,8 @@ protected:
 
 private:
     void OnMachineBack();
+    static void ReadStagePosition(double stage[3]);
+    double DistanceToStage(const double stage[3]) const;
     // True (and nothing is sent) while the machine must be homed again; a run is stopped.
     bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
 

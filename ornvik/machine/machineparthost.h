@@ -101,4 +101,9 @@ public:
     virtual void LoadLinearErrorTables() = 0;
     // Writes the digital options to the profile.
     virtual void SaveDigitalOptions() = 0;
+    // Opens the program the file-name index lists under the index as the current program; 1 when opened,
+    // 0 after the message of what failed.
+    virtual int OpenIndexedProgram(int index) = 0;
+    // The features of the run under way, or of the last one, out of tolerance.
+    virtual int RunOutOfToleranceCount() const = 0;
 };

@@ -76,6 +76,9 @@ void DiscardPendingPath(CFeatureHost& host);
 // The File commands. Each returns false when cancelled or failed; a failed open leaves the program as
 // it was.
 bool OnFileOpen(CFeatureHost& host, UINT command);
+// The file as the current program, added to the recent files, the views refilled; false when it did not
+// open, after the message of why.
+bool OpenProgramFile(CFeatureHost& host, const CString& path);
 bool OnFileSave(CFeatureHost& host);
 bool OnFileSaveAs(CFeatureHost& host);
 bool OnRecoverPart(CFeatureHost& host);

@@ -199,6 +199,10 @@ bool OnFileOpen(CFeatureHost& host, UINT command) {
     host.ResetGraphics();
     CString path;
     if (!ChooseProgramPath(host, command, path)) return false;
+    return OpenProgramFile(host, path);
+}
+
+bool OpenProgramFile(CFeatureHost& host, const CString& path) {
     // A failed open leaves the program under the name it had, so a later Save cannot write it over
     // the file that failed.
     const CString previousName = std::exchange(host.programFileName, path);

@@ -26,7 +26,6 @@ struct CRunState {
     // Motion feed.
     int lastStylus = -1;            // the stylus the feed takes as mounted; -1 until the first feed
     BYTE dccSwitched = 0;           // the run switched from joystick to DCC at a step
-    double staging[3] = {0.0, 0.0, 0.0};
     // Re-runs of a step by feature targeting and averaging: requested is the averaging active flag, the
     // count the runs so far; averaged marks a size that became the mean of the captured sizes.
     BYTE reRunRequest = 0;

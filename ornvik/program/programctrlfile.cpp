@@ -4,10 +4,12 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
+#include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/filenamectrltool.h"
@@ -84,6 +86,33 @@ int CProgramPart::SaveCtrlFileDb() {
         return 0;
     }
     return 1;
+}
+
+int CProgramPart::OpenIndexedProgram(int index) {
+    constexpr UINT kDatabaseUnreadable = 2715, kNoIndexedProgram = 2774;
+    CFeatureHost& features = m_host.Features();
+    if (LoadCtrlFileDb() != 1) {
+        AfxMessageBox(AfxLoadString(kDatabaseUnreadable).c_str(), MB_OK | MB_ICONEXCLAMATION, kDatabaseUnreadable);
+        features.DeleteProgramObject(3);
+        return 0;
+    }
+    const MainObject* db = features.GetProgramObject(3);
+    const ent_tp* header = db ? db->GetHeaderStep() : nullptr;
+    if (!header) {
+        features.DeleteProgramObject(3);
+        return 0;
+    }
+    const CString file = CDataArray::OrEmpty(header->attributes).GetFileNameIndexName(index);
+    if (file.IsEmpty()) {
+        AfxMessageBox(AfxFormatStringId(kNoIndexedProgram, index).c_str(), MB_OK | MB_ICONEXCLAMATION, kNoIndexedProgram);
+        features.DeleteProgramObject(3);
+        // The next press of the start button is a new request.
+        systemState.digitalIO.SetOption29(false);
+        return 0;
+    }
+    features.ClearSelection();
+    features.ResetGraphics();
+    return OpenProgramFile(features, file) ? 1 : 0;
 }
 
 void CProgramPart::ClearCtrlRunState() {

@@ -41,11 +41,10 @@ enum FeedSite : int {
 
 constexpr int kCodeStageRobot = 600, kCodeStageRobotBack = 601, kCodeQualify = 200;
 constexpr int kCodeMoveStep = 755, kCodeMoveStepBack = 756;
-constexpr int kHoldStaging = -24, kHoldStagingBack = -25, kHoldAdjustHead = -10, kHoldStylusPrompt = -11;
+constexpr int kHoldAdjustHead = -10, kHoldStylusPrompt = -11;
 constexpr int kHoldNone = -1;
 constexpr int kMeasureMove = CMotionHost::kMeasureMove, kStandOffMove = CMotionHost::kStandOffMove,
               kHoldMove = CMotionHost::kHoldMove, kRotaryMove = CMotionHost::kRotaryMove;
-constexpr double kStagingDistance = 0.5;
 constexpr int kMotorizedHeadOption = 227;
 constexpr int kReasonJoystickStep = 34, kReasonReRunHits = 7;
 constexpr UINT kCommandQualify = 278;
@@ -108,9 +107,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
     if (record->kind == kKindStep) {
         const int code = record->GetStepCode();
         if (code == kCodeStageRobot || code == kCodeStageRobotBack) {
-            if (PointDistance(m_run.staging, m_host.MachinePosition(), 3) >= kStagingDistance && RunMayMove())
-                Motion().PerformMove(kHoldMove, m_run.staging[0], m_run.staging[1], m_run.staging[2], 0.0,
-                            code == kCodeStageRobot ? kHoldStaging : kHoldStagingBack, 0.0);
+            m_host.MoveToStagePosition(code);
         } else if (code == kCodeQualify) {
             if (InCurrentPcs(*record)) {
                 Features().session.command = kCommandQualify;

@@ -20,6 +20,7 @@
 #include "ornvik/report/programstatdb.h"
 #include "ornvik/report/spcfile.h"
 #include "ornvik/program/programpart.h"
+#include "ornvik/report/ornrtfmessage.h"
 #include "ornvik/program/programrun.h"
 
 namespace {
@@ -203,6 +204,11 @@ CRunOutputs::Result CProgramRunOutputs::AppendHistoricalDatabase() {
 
 CRunOutputs::Result CProgramRunOutputs::GaugeStudyNextRun(const CString&) {
     return m_part.CountGaugeStudyRun() ? Done : NotAvailable;
+}
+
+CRunOutputs::Result CProgramRunOutputs::ShowOotMessage() {
+    m_part.ShowRtfMessage(COrnRtfMessage::kOotMessage);
+    return Done;
 }
 
 CRunOutputs::Result CProgramRunOutputs::SaveNumberedCopy() {

@@ -7,6 +7,7 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/report/inspectionreport.h"
+#include "ornvik/report/ornmsgcenter.h"
 
 BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
     ON_COMMAND(ID_EXPORT_SPC_DATA, OnExportSpcData)
@@ -43,6 +44,8 @@ BEGIN_MESSAGE_MAP(CProgramPart, CCmdTarget)
     ON_COMMAND(ID_EDIT_MOTION_POINTS, OnEditMotionPoints)
     ON_COMMAND(ID_MEASURE_USER_PROMPT, OnMeasureUserPrompt)
     ON_COMMAND(ID_MEASURE_REPORT_COMMENT, OnMeasureReportComment)
+    ON_COMMAND_RANGE(ID_MESSAGE_CENTER, ID_MESSAGE_CENTER, OnMessageCenter)
+    ON_COMMAND(ID_CLEAR_MESSAGE_CENTER_ID, OnClearMessageCenterId)
 END_MESSAGE_MAP()
 
 CProgramPart::CProgramPart(CProgramHost& host)
@@ -51,4 +54,6 @@ CProgramPart::CProgramPart(CProgramHost& host)
           features.WriteTraceLog(LOG_GENERAL, text, "MainWnd::OnAutoStep", features.session.command, 0);
       }) {}
 
-CProgramPart::~CProgramPart() = default;
+CProgramPart::~CProgramPart() {
+    if (m_pMsgCenter && m_pMsgCenter->GetSafeHwnd()) m_pMsgCenter->DestroyWindow();
+}

@@ -15,6 +15,7 @@
 
 class CCmdUI;
 class CInspectionReport;
+class COrnMsgCenter;
 class CResultListing;
 class CPmacPt;
 class CProgramPart;
@@ -43,6 +44,7 @@ public:
     // NotAvailable when no study of the open program counted the run, so the run shows its
     // out-of-tolerance message instead.
     Result GaugeStudyNextRun(const CString& programPath) override;
+    Result ShowOotMessage() override;
 
 private:
     CProgramPart& m_part;
@@ -82,6 +84,17 @@ public:
     static constexpr UINT ID_RESTART_OPTIONS = 40210;
     void OnRestartOptions();
 
+    // The cell's messages: the rich-text message of an id (1026, a run's out-of-tolerance message) on the
+    // program header's colour, modal; the message center of command 2769, whose id 2777 clears and which
+    // closes then unless kept open.
+    static constexpr UINT ID_MESSAGE_CENTER = 2769, ID_CLEAR_MESSAGE_CENTER_ID = 2777;
+    void ShowRtfMessage(UINT messageId);
+    void OnMessageCenter(UINT nID);
+    void OnClearMessageCenterId();
+    void CloseMessageCenter();
+    COrnMsgCenter* GetMessageCenter() const { return m_pMsgCenter.get(); }
+    UINT m_nMsgCenterId = 0;
+
     // The control-file database in slot 3 (programctrlfile.cpp): 1 loaded (a missing file is a new
     // database), 0 a failed read; the save gives 1, 0 on failure, -5 with no database loaded.
     int LoadCtrlFileDb();
@@ -89,6 +102,9 @@ public:
     // The control-file bookkeeping of a run's end, and the master control file's reset.
     void CloseCtrlFileData();
     void CloseMasterCtrlRunData();
+    // The program the database's file-name index lists under the index, opened as the current program
+    // (the input number of the production cell); 1 when opened, else 0 after the message of why.
+    int OpenIndexedProgram(int index);
     // What the fast-start menu records before a controlled run: the renewal run of a master control (of
     // that program file), or an ordinary run counted against a control file; the state cleared.
     void BeginMasterCtrlRun(const CString& controlName, const COleDateTime& start, const CString& programFile);
@@ -171,6 +187,7 @@ private:
     std::shared_ptr<CResultListing> m_pListing;
     std::shared_ptr<CInspectionReport> m_pReport;
     std::unique_ptr<CEditPointDialog> m_pEditPoints;
+    std::unique_ptr<COrnMsgCenter> m_pMsgCenter;
 
     DECLARE_MESSAGE_MAP()
 };

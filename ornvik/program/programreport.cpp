@@ -13,7 +13,13 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/programpart.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/report/inspectionreport.h"
+#include "ornvik/report/ornmsgcenter.h"
+#include "ornvik/report/ornrtfmessage.h"
 #include "ornvik/report/printoptions.h"
 #include "ornvik/report/reportcontrol.h"
 #include "ornvik/report/reportlisting.h"
@@ -138,3 +144,39 @@ void CProgramPart::OnApplyReportOffset() {
 }
 
 void CProgramPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+
+void CProgramPart::ShowRtfMessage(UINT messageId) {
+    CFeatureHost& features = m_host.Features();
+    // During a run the message is the master program's, not that of the results it builds.
+    const MainObject* program = features.GetProgramObject(autoRunActive > 0 ? 2 : 1);
+    const ent_tp* header = program ? program->GetHeaderStep() : nullptr;
+    COrnRtfMessage dlg(m_host.Window());
+    dlg.ShowMessage(messageId);
+    if (header) dlg.m_dBkColor = CDataArray::OrEmpty(header->attributes).GetAttribValue(kKeyOotNotifyValue, COrnRtfMessage::kWhite);
+    dlg.DoModal();
+}
+
+void CProgramPart::OnMessageCenter(UINT nID) {
+    constexpr UINT kNoFixture = 2768;
+    if (m_pMsgCenter) {
+        m_pMsgCenter->DestroyWindow();
+        m_pMsgCenter.reset();
+        return;
+    }
+    m_nMsgCenterId = nID == kNoFixture || nID == ID_MESSAGE_CENTER ? nID : 0;
+    m_pMsgCenter = std::make_unique<COrnMsgCenter>(m_host.Window(), nID, CString());
+    m_pMsgCenter->closed = [this](COrnMsgCenter::Result result) {
+        if (result == COrnMsgCenter::kOk) m_nMsgCenterId = 0;
+        CloseMessageCenter();
+    };
+    if (!m_pMsgCenter->Open()) m_pMsgCenter.reset();
+}
+
+void CProgramPart::OnClearMessageCenterId() { m_nMsgCenterId = 0; }
+
+// Called from the center's own buttons: the window goes once the button's handler has returned.
+void CProgramPart::CloseMessageCenter() {
+    if (!m_pMsgCenter || m_pMsgCenter->m_bKeepOpen || m_pMsgCenter->GetMessageId() != 0) return;
+    m_pMsgCenter->ShowWindow(SW_HIDE);
+    m_host.Window()->PostMessage(WM_COMMAND, ID_MESSAGE_CENTER, 0);
+}

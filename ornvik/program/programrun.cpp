@@ -149,6 +149,7 @@ void CProgramRun::OnFileRun() {
     if (!master->steps || master->steps->IsEmpty()) return;
     m_run.programBuilding = 0;
     features.FillResults(0, 1, 0);
+    m_host.OpenRunStepViewer();
     features.session.ClearHits();
     systemState.inspectionDate = COleDateTime::GetCurrentTime().Format();
 
@@ -333,6 +334,7 @@ LRESULT CProgramRun::OnAutoStep() {
     m_host.InterceptSeparator();
     if (m_run.nextPos) m_run.endReached = 0;
     features.session.command = 0;
+    m_host.SelectRunStep(int(record->GetUniqueId()));
     if (record->flags.TestBits(Bitflags::Deleted)) {
         CopyDeletedRecord(*record);
         return 1;

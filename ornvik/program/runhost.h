@@ -35,6 +35,8 @@ public:
     virtual int SetReqNoOfHits(int count, int reason) = 0;
     virtual void AbortMachineProgram() = 0;
     virtual const double* MachinePosition() const = 0;
+    // The hold move to the robot stage position of step 600 or 601, unless the machine stands there.
+    virtual void MoveToStagePosition(int code) = 0;
     // The tip, compensated.
     virtual const double* CurrentPoint() const = 0;
     virtual const double* LastMoveTarget() const = 0;
@@ -73,6 +75,10 @@ public:
     virtual int UndoLastAction(int caller) = 0;
     // Insert mode's arrival at the next feature's path.
     virtual void StitchInsertedPath() = 0;
+    // The program-step viewer of a run: opened at its start while "Use Prog Viewer" is set, and each step
+    // the run starts selected in it (by the master step's unique id) while it is open.
+    virtual void OpenRunStepViewer() = 0;
+    virtual void SelectRunStep(int uniqueId) = 0;
     virtual void ResetLastCommand() = 0;
     virtual void InterceptLine(const CString& text) = 0;
     virtual void InterceptSeparator() = 0;

@@ -103,14 +103,18 @@ void CSelectRangeDlg::OnListClick(NMHDR*, LRESULT* pResult) {
     if (m_nMode != kExport) return;
     int first = -1, last = -1;
     SelectedBounds(first, last);
-    m_nFrom = RowNumber(first);
-    m_nTo = RowNumber(last);
-    SetDlgItemText(IDC_FROM, FormatString("%d", m_nFrom).c_str());
-    SetDlgItemText(IDC_TO, FormatString("%d", m_nTo).c_str());
+    const int from = RowNumber(first), to = RowNumber(last);
+    // The fields show the rows picked; read back as a typed range they would pick others.
+    m_bShowingPick = true;
+    SetDlgItemText(IDC_FROM, FormatString("%d", from).c_str());
+    SetDlgItemText(IDC_TO, FormatString("%d", to).c_str());
+    m_bShowingPick = false;
+    m_nFrom = from;
+    m_nTo = to;
 }
 
 void CSelectRangeDlg::OnRangeChange() {
-    if (m_nMode != kExport) return;
+    if (m_nMode != kExport || m_bShowingPick) return;
     CString from, to;
     GetDlgItemText(IDC_FROM, from);
     GetDlgItemText(IDC_TO, to);

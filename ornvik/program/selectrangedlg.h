@@ -45,5 +45,6 @@ private:
     int m_nMode;
     const CObList* m_pFeatures;
     int m_nFeatureCount = 0;
+    bool m_bShowingPick = false;
     CFullSelListCtrl m_list;
 };

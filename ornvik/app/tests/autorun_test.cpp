@@ -4,7 +4,9 @@
 #include <algorithm>
 #include "autorunfixture.h"
 #include "fakecontrols.h"
+#include "ornvik/app/mainwndcommands.h"
 #include "ornvik/app/progheader.h"
+#include "ornvik/app/progstepviewer.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
@@ -664,4 +666,32 @@ TEST_F(AutoRunTest, ANumberedCopyNeverReplacesAnEarlierCopy) {
     EXPECT_EQ(text(counter), "42");
     EXPECT_EQ(told, std::vector<CString>{"File Not Created"});
     m_frame->programFileName.Empty();
+}
+
+// With "Use Prog Viewer" the run opens the step viewer on its master program and selects each step it
+// starts; the stop of a run closes it.
+TEST_F(AutoRunTest, UnderUseProgViewerTheRunsStepViewerFollowsItsSteps) {
+    // Steps that complete at once: the run comes to its end by itself.
+    AddStep(600);
+    const int id = int(AddStep(601)->GetUniqueId());
+    for (bool use : {false, true}) {
+        SCOPED_TRACE(use);
+        m_frame->Settings().m_bUseProgViewer = use;
+        int count = -1, selected = 0;
+        outputs.onSpcFile = [&] {
+            if (CProgStepViewer* viewer = m_frame->m_pCommands->Edit().GetProgStepViewer()) {
+                count = viewer->GetCount();
+                selected = viewer->GetSelectedStep();
+            }
+        };
+        outputs.calls.clear();
+        ASSERT_TRUE(RunToEnd());
+        ASSERT_FALSE(outputs.calls.empty()) << "the run ended";
+        EXPECT_EQ(count, use ? 2 : -1) << "the master's two steps";
+        if (use) EXPECT_EQ(selected, id) << "the last step the run started";
+        m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN, 0);
+        AfxPumpUntilIdle();
+        EXPECT_EQ(m_frame->m_pCommands->Edit().GetProgStepViewer(), nullptr) << "the stop closes it";
+    }
+    m_frame->Settings().m_bUseProgViewer = FALSE;
 }

@@ -8,7 +8,10 @@
 #include "framework/core/tracelog.h"
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/modal.h"
+#include "operator.h"
 #include "ornvik/app/dccerrordlg.h"
+#include "ornvik/app/mainwndcommands.h"
+#include "ornvik/app/progstepviewer.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/model/commandids.h"
 
@@ -261,4 +264,31 @@ TEST_F(AutoRunStepTest, AClosedPromptContinuesTheStepOnlyWhenTheMachineIsReady) 
     EXPECT_EQ(ControlLog().Find("table 4("), -1) << "no DCC mode: " << ControlLog();
     m_frame->Settings().m_bDcc = 0;
     masterStep = nullptr;
+}
+
+// The viewer lists the master; its Goto restarts the run at the results step of that number.
+TEST_F(AutoRunStepTest, TheStepViewersGotoRunsFromTheStepItNames) {
+    for (int i = 0; i < 3; ++i) AddTestPoint();
+    CopyProgramToMaster();
+    // The results of a run are new records: the master's ids are not theirs.
+    MainObject* master = m_frame->GetProgramObject(2);
+    master->ForEachStep([](ent_tp& s) {
+        s.SetUniqueId(s.GetUniqueId() + 5000);
+        return true;
+    });
+    const int first = int(Program().FindFeatureByNumber(1)->GetUniqueId());
+    const int second = int(Program().FindFeatureByNumber(2)->GetUniqueId());
+    m_frame->SendMessage(WM_COMMAND, CMainWndEditCommands::ID_PROG_STEP_VIEWER, 0);
+    CProgStepViewer* viewer = m_frame->m_pCommands->Edit().GetProgStepViewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->SelectStep(int(master->FindFeatureByNumber(2)->GetUniqueId()));
+    ASSERT_TRUE(PressCaption(viewer, "&Goto"));
+    AfxPumpUntilIdle();
+    EXPECT_EQ(int(Program().FindFeatureByNumber(1)->GetUniqueId()), first) << "the steps before it stay";
+    const ent_tp* rerun = Program().FindFeatureByNumber(2);
+    EXPECT_TRUE(!rerun || int(rerun->GetUniqueId()) != second) << "step 2 and on are run again";
+    EXPECT_GE(master->GetFeatureNumberById(viewer->GetSelectedStep()), 2) << "the run goes on from the step named";
+    autoRunActive = 0;
+    m_frame->m_ProgramRun.m_bStepComplete = 0;
+    AfxPumpUntilIdle();
 }

@@ -263,11 +263,23 @@ TEST_F(MachineTest, WatchdogStopsTheRunThenSaysWhy) {
     EXPECT_TRUE(said.IsEmpty());
 }
 
-TEST_F(MachineTest, PortMessagesSendTheirOwnNumber) {
-    m_frame->SendMessage(MainWnd::WM_CONFIG_PORT_1074);
-    m_frame->PostMessage(MainWnd::WM_CONFIG_PORT_1075);
-    AfxPumpUntilIdle();
-    EXPECT_EQ(ControlLog(), "table 16(1074)\ntable 16(1075)\n");
+// The port comes from wParam, whichever of the two messages carries it.
+TEST_F(MachineTest, PortMessagesConfigureThePortTheirWParamNames) {
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        const char* sent;
+    } cases[] = {{MainWnd::WM_CONFIG_PORT_1074, MainWnd::WM_CONFIG_PORT_1074, "table 16(1074)\n"},
+                 {MainWnd::WM_CONFIG_PORT_1075, MainWnd::WM_CONFIG_PORT_1074, "table 16(1074)\n"},
+                 {MainWnd::WM_CONFIG_PORT_1075, MainWnd::WM_CONFIG_PORT_1075, "table 16(1075)\n"},
+                 {MainWnd::WM_CONFIG_PORT_1075, 7, "table 16(1075)\n"},
+                 {MainWnd::WM_CONFIG_PORT_1074, 0, "table 16(1075)\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message << " " << c.wParam);
+        ClearControlLog();
+        EXPECT_EQ(m_frame->SendMessage(c.message, c.wParam), 1);
+        EXPECT_EQ(ControlLog(), c.sent);
+    }
 }
 
 TEST_F(MachineTest, InterfaceCommandsFollowTheInterfaceType) {

@@ -249,3 +249,10 @@ TEST_F(ReachableTest, TheViewCommandsOfTheFrameReachTheGraphicsWindowsOwnCommand
     m_frame->SendMessage(WM_COMMAND, CMainWndSystemCommands::ID_CUSTOM_VIEW);
     EXPECT_EQ(m_frame->m_GraphicWin.m_MouseMode, 0);
 }
+
+// The production cell's commands come from its poller, its windows and the program reset, not from a
+// menu: each has its handler on the main window.
+TEST_F(ReachableTest, EveryCommandOfTheProductionCellHasItsHandler) {
+    const UINT posted[] = {4, 2767, 2768, 2769, 2770, 2773, 2775, 2776, 2777, 2778, 2779, 2784, 2786, 9806, 9807};
+    for (UINT id : posted) EXPECT_TRUE(m_frame->HasCommandHandler(id)) << id;
+}

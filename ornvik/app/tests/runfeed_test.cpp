@@ -423,7 +423,7 @@ TEST_F(RunFeedTest, StagingQualificationAndAHeadChangeMoveAsTheirStepsAsk) {
         double hold;  // 0: no move
     } cases[] = {{600, 0.5, -24}, {601, 2.0, -25}, {600, 0.49, 0}};
     for (const auto& c : cases) {
-        m_frame->m_ProgramRun.m_run.staging[0] = c.stagingX;
+        AfxGetProfile().WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage X", c.stagingX);
         ClearControlLog();
         m_frame->ProgramRun().TrackRunFeature(Step(c.code, 1), 0, 0);
         const std::vector<Move> moves = Moves();

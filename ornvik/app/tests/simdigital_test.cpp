@@ -6,11 +6,22 @@
 #include <set>
 #include <vector>
 #include <QAbstractButton>
+#include "framework/core/paths.h"
+#include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/report/ornmsgcenter.h"
+#include "ornvik/report/ornrtfmessage.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/results/resulthost.h"
 #include "platform/dio/dio.h"
 #include "commandsink.h"
 #include "operator.h"
@@ -226,7 +237,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     EXPECT_EQ(m_frame->Machine().m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
     auto outputsAre = [&](unsigned lines) { return RunUntil([&] { return Outputs() == lines; }, 5000); };
 
-    m_frame->Machine().m_nRunOotCount = 2;
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
     ASSERT_NE(m_frame->Machine().GetProgramReady(), nullptr);
@@ -236,7 +247,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
     EXPECT_TRUE(outputsAre(0x1u)) << Outputs();
 
-    m_frame->Machine().m_nRunOotCount = 0;
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
     m_frame->Machine().CloseProgramReady();
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x3u)) << "no features out of tolerance: channel 10 stays off";
@@ -266,7 +277,7 @@ TEST_F(SimDigitalTest, TheCellsMessagesReachTheProgramReadyWindowAndTheFixtureRe
         Inputs(kStart);
         EXPECT_TRUE(RunUntil([&] { return shown() == 2768u; }, 10000)) << "start without the fixture";
         Inputs(0);
-        m_frame->Machine().m_nRunOotCount = 2;
+        m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
         m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
         EXPECT_EQ(shown(), 9807u);
         EXPECT_TRUE(m_frame->Machine().m_bOotMessageShown);
@@ -358,4 +369,137 @@ TEST_F(SimDigitalTest, TheControlPanelShowsTheLinesAndTurnsTheOutputsByHand) {
     EXPECT_NE(m_frame->Machine().GetPmdControlPanel(), nullptr) << "the command opens it again";
     m_frame->Machine().StopWorkerThreads();
     EXPECT_EQ(m_frame->Machine().GetPmdControlPanel(), nullptr) << "stopping the poller closes the panel";
+}
+
+// Command 4 as the poller posts it for a start with the indexed file list: the input number names the
+// program of the control-file database's file-name index.
+TEST_F(SimDigitalTest, AnInputNumberWithoutAProgramSaysSoAndLetsTheNextStartIn) {
+    for (bool standby : {false, true}) {
+        SCOPED_TRACE(standby);
+        systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active |
+                                       DigitalIOFlags::IndexedFileList | DigitalIOFlags::StartLatch |
+                                       (standby ? DWORD(DigitalIOFlags::StandbyScreen) : 0u) | 5u | kFixture);
+        std::vector<CString> said;
+        {
+            CModalResponderScope answer([&](CModalRequest& r) {
+                said.push_back(r.text);
+                return INT_PTR(IDOK);
+            });
+            m_frame->SendMessage(WM_COMMAND, ID_DIO_LOAD_INDEXED, 0);
+        }
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), AfxFormatStringId(2774, 5));
+        EXPECT_FALSE(systemState.digitalIO.TestBits(DigitalIOFlags::StartLatch)) << "a new start is a new request";
+        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is not kept";
+        const CProgramReadyDlg* ready = m_frame->Machine().GetProgramReady();
+        EXPECT_EQ(ready ? ready->GetMessageId() : 0u, standby ? 9806u : 0u) << "the standby screen";
+        m_frame->Machine().CloseProgramReady();
+    }
+}
+
+TEST_F(SimDigitalTest, AStartWithTheNumberOfAnIndexedProgramOpensItAndRunsIt) {
+    const CString program = PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.OVK");
+    const double p[3] = {1, 2, 3}, dir[3] = {1, 0, 0};
+    PointParams params;
+    params.raw = params.location = params.compensated = p;
+    params.direction = dir;
+    params.approach = params.plane = '6';
+    m_frame->AddFeature(NewPointFeature(*m_frame, params));
+    m_frame->programFileName = program;
+    ASSERT_TRUE(::SaveProgramFile(*m_frame, false, false, false));
+    m_frame->DeleteProgramObject(1);
+    m_frame->EnsureProgramObject(1);
+    m_frame->programFileName.Empty();
+
+    ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
+    m_frame->GetProgramObject(3)->GetHeaderStep()->attributes->SetFileNameIndex(program, "Bracket", 2);
+    ASSERT_EQ(m_frame->Program().SaveCtrlFileDb(), 1);
+    m_frame->DeleteProgramObject(3);
+
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::IndexedFileList);
+    std::vector<CString> asked;
+    bool headerAsked = false;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        if (dynamic_cast<CProgHeader*>(r.window)) {
+            headerAsked = true;
+            return INT_PTR(IDCANCEL);  // the run gives up before it moves
+        }
+        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+        return INT_PTR(IDOK);
+    });
+    m_frame->Machine().StartDigitalIO();
+    Inputs(kStart | kFixture | 2u);
+    ASSERT_TRUE(RunUntil([&] { return headerAsked; }, 20000)) << "File/Run of the opened program";
+    Inputs(kFixture | 2u);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    EXPECT_EQ(m_frame->programFileName, program);
+    ASSERT_NE(m_frame->GetProgramObject(2) ? m_frame->GetProgramObject(2) : m_frame->GetProgramObject(1), nullptr);
+    EXPECT_EQ(ProfileText("Recent File List", "File1"), program);
+    m_frame->Machine().StopWorkerThreads();
+}
+
+// The end of a run shows the program's out-of-tolerance message: its file on the header's colour.
+TEST_F(SimDigitalTest, TheRunsOutOfToleranceMessageShowsItsFileOnTheHeadersColour) {
+    std::ofstream(SystemFolder() + "OotToMon.rtf") << "{\\rtf1 {\\b Parts} out of tolerance\\par}";
+    MainObject* program = m_frame->EnsureProgramObject(1);
+    if (!program->GetHeaderStep()) m_frame->AddFeature(NewHeaderStep());
+    ent_tp* header = program->GetHeaderStep();
+    if (!header->attributes) header->CreateDataArray();
+    header->attributes->SetAttribValue(1027, 255.0);
+    int shown = 0;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        auto* dlg = dynamic_cast<COrnRtfMessage*>(r.window);
+        if (!dlg) return INT_PTR(IDOK);
+        ++shown;
+        EXPECT_EQ(dlg->GetMessageId(), 1026u);
+        EXPECT_EQ(dlg->m_dBkColor, 255.0) << "the header's colour";
+        EXPECT_EQ(Read(dlg, COrnRtfMessage::IDC_MESSAGE).Trim(), "Parts out of tolerance");
+        return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(m_frame->Program().RunOutputs().ShowOotMessage(), CRunOutputs::Done);
+    EXPECT_EQ(shown, 1);
+}
+
+// Command 2769: the safety door's message, which only its "Clear Error Message" closes.
+TEST_F(SimDigitalTest, TheMessageCenterShowsItsErrorUntilTheErrorIsCleared) {
+    m_frame->SendMessage(WM_COMMAND, CProgramPart::ID_MESSAGE_CENTER, 0);
+    COrnMsgCenter* center = m_frame->Program().GetMessageCenter();
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(m_frame->Program().m_nMsgCenterId, 2769u);
+    EXPECT_EQ(Read(center, COrnMsgCenter::IDC_TEXT), AfxLoadString(2769));
+    EXPECT_TRUE(center->GetDlgItem(COrnMsgCenter::IDC_CLEAR_ERROR)->IsWindowVisible());
+    EXPECT_FALSE(center->GetDlgItem(IDOK)->IsWindowVisible()) << "an error is not just acknowledged";
+    center->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->Program().GetMessageCenter(), center) << "Esc leaves the error shown";
+    auto* clear = qobject_cast<QAbstractButton*>(center->GetDlgItem(COrnMsgCenter::IDC_CLEAR_ERROR)->GetSafeHwnd());
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->Program().GetMessageCenter(), nullptr);
+    EXPECT_EQ(m_frame->Program().m_nMsgCenterId, 0u);
+}
+
+// The end of a run clears the latches, the fixture latch among them; outside the run the poller takes the
+// fixture in place again, so taking the part off afterwards is the removal that ends the message.
+TEST_F(SimDigitalTest, AfterARunThePollerSeesTheFixtureTakenOffAndEndsTheOotMessage) {
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });  // message files not there
+    systemState.digitalIO.SetValue(DigitalIOFlags::Installed | DigitalIOFlags::Active | DigitalIOFlags::OotMessage |
+                                   DigitalIOFlags::StandbyScreen);
+    auto shown = [&] {
+        const CProgramReadyDlg* dlg = m_frame->Machine().GetProgramReady();
+        return dlg ? dlg->GetMessageId() : 0u;
+    };
+    auto fixtureLatched = [] { return systemState.digitalIO.TestBits(DigitalIOFlags::FixtureLatch) != 0; };
+    m_frame->Machine().StartDigitalIO();
+    Inputs(kFixture);
+    ASSERT_TRUE(RunUntil(fixtureLatched, 10000));
+    m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
+    m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
+    EXPECT_EQ(shown(), 9807u);
+    ASSERT_TRUE(RunUntil(fixtureLatched, 10000)) << "the fixture in place, seen again";
+    Inputs(0);
+    EXPECT_TRUE(RunUntil([&] { return shown() == 9806u; }, 10000)) << shown();
+    EXPECT_FALSE(m_frame->Machine().m_bOotMessageShown);
+    m_frame->Machine().StopWorkerThreads();
 }

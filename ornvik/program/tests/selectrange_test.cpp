@@ -2,8 +2,11 @@
 // typed into From and To, and what OK hands back.
 #include <memory>
 #include <vector>
+#include <QTest>
+#include <QTreeWidget>
 #include "framework/core/stringtable.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/winapp.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/program/selectrangedlg.h"
 
@@ -38,8 +41,65 @@ protected:
             rows.push_back(row);
         return rows;
     }
+    // A click on the row's text, as the operator picks a feature; with shift the rows from the last pick.
+    static void ClickRow(CSelectRangeDlg& dlg, int row, Qt::KeyboardModifiers modifiers = {}) {
+        auto* tree = qobject_cast<QTreeWidget*>(dlg.GetList().GetSafeHwnd());
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        ASSERT_NE(item, nullptr) << row;
+        const QRect rect = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 40, rect.center().y()));
+        AfxPumpUntilIdle();
+    }
+    static CString Text(CWnd* dlg, int id) {
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        return text;
+    }
     CObList m_features;
 };
+
+// The rows picked by hand give From and To, and a typed range picks the rows again.
+TEST_F(SelectRangeTest, ClickedRowsGiveTheRangeAndATypedRangeSelectsItsRows) {
+    CSelectRangeDlg dlg(CSelectRangeDlg::kExport, &m_features);
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        ClickRow(dlg, 1);
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_FROM), "2");
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_TO), "2");
+        ClickRow(dlg, 3, Qt::ShiftModifier);
+        EXPECT_EQ(Selected(dlg), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_FROM), "2");
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_TO), "4");
+        r.window->SetDlgItemText(CSelectRangeDlg::IDC_FROM, "5");
+        r.window->SetDlgItemText(CSelectRangeDlg::IDC_TO, "0");
+        EXPECT_EQ(Selected(dlg), (std::vector<int>{4, 5})) << "5 to the last";
+        ClickRow(dlg, 0);
+        EXPECT_EQ(Selected(dlg), std::vector<int>{0});
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_TO), "1");
+        dlg.OnOK();
+        return IDOK;
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_NE(dlg.m_firstPos, nullptr);
+    EXPECT_EQ(static_cast<ent_tp*>(m_features.GetAt(dlg.m_firstPos))->featureNumber, 1);
+    EXPECT_EQ(static_cast<ent_tp*>(m_features.GetAt(dlg.m_lastPos))->featureNumber, 1);
+}
+
+TEST_F(SelectRangeTest, InUpdateModeAClickedRowChangesNoRange) {
+    CSelectRangeDlg dlg(CSelectRangeDlg::kUpdate, &m_features);
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        ClickRow(dlg, 2);
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_FROM), "");
+        EXPECT_EQ(Text(r.window, CSelectRangeDlg::IDC_TO), "");
+        EXPECT_EQ(dlg.GetList().GetItemCount(), 6) << "the whole entry still shows";
+        dlg.OnOK();
+        return IDOK;
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_NE(dlg.m_firstPos, nullptr) << "the row chosen, for the caller that renames it";
+    EXPECT_EQ(static_cast<ent_tp*>(m_features.GetAt(dlg.m_firstPos))->featureNumber, 3);
+    EXPECT_EQ(dlg.m_strName, "Bracket");
+}
 
 TEST_F(SelectRangeTest, FromFiveToZeroSelectsFeatureFiveToTheLast) {
     CSelectRangeDlg dlg(CSelectRangeDlg::kExport, &m_features);
