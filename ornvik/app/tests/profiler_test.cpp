@@ -11,23 +11,22 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
-#include "ornvik/model/featrecords.h"
-#include "ornvik/model/featurefactory.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "ornvik/tolerance/profiler.h"
-#include "measurewindowtest.h"
+#include "profiledplane.h"
 
 namespace {
 using P = CProfiler;
 
-// The deviations of the plane's points from the surface z = 1, inches.
-constexpr double kDeviations[] = {0.0005, 0.002, 0.001, -0.003, 0.002};
+constexpr const double (&kDeviations)[5] = kProfileDeviations;
 
 class ProfilerTest : public MeasureWindowTest {
 protected:
     void SetUp() override {
         MeasureWindowTest::SetUp();
-        pdf = (std::filesystem::temp_directory_path() / "profiler-app.pdf").string().c_str();
+        // Each test its own file: ctest runs them side by side.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        pdf = (std::filesystem::temp_directory_path() / ("profiler-" + name + ".pdf")).string().c_str();
         std::filesystem::remove(pdf.c_str());
         savedCad = PcsTable[kCadPcsSlot];
         PcsTable[kCadPcsSlot].origin[0] = 7.0;
@@ -40,28 +39,7 @@ protected:
         PcsTable[kCadPcsSlot] = savedCad;
         MeasureWindowTest::TearDown();
     }
-    // A plane on z = 1 whose ball-centre hits lie the deviations above it on a 1-inch grid.
-    ent_tp* AddPlane(bool metric = false) {
-        const double point[3] = {0, 0, 1}, up[3] = {0, 0, 1};
-        LinePlaneParams params;
-        params.first = point;
-        params.second = up;
-        params.location = point;
-        params.plane = '2';
-        ent_tp* plane = NewPlaneFeature(*m_frame, params);
-        std::copy_n(point, 3, plane->block.plane.point);
-        std::copy_n(up, 3, plane->block.plane.normal);
-        plane->hits = new CObList;
-        for (size_t i = 0; i < std::size(kDeviations); ++i) {
-            auto* hit = new hit_tp;
-            hit->point[0] = double(i % 3);
-            hit->point[1] = double(i / 3);
-            hit->point[2] = 1.0 + kBallRadius + kDeviations[i];
-            plane->hits->AddTail(hit);
-        }
-        plane->flags.SetBits(Bitflags::Metric, metric);
-        return m_frame->AddFeature(plane);
-    }
+    ent_tp* AddPlane(bool metric = false) { return AddProfiledPlane(*m_frame, metric); }
     P* Open(ent_tp* plane) {
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
         m_frame->m_GraphicWin.m_Selection.Add(plane->GetUniqueId() + CGraphicSelection::kIdOffset);
