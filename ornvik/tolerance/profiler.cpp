@@ -20,6 +20,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
 #include "ornvik/ui/plotframe.h"
@@ -140,7 +141,15 @@ int MaxAbsIndex(const double* v) {
         if (std::abs(v[k]) > std::abs(v[a])) a = k;
     return a;
 }
-CPen* MakePen(int style, int width, COLORREF colour) { return new CPen(style, width, colour); }
+bool InProgram(CFeatureHost& features, const ent_tp* feature) {
+    const MainObject* program = features.GetProgramObject(1);
+    bool found = false;
+    if (program) program->ForEachStep([&](const ent_tp& s) {
+        found = &s == feature;
+        return !found;
+    });
+    return found;
+}
 }  // namespace
 
 class CProfiler::CFrame : public CPlotFrame {
@@ -466,6 +475,8 @@ void CProfiler::ComputeProfile() {
     m_bComputed = true;
     CFeatureHost& features = m_host.GetMeasureHost().GetFeatureHost();
     m_points.clear();
+    // The program may have let go of the feature (a new inspection, a deletion): then it shows nothing.
+    if (m_pFeature && !InProgram(features, m_pFeature)) m_pFeature = nullptr;
     if (m_bFeatureMode) {
         const CObList* list = m_pFeature ? m_pFeature->GetPointList() : nullptr;
         if (!list) {
