@@ -148,6 +148,7 @@ void CMainWndRunHost::ReplayOneStepPcs(const ent_tp& master) { m_wnd.CoordSys().
 void CMainWndRunHost::PrintCircularProfile(const ent_tp& step) {
     m_wnd.m_pCommands->CircularProfile().PrintProfileStep(step);
 }
+void CMainWndRunHost::PrintPlanarProfile(const ent_tp& step) { m_wnd.Tolerance().PrintProfileStep(step); }
 bool CMainWndRunHost::ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) {
     return m_wnd.Tolerance().ReplayResultStep(master, lastFeature);
 }

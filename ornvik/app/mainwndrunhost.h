@@ -81,6 +81,7 @@ public:
     void ReplayOneStepPcs(const ent_tp& master) override;
     bool ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) override;
     void PrintCircularProfile(const ent_tp& step) override;
+    void PrintPlanarProfile(const ent_tp& step) override;
     void PcsOrient() override;
     void PcsAlign(UINT command) override;
     void PcsOrigin(int mode) override;

@@ -161,7 +161,8 @@ void CProgramRun::DispatchStep(ent_tp* record) {
         AutoStepComplete();
         return;
     case kKindPlanarProfile:
-        CompleteUnlistedStep("The profile print of kind", record->kind);
+        m_host.PrintPlanarProfile(*record);
+        AutoStepComplete();
         return;
     case kKindCadTransform:
         m_host.RunCadAlignmentStep(*record);

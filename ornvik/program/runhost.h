@@ -111,6 +111,8 @@ public:
     virtual bool ReplayResultStep(const ent_tp& master, ent_tp* lastFeature) = 0;
     // A step of kind 930: the circle's profile printed on the default printer and the step recorded again.
     virtual void PrintCircularProfile(const ent_tp& step) = 0;
+    // A step of kind 494: the plane's feature profile printed and the step recorded again.
+    virtual void PrintPlanarProfile(const ent_tp& step) = 0;
     virtual void PcsOrient() = 0;
     virtual void PcsAlign(UINT command) = 0;
     virtual void PcsOrigin(int mode) = 0;

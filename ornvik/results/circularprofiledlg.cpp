@@ -1,5 +1,4 @@
 #include "circularprofiledlg.h"
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,7 +34,6 @@ constexpr COLORREF kButtonFace = RGB(240, 240, 240);
 constexpr COLORREF kGray = RGB(150, 150, 150);
 constexpr int kMarkRadius = 3;
 constexpr int kMargin = 50;  // half an inch
-constexpr int kFrameInset = 4;  // pixels
 constexpr int kTextHeight = 14;
 
 enum PenIndex { kNominal, kActual, kBand, kWithin, kOutside, kMinimum, kMaximum, kGrid, kPens };
@@ -144,48 +142,7 @@ CPoint Pt(const CPlotPoint& p) {
     return CPoint(q.x, q.y);
 }
 
-double Dpi(const QWidget* w) { return w && w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0; }
 }  // namespace
-
-// The plot and the legend frames: each draws in 0.01 inch with y up, inset by a few pixels.
-class CCircularProfileDlg::CFrame : public CWnd {
-public:
-    CFrame(CCircularProfileDlg& dialog, bool plot) : m_dialog(dialog), m_bPlot(plot) {}
-    BOOL Create(const CRect& dialogUnits, UINT id) {
-        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(dialogUnits), &m_dialog, id);
-    }
-    // The drawing area in units.
-    void GetArea(int& w, int& h) const {
-        CRect client;
-        GetClientRect(&client);
-        const double perPixel = 100.0 / Dpi(GetSafeHwnd());
-        w = int((client.Width() - 2 * kFrameInset) * perPixel);
-        h = int((client.Height() - (m_bPlot ? 2 * kFrameInset : 2)) * perPixel);
-    }
-
-protected:
-    void OnPaint() override {
-        CPaintDC dc(this);
-        CRect client;
-        GetClientRect(&client);
-        dc.FillSolidRect(&client, m_bPlot ? RGB(255, 255, 255) : kButtonFace);
-        dc.SetMapMode(MM_LOENGLISH);
-        int w = 0, h = 0;
-        GetArea(w, h);
-        if (m_bPlot) {
-            dc.SetViewportOrg(kFrameInset, client.Height() - kFrameInset);
-            m_dialog.DrawProfile(dc, true, w, h);
-        } else {
-            dc.SetViewportOrg(kFrameInset, kFrameInset);
-            dc.SetBkColor(kButtonFace);
-            m_dialog.DrawLegend(dc, true, w, h);
-        }
-    }
-
-private:
-    CCircularProfileDlg& m_dialog;
-    bool m_bPlot;
-};
 
 BEGIN_MESSAGE_MAP(CCircularProfileDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_CONNECT, OnOptionClicked)
@@ -371,8 +328,8 @@ BOOL CCircularProfileDlg::OnInitDialog() {
         m_dMagnification = std::max(1.0, m_pStep->location[0]);
         ShowRadii();
     }
-    m_plot = std::make_unique<CFrame>(*this, true);
-    m_legend = std::make_unique<CFrame>(*this, false);
+    m_plot = std::make_unique<CPlotFrame>(*this, true, [this](CDC& dc, int w, int h) { DrawProfile(dc, true, w, h); });
+    m_legend = std::make_unique<CPlotFrame>(*this, false, [this](CDC& dc, int w, int h) { DrawLegend(dc, true, w, h); });
     m_plot->Create(kPlotRect, IDC_PLOT);
     m_legend->Create(kLegendRect, IDC_LEGEND);
     if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);

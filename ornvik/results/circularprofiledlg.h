@@ -12,6 +12,7 @@
 #include "framework/gui/spinbutton.h"
 #include "framework/gui/tooltipctrl.h"
 #include "ornvik/ui/cdialogdefault.h"
+#include "ornvik/ui/plotframe.h"
 #include "circularprofile.h"
 
 class CDC;
@@ -111,7 +112,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    class CFrame;
     void ReadSettings();
     void WriteOptions();
     void FillPanel();
@@ -129,8 +129,8 @@ private:
     CToolTipCtrl m_tips;
     CMenu m_menu;
     CFont m_font;
-    std::unique_ptr<CFrame> m_plot;
-    std::unique_ptr<CFrame> m_legend;
+    std::unique_ptr<CPlotFrame> m_plot;
+    std::unique_ptr<CPlotFrame> m_legend;
     std::vector<std::unique_ptr<CPen>> m_pens;
     bool m_bSuppress = false;
     double m_dUnit = 1.0;

@@ -259,19 +259,40 @@ void CTolerancePart::OnOrnTolForm() {
 }
 
 void CTolerancePart::OnFeatureProfiler() {
-    if (m_pProfiler) return CloseProfiler();
+    if (IsProfilerOpen()) return CloseProfiler();
+    m_pProfiler.reset();
     const CGraphicSelection& picks = m_host.GetPicks();
-    const ent_tp* plane = nullptr;
-    const MainObject* program = FeatureHost().GetProgramObject(1);
+    ent_tp* plane = nullptr;
+    MainObject* program = FeatureHost().GetProgramObject(1);
     if (picks.GetCount() == 1 && program) {
         const int id = picks.GetAt(0) - CGraphicSelection::kIdOffset;
-        if (const ent_tp* picked = id > 0 ? program->FindFeatureById(id) : nullptr)
+        if (ent_tp* picked = id > 0 ? program->FindFeatureById(id) : nullptr)
             if (picked->kind == kKindPlane) plane = picked;
     }
-    m_pProfiler = std::make_unique<CProfiler>(plane);
+    OpenProfiler(plane);
+    if (plane) m_pProfiler->m_dUnitFactor = plane->GetUnitFactor();
+    m_pProfiler->m_bAttachAllowed = plane != nullptr;
+    m_pProfiler->UpdateButtons();
+    m_pProfiler->Redraw(false);
+}
+
+void CTolerancePart::OpenProfiler(ent_tp* feature) {
+    m_pProfiler = std::make_unique<CProfiler>(m_host, feature);
     m_pProfiler->Create(CProfiler::IDD, m_host.GetFrame());
-    m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
+    if (autoRunActive <= 0) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
     m_host.RecalcLayout();
+}
+
+void CTolerancePart::PrintProfileStep(const ent_tp& step) {
+    CFeatureHost& host = FeatureHost();
+    MainObject* program = host.GetProgramObject(1);
+    ent_tp* plane = program ? program->FindFeatureById(step.reference) : nullptr;
+    if (!plane || IsProfilerOpen()) return;
+    OpenProfiler(plane);
+    m_pProfiler->TakeStep(step);
+    m_pProfiler->OnFilePrint();
+    m_pProfiler->AddProfileStep();
+    CloseProfiler();
 }
 
 void CTolerancePart::CloseProfiler() {
@@ -282,7 +303,6 @@ void CTolerancePart::CloseProfiler() {
 
 bool CTolerancePart::IsProfilerOpen() const { return m_pProfiler && m_pProfiler->IsWindow(); }
 
-// The window draws no profile yet: a redraw repaints what it shows.
 void CTolerancePart::RedrawProfiler() {
-    if (IsProfilerOpen()) m_pProfiler->Invalidate();
+    if (IsProfilerOpen()) m_pProfiler->Redraw(false);
 }

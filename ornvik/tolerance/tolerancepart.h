@@ -61,12 +61,16 @@ public:
     void CloseProfiler();
     bool IsProfilerOpen() const;
     void RedrawProfiler();
+    // A run's step of kind 494: the plane's profile printed and the step recorded again, unless a profile
+    // window is open already.
+    void PrintProfileStep(const ent_tp& step);
     std::unique_ptr<CProfiler> m_pProfiler;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OpenProfiler(ent_tp* feature);
     void EndGdtCommand();
     void CompleteResultStep(ent_tp* step, double zone);
     void RecordFormResult(UINT command, double zone);

@@ -34,7 +34,7 @@
 namespace {
 constexpr UINT kMinusZPoint = 40011;
 constexpr double kBallDiameter = 0.1;
-constexpr double kAbove = 3.4, kBelow = 2.8;  // the block's top face lies at z = 3
+constexpr double kAboveFace = 3.4, kBelowFace = 2.8;  // the block's top face lies at z = 3
 const double kSpots[][2] = {{12.5, 10.5}, {17.5, 10.5}, {17.5, 12.5}, {12.5, 12.5}, {15.0, 15.8}, {12.5, 15.8}};
 
 bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) { return PumpUntil(done, maxMs); }
@@ -109,15 +109,15 @@ int main(int argc, char** argv) {
     for (int n = 0; n < points; ++n) {
         const double x = kSpots[n][0], y = kSpots[n][1];
         frame.SendMessage(WM_COMMAND, kMinusZPoint, 0);
-        frame.Machine().PerformMove(2, x, y, kAbove, 0.0, 0.0, 0.0);
+        frame.Machine().PerformMove(2, x, y, kAboveFace, 0.0, 0.0, 0.0);
         auto above = [&] {
             std::lock_guard lock(sim.Core().mutex);
             const CSimVec p = sim.Core().machine.TruePosition();
-            return std::fabs(p[0] - x) + std::fabs(p[1] - y) + std::fabs(p[2] - kAbove) < 1e-5 &&
+            return std::fabs(p[0] - x) + std::fabs(p[1] - y) + std::fabs(p[2] - kAboveFace) < 1e-5 &&
                    sim.Core().machine.InPosition();
         };
         if (!RunUntil(above)) return Fail("the move above the face did not end");
-        frame.Machine().PerformMove(1, x, y, kBelow, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
+        frame.Machine().PerformMove(1, x, y, kBelowFace, 0.0, 0.0, 1.0 + 0.0001 * (n + 1) + 0.000001);
         if (!RunUntil([&] { return Points(frame) == n + 1; }) || !RunUntil(inPosition)) return Fail("no point");
         if (n + 1 == saved) {
             frame.programFileName = PathJoin(systemFolder, "part.OVK");
