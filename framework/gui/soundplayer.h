@@ -9,4 +9,9 @@ public:
     // Asynchronous; false when the sound could not be started.
     virtual bool PlayAlias(const char* alias) = 0;
     virtual bool PlayFile(const CString& path) = 0;
+    // A plain tone; false from a player that has no tone generator.
+    virtual bool PlayTone(int frequency, int milliseconds) {
+        (void)frequency, (void)milliseconds;
+        return false;
+    }
 };

@@ -2,9 +2,11 @@
 // the program's sheet class, its edit history and the profile band dialog, handed to the model.
 #include "mainwndtolerancehost.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/measure/measurepart.h"
 #include "ornvik/measure/vpeditprofile.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/tolerance/profileband.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
@@ -34,6 +36,21 @@ bool RunProfileBand(ProfileBandValues& v) {
     return true;
 }
 
+bool RunBandDialog(double band[3]) {
+    auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
+    CProfileBand dlg(main);
+    dlg.SetBand(band[0], band[1], band[2]);
+    if (main) {
+        dlg.SetProgram(main->GetProgramObject(1));
+        dlg.SetSound(&main->Measure().ProbeSound());
+    }
+    if (dlg.DoModal() != IDOK) return false;
+    band[0] = dlg.GetBandHigh();
+    band[1] = dlg.GetBandLow();
+    band[2] = dlg.GetWhisker();
+    return true;
+}
+
 [[maybe_unused]] const bool kHooksInstalled = [] {
     ToleranceSheetHooks hooks;
     hooks.showSheet = [](const char* caption, ent_tp& feature, const std::vector<const char*>& pages) {
@@ -44,6 +61,7 @@ bool RunProfileBand(ProfileBandValues& v) {
         if (main && main->m_pEditHistory) main->m_pEditHistory->AddEntry(line);
     };
     hooks.runProfileBand = RunProfileBand;
+    hooks.runBandDialog = RunBandDialog;
     SetToleranceSheetHooks(std::move(hooks));
     return true;
 }();

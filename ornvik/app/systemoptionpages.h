@@ -12,6 +12,7 @@
 #include "options/spcpage.h"
 #include "options/statepage.h"
 #include "options/systemoptionpage.h"
+#include "options/tolcodeoptions.h"
 #include "options/tolpage.h"
 
 class DefaultAvailFeatPage : public CSystemOptionsPage {
@@ -24,10 +25,4 @@ class CReportConfig : public CSystemOptionsPage {
 public:
     enum { IDD = 842 };
     CReportConfig() : CSystemOptionsPage(IDD) {}
-};
-
-class CTolCodeOptions : public CSystemOptionsPage {
-public:
-    enum { IDD = 4036 };
-    CTolCodeOptions() : CSystemOptionsPage(IDD) {}
 };

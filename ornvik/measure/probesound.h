@@ -14,6 +14,8 @@ public:
     // 1 when a sound was started.
     int PlayProbeSound(int sound);
     void PlaySystemSound(const char* alias);
+    // A warning tone; false when none could be played.
+    bool Beep(int frequency, int milliseconds) { return m_player && m_player->PlayTone(frequency, milliseconds); }
 
     // The system sound name and the scheme's event name of a sound number.
     static const char* AliasName(int sound);

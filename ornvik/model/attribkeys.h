@@ -112,6 +112,7 @@ enum AttribKey : int {
     kKeyCurrentView = 202,         // CDataAttrib index: id of the current view
     kKeyStylusDbName = 1012,       // CBasicCStringDataAttrib
     kKeyBandFileName = 1648,       // CDataAttrib text
+    kKeyVectorReportFile = 1652,   // header string: the file "Report Vector Points" writes
     // A step that names a file
     kKeyStepFilePath = 1699,       // CBasicCStringDataAttrib: the path, where the step text cannot hold it
     // Kept but never stored by the program

@@ -5,6 +5,8 @@
 #include "framework/core/object.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "attribkeys.h"
+#include "dataarray.h"
 #include "enttp.h"
 #include "systemstate.h"
 
@@ -123,6 +125,23 @@ ToleranceSheetHooks SetToleranceSheetHooks(ToleranceSheetHooks hooks) {
     ToleranceSheetHooks previous = std::move(Hooks());
     Hooks() = std::move(hooks);
     return previous;
+}
+
+bool EditProfileBand(CDataArray& attributes, bool metric) {
+    if (!Hooks().runBandDialog) {
+        TRACE("the profile band dialog is not available");
+        return false;
+    }
+    double band[3] = {0.001, -0.001, 200.0}, stored[3];
+    if (attributes.FindAttribVector(kKeyProfileBand, kKeyProfileBand, stored))
+        for (int i = 0; i < 3; ++i) band[i] = stored[i];
+    const double factor = metric ? 25.4 : 1.0;
+    band[0] *= factor;
+    band[1] *= factor;
+    if (!Hooks().runBandDialog(band)) return false;
+    const double edited[3] = {band[0] / factor, band[1] / factor, band[2]};
+    attributes.SetAttribVector(kKeyProfileBand, kKeyProfileBand, edited);
+    return true;
 }
 
 ToleranceSheetChoice ChooseTolerancePages(const ent_tp& f) {

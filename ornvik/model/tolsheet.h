@@ -51,6 +51,15 @@ struct ToleranceSheetHooks {
     std::function<void(const CString& line)> recordEdit;
     // Runs the profile band dialog; true on OK, with the values as the operator left them.
     std::function<bool(ProfileBandValues& values)> runProfileBand;
+    // Runs the whisker-plot band dialog on the upper and lower band (display units) and the whisker length;
+    // true on OK, with the values the operator left.
+    std::function<bool(double band[3])> runBandDialog;
 };
 // Returns the previous hooks.
 ToleranceSheetHooks SetToleranceSheetHooks(ToleranceSheetHooks hooks);
+
+class CDataArray;
+// Edits the whisker-plot band kept under key 461 of the feature's attributes (0.001, -0.001 and 200 when
+// there is none), in millimetres for a metric feature. False, with the attributes unchanged, when the
+// dialog is cancelled or not available.
+bool EditProfileBand(CDataArray& attributes, bool metric);

@@ -1174,3 +1174,48 @@ TEST_F(OptionPagesTest, TheGraphicControlsReachTheGraphicsWindowWhenThePageIsLef
     EXPECT_EQ(ProfileText("Graphic Settings", "Point Size"), CString("4"));
     EXPECT_EQ(AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "default page", -1), kGrPage);
 }
+
+// F9, the "Tolerance Codes" tab, the percentages as the operator types them, and OK.
+TEST_F(OptionPagesTest, TheToleranceCodesKeepTheirOrderWithinAHundredPercent) {
+    using Codes = CTolCodeOptions;
+    const struct {
+        const char *a, *b, *c;
+        bool accepted;
+    } cases[] = {{"70", "80", "80", true}, {"70", "60", "90", false}, {"70", "80", "101", false},
+                 {"-1", "80", "90", false}, {"7o", "80", "90", false}};
+    for (const auto& c : cases) {
+        AfxGetProfile().WriteProfileDouble("TOLERANCE", "Code B", 85.0);
+        bool found = false;
+        CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+            auto* sheet = dynamic_cast<MyDefaultSheet*>(r.window);
+            EXPECT_NE(sheet, nullptr) << r.Describe();
+            if (!sheet) return IDOK;
+            Codes* page = nullptr;
+            for (int i = 0; i < sheet->GetPageCount() && !page; ++i)
+                if ((page = dynamic_cast<Codes*>(sheet->GetPage(i)))) EXPECT_TRUE(sheet->SetActivePage(i));
+            found = page != nullptr;
+            if (!page) return IDCANCEL;
+            EXPECT_EQ(page->GetCaption(), CString("Tolerance Codes"));
+            EXPECT_EQ(Read(page, Codes::IDC_CODE_B), CString("85.0"));
+            Type(page, Codes::IDC_CODE_A, c.a);
+            Type(page, Codes::IDC_CODE_B, c.b);
+            Type(page, Codes::IDC_CODE_C, c.c);
+            PressButton(sheet, IDOK);
+            // An accepted page lets the sheet end; its store is checked below.
+            if (c.accepted) return IDOK;
+            EXPECT_EQ(Read(page, Codes::IDC_NOTE), AfxLoadString(Codes::IDS_OUT_OF_RANGE)) << c.b << " " << c.c;
+            EXPECT_EQ(sheet->GetActivePage(), page);
+            PressButton(page, Codes::IDC_RESET);
+            EXPECT_EQ(Read(page, Codes::IDC_CODE_A), CString("70.0"));
+            EXPECT_EQ(Read(page, Codes::IDC_CODE_B), CString("80.0"));
+            EXPECT_EQ(Read(page, Codes::IDC_CODE_C), CString("90.0"));
+            PressButton(sheet, IDCANCEL);
+            return IDCANCEL;
+        });
+        QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F9);
+        AfxPumpUntilIdle();
+        EXPECT_TRUE(found);
+        const double b = AfxGetProfile().GetProfileDouble("TOLERANCE", "Code B", 0.0);
+        EXPECT_EQ(b, c.accepted ? 80.0 : 85.0) << c.b;
+    }
+}

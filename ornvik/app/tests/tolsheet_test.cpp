@@ -6,7 +6,11 @@
 #include "framework/gui/modal.h"
 #include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/measure/vpeditprofile.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/tolsheet.h"
+#include "ornvik/tolerance/profileband.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/programpart.h"
@@ -177,5 +181,36 @@ TEST_F(ProfileBandTest, CancelLeavesTheBand) {
     Answer(IDCANCEL);
     EXPECT_NEAR(vp.GetTolPlus(9), 0.002, 1e-12);
     EXPECT_EQ(vp.tolerances->GetCount(), 1);
+}
+}  // namespace
+
+namespace {
+// The whisker-plot band of a feature, opened through its attributes as the results window does.
+TEST_F(ToleranceSheetTest, TheWhiskerBandOfAMetricFeatureIsEditedInMillimetresAndStoredInInches) {
+    ent_tp plane;
+    plane.kind = kKindPlane;
+    plane.CreateDataArray();
+    const double band[3] = {0.002, -0.001, 200.0};
+    plane.attributes->SetAttribVector(kKeyProfileBand, kKeyProfileBand, band);
+    CString shown, caption;
+    CModalResponderScope responder([&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<CProfileBand*>(r.window);
+        EXPECT_NE(dlg, nullptr) << r.Describe();
+        if (!dlg) return IDCANCEL;
+        dlg->GetDlgItemText(CProfileBand::IDC_UPPER, shown);
+        dlg->GetWindowText(caption);
+        dlg->SetDlgItemText(CProfileBand::IDC_UPPER, "0.127");
+        dlg->SetDlgItemText(CProfileBand::IDC_LOWER, "-0.0254");
+        PressButton(dlg, IDOK);
+        return IDOK;
+    });
+    EXPECT_TRUE(EditProfileBand(*plane.attributes, true));
+    EXPECT_EQ(shown, CString("0.050800"));
+    EXPECT_EQ(caption.Find("Whisker Plot - Profile Band ("), 0);
+    double v[3];
+    ASSERT_TRUE(plane.attributes->FindAttribVector(kKeyProfileBand, kKeyProfileBand, v));
+    EXPECT_NEAR(v[0], 0.005, 1e-12);
+    EXPECT_NEAR(v[1], -0.001, 1e-12);
+    EXPECT_EQ(v[2], 200.0);
 }
 }  // namespace
