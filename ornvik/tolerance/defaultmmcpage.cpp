@@ -161,7 +161,8 @@ void DefaultMMCPage::OnSizeLabelClicked() {
     if (IsWindow()) UpdateData(TRUE);
     for (const CString* text : {&m_strSizeNominal, &m_strSizePlus, &m_strSizeMinus})
         if (!text->IsEmpty() && !ReadsAsNumber(*text)) return;
-    char& mode = m_pFeature->kind == kKindCircle ? m_pFeature->block.circle.sizeMode : m_pFeature->block.cylinder.sizeMode;
+    ent_tp& f = *m_pFeature;
+    char& mode = f.kind == kKindCircle ? f.block.circle.sizeMode : f.block.cylinder.sizeMode;
     const double scale = SwitchSizeForm(mode);
     if (scale == 0.0) return;
     for (CString* text : {&m_strSizeNominal, &m_strSizePlus, &m_strSizeMinus})

@@ -99,7 +99,8 @@ CDialogTemplate PositionPageTemplate(UINT id, const char* caption, const Positio
     if (layout.angleAndLimits) {
         y = short(y + 16);
         items.push_back({DlgItemKind::RText, -1, "Pos. Angle:", 7, short(y + 2), 50, 8});
-        items.push_back({DlgItemKind::LText, CPositionTolPage::kPosAngle, "Static", 60, y, 48, 12, SS_SUNKEN | SS_NOTIFY});
+        items.push_back(
+            {DlgItemKind::LText, CPositionTolPage::kPosAngle, "Static", 60, y, 48, 12, SS_SUNKEN | SS_NOTIFY});
     }
     y = short(y + 18);
     items.push_back({DlgItemKind::GroupBox, -1, "Inner/Outer Boudary Zone", 7, y, 125, 26});

@@ -800,55 +800,87 @@ TEST_F(TolPageWindowTest, TheMaterialConditionPageShowsItsPicturesAngleAndLimits
     EXPECT_EQ(limits->m_strMinus, CString("0.0"));
 }
 
-TEST_F(TolPageWindowTest, TextThatIsNoNumberKeepsTheMaterialConditionPageAndItsTolerances) {
+TEST_F(TolPageWindowTest, TextThatIsNoNumberKeepsThePositionPagesAndTheirTolerances) {
+    ent_tp circle = IdCircle();
+    circle.SetTolerance('R', 10.0, 0.1, -0.1, 1, false);
+    ent_tp planar = Point3D();
+    planar.plane = 'A';
+    planar.SetTolerance('R', 1.0, 0.1, -0.1, 1, false);
+    ent_tp spatial = Point3D();
+    spatial.SetTolerance('R', 1.0, 0.1, -0.1, 1, false);
+    using Make = std::function<std::unique_ptr<CPositionTolPage>()>;
+    const Make mmc = [] { return std::make_unique<DefaultMMCPage>(); };
+    const Make planarPage = [] { return std::make_unique<DefaultPtMMCPage>(); };
+    const Make spatialPage = [] { return std::make_unique<Default3DPtMMCPage>(); };
     struct Case {
         const char* what;
+        ent_tp* feature;
+        Make make;
         int field;
-    } cases[] = {{"size plus", 5466}, {"nominal", 5464}, {"feature tolerance", 5448}};
+    } cases[] = {
+        {"size plus", &circle, mmc, 5466},
+        {"nominal", &circle, mmc, 5464},
+        {"feature tolerance", &circle, mmc, 5448},
+        {"point in a plane", &planar, planarPage, 5464},
+        {"point in space", &spatial, spatialPage, 5465},
+    };
     for (const Case& c : cases) {
-        ent_tp circle = IdCircle();
-        circle.SetTolerance('R', 10.0, 0.1, -0.1, 1, false);
-        DefaultMMCPage page;
-        page.SetFeature(&circle);
+        std::unique_ptr<CPositionTolPage> page = c.make();
+        page->SetFeature(c.feature);
         questions.clear();
-        Run({&page}, [&](CPropertySheet& sheet) {
-            Type(page, 5457, "1");
-            Type(page, c.field, "1,5");
+        Run({page.get()}, [&](CPropertySheet& sheet) {
+            Type(*page, 5457, "1");
+            Type(*page, c.field, "1,5");
             PressButton(&sheet, IDOK);
-            EXPECT_EQ(QApplication::focusWidget(), Edit(page, c.field)) << c.what;
+            EXPECT_EQ(QApplication::focusWidget(), Edit(*page, c.field)) << c.what;
             return IDCANCEL;
         });
         ASSERT_FALSE(questions.empty()) << c.what;
         EXPECT_NE(questions[0].Find("is not a number"), -1) << c.what;
-        EXPECT_EQ(circle.tolerances->GetCount(), 1) << c.what;
-        EXPECT_NEAR(Stored(circle, 'R').plus, 0.1, 1e-12) << c.what;
+        EXPECT_EQ(c.feature->tolerances->GetCount(), 1) << c.what;
+        EXPECT_NEAR(Stored(*c.feature, 'R').plus, 0.1, 1e-12) << c.what;
     }
 }
 
-TEST_F(TolPageWindowTest, ACircleSizeGoesBetweenTheBilateralAndTheMaterialConditionPage) {
-    ent_tp circle = IdCircle();
-    circle.flags = Bitflags::Bilateral;
-    Default3DBiLatPage bilateral;
-    DefaultMMCPage mmc;
-    bilateral.SetFeature(&circle);
-    mmc.SetFeature(&circle);
-    Run({&bilateral, &mmc}, [&](CPropertySheet& sheet) {
-        Type(bilateral, 5457, "10.000");
-        Type(bilateral, 5458, "0.020");
-        EXPECT_TRUE(sheet.SetActivePage(1));
-        EXPECT_EQ(Text(mmc, 5465), CString("10.0000"));
-        EXPECT_EQ(Text(mmc, 5466), CString("0.0200"));
-        EXPECT_EQ(Text(mmc, 5462), CString("10.0500"));
-        Type(mmc, 5465, "10.04");
-        Type(mmc, 5448, "0.01");
-        EXPECT_TRUE(sheet.SetActivePage(0));
-        EXPECT_EQ(Text(bilateral, 5457), CString("10.040"));
-        EXPECT_EQ(Text(bilateral, 5458), CString("0.020"));
-        return IDOK;
-    });
-    EXPECT_NEAR(Stored(circle, 'R').nominal, 10.04, 1e-12);
-    EXPECT_NEAR(Stored(circle, 'F').nominal, 0.01, 1e-12);
-    EXPECT_TRUE(circle.flags.TestBits(Bitflags::Bilateral)) << "the last page left stores its format";
+TEST_F(TolPageWindowTest, ASizeGoesBetweenTheBilateralAndTheMaterialConditionPage) {
+    ent_tp cylinder;
+    cylinder.kind = kKindCylinder;
+    cylinder.plane = '2';
+    cylinder.block.cylinder.radius = 5.025;
+    cylinder.block.cylinder.sizeMode = '2';
+    struct Case {
+        const char* what;
+        ent_tp feature;
+        std::function<std::unique_ptr<CTolerancePage>()> bilateral;
+        int nominal, plus;  // the size row of the bilateral page
+    } cases[] = {
+        {"circle", IdCircle(), [] { return std::make_unique<Default3DBiLatPage>(); }, 5457, 5458},
+        {"cylinder", cylinder, [] { return std::make_unique<DefaultCylBiLatPage>(); }, 5465, 5487},
+    };
+    for (Case& c : cases) {
+        c.feature.flags = Bitflags::Bilateral;
+        std::unique_ptr<CTolerancePage> bilateral = c.bilateral();
+        DefaultMMCPage mmc;
+        bilateral->SetFeature(&c.feature);
+        mmc.SetFeature(&c.feature);
+        Run({bilateral.get(), &mmc}, [&](CPropertySheet& sheet) {
+            Type(*bilateral, c.nominal, "10.000");
+            Type(*bilateral, c.plus, "0.020");
+            EXPECT_TRUE(sheet.SetActivePage(1));
+            EXPECT_EQ(Text(mmc, 5465), CString("10.0000")) << c.what;
+            EXPECT_EQ(Text(mmc, 5466), CString("0.0200")) << c.what;
+            EXPECT_EQ(Text(mmc, 5462), CString("10.0500")) << c.what;
+            Type(mmc, 5465, "10.04");
+            Type(mmc, 5448, "0.01");
+            EXPECT_TRUE(sheet.SetActivePage(0));
+            EXPECT_EQ(Text(*bilateral, c.nominal), CString("10.040")) << c.what;
+            EXPECT_EQ(Text(*bilateral, c.plus), CString("0.020")) << c.what;
+            return IDOK;
+        });
+        EXPECT_NEAR(Stored(c.feature, 'R').nominal, 10.04, 1e-12) << c.what;
+        EXPECT_NEAR(Stored(c.feature, 'F').nominal, 0.01, 1e-12) << c.what;
+        EXPECT_TRUE(c.feature.flags.TestBits(Bitflags::Bilateral)) << "the last page left stores its format";
+    }
 }
 
 TEST_F(TolPageWindowTest, TheArrowKeysGoThroughTheNominalsOfThePointPageInSpace) {
