@@ -303,6 +303,9 @@ private:
     void FreeOwned();
 };
 
+// The material-condition bonus of a size s between the limits, of an outside (shaft) or inside (hole) feature,
+// at least (lmc) or maximum material; it may come out negative for crossed limits.
+double MaterialBonus(bool outside, bool lmc, double s, double lower, double upper);
 // A zero-terminated text field of a kind block; a longer text is cut to size - 1 characters.
 void SetBlockText(char* field, int size, const CString& text);
 CString GetBlockText(const char* field, int size);

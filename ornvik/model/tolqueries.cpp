@@ -86,6 +86,7 @@ bool IsShapeKind(int kind) {
 bool IsBonusKind(int kind) {
     return kind == kKindCircle || kind == kKindCylinder || kind == kKindCone || kind == kKindThread;
 }
+}  // namespace
 
 double MaterialBonus(bool outside, bool lmc, double s, double lower, double upper) {
     // A shaft at least material and a hole at maximum material gain from the lower limit up.
@@ -99,7 +100,6 @@ double MaterialBonus(bool outside, bool lmc, double s, double lower, double uppe
     if (s < lower) return upper - lower;
     return upper - s;
 }
-}  // namespace
 
 double ent_tp::GetTolNominal(int row) const { return Column(*this, row, 0); }
 double ent_tp::GetTolPlus(int row) const { return Column(*this, row, 1); }

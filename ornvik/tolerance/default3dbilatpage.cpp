@@ -165,14 +165,7 @@ void Default3DBiLatPage::OnSizeLabelClicked() {
     if (IsWindow()) UpdateData(TRUE);
     if (RefuseBadNumber(0)) return;
     char& mode = m_pFeature->block.circle.sizeMode;
-    double scale = 0.0;
-    switch (mode) {
-    case '2': mode = '4', scale = 0.5; break;
-    case '6': mode = '8', scale = 0.5; break;
-    case '4': mode = '2', scale = 2.0; break;
-    case '8': mode = '6', scale = 2.0; break;
-    default: break;
-    }
+    const double scale = SwitchSizeForm(mode);
     TolRowText& row = m_rows[0];
     if (scale != 0.0) {
         auto convert = [&](CString& text) {

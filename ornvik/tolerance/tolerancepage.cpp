@@ -33,6 +33,16 @@ UINT SizeLabelId(char mode) {
     }
 }
 
+double SwitchSizeForm(char& mode) {
+    switch (mode) {
+    case '2': mode = '4'; return 0.5;
+    case '6': mode = '8'; return 0.5;
+    case '4': mode = '2'; return 2.0;
+    case '8': mode = '6'; return 2.0;
+    default: return 0.0;
+    }
+}
+
 const TolRowIds CTolerancePage::kRowIds[3] = {
     {5303, 5456, 5457, 5458, 5459, 1000},
     {5304, 5460, 5464, 5469, 5470, 1001},

@@ -173,5 +173,8 @@ UINT PolarAngleLabelId(char planeLetter);
 // The polar coordinates give the ZX angle from the Z axis; the pages show it from X, in -180 to 180,
 // and a value below half the last shown digit as 0.
 double ZxAngleFromX(double zxAngle, int decimals);
+// Switches a size-mode character between its diameter and radius form; the factor the size values take,
+// 0 for a character that is neither.
+double SwitchSizeForm(char& mode);
 // The string id of the size-mode label "ID", "IR", "OD" or "OR" of a mode character; 0 for another.
 UINT SizeLabelId(char mode);

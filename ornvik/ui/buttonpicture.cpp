@@ -83,6 +83,36 @@ void RegisterButtonPictures(UINT upId, UINT downId, UINT disabledId, int width, 
             AfxRegisterBitmapResource(f.id, DrawButtonPicture(width, height, text, f.face, arrow));
 }
 
+void RegisterCircledLetterPicture(UINT id, int size, const char* letter) {
+    if (!id || AfxFindBitmapResource(id)) return;
+    QImage image(size, size, QImage::Format_RGB888);
+    image.fill(QColor(212, 208, 200));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double pen = std::max(1.0, size / 15.0);
+        p.setPen(QPen(Qt::black, pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(pen, pen, size - 2 * pen - 1, size - 2 * pen - 1));
+        QFont font("Arial");
+        font.setPixelSize(std::max(6, size * 11 / 20));
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(letter ? letter : ""));
+    }
+    AfxRegisterBitmapResource(id, BmpFileOf(image));
+}
+
+BOOL AttachCircledLetter(CBitmapButton& button, UINT nID, CWnd* pParent, UINT nIDPicture, int size) {
+    if (!button.SubclassDlgItem(nID, pParent)) return FALSE;
+    CString caption;
+    button.GetWindowText(caption);
+    RegisterCircledLetterPicture(nIDPicture, size, ButtonWord(caption.c_str()).c_str());
+    if (!button.LoadBitmaps(nIDPicture)) return FALSE;
+    button.SizeToContent();
+    return TRUE;
+}
+
 BOOL AttachButtonPicture(CBitmapButton& button, UINT nID, CWnd* pParent, UINT nIDUp, UINT nIDDown, UINT nIDDisabled,
                          ButtonArrow arrow) {
     if (!button.SubclassDlgItem(nID, pParent)) return FALSE;

@@ -23,5 +23,10 @@ class CWnd;
 // or a picture is missing.
 BOOL AttachButtonPicture(CBitmapButton& button, UINT nID, CWnd* pParent, UINT nIDUp, UINT nIDDown = 0,
                          UINT nIDDisabled = 0, ButtonArrow arrow = {});
+// A letter in a circle, size x size pixels, as the material-condition symbols draw it, registered under the id
+// unless the id holds a picture already.
+void RegisterCircledLetterPicture(UINT id, int size, const char* letter);
+// Binds the button and shows the circled letter of its caption under the id; false when the control is missing.
+BOOL AttachCircledLetter(CBitmapButton& button, UINT nID, CWnd* pParent, UINT nIDPicture, int size);
 // A caption as the picture shows it: without its mnemonic marks, "&&" standing for "&".
 CString ButtonWord(const char* caption);

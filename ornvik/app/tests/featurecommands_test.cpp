@@ -30,6 +30,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/editvalue.h"
+#include "ornvik/tolerance/tolcodedlg.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "apptest.h"
@@ -748,6 +749,64 @@ TEST_F(EditToleranceTest, APolarPointInSpaceGetsThePolar3DPageThatStoresOnOk) {
     EXPECT_EQ(label, CString("Pol-R"));
     EXPECT_TRUE(hidden);
     EXPECT_NEAR(point->GetTolNominal(ent_tp::ToleranceRow('E')), 5.0, 1e-12);
+}
+
+TEST_F(EditToleranceTest, AnInsideCircleGetsTheMaterialConditionPageWithItsBonusAndLimits) {
+    ent_tp* bore = AddCircle(1.0, 2.0, 0.5);
+    ASSERT_NE(bore, nullptr);
+    bore->block.circle.sizeMode = '2';
+    bore->flags.SetBits(Bitflags::ToleranceFormats | Bitflags::Metric | Bitflags::Polar, false);
+    bore->flags.SetBits(Bitflags::MMC, true);
+    // Diameter 1.0 between the limits 0.97 and 1.01.
+    bore->SetTolerance('R', 0.99, 0.02, -0.02, 1, false);
+    std::vector<CString> titles;
+    CString mmcBonus, lmcBonus, method, limitsCaption;
+    CTolCodeDlg shownLimits;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* entry = dynamic_cast<CDataEntry*>(r.window)) {
+                PressButton(entry, IDOK);
+                return IDOK;
+            }
+            if (auto* limits = dynamic_cast<CTolCodeDlg*>(r.window)) {
+                limitsCaption = CString(limits->GetSafeHwnd()->windowTitle().toStdString());
+                shownLimits.m_nCharacteristic = limits->m_nCharacteristic;
+                shownLimits.m_strActual = limits->m_strActual;
+                shownLimits.m_strNominal = limits->m_strNominal;
+                shownLimits.m_strPlus = limits->m_strPlus;
+                return IDCANCEL;
+            }
+            auto* sheet = dynamic_cast<CPropertySheet*>(r.window);
+            EXPECT_NE(sheet, nullptr) << r.Describe();
+            if (!sheet) return IDCANCEL;
+            for (int i = 0; i < sheet->GetPageCount(); ++i) titles.push_back(sheet->GetPage(i)->GetCaption());
+            CPropertyPage& page = *sheet->GetActivePage();
+            page.SetDlgItemText(5457, "1.5");
+            page.SetDlgItemText(5464, "2");
+            page.SetDlgItemText(5448, "0.005");
+            page.GetDlgItemText(5451, mmcBonus);
+            QTest::mouseClick(page.GetDlgItem(5536)->GetSafeHwnd(), Qt::LeftButton);
+            page.GetDlgItemText(5451, lmcBonus);
+            page.GetDlgItemText(5454, method);
+            QTest::mouseClick(page.GetDlgItem(1000)->GetSafeHwnd(), Qt::LeftButton);
+            PressButton(sheet, IDOK);
+            return IDOK;
+        });
+        FromMenu("Edit Tolerance");
+    }
+    EXPECT_EQ(titles, (std::vector<CString>{"Tolerance - MMC / LMC / RFS", "BiLateral Tolerance"}));
+    EXPECT_NEAR(std::atof(mmcBonus.c_str()), 0.03, 1e-9);
+    EXPECT_NEAR(std::atof(lmcBonus.c_str()), 0.01, 1e-9);
+    EXPECT_EQ(method, CString("LMC "));
+    EXPECT_EQ(limitsCaption, CString("Process Control Tolerance Limits"));
+    EXPECT_EQ(shownLimits.m_nCharacteristic, 615u);
+    // 0.5 off in X: the diametral position 1.0; the total is the feature tolerance and the LMC bonus.
+    EXPECT_NEAR(std::atof(shownLimits.m_strActual.c_str()), 1.0, 1e-9);
+    EXPECT_NEAR(std::atof(shownLimits.m_strNominal.c_str()), 0.005, 1e-9);
+    EXPECT_NEAR(std::atof(shownLimits.m_strPlus.c_str()), 0.015, 1e-9);
+    EXPECT_TRUE(bore->flags.TestBits(Bitflags::LMC));
+    EXPECT_NEAR(bore->GetTolNominal(ent_tp::ToleranceRow('F')), 0.005, 1e-12);
+    EXPECT_NEAR(bore->GetTolNominal(ent_tp::ToleranceRow('A')), 1.0, 1e-9);
 }
 
 TEST_F(FeatureCommandsTest, TheConeDropTestWithoutAGeometricFeatureDoesNothing) {

@@ -69,9 +69,9 @@ TEST_F(ToleranceSheetTest, APointInAPlaneGetsThe2DPageWithTheCoordinatesOfItsPla
     point.plane = 'B';
     point.flags.SetBits(Bitflags::Bilateral, true);
     Show(false);
-    EXPECT_EQ(titles, std::vector<CString>{"BiLateral Tolerance ~ 2D Features"});
+    EXPECT_EQ(titles, (std::vector<CString>{"BiLateral Tolerance ~ 2D Features", "Tolerance - RFS"}));
     EXPECT_EQ(labels, std::vector<CString>{"Y"});
-    EXPECT_TRUE(point.flags.TestBits(Bitflags::Bilateral));
+    EXPECT_TRUE(point.flags.TestBits(Bitflags::Bilateral)) << "the position page was not opened";
 }
 
 TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingButTheForcedCallStillShowsTheSheet) {

@@ -141,13 +141,14 @@ TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingUnlessForced) {
 TEST_F(ToleranceSheetTest, APageClassNotRegisteredIsLeftOutWithATraceLine) {
     std::vector<std::string> traces;
     AfxSetTraceSink([&](const char*, int, const std::string& text) { traces.push_back(text); });
+    // Every name the choice gives has its page by now, so the sheet is given one that has none.
     ent_tp circle = Feature(kKindCircle, '2', 0, 0, Bitflags::MMC);
-    circle.ShowFeatureToleranceSheet(false);
+    RunToleranceSheet(std::make_unique<FakeSheet>("Feature Tolerance", shown), circle, {"NoSuchPage", k3DBiLat});
     AfxSetTraceSink({});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].pages, Names{"Default3DBiLatPage"});
     ASSERT_EQ(traces.size(), 1u);
-    EXPECT_NE(traces[0].find("DefaultMMCPage"), std::string::npos);
+    EXPECT_NE(traces[0].find("NoSuchPage"), std::string::npos);
 }
 
 TEST_F(ToleranceSheetTest, WithoutPagesOnlyTheEntryIsMadeExceptForTheDigitizedLine) {

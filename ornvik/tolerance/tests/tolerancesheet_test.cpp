@@ -1,6 +1,7 @@
-// The "Feature Tolerance" sheet with the registered pages on the features of the page-choice table: each
-// page built by now opens with its caption and its rows; a page not built yet is left out.
+// The "Feature Tolerance" sheet with the registered pages on the features of the page-choice table: every
+// page opens with its caption and its rows, and none is left out.
 #include <QTabBar>
+#include "framework/core/trace.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/model/tests/tolsheetcases.h"
 #include "ornvik/model/tolsheet.h"
+#include "ornvik/tolerance/positiontolpage.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "tolpagetest.h"
 
@@ -49,7 +51,13 @@ protected:
                 EXPECT_TRUE(sheet->SetActivePage(i));
                 ShownPage page;
                 if (tabs) page.caption = tabs->tabText(i).toStdString();
-                if (auto* p = dynamic_cast<CTolerancePage*>(sheet->GetPage(i)))
+                // The position pages: the size label, then the position rows.
+                if (auto* p = dynamic_cast<CPositionTolPage*>(sheet->GetPage(i))) {
+                    for (int id : {5442, 5303, 5304, 5305}) {
+                        CString label;
+                        if (p->GetDlgItem(id)) p->GetDlgItemText(id, label), page.labels.push_back(label.GetString());
+                    }
+                } else if (auto* p = dynamic_cast<CTolerancePage*>(sheet->GetPage(i)))
                     for (int row = 0; row < p->RowCount(); ++row) {
                         CString label;
                         p->GetDlgItemText(p->RowIds(row).label, label);
@@ -71,20 +79,23 @@ const std::map<std::string, std::string> kCaptions = {
     {"Default2DBiLatPage", "BiLateral Tolerance ~ 2D Features"},
     {"Default3DBiLatPage", "BiLateral Tolerance"},
     {"Default3DLine", "BiLateral 3D Line"},
+    {"Default3DPtMMCPage", "Tolerance - MMC / LMC / RFS"},
     {"Default3DPtPolarBiLatPage", "BiLateral Tolerance ~ Polar 3D"},
     {"DefaultBiLatPage", "BiLateral Tolerance ~ 1D Features"},
     {"DefaultConeBiLatPage", "BiLateral Tolerance ~ Cone"},
     {"DefaultCylBiLatPage", "BiLateral Tolerance ~ Cylinder"},
     {"DefaultOrnTolPage", "OrnTol"},
     {"DefaultLineBiLatPage", "BiLateral Tolerance ~ 2D Features"},
+    {"DefaultMMCPage", "Tolerance - MMC / LMC / RFS"},
     {"DefaultPlaneBiLatPage", "BiLateral Tolerance ~ Plane"},
+    {"DefaultPtMMCPage", "Tolerance - RFS"},
     {"DefaultSphereBiLatPage", "BiLateral Tolerance ~ Sphere"},
     {"DefaultSpherePolarPage", "BiLateral Tolerance ( Polar ) ~ Sphere"},
 };
 
-TEST_F(ToleranceSheetPagesTest, EveryBuiltPageOfTheChoiceTableOpensWithItsCaptionAndRows) {
-    // The row labels of the first built page by fixture; a label that hangs on data the fixture leaves out
-    // (a size mode, a pierce axis, a distance's command) is empty.
+TEST_F(ToleranceSheetPagesTest, EveryPageOfTheChoiceTableOpensWithItsCaptionAndRows) {
+    // The row labels of the first page by fixture; a label that hangs on data the fixture leaves out (a
+    // size mode, a pierce axis, a distance's command) is empty.
     const std::map<std::string, Texts> labels = {
         {"point in Y", {"Y"}},
         {"point in XY, MMC", {"X", "Y"}},
@@ -102,7 +113,7 @@ TEST_F(ToleranceSheetPagesTest, EveryBuiltPageOfTheChoiceTableOpensWithItsCaptio
         {"plane", {"", "AX/Y", "AY/Z", "AZ/X"}},
         {"cylinder", {"", "X", "Y", "AX/Y", "AY/Z", "AZ/X"}},
         {"cone in reporting mode 2", {"Eff. Depth"}},
-        {"cone", {"", "Incl Ang", "X", "Y", "AX/Y", "AY/Z", "AZ/X"}},
+        {"cone", {"", "X", "Y"}},
         {"polar sphere", {"", "Pol-R", "AX/Y", "AY/Z", "AZ/X"}},
         {"sphere", {"", "X", "Y", "Z"}},
         {"projection angles in XY", {"Angle "}},
@@ -115,20 +126,24 @@ TEST_F(ToleranceSheetPagesTest, EveryBuiltPageOfTheChoiceTableOpensWithItsCaptio
         {"measured four-point intersect", {"X", "Y", "AX/Y"}},
         {"other slot", {"X", "Y"}},
     };
+    std::vector<std::string> traces;
+    AfxSetTraceSink([&](const char*, int, const std::string& text) { traces.push_back(text); });
     std::map<std::string, bool> opened;
     for (tolsheetcases::Case& c : tolsheetcases::PageChoiceCases()) {
         std::vector<ShownPage> shown = Open(c.feature);
-        std::vector<std::string> built;
-        for (const std::string& name : c.pages)
-            if (kCaptions.count(name)) built.push_back(name);
-        // The material-condition pages are not built yet and are left out.
-        ASSERT_EQ(shown.size(), built.size()) << c.what;
-        if (!built.empty()) EXPECT_EQ(shown[0].labels, labels.at(c.what)) << c.what;
-        for (size_t i = 0; i < built.size(); ++i) {
-            opened[built[i]] = true;
-            EXPECT_EQ(shown[i].caption, kCaptions.at(built[i])) << c.what;
+        ASSERT_EQ(shown.size(), c.pages.size()) << c.what;
+        if (!c.pages.empty()) {
+            EXPECT_EQ(shown[0].labels, labels.at(c.what)) << c.what;
+        }
+        for (size_t i = 0; i < c.pages.size(); ++i) {
+            opened[c.pages[i]] = true;
+            ASSERT_EQ(kCaptions.count(c.pages[i]), 1u) << c.pages[i];
+            EXPECT_EQ(shown[i].caption, kCaptions.at(c.pages[i])) << c.what;
         }
     }
+    AfxSetTraceSink({});
+    EXPECT_EQ(opened.size(), 15u);
     EXPECT_EQ(opened.size(), kCaptions.size());
+    EXPECT_EQ(traces, std::vector<std::string>{});
 }
 }  // namespace

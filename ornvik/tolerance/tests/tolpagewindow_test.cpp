@@ -21,7 +21,10 @@
 #include "ornvik/tolerance/defaultspherepolarpage.h"
 #include "ornvik/tolerance/defaultbilatpage.h"
 #include "ornvik/tolerance/defaultlinebilatpage.h"
+#include "ornvik/tolerance/defaultmmcpage.h"
 #include "ornvik/tolerance/defaultorntolpage.h"
+#include "ornvik/tolerance/ptmmcpages.h"
+#include "ornvik/ui/bitmapbutton.h"
 #include "ornvik/tolerance/tolcodedlg.h"
 #include "tolpagetest.h"
 
@@ -707,4 +710,197 @@ TEST_F(TolPageWindowTest, APlusTypedForThePolarRadiusOfAPolarSphereIsMirroredInt
         return IDOK;
     });
     EXPECT_NEAR(Stored(sphere, 'E').minus, -0.05, 1e-12);
+}
+
+namespace {
+// An ID circle of actual 10.050 at X -3.2, its format MMC.
+ent_tp IdCircle() {
+    ent_tp circle;
+    circle.kind = kKindCircle;
+    circle.plane = '2';
+    circle.block.circle.radius = 5.025;
+    circle.block.circle.sizeMode = '2';
+    circle.flags = Bitflags::MMC;
+    Place(circle, -3.2, 1.0, 0.0);
+    return circle;
+}
+}  // namespace
+
+TEST_F(TolPageWindowTest, TheMaterialConditionPageTakesWhatIsTypedAndClicked) {
+    ent_tp circle = IdCircle();
+    DefaultMMCPage page;
+    page.SetFeature(&circle);
+    Run({&page}, [&](CPropertySheet&) {
+        Type(page, 5457, "5");
+        EXPECT_EQ(Text(page, 5457), CString("-5"));
+        EXPECT_EQ(Edit(page, 5457)->cursorPosition(), 2);
+        Type(page, 5464, "1");
+        Type(page, 5465, "10.0");
+        Type(page, 5466, "0.05");
+        EXPECT_EQ(Text(page, 5467), CString("-0.050000"));
+        Type(page, 5466, "0.1");
+        Type(page, 5467, "-0.1");
+        Type(page, 5448, "0.01");
+        EXPECT_EQ(Text(page, 5451), CString("0.1500"));
+        EXPECT_EQ(Text(page, 5453), CString("0.1600"));
+        EXPECT_EQ(Text(page, 5454), CString("MMC "));
+        Click(page, 5536);
+        EXPECT_EQ(Text(page, 5451), CString("0.0500"));
+        EXPECT_EQ(Text(page, 5454), CString("LMC "));
+        EXPECT_EQ(Text(page, 5533), CString("LMC "));
+        EXPECT_TRUE(systemState.generalFlags.TestBits(Bitflags::LMC)) << "at once";
+        Click(page, 5442);
+        EXPECT_EQ(Text(page, 5442), CString("IR"));
+        EXPECT_EQ(Text(page, 5465), CString("5.0000"));
+        EXPECT_EQ(Text(page, 5466), CString("0.0500"));
+        EXPECT_EQ(Text(page, 5467), CString("-0.0500"));
+        EXPECT_NEAR(Stored(circle, 'R').nominal, 5.0, 1e-12);
+        EXPECT_NEAR(Stored(circle, 'R').minus, -0.05, 1e-12);
+        Click(page, 5442);
+        EXPECT_EQ(Text(page, 5442), CString("ID"));
+        EXPECT_EQ(Text(page, 5465), CString("10.0000"));
+        EXPECT_EQ(Text(page, 5466), CString("0.1000"));
+        return IDOK;
+    });
+    EXPECT_NEAR(Stored(circle, 'R').nominal, 10.0, 1e-12);
+    EXPECT_NEAR(Stored(circle, 'X').nominal, -5.0, 1e-12);
+    EXPECT_NEAR(Stored(circle, 'F').nominal, 0.01, 1e-12);
+    EXPECT_NEAR(Stored(circle, 'G').nominal, 0.06, 1e-12);
+    EXPECT_TRUE(circle.flags.TestBits(Bitflags::LMC));
+    EXPECT_FALSE(circle.flags.TestBits(Bitflags::MMC));
+}
+
+TEST_F(TolPageWindowTest, TheMaterialConditionPageShowsItsPicturesAngleAndLimits) {
+    ent_tp circle = IdCircle();
+    circle.SetTolerance('F', 0.01, 0.0, 0.0, 1, false);
+    DefaultMMCPage page;
+    page.SetFeature(&circle);
+    CString before, after;
+    Run({&page}, [&](CPropertySheet&) {
+        for (int id : {5535, 5536, 5537}) {
+            auto* button = dynamic_cast<CBitmapButton*>(page.GetDlgItem(id));
+            EXPECT_TRUE(button && button->HasBitmaps()) << id;
+        }
+        Type(page, 5457, "-3.2");
+        Type(page, 5464, "2");
+        before = Text(page, 5449);
+        Click(page, 5449);
+        after = Text(page, 5449);
+        Click(page, 1000);
+        return IDCANCEL;
+    });
+    EXPECT_NE(before, after);
+    EXPECT_TRUE(circle.flags.TestBits(Bitflags::DMS));
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->m_nCharacteristic, 615u);
+    EXPECT_EQ(limits->m_strActual, CString("2.0000"));
+    EXPECT_EQ(limits->m_strNominal, CString("0.0100"));
+    // The total: the feature tolerance and the whole default size band as MMC bonus beyond it.
+    EXPECT_EQ(limits->m_strPlus, CString("0.0900"));
+    EXPECT_EQ(limits->m_strMinus, CString("0.0"));
+}
+
+TEST_F(TolPageWindowTest, TextThatIsNoNumberKeepsThePositionPagesAndTheirTolerances) {
+    ent_tp circle = IdCircle();
+    circle.SetTolerance('R', 10.0, 0.1, -0.1, 1, false);
+    ent_tp planar = Point3D();
+    planar.plane = 'A';
+    planar.SetTolerance('R', 1.0, 0.1, -0.1, 1, false);
+    ent_tp spatial = Point3D();
+    spatial.SetTolerance('R', 1.0, 0.1, -0.1, 1, false);
+    using Make = std::function<std::unique_ptr<CPositionTolPage>()>;
+    const Make mmc = [] { return std::make_unique<DefaultMMCPage>(); };
+    const Make planarPage = [] { return std::make_unique<DefaultPtMMCPage>(); };
+    const Make spatialPage = [] { return std::make_unique<Default3DPtMMCPage>(); };
+    struct Case {
+        const char* what;
+        ent_tp* feature;
+        Make make;
+        int field;
+    } cases[] = {
+        {"size plus", &circle, mmc, 5466},
+        {"nominal", &circle, mmc, 5464},
+        {"feature tolerance", &circle, mmc, 5448},
+        {"point in a plane", &planar, planarPage, 5464},
+        {"point in space", &spatial, spatialPage, 5465},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CPositionTolPage> page = c.make();
+        page->SetFeature(c.feature);
+        questions.clear();
+        Run({page.get()}, [&](CPropertySheet& sheet) {
+            Type(*page, 5457, "1");
+            Type(*page, c.field, "1,5");
+            PressButton(&sheet, IDOK);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(*page, c.field)) << c.what;
+            return IDCANCEL;
+        });
+        ASSERT_FALSE(questions.empty()) << c.what;
+        EXPECT_NE(questions[0].Find("is not a number"), -1) << c.what;
+        EXPECT_EQ(c.feature->tolerances->GetCount(), 1) << c.what;
+        EXPECT_NEAR(Stored(*c.feature, 'R').plus, 0.1, 1e-12) << c.what;
+    }
+}
+
+TEST_F(TolPageWindowTest, ASizeGoesBetweenTheBilateralAndTheMaterialConditionPage) {
+    ent_tp cylinder;
+    cylinder.kind = kKindCylinder;
+    cylinder.plane = '2';
+    cylinder.block.cylinder.radius = 5.025;
+    cylinder.block.cylinder.sizeMode = '2';
+    struct Case {
+        const char* what;
+        ent_tp feature;
+        std::function<std::unique_ptr<CTolerancePage>()> bilateral;
+        int nominal, plus;  // the size row of the bilateral page
+    } cases[] = {
+        {"circle", IdCircle(), [] { return std::make_unique<Default3DBiLatPage>(); }, 5457, 5458},
+        {"cylinder", cylinder, [] { return std::make_unique<DefaultCylBiLatPage>(); }, 5465, 5487},
+    };
+    for (Case& c : cases) {
+        c.feature.flags = Bitflags::Bilateral;
+        std::unique_ptr<CTolerancePage> bilateral = c.bilateral();
+        DefaultMMCPage mmc;
+        bilateral->SetFeature(&c.feature);
+        mmc.SetFeature(&c.feature);
+        Run({bilateral.get(), &mmc}, [&](CPropertySheet& sheet) {
+            Type(*bilateral, c.nominal, "10.000");
+            Type(*bilateral, c.plus, "0.020");
+            EXPECT_TRUE(sheet.SetActivePage(1));
+            EXPECT_EQ(Text(mmc, 5465), CString("10.0000")) << c.what;
+            EXPECT_EQ(Text(mmc, 5466), CString("0.0200")) << c.what;
+            EXPECT_EQ(Text(mmc, 5462), CString("10.0500")) << c.what;
+            Type(mmc, 5465, "10.04");
+            Type(mmc, 5448, "0.01");
+            EXPECT_TRUE(sheet.SetActivePage(0));
+            EXPECT_EQ(Text(*bilateral, c.nominal), CString("10.040")) << c.what;
+            EXPECT_EQ(Text(*bilateral, c.plus), CString("0.020")) << c.what;
+            return IDOK;
+        });
+        EXPECT_NEAR(Stored(c.feature, 'R').nominal, 10.04, 1e-12) << c.what;
+        EXPECT_NEAR(Stored(c.feature, 'F').nominal, 0.01, 1e-12) << c.what;
+        EXPECT_TRUE(c.feature.flags.TestBits(Bitflags::Bilateral)) << "the last page left stores its format";
+    }
+}
+
+TEST_F(TolPageWindowTest, TheArrowKeysGoThroughTheNominalsOfThePointPageInSpace) {
+    ent_tp point = Point3D();
+    Default3DPtMMCPage page;
+    page.SetFeature(&point);
+    Run({&page}, [&](CPropertySheet&) {
+        auto* button = dynamic_cast<CBitmapButton*>(page.GetDlgItem(5537));
+        EXPECT_TRUE(button && button->HasBitmaps());
+        EXPECT_EQ(Text(page, 5533), CString("RFS"));
+        QLineEdit* y = Edit(page, 5464);
+        y->setFocus();
+        QTest::keyClick(y, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5465));
+        QTest::keyClick(Edit(page, 5465), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5448));
+        QTest::keyClick(Edit(page, 5448), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5457));
+        QTest::keyClick(Edit(page, 5457), Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(page, 5448));
+        return IDCANCEL;
+    });
 }
