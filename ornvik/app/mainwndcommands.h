@@ -3,8 +3,8 @@
 // after the subsystems' parts.
 #pragma once
 #include "mainwndbarmenus.h"
-#include "mainwndeditcmds.h"
-#include "mainwndlaunch.h"
+#include "editcommands.h"
+#include "launchcommands.h"
 #include "mainwndlayout.h"
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
@@ -12,7 +12,7 @@
 #include "mainwndupdates.h"
 #include "mainwndexport.h"
 #include "mainwndviewcmds.h"
-#include "mainwndshell.h"
+#include "shellcommands.h"
 #include "displaymode.h"
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"

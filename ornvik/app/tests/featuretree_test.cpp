@@ -8,7 +8,7 @@
 #include <functional>
 #include "framework/gui/winapp.h"
 #include "ornvik/app/featuretreedlg.h"
-#include "ornvik/app/mainwndshell.h"
+#include "ornvik/app/shellcommands.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/results/resultwin.h"
 #include "apptest.h"

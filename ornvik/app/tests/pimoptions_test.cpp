@@ -6,7 +6,7 @@
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/displaymode.h"
-#include "ornvik/app/mainwndshell.h"
+#include "ornvik/app/shellcommands.h"
 #include "ornvik/app/options/spcpage.h"
 #include "ornvik/app/pimrefspheresizedlg.h"
 #include "ornvik/app/pimsysoption.h"

@@ -1,4 +1,4 @@
-#include "mainwndshell.h"
+#include "shellcommands.h"
 #include "featuretreedlg.h"
 #include "mainwnd.h"
 #include "ornvik/model/commandids.h"

@@ -1,6 +1,6 @@
 // The sibling programs, the calculator, help and the web services, the manuals, the qualification plug-in
 // and the robot's staging position.
-#include "mainwndlaunch.h"
+#include "launchcommands.h"
 #include <dlfcn.h>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"

@@ -1,5 +1,5 @@
 // Permanent deletion, the program-step viewer and the run-state integers.
-#include "mainwndeditcmds.h"
+#include "editcommands.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
