@@ -37,6 +37,7 @@ void CDisplayModeCommands::SetDisplayMode(DisplayMode mode) {
 void CDisplayModeCommands::ShowEntryBars(bool entry) {
     if (entry) {
         m_fullBars.clear();
+        m_bFullResultsOnly = m_wnd.Settings().m_bResultsOnly;
         for (CToolBar& bar : m_wnd.m_Toolbars) m_fullBars.emplace_back(&bar, Shows(&bar));
         for (CWnd* bar : {static_cast<CWnd*>(&m_wnd.m_FullDroBar), static_cast<CWnd*>(&m_wnd.m_CadEditBar),
                           static_cast<CWnd*>(&m_wnd.m_MeasureBar)})
@@ -48,6 +49,7 @@ void CDisplayModeCommands::ShowEntryBars(bool entry) {
         m_wnd.ShowControlBar(&m_wnd.m_PimBar, FALSE, FALSE);
         for (const auto& [bar, shown] : m_fullBars) m_wnd.ShowControlBar(bar, shown ? TRUE : FALSE, FALSE);
         m_fullBars.clear();
+        m_wnd.Settings().m_bResultsOnly = m_bFullResultsOnly;
     }
     m_wnd.RecalcLayout();
     m_wnd.ArrangeViews();

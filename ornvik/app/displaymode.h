@@ -38,5 +38,7 @@ private:
     MainWnd& m_wnd;
     // The full display's bars and whether each showed when the entry edition hid them.
     std::vector<std::pair<CWnd*, bool>> m_fullBars;
+    // The entry edition shows the results alone; the full display gets its own choice back.
+    BOOL m_bFullResultsOnly = FALSE;
     DECLARE_MESSAGE_MAP()
 };

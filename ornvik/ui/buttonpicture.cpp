@@ -1,6 +1,7 @@
 #include "buttonpicture.h"
 #include <algorithm>
 #include <cmath>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -67,7 +68,15 @@ std::vector<BYTE> DrawButtonPicture(int width, int height, const char* text, But
             p.setFont(font);
             inner.setTop(inner.bottom() - band);
         }
-        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(text));
+        // A word wider than the face is drawn smaller, so the whole caption stays readable.
+        const QString caption = QString::fromUtf8(text);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const QRect fit = inner.adjusted(2, 0, -2, 0);
+        while (font.pixelSize() > 6 && !fit.contains(QFontMetrics(font).boundingRect(fit, flags, caption))) {
+            font.setPixelSize(font.pixelSize() - 1);
+            p.setFont(font);
+        }
+        p.drawText(inner, flags, caption);
     }
     return BmpFileOf(image);
 }

@@ -52,6 +52,8 @@ TEST_F(DisplayModeTest, TheEntryEditionShowsItsMenuAndBarAndTheFullDisplayBrings
     m_frame->ShowControlBar(&m_frame->m_Toolbars[MainWnd::TB_EDIT], TRUE, FALSE);
     const std::vector<bool> before = FullBarsShown();
     ASSERT_FALSE(PimBarShown());
+    m_frame->ArrangeViews();
+    ASSERT_FALSE(m_frame->m_GraphicWin.GetSafeHwnd()->isHidden()) << "the graphics beside the results";
     EXPECT_EQ(MenuCommandByText(m_frame->GetMenu(), "&Enter Diameter"), 0u) << "the main menu has no diameter entry";
     EXPECT_TRUE(Checked("&Full Display"));
 
@@ -105,6 +107,7 @@ TEST_F(DisplayModeTest, TheEntryEditionShowsItsMenuAndBarAndTheFullDisplayBrings
     EXPECT_EQ(displayMode, DisplayMode::Full);
     EXPECT_FALSE(PimBarShown());
     EXPECT_EQ(FullBarsShown(), before);
+    EXPECT_FALSE(m_frame->m_GraphicWin.GetSafeHwnd()->isHidden()) << "the graphics are back beside the results";
     EXPECT_EQ(MenuCommandByText(m_frame->GetMenu(), "&Enter Diameter"), 0u);
     EXPECT_NE(MenuCommandByText(m_frame->GetMenu(), "&Stylus Manager"), 0u);
 }

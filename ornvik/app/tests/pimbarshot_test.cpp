@@ -72,5 +72,9 @@ TEST_F(PimBarShotTest, EachButtonShowsItsOwnPictureAndKeepsItsCaptionAsTip) {
         ASSERT_EQ(button->size(), picture.size());
         const QRect area(button->mapTo(bar.GetSafeHwnd(), QPoint(0, 0)), button->size());
         EXPECT_EQ(shot.copy(area), picture);
+        // The whole caption stands on the face: no ink in the columns just inside its edges.
+        for (int x : {1, picture.width() - 3})
+            for (int y = 1; y < picture.height() - 2; ++y)
+                EXPECT_GT(picture.pixelColor(x, y).lightness(), 170) << x << "," << y;
     }
 }
