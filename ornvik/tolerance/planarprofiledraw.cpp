@@ -189,6 +189,8 @@ void DrawPlanarProfile(CDC& dc, const PlanarProfile& profile, const PlanarProfil
     dc.SelectObject(&scaleFont);
     dc.TextOut(int(0.15 * w) + 2, int(0.04 * h), s.horizontalLabel);
     dc.SelectObject(&verticalFont);
-    dc.TextOut(0, int(0.15 * w) + 4, s.verticalLabel);
+    // The turned label lies on the left of its origin: one text height and a gap right of the arrow, so it
+    // is neither cut off at the edge nor drawn over the arrow.
+    dc.TextOut(ax + 18, up + 4, s.verticalLabel);
     dc.RestoreDC(saved);
 }
