@@ -20,6 +20,7 @@
 #include "apptest.h"
 #include "ornvik/app/mainwndrack.h"
 #include "operator.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 
 namespace {
 class EntryEditorsAppTest : public AppTest {
@@ -37,13 +38,7 @@ protected:
         ASSERT_NE(list, nullptr);
         QWidget* viewport = list->viewport();
         const QPoint at(20, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
-        AfxPumpUntilIdle();
+        ClickAt(viewport, at, Qt::RightButton);
     }
     // The comment dialog the action opens, answered by typing the text and pressing OK.
     CString Comment(const std::function<void()>& open, const char* text) {

@@ -7,6 +7,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/results/resultwin.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 
 inline void ClickResultRow(ResultWin& results, const ent_tp& step, Qt::MouseButton button) {
     auto* list = qobject_cast<QListWidget*>(results.GetSafeHwnd());
@@ -18,10 +19,5 @@ inline void ClickResultRow(ResultWin& results, const ent_tp& step, Qt::MouseButt
     list->scrollToItem(list->item(row));
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QWidget* viewport = list->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
-    AfxPumpUntilIdle();
+    ClickAt(viewport, at, button);
 }

@@ -14,6 +14,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 #include "resulttest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 
 namespace {
 // The menu as it was offered: each item's id and text.
@@ -56,13 +57,7 @@ protected:
         });
         QWidget* viewport = List()->viewport();
         const QPoint at(20, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
-        AfxPumpUntilIdle();
+        ClickAt(viewport, at, Qt::RightButton);
         return offered;
     }
     void PressCtrlN() {

@@ -1,11 +1,14 @@
 #include "widgetclicks.h"
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
+#include "framework/gui/winapp.h"
 
 QMenu* FindMenu(QWidget* in, const QString& title) {
     for (QAction* a : in->actions())
@@ -28,4 +31,13 @@ void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox) {
     const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
     const QPoint at = onCheckBox ? box.center() : QPoint(box.right() + 30, box.center().y());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+void ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    AfxPumpUntilIdle();
 }

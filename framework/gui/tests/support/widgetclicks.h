@@ -1,8 +1,10 @@
 // What window tests do to Qt's own widgets as the user would: open a menu by its title, click a tree item's
-// check box.
+// check box, press and release a mouse button at a point.
 #pragma once
+#include <Qt>
 
 class QMenu;
+class QPoint;
 class QString;
 class QTreeWidget;
 class QWidget;
@@ -11,3 +13,5 @@ class QWidget;
 QMenu* FindMenu(QWidget* in, const QString& title);
 // A click on the check box of the tree's top-level item, or beside the box on its text.
 void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox = true);
+// A press and release of the button at the point of the widget, then the events it posted handled.
+void ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button);
