@@ -267,6 +267,7 @@ BOOL CProfiler::OnInitDialog() {
     m_plot->onRightDown = [this](CPoint at) { PickAt(at.x, at.y); };
     m_plot->onRightUp = [this] { ClearPick(); };
     m_plot->Create(kPlotRect, IDC_PLOT);
+    m_plot->UseCrossCursor();
     m_legend->Create(kLegendRect, IDC_LEGEND);
     m_tailSlider.Create(WS_CHILD | WS_VISIBLE, AfxMapDialogRect(kTailSliderRect), this, IDC_TAIL_SLIDER);
     m_tailSlider.SetRange(0, 10);
