@@ -137,6 +137,11 @@ TEST_F(CtrlFileDialogsTest, ThePagesShowTheirTitlesAndANewControlStoresItsMaster
                                        (std::vector<CString>{"/parts/Housing.ovk", "/parts/Bracket.ovk"}));
                              EXPECT_EQ(tree.GetItemData(tree.GetChildItem(housings)), 42u);
                              EXPECT_EQ(Read(&t, Tools::IDC_PROMPT), "Enter Total Allowed Run Count :");
+                             EXPECT_TRUE(PressCaption(&t, "Expand All"));
+                             EXPECT_TRUE(tree.GetItemState(housings = Item(tree, "Page 3 (Housings)"), TVIS_EXPANDED));
+                             EXPECT_TRUE(PressCaption(&t, "Collapse All"));
+                             housings = Item(tree, "Page 3 (Housings)");
+                             EXPECT_FALSE(tree.GetItemState(housings, TVIS_EXPANDED));
 
                              Click(tree, Item(tree, "Page 1"));
                              EXPECT_TRUE(tree.GetCheck(Item(tree, "/parts/Cover.ovk", Item(tree, "Page 1"))));
@@ -268,6 +273,14 @@ TEST_F(CtrlFileDialogsTest, ALimitThatIsNoLimitIsRefusedWithItsMessageAndCancelA
     EXPECT_EQ(master->active, 1);
     EXPECT_EQ(master->days, 3);
     EXPECT_NEAR((master->limitDate - COleDateTime::GetCurrentTime()).GetTotalHours(), 96.0, 0.1);
+
+    // Without a loaded database there is nothing to work on and nothing to store.
+    m_frame->DeleteProgramObject(3);
+    m_messages.clear();
+    Tools unloaded(*m_frame, kMaster, m_frame);
+    EXPECT_EQ(Run<Tools>(unloaded, [](Tools&) { ADD_FAILURE() << "the dialog opened"; }), IDCANCEL);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], AfxLoadString(2715));
 }
 
 TEST_F(CtrlFileDialogsTest, TheTimeLeftIsCountedToTheLimitDateOnTheTimerAndADueDateShowsInWords) {
@@ -291,10 +304,14 @@ TEST_F(CtrlFileDialogsTest, TheTimeLeftIsCountedToTheLimitDateOnTheTimerAndADueD
                       EXPECT_EQ(Read(&t, Tools::IDC_STATUS1), "");
                       AdvanceClock(1, 1);
                       EXPECT_EQ(Read(&t, Tools::IDC_STATUS1).Left(11), "2 days, 03:") << "timer 0 shows it again";
+                      EXPECT_TRUE(PressCaption(&t, "Reset"));
+                      EXPECT_EQ(Read(&t, Tools::IDC_STATUS1).Left(9), "0 days, 0") << Read(&t, Tools::IDC_STATUS1);
+                      EXPECT_NE(Read(&t, Tools::IDC_STATUS2), stored.creationDate.Format("%m/%d/%Y %H:%M:%S"))
+                          << "the period starts now";
 
                       EXPECT_TRUE(PressCaption(&t, "Due Date"));
                       EXPECT_EQ(Read(&t, Tools::IDC_LABEL1), "Elapsed Due Date :");
-                      const CString shown = stored.limitDate.Format("%B %d, %Y");
+                      const CString shown = t.m_limitDate.Format("%B %d, %Y");
                       EXPECT_EQ(Read(&t, Tools::IDC_VALUE), shown);
                       EXPECT_EQ(Read(&t, Tools::IDC_STATUS1), shown);
                       Type(&t, Tools::IDC_VALUE, "3/14/2001");
