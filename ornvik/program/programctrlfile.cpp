@@ -6,6 +6,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
@@ -18,20 +19,8 @@
 #include "ornvik/results/resulthost.h"
 
 namespace {
-constexpr int kNoDatabase = -5;
 constexpr int kCtrlTrace = LOG_GENERAL | LOG_DCC;
 
-CString CtrlFileDbPath() {
-    return PathJoin(systemState.systemDir,
-                    AfxGetProfile().GetProfileString("File Locations", "FileCtrl", "FileCtrl.OCF"));
-}
-
-CDataArray* HeaderAttributes(MainObject* db) {
-    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
-    if (!header) return nullptr;
-    if (!header->attributes) header->CreateDataArray();
-    return header->attributes;
-}
 }  // namespace
 
 int CProgramPart::LoadCtrlFileDb() {
@@ -70,23 +59,7 @@ int CProgramPart::LoadCtrlFileDb() {
     return 1;
 }
 
-int CProgramPart::SaveCtrlFileDb() {
-    const MainObject* db = m_host.Features().GetProgramObject(3);
-    if (!db) return kNoDatabase;
-    try {
-        CMemFile memory;
-        CArchive ar(&memory, CArchive::store);
-        ar << static_cast<const CObject*>(db);
-        ar.Close();
-        const std::vector<BYTE> image = memory.Detach();
-        WriteFileAtomically(CtrlFileDbPath().c_str(), image.data(), image.size());
-    } catch (const CFileException&) {
-        return 0;
-    } catch (const CArchiveException&) {
-        return 0;
-    }
-    return 1;
-}
+int CProgramPart::SaveCtrlFileDb() { return StoreCtrlFileDb(m_host.Features().GetProgramObject(3)); }
 
 int CProgramPart::OpenIndexedProgram(int index) {
     constexpr UINT kDatabaseUnreadable = 2715, kNoIndexedProgram = 2774;
@@ -96,8 +69,7 @@ int CProgramPart::OpenIndexedProgram(int index) {
         features.DeleteProgramObject(3);
         return 0;
     }
-    const MainObject* db = features.GetProgramObject(3);
-    const ent_tp* header = db ? db->GetHeaderStep() : nullptr;
+    const ent_tp* header = CtrlFileHeader(features);
     if (!header) {
         features.DeleteProgramObject(3);
         return 0;
@@ -178,7 +150,7 @@ void CProgramPart::CloseCtrlFileData() {
         trace(LOG_GENERAL, "Control File db Not Found");
         return;
     }
-    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
+    CDataArray* records = CtrlFileRecords(CtrlFileHeader(features));
     if (!records) {
         features.DeleteProgramObject(3);
         trace(LOG_GENERAL, "Master Record Not Found");
@@ -202,7 +174,7 @@ void CProgramPart::CloseMasterCtrlRunData() {
         features.WriteTraceLog(LOG_GENERAL, "Control Database not found", kSource, 0, 0);
         return;
     }
-    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
+    CDataArray* records = CtrlFileRecords(CtrlFileHeader(features));
     if (!records) {
         features.DeleteProgramObject(3);
         return;
