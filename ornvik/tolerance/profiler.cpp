@@ -80,6 +80,7 @@ const CDialogTemplateRegistration kTemplate(
          {K::LText, -1, "Symbol Size", 150, 252, 60, 9},
          {K::PushButton, D::IDC_ATTACH, "&Attach Print Step", 294, 266, 80, 14, WS_TABSTOP},
          {K::PushButton, IDCANCEL, "&Close", 379, 266, 55, 14, WS_TABSTOP},
+         {K::PushButton, D::IDC_WEBHELP, "WebHelp", 379, 248, 55, 14, WS_TABSTOP},
      }});
 
 const CRect kTailSliderRect(7, 262, 137, 282);
