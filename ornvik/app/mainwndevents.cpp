@@ -11,6 +11,8 @@
 #include "ornvik/machine/comp/machinecomp.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/measure/vectorptdrive.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -99,6 +101,9 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
         m_GraphicWin.DrawProbeMarker(shown, false);
     if (IsPimoraDisplay() && m_PimBar.IsWindow()) m_PimBar.ShowPosition(shown[0], shown[1], shown[2]);
     m_Machine.UpdateMachineWindows(shown, r);
+    // After the read-outs: the drive shows the distance left on the full bar in their place.
+    if (CVectorPtDrive* drive = m_Measure.VectorDrive(); drive && drive->IsWindow() && drive->IsWindowVisible())
+        drive->UpdatePosition(x, y, z);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
@@ -179,6 +184,10 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 m_pDccErrorDlg->ContinueIfShown();
             else if (m_ProgramRun.m_pUserPromptDlg)
                 m_ProgramRun.m_pUserPromptDlg->PostMessage(WM_COMMAND, ID_PROMPT_OK, 0);
+            else if (CVectorDccPoint* vectorPoint = m_Measure.VectorPointDialog())
+                vectorPoint->OnControllerKey();
+            else if (CVectorPtDrive* drive = m_Measure.VectorDrive())
+                drive->OnAutoRun();
             break;
         case kKeyOk:
             if (m_pDccErrorDlg)

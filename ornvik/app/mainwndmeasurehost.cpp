@@ -5,6 +5,7 @@
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/report/archivereport.h"
@@ -215,6 +216,14 @@ CVectorPtDrive* CMainWndMeasureHost::VectorDrive() const { return m_wnd.Measure(
 void CMainWndMeasureHost::CloseVectorDrive() { m_wnd.Measure().CloseVectorDrive(); }
 CVectorDccPoint* CMainWndMeasureHost::VectorPointDialog() const { return m_wnd.Measure().VectorPointDialog(); }
 bool CMainWndMeasureHost::MotorsOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
+
+void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {
+    CFullDroDlg& full = m_wnd.m_FullDroBar;
+    if (!systemState.machineFlags.TestBits(CMMflags::FullDro) || !full.IsWindow()) return;
+    for (int axis = 0; axis < 3; ++axis) full.m_dPosition[axis] = distance[axis];
+    full.m_dRotary = 0.0;
+    full.UpdateValues(true);
+}
 
 void CMainWndMeasureHost::SetDriveApproachFromIp(const double* pcsPoint) {
     m_wnd.Measure().SetDriveApproachFromIp(pcsPoint);

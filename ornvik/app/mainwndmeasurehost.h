@@ -107,6 +107,7 @@ public:
     void CloseVectorDrive() override;
     CVectorDccPoint* VectorPointDialog() const override;
     bool MotorsOn() override;
+    void ShowDistanceOnFullReadout(const double* distance) override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

@@ -54,7 +54,7 @@ public:
     void UncompensateLinear(double& x, double& y, double& z) const override {
         if (const CLinearComp* linear = m_host.GetMachineCompensation().linear) linear->Uncompensate(x, y, z);
     }
-    void MirrorToReadoutBar(const double*) override {}
+    void MirrorToReadoutBar(const double* remaining) override { m_host.ShowDistanceOnFullReadout(remaining); }
     void Repaint() override { m_host.Repaint(); }
 
 private:

@@ -27,4 +27,6 @@ public:
     // What the offline motion builder asks of the program.
     virtual CAutoFeatureHost& AutoFeatureHost() = 0;
     virtual bool MotorsOn() = 0;
+    // The full read-out bar, when shown, shows a distance already in display units and no rotary angle.
+    virtual void ShowDistanceOnFullReadout(const double* distance) = 0;
 };

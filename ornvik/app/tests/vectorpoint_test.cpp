@@ -1,12 +1,15 @@
 // The vector-point dialog on the main window, driven as an operator drives it, against the fake controls:
 // its modes, its settings and its refusals.
 #include <cstdlib>
+#include <memory>
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
 #include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/measure/vectorptdrive.h"
+#include "ornvik/model/cmmflags.h"
 #include "measurewindowtest.h"
 
 namespace {
@@ -15,6 +18,7 @@ constexpr const char* kSystem = "SYSTEM SETTINGS";
 class VectorPointWindowTest : public MeasureWindowTest {
 protected:
     void TearDown() override {
+        m_answer.reset();
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
         m_frame->dccSetting = 0;
         m_frame->Settings().m_bDcc = 0;
@@ -23,6 +27,17 @@ protected:
     CVectorDccPoint* Open() {
         FromMenu("&Vector Point");
         return m_frame->Measure().VectorPointDialog();
+    }
+    // DCC on, every question answered OK and kept in said, and the dialog in its IJK / XYZ mode.
+    CVectorDccPoint* OpenKnownPointUnderDcc() {
+        m_frame->dccSetting = 1;
+        m_frame->Settings().m_bDcc = 1;
+        m_answer = std::make_unique<CModalResponderScope>([this](CModalRequest& r) {
+            said.push_back(r.text);
+            return INT_PTR(IDOK);
+        });
+        CVectorDccPoint* dlg = Open();
+        return dlg && PressCaption(dlg, "IJK / XYZ") ? dlg : nullptr;
     }
     bool Shown(CWnd* dlg, int id) { return dlg->GetDlgItem(id) && dlg->GetDlgItem(id)->IsWindowVisible(); }
     // A ball centre on the top face z = 1, probed downwards.
@@ -34,6 +49,8 @@ protected:
         ent_tp* p = LastOfKind(kKindPoint);
         return p && p->method == 'E' ? p : nullptr;
     }
+    std::vector<CString> said;
+    std::unique_ptr<CModalResponderScope> m_answer;
 };
 
 TEST_F(VectorPointWindowTest, WithoutDccNoDataHidesTheSearchFieldsAndMeasuresDirectionThenPointByHand) {
@@ -169,16 +186,8 @@ TEST_F(VectorPointWindowTest, ClearEmptiesTheStepsAndZeroesTheirSettings) {
 
 namespace {
 TEST_F(VectorPointWindowTest, AKnownPointIsAskedAboutALongDirectionAndStepsAndRepeatsUnderDcc) {
-    m_frame->dccSetting = 1;
-    m_frame->Settings().m_bDcc = 1;
-    std::vector<CString> said;
-    CModalResponderScope answer([&](CModalRequest& r) {
-        said.push_back(r.text);
-        return INT_PTR(IDOK);
-    });
-    CVectorDccPoint* dlg = Open();
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(PressCaption(dlg, "IJK / XYZ"));
     for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "2"}, {252, "1"}, {253, "2"}, {254, "1"},
                             {5329, "1"}, {5330, "0"}, {5331, "0"}, {903, "3"}})
         Type(dlg, id, text);
@@ -204,5 +213,30 @@ TEST_F(VectorPointWindowTest, AKnownPointIsAskedAboutALongDirectionAndStepsAndRe
     EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", 0.0), 4.0);
     EXPECT_EQ(std::atoi(Read(dlg, 903).c_str()), 1);
     EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+}
+TEST_F(VectorPointWindowTest, ControllerKey8RunsTheDialogAndEachPositionReportShowsTheDistanceLeftOnBothReadouts) {
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
+    ASSERT_NE(dlg, nullptr);
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "1"}, {253, "2"}, {254, "1"}})
+        Type(dlg, id, text);
+    m_frame->OnDCCKeyPressed(8);
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr) << "the key runs the dialog as its Auto Run button does";
+    EXPECT_EQ(said, std::vector<CString>{AfxLoadString(1554)});
+    drive->ShowWindow(SW_SHOW);
+
+    CMMflags& flags = systemState.machineFlags;
+    const bool fullDro = flags.TestBits(CMMflags::FullDro);
+    flags.SetBits(CMMflags::FullDro, true);
+    CFullDroDlg& bar = m_frame->m_FullDroBar;
+    ASSERT_TRUE(bar.IsWindow());
+    for (int report = 0; report < 2; ++report) m_frame->UpdateMachinePosition(3.0, 4.5, 6.0, 0.0);
+    flags.SetBits(CMMflags::FullDro, fullDro);
+    const double at[3] = {3.0, 4.5, 6.0};
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_NEAR(drive->m_remaining[a], at[a] - drive->m_approachPoint[a], 1e-12) << a;
+        EXPECT_EQ(bar.m_dPosition[a], drive->m_remaining[a]) << "the bar mirrors the distance left, " << a;
+    }
+    EXPECT_EQ(bar.m_dRotary, 0.0);
 }
 }  // namespace
