@@ -237,10 +237,6 @@ void CMainWndMeasureHost::RecordComment(const CString& text) {
     Repaint();
 }
 void CMainWndMeasureHost::ActivateModeJoy(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
-bool CMainWndMeasureHost::MoveToIntermediatePoint(const double*) {
-    TRACE("the vector-point drive is not available");
-    return false;
-}
 bool CMainWndMeasureHost::ScansAvailable() const { return m_wnd.Measure().ScansAvailable(); }
 void CMainWndMeasureHost::PerformScan() { m_wnd.Measure().PerformScan(); }
 bool CMainWndMeasureHost::SetScanLowerZ(double z) { return m_wnd.Measure().SetScanLowerZ(z); }

@@ -112,7 +112,6 @@ public:
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;
     void ActivateModeJoy(int reason) override;
-    bool MoveToIntermediatePoint(const double* pcsPoint) override;
     // Scans.
     bool ScansAvailable() const override;
     void PerformScan() override;

@@ -225,8 +225,6 @@ public:
     // A comment step of the text, listed in the results window.
     virtual void RecordComment(const CString& text) = 0;
     virtual void ActivateModeJoy(int reason) = 0;
-    // The drive's move to an intermediate point (current system, inches); false when it is not available.
-    virtual bool MoveToIntermediatePoint(const double* pcsPoint) = 0;
 };
 
 // Scans: the scan dialogs, the scan features, the touch scan and the data point selection.

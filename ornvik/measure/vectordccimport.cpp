@@ -1,4 +1,5 @@
 // The vector-point dialog's file import: the file's set-up, its blocks and the step through its records.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "framework/core/paths.h"
@@ -18,6 +19,7 @@
 #include "measurehost.h"
 #include "measureids.h"
 #include "measuring.h"
+#include "vectorptdrive.h"
 #include "vectordccpoint.h"
 #include "vpfileviewer.h"
 
@@ -171,7 +173,10 @@ void CVectorDccPoint::GoToIntermediatePoint() {
     const double f = m_dFileUnit;
     const double ip[3] = {VectorPointNumber(m_strIpX) / f, VectorPointNumber(m_strIpY) / f,
                           VectorPointNumber(m_strIpZ) / f};
-    m_host.MoveToIntermediatePoint(ip);
+    CVectorPtDrive* drive = OpenDrive(m_host.IsDccMode());
+    if (!drive) return;
+    std::copy_n(ip, 3, drive->m_intermediatePoint);
+    drive->MoveToIntermediatePoint();
 }
 
 bool CVectorDccPoint::TakeDirection() {
@@ -187,15 +192,6 @@ bool CVectorDccPoint::TakeDirection() {
     m_host.SetNominalVector(machine);
     systemState.approachDir1 = ProjectionCodeOfVector(machine);
     return true;
-}
-
-void CVectorDccPoint::MeasureImportRecord() {
-    if (!TakeDirection()) return;
-    CMeasureSession& session = m_host.GetFeatureHost().session;
-    session.command = ID_VECTOR_POINT_ENTERED;
-    session.requiredHits = 1;
-    m_host.Repaint();
-    m_measuring.CompleteFeature();
 }
 
 bool CVectorDccPoint::ImportNextVectorPoint() {
@@ -251,7 +247,7 @@ bool CVectorDccPoint::ImportNextVectorPoint() {
         m_dI = record.ijk[0], m_dJ = record.ijk[1], m_dK = record.ijk[2];
         EnableGroups(kPointGroups, false);
         UpdateData(FALSE);
-        MeasureImportRecord();
+        MeasureVectorPoint(true);
         return true;
     }
     UpdateData(FALSE);

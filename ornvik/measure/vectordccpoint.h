@@ -107,7 +107,6 @@ private:
     // zero direction.
     bool TakeDirection();
     // One record's point along its direction, as the entered-direction mode measures.
-    void MeasureImportRecord();
     void EnableGroups(const std::vector<int>& ids, bool on);
     int FileDecimals() const;
     CString FileValueText(double value) const;

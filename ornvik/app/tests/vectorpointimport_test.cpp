@@ -9,6 +9,7 @@
 #include "framework/gui/listctrl.h"
 #include "framework/gui/modal.h"
 #include "ornvik/measure/vectordccpoint.h"
+#include "ornvik/measure/vectorptdrive.h"
 #include "ornvik/measure/vpfileviewer.h"
 #include "ornvik/tolerance/uomconfirmation.h"
 #include "measurewindowtest.h"
@@ -110,7 +111,12 @@ TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUnti
     EXPECT_EQ(rows, expected);
 
     // Each OK takes the next record: the message becomes a comment step, a speed below 0.01 in is left,
-    // the point is armed along its direction.
+    // the point is a targeted vector point along its direction, positioned by hand on the drive.
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) {
+        said.push_back(r.text);
+        return INT_PTR(IDOK);
+    });
     probingSpeed = 0.05, traverseSpeed = 1.0;
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(probingSpeed, 0.05) << "0.2 mm is below 0.01 in";
@@ -120,16 +126,25 @@ TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUnti
     EXPECT_EQ(texts.back(), "750 CHECK BORE");
     EXPECT_EQ(Read(dlg, 252), "10.0");
     EXPECT_EQ(Read(dlg, 253), "-5.0");
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
-    EXPECT_EQ(systemState.approachDir1, '2');
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED);
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_NEAR(drive->m_nominal[0], 10.0 / 25.4, 1e-12) << "the record's point, in inches";
+    EXPECT_TRUE(said.empty()) << "an imported direction is not questioned";
     TopHit(10.0 / 25.4, -5.0 / 25.4);
     ASSERT_NE(LastOfKind(kKindPoint), nullptr);
 
-    // "I:" of the keyed record is its direction: it is measured without a move to (0, 0, 1).
+    // The intermediate point of the line before the keyed record is driven to, after the motor question;
+    // "I:" of the keyed record is its direction, not a move to (0, 0, 1).
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(Read(dlg, 252), "1");
-    EXPECT_EQ(dlg->m_strIpZ, "5") << "the intermediate point of the line before";
-    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_ENTERED);
+    EXPECT_EQ(dlg->m_strIpZ, "5");
+    drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_NEAR(drive->m_intermediatePoint[2], 5.0 / 25.4, 1e-12);
+    EXPECT_EQ(said, std::vector<CString>{AfxLoadString(1554)});
+    EXPECT_TRUE(m_frame->m_Stagera.IsMotorOn());
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED);
 
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));

@@ -137,7 +137,6 @@ public:
     void ToggleInchMetric() override { handedOn.push_back("inch/metric"); }
     void RecordComment(const CString& text) override { handedOn.push_back("comment " + text); }
     void ActivateModeJoy(int) override { handedOn.push_back("JOY"); }
-    bool MoveToIntermediatePoint(const double*) override { return false; }
     bool ScansAvailable() const override { return scans; }
     void PerformScan() override { handedOn.push_back("scan"); }
     bool SetScanLowerZ(double) override { return false; }
