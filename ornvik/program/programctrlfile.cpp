@@ -12,19 +12,14 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/ctrlfiledb.h"
 #include "ornvik/program/filenamectrltool.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/results/resulthost.h"
 
 namespace {
-constexpr int kNoDatabase = -5;
 constexpr int kCtrlTrace = LOG_GENERAL | LOG_DCC;
-
-CString CtrlFileDbPath() {
-    return PathJoin(systemState.systemDir,
-                    AfxGetProfile().GetProfileString("File Locations", "FileCtrl", "FileCtrl.OCF"));
-}
 
 CDataArray* HeaderAttributes(MainObject* db) {
     ent_tp* header = db ? db->GetHeaderStep() : nullptr;
@@ -34,59 +29,9 @@ CDataArray* HeaderAttributes(MainObject* db) {
 }
 }  // namespace
 
-int CProgramPart::LoadCtrlFileDb() {
-    CFeatureHost& features = m_host.Features();
-    features.DeleteProgramObject(3);
-    const CString path = CtrlFileDbPath();
-    if (!FileExists(path)) {
-        MainObject* db = features.EnsureProgramObject(3);
-        if (!db->steps) db->steps = new CObList;
-        ent_tp* header = NewHeaderStep();
-        header->CreateDataArray();
-        db->steps->AddTail(header);
-        return 1;
-    }
-    // The database's records are not the run's: their ids must not move the run's counter.
-    const unsigned idCounter = uniqueIdCounter;
-    std::unique_ptr<MainObject> loaded;
-    try {
-        CMemFile file(ReadWholeFile(path.c_str()));
-        CArchive ar(&file, CArchive::load);
-        MainObject* object = nullptr;
-        ar >> object;
-        loaded.reset(object);
-        ar.Close();
-    } catch (const CFileException& e) {
-        loaded.reset();
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-    } catch (const CArchiveException& e) {
-        loaded.reset();
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-    }
-    uniqueIdCounter = idCounter;
-    if (!loaded || !loaded->steps) return 0;
-    MainObject* db = features.EnsureProgramObject(3);
-    std::swap(db->steps, loaded->steps);
-    return 1;
-}
+int CProgramPart::LoadCtrlFileDb() { return LoadCtrlFileDatabase(m_host.Features()); }
 
-int CProgramPart::SaveCtrlFileDb() {
-    const MainObject* db = m_host.Features().GetProgramObject(3);
-    if (!db) return kNoDatabase;
-    try {
-        CMemFile memory;
-        CArchive ar(&memory, CArchive::store);
-        ar << static_cast<const CObject*>(db);
-        ar.Close();
-        const std::vector<BYTE> image = memory.Detach();
-        WriteFileAtomically(CtrlFileDbPath().c_str(), image.data(), image.size());
-    } catch (const CFileException&) {
-        return 0;
-    } catch (const CArchiveException&) {
-        return 0;
-    }
-    return 1;
-}
+int CProgramPart::SaveCtrlFileDb() { return SaveCtrlFileDatabase(m_host.Features()); }
 
 int CProgramPart::OpenIndexedProgram(int index) {
     constexpr UINT kDatabaseUnreadable = 2715, kNoIndexedProgram = 2774;
