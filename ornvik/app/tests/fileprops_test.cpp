@@ -261,6 +261,15 @@ TEST_F(FilePropertiesTest, SetupAfterAnAssignmentReadsTheDatabaseForTheSetUpAndD
     EXPECT_EQ(m_frame->GetProgramObject(3), nullptr);
     const std::vector<BYTE> bytes = ReadWholeFile(DatabasePath().c_str());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "not a control-file database");
+
+    // A database that cannot be written says so instead of dropping the set-up without a word.
+    AfxGetProfile().WriteProfileString("File Locations", "FileCtrl", "no such folder/FileCtrl.OCF");
+    m_script.messages.clear();
+    m_script.tools = [](CCtrlFileTools&) { return IDOK; };
+    m_script.Run<Props>(dialog, [&](Props& d) { EXPECT_TRUE(PressCaption(&d, "&Setup")); });
+    EXPECT_EQ(m_script.toolsOpened, 1);
+    EXPECT_EQ(m_script.messages.size(), 1u);
+    EXPECT_EQ(m_frame->GetProgramObject(3), nullptr);
 }
 
 namespace {
