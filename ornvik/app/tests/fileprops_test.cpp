@@ -2,6 +2,7 @@
 // and the serial-number entry, driven offscreen as an operator drives them.
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -283,10 +284,12 @@ protected:
     static CString Stored(const char* section, int n) {
         return AfxGetProfile().GetProfileString(section, FormatString("FP %d", n).c_str(), "<missing>");
     }
+    // A click on a row as the operator makes it.
     static void Click(CFilePrefixDlg& dialog, int row) {
-        dialog.GetList().SetItemState(-1, 0, LVIS_SELECTED);
-        if (row >= 0) dialog.GetList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        dialog.OnListClick(nullptr, nullptr);
+        auto* tree = qobject_cast<QTreeWidget*>(dialog.GetList().GetSafeHwnd());
+        ASSERT_TRUE(tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->topLevelItem(row)).center());
     }
     static std::vector<CString> Rows(CFilePrefixDlg& dialog) {
         std::vector<CString> rows;
