@@ -64,6 +64,7 @@ BOOL CFileDescriptionDlg::OnInitDialog() {
     SetDlgItemText(IDC_LAST_RUN_LABEL, "Last Run Date:");
     SetDlgItemText(IDC_RUN_COUNT_LABEL, "Current Run Count:");
     SetDlgItemText(IDC_TOTAL_LABEL, "Total Run Count:");
+    m_bHasData = false;
     m_names.clear();
     m_texts.clear();
     if (const CDataArray* records = m_pHeader ? m_pHeader->attributes : nullptr) {

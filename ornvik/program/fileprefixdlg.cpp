@@ -119,6 +119,7 @@ BOOL CFilePrefixDlg::OnInitDialog() {
     if (CWnd* description = GetDlgItem(IDC_DESCRIPTION)) m_toolTip.AddTool(description, IDS_DESCRIPTION_TIP);
     m_bModified = false;
     m_nCurrent = -1;
+    m_bAppendShown = m_bUpdateShown = true;
     return result;
 }
 
@@ -273,6 +274,8 @@ BOOL CSerialNumberDlg::OnInitDialog() {
     SetDlgItemText(IDC_REMAINING, FormatString("%d", kDigits).c_str());
     m_bPrefixValid = false;
     m_strDescription.Empty();
+    m_strPrefix.Empty();
+    m_strDigits.Empty();
     return result;
 }
 
