@@ -220,6 +220,11 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The dialog's own menu shows its items' checks and greying as a frame's menu does.
+    if (message == WM_INITMENUPOPUP) {
+        if (CMenu* popup = m_pMenu ? m_pMenu->GetSubMenu(LOWORD(lParam)) : nullptr) popup->UpdateItems(this, true);
+        return 0;
+    }
     // The close box of a dialog is its Cancel.
     if (message == WM_CLOSE) {
         OnCommand(MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

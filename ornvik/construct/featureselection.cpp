@@ -140,7 +140,6 @@ BEGIN_MESSAGE_MAP(CFeatureSelection, CDialogDefault)
     ON_UPDATE_COMMAND_UI(ID_SAVE_AS_MACRO, OnUpdateSaveAsMacro)
     ON_UPDATE_COMMAND_UI(ID_DISABLE_MOTION, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_DISABLE_MOTION, OnUpdateDccCommand)
-    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
 END_MESSAGE_MAP()
 
 CFeatureSelection::CFeatureSelection(CFeatureSelectionHost& host, CWnd* pParent)
@@ -451,7 +450,3 @@ void CFeatureSelection::OnUpdateSaveAsMacro(CCmdUI* pCmdUI) { pCmdUI->Enable(FAL
 
 void CFeatureSelection::OnUpdateDccCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_host.IsDccCapable()); }
 
-LRESULT CFeatureSelection::OnInitMenuPopup(WPARAM, LPARAM index) {
-    if (CMenu* popup = m_menu.GetSubMenu(LOWORD(index))) popup->UpdateItems(this, true);
-    return 0;
-}

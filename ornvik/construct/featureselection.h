@@ -88,7 +88,6 @@ protected:
     void OnClearAllDisableMotion();
     void OnUpdateSaveAsMacro(CCmdUI* pCmdUI);
     void OnUpdateDccCommand(CCmdUI* pCmdUI);
-    LRESULT OnInitMenuPopup(WPARAM, LPARAM index);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,7 +7,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
-#include "ornvik/program/ctrlfiledb.h"
+#include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/ctrlfiletools.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/ui/collapsedsize.h"

@@ -6,6 +6,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
@@ -39,6 +40,8 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "File Name Index Control", 
     {DlgItemKind::PushButton, D::IDC_CLEAR_FIELDS, "&Clear Fields", 80, 202, 60, 14},
     {DlgItemKind::PushButton, D::IDC_DELETE_FILE, "D&elete File", 146, 202, 60, 14},
     {DlgItemKind::PushButton, D::IDC_DELETE_ALL, "Delete All", 212, 202, 60, 14},
+    {DlgItemKind::PushButton, D::IDC_MOVE_UP, "Move &Up", 278, 202, 54, 14},
+    {DlgItemKind::PushButton, D::IDC_MOVE_DOWN, "Move &Down", 332, 202, 54, 14},
     {DlgItemKind::DefPushButton, IDOK, "OK", 280, 230, 54, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 339, 230, 54, 14},
 }});
@@ -46,6 +49,8 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "File Name Index Control", 
 
 BEGIN_MESSAGE_MAP(CFileNameCtrlTool, CDialogDefault)
     ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+    ON_BN_CLICKED(IDC_MOVE_UP, OnMoveUp)
+    ON_BN_CLICKED(IDC_MOVE_DOWN, OnMoveDown)
     ON_BN_CLICKED(IDC_ADD_FILE, OnAddFile)
     ON_BN_CLICKED(IDC_CLEAR_FIELDS, OnClearFields)
     ON_BN_CLICKED(IDC_DELETE_FILE, OnDeleteFile)
@@ -87,18 +92,11 @@ BOOL CFileNameCtrlTool::OnInitDialog() {
     return result;
 }
 
-CDataArray* CFileNameCtrlTool::Records() const {
-    MainObject* db = m_bLoaded ? m_host.GetProgramObject(kDatabaseSlot) : nullptr;
-    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
-    if (!header) return nullptr;
-    if (!header->attributes) header->CreateDataArray();
-    return header->attributes;
-}
+CDataArray* CFileNameCtrlTool::Records() const { return m_bLoaded ? CtrlFileRecords(CtrlFileHeader(m_host)) : nullptr; }
 
 void CFileNameCtrlTool::LoadDatabase() {
     m_host.DeleteProgramObject(kDatabaseSlot);
-    m_bLoaded = m_load && m_load() == 1 && m_host.GetProgramObject(kDatabaseSlot) &&
-                m_host.GetProgramObject(kDatabaseSlot)->GetHeaderStep();
+    m_bLoaded = m_load && m_load() == 1 && CtrlFileHeader(m_host);
     if (m_bLoaded) return;
     // Nothing read is nothing to store over the file.
     AfxMessageBox(IDS_READ_FAILED, MB_OK | MB_ICONEXCLAMATION);
@@ -161,6 +159,29 @@ void CFileNameCtrlTool::OnBrowse() {
     m_strLastBrowse = m_strName = dialog.GetPathName();
     UpdateData(FALSE);
     if (!m_strName.IsEmpty()) AfxGetProfile().WriteProfileString(kBrowseSection, kBrowseKey, m_strName.c_str());
+}
+
+void CFileNameCtrlTool::OnMoveUp() { MoveSelected(-1); }
+
+void CFileNameCtrlTool::OnMoveDown() { MoveSelected(1); }
+
+void CFileNameCtrlTool::MoveSelected(int step) {
+    CDataArray* records = Records();
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int other = row + step;
+    if (row < 0 || !records || other < 0 || other >= m_list.GetItemCount()) return;
+    const int index = int(m_list.GetItemData(row));
+    const int otherIndex = int(m_list.GetItemData(other));
+    CFileNameIndex* moved = records->FindFileNameIndex(index);
+    CFileNameIndex* swapped = records->FindFileNameIndex(otherIndex);
+    if (!moved || !swapped) return;
+    moved->id = otherIndex;
+    swapped->id = index;
+    // The moved program stays selected, so that it can be moved on.
+    m_nSelected = otherIndex;
+    EmptyFields(kAddCaption);
+    FillList();
+    m_bModified = true;
 }
 
 void CFileNameCtrlTool::OnAddFile() {

@@ -14,7 +14,7 @@ public:
     enum {
         IDD = 3597,
         IDC_LIST = 5230, IDC_INDEX = 5022, IDC_SWITCHES = 5025, IDC_NAME = 5023, IDC_DESCRIPTION = 5024,
-        IDC_BROWSE = 1000, IDC_ADD_FILE = 1003, IDC_CLEAR_FIELDS = 1004, IDC_DELETE_FILE = 1005, IDC_DELETE_ALL = 5781,
+        IDC_BROWSE = 1000, IDC_MOVE_UP = 1001, IDC_MOVE_DOWN = 1002, IDC_ADD_FILE = 1003, IDC_CLEAR_FIELDS = 1004, IDC_DELETE_FILE = 1005, IDC_DELETE_ALL = 5781,
     };
     static constexpr UINT IDS_READ_FAILED = 2715, IDS_INDEX_FULL = 2733, IDS_UNSAVED_CHANGES = 1469;
     static constexpr int kIndexCount = 16;
@@ -29,6 +29,8 @@ public:
     BOOL OnInitDialog() override;
     void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnBrowse();
+    void OnMoveUp();
+    void OnMoveDown();
     void OnAddFile();
     void OnClearFields();
     void OnDeleteFile();
@@ -56,6 +58,8 @@ private:
     void LoadDatabase();
     void FillList();
     void EmptyFields(const char* addCaption);
+    // The selected row's record and the one of the row the step leads to exchange their indexes.
+    void MoveSelected(int step);
     void SaveAndClose();
 
     CFeatureHost& m_host;

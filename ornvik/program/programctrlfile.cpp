@@ -6,13 +6,14 @@
 #include "framework/gui/msgbox.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/program/ctrlfiledb.h"
+#include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/filenamectrltool.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
@@ -20,13 +21,6 @@
 
 namespace {
 constexpr int kCtrlTrace = LOG_GENERAL | LOG_DCC;
-
-CDataArray* HeaderAttributes(MainObject* db) {
-    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
-    if (!header) return nullptr;
-    if (!header->attributes) header->CreateDataArray();
-    return header->attributes;
-}
 }  // namespace
 
 int CProgramPart::LoadCtrlFileDb() { return LoadCtrlFileDatabase(m_host.Features()); }
@@ -41,8 +35,7 @@ int CProgramPart::OpenIndexedProgram(int index) {
         features.DeleteProgramObject(3);
         return 0;
     }
-    const MainObject* db = features.GetProgramObject(3);
-    const ent_tp* header = db ? db->GetHeaderStep() : nullptr;
+    const ent_tp* header = CtrlFileHeader(features);
     if (!header) {
         features.DeleteProgramObject(3);
         return 0;
@@ -123,7 +116,7 @@ void CProgramPart::CloseCtrlFileData() {
         trace(LOG_GENERAL, "Control File db Not Found");
         return;
     }
-    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
+    CDataArray* records = CtrlFileRecords(CtrlFileHeader(features));
     if (!records) {
         features.DeleteProgramObject(3);
         trace(LOG_GENERAL, "Master Record Not Found");
@@ -147,7 +140,7 @@ void CProgramPart::CloseMasterCtrlRunData() {
         features.WriteTraceLog(LOG_GENERAL, "Control Database not found", kSource, 0, 0);
         return;
     }
-    CDataArray* records = HeaderAttributes(features.GetProgramObject(3));
+    CDataArray* records = CtrlFileRecords(CtrlFileHeader(features));
     if (!records) {
         features.DeleteProgramObject(3);
         return;

@@ -331,6 +331,7 @@ BOOL CCircularProfileDlg::OnInitDialog() {
     m_plot = std::make_unique<CPlotFrame>(*this, true, [this](CDC& dc, int w, int h) { DrawProfile(dc, true, w, h); });
     m_legend = std::make_unique<CPlotFrame>(*this, false, [this](CDC& dc, int w, int h) { DrawLegend(dc, true, w, h); });
     m_plot->Create(kPlotRect, IDC_PLOT);
+    m_plot->onMouseMove = [this](CPoint at) { OnPlotMouseMove(at); };
     m_legend->Create(kLegendRect, IDC_LEGEND);
     if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);
     if (CWnd* box = GetDlgItem(IDC_MAGNIFICATION)) {
@@ -361,6 +362,17 @@ BOOL CCircularProfileDlg::OnInitDialog() {
     }
     if (m_pStep) PostMessage(WM_AUTO_PRINT);
     return TRUE;
+}
+
+// The plot's tip follows the pointer; it stays quiet while the pointer rests on one point.
+void CCircularProfileDlg::OnPlotMouseMove(CPoint at) {
+    if (at == m_lastMouse) {
+        m_tips.Activate(FALSE);
+        return;
+    }
+    m_lastMouse = at;
+    m_tips.UpdateTipText(FormatString("Frame\n(%d, %d)", at.x, at.y).Left(79).c_str(), m_plot.get());
+    m_tips.Activate(TRUE);
 }
 
 // The magnification and its maximum for the plot frame's size, before anything is drawn; a run's step

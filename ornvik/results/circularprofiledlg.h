@@ -117,6 +117,7 @@ private:
     void FillPanel();
     void ShowRadii();
     void FirstDrawing();
+    void OnPlotMouseMove(CPoint at);
     void SetMagnificationText();
     void Redraw();
     void DrawPrintTable(CDC& dc, int left, int top, int width);
@@ -127,6 +128,7 @@ private:
     const ent_tp* m_pStep;
     CSpinButtonCtrl m_spin;
     CToolTipCtrl m_tips;
+    CPoint m_lastMouse{-1, -1};
     CMenu m_menu;
     CFont m_font;
     std::unique_ptr<CPlotFrame> m_plot;

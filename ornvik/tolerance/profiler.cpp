@@ -16,6 +16,8 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/planefit.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
@@ -78,6 +80,7 @@ const CDialogTemplateRegistration kTemplate(
          {K::LText, -1, "Symbol Size", 150, 252, 60, 9},
          {K::PushButton, D::IDC_ATTACH, "&Attach Print Step", 294, 266, 80, 14, WS_TABSTOP},
          {K::PushButton, IDCANCEL, "&Close", 379, 266, 55, 14, WS_TABSTOP},
+         {K::PushButton, D::IDC_WEBHELP, "WebHelp", 379, 248, 55, 14, WS_TABSTOP},
      }});
 
 const CRect kTailSliderRect(7, 262, 137, 282);
@@ -102,6 +105,7 @@ const CMenuRegistration kMenu(D::IDR_MENU, {
     {MF_STRING, D::ID_RESET_COLORS, "Reset all Colors"},
     {MF_END, 0, nullptr},
     {MF_STRING, D::ID_HEAVY_LINES, "Print Heavy Lines"},
+    {MF_STRING, D::ID_PRINT_ALL_POINTS, "Print All Data Points"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Views"},
     {MF_POPUP, 0, "View &1 - Upper"},
@@ -175,6 +179,8 @@ BEGIN_MESSAGE_MAP(CProfiler, CDialogDefault)
     ON_COMMAND(ID_RESET_COLORS, OnResetColours)
     ON_COMMAND(ID_HEAVY_LINES, OnHeavyLines)
     ON_UPDATE_COMMAND_UI(ID_HEAVY_LINES, OnUpdateHeavyLines)
+    ON_COMMAND(ID_PRINT_ALL_POINTS, OnPrintAllPoints)
+    ON_UPDATE_COMMAND_UI(ID_PRINT_ALL_POINTS, OnUpdatePrintAllPoints)
     ON_COMMAND_RANGE(ID_UPPER_VIEW, ID_LOWER_VIEW + 3, OnPrintView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_UPPER_VIEW, ID_LOWER_VIEW + 3, OnUpdatePrintView)
     ON_COMMAND(ID_SET_NOMINAL, OnSetNominal)
@@ -262,6 +268,7 @@ BOOL CProfiler::OnInitDialog() {
     m_plot->onRightDown = [this](CPoint at) { PickAt(at.x, at.y); };
     m_plot->onRightUp = [this] { ClearPick(); };
     m_plot->Create(kPlotRect, IDC_PLOT);
+    m_plot->UseCrossCursor();
     m_legend->Create(kLegendRect, IDC_LEGEND);
     m_tailSlider.Create(WS_CHILD | WS_VISIBLE, AfxMapDialogRect(kTailSliderRect), this, IDC_TAIL_SLIDER);
     m_tailSlider.SetRange(0, 10);
@@ -692,6 +699,20 @@ void CProfiler::OnHeavyLines() {
     Redraw(true);
 }
 void CProfiler::OnUpdateHeavyLines(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nLineWidth == 2); }
+
+// The feature's printed report then lists each of its points.
+void CProfiler::OnPrintAllPoints() {
+    if (!m_pFeature) return;
+    if (!m_pFeature->attributes) m_pFeature->attributes = new CDataArray;
+    if (m_pFeature->attributes->HasAttrib(kKeyPrintAllPoints))
+        m_pFeature->attributes->RemoveAttribs(kKeyPrintAllPoints);
+    else
+        m_pFeature->attributes->SetAttribIndex(kKeyPrintAllPoints, 1);
+}
+void CProfiler::OnUpdatePrintAllPoints(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pFeature != nullptr);
+    pCmdUI->SetCheck(m_pFeature && CDataArray::OrEmpty(m_pFeature->attributes).HasAttrib(kKeyPrintAllPoints));
+}
 
 void CProfiler::OnPrintView(UINT id) {
     if (id >= UINT(ID_LOWER_VIEW))

@@ -55,6 +55,7 @@ public:
         ID_ONE_UP = 466,
         ID_TWO_UP = 467,
         ID_HEAVY_LINES = 648,
+        ID_PRINT_ALL_POINTS = 2668,
         ID_RESET_COLORS = 5432,
         ID_UPPER_VIEW = 485,  // to 488
         ID_LOWER_VIEW = 489,  // to 492
@@ -153,6 +154,8 @@ protected:
     void OnResetColours();
     void OnHeavyLines();
     void OnUpdateHeavyLines(CCmdUI* pCmdUI);
+    void OnPrintAllPoints();
+    void OnUpdatePrintAllPoints(CCmdUI* pCmdUI);
     void OnPrintView(UINT id);
     void OnUpdatePrintView(CCmdUI* pCmdUI);
     void OnSetNominal();

@@ -9,7 +9,15 @@ constexpr COLORREF kButtonFace = RGB(240, 240, 240);
 }  // namespace
 
 BOOL CPlotFrame::Create(const CRect& dialogUnits, UINT id) {
-    return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(dialogUnits), &m_owner, id);
+    if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, AfxMapDialogRect(dialogUnits), &m_owner, id))
+        return FALSE;
+    // Moves without a button pressed reach the plot too.
+    if (QWidget* client = m_bPlot ? GetClientWidget() : nullptr) client->setMouseTracking(true);
+    return TRUE;
+}
+
+void CPlotFrame::UseCrossCursor() {
+    if (QWidget* client = GetClientWidget()) client->setCursor(Qt::CrossCursor);
 }
 
 double CPlotFrame::PerPixel() const {
@@ -53,4 +61,8 @@ void CPlotFrame::OnRButtonDown(UINT, CPoint point) {
 
 void CPlotFrame::OnRButtonUp(UINT, CPoint) {
     if (m_bPlot && onRightUp) onRightUp();
+}
+
+void CPlotFrame::OnMouseMove(UINT, CPoint point) {
+    if (m_bPlot && onMouseMove) onMouseMove(point);
 }

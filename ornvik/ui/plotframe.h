@@ -20,11 +20,16 @@ public:
     // A right press in the plot at a point in units, and its release.
     std::function<void(CPoint)> onRightDown;
     std::function<void()> onRightUp;
+    // The pointer moving over the plot, at a pixel of the frame.
+    std::function<void(CPoint)> onMouseMove;
+    // The cross-hair pointer over the plot, for windows that pick points in it.
+    void UseCrossCursor();
 
 protected:
     void OnPaint() override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
 
 private:
     double PerPixel() const;

@@ -130,3 +130,24 @@ TEST_F(FileNameIndexTest, CancelAfterAChangeAsksAndADamagedDatabaseIsNeverStored
     const std::vector<BYTE> bytes = ReadWholeFile(DatabasePath().c_str());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), damaged);
 }
+
+TEST_F(FileNameIndexTest, MoveUpAndDownExchangeTheIndexesOfTwoRowsAndTheMovedProgramStaysSelected) {
+    StoreIndexes({0, 1, 5});
+    OpenTool([&](Tool& tool) {
+        Click(tool, 0);
+        EXPECT_TRUE(PressCaption(&tool, "Move &Up"));
+        EXPECT_FALSE(tool.IsModified()) << "the first row has none above";
+        Click(tool, 2);
+        EXPECT_TRUE(PressCaption(&tool, "Move &Up"));
+        EXPECT_TRUE(PressCaption(&tool, "Move &Up"));
+        EXPECT_EQ(tool.GetList().GetItemText(0, 2), "/parts/P5.ovk");
+        EXPECT_EQ(tool.GetList().GetItemText(0, 1), "0000");
+        EXPECT_EQ(Read(&tool, Tool::IDC_ADD_FILE), "Add File");
+        Click(tool, 1);
+        EXPECT_TRUE(PressCaption(&tool, "Move &Down"));
+        EXPECT_TRUE(PressCaption(&tool, "Move &Down"));
+        EXPECT_TRUE(tool.IsModified());
+        EXPECT_TRUE(PressCaption(&tool, "OK"));
+    });
+    EXPECT_EQ(StoredIndexes(), "0 /parts/P5.ovk Part 5\n1 /parts/P1.ovk Part 1\n5 /parts/P0.ovk Part 0\n");
+}

@@ -217,9 +217,9 @@ TEST_F(FilePropertiesTest, SetupInPropertiesModeWorksOnTheCallersLoadedDatabaseA
     dialog.m_nFileNumber = 201;
     dialog.m_pHeader = Header();
     m_script.tools = [&](CCtrlFileTools& tools) {
+        EXPECT_EQ(tools.m_strControlName, "/masters/Gauge.ovk");
         EXPECT_EQ(m_frame->GetProgramObject(3), loaded);
         Records()->FindMasterRecord("/masters/Gauge.ovk")->maxRunCount = 9;
-        EXPECT_TRUE(PressCaption(&tools, "OK"));
         return IDOK;
     };
     m_script.Run<Props>(dialog, [&](Props& d) { EXPECT_TRUE(PressCaption(&d, "&Setup")); });

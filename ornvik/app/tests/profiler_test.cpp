@@ -11,6 +11,8 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "ornvik/tolerance/profiler.h"
 #include "profiledplane.h"
@@ -172,6 +174,30 @@ TEST_F(ProfilerTest, APrintThatCannotStartTellsTheUserAndReturnsToTheScreen) {
     EXPECT_FALSE(p->m_bPrintSizing);
     EXPECT_FALSE(p->m_bKeepSelection);
     EXPECT_EQ(p->m_dPrintScale, 1.0);
+}
+
+TEST_F(ProfilerTest, PrintAllDataPointsTogglesThePlanesReportListAndIsGreyedWithoutAFeature) {
+    ent_tp* plane = AddPlane();
+    P* p = Open(plane);
+    ASSERT_NE(p, nullptr);
+    auto item = [&] { return MenuBarItem(p, {"System Options", "Print All Data Points"}); };
+    ASSERT_NE(item(), nullptr);
+    EXPECT_FALSE(item()->isChecked());
+    for (bool on : {true, false}) {
+        item()->trigger();
+        EXPECT_EQ(CDataArray::OrEmpty(plane->attributes).HasAttrib(kKeyPrintAllPoints), on);
+        EXPECT_EQ(item()->isChecked(), on);
+    }
+    m_frame->Tolerance().CloseProfiler();
+    // Live on the hits of a plane being measured, there is no feature to mark.
+    m_frame->m_GraphicWin.m_Selection.RemoveAll();
+    FromMenu("Feature Profiler");
+    P* live = m_frame->Tolerance().m_pProfiler.get();
+    ASSERT_NE(live, nullptr);
+    AfxPumpUntilIdle();
+    QAction* greyed = MenuBarItem(live, {"System Options", "Print All Data Points"});
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_FALSE(greyed->isEnabled());
 }
 
 TEST_F(ProfilerTest, AnAttachedStepIsPrintedByARunInOneOrTwoPlotsAndRecordedAgain) {

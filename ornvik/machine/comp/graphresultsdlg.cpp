@@ -164,7 +164,6 @@ CString DateText(const COleDateTime& date) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGraphResultsDlg, CDialog)
-    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
     ON_COMMAND_RANGE(CGraphResultsDlg::IDC_X_AXIS, CGraphResultsDlg::IDC_Z_AXIS, OnSelectAxis)
     ON_CONTROL_RANGE(EN_CHANGE, CGraphResultsDlg::IDC_MODEL, CGraphResultsDlg::IDC_NOTES, OnTextChange)
     ON_NOTIFY(DTN_DATETIMECHANGE, CGraphResultsDlg::IDC_DATE, OnDateChange)
@@ -234,11 +233,6 @@ void CGraphResultsDlg::OnTextChange(UINT nID) {
 void CGraphResultsDlg::OnDateChange(NMHDR*, LRESULT* pResult) {
     m_dateCtrl.GetTime(m_date);
     *pResult = 0;
-}
-
-LRESULT CGraphResultsDlg::OnInitMenuPopup(WPARAM, LPARAM index) {
-    if (CMenu* popup = m_menu.GetSubMenu(LOWORD(index))) popup->UpdateItems(this, true);
-    return 0;
 }
 
 void CGraphResultsDlg::OnUpdatePrecision(CCmdUI* pCmdUI) {

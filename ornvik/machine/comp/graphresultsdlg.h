@@ -92,7 +92,6 @@ protected:
     void OnOK() override;
     // The default printer, without asking; FALSE when there is none.
     virtual BOOL OpenDefaultPrinter(CDC& dc);
-    LRESULT OnInitMenuPopup(WPARAM, LPARAM index);
     void OnTextChange(UINT nID);
     void OnDateChange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnUpdatePrecision(CCmdUI* pCmdUI);

@@ -121,7 +121,6 @@ INT_PTR AskToSaveChanges(CWnd* parent) {
 }
 
 BEGIN_MESSAGE_MAP(CLinearCompDlg, CDialogDefault)
-    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
     ON_NOTIFY(NM_CLICK, CLinearCompDlg::IDC_LIST, OnClickList)
     ON_COMMAND_RANGE(CLinearCompDlg::IDC_X_AXIS, CLinearCompDlg::IDC_X_AXIS, OnSelectAxis)
     ON_COMMAND_RANGE(CLinearCompDlg::IDC_Y_AXIS, CLinearCompDlg::IDC_Z_AXIS, OnSelectAxis)
@@ -156,11 +155,6 @@ BOOL CLinearCompDlg::OnInitDialog() {
             if (CWnd* item = GetDlgItem(id)) item->EnableWindow(FALSE);
     SetTimer(kLiveDroTimer, kLiveDroMs);
     return TRUE;
-}
-
-LRESULT CLinearCompDlg::OnInitMenuPopup(WPARAM, LPARAM index) {
-    if (CMenu* popup = m_menu.GetSubMenu(LOWORD(index))) popup->UpdateItems(this, true);
-    return 0;
 }
 
 int CLinearCompDlg::SelectedAxis() const {

@@ -92,7 +92,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnTimer(UINT_PTR nIDEvent) override;
-    LRESULT OnInitMenuPopup(WPARAM, LPARAM index);
     DECLARE_MESSAGE_MAP()
 
 private:

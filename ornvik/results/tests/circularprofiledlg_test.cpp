@@ -1,6 +1,9 @@
 // The circular profile dialog on circles built from synthetic hits of known styli: its panel, its
 // magnification, its plot on a recording device, its printed page and its recorded step.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -232,6 +235,24 @@ TEST_F(CircularProfileDlgTest, TheMagnificationIsTypedAndSteppedWithinItsMaximum
     });
     for (auto [n, r] : {std::pair{3.0, 10.0}, {14.0, 10.0}, {15.0, 20.0}, {96.0, 100.0}})
         EXPECT_EQ(D::RoundMagnification(n), r);
+}
+
+TEST_F(CircularProfileDlgTest, ThePlotsTipShowsThePointerPositionAndRestsWhileThePointerDoes) {
+    ent_tp* f = Make({'8', 1.0, {0.0, 0.001, -0.001, 0.0}});
+    Open(f, [&](D& d) {
+        CWnd* plot = d.GetDlgItem(D::IDC_PLOT);
+        ASSERT_NE(plot, nullptr);
+        auto move = [&](QPoint at) {
+            QMouseEvent e(QEvent::MouseMove, at, plot->GetClientWidget()->mapToGlobal(at), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(plot->GetClientWidget(), &e);
+            return plot->GetSafeHwnd()->toolTip();
+        };
+        EXPECT_EQ(move(QPoint(40, 25)), QString("Frame\n(40, 25)"));
+        EXPECT_EQ(move(QPoint(40, 25)), QString()) << "at rest on one point the tip is off";
+        EXPECT_EQ(move(QPoint(41, 25)), QString("Frame\n(41, 25)"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(CircularProfileDlgTest, ThePlotPutsAPerfectCircleOnItsNominalCircleAndTheStripOnItsMiddle) {

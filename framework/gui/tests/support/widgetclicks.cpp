@@ -23,6 +23,13 @@ void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox) {
     ASSERT_NE(tree, nullptr);
     QTreeWidgetItem* item = tree->topLevelItem(rootIndex);
     ASSERT_NE(item, nullptr) << "no item " << rootIndex;
+    ClickTreeItem(tree, item, onCheckBox);
+}
+
+void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, bool onCheckBox) {
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(item, nullptr);
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
     tree->scrollToItem(item);
     QStyleOptionViewItem option;
     option.initFrom(tree);

@@ -7,11 +7,14 @@ class QMenu;
 class QPoint;
 class QString;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // The menu with that title below the menu bar or menu, searched through the submenus too; null for none.
 QMenu* FindMenu(QWidget* in, const QString& title);
 // A click on the check box of the tree's top-level item, or beside the box on its text.
 void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox = true);
+// The same on any item, its parents expanded first as the user opens them.
+void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, bool onCheckBox = true);
 // A press and release of the button at the point of the widget, then the events it posted handled.
 void ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button);

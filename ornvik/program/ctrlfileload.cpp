@@ -1,22 +1,17 @@
-#include "ornvik/program/ctrlfiledb.h"
+#include "ornvik/program/ctrlfileload.h"
 #include <memory>
 #include <utility>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr int kDatabaseSlot = 3;
-constexpr int kNoDatabase = -5;
-
-CString CtrlFileDbPath() {
-    return PathJoin(systemState.systemDir,
-                    AfxGetProfile().GetProfileString("File Locations", "FileCtrl", "FileCtrl.OCF"));
-}
 }  // namespace
 
 int LoadCtrlFileDatabase(CFeatureHost& host) {
@@ -55,21 +50,8 @@ int LoadCtrlFileDatabase(CFeatureHost& host) {
 }
 
 int SaveCtrlFileDatabase(const CFeatureHost& host) {
-    const MainObject* db = host.GetProgramObject(kDatabaseSlot);
-    if (!db) return kNoDatabase;
-    try {
-        CMemFile memory;
-        CArchive ar(&memory, CArchive::store);
-        ar << static_cast<const CObject*>(db);
-        ar.Close();
-        const std::vector<BYTE> image = memory.Detach();
-        WriteFileAtomically(CtrlFileDbPath().c_str(), image.data(), image.size());
-    } catch (const CFileException& e) {
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    } catch (const CArchiveException& e) {
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    return 1;
+    CString error;
+    const int result = StoreCtrlFileDb(host.GetProgramObject(kDatabaseSlot), &error);
+    if (result == 0) AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return result;
 }
