@@ -16,8 +16,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QValidator>
 #include <map>
 #include "framework/core/trace.h"
+#include "controlstyles.h"
 #include "controlwidgets.h"
 #include "messages.h"
 #include "wndimpl.h"
@@ -36,6 +38,16 @@ public:
         if (event->type() == QEvent::MouseButtonRelease)
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled()) AfxNotifyParent(w, STN_CLICKED);
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// ES_UPPERCASE: what is typed goes in as capitals.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
     }
 };
 
@@ -79,6 +91,7 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
         e->setReadOnly(s & ES_READONLY);
         if (s & ES_PASSWORD) e->setEchoMode(QLineEdit::Password);
         if (s & ES_NUMBER) e->setValidator(new QIntValidator(0, 2147483647, e));
+        else if (s & ES_UPPERCASE) e->setValidator(new UpperCaseValidator(e));
         if (s & ES_RIGHT) e->setAlignment(Qt::AlignRight);
         else if (s & ES_CENTER) e->setAlignment(Qt::AlignHCenter);
         return e;
@@ -89,7 +102,13 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
         b->setDefault(kind == DlgItemKind::DefPushButton);
         return b;
     }
-    case DlgItemKind::CheckBox: return new QCheckBox(text, parent);
+    case DlgItemKind::CheckBox: {
+        if (!(s & BS_PUSHLIKE)) return new QCheckBox(text, parent);
+        auto* b = new QPushButton(text, parent);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        return b;
+    }
     case DlgItemKind::RadioButton: {
         auto* r = new QRadioButton(text, parent);
         r->setAutoExclusive(false);

@@ -19,7 +19,7 @@ CString CtrlFileDbPath() {
                     AfxGetProfile().GetProfileString("File Locations", "FileCtrl", "FileCtrl.OCF"));
 }
 
-int StoreCtrlFileDb(const MainObject* db) {
+int StoreCtrlFileDb(const MainObject* db, CString* error) {
     if (!db) return kNoDatabase;
     try {
         CMemFile memory;
@@ -28,9 +28,11 @@ int StoreCtrlFileDb(const MainObject* db) {
         ar.Close();
         const std::vector<BYTE> image = memory.Detach();
         WriteFileAtomically(CtrlFileDbPath().c_str(), image.data(), image.size());
-    } catch (const CFileException&) {
+    } catch (const CFileException& e) {
+        if (error) *error = e.GetReportMessage();
         return 0;
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+        if (error) *error = e.GetReportMessage();
         return 0;
     }
     return 1;

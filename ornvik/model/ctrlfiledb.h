@@ -9,8 +9,9 @@ class MainObject;
 class ent_tp;
 
 CString CtrlFileDbPath();
-// 1 when written, -5 when no database is loaded, 0 when the file cannot be written.
-int StoreCtrlFileDb(const MainObject* db);
+// 1 when written, -5 when no database is loaded, 0 when the file cannot be written (error, when given,
+// then says why).
+int StoreCtrlFileDb(const MainObject* db, CString* error = nullptr);
 // The program-header step of the database loaded into the host's program slot 3; null when none is loaded.
 ent_tp* CtrlFileHeader(const CFeatureHost& host);
 // The records of the header step, its attribute array made when it has none; null without a header step.

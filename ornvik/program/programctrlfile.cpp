@@ -13,6 +13,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/filenamectrltool.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
@@ -20,46 +21,11 @@
 
 namespace {
 constexpr int kCtrlTrace = LOG_GENERAL | LOG_DCC;
-
 }  // namespace
 
-int CProgramPart::LoadCtrlFileDb() {
-    CFeatureHost& features = m_host.Features();
-    features.DeleteProgramObject(3);
-    const CString path = CtrlFileDbPath();
-    if (!FileExists(path)) {
-        MainObject* db = features.EnsureProgramObject(3);
-        if (!db->steps) db->steps = new CObList;
-        ent_tp* header = NewHeaderStep();
-        header->CreateDataArray();
-        db->steps->AddTail(header);
-        return 1;
-    }
-    // The database's records are not the run's: their ids must not move the run's counter.
-    const unsigned idCounter = uniqueIdCounter;
-    std::unique_ptr<MainObject> loaded;
-    try {
-        CMemFile file(ReadWholeFile(path.c_str()));
-        CArchive ar(&file, CArchive::load);
-        MainObject* object = nullptr;
-        ar >> object;
-        loaded.reset(object);
-        ar.Close();
-    } catch (const CFileException& e) {
-        loaded.reset();
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-    } catch (const CArchiveException& e) {
-        loaded.reset();
-        AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
-    }
-    uniqueIdCounter = idCounter;
-    if (!loaded || !loaded->steps) return 0;
-    MainObject* db = features.EnsureProgramObject(3);
-    std::swap(db->steps, loaded->steps);
-    return 1;
-}
+int CProgramPart::LoadCtrlFileDb() { return LoadCtrlFileDatabase(m_host.Features()); }
 
-int CProgramPart::SaveCtrlFileDb() { return StoreCtrlFileDb(m_host.Features().GetProgramObject(3)); }
+int CProgramPart::SaveCtrlFileDb() { return SaveCtrlFileDatabase(m_host.Features()); }
 
 int CProgramPart::OpenIndexedProgram(int index) {
     constexpr UINT kDatabaseUnreadable = 2715, kNoIndexedProgram = 2774;

@@ -2,8 +2,11 @@
 #include <gtest/gtest-spi.h>
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/menu.h"
@@ -76,6 +79,13 @@ CString Text(CWnd* wnd, int id) {
     wnd->GetDlgItemText(id, text);
     return text;
 }
+
+constexpr UINT IDD_STYLES = 9002;
+enum { IDC_LETTER = 1101, IDC_LATCH };
+const CDialogTemplateRegistration kStylesTemplate({IDD_STYLES, "Styles", 120, 60, {
+    {DlgItemKind::Edit, IDC_LETTER, "", 7, 7, 60, 12, ES_UPPERCASE},
+    {DlgItemKind::CheckBox, IDC_LATCH, "Latch", 7, 25, 60, 14, BS_PUSHLIKE},
+}});
 
 using DialogTest = GuiTest;
 }  // namespace
@@ -224,6 +234,21 @@ TEST_F(DialogTest, ControlsAreFoundByIdAndKeepTheirStates) {
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_TRUE(dlg.DestroyWindow());
     EXPECT_FALSE(dlg.IsWindow());
+}
+
+TEST_F(DialogTest, AnUpperCaseEditTakesCapitalsAndAPushLikeCheckBoxStaysDownWhileChecked) {
+    CDialog dlg(IDD_STYLES);
+    ASSERT_TRUE(dlg.Create(IDD_STYLES));
+    QTest::keyClicks(dlg.GetDlgItem(IDC_LETTER)->GetSafeHwnd(), "ab1");
+    EXPECT_EQ(Text(&dlg, IDC_LETTER), "AB1");
+    auto* latch = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_LATCH)->GetSafeHwnd());
+    ASSERT_NE(latch, nullptr) << "drawn as a push button";
+    latch->click();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LATCH), UINT(BST_CHECKED));
+    EXPECT_TRUE(latch->isChecked());
+    latch->click();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LATCH), UINT(BST_UNCHECKED));
+    EXPECT_TRUE(dlg.DestroyWindow());
 }
 
 TEST_F(DialogTest, AModalCallWithoutAResponderFailsAtOnce) {
