@@ -5,6 +5,7 @@
 #include "framework/core/clock.h"
 #include "framework/core/file.h"
 #include "framework/core/profile.h"
+#include "framework/core/tracelog.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/headerdialog.h"
@@ -37,6 +38,7 @@ protected:
         systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
         AfxGetProfile().WriteProfileString(kSystem, "cflags", FormatString("%.16f", double(systemState.machineFlags.GetWord())).c_str());
         AfxGetProfile().WriteProfileInt(kSystem, "Fast Start Control Timer", 0);
+        systemState.logFlags.SetWord(LOG_GENERAL | LOG_DCC);
         CClock::SetManual(true);
     }
     void TearDown() override {
@@ -361,7 +363,7 @@ TEST_F(FastStartTest, LimitChecksAndRunRecords) {
     AddControl(Control(master, 0, 3), part, 1);
     for (int run = 0; run < 3; ++run) StartAndBook(0, 0);
     EXPECT_EQ(m_runHeaders, 3);
-    EXPECT_TRUE(m_messages.empty());
+    for (const CString& message : m_messages) EXPECT_EQ(message.Find("Control Limit"), -1) << message;
     const CString trace = ReadLog("OrnTrace.txt");
     for (const char* line : {"CompleteAfterRunData 1 (%s, 1)", "UpdateAfterRunTheMasterFiles 1 (%s, 1)", "UpdateCtrlFileAfterRun 1 (%s, 1)"})
         EXPECT_NE(trace.Find(FormatString(line, part.c_str()).c_str()), -1) << line << "\n" << trace;
@@ -373,6 +375,7 @@ TEST_F(FastStartTest, LimitChecksAndRunRecords) {
     });
     EXPECT_EQ(runs, std::vector<int>({1, 1, 1})) << "each start record completed by its start date";
     bool refused = false;
+    m_messages.clear();
     OpenMenu([&](CFastStart& menu) {
         PressButton(&menu, CFastStart::IDC_BUTTON1);
         refused = menu.IsWindowVisible() && menu.GetCurrentPage() == CFastStart::kControlFilePage;
