@@ -6,6 +6,7 @@
 #include "framework/core/file.h"
 #include "framework/core/profile.h"
 #include "framework/core/tracelog.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/headerdialog.h"
@@ -19,9 +20,12 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/ctrlfilehistory.h"
 #include "ornvik/program/faststart.h"
+#include "ornvik/program/filedescriptiondlg.h"
 #include "ornvik/program/fileprefixdlg.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
+#include "ornvik/ui/dataentry.h"
 #include "apptest.h"
 #include "operator.h"
 
@@ -427,4 +431,92 @@ TEST_F(FastStartTest, RunsAreCountedWithoutTheirHistoryAndAnUnreadableDatabaseSt
     EXPECT_EQ(m_runHeaders, 0);
     ASSERT_FALSE(m_messages.empty());
     EXPECT_NE(m_messages.back().Find("An error occurred while attempting to read the database file."), -1) << m_messages.back();
+}
+
+// The editing tools behind the lock: Assign, Details, the tab titles with Enter, Set Timer, Ctrl History on
+// a damaged database, the suppress box, and the start of a button through WM_USER+2.
+TEST_F(FastStartTest, TheToolsSetTheMenuUpAndTheSuppressBoxTurnsTheMenuOff) {
+    const CString part = SaveProgram("BRACKET.OVK");
+    ChangeDatabase([](CDataArray& r) {
+        r.SetMasterRecord(Control("/masters/M1.OVK", 0, 5));
+        r.Add(nullptr);
+    });
+    int histories = 0, descriptions = 0, entries = 0;
+    m_others = [&](CModalRequest& r) -> INT_PTR {
+        if (auto* files = dynamic_cast<CFileDialog*>(r.window)) {
+            files->SetSelectedPaths({part});
+            return IDOK;
+        }
+        if (auto* description = dynamic_cast<CFileDescriptionDlg*>(r.window)) {
+            ++descriptions;
+            EXPECT_EQ(description->m_strPath, part);
+            description->m_strDescription = "Bracket";
+            description->m_bSerialNumber = TRUE;
+            return IDOK;
+        }
+        if (auto* history = dynamic_cast<CCtrlFileHistory*>(r.window)) {
+            ++histories;
+            EXPECT_FALSE(history->m_bCaptureHistory);
+            history->m_bCaptureHistory = TRUE;
+            return IDOK;
+        }
+        if (auto* entry = dynamic_cast<CDataEntry*>(r.window)) {
+            ++entries;
+            Type(entry, CDataEntry::IDC_VALUE, "7");
+            EXPECT_TRUE(PressCaption(entry, "OK"));
+            return IDCANCEL;
+        }
+        ADD_FAILURE() << r.Describe();
+        return IDCANCEL;
+    };
+    m_answers = {IDOK, IDOK, IDYES};
+    OpenMenu([&](CFastStart& menu) {
+        Unlock(menu);
+        PressButton(&menu, CFastStart::IDC_ASSIGN);
+        EXPECT_EQ(Text(menu, CFastStart::IDC_STATUS), "Press the corresponding button to assign File Name.");
+        menu.GetSheet()->SetActivePage(1);
+        PressButton(&menu, CFastStart::IDC_BUTTON1 + 2);
+        EXPECT_EQ(menu.GetPage(1)->GetFile(2), part);
+        EXPECT_EQ(menu.GetPage(1)->GetDescription(2), "Bracket");
+        EXPECT_EQ(menu.GetPage(1)->GetSerialFlag(2), 1);
+        EXPECT_EQ(Text(menu, CFastStart::IDC_DETAILS), "&Show Files");
+        PressButton(&menu, CFastStart::IDC_DETAILS);
+        EXPECT_EQ(Text(menu, CFastStart::IDC_DETAILS), "&Show Desc.");
+
+        PressButton(&menu, CFastStart::IDC_TAB_LABELS);
+        EXPECT_TRUE(menu.GetDlgItem(CFastStart::IDC_LABEL_EDIT)->IsWindowVisible());
+        Type(&menu, CFastStart::IDC_LABEL_EDIT, "Housings");
+        menu.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(menu.GetPage(1)->GetTitle(), "Housings");
+        EXPECT_FALSE(menu.GetDlgItem(CFastStart::IDC_LABEL_EDIT)->IsWindowVisible());
+        EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_TAB_LABELS), 0u) << "Enter ends the mode";
+        menu.GetSheet()->SetActivePage(CFastStart::kControlFilePage);
+        PressButton(&menu, CFastStart::IDC_TAB_LABELS);
+        EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_TAB_LABELS), 0u) << "the control page keeps its title";
+
+        PressButton(&menu, CFastStart::IDC_SET_TIMER);
+        EXPECT_EQ(menu.TimerInterval(), 7u * 60000u);
+        PressButton(&menu, CFastStart::IDC_CTRL_HISTORY);
+        PressButton(&menu, CFastStart::IDC_SUPPRESS);
+        PressButton(&menu, CFastStart::IDC_ESC);
+        // The control page's first button through the message the cell's inputs send: an empty slot starts
+        // nothing and the menu stays.
+        menu.SendMessage(CFastStart::WM_FAST_START_BUTTON, CFastStart::kControlFilePage, 0);
+        EXPECT_TRUE(menu.IsWindowVisible());
+        EXPECT_FALSE(menu.HasPendingStart());
+    });
+    EXPECT_EQ(descriptions, 1);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(histories, 1);
+    ASSERT_GE(m_messages.size(), 3u);
+    EXPECT_NE(m_messages[1].Find("The label attached to this page is protected"), -1) << m_messages[1];
+    EXPECT_NE(m_messages[2].Find("There are damaged records"), -1) << m_messages[2];
+    const CProfile& profile = AfxGetProfile();
+    EXPECT_EQ(profile.GetProfileString("FastStart Page 2", "PageTitle", ""), "Housings");
+    EXPECT_EQ(profile.GetProfileInt(kSystem, "Fast Start Control Timer", 0), 7);
+    EXPECT_EQ(profile.GetProfileInt(kSystem, "Fast Start Control History", 0), 1);
+    EXPECT_EQ(Stored<int>([](CDataArray& r) { return r.CountNullSlots(); }), 0) << "Yes repaired and saved the database";
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::FastStartMenus));
+    const DWORD stored = CMMflags::WordFromProfileValue(std::stod(profile.GetProfileString(kSystem, "cflags", "0")));
+    EXPECT_EQ(stored & CMMflags::FastStartMenus, 0u) << "the next new inspection offers no menu";
 }
