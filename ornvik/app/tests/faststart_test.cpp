@@ -256,6 +256,7 @@ TEST_F(FastStartTest, EscEndsTheModeThenLocksTheToolsThenClosesTheMenuAskingTheP
         closed = !menu.IsWindowVisible();
     });
     EXPECT_TRUE(closed);
+    EXPECT_EQ(m_reportHeaders, 1) << "left without a choice, the inspection goes on with its report header";
     EXPECT_EQ(m_passwordAsked, 3);
     EXPECT_EQ(m_runHeaders, 0);
     const CString stored = AfxGetProfile().GetProfileString("Version Release", "FS Edit", "");
@@ -319,8 +320,18 @@ TEST_F(FastStartTest, AButtonStartsItsProgramWithTheSerialNumberInItsHeaderAndSa
     EXPECT_EQ(m_frame->programFileName, part);
     EXPECT_EQ(fastStartRun.autoSaveFileName, "HOUSING A12345678.OVK");
     EXPECT_EQ(systemState.serialNumber, "A12345678");
+    // The serial-number header step (1072) of the program the run took as its master.
+    CString headerSerial;
+    for (int slot : {1, 2})
+        if (const MainObject* program = m_frame->GetProgramObject(slot))
+            program->ForEachStep([&](ent_tp& step) {
+                if (step.kind == kKindStep && step.GetStepCode() == 1072) headerSerial = step.description;
+                return true;
+            });
+    EXPECT_EQ(headerSerial, "A12345678");
     EXPECT_TRUE(fastStartRun.serialNumberRequired);
     EXPECT_EQ(m_runHeaders, 1) << "the run starts with its header";
+    EXPECT_EQ(m_reportHeaders, 0);
     EXPECT_EQ(AfxGetProfile().GetProfileInt(kSystem, "default fs page", -1), 2);
 
     m_serial.Empty();
@@ -519,4 +530,46 @@ TEST_F(FastStartTest, TheToolsSetTheMenuUpAndTheSuppressBoxTurnsTheMenuOff) {
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::FastStartMenus));
     const DWORD stored = CMMflags::WordFromProfileValue(std::stod(profile.GetProfileString(kSystem, "cflags", "0")));
     EXPECT_EQ(stored & CMMflags::FastStartMenus, 0u) << "the next new inspection offers no menu";
+}
+
+// Properties shows the slot with its file number on the loaded database; Edit File opens the program for
+// editing and the new inspection asks nothing more.
+TEST_F(FastStartTest, PropertiesShowTheSlotOnTheDatabaseAndEditFileOpensTheProgram) {
+    const CString part = SaveProgram("COVER.OVK");
+    Assign(3, 7, part, "Cover");
+    int shown = 0;
+    m_others = [&](CModalRequest& r) -> INT_PTR {
+        auto* properties = dynamic_cast<CFileDescriptionDlg*>(r.window);
+        if (!properties) {
+            ADD_FAILURE() << r.Describe();
+            return IDCANCEL;
+        }
+        ++shown;
+        EXPECT_EQ(properties->m_nFileNumber, FastStartFileNumber(3, 7));
+        EXPECT_EQ(properties->m_nPageIndex, 3);
+        EXPECT_EQ(properties->m_strDescription, "Cover");
+        EXPECT_NE(properties->m_pHeader, nullptr) << "the database is loaded for it";
+        EXPECT_NE(m_frame->GetProgramObject(3), nullptr);
+        properties->m_strDescription = "Cover plate";
+        properties->m_bSerialNumber = TRUE;
+        return IDOK;
+    };
+    OpenMenu([&](CFastStart& menu) {
+        Unlock(menu);
+        menu.GetSheet()->SetActivePage(3);
+        PressButton(&menu, CFastStart::IDC_NEXT_PAGE);
+        PressButton(&menu, CFastStart::IDC_PROPERTIES);
+        EXPECT_EQ(Text(menu, CFastStart::IDC_STATUS), "View the properties of the selected file.");
+        PressButton(&menu, CFastStart::IDC_BUTTON1 + 2);
+        EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_PROPERTIES), 0u) << "the mode ends";
+        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "and the database is dropped";
+        EXPECT_EQ(menu.GetPage(3)->GetDescription(2), "Cover plate");
+        EXPECT_EQ(menu.GetPage(3)->GetSerialFlag(2), 1);
+        PressButton(&menu, CFastStart::IDC_EDIT_FILE);
+        PressButton(&menu, CFastStart::IDC_BUTTON1 + 2);
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m_frame->programFileName, part);
+    EXPECT_EQ(m_reportHeaders, 0);
+    EXPECT_EQ(m_runHeaders, 0) << "nothing runs";
 }
