@@ -1,7 +1,8 @@
 // A headless automatic run of a master of 10,000 program steps that complete at once (unit, format and
 // tolerancing steps), from File/Run to the end of the run (goal: under 1 s), on the tests' stand-in machine;
-// and a Move in a program of 10,000 features with the edit history open: the renumbering, the recovery copy
-// and one snapshot (goal: under 150 ms).
+// a Move in a program of 10,000 features with the edit history open: the renumbering, the recovery copy
+// and one snapshot (goal: under 150 ms); and the fast-start menu's control check of 200 assigned slots on a
+// database of 20 controls, 200 entries and 10,000 run records, loaded once per slot (goal: under 2 s).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -18,7 +19,11 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/ctrlfiledata.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/program/records/ctrlfilerecords.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/program/programpart.h"
 #include "guibench.h"
 
@@ -113,3 +118,45 @@ void BM_MoveInTenThousandFeatures(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveInTenThousandFeatures)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+void BM_ControlCheckOfTwoHundredSlots(benchmark::State& state) {
+    constexpr int kControls = 20, kSlots = 200, kRuns = 10000;
+    Session& session = SharedForBenchmarks<Session>();
+    if (!session.frame) {
+        state.SkipWithError("the main window did not start");
+        return;
+    }
+    MainWnd& frame = *session.frame;
+    CProgramPart& part = frame.Program();
+    auto fileOf = [](int number) { return FormatString("/parts/P%03d.OVK", number); };
+    if (part.LoadCtrlFileDb() != 1) {
+        state.SkipWithError("no database");
+        return;
+    }
+    CDataArray& records = *frame.GetProgramObject(3)->GetHeaderStep()->attributes;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    for (int c = 0; c < kControls; ++c) {
+        CCtrlFileMasterRecord master;
+        master.name = FormatString("/masters/M%02d.OVK", c);
+        master.active = 1;
+        master.maxRunCount = kRuns;
+        records.SetMasterRecord(master);
+    }
+    for (int number = 1; number <= kSlots; ++number)
+        records.StoreCtrlFileData(1, now, FormatString("/masters/M%02d.OVK", number % kControls), fileOf(number), 0, 0,
+                                  number, false);
+    for (int run = 0; run < kRuns; ++run) {
+        const int number = run % kSlots + 1;
+        records.SetRunRecord(FormatString("/masters/M%02d.OVK", number % kControls), fileOf(number), number,
+                             now + COleDateTimeSpan(0, 0, 0, run), now, "", "", "", 1);
+    }
+    part.SaveCtrlFileDb();
+    frame.DeleteProgramObject(3);
+    CCtrlFileChecks checks(frame, [&part] { return part.LoadCtrlFileDb(); }, [&part] { return part.SaveCtrlFileDb(); });
+    for (auto _ : state) {
+        const auto reached = checks.ReachedControls(
+            [&](int page, int slot) { return fileOf(FastStartFileNumber(page, slot)); });
+        benchmark::DoNotOptimize(reached.names.size());
+    }
+}
+BENCHMARK(BM_ControlCheckOfTwoHundredSlots)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -112,10 +112,12 @@ void CPropertySheet::UpdateTabs() {
     if (m_nActive >= 0) tabs->setCurrentIndex(m_nActive);
 }
 
-bool CPropertySheet::BuildSheet(CWnd* pParentWnd) {
+bool CPropertySheet::BuildSheet(CWnd* pParentWnd, bool asChild) {
     if (IsWindow()) return false;
     QWidget* parent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
-    auto* w = new CDialogWidget(this, parent ? parent->window() : nullptr);
+    // A child sheet is part of its parent's window: the parent's own buttons act for it.
+    QWidget* w = asChild ? static_cast<QWidget*>(new CWndWidget(this, pParentWnd ? pParentWnd->GetClientWidget() : nullptr))
+                         : new CDialogWidget(this, parent ? parent->window() : nullptr);
     w->setWindowTitle(ToQt(m_strCaption));
     auto* layout = new QVBoxLayout(w);
     auto* tabs = new QTabBar(w);
@@ -140,7 +142,9 @@ bool CPropertySheet::BuildSheet(CWnd* pParentWnd) {
         AfxConnectNotifications(b);
         return b;
     };
-    if (m_bWizard) {
+    if (asChild) {
+        // No buttons of its own.
+    } else if (m_bWizard) {
         addButton(ID_WIZBACK, "< &Back");
         addButton(ID_WIZNEXT, "&Next >")->setDefault(true);
         addButton(ID_WIZFINISH, "Finish")->hide();
@@ -188,9 +192,9 @@ INT_PTR CPropertySheet::DoModal() {
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle) {
     if (pParentWnd) m_pParentWnd = pParentWnd;
-    if (!BuildSheet(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd())) return FALSE;
+    if (!BuildSheet(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd(), dwStyle & WS_CHILD)) return FALSE;
     OnInitDialog();
-    if (!(dwStyle & WS_CHILD)) ShowWindow(SW_SHOW);
+    if (!(dwStyle & WS_CHILD) || (dwStyle & WS_VISIBLE)) ShowWindow(SW_SHOW);
     return TRUE;
 }
 

@@ -71,7 +71,7 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool BuildSheet(CWnd* pParentWnd);
+    bool BuildSheet(CWnd* pParentWnd, bool asChild = false);
     // Activates the page without asking the active one; a wizard passes over a page that refuses
     // in the direction it moves.
     bool Activate(int nPage, int direction);

@@ -1,7 +1,7 @@
 // What a new inspection asks of the main window: its measuring state reset, the machine interface and
 // the results window made ready, and the report header that starts a fresh inspection.
 #include "framework/core/oneof.h"
-#include "framework/core/trace.h"
+#include "faststartmenu.h"
 #include "headerdialog.h"
 #include "mainwnd.h"
 #include "ornvik/program/edithistory.h"
@@ -54,11 +54,7 @@ bool MainWnd::RunReportHeaderDialog() {
     return false;
 }
 
-// The fast-start menus are not built: the inspection starts with the report header, as without them.
-bool MainWnd::RunFastStart() {
-    TRACE("the fast-start menus are not available\n");
-    return false;
-}
+bool MainWnd::RunFastStart() { return RunFastStartMenu(*this, m_Program); }
 
 void MainWnd::ResetProgramWindows() {
     ArrangeViews();

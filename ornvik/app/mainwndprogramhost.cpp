@@ -1,4 +1,5 @@
 #include "mainwndprogramhost.h"
+#include "ornvik/model/faststartrun.h"
 #include "displaymode.h"
 #include "mainwnd.h"
 #include "ornvik/machine/dcctargetdlg.h"
@@ -44,6 +45,7 @@ void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().P
 int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);
     dialog.m_texts = texts;
+    dialog.m_bSerialReadOnly = fastStartRun.serialNumberRequired;
     const int answer = int(dialog.DoModal());
     if (answer == IDOK) texts = dialog.m_texts;
     return answer;

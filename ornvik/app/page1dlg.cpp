@@ -7,7 +7,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/ctlcolor.h"
 
-IMPLEMENT_DYNAMIC(Page1Dlg, CPropertyPage)
+IMPLEMENT_DYNAMIC(Page1Dlg, CFastStartPage)
 
 namespace {
 constexpr UINT kDefaultTitle = 143;
@@ -33,12 +33,12 @@ const CDialogTemplateRegistration kTemplate(Template());
 CString Key(const char* what, int entry) { return FormatString("%s %d", what, entry + 1); }
 }  // namespace
 
-Page1Dlg::Page1Dlg(int pageIndex, CWnd* owner) : CPropertyPage(IDD), m_pOwner(owner), m_nPageIndex(pageIndex) {
+Page1Dlg::Page1Dlg(int pageIndex, CWnd* owner) : CFastStartPage(IDD), m_pOwner(owner), m_nPageIndex(pageIndex) {
     Load(true);
 }
 
 Page1Dlg::Page1Dlg(int pageIndex, const CString& title, CWnd* owner)
-    : CPropertyPage(IDD), m_strTitle(title), m_pOwner(owner), m_nPageIndex(pageIndex) {
+    : CFastStartPage(IDD), m_strTitle(title), m_pOwner(owner), m_nPageIndex(pageIndex) {
     Load(false);
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 #include <QFont>
 #include "framework/gui/gdiobjects.h"
-#include "framework/gui/propertypage.h"
 #include "framework/gui/tooltipctrl.h"
+#include "ornvik/program/faststartpage.h"
 
-class Page1Dlg : public CPropertyPage {
+class Page1Dlg : public CFastStartPage {
     DECLARE_DYNAMIC(Page1Dlg)
 public:
     enum { IDD = 133, IDC_GROUP = 5131, IDC_LABEL1 = 1009, IDC_TEXT1 = 1014, IDC_OWNER_FIRST_ROW = 1000 };
@@ -25,27 +25,27 @@ public:
     BOOL OnInitDialog() override;
 
     // -1 keeps the first shown entry.
-    void ShowRows(int first);
+    void ShowRows(int first) override;
     void UpdateRows();
     // The entry of a row on screen, read from the profile again; empty (0) outside the five rows.
-    CString GetFile(int row);
-    CString GetDescription(int row);
-    int GetSerialFlag(int row);
+    CString GetFile(int row) override;
+    CString GetDescription(int row) override;
+    int GetSerialFlag(int row) override;
     // An entry counted from the page's start, from the profile alone.
-    CString GetFileAt(int entry) const;
+    CString GetFileAt(int entry) const override;
     // Written to the profile at once; a row outside the five is ignored.
-    void SetFile(int row, const CString& text);
-    void SetDescription(int row, const CString& text);
-    void SetSerialFlag(int row, int flag);
-    void ClearRow(int row);
-    void ShowFileNames();
-    void ShowDescriptions();
+    void SetFile(int row, const CString& text) override;
+    void SetDescription(int row, const CString& text) override;
+    void SetSerialFlag(int row, int flag) override;
+    void ClearRow(int row) override;
+    void ShowFileNames() override;
+    void ShowDescriptions() override;
     // Free entries keep their labels enabled from now on, so that a file can be assigned to them.
-    void EnableAllRows();
+    void EnableAllRows() override;
 
-    int GetFirstShown() const { return m_nFirstShown; }
-    const CString& GetTitle() const { return m_strTitle; }
-    void SetTitle(const CString& title);
+    int GetFirstShown() const override { return m_nFirstShown; }
+    const CString& GetTitle() const override { return m_strTitle; }
+    void SetTitle(const CString& title) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -8,6 +8,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/faststartrun.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
@@ -78,9 +79,13 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
 bool StartInspection(CFeatureHost& host) {
     if (host.pendingFileName.IsEmpty()) {
         host.SetViewOrientation(ID_VIEW_ORIENTATION);
-        if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus) && host.RunFastStart()) {
-            host.PostCommand(ID_APP_EXIT);
-            return false;
+        if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+            if (host.RunFastStart()) {
+                host.PostCommand(ID_APP_EXIT);
+                return false;
+            }
+            // A program the menu opened (to run, edit or view) is the inspection: nothing more to ask.
+            if (!host.programFileName.IsEmpty()) return true;
         }
         if (autoRunActive <= 0) host.StopAutoRun();
         const DigitalIOFlags& io = systemState.digitalIO;
@@ -130,6 +135,7 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.askFileName = 1;
     host.programFileName.Empty();
     host.displayPath.Empty();
+    fastStartRun = CFastStartRun{};
     std::fill(std::begin(host.probeDirection), std::end(host.probeDirection), 0.0);
     const DWORD logs = systemState.logFlags.GetWord();
     host.LoadSettings();

@@ -123,9 +123,13 @@ void CProgramPart::CloseCtrlFileData() {
         return;
     }
     run.stop = COleDateTime::GetCurrentTime();
-    const CString version = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Version Release", "");
-    trace(kCtrlTrace, "CompleteAfterRunData",
-          records->CompleteAfterRunData(file, number, run.start, run.stop, "", "", version, 1));
+    const CProfile& profile = AfxGetProfile();
+    // The run is counted either way; the setting decides only whether its record is kept.
+    if (profile.GetProfileInt("SYSTEM SETTINGS", "Fast Start Control History", 0) != 0) {
+        const CString version = profile.GetProfileString("SYSTEM SETTINGS", "Version Release", "");
+        trace(kCtrlTrace, "CompleteAfterRunData",
+              records->CompleteAfterRunData(file, number, run.start, run.stop, "", "", version, 1));
+    }
     trace(kCtrlTrace, "UpdateAfterRunTheMasterFiles", records->UpdateAfterRunTheMasterFiles(file, number, run.stop));
     trace(kCtrlTrace, "UpdateCtrlFileAfterRun", records->UpdateCtrlFileAfterRun(file, number, run.stop));
     SaveCtrlFileDb();

@@ -8,6 +8,7 @@
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/progstepviewer.h"
 #include "ornvik/app/restartoptionsdlg.h"
+#include "framework/core/profile.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/tracelog.h"
@@ -421,6 +422,7 @@ protected:
 
 TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     MakeDatabase(0);
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Fast Start Control History", 1);
     m_frame->Program().m_ctrlRun.programFile = kFile;
     m_frame->Program().m_ctrlRun.fileNumber = 3;
     m_frame->Program().m_ctrlRun.start = COleDateTime::GetCurrentTime();

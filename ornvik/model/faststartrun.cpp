@@ -1,0 +1,3 @@
+#include "ornvik/model/faststartrun.h"
+
+CFastStartRun fastStartRun;

@@ -1,0 +1,11 @@
+// What a start from the fast-start menu hands the run it starts: the name its save steps use and whether
+// the serial number came with the start. File/New clears both.
+#pragma once
+#include "framework/core/cstring.h"
+
+struct CFastStartRun {
+    CString autoSaveFileName;
+    bool serialNumberRequired = false;
+};
+
+extern CFastStartRun fastStartRun;
