@@ -259,7 +259,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_TEST_MOTION_MAP, "Test Motion Map"},
     {MF_STRING, CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "Use Motion Map Test on Run"},
     {MF_STRING, CMainWndUpdates::ID_LEADING_IP_TEST, "Use Leading IP Test"},
-    {MF_STRING, CMainWndUpdates::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
+    {MF_STRING, CQuickViewPart::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
     {MF_STRING, CQuickViewPart::ID_INSPECTION_DB_STATS, "Inspection Db Stats"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
