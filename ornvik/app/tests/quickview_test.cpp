@@ -208,6 +208,23 @@ TEST_F(QuickViewFixtureTest, WithoutASelectionTheGraphicsMenuAsksTheNumberFromTh
     EXPECT_EQ(proposed, "8");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Feature Number : 3     (Serial Number 103)");
+
+    // During a run the command is greyed and asks nothing.
+    autoRunActive = 1;
+    CCmdUI ui;
+    ui.m_nID = CQuickViewPart::ID_QUICK_INFO;
+    ui.DoUpdate(m_frame, TRUE);
+    EXPECT_FALSE(ui.m_bEnabled);
+    bool asked = false;
+    {
+        CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
+            asked = true;
+            return IDCANCEL;
+        });
+        m_frame->SendMessage(WM_COMMAND, CQuickViewPart::ID_QUICK_INFO);
+    }
+    autoRunActive = 0;
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(QuickViewFixtureTest, AMaximisedQuickViewOpensMaximisedTheNextTime) {
