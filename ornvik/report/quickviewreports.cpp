@@ -76,7 +76,6 @@ int CQuickView::RunMotionMapTest() {
 }
 
 int CQuickView::CountMotionMapWarnings() {
-    m_lines.clear();
     const MotionMapCounts counts = ListMotionMap();
     return counts.missingLeading + counts.distance + counts.attributes;
 }
