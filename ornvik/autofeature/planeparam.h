@@ -25,7 +25,3 @@ public:
     // As the dialog held them: in its slot and display units.
     double corners[4][3] = {};
 };
-
-class CDataArray;
-// The first such record of a step's attributes, or null.
-CPlaneParam* GetPlaneParam(const CDataArray& attributes);

@@ -437,7 +437,7 @@ void CQuickView::ListPlane(const ent_tp& n) {
                              f.Scaled(p[1], f.fine).c_str(), f.Scaled(p[2], f.fine).c_str(),
                              f.Scaled(distance, f.fine).c_str(), int(hit->stylusId)));
     }
-    if (const CPlaneParam* param = GetPlaneParam(a)) {
+    if (const CPlaneParam* param = a.GetPlaneParam()) {
         Separator();
         AddLine("***** Plane Parameter Data *****");
         // The corners are kept in the dialog's display units already.
