@@ -14,6 +14,7 @@
 #include "mainwndunits.h"
 #include "mainwndoffline.h"
 #include "ornvik/results/circularprofilepart.h"
+#include "ornvik/report/quickviewpart.h"
 #include "mainwndsystem.h"
 #include "mainwndupdates.h"
 #include "mainwndviewcmds.h"
@@ -258,7 +259,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_TEST_MOTION_MAP, "Test Motion Map"},
     {MF_STRING, CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "Use Motion Map Test on Run"},
     {MF_STRING, CMainWndUpdates::ID_LEADING_IP_TEST, "Use Leading IP Test"},
-    {MF_STRING, CMainWndUpdates::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
+    {MF_STRING, CQuickViewPart::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
+    {MF_STRING, CQuickViewPart::ID_INSPECTION_DB_STATS, "Inspection Db Stats"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "ORN-P&lus\u00a9"},

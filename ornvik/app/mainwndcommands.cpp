@@ -4,7 +4,9 @@
 
 CMainWndCommands::CMainWndCommands(MainWnd& wnd)
     : m_wnd(wnd), m_Readout(wnd.m_MachineHost, wnd.Machine()), m_FeatureIo(wnd.m_GraphicWin, m_ExportHost),
-      m_CircularProfile(wnd.ResultHost()) {
+      m_CircularProfile(wnd.ResultHost()), m_QuickView(wnd.ResultHost(), wnd.m_ResultWin) {
+    // Ahead of the update rules: the quick views' own rules answer first.
+    m_wnd.AddCommandPart(&m_QuickView);
     m_wnd.AddCommandPart(&m_FeatureIo);
     m_wnd.AddCommandPart(&m_Updates);
     m_wnd.AddCommandPart(&m_View);
@@ -36,4 +38,5 @@ CMainWndCommands::~CMainWndCommands() {
     m_wnd.RemoveCommandPart(&m_View);
     m_wnd.RemoveCommandPart(&m_Updates);
     m_wnd.RemoveCommandPart(&m_FeatureIo);
+    m_wnd.RemoveCommandPart(&m_QuickView);
 }

@@ -17,6 +17,7 @@
 #include "ornvik/machine/readoutcommands.h"
 #include "ornvik/graphics/featureiopart.h"
 #include "ornvik/results/circularprofilepart.h"
+#include "ornvik/report/quickviewpart.h"
 
 class CMainWndCommands {
 public:
@@ -40,6 +41,7 @@ public:
     CMainWndShell& Shell() { return m_Shell; }
     CCircularProfilePart& CircularProfile() { return m_CircularProfile; }
     CDisplayModeCommands& Version() { return m_DisplayMode; }
+    CQuickViewPart& QuickView() { return m_QuickView; }
 
 private:
     MainWnd& m_wnd;
@@ -58,4 +60,5 @@ private:
     CMainWndShell m_Shell{m_wnd};
     CCircularProfilePart m_CircularProfile;
     CDisplayModeCommands m_DisplayMode{m_wnd};
+    CQuickViewPart m_QuickView;
 };

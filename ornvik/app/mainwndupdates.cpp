@@ -17,12 +17,11 @@ BEGIN_MESSAGE_MAP(CMainWndUpdates, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_PAUSE_CONTINUE, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_AUTO_QUAL_SETUP, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_BRAKES_ENGAGE, ID_BRAKES_RELEASE, OnUpdateDccCommand)
-    ON_UPDATE_COMMAND_UI(ID_TEST_MOTION_MAP, OnUpdateTestView)
+    ON_UPDATE_COMMAND_UI(ID_TEST_MOTION_MAP, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_CMD_INTERCEPT, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_TOGGLE_MOTOR_SPEED, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_TARGET_HOMING, OnUpdateDccCommand)
     ON_UPDATE_COMMAND_UI(ID_RADIAL_CONTOUR_SCAN, OnUpdateDccCommand)
-    ON_UPDATE_COMMAND_UI(ID_SAVED_DEFAULTS, OnUpdateTestView)
     ON_UPDATE_COMMAND_UI(ID_THREAD_LOCATION, OnUpdateThreadMotionPath)
     ON_UPDATE_COMMAND_UI(ID_FILE_RUN, OnUpdateFileRun)
     ON_UPDATE_COMMAND_UI(ID_PROGRAM_READY, OnUpdateProgramReady)
@@ -104,16 +103,6 @@ void CMainWndUpdates::OnUpdateDccCommand(CCmdUI* pCmdUI) {
         return;
     }
     pCmdUI->Enable(TRUE);
-}
-
-// The test views are offered only once a view answers them; the motion-map test then follows the DCC rule.
-void CMainWndUpdates::OnUpdateTestView(CCmdUI* pCmdUI) {
-    if (!m_wnd.HasCommandHandler(pCmdUI->m_nID))
-        pCmdUI->Enable(FALSE);
-    else if (pCmdUI->m_nID == ID_TEST_MOTION_MAP)
-        OnUpdateDccCommand(pCmdUI);
-    else
-        pCmdUI->Enable(TRUE);
 }
 
 void CMainWndUpdates::OnUpdateThreadMotionPath(CCmdUI* pCmdUI) {

@@ -14,7 +14,6 @@ public:
         ID_CONTOUR_SCAN = 566,
         ID_SINGLE_LINE_SCAN = 576,
         ID_AUTO_QUAL_SETUP = 812,
-        ID_SAVED_DEFAULTS = 2524,
         ID_MOTION_TEST_ON_RUN = 2504,
         ID_SHOW_MOTION_PATH = 2526,
         ID_LEADING_IP_TEST = 2544,
@@ -35,7 +34,6 @@ public:
     void OnUpdateCircularProfile(CCmdUI* pCmdUI);
     void OnUpdateOrnTolForm(CCmdUI* pCmdUI);
     void OnUpdateDccCommand(CCmdUI* pCmdUI);
-    void OnUpdateTestView(CCmdUI* pCmdUI);
     void OnUpdateThreadMotionPath(CCmdUI* pCmdUI);
     void OnUpdateFileRun(CCmdUI* pCmdUI);
     void OnUpdateProgramReady(CCmdUI* pCmdUI);

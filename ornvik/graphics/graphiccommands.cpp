@@ -27,6 +27,7 @@ const CMenuRegistration kMenu(kCommandMenu, {
     {MF_POPUP, 0, ""},
     {MF_POPUP, 0, "Feature Characteristics"},
     {MF_STRING, 718, "Feature Selection Tool"},
+    {MF_STRING, 945, "Quick Info"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Graphic Controls"},
     {MF_POPUP, 0, "Set Current Resolution"},
@@ -110,6 +111,7 @@ BOOL CGraphicWin::OnGraphicCommand(UINT id) {
         OnRedraw();
         return TRUE;
     case 718:
+    case 945:
     case 2439:
     case 2440:
     case 2441:

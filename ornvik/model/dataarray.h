@@ -14,6 +14,7 @@ class Stylus_tp;
 class CSystemDefaultData;
 class CExcludeData;
 class CBoltHoleParam;
+class CPlaneParam;
 class CFileNameIndex;
 class view_tp;
 class CViewAttrib;
@@ -144,6 +145,9 @@ public:
     CBoltHoleParam* GetBoltHoleParam() const;
     // Overwrites every such record in place, or appends a copy when there is none.
     void SetBoltHoleParam(const CBoltHoleParam& record);
+    // The automatic plane's parameter record, found by its class; defined with the record
+    // (ornvik/autofeature/planeparam.cpp).
+    CPlaneParam* GetPlaneParam() const;
 
     // The file-name index.
     CFileNameIndex* FindFileNameIndex(int id) const;

@@ -20,6 +20,7 @@
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/report/gaugestudy.h"
+#include "ornvik/report/quickviewpart.h"
 #include "ornvik/ui/inlinetextdlg.h"
 #include "ornvik/ui/progress.h"
 #include "runhost.h"
@@ -119,8 +120,9 @@ void CProgramRun::OnFileRun() {
     m_run.promptShown = 0;
     m_bDccRun = m_host.IsDccSelected();
 
-    if (m_bDccRun && ProfileInt("DCC Settings", "Motion Test", 0))
-        features.WriteTraceLog(LOG_GENERAL, "The motion map test is not available", "MainWnd::OnFileRun", 0, 0);
+    if (m_bDccRun && systemState.motionTest &&
+        !CQuickViewPart::CheckMotionMapBeforeRun(master ? master : features.GetProgramObject(1), m_host.Window()))
+        return;
     if (m_bDccRun && features.partLocated) {
         if (!Motion().CheckDccReady()) return;
         SendDccSpeeds();

@@ -38,6 +38,8 @@ protected:
         AutoRunFixture::SetUp();
         SetTableValue(kTableIsHomed, 1);
         m_frame->Settings().m_bDcc = 1;
+        // The probed circle's bare path of measuring points is the test's, not one the motion-map test passes.
+        systemState.motionTest = 0;
         m_frame->partLocated = 1;
         systemState.machineFlags.SetBits(CMMflags::SkipRecoveryFile, false);
         m_pdf = std::filesystem::path(TestHome()) / "run-report.pdf";

@@ -60,14 +60,14 @@ TEST_F(CommandUpdatesTest, MotionTogglesWithoutDccAreGreyedButKeepTheirCheckMark
     EXPECT_EQ(Update(ID_RENDER_SOLID).check, 0);
 }
 
-TEST_F(CommandUpdatesTest, TheTestViewsThatNothingAnswersStayDisabledInEveryState) {
+TEST_F(CommandUpdatesTest, TheTestViewsAreClosedDuringARunWhereTheirRuleSaysSo) {
     for (bool dcc : {false, true})
-        for (bool run : {false, true})
-            for (UINT id : {UINT(ID_TEST_MOTION_MAP), UINT(CMainWndUpdates::ID_SAVED_DEFAULTS)}) {
-                SetState(dcc, run, false, false, 10);
-                ASSERT_FALSE(m_frame->HasCommandHandler(id)) << id;
-                EXPECT_FALSE(Update(id).enabled) << id << " dcc " << dcc << " run " << run;
-            }
+        for (bool run : {false, true}) {
+            SetState(dcc, run, false, false, 10);
+            // Under DCC the motion-map test waits for the machine's run to end.
+            EXPECT_EQ(Update(ID_TEST_MOTION_MAP).enabled, !(dcc && run)) << "dcc " << dcc << " run " << run;
+            EXPECT_EQ(Update(CQuickViewPart::ID_SAVED_DEFAULTS).enabled, !run) << "dcc " << dcc << " run " << run;
+        }
 }
 
 TEST_F(CommandUpdatesTest, FileRunDuringARunOnlyContinuesAPausedOne) {
