@@ -1,0 +1,157 @@
+#include "ornvik/program/libraryindex.h"
+#include <vector>
+#include "framework/core/archive.h"
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
+#include "ornvik/model/enttp.h"
+
+namespace {
+constexpr UINT IDS_DEFAULT_LIBRARY_DIR = 11;
+constexpr UINT IDS_INDEX_FILE = 1500;
+constexpr UINT IDS_GENERAL = 59153;
+constexpr UINT IDS_NOT_SAVED = 4107801;
+
+ent_tp* Record(CObject* object) { return static_cast<ent_tp*>(object); }
+
+ent_tp* NewTabRecord(const CString& caption) {
+    auto* tab = new ent_tp;
+    tab->kind = kKindStep;
+    tab->block.step.stepCode = kCodeLibraryTab;
+    tab->SetStepText(caption);
+    return tab;
+}
+}  // namespace
+
+CString CLibraryIndex::IndexPath() {
+    const CString fallback = PathJoin(AfxGetDataRoot(), AfxLoadString(IDS_DEFAULT_LIBRARY_DIR));
+    const CString folder = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Default Library Dir", fallback.c_str());
+    return PathJoin(folder.IsEmpty() ? fallback : folder, AfxLoadString(IDS_INDEX_FILE));
+}
+
+CLibraryIndex::ReadResult CLibraryIndex::ReadRecords(CObList& records) {
+    CFile file;
+    CFileException error;
+    if (!file.Open(IndexPath().c_str(), CFile::modeRead, &error)) {
+        if (error.m_cause == CFileException::fileNotFound) return kMissing;
+        AfxReportError(error);
+        return kOpenFailed;
+    }
+    try {
+        CArchive ar(&file, CArchive::load);
+        records.Serialize(ar);
+    } catch (const CFileException& e) {
+        AfxReportError(e);
+        return kFileError;
+    } catch (const CArchiveException& e) {
+        AfxReportError(e);
+        records.DeleteAll();
+        return kArchiveError;
+    }
+    return kRead;
+}
+
+void CLibraryIndex::AddDefaultTab() {
+    tabs.push_back({AfxLoadString(IDS_GENERAL), std::make_unique<CLibraryPage>()});
+    current = int(tabs.size()) - 1;
+}
+
+void CLibraryIndex::LoadIndex() {
+    CObList records;
+    const ReadResult result = ReadRecords(records);
+    readIncomplete = result == kOpenFailed || result == kFileError || result == kArchiveError;
+    if (result == kMissing || result == kOpenFailed || result == kArchiveError) {
+        AddDefaultTab();
+        return;
+    }
+    CLibraryPage* page = nullptr;
+    CObList entry;
+    entry.SetOwnsElements(false);
+    auto handOver = [&] {
+        if (page && !entry.IsEmpty()) page->AddEntry(entry);
+        entry.RemoveAll();
+    };
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        ent_tp* r = Record(records.GetNext(pos));
+        if (!r) continue;
+        if (IsLibraryTabRecord(*r)) {
+            handOver();
+            tabs.push_back({r->GetStepText(), std::make_unique<CLibraryPage>()});
+            page = tabs.back().page.get();
+        } else if (IsLibraryEntryHeader(*r)) {
+            handOver();
+            entry.AddTail(r);
+        } else if (!entry.IsEmpty()) {
+            entry.AddTail(r);
+        }
+    }
+    handOver();
+    if (!tabs.empty()) current = 0;
+}
+
+bool CLibraryIndex::SaveIndex() {
+    if (tabs.empty()) return false;
+    if (readIncomplete) {
+        AfxMessageBox(IDS_NOT_SAVED, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    CObList list;
+    list.SetOwnsElements(false);
+    std::vector<std::unique_ptr<ent_tp>> tabRecords;
+    for (const CLibraryTab& tab : tabs) {
+        tabRecords.emplace_back(NewTabRecord(tab.caption));
+        list.AddTail(tabRecords.back().get());
+        for (int row = 0; row < tab.page->GetEntryCount(); ++row) {
+            const CObList* entry = tab.page->GetEntry(row);
+            for (POSITION pos = entry->GetHeadPosition(); pos;) list.AddTail(entry->GetNext(pos));
+        }
+    }
+    const CString path = IndexPath();
+    AfxEnsureFolder(PathFolder(path));
+    try {
+        // A new file beside the old one, renamed over it: a failed save leaves the old library whole.
+        StoreObjectAtomically(list, path.c_str());
+    } catch (const CFileException& e) {
+        AfxReportError(e);
+        return false;
+    } catch (const CArchiveException& e) {
+        AfxReportError(e);
+        return false;
+    }
+    return true;
+}
+
+int CLibraryIndex::FindLinkedEntry(const ent_tp& step) {
+    CObList records;
+    const ReadResult result = ReadRecords(records);
+    if (result != kRead && result != kFileError) return 0;
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        const ent_tp* r = Record(records.GetNext(pos));
+        if (r && IsLibraryEntryHeader(*r) && r->description == step.description)
+            return r->block.step.LibraryDate() == step.block.step.LibraryDate() ? 1 : -1;
+    }
+    return 0;
+}
+
+void CLibraryIndex::LoadEntryByLabel(CObList& list, const CString& label) {
+    CObList records;
+    const ReadResult result = ReadRecords(records);
+    if (result != kRead && result != kFileError) return;
+    bool wanted = false, taken = false;
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        ent_tp* r = Record(records.GetNext(pos));
+        if (!r) continue;
+        if (IsLibraryTabRecord(*r) || IsLibraryEntryHeader(*r)) {
+            // A second entry of the label would be inserted as well: links take the first.
+            if (taken) return;
+            wanted = IsLibraryEntryHeader(*r) && r->description == label;
+        }
+        if (!wanted) continue;
+        taken = true;
+        records.RemoveAt(at);
+        list.AddTail(r);
+    }
+}
