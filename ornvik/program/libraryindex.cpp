@@ -39,18 +39,31 @@ CLibraryIndex::ReadResult CLibraryIndex::ReadRecords(CObList& records) {
         AfxReportError(error);
         return kOpenFailed;
     }
+    ReadResult result = kRead;
     try {
         CArchive ar(&file, CArchive::load);
         records.Serialize(ar);
     } catch (const CFileException& e) {
         AfxReportError(e);
-        return kFileError;
+        result = kFileError;
     } catch (const CArchiveException& e) {
         AfxReportError(e);
         records.DeleteAll();
         return kArchiveError;
     }
-    return kRead;
+    // Every reader takes each element as a record: anything else is a damaged file.
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        const CObject* element = records.GetNext(pos);
+        if (!element) {
+            records.RemoveAt(at);
+        } else if (!element->IsKindOf(RUNTIME_CLASS(ent_tp))) {
+            AfxReportError(CArchiveException(CArchiveException::badClass, file.GetFilePath()));
+            records.DeleteAll();
+            return kArchiveError;
+        }
+    }
+    return result;
 }
 
 void CLibraryIndex::AddDefaultTab() {

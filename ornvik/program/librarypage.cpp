@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <map>
+#include "framework/core/datetime.h"
 #include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/messages.h"
@@ -61,10 +62,20 @@ CObList* CLibraryPage::GetEntry(int row) const {
     return row >= 0 && row < GetEntryCount() ? m_entries[size_t(row)].get() : nullptr;
 }
 
-CString CLibraryPage::GetEntryName(int row) const {
+const ent_tp* CLibraryPage::GetEntryHeader(int row) const {
     CObList* entry = GetEntry(row);
-    const ent_tp* header = entry && !entry->IsEmpty() ? Record(entry->GetHead()) : nullptr;
+    return entry && !entry->IsEmpty() ? Record(entry->GetHead()) : nullptr;
+}
+
+CString CLibraryPage::GetEntryName(int row) const {
+    const ent_tp* header = GetEntryHeader(row);
     return header ? header->GetStepText() : CString();
+}
+
+CString CLibraryPage::GetEntryModified(int row) const {
+    const ent_tp* header = GetEntryHeader(row);
+    if (!header) return {};
+    return COleDateTime(CTime(std::time_t(header->block.step.LibraryDate()))).Format();
 }
 
 int CLibraryPage::RowFor(const CString& name) const {

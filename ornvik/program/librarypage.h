@@ -27,8 +27,11 @@ public:
 
     int GetEntryCount() const { return int(m_entries.size()); }
     CObList* GetEntry(int row) const;
+    const ent_tp* GetEntryHeader(int row) const;
     // The name a row shows: the text of the entry's header.
     CString GetEntryName(int row) const;
+    // What the row's "Last Modified" column shows: the local time of the entry's library date.
+    CString GetEntryModified(int row) const;
 
     void TransformPoint(LibraryMode m, ent_tp& r, std::int16_t s, const double p[3], bool f, const double q[3]) const {
         m_transform.TransformPoint(m, r, s, p, f, q);

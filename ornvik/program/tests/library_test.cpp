@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 #include "framework/core/archive.h"
+#include "framework/core/datetime.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/stringtable.h"
@@ -157,6 +158,7 @@ TEST_F(LibraryTest, TheIndexIsOneObjectListOfTabRecordsHeadersAndBodyRecordsAndR
     EXPECT_EQ(back.tabs[0].caption, "General");
     ASSERT_EQ(back.tabs[0].page->GetEntryCount(), 1);
     EXPECT_EQ(back.tabs[0].page->GetEntryName(0), "Bore");
+    EXPECT_EQ(back.tabs[0].page->GetEntryModified(0), COleDateTime(CTime(std::time_t(date))).Format());
     CObList* read = back.tabs[0].page->GetEntry(0);
     ASSERT_EQ(read->GetCount(), 3);
     EXPECT_EQ(Rec(read->GetHead())->block.step.LibraryDate(), date);
@@ -192,37 +194,51 @@ TEST_F(LibraryTest, AMissingIndexGivesTheGeneralTabSilentlyAndRecordsBeforeTheFi
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(LibraryTest, ATruncatedIndexReportsTheArchiveErrorGivesAnEmptyGeneralTabAndIsNotOverwritten) {
-    Answer({});
-    {
+TEST_F(LibraryTest, ADamagedIndexReportsTheArchiveErrorGivesAnEmptyGeneralTabAndIsNotOverwritten) {
+    for (const char* damage : {"truncated", "an element of another class"}) {
+        SCOPED_TRACE(damage);
+        Answer({});
+        m_messages.clear();
+        std::vector<BYTE> bytes;
+        if (damage[0] == 't') {
+            CLibraryIndex index;
+            MakeBoreLibrary(index, 5.0);
+            ASSERT_TRUE(index.SaveIndex());
+            bytes = ReadBytes(CLibraryIndex::IndexPath());
+            bytes.resize(bytes.size() - 40);
+            WriteBytes(CLibraryIndex::IndexPath(), bytes);
+        } else {
+            CObList records;
+            records.AddTail(Step(kCodeLibraryTab, "General"));
+            records.AddTail(Header("Bore", 5.0));
+            records.AddTail(new CDataAttrib(kKeySourceFeature, 0));
+            WriteIndex(records);
+            bytes = ReadBytes(CLibraryIndex::IndexPath());
+        }
+
         CLibraryIndex index;
-        MakeBoreLibrary(index, 5.0);
-        ASSERT_TRUE(index.SaveIndex());
+        index.LoadIndex();
+        ASSERT_EQ(m_messages.size(), 1u);
+        ASSERT_EQ(index.tabs.size(), 1u);
+        EXPECT_EQ(index.tabs[0].caption, "General");
+        EXPECT_EQ(index.tabs[0].page->GetEntryCount(), 0);
+
+        m_messages.clear();
+        EXPECT_FALSE(index.SaveIndex());
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0], AfxLoadString(4107801));
+        EXPECT_EQ(ReadBytes(CLibraryIndex::IndexPath()), bytes);
+
+        m_messages.clear();
+        ent_tp link;
+        link.description = "Bore";
+        link.block.step.SetLibraryDate(5.0);
+        EXPECT_EQ(CLibraryIndex::FindLinkedEntry(link), 0);
+        CObList loaded;
+        CLibraryIndex::LoadEntryByLabel(loaded, "Bore");
+        EXPECT_TRUE(loaded.IsEmpty());
+        EXPECT_EQ(m_messages.size(), 2u) << "each lookup reports the damage";
     }
-    std::vector<BYTE> bytes = ReadBytes(CLibraryIndex::IndexPath());
-    bytes.resize(bytes.size() - 40);
-    WriteBytes(CLibraryIndex::IndexPath(), bytes);
-
-    CLibraryIndex index;
-    index.LoadIndex();
-    ASSERT_EQ(m_messages.size(), 1u);
-    ASSERT_EQ(index.tabs.size(), 1u);
-    EXPECT_EQ(index.tabs[0].caption, "General");
-    EXPECT_EQ(index.tabs[0].page->GetEntryCount(), 0);
-
-    m_messages.clear();
-    EXPECT_FALSE(index.SaveIndex());
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], AfxLoadString(4107801));
-    EXPECT_EQ(ReadBytes(CLibraryIndex::IndexPath()), bytes);
-
-    ent_tp link;
-    link.description = "Bore";
-    link.block.step.SetLibraryDate(5.0);
-    EXPECT_EQ(CLibraryIndex::FindLinkedEntry(link), 0);
-    CObList loaded;
-    CLibraryIndex::LoadEntryByLabel(loaded, "Bore");
-    EXPECT_TRUE(loaded.IsEmpty());
 }
 
 TEST_F(LibraryTest, LinksFindTheFirstEntryOfTheirLabelByItsExactDate) {
