@@ -14,7 +14,15 @@ constexpr UINT IDS_INDEX_FILE = 1500;
 constexpr UINT IDS_GENERAL = 59153;
 constexpr UINT IDS_NOT_SAVED = 4107801;
 
+constexpr UINT kReadBuffer = 4096;
+
 ent_tp* Record(CObject* object) { return static_cast<ent_tp*>(object); }
+
+// The file's bytes under its name, so that an archive error names the file.
+class CIndexImage : public CMemFile {
+public:
+    CIndexImage(std::vector<BYTE> data, const CString& path) : CMemFile(std::move(data)) { m_path = path; }
+};
 
 ent_tp* NewTabRecord(const CString& caption) {
     auto* tab = new ent_tp;
@@ -40,16 +48,26 @@ CLibraryIndex::ReadResult CLibraryIndex::ReadRecords(CObList& records) {
         return kOpenFailed;
     }
     ReadResult result = kRead;
+    // The archive reads from memory: over the file it would ask the file's length for every field.
+    std::vector<BYTE> bytes;
     try {
-        CArchive ar(&file, CArchive::load);
-        records.Serialize(ar);
+        BYTE buffer[kReadBuffer];
+        while (const UINT n = file.Read(buffer, kReadBuffer)) bytes.insert(bytes.end(), buffer, buffer + n);
     } catch (const CFileException& e) {
         AfxReportError(e);
         result = kFileError;
+    }
+    CIndexImage image(std::move(bytes), file.GetFilePath());
+    try {
+        CArchive ar(&image, CArchive::load);
+        records.Serialize(ar);
     } catch (const CArchiveException& e) {
-        AfxReportError(e);
-        records.DeleteAll();
-        return kArchiveError;
+        // After a failed read the end of what was read is no damage of its own.
+        if (result != kFileError) {
+            AfxReportError(e);
+            records.DeleteAll();
+            return kArchiveError;
+        }
     }
     // Every reader takes each element as a record: anything else is a damaged file.
     for (POSITION pos = records.GetHeadPosition(); pos;) {
