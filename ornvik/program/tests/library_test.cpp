@@ -381,6 +381,19 @@ TEST_F(LibraryExtractTest, ARecallWhoseSourceLiesBeforeTheRangeAsksToWidenIt) {
     }
 }
 
+TEST_F(LibraryExtractTest, ARecallOfAFeatureNoLongerInTheProgramAsksAgainUntilCancel) {
+    Answer({IDOK, IDCANCEL});
+    Add(Feature(kKindCircle, 1, 1));
+    ent_tp* recall = Add(Feature(kKindCircle, 2, 2));
+    recall->method = 'R';
+    recall->reference = 99;
+    m_page.ExtractEntry(&m_steps, PositionOf(recall), PositionOf(recall), 0, "Lost");
+    CString expected;
+    expected.Format(AfxLoadString(34).c_str(), 0);
+    EXPECT_EQ(m_messages, (std::vector<CString>{expected, expected}));
+    EXPECT_EQ(m_page.GetEntryCount(), 0);
+}
+
 TEST_F(LibraryExtractTest, UniqueIdsAreRenumberedAndEveryReferenceFollowsThem) {
     Answer({});
     ent_tp* a = Add(Feature(kKindCircle, 3, 17));

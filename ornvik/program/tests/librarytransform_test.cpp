@@ -36,12 +36,21 @@ struct KindCase {
     char axisCode;
     std::vector<int> offsets;  // positions in the kind block
     const char* letters;       // active location tolerances
+    bool polar = false;
 };
+
+// Lengths in proportion to the scale; the polar angle row I in degrees.
+double NominalOf(char letter, double scale) {
+    if (letter == 'I') return 30.0;
+    if (letter == 'E') return 2.0 * scale;
+    return double(letter - 'W') * scale;
+}
 
 const KindCase kKinds[] = {
     {"point", kKindPoint, 'M', '5', 0, {24, 48}, "XYZ"},
     {"line", kKindLine, 'M', '2', '4', {0, 24}, "X"},
     {"circle", kKindCircle, 'M', '2', 0, {24}, "XY"},
+    {"polar circle", kKindCircle, 'M', 'A', 0, {24}, "EI", true},
     {"thread", kKindThread, 'M', '4', 0, {24}, "ZX"},
     {"plane", kKindPlane, 'M', '2', '2', {0}, "Z"},
     {"cylinder", kKindCylinder, 'M', '6', 0, {0, 24}, "YZ"},
@@ -96,13 +105,14 @@ TEST_P(LibraryTransformTest, ExtractedAtTheReferenceAndInsertedThereComesBackInM
             record.attributes->SetAttribVector(kKeySlotCentre1, kKeySlotCentre1, slotEnds[0]);
             record.attributes->SetAttribVector(kKeySlotCentre2, kKeySlotCentre2, slotEnds[1]);
         }
-        for (const char* l = c.letters; *l; ++l) record.SetTolerance(*l, (double(*l - 'W')) * scale, 0.01, 0.02, 1, true);
+        record.flags.SetBits(Bitflags::Polar, c.polar);
+        for (const char* l = c.letters; *l; ++l) record.SetTolerance(*l, NominalOf(*l, scale), 0.01, 0.02, 1, *l != 'I');
 
         CLibraryTransform t;
         t.TransformRecord(LibraryMode::Extract, record, kSlot, r, true, q);
         t.TransformRecord(LibraryMode::Insert, record, kSlot, r, true, q);
 
-        const double limit = 1e-12 * 10.0 * scale;
+        const double limit = 1e-12 * scale;
         for (size_t i = 0; i < c.offsets.size(); ++i)
             for (int j = 0; j < 3; ++j) EXPECT_NEAR(At(record, c.offsets[i])[j], before[i][size_t(j)], limit) << i;
         if (c.method == 'O') {
@@ -115,7 +125,7 @@ TEST_P(LibraryTransformTest, ExtractedAtTheReferenceAndInsertedThereComesBackInM
         }
         for (const char* l = c.letters; *l; ++l) {
             const int row = ent_tp::ToleranceRow(*l);
-            EXPECT_NEAR(record.GetTolNominal(row), double(*l - 'W') * scale, limit) << *l;
+            EXPECT_NEAR(record.GetTolNominal(row), NominalOf(*l, scale), *l == 'I' ? 1e-12 : limit) << *l;
             EXPECT_TRUE(record.IsTolActive(row)) << *l;
         }
     }
