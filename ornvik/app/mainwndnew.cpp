@@ -5,6 +5,7 @@
 #include "headerdialog.h"
 #include "mainwnd.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/program/librarydialog.h"
 #include "mainwndcommands.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/model/mainobject.h"
@@ -69,6 +70,4 @@ void MainWnd::RefreshEditHistory() {
     if (CEditHistory* history = m_Program.Edit().GetEditHistory()) history->Refresh();
 }
 
-// The part-program library is not built: there is no library to enter a block in.
-
-void MainWnd::LinkLibraryBlock(const ent_tp&) {}
+void MainWnd::LinkLibraryBlock(const ent_tp& block) { CheckLinkedBlock(*this, block); }

@@ -3,6 +3,7 @@
 #include "framework/core/coll.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/core/stringtable.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
@@ -13,6 +14,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/libraryindex.h"
 
 namespace {
 int CountPoints(const MainObject* program) {
@@ -170,4 +172,61 @@ TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
     EXPECT_EQ(asked, std::vector<CString>{});
     EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "the program ended";
     m_frame = nullptr;
+}
+
+TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndKeepsTheBlockWhileInsertingIsMissing) {
+    ASSERT_NE(Start(), nullptr);
+    AddTestPoint();
+    MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    const int last = program->GetMaxFeatureNumber();
+    auto addStep = [&](int code, int number, double date) {
+        auto* step = new ent_tp;
+        step->kind = kKindStep;
+        step->block.step.stepCode = std::int16_t(code);
+        step->featureNumber = number;
+        step->description = code == 502 ? "Bore" : "";
+        step->block.step.SetLibraryDate(date);
+        program->steps->AddTail(step);
+    };
+    addStep(502, last + 1, 100.0);
+    addStep(503, last + 2, 0.0);
+    addStep(502, last + 3, 250.0);
+    addStep(503, last + 4, 0.0);
+    const int steps = program->steps->GetCount();
+    ASSERT_TRUE(FileExists(SaveInInspections(*m_frame, "Linked.OVK")));
+
+    CLibraryIndex library;
+    library.AddDefaultTab();
+    auto* entry = new CObList;
+    auto* header = new ent_tp;
+    header->kind = kKindStep;
+    header->block.step.stepCode = kCodeLibraryEntry;
+    header->description = "Bore";
+    header->block.step.SetLibraryDate(250.0);
+    entry->AddTail(header);
+    library.tabs[0].page->InsertEntryAt("Bore", entry);
+    {
+        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+        ASSERT_TRUE(library.SaveIndex());
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    }
+
+    std::vector<CString> asked;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            asked.push_back(r.text);
+            return IDOK;
+        });
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+        AfxPumpUntilIdle();
+    }
+    // Only the block of the older date is out of step with the library.
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], AfxLoadString(35));
+    EXPECT_NE(asked[1].Find("\"Bore\""), -1);
+    program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->steps->GetCount(), steps);
+    EXPECT_NE(program->GetLibraryBlockStart(1), nullptr);
 }
