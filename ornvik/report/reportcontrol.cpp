@@ -113,15 +113,15 @@ void CReportControl::FillSourceTree() {
     m_source.ShowWindow(SW_HIDE);
     m_source.DeleteAllItems();
     MainObject* program = Program();
+    // Without a program, or with an empty one, the tree stays hidden.
     if (program && !m_host.IsProgramEmpty(0)) {
         program->ForEachStep([this](ent_tp& f) {
             if (f.featureNumber > 0 && !(m_bReportableOnly && f.flags.TestBits(Bitflags::PcsStatus)))
                 m_source.InsertRootItem(f.GetDescription(true, true, true, 0, true, true).c_str(), DWORD_PTR(f.GetUniqueId()));
             return true;
         });
+        m_source.ShowWindow(SW_SHOW);
     }
-    // An empty program leaves the tree hidden.
-    if (m_source.GetCount() > 0) m_source.ShowWindow(SW_SHOW);
     m_bFilling = false;
 }
 
