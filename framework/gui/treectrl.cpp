@@ -477,6 +477,23 @@ BOOL CTreeCtrl::SetCheck(HTREEITEM hItem, BOOL fCheck) {
 
 BOOL CTreeCtrl::GetCheck(HTREEITEM hItem) const { return (GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12) == 2; }
 
+COLORREF CTreeCtrl::SetBkColor(COLORREF color) {
+    const COLORREF previous = GetBkColor();
+    if (CTreeCtrlWidget* w = TreeOf(this)) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        w->setPalette(p);
+    }
+    return previous;
+}
+
+COLORREF CTreeCtrl::GetBkColor() const {
+    const CTreeCtrlWidget* w = TreeOf(this);
+    if (!w) return RGB(255, 255, 255);
+    const QColor c = w->palette().color(QPalette::Base);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
 HTREEITEM CTreeCtrl::GetRootItem() const {
     CTreeCtrlWidget* w = TreeOf(this);
     return w && w->topLevelItemCount() ? HandleOf(w->topLevelItem(0)) : nullptr;

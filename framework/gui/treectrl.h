@@ -137,6 +137,9 @@ public:
     BOOL GetItem(TVITEM* item) const;
     BOOL SetCheck(HTREEITEM hItem, BOOL fCheck = TRUE);
     BOOL GetCheck(HTREEITEM hItem) const;
+    // The colour behind the items; the previous one is returned.
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
 
     HTREEITEM GetRootItem() const;
     HTREEITEM GetChildItem(HTREEITEM hItem) const;

@@ -31,7 +31,7 @@ void MainWnd::OnSystemOptions() {
     DefaultGrPage graphicPage;
     DefaultAvailFeatPage availPage;
     DefaultIOPage ioPage;
-    CReportConfig reportPage;
+    CReportConfig reportPage(&m_ResultWin);
     CDefaultColor colorPage;
     CDefFormCtrl formPage;
     DefaultSPCPage spcPage;
@@ -58,7 +58,7 @@ void MainWnd::OnSystemOptions() {
 }
 
 void MainWnd::OnReportConfiguration() {
-    CReportConfig reportPage;
+    CReportConfig reportPage(&m_ResultWin);
     MyDefaultSheet sheet("System Options", this);
     sheet.AddPage(&reportPage);
     sheet.DoModal();

@@ -176,7 +176,7 @@ void CMainWndSettings::LoadSystemSettings() {
         WriteInt(kSystem, "cflags settings", 0);
     }
     systemState.companyName = AfxGetProfile().GetProfileString(kSystem, "Rprt Comp Name", "");  // read by the reports
-    m_nOotMsgFlag = GetInt(kSystem, "OOT Msg Flag", 0);
+    systemState.ootMessageFlag = GetInt(kSystem, "OOT Msg Flag", 0);
     systemState.tolerancingOn = COrnvikApp::GetProfileBool(kSystem, "Tol", false);
     Bitflags& general = systemState.generalFlags;
     general.SetBits(kMetric, COrnvikApp::GetProfileBool(kSystem, "uom", 0));
@@ -228,7 +228,7 @@ void CMainWndSettings::SaveSystemSettings() {
     WriteDouble(kSystem, "Multipoint Error Limit", multipointErrorLimit);
     WriteInt(kSystem, "Use OOT Error", systemState.useOotError);
     COrnvikApp::WriteProfileBool(kSystem, "Display", int(systemState.displayOn));
-    WriteInt(kSystem, "OOT Msg Flag", m_nOotMsgFlag);
+    WriteInt(kSystem, "OOT Msg Flag", systemState.ootMessageFlag);
     WriteInt(kSystem, "date format", dateOrder);
     COrnvikApp::WriteProfileBool(kSystem, "Vector", m_bVector);
     COrnvikApp::WriteProfileBool(kSystem, "Use Default Path", int(m_Host.useDefaultPath));

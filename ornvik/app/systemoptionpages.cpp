@@ -6,6 +6,5 @@ constexpr short kPageWidth = 320, kPageHeight = 200;
 
 const CDialogTemplateRegistration kPages[] = {
     CDialogTemplateRegistration({DefaultAvailFeatPage::IDD, "Available Features", kPageWidth, kPageHeight, {}}),
-    CDialogTemplateRegistration({CReportConfig::IDD, "Report Config", kPageWidth, kPageHeight, {}}),
 };
 }  // namespace

@@ -14,15 +14,10 @@
 #include "options/systemoptionpage.h"
 #include "options/tolcodeoptions.h"
 #include "options/tolpage.h"
+#include "ornvik/report/reportconfig.h"
 
 class DefaultAvailFeatPage : public CSystemOptionsPage {
 public:
     enum { IDD = 4035 };
     DefaultAvailFeatPage() : CSystemOptionsPage(IDD) {}
-};
-
-class CReportConfig : public CSystemOptionsPage {
-public:
-    enum { IDD = 842 };
-    CReportConfig() : CSystemOptionsPage(IDD) {}
 };

@@ -62,6 +62,7 @@ public:
     CString drawingNumber, partName, serialNumber, operatorName, inspectionDate, note;
     CString headerText1, headerText2, headerText3;
     CString companyName;
+    int ootMessageFlag = 0;  // the printed report's out-of-tolerance watermark
     CString inspectionDir;
     CString controlFileName;
     CString systemDir;

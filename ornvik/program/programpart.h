@@ -131,6 +131,9 @@ public:
     void PrintOrderedReport();
     void SetOrderedReportStep(bool printAtEnd);
     void OnReportControlOrder();
+    // The feature categories that the results list and the graphics window show.
+    static constexpr UINT ID_REPORT_FILTER = 586;
+    void OnReportFilter();
     BOOL OnSaveOptionStep(UINT nID);
     void OnSyncModeMaster();
     void OnSyncModeSlave();

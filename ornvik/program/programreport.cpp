@@ -22,6 +22,7 @@
 #include "ornvik/report/ornrtfmessage.h"
 #include "ornvik/report/printoptions.h"
 #include "ornvik/report/reportcontrol.h"
+#include "ornvik/report/reportfilter.h"
 #include "ornvik/report/reportlisting.h"
 #include "ornvik/results/applyoffset.h"
 #include "ornvik/results/resultwin.h"
@@ -114,6 +115,12 @@ void CProgramPart::SetOrderedReportStep(bool printAtEnd) {
 void CProgramPart::OnReportControlOrder() {
     CReportControl dialog(m_host.Features(), m_host.ResultWindow(), m_host.Window());
     dialog.setPrintAtEnd = [this](bool printAtEnd) { SetOrderedReportStep(printAtEnd); };
+    dialog.printOrdered = [this] { OnPrintReport(ID_ORDERED_REPORT); };
+    dialog.DoModal();
+}
+
+void CProgramPart::OnReportFilter() {
+    CReportFilter dialog(m_host.Window());
     dialog.DoModal();
 }
 

@@ -23,6 +23,13 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 110, 88, 50, 14},
      }});
 
+struct Tip {
+    int control;
+    UINT text;
+};
+constexpr Tip kTips[] = {{D::IDC_FULL_REPORT, 2111}, {D::IDC_PRINT_TAGS, 2112}, {D::IDC_OUT_OF_TOLERANCE, 2113},
+                         {D::IDC_SPC_TAGS, 1611}};
+
 void RefillResults() {
     if (CFeatureHost* host = GetFeatureHost()) host->FillResults(1, 1, 0);
 }
@@ -60,6 +67,9 @@ BOOL CPrintOptions::OnInitDialog() {
     m_nSpcTags = systemState.reportSpcOnly ? 1 : 0;
     m_nFullReport = m_nPrintTags || m_nOutOfTolerance || m_nSpcTags ? 0 : 1;
     const BOOL result = CDialogDefault::OnInitDialog();
+    // The base's tips are active only while the option word asks for them.
+    for (const Tip& tip : kTips)
+        if (CWnd* control = GetDlgItem(tip.control)) m_toolTip.AddTool(control, tip.text);
     if (!print) GetDlgItem(IDC_PRINT_REPORT)->EnableWindow(FALSE);
     return result;
 }
@@ -88,7 +98,6 @@ void CPrintOptions::OnTagChoice() {
 void CPrintOptions::OnPrintReport() {
     RefillResults();
     if (print) print();
-    EndDialog(IDCANCEL);
 }
 
 void CPrintOptions::OnAttachStep() {

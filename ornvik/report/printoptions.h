@@ -27,6 +27,8 @@ public:
 
     // Prints the results list as it is filtered now; unset, "&Print Report" is disabled.
     std::function<void()> print;
+    // Active only while the option word asks for tool tips.
+    const CToolTipCtrl& GetToolTips() const { return m_toolTip; }
 
     BOOL m_bAttach = FALSE;
     int m_nFullReport = 0, m_nPrintTags = 0, m_nOutOfTolerance = 0, m_nSpcTags = 0;

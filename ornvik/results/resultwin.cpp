@@ -24,7 +24,6 @@ IMPLEMENT_DYNAMIC(ResultWin, CListBox)
 
 namespace {
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
-constexpr const char* kTagDefaults = "Tag Defaults";
 constexpr UINT IDS_READ_FAILED = 1003;
 constexpr UINT IDS_BANNER_RULE = 1507, IDS_BANNER_SIDES = 1508, IDS_BANNER_NONE = 1509, IDS_BANNER_FEATURES = 1510;
 constexpr int kHeaderItemOrder[] = {1061, 1062, 1063, 1072, 1073, 1074, 1075, 2301, 2302, 2303, 1648};
@@ -49,8 +48,8 @@ void ResultWin::CreateFonts() {
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
     m_bReportSummary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
-    m_peSymbol = profile.GetProfileString(kTagDefaults, "PE Symbol", "\u2022");
-    m_spcSymbol = profile.GetProfileString(kTagDefaults, "SPC Symbol", "\u00A7");
+    m_peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
+    m_spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
     SetHorizontalExtent(kHorizontalExtent);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/gdiobjects.h"
+#include "ornvik/results/tagsymbols.h"
 
 class Bitflags;
 class CDC;
@@ -202,8 +203,8 @@ public:
     bool m_bPrintSelectedOnly = false;
     bool m_bOotLineListed = false;
     bool m_bReportSummary = true;
-    CString m_peSymbol = "\u2022";
-    CString m_spcSymbol = "\u00A7";
+    CString m_peSymbol = tagsymbols::kPeDefault;
+    CString m_spcSymbol = tagsymbols::kSpcDefault;
 
     CFont m_listFont;
 

@@ -1,5 +1,5 @@
 // Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups, of the
-// launch, deletion and viewer commands, of the production cell and of the report order stands on a menu, a
+// launch, deletion and viewer commands, of the production cell and of the report controls stands on a menu, a
 // bar's right-click menu, a key or a tool bar where the operator finds it, is enabled there in the state its
 // rule allows, and greyed where the rule says so.
 #include <vector>
@@ -147,6 +147,9 @@ const Reach kReachable[] = {
     {CProgramPart::ID_FILE_NAME_INDEX_LIST, "ORN-Plus\u00a9/Production Controls/File Name Index List", State::Idle},
     {CProgramPart::ID_REPORT_CONTROL_ORDER, "File/Custom Reports/Report Control Order", State::Idle,
      Rule::UnlockedNoRun},
+    {ID_REPORT_CONTROL_CENTER, "Report Controls/Report Control Center", State::Idle, Rule::Always, {FVIRTKEY, VK_F8}},
+    {CProgramPart::ID_REPORT_FILTER, "Report Controls/Apply Filters", State::Idle, Rule::NoRun},
+    {ID_REPORT_CONFIGURATION, "System/Report Configurations", State::Idle},
     {ID_RUNOUT_CYL_PLANE, "Tolerances/RunOut/Cylinder -> Plane", State::Idle},
     {CMainWndUpdates::ID_DELETE_PERMANENTLY, "Modify/Delete Permanently", State::Features, Rule::UnlockedNoRun},
     {CMainWndLaunch::ID_ONLINE_MANUALS, "Help/OnLine Manuals", State::Idle},

@@ -1,16 +1,23 @@
 // The report commands of the main window, printed into a PDF file chosen in the print dialog, read
 // back with pdftotext and rendered with pdftoppm.
 #include <QImage>
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include "framework/core/paths.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
+#include "framework/gui/propertysheet.h"
+#include "ornvik/app/mydefaultsheet.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/report/printoptions.h"
+#include "ornvik/report/reportconfig.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "apptest.h"
+#include "menudialog.h"
+#include "operator.h"
 
 namespace {
 ent_tp* Feature(int number, std::int16_t kind, double x, double y, double z) {
@@ -145,4 +152,47 @@ TEST_F(ReportCommandTest, PrintOffersThePdfBesideTheProgramAndThenTheLastFilePri
     m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(offered, (std::vector<CString>{PathJoin(AfxGetDefaultInspectionFolder(), "Bracket.pdf"), m_pdf.c_str()}));
+}
+
+TEST_F(ReportCommandTest, TheCompanyNameAndTheWatermarkAppliedOnTheReportSettingsPageArePrinted) {
+    EXPECT_TRUE(OpenFromMenu<MyDefaultSheet>(*m_frame, "Report Configurations", [](MyDefaultSheet& sheet) {
+        CPropertyPage* page = sheet.GetActivePage();
+        Type(page, CReportConfig::IDC_COMPANY, "Acme Gauging");
+        PressButton(page, CReportConfig::IDC_WATERMARK);
+        Type(page, CReportConfig::IDC_WATERMARK_TEXT, "REJECTED PART");
+        PressButton(&sheet, IDOK);
+    }));
+    PrintCommand(ID_FILE_PRINT);
+    systemState.companyName.Empty();
+    systemState.ootMessageFlag = 0;
+    const CString text = PdfText(m_pdf.c_str());
+    for (const char* expected : {"Acme Gauging", "REJECTED PART"})
+        EXPECT_NE(text.find(expected), CString::npos) << expected << "\n" << text;
+}
+
+TEST_F(ReportCommandTest, TheReportControlCenterPrintsUnderItsChoiceAndStaysOpen) {
+    bool open = false;
+    int dialogs = 0;
+    CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+        if (auto* print = dynamic_cast<CPrintDialog*>(request.window)) {
+            ++dialogs;
+            print->SetOutputFile(m_pdf.c_str());
+            return IDOK;
+        }
+        auto* center = dynamic_cast<CPrintOptions*>(request.window);
+        if (!center) return request.defaultResult;
+        EXPECT_TRUE(PressCaption(center, "&Out of Tolerance"));
+        EXPECT_TRUE(PressCaption(center, "&Print Report"));
+        open = center->IsWindowVisible() != FALSE;
+        EXPECT_TRUE(PressCaption(center, "Cancel"));
+        return IDCANCEL;
+    });
+    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F8);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(open) << "printing leaves the choice to OK or Cancel";
+    EXPECT_EQ(systemState.reportOotOnly, 0);
+    const CString text = PdfText(m_pdf.c_str());
+    EXPECT_NE(text.find("Point"), CString::npos) << text;
+    EXPECT_EQ(text.find("Circle"), CString::npos) << text;
 }

@@ -1,5 +1,7 @@
 // The report and save steps the main window records, its synchronisation modes, and the stylus database
 // a program is opened with.
+#include <QTest>
+#include <filesystem>
 #include <functional>
 #include "framework/core/paths.h"
 #include "framework/gui/filedialog.h"
@@ -13,6 +15,7 @@
 #include "ornvik/probe/stylusdblist.h"
 #include "ornvik/report/printoptions.h"
 #include "apptest.h"
+#include "menudialog.h"
 #include "operator.h"
 
 namespace {
@@ -40,6 +43,11 @@ protected:
         return last->kind == kKindStep ? last->GetStepCode() : 0;
     }
     int StepCount() { return m_frame->GetProgramObject(1)->steps->GetCount(); }
+    // The key of the Report Control Center, as the operator presses it.
+    void PressF8() {
+        QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_F8);
+        AfxPumpUntilIdle();
+    }
 };
 
 TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
@@ -47,9 +55,11 @@ TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
         int tags, oot, spc;
         int command, code;
     } cases[] = {
-        {1, 0, 0, 40052, 921}, {0, 0, 0, 1423, 920}, {0, 1, 1, 201, 926}, {1, 1, 1, 203, 927}, {0, 0, 1, 40028, 923},
+        {1, 0, 0, 40052, 921}, {0, 0, 0, 1423, 920}, {1, 0, 1, 200, 925}, {0, 1, 1, 201, 926},
+        {1, 1, 1, 203, 927},   {0, 0, 1, 40028, 923},
     };
     for (const auto& c : cases) {
+        std::filesystem::remove((SystemFolder() + "RECOVER.TMP").c_str());
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
             auto* dlg = dynamic_cast<CPrintOptions*>(r.window);
             if (!dlg) {
@@ -60,42 +70,80 @@ TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
                                   std::pair{int(CPrintOptions::IDC_OUT_OF_TOLERANCE), c.oot},
                                   std::pair{int(CPrintOptions::IDC_SPC_TAGS), c.spc}})
                 if (on) PressButton(dlg, id);
+            EXPECT_EQ(dlg->IsDlgButtonChecked(CPrintOptions::IDC_FULL_REPORT), !c.tags && !c.oot && !c.spc);
             PressButton(dlg, CPrintOptions::IDC_ATTACH_STEP);
             return IDCANCEL;
         });
-        Command(ID_REPORT_CONTROL_CENTER);
+        PressF8();
         EXPECT_EQ(LastStepCode(), c.code) << c.command;
         EXPECT_EQ(m_frame->session.command, c.command);
         EXPECT_EQ(systemState.reportTaggedOnly, c.tags);
         EXPECT_EQ(systemState.reportSpcOnly, c.spc);
+        EXPECT_TRUE(FileExists(SystemFolder() + "RECOVER.TMP")) << c.command;
         // The next dialog starts from the choice.
         systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
     }
 }
 
-TEST_F(ReportStepTest, TheReportControlCenterRecordsNothingWithoutAttach) {
+TEST_F(ReportStepTest, TheReportControlCenterRecordsNothingWithoutAttachAndCancelReturnsToTheFullReport) {
     for (int button : {IDOK, IDCANCEL}) {
+        systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
         const int before = StepCount();
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            PressButton(r.window, CPrintOptions::IDC_PRINT_TAGS);
+            for (int box : {CPrintOptions::IDC_PRINT_TAGS, CPrintOptions::IDC_OUT_OF_TOLERANCE,
+                            CPrintOptions::IDC_SPC_TAGS})
+                PressButton(r.window, box);
+            EXPECT_EQ(systemState.reportOotOnly, 1) << "the boxes act at once";
             PressButton(r.window, button);
             return IDCANCEL;
         });
-        Command(ID_REPORT_CONTROL_CENTER);
+        PressF8();
         EXPECT_EQ(StepCount(), before) << button;
-        // Cancel leaves the full report.
-        EXPECT_EQ(systemState.reportTaggedOnly, button == IDOK ? 1 : 0);
+        const BYTE kept = button == IDOK ? 1 : 0;
+        EXPECT_EQ(systemState.reportTaggedOnly, kept);
+        EXPECT_EQ(systemState.reportOotOnly, kept);
+        EXPECT_EQ(systemState.reportSpcOnly, kept);
     }
 }
 
-TEST_F(ReportStepTest, DuringARunTheReportControlCenterRecordsTheFullReport) {
+TEST_F(ReportStepTest, TheReportControlCenterShowsItsTipsOnlyUnderTheTooltipOption) {
+    for (bool tips : {true, false}) {
+        systemState.machineFlags.SetBits(CMMflags::ToolTips, tips);
+        EXPECT_TRUE(OpenFromMenu<CPrintOptions>(*m_frame, "Report &Control Center", [&](CPrintOptions& dlg) {
+            EXPECT_EQ(dlg.GetToolTips().IsActive(), tips);
+            const struct {
+                int id;
+                const char* tip;
+            } expected[] = {
+                {CPrintOptions::IDC_FULL_REPORT, "Prints out the full Inspection Report."},
+                {CPrintOptions::IDC_PRINT_TAGS, "Prints out only the 'Tagged' Features and their corresponding results."},
+                {CPrintOptions::IDC_OUT_OF_TOLERANCE, "Prints out only the results that are out of tolerance."},
+                {CPrintOptions::IDC_SPC_TAGS, "Report items that are tagged under SPC."},
+            };
+            for (const auto& e : expected) EXPECT_EQ(dlg.GetToolTips().GetToolText(dlg.GetDlgItem(e.id)), CString(e.tip));
+            PressButton(&dlg, IDOK);
+        }));
+    }
+}
+
+TEST_F(ReportStepTest, DuringARunTheReportControlCenterRecordsTheFullReportWithoutADialog) {
     systemState.reportOotOnly = systemState.reportTaggedOnly = 1;
+    std::filesystem::remove((SystemFolder() + "RECOVER.TMP").c_str());
     autoRunActive = 1;
-    Command(ID_REPORT_CONTROL_CENTER);
+    int dialogs = 0;
+    {
+        CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
+            ++dialogs;
+            return IDCANCEL;
+        });
+        PressF8();
+    }
     autoRunActive = 0;
+    EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(LastStepCode(), 920);
     EXPECT_EQ(systemState.reportOotOnly, 0);
     EXPECT_EQ(systemState.reportTaggedOnly, 0);
+    EXPECT_TRUE(FileExists(SystemFolder() + "RECOVER.TMP"));
 }
 
 TEST_F(ReportStepTest, ReportAndSaveCommandsRecordTheirSteps) {

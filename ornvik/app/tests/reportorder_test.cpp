@@ -5,8 +5,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTreeWidget>
 #include "framework/gui/modal.h"
 #include "framework/gui/printdialog.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/model/arraystorage.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
@@ -15,6 +20,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/reportcontrol.h"
 #include "ornvik/report/tests/pdftext.h"
+#include "ornvik/results/resultwin.h"
 #include "apptest.h"
 #include "menudialog.h"
 
@@ -99,6 +105,34 @@ HTREEITEM NthItem(CTreeCtrl& tree, int n) {
     while (item && n-- > 0) item = tree.GetNextItem(item, TVGN_NEXT);
     return item;
 }
+
+// A click with the mouse on the text of the tree's nth item.
+void Click(CTreeCtrl& tree, int n) { ClickTreeItem(qobject_cast<QTreeWidget*>(tree.GetSafeHwnd()), n, false); }
+
+// The press, release, double click and release of a double click on the text of the tree's nth item.
+void DoubleClick(CTreeCtrl& tree, int n) {
+    auto* widget = qobject_cast<QTreeWidget*>(tree.GetSafeHwnd());
+    QWidget* viewport = widget->viewport();
+    const QPoint at = widget->visualItemRect(widget->topLevelItem(n)).center();
+    const QPoint global = viewport->mapToGlobal(at);
+    const Qt::MouseButton left = Qt::LeftButton;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, global, left, type == QEvent::MouseButtonRelease ? Qt::NoButton : left,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    AfxPumpUntilIdle();
+}
+
+// The low words of the results window's order, the entries' own positions.
+std::vector<unsigned> Positions(const std::vector<std::uint32_t>& order) {
+    std::vector<unsigned> positions;
+    for (std::uint32_t entry : order) positions.push_back(entry & 0xFFFF);
+    return positions;
+}
+
+bool Enabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 }  // namespace
 
 TEST_F(ReportOrderTest, SavingWithPrintAtEndKeepsOneOrderedReportStepAndSavingWithoutRemovesIt) {
@@ -187,4 +221,138 @@ TEST_F(ReportOrderTest, TheOrderedReportPrintsOnlyAStoredOrderInItsOrderAndResto
     ASSERT_TRUE(std::filesystem::exists(m_pdf));
     const CString text = PdfText(m_pdf.c_str());
     EXPECT_EQ(PrintedPoints(text), (std::vector<int>{3, 1})) << text;
+}
+
+TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFourRenumbersTheRest) {
+    AddTestPoint();
+    ResultWin& results = m_frame->m_ResultWin;
+    OpenOrderDialog(
+        [&](CReportControl& dialog) {
+            CTreeCtrl& source = dialog.GetSourceTree();
+            CTreeCtrl& order = dialog.GetOrderTree();
+            ASSERT_EQ(source.GetCount(), 4u);
+            for (int n : {0, 1, 3}) {
+                Click(source, n);
+                EXPECT_TRUE(PressCaption(&dialog, "&Insert >>")) << n;
+            }
+            EXPECT_EQ(TreeText(order), "1 -Z Point|2 -Z Point|4 -Z Point|");
+            // Point 3 goes before the chosen third entry.
+            Click(order, 2);
+            Click(source, 2);
+            EXPECT_TRUE(PressCaption(&dialog, "&Insert >>"));
+            EXPECT_EQ(TreeText(order), "1 -Z Point|2 -Z Point|3 -Z Point|4 -Z Point|");
+            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2, 3}));
+            EXPECT_EQ(order.GetSelectedItem(), nullptr) << "the order choice is cleared";
+
+            Click(order, 1);
+            EXPECT_TRUE(PressCaption(&dialog, "&Remove"));
+            EXPECT_EQ(TreeText(order), "1 -Z Point|3 -Z Point|4 -Z Point|");
+            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2}));
+
+            // The last entry up, then the first down.
+            Click(order, 2);
+            EXPECT_TRUE(PressCaption(&dialog, "Move Up"));
+            Click(order, 0);
+            EXPECT_TRUE(PressCaption(&dialog, "Move Down"));
+            EXPECT_EQ(TreeText(order), "4 -Z Point|1 -Z Point|3 -Z Point|");
+            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2}));
+            EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
+        },
+        {IDNO});
+}
+
+TEST_F(ReportOrderTest, TheButtonsFollowTheTreeTheOperatorWorksIn) {
+    OpenOrderDialog([&](CReportControl& dialog) {
+        CTreeCtrl& source = dialog.GetSourceTree();
+        CTreeCtrl& order = dialog.GetOrderTree();
+        const struct {
+            const char* when;
+            std::function<void()> act;
+            bool append, remove, move;
+        } steps[] = {
+            {"opened", [] {}, true, false, false},
+            {"a double click appends",
+             [&] {
+                 DoubleClick(source, 1);
+                 EXPECT_EQ(TreeText(order), "2 -Z Point|");
+             },
+             true, false, false},
+            {"order tree clicked", [&] { Click(order, 0); }, false, true, true},
+            {"source tree clicked", [&] { Click(source, 0); }, true, false, false},
+        };
+        for (const auto& s : steps) {
+            s.act();
+            EXPECT_EQ(Enabled(dialog, CReportControl::IDC_APPEND), s.append) << s.when;
+            EXPECT_EQ(Enabled(dialog, CReportControl::IDC_INSERT), s.append) << s.when;
+            EXPECT_EQ(Enabled(dialog, CReportControl::IDC_REMOVE), s.remove) << s.when;
+            EXPECT_EQ(Enabled(dialog, CReportControl::IDC_MOVE_UP), s.move) << s.when;
+            EXPECT_EQ(Enabled(dialog, CReportControl::IDC_MOVE_DOWN), s.move) << s.when;
+        }
+        EXPECT_TRUE(PressCaption(&dialog, "&Clear All"));
+        EXPECT_EQ(order.GetCount(), 0u);
+        EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty());
+        EXPECT_TRUE(PressCaption(&dialog, "OK"));
+    });
+}
+
+TEST_F(ReportOrderTest, ShowOnlyReportableFeaturesLeavesOutTheFeaturesOutsideEveryPartSystem) {
+    for (int n = 1; n <= 3; ++n) Program()->FindFeatureByNumber(n)->flags.SetBits(Bitflags::PcsStatus, n == 2);
+    OpenOrderDialog([&](CReportControl& dialog) {
+        EXPECT_EQ(TreeText(dialog.GetSourceTree()), "1 -Z Point|2 -Z Point|3 -Z Point|");
+        EXPECT_TRUE(PressCaption(&dialog, "Show Only Reportable Features"));
+        EXPECT_EQ(TreeText(dialog.GetSourceTree()), "1 -Z Point|3 -Z Point|");
+        EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
+    });
+}
+
+TEST_F(ReportOrderTest, SaveListKeepsTheListWithItsCountAndReadListGivesItBack) {
+    OpenOrderDialog([&](CReportControl& dialog) {
+        CTreeCtrl& source = dialog.GetSourceTree();
+        for (int n : {2, 0}) {
+            Click(source, n);
+            EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+        }
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_TRUE(PressCaption(&dialog, "&Save List"));
+        EXPECT_FALSE(dialog.IsModified());
+        const CUintArrayStorage* stored = Header().GetUintArrayStorage();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->count, 2);
+        EXPECT_EQ(Positions({stored->values.begin(), stored->values.end()}), (std::vector<unsigned>{0, 1}));
+
+        Click(source, 1);
+        EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+        EXPECT_EQ(TreeText(dialog.GetOrderTree()), "3 -Z Point|1 -Z Point|2 -Z Point|");
+        EXPECT_TRUE(PressCaption(&dialog, "R&ead List"));
+        EXPECT_EQ(TreeText(dialog.GetOrderTree()), "3 -Z Point|1 -Z Point|");
+        EXPECT_FALSE(dialog.IsModified());
+        // Nothing changed since: OK asks nothing.
+        EXPECT_TRUE(PressCaption(&dialog, "OK"));
+    });
+    EXPECT_EQ(Header().GetUintArrayStorage()->count, 2);
+}
+
+TEST_F(ReportOrderTest, PrintNowPrintsTheListAsItStandsInTheDialogWithItsTagsChoice) {
+    std::vector<int> printed;
+    int dialogs = 0;
+    OpenOrderDialog([&](CReportControl& dialog) {
+        for (int n : {1, 2, 0}) {
+            Click(dialog.GetSourceTree(), n);
+            EXPECT_TRUE(PressCaption(&dialog, "&Append >>"));
+        }
+        EXPECT_TRUE(PressCaption(&dialog, "Use Print Tags"));
+        // None of the points is tagged: with the tags the report lists none of them.
+        dialogs = PrintDialogs([&] { EXPECT_TRUE(PressCaption(&dialog, "&Print Now")); });
+        ASSERT_TRUE(std::filesystem::exists(m_pdf));
+        EXPECT_TRUE(PrintedPoints(PdfText(m_pdf.c_str())).empty());
+        EXPECT_EQ(systemState.reportTaggedOnly, 0) << "the tags choice holds for the print only";
+        EXPECT_TRUE(PressCaption(&dialog, "Use Print Tags"));
+        std::filesystem::remove(m_pdf);
+        dialogs += PrintDialogs([&] { EXPECT_TRUE(PressCaption(&dialog, "&Print Now")); });
+        ASSERT_TRUE(std::filesystem::exists(m_pdf));
+        printed = PrintedPoints(PdfText(m_pdf.c_str()));
+        EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
+    }, {IDNO});
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(printed, (std::vector<int>{2, 3, 1}));
 }
