@@ -127,10 +127,11 @@ TEST_F(AppTest, DefaultsOfAFreshProfile) {
 }
 
 TEST_F(AppTest, AReplacementOptionWordIsTakenOnce) {
-    Write("SYSTEM SETTINGS", "cflags settings", "5");
+    // Without the fast-start bit, so the new inspection does not offer the menu.
+    Write("SYSTEM SETTINGS", "cflags settings", "3");
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(systemState.machineFlags.GetWord(), 5u);
-    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags"), "5.0000000000000000");
+    EXPECT_EQ(systemState.machineFlags.GetWord(), 3u);
+    EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags"), "3.0000000000000000");
     EXPECT_EQ(ProfileText("SYSTEM SETTINGS", "cflags settings"), "0");
     Write("SYSTEM SETTINGS", "cflags", "6");
     m_frame->Settings().LoadSystemSettings();
