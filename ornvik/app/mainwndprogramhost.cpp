@@ -8,6 +8,7 @@
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacattrib.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "progheader.h"
 #include "restartoptionsdlg.h"
@@ -44,9 +45,10 @@ void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().P
 int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);
     dialog.m_texts = texts;
+    dialog.m_strProgramPath = m_wnd.programFileName;
     const int answer = int(dialog.DoModal());
     if (answer == IDOK) texts = dialog.m_texts;
-    return answer;
+    return dialog.m_bNewInspection ? int(ID_NEW_INSPECTION) : answer;
 }
 
 CProgramHost::RestartChoice CMainWndProgramHost::AskRestartChoice(const CString& programName) {
