@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <cctype>
 #include "framework/core/archive.h"
+#include "framework/core/file.h"
 #include "wnd.h"
 #include "wndimpl.h"
 
@@ -254,6 +255,11 @@ bool AfxSetRichText(CWnd* edit, const std::vector<CRichTextRun>& runs) {
         }
     }
     return true;
+}
+
+bool AfxStreamRichTextFile(CWnd* edit, const CString& path) {
+    const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
+    return AfxSetRichText(edit, AfxParseRichText(CString(std::string(bytes.begin(), bytes.end()))));
 }
 
 bool AfxSetRichTextBackground(CWnd* edit, COLORREF color) {

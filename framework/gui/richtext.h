@@ -23,5 +23,8 @@ std::vector<CRichTextRun> AfxParseRichText(const CString& rtf);
 CString AfxRichTextPlain(const std::vector<CRichTextRun>& runs);
 // Replaces the text of a multi-line edit control with the runs in their formats; false for another control.
 bool AfxSetRichText(CWnd* edit, const std::vector<CRichTextRun>& runs);
+// Streams a rich-text file into a multi-line edit control. A file that cannot be read throws the
+// framework's file exception and the control keeps the text it shows; false for another control.
+bool AfxStreamRichTextFile(CWnd* edit, const CString& path);
 // The background of a multi-line edit control's text; false for another control.
 bool AfxSetRichTextBackground(CWnd* edit, COLORREF color);

@@ -1,16 +1,21 @@
 #include "headerdialog.h"
 #include <iterator>
+#include <utility>
 #include "progheader.h"
+#include "framework/core/file.h"
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/file.h"
+#include "ornvik/report/gaugestudy.h"
 
-IMPLEMENT_DYNAMIC(CHeaderDialog, CDialog)
+IMPLEMENT_DYNAMIC(CHeaderDialog, CDialogDefault)
 
 namespace {
 constexpr UINT kNoFeatures = 1242;
+constexpr UINT kRecoverTip = 1211, kRunFileTip = 1214, kLoadPartTip = 1215;
 
 CDialogTemplate HeaderDialogTemplate() {
     CDialogTemplate tpl{CHeaderDialog::IDD, "Inspection Report Header", 330, 186, RunHeaderItems()};
@@ -21,6 +26,8 @@ CDialogTemplate HeaderDialogTemplate() {
         {DlgItemKind::ComboBox, CHeaderDialog::IDC_RECENT, "", 262, 71, 61, 60, CBS_DROPDOWNLIST},
         {DlgItemKind::LText, CHeaderDialog::IDC_RECENT_NAME, "", 262, 87, 61, 16},
         {DlgItemKind::PushButton, CHeaderDialog::IDC_LOAD_LAST, "L&oad Last", 262, 105, 61, 14},
+        {DlgItemKind::PushButton, CHeaderDialog::IDC_GAUGE_RUN, "&Gage R&&R", 262, 123, 61, 14},
+        {DlgItemKind::LText, CHeaderDialog::IDC_GAUGE_STATUS, "", 262, 139, 61, 24},
         {DlgItemKind::DefPushButton, IDOK, "&Accept", 70, 165, 60, 14},
         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 140, 165, 60, 14},
     };
@@ -33,46 +40,77 @@ const CDialogTemplateRegistration kTemplate(HeaderDialogTemplate());
 CString DisplayName(const CString& path) {
     const CString folder = AfxGetDefaultInspectionFolder();
     if (!folder.IsEmpty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0)
-        return path.substr(folder.size());
-    return path;
+        return RecentFileMenuText(path.substr(folder.size()));
+    return RecentFileMenuText(path);
 }
+
+bool GaugeStudyInProgress() { return AfxGetProfile().GetProfileInt(kGaugeSection, "In Progress", 0) != 0; }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CHeaderDialog, CDialog)
+BEGIN_MESSAGE_MAP(CHeaderDialog, CDialogDefault)
     ON_BN_CLICKED(IDC_UPDATE, OnUpdateDate)
     ON_BN_CLICKED(IDC_RECOVER, OnRecover)
     ON_BN_CLICKED(IDC_LOAD_PART, OnLoadPart)
     ON_BN_CLICKED(IDC_LOAD_LAST, OnLoadLast)
     ON_BN_CLICKED(IDC_RUN_FILE, OnRunFile)
+    ON_BN_CLICKED(IDC_GAUGE_RUN, OnGaugeRun)
     ON_CBN_SELCHANGE(IDC_RECENT, OnRecentChange)
 END_MESSAGE_MAP()
 
-CHeaderDialog::CHeaderDialog(CWnd* pParent, int programSteps) : CDialog(IDD, pParent), m_nProgramSteps(programSteps) {}
+CHeaderDialog::CHeaderDialog(CWnd* pParent, int programSteps)
+    : CDialogDefault(IDD, pParent), m_nProgramSteps(programSteps) {}
 
 void CHeaderDialog::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CDialogDefault::DoDataExchange(pDX);
     ExchangeRunHeader(pDX, m_texts);
 }
 
 BOOL CHeaderDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
-    SetHeaderCaption(*this);
-    ShowFixtureUsage(*this);
+    ProposeSerialNumber(m_texts, m_strProgramPath);
+    CDialogDefault::OnInitDialog();
+    if (auto* note = static_cast<CEdit*>(GetDlgItem(CProgHeader::IDC_NOTE))) note->LimitText(kMaxNote);
+    ShowGaugeStudy();
     if (CWnd* run = GetDlgItem(IDC_RUN_FILE)) run->EnableWindow(m_nProgramSteps > 1);
+    ShowFixtureUsage(*this);
+    AddHeaderToolTips(*this, m_toolTip);
+    const std::pair<int, UINT> tools[] = {{IDC_RECOVER, kRecoverTip}, {IDC_RUN_FILE, kRunFileTip},
+                                          {IDC_LOAD_PART, kLoadPartTip}};
+    for (const auto& [id, text] : tools)
+        if (CWnd* control = GetDlgItem(id)) m_toolTip.AddTool(control, text);
+    FillRecentFiles();
+    SetHeaderCaption(*this);
+    return TRUE;
+}
+
+// The study's row stands only while a study is in progress.
+void CHeaderDialog::ShowGaugeStudy() {
+    const bool inProgress = GaugeStudyInProgress();
+    if (inProgress) {
+        CString progress;
+        GaugeStudyProgressText(progress);
+        const CString file = AfxGetProfile().GetProfileString(kGaugeSection, "Current File", "");
+        SetDlgItemText(IDC_GAUGE_STATUS, FormatString("%s - (%s)", file.c_str(), progress.c_str()).c_str());
+    }
+    for (int id : {int(IDC_GAUGE_RUN), int(IDC_GAUGE_STATUS)})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(inProgress ? SW_SHOW : SW_HIDE);
+}
+
+void CHeaderDialog::FillRecentFiles() {
     auto* recent = static_cast<CComboBox*>(GetDlgItem(IDC_RECENT));
-    const std::vector<CString> files = ReadRecentFiles();
-    for (size_t i = 0; i < files.size(); ++i) {
-        m_recentNames.push_back(DisplayName(files[i]));
-        if (files[i].IsEmpty() || !recent) continue;
-        const int item = recent->AddString(PathFileName(files[i]).c_str());
+    m_recentFiles = ReadRecentFiles();
+    m_recentNames.clear();
+    for (size_t i = 0; i < m_recentFiles.size(); ++i) {
+        m_recentNames.push_back(DisplayName(m_recentFiles[i]));
+        if (m_recentFiles[i].IsEmpty() || !recent) continue;
+        const int item = recent->AddString(PathFileName(m_recentFiles[i]).c_str());
         recent->SetItemData(item, DWORD_PTR(i));
     }
+    if (CWnd* last = GetDlgItem(IDC_LOAD_LAST)) m_toolTip.AddTool(last, "");
     if (recent && recent->GetCount() > 0) {
         recent->SetCurSel(0);
         OnRecentChange();
     }
     if (CWnd* last = GetDlgItem(IDC_LOAD_LAST)) last->EnableWindow(m_nRecentIndex >= 0);
-    return TRUE;
 }
 
 void CHeaderDialog::OnOK() {
@@ -87,7 +125,10 @@ void CHeaderDialog::OnRecentChange() {
     auto* recent = static_cast<CComboBox*>(GetDlgItem(IDC_RECENT));
     const int item = recent ? recent->GetCurSel() : -1;
     m_nRecentIndex = item < 0 ? -1 : int(recent->GetItemData(item));
-    SetDlgItemText(IDC_RECENT_NAME, m_nRecentIndex < 0 ? "" : m_recentNames[size_t(m_nRecentIndex)].c_str());
+    const size_t index = size_t(m_nRecentIndex);
+    SetDlgItemText(IDC_RECENT_NAME, m_nRecentIndex < 0 ? "" : m_recentNames[index].c_str());
+    if (CWnd* last = GetDlgItem(IDC_LOAD_LAST))
+        m_toolTip.UpdateTipText(m_nRecentIndex < 0 ? "" : m_recentFiles[index].c_str(), last);
 }
 
 void CHeaderDialog::Leave(Action action) {
@@ -109,4 +150,20 @@ void CHeaderDialog::OnRunFile() {
     if (!UpdateData(TRUE)) return;
     StoreRunHeader(m_texts);
     Leave(kRunFile);
+}
+
+void CHeaderDialog::OnGaugeRun() {
+    if (!UpdateData(TRUE)) return;
+    // The study names its program; one that is not there keeps the dialog and the texts as they are.
+    const CString file = AfxGetProfile().GetProfileString(kGaugeSection, "Current File", "");
+    const CString path = PathJoin(AfxGetDefaultInspectionFolder(), PathFileName(file));
+    if (PathFileName(file).IsEmpty() || !FileExists(path)) {
+        AfxReportError(CFileException(CFileException::fileNotFound, 0, path));
+        return;
+    }
+    TakeGaugeStudyRun(m_texts);
+    UpdateData(FALSE);
+    StoreRunHeader(m_texts);
+    m_strGaugeFile = path;
+    Leave(kGaugeRun);
 }

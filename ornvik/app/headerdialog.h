@@ -1,11 +1,11 @@
 // The inspection report header of a new inspection: the nine header texts, and the quick starts that
-// leave it (recover, open, open the last file, run).
+// leave it (recover, open, open the last file, run, the gauge study's next run).
 #pragma once
 #include <vector>
-#include "framework/gui/dialog.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/ui/cdialogdefault.h"
 
-class CHeaderDialog : public CDialog {
+class CHeaderDialog : public CDialogDefault {
     DECLARE_DYNAMIC(CHeaderDialog)
 public:
     enum {
@@ -17,9 +17,12 @@ public:
         IDC_LOAD_LAST = 2204,
         IDC_RECENT = 5743,
         IDC_RECENT_NAME = 5381,
+        IDC_GAUGE_RUN = 5779,
+        IDC_GAUGE_STATUS = CDialogDefault::IDC_NOTE2,
     };
+    static constexpr int kMaxNote = 75;
     // What the main window does once the dialog has closed with Cancel.
-    enum Action { kNone, kRecover, kLoadPart, kLoadLast, kRunFile };
+    enum Action { kNone, kRecover, kLoadPart, kLoadLast, kRunFile, kGaugeRun };
 
     // programSteps: the steps of the current program, for "R&un File".
     CHeaderDialog(CWnd* pParent, int programSteps);
@@ -27,10 +30,14 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // The run header of the state record before, and after "&Accept" or "R&un File".
+    // The run header of the state record before, and after "&Accept", "R&un File" or "&Gage R&&R".
     CRunHeaderTexts m_texts;
+    // The current program's file, whose statistics database proposes a serial number.
+    CString m_strProgramPath;
     Action m_action = kNone;
     int m_nRecentIndex = -1;  // the recent-file entry "L&oad Last" opens
+    CString m_strGaugeFile;   // the study's program that "&Gage R&&R" runs
+    const CToolTipCtrl& ToolTips() const { return m_toolTip; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -39,11 +46,15 @@ protected:
     void OnLoadPart();
     void OnLoadLast();
     void OnRunFile();
+    void OnGaugeRun();
     void OnRecentChange();
     DECLARE_MESSAGE_MAP()
 
 private:
     void Leave(Action action);
+    void ShowGaugeStudy();
+    void FillRecentFiles();
     int m_nProgramSteps;
+    std::vector<CString> m_recentFiles;  // paths by recent-file index
     std::vector<CString> m_recentNames;  // display names by recent-file index
 };

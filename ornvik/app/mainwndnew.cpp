@@ -44,12 +44,18 @@ bool MainWnd::RunReportHeaderDialog() {
     const MainObject* program = GetProgramObject(1);
     CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0);
     dialog.m_texts = CurrentRunHeader();
+    dialog.m_strProgramPath = programFileName;
     if (dialog.DoModal() == IDOK) return true;
     switch (dialog.m_action) {
     case CHeaderDialog::kRecover: PostCommand(ID_RECOVER_PART); break;
     case CHeaderDialog::kLoadPart: PostCommand(ID_FILE_OPEN); break;
     case CHeaderDialog::kLoadLast: PostCommand(ID_FILE_MRU_FILE1 + UINT(dialog.m_nRecentIndex)); break;
     case CHeaderDialog::kRunFile: PostCommand(ID_FILE_RUN); break;
+    case CHeaderDialog::kGaugeRun:
+        pendingFileName = dialog.m_strGaugeFile;
+        PostCommand(ID_FILE_OPEN_PENDING);
+        PostCommand(ID_FILE_RUN);
+        break;
     case CHeaderDialog::kNone: break;
     }
     return false;

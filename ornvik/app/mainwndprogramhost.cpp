@@ -9,6 +9,7 @@
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacattrib.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "progheader.h"
 #include "restartoptionsdlg.h"
@@ -46,9 +47,10 @@ int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);
     dialog.m_texts = texts;
     dialog.m_bSerialReadOnly = fastStartRun.serialNumberRequired;
+    dialog.m_strProgramPath = m_wnd.programFileName;
     const int answer = int(dialog.DoModal());
     if (answer == IDOK) texts = dialog.m_texts;
-    return answer;
+    return dialog.m_bNewInspection ? int(ID_NEW_INSPECTION) : answer;
 }
 
 CProgramHost::RestartChoice CMainWndProgramHost::AskRestartChoice(const CString& programName) {

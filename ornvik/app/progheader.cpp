@@ -1,10 +1,15 @@
 #include "progheader.h"
+#include <utility>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/placement.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/report/gaugestudy.h"
+#include "ornvik/report/programstatdb.h"
 #include "ornvik/ui/dateformat.h"
 
 IMPLEMENT_DYNAMIC(CProgHeader, CDialog)
@@ -13,6 +18,10 @@ namespace {
 constexpr UINT kCaption = 10012, kVersion = 1;
 constexpr int kDateMode = 3;
 constexpr const char* kSettings = "SYSTEM SETTINGS";
+constexpr const char* kPlacementSection = "Settings";
+constexpr const char* kPlacementKey = "ProgHdr";
+constexpr UINT kDrawingTip = 1176, kPartTip = 1177, kSerialTip = 1178, kOperatorTip = 1179, kNoteTip = 1209,
+               kAcceptTip = 1210;
 
 CDialogTemplate ProgHeaderTemplate() {
     CDialogTemplate tpl{CProgHeader::IDD, "Inspection Report Header", 260, 186, RunHeaderItems()};
@@ -105,15 +114,47 @@ void StoreRunHeader(const CRunHeaderTexts& texts) {
     profile.WriteProfileString(kSettings, "Note", texts.note.c_str());
 }
 
+void ProposeSerialNumber(CRunHeaderTexts& texts, const CString& programPath) {
+    if (!texts.serialNumber.IsEmpty()) return;
+    CProgramStatDb db;
+    if (db.LoadStoreProgramFile(false, true, programPath, false)) texts.serialNumber = db.GetSerialNumber();
+}
+
+void TakeGaugeStudyRun(CRunHeaderTexts& texts) {
+    CString operatorName;
+    int trial = 0, part = 0;
+    if (!GaugeStudyNextRun(operatorName, trial, part, false)) return;
+    texts.operatorName = operatorName;
+    texts.note = FormatString("Trial %d of Part %d", trial, part);
+}
+
+void AddHeaderToolTips(CWnd& dialog, CToolTipCtrl& tips) {
+    const std::pair<int, UINT> tools[] = {
+        {CProgHeader::IDC_DRAWING, kDrawingTip},   {CProgHeader::IDC_PART, kPartTip},
+        {CProgHeader::IDC_SERIAL, kSerialTip},     {CProgHeader::IDC_OPERATOR, kOperatorTip},
+        {CProgHeader::IDC_NOTE, kNoteTip},         {IDOK, kAcceptTip},
+    };
+    for (const auto& [id, text] : tools)
+        if (CWnd* control = dialog.GetDlgItem(id)) tips.AddTool(control, text);
+    tips.Activate(systemState.machineFlags.TestBits(CMMflags::ToolTips));
+}
+
 void CProgHeader::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     ExchangeRunHeader(pDX, m_texts);
 }
 
 BOOL CProgHeader::OnInitDialog() {
+    ProposeSerialNumber(m_texts, m_strProgramPath);
+    bool finished = false;
+    if (GaugeStudyIsRunning(PathFileName(m_strProgramPath), finished)) TakeGaugeStudyRun(m_texts);
     CDialog::OnInitDialog();
+    m_toolTip.Create(this);
+    AddHeaderToolTips(*this, m_toolTip);
     SetHeaderCaption(*this);
     ShowFixtureUsage(*this);
+    WINDOWPLACEMENT wp{};
+    if (AfxReadWindowPlacement(kPlacementSection, kPlacementKey, wp)) SetWindowPlacement(&wp);
     auto* serial = static_cast<CEdit*>(GetDlgItem(IDC_SERIAL));
     if (serial) serial->SetReadOnly(m_bSerialReadOnly);
     if (CWnd* focus = GetDlgItem(m_bSerialReadOnly ? IDC_OPERATOR : IDC_SERIAL)) focus->SetFocus();
@@ -121,3 +162,19 @@ BOOL CProgHeader::OnInitDialog() {
 }
 
 void CProgHeader::OnUpdateDate() { UpdateHeaderDate(*this); }
+
+void CProgHeader::OnCancel() {
+    // With the fast-start menus a given-up run goes back to a new inspection.
+    m_bNewInspection = systemState.machineFlags.TestBits(CMMflags::FastStartMenus);
+    CDialog::OnCancel();
+}
+
+void CProgHeader::OnDestroy() {
+    WINDOWPLACEMENT wp{};
+    if (GetWindowPlacement(&wp)) {
+        // The dialog has ended and is hidden by now; it opens again as it was shown.
+        if (wp.showCmd == SW_HIDE) wp.showCmd = SW_SHOWNORMAL;
+        AfxWriteWindowPlacement(wp, kPlacementSection, kPlacementKey);
+    }
+    CDialog::OnDestroy();
+}

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 #include "framework/gui/dialog.h"
+#include "framework/gui/tooltipctrl.h"
 #include "ornvik/program/autooutputs.h"
 
 class CDataExchange;
@@ -19,6 +20,13 @@ void SetHeaderCaption(CWnd& dialog);
 void UpdateHeaderDate(CWnd& dialog);
 CRunHeaderTexts CurrentRunHeader();
 void StoreRunHeader(const CRunHeaderTexts& texts);
+// The serial number the program's statistics database proposes, taken only when the header has none:
+// the serial typed for the last run stays.
+void ProposeSerialNumber(CRunHeaderTexts& texts, const CString& programPath);
+// The operator and the trial of the gauge study's next run, without counting it.
+void TakeGaugeStudyRun(CRunHeaderTexts& texts);
+// The tips of the header edits and of OK, active with the option word's tooltip bit.
+void AddHeaderToolTips(CWnd& dialog, CToolTipCtrl& tips);
 
 class CProgHeader : public CDialog {
     DECLARE_DYNAMIC(CProgHeader)
@@ -41,12 +49,22 @@ public:
     explicit CProgHeader(CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
     CRunHeaderTexts m_texts;
     bool m_bSerialReadOnly = false;
+    // The current program's file: its statistics database and its gauge study.
+    CString m_strProgramPath;
+    // Cancel asked for a new inspection (the option word's bit 2).
+    bool m_bNewInspection = false;
+    const CToolTipCtrl& ToolTips() const { return m_toolTip; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnDestroy() override;
     void OnUpdateDate();
     DECLARE_MESSAGE_MAP()
+
+private:
+    CToolTipCtrl m_toolTip;
 };

@@ -85,8 +85,7 @@ void CProgramReadyDlg::ReloadMessage(UINT messageId) {
     if (path.IsEmpty() || !IsWindow()) return;
     // A file that cannot be read is reported and the window keeps the text it shows.
     try {
-        const std::vector<BYTE> bytes = ReadWholeFile(path.c_str());
-        AfxSetRichText(GetDlgItem(IDC_MESSAGE), AfxParseRichText(CString(std::string(bytes.begin(), bytes.end()))));
+        AfxStreamRichTextFile(GetDlgItem(IDC_MESSAGE), path);
     } catch (const CFileException& e) {
         AfxMessageBox(FormatString("%s\n\n%s", path.c_str(), e.GetErrorMessage().c_str()).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }

@@ -64,7 +64,8 @@ bool ChooseProgramPath(CFeatureHost& host, UINT command, CString& path) {
         return true;
     }
     if (command == ID_FILE_OPEN_PENDING) {
-        path = host.pendingFileName;
+        // Taken once: the next new inspection must not open it again.
+        path = std::exchange(host.pendingFileName, CString());
         return true;
     }
     return FileAsk().AskProgramFileName(true, ProgramFileFolder(host), "", path);

@@ -14,7 +14,8 @@ class CRunOutputs {
 public:
     enum Result { Done, Failed, NotAvailable };
     virtual ~CRunOutputs() = default;
-    // IDOK to go on with the texts as edited, anything else to give up the run.
+    // IDOK to go on with the texts as edited, ID_NEW_INSPECTION to give up the run for a new inspection,
+    // anything else to give up the run.
     virtual int ShowRunHeader(CRunHeaderTexts& texts, bool firstRun) = 0;
     virtual Result SaveSpcFile(const CString& fileName) = 0;
     virtual Result SendResultsToOrnStat() = 0;

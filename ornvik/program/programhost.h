@@ -69,7 +69,8 @@ public:
     virtual int PlayProbeSound(int sound) = 0;
     virtual void PlaySystemSound(const char* alias) = 0;
 
-    // The run-header dialog on the texts: its answer, the texts changed on IDOK.
+    // The run-header dialog on the texts: its answer, the texts changed on IDOK; ID_NEW_INSPECTION when
+    // the run is given up for a new inspection.
     virtual int ShowRunHeader(CRunHeaderTexts& texts) = 0;
     // The dialog of what follows a run of the program of that name.
     virtual RestartChoice AskRestartChoice(const CString& programName) = 0;

@@ -94,6 +94,8 @@ public:
     void CloseMessageCenter();
     COrnMsgCenter* GetMessageCenter() const { return m_pMsgCenter.get(); }
     UINT m_nMsgCenterId = 0;
+    // How the center was last closed: COrnMsgCenter::kOk or kCancelled, 0 before.
+    int m_nMsgCenterResult = 0;
 
     // The control-file database in slot 3 (programctrlfile.cpp): 1 loaded (a missing file is a new
     // database), 0 a failed read; the save gives 1, 0 on failure, -5 with no database loaded.

@@ -174,6 +174,7 @@ void CProgramPart::OnMessageCenter(UINT nID) {
     m_pMsgCenter = std::make_unique<COrnMsgCenter>(m_host.Window(), nID, CString());
     m_pMsgCenter->closed = [this](COrnMsgCenter::Result result) {
         if (result == COrnMsgCenter::kOk) m_nMsgCenterId = 0;
+        m_nMsgCenterResult = result;
         CloseMessageCenter();
     };
     if (!m_pMsgCenter->Open()) m_pMsgCenter.reset();
@@ -181,9 +182,10 @@ void CProgramPart::OnMessageCenter(UINT nID) {
 
 void CProgramPart::OnClearMessageCenterId() { m_nMsgCenterId = 0; }
 
-// Called from the center's own buttons: the window goes once the button's handler has returned.
+// Called from the center's own buttons: the window goes once the button's handler has returned. An
+// error stays until it is cleared; any other message goes with OK or Esc.
 void CProgramPart::CloseMessageCenter() {
-    if (!m_pMsgCenter || m_pMsgCenter->m_bKeepOpen || m_pMsgCenter->GetMessageId() != 0) return;
+    if (!m_pMsgCenter || m_pMsgCenter->m_bKeepOpen || m_nMsgCenterId != 0 || m_pMsgCenter->ShowsError()) return;
     m_pMsgCenter->ShowWindow(SW_HIDE);
     m_host.Window()->PostMessage(WM_COMMAND, ID_MESSAGE_CENTER, 0);
 }

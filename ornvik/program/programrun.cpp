@@ -161,9 +161,14 @@ void CProgramRun::OnFileRun() {
     const bool skipHeader = systemState.digitalIO.GetOption18() && systemState.digitalIO.GetOption19();
     if (!skipHeader && repeat <= 0 && !autoCycle) {
         CRunHeaderTexts texts = m_host.CurrentRunHeader();
-        if (m_pRunOutputs->ShowRunHeader(texts, !m_run.runCompleted) != IDOK) {
+        const int answer = m_pRunOutputs->ShowRunHeader(texts, !m_run.runCompleted);
+        if (answer != IDOK) {
             AbortProgramRun();
-            features.PostCommand(ID_FILE_MRU_FILE1);
+            // A new inspection replaces the program, so there is nothing to reopen first.
+            if (answer == int(ID_NEW_INSPECTION))
+                ::OnNew(features, ID_NEW_INSPECTION);
+            else
+                features.PostCommand(ID_FILE_MRU_FILE1);
             return;
         }
         features.WriteTraceLog(LOG_GENERAL, "Pressed the <Continue> button on the restart dialog", "MainWnd::OnFileRun",

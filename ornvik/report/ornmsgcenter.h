@@ -18,6 +18,8 @@ public:
     // Creates the window and shows it without taking the focus; false when it could not be created.
     bool Open();
     UINT GetMessageId() const { return m_nMessageId; }
+    // An error of the production cell, which only "Clear Error Message" takes away.
+    bool ShowsError() const;
     const CString& GetText() const { return m_strText; }
     // Kept open by its owner whatever the buttons say.
     bool m_bKeepOpen = false;
@@ -33,6 +35,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CFont m_boldFont;
     UINT m_nMessageId = 0;
     CString m_strText;
 };
+
+// True when the text is that one character and nothing else.
+bool IsSingleChar(const CString& text, char c);

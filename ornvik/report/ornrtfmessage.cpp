@@ -1,9 +1,12 @@
 #include "ornvik/report/ornrtfmessage.h"
+#include <algorithm>
 #include <cmath>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
 #include "framework/gui/richtext.h"
 
@@ -12,6 +15,8 @@ IMPLEMENT_DYNAMIC(COrnRtfMessage, CDialogDefault)
 namespace {
 constexpr const char* kPlacementSection = "Settings";
 constexpr const char* kPlacementKey = "RtfMsg";
+// The margin of the message around it, in dialog units.
+constexpr int kMargin = 7;
 
 const CDialogTemplateRegistration kTemplate(
     {COrnRtfMessage::IDD,
@@ -40,33 +45,58 @@ void COrnRtfMessage::ShowMessage(UINT messageId) {
     m_strFilePath.Empty();
     if (messageId == kOotMessage)
         m_strFilePath = AfxSystemFilePath(AfxGetProfile().GetProfileString("Msg IDs", "OOT_Msg", "OotToMon.rtf"));
+    if (IsWindow()) LoadMessage(true);
 }
 
 BOOL COrnRtfMessage::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     CenterWindow();
     AfxSetRichTextBackground(GetDlgItem(IDC_MESSAGE), ColorOf(m_dBkColor));
-    if (!LoadMessage()) {
+    if (!LoadMessage(false)) {
         EndDialog(IDCANCEL);
         return TRUE;
     }
     WINDOWPLACEMENT wp{};
     if (AfxReadWindowPlacement(kPlacementSection, kPlacementKey, wp)) SetWindowPlacement(&wp);
+    CaretToStart();
     return TRUE;
 }
 
-bool COrnRtfMessage::LoadMessage() {
-    if (m_strFilePath.IsEmpty() || !FileExists(m_strFilePath)) return false;
+bool COrnRtfMessage::LoadMessage(bool report) {
+    if (m_strFilePath.IsEmpty()) return false;
     try {
-        const std::vector<BYTE> bytes = ReadWholeFile(m_strFilePath.c_str());
-        return AfxSetRichText(GetDlgItem(IDC_MESSAGE), AfxParseRichText(CString(std::string(bytes.begin(), bytes.end()))));
-    } catch (const CFileException&) {
+        AfxStreamRichTextFile(GetDlgItem(IDC_MESSAGE), m_strFilePath);
+    } catch (const CFileException& e) {
+        if (report) AfxReportError(e, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    CaretToStart();
+    return true;
+}
+
+void COrnRtfMessage::CaretToStart() {
+    if (auto* message = static_cast<CEdit*>(GetDlgItem(IDC_MESSAGE))) message->SetSel(0, 0);
+}
+
+// The message keeps its margin to the dialog's sides and top, and above the OK button, which stays
+// centred at the foot.
+void COrnRtfMessage::OnSize(UINT nType, int cx, int cy) {
+    CDialogDefault::OnSize(nType, cx, cy);
+    CWnd* message = GetDlgItem(IDC_MESSAGE);
+    CWnd* ok = GetDlgItem(IDOK);
+    if (!message || !ok || cx <= 0 || cy <= 0) return;
+    CRect margin(0, 0, kMargin, kMargin);
+    MapDialogRect(&margin);
+    CRect button;
+    ok->GetWindowRect(&button);
+    const int top = cy - margin.bottom - button.Height();
+    ok->MoveWindow((cx - button.Width()) / 2, top, button.Width(), button.Height());
+    message->MoveWindow(margin.right, margin.bottom, std::max(0, cx - 2 * margin.right),
+                        std::max(0, top - 2 * margin.bottom));
+    CaretToStart();
 }
 
 void COrnRtfMessage::OnDestroy() {
-    WINDOWPLACEMENT wp{};
-    if (GetWindowPlacement(&wp)) AfxWriteWindowPlacement(wp, kPlacementSection, kPlacementKey);
+    SaveWindowPlacement(kPlacementSection, kPlacementKey);
     CDialogDefault::OnDestroy();
 }

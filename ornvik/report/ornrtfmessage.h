@@ -13,7 +13,8 @@ public:
 
     explicit COrnRtfMessage(CWnd* pParent = nullptr);
 
-    // Chooses the file of the message: "Msg IDs"/"OOT_Msg" for 1026, none for any other id.
+    // Chooses the file of the message: "Msg IDs"/"OOT_Msg" for 1026, none for any other id. Shown, the
+    // dialog loads it at once; a file that cannot be read is reported and the text shown stays.
     void ShowMessage(UINT messageId);
     UINT GetMessageId() const { return m_nMessageId; }
     const CString& GetFilePath() const { return m_strFilePath; }
@@ -23,11 +24,14 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    void OnSize(UINT nType, int cx, int cy) override;
     void OnDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool LoadMessage();
+    // False when there is no file or it cannot be read; report tells why.
+    bool LoadMessage(bool report);
+    void CaretToStart();
 
     UINT m_nMessageId = 0;
     CString m_strFilePath;
