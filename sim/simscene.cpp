@@ -13,6 +13,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kContactTolerance = 1e-9;
 constexpr int kMaxSteps = 1000000;
 constexpr double kSurfaceProbe = 1e-6;  // how far ahead a start at the surface looks for the way in
+// A ray that grazes a face creeps along it; it gives up there as a sensor does on a glancing surface.
+constexpr int kMaxRaySteps = 10000;
 
 struct ShapeLine {
     const char* keyword;
@@ -146,6 +148,23 @@ std::optional<double> CSimScene::FirstContact(const CSimVec& a, const CSimVec& b
     while (s <= length && ++steps <= kMaxSteps) {
         d = Distance(a + u * s) - radius;
         if (d <= kContactTolerance) return s;
+        s += d;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CSimScene::FirstSurface(const CSimVec& a, const CSimVec& b) const {
+    if (m_solids.empty()) return std::nullopt;
+    const CSimVec along = b - a;
+    const double length = along.Length();
+    const CSimVec u = along.Unit();
+    // The tolerance scales with the way the ray goes, so a long ray does not crawl at its end.
+    const double tolerance = kContactTolerance * std::max(1.0, length);
+    if (Distance(a) <= tolerance) return std::nullopt;
+    double s = 0;
+    for (int steps = 0; s <= length && steps < kMaxRaySteps; ++steps) {
+        const double d = Distance(a + u * s);
+        if (d <= tolerance) return s;
         s += d;
     }
     return std::nullopt;
