@@ -107,6 +107,8 @@ public:
     void CloseVectorDrive() override;
     CVectorDccPoint* VectorPointDialog() const override;
     bool MotorsOn() override;
+    bool MachineHomed() override;
+    bool TableInDcc() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

@@ -27,4 +27,7 @@ public:
     // What the offline motion builder asks of the program.
     virtual CAutoFeatureHost& AutoFeatureHost() = 0;
     virtual bool MotorsOn() = 0;
+    virtual bool MachineHomed() = 0;
+    // The table control runs under computer control now (not the DCC setting).
+    virtual bool TableInDcc() = 0;
 };
