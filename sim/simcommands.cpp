@@ -1,5 +1,6 @@
 #include "simcommands.h"
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace {
 constexpr std::int64_t kPressMs = 300;
 constexpr double kDegree = 3.141592653589793 / 180.0;
+constexpr size_t kProfileNumberChars = 12;  // " -0.1234567" with room to spare
 
 bool Number(const std::string& word, double& value) {
     char* end = nullptr;
@@ -94,8 +96,16 @@ CString ScannerCommand(CSimCore& core, const std::vector<std::string>& w, std::i
         std::vector<CSimScanner::CPoint> profile;
         const int result = scanner.Read(int(n[0]), core.machine.Scene(), pose, core.machine.Settings().noise, profile);
         if (result != 0) return FormatString("%d", result);
+        // A scan line is read every 50 ms: the numbers are written without the formatting machinery.
         CString answer = FormatString("0 %zu", profile.size());
-        for (const CSimScanner::CPoint& p : profile) answer.AppendFormat(" %.7f %.7f", p.x, p.z);
+        answer.reserve(answer.size() + profile.size() * 2 * kProfileNumberChars);
+        char number[kProfileNumberChars * 2];
+        for (const CSimScanner::CPoint& p : profile)
+            for (double v : {p.x, p.z}) {
+                const auto end = std::to_chars(number, number + sizeof number, v, std::chars_format::fixed, 7).ptr;
+                answer += ' ';
+                answer.append(number, end);
+            }
         return answer;
     }
     if (w.size() == 3 && w[1] == "block" && OnOff(w[2], on)) {

@@ -160,12 +160,14 @@ std::optional<double> CSimScene::FirstSurface(const CSimVec& a, const CSimVec& b
     const CSimVec u = along.Unit();
     // The tolerance scales with the way the ray goes, so a long ray does not crawl at its end.
     const double tolerance = kContactTolerance * std::max(1.0, length);
-    if (Distance(a) <= tolerance) return std::nullopt;
+    double d = Distance(a);
+    if (d <= tolerance) return std::nullopt;
     double s = 0;
-    for (int steps = 0; s <= length && steps < kMaxRaySteps; ++steps) {
-        const double d = Distance(a + u * s);
-        if (d <= tolerance) return s;
+    for (int steps = 0; steps < kMaxRaySteps; ++steps) {
         s += d;
+        if (s > length) return std::nullopt;
+        d = Distance(a + u * s);
+        if (d <= tolerance) return s;
     }
     return std::nullopt;
 }

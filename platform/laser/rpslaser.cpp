@@ -1,5 +1,6 @@
 #include "rpslaser.h"
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -29,12 +30,12 @@ bool ReadWhole(const char*& p, long& value) {
     return true;
 }
 
-bool ReadNumber(const char*& p, double& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(p, &end);
-    if (end == p || errno || !std::isfinite(value)) return false;
-    p = end;
+// One blank and a number, as the scanner writes its profile; a scan line is read every 50 ms.
+bool ReadNumber(const char*& p, const char* end, double& value) {
+    if (p == end || *p != ' ') return false;
+    const auto [next, error] = std::from_chars(p + 1, end, value);
+    if (error != std::errc() || !std::isfinite(value)) return false;
+    p = next;
     return true;
 }
 
@@ -67,8 +68,9 @@ bool ReadProfile(const CString& answer, double* points, int& count) {
     if (answer.size() != std::char_traits<char>::length(p)) return false;
     long code, n;
     if (!ReadWhole(p, code) || code != LASER_OK || !ReadWhole(p, n) || (n != 240 && n != 480)) return false;
+    const char* end = answer.c_str() + answer.size();
     for (long i = 0; i < 2 * n; ++i)
-        if (!ReadNumber(p, points[i])) return false;
+        if (!ReadNumber(p, end, points[i])) return false;
     if (!AtEnd(p)) return false;
     count = int(n);
     return true;
