@@ -24,7 +24,7 @@ endfunction()
 function(ornvik_link_runtime_now program)
   set(links)
   set(depends)
-  foreach(target cmmsim platform_pmac controls_stagera_clientlib controls_chart controls_orntracker)
+  foreach(target cmmsim platform_pmac platform_laser controls_stagera_clientlib controls_chart controls_orntracker)
     if(TARGET ${target})
       list(APPEND links COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}>
                                 $<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_NAME:${target}>)

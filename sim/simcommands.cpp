@@ -1,5 +1,6 @@
 #include "simcommands.h"
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace {
 constexpr std::int64_t kPressMs = 300;
 constexpr double kDegree = 3.141592653589793 / 180.0;
+constexpr size_t kProfileNumberChars = 12;  // " -0.1234567" with room to spare
 
 bool Number(const std::string& word, double& value) {
     char* end = nullptr;
@@ -81,6 +83,41 @@ CString Status(CSimCore& core, std::int64_t now) {
     s.AppendFormat("dio: in 0x%02X out 0x%02X\n", core.dio.Inputs(), core.dio.OutputLines() >> 8);
     return s;
 }
+CString ScannerCommand(CSimCore& core, const std::vector<std::string>& w, std::int64_t now) {
+    CSimScanner& scanner = core.scanner;
+    long n[3];
+    bool on;
+    if (w.size() == 1) return scanner.Describe();
+    if (w.size() == 5 && w[1] == "set" && Whole(w[2], n[0]) && Whole(w[3], n[1]) && Whole(w[4], n[2]))
+        return FormatString("%d", scanner.Set(int(n[0]), int(n[1]), int(n[2])));
+    if (w.size() == 3 && w[1] == "read" && Whole(w[2], n[0])) {
+        if (auto garbage = scanner.TakeGarbage()) return *garbage;
+        const CSimScanner::CPose pose{core.machine.TruePosition(), core.head.A(now), core.head.B(now)};
+        std::vector<CSimScanner::CPoint> profile;
+        const int result = scanner.Read(int(n[0]), core.machine.Scene(), pose, core.machine.Settings().noise, profile);
+        if (result != 0) return FormatString("%d", result);
+        // A scan line is read every 50 ms: the numbers are written without the formatting machinery.
+        CString answer = FormatString("0 %zu", profile.size());
+        answer.reserve(answer.size() + profile.size() * 2 * kProfileNumberChars);
+        char number[kProfileNumberChars * 2];
+        for (const CSimScanner::CPoint& p : profile)
+            for (double v : {p.x, p.z}) {
+                const auto end = std::to_chars(number, number + sizeof number, v, std::chars_format::fixed, 7).ptr;
+                answer += ' ';
+                answer.append(number, end);
+            }
+        return answer;
+    }
+    if (w.size() == 3 && w[1] == "block" && OnOff(w[2], on)) {
+        scanner.SetBlocked(on);
+        return "ok";
+    }
+    if (w.size() == 3 && w[1] == "garbage" && Whole(w[2], n[0]) && n[0] >= 1 && n[0] <= 4096) {
+        scanner.SendGarbage(int(n[0]));
+        return "ok";
+    }
+    return Error("scanner takes set SENSOR PARAM VALUE, read SENSOR, block on|off or garbage N (1 to 4096)");
+}
 }  // namespace
 
 const char* SimCommandHelp() {
@@ -101,6 +138,11 @@ const char* SimCommandHelp() {
            "  laser block on|off              the beam blocked: readings carry the letter A\n"
            "  laser garbage N                 N random bytes on the laser's line\n"
            "  laser intensity N               the beam intensity, 0 to 10\n"
+           "  scanner                         the line-laser scanner's sensors\n"
+           "  scanner set SENSOR PARAM VALUE  a parameter of the line-laser library's; answers its result\n"
+           "  scanner read SENSOR             a profile: the result, the count and x z of each point (inches)\n"
+           "  scanner block on|off            the line laser's beam blocked: no reading\n"
+           "  scanner garbage N               the next read answered with N random bytes\n"
            "  dio                             the I/O board's inputs and outputs\n"
            "  dio in VALUE                    sets the input lines of port A\n"
            "  scene FILE                      loads another scene\n"
@@ -199,6 +241,7 @@ CString RunSimCommand(CSimCore& core, const CString& line) {
         }
         return Error("laser takes block on|off, garbage N (up to 100000) or intensity 0 to 10");
     }
+    if (verb == "scanner") return ScannerCommand(core, w, now);
     if (verb == "dio") {
         CSimDio& d = core.dio;
         if (w.size() == 1)

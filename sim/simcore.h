@@ -1,5 +1,5 @@
 // Everything the simulated machine is, behind one lock: the machine, its controller, the probe head,
-// the I/O board and the laser unit. Every transport and test takes the lock for each exchange.
+// the I/O board, the laser unit and the line-laser scanner. Every transport and test takes the lock for each exchange.
 #pragma once
 #include <mutex>
 #include "simcontroller.h"
@@ -7,10 +7,11 @@
 #include "simhead.h"
 #include "simlaser.h"
 #include "simmachine.h"
+#include "simscanner.h"
 
 struct CSimCore {
     explicit CSimCore(const CSimSettings& settings)
-        : machine(settings), controller(machine), laser(settings.laser, settings.seed) {}
+        : machine(settings), controller(machine), laser(settings.laser, settings.seed), scanner(settings.seed) {}
     CSimCore(const CSimCore&) = delete;
     CSimCore& operator=(const CSimCore&) = delete;
 
@@ -20,4 +21,5 @@ struct CSimCore {
     CSimHead head;
     CSimDio dio;
     CSimLaser laser;
+    CSimScanner scanner;
 };

@@ -48,6 +48,7 @@ public:
 
     explicit CSimMachine(const CSimSettings& settings);
     void SetScene(std::shared_ptr<const CSimScene> scene);
+    const CSimScene& Scene() const { return *m_scene; }
     const CSimSettings& Settings() const { return m_settings; }
     // New settings take effect from now on (speeds, probe and errors; not the start position).
     void ChangeSettings(const CSimSettings& settings) { m_settings = settings; }

@@ -13,6 +13,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kContactTolerance = 1e-9;
 constexpr int kMaxSteps = 1000000;
 constexpr double kSurfaceProbe = 1e-6;  // how far ahead a start at the surface looks for the way in
+// A ray that grazes a face creeps along it; it gives up there as a sensor does on a glancing surface.
+constexpr int kMaxRaySteps = 10000;
 
 struct ShapeLine {
     const char* keyword;
@@ -147,6 +149,25 @@ std::optional<double> CSimScene::FirstContact(const CSimVec& a, const CSimVec& b
         d = Distance(a + u * s) - radius;
         if (d <= kContactTolerance) return s;
         s += d;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CSimScene::FirstSurface(const CSimVec& a, const CSimVec& b) const {
+    if (m_solids.empty()) return std::nullopt;
+    const CSimVec along = b - a;
+    const double length = along.Length();
+    const CSimVec u = along.Unit();
+    // The tolerance scales with the way the ray goes, so a long ray does not crawl at its end.
+    const double tolerance = kContactTolerance * std::max(1.0, length);
+    double d = Distance(a);
+    if (d <= tolerance) return std::nullopt;
+    double s = 0;
+    for (int steps = 0; steps < kMaxRaySteps; ++steps) {
+        s += d;
+        if (s > length) return std::nullopt;
+        d = Distance(a + u * s);
+        if (d <= tolerance) return s;
     }
     return std::nullopt;
 }

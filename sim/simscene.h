@@ -18,6 +18,9 @@ public:
     // How far along the segment from a to b a ball of the radius first touches the part: a segment that
     // starts in contact looks for a touch only after it has left the surface.
     std::optional<double> FirstContact(const CSimVec& a, const CSimVec& b, double radius) const;
+    // How far along the segment from a to b a ray first meets the part's surface; none when it starts
+    // inside material or meets nothing on the way.
+    std::optional<double> FirstSurface(const CSimVec& a, const CSimVec& b) const;
     bool IsEmpty() const { return m_solids.empty(); }
     size_t ShapeCount() const { return m_solids.size() + m_holes.size(); }
 

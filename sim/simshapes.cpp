@@ -18,7 +18,8 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
     double dx = bx - ax, dy = by - ay;
     double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+    const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 }  // namespace
 

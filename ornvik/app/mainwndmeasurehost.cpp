@@ -216,6 +216,8 @@ CVectorPtDrive* CMainWndMeasureHost::VectorDrive() const { return m_wnd.Measure(
 void CMainWndMeasureHost::CloseVectorDrive() { m_wnd.Measure().CloseVectorDrive(); }
 CVectorDccPoint* CMainWndMeasureHost::VectorPointDialog() const { return m_wnd.Measure().VectorPointDialog(); }
 bool CMainWndMeasureHost::MotorsOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
+bool CMainWndMeasureHost::MachineHomed() { return m_wnd.m_Stagera.IsHomed() != FALSE; }
+bool CMainWndMeasureHost::TableInDcc() { return m_wnd.m_Stagera.IsDCC() == 1; }
 
 void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {
     CFullDroDlg& full = m_wnd.m_FullDroBar;

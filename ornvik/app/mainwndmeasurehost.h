@@ -108,6 +108,8 @@ public:
     CVectorDccPoint* VectorPointDialog() const override;
     bool MotorsOn() override;
     void ShowDistanceOnFullReadout(const double* distance) override;
+    bool MachineHomed() override;
+    bool TableInDcc() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

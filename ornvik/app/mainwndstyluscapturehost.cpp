@@ -1,6 +1,5 @@
 // The qualification page's and the stylus manager's hold on the main window.
 #include "mainwndstyluscapturehost.h"
-#include "framework/gui/msgbox.h"
 #include "mainwnd.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
@@ -30,9 +29,7 @@ double CMainWndStylusCaptureHost::UnitFactor() const {
 int CMainWndStylusCaptureHost::DisplayPrecision() const { return displayPrecision; }
 bool CMainWndStylusCaptureHost::HeadOptionOn() const { return systemState.machineFlags.TestBits(CMMflags::MotorizedHead); }
 
-void CMainWndStylusCaptureHost::RemoveLastHit() {
-    AfxMessageBox("Removing the last hit is not available.", MB_OK | MB_ICONEXCLAMATION);
-}
+void CMainWndStylusCaptureHost::RemoveLastHit() { m_frame.Measure().OnRemoveLastHit(); }
 
 void CMainWndStylusCaptureHost::EndFeature() { m_frame.Measure().OnEndFeature(); }
 void CMainWndStylusCaptureHost::RecordPoint() { m_frame.Machine().OnRecordPoint(); }

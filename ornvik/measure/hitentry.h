@@ -30,6 +30,9 @@ public:
     void AddHit(std::int16_t stylus, char direction, const double* point, bool sound);
     // Command ID_END_FEATURE and point type 99.
     void OnEndFeature();
+    // Command ID_REMOVE_LAST_HIT: the last hit taken back with the points it taught, the stylus of the
+    // hit before it made current again, and the command's prompt or completion brought up to date.
+    void RemoveLastHit();
     // The oval-slot prompt (command ID_OVAL_SLOT).
     void ShowRadiusHitPrompt();
     // The read-out's position (machine) while the operator teaches: an IP of the taught path when it lies

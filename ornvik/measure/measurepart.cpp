@@ -1,13 +1,20 @@
 #include "measurepart.h"
+#include <cmath>
+#include "framework/core/clock.h"
 #include "framework/core/profile.h"
+#include "framework/core/tracelog.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/winapp.h"
 #include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/geometry/approach.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/numberpad.h"
 #include "ornvik/model/commandids.h"
@@ -83,6 +90,8 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND_RANGE(ID_POINT_MINUS_Y, ID_POINT_PLUS_Y, OnPointCommand)
     ON_COMMAND_RANGE(ID_POINT_AUTO_DIRECTION, ID_POINT_AUTO_DIRECTION, OnPointCommand)
     ON_COMMAND(ID_END_FEATURE, OnEndFeature)
+    ON_COMMAND(ID_REMOVE_LAST_HIT, OnRemoveLastHit)
+    ON_COMMAND(ID_REMOVE_LAST_IP, OnRemoveLastIP)
     ON_COMMAND(ID_FOUR_POINT_INTERSECT, OnFourPointIntersect)
     ON_COMMAND(ID_SLOT_WEB, OnSlotWeb)
     ON_COMMAND(ID_OVAL_SLOT, OnOvalSlot)
@@ -107,6 +116,76 @@ BOOL CMeasurePart::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
 void CMeasurePart::OnPointCommand(UINT nID) { m_measuring.OnPointCommand(nID); }
 
 void CMeasurePart::OnEndFeature() { m_hitEntry.OnEndFeature(); }
+
+void CMeasurePart::OnRemoveLastHit() { m_hitEntry.RemoveLastHit(); }
+
+// Back to the last intermediate point of the taught path. A machine that cannot move is not started: the
+// move would be refused or run unhomed, and the wait for it would never end.
+void CMeasurePart::OnRemoveLastIP() {
+    constexpr int kReasonStart = 37, kReasonEnd = 21;
+    CPmacArray* path = Features().pendingPath;
+    if (!path || path->GetSize() == 0) return;
+    const bool dcc = Features().dccSetting != 0;
+    if (dcc) {
+        bool ready = true;
+        if (!m_host.MotorsOn()) {
+            AfxMessageBoxCaption("Please turn on motors! (Press MOT.ON)", "DCC Warning", MB_OK | MB_ICONINFORMATION);
+            ready = false;
+        }
+        if (!m_host.MachineHomed()) {
+            AfxMessageBoxCaption("Please home the machine! (Press HOME)", "DCC Warning", MB_OK | MB_ICONINFORMATION);
+            ready = false;
+        }
+        if (!ready) {
+            m_host.ActivateModeJoy(kReasonEnd);
+            return;
+        }
+        m_host.ActivateModeDcc(kReasonStart);
+    }
+    const int last = path->GetSize() - 1;
+    CObject* element = path->GetAt(last);
+    double travel = 0.0;
+    if (const CPmacPt* pt = CPmacArray::AsPoint(element)) {
+        if (pt->IsKind(CPmacPt::kIP)) {
+            if (dcc) {
+                double t[3], r, at[3];
+                CMotionHost& motion = m_host.AutoFeatureHost().Motion();
+                GetMachineTarget(motion, *pt, nullptr, t[0], t[1], t[2], r);
+                m_host.GetMachinePosition(at);
+                travel = std::sqrt((t[0] - at[0]) * (t[0] - at[0]) + (t[1] - at[1]) * (t[1] - at[1]) +
+                                   (t[2] - at[2]) * (t[2] - at[2]));
+                motion.PerformMove(CMotionHost::kStandOffMove, t[0], t[1], t[2], 0.0, 0.0, 0.0);
+            }
+            path->RemoveAt(last);
+            delete element;
+        }
+    } else {
+        path->RemoveAt(last);
+        delete element;
+    }
+    if (!dcc) return;
+    m_host.ActivateModeJoy(kReasonEnd);
+    WaitForJoystick(travel);
+}
+
+// The control gives the joystick back once the move has run out; a machine that never gets there (held,
+// or a control that stopped answering) must not hold the program: the wait ends with a message.
+void CMeasurePart::WaitForJoystick(double travel) {
+    constexpr std::int64_t kMarginMs = 5000, kSliceMs = 10;
+    const double speed = traverseSpeed > 0 ? traverseSpeed : 1.0;
+    const std::int64_t deadline = CClock::NowMs() + kMarginMs + std::int64_t(2000.0 * travel / speed);
+    while (m_host.TableInDcc()) {
+        if (CClock::NowMs() >= deadline) {
+            Features().WriteTraceLog(LOG_DCC, "Remove Last IP: the machine did not leave DCC mode",
+                                     "MainWnd::OnRemoveLastIP", Session().command, 0);
+            AfxMessageBoxCaption("The machine did not return to joystick mode.", "DCC Warning",
+                                 MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        AfxPumpUntilIdle();
+        CClock::SleepMs(kSliceMs);
+    }
+}
 
 void CMeasurePart::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(int(pCmdUI->m_nID))); }
 

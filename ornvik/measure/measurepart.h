@@ -32,6 +32,10 @@ public:
     BOOL OnMeasure(UINT nID);
     void OnPointCommand(UINT nID);
     void OnEndFeature();
+    // Commands ID_REMOVE_LAST_HIT and ID_REMOVE_LAST_IP: the last hit, or the last intermediate point
+    // with the move back to it under DCC, taken back.
+    void OnRemoveLastHit();
+    void OnRemoveLastIP();
     // Greys the commands whose roles are not available: the qualification commands.
     void OnUpdateMeasure(CCmdUI* pCmdUI);
 
@@ -147,6 +151,8 @@ private:
     CFeatureHost& Features() const { return m_host.GetFeatureHost(); }
     CMeasureSession& Session() const;
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
+    // Until the table control leaves DCC mode, at most as long as a move over the travel (inches) takes.
+    void WaitForJoystick(double travel);
 
     CMeasurePartHost& m_host;
     CProbeSound m_probeSound;

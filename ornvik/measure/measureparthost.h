@@ -29,4 +29,7 @@ public:
     virtual bool MotorsOn() = 0;
     // The full read-out bar, when shown, shows a distance already in display units and no rotary angle.
     virtual void ShowDistanceOnFullReadout(const double* distance) = 0;
+    virtual bool MachineHomed() = 0;
+    // The table control runs under computer control now (not the DCC setting).
+    virtual bool TableInDcc() = 0;
 };

@@ -13,6 +13,10 @@ void CMeasureSession::ClearHits() {
 
 void CMeasureSession::TakeHits(CObList& dest) { dest.AddTail(&m_hits); }
 
+hit_tp* CMeasureSession::TakeLastHit() {
+    return m_hits.IsEmpty() ? nullptr : static_cast<hit_tp*>(m_hits.RemoveTail());
+}
+
 hit_tp* CMeasureSession::LastHit() const {
     return m_hits.IsEmpty() ? nullptr : static_cast<hit_tp*>(m_hits.GetAt(m_hits.GetTailPosition()));
 }

@@ -28,6 +28,8 @@ public:
     bool HasHits() const { return !m_hits.IsEmpty(); }
     // The last hit, null without hits.
     hit_tp* LastHit() const;
+    // The last hit out of the list, the caller's to delete; null without hits. Hits taken stay.
+    hit_tp* TakeLastHit();
     bool IsComplete() const { return hitsTaken >= requiredHits; }
 
     int command = 0;       // 0 when none

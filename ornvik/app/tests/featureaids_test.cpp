@@ -125,3 +125,19 @@ TEST_F(FeatureAidsTest, AFourPointIntersectOfParallelPairsIsRefusedAndMeasuredAg
     EXPECT_EQ(m_frame->session.HitCount(), 0);
     EXPECT_NE(Prompt().Find("[ 1 of 4 ]"), -1) << Prompt().c_str();
 }
+
+TEST_F(FeatureAidsTest, TakingBackTheFourthOfSixOvalSlotHitsAsksForThatHitAgain) {
+    FromMenuWithPad("Oval Slot", {2});
+    ASSERT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+    for (int n = 0; n < 4; ++n) {
+        const double a = 0.4 + n * 2.0;
+        const double approach[3] = {std::cos(a), std::sin(a), 0.0};
+        Hit(0.5 * approach[0], 1.0 + 0.5 * approach[1], 0.5, approach);
+    }
+    ASSERT_EQ(Prompt(), CString("Measure Oval/Slot [ Rad 2 (2/3) ]"));
+    m_frame->SendMessage(WM_COMMAND, ID_REMOVE_LAST_HIT, 0);
+    EXPECT_EQ(m_frame->session.hitsTaken, 3);
+    EXPECT_EQ(m_frame->session.HitCount(), 3);
+    EXPECT_EQ(Prompt(), CString("Measure Oval/Slot [ Rad 2 (1/3) ]"));
+    EXPECT_EQ(m_frame->session.command, ID_OVAL_SLOT);
+}

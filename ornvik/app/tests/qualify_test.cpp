@@ -362,6 +362,8 @@ TEST_F(QualifyTest, TheDefaultCountIsSetForTheBallQualificationAndKept) {
 TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
     StylusCapturePts& page = OpenPage(kBall);
     EXPECT_FALSE(RegisterHotKey(&page, StylusCapturePts::kHotKeyRemoveHit, 0, VK_F2)) << "F2 is the page's";
+    const auto sphere = SphereHits(0.5);
+    AddHits({sphere[0], sphere[1]});
     std::vector<CString> said;
     {
         CModalResponderScope answer([&](CModalRequest& r) {
@@ -370,8 +372,11 @@ TEST_F(QualifyTest, ThePageKeysBelongToThePageWhileItIsActive) {
         });
         page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyRemoveHit, 0);
     }
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0], CString("Removing the last hit is not available."));
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(m_frame->session.hitsTaken, 1) << "F2 took the last qualification hit back";
+    ASSERT_EQ(m_frame->session.HitCount(), 1);
+    EXPECT_EQ(m_frame->session.LastHit()->point[0], sphere[0][0]);
+    EXPECT_EQ(m_frame->session.command, ID_QUALIFY_BALL_PAGE) << "the qualification goes on";
     page.OnKillActive();
     EXPECT_EQ(StylusCapturePts::Open(), nullptr);
     for (int id = StylusCapturePts::kHotKeyRemoveHit; id <= StylusCapturePts::kHotKeyRecordPoint; ++id)

@@ -12,7 +12,8 @@ enum ESimFrameKind : char {
 };
 
 inline constexpr unsigned char kSimFrameSync = 0xA5;
-inline constexpr size_t kSimFrameMaxPayload = 4096;
+// Room for a line-laser profile of 480 points, about 11 000 characters, in one answer.
+inline constexpr size_t kSimFrameMaxPayload = 32768;
 
 CString EncodeSimFrame(char kind, std::string_view payload);
 
