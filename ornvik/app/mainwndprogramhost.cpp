@@ -36,7 +36,7 @@ void CMainWndProgramHost::DeleteDisplayList(int uniqueId) { m_wnd.m_GraphicWin.D
 void CMainWndProgramHost::DrawFeature(int uniqueId) { m_wnd.m_GraphicWin.DrawFeature(uniqueId); }
 void CMainWndProgramHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndProgramHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }
-void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.FreeCadModel(); }
+void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.UnloadCadModel(); }
 bool CMainWndProgramHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 void CMainWndProgramHost::LoadKeyTable(UINT id) { m_wnd.LoadAccelTable(id); }
 void CMainWndProgramHost::CloseDccTarget() { m_wnd.Machine().CloseDccTarget(); }

@@ -1,7 +1,7 @@
 // Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups, of the
-// launch, deletion and viewer commands, of the production cell and of the report controls stands on a menu, a
-// bar's right-click menu, a key or a tool bar where the operator finds it, is enabled there in the state its
-// rule allows, and greyed where the rule says so.
+// launch, deletion and viewer commands, of the program editor, of the production cell and of the report
+// controls stands on a menu, a bar's right-click menu, a key or a tool bar where the operator finds it, is
+// enabled there in the state its rule allows, and greyed where the rule says so.
 #include <vector>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
@@ -13,6 +13,8 @@
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/graphics/graphiclayer.h"
 #include "ornvik/graphics/pcslayer.h"
+#include "ornvik/program/programedit.h"
+#include "ornvik/program/programpart.h"
 #include "commandstate.h"
 
 namespace {
@@ -89,6 +91,14 @@ const Reach kReachable[] = {
     {CMainWndUnits::ID_CARTESIAN_POLAR, "Measure/Cartesian / Polar Toggle", State::Idle},
     {CMainWndUnits::ID_DMS_DECIMAL, "Measure/Deg-Min-Sec / Decimal", State::Idle},
     {CMainWndUnits::ID_JUMP_TO_FEATURE, "Modify/Jump to Feature No.", State::Idle},
+    {CProgramEdit::ID_INSERT, "Modify/Insert", State::Features, Rule::NoRun, {FVIRTKEY | FSHIFT, 'I'}},
+    {CProgramEdit::ID_UNDELETE, "Modify/(Un)Delete #", State::Features, Rule::NoRun, {0, 'i'}},
+    {CProgramEdit::ID_MOVE, "Modify/Move #", State::Features, Rule::NoRun, {FVIRTKEY | FCONTROL, 'I'}},
+    {CProgramEdit::ID_UNDO, "Modify/Undo", State::Features, Rule::Always, {FVIRTKEY | FCONTROL, 'U'}},
+    {CProgramPart::ID_EDIT_MOTION_POINTS, "Modify/Edit Motion Points...", State::Features},
+    {CProgramEdit::ID_TOGGLE_EDIT_HISTORY, "Modify/Show Edit History", State::Idle},
+    {CProgramPart::ID_MEASURE_TEXT, "Measure/Text", State::Idle, Rule::Always, {0, 'y'}},
+    {CProgramPart::ID_MEASURE_USER_PROMPT, "Measure/User Prompt", State::Idle, Rule::Always, {FVIRTKEY | FSHIFT, 'Y'}},
     {CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Diangostic Tools/Suppress Results Output", State::Diagnostic},
     {CMainWndUnits::ID_FEATURE_LISTING, "Diangostic Tools/Feature Listing", State::Diagnostic},
     {ID_PCS_VIEWER, "PCS/PCS Viewer", State::Idle},
