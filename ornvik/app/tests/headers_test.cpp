@@ -221,6 +221,13 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
     const ent_tp* serial = m_frame->GetProgramObject(1)->FindStep(1072);
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(serial->description, CString("S-7")) << "written into the program";
+
+    CString runCaption;
+    RunHeaders([&](CProgHeader& dlg) {
+        dlg.GetWindowText(runCaption);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(runCaption, caption) << "the run header's caption is the report header's";
 }
 
 // "R&un File" runs only a program of more than one step; its command on one step keeps the dialog.
