@@ -2,6 +2,8 @@
 // the operator opens them: the recent files, the fixture edits, the gauge study's next run, the date,
 // the texts they store, the serial number the statistics database proposes, the tips and the placement.
 #include <QComboBox>
+#include <QFont>
+#include <QWidget>
 #include <vector>
 #include "autorunfixture.h"
 #include "framework/core/paths.h"
@@ -15,6 +17,7 @@
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
+#include "ornvik/ui/dateformat.h"
 
 namespace {
 constexpr const char* kSettings = "SYSTEM SETTINGS";
@@ -81,6 +84,8 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
     AddTestPoint();
     const CString first = SaveAs("First.OVK");
     SaveAs("Second.OVK");
+    // Two entries: the fixture's own file leaves the list.
+    AfxGetProfile().DeleteKey("Recent File List", "File3");
     {
         CModalResponderScope answer([](CModalRequest& r) { return r.defaultResult; });
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
@@ -99,7 +104,7 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
         tip = dlg.ToolTips().GetToolText(dlg.GetDlgItem(CHeaderDialog::IDC_LOAD_LAST));
         PressButton(&dlg, CHeaderDialog::IDC_LOAD_LAST);
     }));
-    EXPECT_EQ(items, (std::vector<CString>{"Second.OVK", "First.OVK", "Header.OVK"}));
+    EXPECT_EQ(items, (std::vector<CString>{"Second.OVK", "First.OVK"}));
     EXPECT_EQ(shownName, CString("First.OVK"));
     EXPECT_EQ(tip, first) << "the tip follows the choice";
     AfxPumpUntilIdle();
@@ -183,20 +188,30 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
 }
 
 TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWithTheVersion) {
-    CString caption, date;
+    CString caption, date, before, after;
+    QFont dialogFont, editFont;
     ASSERT_TRUE(OpenReportHeader([&](CHeaderDialog& dlg) {
         dlg.GetWindowText(caption);
+        dialogFont = dlg.GetSafeHwnd()->font();
+        editFont = dlg.GetDlgItem(CProgHeader::IDC_NOTE)->GetSafeHwnd()->font();
         const std::pair<int, const char*> typed[] = {
             {CProgHeader::IDC_DRAWING, "D-100"}, {CProgHeader::IDC_PART, "Bracket"}, {CProgHeader::IDC_SERIAL, "S-7"},
             {CProgHeader::IDC_OPERATOR, "Ann"},  {CProgHeader::IDC_NOTE, "first off"}};
         for (const auto& [id, text] : typed) Type(&dlg, id, text);
         Type(&dlg, CProgHeader::IDC_DATE, "");
+        before = FormatNow(kNowUsFormat);
         PressButton(&dlg, CProgHeader::IDC_UPDATE);
+        after = FormatNow(kNowUsFormat);
         date = Read(&dlg, CProgHeader::IDC_DATE);
         EXPECT_TRUE(PressCaption(&dlg, "&Accept"));
     }));
     EXPECT_EQ(caption, "Inspection Report Header - Ornvik " + AfxLoadString(1));
-    EXPECT_FALSE(date.IsEmpty());
+    // Arial 10: 13 pixels on a screen of 96 dots an inch, which the edits take too.
+    for (const QFont& font : {dialogFont, editFont}) {
+        EXPECT_EQ(font.family(), QString("Arial"));
+        EXPECT_EQ(font.pixelSize(), 13);
+    }
+    EXPECT_TRUE(date == before || date == after) << date << " between " << before << " and " << after;
     EXPECT_EQ(systemState.inspectionDate, date);
     EXPECT_EQ(ProfileText(kSettings, "Drawing Number"), CString("D-100"));
     EXPECT_EQ(ProfileText(kSettings, "Part Name"), CString("Bracket"));
@@ -206,6 +221,13 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
     const ent_tp* serial = m_frame->GetProgramObject(1)->FindStep(1072);
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(serial->description, CString("S-7")) << "written into the program";
+
+    CString runCaption;
+    RunHeaders([&](CProgHeader& dlg) {
+        dlg.GetWindowText(runCaption);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(runCaption, caption) << "the run header's caption is the report header's";
 }
 
 // "R&un File" runs only a program of more than one step; its command on one step keeps the dialog.

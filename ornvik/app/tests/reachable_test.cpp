@@ -141,6 +141,8 @@ const Reach kReachable[] = {
     {CQuickViewPart::ID_SAVED_DEFAULTS, "System/Tests/Saved Program Defaults", State::Idle, Rule::NoRun},
     {CQuickViewPart::ID_VIEW_STYLUS_DATABASE, "System/Tests/View Stylus Database", State::Idle},
     {CQuickViewPart::ID_INSPECTION_DB_STATS, "System/Tests/Inspection Db Stats", State::Features},
+    // The graphics window's menu, whose first popup has no caption, hands the command to the frame.
+    {CQuickViewPart::ID_QUICK_INFO, "menu 2426//Feature Characteristics/Quick Info", State::Features, Rule::NoRun},
     {ID_BUILD_CLEARANCE_CS, "PCS/Build Clearance CS", State::Idle},
     {ID_APPLY_REPORT_OFFSET, "ORN-Plus\u00a9/Apply Report Offset", State::Idle, Rule::NoRun,
      {FVIRTKEY | FCONTROL, 'Y'}},
@@ -157,6 +159,7 @@ const Reach kReachable[] = {
     {CProgramPart::ID_FILE_NAME_INDEX_LIST, "ORN-Plus\u00a9/Production Controls/File Name Index List", State::Idle},
     {CProgramPart::ID_REPORT_CONTROL_ORDER, "File/Custom Reports/Report Control Order", State::Idle,
      Rule::UnlockedNoRun},
+    {ID_REPORT_HEADER, "Report Controls/Report Header", State::Idle},
     {ID_REPORT_CONTROL_CENTER, "Report Controls/Report Control Center", State::Idle, Rule::Always, {FVIRTKEY, VK_F8}},
     {CProgramPart::ID_REPORT_FILTER, "Report Controls/Apply Filters", State::Idle, Rule::NoRun},
     {ID_REPORT_CONFIGURATION, "System/Report Configurations", State::Idle},
