@@ -1,6 +1,7 @@
 #include "ornvik/program/librarypage.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <chrono>
@@ -32,13 +33,15 @@ const CDialogTemplateRegistration kTemplate(
 
 constexpr int LVN_BEGINDRAG = -109;
 
-// Selected rows pulled with the left button tell the page that a drag begins, as the list would.
-class DragStarter : public QObject {
+// Selected rows pulled with the left button tell the page that a drag begins, as the list would; Escape in
+// the list is the page's, which ignores it, and does not reach the library dialog.
+class ListInput : public QObject {
 public:
-    DragStarter(CWnd& page, CListCtrl& list) : m_page(page), m_list(list) {}
+    ListInput(CWnd& page, CListCtrl& list) : m_page(page), m_list(list) {}
     bool eventFilter(QObject*, QEvent* e) override {
         auto* view = qobject_cast<QAbstractItemView*>(m_list.GetSafeHwnd());
         if (!view) return false;
+        if (e->type() == QEvent::KeyPress) return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
         if (e->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(e);
             m_pressed = me->button() == Qt::LeftButton ? view->indexAt(me->position().toPoint()).row() : -1;
@@ -146,8 +149,9 @@ BOOL CLibraryPage::OnInitDialog() {
     m_list.ModifyStyle(LVS_SINGLESEL, LVS_SHOWSELALWAYS);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     if (auto* view = qobject_cast<QAbstractItemView*>(m_list.GetSafeHwnd())) {
-        m_dragStarter = std::make_unique<DragStarter>(*this, m_list);
-        view->viewport()->installEventFilter(m_dragStarter.get());
+        m_listInput = std::make_unique<ListInput>(*this, m_list);
+        view->installEventFilter(m_listInput.get());
+        view->viewport()->installEventFilter(m_listInput.get());
     }
     FillList();
     return result;

@@ -136,7 +136,7 @@ private:
     CLibraryTransform m_transform;
     CFullSelListCtrl m_list;
     CListOleDropSource m_dropSource;
-    std::unique_ptr<QObject> m_dragStarter;
+    std::unique_ptr<QObject> m_listInput;
 };
 
 // Program steps of these codes structure the index: a tab record, an entry header.

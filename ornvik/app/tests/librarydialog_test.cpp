@@ -13,6 +13,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/librarydialog.h"
 #include "ornvik/program/selectrangedlg.h"
+#include "ornvik/program/tests/libraryrecords.h"
 #include "ornvik/ui/librarydragblock.h"
 #include "apptest.h"
 #include "operator.h"
@@ -20,29 +21,10 @@
 namespace {
 using D = CLibraryDialog;
 
-ent_tp* Header(const CString& name) {
-    auto* h = new ent_tp;
-    h->kind = kKindStep;
-    h->block.step.stepCode = kCodeLibraryEntry;
-    h->SetStepText(name);
-    h->description = name;
-    h->block.step.SetLibraryDate(1798400000.0);
-    return h;
-}
-
-ent_tp* Feature(int kind, int number, int id) {
-    auto* f = new ent_tp;
-    f->kind = std::int16_t(kind);
-    f->method = 'M';
-    f->featureNumber = number;
-    f->uniqueId = id;
-    return f;
-}
-
 // An entry of the name with a circle and a plane.
 CObList* Entry(const CString& name) {
     auto* entry = new CObList;
-    entry->AddTail(Header(name));
+    entry->AddTail(Header(name, 1798400000.0));
     entry->AddTail(Feature(kKindCircle, 1, 1));
     entry->AddTail(Feature(kKindPlane, 2, 2));
     return entry;
@@ -258,6 +240,8 @@ TEST_F(LibraryDialogTest, RowsAreSortedAsTheirEntriesAndTwoAdjacentSelectedEntri
         CLibraryPage& page = Page(dlg, 0);
         EXPECT_EQ(RowTexts(page), (std::vector<CString>{"axle", "Bore", "Cone", "pin"}));
         EXPECT_EQ(EntryNames(page), RowTexts(page));
+        PressKey(page.GetList().GetSafeHwnd(), Qt::Key_Escape);
+        EXPECT_EQ(dlg.GetModalResult(), -1) << "Escape in a page does nothing";
         Select(page, {1});
         EXPECT_TRUE(Enabled(dlg, D::IDC_DELETE));
         EXPECT_TRUE(Enabled(dlg, D::IDC_INSERT));
