@@ -16,6 +16,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/filenamectrltool.h"
+#include "ornvik/program/librarydialog.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/results/resulthost.h"
@@ -181,6 +182,11 @@ void CProgramPart::CloseMasterCtrlRunData() {
 CRunOutputs::Result CProgramRunOutputs::CloseCtrlFileData() {
     m_part.CloseCtrlFileData();
     return Done;
+}
+
+void CProgramPart::OnLibraries() {
+    CLibraryDialog dialog(&m_host.Features(), m_host.Window());
+    dialog.DoModal();
 }
 
 void CProgramPart::OnFileNameIndexList() {

@@ -148,6 +148,7 @@ const Reach kReachable[] = {
      {FVIRTKEY | FCONTROL, 'Y'}},
     {CProgramPart::ID_REALTIME_SPC, "ORN-Plus\u00a9/OrnStat - Realtime SPC", State::Idle, Rule::Always,
      {FVIRTKEY | FSHIFT, VK_F12}},
+    {CProgramPart::ID_LIBRARIES, "ORN-Plus\u00a9/Libraries...", State::Idle, Rule::NoRun, {FVIRTKEY | FCONTROL, 'L'}},
     {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle,
      Rule::NoRun},
     {ID_ROBOT_STAGE_START, "ORN-Plus\u00a9/Production Controls/Robot Stage (Start of Insp)", State::Idle, Rule::NoRun,

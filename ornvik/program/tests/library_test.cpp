@@ -22,33 +22,10 @@
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/librarydialog.h"
+#include "libraryrecords.h"
 
 namespace {
 ent_tp* Rec(CObject* o) { return static_cast<ent_tp*>(o); }
-
-ent_tp* Step(int code, const CString& text) {
-    auto* s = new ent_tp;
-    s->kind = kKindStep;
-    s->block.step.stepCode = std::int16_t(code);
-    s->SetStepText(text);
-    return s;
-}
-
-ent_tp* Header(const CString& name, double date) {
-    ent_tp* h = Step(kCodeLibraryEntry, name);
-    h->description = name;
-    h->block.step.SetLibraryDate(date);
-    return h;
-}
-
-ent_tp* Feature(int kind, int number, int id) {
-    auto* f = new ent_tp;
-    f->kind = std::int16_t(kind);
-    f->method = 'M';
-    f->featureNumber = number;
-    f->uniqueId = id;
-    return f;
-}
 
 std::vector<BYTE> ReadBytes(const CString& path) {
     std::ifstream in(path, std::ios::binary);
