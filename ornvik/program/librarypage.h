@@ -8,6 +8,7 @@
 #include "framework/core/cstring.h"
 #include "ornvik/program/librarytransform.h"
 
+class CLibraryHost;
 class ent_tp;
 
 class CLibraryPage {
@@ -24,6 +25,11 @@ public:
     // A new entry from the records first..last of the steps, normalised on the reference feature (0 none).
     void ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber, const CString& name);
     void NormaliseEntry(CObList& entry, int referenceNumber);
+    // Copies the entry into the current program as if recorded there. page owns the dialogs (null when a
+    // linked block is refreshed); automatic 0 asks for the offset and pattern, 1 takes offset as given and
+    // inserts after the feature insertAfter.
+    static void InsertEntry(CLibraryHost& host, CLibraryPage* page, const CObList* entry, BYTE automatic,
+                            int insertAfter, double offset[3]);
 
     int GetEntryCount() const { return int(m_entries.size()); }
     CObList* GetEntry(int row) const;

@@ -174,7 +174,7 @@ TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
     m_frame = nullptr;
 }
 
-TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndKeepsTheBlockWhileInsertingIsMissing) {
+TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBlock) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
     MainObject* program = m_frame->GetProgramObject(1);
@@ -221,12 +221,17 @@ TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndKeepsTheBlockWh
         m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
         AfxPumpUntilIdle();
     }
-    // Only the block of the older date is out of step with the library.
-    ASSERT_EQ(asked.size(), 2u);
+    // Only the block of the older date is out of step with the library; on OK it is replaced once.
+    ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], AfxLoadString(35));
-    EXPECT_NE(asked[1].Find("\"Bore\""), -1);
     program = m_frame->GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(program->steps->GetCount(), steps);
-    EXPECT_NE(program->GetLibraryBlockStart(1), nullptr);
+    for (int n = 0; n < 2; ++n) {
+        const ent_tp* start = program->GetLibraryBlockStart(n);
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->block.step.LibraryDate(), 250.0) << n;
+        EXPECT_EQ(start->locked, 1) << n;
+    }
+    EXPECT_EQ(systemState.libraryLock, 0);
 }
