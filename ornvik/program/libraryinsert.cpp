@@ -5,6 +5,7 @@
 #include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/coordsys/pcshost.h"
 #include "ornvik/coordsys/pcsrecalldlg.h"
@@ -28,7 +29,6 @@
 
 namespace {
 constexpr std::int16_t kLinkStart = 502, kLinkEnd = 503;
-constexpr UINT kCommandTranslate = 10045, kCommandRotate = 10044, kCommandPivot = 10046, kCommandAlign = 10042;
 constexpr int kActionAuxiliary = 1213;
 constexpr UINT IDS_LIBRARY_CHANGED = 35, IDS_LOST_REFERENCE = 4107803;
 
@@ -68,15 +68,15 @@ bool ReplayCoordinateStep(CLibraryHost& host, const ent_tp& copy) {
     case 100: return true;
     case 101:
     case 102:
-        commands.ApplyRotateTranslate(copy.location, code == 101 ? kCommandTranslate : kCommandRotate);
+        commands.ApplyRotateTranslate(copy.location, code == 101 ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
         lastAction = 0;
         return true;
     case 103:
-        commands.OnAlign(kCommandPivot);
+        commands.OnAlign(ID_PCS_PIVOT_ALIGN);
         lastAction = 0;
         return true;
     case 110: commands.OnOrient(); return true;
-    case 120: commands.OnAlign(kCommandAlign); return true;
+    case 120: commands.OnAlign(ID_PCS_ALIGN); return true;
     case 138: commands.OnIcsToPcs(); return true;
     case 139: {
         CPcsRecallDlg recall(host.Pcs());
