@@ -98,20 +98,20 @@ bool ReplayCoordinateStep(CLibraryHost& host, const ent_tp& copy) {
 }
 
 // The stylus of the first record that needs another one than the program's last step, changed to before
-// anything is copied. Records of an unknown stylus do not count.
-void ChangeToEntryStylus(CFeatureHost& features, const CObList& entry, CLibraryHost& host) {
+// anything is copied; true when it was changed. Records of an unknown stylus do not count.
+bool ChangeToEntryStylus(CFeatureHost& features, const CObList& entry, CLibraryHost& host) {
     const ent_tp* last = LastStep(features.GetProgramObject(1));
     const int current = last ? last->stylusId : GetCurrentStylusId(features);
     for (POSITION pos = entry.GetHeadPosition(); pos;) {
         const ent_tp* r = Record(entry.GetNext(pos));
         if (!r || IsLibraryTabRecord(*r) || IsLibraryEntryHeader(*r) || r->stylusId < 0 || r->stylusId == current)
             continue;
-        if (r->kind != kKindStylus) {
-            host.Pcs().CommandUnderWay() = 0;
-            TheStylusDb().ChangeStylus(r->stylusId, false, true, true);
-        }
-        return;
+        if (r->kind == kKindStylus) return false;
+        host.Pcs().CommandUnderWay() = 0;
+        TheStylusDb().ChangeStylus(r->stylusId, false, true, true);
+        return true;
     }
+    return false;
 }
 
 void MoveTaughtPathInto(CFeatureHost& features, ent_tp& copy) {
@@ -179,7 +179,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
             }
             progress->m_nUpper += 2;
         }
-        ChangeToEntryStylus(features, *entry, host);
+        if (ChangeToEntryStylus(features, *entry, host)) progress->m_nUpper += 1;
 
         progress->ResetRange();
         progress->ShowWindow(SW_SHOW);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 #include "apptest.h"
+#include "operator.h"
 #include "framework/core/cstring.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
@@ -235,4 +236,22 @@ TEST_F(LibraryInsertTest, TheStylusOfTheEntryIsChangedToBeforeAnythingIsCopiedAn
     ASSERT_EQ(copies.size(), 2u);
     // The first copy already carries the new stylus: the change came before it.
     for (const ent_tp* c : copies) EXPECT_EQ(c->stylusId, 2);
+}
+
+TEST_F(LibraryInsertTest, UndoTakesALinkedCopyAwayAsOneBlock) {
+    ASSERT_NE(Start(), nullptr);
+    AddTestPoint();
+    MainObject* program = m_frame->GetProgramObject(1);
+    MakeEntry(*Rec(program->steps->GetTail()));
+    const int count = program->steps->GetCount();
+    ASSERT_EQ(Insert({"1", "1", true}).size(), 3u);
+
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+    m_frame->UpdateCmdUI();
+    const UINT undo = MenuCommandByText(m_frame->GetMenu(), "&Undo");
+    ASSERT_NE(undo, 0u);
+    m_frame->SendMessage(WM_COMMAND, undo);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(program->steps->GetCount(), count);
+    EXPECT_EQ(program->GetLibraryBlockStart(0), nullptr);
 }
