@@ -43,6 +43,8 @@ void CMainWndProgramHost::CloseDccTarget() { m_wnd.Machine().CloseDccTarget(); }
 int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
 void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 
+CLibraryHost& CMainWndProgramHost::Library() { return m_wnd.m_RunHost; }
+
 int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);
     dialog.m_texts = texts;

@@ -7,6 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/program/libraryhost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/selectrangedlg.h"
 
@@ -261,9 +262,11 @@ void CLibraryDialog::OnExtract() {
 }
 
 void CLibraryDialog::OnInsert() {
-    if (CLibraryPage* page = GetCurrentPage()) {
+    CLibraryPage* page = GetCurrentPage();
+    const CObList* entry = page ? page->GetSelectedEntry() : nullptr;
+    if (page && entry && m_insertHost) {
         double offset[3] = {0.0, 0.0, 0.0};
-        CLibraryPage::InsertEntry(page, page->GetSelectedEntry(), 0, 0, offset);
+        CLibraryPage::InsertEntry(*m_insertHost, page, entry, 0, 0, offset);
     }
     UpdateButtons();
 }
@@ -297,23 +300,22 @@ void CLibraryDialog::CDropPage::AddDroppedEntry(const CString& name, DWORD entry
     }
 }
 
-int CLibraryDialog::UpdateLinkedEntry(const CString& label) {
+int CLibraryDialog::UpdateLinkedEntry(const CString& label, const ent_tp* linkStart) {
     if (AfxMessageBox(IDS_LIBRARY_CHANGED, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return 0;
-    CObList entry;
-    LoadEntryByLabel(entry, label);
-    const MainObject* program = m_host ? m_host->GetProgramObject(1) : nullptr;
-    int before = 0, start = 0, end = 0;
-    if (!program || !program->FindLibraryBlock(label, &before, &start, &end)) return 0;
-    // Deleting the old block is only sound once its replacement can be inserted.
+    if (m_insertHost) {
+        ReplaceLinkedBlock(*m_insertHost, label, linkStart);
+        return 0;
+    }
     CString text;
     text.Format(AfxLoadString(IDS_INSERT_NOT_AVAILABLE).c_str(), label.c_str());
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
 
-void CheckLinkedBlock(CFeatureHost& host, const ent_tp& linkStart) {
-    CLibraryDialog library(&host);
+void CheckLinkedBlock(CLibraryHost& host, const ent_tp& linkStart) {
+    CLibraryDialog library(&host.Features());
+    library.SetInsertHost(&host);
     if (library.FindLinkedEntry(linkStart) != -1) return;
     const CString label = linkStart.description;
-    library.UpdateLinkedEntry(label);
+    library.UpdateLinkedEntry(label, &linkStart);
 }

@@ -9,6 +9,7 @@
 
 class CFeatureHost;
 class CTabCtrl;
+class CLibraryHost;
 class ent_tp;
 
 class CLibraryDialog : public CDialogDefault {
@@ -39,8 +40,11 @@ public:
     bool SaveIndex() { return m_index.SaveIndex(); }
     void AddDefaultTab();
     int FindLinkedEntry(const ent_tp& step) const { return CLibraryIndex::FindLinkedEntry(step); }
-    // Asks first; on OK the block of the label in the current program is replaced by the entry. Always 0.
-    int UpdateLinkedEntry(const CString& label);
+    // Asks first; on OK the block of the label (the one starting with linkStart when given) is replaced by
+    // the entry, and later references to its records follow their new copies. Always 0.
+    int UpdateLinkedEntry(const CString& label, const ent_tp* linkStart = nullptr);
+    // What inserting an entry goes through; without it an entry cannot be inserted.
+    void SetInsertHost(CLibraryHost* host) { m_insertHost = host; }
     void LoadEntryByLabel(CObList& list, const CString& label) const { CLibraryIndex::LoadEntryByLabel(list, label); }
 
     CLibraryIndex& GetIndex() { return m_index; }
@@ -98,8 +102,12 @@ private:
     CLibraryPage* m_shown = nullptr;
     CTabOleDropTarget m_dropTarget;
     CDropPage m_dropPage{*this};
+    CLibraryHost* m_insertHost = nullptr;
 };
 
 // Run for each link-start step of a program just opened: a block whose entry has changed since is offered
 // for refreshing.
-void CheckLinkedBlock(CFeatureHost& host, const ent_tp& linkStart);
+void CheckLinkedBlock(CLibraryHost& host, const ent_tp& linkStart);
+// The block of the label in the current program (the one starting with linkStart when given) deleted and
+// the entry inserted anew in its place at the block's offset; references from outside the block follow.
+void ReplaceLinkedBlock(CLibraryHost& host, const CString& label, const ent_tp* linkStart);

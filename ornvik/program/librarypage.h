@@ -13,6 +13,7 @@
 #include "ornvik/ui/listoledropsource.h"
 
 class QObject;
+class CLibraryHost;
 class ent_tp;
 
 class CLibraryPage : public CDialog {
@@ -52,9 +53,6 @@ public:
     // LVN_BEGINDRAG: a drag of the selected entries.
     void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
     void OnListClick(NMHDR* pNotify, LRESULT* pResult);
-    // Copies the entry into the current program; page owns the dialogs (none for a linked block's refresh).
-    static void InsertEntry(CLibraryPage* page, const CObList* entry, BYTE automatic, int insertAfter,
-                            double offset[3]);
 
     // A deep copy of every record, as a new last entry.
     void AddEntry(const CObList& entry);
@@ -63,6 +61,11 @@ public:
     // A new entry from the records first..last of the steps, normalised on the reference feature (0 none).
     void ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber, const CString& name);
     void NormaliseEntry(CObList& entry, int referenceNumber);
+    // Copies the entry into the current program as if recorded there. page owns the dialogs (null when a
+    // linked block is refreshed); automatic 0 asks for the offset and pattern, 1 takes offset as given and
+    // inserts after the feature insertAfter.
+    static void InsertEntry(CLibraryHost& host, CLibraryPage* page, const CObList* entry, BYTE automatic,
+                            int insertAfter, double offset[3]);
 
     int GetEntryCount() const { return int(m_entries.size()); }
     CObList* GetEntry(int row) const;

@@ -186,6 +186,7 @@ CRunOutputs::Result CProgramRunOutputs::CloseCtrlFileData() {
 
 void CProgramPart::OnLibraries() {
     CLibraryDialog dialog(&m_host.Features(), m_host.Window());
+    dialog.SetInsertHost(&m_host.Library());
     dialog.DoModal();
 }
 

@@ -12,6 +12,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/librarydialog.h"
+#include "ornvik/program/offsetdialog.h"
 #include "ornvik/program/selectrangedlg.h"
 #include "ornvik/program/tests/libraryrecords.h"
 #include "ornvik/ui/librarydragblock.h"
@@ -101,6 +102,10 @@ protected:
                 answers.erase(answers.begin());
                 return answer;
             }
+            if (dynamic_cast<COffsetDialog*>(r.window)) {
+                ++m_offsetsAsked;
+                return IDCANCEL;
+            }
             if (auto* select = dynamic_cast<CSelectRangeDlg*>(r.window)) {
                 if (range) return range(*select);
                 ADD_FAILURE() << "range dialog not expected";
@@ -138,6 +143,7 @@ protected:
     }
 
     std::vector<CString> m_messages;
+    int m_offsetsAsked = 0;
 };
 }  // namespace
 
@@ -358,7 +364,7 @@ TEST_F(LibraryDialogTest, ExtractTakesARangeOfTheProgramAndCancelDropsEveryChang
         const auto* first = static_cast<const ent_tp*>(cover->GetAt(cover->FindIndex(1)));
         EXPECT_EQ(first->kind, kKindCircle);
         EXPECT_EQ(first->featureNumber, 1) << "normalised";
-        // Move marks the entry; Insert goes to the insertion.
+        // Move marks the entry; Insert goes to the insertion, which first asks the offset.
         Select(page, {1});
         EXPECT_TRUE(PressCaption(&dlg, "&Move"));
         EXPECT_TRUE(page.IsRowCut(1));
@@ -368,7 +374,8 @@ TEST_F(LibraryDialogTest, ExtractTakesARangeOfTheProgramAndCancelDropsEveryChang
         PressKey(dlg.GetSafeHwnd(), Qt::Key_Escape);
         EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
     }, {}, export2);
-    EXPECT_EQ(m_messages, std::vector<CString>{"Inserting a library entry is not available."});
+    EXPECT_EQ(m_offsetsAsked, 1);
+    EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(StoredLibrary(), "General: Bore\n") << "Cancel wrote nothing";
     EXPECT_EQ(program->steps->GetCount(), steps) << "extracting leaves the program as it is";
 }

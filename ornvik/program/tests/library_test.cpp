@@ -255,7 +255,7 @@ TEST_F(LibraryTest, LinksFindTheFirstEntryOfTheirLabelByItsExactDate) {
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesItWhileInsertingIsMissing) {
+TEST_F(LibraryTest, ABlockWhoseEntryChangedIsLeftWhenNothingCanInsertTheEntry) {
     Answer({});
     CLibraryIndex index;
     MakeBoreLibrary(index, 1000.5);
@@ -276,7 +276,10 @@ TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesIt
     };
     addLink(1, 1000.5);
     addLink(4, 999.0);
-    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) CheckLinkedBlock(host, *block);
+    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) {
+        CLibraryDialog library(&host);
+        if (library.FindLinkedEntry(*block) == -1) library.UpdateLinkedEntry(block->description, block);
+    }
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages[0], AfxLoadString(35));
     EXPECT_NE(m_messages[1].Find("not available"), -1);
@@ -284,7 +287,10 @@ TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesIt
 
     m_messages.clear();
     Answer({IDCANCEL});
-    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) CheckLinkedBlock(host, *block);
+    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) {
+        CLibraryDialog library(&host);
+        if (library.FindLinkedEntry(*block) == -1) library.UpdateLinkedEntry(block->description, block);
+    }
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(program->steps->GetCount(), 6);
 }
