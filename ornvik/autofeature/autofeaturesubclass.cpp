@@ -212,6 +212,15 @@ int CAutoFeatureSubClass::ConfirmProbeEnabled() {
     return 1;
 }
 
+bool CAutoFeatureSubClass::ConfirmAutoAdjust() {
+    static bool done = false;
+    if (done && AfxMessageBox("The probe auto adjustment has previously been done.\nDo you want to perform the adjustment again?",
+                              MB_YESNO | MB_ICONWARNING) != IDYES)
+        return false;
+    done = true;
+    return true;
+}
+
 CDataArray* CAutoFeatureSubClass::EnsureDataArray() {
     if (!m_pDataArray) m_pDataArray = std::make_unique<CDataArray>();
     return m_pDataArray.get();

@@ -62,6 +62,8 @@ public:
     void OnOverTravel();
     void OnStandOff();
     int ConfirmProbeEnabled();
+    // The probe auto adjustment is done once a run of the program unless the operator asks for it again.
+    bool ConfirmAutoAdjust();
     CDataArray* EnsureDataArray();
     int GetNormalAxisIndex(int plane) const;
     // The in-plane axes u, v and the normal w of plane 0 XY, 1 YZ, 2 ZX.

@@ -10,6 +10,8 @@
 #include "framework/gui/dc.h"
 #include "framework/gui/spinbutton.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/model/attrib.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/ui/cdialogdefault.h"
 
 void PaintEditMarks(CWnd& dlg, std::span<const int> ids, const int* marks, const CBrush (&brushes)[2]) {
@@ -53,6 +55,18 @@ void FitSliceFlags(std::vector<int>& skip, int levels) {
         else if (skip.back() == 1) skip.back() = 0;
     }
     while (int(skip.size()) < levels) skip.push_back(0);
+}
+
+void RemoveIndexedInts(CDataArray& attributes, int key) {
+    for (int i = 0; i < attributes.GetSize();) {
+        auto* flag = dynamic_cast<CBasicIndexedDataAttrib*>(attributes.GetAt(i));
+        if (!flag || flag->key != key) {
+            ++i;
+            continue;
+        }
+        attributes.RemoveAt(i);
+        delete flag;
+    }
 }
 
 QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw) {

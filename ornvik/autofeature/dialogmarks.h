@@ -8,6 +8,7 @@
 #include "framework/core/cstring.h"
 
 class CBrush;
+class CDataArray;
 class CSpinButtonCtrl;
 class CDC;
 class CWnd;
@@ -20,6 +21,9 @@ void SetSweepSliders(CWnd& dlg, double start, double stop);
 int KeptSliceCount(const std::vector<int>& skip, int levels);
 // One flag per slice: extra flags go from the front, at least two slices stay kept.
 void FitSliceFlags(std::vector<int>& skip, int levels);
+// The indexed flags under the key, which removing the key's attributes leaves: gone too, so that the count
+// is the key's first record again.
+void RemoveIndexedInts(CDataArray& attributes, int key);
 // A typed hit count: a whole number from 0 to 32767, as the field allows, else 0.
 int ParseHitCount(const CString& text);
 // A spin button at the right edge of the field, showing its whole number there, within 0 to upper.

@@ -2,6 +2,7 @@
 // nominal hit, a 0.2 in ball as the current stylus, and identity coordinate systems.
 #pragma once
 #include <QToolButton>
+#include <algorithm>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
@@ -11,6 +12,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/machine/tests/recordinghost.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -40,6 +42,11 @@ public:
     CMotionHost& Motion() override { return motion; }
     void AddHit(std::int16_t stylus, char direction, const double* p) override {
         hits.push_back({stylus, direction, {p[0], p[1], p[2]}});
+        if (!hitsToSession) return;
+        auto* hit = new hit_tp;
+        std::copy(p, p + 3, hit->point);
+        hit->direction = direction;
+        features.session.AddHit(hit);
     }
     int SwitchMotors(int reason, int, int) override {
         calls.push_back(reason);
@@ -71,6 +78,7 @@ public:
     int requiredHits = -1;
     bool probeEnabled = true;
     bool pathRunning = false;
+    bool hitsToSession = false;  // the nominal hits also join the measuring session, as the main window's do
     int managerRuns = 0;
 };
 
