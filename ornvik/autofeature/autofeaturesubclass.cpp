@@ -21,6 +21,8 @@
 IMPLEMENT_DYNAMIC(CAutoFeatureSubClass, CDialogDefault)
 
 namespace {
+constexpr int kIdEntryIp = 5798, kIdExitIp = 5782;
+constexpr UINT kIdsClearanceCs = 950, kIdsNoClearanceCs = 955;
 constexpr UINT kIdsIpText = 956, kIdsProbeDisabled = 2794, kIdsOverTravelPrompt = 232, kIdsStandOffPrompt = 229,
                kIdsNewValue = 624;
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
@@ -237,6 +239,22 @@ int CAutoFeatureSubClass::GetNormalAxisIndex(int plane) const { return plane == 
 CString CAutoFeatureSubClass::FormatIpText(int slot) const {
     return FormatString(AfxLoadString(kIdsIpText).c_str(), m_nEntryIp < 0 ? "No" : "Add", m_nExitIp < 0 ? "No" : "Add",
                         slot);
+}
+
+void CAutoFeatureSubClass::ShowClearanceNotes() {
+    const int active = m_host.ActiveClearanceCs();
+    SetNoteText(active >= 1 ? FormatString(AfxLoadString(kIdsClearanceCs).c_str(), active).c_str()
+                            : AfxLoadString(kIdsNoClearanceCs).c_str());
+    for (int id : {kIdEntryIp, kIdExitIp})
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(active >= 1);
+    SetDlgItemText(IDC_NOTE2, FormatIpText(active).c_str());
+}
+
+void CAutoFeatureSubClass::ToggleClearanceIp(bool entry) {
+    int& choice = entry ? m_nEntryIp : m_nExitIp;
+    const int active = m_host.ActiveClearanceCs();
+    choice = choice == active ? -1 : active;
+    ShowClearanceNotes();
 }
 
 void CAutoFeatureSubClass::DrawAxisArrow(CDC* pDC, int x, int y, int length, int orientation, const char* label) {

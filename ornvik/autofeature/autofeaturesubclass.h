@@ -73,6 +73,10 @@ public:
     // A length in display units at that precision.
     CString FormatLength(double inches) const;
     CString FormatIpText(int slot) const;
+    // The notes of the active clearance system and of the IP choices; the IP buttons need an active one.
+    void ShowClearanceNotes();
+    // An entry or exit IP choice off when it names the active clearance system, else on that system.
+    void ToggleClearanceIp(bool entry);
     // The clearance-CS IPs around the pending path, each where its point carried along the clearance
     // system's axis normal to the plane meets that system's plane: for an entry choice before the first
     // stand-off point, for an exit choice after the last point; none where the line misses the plane.

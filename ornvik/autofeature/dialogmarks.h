@@ -28,6 +28,9 @@ void RemoveIndexedInts(CDataArray& attributes, int key);
 int ParseHitCount(const CString& text);
 // A spin button at the right edge of the field, showing its whole number there, within 0 to upper.
 void AttachSpinButton(CWnd& dlg, CSpinButtonCtrl& spin, int spinId, int fieldId, int upper, int value);
+// A review page: the lines in rows, label and value split at a tab, the title underlined, the last line
+// framed, and a "NOTE:" pair or a caution on the highlight colour.
+void DrawReviewPage(CDC* pDC, int w, int h, const std::vector<CString>& lines);
 // The picture area's content drawn into an image of its size, or of the given one.
 QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw);
 void ShowInPictureArea(CWnd& dlg, int pictureId, const QImage& image);

@@ -641,21 +641,6 @@ void CLineEdit::OnOfflineIp() {
     ShowClearanceNotes();
 }
 
-void CLineEdit::OnIpButton(bool entry) {
-    int& choice = entry ? m_nEntryIp : m_nExitIp;
-    const int active = m_host.ActiveClearanceCs();
-    choice = choice == active ? -1 : active;
-    ShowClearanceNotes();
-}
-
-void CLineEdit::ShowClearanceNotes() {
-    const int active = m_host.ActiveClearanceCs();
-    SetNoteText(active >= 1 ? FormatString(AfxLoadString(950).c_str(), active).c_str() : AfxLoadString(955).c_str());
-    for (int id : {int(IDC_ENTRY_IP), int(IDC_EXIT_IP)})
-        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(active >= 1);
-    SetDlgItemText(IDC_NOTE2, FormatIpText(active).c_str());
-}
-
 void CLineEdit::OnMoveDistancesChanged() { RedrawPicture(); }
 
 void CLineEdit::OnSliceScrolled() {
@@ -743,8 +728,8 @@ void CLineEdit::OnControlNotify(int id, int code) {
     case IDC_PERFORM_ADJUST: OnPerformAdjust(); return;
     case IDC_AUTO_ADJUST: OnProbeAutoAdjust(); return;
     case IDC_CLEARANCE_CS: m_host.RunClearanceCsManager(); ShowClearanceNotes(); return;
-    case IDC_ENTRY_IP: OnIpButton(true); return;
-    case IDC_EXIT_IP: OnIpButton(false); return;
+    case IDC_ENTRY_IP: ToggleClearanceIp(true); return;
+    case IDC_EXIT_IP: ToggleClearanceIp(false); return;
     case IDC_OFFLINE_IP: OnOfflineIp(); return;
     case IDC_TOGGLE_HIT: {
         auto* slider = static_cast<CSliderCtrl*>(GetDlgItem(IDC_HIT_SLIDER));

@@ -104,8 +104,6 @@ private:
     void LoadSaveSettings(bool save);
     void ReadOptions();
     void ShowEndTexts();
-    void ShowClearanceNotes();
-    void OnIpButton(bool entry);
     void ShowHit(int hit);
     void SetDirectionCode();
     void ApplyTolerances(ent_tp* line) const;

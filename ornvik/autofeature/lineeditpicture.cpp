@@ -14,7 +14,6 @@ namespace {
 constexpr UINT kIdsReviewTitle = 978, kIdsReviewExit = 977, kIdsHits = 1136, kIdsBasePlane = 1285,
                kIdsUndefined = 1334;
 constexpr const char* kCaution = "   ***CAUTION***";
-constexpr const char* kNote = "NOTE:";
 }  // namespace
 
 void CLineEdit::RedrawPicture() {
@@ -58,31 +57,8 @@ std::vector<CString> CLineEdit::ReviewLines() const {
 
 void CLineEdit::DrawReview(CDC* pDC, int w, int h) {
     const int saved = pDC->SaveDC();
-    pDC->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
     pDC->SelectObject(&m_fonts[1]);
-    pDC->SetBkMode(TRANSPARENT);
-    const int line = std::max(10, h / 16), left = int(0.04 * w);
-    const std::vector<CString> lines = ReviewLines();
-    int y = 2;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const CString& text = lines[i];
-        const bool highlighted =
-            text.Find(kNote) == 0 || (i > 0 && lines[i - 1].Find(kNote) == 0) || text.Find(kCaution) >= 0;
-        if (highlighted) {
-            const RECT band{0, y, w, y + line};
-            pDC->FillSolidRect(&band, RGB(0, 0, 128));
-            pDC->SetTextColor(RGB(255, 255, 255));
-        }
-        const int tab = text.Find('\t');
-        if (tab >= 0) {
-            pDC->TextOut(left, y, text.Left(tab));
-            pDC->TextOut(int(0.45 * w), y, text.Mid(tab + 1));
-        } else {
-            pDC->TextOut(left, y, text);
-        }
-        pDC->SetTextColor(RGB(0, 0, 0));
-        y += line;
-    }
+    DrawReviewPage(pDC, w, h, ReviewLines());
     pDC->RestoreDC(saved);
 }
 

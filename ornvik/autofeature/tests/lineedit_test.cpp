@@ -7,6 +7,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/app/tests/operator.h"
 #include "ornvik/autofeature/lineedit.h"
+#include "ornvik/autofeature/offlineip.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -39,25 +40,14 @@ protected:
         stylus.diameter = 0.0788;
         host.hitsToSession = true;
     }
-    INT_PTR Run(C& dlg, const std::function<void(C&)>& act) {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            if (r.window == &dlg) {
-                act(dlg);
-                if (dlg.IsWindow() && dlg.IsWindowVisible()) dlg.EndDialog(-5);
-            }
-            return 0;
-        });
-        return dlg.DoModal();
+    INT_PTR Run(C& dlg, const std::function<void(C&)>& act,
+                const std::function<INT_PTR(CModalRequest&)>& nested = nullptr) {
+        return RunDialog(dlg, act, nested);
     }
     // A new line as command 333 sets the dialog up.
     void SetUpNew(C& dlg) {
         dlg.ResetState();
         dlg.m_nSlot = CurrentPcsSlot;
-    }
-    MainObject& Program() {
-        MainObject* program = host.features.EnsureProgramObject(1);
-        if (!program->steps) program->steps = new CObList;
-        return *program;
     }
     void ExpectPath(const std::vector<Expected>& expected, const char* what) {
         ASSERT_EQ(Path().GetSize(), int(expected.size())) << what << " " << Kinds();
@@ -68,12 +58,6 @@ protected:
             EXPECT_NEAR(p.position[1], expected[i].y, 1e-12) << what << " " << i;
             EXPECT_NEAR(p.position[2], expected[i].z, 1e-12) << what << " " << i;
         }
-    }
-    static std::tuple<double, double, double, double> Tolerance(ent_tp* step, char letter) {
-        double table[kTolTableSize];
-        step->GetToleranceTable(table);
-        const int row = ent_tp::ToleranceRow(letter) * kTolTableColumns;
-        return {table[row], table[row + 1], table[row + 2], table[row + 3]};
     }
     void SetHits(C& d, int hits) {
         Type(&d, C::IDC_HITS, FormatString("%d", hits).c_str());
@@ -192,11 +176,11 @@ TEST_F(LineEditTest, OkRecordsANewLineWithItsKeysAndTolerances) {
     EXPECT_EQ(a.GetAttribInt(C::kKeyHits, 0), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a.GetIndexedInt(C::kKeyExcluded, i, -1), 0) << i;
     // The angle's limits are the column's angle tolerances, not its decimals.
-    const auto [angle, plusAngle, minusAngle, angleActive] = Tolerance(line, 'I');
+    const auto [angle, plusAngle, minusAngle, angleActive] = StepTolerance(line, 'I');
     EXPECT_NEAR(angle, 45.0, 1e-12);
     EXPECT_EQ(std::tuple(plusAngle, minusAngle, angleActive), std::tuple(0.25, -0.5, 1.0));
     // The line y = x - 1 crosses the X axis at 1 inch.
-    const auto [nominal, plus, minus, active] = Tolerance(line, 'X');
+    const auto [nominal, plus, minus, active] = StepTolerance(line, 'X');
     EXPECT_NEAR(nominal, 25.4, 1e-9);
     EXPECT_NEAR(plus, 0.254, 1e-12);
     EXPECT_NEAR(minus, -0.508, 1e-12);
@@ -253,10 +237,23 @@ TEST_F(LineEditTest, AStoredLineLoadsAndIsRewrittenInItsOwnSlot) {
     EXPECT_NEAR(dlg.EndPoint(0)[0], 0.0, 1e-12);
     EXPECT_NEAR(dlg.EndPoint(0)[2], 0.5, 1e-12) << "the height of the first hit";
     EXPECT_NEAR(dlg.EndPoint(1)[2], 0.75, 1e-12) << "the height of the last hit";
-    const INT_PTR result = Run(dlg, [this](C& d) {
-        EXPECT_FALSE(d.GetDlgItem(C::IDC_PLANE_YZ)->IsWindowVisible());
-        EXPECT_TRUE(PressCaption(&d, "OK"));
-    });
+    int handed = -1;
+    const INT_PTR result = Run(
+        dlg,
+        [this](C& d) {
+            EXPECT_FALSE(d.GetDlgItem(C::IDC_PLANE_YZ)->IsWindowVisible());
+            // The offline editor gets the lead-in only, so what it returns is not followed by the old hits.
+            EXPECT_TRUE(PressCaption(&d, "Offline IP"));
+            EXPECT_TRUE(PressCaption(&d, "OK"));
+        },
+        [&](CModalRequest& r) -> INT_PTR {
+            if (auto* offline = dynamic_cast<COfflineIp*>(r.window)) {
+                handed = offline->GetPath()->GetSize();
+                offline->EndDialog(IDOK);
+            }
+            return 0;
+        });
+    EXPECT_EQ(handed, 1);
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(Program().steps->GetCount(), 1);
     ASSERT_NE(stored->motionPath, nullptr);

@@ -31,32 +31,15 @@ protected:
         host.hitsToSession = true;
         Program();
     }
-    INT_PTR Run(C& dlg, const std::function<void(C&)>& act) {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            if (r.window == &dlg) {
-                act(dlg);
-                if (dlg.IsWindow() && dlg.IsWindowVisible()) dlg.EndDialog(-5);
-            }
-            return 0;
-        });
-        return dlg.DoModal();
-    }
-    MainObject& Program() {
-        MainObject* program = host.features.EnsureProgramObject(1);
-        if (!program->steps) program->steps = new CObList;
-        return *program;
+    INT_PTR Run(C& dlg, const std::function<void(C&)>& act,
+                const std::function<INT_PTR(CModalRequest&)>& nested = nullptr) {
+        return RunDialog(dlg, act, nested);
     }
     std::vector<ent_tp*> Steps() {
         std::vector<ent_tp*> out;
         for (POSITION pos = Program().steps->GetHeadPosition(); pos;)
             out.push_back(static_cast<ent_tp*>(Program().steps->GetNext(pos)));
         return out;
-    }
-    static std::tuple<double, double, double, double> Tolerance(ent_tp* step, char letter) {
-        double table[kTolTableSize];
-        step->GetToleranceTable(table);
-        const int row = ent_tp::ToleranceRow(letter) * kTolTableColumns;
-        return {table[row], table[row + 1], table[row + 2], table[row + 3]};
     }
     static void Grid(C& d, const char* rows, const char* rowSpacing, const char* columns, const char* columnSpacing) {
         d.CheckDlgButton(C::IDC_USE_GRID, 1);
@@ -157,12 +140,12 @@ TEST_F(PointEditTest, AVectorPointAlwaysGetsItsDeviationsAndAnAxisPointItsColumn
         ent_tp* point = Steps().back();
         EXPECT_EQ(point->method, vector ? 'E' : 'M');
         if (vector) {
-            EXPECT_EQ(Tolerance(point, 'G'), std::tuple(0.0, 0.001, -0.001, 1.0));
-            EXPECT_EQ(Tolerance(point, 'R'), std::tuple(0.0, 0.0002, -0.0002, 1.0));
-            EXPECT_EQ(Tolerance(point, 'Z'), std::tuple(2.5, 0.0, 0.0, 1.0));
+            EXPECT_EQ(StepTolerance(point, 'G'), std::tuple(0.0, 0.001, -0.001, 1.0));
+            EXPECT_EQ(StepTolerance(point, 'R'), std::tuple(0.0, 0.0002, -0.0002, 1.0));
+            EXPECT_EQ(StepTolerance(point, 'Z'), std::tuple(2.5, 0.0, 0.0, 1.0));
         } else {
-            EXPECT_EQ(Tolerance(point, 'Z'), std::tuple(2.5, 0.003, -0.004, 1.0));
-            EXPECT_EQ(std::get<3>(Tolerance(point, 'X')), 0.0);
+            EXPECT_EQ(StepTolerance(point, 'Z'), std::tuple(2.5, 0.003, -0.004, 1.0));
+            EXPECT_EQ(std::get<3>(StepTolerance(point, 'X')), 0.0);
         }
     }
     toleranceColumn = 0;
@@ -186,7 +169,9 @@ TEST_F(PointEditTest, TheGridIsMeasuredPointAfterPointAndAbortStopsAfterTheCurre
                 EXPECT_EQ(host.features.session.command, int(C::kCommand));
                 d.SendMessage(WM_TIMER, C::kTimerPoll, 0);
                 EXPECT_EQ(host.features.autoFeatureState, 1) << "still measuring";
-                if (abort && n == 2) EXPECT_TRUE(PressCaption(&d, "Abort Execution"));
+                if (abort && n == 2) {
+                    EXPECT_TRUE(PressCaption(&d, "Abort Execution"));
+                }
                 host.features.autoFeatureState = 2;
                 d.SendMessage(WM_TIMER, C::kTimerPoll, 0);
                 if (abort && n == 2) {
