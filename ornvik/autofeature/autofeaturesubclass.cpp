@@ -22,7 +22,7 @@ IMPLEMENT_DYNAMIC(CAutoFeatureSubClass, CDialogDefault)
 
 namespace {
 constexpr int kIdEntryIp = 5798, kIdExitIp = 5782;
-constexpr UINT kIdsClearanceCs = 950, kIdsNoClearanceCs = 955;
+constexpr UINT kIdsClearanceCs = 950, kIdsNoClearanceCs = 955, kIdsReviewExit = 977;
 constexpr UINT kIdsIpText = 956, kIdsProbeDisabled = 2794, kIdsOverTravelPrompt = 232, kIdsStandOffPrompt = 229,
                kIdsNewValue = 624;
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
@@ -239,6 +239,19 @@ int CAutoFeatureSubClass::GetNormalAxisIndex(int plane) const { return plane == 
 CString CAutoFeatureSubClass::FormatIpText(int slot) const {
     return FormatString(AfxLoadString(kIdsIpText).c_str(), m_nEntryIp < 0 ? "No" : "Add", m_nExitIp < 0 ? "No" : "Add",
                         slot);
+}
+
+void CAutoFeatureSubClass::AppendReviewEnding(std::vector<CString>& lines, bool onBasePlane, int normal) const {
+    if (onBasePlane) {
+        lines.push_back("NOTE: Your end points are even with the PCS base");
+        static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
+        lines.push_back(FormatString("plane. Are you sure the %s values should be 0.0000?", kAxes[normal]));
+    }
+    CString choice = FormatIpText(m_host.ActiveClearanceCs());
+    if (m_nEntryIp < 0 && m_nExitIp < 0) choice += "   ***CAUTION***";
+    lines.push_back(choice);
+    lines.push_back("");
+    lines.push_back(AfxLoadString(kIdsReviewExit));
 }
 
 void CAutoFeatureSubClass::ShowClearanceNotes() {

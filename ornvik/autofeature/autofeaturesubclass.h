@@ -73,6 +73,9 @@ public:
     // A length in display units at that precision.
     CString FormatLength(double inches) const;
     CString FormatIpText(int slot) const;
+    // The end of a review page: the note when the feature lies on the base plane (normal axis given), the
+    // IP choices with a caution when there are none, and the way out.
+    void AppendReviewEnding(std::vector<CString>& lines, bool onBasePlane, int normal) const;
     // The notes of the active clearance system and of the IP choices; the IP buttons need an active one.
     void ShowClearanceNotes();
     // An entry or exit IP choice off when it names the active clearance system, else on that system.

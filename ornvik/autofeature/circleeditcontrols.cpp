@@ -18,10 +18,9 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-constexpr UINT kIdsReviewTitle = 978, kIdsReviewExit = 977,
+constexpr UINT kIdsReviewTitle = 978,
                kIdsDiameter = 1088, kIdsRadius = 1090, kIdsHits = 1136, kIdsBasePlane = 1285, kIdsPair = 90,
                kIdsCentre = 1376, kIdsUndefined = 1334;
-constexpr const char* kCaution = "   ***CAUTION***";
 
 double Text(const CString& text) { return std::atof(text.c_str()); }
 }  // namespace
@@ -253,16 +252,7 @@ std::vector<CString> CCircleEdit::ReviewLines() const {
     row(AfxLoadString(kIdsCentre), FormatString("X: %s, Y: %s, Z: %s", m_strCentre[0].c_str(), m_strCentre[1].c_str(),
                                                 m_strCentre[2].c_str()));
     const int normal = GetNormalAxisIndex(m_nPlane);
-    if (m_dCentre[normal] == 0.0) {
-        lines.push_back("NOTE: Your end points are even with the PCS base");
-        static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
-        lines.push_back(FormatString("plane. Are you sure the %s values should be 0.0000?", kAxes[normal]));
-    }
-    CString choice = FormatIpText(m_host.ActiveClearanceCs());
-    if (m_nEntryIp < 0 && m_nExitIp < 0) choice += kCaution;
-    lines.push_back(choice);
-    lines.push_back("");
-    lines.push_back(AfxLoadString(kIdsReviewExit));
+    AppendReviewEnding(lines, m_dCentre[normal] == 0.0, normal);
     return lines;
 }
 

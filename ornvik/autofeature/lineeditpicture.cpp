@@ -11,9 +11,8 @@
 #include "ornvik/model/featurehost.h"
 
 namespace {
-constexpr UINT kIdsReviewTitle = 978, kIdsReviewExit = 977, kIdsHits = 1136, kIdsBasePlane = 1285,
+constexpr UINT kIdsReviewTitle = 978, kIdsHits = 1136, kIdsBasePlane = 1285,
                kIdsUndefined = 1334;
-constexpr const char* kCaution = "   ***CAUTION***";
 }  // namespace
 
 void CLineEdit::RedrawPicture() {
@@ -42,16 +41,7 @@ std::vector<CString> CLineEdit::ReviewLines() const {
     row("End Pt. 1", FormatString("X: %s, Y: %s, Z: %s", m_strEnd[0].c_str(), m_strEnd[1].c_str(), m_strEnd[2].c_str()));
     row("End Pt. 2", FormatString("X: %s, Y: %s, Z: %s", m_strEnd[3].c_str(), m_strEnd[4].c_str(), m_strEnd[5].c_str()));
     const int normal = GetNormalAxisIndex(std::clamp(m_nPlane, 0, 2));
-    if (m_dEnd1[normal] == 0.0 && m_dEnd2[normal] == 0.0) {
-        lines.push_back("NOTE: Your end points are even with the PCS base");
-        static constexpr const char* kLetters[3] = {"X", "Y", "Z"};
-        lines.push_back(FormatString("plane. Are you sure the %s values should be 0.0000?", kLetters[normal]));
-    }
-    CString choice = FormatIpText(m_host.ActiveClearanceCs());
-    if (m_nEntryIp < 0 && m_nExitIp < 0) choice += kCaution;
-    lines.push_back(choice);
-    lines.push_back("");
-    lines.push_back(AfxLoadString(kIdsReviewExit));
+    AppendReviewEnding(lines, m_dEnd1[normal] == 0.0 && m_dEnd2[normal] == 0.0, normal);
     return lines;
 }
 
