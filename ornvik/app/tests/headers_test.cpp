@@ -15,6 +15,10 @@
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
 #include "ornvik/ui/dateformat.h"
@@ -133,6 +137,15 @@ TEST_F(HeadersTest, FixtureReportingZeroHidesTheFixtureEditsInBothHeaders) {
 TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonRunsItsProgram) {
     AddTestPoint();
     AddTestPoint();
+    // The points' stylus, qualified: without it the study's run would not start.
+    const auto* first = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    auto* stylus = new Stylus_tp;
+    stylus->id = first->stylusId;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
+    struct Forget {
+        int id;
+        ~Forget() { TheStylusDb().RemoveStylus(id); }
+    } forget{first->stylusId};
     const CString study = SaveAs("Study.OVK");
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileString(kGaugeSection, "Current File", "Study.OVK");
