@@ -15,10 +15,6 @@
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
-#include "ornvik/model/enttp.h"
-#include "ornvik/model/mainobject.h"
-#include "ornvik/probe/records/stylus.h"
-#include "ornvik/probe/stylusdb.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
 #include "ornvik/ui/dateformat.h"
@@ -65,6 +61,10 @@ protected:
                 return use(*dlg);
             }
             if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+            if (r.kind == ModalKind::MessageBox) {
+                m_runMessages.push_back(r.text);
+                return IDOK;
+            }
             if (dynamic_cast<CHeaderDialog*>(r.window)) {
                 ++m_reportHeaders;
                 return IDCANCEL;
@@ -81,6 +81,7 @@ protected:
 
     CRunHeaderTexts m_saved;
     CString m_header;
+    std::vector<CString> m_runMessages;  // the message boxes a run showed
     int m_reportHeaders = 0;  // the report headers of new inspections that a run header led to
 };
 
@@ -137,15 +138,6 @@ TEST_F(HeadersTest, FixtureReportingZeroHidesTheFixtureEditsInBothHeaders) {
 TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonRunsItsProgram) {
     AddTestPoint();
     AddTestPoint();
-    // The points' stylus, qualified: without it the study's run would not start.
-    const auto* first = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
-    auto* stylus = new Stylus_tp;
-    stylus->id = first->stylusId;
-    ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
-    struct Forget {
-        int id;
-        ~Forget() { TheStylusDb().RemoveStylus(id); }
-    } forget{first->stylusId};
     const CString study = SaveAs("Study.OVK");
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileString(kGaugeSection, "Current File", "Study.OVK");
@@ -179,6 +171,9 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
               }),
               1)
         << "the posted open and run";
+    // The study's points have no qualified stylus: after its header the run says so and stops.
+    ASSERT_EQ(m_runMessages.size(), 1u);
+    EXPECT_NE(m_runMessages[0].Find("holds no stylus"), -1) << m_runMessages[0].c_str();
     EXPECT_EQ(m_frame->programFileName, study);
     EXPECT_EQ(shownOperator, CString("Ann"));
     EXPECT_EQ(shownNote, CString("Trial 2 of Part 1"));
