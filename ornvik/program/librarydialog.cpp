@@ -136,7 +136,7 @@ void CLibraryDialog::UpdateButtons() {
     CLibraryPage* page = GetCurrentPage();
     const int selected = page ? page->GetSelectedCount() : 0;
     EnableControl(IDC_DELETE, selected >= 1);
-    EnableControl(IDC_INSERT, selected == 1);
+    EnableControl(IDC_INSERT, selected == 1 && m_insertHost);  // nothing to insert through without a host
 }
 
 void CLibraryDialog::OnTabSelChanging(NMHDR*, LRESULT* pResult) {
