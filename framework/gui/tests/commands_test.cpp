@@ -120,6 +120,7 @@ protected:
         ASSERT_TRUE(bar.SetButtons(kButtons, int(std::size(kButtons))));
         frame.SetAccelTable({{0, 'p', WORD(ID_POINT)},
                              {FVIRTKEY | FSHIFT, 'L', WORD(ID_LINE)},
+                             {FVIRTKEY | FSHIFT, '1', WORD(ID_LINE)},
                              {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F2), WORD(ID_DRO)}});
     }
     void TearDown() override {
@@ -218,12 +219,17 @@ TEST_F(CommandsTest, AcceleratorsMatchTypedCharactersAndKeysWithModifiers) {
     EXPECT_EQ(frame.m_lines, 1);
     Key(Qt::Key_L, Qt::NoModifier, "l");
     EXPECT_EQ(frame.m_lines, 1);
+    // Shift+1 arrives as the symbol it types and still is the key '1' with Shift.
+    Key(Qt::Key_Exclam, Qt::ShiftModifier, "!");
+    EXPECT_EQ(frame.m_lines, 2);
+    Key(Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_EQ(frame.m_lines, 2);
     Key(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, "");
     EXPECT_TRUE(frame.m_droOn);
     // The key of a disabled command does nothing.
     frame.m_lineEnabled = false;
     Key(Qt::Key_L, Qt::ShiftModifier, "L");
-    EXPECT_EQ(frame.m_lines, 1);
+    EXPECT_EQ(frame.m_lines, 2);
     frame.DestroyAccelTable();
     Key(Qt::Key_P, Qt::NoModifier, "p");
     EXPECT_EQ(frame.m_points, 1);
