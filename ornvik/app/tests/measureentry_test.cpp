@@ -127,6 +127,21 @@ TEST_F(MeasureEntryTest, TypedHitsAreSentInInchesAndListedOneTabSeparatedLineEac
     EXPECT_DOUBLE_EQ(ip.tag, 0.000007);
     EXPECT_EQ(listed, (std::vector<CString>{"1.0000\t-2.0000\t0.0000\t0.6000\t0.0000\t-0.8000\tMP\t1",
                                             "1.2500\t2.0000\t3.0000\t0.0000\t0.0000\t1.0000\tIP\t7"}));
+
+    // During a run the tag reads as the controller's: the programmed feature's number with the stylus.
+    ent_tp programmed;
+    programmed.featureNumber = 12;
+    masterStep = &programmed;
+    autoRunActive = 1;
+    OpenByKey<TP>(Qt::Key_1, kCtrlAltShift, [&](TP& d) -> INT_PTR {
+        TypePoint(d, "1", "2", "3", "0", "0", "1");
+        PressButton(&d, TP::IDC_ADD);
+        return IDCANCEL;
+    });
+    autoRunActive = 0;
+    masterStep = nullptr;
+    ASSERT_EQ(m_sent.size(), 3u);
+    EXPECT_DOUBLE_EQ(m_sent[2].tag, 12.000001);
 }
 
 TEST_F(MeasureEntryTest, AFieldThatIsNoNumberIsNamedAndNothingIsSent) {
