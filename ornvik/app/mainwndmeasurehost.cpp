@@ -288,3 +288,8 @@ void CMainWndMeasureHost::AddEditHistoryEntry(const CString& text) {
 const double* CMainWndMeasureHost::GetConstructSel() const { return m_wnd.Construct().m_pConstructSel.get(); }
 int CMainWndMeasureHost::GetConstructSelCount() const { return m_wnd.Construct().m_nConstructSel; }
 CAutoFeatureHost& CMainWndMeasureHost::AutoFeatureHost() { return m_autoFeatureHost; }
+ent_tp* CMainWndMeasureHost::CreateCommandFeature(UINT command, const CString& text) {
+    return m_wnd.Program().CreateCommandFeature(command, 0.0, text);
+}
+void CMainWndMeasureHost::OutputFeatureWithoutHistory(ent_tp* record) { m_wnd.Program().OutputFeature(record, 1, false); }
+int CMainWndMeasureHost::OnUndo(int caller) { return m_wnd.Program().Edit().OnUndo(caller); }

@@ -150,6 +150,9 @@ public:
     const double* GetConstructSel() const override;
     int GetConstructSelCount() const override;
     CAutoFeatureHost& AutoFeatureHost() override;
+    ent_tp* CreateCommandFeature(UINT command, const CString& text) override;
+    void OutputFeatureWithoutHistory(ent_tp* record) override;
+    int OnUndo(int caller) override;
 
 private:
     MainWnd& m_wnd;

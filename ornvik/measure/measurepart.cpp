@@ -28,7 +28,10 @@
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/textformat.h"
+#include "hitpointviewer.h"
+#include "manualstepentry.h"
 #include "measureids.h"
+#include "testpoint.h"
 
 namespace {
 constexpr int kQualBall = 0;
@@ -68,6 +71,27 @@ private:
     CMeasurePart& m_part;
     CMeasurePartHost& m_host;
 };
+
+// The manual inspection steps' program: the step factory, the results window and the editor's undo.
+class CManualStepPartHost : public CManualStepHost {
+public:
+    explicit CManualStepPartHost(CMeasurePartHost& host) : m_host(host) {}
+    void SetCurrentCommand(int command) override { m_host.GetFeatureHost().session.command = command; }
+    ent_tp* CreateCommandFeature(UINT command, const CString& text) override {
+        return m_host.CreateCommandFeature(command, text);
+    }
+    void OutputFeature(ent_tp* step, bool withHistory) override {
+        if (withHistory)
+            m_host.OutputFeature(step);
+        else
+            m_host.OutputFeatureWithoutHistory(step);
+    }
+    void SaveRecoveryFile() override { m_host.SaveRecoveryFile(); }
+    void UndoLastEntry() override { m_host.OnUndo(ID_UNDO); }
+
+private:
+    CMeasurePartHost& m_host;
+};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
@@ -104,6 +128,10 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_IP_AT_CURRENT_POSITION, OnIpAtCurrentPosition)
     ON_COMMAND(ID_OFFLINE_MOTION_BUILDER, OnOfflineMotionBuilder)
     ON_COMMAND(ID_STYLUS_EDIT_CONTROL, OnStylusEditControl)
+    ON_COMMAND(ID_TEST_POINTS, OnTestPoints)
+    ON_COMMAND(ID_HIT_POINT_VIEWER, OnHitPointViewer)
+    ON_COMMAND(ID_MANUAL_STEP_ENTRY, OnManualStepEntry)
+    ON_UPDATE_COMMAND_UI(ID_MANUAL_STEP_ENTRY, OnUpdateManualStepEntry)
 END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
@@ -185,6 +213,29 @@ void CMeasurePart::WaitForJoystick(double travel) {
         AfxPumpUntilIdle();
         CClock::SleepMs(kSliceMs);
     }
+}
+
+void CMeasurePart::OnTestPoints() {
+    CTestPoint dlg([this](const CTablePoint& point) { OnPoint(point); });
+    dlg.DoModal();
+}
+
+void CMeasurePart::OnHitPointViewer() {
+    CHitPointViewer dlg(Features(), m_host.Frame());
+    dlg.DoModal();
+}
+
+void CMeasurePart::OnManualStepEntry() {
+    CManualStepPartHost host(m_host);
+    CManualStepEntry dlg(host, m_host.Frame());
+    dlg.DoModal();
+}
+
+// Greyed under the program lock, during a run and with a stylus of qualification type 6.
+void CMeasurePart::OnUpdateManualStepEntry(CCmdUI* pCmdUI) {
+    constexpr int kTypeWithoutSteps = 6;
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0 &&
+                   GetCurrentStylusType() != kTypeWithoutSteps);
 }
 
 void CMeasurePart::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(int(pCmdUI->m_nID))); }

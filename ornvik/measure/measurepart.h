@@ -140,6 +140,13 @@ public:
     void OnOfflineMotionBuilder();
     void OnStylusEditControl();
 
+    // Hits typed by hand, the data point viewer and the manual inspection steps.
+    enum : UINT { ID_TEST_POINTS = 817, ID_HIT_POINT_VIEWER = 584, ID_MANUAL_STEP_ENTRY = 1625 };
+    void OnTestPoints();
+    void OnHitPointViewer();
+    void OnManualStepEntry();
+    void OnUpdateManualStepEntry(CCmdUI* pCmdUI);
+
     double m_dNominalVector[3] = {0.0, 0.0, 1.0};    // shared by the vector points and the point and plane routines
     double m_dCadNominalPoint[3] = {0.0, 0.0, 0.0};  // the model point nearest the probe, current part coordinates
     double m_dProbePoint[3] = {0.0, 0.0, 0.0};       // the last hit 0.002 back along its approach

@@ -32,4 +32,11 @@ public:
     virtual bool MachineHomed() = 0;
     // The table control runs under computer control now (not the DCC setting).
     virtual bool TableInDcc() = 0;
+    // The program step a command records, appended to the program but not output; null for a command
+    // without one.
+    virtual ent_tp* CreateCommandFeature(UINT command, const CString& text) = 0;
+    // A step to the results window without a line in the edit history.
+    virtual void OutputFeatureWithoutHistory(ent_tp* record) = 0;
+    // The program editor's undo of the last action, as the command asks it.
+    virtual int OnUndo(int caller) = 0;
 };

@@ -99,6 +99,7 @@ const Reach kReachable[] = {
     {CProgramEdit::ID_TOGGLE_EDIT_HISTORY, "Modify/Show Edit History", State::Idle},
     {CProgramPart::ID_MEASURE_TEXT, "Measure/Text", State::Idle, Rule::Always, {0, 'y'}},
     {CProgramPart::ID_MEASURE_USER_PROMPT, "Measure/User Prompt", State::Idle, Rule::Always, {FVIRTKEY | FSHIFT, 'Y'}},
+    {CMeasurePart::ID_MANUAL_STEP_ENTRY, "Measure/Manual Step Entry", State::Idle, Rule::UnlockedNoRun, {FVIRTKEY, VK_F11}},
     {CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Diangostic Tools/Suppress Results Output", State::Diagnostic},
     {CMainWndUnits::ID_FEATURE_LISTING, "Diangostic Tools/Feature Listing", State::Diagnostic},
     {ID_PCS_VIEWER, "PCS/PCS Viewer", State::Idle},
