@@ -31,3 +31,5 @@ void CLineLaser::Unload() {
     m_handle = nullptr;
     m_set = nullptr;
 }
+
+void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }

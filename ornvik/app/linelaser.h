@@ -19,6 +19,8 @@ public:
                  int vOrient);
     void Unload();
     bool IsLoaded() const { return m_handle != nullptr; }
+    // The library's function of that name, looked up now; null while nothing is loaded.
+    void* Function(const char* name) const;
 
 private:
     using InitFn = int (*)(const char* configFolder);

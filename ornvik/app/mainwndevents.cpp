@@ -32,7 +32,7 @@ namespace {
 constexpr int kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
               kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
               kHoldStageBefore = -24, kHoldStageAfter = -25;
-constexpr int kScanStepMs = 25, kLaserPollMs = 50;
+constexpr int kLaserPollMs = 50;
 constexpr int kReasonScanEnd = 11;
 constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
@@ -104,14 +104,14 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     // After the read-outs: the drive shows the distance left on the full bar in their place.
     if (CVectorPtDrive* drive = m_Measure.VectorDrive(); drive && drive->IsWindow() && drive->IsWindowVisible())
         drive->UpdatePosition(x, y, z);
+    if (session.command == ID_SURFACE_TRACER) m_Measure.OnTracingPosition(compensated);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
     const int code = int(hold);
     switch (code) {
         case kHoldScanStep:
-            m_bScanBusy = false;
-            SetTimer(TIMER_SCAN_STEP, kScanStepMs);
+            m_Measure.OnScanStepReached();
             break;
         case kHoldScanCentre:
             PostCommand(ID_ZERO_SCANNER);
@@ -119,6 +119,11 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
         case kHoldScanEnd:
             KillTimer(TIMER_LASER_POLL);
             m_Machine.ActivateModeJOY(kReasonScanEnd);
+            if (m_Measure.Scan().showGraphicsAtEnd) {
+                Invalidate();
+                m_GraphicWin.OnRedraw();
+                ZoomFit();
+            }
             break;
         case kHoldScanStart:
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);

@@ -32,4 +32,11 @@ public:
     virtual bool MachineHomed() = 0;
     // The table control runs under computer control now (not the DCC setting).
     virtual bool TableInDcc() = 0;
+    // The line-laser library's function of that name, looked up now; null without the library.
+    virtual void* LaserFunction(const char* name) = 0;
+    // The laser settings the program keeps: "PROBE SYSTEM" "Sensor", "Density" and "Exposure" (seconds).
+    virtual int LaserSensor() const = 0;
+    virtual int LaserDensity() const = 0;
+    virtual double& LaserExposure() = 0;
+    virtual void ZoomFitGraphics() = 0;
 };
