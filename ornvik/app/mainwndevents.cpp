@@ -193,6 +193,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 vectorPoint->OnControllerKey();
             else if (CVectorPtDrive* drive = m_Measure.VectorDrive())
                 drive->OnAutoRun();
+            else if (const Stylus_tp* stylus = GetCurrentStylus(); stylus && stylus->qualType == kQualLineLaser)
+                m_Measure.LaserCenterRange(true);
             break;
         case kKeyOk:
             if (m_pDccErrorDlg)
@@ -205,8 +207,9 @@ void MainWnd::OnDCCKeyPressed(short code) {
             if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
                 m_Measure.OnPoint(m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1],
                                   m_Machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
-            } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
-                       systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
+            } else if (stylus && stylus->qualType == kQualLineLaser) {
+                m_Measure.LaserScanLine();
+            } else if (systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
                 CMMflags& flags = systemState.machineFlags;
                 flags.SetBits(CMMflags::AutoIpAvailable, !flags.TestBits(CMMflags::AutoIpAvailable));
                 Invalidate();
@@ -237,6 +240,7 @@ void MainWnd::OnStopAutoRun() {
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_WATCHDOG);
     KillTimer(TIMER_STAGE_PROMPT);
+    m_Measure.StopScans();
     m_Machine.m_bPointDwell = false;
     if (m_pDccErrorDlg) {
         m_pDccErrorDlg->SetShown(false);

@@ -109,6 +109,8 @@ public:
     // Timer 5 of the stepped laser scan, and the arrival of its hold move.
     void ScanStepTimer();
     void OnScanStepReached();
+    // The general stop: the stepped and continuous laser scans go no further.
+    void StopScans();
     // The position report during surface tracing.
     void OnTracingPosition(const double* machinePoint);
     void OnContourAutoScan();

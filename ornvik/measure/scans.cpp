@@ -131,8 +131,8 @@ void CMeasurePart::OnContourAutoScan() {
 }
 
 void CMeasurePart::OnTouchScan() {
-    // A touch scan begun from its command starts on its first line.
-    m_scan.lineCounter = 0;
+    // A touch scan begun afresh starts on its first line; its own next line comes back here under way.
+    if (Session().command != ID_TOUCH_SCAN) m_scan.lineCounter = 0;
     PerformScan();
 }
 
@@ -416,6 +416,15 @@ void CMeasurePart::OnScanStepReached() {
     LaserScanLine();
     m_scan.movePending = false;
     m_host.Frame()->SetTimer(kTimerScanStep, kScanStepMs);
+}
+
+void CMeasurePart::StopScans() {
+    constexpr UINT kTimerLaserPoll = 6;
+    CWnd* frame = m_host.Frame();
+    frame->KillTimer(kTimerScanStep);
+    frame->KillTimer(kTimerLaserPoll);
+    if (m_scan.movePending) systemState.blending = m_scan.savedBlending;
+    m_scan.movePending = false;
 }
 
 void CMeasurePart::ScanStepTimer() {

@@ -1,0 +1,246 @@
+// The scans on the main window over the simulated machine: the line-laser library beside the program
+// reads cmmsim's scanner, a laser stylus is current, and the scan commands run as the operator starts them.
+#include <algorithm>
+#include <optional>
+#include "framework/core/profile.h"
+#include "framework/gui/toolbar.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/featrecords.h"
+#include "simmeasuretest.h"
+
+namespace {
+constexpr double kTop = 3.0;  // the block's top face, x 12..18, y 10..16
+constexpr int kLaserStylus = 2;
+constexpr double kFace = 5 * kNoise + kSlack;
+
+class SimScanTest : public SimMeasureTest {
+protected:
+    void Configure(CSimulatorOptions&) override {
+        // The line-laser option, so the window loads the library at its start.
+        AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "cflags", "2048");
+    }
+    void SetUp() override {
+        SimMeasureTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NE(m_frame->m_MeasureHost.LaserFunction("laser_read"), nullptr) << "libRPSLaser.so beside the program, on cmmsim";
+        auto* laser = new Stylus_tp;
+        laser->id = kLaserStylus;
+        laser->qualType = 7;
+        laser->rack = 0;
+        laser->bay = 480;
+        ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
+        TheStylusDb().SetCurrent(laser);
+        m_frame->Settings().m_nDensity = 480;
+        m_frame->dccSetting = 1;
+        m_modals.emplace([this](CModalRequest& r) {
+            m_said.push_back(r.text);
+            return INT_PTR(IDOK);
+        });
+    }
+    void TearDown() override {
+        m_modals.reset();
+        SimMeasureTest::TearDown();
+    }
+    std::vector<ent_tp*> ScanFeatures() const {
+        std::vector<ent_tp*> out;
+        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+            if (s.kind == kKindLine && s.method == 'S') out.push_back(&s);
+            return true;
+        });
+        return out;
+    }
+    CScanState& Scan() { return m_frame->Measure().Scan(); }
+    CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }
+    // The moves from the first'th on with the record tag: the search's carry 0, the stepped scan's 5.
+    std::vector<CSimMachine::CLoggedMove> Tagged(size_t from, double tag) {
+        std::vector<CSimMachine::CLoggedMove> out;
+        for (const auto& m : MoveLogFrom(from))
+            if (m.tag == tag) out.push_back(m);
+        return out;
+    }
+    bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
+
+    std::optional<CModalResponderScope> m_modals;
+    std::vector<CString> m_said;
+};
+
+bool EnabledOn(MainWnd* frame, UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(frame, TRUE);
+    return ui.m_bEnabled != FALSE;
+}
+}  // namespace
+
+TEST_F(SimScanTest, InsertOverTheTopFaceWritesOneScanLineOnTheFace) {
+    ASSERT_TRUE(MoveTo({15.0, 13.0, kTop + 0.2}));
+    const size_t before = ScanFeatures().size();
+    Command(ID_COLLECT_SCAN_LINE);
+    const auto scans = ScanFeatures();
+    ASSERT_EQ(scans.size(), before + 1);
+    const ent_tp* line = scans.back();
+    EXPECT_EQ(line->methodId, ID_PROBE_SCAN);
+    EXPECT_EQ(line->subMethodId, ID_PROBE_SCAN);
+    EXPECT_EQ(line->pointCount, line->HitCount());
+    // The profile's X falls along the line: the signed neighbour test lets the inner points through.
+    EXPECT_GT(line->HitCount(), 400);
+    EXPECT_LE(line->HitCount(), 480);
+    for (POSITION pos = line->hits->GetHeadPosition(); pos;) {
+        const auto* hit = static_cast<const hit_tp*>(line->hits->GetNext(pos));
+        ASSERT_NEAR(hit->point[2], kTop, kFace);
+        ASSERT_NEAR(hit->point[1], 13.0, kFace);
+        ASSERT_LE(std::fabs(hit->point[0] - 15.0), 0.75 + kFace);
+        EXPECT_EQ(hit->stylusId, kLaserStylus);
+    }
+    EXPECT_EQ(m_frame->session.HitCount(), 0) << "the hits went into the feature";
+
+    // Out of the scanner's range nothing is read and nothing written.
+    ASSERT_TRUE(MoveTo({15.0, 13.0, kTop + 2.0}));
+    EXPECT_EQ(m_frame->Measure().LaserScanLine(), 0);
+    EXPECT_EQ(ScanFeatures().size(), before + 1);
+}
+
+TEST_F(SimScanTest, ZeroScannerWithoutASurfaceSweepsTwiceAndStops) {
+    ASSERT_TRUE(MoveTo({5.0, 5.0, 6.0}));
+    const size_t from = MoveLogSize();
+    Command(ID_ZERO_SCANNER);
+    ASSERT_TRUE(RunUntil([&] { return Prompt().Find("no surface") != -1; }, 60000)) << Prompt();
+    ASSERT_TRUE(RunUntil([&] { return Joystick(); }, 10000));
+    std::vector<double> z;
+    for (const auto& m : Tagged(from, 0.0)) z.push_back(m.target.z - 6.0);
+    // base +0.5 .. +2.0, base, -0.5 .. -2.0, base, +0.5 .. +2.0, base, -0.5 .. -2.0: two full sweeps.
+    const std::vector<double> expected = {0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0, 0.0, 0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0};
+    ASSERT_EQ(z.size(), expected.size());
+    for (size_t i = 0; i < z.size(); ++i) EXPECT_NEAR(z[i], expected[i], 1e-5) << i;
+    // The next search starts from the machine's height again.
+    EXPECT_TRUE(Scan().found);
+    EXPECT_EQ(Scan().searchCount, 1);
+}
+
+TEST_F(SimScanTest, SteppedScanRunsItsStripsShiftedAndAStepOfNothingDoesNotStart) {
+    CScanState& s = Scan();
+    s.stepLength = 0.0;
+    const size_t from = MoveLogSize();
+    Command(ID_START_STEPPED_SCAN);
+    EXPECT_NE(Prompt().Find("step length"), -1) << Prompt();
+    EXPECT_EQ(MoveLogSize(), from) << "nothing moved";
+
+    const double a[3] = {15.0, 11.0, kTop + 0.2}, b[3] = {15.0, 11.4, kTop + 0.2};
+    for (int k = 0; k < 3; ++k) s.start[k] = a[k], s.end[k] = b[k];
+    s.stepLength = 0.2;
+    s.pointsPerLine = -3;
+    const size_t before = ScanFeatures().size();
+    Command(ID_START_STEPPED_SCAN);
+    ASSERT_TRUE(RunUntil([&] { return !s.movePending && Joystick() && s.pointsPerLine == -1; }, 120000));
+    std::vector<double> xs;
+    for (const auto& m : Tagged(from, 5.0))
+        if (xs.empty() || std::fabs(xs.back() - m.target.x) > 1e-6) xs.push_back(m.target.x);
+    ASSERT_EQ(xs.size(), 3u) << "three strips";
+    EXPECT_NEAR(xs[1] - xs[0], -0.45, 1e-5);
+    EXPECT_NEAR(xs[2] - xs[1], -0.45, 1e-5);
+    // The positioning move to the start carries the tag too; every hold move reads one line.
+    const size_t lines = Tagged(from, 5.0).size() - 1;
+    EXPECT_EQ(ScanFeatures().size(), before + lines) << "one scan feature a step";
+}
+
+TEST_F(SimScanTest, AStopPartWayEndsTheSteppedScanAndKeepsTheLinesWritten) {
+    CScanState& s = Scan();
+    const double a[3] = {15.0, 10.5, kTop + 0.2}, b[3] = {15.0, 15.5, kTop + 0.2};
+    for (int k = 0; k < 3; ++k) s.start[k] = a[k], s.end[k] = b[k];
+    s.stepLength = 0.25;
+    s.pointsPerLine = 1;
+    const size_t before = ScanFeatures().size();
+    Command(ID_START_STEPPED_SCAN);
+    ASSERT_TRUE(RunUntil([&] { return ScanFeatures().size() >= before + 3; }, 120000));
+    Command(ID_STOP_AUTORUN);
+    const size_t written = ScanFeatures().size();
+    const size_t moves = MoveLogSize();
+    RunUntil([] { return false; }, 1000);
+    EXPECT_FALSE(s.movePending);
+    EXPECT_EQ(ScanFeatures().size(), written) << "the lines written stay, no more come";
+    EXPECT_LE(MoveLogSize(), moves + 1) << "no further step is driven";
+}
+
+TEST_F(SimScanTest, ScanFeaturesKeepTheirOriginAndDropHitsBelowTheLimit) {
+    CMeasureSession& session = m_frame->session;
+    auto hits = [&](std::initializer_list<double> zs) {
+        for (double z : zs) {
+            auto* h = new hit_tp;
+            h->point[0] = 15.0, h->point[1] = 13.0, h->point[2] = z;
+            session.AddHit(h);
+        }
+    };
+    hits({3.0, 3.1});
+    m_frame->Measure().CreateScanFeature(ID_LINE_SCAN_FEATURE);
+    ent_tp* line = ScanFeatures().back();
+    EXPECT_EQ(line->methodId, ID_PROBE_SCAN);
+    EXPECT_EQ(line->subMethodId, ID_LINE_SCAN_FEATURE);
+    EXPECT_EQ(line->HitCount(), 2);
+
+    Scan().approachCode = 2;
+    hits({3.0});
+    m_frame->Measure().CreateScanFeature(ID_SURFACE_TRACING_2D);
+    line = ScanFeatures().back();
+    ASSERT_NE(line->attributes, nullptr);
+    EXPECT_EQ(line->attributes->GetAttribValue(kKeyScanValue), 2.0);
+
+    hits({2.0, 3.5, 2.9, 3.2});
+    m_frame->Measure().CreateScanFeature(ID_PROBE_SCAN, true, 3.0);
+    line = ScanFeatures().back();
+    EXPECT_EQ(line->HitCount(), 2);
+    EXPECT_EQ(line->pointCount, 2) << "the count is of the hits kept";
+}
+
+TEST_F(SimScanTest, PerformSelectedScanPostsTheLastMethodUnderDccElseDigitizing) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Last Scan Method", ID_SURFACE_TRACER);
+    Command(ID_PERFORM_SELECTED_SCAN);
+    RunUntil([&] { return m_frame->session.command != 0; }, 5000);
+    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER);
+    m_frame->session.command = 0;
+    m_frame->dccSetting = 0;
+    Command(ID_PERFORM_SELECTED_SCAN);
+    RunUntil([&] { return m_frame->session.command != 0; }, 5000);
+    EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_POINTS);
+}
+
+TEST_F(SimScanTest, TheLaserCommandsFollowTheCurrentStylusAndTheScanMethodsAreOnTheBar) {
+    for (UINT id : {ID_ZERO_SCANNER, ID_SET_EXPOSURE, ID_COLLECT_SCAN_LINE, ID_START_STEPPED_SCAN})
+        EXPECT_TRUE(EnabledOn(m_frame, id)) << id;
+    TheStylusDb().SetCurrent(TheStylusDb().FindStylus(1));
+    for (UINT id : {ID_ZERO_SCANNER, ID_SET_EXPOSURE, ID_COLLECT_SCAN_LINE, ID_START_STEPPED_SCAN})
+        EXPECT_FALSE(EnabledOn(m_frame, id)) << id;
+    const CToolBar& bar = m_frame->m_Toolbars[MainWnd::TB_FEATURES];
+    EXPECT_GE(bar.CommandToIndex(ID_SELECT_SCAN_METHOD), 0);
+    EXPECT_GE(bar.CommandToIndex(ID_PERFORM_SELECTED_SCAN), 0);
+}
+
+TEST_F(SimScanTest, ATouchScanAcrossTheTopFaceWritesALineALineWithEachHeightExtrapolated) {
+    TheStylusDb().SetCurrent(TheStylusDb().FindStylus(1));
+    CScanState& s = Scan();
+    const double centre = kTop + kBallDiameter / 2;
+    const double a[3] = {13.0, 11.0, centre}, b[3] = {14.0, 11.0, centre};
+    for (int k = 0; k < 3; ++k) s.start[k] = a[k], s.end[k] = b[k];
+    s.step[0] = 0.25, s.step[1] = s.step[2] = 0.0;
+    s.approachOffset[0] = s.approachOffset[1] = 0.0, s.approachOffset[2] = 0.3;
+    s.lineShift[0] = s.lineShift[2] = 0.0, s.lineShift[1] = 0.5;
+    s.pointsPerLine = 3;
+    s.lineCount = 1;
+    ASSERT_TRUE(MoveTo({13.0, 11.0, centre + 0.5}));
+    const size_t from = MoveLogSize(), before = ScanFeatures().size();
+    Command(ID_TOUCH_SCAN);
+    ASSERT_TRUE(RunUntil([&] { return ScanFeatures().size() == before + 2 && m_frame->session.command == 0; }, 120000))
+        << ScanFeatures().size() - before << " lines, command " << m_frame->session.command;
+    for (size_t n = before; n < before + 2; ++n) {
+        const ent_tp* line = ScanFeatures()[n];
+        EXPECT_EQ(line->HitCount(), 4);
+        for (POSITION pos = line->hits->GetHeadPosition(); pos;)
+            EXPECT_NEAR(static_cast<const hit_tp*>(line->hits->GetNext(pos))->point[2], centre, kFace);
+    }
+    EXPECT_NEAR(ScanFeatures()[before + 1]->hits->GetCount() ? static_cast<const hit_tp*>(ScanFeatures()[before + 1]->hits->GetHead())->point[1] : 0.0, 11.5, kFace)
+        << "the second line shifted";
+    // Every measuring move aims below the height extrapolated from the two hits before it.
+    for (const auto& m : MoveLogFrom(from))
+        if (m.kind == CSimMachine::EMove::Measure) EXPECT_NEAR(m.target.z, centre - kBallDiameter / 2 - overTravel, 4 * kNoise + 1e-5);
+    EXPECT_EQ(s.lineCounter, 0) << "the next touch scan starts on its first line";
+}
