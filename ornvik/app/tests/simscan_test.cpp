@@ -106,7 +106,9 @@ TEST_F(SimScanTest, ZeroScannerWithoutASurfaceSweepsTwiceAndStops) {
     const size_t from = MoveLogSize();
     Command(ID_ZERO_SCANNER);
     // The search gives up: it is found-ready again, back in joystick mode, and drives no further.
-    ASSERT_TRUE(RunUntil([&] { return Tagged(from, 0.0).size() >= 19 && Scan().found && Joystick(); }, 120000));
+    ASSERT_TRUE(RunUntil([&] { return Tagged(from, 0.0).size() >= 19 && Scan().found && Joystick(); }, 120000))
+        << Tagged(from, 0.0).size() << " moves, found " << Scan().found << ", said " << m_said.size()
+        << (m_said.empty() ? "" : m_said.back().c_str());
     RunUntil([] { return false; }, 500);
     std::vector<double> z;
     for (const auto& m : Tagged(from, 0.0)) z.push_back(m.target.z);
