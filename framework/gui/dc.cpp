@@ -182,6 +182,7 @@ BOOL CDC::CreatePrinterDC(const char* printerName, int copies, bool landscape) {
     m_impl->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_impl->printer->setCopyCount(std::max(1, copies));
     m_impl->printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!info.supportedColorModes().contains(QPrinter::Color)) m_impl->printer->setColorMode(QPrinter::GrayScale);
     m_device = m_impl->printer.get();
     m_bPrinting = true;
     return TRUE;
@@ -346,6 +347,10 @@ int CDC::GetDeviceCaps(int nIndex) const {
     case PHYSICALHEIGHT: return paged ? paged->pageLayout().fullRectPixels(dpi).height() : m_device->height();
     case PHYSICALOFFSETX: return paged ? paged->pageLayout().paintRectPixels(dpi).x() : 0;
     case PHYSICALOFFSETY: return paged ? paged->pageLayout().paintRectPixels(dpi).y() : 0;
+    // 2 on a monochrome device, -1 (more than 256) on a colour one, as the system reports them.
+    case NUMCOLORS:
+        if (m_impl->printer && m_impl->printer->colorMode() == QPrinter::GrayScale) return 2;
+        return m_device->colorCount() <= 2 ? 2 : -1;
     default: return 0;
     }
 }

@@ -7,7 +7,9 @@
 #include "framework/core/profile.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/gdiobjects.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/windowfont.h"
 #include "ornvik/model/file.h"
 #include "ornvik/report/gaugestudy.h"
 
@@ -16,6 +18,9 @@ IMPLEMENT_DYNAMIC(CHeaderDialog, CDialogDefault)
 namespace {
 constexpr UINT kNoFeatures = 1242;
 constexpr UINT kRecoverTip = 1211, kRunFileTip = 1214, kLoadPartTip = 1215;
+// The dialog's own font, in tenths of a point, which its controls take.
+constexpr int kFontTenths = 100;
+constexpr const char* kFontFace = "Arial";
 
 CDialogTemplate HeaderDialogTemplate() {
     CDialogTemplate tpl{CHeaderDialog::IDD, "Inspection Report Header", 330, 186, RunHeaderItems()};
@@ -67,6 +72,8 @@ void CHeaderDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHeaderDialog::OnInitDialog() {
     ProposeSerialNumber(m_texts, m_strProgramPath);
+    CFont font;
+    if (font.CreatePointFont(kFontTenths, kFontFace)) AfxSetWindowFont(this, font);
     CDialogDefault::OnInitDialog();
     if (auto* note = static_cast<CEdit*>(GetDlgItem(CProgHeader::IDC_NOTE))) note->LimitText(kMaxNote);
     ShowGaugeStudy();

@@ -76,4 +76,4 @@ void MainWnd::RefreshEditHistory() {
     if (CEditHistory* history = m_Program.Edit().GetEditHistory()) history->Refresh();
 }
 
-void MainWnd::LinkLibraryBlock(const ent_tp& block) { CheckLinkedBlock(*this, block); }
+void MainWnd::LinkLibraryBlock(const ent_tp& block) { CheckLinkedBlock(m_RunHost, block); }

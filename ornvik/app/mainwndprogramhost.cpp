@@ -36,12 +36,14 @@ void CMainWndProgramHost::DeleteDisplayList(int uniqueId) { m_wnd.m_GraphicWin.D
 void CMainWndProgramHost::DrawFeature(int uniqueId) { m_wnd.m_GraphicWin.DrawFeature(uniqueId); }
 void CMainWndProgramHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndProgramHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.ReverseCadStep(removed); }
-void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.FreeCadModel(); }
+void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.UnloadCadModel(); }
 bool CMainWndProgramHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 void CMainWndProgramHost::LoadKeyTable(UINT id) { m_wnd.LoadAccelTable(id); }
 void CMainWndProgramHost::CloseDccTarget() { m_wnd.Machine().CloseDccTarget(); }
 int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
 void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
+
+CLibraryHost& CMainWndProgramHost::Library() { return m_wnd.m_RunHost; }
 
 int CMainWndProgramHost::ShowRunHeader(CRunHeaderTexts& texts) {
     CProgHeader dialog(&m_wnd);

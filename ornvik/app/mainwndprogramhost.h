@@ -46,6 +46,7 @@ public:
     void SetLastCommand(int command) override;
     void SetProbeDisabled(bool disabled) override;
     CEditPointHost& EditPoints() override { return m_editPoints; }
+    CLibraryHost& Library() override;
     void CloseGenMsgBox() override;
     CEditHistory* EditHistory() override;
     void SetEditHistory(CEditHistory* history) override;

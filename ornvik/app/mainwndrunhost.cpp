@@ -17,6 +17,7 @@
 CFeatureHost& CMainWndRunHost::Features() { return m_wnd; }
 CMotionHost& CMainWndRunHost::Motion() { return m_wnd.MotionHost(); }
 CWnd* CMainWndRunHost::Window() { return &m_wnd; }
+CPcsHost& CMainWndRunHost::Pcs() { return m_wnd.m_CoordSysHost; }
 void CMainWndRunHost::PostRunMessage(UINT message) { m_wnd.PostMessage(message); }
 int CMainWndRunHost::ChooseJumpFeature() { return m_wnd.Construct().ChooseJumpFeature(&m_wnd); }
 

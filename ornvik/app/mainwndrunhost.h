@@ -1,16 +1,18 @@
 // What the automatic run asks of the main window, answered by the main window and its parts.
 #pragma once
+#include "ornvik/program/libraryhost.h"
 #include "ornvik/program/runhost.h"
 
 class MainWnd;
 
-class CMainWndRunHost : public CRunHost {
+class CMainWndRunHost : public CRunHost, public CLibraryHost {
 public:
     explicit CMainWndRunHost(MainWnd& wnd) : m_wnd(wnd) {}
 
     CFeatureHost& Features() override;
     CMotionHost& Motion() override;
     CWnd* Window() override;
+    CPcsHost& Pcs() override;
     int ChooseJumpFeature() override;
     void PostRunMessage(UINT message) override;
 

@@ -7,6 +7,8 @@
 #include "ornvik/autofeature/circleedit.h"
 #include "ornvik/autofeature/coneedit.h"
 #include "ornvik/autofeature/cylinderedit.h"
+#include "ornvik/autofeature/lineedit.h"
+#include "ornvik/autofeature/pointedit.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
@@ -18,6 +20,10 @@ BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(CAutoIpControl::kCommand, OnUpdateAutoIpGeneration)
     ON_COMMAND_RANGE(ID_CYLINDER_GENERATOR, ID_CYLINDER_GENERATOR, OnAutoFeatureGenerator)
     ON_COMMAND_RANGE(ID_CIRCLE_GENERATOR, ID_CIRCLE_GENERATOR, OnAutoFeatureGenerator)
+    ON_COMMAND_RANGE(ID_LINE_GENERATOR, ID_LINE_GENERATOR, OnAutoFeatureGenerator)
+    ON_UPDATE_COMMAND_UI(ID_LINE_GENERATOR, OnUpdateAutoFeatureGenerator)
+    ON_COMMAND_RANGE(ID_POINT_GENERATOR, ID_POINT_GENERATOR, OnAutoFeatureGenerator)
+    ON_UPDATE_COMMAND_UI(ID_POINT_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_CIRCLE_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_COMMAND_RANGE(ID_BOLT_HOLE_PATTERN, ID_BOLT_HOLE_PATTERN, OnAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateAutoFeatureGenerator)
@@ -65,6 +71,22 @@ CCircleEdit::Links CircleLinks(CAutoFeaturePartHost& host) {
     return links;
 }
 
+CLineEdit::Links LineLinks(CAutoFeaturePartHost& host) {
+    CLineEdit::Links links;
+    links.outputFeature = [&host](ent_tp* line) { host.OutputFeature(line); };
+    links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
+    links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
+    return links;
+}
+
+CPointEdit::Links PointLinks(CAutoFeaturePartHost& host) {
+    CPointEdit::Links links;
+    links.outputFeature = [&host](ent_tp* point) { host.OutputFeature(point); };
+    links.refreshResults = [&host] { host.RefreshResults(); };
+    links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
+    return links;
+}
+
 CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host) {
     CBoltHoleGenerator::Links links;
     links.createStep = [&host](UINT code) { return host.CreateStep(code); };
@@ -97,6 +119,25 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
     }
+    if (nID == ID_LINE_GENERATOR) {
+        CLineEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(LineLinks(m_host));
+        dlg.ResetState();
+        dlg.SetUnitFactor(GetUnitFactor(&flags));
+        dlg.m_nGeneratorCommand = ID_LINE_GENERATOR;
+        dlg.m_nSlot = CurrentPcsSlot;
+        if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
+        return;
+    }
+    if (nID == ID_POINT_GENERATOR) {
+        CPointEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(PointLinks(m_host));
+        dlg.SetUnitFactor(GetUnitFactor(&flags));
+        dlg.m_nSlot = CurrentPcsSlot;
+        dlg.DoModal();
+        m_host.RedrawGraphics();
+        return;
+    }
     if (nID == ID_BOLT_HOLE_PATTERN) {
         CBoltHoleGenerator dlg(m_host.DialogHost(), m_host.Frame());
         dlg.SetLinks(BoltHoleLinks(m_host));
@@ -126,6 +167,13 @@ INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
     if (command == CCircleEdit::kEditCommand) {
         CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
         dlg.SetLinks(CircleLinks(m_host));
+        dlg.SetEditFeatureId(uniqueId);
+        if (!dlg.LoadFromStep()) return 0;
+        return dlg.DoModal();
+    }
+    if (command == ID_LINE_GENERATOR) {
+        CLineEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(LineLinks(m_host));
         dlg.SetEditFeatureId(uniqueId);
         if (!dlg.LoadFromStep()) return 0;
         return dlg.DoModal();

@@ -45,12 +45,12 @@ public:
     // Command 5097: opens or closes the IP generation control window.
     void OnAutoIpGeneration();
     void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
-    // Commands 176, 940 and 2788 open the automatic circle, the cylinder and the bolt-hole pattern on a new
-    // feature.
+    // Commands 176, 333, 940, 2788 and 2793 open the automatic circle, the line, the cylinder, the bolt-hole
+    // pattern and the point on a new feature.
     void OnAutoFeatureGenerator(UINT nID);
     // Enabled while a coordinate system is current and no automatic run is active.
     void OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI);
-    // The editor of a stored circle, cylinder, cone or bolt-hole pattern step; 0 when the command has none
+    // The editor of a stored circle, line, cylinder, cone or bolt-hole pattern step; 0 when the command has none
     // or the feature cannot be edited.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.

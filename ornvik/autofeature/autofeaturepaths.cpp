@@ -274,36 +274,37 @@ bool CAutoFeatureSubClass::GenerateCylinderPath(bool honourSkips, bool full) {
 bool CAutoFeatureSubClass::GenerateLinePath(bool nominalHits) {
     double tip = 0.0;
     if (!StartGeneration(2, nominalHits, tip)) return false;
+    // Everything in the line's own slot: its end points, its direction and the probing direction.
     const std::int16_t slot = std::int16_t(m_nSlot);
-    PcsToMcs(m_dDirectionMachine, m_dDirectionPcs, slot, 0);
-    const double* vm = m_dDirectionMachine;
-    double u[3], uxv[3], o[3];
-    DirCharToVector(u, systemState.approachDir1);
-    Cross(uxv, u, vm);
-    Cross(o, vm, uxv);
+    const double* d = m_dDirectionPcs;
+    double a[3], axd[3], o[3];
+    DirCharToVector(a, systemState.approachDir1);
+    Cross(axd, a, d);
+    Cross(o, d, axd);
+    // |o| is |D|^2 sin(a, D): a probing direction along the line, as judged at the line's own size, has no
+    // side to approach from, and the stand-off points lie on the hits.
     const double length = Norm(o);
-    // A probing direction along the line gives no side to approach from; |o| is |Vm|^2 sin(u, Vm).
-    if (!(length > 1e-9 * Norm(vm) * Norm(vm))) return false;
-    for (double& c : o) c *= (tip + m_dStandOff) / length;
-    McsToPcs(o, o, slot, 0);
+    if (length > 1e-9 * Norm(d) * Norm(d))
+        for (double& c : o) c *= (tip + m_dStandOff) / length;
+    else
+        o[0] = o[1] = o[2] = 0.0;
     double g[3];
-    for (int i = 0; i < 3; ++i) g[i] = vm[i] / (m_nHits - 1);
-    McsToPcs(g, g, slot, 0);
+    for (int i = 0; i < 3; ++i) g[i] = d[i] / (m_nHits - 1);
     const double step = Norm(g);
     const bool extra = step > m_dStandOff;
     double e[3] = {0.0, 0.0, 0.0};
     if (extra)
         for (int i = 0; i < 3; ++i) e[i] = g[i] / step * m_dStandOff;
 
-    double p[3] = {m_dNominal[0], m_dNominal[1], m_dNominal[2]}, a[3];
+    double p[3] = {m_dNominal[0], m_dNominal[1], m_dNominal[2]}, s[3];
     bool any = false;
     for (int i = 0; i < m_nHits; ++i) {
         if (i >= int(m_skip.size()) || m_skip[i] != 1) {
-            for (int c = 0; c < 3; ++c) a[c] = p[c] - o[c];
-            AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
-            AppendPoint(CPmacPt::kMP, p, CurrentPcsSlot, 0.0, m_nStylus);
+            for (int c = 0; c < 3; ++c) s[c] = p[c] - o[c];
+            AppendPoint(CPmacPt::kSO, s, slot, 0.0, m_nStylus);
+            AppendPoint(CPmacPt::kMP, p, slot, 0.0, m_nStylus);
             if (extra && i + 1 < m_nHits) {
-                const double lifted[3] = {a[0] + e[0], a[1] + e[1], a[2] + e[2]};
+                const double lifted[3] = {s[0] + e[0], s[1] + e[1], s[2] + e[2]};
                 AppendPoint(CPmacPt::kSO, lifted, slot, 0.0, m_nStylus);
             }
             if (nominalHits) {
@@ -313,10 +314,11 @@ bool CAutoFeatureSubClass::GenerateLinePath(bool nominalHits) {
             }
             any = true;
         }
-        for (int c = 0; c < 3; ++c) p[c] += g[c];
+        // The spacing holds past an excluded hit.
+        for (int c = 0; c < 3; ++c) p[c] = m_dNominal[c] + double(i + 1) * g[c];
     }
     if (!any) return false;
-    AppendPoint(CPmacPt::kSO, a, slot, 0.0, m_nStylus);
+    AppendPoint(CPmacPt::kSO, s, slot, 0.0, m_nStylus);
     return true;
 }
 

@@ -21,6 +21,8 @@
 IMPLEMENT_DYNAMIC(CAutoFeatureSubClass, CDialogDefault)
 
 namespace {
+constexpr int kIdEntryIp = 5798, kIdExitIp = 5782;
+constexpr UINT kIdsClearanceCs = 950, kIdsNoClearanceCs = 955, kIdsReviewExit = 977;
 constexpr UINT kIdsIpText = 956, kIdsProbeDisabled = 2794, kIdsOverTravelPrompt = 232, kIdsStandOffPrompt = 229,
                kIdsNewValue = 624;
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
@@ -212,6 +214,15 @@ int CAutoFeatureSubClass::ConfirmProbeEnabled() {
     return 1;
 }
 
+bool CAutoFeatureSubClass::ConfirmAutoAdjust() {
+    static bool done = false;
+    if (done && AfxMessageBox("The probe auto adjustment has previously been done.\nDo you want to perform the adjustment again?",
+                              MB_YESNO | MB_ICONWARNING) != IDYES)
+        return false;
+    done = true;
+    return true;
+}
+
 CDataArray* CAutoFeatureSubClass::EnsureDataArray() {
     if (!m_pDataArray) m_pDataArray = std::make_unique<CDataArray>();
     return m_pDataArray.get();
@@ -228,6 +239,35 @@ int CAutoFeatureSubClass::GetNormalAxisIndex(int plane) const { return plane == 
 CString CAutoFeatureSubClass::FormatIpText(int slot) const {
     return FormatString(AfxLoadString(kIdsIpText).c_str(), m_nEntryIp < 0 ? "No" : "Add", m_nExitIp < 0 ? "No" : "Add",
                         slot);
+}
+
+void CAutoFeatureSubClass::AppendReviewEnding(std::vector<CString>& lines, bool onBasePlane, int normal) const {
+    if (onBasePlane) {
+        lines.push_back("NOTE: Your end points are even with the PCS base");
+        static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
+        lines.push_back(FormatString("plane. Are you sure the %s values should be 0.0000?", kAxes[normal]));
+    }
+    CString choice = FormatIpText(m_host.ActiveClearanceCs());
+    if (m_nEntryIp < 0 && m_nExitIp < 0) choice += "   ***CAUTION***";
+    lines.push_back(choice);
+    lines.push_back("");
+    lines.push_back(AfxLoadString(kIdsReviewExit));
+}
+
+void CAutoFeatureSubClass::ShowClearanceNotes() {
+    const int active = m_host.ActiveClearanceCs();
+    SetNoteText(active >= 1 ? FormatString(AfxLoadString(kIdsClearanceCs).c_str(), active).c_str()
+                            : AfxLoadString(kIdsNoClearanceCs).c_str());
+    for (int id : {kIdEntryIp, kIdExitIp})
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(active >= 1);
+    SetDlgItemText(IDC_NOTE2, FormatIpText(active).c_str());
+}
+
+void CAutoFeatureSubClass::ToggleClearanceIp(bool entry) {
+    int& choice = entry ? m_nEntryIp : m_nExitIp;
+    const int active = m_host.ActiveClearanceCs();
+    choice = choice == active ? -1 : active;
+    ShowClearanceNotes();
 }
 
 void CAutoFeatureSubClass::DrawAxisArrow(CDC* pDC, int x, int y, int length, int orientation, const char* label) {

@@ -62,6 +62,8 @@ public:
     void OnOverTravel();
     void OnStandOff();
     int ConfirmProbeEnabled();
+    // The probe auto adjustment is done once a run of the program unless the operator asks for it again.
+    bool ConfirmAutoAdjust();
     CDataArray* EnsureDataArray();
     int GetNormalAxisIndex(int plane) const;
     // The in-plane axes u, v and the normal w of plane 0 XY, 1 YZ, 2 ZX.
@@ -71,6 +73,13 @@ public:
     // A length in display units at that precision.
     CString FormatLength(double inches) const;
     CString FormatIpText(int slot) const;
+    // The end of a review page: the note when the feature lies on the base plane (normal axis given), the
+    // IP choices with a caution when there are none, and the way out.
+    void AppendReviewEnding(std::vector<CString>& lines, bool onBasePlane, int normal) const;
+    // The notes of the active clearance system and of the IP choices; the IP buttons need an active one.
+    void ShowClearanceNotes();
+    // An entry or exit IP choice off when it names the active clearance system, else on that system.
+    void ToggleClearanceIp(bool entry);
     // The clearance-CS IPs around the pending path, each where its point carried along the clearance
     // system's axis normal to the plane meets that system's plane: for an entry choice before the first
     // stand-off point, for an exit choice after the last point; none where the line misses the plane.

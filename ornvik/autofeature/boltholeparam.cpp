@@ -52,19 +52,6 @@ void CBoltHoleParam::Serialize(CArchive& ar) {
     idCount = count;
 }
 
-CBoltHoleParam* CDataArray::GetBoltHoleParam() const {
-    for (int i = 0; i < GetSize(); ++i)
-        if (auto* record = GetAt(i); record && record->GetRuntimeClass() == RUNTIME_CLASS(CBoltHoleParam))
-            return static_cast<CBoltHoleParam*>(record);
-    return nullptr;
-}
+CBoltHoleParam* CDataArray::GetBoltHoleParam() const { return FindExactClass<CBoltHoleParam>(); }
 
-void CDataArray::SetBoltHoleParam(const CBoltHoleParam& record) {
-    bool found = false;
-    for (int i = 0; i < GetSize(); ++i)
-        if (auto* element = GetAt(i); element && element->GetRuntimeClass() == RUNTIME_CLASS(CBoltHoleParam)) {
-            *static_cast<CBoltHoleParam*>(element) = record;
-            found = true;
-        }
-    if (!found) Add(new CBoltHoleParam(record));
-}
+void CDataArray::SetBoltHoleParam(const CBoltHoleParam& record) { StoreOverEvery(record); }

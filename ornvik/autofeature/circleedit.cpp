@@ -268,7 +268,7 @@ BOOL CCircleEdit::OnInitDialog() {
     LoadSaveSettings(false);
     ShowParams();
     SetSliders();
-    ShowClearanceLabels();
+    ShowClearanceNotes();
     UpdateData(FALSE);
     --m_nQuiet;
     if (ReadParams()) GenerateCirclePath(true);

@@ -90,8 +90,6 @@ protected:
 
 private:
     void ReadOptions();
-    void ShowClearanceLabels();
-    void OnIpButton(bool entry);
     void RedrawPicture();
     void SetSliders();
     char SizeCode() const;

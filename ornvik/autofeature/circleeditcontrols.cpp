@@ -18,11 +18,9 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-constexpr UINT kIdsClearanceCs = 950, kIdsNoClearanceCs = 955, kIdsReviewTitle = 978, kIdsReviewExit = 977,
+constexpr UINT kIdsReviewTitle = 978,
                kIdsDiameter = 1088, kIdsRadius = 1090, kIdsHits = 1136, kIdsBasePlane = 1285, kIdsPair = 90,
                kIdsCentre = 1376, kIdsUndefined = 1334;
-constexpr const char* kCaution = "   ***CAUTION***";
-constexpr const char* kNote = "NOTE:";
 
 double Text(const CString& text) { return std::atof(text.c_str()); }
 }  // namespace
@@ -65,9 +63,9 @@ void CCircleEdit::OnControlNotify(int id, int code) {
     case IDC_AUTO_RECALC: UpdateData(TRUE); Regenerate(m_bRepaint != 0); return;
     case IDC_PLANE_XY: case IDC_PLANE_YZ: case IDC_PLANE_ZX: UpdateData(TRUE); Regenerate(m_bRepaint != 0); return;
     case IDC_APPLY_TOL: UpdateData(TRUE); return;
-    case IDC_CLEARANCE_CS: m_host.RunClearanceCsManager(); ShowClearanceLabels(); return;
-    case IDC_ENTRY_IP: OnIpButton(true); return;
-    case IDC_EXIT_IP: OnIpButton(false); return;
+    case IDC_CLEARANCE_CS: m_host.RunClearanceCsManager(); ShowClearanceNotes(); return;
+    case IDC_ENTRY_IP: ToggleClearanceIp(true); return;
+    case IDC_EXIT_IP: ToggleClearanceIp(false); return;
     case IDC_OFFLINE_IP: OnOfflineIp(); return;
     case IDC_WEBHELP: OnWebHelp(); return;
     default: return;
@@ -110,7 +108,7 @@ void CCircleEdit::OnDefaults() {
     // Number 0 names no clearance coordinate system.
     const int active = m_host.ActiveClearanceCs();
     if (active >= 1) m_nEntryIp = m_nExitIp = active;
-    ShowClearanceLabels();
+    ShowClearanceNotes();
     UpdateData(FALSE);
     SetSliders();
 }
@@ -153,22 +151,6 @@ void CCircleEdit::OnReview() {
     RedrawPicture();
 }
 
-void CCircleEdit::OnIpButton(bool entry) {
-    int& choice = entry ? m_nEntryIp : m_nExitIp;
-    const int active = m_host.ActiveClearanceCs();
-    choice = choice == active ? -1 : active;
-    ShowClearanceLabels();
-}
-
-void CCircleEdit::ShowClearanceLabels() {
-    const int active = m_host.ActiveClearanceCs();
-    SetNoteText(active >= 1 ? FormatString(AfxLoadString(kIdsClearanceCs).c_str(), active).c_str()
-                            : AfxLoadString(kIdsNoClearanceCs).c_str());
-    for (int id : {int(IDC_ENTRY_IP), int(IDC_EXIT_IP)})
-        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(active >= 1);
-    SetDlgItemText(IDC_NOTE2, FormatIpText(active).c_str());
-}
-
 void CCircleEdit::OnOfflineIp() {
     COfflineIp offline(m_host, this);
     if (m_bEdit && m_pEditedStep && m_pEditedStep->motionPath) offline.SetPath(*m_pEditedStep->motionPath);
@@ -182,7 +164,7 @@ void CCircleEdit::OnOfflineIp() {
         Regenerate(true);
     }
     offline.FreePath();
-    ShowClearanceLabels();
+    ShowClearanceNotes();
 }
 
 void CCircleEdit::RedrawPicture() { ShowInPictureArea(*this, IDC_PICTURE, RenderPicture()); }
@@ -270,55 +252,13 @@ std::vector<CString> CCircleEdit::ReviewLines() const {
     row(AfxLoadString(kIdsCentre), FormatString("X: %s, Y: %s, Z: %s", m_strCentre[0].c_str(), m_strCentre[1].c_str(),
                                                 m_strCentre[2].c_str()));
     const int normal = GetNormalAxisIndex(m_nPlane);
-    if (m_dCentre[normal] == 0.0) {
-        lines.push_back("NOTE: Your end points are even with the PCS base");
-        static constexpr const char* kAxes[3] = {"X", "Y", "Z"};
-        lines.push_back(FormatString("plane. Are you sure the %s values should be 0.0000?", kAxes[normal]));
-    }
-    CString choice = FormatIpText(m_host.ActiveClearanceCs());
-    if (m_nEntryIp < 0 && m_nExitIp < 0) choice += kCaution;
-    lines.push_back(choice);
-    lines.push_back("");
-    lines.push_back(AfxLoadString(kIdsReviewExit));
+    AppendReviewEnding(lines, m_dCentre[normal] == 0.0, normal);
     return lines;
 }
 
 void CCircleEdit::DrawReview(CDC* pDC, int w, int h) {
     const int saved = pDC->SaveDC();
-    pDC->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
     pDC->SelectObject(&m_fonts[1]);
-    pDC->SetBkMode(TRANSPARENT);
-    const int line = std::max(10, h / 16), left = int(0.04 * w);
-    const std::vector<CString> lines = ReviewLines();
-    int y = 2;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const CString& text = lines[i];
-        const bool highlighted = text.Find(kNote) == 0 || (i > 0 && lines[i - 1].Find(kNote) == 0) ||
-                                 text.Find(kCaution) >= 0;
-        if (highlighted) {
-            const RECT band{0, y, w, y + line};
-            pDC->FillSolidRect(&band, RGB(0, 0, 128));
-            pDC->SetTextColor(RGB(255, 255, 255));
-        }
-        const int tab = text.Find('\t');
-        if (tab >= 0) {
-            pDC->TextOut(left, y, text.Left(tab));
-            pDC->TextOut(int(0.45 * w), y, text.Mid(tab + 1));
-        } else {
-            pDC->TextOut(left, y, text);
-        }
-        pDC->SetTextColor(RGB(0, 0, 0));
-        if (i == 0) {
-            const CSize extent = pDC->GetTextExtent(text);
-            pDC->MoveTo(left, y + extent.cy);
-            pDC->LineTo(left + extent.cx, y + extent.cy);
-        }
-        if (i + 1 == lines.size()) {
-            const CSize extent = pDC->GetTextExtent(text);
-            pDC->SelectStockObject(NULL_BRUSH);
-            pDC->Rectangle(left - 2, y - 2, left + extent.cx + 2, y + extent.cy + 2);
-        }
-        y += line;
-    }
+    DrawReviewPage(pDC, w, h, ReviewLines());
     pDC->RestoreDC(saved);
 }

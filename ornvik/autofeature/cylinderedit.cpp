@@ -37,7 +37,6 @@ constexpr UINT kIdsMeasureCylinder = 958;
 constexpr int kKeySlices = 998, kKeySweepStart = 1001, kKeySweepStop = 1002, kKeyDirection = 999,
               kKeyApplyTolerance = 1022;
 constexpr double kDegree = std::numbers::pi / 180.0;
-bool adjustmentDone = false;
 
 using K = DlgItemKind;
 using C = CCylinderEdit;
@@ -147,19 +146,6 @@ bool LinePlane(const double* p, const double* d, const double* o, const double* 
 }
 int Precision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1; }
 
-// The slice flags of an earlier write, which removing the key leaves: gone too, so that the slice count
-// is the key's first record again.
-void RemoveSliceFlags(CDataArray& attributes, int key) {
-    for (int i = 0; i < attributes.GetSize();) {
-        auto* flag = dynamic_cast<CBasicIndexedDataAttrib*>(attributes.GetAt(i));
-        if (!flag || flag->key != key) {
-            ++i;
-            continue;
-        }
-        attributes.RemoveAt(i);
-        delete flag;
-    }
-}
 }  // namespace
 
 CCylinderEdit::CCylinderEdit(CAutoFeatureHost& host, CWnd* pParent) : CSliceEditor(IDD, host, pParent) {
@@ -579,7 +565,7 @@ char CCylinderEdit::PlaneCode() const {
 
 void CCylinderEdit::WriteStepAttributes(CDataArray& attributes) const {
     attributes.RemoveAttribs(kKeySlices);
-    RemoveSliceFlags(attributes, kKeySlices);
+    RemoveIndexedInts(attributes, kKeySlices);
     attributes.SetBasicInt(kKeySlices, m_nLevels);
     for (int i = 0; i < m_nLevels; ++i)
         attributes.SetIndexedInt(kKeySlices, i, i < int(m_skip.size()) && m_skip[i] == 1 ? 1 : 0);
@@ -725,11 +711,7 @@ void CCylinderEdit::OnCancel() {
 }
 
 void CCylinderEdit::OnAutoAdjust() {
-    if (adjustmentDone &&
-        AfxMessageBox("The probe auto adjustment has previously been done.\nDo you want to perform the adjustment again?",
-                      MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
-    adjustmentDone = true;
+    if (!ConfirmAutoAdjust()) return;
     ReadEndPoints();
     ComputeAxis();
     const double tip = m_bEdit ? GetStylusRadius(m_nStylus) : GetCurrentStylusRadius();

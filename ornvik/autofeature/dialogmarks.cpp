@@ -10,6 +10,8 @@
 #include "framework/gui/dc.h"
 #include "framework/gui/spinbutton.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/model/attrib.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/ui/cdialogdefault.h"
 
 void PaintEditMarks(CWnd& dlg, std::span<const int> ids, const int* marks, const CBrush (&brushes)[2]) {
@@ -53,6 +55,58 @@ void FitSliceFlags(std::vector<int>& skip, int levels) {
         else if (skip.back() == 1) skip.back() = 0;
     }
     while (int(skip.size()) < levels) skip.push_back(0);
+}
+
+void RemoveIndexedInts(CDataArray& attributes, int key) {
+    for (int i = 0; i < attributes.GetSize();) {
+        auto* flag = dynamic_cast<CBasicIndexedDataAttrib*>(attributes.GetAt(i));
+        if (!flag || flag->key != key) {
+            ++i;
+            continue;
+        }
+        attributes.RemoveAt(i);
+        delete flag;
+    }
+}
+
+void DrawReviewPage(CDC* pDC, int w, int h, const std::vector<CString>& lines) {
+    static constexpr const char* kCaution = "   ***CAUTION***";
+    static constexpr const char* kNote = "NOTE:";
+    const int saved = pDC->SaveDC();
+    pDC->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    pDC->SetBkMode(TRANSPARENT);
+    const int line = std::max(10, h / 16), left = int(0.04 * w);
+    int y = 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const CString& text = lines[i];
+        const bool highlighted = text.Find(kNote) == 0 || (i > 0 && lines[i - 1].Find(kNote) == 0) ||
+                                 text.Find(kCaution) >= 0;
+        if (highlighted) {
+            const RECT band{0, y, w, y + line};
+            pDC->FillSolidRect(&band, RGB(0, 0, 128));
+            pDC->SetTextColor(RGB(255, 255, 255));
+        }
+        const int tab = text.Find('\t');
+        if (tab >= 0) {
+            pDC->TextOut(left, y, text.Left(tab));
+            pDC->TextOut(int(0.45 * w), y, text.Mid(tab + 1));
+        } else {
+            pDC->TextOut(left, y, text);
+        }
+        pDC->SetTextColor(RGB(0, 0, 0));
+        if (i == 0) {
+            const CSize extent = pDC->GetTextExtent(text);
+            pDC->MoveTo(left, y + extent.cy);
+            pDC->LineTo(left + extent.cx, y + extent.cy);
+        }
+        if (i + 1 == lines.size()) {
+            const CSize extent = pDC->GetTextExtent(text);
+            pDC->SelectStockObject(NULL_BRUSH);
+            pDC->Rectangle(left - 2, y - 2, left + extent.cx + 2, y + extent.cy + 2);
+        }
+        y += line;
+    }
+    pDC->RestoreDC(saved);
 }
 
 QImage RenderPictureArea(CWnd& dlg, int pictureId, int w, int h, const std::function<void(CDC*, int, int)>& draw) {

@@ -37,9 +37,6 @@ void CPlaneParam::Serialize(CArchive& ar) {
     for (auto& corner : corners) ar >> corner[0] >> corner[1] >> corner[2];
 }
 
-CPlaneParam* CDataArray::GetPlaneParam() const {
-    for (int i = 0; i < GetSize(); ++i)
-        if (auto* record = GetAt(i); record && record->GetRuntimeClass() == RUNTIME_CLASS(CPlaneParam))
-            return static_cast<CPlaneParam*>(record);
-    return nullptr;
-}
+CPlaneParam* CDataArray::GetPlaneParam() const { return FindExactClass<CPlaneParam>(); }
+
+void CDataArray::SetPlaneParam(const CPlaneParam& record) { StoreOverEvery(record); }

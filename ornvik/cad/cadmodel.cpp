@@ -397,14 +397,18 @@ CCadReplay& CCadPart::GetCadReplay() {
     return replay;
 }
 
+void CCadPart::UnloadCadModel() {
+    FreeCadModel();
+    m_host.GraphicWin().m_nCadStepId = 0;
+    m_host.GraphicWin().m_CadBreps.clear();
+}
+
 void CCadPart::ClearCadData() {
     for (IwCurve* c : m_ImportCurves) delete c;
     m_ImportCurves.RemoveAll();
     DeleteAll(m_ImportBreps);
     DeleteAll(m_ExportBreps);
-    FreeCadModel();
-    m_host.GraphicWin().m_nCadStepId = 0;
-    m_host.GraphicWin().m_CadBreps.clear();
+    UnloadCadModel();
 }
 
 const CProfileModel* CCadPart::GetProfileModel() const {

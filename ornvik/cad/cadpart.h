@@ -66,6 +66,8 @@ public:
     int RotateCadModel(int code);
     // The imported model detached and freed; nothing when none is loaded.
     void FreeCadModel();
+    // The model freed and the graphics window's hold on it dropped, so a new import may load.
+    void UnloadCadModel();
     void OnRotateCadModel(UINT command);
     void OnUpdateCadModelCommand(CCmdUI* pCmdUI);
     // What the undo of a removed step puts back of the CAD model and slot 404 (cadundo.cpp).

@@ -528,7 +528,10 @@ BOOL CPcsCommands::OnAlign(UINT command) {
     return TRUE;
 }
 
-const ent_tp* CPcsCommands::MasterStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
+const ent_tp* CPcsCommands::MasterStep() const {
+    if (autoRunActive > 0) return masterStep;
+    return systemState.libraryReplay ? systemState.replayedStep : nullptr;
+}
 
 int CPcsCommands::AskAxis(UINT promptId, const char* const choices[3]) {
     if (const ent_tp* master = MasterStep()) return master->axisCode;

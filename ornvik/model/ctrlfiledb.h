@@ -16,3 +16,5 @@ int StoreCtrlFileDb(const MainObject* db, CString* error = nullptr);
 ent_tp* CtrlFileHeader(const CFeatureHost& host);
 // The records of the header step, its attribute array made when it has none; null without a header step.
 CDataArray* CtrlFileRecords(ent_tp* header);
+// The records of the database loaded into the host's program slot 3; null without one.
+inline CDataArray* CtrlFileRecords(const CFeatureHost& host) { return CtrlFileRecords(CtrlFileHeader(host)); }

@@ -140,6 +140,26 @@ public:
     int RemoveAllExcludeData();
     int RenumberExcludeData(int kind);
 
+    // A parameter record that a step holds at most once, found by its exact class.
+    template <class T>
+    T* FindExactClass() const {
+        for (int i = 0; i < GetSize(); ++i)
+            if (auto* record = GetAt(i); record && record->GetRuntimeClass() == RUNTIME_CLASS(T))
+                return static_cast<T*>(record);
+        return nullptr;
+    }
+    // Overwrites every record of that class in place, or appends a copy when there is none.
+    template <class T>
+    void StoreOverEvery(const T& record) {
+        bool found = false;
+        for (int i = 0; i < GetSize(); ++i)
+            if (auto* element = GetAt(i); element && element->GetRuntimeClass() == RUNTIME_CLASS(T)) {
+                *static_cast<T*>(element) = record;
+                found = true;
+            }
+        if (!found) Add(new T(record));
+    }
+
     // The bolt-hole parameter record, found by its class (a step holds at most one). Both are defined with
     // the record above the model (ornvik/autofeature/boltholeparam.cpp), as only its users need them.
     CBoltHoleParam* GetBoltHoleParam() const;
@@ -148,6 +168,8 @@ public:
     // The automatic plane's parameter record, found by its class; defined with the record
     // (ornvik/autofeature/planeparam.cpp).
     CPlaneParam* GetPlaneParam() const;
+    // Overwrites every such record in place, or appends a copy when there is none.
+    void SetPlaneParam(const CPlaneParam& record);
 
     // The file-name index.
     CFileNameIndex* FindFileNameIndex(int id) const;

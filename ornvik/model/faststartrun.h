@@ -9,3 +9,7 @@ struct CFastStartRun {
 };
 
 extern CFastStartRun fastStartRun;
+
+// Where the run's automatic save writes: the inspection files' folder and the name with the program
+// extension; empty without a name.
+CString FastStartSavePath();

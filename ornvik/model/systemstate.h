@@ -51,6 +51,10 @@ public:
     BYTE cmmHealthy = 0;
     BYTE pcsPending = 0;
     BYTE libraryLock = 0;
+    // While a library insertion replays a coordinate-system step, its commands take their values from
+    // replayedStep instead of asking.
+    BYTE libraryReplay = 0;
+    const ent_tp* replayedStep = nullptr;
     BYTE firstRunPending = 0;
     BYTE headState[3] = {0, 0, 0};  // probe-head status C, E, M
     BYTE hardProbeSupport = 0;

@@ -24,6 +24,7 @@ constexpr UINT kIdsSafeBeforeRack = 211;
 constexpr UINT kIdsManualHeadChange = 559;
 constexpr UINT kIdsHardProbeChange = 49;
 constexpr UINT kIdsStillInDcc = 4130001;
+constexpr UINT kIdsFeatureWithoutStylus = 4130003, kIdsProgramStylusMissing = 4130004;
 
 // The reasons the mode switches log.
 constexpr int kReasonHeadPrompt = 26;
@@ -246,6 +247,12 @@ bool StylusDb::CheckProgramStyli() {
         const bool current = m_current && m_current->id == s;
         if (step.kind != kKindStylus) {
             answer = current || ChangeStylus(s, false, false, false);
+            // A stylus that cannot be made current would otherwise keep the run from starting without a word.
+            if (!answer && (s < 0 || !HasStylus(s))) {
+                const CString text = s < 0 ? AfxFormatStringId(kIdsFeatureWithoutStylus, int(step.featureNumber))
+                                           : AfxFormatStringId(kIdsProgramStylusMissing, int(step.featureNumber), s);
+                host.MessageBox(text, MB_OK | MB_ICONEXCLAMATION, s < 0 ? kIdsFeatureWithoutStylus : kIdsProgramStylusMissing);
+            }
             walk = Walk::Answered;
             return false;
         }

@@ -3,6 +3,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
@@ -17,14 +18,6 @@ constexpr const char* kControlToRun = "Control File to Run :";
 
 CString ControlToRun(const CString& name) { return FormatString("%s\n%s", kControlToRun, name.c_str()); }
 
-// The records of the loaded database; null without a header step.
-CDataArray* Records(CFeatureHost& host) {
-    MainObject* db = host.GetProgramObject(kDatabaseSlot);
-    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
-    if (!header) return nullptr;
-    if (!header->attributes) header->CreateDataArray();
-    return header->attributes;
-}
 }  // namespace
 
 int CCtrlFileChecks::CheckControls(int fileNumber, const CString& path, CString& controlName, CString* controlText) {
@@ -34,7 +27,7 @@ int CCtrlFileChecks::CheckControls(int fileNumber, const CString& path, CString&
         m_host.DeleteProgramObject(kDatabaseSlot);
         return kCtrlUnreadable | kCtrlChecked;
     }
-    const CDataArray* records = Records(m_host);
+    const CDataArray* records = CtrlFileRecords(m_host);
     const int result = records ? records->CheckCtrlFileLimits(path, fileNumber, controlName) : kCtrlWithinLimit;
     if (controlText && records && (result & kCtrlLimitReached)) *controlText = records->GetMasterRecordText(controlName);
     m_host.DeleteProgramObject(kDatabaseSlot);
@@ -48,7 +41,7 @@ bool CCtrlFileChecks::RecordRunStart(const CString& path, int fileNumber, const 
         m_host.DeleteProgramObject(kDatabaseSlot);
         return false;
     }
-    if (CDataArray* records = Records(m_host)) {
+    if (CDataArray* records = CtrlFileRecords(m_host)) {
         const CString version = AfxGetProfile().GetProfileString("SYSTEM SETTINGS", "Version Release", "");
         records->CompleteRunData(path, fileNumber, run.start, run.stop, "", "", version, 0);
         if (m_save) m_save();

@@ -6,6 +6,7 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -86,13 +87,6 @@ constexpr int kMenuButtons[] = {D::IDC_PREVIOUS_PAGE, D::IDC_NEXT_PAGE, D::IDC_D
 
 bool ToolsLockedByAdministrator() { return AfxGetProfile().GetProfileInt(kSystem, "KDM", 0) != 0; }
 
-CDataArray* Records(CFeatureHost& host) {
-    MainObject* db = host.GetProgramObject(kDatabaseSlot);
-    ent_tp* header = db ? db->GetHeaderStep() : nullptr;
-    if (!header) return nullptr;
-    if (!header->attributes) header->CreateDataArray();
-    return header->attributes;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFastStart, CDialogDefault)
@@ -329,7 +323,7 @@ void CFastStart::ClearSlot(int page, int button) {
         if (clear) {
             CFeatureHost& features = m_part.Host().Features();
             features.DeleteProgramObject(kDatabaseSlot);
-            CDataArray* records = m_part.LoadCtrlFileDb() == 1 ? Records(features) : nullptr;
+            CDataArray* records = m_part.LoadCtrlFileDb() == 1 ? CtrlFileRecords(features) : nullptr;
             if (!records) {
                 // Nothing read: the entry stays with its control.
                 AfxMessageBox(CCtrlFileChecks::IDS_READ_FAILED, MB_OK | MB_ICONEXCLAMATION);
@@ -598,11 +592,11 @@ bool CFastStart::UnreadableOrEmpty(bool& loaded) {
     CFeatureHost& features = m_part.Host().Features();
     features.DeleteProgramObject(kDatabaseSlot);
     loaded = m_part.LoadCtrlFileDb() == 1;
-    return !Records(features);
+    return !CtrlFileRecords(features);
 }
 
 bool CFastStart::AskRemoveDamaged() {
-    CDataArray* records = Records(m_part.Host().Features());
+    CDataArray* records = CtrlFileRecords(m_part.Host().Features());
     if (!records || records->CountNullSlots() == 0) return true;
     if (AfxMessageBox(CCtrlFileChecks::IDS_DAMAGED_RECORDS, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     records->RemoveNullSlots();
@@ -693,7 +687,7 @@ void CFastStart::RunControlCheck() {
         stopChecking();
         return;
     }
-    const bool controls = Records(features)->CountMasterRecords() > 0;
+    const bool controls = CtrlFileRecords(features)->CountMasterRecords() > 0;
     features.DeleteProgramObject(kDatabaseSlot);
     CCtrlFileChecks::Reached reached;
     if (controls)

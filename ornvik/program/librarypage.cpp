@@ -1,20 +1,80 @@
 #include "ornvik/program/librarypage.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <map>
+#include <utility>
 #include "framework/core/datetime.h"
 #include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/attrib.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/ui/librarydragblock.h"
+#include "ornvik/ui/taboledroptarget.h"
+
+IMPLEMENT_DYNAMIC(CLibraryPage, CDialog)
 
 namespace {
 constexpr UINT IDS_EXPAND_SELECTION = 34;
+constexpr UINT IDS_DESCRIPTION = 59154;
+constexpr UINT IDS_LAST_MODIFIED = 59155;
+
+const CDialogTemplateRegistration kTemplate(
+    {CLibraryPage::IDD, "Library Page", 220, 150, {{DlgItemKind::ListView, CLibraryPage::IDC_LIST, "", 0, 0, 220, 150}}});
+
+constexpr int LVN_BEGINDRAG = -109;
+
+// Selected rows pulled with the left button tell the page that a drag begins, as the list would; Escape in
+// the list is the page's, which ignores it, and does not reach the library dialog.
+class ListInput : public QObject {
+public:
+    ListInput(CWnd& page, CListCtrl& list) : m_page(page), m_list(list) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        auto* view = qobject_cast<QAbstractItemView*>(m_list.GetSafeHwnd());
+        if (!view) return false;
+        if (e->type() == QEvent::KeyPress) return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            m_pressed = me->button() == Qt::LeftButton ? view->indexAt(me->position().toPoint()).row() : -1;
+            m_from = me->position().toPoint();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            m_pressed = -1;
+        } else if (e->type() == QEvent::MouseMove && m_pressed >= 0) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (!(me->buttons() & Qt::LeftButton)) {
+                m_pressed = -1;
+            } else if ((me->position().toPoint() - m_from).manhattanLength() >= QApplication::startDragDistance() &&
+                       m_list.GetItemState(m_pressed, LVIS_SELECTED)) {
+                NMLISTVIEW nm;
+                nm.hdr = {&m_list, UINT_PTR(CLibraryPage::IDC_LIST), LVN_BEGINDRAG};
+                nm.iItem = std::exchange(m_pressed, -1);
+                m_page.SendMessage(WM_NOTIFY, CLibraryPage::IDC_LIST, LPARAM(&nm));
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    CWnd& m_page;
+    CListCtrl& m_list;
+    int m_pressed = -1;
+    QPoint m_from;
+};
+
+DWORD NextEntryId() {
+    static DWORD next = 0;
+    return ++next;
+}
 
 ent_tp* Record(CObject* object) { return static_cast<ent_tp*>(object); }
 
@@ -56,10 +116,157 @@ std::int32_t MapId(const std::map<std::int32_t, std::int32_t>& table, std::int32
 bool IsLibraryTabRecord(const ent_tp& record) { return record.GetStepCode() == kCodeLibraryTab; }
 bool IsLibraryEntryHeader(const ent_tp& record) { return record.GetStepCode() == kCodeLibraryEntry; }
 
-CLibraryPage::~CLibraryPage() = default;
+BEGIN_MESSAGE_MAP(CLibraryPage, CDialog)
+    ON_NOTIFY(LVN_BEGINDRAG, IDC_LIST, OnBeginDrag)
+    ON_NOTIFY(NM_CLICK, IDC_LIST, OnListClick)
+END_MESSAGE_MAP()
+
+CLibraryPage::CLibraryPage() : CDialog(IDD) {}
+
+CLibraryPage::~CLibraryPage() {
+    if (IsWindow()) DestroyWindow();
+}
 
 CObList* CLibraryPage::GetEntry(int row) const {
-    return row >= 0 && row < GetEntryCount() ? m_entries[size_t(row)].get() : nullptr;
+    return row >= 0 && row < GetEntryCount() ? m_entries[size_t(row)].records.get() : nullptr;
+}
+
+BOOL CLibraryPage::CreatePage(CWnd* parent) {
+    if (IsWindow()) return TRUE;
+    if (!parent || !CreateDialogWindow(parent->GetClientWidget(), true)) return FALSE;
+    m_pParentWnd = parent;
+    InitDialog();
+    return IsWindow();
+}
+
+void CLibraryPage::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LIST, m_list);
+}
+
+BOOL CLibraryPage::OnInitDialog() {
+    const BOOL result = CDialog::OnInitDialog();
+    m_list.ModifyStyle(LVS_SINGLESEL, LVS_SHOWSELALWAYS);
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    if (auto* view = qobject_cast<QAbstractItemView*>(m_list.GetSafeHwnd())) {
+        m_listInput = std::make_unique<ListInput>(*this, m_list);
+        view->installEventFilter(m_listInput.get());
+        view->viewport()->installEventFilter(m_listInput.get());
+    }
+    FillList();
+    return result;
+}
+
+// Escape belongs to the library dialog, not to one of its pages.
+void CLibraryPage::OnCancel() {}
+
+void CLibraryPage::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_list.IsWindow()) m_list.MoveWindow(0, 0, cx, cy);
+}
+
+void CLibraryPage::ShowRow(int row) {
+    m_list.SetItemText(row, 0, GetEntryName(row).c_str());
+    m_list.SetItemText(row, 1, GetEntryModified(row).c_str());
+}
+
+void CLibraryPage::FillList() {
+    if (!m_list.IsWindow()) return;
+    m_list.DeleteAllItems();
+    while (m_list.GetHeaderCtrl()->GetItemCount() > 0) m_list.DeleteColumn(0);
+    m_list.InsertColumn(0, AfxLoadString(IDS_DESCRIPTION).c_str(), LVCFMT_LEFT, 230);
+    m_list.InsertColumn(1, AfxLoadString(IDS_LAST_MODIFIED).c_str(), LVCFMT_LEFT, 80);
+    // Names changed since the entries were read sort anew; row i stays entry i.
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        auto name = [](const Entry& e) {
+            return e.records && !e.records->IsEmpty() ? Record(e.records->GetHead())->GetStepText() : CString();
+        };
+        return name(a).CompareNoCase(name(b).c_str()) < 0;
+    });
+    for (int row = 0; row < GetEntryCount(); ++row) {
+        m_list.InsertItem(row, GetEntryName(row).c_str());
+        ShowRow(row);
+    }
+}
+
+std::vector<int> CLibraryPage::SelectedRows() const {
+    std::vector<int> rows;
+    if (!m_list.IsWindow()) return rows;
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+        rows.push_back(row);
+    return rows;
+}
+
+void CLibraryPage::DeselectAll() {
+    if (m_list.IsWindow()) m_list.SetItemState(-1, 0, LVIS_SELECTED);
+}
+
+int CLibraryPage::GetSelectedCount() const { return int(SelectedRows().size()); }
+
+CObList* CLibraryPage::GetSelectedEntry() const {
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? nullptr : GetEntry(rows.front());
+}
+
+void CLibraryPage::DeleteSelectedEntries() {
+    const std::vector<int> rows = SelectedRows();
+    // From the last row up, so that the rows still to go keep their indexes.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        m_entries.erase(m_entries.begin() + *it);
+        m_list.DeleteItem(*it);
+    }
+}
+
+void CLibraryPage::RenameSelectedEntry(const CString& name) {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    auto* header = Record(GetEntry(rows.front())->GetHead());
+    header->SetStepText(name.Left(79));
+    if (rows.size() == 1) ShowRow(rows.front());
+}
+
+void CLibraryPage::MarkSelectedEntryCut(BOOL flag) {
+    for (int row : SelectedRows()) m_entries[size_t(row)].cut = flag != FALSE;
+}
+
+bool CLibraryPage::IsRowCut(int row) const { return row >= 0 && row < GetEntryCount() && m_entries[size_t(row)].cut; }
+
+DWORD CLibraryPage::GetEntryId(int row) const {
+    return row >= 0 && row < GetEntryCount() ? m_entries[size_t(row)].id : 0;
+}
+
+int CLibraryPage::FindEntryRow(DWORD id) const {
+    for (int row = 0; row < GetEntryCount(); ++row)
+        if (m_entries[size_t(row)].id == id) return row;
+    return -1;
+}
+
+CObList* CLibraryPage::TakeEntry(DWORD id) {
+    const int row = FindEntryRow(id);
+    if (row < 0) return nullptr;
+    CObList* entry = m_entries[size_t(row)].records.release();
+    m_entries.erase(m_entries.begin() + row);
+    if (m_list.IsWindow()) m_list.DeleteItem(row);
+    return entry;
+}
+
+std::vector<BYTE> CLibraryPage::SelectedDragBlock() const {
+    std::vector<CLibraryDragEntry> dragged;
+    for (int row : SelectedRows()) dragged.push_back({m_list.GetItemText(row, 0), GetEntryId(row)});
+    return WriteLibraryDragBlock(dragged);
+}
+
+void CLibraryPage::OnBeginDrag(NMHDR*, LRESULT* pResult) {
+    if (pResult) *pResult = 0;
+    if (GetSelectedCount() == 0) return;
+    // The tab the entries are dropped on takes them over from this page at the drop, by their ids, so
+    // nothing is left to remove here whatever the drag reports.
+    m_dropSource.DoDragDrop(&m_list, SelectedDragBlock(), DROPEFFECT_COPY | DROPEFFECT_MOVE);
+}
+
+void CLibraryPage::OnListClick(NMHDR*, LRESULT* pResult) {
+    if (pResult) *pResult = 0;
+    if (m_pParentWnd) m_pParentWnd->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDC_LIST), 0), 0);
 }
 
 const ent_tp* CLibraryPage::GetEntryHeader(int row) const {
@@ -84,16 +291,24 @@ int CLibraryPage::RowFor(const CString& name) const {
     return row;
 }
 
+void CLibraryPage::Insert(int row, std::unique_ptr<CObList> entry) {
+    m_entries.insert(m_entries.begin() + row, Entry{std::move(entry), NextEntryId()});
+    if (m_list.IsWindow()) {
+        m_list.InsertItem(row, GetEntryName(row).c_str());
+        ShowRow(row);
+    }
+}
+
 void CLibraryPage::AddEntry(const CObList& entry) {
     auto copy = std::make_unique<CObList>();
     for (POSITION pos = entry.GetHeadPosition(); pos;)
         if (const ent_tp* r = Record(entry.GetNext(pos))) copy->AddTail(new ent_tp(*r));
-    m_entries.push_back(std::move(copy));
+    Insert(GetEntryCount(), std::move(copy));
 }
 
 void CLibraryPage::InsertEntryAt(const CString& name, CObList* entry) {
     if (!entry) return;
-    m_entries.insert(m_entries.begin() + RowFor(name), std::unique_ptr<CObList>(entry));
+    Insert(RowFor(name), std::unique_ptr<CObList>(entry));
 }
 
 void CLibraryPage::ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber,

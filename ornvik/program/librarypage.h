@@ -1,21 +1,58 @@
 // One tab of the part-program library: its entries, each a list of records headed by its entry header, kept
-// in the order of the page's rows (ascending by name); extraction and normalisation of new entries.
+// in the order of the page's rows (ascending by name); extraction and normalisation of new entries. Its
+// window, made the first time its tab is shown, lists the entries and starts their drags to other tabs.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>
 #include "framework/core/coll.h"
 #include "framework/core/cstring.h"
+#include "framework/gui/dialog.h"
 #include "ornvik/program/librarytransform.h"
+#include "ornvik/ui/fullsellistctrl.h"
+#include "ornvik/ui/listoledropsource.h"
 
+class QObject;
+class CLibraryHost;
 class ent_tp;
 
-class CLibraryPage {
+class CLibraryPage : public CDialog {
+    DECLARE_DYNAMIC(CLibraryPage)
 public:
-    CLibraryPage() = default;
+    enum { IDD = 247, IDC_LIST = 5230 };
+
+    CLibraryPage();
     CLibraryPage(const CLibraryPage&) = delete;
     CLibraryPage& operator=(const CLibraryPage&) = delete;
-    ~CLibraryPage();
+    ~CLibraryPage() override;
+
+    // The page's window as a child of parent, without a caption; false when it cannot be made.
+    BOOL CreatePage(CWnd* parent);
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    // The rows from the entries, which take the rows' order.
+    void FillList();
+    void DeselectAll();
+    CFullSelListCtrl& GetList() { return m_list; }
+    int GetSelectedCount() const;
+    // The entry of the first selected row, or none.
+    CObList* GetSelectedEntry() const;
+    void DeleteSelectedEntries();
+    // The first selected entry's text; its row too when it is the only one selected.
+    void RenameSelectedEntry(const CString& name);
+    void MarkSelectedEntryCut(BOOL flag);
+    bool IsRowCut(int row) const;
+
+    // Each entry has an id of its own for as long as the process runs; drags carry ids, never addresses.
+    DWORD GetEntryId(int row) const;
+    int FindEntryRow(DWORD id) const;
+    // The entry of the id, handed over with its row removed; none when the page does not hold it.
+    CObList* TakeEntry(DWORD id);
+    // The "Library" block of the selected rows in ascending order.
+    std::vector<BYTE> SelectedDragBlock() const;
+    // LVN_BEGINDRAG: a drag of the selected entries.
+    void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
+    void OnListClick(NMHDR* pNotify, LRESULT* pResult);
 
     // A deep copy of every record, as a new last entry.
     void AddEntry(const CObList& entry);
@@ -24,6 +61,11 @@ public:
     // A new entry from the records first..last of the steps, normalised on the reference feature (0 none).
     void ExtractEntry(const CObList* steps, POSITION first, POSITION last, int referenceNumber, const CString& name);
     void NormaliseEntry(CObList& entry, int referenceNumber);
+    // Copies the entry into the current program as if recorded there. page owns the dialogs (null when a
+    // linked block is refreshed); automatic 0 asks for the offset and pattern, 1 takes offset as given and
+    // inserts after the feature insertAfter.
+    static void InsertEntry(CLibraryHost& host, CLibraryPage* page, const CObList* entry, BYTE automatic,
+                            int insertAfter, double offset[3]);
 
     int GetEntryCount() const { return int(m_entries.size()); }
     CObList* GetEntry(int row) const;
@@ -76,12 +118,28 @@ public:
         m_transform.ShiftPolarNominals(plane, r, a, d);
     }
 
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    DECLARE_MESSAGE_MAP()
+
 private:
+    struct Entry {
+        std::unique_ptr<CObList> records;
+        DWORD id = 0;
+        bool cut = false;
+    };
     // The row a new name takes: after every name that sorts before it or equal to it, whatever the case.
     int RowFor(const CString& name) const;
+    void Insert(int row, std::unique_ptr<CObList> entry);
+    void ShowRow(int row);
+    std::vector<int> SelectedRows() const;
 
-    std::vector<std::unique_ptr<CObList>> m_entries;
+    std::vector<Entry> m_entries;
     CLibraryTransform m_transform;
+    CFullSelListCtrl m_list;
+    CListOleDropSource m_dropSource;
+    std::unique_ptr<QObject> m_listInput;
 };
 
 // Program steps of these codes structure the index: a tab record, an entry header.

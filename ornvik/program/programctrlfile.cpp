@@ -8,6 +8,7 @@
 #include "framework/core/tracelog.h"
 #include "ornvik/model/ctrlfiledb.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/faststartrun.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/file.h"
@@ -15,6 +16,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/ctrlfileload.h"
 #include "ornvik/program/filenamectrltool.h"
+#include "ornvik/program/librarydialog.h"
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/results/resulthost.h"
@@ -80,8 +82,11 @@ void CProgramPart::CloseCtrlFileData() {
     CFeatureHost& features = m_host.Features();
     CCtrlRunState& run = m_ctrlRun;
     constexpr const char* kSource = "MainWnd::CloseCtrlFileData";
-    // A program opened and run since the controlled start is no run of the control.
-    if ((run.masterRun || !run.programFile.IsEmpty()) && features.programFileName != run.programFile) {
+    // A program opened and run since the controlled start is no run of the control; the controlled run's
+    // automatic save has moved its path to the start's save name.
+    const CString& ran = features.programFileName;
+    if ((run.masterRun || !run.programFile.IsEmpty()) && ran != run.programFile &&
+        (ran.IsEmpty() || ran != FastStartSavePath())) {
         features.WriteTraceLog(kCtrlTrace,
                                FormatString("Run of %s not booked to the control (%s, %d)",
                                             features.programFileName.c_str(), run.programFile.c_str(), run.fileNumber),
@@ -177,6 +182,12 @@ void CProgramPart::CloseMasterCtrlRunData() {
 CRunOutputs::Result CProgramRunOutputs::CloseCtrlFileData() {
     m_part.CloseCtrlFileData();
     return Done;
+}
+
+void CProgramPart::OnLibraries() {
+    CLibraryDialog dialog(&m_host.Features(), m_host.Window());
+    dialog.SetInsertHost(&m_host.Library());
+    dialog.DoModal();
 }
 
 void CProgramPart::OnFileNameIndexList() {

@@ -17,7 +17,9 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/faststartrun.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -498,6 +500,12 @@ void CProgramRun::CommentStep(StepContext&) { OpenCommentWindow(); }
 void CProgramRun::LoopStep(StepContext& c) {
     m_run.loopTarget = std::int16_t(ParseLoopTarget(c.text));
     if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
+        // The next pass of a fast-start run is saved under the name the operator gives it now.
+        CString path;
+        if (!fastStartRun.autoSaveFileName.IsEmpty() &&
+            FileAsk().AskProgramFileName(false, PathFolder(FastStartSavePath()), fastStartRun.autoSaveFileName, path) &&
+            !path.IsEmpty())
+            fastStartRun.autoSaveFileName = PathFileName(path);
         CompleteStep(c);
         return;
     }
@@ -515,8 +523,15 @@ void CProgramRun::LoopStep(StepContext& c) {
 }
 
 void CProgramRun::SaveStep(StepContext& c) {
-    m_host.RecordRunCommand(c.code == kStepSaveProgram ? 135 : 1422, 0, "", false);
-    SaveProgramFile(Features(), true, true, true);
+    const bool automatic = c.code == kStepSaveProgram;
+    m_host.RecordRunCommand(automatic ? 135 : 1422, 0, "", false);
+    // A run the fast-start menu started saves under the name it handed over, without asking.
+    if (automatic && !fastStartRun.autoSaveFileName.IsEmpty()) {
+        Features().programFileName = FastStartSavePath();
+        SaveProgramFile(Features(), false, true, true);
+    } else {
+        SaveProgramFile(Features(), true, true, true);
+    }
     CompleteStep(c);
 }
 

@@ -18,6 +18,7 @@ class ent_tp;
 struct CRunHeaderTexts;
 
 class CEditPointHost;
+class CLibraryHost;
 
 class CProgramHost {
 public:
@@ -49,6 +50,8 @@ public:
     virtual void SetProbeDisabled(bool disabled) = 0;
     // The machine and the frame as the motion-point editor drives them.
     virtual CEditPointHost& EditPoints() = 0;
+    // What inserting a library entry goes through.
+    virtual CLibraryHost& Library() = 0;
     // The open edit-history window, null when closed.
     virtual CEditHistory* EditHistory() = 0;
     virtual void SetEditHistory(CEditHistory* history) = 0;

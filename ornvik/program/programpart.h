@@ -116,6 +116,9 @@ public:
     // The programs the input codes of the production cell start, kept in the control-file database.
     static constexpr UINT ID_FILE_NAME_INDEX_LIST = 2732;
     void OnFileNameIndexList();
+    // The part-program library's tabs and entries (command 40049, Ctrl+L).
+    static constexpr UINT ID_LIBRARIES = 40049;
+    void OnLibraries();
 
     // The printed reports of the open program (programreport.cpp), and the process-control zones the
     // report counts.

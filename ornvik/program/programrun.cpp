@@ -510,8 +510,7 @@ void CProgramRun::ResumeAfterDccError(int code, int feature, int value) {
 
 void CProgramRun::DestroyTargetDlg() { m_host.DestroyRunTarget(); }
 
-// The insert position of the program editor is not built: there is never a later feature to take the
-// taught points.
+// Arrival at the next path's start while inserting: the path taught since leads into it.
 LRESULT CProgramRun::OnHandTaughtPath() {
     m_host.StitchInsertedPath();
     DestroyTargetDlg();

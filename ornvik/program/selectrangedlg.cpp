@@ -80,7 +80,7 @@ void CSelectRangeDlg::Fill() {
     m_nFeatureCount = 0;
     for (POSITION pos = m_pFeatures->GetHeadPosition(); pos;) {
         const auto* f = static_cast<const ent_tp*>(m_pFeatures->GetNext(pos));
-        if (f->GetStepCode() == kCodeLibraryStart) m_strName = f->description;
+        if (f->GetStepCode() == kCodeLibraryStart) m_strName = f->GetStepText();
         if (f->featureNumber == 0) continue;
         const int kind = RowKind(*f);
         if (kind < 0) continue;

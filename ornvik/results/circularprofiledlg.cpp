@@ -514,7 +514,8 @@ CPen& CCircularProfileDlg::Pen(int which, bool screen) {
         };
         for (const auto& k : kinds) m_pens.push_back(std::make_unique<CPen>(k.style, k.width, k.color));
     }
-    (void)screen;
+    // Red alone does not tell on a monochrome printer: what is out of tolerance is dashed there.
+    if (which == kOutside && !screen && m_bMonochrome) return *m_pens[kMinimum];
     return *m_pens[size_t(which)];
 }
 
@@ -532,6 +533,7 @@ void CCircularProfileDlg::DrawMark(CDC& dc, const CPlotPoint& p, double r, bool 
 }
 
 void CCircularProfileDlg::DrawProfile(CDC& dc, bool screen, int w, int h) {
+    m_bMonochrome = !screen && dc.GetDeviceCaps(NUMCOLORS) == 2;
     m_nOutOfTolerance = 0;
     const CircularProfileCircle& circle = m_circle;
     const double M = m_dMagnification;
@@ -668,6 +670,7 @@ void CCircularProfileDlg::DrawProfile(CDC& dc, bool screen, int w, int h) {
 }
 
 void CCircularProfileDlg::DrawLegend(CDC& dc, bool screen, int b, int c) {
+    m_bMonochrome = !screen && dc.GetDeviceCaps(NUMCOLORS) == 2;
     const int saved = dc.SaveDC();
     dc.SelectObject(&m_font);
     dc.SetBkMode(TRANSPARENT);

@@ -129,6 +129,7 @@ private:
     CSpinButtonCtrl m_spin;
     CToolTipCtrl m_tips;
     CPoint m_lastMouse{-1, -1};
+    bool m_bMonochrome = false;  // the page being drawn is on a monochrome printer
     CMenu m_menu;
     CFont m_font;
     std::unique_ptr<CPlotFrame> m_plot;

@@ -22,6 +22,7 @@ constexpr UINT IDS_DELETE_DATA_POINTS = 2423;
 constexpr UINT IDS_EDIT_FEATURE_CHARACTERISTICS = 10124;
 constexpr int kMaxStoredPrecision = 8;
 constexpr DWORD kPrintExceptionBit = 0x1000;
+constexpr const char* kEditText = "Edit Text";
 // The steps whose text the comment dialog edits: comment, user prompt and report comment.
 bool IsCommentStep(const ent_tp& step) {
     const int code = step.GetStepCode();
@@ -88,7 +89,7 @@ void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
     if (step->kind == kKindCylinder)
         menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
     if (pattern) menu.AppendMenu(MF_STRING, ID_MACRO_PARAMETERS, "Macro Parameters");
-    if (comment) menu.AppendMenu(MF_STRING, ID_EDIT_TEXT, "Edit Text");
+    if (comment) menu.AppendMenu(MF_STRING, ID_EDIT_TEXT, kEditText);
     if (step->motionPath) menu.AppendMenu(MF_STRING, ID_EDIT_MOTION_POINTS, "Edit Motions Points");
     if (feature) {
         CMenu characteristics;
@@ -227,6 +228,7 @@ void ResultWin::OnEditText() {
     if (!edit.picture.IsEmpty()) step->attributes->SetBasicString(kKeyComment, edit.picture);
     if (edit.tagChanged) step->printFlags.SetBits(kPrintExceptionBit, edit.tagged);
     Refresh(false);
+    m_pMainWnd->AddEditHistoryEntry(kEditText);
 }
 
 void ResultWin::OnEditMotionPoints() {

@@ -703,7 +703,7 @@ void CProfiler::OnUpdateHeavyLines(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nLineWid
 // The feature's printed report then lists each of its points.
 void CProfiler::OnPrintAllPoints() {
     if (!m_pFeature) return;
-    if (!m_pFeature->attributes) m_pFeature->attributes = new CDataArray;
+    if (!m_pFeature->attributes) m_pFeature->CreateDataArray();
     if (m_pFeature->attributes->HasAttrib(kKeyPrintAllPoints))
         m_pFeature->attributes->RemoveAttribs(kKeyPrintAllPoints);
     else

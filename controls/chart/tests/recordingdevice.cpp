@@ -71,8 +71,8 @@ private:
 };
 }  // namespace
 
-CRecordingDevice::CRecordingDevice(int width, int height, int dpi)
-    : m_width(width), m_height(height), m_dpi(dpi), m_engine(std::make_unique<CRecordingEngine>(*this)) {}
+CRecordingDevice::CRecordingDevice(int width, int height, int dpi, int colours)
+    : m_width(width), m_height(height), m_dpi(dpi), m_colours(colours), m_engine(std::make_unique<CRecordingEngine>(*this)) {}
 
 CRecordingDevice::~CRecordingDevice() = default;
 
@@ -84,8 +84,8 @@ int CRecordingDevice::metric(PaintDeviceMetric metric) const {
     case PdmHeight: return m_height;
     case PdmWidthMM: return int(m_width * 25.4 / m_dpi);
     case PdmHeightMM: return int(m_height * 25.4 / m_dpi);
-    case PdmNumColors: return 0x7fffffff;
-    case PdmDepth: return 32;
+    case PdmNumColors: return m_colours;
+    case PdmDepth: return m_colours <= 2 ? 1 : 32;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:

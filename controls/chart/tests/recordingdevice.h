@@ -23,7 +23,8 @@ struct CPaintRecord {
 
 class CRecordingDevice : public QPaintDevice {
 public:
-    CRecordingDevice(int width, int height, int dpi);
+    // colours: what the device reports it can show (2 for a monochrome one).
+    CRecordingDevice(int width, int height, int dpi, int colours = 0x7fffffff);
     ~CRecordingDevice() override;
     QPaintEngine* paintEngine() const override;
 
@@ -33,6 +34,6 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    int m_width, m_height, m_dpi;
+    int m_width, m_height, m_dpi, m_colours;
     std::unique_ptr<QPaintEngine> m_engine;
 };

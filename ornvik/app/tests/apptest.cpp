@@ -8,6 +8,7 @@
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/program/edithistory.h"
+#include "ornvik/ui/dataentry.h"
 #include "ornvik/model/systemstate.h"
 #include "tests/support/testhome.h"
 #include "fakecontrols.h"
@@ -61,6 +62,16 @@ void AppTest::AddTestPoint() {
     params.approach = '8';
     params.plane = '2';
     m_frame->AddFeature(NewPointFeature(*m_frame, params));
+}
+
+ModalResponder EnterNumber(int number) {
+    return [number](CModalRequest& r) -> INT_PTR {
+        auto* entry = dynamic_cast<CDataEntry*>(r.window);
+        if (!entry) return r.defaultResult;
+        entry->SetDlgItemText(CDataEntry::IDC_VALUE, FormatString("%d", number).c_str());
+        PressButton(entry, IDOK);
+        return IDOK;
+    };
 }
 
 ent_tp* AppTest::AddPointOnX(double x) {

@@ -6,8 +6,13 @@
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/core/cstring.h"
+#include "framework/gui/modal.h"
 #include "ornvik/app/mainwnd.h"
 #include "ornvik/app/ornvik.h"
+
+// The numeric entry dialog answered as the operator types the number and presses OK; any other window
+// gets its default answer.
+ModalResponder EnterNumber(int number);
 
 // Texts in failure messages as texts.
 inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << static_cast<const std::string&>(text) << '"'; }

@@ -1,4 +1,10 @@
+#include "framework/core/clock.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/modal.h"
+#include "ornvik/app/mainwndautofeature.h"
+#include "ornvik/autofeature/cornerendpoints.h"
+#include "ornvik/autofeature/hitcapture.h"
+#include "operator.h"
 #include "framework/gui/dialog.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/model/systemstate.h"
@@ -60,3 +66,37 @@ TEST_F(AutoIpGenerationTest, TheWindowGoesWithTheMainWindow) {
     systemState.machineFlags.SetWord(0);
 }
 }  // namespace
+
+namespace {
+using CornerCaptureTest = AppTest;
+}  // namespace
+
+// The corner dialog over the main window's own measuring: the hits come through its point handling.
+TEST_F(CornerCaptureTest, FourHitsOfTheMainWindowFillTheCornersAndCloseTheCapture) {
+    ASSERT_NE(Start(), nullptr);
+    CClock::SetManual(true);
+    CMainWndAutoFeatureHost host(*m_frame);
+    CAutoFeatureHitCapture capture(host);
+    CCornerEndPoints dlg(capture);
+    const double corners[5][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1}, {5, 5, 5}};
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.window != &dlg) return IDOK;
+        PressButton(&dlg, CCornerEndPoints::IDC_CAPTURE);
+        EXPECT_EQ(m_frame->session.command, CCornerEndPoints::kCaptureCommand);
+        EXPECT_EQ(m_frame->session.requiredHits, 4);
+        for (const auto& p : corners) {
+            m_frame->Measure().OnPoint(p[0], p[1], p[2], 0.0, 1, 0.0, 0.0, 0.0, -1.0);
+            AdvanceClock(250, 50);
+        }
+        EXPECT_FALSE(dlg.IsCapturing());
+        EXPECT_EQ(Read(&dlg, CCornerEndPoints::kFields[2][0]), "2.00000");
+        EXPECT_EQ(Read(&dlg, CCornerEndPoints::kFields[3][1]), "1.00000");
+        EXPECT_EQ(Read(&dlg, CCornerEndPoints::kFields[4][0]), "1.00000");
+        PressButton(&dlg, IDOK);
+        return 0;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    double p[3];
+    dlg.GetPoint(p, 1);
+    EXPECT_EQ(p[0], 2.0);
+}

@@ -279,8 +279,16 @@ TEST_F(AutoRunTest, ADeletedMasterRecordIsCopiedUnchanged) {
     ent_tp* point = static_cast<ent_tp*>(Program().steps->GetTail());
     point->flags.SetBits(Bitflags::Deleted, true);
     const int id = point->GetUniqueId();
+    // The point's stylus, qualified: without it the run would not start at all.
+    auto* stylus = new Stylus_tp;
+    stylus->id = point->stylusId;
+    stylus->qualType = 0;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
     ASSERT_TRUE(RunToEnd());
+    TheStylusDb().RemoveStylus(point->stylusId);
+    ASSERT_NE(m_frame->GetProgramObject(2), nullptr) << "the run took the program as its master";
     const ent_tp* copy = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    EXPECT_NE(copy, point);
     EXPECT_EQ(copy->kind, kKindPoint);
     EXPECT_EQ(copy->GetUniqueId(), id);
     EXPECT_TRUE(copy->flags.TestBits(Bitflags::Deleted));

@@ -13,6 +13,9 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/faststartrun.h"
+#include "framework/core/paths.h"
+#include "framework/gui/filedialog.h"
 #include "ornvik/model/featrecords.h"
 
 class AutoRunDispatchTest : public AutoRunFixture {
@@ -151,6 +154,43 @@ TEST_F(AutoRunDispatchTest, ALoopStepSetsItsTargetFromTheListing) {
         EXPECT_NE(asked[0].Find("Loop to beginning of program?"), -1);
         EXPECT_EQ(autoRunActive, 0) << "No ends the run";
     }
+}
+
+// A run the fast-start menu started saves under the name the start gave, in the inspection folder and
+// without asking; its loop step asks the name of the next pass. Without such a name both ask as before.
+TEST_F(AutoRunDispatchTest, TheSaveAndLoopStepsOfAFastStartRunUseTheNameOfTheStart) {
+    const CString folder = systemState.inspectionDir.IsEmpty() ? AfxGetDefaultInspectionFolder() : systemState.inspectionDir;
+    ASSERT_TRUE(AfxEnsureFolder(folder));
+    std::vector<CString> dialogs;
+    CString answer;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        auto* files = dynamic_cast<CFileDialog*>(r.window);
+        dialogs.push_back(files ? files->GetInitialFileName() : r.Describe());
+        if (!files || answer.IsEmpty()) return IDCANCEL;
+        files->SetSelectedPaths({answer});
+        return IDOK;
+    });
+    fastStartRun.autoSaveFileName = "HOUSING A12345678.OVK";
+    EXPECT_TRUE(Dispatch(Step(908)));
+    EXPECT_TRUE(dialogs.empty()) << "nothing asked";
+    EXPECT_TRUE(FileExists(PathJoin(folder, "HOUSING A12345678.OVK")));
+    EXPECT_EQ(m_frame->programFileName, PathJoin(folder, "HOUSING A12345678.OVK"));
+
+    systemState.machineFlags.SetBits(CMMflags::FastStartMenus, true);
+    answer = PathJoin(folder, "HOUSING A12345679.OVK");
+    EXPECT_TRUE(Dispatch(Step(901, "Loop")));
+    ASSERT_EQ(dialogs.size(), 1u) << "the next name is asked";
+    EXPECT_EQ(dialogs[0], "HOUSING A12345678.OVK") << "offering the current one";
+    EXPECT_EQ(fastStartRun.autoSaveFileName, "HOUSING A12345679.OVK");
+
+    fastStartRun = CFastStartRun{};
+    dialogs.clear();
+    EXPECT_TRUE(Dispatch(Step(901, "Loop")));
+    EXPECT_TRUE(dialogs.empty()) << "no name, no question";
+    systemState.machineFlags.SetBits(CMMflags::FastStartMenus, false);
+    answer.Empty();
+    EXPECT_TRUE(Dispatch(Step(908)));
+    EXPECT_EQ(dialogs.size(), 1u) << "a run of its own asks where to save";
 }
 
 TEST_F(AutoRunDispatchTest, TheUnitsFieldFollowsTheProgramsUnit) {

@@ -12,6 +12,7 @@
 #include <GC_MakeSegment.hxx>
 #include <TopExp_Explorer.hxx>
 #include "apptest.h"
+#include "operator.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/filedialog.h"
@@ -321,6 +322,24 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->method, 'I');
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
+
+// Undo of the import step frees the model and lets go of it everywhere: another file may be imported.
+TEST_F(CadImportTest, UndoingTheImportFreesTheModelAndAnotherMayBeImported) {
+    DialogAnswers answers({m_bearing, m_bearing}, {});
+    CModalResponderScope scope(std::ref(answers));
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+    ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
+    const int steps = StepCount(*m_frame);
+    m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "&Undo"));
+    EXPECT_EQ(StepCount(*m_frame), steps - 1);
+    EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
+    EXPECT_TRUE(m_frame->m_GraphicWin.m_CadBreps.empty()) << "nothing points into the freed model";
+    EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_NE(m_frame->Cad().m_pCadModel, nullptr);
+    EXPECT_EQ(StepCount(*m_frame), steps);
 }
 
 // A folder that cannot be made (a file stands in its way) leaves the dialog in the inspection folder.

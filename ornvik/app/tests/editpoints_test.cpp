@@ -56,13 +56,7 @@ protected:
     E* Editor() { return m_frame ? m_frame->Program().EditPointDialog() : nullptr; }
     // Modify/Edit Motion Points... with the feature number typed into the entry dialog.
     E* Open(int number) {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            auto* entry = dynamic_cast<CDataEntry*>(r.window);
-            if (!entry) return r.defaultResult;
-            Type(entry, CDataEntry::IDC_VALUE, FormatString("%d", number).c_str());
-            PressButton(entry, IDOK);
-            return IDOK;
-        });
+        CModalResponderScope answer(EnterNumber(number));
         QAction* item = MenuBarItem(m_frame, {"&Modify", "Edit Motion &Points..."});
         EXPECT_NE(item, nullptr);
         if (item) item->trigger();

@@ -15,7 +15,12 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/probe/scr200rack.h"
+#include "framework/core/file.h"
+#include "framework/core/paths.h"
+#include "ornvik/model/file.h"
 #include "ornvik/program/comment.h"
+#include "ornvik/program/edithistory.h"
+#include "ornvik/program/programedit.h"
 #include "ornvik/program/featcharacteristics.h"
 #include "apptest.h"
 #include "ornvik/app/mainwndrack.h"
@@ -142,10 +147,18 @@ TEST_F(EntryEditorsAppTest, FeaturePropertiesFromTheResultsMenuRenameTheFeature)
     EXPECT_TRUE(circle->flags.TestBits(Bitflags::Metric));
 }
 
+// With the edit history open, the new comment and its edit each write their line and snapshot.
 TEST_F(EntryEditorsAppTest, EditTextFromTheResultsMenuChangesTheCommentAndItsTag) {
+    m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "Show Edit History"));
+    CEditHistory* history = m_frame->Program().Edit().GetEditHistory();
+    ASSERT_NE(history, nullptr);
     Comment([&] { MenuBarItem(m_frame, {"&Measure", "&Text"})->trigger(); }, "Deburr");
     ent_tp* step = Last();
     ASSERT_EQ(step->GetStepCode(), 750);
+    ASSERT_EQ(HistoryChanges().size(), 1u);
+    EXPECT_NE(HistoryChanges()[0].Find("Deburr"), -1) << HistoryChanges()[0];
+    const CString snapshot = PathJoin(SystemFolder(), HistoryFileName(history->GetSnapshotNumber(1)));
+    EXPECT_TRUE(FileExists(snapshot));
     m_frame->m_GraphicWin.m_Selection.Add(int(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
     CString note;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -162,4 +175,10 @@ TEST_F(EntryEditorsAppTest, EditTextFromTheResultsMenuChangesTheCommentAndItsTag
     EXPECT_EQ(note, AfxLoadString(2673));
     EXPECT_EQ(step->GetStepText(), "Deburr both edges");
     EXPECT_TRUE(step->printFlags.TestBits(CComment::kPrintExceptionBit)) << "<PE> in edit mode sets the tag";
+    EXPECT_EQ(HistoryChanges(), (std::vector<CString>{HistoryChanges()[0], "Edit Text"}));
+
+    // The restored snapshot holds the edited comment.
+    history->SelectEntry(1);
+    ASSERT_TRUE(history->RestoreSnapshot());
+    EXPECT_EQ(Last()->GetStepText(), "Deburr");
 }

@@ -26,6 +26,10 @@
 #include "ornvik/program/fileprefixdlg.h"
 #include "ornvik/program/records/ctrlfilerecords.h"
 #include "ornvik/ui/dataentry.h"
+#include <QTest>
+#include <QTreeWidget>
+#include "framework/gui/tests/support/widgetclicks.h"
+#include "ornvik/program/ctrlfiletools.h"
 #include "apptest.h"
 #include "operator.h"
 
@@ -127,6 +131,8 @@ protected:
                 return IDCANCEL;
             }
             if (auto* serial = dynamic_cast<CSerialNumberDlg*>(r.window)) {
+                ++m_serialAsked;
+                if (m_serialEntry) return m_serialEntry(*serial);
                 if (m_serial.IsEmpty()) return IDCANCEL;
                 serial->m_strPrefix = m_serial.Left(1);
                 serial->m_strDigits = m_serial.Mid(1);
@@ -164,6 +170,9 @@ protected:
     std::deque<int> m_answers;
     const char* m_password = "menu";
     CString m_serial;
+    // The serial-number entry as the operator drives it, in place of m_serial.
+    std::function<INT_PTR(CSerialNumberDlg&)> m_serialEntry;
+    int m_serialAsked = 0;
     int m_passwordAsked = 0;
     int m_runHeaders = 0;
     int m_reportHeaders = 0;
@@ -572,4 +581,129 @@ TEST_F(FastStartTest, PropertiesShowTheSlotOnTheDatabaseAndEditFileOpensTheProgr
     EXPECT_EQ(m_frame->programFileName, part);
     EXPECT_EQ(m_reportHeaders, 0);
     EXPECT_EQ(m_runHeaders, 0) << "nothing runs";
+}
+
+// With no prefixes a slot that needs a serial number cannot be started: only Esc leaves the entry.
+TEST_F(FastStartTest, WithoutPrefixesOnlyEscLeavesTheSerialNumberEntryAndTheProgramDoesNotStart) {
+    Assign(0, 0, SaveProgram("HOUSING.OVK"), "Housing", 1);
+    CFilePrefixDlg::WritePrefixList({});
+    m_serialEntry = [](CSerialNumberDlg& d) -> INT_PTR {
+        using S = CSerialNumberDlg;
+        QWidget* digits = d.GetDlgItem(S::IDC_DIGITS)->GetSafeHwnd();
+        for (const char* letter : {"a", "z"}) {
+            Type(&d, S::IDC_PREFIX, "");
+            QTest::keyClicks(d.GetDlgItem(S::IDC_PREFIX)->GetSafeHwnd(), letter);
+            EXPECT_EQ(Read(&d, S::IDC_INFO), "Invalid Entry. Please Re-Enter.");
+            Type(&d, S::IDC_DIGITS, "12345678");
+            QTest::keyClick(digits, Qt::Key_Return);
+            EXPECT_EQ(d.GetModalResult(), -1) << "Enter does not leave";
+        }
+        QTest::keyClick(digits, Qt::Key_Escape);
+        EXPECT_EQ(d.GetModalResult(), IDCANCEL);
+        return IDCANCEL;
+    };
+    bool open = false;
+    OpenMenu([&](CFastStart& menu) {
+        PressButton(&menu, CFastStart::IDC_BUTTON1);
+        open = menu.IsWindowVisible() && !menu.HasPendingStart();
+        PressButton(&menu, CFastStart::IDC_ESC);
+    });
+    EXPECT_EQ(m_serialAsked, 1);
+    EXPECT_TRUE(open) << "the menu stays";
+    EXPECT_EQ(m_runHeaders, 0) << "nothing runs";
+    EXPECT_TRUE(m_frame->programFileName.IsEmpty());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// The tools are reached through their buttons only while unlocked, each opening its real dialog: Properties
+// shows the slot's controls and stores what is changed, Properties on a master leads on through Setup to
+// the control's set-up on the loaded database, and Ctrl History hands over and takes back its capture flag.
+TEST_F(FastStartTest, EveryToolIsReachedThroughItsButtonWithItsDialogWhileTheToolsAreUnlocked) {
+    const CString part = SaveProgram("COVER.OVK");
+    const CString master = SaveProgram("GAUGE.OVK");
+    Assign(0, 3, part, "Cover");
+    Assign(CFastStart::kControlFilePage, 0, master, "Gauge");
+    AddControl(Control(master, 0, 3), part, FastStartFileNumber(0, 3));
+    int properties = 0, setups = 0, histories = 0;
+    m_others = [&](CModalRequest& r) -> INT_PTR {
+        using P = CFileDescriptionDlg;
+        if (auto* d = dynamic_cast<P*>(r.window)) {
+            ++properties;
+            if (d->m_nPageIndex == CFastStart::kControlFilePage) {
+                EXPECT_TRUE(d->GetDlgItem(P::IDC_SETUP)->IsWindowVisible());
+                EXPECT_TRUE(PressCaption(d, "&Setup"));
+                EXPECT_TRUE(PressCaption(d, "Cancel"));
+                return IDCANCEL;
+            }
+            EXPECT_EQ(d->GetControlList().GetCount(), 1);
+            CString item;
+            d->GetControlList().GetText(0, item);
+            EXPECT_EQ(item, master + " (Active)");
+            EXPECT_EQ(Read(d, P::IDC_MASTER), "0 / 3");
+            EXPECT_EQ(Read(d, P::IDC_DESCRIPTION), "Cover");
+            Type(d, P::IDC_DESCRIPTION, "Cover plate");
+            EXPECT_TRUE(PressCaption(d, "Requires S/&N"));
+            EXPECT_TRUE(PressCaption(d, "OK"));
+            return IDCANCEL;
+        }
+        if (auto* tools = dynamic_cast<CCtrlFileTools*>(r.window)) {
+            ++setups;
+            EXPECT_EQ(tools->m_strControlName, master);
+            EXPECT_NE(m_frame->GetProgramObject(3), nullptr) << "on the database Properties loaded";
+            EXPECT_EQ(Read(tools, CCtrlFileTools::IDC_VALUE), "3") << "the control's stored limit";
+            EXPECT_TRUE(PressCaption(tools, "OK"));
+            return IDCANCEL;
+        }
+        if (auto* history = dynamic_cast<CCtrlFileHistory*>(r.window)) {
+            ++histories;
+            EXPECT_EQ(history->IsDlgButtonChecked(CCtrlFileHistory::IDC_CAPTURE), 0u);
+            EXPECT_EQ(history->GetTree().GetItemText(history->GetTree().GetRootItem()), master);
+            EXPECT_TRUE(PressCaption(history, "Capture History"));
+            EXPECT_TRUE(PressCaption(history, "OK"));
+            return IDCANCEL;
+        }
+        ADD_FAILURE() << r.Describe();
+        return IDCANCEL;
+    };
+    m_answers = {IDOK, IDYES};  // the password set, 2708 Yes over the stored control
+    OpenMenu([&](CFastStart& menu) {
+        for (int id : {CFastStart::IDC_ASSIGN, CFastStart::IDC_PROPERTIES, CFastStart::IDC_CTRL_HISTORY,
+                       CFastStart::IDC_SET_TIMER, CFastStart::IDC_TAB_LABELS, CFastStart::IDC_CLEAR_ENTRY,
+                       CFastStart::IDC_EDIT_FILE, CFastStart::IDC_MANAGE_FP})
+            EXPECT_FALSE(menu.GetDlgItem(id)->IsWindowVisible()) << id << " hidden while locked";
+        PressButton(&menu, CFastStart::IDC_PROPERTIES);
+        EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_PROPERTIES), 0u) << "no mode behind the lock";
+        Unlock(menu);
+        for (int id : {CFastStart::IDC_ASSIGN, CFastStart::IDC_PROPERTIES, CFastStart::IDC_CTRL_HISTORY,
+                       CFastStart::IDC_SET_TIMER, CFastStart::IDC_TAB_LABELS, CFastStart::IDC_CLEAR_ENTRY,
+                       CFastStart::IDC_EDIT_FILE, CFastStart::IDC_MANAGE_FP})
+            EXPECT_TRUE(menu.GetDlgItem(id)->IsWindowVisible()) << id << " shown unlocked";
+        EXPECT_FALSE(menu.GetDlgItem(CFastStart::IDC_TEST_CONTROL)->IsWindowVisible());
+
+        PressButton(&menu, CFastStart::IDC_PROPERTIES);
+        EXPECT_TRUE(menu.IsDlgButtonChecked(CFastStart::IDC_PROPERTIES) == BST_CHECKED);
+        PressButton(&menu, CFastStart::IDC_BUTTON1 + 3);
+        EXPECT_EQ(menu.GetPage(0)->GetDescription(3), "Cover plate");
+        EXPECT_EQ(menu.GetPage(0)->GetSerialFlag(3), 1);
+        EXPECT_EQ(menu.IsDlgButtonChecked(CFastStart::IDC_PROPERTIES), 0u) << "the mode ends";
+
+        menu.GetSheet()->SetActivePage(CFastStart::kControlFilePage);
+        PressButton(&menu, CFastStart::IDC_PROPERTIES);
+        PressButton(&menu, CFastStart::IDC_BUTTON1);
+        EXPECT_EQ(m_frame->GetProgramObject(3), nullptr) << "the database is dropped after";
+
+        PressButton(&menu, CFastStart::IDC_CTRL_HISTORY);
+        PressButton(&menu, CFastStart::IDC_ESC);
+        EXPECT_FALSE(menu.ToolsUnlocked());
+        PressButton(&menu, CFastStart::IDC_CTRL_HISTORY);
+        PressButton(&menu, CFastStart::IDC_ESC);
+    });
+    EXPECT_EQ(properties, 2);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(histories, 1) << "the history only while unlocked";
+    EXPECT_EQ(AfxGetProfile().GetProfileInt(kSystem, "Fast Start Control History", 0), 1);
+    EXPECT_TRUE(Stored<bool>([&](CDataArray& r) {
+        const CCtrlFileMasterRecord* control = r.FindMasterRecord(master);
+        return control && control->maxRunCount == 3 && control->IsActive();
+    })) << "Setup saved the control";
 }

@@ -34,6 +34,34 @@ CString SaveInInspections(MainWnd& frame, const char* name) {
     frame.SendMessage(WM_COMMAND, ID_FILE_SAVE);
     return path;
 }
+// A library whose one entry "Bore" of that date holds the records; then File/New and the program of the
+// recent list opened again with every question answered OK. The questions asked while opening.
+std::vector<CString> ReopenWithBoreEntry(MainWnd& frame, double date, std::vector<ent_tp*> records) {
+    CLibraryIndex library;
+    library.AddDefaultTab();
+    auto* entry = new CObList;
+    auto* header = new ent_tp;
+    header->kind = kKindStep;
+    header->block.step.stepCode = kCodeLibraryEntry;
+    header->description = "Bore";
+    header->block.step.SetLibraryDate(date);
+    entry->AddTail(header);
+    for (ent_tp* r : records) entry->AddTail(r);
+    library.tabs[0].page->InsertEntryAt("Bore", entry);
+    {
+        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+        EXPECT_TRUE(library.SaveIndex());
+        frame.SendMessage(WM_COMMAND, ID_FILE_NEW);
+    }
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        asked.push_back(r.text);
+        return IDOK;
+    });
+    frame.SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    AfxPumpUntilIdle();
+    return asked;
+}
 }  // namespace
 
 TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
@@ -174,7 +202,7 @@ TEST_F(AppTest, ExitRightAfterOpeningAFileFromTheRecentListAsksNothing) {
     m_frame = nullptr;
 }
 
-TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndKeepsTheBlockWhileInsertingIsMissing) {
+TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndReplacesTheBlock) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
     MainObject* program = m_frame->GetProgramObject(1);
@@ -195,38 +223,70 @@ TEST_F(AppTest, OpeningAProgramWithAChangedLinkedBlockAsksOnceAndKeepsTheBlockWh
     addStep(503, last + 4, 0.0);
     const int steps = program->steps->GetCount();
     ASSERT_TRUE(FileExists(SaveInInspections(*m_frame, "Linked.OVK")));
-
-    CLibraryIndex library;
-    library.AddDefaultTab();
-    auto* entry = new CObList;
-    auto* header = new ent_tp;
-    header->kind = kKindStep;
-    header->block.step.stepCode = kCodeLibraryEntry;
-    header->description = "Bore";
-    header->block.step.SetLibraryDate(250.0);
-    entry->AddTail(header);
-    library.tabs[0].page->InsertEntryAt("Bore", entry);
-    {
-        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
-        ASSERT_TRUE(library.SaveIndex());
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
-    }
-
-    std::vector<CString> asked;
-    {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            asked.push_back(r.text);
-            return IDOK;
-        });
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
-        AfxPumpUntilIdle();
-    }
-    // Only the block of the older date is out of step with the library.
-    ASSERT_EQ(asked.size(), 2u);
+    const std::vector<CString> asked = ReopenWithBoreEntry(*m_frame, 250.0, {});
+    // Only the block of the older date is out of step with the library; on OK it is replaced once.
+    ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], AfxLoadString(35));
-    EXPECT_NE(asked[1].Find("\"Bore\""), -1);
     program = m_frame->GetProgramObject(1);
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(program->steps->GetCount(), steps);
-    EXPECT_NE(program->GetLibraryBlockStart(1), nullptr);
+    for (int n = 0; n < 2; ++n) {
+        const ent_tp* start = program->GetLibraryBlockStart(n);
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->block.step.LibraryDate(), 250.0) << n;
+    }
+    EXPECT_EQ(program->GetLibraryBlockStart(0)->locked, 1) << "the refreshed block is locked";
+    EXPECT_EQ(systemState.libraryLock, 0);
+}
+
+TEST_F(AppTest, ReferencesToARefreshedLinkedBlockFollowItsNewCopies) {
+    ASSERT_NE(Start(), nullptr);
+    AddTestPoint();
+    MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    const ent_tp* point = static_cast<ent_tp*>(program->steps->GetTail());
+    auto add = [&](ent_tp* r) {
+        r->featureNumber = program->GetMaxFeatureNumber() + 1;
+        r->uniqueId = std::int32_t(++uniqueIdCounter);
+        program->steps->AddTail(r);
+        return r;
+    };
+    auto step = [](int code, const char* label, double date) {
+        auto* s = new ent_tp;
+        s->kind = kKindStep;
+        s->block.step.stepCode = std::int16_t(code);
+        s->description = label;
+        s->block.step.SetLibraryDate(date);
+        return s;
+    };
+    add(step(502, "Bore", 100.0));
+    const std::int32_t oldId = add(new ent_tp(*point))->uniqueId;
+    add(step(503, "", 0.0));
+    ent_tp* recall = add(new ent_tp(*point));
+    recall->method = 'R';
+    recall->reference = oldId;
+    ASSERT_TRUE(FileExists(SaveInInspections(*m_frame, "Referenced.OVK")));
+    auto* body = new ent_tp(*point);
+    body->featureNumber = 1;
+    body->uniqueId = 1;
+    const std::vector<CString> asked = ReopenWithBoreEntry(*m_frame, 250.0, {body});
+    EXPECT_EQ(asked, std::vector<CString>{AfxLoadString(35)});
+    program = m_frame->GetProgramObject(1);
+    ASSERT_NE(program, nullptr);
+    const ent_tp* start = program->GetLibraryBlockStart(0);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->block.step.LibraryDate(), 250.0);
+    const ent_tp* copy = nullptr;
+    const ent_tp* last = nullptr;
+    bool inBlock = false;
+    program->ForEachStep([&](ent_tp& s) {
+        if (&s == start) inBlock = true;
+        else if (inBlock && s.kind == kKindPoint && !copy) copy = &s;
+        last = &s;
+        return true;
+    });
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->uniqueId, oldId);
+    EXPECT_EQ(last->method, 'R');
+    EXPECT_EQ(last->reference, copy->uniqueId) << "the recall follows the block's new copy";
 }

@@ -1,5 +1,6 @@
 // The graphics window in the main window, as the operator uses it under a real display: the render
-// modes from the View menu change the frame and are remembered. The frames are kept in the build folder.
+// modes from the View menu change the frame and are remembered, and a feature deleted from the Modify menu
+// leaves it. The frames are kept in the build folder.
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/program/programedit.h"
+#include "operator.h"
 #include "platform/iges/tests/igestestfiles.h"
 
 namespace {
@@ -268,4 +271,32 @@ TEST_F(GraphicsDisplayTest, TheWireFrameSwitchRebuildsTheFeatureListsOnlyWhenItC
     sphere->block.sphere.radius = 2.0;
     OnOptionsPage<DefaultGrPage>([](DefaultGrPage&) {});
     EXPECT_EQ(KeepFrame("wire-unchanged.png"), small);
+}
+
+// (Un)Delete from the Modify menu takes a feature off the screen and puts it back; Delete and Renumber takes
+// it off for good.
+TEST_F(GraphicsDisplayTest, UnDeleteTakesAFeatureOffTheScreenAndBackAndDeleteAndRenumberForGood) {
+    ASSERT_NE(Start(), nullptr);
+    if (!ShowOnTop()) GTEST_SKIP() << "no OpenGL context on this display";
+    ent_tp* sphere = AddMeasuredSphere(2.0, 0.0);
+    ASSERT_NE(sphere, nullptr);
+    sphere->featureNumber = std::int16_t(++m_frame->lastFeatureNumber);
+    const int number = sphere->featureNumber;
+    m_frame->m_GraphicWin.m_bShowAxis = false;
+    m_frame->m_GraphicWin.OnRenderSolid();
+    m_frame->ZoomFit();
+    m_frame->m_GraphicWin.OnRefresh();
+    ASSERT_GT(LitPixels(KeepFrame("undelete-before.png")), 0);
+    auto unDelete = [&] {
+        CModalResponderScope answer(EnterNumber(number));
+        m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "(Un)&Delete #"));
+    };
+    unDelete();
+    ASSERT_TRUE(sphere->flags.TestBits(Bitflags::Deleted));
+    EXPECT_EQ(LitPixels(KeepFrame("undelete-deleted.png")), 0);
+    unDelete();
+    ASSERT_FALSE(sphere->flags.TestBits(Bitflags::Deleted));
+    EXPECT_GT(LitPixels(KeepFrame("undelete-restored.png")), 0) << "drawn again";
+    EXPECT_EQ(m_frame->Program().Edit().DeleteAndRenumber(number), 1);
+    EXPECT_EQ(LitPixels(KeepFrame("undelete-removed.png")), 0);
 }

@@ -2,6 +2,8 @@
 // the operator opens them: the recent files, the fixture edits, the gauge study's next run, the date,
 // the texts they store, the serial number the statistics database proposes, the tips and the placement.
 #include <QComboBox>
+#include <QFont>
+#include <QWidget>
 #include <vector>
 #include "autorunfixture.h"
 #include "framework/core/paths.h"
@@ -15,6 +17,7 @@
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/programstatdb.h"
+#include "ornvik/ui/dateformat.h"
 
 namespace {
 constexpr const char* kSettings = "SYSTEM SETTINGS";
@@ -58,6 +61,10 @@ protected:
                 return use(*dlg);
             }
             if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+            if (r.kind == ModalKind::MessageBox) {
+                m_runMessages.push_back(r.text);
+                return IDOK;
+            }
             if (dynamic_cast<CHeaderDialog*>(r.window)) {
                 ++m_reportHeaders;
                 return IDCANCEL;
@@ -74,6 +81,7 @@ protected:
 
     CRunHeaderTexts m_saved;
     CString m_header;
+    std::vector<CString> m_runMessages;  // the message boxes a run showed
     int m_reportHeaders = 0;  // the report headers of new inspections that a run header led to
 };
 
@@ -81,6 +89,8 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
     AddTestPoint();
     const CString first = SaveAs("First.OVK");
     SaveAs("Second.OVK");
+    // Two entries: the fixture's own file leaves the list.
+    AfxGetProfile().DeleteKey("Recent File List", "File3");
     {
         CModalResponderScope answer([](CModalRequest& r) { return r.defaultResult; });
         m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
@@ -99,7 +109,7 @@ TEST_F(HeadersTest, TheRecentFilesFillTheComboAndLoadLastOpensTheChosenOne) {
         tip = dlg.ToolTips().GetToolText(dlg.GetDlgItem(CHeaderDialog::IDC_LOAD_LAST));
         PressButton(&dlg, CHeaderDialog::IDC_LOAD_LAST);
     }));
-    EXPECT_EQ(items, (std::vector<CString>{"Second.OVK", "First.OVK", "Header.OVK"}));
+    EXPECT_EQ(items, (std::vector<CString>{"Second.OVK", "First.OVK"}));
     EXPECT_EQ(shownName, CString("First.OVK"));
     EXPECT_EQ(tip, first) << "the tip follows the choice";
     AfxPumpUntilIdle();
@@ -161,6 +171,9 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
               }),
               1)
         << "the posted open and run";
+    // The study's points have no qualified stylus: after its header the run says so and stops.
+    ASSERT_EQ(m_runMessages.size(), 1u);
+    EXPECT_NE(m_runMessages[0].Find("holds no stylus"), -1) << m_runMessages[0].c_str();
     EXPECT_EQ(m_frame->programFileName, study);
     EXPECT_EQ(shownOperator, CString("Ann"));
     EXPECT_EQ(shownNote, CString("Trial 2 of Part 1"));
@@ -183,20 +196,30 @@ TEST_F(HeadersTest, TheGaugeStudysOperatorAndTrialGoIntoBothHeadersAndItsButtonR
 }
 
 TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWithTheVersion) {
-    CString caption, date;
+    CString caption, date, before, after;
+    QFont dialogFont, editFont;
     ASSERT_TRUE(OpenReportHeader([&](CHeaderDialog& dlg) {
         dlg.GetWindowText(caption);
+        dialogFont = dlg.GetSafeHwnd()->font();
+        editFont = dlg.GetDlgItem(CProgHeader::IDC_NOTE)->GetSafeHwnd()->font();
         const std::pair<int, const char*> typed[] = {
             {CProgHeader::IDC_DRAWING, "D-100"}, {CProgHeader::IDC_PART, "Bracket"}, {CProgHeader::IDC_SERIAL, "S-7"},
             {CProgHeader::IDC_OPERATOR, "Ann"},  {CProgHeader::IDC_NOTE, "first off"}};
         for (const auto& [id, text] : typed) Type(&dlg, id, text);
         Type(&dlg, CProgHeader::IDC_DATE, "");
+        before = FormatNow(kNowUsFormat);
         PressButton(&dlg, CProgHeader::IDC_UPDATE);
+        after = FormatNow(kNowUsFormat);
         date = Read(&dlg, CProgHeader::IDC_DATE);
         EXPECT_TRUE(PressCaption(&dlg, "&Accept"));
     }));
     EXPECT_EQ(caption, "Inspection Report Header - Ornvik " + AfxLoadString(1));
-    EXPECT_FALSE(date.IsEmpty());
+    // Arial 10: 13 pixels on a screen of 96 dots an inch, which the edits take too.
+    for (const QFont& font : {dialogFont, editFont}) {
+        EXPECT_EQ(font.family(), QString("Arial"));
+        EXPECT_EQ(font.pixelSize(), 13);
+    }
+    EXPECT_TRUE(date == before || date == after) << date << " between " << before << " and " << after;
     EXPECT_EQ(systemState.inspectionDate, date);
     EXPECT_EQ(ProfileText(kSettings, "Drawing Number"), CString("D-100"));
     EXPECT_EQ(ProfileText(kSettings, "Part Name"), CString("Bracket"));
@@ -206,6 +229,13 @@ TEST_F(HeadersTest, UpdatePutsTheDateAndAcceptWritesTheFiveKeysUnderTheCaptionWi
     const ent_tp* serial = m_frame->GetProgramObject(1)->FindStep(1072);
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(serial->description, CString("S-7")) << "written into the program";
+
+    CString runCaption;
+    RunHeaders([&](CProgHeader& dlg) {
+        dlg.GetWindowText(runCaption);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(runCaption, caption) << "the run header's caption is the report header's";
 }
 
 // "R&un File" runs only a program of more than one step; its command on one step keeps the dialog.

@@ -1,6 +1,7 @@
 // The Modify menu's edits of the recorded program on the main window: (un)delete, move, delete and
 // renumber, and the edit-history window with its snapshots, as the operator meets them.
 #include <fstream>
+#include <initializer_list>
 #include <vector>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
@@ -88,6 +89,15 @@ protected:
     }
     bool SnapshotExists(int number) const { return FileExists(PathJoin(SystemFolder(), HistoryFileName(number))); }
     std::vector<CString> Refused(UINT id) const { return {AfxLoadString(id)}; }
+    // Qualified styli of these ids in the database, none current.
+    static void AddStyli(std::initializer_list<int> ids) {
+        for (int id : ids) {
+            auto* stylus = new Stylus_tp;
+            stylus->id = id;
+            stylus->diameter = 0.1;
+            ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
+        }
+    }
 };
 
 TEST_F(ProgramEditTest, UnDeleteTogglesOnlyWhatMayBeLeftOut) {
@@ -452,7 +462,114 @@ TEST_F(ProgramEditTest, TheRequalificationQuestionComesBeforeAnythingGoes) {
     EXPECT_EQ(Numbers(), std::vector<int>{1});
     EXPECT_DOUBLE_EQ(db.FindStylus(7)->diameter, 0.1);
     EXPECT_EQ(db.FindStylus(7)->label, CString("old"));
+    EXPECT_DOUBLE_EQ(db.FindStylus(7)->offset[0], 1.5) << "and its tip offset";
     EXPECT_TRUE(FileExists(database)) << "the database is saved";
+}
+
+// A run without DCC stands at a step: the full undo makes it repeat the step after the entry now last,
+// the run's own step back (the quiet variant) only puts the state back and leaves the list and the run.
+TEST_F(ProgramEditTest, DuringARunOnlyTheFullUndoRefillsAndRepeatsTheNextStep) {
+    for (int i = 0; i < 3; ++i) AddPoint(i);
+    CEditHistory* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    const CString recovery = PathJoin(SystemFolder(), kRecoveryFileName);
+    struct Case {
+        int caller;
+        bool refilledAndRepeated;
+    };
+    for (const Case& c : {Case{CProgramEdit::kUndoFull, true}, Case{CProgramEdit::kUndoQuiet, false}}) {
+        SCOPED_TRACE(c.caller);
+        systemState.generalFlags.SetBits(Bitflags::Metric, true);
+        AddStep(730);
+        // Outside a run the listing drops the master, so the list is filled first.
+        m_frame->Program().FillResults(0, 1, 0);
+        const int rows = m_frame->m_ResultWin.GetCount();
+        m_frame->DeleteProgramObject(2);
+        MainObject* master = m_frame->EnsureProgramObject(2);
+        Program().ForEachStep([&](ent_tp& s) {
+            master->steps->AddTail(new ent_tp(s));
+            return true;
+        });
+        const size_t lines = history->GetEntries().size();
+        CFile::Remove(recovery.c_str());
+        const POSITION next = master->FindFeaturePosition(4);
+        SetState(false, true, false, false, 0);
+        m_frame->ProgramRun().m_run.nextPos = nullptr;
+        int asked = 0;
+        {
+            CModalResponderScope answer([&](CModalRequest&) -> INT_PTR {
+                ++asked;
+                return IDOK;
+            });
+            EXPECT_EQ(Edit().OnUndo(c.caller), 0);
+        }
+        EXPECT_EQ(asked, 0) << "no question and no message";
+        EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
+        EXPECT_FALSE(systemState.generalFlags.TestBits(Bitflags::Metric)) << "the step's millimetres are undone";
+        EXPECT_TRUE(FileExists(recovery));
+        EXPECT_EQ(history->GetEntries().size(), lines + 1);
+        EXPECT_EQ(m_frame->m_ResultWin.GetCount() != rows, c.refilledAndRepeated);
+        EXPECT_EQ(m_frame->ProgramRun().m_run.nextPos, c.refilledAndRepeated ? next : POSITION(nullptr));
+        SetState(false, false, false, false, 0);
+        m_frame->ProgramRun().m_bStepComplete = 0;
+        AfxPumpUntilIdle();
+        m_frame->DeleteProgramObject(2);
+    }
+}
+
+// Stylus 2 measured the point, then the program changed to stylus 3.
+TEST_F(ProgramEditTest, TheQuietUndoOfAStylusChangeSelectsTheEarlierStylusWithoutAsking) {
+    StylusDb& db = TheStylusDb();
+    AddStyli({2, 3});
+    AddPoint(0)->stylusId = 2;
+    auto* change = new ent_tp;
+    change->kind = kKindStylus;
+    change->stylusId = 3;
+    change->featureNumber = std::int16_t(++m_frame->lastFeatureNumber);
+    change->AssignUniqueId();
+    m_frame->AddFeature(change);
+    db.SetCurrent(db.FindStylus(3));
+    int asked = 0;
+    CModalResponderScope answer([&](CModalRequest&) -> INT_PTR {
+        ++asked;
+        return IDOK;
+    });
+    Edit().OnUndo(CProgramEdit::kUndoQuiet);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(db.GetCurrentId(), 2);
+    EXPECT_EQ(Numbers(), std::vector<int>{1});
+    db.Reset();
+}
+
+TEST_F(ProgramEditTest, RestoringASnapshotMeasuredWithAnotherStylusChangesToIt) {
+    StylusDb& db = TheStylusDb();
+    AddStyli({1, 2});
+    db.SetCurrent(db.FindStylus(2));
+    AddPoint(0)->stylusId = 2;
+    CEditHistory* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    db.SetCurrent(db.FindStylus(1));
+    ent_tp* later = AddPoint(1);
+    later->stylusId = 1;
+    m_frame->Program().OutputFeature(later, 0, false);
+    ASSERT_EQ(history->GetEntries().size(), 2u);
+
+    CModalResponderScope answer([](CModalRequest&) -> INT_PTR { return IDOK; });
+    history->SelectEntry(0);
+    ASSERT_TRUE(PressCaption(history, "Restore"));
+    EXPECT_EQ(Numbers(), std::vector<int>{1});
+    EXPECT_EQ(db.GetCurrentId(), 2) << "the stylus the restored program ends with";
+
+    // The probe of a path's last point counts before the feature's own stylus.
+    ent_tp* point = Program().FindFeatureByNumber(1);
+    point->motionPath = new CPmacArray;
+    point->motionPath->AddMP(0, 0, 0, 0, 0, 1);
+    history->AddEntry("path");
+    db.SetCurrent(db.FindStylus(2));
+    history->SelectEntry(1);
+    ASSERT_TRUE(PressCaption(history, "Restore"));
+    EXPECT_EQ(db.GetCurrentId(), 1);
+    db.Reset();
 }
 
 // Six points, 1 to 5 in coordinate system 1 and 6 in system 2, with system 2 current.
@@ -487,6 +604,14 @@ protected:
         m_frame->SendMessage(WM_COMMAND, id);
         AfxPumpUntilIdle();
         return accepted;
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QString text;
+        if (key == Qt::Key_I && !(modifiers & Qt::ControlModifier)) text = modifiers & Qt::ShiftModifier ? "I" : "i";
+        if (key == Qt::Key_Escape) text = QString(QChar(0x1b));
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(m_frame->GetClientWidget(), &press);
+        AfxPumpUntilIdle();
     }
     std::vector<int> ids;
 };
@@ -526,14 +651,32 @@ TEST_F(InsertModeTest, ItsKeysLeaveTheModifyMenuOutAndEscapeEndsIt) {
     Insert(3);
     ASSERT_TRUE(m_frame->IsInsertPositionActive());
     const std::vector<int> before = Order();
-    PressCtrl(Qt::Key_U);
+    int asked = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest&) -> INT_PTR {
+            ++asked;
+            return IDCANCEL;
+        });
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> modifyKeys[] = {
+            {Qt::Key_U, Qt::ControlModifier}, {Qt::Key_I, Qt::ShiftModifier}, {Qt::Key_I, Qt::ControlModifier},
+            {Qt::Key_I, Qt::NoModifier}};
+        for (const auto& [key, modifiers] : modifyKeys) Press(key, modifiers);
+    }
+    EXPECT_EQ(asked, 0) << "neither Insert, (Un)Delete nor Move asks for a number";
     EXPECT_EQ(Order(), before) << "Ctrl+U undoes nothing while inserting";
-    m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN);
-    AfxPumpUntilIdle();
+    Press(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(m_frame->IsInsertPositionActive());
     EXPECT_EQ(CurrentPcsSlot, 2);
     PressCtrl(Qt::Key_U);
     EXPECT_EQ(Order().size(), before.size() - 1) << "the normal keys are back";
+
+    // The first new entry gives them back too.
+    Insert(3);
+    ent_tp* inserted = AddPoint(9);
+    m_frame->Program().OutputFeature(inserted, 0, false);
+    ASSERT_FALSE(m_frame->IsInsertPositionActive());
+    PressCtrl(Qt::Key_U);
+    EXPECT_EQ(Order().size(), before.size() - 1);
 }
 
 TEST_F(InsertModeTest, ALibraryBlockIsNoInsertPoint) {

@@ -4,6 +4,9 @@
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QWidget>
 #include "apptest.h"
 #include "framework/core/paths.h"
 #include "framework/core/stringtable.h"
@@ -14,6 +17,7 @@
 #include "menudialog.h"
 #include "ornvik/autofeature/boltholeparam.h"
 #include "ornvik/autofeature/planeparam.h"
+#include "ornvik/coordsys/coordsysdetails.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/machine/records/pmacarray.h"
@@ -227,6 +231,29 @@ TEST_F(QuickViewFixtureTest, WithoutASelectionTheGraphicsMenuAsksTheNumberFromTh
     EXPECT_FALSE(asked);
 }
 
+TEST_F(QuickViewFixtureTest, QuickInfoOfTheGraphicsMenuListsTheSelectedFeature) {
+    m_frame->m_GraphicWin.m_Selection.Add(104 + CGraphicSelection::kIdOffset);
+    bool offered = false;
+    Lines lines;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::PopupMenu) {
+            const UINT id = r.menu ? MenuCommandByText(r.menu, "Quick Info") : 0;
+            offered = id == CQuickViewPart::ID_QUICK_INFO && !(r.menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED);
+            return INT_PTR(id);
+        }
+        if (dynamic_cast<CQuickView*>(r.window)) lines = ListOf(r.window);
+        return IDCANCEL;
+    });
+    QWidget* view = m_frame->m_GraphicWin.GetSafeHwnd();
+    const QPoint at(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &click);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(offered);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Feature Number : 4     (Serial Number 104)");
+}
+
 TEST_F(QuickViewFixtureTest, AMaximisedQuickViewOpensMaximisedTheNextTime) {
     m_frame->m_GraphicWin.m_Selection.Add(101 + CGraphicSelection::kIdOffset);
     std::vector<bool> zoomed;
@@ -380,13 +407,14 @@ TEST_F(QuickViewTest, TheOtherReportsListTheirTables) {
     PcsTable[7].number = -1;
     Lines lines;
     {
+        // From the list button of the PCS Viewer.
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
-            lines = ListOf(r.window);
+            if (dynamic_cast<CCoordSysDetails*>(r.window)) PressButton(r.window, CCoordSysDetails::IDC_LIST);
+            if (dynamic_cast<CQuickView*>(r.window)) lines = ListOf(r.window);
             return IDCANCEL;
         });
-        CQuickView view(m_frame);
-        view.m_nMode = CQuickView::kCoordinateSystems;
-        view.DoModal();
+        m_frame->SendMessage(WM_COMMAND, MenuCommandByText(m_frame->GetMenu(), "PCS Viewer"));
+        AfxPumpUntilIdle();
     }
     PcsTable[7].number = 0;
     EXPECT_EQ(int(std::count_if(lines.begin(), lines.end(), [](const CString& l) { return l.Left(18) == "Position Number : "; })),

@@ -1,7 +1,7 @@
 // Every frame command of the System, View, read-out, layout, bar-menu, unit and off-line groups, of the
-// launch, deletion and viewer commands, of the production cell and of the report controls stands on a menu, a
-// bar's right-click menu, a key or a tool bar where the operator finds it, is enabled there in the state its
-// rule allows, and greyed where the rule says so.
+// launch, deletion and viewer commands, of the program editor, of the production cell and of the report
+// controls stands on a menu, a bar's right-click menu, a key or a tool bar where the operator finds it, is
+// enabled there in the state its rule allows, and greyed where the rule says so.
 #include <vector>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
@@ -13,6 +13,8 @@
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/graphics/graphiclayer.h"
 #include "ornvik/graphics/pcslayer.h"
+#include "ornvik/program/programedit.h"
+#include "ornvik/program/programpart.h"
 #include "commandstate.h"
 
 namespace {
@@ -89,6 +91,14 @@ const Reach kReachable[] = {
     {CMainWndUnits::ID_CARTESIAN_POLAR, "Measure/Cartesian / Polar Toggle", State::Idle},
     {CMainWndUnits::ID_DMS_DECIMAL, "Measure/Deg-Min-Sec / Decimal", State::Idle},
     {CMainWndUnits::ID_JUMP_TO_FEATURE, "Modify/Jump to Feature No.", State::Idle},
+    {CProgramEdit::ID_INSERT, "Modify/Insert", State::Features, Rule::NoRun, {FVIRTKEY | FSHIFT, 'I'}},
+    {CProgramEdit::ID_UNDELETE, "Modify/(Un)Delete #", State::Features, Rule::NoRun, {0, 'i'}},
+    {CProgramEdit::ID_MOVE, "Modify/Move #", State::Features, Rule::NoRun, {FVIRTKEY | FCONTROL, 'I'}},
+    {CProgramEdit::ID_UNDO, "Modify/Undo", State::Features, Rule::Always, {FVIRTKEY | FCONTROL, 'U'}},
+    {CProgramPart::ID_EDIT_MOTION_POINTS, "Modify/Edit Motion Points...", State::Features},
+    {CProgramEdit::ID_TOGGLE_EDIT_HISTORY, "Modify/Show Edit History", State::Idle},
+    {CProgramPart::ID_MEASURE_TEXT, "Measure/Text", State::Idle, Rule::Always, {0, 'y'}},
+    {CProgramPart::ID_MEASURE_USER_PROMPT, "Measure/User Prompt", State::Idle, Rule::Always, {FVIRTKEY | FSHIFT, 'Y'}},
     {CMainWndUnits::ID_OUTPUT_SUPPRESSION, "Diangostic Tools/Suppress Results Output", State::Diagnostic},
     {CMainWndUnits::ID_FEATURE_LISTING, "Diangostic Tools/Feature Listing", State::Diagnostic},
     {ID_PCS_VIEWER, "PCS/PCS Viewer", State::Idle},
@@ -121,6 +131,8 @@ const Reach kReachable[] = {
     {ID_GAUGE_STUDY_SETUP, "Analysis/Setup Gage R&R", State::Idle, Rule::NoRun},
     {ID_CIRCLE_GENERATOR, "Measure/Auto Features/Circle Generator", State::Idle, Rule::NoRun},
     {ID_CYLINDER_GENERATOR, "Measure/Auto Features/Cylinder Generator", State::Idle, Rule::NoRun},
+    {ID_LINE_GENERATOR, "Measure/Auto Features/Line Generator", State::Idle, Rule::NoRun},
+    {ID_POINT_GENERATOR, "Measure/Auto Features/Point Generator", State::Idle, Rule::NoRun},
     {CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Qualify/Auto Qualification Setup", State::Idle},
     {ID_EXPORT_SPC_DATA, "File/Export/Export ASCII SPC Data", State::Idle, Rule::NoRun},
     {CFeatureIoPart::ID_EXPORT_SELECTOR, "File/Export/Export", State::Idle},
@@ -131,11 +143,14 @@ const Reach kReachable[] = {
     {CQuickViewPart::ID_SAVED_DEFAULTS, "System/Tests/Saved Program Defaults", State::Idle, Rule::NoRun},
     {CQuickViewPart::ID_VIEW_STYLUS_DATABASE, "System/Tests/View Stylus Database", State::Idle},
     {CQuickViewPart::ID_INSPECTION_DB_STATS, "System/Tests/Inspection Db Stats", State::Features},
+    // The graphics window's menu, whose first popup has no caption, hands the command to the frame.
+    {CQuickViewPart::ID_QUICK_INFO, "menu 2426//Feature Characteristics/Quick Info", State::Features, Rule::NoRun},
     {ID_BUILD_CLEARANCE_CS, "PCS/Build Clearance CS", State::Idle},
     {ID_APPLY_REPORT_OFFSET, "ORN-Plus\u00a9/Apply Report Offset", State::Idle, Rule::NoRun,
      {FVIRTKEY | FCONTROL, 'Y'}},
     {CProgramPart::ID_REALTIME_SPC, "ORN-Plus\u00a9/OrnStat - Realtime SPC", State::Idle, Rule::Always,
      {FVIRTKEY | FSHIFT, VK_F12}},
+    {CProgramPart::ID_LIBRARIES, "ORN-Plus\u00a9/Libraries...", State::Idle, Rule::NoRun, {FVIRTKEY | FCONTROL, 'L'}},
     {CMainWndLaunch::ID_ROBOT_STAGING, "ORN-Plus\u00a9/Production Controls/Robot Staging Position", State::Idle,
      Rule::NoRun},
     {ID_ROBOT_STAGE_START, "ORN-Plus\u00a9/Production Controls/Robot Stage (Start of Insp)", State::Idle, Rule::NoRun,
@@ -147,6 +162,7 @@ const Reach kReachable[] = {
     {CProgramPart::ID_FILE_NAME_INDEX_LIST, "ORN-Plus\u00a9/Production Controls/File Name Index List", State::Idle},
     {CProgramPart::ID_REPORT_CONTROL_ORDER, "File/Custom Reports/Report Control Order", State::Idle,
      Rule::UnlockedNoRun},
+    {ID_REPORT_HEADER, "Report Controls/Report Header", State::Idle},
     {ID_REPORT_CONTROL_CENTER, "Report Controls/Report Control Center", State::Idle, Rule::Always, {FVIRTKEY, VK_F8}},
     {CProgramPart::ID_REPORT_FILTER, "Report Controls/Apply Filters", State::Idle, Rule::NoRun},
     {ID_REPORT_CONFIGURATION, "System/Report Configurations", State::Idle},

@@ -54,9 +54,14 @@ TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
     const struct {
         int tags, oot, spc;
         int command, code;
+        const char* listed;
     } cases[] = {
-        {1, 0, 0, 40052, 921}, {0, 0, 0, 1423, 920}, {1, 0, 1, 200, 925}, {0, 1, 1, 201, 926},
-        {1, 1, 1, 203, 927},   {0, 0, 1, 40028, 923},
+        {1, 0, 0, 40052, 921, "Print out only tagged features."},
+        {0, 0, 0, 1423, 920, "Print Out Full Report."},
+        {1, 0, 1, 200, 925, "Print all features tagged under Print Exceptions and SPC."},
+        {0, 1, 1, 201, 926, "Print all features tagged under Out of Tolerance and SPC."},
+        {1, 1, 1, 203, 927, "Print out all Print Exceptions, SPC and Out of Tolerance."},
+        {0, 0, 1, 40028, 923, "Print SPC Tagged Features."},
     };
     for (const auto& c : cases) {
         std::filesystem::remove((SystemFolder() + "RECOVER.TMP").c_str());
@@ -76,6 +81,8 @@ TEST_F(ReportStepTest, AttachingTheReportChoiceRecordsItsStep) {
         });
         PressF8();
         EXPECT_EQ(LastStepCode(), c.code) << c.command;
+        const auto* step = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+        EXPECT_EQ(step->GetStepText(), CString(c.listed)) << c.command;
         EXPECT_EQ(m_frame->session.command, c.command);
         EXPECT_EQ(systemState.reportTaggedOnly, c.tags);
         EXPECT_EQ(systemState.reportSpcOnly, c.spc);

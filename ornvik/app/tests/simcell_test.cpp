@@ -56,10 +56,13 @@ protected:
             return std::fabs(at[0] - p.x) + std::fabs(at[1] - p.y) + std::fabs(at[2] - p.z) < 1e-4;
         }, 10000));
     }
+    // Standing still at the stage, whether the control is still under DCC or already back on the joystick
+    // (the hold's handling may switch back before a poll sees the machine in position).
     bool AtStage() {
         const Vec at = SimPosition();
-        return std::fabs(at.x - kStage.x) + std::fabs(at.y - kStage.y) + std::fabs(at.z - kStage.z) < 1e-4 &&
-               InPosition();
+        if (std::fabs(at.x - kStage.x) + std::fabs(at.y - kStage.y) + std::fabs(at.z - kStage.z) >= 1e-4) return false;
+        std::lock_guard lock(m_sim.Core().mutex);
+        return !m_sim.Core().machine.Moving();
     }
     UINT ReadyMessage() {
         const CProgramReadyDlg* ready = m_frame->Machine().GetProgramReady();

@@ -14,6 +14,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -171,16 +172,27 @@ protected:
         std::lock_guard lock(m_sim.Core().mutex);
         return m_sim.Core().machine.InPosition();
     }
-    // Over the safe height to the start, then the measuring move; true when its hit reached hit entry.
-    bool Probe(const Touch& t, double tag) {
+    // An intermediate point where the machine stands, as the drive-to window's Move / Set IP records it.
+    void RecordIp() {
         const Vec at = SimPosition();
-        for (const Vec& p : {Vec{at.x, at.y, std::max(at.z, kSafeZ)}, Vec{t.from.x, t.from.y, kSafeZ}, t.from})
+        const double machine[3] = {at.x, at.y, at.z};
+        double pcs[3];
+        McsToPcs(pcs, machine, CurrentPcsSlot, 1);
+        m_frame->Machine().RecordDriveIp(pcs);
+    }
+    // Over the safe height to the start (each corner an IP when teaching), then the measuring move; true
+    // when its hit reached hit entry.
+    bool Probe(const Touch& t, double tag, bool teachIps = false) {
+        const Vec at = SimPosition();
+        for (const Vec& p : {Vec{at.x, at.y, std::max(at.z, kSafeZ)}, Vec{t.from.x, t.from.y, kSafeZ}, t.from}) {
             if (!MoveTo(p)) {
                 const Vec now = SimPosition();
                 ADD_FAILURE() << "the move to " << p.x << " " << p.y << " " << p.z << " stopped at " << now.x << " "
                               << now.y << " " << now.z;
                 return false;
             }
+            if (teachIps) RecordIp();
+        }
         // The control's approach direction is the machine's travel over the last second: standing
         // still first, the hit carries the measuring move's own direction.
         RunUntil([] { return false; }, kSettleMs);
@@ -219,6 +231,26 @@ protected:
         EXPECT_EQ(m_frame->session.hitsTaken, 0);
         return LastFeature();
     }
+    // The command's hits taught as the operator teaches a path: each hit led in by IPs; the record added.
+    ent_tp* Teach(UINT command, const std::vector<Touch>& touches) {
+        Command(command);
+        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size())) << command;
+        const int before = StepCount();
+        for (const Touch& t : touches)
+            if (!Probe(t, kTeachTag, true)) {
+                ADD_FAILURE() << "no hit of " << command << " from " << t.from.x << " " << t.from.y << " " << t.from.z;
+                return nullptr;
+            }
+        EXPECT_EQ(StepCount(), before + 1) << command;
+        return LastRecord();
+    }
+    ent_tp* LastRecord() const {
+        const MainObject* program = m_frame->GetProgramObject(1);
+        return program && program->steps && !program->steps->IsEmpty()
+                   ? static_cast<ent_tp*>(program->steps->GetTail())
+                   : nullptr;
+    }
+    static constexpr double kTeachTag = 1.000101;
     // File/Save under the path; whether the file is there.
     bool SaveAs(const CString& path) {
         m_frame->programFileName = path;

@@ -173,45 +173,6 @@ protected:
         SimMeasureTest::TearDown();
     }
 
-    // An intermediate point where the machine stands, as the drive-to window's Move / Set IP records it.
-    void RecordIp() {
-        const Vec at = SimPosition();
-        const double machine[3] = {at.x, at.y, at.z};
-        double pcs[3];
-        McsToPcs(pcs, machine, CurrentPcsSlot, 1);
-        m_frame->Machine().RecordDriveIp(pcs);
-    }
-    // Over the safe height to the touch's start, each corner an IP, then the measuring move.
-    bool TeachHit(const Touch& t) {
-        const Vec at = SimPosition();
-        for (const Vec& p : {Vec{at.x, at.y, std::max(at.z, kSafeZ)}, Vec{t.from.x, t.from.y, kSafeZ}, t.from}) {
-            if (!MoveTo(p)) return false;
-            RecordIp();
-        }
-        RunUntil([] { return false; }, kSettleMs);
-        const int hits = m_frame->session.hitsTaken, steps = StepCount();
-        m_frame->Machine().PerformMove(1, t.to.x, t.to.y, t.to.z, 0.0, 0.0, 1.000101);
-        const bool hit = RunUntil([&] { return m_frame->session.hitsTaken != hits || StepCount() != steps; }, 30000);
-        return hit && WaitInPosition();
-    }
-    ent_tp* Teach(UINT command, const std::vector<Touch>& touches) {
-        Command(command);
-        EXPECT_EQ(m_frame->session.requiredHits, int(touches.size())) << command;
-        const int before = StepCount();
-        for (const Touch& t : touches)
-            if (!TeachHit(t)) {
-                ADD_FAILURE() << "no hit of " << command << " from " << t.from.x << " " << t.from.y << " " << t.from.z;
-                return nullptr;
-            }
-        EXPECT_EQ(StepCount(), before + 1) << command;
-        return LastRecord();
-    }
-    ent_tp* LastRecord() const {
-        const MainObject* program = m_frame->GetProgramObject(1);
-        return program && program->steps && !program->steps->IsEmpty()
-                   ? static_cast<ent_tp*>(program->steps->GetTail())
-                   : nullptr;
-    }
     void Step(UINT command, const CString& text = "") {
         if (ent_tp* step = m_frame->Program().CreateCommandFeature(command, 0, text))
             m_frame->Program().OutputFeature(step, 0, false);

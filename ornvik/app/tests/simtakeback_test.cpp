@@ -129,7 +129,7 @@ TEST_F(SimTakeBackTest, TakingBackTheLastIpWithTheMotorsOffWarnsAndMovesNothing)
     ASSERT_TRUE(TakeIp(kIp1));
     ASSERT_TRUE(TakeIp(kIp2));
     m_frame->Machine().SwitchMotors(0, 0, 0);
-    ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsMotorOn() == FALSE; }, 10000));
+    ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsMotorOn() == FALSE; }));
     const size_t moves = MoveLogSize();
     RemoveLastIp();
     ASSERT_EQ(m_said.size(), 1u);

@@ -2,15 +2,22 @@
 // nominal hit, a 0.2 in ball as the current stylus, and identity coordinate systems.
 #pragma once
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <tuple>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/modal.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/machine/tests/recordinghost.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -40,6 +47,11 @@ public:
     CMotionHost& Motion() override { return motion; }
     void AddHit(std::int16_t stylus, char direction, const double* p) override {
         hits.push_back({stylus, direction, {p[0], p[1], p[2]}});
+        if (!hitsToSession) return;
+        auto* hit = new hit_tp;
+        std::copy(p, p + 3, hit->point);
+        hit->direction = direction;
+        features.session.AddHit(hit);
     }
     int SwitchMotors(int reason, int, int) override {
         calls.push_back(reason);
@@ -71,6 +83,7 @@ public:
     int requiredHits = -1;
     bool probeEnabled = true;
     bool pathRunning = false;
+    bool hitsToSession = false;  // the nominal hits also join the measuring session, as the main window's do
     int managerRuns = 0;
 };
 
@@ -100,6 +113,30 @@ inline void PressSpin(CWnd* dlg, int spinId, bool up) {
     arrow->click();
 }
 
+// Shows the dialog modally through the modal seam: act runs once it is up, nested answers the dialogs it
+// opens; a dialog still open afterwards ends with -5.
+template <class D>
+INT_PTR RunDialog(D& dlg, const std::function<void(D&)>& act,
+                  const std::function<INT_PTR(CModalRequest&)>& nested = nullptr) {
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.window == &dlg) {
+            act(dlg);
+            if (dlg.IsWindow() && dlg.IsWindowVisible()) dlg.EndDialog(-5);
+            return 0;
+        }
+        return nested ? nested(r) : 0;
+    });
+    return dlg.DoModal();
+}
+
+// Nominal, plus, minus and active flag of a step's tolerance letter.
+inline std::tuple<double, double, double, double> StepTolerance(ent_tp* step, char letter) {
+    double table[kTolTableSize];
+    step->GetToleranceTable(table);
+    const int row = ent_tp::ToleranceRow(letter) * kTolTableColumns;
+    return {table[row], table[row + 1], table[row + 2], table[row + 3]};
+}
+
 class AutoFeatureTest : public GuiTest {
 protected:
     void SetUp() override {
@@ -120,6 +157,12 @@ protected:
         GuiTest::TearDown();
     }
     CPmacArray& Path() { return *host.features.pendingPath; }
+    // The current program, with its step list.
+    MainObject& Program() {
+        MainObject* program = host.features.EnsureProgramObject(1);
+        if (!program->steps) program->steps = new CObList;
+        return *program;
+    }
     // The kinds of the pending path, one letter a point: I, M, S, G.
     CString Kinds() {
         CString out;

@@ -25,25 +25,14 @@ protected:
         displayPrecision = 4;
         AfxGetProfile().WriteProfileDouble("Auto Features", "Cir Rad", 0.5);
     }
-    INT_PTR Run(C& dlg, const std::function<void(C&)>& act) {
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            if (r.window == &dlg) {
-                act(dlg);
-                if (dlg.IsWindow() && dlg.IsWindowVisible()) dlg.EndDialog(-5);
-            }
-            return 0;
-        });
-        return dlg.DoModal();
+    INT_PTR Run(C& dlg, const std::function<void(C&)>& act,
+                const std::function<INT_PTR(CModalRequest&)>& nested = nullptr) {
+        return RunDialog(dlg, act, nested);
     }
     // A new circle as command 176 sets the dialog up.
     void SetUpNew(C& dlg) {
         dlg.ResetCircleParams();
         dlg.m_nSlot = CurrentPcsSlot;
-    }
-    MainObject& Program() {
-        MainObject* program = host.features.EnsureProgramObject(1);
-        if (!program->steps) program->steps = new CObList;
-        return *program;
     }
     // A probed circle at (1, 2, z) of radius 0.25 with a path of mps measuring points at z.
     ent_tp* StoredCircle(char sizeMode, char plane, CDataArray* attributes, int mps, double z = 0.5) {
@@ -66,13 +55,6 @@ protected:
         return circle;
     }
     int StepCount() { return Program().steps->GetCount(); }
-    // Nominal, plus, minus and active flag of a tolerance letter.
-    static std::tuple<double, double, double, double> Tolerance(ent_tp* step, char letter) {
-        double table[kTolTableSize];
-        step->GetToleranceTable(table);
-        const int row = ent_tp::ToleranceRow(letter) * kTolTableColumns;
-        return {table[row], table[row + 1], table[row + 2], table[row + 3]};
-    }
 };
 
 TEST_F(CircleEditTest, TheSweepAndSizeButtonsSetTheirFields) {
@@ -221,9 +203,9 @@ TEST_F(CircleEditTest, OkRecordsTheCircleWithItsPathSweepAndTolerances) {
     EXPECT_EQ(a.GetAttribValue(1002, -1.0), 270.0);
     EXPECT_EQ(a.GetAttribInt(999, -1), 1);
     EXPECT_EQ(a.GetAttribInt(1022, -1), 1);
-    EXPECT_EQ(Tolerance(circle, 'X'), std::tuple(3.0, 0.01, -0.02, 1.0));
-    EXPECT_EQ(Tolerance(circle, 'Y'), std::tuple(4.0, 0.03, -0.04, 1.0));
-    EXPECT_EQ(Tolerance(circle, 'R'), std::tuple(2.0, 0.005, -0.006, 1.0));
+    EXPECT_EQ(StepTolerance(circle, 'X'), std::tuple(3.0, 0.01, -0.02, 1.0));
+    EXPECT_EQ(StepTolerance(circle, 'Y'), std::tuple(4.0, 0.03, -0.04, 1.0));
+    EXPECT_EQ(StepTolerance(circle, 'R'), std::tuple(2.0, 0.005, -0.006, 1.0));
     EXPECT_EQ(AfxGetProfile().GetProfileDouble("Auto Features", "Cir X", 0.0), 3.0);
     EXPECT_EQ(AfxGetProfile().GetProfileInt("Auto Features", "Cir Rad_Dia", -1), 1);
 }
@@ -323,11 +305,11 @@ TEST_F(CircleEditTest, ExecuteDrivesThePathAndItsPollAttachesTheTolerancesOnceTh
         EXPECT_EQ(pending->GetAttribValue(1002, -1.0), 270.0);
         d.SendMessage(WM_TIMER, C::kTimerPoll, 0);
         EXPECT_EQ(host.features.autoFeatureState, 1) << "still measuring";
-        EXPECT_EQ(std::get<3>(Tolerance(measured, 'R')), 0.0);
+        EXPECT_EQ(std::get<3>(StepTolerance(measured, 'R')), 0.0);
         host.features.autoFeatureState = 2;
         d.SendMessage(WM_TIMER, C::kTimerPoll, 0);
         EXPECT_EQ(host.features.autoFeatureState, 0);
-        EXPECT_EQ(std::get<3>(Tolerance(measured, 'R')), 1.0);
+        EXPECT_EQ(std::get<3>(StepTolerance(measured, 'R')), 1.0);
         EXPECT_TRUE(d.IsWindowVisible());
         host.features.autoFeatureState = 1;
     });

@@ -57,15 +57,7 @@ protected:
     INT_PTR Run(C& dlg, const std::function<void(C&)>& act,
                 const std::function<INT_PTR(CModalRequest&)>& nested = nullptr) {
         dlg.SetLinks(links);
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            if (r.window == &dlg) {
-                act(dlg);
-                if (dlg.IsWindow() && dlg.IsWindowVisible()) dlg.EndDialog(-5);
-                return 0;
-            }
-            return nested ? nested(r) : 0;
-        });
-        return dlg.DoModal();
+        return RunDialog(dlg, act, nested);
     }
     ent_tp* StoredCylinder(CDataArray* attributes, int mps) {
         MainObject* program = host.features.EnsureProgramObject(1);

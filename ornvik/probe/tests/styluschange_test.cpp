@@ -426,6 +426,31 @@ TEST_F(StylusChangeTest, TheProgramCheckPreparesTheFirstStylus) {
     EXPECT_FALSE(db.CheckProgramStyli()) << "no program";
 }
 
+// A feature whose stylus cannot be made current refuses the run with a message that names it.
+TEST_F(StylusChangeTest, TheProgramCheckSaysWhyAFeatureWithoutAUsableStylusKeepsTheRunFromStarting) {
+    MainObject recorded;
+    recorded.steps->AddTail(MakeStep(kKindPoint, -1, 0, 4));
+    host.program = &recorded;
+    EXPECT_FALSE(db.CheckProgramStyli());
+    EXPECT_EQ(host.log, std::vector<CString>{"message 4130003"});
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_NE(host.texts[0].Find("feature 4 was recorded without a stylus"), -1) << host.texts[0];
+
+    StylusDb empty;
+    empty.Reset();
+    empty.RemoveDefaultTip();
+    empty.stylusHost = &host;
+    MainObject program;
+    program.steps->AddTail(MakeStep(kKindPoint, 2, 0, 5));
+    host = RecordingHost{};
+    host.program = &program;
+    EXPECT_FALSE(empty.CheckProgramStyli());
+    EXPECT_EQ(host.log, std::vector<CString>{"message 4130004"});
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_NE(host.texts[0].Find("feature 5 is measured with stylus 2"), -1) << host.texts[0];
+    host.program = nullptr;
+}
+
 TEST_F(StylusChangeTest, MissingStyliOfAProgramArePreQualified) {
     MainObject program;
     for (ent_tp* step : {MakeStep(kKindStylus, 11, -1), MakeStep(1, 12, 0), MakeStep(kKindStylus, 13, 9),

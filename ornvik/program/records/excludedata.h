@@ -11,6 +11,8 @@ public:
     CExcludeData(const CExcludeData&) = default;
     CExcludeData& operator=(const CExcludeData&) = default;
     void Serialize(CArchive& ar) override;
+    // Back to the values of a new record.
+    void Reset() { *this = CExcludeData(); }
 
     DWORD value = 0;  // the caller's own value
     DWORD kind = 0;

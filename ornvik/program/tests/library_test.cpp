@@ -22,33 +22,10 @@
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/program/librarydialog.h"
+#include "libraryrecords.h"
 
 namespace {
 ent_tp* Rec(CObject* o) { return static_cast<ent_tp*>(o); }
-
-ent_tp* Step(int code, const CString& text) {
-    auto* s = new ent_tp;
-    s->kind = kKindStep;
-    s->block.step.stepCode = std::int16_t(code);
-    s->SetStepText(text);
-    return s;
-}
-
-ent_tp* Header(const CString& name, double date) {
-    ent_tp* h = Step(kCodeLibraryEntry, name);
-    h->description = name;
-    h->block.step.SetLibraryDate(date);
-    return h;
-}
-
-ent_tp* Feature(int kind, int number, int id) {
-    auto* f = new ent_tp;
-    f->kind = std::int16_t(kind);
-    f->method = 'M';
-    f->featureNumber = number;
-    f->uniqueId = id;
-    return f;
-}
 
 std::vector<BYTE> ReadBytes(const CString& path) {
     std::ifstream in(path, std::ios::binary);
@@ -278,7 +255,7 @@ TEST_F(LibraryTest, LinksFindTheFirstEntryOfTheirLabelByItsExactDate) {
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesItWhileInsertingIsMissing) {
+TEST_F(LibraryTest, ABlockWhoseEntryChangedIsLeftWhenNothingCanInsertTheEntry) {
     Answer({});
     CLibraryIndex index;
     MakeBoreLibrary(index, 1000.5);
@@ -299,7 +276,10 @@ TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesIt
     };
     addLink(1, 1000.5);
     addLink(4, 999.0);
-    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) CheckLinkedBlock(host, *block);
+    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) {
+        CLibraryDialog library(&host);
+        if (library.FindLinkedEntry(*block) == -1) library.UpdateLinkedEntry(block->description, block);
+    }
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages[0], AfxLoadString(35));
     EXPECT_NE(m_messages[1].Find("not available"), -1);
@@ -307,7 +287,10 @@ TEST_F(LibraryTest, OpeningAProgramAsksOnceForABlockWhoseEntryChangedAndLeavesIt
 
     m_messages.clear();
     Answer({IDCANCEL});
-    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) CheckLinkedBlock(host, *block);
+    for (int n = 0; const ent_tp* block = program->GetLibraryBlockStart(n); ++n) {
+        CLibraryDialog library(&host);
+        if (library.FindLinkedEntry(*block) == -1) library.UpdateLinkedEntry(block->description, block);
+    }
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(program->steps->GetCount(), 6);
 }

@@ -18,6 +18,7 @@ protected:
         auto* start = Add(kKindStep, 0);
         start->block.step.stepCode = 501;
         start->description = "Bracket";
+        start->SetStepText("Bracket");
         for (int n = 1; n <= 6; ++n) Add(1, n);
         Add(kKindStylus, 7)->methodId = 1455;
     }

@@ -115,8 +115,8 @@ protected:
         return dialog.DoModal();
     }
     // The plot drawn on a recording device of w by h units at 100 dots per inch (one unit a dot).
-    static std::vector<CPaintRecord> Plot(D& d, int w, int h) {
-        CRecordingDevice device(w, h, 100);
+    static std::vector<CPaintRecord> Plot(D& d, int w, int h, int colours = 0x7fffffff) {
+        CRecordingDevice device(w, h, 100, colours);
         CDC dc;
         EXPECT_TRUE(dc.AttachDevice(&device));
         dc.SetMapMode(MM_LOENGLISH);
@@ -332,6 +332,14 @@ TEST_F(CircularProfileDlgTest, PointsOutOfToleranceAreRedAndJoinedInRedOnlyWhenB
         EXPECT_EQ(joins[0], kRed) << "out, then out";
         EXPECT_EQ(joins[1], kGreen) << "out, then in";
         EXPECT_EQ(joins[2], kGreen);
+           // On a monochrome printer the red of what is out of tolerance is dashed.
+        int dashedRed = 0;
+        for (const CPaintRecord& l : Of(Plot(d, 500, 700, 2), CPaintRecord::Line, kRed))
+            if (l.line.y1() > 700 - 0.76 * 700 && l.line.length() > 1) {
+                EXPECT_EQ(l.penStyle, Qt::DashLine);
+                ++dashedRed;
+            }
+        EXPECT_GE(dashedRed, 1);
     });
 }
 
