@@ -219,3 +219,52 @@ TEST_F(SimScanTest, TheLaserCommandsFollowTheCurrentStylusAndTheScanMethodsAreOn
     EXPECT_GE(bar.CommandToIndex(ID_PERFORM_SELECTED_SCAN), 0);
 }
 
+
+TEST_F(SimScanTest, ATouchScanAcrossTheTopFaceWritesALineALineWithEachHeightExtrapolated) {
+    TheStylusDb().SetCurrent(TheStylusDb().FindStylus(1));
+    CScanState& s = Scan();
+    const double centre = kTop + kBallDiameter / 2, lower = kBallDiameter / 2 + overTravel;
+    // A little above where the ball sits on the face, so the first extrapolation differs from the later
+    // ones; both lines clear the bore at (14, 12).
+    const double a[3] = {13.0, 11.0, centre + 0.05}, b[3] = {14.0, 11.0, centre + 0.05};
+    for (int k = 0; k < 3; ++k) s.start[k] = a[k], s.end[k] = b[k];
+    s.step[0] = 0.25, s.step[1] = s.step[2] = 0.0;
+    s.approachOffset[0] = s.approachOffset[1] = 0.0, s.approachOffset[2] = 0.3;
+    s.lineShift[0] = s.lineShift[2] = 0.0, s.lineShift[1] = -0.5;
+    s.pointsPerLine = 3;
+    s.lineCount = 1;
+    s.lineCounter = 1;  // left over from an earlier scan
+    ASSERT_TRUE(MoveTo({13.0, 11.0, centre + 0.5}));
+    const size_t from = MoveLogSize(), before = ScanFeatures().size();
+    Command(ID_TOUCH_SCAN);
+    ASSERT_TRUE(RunUntil([&] { return ScanFeatures().size() == before + 2 && m_frame->session.command == 0; }, 120000))
+        << ScanFeatures().size() - before << " lines, command " << m_frame->session.command;
+    std::vector<const hit_tp*> hits;
+    for (size_t n = before; n < before + 2; ++n) {
+        const ent_tp* line = ScanFeatures()[n];
+        ASSERT_EQ(line->HitCount(), 4) << "points per line 3: the hit after the third ends the line";
+        for (POSITION pos = line->hits->GetHeadPosition(); pos;) {
+            hits.push_back(static_cast<const hit_tp*>(line->hits->GetNext(pos)));
+            EXPECT_NEAR(hits.back()->point[2], centre, kFace);
+        }
+    }
+    // Along +X on y 11, then back along -X on the line shifted to y 10.5.
+    const double xs[] = {13.0, 13.25, 13.5, 13.75, 14.0, 13.75, 13.5, 13.25};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_NEAR(hits[i]->point[0], xs[i], kFace) << i;
+        EXPECT_NEAR(hits[i]->point[1], i < 4 ? 11.0 : 10.5, kFace) << i;
+    }
+    // Each measuring move aims r + over-travel below the height extrapolated from the hits before it on
+    // its line: the start's height, then h + (h - A.z), then h1 + (h1 - h2); the second line starts at the
+    // height extrapolated past the end of the first.
+    std::vector<double> aims;
+    for (const auto& m : MoveLogFrom(from))
+        if (m.kind == CSimMachine::EMove::Measure) aims.push_back(m.target.z);
+    ASSERT_EQ(aims.size(), hits.size());
+    auto z = [&](size_t i) { return hits[i]->point[2]; };
+    const double secondStart = 2 * z(3) - z(2);
+    const double expected[] = {a[2],         2 * z(0) - a[2],         2 * z(1) - z(0),     2 * z(2) - z(1),
+                               secondStart,  2 * z(4) - secondStart,  2 * z(5) - z(4),     2 * z(6) - z(5)};
+    for (size_t i = 0; i < aims.size(); ++i) EXPECT_NEAR(aims[i], expected[i] - lower, 2e-6) << i;
+    EXPECT_EQ(s.lineCounter, 0) << "the next touch scan starts on its first line";
+}
