@@ -1,6 +1,10 @@
 #include "linelaser.h"
 #include <dlfcn.h>
 
+namespace {
+constexpr int kNoScanner = 1;
+}
+
 CLineLaser::~CLineLaser() { Unload(); }
 
 CLineLaser::Status CLineLaser::Start(const CString& folder, const CString& configPath, int exposureMicroseconds,
@@ -33,3 +37,10 @@ void CLineLaser::Unload() {
 }
 
 void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }
+
+std::function<int(int, int, int)> CLineLaser::SetCall() const {
+    return [this](int sensor, int parameter, int value) {
+        auto set = reinterpret_cast<SetFn>(Function("laser_set"));
+        return set ? set(sensor, parameter, value) : kNoScanner;
+    };
+}

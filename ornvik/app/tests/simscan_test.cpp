@@ -2,6 +2,7 @@
 // reads cmmsim's scanner, a laser stylus is current, and the scan commands run as the operator starts them.
 #include <algorithm>
 #include <optional>
+#include <string>
 #include "framework/core/profile.h"
 #include "framework/gui/toolbar.h"
 #include "ornvik/model/attribkeys.h"
@@ -30,13 +31,13 @@ protected:
         laser->rack = 0;
         laser->bay = 480;
         ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
-        TheStylusDb().SetCurrent(laser);
-        m_frame->Settings().m_nDensity = 480;
         m_frame->dccSetting = 1;
         m_modals.emplace([this](CModalRequest& r) {
             m_said.push_back(r.text);
             return INT_PTR(IDOK);
         });
+        // As a stylus change selects it: its point rate goes to the scanner and to the scans.
+        TheStylusDb().SelectStylus(kLaserStylus, 7);
     }
     void TearDown() override {
         m_modals.reset();
@@ -60,6 +61,18 @@ protected:
         return out;
     }
     bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
+    std::string Heights(size_t from) {
+        std::string text = "heights";
+        for (const auto& m : Tagged(from, 0.0)) text += " " + std::to_string(m.target.z);
+        return text;
+    }
+    // Standing there, and the window's position report says so: the zero search starts from the report.
+    bool StandAt(Vec p) {
+        const double* at = m_frame->Machine().m_dMachinePosition;
+        return MoveTo(p) && RunUntil([&] {
+            return std::fabs(at[0] - p.x) + std::fabs(at[1] - p.y) + std::fabs(at[2] - p.z) < 1e-4;
+        }, 30000);
+    }
 
     std::optional<CModalResponderScope> m_modals;
     std::vector<CString> m_said;
@@ -101,25 +114,72 @@ TEST_F(SimScanTest, InsertOverTheTopFaceWritesOneScanLineOnTheFace) {
     EXPECT_EQ(ScanFeatures().size(), before + 1);
 }
 
+TEST_F(SimScanTest, SelectingALaserStylusSetsTheScannersPointRateFromItsRecord) {
+    ASSERT_TRUE(MoveTo({15.0, 13.0, kTop + 0.2}));
+    auto read = reinterpret_cast<int (*)(short, int*, double*)>(m_frame->m_MeasureHost.LaserFunction("laser_read"));
+    for (int rate : {240, 480}) {
+        TheStylusDb().FindStylus(kLaserStylus)->bay = rate;
+        TheStylusDb().SelectStylus(kLaserStylus, 7);
+        // The scanner itself was set: its next profile has the stylus's rate.
+        int count = 0;
+        double profile[2 * CScanState::kProfilePoints];
+        ASSERT_EQ(read(0, &count, profile), 0);
+        EXPECT_EQ(count, rate);
+        // And the scans read that rate: every pixel over the face is a valid reading.
+        EXPECT_EQ(m_frame->Measure().LaserScanLine(), rate);
+        EXPECT_LE(ScanFeatures().back()->HitCount(), rate);
+    }
+    EXPECT_TRUE(m_said.empty()) << m_said.front();
+}
+
 TEST_F(SimScanTest, ZeroScannerWithoutASurfaceSweepsTwiceAndStops) {
-    ASSERT_TRUE(MoveTo({5.0, 5.0, 6.0}));
+    ASSERT_TRUE(StandAt({5.0, 5.0, 6.0}));
     const size_t from = MoveLogSize();
     Command(ID_ZERO_SCANNER);
     // The search gives up: it is found-ready again, back in joystick mode, and drives no further.
     ASSERT_TRUE(RunUntil([&] { return Tagged(from, 0.0).size() >= 19 && Scan().found && Joystick(); }, 120000))
-        << Tagged(from, 0.0).size() << " moves, found " << Scan().found << ", said " << m_said.size()
-        << (m_said.empty() ? "" : m_said.back().c_str());
+        << Heights(from) << "; found " << Scan().found << ", said " << m_said.size();
     RunUntil([] { return false; }, 500);
-    std::vector<double> z;
-    for (const auto& m : Tagged(from, 0.0)) z.push_back(m.target.z);
     // base +0.5 .. +2.0, base, -0.5 .. -2.0, base, +0.5 .. +2.0, base, -0.5 .. -2.0: two full sweeps.
-    const std::vector<double> expected = {0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0, 0.0, 0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0};
-    ASSERT_EQ(z.size(), expected.size());
-    // From the height the search started at, as the control's targets put it.
-    for (size_t i = 0; i < z.size(); ++i) EXPECT_NEAR(z[i] - z[0], expected[i] - expected[0], 1e-5) << i;
+    const std::vector<double> expected = {0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0, 0.0,
+                                          0.5, 1.0, 1.5, 2.0, 0.0, -0.5, -1.0, -1.5, -2.0};
+    const auto moves = Tagged(from, 0.0);
+    ASSERT_EQ(moves.size(), expected.size()) << Heights(from);
+    for (size_t i = 0; i < moves.size(); ++i) EXPECT_NEAR(moves[i].target.z, 6.0 + expected[i], 1e-5) << i;
+    EXPECT_NE(Prompt().Find("no surface"), -1) << Prompt();
     // The next search starts from the machine's height again.
     EXPECT_TRUE(Scan().found);
     EXPECT_EQ(Scan().searchCount, 1);
+}
+
+TEST_F(SimScanTest, ZeroScannerCentresOnTheFaceAndTheNextSearchStartsAtItsBase) {
+    {
+        // The scanner's zero goes onto the face: the probe's ball rides an inch above the scanner.
+        std::lock_guard lock(m_sim.Core().mutex);
+        CSimSettings settings = m_sim.Core().machine.Settings();
+        settings.styli = {{kBallDiameter, {0.0, 0.0, 1.0}}};
+        settings.stylus = 1;
+        m_sim.Core().machine.ChangeSettings(settings);
+    }
+    const double base = kTop + 0.6;  // out of range: the face is 0.1 below the scanner's window
+    // From the initial state the search climbs first; once found, the next search starts at its base.
+    const std::vector<std::vector<double>> searches = {{0.5, 1.0, 1.5, 2.0, 0.0, -0.5},
+                                                       {0.0, 0.5, 1.0, 1.5, 2.0, 0.0, -0.5}};
+    for (const auto& steps : searches) {
+        ASSERT_TRUE(StandAt({15.0, 13.0, base}));
+        const size_t from = MoveLogSize();
+        Command(ID_ZERO_SCANNER);
+        ASSERT_TRUE(RunUntil([&] { return Tagged(from, 0.0).size() == steps.size() + 1 && Scan().found && InPosition(); },
+                             120000))
+            << Heights(from);
+        RunUntil([] { return false; }, 500);
+        const auto moves = Tagged(from, 0.0);
+        ASSERT_EQ(moves.size(), steps.size() + 1) << Heights(from);
+        for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(moves[i].target.z, base + steps[i], 1e-5) << i;
+        EXPECT_NEAR(moves.back().target.z, kTop, kFace) << "the middle of the readings onto the face";
+        EXPECT_EQ(Scan().searchCount, 0);
+        EXPECT_EQ(Scan().searchDirection, 1);
+    }
 }
 
 TEST_F(SimScanTest, SteppedScanRunsItsStripsShiftedAndAStepOfNothingDoesNotStart) {
