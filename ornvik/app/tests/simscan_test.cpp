@@ -8,6 +8,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
+#include "operator.h"
 #include "simmeasuretest.h"
 
 namespace {
@@ -61,6 +62,21 @@ protected:
         return out;
     }
     bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
+    void FromMenu(const char* caption) {
+        m_frame->UpdateCmdUI();
+        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
+        ASSERT_NE(id, 0u) << caption;
+        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
+        Command(id);
+    }
+    bool Listed(const ent_tp* feature) {
+        for (int row = 0; row < m_frame->m_ResultWin.GetCount(); ++row) {
+            CString text;
+            m_frame->m_ResultWin.GetText(row, text);
+            if (text.Find(feature->GetNumberText().c_str()) >= 0) return true;
+        }
+        return false;
+    }
     std::string Heights(size_t from) {
         std::string text = "heights";
         for (const auto& m : Tagged(from, 0.0)) text += " " + std::to_string(m.target.z);
@@ -76,6 +92,16 @@ protected:
 
     std::optional<CModalResponderScope> m_modals;
     std::vector<CString> m_said;
+};
+
+// Sees the commands that reach the frame's parts and no earlier one takes.
+class CCommandSpy : public CCmdTarget {
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void*) override {
+        if (nCode == CN_COMMAND) seen.push_back(nID);
+        return FALSE;
+    }
+    std::vector<UINT> seen;
 };
 
 bool EnabledOn(MainWnd* frame, UINT id) {
@@ -112,6 +138,47 @@ TEST_F(SimScanTest, InsertOverTheTopFaceWritesOneScanLineOnTheFace) {
     ASSERT_TRUE(MoveTo({15.0, 13.0, kTop + 2.0}));
     EXPECT_EQ(m_frame->Measure().LaserScanLine(), 0);
     EXPECT_EQ(ScanFeatures().size(), before + 1);
+}
+
+TEST_F(SimScanTest, AScanLineTakesTheSecondProfileOnATieAndFeedsWhatTheNeighbourTestPasses) {
+    // The automatic selection: the first read comes from sensor 0, the second from sensor 1.
+    TheStylusDb().FindStylus(kLaserStylus)->rack = 2;
+    TheStylusDb().SelectStylus(kLaserStylus, 7);
+    auto set = reinterpret_cast<int (*)(int, int, int)>(m_frame->m_MeasureHost.LaserFunction("laser_set"));
+    const double pitch = 1.5 / 479;
+    // The line over the block's edge at x = 18 so that only the last pixels see the face.
+    const double edge = 18.0 - 0.75;
+    struct Row {
+        const char* what;
+        double x;
+        int secondOrientation;  // 2: x falls along the line, 1: it rises
+        int valid, fed;
+        double firstX, lastX;  // of the fed hits, from the probe
+    };
+    const Row rows[] = {
+        {"480 readings, x falling: every one passes, the last pixel's too", 15.0, 2, 480, 480, 0.75, -0.75},
+        {"a tie with x rising on the second: that one is used, its inner points fail", 15.0, 1, 480, 2, -0.75, 0.75},
+        {"two readings: both fed", edge + 477.5 * pitch, 2, 2, 2, 0.75 - 478 * pitch, -0.75},
+        {"one reading: nothing", edge + 478.5 * pitch, 2, 0, 0, 0.0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(set(1, 10, row.secondOrientation), 0);
+        ASSERT_TRUE(StandAt({row.x, 13.0, kTop + 0.2}));
+        const size_t before = ScanFeatures().size();
+        EXPECT_EQ(m_frame->Measure().LaserScanLine(), row.valid);
+        ASSERT_EQ(ScanFeatures().size(), before + (row.fed ? 1 : 0));
+        if (!row.fed) continue;
+        const ent_tp* line = ScanFeatures().back();
+        ASSERT_EQ(line->HitCount(), row.fed);
+        const auto* first = static_cast<const hit_tp*>(line->hits->GetHead());
+        const auto* last = static_cast<const hit_tp*>(line->hits->GetTail());
+        EXPECT_NEAR(first->point[0], row.x + row.firstX, kFace);
+        EXPECT_NEAR(last->point[0], row.x + row.lastX, kFace);
+        EXPECT_NEAR(last->point[2], kTop, kFace);
+        EXPECT_EQ(m_frame->session.HitCount(), 0) << "the hits went into the feature";
+    }
+    set(1, 10, 2);
 }
 
 TEST_F(SimScanTest, SelectingALaserStylusSetsTheScannersPointRateFromItsRecord) {
@@ -208,22 +275,28 @@ TEST_F(SimScanTest, SteppedScanRunsItsStripsShiftedAndAStepOfNothingDoesNotStart
     EXPECT_EQ(ScanFeatures().size(), before + lines) << "one scan feature a step";
 }
 
-TEST_F(SimScanTest, AStopPartWayEndsTheSteppedScanAndKeepsTheLinesWritten) {
+TEST_F(SimScanTest, TheSelectedSteppedScanFromTheMenuListsItsLinesAndAStopPartWayKeepsThem) {
     CScanState& s = Scan();
     const double a[3] = {15.0, 10.5, kTop + 0.2}, b[3] = {15.0, 15.5, kTop + 0.2};
     for (int k = 0; k < 3; ++k) s.start[k] = a[k], s.end[k] = b[k];
     s.stepLength = 0.25;
     s.pointsPerLine = 1;
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Last Scan Method", ID_START_STEPPED_SCAN);
     const size_t before = ScanFeatures().size();
-    Command(ID_START_STEPPED_SCAN);
+    FromMenu("Perform Selected Scan");
     ASSERT_TRUE(RunUntil([&] { return ScanFeatures().size() >= before + 3; }, 120000));
     Command(ID_STOP_AUTORUN);
     const size_t written = ScanFeatures().size();
     const size_t moves = MoveLogSize();
     RunUntil([] { return false; }, 1000);
     EXPECT_FALSE(s.movePending);
-    EXPECT_EQ(ScanFeatures().size(), written) << "the lines written stay, no more come";
+    const auto scans = ScanFeatures();
+    EXPECT_EQ(scans.size(), written) << "the lines written stay, no more come";
     EXPECT_LE(MoveLogSize(), moves + 1) << "no further step is driven";
+    for (size_t n = before; n < scans.size(); ++n) {
+        EXPECT_TRUE(Listed(scans[n])) << "the results window lists line " << n - before;
+        EXPECT_NEAR(static_cast<const hit_tp*>(scans[n]->hits->GetHead())->point[2], kTop, kFace);
+    }
 }
 
 TEST_F(SimScanTest, ScanFeaturesKeepTheirOriginAndDropHitsBelowTheLimit) {
@@ -257,15 +330,27 @@ TEST_F(SimScanTest, ScanFeaturesKeepTheirOriginAndDropHitsBelowTheLimit) {
 }
 
 TEST_F(SimScanTest, PerformSelectedScanPostsTheLastMethodUnderDccElseDigitizing) {
-    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Last Scan Method", ID_SURFACE_TRACER);
-    Command(ID_PERFORM_SELECTED_SCAN);
-    RunUntil([&] { return m_frame->session.command != 0; }, 5000);
-    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER);
-    m_frame->session.command = 0;
-    m_frame->dccSetting = 0;
-    Command(ID_PERFORM_SELECTED_SCAN);
-    RunUntil([&] { return m_frame->session.command != 0; }, 5000);
-    EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_POINTS);
+    CCommandSpy spy;
+    m_frame->AddCommandPart(&spy);
+    struct Row {
+        int dcc, lastMethod;  // 0: the setting unset
+        UINT posted;
+    };
+    for (const Row& row : {Row{1, ID_SURFACE_TRACER, ID_SURFACE_TRACER}, Row{1, 0, 590}, Row{0, ID_SURFACE_TRACER, ID_DIGITIZE_POINTS}}) {
+        if (row.lastMethod)
+            AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Last Scan Method", row.lastMethod);
+        else
+            AfxGetProfile().DeleteKey("SYSTEM SETTINGS", "Last Scan Method");
+        m_frame->dccSetting = row.dcc;
+        m_frame->session.command = 0;
+        spy.seen.clear();
+        Command(ID_PERFORM_SELECTED_SCAN);
+        // A command no part takes reaches the spy; the others start.
+        RunUntil([&] { return m_frame->session.command != 0 || !spy.seen.empty(); }, 5000);
+        const UINT got = m_frame->session.command ? UINT(m_frame->session.command) : (spy.seen.empty() ? 0u : spy.seen.back());
+        EXPECT_EQ(got, row.posted) << row.dcc << " " << row.lastMethod;
+    }
+    m_frame->RemoveCommandPart(&spy);
 }
 
 TEST_F(SimScanTest, TheLaserCommandsFollowTheCurrentStylusAndTheScanMethodsAreOnTheBar) {
