@@ -62,13 +62,7 @@ protected:
         return out;
     }
     bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
-    void FromMenu(const char* caption) {
-        m_frame->UpdateCmdUI();
-        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
-        ASSERT_NE(id, 0u) << caption;
-        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
-        Command(id);
-    }
+    void FromMenu(const char* caption) { ChooseFromMenu(*m_frame, caption); }
     bool Listed(const ent_tp* feature) {
         for (int row = 0; row < m_frame->m_ResultWin.GetCount(); ++row) {
             CString text;
@@ -412,4 +406,30 @@ TEST_F(SimScanTest, ATouchScanAcrossTheTopFaceWritesALineALineWithEachHeightExtr
                                secondStart,  2 * z(4) - secondStart,  2 * z(5) - z(4),     2 * z(6) - z(5)};
     for (size_t i = 0; i < aims.size(); ++i) EXPECT_NEAR(aims[i], expected[i] - lower, 2e-6) << i;
     EXPECT_EQ(s.lineCounter, 0) << "the next touch scan starts on its first line";
+}
+
+TEST_F(SimScanTest, SurfaceTracingWritesAFeatureEveryPointsPerLineAndNoneWithoutACount) {
+    CScanState& s = Scan();
+    s.digitizingDistance = 0.1;
+    m_frame->SetTraverseSpeed(1.0);  // slow enough for many position reports on the way
+    for (int perFeature : {0, 3}) {
+        SCOPED_TRACE(perFeature);
+        s.pointsPerLine = perFeature;
+        ASSERT_TRUE(StandAt({14.0, 13.0, kTop + 1.0}));
+        const size_t before = ScanFeatures().size();
+        Command(ID_SURFACE_TRACER);
+        ASSERT_EQ(m_frame->session.command, int(ID_SURFACE_TRACER));
+        ASSERT_TRUE(StandAt({15.5, 13.0, kTop + 1.0}));
+        RunUntil([] { return false; }, 300);
+        const auto scans = ScanFeatures();
+        if (perFeature == 0) {
+            EXPECT_EQ(scans.size(), before) << "no feature without a count";
+            EXPECT_GE(m_frame->session.hitsTaken, 5) << "the points are recorded all the same";
+        } else {
+            EXPECT_GE(scans.size(), before + 2);
+            for (size_t n = before; n < scans.size(); ++n) EXPECT_GE(scans[n]->HitCount(), perFeature) << n - before;
+        }
+        m_frame->session.command = 0;
+        m_frame->Measure().Measuring().ClearHits();
+    }
 }
