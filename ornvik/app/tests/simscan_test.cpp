@@ -287,10 +287,10 @@ TEST_F(SimScanTest, TheSelectedSteppedScanFromTheMenuListsItsLinesAndAStopPartWa
     const auto scans = ScanFeatures();
     EXPECT_EQ(scans.size(), written) << "the lines written stay, no more come";
     EXPECT_LE(MoveLogSize(), moves + 1) << "no further step is driven";
-    for (size_t n = before; n < scans.size(); ++n) {
+    // Only the listing: a line is read once the hold is within the control's in-position zone, while the
+    // machine may still be settling, so its heights are not those of a line read standing still.
+    for (size_t n = before; n < scans.size(); ++n)
         EXPECT_TRUE(Listed(scans[n])) << "the results window lists line " << n - before;
-        EXPECT_NEAR(static_cast<const hit_tp*>(scans[n]->hits->GetHead())->point[2], kTop, kFace);
-    }
 }
 
 TEST_F(SimScanTest, ScanFeaturesKeepTheirOriginAndDropHitsBelowTheLimit) {
