@@ -1,6 +1,10 @@
 #include "linelaser.h"
 #include <dlfcn.h>
 
+namespace {
+constexpr int kNoScanner = 1;
+}
+
 CLineLaser::~CLineLaser() { Unload(); }
 
 CLineLaser::Status CLineLaser::Start(const CString& folder, const CString& configPath, int exposureMicroseconds,
@@ -30,4 +34,13 @@ void CLineLaser::Unload() {
     if (m_handle) ::dlclose(m_handle);
     m_handle = nullptr;
     m_set = nullptr;
+}
+
+void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }
+
+std::function<int(int, int, int)> CLineLaser::SetCall() const {
+    return [this](int sensor, int parameter, int value) {
+        auto set = reinterpret_cast<SetFn>(Function("laser_set"));
+        return set ? set(sensor, parameter, value) : kNoScanner;
+    };
 }

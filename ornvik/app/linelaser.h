@@ -1,6 +1,7 @@
 // The line-laser scanner library, loaded only from the installation's own folder when the line-laser
 // option is on, with its set-up calls at start-up.
 #pragma once
+#include <functional>
 #include "framework/core/cstring.h"
 
 class CLineLaser {
@@ -19,6 +20,10 @@ public:
                  int vOrient);
     void Unload();
     bool IsLoaded() const { return m_handle != nullptr; }
+    // The library's function of that name, looked up now; null while nothing is loaded.
+    void* Function(const char* name) const;
+    // laser_set (sensor, parameter, value), looked up at each call; the library's no-scanner code once unloaded.
+    std::function<int(int, int, int)> SetCall() const;
 
 private:
     using InitFn = int (*)(const char* configFolder);

@@ -100,6 +100,9 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SLOT_WEB, "Slot / Web\t,"},
     {MF_STRING, ID_OVAL_SLOT, "Oval Slot\t<"},
     {MF_STRING, ID_VECTOR_POINT, "&Vector Point"},
+    {MF_STRING, ID_ZERO_SCANNER, "Zero Scanner"},
+    {MF_STRING, ID_SELECT_SCAN_METHOD, "Select Scanning Method\t?"},
+    {MF_STRING, ID_PERFORM_SELECTED_SCAN, "Perform Selected Scan\t/"},
     {MF_STRING, CProgramPart::ID_MEASURE_TEXT, "&Text\ty"},
     {MF_STRING, CProgramPart::ID_MEASURE_USER_PROMPT, "&User Prompt\tShift+Y"},
     {MF_STRING, CMeasurePart::ID_MANUAL_STEP_ENTRY, "&Manual Step Entry\tF11"},
@@ -143,6 +146,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_STYLUS_MANAGER, "&Stylus Manager\tw"},
     {MF_STRING, ID_STYLUS_DB_MANAGER, "Stylus Db &Manager\tCtrl+Alt+w"},
     {MF_STRING, CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Auto Qualification Setup"},
+    {MF_STRING, ID_SET_EXPOSURE, "Set &Exposure"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Report Co&ntrols"},
     {MF_STRING, ID_REPORT_HEADER, "Report &Header"},
@@ -410,6 +414,10 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL, WORD('G'), WORD(CMainWndUnits::ID_JUMP_TO_FEATURE)},
     {FVIRTKEY | FSHIFT, WORD('G'), WORD(CMainWndUnits::ID_RUN_TO_FEATURE)},
     {FVIRTKEY | FCONTROL | FSHIFT | FALT, WORD(VK_F12), WORD(CMainWndUnits::ID_FEATURE_LISTING)},
+    {FVIRTKEY, WORD(VK_INSERT), WORD(ID_COLLECT_SCAN_LINE)},
+    {FVIRTKEY | FCONTROL, WORD(VK_F9), WORD(ID_LASER_CONFIG)},
+    {0, WORD('?'), WORD(ID_SELECT_SCAN_METHOD)},
+    {0, WORD('/'), WORD(ID_PERFORM_SELECTED_SCAN)},
 };
 const CAcceleratorRegistration kFrameKeys(MainWnd::kFrameResource, kMainKeys);
 // Insert mode: the measure and construct keys, the number keys and Escape, none of the Modify menu's; F10
@@ -520,7 +528,8 @@ const CAcceleratorRegistration kToolBarKeys(3627, {kCompensationKey});
 // The Features bar without and with automatic direction sensing.
 const std::vector<UINT> kFeatureButtons = {ID_MEASURE_POINT,   ID_MEASURE_LINE, ID_MEASURE_PLANE,   ID_MEASURE_CIRCLE,
                                            ID_MEASURE_SPHERE,  ID_MEASURE_CYLINDER, ID_MEASURE_CONE, ID_DIGITIZE_POINTS,
-                                           ID_UNDO,            ID_AUTO_DIRECTION};
+                                           ID_UNDO,            ID_AUTO_DIRECTION, ID_SEPARATOR,
+                                           ID_SELECT_SCAN_METHOD, ID_PERFORM_SELECTED_SCAN};
 const CToolBarRegistration kToolBars[] = {
     {879, {ID_RENDER_WIREFRAME, ID_RENDER_SOLID, ID_RENDER_TRANSPARENT, ID_SEPARATOR, ID_VIEW_ZOOM,
            CMainWndLayout::ID_ZOOM_WINDOW, CMainWndLayout::ID_SELECT_WINDOW, CMainWndLayout::ID_REDRAW, ID_PCS_LAYERS}},

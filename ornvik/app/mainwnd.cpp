@@ -19,6 +19,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/autofeature/laserscansettings.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "dccerrordlg.h"
@@ -130,6 +131,7 @@ MainWnd::MainWnd() : m_Hooks(*this) {
 }
 
 MainWnd::~MainWnd() {
+    TheStylusDb().laserSet = TheLaserScanSettings().laserSet = nullptr;
     m_LineLaser.Unload();
     // A window whose creation stopped before the settings were read must not overwrite them.
     if (m_bSettingsLoaded) m_settings.Save();
@@ -227,6 +229,8 @@ void MainWnd::StartLineLaser() {
     int exposure = int(m_settings.m_dExposure * kLaserExposureScale);
     switch (m_LineLaser.Start(AfxGetInstallationFolder(), config, exposure, hOrient, vOrient)) {
         case CLineLaser::Ready:
+            // The stylus selection and the laser page set the scanner through the library too.
+            TheStylusDb().laserSet = TheLaserScanSettings().laserSet = m_LineLaser.SetCall();
             return;
         case CLineLaser::LibraryMissing:
             TRACE("LoadLibrary %s Failed\n", CLineLaser::kLibraryName);

@@ -290,7 +290,6 @@ public:
     CMeasurePart m_Measure{m_MeasureHost};
     C3dComp m_3dComp;
     bool m_bFirstPositionReport = true;
-    bool m_bScanBusy = false;
     bool m_bPromptFlag = false;
     BOOL m_bKeyboardIps = FALSE;
     BOOL m_bProbeDisabled = FALSE;

@@ -32,7 +32,7 @@ namespace {
 constexpr int kHoldScanStep = -14, kHoldScanCentre = -15, kHoldScanEnd = -16,
               kHoldScanStart = -17, kHoldCalibrate = -20, kHoldCalibratePoint = -21, kHoldCalibrateLast = -23,
               kHoldStageBefore = -24, kHoldStageAfter = -25;
-constexpr int kScanStepMs = 25, kLaserPollMs = 50;
+constexpr int kLaserPollMs = 50;
 constexpr int kReasonScanEnd = 11;
 constexpr UINT kProgramStopped = 1462;
 constexpr UINT kClearMotionMap = 449;
@@ -104,14 +104,14 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     // After the read-outs: the drive shows the distance left on the full bar in their place.
     if (CVectorPtDrive* drive = m_Measure.VectorDrive(); drive && drive->IsWindow() && drive->IsWindowVisible())
         drive->UpdatePosition(x, y, z);
+    if (session.command == ID_SURFACE_TRACER) m_Measure.OnTracingPosition(compensated);
 }
 
 void MainWnd::OnRunInPosition(double, double, double, double, double rec, double hold) {
     const int code = int(hold);
     switch (code) {
         case kHoldScanStep:
-            m_bScanBusy = false;
-            SetTimer(TIMER_SCAN_STEP, kScanStepMs);
+            m_Measure.OnScanStepReached();
             break;
         case kHoldScanCentre:
             PostCommand(ID_ZERO_SCANNER);
@@ -119,6 +119,11 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
         case kHoldScanEnd:
             KillTimer(TIMER_LASER_POLL);
             m_Machine.ActivateModeJOY(kReasonScanEnd);
+            if (m_Measure.Scan().showGraphicsAtEnd) {
+                Invalidate();
+                m_GraphicWin.OnRedraw();
+                ZoomFit();
+            }
             break;
         case kHoldScanStart:
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);
@@ -188,6 +193,8 @@ void MainWnd::OnDCCKeyPressed(short code) {
                 vectorPoint->OnControllerKey();
             else if (CVectorPtDrive* drive = m_Measure.VectorDrive())
                 drive->OnAutoRun();
+            else if (const Stylus_tp* stylus = GetCurrentStylus(); stylus && stylus->qualType == kQualLineLaser)
+                m_Measure.LaserCenterRange(true);
             break;
         case kKeyOk:
             if (m_pDccErrorDlg)
@@ -200,8 +207,9 @@ void MainWnd::OnDCCKeyPressed(short code) {
             if (session.command == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualVideo)) {
                 m_Measure.OnPoint(m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1],
                                   m_Machine.m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0, 0.0, 1.0);
-            } else if (!(stylus && stylus->qualType == kQualLineLaser) &&  // a line-laser sensor scans instead
-                       systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
+            } else if (stylus && stylus->qualType == kQualLineLaser) {
+                m_Measure.LaserScanLine();
+            } else if (systemState.machineFlags.TestBits(CMMflags::AutoIpActive)) {
                 CMMflags& flags = systemState.machineFlags;
                 flags.SetBits(CMMflags::AutoIpAvailable, !flags.TestBits(CMMflags::AutoIpAvailable));
                 Invalidate();
@@ -232,6 +240,7 @@ void MainWnd::OnStopAutoRun() {
     KillTimer(TIMER_POINT_DWELL);
     KillTimer(TIMER_WATCHDOG);
     KillTimer(TIMER_STAGE_PROMPT);
+    m_Measure.StopScans();
     m_Machine.m_bPointDwell = false;
     if (m_pDccErrorDlg) {
         m_pDccErrorDlg->SetShown(false);

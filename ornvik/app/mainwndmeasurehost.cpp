@@ -218,6 +218,11 @@ CVectorDccPoint* CMainWndMeasureHost::VectorPointDialog() const { return m_wnd.M
 bool CMainWndMeasureHost::MotorsOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
 bool CMainWndMeasureHost::MachineHomed() { return m_wnd.m_Stagera.IsHomed() != FALSE; }
 bool CMainWndMeasureHost::TableInDcc() { return m_wnd.m_Stagera.IsDCC() == 1; }
+void* CMainWndMeasureHost::LaserFunction(const char* name) { return m_wnd.m_LineLaser.Function(name); }
+int CMainWndMeasureHost::LaserSensor() const { return m_wnd.m_settings.m_nSensor; }
+int CMainWndMeasureHost::LaserDensity() const { return m_wnd.m_settings.m_nDensity; }
+double& CMainWndMeasureHost::LaserExposure() { return m_wnd.m_settings.m_dExposure; }
+void CMainWndMeasureHost::ZoomFitGraphics() { m_wnd.ZoomFit(); }
 
 void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {
     CFullDroDlg& full = m_wnd.m_FullDroBar;

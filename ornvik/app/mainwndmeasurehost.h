@@ -110,6 +110,11 @@ public:
     void ShowDistanceOnFullReadout(const double* distance) override;
     bool MachineHomed() override;
     bool TableInDcc() override;
+    void* LaserFunction(const char* name) override;
+    int LaserSensor() const override;
+    int LaserDensity() const override;
+    double& LaserExposure() override;
+    void ZoomFitGraphics() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

@@ -18,6 +18,7 @@
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/probe/probepart.h"
+#include "ornvik/probe/stylusdb.h"
 
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
@@ -115,6 +116,13 @@ void SaveToleranceColumns() {
         WriteInt(kSystem, FormatString("Angle Precision %d", n).c_str(), anglePrecision[n]);
     }
 }
+
+CMainWndSettings::CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe)
+    : m_nSensor(TheStylusDb().laserSensor),
+      m_nDensity(TheStylusDb().laserPointRate),
+      m_Host(host),
+      m_Stagera(stagera),
+      m_Probe(probe) {}
 
 int CMainWndSettings::InterfaceType() { return m_Stagera.InterfaceType(); }
 

@@ -15,8 +15,7 @@ void ResetToleranceColumns();
 class CMainWndSettings {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
-    CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe)
-        : m_Host(host), m_Stagera(stagera), m_Probe(probe) {}
+    CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe);
 
     // The four groups in their loading order, then the settings that could not be used.
     void Load();
@@ -51,8 +50,10 @@ public:
     double m_dIpGeneration = 0.1;
     double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
     double m_dExposure = 0.008333333333333;
-    int m_nSensor = 0;                       // read by the line-laser scans and their qualification
-    int m_nDensity = 240;                    // read by the line-laser scans and their qualification
+    // Read by the line-laser scans and their qualification. The stylus database holds them: selecting a
+    // laser stylus sets them from its record.
+    int& m_nSensor;
+    int& m_nDensity;
     double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
     int m_nCompMode = 0;
     int m_nPointDwell = 0;

@@ -34,10 +34,7 @@ void CMainWndStylusCaptureHost::RemoveLastHit() { m_frame.Measure().OnRemoveLast
 void CMainWndStylusCaptureHost::EndFeature() { m_frame.Measure().OnEndFeature(); }
 void CMainWndStylusCaptureHost::RecordPoint() { m_frame.Machine().OnRecordPoint(); }
 
-bool CMainWndStylusCaptureHost::LaserScanLine() {
-    m_frame.m_MeasureHost.ShowMessage(m_frame.Measure().Measuring().NotAvailableMessage(ID_LINE_SCAN));
-    return false;
-}
+bool CMainWndStylusCaptureHost::LaserScanLine() { return m_frame.Measure().LaserScanLine() > 0; }
 
 bool CMainWndStylusCaptureHost::LaserScanAvailable() const { return m_frame.Measure().ScansAvailable(); }
 

@@ -23,10 +23,11 @@ void MainWnd::OnTimer(UINT_PTR nIDEvent) {
             m_Machine.WatchSimulator();
             break;
         case TIMER_SCAN_STEP:
-            // The stepped scan re-arms it itself while it is busy.
+            m_Measure.ScanStepTimer();
             break;
         case TIMER_LASER_POLL:
             KillTimer(nIDEvent);
+            m_Measure.LaserScanLine();
             SetTimer(TIMER_LASER_POLL, kLaserPollMs);
             break;
         case TIMER_SYNC_END:

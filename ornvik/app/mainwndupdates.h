@@ -10,7 +10,6 @@ public:
     // The commands these rules serve that no other part names.
     enum : UINT {
         ID_PROGRAM_READY = 4,
-        ID_CONTOUR_AUTO_SCAN = 525,
         ID_CONTOUR_SCAN = 566,
         ID_SINGLE_LINE_SCAN = 576,
         ID_AUTO_QUAL_SETUP = 812,

@@ -132,6 +132,24 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_HIT_POINT_VIEWER, OnHitPointViewer)
     ON_COMMAND(ID_MANUAL_STEP_ENTRY, OnManualStepEntry)
     ON_UPDATE_COMMAND_UI(ID_MANUAL_STEP_ENTRY, OnUpdateManualStepEntry)
+    ON_COMMAND(ID_CONTOUR_AUTO_SCAN, OnContourAutoScan)
+    ON_COMMAND(ID_TOUCH_SCAN, OnTouchScan)
+    ON_COMMAND(ID_COLLECT_SCAN_LINE, OnCollectScanLine)
+    ON_COMMAND(ID_SET_EXPOSURE, OnSetExposure)
+    ON_COMMAND(ID_ZERO_SCANNER, OnZeroScanner)
+    ON_COMMAND(ID_START_STEPPED_SCAN, OnStartSteppedScan)
+    ON_COMMAND(ID_PERFORM_SELECTED_SCAN, OnPerformSelectedScan)
+    ON_COMMAND(ID_SURFACE_TRACER, OnSurfaceTracing)
+    ON_UPDATE_COMMAND_UI(ID_COLLECT_SCAN_LINE, OnUpdateLaserCommand)
+    ON_UPDATE_COMMAND_UI(ID_SET_EXPOSURE, OnUpdateLaserCommand)
+    ON_UPDATE_COMMAND_UI(ID_ZERO_SCANNER, OnUpdateLaserCommand)
+    ON_UPDATE_COMMAND_UI(ID_START_STEPPED_SCAN, OnUpdateLaserCommand)
+    ON_COMMAND_RANGE(ID_LASER_CONFIG, ID_LASER_CONFIG, OnScanDialog)
+    ON_COMMAND_RANGE(ID_SELECT_SCAN_METHOD, ID_SELECT_SCAN_METHOD, OnScanDialog)
+    ON_COMMAND_RANGE(ID_SP600_SCAN, ID_SP600_SCAN, OnScanDialog)
+    ON_UPDATE_COMMAND_UI(ID_LASER_CONFIG, OnUpdateScanDialog)
+    ON_UPDATE_COMMAND_UI(ID_SELECT_SCAN_METHOD, OnUpdateScanDialog)
+    ON_UPDATE_COMMAND_UI(ID_SP600_SCAN, OnUpdateScanDialog)
 END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
@@ -297,8 +315,8 @@ double CMeasurePart::GetCurrentTipRadius() const {
 
 CString CMeasurePart::CurrentStylusTypeName() const { return Stylus_tp::GetQualTypeText(TheStylusDb().GetCurrent()); }
 
-// The comment dialog of a run and the surface tracer's set-up pause digitizing; neither is built.
-bool CMeasurePart::IsDigitizingPaused() const { return false; }
+// The surface tracer's set-up pauses digitizing.
+bool CMeasurePart::IsDigitizingPaused() const { return m_scan.digitizingPaused; }
 
 // A run's hits take the stylus of their move tag once the program's first coordinate system is whole.
 bool CMeasurePart::IsPcs1Established() const {
@@ -546,15 +564,11 @@ void CMeasurePart::SetCadNominalPoint(const double* p) {
     for (int axis = 0; axis < 3; ++axis) m_dCadNominalPoint[axis] = p[axis];
 }
 
-bool CMeasurePart::ScansAvailable() const { return false; }
-void CMeasurePart::PerformScan() {}
 bool CMeasurePart::SetScanLowerZ(double) { return false; }
 CMeasureScans::ScanDialog CMeasurePart::OpenScanDialog() const { return CMeasureScans::ScanDialog::None; }
 void CMeasurePart::PassHitToScanDialog() {}
 void CMeasurePart::StartScan() {}
-void CMeasurePart::CreateScanFeature(int) {}
 void CMeasurePart::GetScanClearancePoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
-int CMeasurePart::PointsPerLine() const { return 0; }
 bool CMeasurePart::IsSelectingDataPoints() const { return false; }
 void CMeasurePart::DeleteSelectedDataPoints() {}
 

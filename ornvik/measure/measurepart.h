@@ -10,6 +10,7 @@
 #include "measureparthost.h"
 #include "measuring.h"
 #include "probesound.h"
+#include "scanstate.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
 
@@ -94,14 +95,43 @@ public:
     void CloseVectorDrive();
     void GetCadNominalPoint(double* out) const;
     void SetCadNominalPoint(const double* p);
-    // Scans: not built.
+    // Scans (scans.cpp): the touch scan, surface tracing, the line-laser scanner and the scan features.
     bool ScansAvailable() const;
     void PerformScan();
+    // The hits as one scan feature; with removeBelow the hits below zLimit are dropped first.
+    void CreateScanFeature(int origin) { CreateScanFeature(origin, false, 0.0); }
+    void CreateScanFeature(int origin, bool removeBelow, double zLimit);
+    // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
+    int LaserScanLine();
+    // The middle of the ranges of one profile, 0.0 without one; with move the scanner is centred on it or
+    // the next search position is driven to.
+    double LaserCenterRange(bool move);
+    // Timer 5 of the stepped laser scan, and the arrival of its hold move.
+    void ScanStepTimer();
+    void OnScanStepReached();
+    // The general stop: the stepped and continuous laser scans go no further.
+    void StopScans();
+    // The position report during surface tracing.
+    void OnTracingPosition(const double* machinePoint);
+    void OnContourAutoScan();
+    void OnTouchScan();
+    void OnCollectScanLine();
+    void OnSetExposure();
+    void OnZeroScanner();
+    void OnStartSteppedScan();
+    void OnPerformSelectedScan();
+    void OnSurfaceTracing();
+    void OnUpdateLaserCommand(CCmdUI* pCmdUI);
+    // The sensor configuration, the scan-method choice and the 2-D scan set-up: their dialogs are not
+    // built, so the commands are greyed and say so.
+    void OnScanDialog(UINT nID);
+    void OnUpdateScanDialog(CCmdUI* pCmdUI);
+    CScanState& Scan() { return m_scan; }
+    // Scans of the scan dialogs: not built.
     bool SetScanLowerZ(double z);
     CMeasureScans::ScanDialog OpenScanDialog() const;
     void PassHitToScanDialog();
     void StartScan();
-    void CreateScanFeature(int origin);
     void GetScanClearancePoint(double* out) const;
     int PointsPerLine() const;
     bool IsSelectingDataPoints() const;
@@ -169,4 +199,5 @@ private:
     std::unique_ptr<CVectorDccPoint> m_pVectorDialog;
     std::unique_ptr<CVectorPtDriveHost> m_pDriveHost;
     std::unique_ptr<CVectorPtDrive> m_pVectorDrive;
+    CScanState m_scan;
 };

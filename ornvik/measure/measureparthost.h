@@ -39,4 +39,11 @@ public:
     virtual void OutputFeatureWithoutHistory(ent_tp* record) = 0;
     // The program editor's undo of the last action, as the command asks it.
     virtual int OnUndo(int caller) = 0;
+    // The line-laser library's function of that name, looked up now; null without the library.
+    virtual void* LaserFunction(const char* name) = 0;
+    // The laser settings the program keeps: "PROBE SYSTEM" "Sensor", "Density" and "Exposure" (seconds).
+    virtual int LaserSensor() const = 0;
+    virtual int LaserDensity() const = 0;
+    virtual double& LaserExposure() = 0;
+    virtual void ZoomFitGraphics() = 0;
 };

@@ -39,13 +39,7 @@ protected:
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     // The main menu's item of that text, which must be enabled.
-    void FromMenu(const char* caption) {
-        m_frame->UpdateCmdUI();
-        const UINT id = MenuCommandByText(m_frame->GetMenu(), caption);
-        ASSERT_NE(id, 0u) << caption;
-        EXPECT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
-        Command(id);
-    }
+    void FromMenu(const char* caption) { ChooseFromMenu(*m_frame, caption); }
     // The Point event as the table control fires it.
     void FirePoint(const double p[3], const double approach[3]) {
         m_frame->OnControlEvent(MainWnd::IDC_STAGERA, 1,

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+#include <gtest/gtest.h>
+#include "framework/gui/framewnd.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/wnd.h"
 
@@ -42,6 +44,15 @@ inline UINT MenuCommandByText(const CMenu* menu, const char* caption) {
         if (text == caption) return menu->GetMenuItemID(n);
     }
     return 0;
+}
+
+// Chooses the frame's menu item of that text, which must be there and enabled.
+inline void ChooseFromMenu(CFrameWnd& frame, const char* caption) {
+    frame.UpdateCmdUI();
+    const UINT id = MenuCommandByText(frame.GetMenu(), caption);
+    ASSERT_NE(id, 0u) << caption;
+    EXPECT_EQ(frame.GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
+    frame.SendMessage(WM_COMMAND, id, 0);
 }
 
 // The menu whose title is the text, searched from the menu bar (or any menu) down.

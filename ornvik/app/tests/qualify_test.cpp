@@ -439,8 +439,7 @@ TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
     EXPECT_EQ(page.GetRemainingHits(), 0);
     EXPECT_NE(Text(StylusCapturePts::IDC_NOTE).Find("Qualify the RPS Laser."), -1);
     EXPECT_EQ(m_frame->session.command, ID_DIGITIZE_REF_SPHERE) << "current while scan lines are captured";
-    EXPECT_FALSE(page.GetDlgItem(StylusCapturePts::IDC_CAPTURE_SCAN)->IsWindowEnabled())
-        << "scan lines are not available yet";
+    EXPECT_TRUE(page.GetDlgItem(StylusCapturePts::IDC_CAPTURE_SCAN)->IsWindowEnabled()) << "it captures scan lines";
     std::vector<CString> said;
     CModalResponderScope answer([&](CModalRequest& r) {
         said.push_back(r.text);

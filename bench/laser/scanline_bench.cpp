@@ -1,0 +1,72 @@
+// The main window's scan line: two profiles of 480 points read through the line-laser library from the
+// simulated machine's scanner over the block's top face, filtered and written as one scan feature, as
+// timer 6 collects one every 50 ms during a continuous laser scan (goal: under 1 ms).
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <unistd.h>
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/controlregistry.h"
+#include "framework/gui/modal.h"
+#include "framework/gui/winapp.h"
+#include "ornvik/app/mainwnd.h"
+#include "ornvik/app/ornvik.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
+#include "sim/simulator.h"
+#include "guibench.h"
+
+namespace {
+struct Session {
+    COrnvikApp app;
+    CSimulator sim;
+    MainWnd* frame = nullptr;
+
+    Session() {
+        char home[] = "/tmp/ornvik-bench-scan-XXXXXX";
+        if (!mkdtemp(home)) return;
+        setenv("ORNVIK_HOME", home, 1);
+        CSimulatorOptions options;
+        options.tableLine = options.headLine = options.mailbox = options.laserLine = false;
+        options.settings.startPosition = {15.0, 13.0, 3.2};
+        CString error;
+        if (!sim.Start(options, error)) return;
+        AfxSetUnansweredModalHandler([](const CModalRequest& request) { return request.defaultResult; });
+        if (AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, nullptr) != CTL_OK) return;
+        const CString system = CString(home) + "/system/";
+        AfxEnsureFolder(system);
+        AfxSetProfile(kOrnvikRegistryRoot, COrnvikApp::kProfileName);
+        CProfile& profile = AfxGetProfile();
+        profile.WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
+        profile.WriteProfileString("SYSTEM SETTINGS", "Default System Dir", system.c_str());
+        profile.WriteProfileString("SYSTEM SETTINGS", "cflags", "2048");
+        profile.WriteProfileInt("PROBE SYSTEM", "Density", 480);
+        systemState.systemDir = system;
+        if (!app.InitInstance()) return;
+        frame = static_cast<MainWnd*>(app.m_pMainWnd);
+        AfxPumpUntilIdle();
+        auto* laser = new Stylus_tp;
+        laser->id = 2;
+        laser->qualType = 7;
+        laser->bay = 480;
+        TheStylusDb().AddOrReplace(laser);
+        TheStylusDb().SetCurrent(laser);
+    }
+    ~Session() { sim.Stop(); }
+};
+
+void BM_LaserScanLineOf480Points(benchmark::State& state) {
+    Session& session = SharedForBenchmarks<Session>();
+    if (!session.frame || !session.frame->Measure().LaserScanLine()) {
+        state.SkipWithError("no scan line: the window, the library beside the benchmark or the simulator is missing");
+        return;
+    }
+    for (auto _ : state)
+        if (session.frame->Measure().LaserScanLine() != 480) {
+            state.SkipWithError("a profile of fewer than 480 readings");
+            return;
+        }
+}
+BENCHMARK(BM_LaserScanLineOf480Points)->Unit(benchmark::kMicrosecond);
+}  // namespace
