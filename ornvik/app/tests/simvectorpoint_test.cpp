@@ -96,9 +96,16 @@ TEST_F(SimVectorPointTest, AKnownVectorPointOnTheTopFaceIsDrivenFromItsStandOffA
     UseDcc(false);
 }
 
+// A read-out quiet enough that three hits 0.15 from the centre give the normal within 1e-4.
+class SimVectorSearchTest : public SimVectorPointTest {
+protected:
+    static constexpr double kQuietNoise = 0.000004;
+    void Configure(CSimulatorOptions& options) override { options.settings.noise = kQuietNoise; }
+};
+
 // Only the position known: the drive searches the face around it and turns to measure along the normal it
-// found, with the search's coordinate system gone again.
-TEST_F(SimVectorPointTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
+// found, with the search's coordinate system gone again, and the point taken along it.
+TEST_F(SimVectorSearchTest, APositionAloneGivesTheNormalThreeSearchHitsFindAndThePointAlongIt) {
     CModalResponderScope unexpected([](CModalRequest& r) {
         ADD_FAILURE() << "unexpected: " << r.text;
         return r.defaultResult;
@@ -123,17 +130,37 @@ TEST_F(SimVectorPointTest, APositionAloneGivesTheNormalThreeSearchHitsFind) {
     ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_VECTOR_POINT_SEARCH; }, 30000))
         << "command " << m_frame->session.command << " hits " << m_frame->session.hitsTaken;
     EXPECT_EQ(m_frame->session.requiredHits, 1);
-    // Three hits 0.15 from the centre tilt the fitted face by about the noise over that radius.
-    const double tilt = 2.0 * kNoise / 0.15;
     double nominal[3];
     m_frame->Measure().GetNominalVector(nominal);
-    EXPECT_NEAR(nominal[0], 0.0, tilt);
-    EXPECT_NEAR(nominal[1], 0.0, tilt);
-    EXPECT_NEAR(nominal[2], 1.0, tilt);
+    EXPECT_NEAR(nominal[0], 0.0, 1e-4);
+    EXPECT_NEAR(nominal[1], 0.0, 1e-4);
+    EXPECT_NEAR(nominal[2], 1.0, 1e-4);
     EXPECT_EQ(CurrentPcsSlot, current);
     EXPECT_EQ(LatestPcsSlot, latest);
     EXPECT_EQ(HighestPcsSlot, highest);
     EXPECT_EQ(PcsTable[kCadPcsSlot].number, cad.number);
+
+    // The final hit along the normal is the vector point, at the position asked for.
+    const int steps = StepCount();
+    ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 1; }, 30000)) << "the final hit";
+    ent_tp* point = LastPoint(m_frame->GetProgramObject(1));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->method, 'E');
+    EXPECT_NEAR(point->GetVectorPointDeviation(274), 0.0, kQuietNoise + kSlack);
+    EXPECT_NEAR(point->block.point.point[0], 16.5, 1e-4 * 0.25 + kQuietNoise + kSlack);
+    EXPECT_NEAR(point->block.point.point[1], 11.0, 1e-4 * 0.25 + kQuietNoise + kSlack);
+    EXPECT_NEAR(point->block.point.point[2], 3.0, kQuietNoise + kSlack);
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+    EXPECT_EQ(CurrentPcsSlot, current);
+    EXPECT_EQ(LatestPcsSlot, latest);
+    EXPECT_EQ(HighestPcsSlot, highest);
+    // Back at the stand-off above the point, ball radius and stand-off out, and on the joystick again.
+    ASSERT_TRUE(RunUntil([&] {
+        const Vec at = SimPosition();
+        std::lock_guard lock(m_sim.Core().mutex);
+        return std::fabs(at.z - (3.0 + 0.5 * kBallDiameter + 0.2)) < 1e-3 && !m_sim.Core().machine.Moving();
+    }, 30000));
+    EXPECT_FALSE(m_frame->m_Stagera.IsDCC());
     m_frame->Measure().CloseVectorPointWindows();
     UseDcc(false);
 }
