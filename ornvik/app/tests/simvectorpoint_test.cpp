@@ -1,8 +1,12 @@
 // A vector point along an entered direction, set up in its dialog on the main window and taken by a DCC
 // measuring move on the simulated machine's block.
+#include <QComboBox>
+#include "framework/core/stringtable.h"
+#include "framework/gui/filedialog.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/vectordccpoint.h"
 #include "ornvik/measure/vectorptdrive.h"
+#include "ornvik/measure/vpfileviewer.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -161,6 +165,66 @@ TEST_F(SimVectorSearchTest, APositionAloneGivesTheNormalThreeSearchHitsFindAndTh
         return std::fabs(at.z - (3.0 + 0.5 * kBallDiameter + 0.2)) < 1e-3 && !m_sim.Core().machine.Moving();
     }, 30000));
     EXPECT_FALSE(m_frame->m_Stagera.IsDCC());
+    m_frame->Measure().CloseVectorPointWindows();
+    UseDcc(false);
+}
+
+// A block of three records on the top face, imported and run by AutoRun: each point taken starts the
+// next record's moves until the block's STOP.
+TEST_F(SimVectorPointTest, AnImportedBlockRunByAutoRunMeasuresEachRecordOnTheTopFace) {
+    const CString file = CString(ORNVIK_APP_TEST_DATA) + "/topblock.txt";
+    int listed = -1;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (auto* files = dynamic_cast<CFileDialog*>(r.window)) {
+            files->SetSelectedPaths({file});
+            return IDOK;
+        }
+        if (auto* viewer = dynamic_cast<CVectorPointFileEditTools*>(r.window)) {
+            listed = std::atoi(Read(viewer, CVectorPointFileEditTools::IDC_POINTS).c_str());
+            return IDOK;
+        }
+        ADD_FAILURE() << "unexpected: " << r.Describe();
+        return r.defaultResult;
+    });
+    UseDcc(true);
+    ASSERT_TRUE(MoveTo({16.0, 11.0, kSafeZ}));
+    Command(ID_VECTOR_POINT);
+    CVectorDccPoint* dlg = m_frame->Measure().VectorPointDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(PressCaption(dlg, "Import File"));
+    ASSERT_TRUE(PressCaption(dlg, "..."));
+    ASSERT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_TRUE(dlg->m_bFileOpen);
+    auto* blocks = qobject_cast<QComboBox*>(dlg->GetDlgItem(5684)->GetSafeHwnd());
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_EQ(blocks->count(), 1);
+    EXPECT_EQ(blocks->itemText(0).toStdString(), " TOP OF THE BLOCK");
+    blocks->setCurrentIndex(0);
+    emit blocks->activated(0);
+    ASSERT_TRUE(PressCaption(dlg, "View File"));
+    EXPECT_EQ(listed, 3);
+
+    const int steps = StepCount();
+    RunUntil([] { return false; }, kSettleMs);
+    PressButton(dlg, 28);
+    ASSERT_TRUE(RunUntil([&] { return StepCount() == steps + 3; }, 60000)) << "points " << StepCount() - steps;
+    EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));
+    std::vector<ent_tp*> points;
+    m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+        if (s.kind == kKindPoint && s.method == 'E') points.push_back(&s);
+        return true;
+    });
+    ASSERT_EQ(points.size(), 3u);
+    for (size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(points[n]->methodId, ID_VECTOR_POINT_TARGETED_DCC);
+        EXPECT_NEAR(points[n]->block.point.point[0], 16.0 + 0.5 * double(n), kNoise + kSlack);
+        EXPECT_NEAR(points[n]->GetVectorPointDeviation(274), 0.0, kNoise + kSlack);
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        std::lock_guard lock(m_sim.Core().mutex);
+        return !m_sim.Core().machine.Moving();
+    }, 30000));
     m_frame->Measure().CloseVectorPointWindows();
     UseDcc(false);
 }
