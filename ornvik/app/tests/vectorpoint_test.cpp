@@ -289,4 +289,52 @@ TEST_F(VectorPointWindowTest, ARunLeadsToARecordedManualPointOnTheDriveAndRecord
     EXPECT_NEAR(point->GetVectorPointDeviation(274), -0.002, 1e-9);
     EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
 }
+
+// A step count of 1: AutoRun takes one point, and the target is one step on once it is taken.
+TEST_F(VectorPointWindowTest, AStepCountOfOneTakesOnePointAndMovesTheTargetOneStep) {
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
+    ASSERT_NE(dlg, nullptr);
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "1"}, {253, "2"}, {254, "1"},
+                            {5329, "0.5"}, {5330, "0"}, {5331, "0"}, {903, "1"}})
+        Type(dlg, id, text);
+    PressButton(dlg, 28);
+    ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
+    EXPECT_NEAR(m_frame->Measure().VectorDrive()->m_target[0], 1.0, 1e-12);
+    auto count = [&] {
+        const MainObject* program = m_frame->GetProgramObject(1);
+        return program && program->steps ? program->steps->GetCount() : 0;
+    };
+    const int steps = count();
+    TopHit(1.0, 2.0);
+    ASSERT_NE(LastVectorPoint(), nullptr);
+    EXPECT_EQ(count(), steps + 1);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", 0.0), 1.5);
+    EXPECT_EQ(std::atof(Read(dlg, 252).c_str()), 1.5);
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr) << "no further point";
+    EXPECT_FALSE(dlg->m_bAutoRepeat);
+}
+
+// Text that is no number in a position or step field is named and nothing is armed or moved.
+TEST_F(VectorPointWindowTest, ATextThatIsNoNumberInAPositionFieldIsNamedAndArmsNothing) {
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
+    ASSERT_NE(dlg, nullptr);
+    const struct {
+        int id;
+        const char* field;
+    } cases[] = {{252, "X"}, {254, "Z"}, {5330, "Y Step"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "1"}, {253, "2"}, {254, "1"},
+                                {5329, "0"}, {5330, "0"}, {5331, "0"}})
+            Type(dlg, id, text);
+        Type(dlg, c.id, "1.2.3");
+        said.clear();
+        EXPECT_TRUE(PressCaption(dlg, "OK"));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].Find(FormatString("\"%s\"", c.field).c_str()), -1) << said[0];
+        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+        EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", -1.0), -1.0) << "nothing saved";
+    }
+}
 }  // namespace
