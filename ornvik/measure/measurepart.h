@@ -91,7 +91,8 @@ public:
     void SetDriveExpectedTarget(const double* pcsPoint);
     void SetDriveApproachFromIp(const double* pcsPoint);
     CVectorPtDrive* OpenVectorDrive(bool autoRunShown);
-    CVectorPtDrive* VectorDrive() const { return m_pVectorDrive.get(); }
+    // The run closes its drive by its window: one whose window is gone is no drive.
+    CVectorPtDrive* VectorDrive() const { return m_pVectorDrive && m_pVectorDrive->IsWindow() ? m_pVectorDrive.get() : nullptr; }
     void CloseVectorDrive();
     void GetCadNominalPoint(double* out) const;
     void SetCadNominalPoint(const double* p);

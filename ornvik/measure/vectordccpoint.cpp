@@ -3,6 +3,7 @@
 #include <cmath>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controls.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
@@ -254,7 +255,7 @@ void CVectorDccPoint::ApplyMode() {
     };
     show(kStepCount, stepCount);
     show(kStepCountLabel, stepCount);
-    show(kAutoRun, m_nMode == kIjkXyz && dcc);
+    show(kAutoRun, (m_nMode == kIjkXyz && dcc) || importOpen);
     show(kViewFile, m_nMode == kImport);
     if (m_nMethod == IDC_BITMAP2) {
         m_strMethodCaption = LoadResString(kIdsParaxial);
@@ -485,6 +486,11 @@ void CVectorDccPoint::OnAutoRun() {
             AdvanceByStep();
             if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->ReturnToJoystick(30);
         }
+    } else if (m_nMode == kImport) {
+        // The whole block, one record after the other as each point is taken.
+        if (m_bFileOpen) EnableGroups({kBlockList, kFileName}, false);
+        m_bAutoRepeat = true;
+        ImportNextVectorPoint();
     }
     UpdateData(FALSE);
 }
@@ -502,7 +508,7 @@ void CVectorDccPoint::AdvanceByStep() {
 }
 
 void CVectorDccPoint::OnControllerKey() {
-    if (m_nMode == kIjkXyz && m_host.IsDccMode()) OnAutoRun();
+    if ((m_nMode == kIjkXyz || m_nMode == kImport) && m_host.IsDccMode()) OnAutoRun();
     else OnOK();
 }
 
@@ -516,14 +522,23 @@ void CVectorDccPoint::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CVectorDccPoint::OnPointTaken() {
+    ++m_nProgress;
+    if (auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(kProgress))) bar->StepIt();
     if (!m_bAutoRepeat) return;
-    --m_nStepCount;
-    AdvanceByStep();
+    if (m_nMode == kImport) {
+        ++m_nStepCount;
+    } else {
+        --m_nStepCount;
+        AdvanceByStep();
+    }
     ApplyMode();
     OnAutoRun();
+    SetFocus();
 }
 
 void CVectorDccPoint::OnCancel() {
+    // A block under AutoRun stops with the point it has taken.
+    m_bAutoRepeat = false;
     if (m_bFileOpen) m_file.Close();
     m_bFileOpen = false;
     m_strFileName.clear();

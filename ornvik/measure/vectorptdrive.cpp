@@ -3,8 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/placement.h"
@@ -14,6 +18,8 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/bitmapresource.h"
+#include "ornvik/ui/buttonpicture.h"
 #include "ornvik/ui/ctlcolor.h"
 #include "ornvik/ui/textformat.h"
 
@@ -37,12 +43,12 @@ const CDialogTemplateRegistration kTemplate(
      200,
      {
          {DlgItemKind::GroupBox, 259, "Target Position", 7, 5, 150, 90},
-         {DlgItemKind::LText, CVectorPtDrive::kFlagX, "", 12, 20, 10, 10},
-         {DlgItemKind::LText, CVectorPtDrive::kReadX, "", 25, 16, 125, 22},
-         {DlgItemKind::LText, CVectorPtDrive::kFlagY, "", 12, 45, 10, 10},
-         {DlgItemKind::LText, CVectorPtDrive::kReadY, "", 25, 41, 125, 22},
-         {DlgItemKind::LText, CVectorPtDrive::kFlagZ, "", 12, 70, 10, 10},
-         {DlgItemKind::LText, CVectorPtDrive::kReadZ, "", 25, 66, 125, 22},
+         {DlgItemKind::LText, CVectorPtDrive::kFlagX, "", 12, 22, 10, 10},
+         {DlgItemKind::LText, CVectorPtDrive::kReadX, "", 25, 15, 125, 24},
+         {DlgItemKind::LText, CVectorPtDrive::kFlagY, "", 12, 48, 10, 10},
+         {DlgItemKind::LText, CVectorPtDrive::kReadY, "", 25, 41, 125, 24},
+         {DlgItemKind::LText, CVectorPtDrive::kFlagZ, "", 12, 74, 10, 10},
+         {DlgItemKind::LText, CVectorPtDrive::kReadZ, "", 25, 67, 125, 24},
          {DlgItemKind::GroupBox, 255, "IJK Vectors", 162, 5, 90, 60},
          {DlgItemKind::LText, CVectorPtDrive::kReadI, "", 167, 17, 80, 10},
          {DlgItemKind::LText, CVectorPtDrive::kReadJ, "", 167, 32, 80, 10},
@@ -60,6 +66,34 @@ const CDialogTemplateRegistration kTemplate(
      }});
 
 const int kReadouts[3] = {CVectorPtDrive::kReadX, CVectorPtDrive::kReadY, CVectorPtDrive::kReadZ};
+const int kIndicators[3] = {CVectorPtDrive::kFlagX, CVectorPtDrive::kFlagY, CVectorPtDrive::kFlagZ};
+
+// The approach buttons as the number pad lays them out, Y on the diagonal.
+const struct {
+    int id;
+    UINT bitmap;
+    ButtonArrow arrow;
+} kApproach[6] = {
+    {CVectorPtDrive::kMinusY, 113, {-1, -1}}, {CVectorPtDrive::kMinusZ, 114, {0, -1}},
+    {CVectorPtDrive::kMinusX, 116, {-1, 0}},  {CVectorPtDrive::kPlusX, 118, {1, 0}},
+    {CVectorPtDrive::kPlusZ, 120, {0, 1}},    {CVectorPtDrive::kPlusY, 121, {1, 1}},
+};
+
+// A filled disc beside an axis still to position, a ring beside the one probed along.
+void RegisterIndicatorPicture(UINT id, bool filled) {
+    if (AfxFindBitmapResource(id)) return;
+    constexpr int kSize = 14;
+    QImage image(kSize, kSize, QImage::Format_RGB888);
+    image.fill(QColor(212, 208, 200));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 128), 2.0));
+        p.setBrush(filled ? QBrush(QColor(0, 0, 128)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(QRectF(2, 2, kSize - 4, kSize - 4));
+    }
+    AfxRegisterBitmapResource(id, BmpFileOf(image));
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVectorPtDrive, CDialogDefault)
@@ -85,6 +119,18 @@ CString CVectorPtDrive::Shown(double v) const {
 BOOL CVectorPtDrive::OnInitDialog() {
     CProfile& p = AfxGetProfile();
     m_onTargetColour = COLORREF(p.GetProfileInt("VP", "VP On Target", int(RGB(0, 255, 0))));
+    QFont font("Arial");
+    font.setPixelSize(kReadoutFontHeight);
+    font.setWeight(QFont::Bold);
+    for (int id : kReadouts)
+        if (CWnd* w = GetDlgItem(id)) w->GetSafeHwnd()->setFont(font);
+    for (int b = 0; b < 6; ++b)
+        if (!AttachButtonPicture(m_approachButtons[b], UINT(kApproach[b].id), this, kApproach[b].bitmap, 0, 0,
+                                 kApproach[b].arrow))
+            TRACE("the approach button %d has no picture\n", kApproach[b].id);
+    RegisterIndicatorPicture(kPositionedBitmap, true);
+    RegisterIndicatorPicture(kApproachBitmap, false);
+    for (int a = 0; a < 3; ++a) m_indicators[a].Create(this, UINT(kIndicators[a]), m_bAxisFlags[a] ? kPositionedBitmap : kApproachBitmap);
     CDialogDefault::OnInitDialog();
     if (CWnd* w = GetDlgItem(kAutoRun)) w->ShowWindow(m_nAutoRunShow);
     WINDOWPLACEMENT wp{};
@@ -127,9 +173,7 @@ COLORREF CVectorPtDrive::ReadoutColour(int axis) const {
 void CVectorPtDrive::Refresh() {
     if (!GetSafeHwnd()) return;
     UpdateData(FALSE);
-    static const char* kIndicator[2] = {"", "\xE2\x97\x8F"};
-    const int flags[3] = {kFlagX, kFlagY, kFlagZ};
-    for (int a = 0; a < 3; ++a) SetDlgItemText(flags[a], kIndicator[m_bAxisFlags[a] ? 1 : 0]);
+    for (int a = 0; a < 3; ++a) m_indicators[a].SetBitmap(m_bAxisFlags[a] ? kPositionedBitmap : kApproachBitmap);
     AfxApplyCtlColors(this, [this](CDC* pDC, CWnd* pWnd, UINT kind) -> CBrush* {
         if (!pWnd || kind != CTLCOLOR_STATIC) return nullptr;
         const HWND hwnd = pWnd->GetSafeHwnd();

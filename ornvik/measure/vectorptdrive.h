@@ -8,7 +8,9 @@
 #include "framework/gui/dc.h"
 #include "framework/gui/gdiobjects.h"
 #include "ornvik/geometry/viewtp.h"
+#include "ornvik/ui/bitmapbutton.h"
 #include "ornvik/ui/cdialogdefault.h"
+#include "ornvik/ui/resourcepicture.h"
 
 class CMeasureSession;
 class CMotionHost;
@@ -52,6 +54,9 @@ public:
     };
     static constexpr COLORREF kOffTarget = RGB(255, 0, 0);
     static constexpr COLORREF kNoteColour = RGB(0, 0, 255);
+    // The indicator beside an axis to position, and beside the approach axis.
+    static constexpr UINT kPositionedBitmap = 738, kApproachBitmap = 10068;
+    static constexpr int kReadoutFontHeight = 36;
 
     CVectorPtDrive(CVectorPtDriveHost& host, CWnd* pParent);
 
@@ -78,6 +83,8 @@ public:
     COLORREF ReadoutColour(int axis) const;
     // The search's start points, machine coordinates (valid once the search ran).
     const std::vector<std::array<double, 3>>& SearchPoints() const { return m_searchPoints; }
+    // The bitmap the indicator beside the axis shows.
+    UINT IndicatorBitmap(int axis) const { return m_indicators[axis].Bitmap(); }
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -127,6 +134,8 @@ private:
 
     CVectorPtDriveHost& m_host;
     CBrush m_whiteBrush;
+    CBitmapButton m_approachButtons[6];
+    CResourcePicture m_indicators[3];
     std::vector<std::array<double, 3>> m_searchPoints;
     double m_remainingSlack[3] = {0, 0, 0};
     // What the search replaced, put back on every way out of it.

@@ -33,6 +33,12 @@ BOOL CResourcePicture::Create(CWnd* dialog, UINT controlId, UINT bitmapId) {
     return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, dialog, 0);
 }
 
+void CResourcePicture::SetBitmap(UINT bitmapId) {
+    if (bitmapId == m_bitmapId) return;
+    m_bitmapId = bitmapId;
+    if (GetSafeHwnd()) Invalidate();
+}
+
 void CResourcePicture::OnPaint() {
     CPaintDC dc(this);
     const QImage image = ResourceImage(m_bitmapId);

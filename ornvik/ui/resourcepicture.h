@@ -7,6 +7,9 @@ class CResourcePicture : public CWnd {
 public:
     // False without the control or a readable bitmap.
     BOOL Create(CWnd* dialog, UINT controlId, UINT bitmapId);
+    // Another bitmap of the same size in the same place.
+    void SetBitmap(UINT bitmapId);
+    UINT Bitmap() const { return m_bitmapId; }
 
 protected:
     void OnPaint() override;

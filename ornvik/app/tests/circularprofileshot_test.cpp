@@ -8,24 +8,12 @@
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/results/circularprofiledlg.h"
 #include "probedcircle.h"
+#include "shottest.h"
 
 namespace {
 using D = CCircularProfileDlg;
 
-class CircularProfileShotTest : public MeasureWindowTest {
-protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
-        MeasureWindowTest::SetUp();
-    }
-};
-
-int CountColour(const QImage& image, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-    return n;
-}
+using CircularProfileShotTest = ShotTest;
 }  // namespace
 
 TEST_F(CircularProfileShotTest, ThePlotShowsTheToleranceCirclesAndTheRedAndGreenLines) {

@@ -6,11 +6,14 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
+#include "ornvik/app/progheader.h"
+#include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/measure/vectordccpoint.h"
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/measure/vectorptdrive.h"
 #include "ornvik/model/cmmflags.h"
 #include "measurewindowtest.h"
+#include "pumpuntil.h"
 
 namespace {
 constexpr const char* kSystem = "SYSTEM SETTINGS";
@@ -238,5 +241,100 @@ TEST_F(VectorPointWindowTest, ControllerKey8RunsTheDialogAndEachPositionReportSh
         EXPECT_EQ(bar.m_dPosition[a], drive->m_remaining[a]) << "the bar mirrors the distance left, " << a;
     }
     EXPECT_EQ(bar.m_dRotary, 0.0);
+}
+
+// A manual vector point recorded by hand and run again: the run leads the operator to it on the drive
+// and records the new point where the master has its own.
+TEST_F(VectorPointWindowTest, ARunLeadsToARecordedManualPointOnTheDriveAndRecordsItAgain) {
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    TopHit(0, 0), TopHit(2, 0), TopHit(0, 2);
+    ASSERT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    TopHit(1.5, 1.0);
+    ent_tp* master = LastVectorPoint();
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(master->methodId, ID_VECTOR_POINT_MANUAL_HIT);
+    const double nominal[3] = {master->GetTolNominal(0), master->GetTolNominal(1), master->GetTolNominal(2)};
+    m_frame->session.command = 0;
+
+    std::vector<CString> asked;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+        if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+        return IDOK;
+    });
+    m_frame->partLocated = 1;
+    m_frame->ProgramRun().OnFileRun();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr; }, 10000)) << "the drive opens";
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    EXPECT_TRUE(drive->IsWindowVisible());
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_NEAR(drive->m_target[0], 1.5, 1e-9);
+    EXPECT_NEAR(drive->m_target[2], 1.0 + kBallRadius, 1e-9) << "the ball centre on the recorded point";
+    EXPECT_FALSE(drive->m_bAxisFlags[2]) << "probed along Z";
+    EXPECT_EQ(drive->m_strNote, "Move CMM to\nTarget Axis X / Y.\nCapture Point in Z.");
+
+    // The part sits 0.002 lower now.
+    const double p[3] = {1.5, 1.0, 0.998 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
+    FirePoint(p, down);
+    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000)) << "the run ends";
+    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    ent_tp* point = LastVectorPoint();
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point, master);
+    EXPECT_EQ(point->methodId, ID_VECTOR_POINT_MANUAL_HIT);
+    for (int a = 0; a < 3; ++a) EXPECT_NEAR(point->GetTolNominal(a), nominal[a], 1e-12) << a;
+    EXPECT_NEAR(point->GetVectorPointDeviation(274), -0.002, 1e-9);
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+}
+
+// A step count of 1: AutoRun takes one point, and the target is one step on once it is taken.
+TEST_F(VectorPointWindowTest, AStepCountOfOneTakesOnePointAndMovesTheTargetOneStep) {
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
+    ASSERT_NE(dlg, nullptr);
+    for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "1"}, {253, "2"}, {254, "1"},
+                            {5329, "0.5"}, {5330, "0"}, {5331, "0"}, {903, "1"}})
+        Type(dlg, id, text);
+    PressButton(dlg, 28);
+    ASSERT_NE(m_frame->Measure().VectorDrive(), nullptr);
+    EXPECT_NEAR(m_frame->Measure().VectorDrive()->m_target[0], 1.0, 1e-12);
+    auto count = [&] {
+        const MainObject* program = m_frame->GetProgramObject(1);
+        return program && program->steps ? program->steps->GetCount() : 0;
+    };
+    const int steps = count();
+    TopHit(1.0, 2.0);
+    ASSERT_NE(LastVectorPoint(), nullptr);
+    EXPECT_EQ(count(), steps + 1);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", 0.0), 1.5);
+    EXPECT_EQ(std::atof(Read(dlg, 252).c_str()), 1.5);
+    EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr) << "no further point";
+    EXPECT_FALSE(dlg->m_bAutoRepeat);
+}
+
+// Text that is no number in a position or step field is named and nothing is armed or moved.
+TEST_F(VectorPointWindowTest, ATextThatIsNoNumberInAPositionFieldIsNamedAndArmsNothing) {
+    CVectorDccPoint* dlg = OpenKnownPointUnderDcc();
+    ASSERT_NE(dlg, nullptr);
+    const struct {
+        int id;
+        const char* field;
+    } cases[] = {{252, "X"}, {254, "Z"}, {5330, "Y Step"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        for (auto [id, text] : {std::pair{249, "0"}, {250, "0"}, {251, "1"}, {252, "1"}, {253, "2"}, {254, "1"},
+                                {5329, "0"}, {5330, "0"}, {5331, "0"}})
+            Type(dlg, id, text);
+        Type(dlg, c.id, "1.2.3");
+        said.clear();
+        EXPECT_TRUE(PressCaption(dlg, "OK"));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].Find(FormatString("\"%s\"", c.field).c_str()), -1) << said[0];
+        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+        EXPECT_EQ(AfxGetProfile().GetProfileDouble(kSystem, "Vec Point X", -1.0), -1.0) << "nothing saved";
+    }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/listctrl.h"
 #include "framework/gui/modal.h"
@@ -21,6 +22,8 @@ class VectorPointImportTest : public MeasureWindowTest {
 protected:
     void TearDown() override {
         systemState.generalFlags.SetBits(Bitflags::Metric, false);
+        m_frame->dccSetting = 0;
+        m_frame->Settings().m_bDcc = 0;
         MeasureWindowTest::TearDown();
     }
     CVectorDccPoint* OpenImport() {
@@ -55,6 +58,15 @@ protected:
         const double p[3] = {x, y, 1.0 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
         FirePoint(p, down);
     }
+    int VectorPoints() const {
+        int n = 0;
+        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+            n += s.kind == kKindPoint && s.method == 'E';
+            return true;
+        });
+        return n;
+    }
+    int Progress(CVectorDccPoint* dlg) const { return static_cast<CProgressCtrl*>(dlg->GetDlgItem(5397))->GetPos(); }
 };
 
 TEST_F(VectorPointImportTest, TheFileIsSetUpViewedAndItsRecordsTakenOnePerOkUntilStopStartsTheBlockAgain) {
@@ -214,5 +226,62 @@ TEST_F(VectorPointImportTest, AFileWithoutAUnitIsConfirmedAndAnUnreadableFileKee
     EXPECT_TRUE(PressCaption(dlg, "OK"));
     EXPECT_EQ(said, std::vector<CString>{"This file does not contain a matching Start or Stop label"});
     EXPECT_FALSE(dlg->m_bFileOpen);
+}
+
+// Under DCC, AutoRun measures the chosen block to its STOP, each point taken starting the next record's
+// moves; Cancel stops a block after the point it has taken.
+TEST_F(VectorPointImportTest, AutoRunMeasuresTheWholeBlockAndCancelStopsItAfterAPoint) {
+    m_frame->dccSetting = 1;
+    m_frame->Settings().m_bDcc = 1;
+    CVectorDccPoint* dlg = OpenImport();
+    ASSERT_NE(dlg, nullptr);
+    Browse(dlg, Fixture("topface.txt"));
+    std::vector<CString> said;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (auto* viewer = dynamic_cast<CVectorPointFileEditTools*>(r.window)) {
+            EXPECT_EQ(Read(viewer, CVectorPointFileEditTools::IDC_POINTS), "3");
+            return IDOK;
+        }
+        said.push_back(r.text);
+        return IDOK;
+    });
+    EXPECT_TRUE(PressCaption(dlg, "OK"));
+    ASSERT_TRUE(dlg->m_bFileOpen);
+    EXPECT_TRUE(said.empty()) << "every header value is in the file";
+    EXPECT_EQ(Read(dlg, 5655), "3");
+    EXPECT_TRUE(dlg->GetDlgItem(28)->IsWindowVisible()) << "AutoRun, the file open under DCC";
+    EXPECT_TRUE(PressCaption(dlg, "View File"));
+
+    const int before = VectorPoints();
+    PressButton(dlg, 28);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+        ASSERT_NE(drive, nullptr);
+        EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_TARGETED_DCC);
+        EXPECT_NEAR(drive->m_target[0], double(n), 1e-12);
+        EXPECT_NEAR(drive->m_standOffPoint[2], 1.0 + kBallRadius + 0.2, 1e-12);
+        EXPECT_FALSE(dlg->GetDlgItem(5684)->IsWindowEnabled()) << "the block is fixed while it runs";
+        TopHit(double(n), 1.0);
+        EXPECT_EQ(VectorPoints(), before + n);
+        if (n < 3) EXPECT_EQ(Progress(dlg), n);
+    }
+    EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));
+    EXPECT_EQ(Progress(dlg), 0) << "the block starts again";
+    EXPECT_TRUE(dlg->GetDlgItem(5684)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->m_bAutoRepeat);
+    EXPECT_EQ(said, std::vector<CString>{AfxLoadString(1554)}) << "the motors, once";
+
+    // Again, and Cancel once the first point is in: a hit that still comes makes no point.
+    m_frame->OnDCCKeyPressed(8);
+    TopHit(1.0, 1.0);
+    EXPECT_EQ(VectorPoints(), before + 4);
+    EXPECT_NEAR(m_frame->Measure().VectorDrive()->m_target[0], 2.0, 1e-12);
+    EXPECT_TRUE(PressCaption(dlg, "Cancel"));
+    EXPECT_FALSE(dlg->m_bFileOpen);
+    EXPECT_FALSE(dlg->m_bAutoRepeat);
+    EXPECT_EQ(m_frame->session.command, 0);
+    TopHit(2.0, 1.0);
+    EXPECT_EQ(VectorPoints(), before + 4);
 }
 }  // namespace
