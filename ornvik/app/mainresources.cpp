@@ -263,6 +263,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_VIEW_STYLUS_DATABASE, "View Stylus Database"},
     {MF_STRING, ID_VIEW_MOTION_MAP, "View Uncommited Motion Map"},
     {MF_STRING, ID_TEST_MOTION_MAP, "Test Motion Map"},
+    {MF_STRING, ID_TEST, "Test\tShift+1"},
     {MF_STRING, CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "Use Motion Map Test on Run"},
     {MF_STRING, CMainWndUpdates::ID_LEADING_IP_TEST, "Use Leading IP Test"},
     {MF_STRING, CQuickViewPart::ID_SAVED_DEFAULTS, "Saved Program Defaults"},
