@@ -395,6 +395,7 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FALT, WORD(VK_F2), WORD(CMainWndLayout::ID_ZOOM_IN)},
     {FVIRTKEY | FALT, WORD(VK_F3), WORD(CMainWndLayout::ID_ZOOM_OUT)},
     {FVIRTKEY | FCONTROL, WORD('0'), WORD(CMainWndViewCommands::ID_VIEW_MCS)},
+    {FVIRTKEY | FSHIFT, WORD('1'), WORD(ID_TEST)},
     {FVIRTKEY | FCONTROL, WORD('1'), WORD(CMainWndViewCommands::ID_VIEW_TOP)},
     {FVIRTKEY | FCONTROL, WORD('2'), WORD(CMainWndViewCommands::ID_VIEW_FRONT)},
     {FVIRTKEY | FCONTROL, WORD('4'), WORD(CMainWndViewCommands::ID_VIEW_FRONT_2)},
