@@ -1,11 +1,12 @@
 // Automatic feature recognition on the main window: the candidate bits after the hits of each shape, taken
 // as the table control reports them with the recognition mode on, at more than one size; and the test
 // command from its key and menu item.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <QAction>
-#include <QTest>
 #include "framework/gui/tests/support/guitest.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/recognition.h"
 #include "ornvik/model/commandids.h"
 #include "measurewindowtest.h"
@@ -22,6 +23,10 @@ protected:
         if (HasFatalFailure()) return;
         systemState.machineFlags.SetBits(CMMflags::OrnMagic, true);
         ornMagicErrorLimit = 0.005;
+    }
+    void TearDown() override {
+        ResetPcsTable(false);
+        MeasureWindowTest::TearDown();
     }
     // The hits of a shape, each approached along its own direction, under the shape's measure command
     // asking for more hits than it gets; the candidate bits after the last.
@@ -117,6 +122,28 @@ TEST_F(RecognitionTest, ACircleIsNeverAlsoAPlane) {
     EXPECT_EQ(Bits(ID_MEASURE_CIRCLE, Circle(10, 0.001), {{1, 0, 0}}), 0);
 }
 
+// The first hit with nothing measured starts AutoBox and shows its bar; a measure button then makes its
+// feature of the hits taken so far and puts the bar away.
+TEST_F(RecognitionTest, AMeasureButtonClosesTheAutoBoxFeatureAndHidesTheBar) {
+    PcsTable[9].number = 1;
+    PcsTable[9].SetComplete();
+    HighestPcsSlot = 9;  // a part system exists, so the first hit does not start the quick one
+    ASSERT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
+    BoreHit(0);
+    EXPECT_EQ(m_frame->session.command, ID_AUTO_FEATURE);
+    EXPECT_TRUE(m_frame->m_MeasureBar.IsWindowVisible());
+    for (int n = 1; n < 4; ++n) BoreHit(n);
+    EXPECT_EQ(ListedHits(), 4);
+    EXPECT_EQ(LastCircle(), nullptr);
+    Command(ID_MEASURE_CIRCLE);
+    ent_tp* circle = LastCircle();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->HitCount(), 4);
+    EXPECT_NEAR(circle->block.circle.radius, 0.5, 1e-9);
+    EXPECT_EQ(m_frame->session.command, 0);
+    EXPECT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
+}
+
 // The test command measures the current command's feature from simulated hits: Shift+1 and the menu item
 // give the two circle variants, the second 0.01 further along X.
 TEST_F(MeasureWindowTest, TheTestCommandFromItsKeyAndMenuMeasuresTheNextSimulatedCircle) {
@@ -124,7 +151,14 @@ TEST_F(MeasureWindowTest, TheTestCommandFromItsKeyAndMenuMeasuresTheNextSimulate
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->text().endsWith("\tShift+1"));
     Command(ID_MEASURE_CIRCLE);
-    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_1, Qt::ShiftModifier);
+    // Shift+1 of the main window's key table (read, not pressed: a key event with Shift would leave the
+    // modifier held for the tests after this one).
+    const std::vector<ACCEL>* keys = m_frame->GetAccelTable();
+    ASSERT_NE(keys, nullptr);
+    const auto shift1 = std::find_if(keys->begin(), keys->end(),
+                                     [](const ACCEL& a) { return a.fVirt == (FVIRTKEY | FSHIFT) && a.key == '1'; });
+    ASSERT_NE(shift1, keys->end());
+    Command(shift1->cmd);
     ent_tp* first = LastCircle();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->HitCount(), 4);
