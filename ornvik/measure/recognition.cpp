@@ -10,12 +10,12 @@
 namespace {
 constexpr double kMaxCylinderDiameter = 500.0;
 constexpr double kMinCylinderLength = 0.1;
-// The full cone angle in radians, about 114.6 degrees: flatter cones are taken for planes and circles.
+// The full cone angle, in radians (about 114.6 degrees): only flat cones are candidates.
 constexpr double kMinConeAngle = 2.0;
 constexpr double kMaxSphereRadius = 1000.0;
 constexpr double kMinCircleRadius = 2e-7;
 
-// A limit passes when the value is at most the limit; NaN and the fits' "no value" never do.
+// A value passes at most at the limit; NaN and the -1 of a form that could not be taken never do.
 bool Within(double value) { return value >= 0.0 && value <= ornMagicErrorLimit; }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "ornvik/model/systemstate.h"
 
 namespace {
-// The six hits of two facing arcs (the slot's points), under a command of its own.
+// Command 83 takes the oval slot's six points in one use.
 constexpr int kCommandArcPair = 83;
 constexpr int kReportsPerTrace = 51;
 constexpr double kTraceStep = 0.25;
