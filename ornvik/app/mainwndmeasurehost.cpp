@@ -12,6 +12,7 @@
 #include "ornvik/ui/genmsgbox.h"
 #include "cmdintercept.h"
 #include "dccerrordlg.h"
+#include "displaymode.h"
 #include "mainwnd.h"
 #include "mainwndcommands.h"
 
@@ -223,6 +224,7 @@ int CMainWndMeasureHost::LaserSensor() const { return m_wnd.m_settings.m_nSensor
 int CMainWndMeasureHost::LaserDensity() const { return m_wnd.m_settings.m_nDensity; }
 double& CMainWndMeasureHost::LaserExposure() { return m_wnd.m_settings.m_dExposure; }
 void CMainWndMeasureHost::ZoomFitGraphics() { m_wnd.ZoomFit(); }
+void CMainWndMeasureHost::ReportPosition(double x, double y, double z, double r) { m_wnd.UpdateMachinePosition(x, y, z, r); }
 
 void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {
     CFullDroDlg& full = m_wnd.m_FullDroBar;
@@ -267,8 +269,18 @@ CString CMainWndMeasureHost::BallBarStep() { return m_wnd.Measure().BallBarStep(
 void CMainWndMeasureHost::OneStepPcsStep() { m_wnd.CoordSys().CompleteOneStepPcs(); }
 CString CMainWndMeasureHost::ApproachDirText(int step) const { return m_wnd.CoordSys().ApproachDirText(step); }
 void CMainWndMeasureHost::RunCandidateTests() { m_wnd.Measure().RunCandidateTests(); }
-void CMainWndMeasureHost::ShowAutoBoxBar() { m_wnd.Measure().ShowAutoBoxBar(); }
-void CMainWndMeasureHost::HideRecognitionBar() { m_wnd.Measure().HideRecognitionBar(); }
+
+// The AutoBox palette is the measure-buttons bar; the entry edition has no place for it.
+void CMainWndMeasureHost::ShowAutoBoxBar() {
+    CWnd& bar = m_wnd.m_MeasureBar;
+    if (bar.IsWindow() && !bar.IsWindowVisible() && !IsPimoraWithoutPlus()) m_wnd.ShowControlBar(&bar, TRUE, FALSE);
+}
+
+void CMainWndMeasureHost::HideRecognitionBar() {
+    CWnd& bar = m_wnd.m_MeasureBar;
+    if (bar.IsWindow() && bar.IsWindowVisible()) m_wnd.ShowControlBar(&bar, FALSE, FALSE);
+}
+
 int CMainWndMeasureHost::ChooseFeature(int kind, CWnd* parent) {
     CArchiveFeatureSelection picker(parent);
     picker.program = m_wnd.GetProgramObject(1);

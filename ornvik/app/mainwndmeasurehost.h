@@ -115,6 +115,7 @@ public:
     int LaserDensity() const override;
     double& LaserExposure() override;
     void ZoomFitGraphics() override;
+    void ReportPosition(double x, double y, double z, double r) override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

@@ -203,7 +203,7 @@ void CMainWndSettings::LoadSystemSettings() {
     locationTest = GetDouble(kSystem, "Location Test", 0.0);
     sizeTest = GetDouble(kSystem, "Size Test", 0.0);
     systemState.useOotError = GetInt(kSystem, "Use OOT Error", 1);
-    m_dOrnMagicErrorLimit = GetDouble(kSystem, "OrnMagic Error Limit", 0.005);
+    ornMagicErrorLimit = GetDouble(kSystem, "OrnMagic Error Limit", 0.005);
     m_dIpGeneration = std::max(GetDouble(kSystem, "IP Generation", 0.1), 0.01);
     m_dPositionalTolerance = GetDouble(kSystem, "Positional Tolerance", 0.002);
     m_dExposure = GetDouble(kProbe, "Exposure", 0.008333333333333);

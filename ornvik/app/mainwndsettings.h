@@ -46,7 +46,6 @@ public:
     BOOL m_bDccOffWhileAvailable = FALSE;  // read by the DCC page of the system options
     BOOL m_bHeadModelIndexing = FALSE;     // read by the stylus change of the probe system
     BOOL m_bResultsOnly = FALSE;
-    double m_dOrnMagicErrorLimit = 0.005;    // read by automatic feature recognition
     double m_dIpGeneration = 0.1;
     double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
     double m_dExposure = 0.008333333333333;

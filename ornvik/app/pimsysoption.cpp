@@ -123,7 +123,7 @@ BOOL PimSysOption::OnInitDialog() {
     for (int i = 0; i < kMinPts; ++i) m_nMinPts[i] = profile.GetProfileInt(kSection, kMinPtsRows[i].key, m_nMinPts[i]);
     CMainWndSettings& settings = m_pFrame->Settings();
     m_strMultiPt = LimitText(multipointErrorLimit);
-    m_strOrnMagic = LimitText(settings.m_dOrnMagicErrorLimit);
+    m_strOrnMagic = LimitText(ornMagicErrorLimit);
     const CMMflags& options = systemState.machineFlags;
     m_bSkipCheck = systemState.useOotError ? 1 : 0;
     m_bOrnMagic = options.TestBits(CMMflags::OrnMagic) ? 1 : 0;
@@ -147,7 +147,7 @@ void PimSysOption::OnOK() {
     for (int i = 0; i < kMinPts; ++i) profile.WriteProfileInt(kSection, kMinPtsRows[i].key, m_nMinPts[i]);
     CMainWndSettings& settings = m_pFrame->Settings();
     multipointErrorLimit = LimitValue(m_strMultiPt);
-    settings.m_dOrnMagicErrorLimit = LimitValue(m_strOrnMagic);
+    ornMagicErrorLimit = LimitValue(m_strOrnMagic);
     systemState.useOotError = m_bSkipCheck;
     profile.WriteProfileInt(kSection, "Use OOT Error", m_bSkipCheck);
     profile.WriteProfileInt(kSection, "default settings", int(systemState.generalFlags.GetWord()));

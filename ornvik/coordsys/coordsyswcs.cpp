@@ -50,8 +50,11 @@ void CCoordSysPart::OnWcsSetup() {
         }
         m_host.Repaint();
     }
+    // A run shows no dialog: its step keeps the axis it was programmed with.
+    int axis = dlg.m_nAxis;
+    if (autoRunActive > 0 && masterStep) axis = masterStep->reference;
     if (ent_tp* step = m_host.RecordPcsStep(ID_WCS_STEP, dlg.m_nPcsNumber, "")) {
-        step->reference = dlg.m_nAxis;
+        step->reference = axis;
         m_host.OutputFcsStep(step);
         m_host.ShowPrompt(step->GetStepText());
     }

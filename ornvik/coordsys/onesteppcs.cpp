@@ -128,6 +128,7 @@ void CCoordSysPart::StartOneStepPcs(const int directions[3]) {
     m_host.ClearMeasuringHits();
     session.command = ID_ONE_STEP_PCS;
     session.requiredHits = kHits;
+    session.macroStep = 0;
     m_host.SetRequiredHits(kHits, kReasonOneStep);
     m_host.CompleteFeature();
 }

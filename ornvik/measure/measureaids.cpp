@@ -38,7 +38,7 @@ char ChooseDirection(UINT command) {
 
 bool CMeasurePart::FeatureAidAvailable(int command) const {
     return command == ID_FOUR_POINT_INTERSECT || command == ID_SLOT_WEB || command == ID_OVAL_SLOT ||
-           command == ID_BALL_BAR || command == ID_ONE_STEP_PCS;
+           command == ID_BALL_BAR || command == ID_ONE_STEP_PCS || command == ID_AUTO_FEATURE;
 }
 
 void CMeasurePart::ShowFourPointPrompt() {

@@ -116,6 +116,7 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_END_FEATURE, OnEndFeature)
     ON_COMMAND(ID_REMOVE_LAST_HIT, OnRemoveLastHit)
     ON_COMMAND(ID_REMOVE_LAST_IP, OnRemoveLastIP)
+    ON_COMMAND(ID_TEST, OnTest)
     ON_COMMAND(ID_FOUR_POINT_INTERSECT, OnFourPointIntersect)
     ON_COMMAND(ID_SLOT_WEB, OnSlotWeb)
     ON_COMMAND(ID_OVAL_SLOT, OnOvalSlot)
@@ -153,7 +154,13 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
 END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
-    : m_host(host), m_measuring(host, host.GetFeatureHost().session), m_hitEntry(host, m_measuring) {}
+    : m_host(host),
+      m_measuring(host, host.GetFeatureHost().session),
+      m_hitEntry(host, m_measuring),
+      m_testHits(host.GetFeatureHost().session,
+                 {[this](const CTablePoint& point) { return OnPoint(point); },
+                  [this](double x, double y, double z, double r) { m_host.ReportPosition(x, y, z, r); },
+                  [this] { m_measuring.CompleteFeature(); }, [] { return int(TheStylusDb().GetCurrentId()); }}) {}
 
 CMeasureSession& CMeasurePart::Session() const { return Features().session; }
 
@@ -572,6 +579,3 @@ void CMeasurePart::GetScanClearancePoint(double* out) const { out[0] = out[1] = 
 bool CMeasurePart::IsSelectingDataPoints() const { return false; }
 void CMeasurePart::DeleteSelectedDataPoints() {}
 
-void CMeasurePart::RunCandidateTests() {}
-void CMeasurePart::ShowAutoBoxBar() {}
-void CMeasurePart::HideRecognitionBar() {}

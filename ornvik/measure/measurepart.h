@@ -10,7 +10,9 @@
 #include "measureparthost.h"
 #include "measuring.h"
 #include "probesound.h"
+#include "recognition.h"
 #include "scanstate.h"
+#include "testhits.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
 
@@ -137,10 +139,12 @@ public:
     int PointsPerLine() const;
     bool IsSelectingDataPoints() const;
     void DeleteSelectedDataPoints();
-    // Automatic feature recognition: not built.
-    void RunCandidateTests();
-    void ShowAutoBoxBar();
-    void HideRecognitionBar();
+    // Automatic feature recognition after a hit.
+    void RunCandidateTests() { m_recognition.RunCandidateTests(); }
+    CRecognition& Recognition() { return m_recognition; }
+    // Command ID_TEST: the simulated hits of the current command.
+    void OnTest() { m_testHits.OnTest(); }
+    CTestHits& TestHits() { return m_testHits; }
 
     // The measurements the part completes and their start commands (measureaids.cpp).
     bool FeatureAidAvailable(int command) const;
@@ -201,4 +205,6 @@ private:
     std::unique_ptr<CVectorPtDriveHost> m_pDriveHost;
     std::unique_ptr<CVectorPtDrive> m_pVectorDrive;
     CScanState m_scan;
+    CRecognition m_recognition{m_measuring};
+    CTestHits m_testHits;
 };

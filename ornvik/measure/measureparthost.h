@@ -46,4 +46,6 @@ public:
     virtual int LaserDensity() const = 0;
     virtual double& LaserExposure() = 0;
     virtual void ZoomFitGraphics() = 0;
+    // The table control's position event, machine inches and degrees, as the control would fire it.
+    virtual void ReportPosition(double x, double y, double z, double r) = 0;
 };

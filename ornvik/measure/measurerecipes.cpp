@@ -43,6 +43,7 @@ void CMeasurePart::OnBallBarMacro() {
     m_measuring.ClearHits();
     Session().command = ID_BALL_BAR;
     Session().requiredHits = kBallBarHits;
+    Session().macroStep = 0;
     m_host.SetReqNoOfHits(kBallBarHits, kReasonBallBar);
     m_measuring.CompleteFeature();
 }

@@ -227,6 +227,7 @@ enum : int {
     ID_END_FEATURE = 40021,
     ID_REMOVE_LAST_HIT = 10189,
     ID_REMOVE_LAST_IP = 40045,
+    ID_TEST = 10181,  // simulated hits of the current command
     ID_AUTO_DIRECTION = 40230,
     ID_FOUR_POINT_INTERSECT = 342,
     ID_SLOT_WEB = 436,

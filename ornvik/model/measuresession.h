@@ -37,6 +37,9 @@ public:
     // Usually the listed hits; a point sets it back to 0 after its feature and the end-feature command
     // raises it to the required hits.
     int hitsTaken = 0;
+    // The step of the ball-bar and one-step PCS macros, which set it to 0 when they start; the simulated
+    // hits of the test command follow it.
+    int macroStep = 0;
 
 private:
     CObList m_hits;

@@ -16,4 +16,5 @@ DefaultTolerances defaultTolerances[kToleranceColumns];
 double standOff = 0.0, vecPointStandOff = 0.0, overTravel = 0.0, traverseSpeed = 0.0, probingSpeed = 0.0,
        backOff = 0.0;
 double sizeTest = 0.0, locationTest = 0.0, maxLimit = 0.0, multipointErrorLimit = 0.0;
+double ornMagicErrorLimit = 0.005;
 int dateOrder = 0;

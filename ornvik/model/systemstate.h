@@ -103,6 +103,8 @@ extern DefaultTolerances defaultTolerances[kToleranceColumns];
 extern double standOff, vecPointStandOff, overTravel, traverseSpeed, probingSpeed, backOff;
 // Limits of the measuring tests, kept with a program's system defaults.
 extern double sizeTest, locationTest, maxLimit, multipointErrorLimit;
+// Automatic recognition's form limit, inches ("OrnMagic Error Limit").
+extern double ornMagicErrorLimit;
 extern int dateOrder;  // 1: the day before the month
 
 extern CEvent threadEndEvent;       // every worker thread signals it when it ends

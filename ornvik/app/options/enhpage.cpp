@@ -106,7 +106,7 @@ void DefaultEnhPage::LoadValues() {
     m_bFullDro = COrnvikApp::GetProfileBool(kSystem, "Full DRO", false) ? 1 : 0;
     m_bAutoSensing = Bit(CMMflags::AutoDirectionActive);
     m_bOrnMagic = Bit(CMMflags::OrnMagic);
-    m_dOrnMagicLimit = (frame ? frame->Settings().m_dOrnMagicErrorLimit : 0.0) * factor;
+    m_dOrnMagicLimit = ornMagicErrorLimit * factor;
     m_bIpGeneration = Bit(CMMflags::AutoIpActive);
     m_dIpZone = (frame ? frame->Settings().m_dIpGeneration : kMinimumIpZone) * factor;
     m_bFullPrecision = Bit(CMMflags::CalculationLimiter) ? 0 : 1;
@@ -211,12 +211,12 @@ BOOL DefaultEnhPage::OnKillActive() {
     SetBit(CMMflags::AutoIpActive, m_bIpGeneration);
     SetBit(CMMflags::CalculationLimiter, !m_bFullPrecision);
     SetBit(CMMflags::LdiLaserActive, m_bLdi);
+    ornMagicErrorLimit = ornMagicLimit;
     if (frame) {
         CMainWndSettings& settings = frame->Settings();
         settings.m_bDcc = m_bDcc;
         settings.m_nCompMode = compMode;
         settings.m_dIpGeneration = ipZone;
-        settings.m_dOrnMagicErrorLimit = ornMagicLimit;
         if (m_bFullDro && systemState.droOn) {
             frame->Machine().OnViewDro();
             COrnvikApp::WriteProfileBool(kSystem, "DRO On", int(systemState.droOn));

@@ -360,6 +360,25 @@ TEST_F(OptionPagesTest, TheIpZoneIsKeptAtLeastAHundredthOfAnInch) {
     }
 }
 
+// Recognition compares its fits with the limit in inches, whatever unit it was typed in.
+TEST_F(OptionPagesTest, TheRecognitionLimitTypedInMillimetresIsKeptInInches) {
+    const struct {
+        bool metric;
+        const char* typed;
+        double stored;
+    } cases[] = {{true, "0.127", 0.005}, {false, "0.002", 0.002}};
+    for (const auto& c : cases) {
+        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+        OnPage<Enh>(kEnhPage, [&](CPropertySheet&, Enh& page) {
+            Type(&page, Enh::IDC_ORNMAGIC_LIMIT, c.typed);
+            return IDOK;
+        });
+        EXPECT_NEAR(ornMagicErrorLimit, c.stored, 1e-15) << c.typed;
+        EXPECT_NEAR(COrnvikApp::GetProfileDouble("SYSTEM SETTINGS", "OrnMagic Error Limit", 0.0), c.stored, 1e-15);
+    }
+    ornMagicErrorLimit = 0.005;
+}
+
 TEST_F(OptionPagesTest, APmacInterfaceUnderDccKeepsIpGenerationOff) {
     SetTableValue(kTableInterfaceType, 4);
     m_frame->Settings().m_bDcc = 1;

@@ -116,6 +116,7 @@ const Reach kReachable[] = {
     {ID_CMD_INTERCEPT, "System/Tests/Motion Command Intercept", State::Dcc},
     {CMainWndUpdates::ID_MOTION_TEST_ON_RUN, "System/Tests/Use Motion Map Test on Run", State::Dcc},
     {CMainWndUpdates::ID_LEADING_IP_TEST, "System/Tests/Use Leading IP Test", State::Dcc},
+    {ID_TEST, "System/Tests/Test", State::Idle, Rule::Always, {FVIRTKEY | FSHIFT, '1'}},
     {ID_CAD_TOOLS, "Construct/Use CAD Tools", State::Idle},
     {CMainWndSystemCommands::ID_SEND_IN_POSITION, "Diangostic Tools/Send In Position", State::Diagnostic},
     {CCadPart::ID_CAD_PCS_SETUP, "bar 2435", State::Idle},

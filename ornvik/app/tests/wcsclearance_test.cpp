@@ -205,6 +205,33 @@ TEST_F(WcsClearanceTest, TheWcsCommandRefusesWithoutACompletePcsAndWarnsBeforeRe
     EXPECT_EQ(Steps(), before);
 }
 
+// A run shows no dialog and establishes nothing: the step says PCS 0 and keeps the axis it was programmed with.
+TEST_F(WcsClearanceTest, DuringARunTheWcsCommandRecordsItsStepWithTheProgrammedAxisAndAsksNothing) {
+    ent_tp programmed;
+    programmed.kind = kKindStep;
+    programmed.block.step.stepCode = 452;
+    programmed.block.step.stepValue = 2;
+    programmed.reference = 2;
+    int dialogs = 0;
+    m_dialog = [&](CWnd*) {
+        ++dialogs;
+        return INT_PTR(IDOK);
+    };
+    const int before = Steps();
+    masterStep = &programmed;
+    autoRunActive = 5;
+    m_frame->CoordSys().OnWcsSetup();
+    autoRunActive = 0;
+    masterStep = nullptr;
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(RotaryWcs.active, 0);
+    ASSERT_EQ(Steps(), before + 1);
+    EXPECT_EQ(LastStep()->GetStepCode(), 452);
+    EXPECT_EQ(LastStep()->block.step.stepValue, 0);
+    EXPECT_EQ(LastStep()->reference, 2);
+}
+
 TEST_F(WcsClearanceTest, TheWcsCommandNeedsTheRotaryAxisNoRunAndNoFileLock) {
     const struct {
         DWORD machineFlags;
