@@ -84,7 +84,10 @@ public:
 
 class CFakeScanView : public CScanView {
 public:
-    void ShowText(int control, const CString& text) override { texts[control] = text; }
+    void ShowText(int control, const CString& text) override {
+        texts[control] = text;
+        shown.push_back(control);
+    }
     bool EnterValue(double, double, double, UINT, double& entered) override {
         if (!accept) return false;
         entered = value;
@@ -93,6 +96,7 @@ public:
     void CloseScan() override { ++closes; }
 
     std::map<int, CString> texts;
+    std::vector<int> shown;  // the controls in the order they were written
     bool accept = false;
     double value = 0.0;
     int closes = 0;
