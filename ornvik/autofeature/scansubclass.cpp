@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kSection = "Scan";
 constexpr const char* kGridKey = "Grid Dist";
 constexpr int kCommandCorners = 526, kCommandRadial = 59215, kCommandLowerZ = 59220;
-constexpr UINT kIdsCapture4 = 116, kIdsRadial = 59215;
+constexpr UINT kIdsCapture4 = 116, kIdsRadial = 59215, kIdsCapture2 = 59216, kIdsExcludePrompt = 115;
+constexpr UINT kIdsWarnEndPoints = 59217, kIdsWarnExclusionCircle = 59219;
+constexpr int kCommandExclusionCircle = 115;
 constexpr UINT kIdsWarn4Corners = 118, kIdsWarnRadial = 83, kIdsWarnPath = 142, kIdsNotTaught = 582;
 constexpr UINT kIdsStandOffPrompt = 229, kIdsOverTravelPrompt = 232;
 constexpr UINT kIdsLowerZPrompt = 59220, kIdsLowerZWarning = 59221;
@@ -325,10 +327,45 @@ void CScanSubClass::ResetTeach(UINT promptId) {
         session.requiredHits = 0;
         session.command = kCommandRadial;
         ShowWarning(kIdsWarnRadial);
+    } else if (promptId == kIdsCapture2) {
+        for (auto& corner : corners)
+            for (double& v : corner) v = 0.0;
+        session.requiredHits = 2;
+        session.command = kCommandCorners;
+        ShowWarning(kIdsWarnEndPoints);
     }
     session.hitsTaken = 0;
     m_host.SetStatusCounter(session.requiredHits);
     m_host.ShowPrompt(AfxLoadString(promptId));
+}
+
+void CScanSubClass::TeachCircleZone() {
+    if (!taught) return;
+    teachCircleExclusion = true;
+    CMeasureSession& session = m_host.Features().session;
+    session.ClearHits();
+    session.requiredHits = session.hitsTaken = 0;
+    m_host.SetStatusCounter(0);
+    m_host.ShowPrompt(AfxLoadString(kIdsExcludePrompt));
+    session.command = kCommandExclusionCircle;
+    ShowWarning(kIdsWarnExclusionCircle);
+}
+
+// The zone's corners take the place of the boundary's, which the grid built no longer needs.
+void CScanSubClass::TeachQuadZone() {
+    if (!taught) return;
+    teachQuadExclusion = true;
+    teachCircleExclusion = false;
+    for (auto& corner : corners)
+        for (double& v : corner) v = 0.0;
+    CMeasureSession& session = m_host.Features().session;
+    session.ClearHits();
+    session.requiredHits = 4;
+    session.hitsTaken = 0;
+    m_host.SetStatusCounter(4);
+    m_host.ShowPrompt(AfxLoadString(kIdsCapture4));
+    session.command = kCommandCorners;
+    ShowWarning(kIdsWarn4Corners);
 }
 
 void CScanSubClass::OnStandoffDistance() {

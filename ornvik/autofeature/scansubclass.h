@@ -38,6 +38,8 @@ public:
     virtual void StopAutoRun() = 0;
     // Drives the pending taught path under DCC (F2 in the scan dialogs).
     virtual void DrivePendingPath() = 0;
+    // Opens or closes the main window's drive-to-target window.
+    virtual void ToggleTargetHoming() = 0;
 };
 
 // What a scan shows in its dialog.
@@ -82,7 +84,11 @@ public:
     int BuildLinePath(int direction);
     int ApplyQuadExclusion(bool countOnly);
     int ApplyCircleExclusion(bool countOnly);
+    // Boundary teaching: 116 the four corners, 59215 the radial circle, 59216 the two end points.
     void ResetTeach(UINT promptId);
+    // The teaching of an exclusion circle or quadrilateral inside a taught boundary; nothing before.
+    void TeachCircleZone();
+    void TeachQuadZone();
     void OnStandoffDistance();
     void OnOverTravelDistance();
     void OnRemove();

@@ -11,6 +11,7 @@
 #include "measuring.h"
 #include "probesound.h"
 #include "scanstate.h"
+#include "touchscans.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
 
@@ -125,6 +126,9 @@ public:
     // The sensor configuration, the scan-method choice and the 2-D scan set-up: their dialogs are not
     // built, so the commands are greyed and say so.
     void OnScanDialog(UINT nID);
+    // Commands 59215, 566 and 576: the radial contour, 4-point and 2-point touch scans.
+    void OnTouchScanDialog(UINT nID);
+    CTouchScans& TouchScans() { return m_touchScans; }
     void OnUpdateScanDialog(CCmdUI* pCmdUI);
     CScanState& Scan() { return m_scan; }
     // Scans of the scan dialogs: not built.
@@ -193,4 +197,5 @@ private:
     std::unique_ptr<CVectorPtDriveHost> m_pDriveHost;
     std::unique_ptr<CVectorPtDrive> m_pVectorDrive;
     CScanState m_scan;
+    CTouchScans m_touchScans{m_host, *this};
 };

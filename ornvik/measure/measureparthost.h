@@ -39,4 +39,8 @@ public:
     virtual int LaserDensity() const = 0;
     virtual double& LaserExposure() = 0;
     virtual void ZoomFitGraphics() = 0;
+    // The "(Re)Start" question of an interrupted scan: 0 cancel, 1 restart the feature, 2 continue.
+    virtual int AskScanRestart(CWnd* parent) = 0;
+    // Drives the pending taught path under DCC, as the table control's key does.
+    virtual void DriveTaughtPath() = 0;
 };

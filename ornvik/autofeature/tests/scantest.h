@@ -53,6 +53,7 @@ public:
     COleDateTime Now() const override { return now; }
     void StopAutoRun() override { ++autoRunStops; }
     void DrivePendingPath() override { ++pathDrives; }
+    void ToggleTargetHoming() override { ++homingToggles; }
 
     // A measured hit as the hit entry appends it.
     void Hit(double x, double y, double z) {
@@ -72,7 +73,8 @@ public:
     std::vector<ScanPoint> points;
     double offset[3] = {0.0, 0.0, 0.0};
     std::vector<CString> prompts, messages;
-    int statusCounter = 0, required = 0, stylus = 0, restartAnswer = 0, autoRunStops = 0, pathDrives = 0;
+    int statusCounter = 0, required = 0, stylus = 0, restartAnswer = 0, autoRunStops = 0, pathDrives = 0,
+        homingToggles = 0;
     double tipOffset[3] = {0.0, 0.0, 0.0};
     double raw[3] = {0.0, 0.0, 0.0};
     std::vector<ScanPoint> ips;
