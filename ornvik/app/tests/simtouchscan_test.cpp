@@ -79,11 +79,12 @@ protected:
     }
     // Execute, the IP key over the first target, and the run to its feature.
     void Run(CScanDialog& d, const char* execute, Vec start) {
-        const int before = FeatureCount();
+        const int before = StepCount();
         ASSERT_TRUE(PressCaption(&d, execute));
         EXPECT_EQ(m_frame->session.command, ID_SCAN_FROM_3_OCLOCK);
         IpKeyAt(start);
-        EXPECT_TRUE(RunUntil([&] { return FeatureCount() == before + 1; }, 240000)) << "the scan did not end";
+        EXPECT_TRUE(RunUntil([&] { return !d.IsWindowVisible(); }, 240000)) << "the scan did not end";
+        EXPECT_EQ(StepCount(), before + 1);
     }
     // Each target visited: its approach, the measuring move through it, the approach again, tagged 0.001.
     void ExpectVisited(size_t logStart, const std::vector<ScanPoint>& targets, int axis, double sense) {
@@ -115,10 +116,17 @@ protected:
     static std::vector<CString> Captions(CWnd& d) {
         std::vector<CString> captions;
         for (QAbstractButton* b : d.GetSafeHwnd()->findChildren<QAbstractButton*>())
-            captions.push_back(CString(b->text().toUtf8().constData()));
+            if (!b->text().isEmpty()) captions.push_back(CString(b->text().toUtf8().constData()));
         return captions;
     }
     static void PressF5(CWnd& d) { d.SendMessage(WM_HOTKEY, CScanDialog::kHotKeyF5, MAKELPARAM(0, VK_F5)); }
+
+    // The program's last step: the scan feature is a line of hits, which the fixture's features leave out.
+    const ent_tp* LastStep() const {
+        const MainObject* program = m_frame->GetProgramObject(1);
+        if (!program || !program->steps || program->steps->IsEmpty()) return nullptr;
+        return static_cast<const ent_tp*>(program->steps->GetTail());
+    }
 
     std::vector<CString> messages;
     double saved[3] = {};
@@ -151,7 +159,7 @@ TEST_F(SimTouchScanTest, TheFourPointScanVisitsEveryTargetOfTheTopFaceAndMakesOn
     });
     ASSERT_FALSE(targets.empty());
     ExpectVisited(logStart, targets, 2, 1.0);
-    ExpectOnSurface(LastFeature(), targets.size(), 2, kTopZ + kBallDiameter / 2);
+    ExpectOnSurface(LastStep(), targets.size(), 2, kTopZ + kBallDiameter / 2);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(m_frame->session.command, 0);
 }
@@ -169,7 +177,7 @@ TEST_F(SimTouchScanTest, AClippingPlaneAboveTheFaceDropsEveryHitBelowIt) {
         const std::vector<ScanPoint> targets = Targets();
         Run(d, "&Execute", {targets[0][0], targets[0][1], kTopZ + 0.6});
     });
-    const ent_tp* feature = LastFeature();
+    const ent_tp* feature = LastStep();
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(feature->subMethodId, ID_PROBE_SCAN);
     EXPECT_EQ(feature->HitCount(), 0) << "every hit of the face lies below the plane";
@@ -195,7 +203,7 @@ TEST_F(SimTouchScanTest, PauseThenCompleteKeepsEveryHitTakenBeforeThePause) {
         EXPECT_EQ(MoveLogSize(), logged) << "paused";
         ASSERT_TRUE(PressCaption(&d, "&Complete"));
     });
-    ExpectOnSurface(LastFeature(), size_t(taken), 2, kTopZ + kBallDiameter / 2);
+    ExpectOnSurface(LastStep(), size_t(taken), 2, kTopZ + kBallDiameter / 2);
 }
 
 TEST_F(SimTouchScanTest, TheRadialContourScanCoversTheBossTop) {
@@ -222,7 +230,7 @@ TEST_F(SimTouchScanTest, TheRadialContourScanCoversTheBossTop) {
     });
     ASSERT_FALSE(targets.empty());
     ExpectVisited(logStart, targets, 2, 1.0);
-    ExpectOnSurface(LastFeature(), targets.size(), 2, kBossTopZ + kBallDiameter / 2);
+    ExpectOnSurface(LastStep(), targets.size(), 2, kBossTopZ + kBallDiameter / 2);
 }
 
 TEST_F(SimTouchScanTest, TheTwoPointScanProbesTheSideFaceInPlusX) {
@@ -244,6 +252,6 @@ TEST_F(SimTouchScanTest, TheTwoPointScanProbesTheSideFaceInPlusX) {
     });
     ASSERT_FALSE(targets.empty());
     ExpectVisited(logStart, targets, 0, -1.0);
-    ExpectOnSurface(LastFeature(), targets.size(), 0, 12.0 - kBallDiameter / 2);
+    ExpectOnSurface(LastStep(), targets.size(), 0, 12.0 - kBallDiameter / 2);
 }
 }  // namespace
