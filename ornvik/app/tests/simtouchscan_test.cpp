@@ -255,3 +255,34 @@ TEST_F(SimTouchScanTest, TheTwoPointScanProbesTheSideFaceInPlusX) {
     ExpectOnSurface(LastStep(), targets.size(), 0, 12.0 - kBallDiameter / 2);
 }
 }  // namespace
+
+namespace {
+TEST_F(SimTouchScanTest, TheConstantClearanceRunSendsEveryMoveAtOnceTaggedForTheNextFeature) {
+    std::vector<ScanPoint> targets;
+    size_t logStart = 0;
+    int feature = 0;
+    Open<C4PtScan>("Boundary Contour Scan", ID_CONTOUR_SCAN, [&](C4PtScan& d) {
+        TeachFourPoint(d, 15.0, 10.5, 15.5, 11.0);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(PressCaption(&d, "Use Constant 'Z' Clearance Plane"));
+        for (const char* hidden : {"&Pause", "(&Re)Start", "&Complete"}) EXPECT_FALSE(PressCaption(&d, hidden)) << hidden;
+        targets = Targets();
+        feature = m_frame->featureCount + 1;
+        logStart = MoveLogSize();
+        Run(d, "&Execute", {targets[0][0], targets[0][1], kTopZ + 0.6});
+    });
+    ASSERT_FALSE(targets.empty());
+    std::vector<CSimMachine::CLoggedMove> queued;
+    for (const auto& m : MoveLogFrom(logStart))
+        if (m.tag >= 1.0) queued.push_back(m);
+    ASSERT_EQ(queued.size(), 3 * targets.size());
+    const double clearance = kTopZ + kBallDiameter / 2 + kBallDiameter / 2 + standOff;
+    for (size_t k = 0; k < queued.size(); ++k) {
+        EXPECT_NEAR(queued[k].tag, feature + (k + 1) * 0.0001 + 1 * 1e-6, 1e-7) << k;
+        const bool measure = k % 3 == 1;
+        EXPECT_EQ(queued[k].kind, measure ? CSimMachine::EMove::Measure : CSimMachine::EMove::Position) << k;
+        EXPECT_NEAR(queued[k].target[2], measure ? targets[k / 3][2] - overTravel : clearance, 4 * kNoise + 1e-5) << k;
+    }
+    ExpectOnSurface(LastStep(), targets.size(), 2, kTopZ + kBallDiameter / 2);
+}
+}  // namespace
