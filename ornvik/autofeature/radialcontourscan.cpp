@@ -2,7 +2,6 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dlgtemplate.h"
-#include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
@@ -137,22 +136,6 @@ void CRadialContourScan::ResetPath() {
     CPmacArray*& path = m_host.Features().pendingPath;
     delete path;
     path = new CPmacArray;
-}
-
-void CRadialContourScan::TakeCircle(bool exclusion, double radius, const double* centre, double meanZ) {
-    if (exclusion) {
-        m_scan.exclusionRadius = radius;
-        for (int n = 0; n < 3; ++n) m_scan.exclusionCentre[n] = centre[n];
-        return;
-    }
-    double pcs[3];
-    McsToPcs(pcs, centre, CurrentPcsSlot, 1);
-    pcs[2] = meanZ;
-    m_scan.scanPlaneHeight = meanZ;
-    PcsToMcs(m_scan.boundaryCentre, pcs, CurrentPcsSlot, 1);
-    m_scan.boundaryRadius = radius;
-    ShowValues();
-    ResetPath();
 }
 
 void CRadialContourScan::OnBuildPath() {

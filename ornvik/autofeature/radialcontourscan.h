@@ -27,9 +27,6 @@ public:
     int StartScan();
     void ShowValues();
     void ResetPath();
-    // A circle the measuring routine completed while this dialog is open: the boundary under 59215, the
-    // exclusion circle under 115. Centre in machine coordinates, meanZ in the current PCS.
-    void TakeCircle(bool exclusion, double radius, const double* centre, double meanZ);
     void OnCaptureComplete() override { StartScan(); }
 
 protected:
