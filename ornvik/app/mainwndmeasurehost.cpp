@@ -1,4 +1,5 @@
 #include "mainwndmeasurehost.h"
+#include "restartdlg.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
 #include "framework/gui/msgbox.h"
@@ -225,6 +226,14 @@ int CMainWndMeasureHost::LaserDensity() const { return m_wnd.m_settings.m_nDensi
 double& CMainWndMeasureHost::LaserExposure() { return m_wnd.m_settings.m_dExposure; }
 void CMainWndMeasureHost::ZoomFitGraphics() { m_wnd.ZoomFit(); }
 void CMainWndMeasureHost::ReportPosition(double x, double y, double z, double r) { m_wnd.UpdateMachinePosition(x, y, z, r); }
+
+int CMainWndMeasureHost::AskScanRestart(CWnd* parent) {
+    CReStartDlg dlg(parent ? parent : &m_wnd);
+    dlg.DoModal();
+    return dlg.m_nChoice;
+}
+
+void CMainWndMeasureHost::DriveTaughtPath() { m_wnd.Machine().OnDccPointStart(); }
 
 void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {
     CFullDroDlg& full = m_wnd.m_FullDroBar;

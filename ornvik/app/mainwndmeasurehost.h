@@ -116,6 +116,8 @@ public:
     double& LaserExposure() override;
     void ZoomFitGraphics() override;
     void ReportPosition(double x, double y, double z, double r) override;
+    int AskScanRestart(CWnd* parent) override;
+    void DriveTaughtPath() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

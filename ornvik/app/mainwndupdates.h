@@ -10,8 +10,6 @@ public:
     // The commands these rules serve that no other part names.
     enum : UINT {
         ID_PROGRAM_READY = 4,
-        ID_CONTOUR_SCAN = 566,
-        ID_SINGLE_LINE_SCAN = 576,
         ID_AUTO_QUAL_SETUP = 812,
         ID_MOTION_TEST_ON_RUN = 2504,
         ID_SHOW_MOTION_PATH = 2526,

@@ -151,6 +151,9 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_LASER_CONFIG, OnUpdateScanDialog)
     ON_UPDATE_COMMAND_UI(ID_SELECT_SCAN_METHOD, OnUpdateScanDialog)
     ON_UPDATE_COMMAND_UI(ID_SP600_SCAN, OnUpdateScanDialog)
+    ON_COMMAND_RANGE(ID_RADIAL_CONTOUR_SCAN, ID_RADIAL_CONTOUR_SCAN, OnTouchScanDialog)
+    ON_COMMAND_RANGE(ID_CONTOUR_SCAN, ID_CONTOUR_SCAN, OnTouchScanDialog)
+    ON_COMMAND_RANGE(ID_SINGLE_LINE_SCAN, ID_SINGLE_LINE_SCAN, OnTouchScanDialog)
 END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
@@ -571,10 +574,6 @@ void CMeasurePart::SetCadNominalPoint(const double* p) {
     for (int axis = 0; axis < 3; ++axis) m_dCadNominalPoint[axis] = p[axis];
 }
 
-bool CMeasurePart::SetScanLowerZ(double) { return false; }
-CMeasureScans::ScanDialog CMeasurePart::OpenScanDialog() const { return CMeasureScans::ScanDialog::None; }
-void CMeasurePart::PassHitToScanDialog() {}
-void CMeasurePart::StartScan() {}
 void CMeasurePart::GetScanClearancePoint(double* out) const { out[0] = out[1] = out[2] = 0.0; }
 bool CMeasurePart::IsSelectingDataPoints() const { return false; }
 void CMeasurePart::DeleteSelectedDataPoints() {}

@@ -13,6 +13,7 @@
 #include "recognition.h"
 #include "scanstate.h"
 #include "testhits.h"
+#include "touchscans.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
 
@@ -128,6 +129,9 @@ public:
     // The sensor configuration, the scan-method choice and the 2-D scan set-up: their dialogs are not
     // built, so the commands are greyed and say so.
     void OnScanDialog(UINT nID);
+    // Commands 59215, 566 and 576: the radial contour, 4-point and 2-point touch scans.
+    void OnTouchScanDialog(UINT nID);
+    CTouchScans& TouchScans() { return m_touchScans; }
     void OnUpdateScanDialog(CCmdUI* pCmdUI);
     CScanState& Scan() { return m_scan; }
     // Scans of the scan dialogs: not built.
@@ -207,4 +211,5 @@ private:
     CScanState m_scan;
     CRecognition m_recognition{m_measuring};
     CTestHits m_testHits;
+    CTouchScans m_touchScans{m_host, *this};
 };

@@ -48,4 +48,8 @@ public:
     virtual void ZoomFitGraphics() = 0;
     // The table control's position event, machine inches and degrees, as the control would fire it.
     virtual void ReportPosition(double x, double y, double z, double r) = 0;
+    // The "(Re)Start" question of an interrupted scan: 0 cancel, 1 restart the feature, 2 continue.
+    virtual int AskScanRestart(CWnd* parent) = 0;
+    // Drives the pending taught path under DCC, as the table control's key does.
+    virtual void DriveTaughtPath() = 0;
 };

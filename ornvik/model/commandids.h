@@ -294,6 +294,8 @@ enum : int {
     ID_PROBE_SCAN = 521,
     ID_SCAN_CORNERS = 526,
     ID_TOUCH_SCAN = 529,
+    ID_CONTOUR_SCAN = 566,      // the 4-point boundary scan dialog
+    ID_SINGLE_LINE_SCAN = 576,  // the 2-point linear scan dialog
     ID_LINE_SCAN_FEATURE = 571,
     ID_LINE_SCAN = 574,
     ID_RADIUS_SCAN = 578,  // teach auto-radius scan

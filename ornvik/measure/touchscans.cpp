@@ -1,0 +1,137 @@
+#include "touchscans.h"
+#include <cstring>
+#include "framework/gui/msgbox.h"
+#include "framework/gui/wnd.h"
+#include "ornvik/autofeature/pointscans.h"
+#include "ornvik/autofeature/radialcontourscan.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/featurehost.h"
+#include "ornvik/probe/stylusdb.h"
+#include "measurepart.h"
+
+namespace {
+constexpr UINT kCommandRadial = 59215, kCommandFourPoint = 566, kCommandTwoPoint = 576, kTargetHoming = 40051;
+
+bool IsOpen(const CWnd* wnd) { return wnd && wnd->GetSafeHwnd(); }
+}  // namespace
+
+CTouchScans::CTouchScans(CMeasurePartHost& host, CMeasurePart& part)
+    : m_host(host),
+      m_part(part),
+      m_radial(std::make_unique<CRadialContourScan>(*this)),
+      m_fourPoint(std::make_unique<C4PtScan>(*this)),
+      m_twoPoint(std::make_unique<C2PtScan>(*this)) {}
+
+CTouchScans::~CTouchScans() = default;
+
+void CTouchScans::Open(UINT command) {
+    if (OpenScanDialog()) return;
+    CScanDialog* dlg = command == kCommandRadial      ? static_cast<CScanDialog*>(m_radial.get())
+                       : command == kCommandFourPoint ? static_cast<CScanDialog*>(m_fourPoint.get())
+                       : command == kCommandTwoPoint  ? static_cast<CScanDialog*>(m_twoPoint.get())
+                                                      : nullptr;
+    if (!dlg) return;
+    dlg->SetOwnerFrame(m_host.Frame());
+    dlg->DoModal();
+}
+
+CMeasureScans::ScanDialog CTouchScans::OpenDialog() const {
+    using D = CMeasureScans::ScanDialog;
+    if (IsOpen(m_radial.get())) return D::RadialContour;
+    if (IsOpen(m_fourPoint.get())) return D::FourPoint;
+    if (IsOpen(m_twoPoint.get())) return D::TwoPoint;
+    return D::None;
+}
+
+CScanDialog* CTouchScans::OpenScanDialog() const {
+    if (IsOpen(m_radial.get())) return m_radial.get();
+    if (IsOpen(m_fourPoint.get())) return m_fourPoint.get();
+    if (IsOpen(m_twoPoint.get())) return m_twoPoint.get();
+    return nullptr;
+}
+
+CAutoFeatureHost& CTouchScans::Base() const { return m_host.AutoFeatureHost(); }
+CFeatureHost& CTouchScans::Features() { return m_host.GetFeatureHost(); }
+CMotionHost& CTouchScans::Motion() { return Base().Motion(); }
+void CTouchScans::AddHit(std::int16_t stylus, char direction, const double* p) { Base().AddHit(stylus, direction, p); }
+int CTouchScans::SwitchMotors(int reason, int on, int wait) { return Base().SwitchMotors(reason, on, wait); }
+int CTouchScans::ActivateModeDCC(int reason) { return Base().ActivateModeDCC(reason); }
+void CTouchScans::ReturnToJoystick(int reason) { Base().ReturnToJoystick(reason); }
+bool CTouchScans::IsPathRunning() { return Base().IsPathRunning(); }
+void CTouchScans::SetRequiredHits(int count) { Base().SetRequiredHits(count); }
+double CTouchScans::GetSoftLimits(short code) { return Base().GetSoftLimits(code); }
+double* CTouchScans::LastMoveTarget() { return Base().LastMoveTarget(); }
+bool CTouchScans::IsProbeEnabled() const { return Base().IsProbeEnabled(); }
+void CTouchScans::EnableProbe() { Base().EnableProbe(); }
+int& CTouchScans::ActiveClearanceCs() { return Base().ActiveClearanceCs(); }
+void CTouchScans::RunClearanceCsManager() { Base().RunClearanceCsManager(); }
+
+void CTouchScans::ShowPrompt(const CString& text) { m_host.ShowPrompt(text); }
+void CTouchScans::SetStatusCounter(int count) { m_host.SetRemainingHits(count); }
+
+void CTouchScans::ShowMessage(const CString& text) {
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CTouchScans::SetReqNoOfHits(int count, int reason) {
+    Features().session.requiredHits = count;
+    m_host.SetReqNoOfHits(count, reason);
+}
+
+int CTouchScans::StylusId() const { return TheStylusDb().GetCurrentId(); }
+
+void CTouchScans::ApplyTipOffset(const double* in, double* out) {
+    double p[3] = {in[0], in[1], in[2]};
+    TheStylusDb().ApplyTipOffset(p, out, TheStylusDb().GetCurrentId(), false, true);
+}
+
+void CTouchScans::RecordIntermediatePoint(const double* machine, double) {
+    CPmacArray*& path = Features().pendingPath;
+    if (!path) path = new CPmacArray;
+    double pcs[3];
+    McsToPcs(pcs, machine, CurrentPcsSlot, 1);
+    path->AddIP(pcs[0], pcs[1], pcs[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
+}
+
+void CTouchScans::CreateScanFeature(int code, bool clip, double clipHeight) {
+    m_part.CreateScanFeature(code, clip, clipHeight);
+}
+
+void CTouchScans::GetLastRawPosition(double* out) const { m_host.GetMachinePosition(out); }
+
+void CTouchScans::SetCurrentTarget(const double* target, const double* approach) {
+    std::memcpy(currentTarget, target, sizeof currentTarget);
+    std::memcpy(currentApproach, approach, sizeof currentApproach);
+}
+
+void CTouchScans::RepaintMain() { m_host.Repaint(); }
+int CTouchScans::AskRestart() { return m_host.AskScanRestart(OpenScanDialog()); }
+COleDateTime CTouchScans::Now() const { return COleDateTime::GetCurrentTime(); }
+void CTouchScans::StopAutoRun() { Features().StopAutoRun(); }
+void CTouchScans::DrivePendingPath() { m_host.DriveTaughtPath(); }
+
+void CTouchScans::ToggleTargetHoming() {
+    if (CWnd* frame = m_host.Frame()) frame->SendMessage(WM_COMMAND, kTargetHoming, 0);
+}
+
+// ---- The measuring part's side: the commands and what hit entry hands the open dialog.
+
+void CMeasurePart::OnTouchScanDialog(UINT nID) { m_touchScans.Open(nID); }
+
+bool CMeasurePart::SetScanLowerZ(double z) {
+    CScanDialog* open = m_touchScans.OpenScanDialog();
+    if (!open) return false;
+    open->Scan().SetLowerZ(z);
+    return true;
+}
+
+CMeasureScans::ScanDialog CMeasurePart::OpenScanDialog() const { return m_touchScans.OpenDialog(); }
+
+void CMeasurePart::PassHitToScanDialog() {
+    if (CScanDialog* open = m_touchScans.OpenScanDialog()) open->OnRunStep();
+}
+
+void CMeasurePart::StartScan() {
+    if (CScanDialog* open = m_touchScans.OpenScanDialog()) open->OnCaptureComplete();
+}
