@@ -280,7 +280,7 @@ TEST_F(SimDriveToTest, AnXyzTargetOnTheBlocksTopIsTouchedOnceByTheMeasuringMoveA
     const Vec start{17.0, 11.0, 5.0};
     ASSERT_TRUE(MoveTo(start));
     RunUntil([] { return false; }, 400);
-    const int hits = m_frame->session.hitsTaken;
+    const size_t logStart = MoveLogSize();
     bool captured = false;
     {
         CModalResponderScope answer([&](CModalRequest& request) {
@@ -310,5 +310,16 @@ TEST_F(SimDriveToTest, AnXyzTargetOnTheBlocksTopIsTouchedOnceByTheMeasuringMoveA
     ASSERT_TRUE(back) << "lowest " << lowest << ", now " << SimPosition().z;
     EXPECT_NEAR(lowest, 3.05, 0.01) << "the ball's centre on the face";
     EXPECT_NEAR(SimPosition().x, start.x, 1e-4);
-    EXPECT_EQ(m_frame->session.hitsTaken, hits + 1) << "one touch, by the measuring move";
+    // To the approach point clear of the face, down to the search end and back (where the control's own
+    // retract after the hit may follow).
+    std::vector<std::pair<CSimMachine::EMove, double>> moves;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(logStart)) moves.push_back({m.kind, m.target.z});
+    ASSERT_GE(moves.size(), 3u);
+    const CSimMachine::EMove kinds[3] = {CSimMachine::EMove::Position, CSimMachine::EMove::Measure,
+                                         CSimMachine::EMove::Position};
+    const double targets[3] = {approachZ, approachZ - 2.0, approachZ};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(moves[i].first, kinds[i]) << i;
+        EXPECT_NEAR(moves[i].second, targets[i], 1e-5) << i;
+    }
 }
