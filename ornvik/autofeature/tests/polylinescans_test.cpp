@@ -297,4 +297,29 @@ TEST_F(PolylineScanTest, TheLineScanSpacesItsHitsFromEndToEndAndStandsOffAcrossT
         EXPECT_EQ(partHost.scanCodes.back(), 571);
     }
 }
+
+TEST_F(PolylineScanTest, TheTeachGivesTheTaughtPathBackAsItWasAtTeach) {
+    const double first[3] = {2.0, 2.0, 3.0}, second[3] = {1.0, 3.0, 3.0};
+    const std::pair<UINT, std::function<void(CPolylineScan&)>> cases[] = {
+        {CRadiusScan::kCommand, [&](CPolylineScan& d) { static_cast<CRadiusScan&>(d).OnTaughtCircle(1.0, kCentre, first, second); }},
+        {CLineScan::kCommand, [&](CPolylineScan& d) { static_cast<CLineScan&>(d).OnTaughtLine(first, second); }},
+    };
+    for (const auto& [command, taught] : cases) {
+        SCOPED_TRACE(command);
+        delete host.features.pendingPath;
+        host.features.pendingPath = new CPmacArray;
+        Path().AddIP(0.0, 0.0, 5.0, 0.0, 0, 1);
+        Open(command, [&](CPolylineScan& d) {
+            Direction(d, 5);
+            EXPECT_TRUE(PressCaption(&d, "&Teach"));
+            // The IPs and hits of the teach land in the path.
+            Path().AddIP(1.0, 0.0, 5.0, 0.0, 0, 1);
+            Path().AddMP(1.0, 0.0, 3.0, 0.0, 0, 1);
+            taught(d);
+            EXPECT_TRUE(Shown(d, IDOK));
+        });
+        EXPECT_EQ(Kinds(), "I") << "the path taught before the dialog only";
+    }
+    EXPECT_EQ(partHost.measured, CLineScan::kTeachCommand) << "the line's teach measures a line";
+}
 }  // namespace
