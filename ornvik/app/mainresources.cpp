@@ -20,6 +20,8 @@
 #include "mainwndviewcmds.h"
 #include "ornvik/graphics/featureiopart.h"
 #include "ornvik/autofeature/autoipcontrol.h"
+#include "ornvik/autofeature/linescan.h"
+#include "ornvik/autofeature/splineparameters.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/machine/readoutcommands.h"
@@ -106,6 +108,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SINGLE_LINE_SCAN, "Single Line Scan"},
     {MF_STRING, ID_CONTOUR_SCAN, "Boundary Contour Scan"},
     {MF_STRING, ID_RADIAL_CONTOUR_SCAN, "Radial Contour Scan"},
+    {MF_STRING, ID_RADIUS_SCAN, "Teach Auto-Radius Scan"},
+    {MF_STRING, CLineScan::kCommand, "Polyline Line Scan"},
     {MF_STRING, CProgramPart::ID_MEASURE_TEXT, "&Text\ty"},
     {MF_STRING, CProgramPart::ID_MEASURE_USER_PROMPT, "&User Prompt\tShift+Y"},
     {MF_STRING, CMeasurePart::ID_MANUAL_STEP_ENTRY, "&Manual Step Entry\tF11"},
@@ -183,6 +187,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_OFFSET_POINT, "Construct an Offset Point"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_CAD_TOOLS, "Use CAD Tools"},
+    {MF_STRING, CSplineParameters::kCommand, "Build Cardinal Splines"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Modify"},
     {MF_STRING, CProgramEdit::ID_INSERT, "&Insert\tShift+I"},

@@ -172,6 +172,19 @@ bool CMainWndMeasureHost::IsAutoFeatureMode() const { return m_wnd.Measure().IsA
 void CMainWndMeasureHost::TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) {
     m_wnd.AutoFeature().TeachThreadCircle(centre, radius, start, stop, plane);
 }
+
+bool CMainWndMeasureHost::BuildRadiusScanFrame(const double* normal, const double* point) {
+    return m_wnd.AutoFeature().BuildRadiusScanFrame(normal, point);
+}
+
+void CMainWndMeasureHost::TeachRadiusScan(double radius, const double* centre, const double* first,
+                                          const double* last) {
+    m_wnd.AutoFeature().TeachRadiusScan(radius, centre, first, last);
+}
+
+void CMainWndMeasureHost::TeachLineScan(const double* first, const double* second) {
+    m_wnd.AutoFeature().TeachLineScan(first, second);
+}
 int CMainWndMeasureHost::AverageFeature(double& size) { return m_wnd.m_ProgramRun.ApplyFeatureAveraging(size); }
 void CMainWndMeasureHost::EndAveraging(ent_tp* record) { m_wnd.m_ProgramRun.EndAveraging(record); }
 int CMainWndMeasureHost::TargetPoint(const double* point) { return m_wnd.m_ProgramRun.TargetPoint(point); }

@@ -80,6 +80,9 @@ public:
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
     void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) override;
+    bool BuildRadiusScanFrame(const double* normal, const double* point) override;
+    void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last) override;
+    void TeachLineScan(const double* first, const double* second) override;
     int AverageFeature(double& size) override;
     void EndAveraging(ent_tp* record) override;
     int TargetPoint(const double* point) override;

@@ -66,3 +66,19 @@ bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {
 }
 
 void CMainWndProbeHost::Measure(UINT command) { m_wnd.Measure().OnMeasure(command); }
+void CMainWndProbeHost::CreateScanFeature(int code) { m_wnd.Measure().CreateScanFeature(code); }
+
+void CMainWndProbeHost::GetLineEnds(double* first, double* second) {
+    const CMeasureState& state = m_wnd.Measure().Measuring().State();
+    for (int i = 0; i < 3; ++i) {
+        first[i] = state.lineScanStart[i];
+        second[i] = state.lineScanEnd[i];
+    }
+}
+
+std::vector<int> CMainWndProbeHost::GraphicsSelection() {
+    std::vector<int> names;
+    const CGraphicSelection& selection = m_wnd.m_GraphicWin.m_Selection;
+    for (int i = 0; i < selection.GetCount(); ++i) names.push_back(selection.GetAt(i));
+    return names;
+}

@@ -48,6 +48,9 @@ public:
     void ApplyTipOffset(const double* in, double* out) override;
     bool ReferenceStylusDelta(double* delta) override;
     void Measure(UINT command) override;
+    void CreateScanFeature(int code) override;
+    void GetLineEnds(double* first, double* second) override;
+    std::vector<int> GraphicsSelection() override;
 
 private:
     MainWnd& m_wnd;

@@ -9,6 +9,9 @@
 #include "ornvik/autofeature/cylinderedit.h"
 #include "ornvik/autofeature/lineedit.h"
 #include "ornvik/autofeature/pointedit.h"
+#include "ornvik/autofeature/linescan.h"
+#include "ornvik/autofeature/radiusscan.h"
+#include "ornvik/autofeature/splineparameters.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
@@ -28,6 +31,9 @@ BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
     ON_COMMAND_RANGE(ID_BOLT_HOLE_PATTERN, ID_BOLT_HOLE_PATTERN, OnAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateAutoFeatureGenerator)
     ON_COMMAND(CAutoThread::kCommand, OnAutoThread)
+    ON_COMMAND(CRadiusScan::kCommand, OnRadiusScan)
+    ON_COMMAND(CLineScan::kCommand, OnLineScan)
+    ON_COMMAND(CSplineParameters::kCommand, OnBuildCardinalSplines)
 END_MESSAGE_MAP()
 
 CAutoFeaturePart::CAutoFeaturePart(CAutoFeaturePartHost& host) : m_host(host) {}
@@ -225,4 +231,73 @@ void CAutoFeaturePart::OnAutoThread() {
     // The thread's hits are not measured by hand once the dialog is gone.
     if (features.session.command == int(CAutoThread::kCommand)) features.session.command = 0;
     m_host.RedrawGraphics();
+}
+
+namespace {
+CPolylineScan::Links ScanLinks(CAutoFeaturePartHost& host) {
+    CPolylineScan::Links links;
+    links.applyTipOffset = [&host](const double* in, double* out) { host.ApplyTipOffset(in, out); };
+    links.referenceDelta = [&host](double* delta) { return host.ReferenceStylusDelta(delta); };
+    links.createScanFeature = [&host](int code) { host.CreateScanFeature(code); };
+    links.setStatusCount = [&host](int count) { host.SetStatusCount(count); };
+    links.measure = [&host](UINT command) { host.Measure(command); };
+    return links;
+}
+constexpr UINT kMeasureToolBar = 310;
+}  // namespace
+
+void CAutoFeaturePart::OnRadiusScan() {
+    CFeatureHost& features = m_host.DialogHost().Features();
+    if (!m_radiusScan) {
+        m_radiusScan = std::make_unique<CRadiusScan>(m_host.DialogHost(), m_host.Frame());
+        m_radiusScan->SetLinks(ScanLinks(m_host));
+    }
+    features.session.command = int(CRadiusScan::kCommand);
+    features.ReloadToolBar(kMeasureToolBar);
+    m_radiusScan->m_bSaveOnClose = 1;
+    m_radiusScan->DoModal();
+    // The teach's hits are not measured once the dialog is gone.
+    if (features.session.command == int(CRadiusScan::kCommand)) features.session.command = 0;
+    m_host.RedrawGraphics();
+}
+
+void CAutoFeaturePart::OnLineScan() {
+    CFeatureHost& features = m_host.DialogHost().Features();
+    if (!m_lineScan) {
+        m_lineScan = std::make_unique<CLineScan>(m_host.DialogHost(), m_host.Frame());
+        m_lineScan->SetLinks(ScanLinks(m_host));
+        m_lineScan->SetLineEnds([this](double* first, double* second) { m_host.GetLineEnds(first, second); });
+    }
+    m_lineScan->m_bSaveOnClose = 1;
+    m_lineScan->DoModal();
+    if (features.session.command == int(CLineScan::kTeachCommand)) features.session.command = 0;
+    m_host.RedrawGraphics();
+}
+
+bool CAutoFeaturePart::BuildRadiusScanFrame(const double* normal, const double* point) {
+    if (!m_radiusScan || !m_radiusScan->IsWindow()) return false;
+    for (int i = 0; i < 3; ++i) {
+        m_radiusScan->m_dPlaneNormal[i] = normal[i];
+        m_radiusScan->m_dPlanePoint[i] = point[i];
+    }
+    m_radiusScan->BuildPath();
+    return true;
+}
+
+void CAutoFeaturePart::TeachRadiusScan(double radius, const double* centre, const double* first, const double* last) {
+    if (m_radiusScan && m_radiusScan->IsWindow()) m_radiusScan->OnTaughtCircle(radius, centre, first, last);
+}
+
+void CAutoFeaturePart::TeachLineScan(const double* first, const double* second) {
+    if (m_lineScan && m_lineScan->IsWindow()) m_lineScan->OnTaughtLine(first, second);
+}
+
+void CAutoFeaturePart::OnBuildCardinalSplines() {
+    CSplineParameters dlg(m_host.DialogHost().Features(), m_host.Frame());
+    DWORD flags = systemState.generalFlags.GetWord();
+    dlg.SetUnitFactor(GetUnitFactor(&flags));
+    dlg.SetSelection([this] { return m_host.GraphicsSelection(); });
+    if (dlg.DoModal() != IDOK) return;
+    m_host.RedrawGraphics();
+    m_host.FillResults();
 }

@@ -2,10 +2,13 @@
 // cylinder, and the editors the results window opens on stored cylinder and cone steps.
 #pragma once
 #include <memory>
+#include <vector>
 #include "framework/gui/cmdtarget.h"
 
 class CAutoFeatureHost;
 class CAutoThread;
+class CLineScan;
+class CRadiusScan;
 class CWnd;
 class ent_tp;
 
@@ -33,6 +36,13 @@ public:
     virtual bool ReferenceStylusDelta(double* delta) = 0;
     // Starts the measurement of a measure command as its menu entry does.
     virtual void Measure(UINT command) = 0;
+    // The session's hits as one scan feature of the step code, appended, shown and drawn.
+    virtual void CreateScanFeature(int code) = 0;
+    virtual void SetStatusCount(int count) = 0;
+    // The main window's first and second line end points, machine coordinates.
+    virtual void GetLineEnds(double* first, double* second) = 0;
+    // The graphics window's selection, pick names in pick order.
+    virtual std::vector<int> GraphicsSelection() = 0;
 };
 
 class CAutoFeaturePart : public CCmdTarget {
@@ -59,10 +69,28 @@ public:
     // The circle measured by hand after the thread dialog's Teach; see CMeasureRun::TeachThreadCircle.
     void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane);
 
+    // Command 578 and "Polyline Line Scan": the radius and line scans, one dialog each for the program's
+    // life, shown modally.
+    void OnRadiusScan();
+    void OnLineScan();
+    CRadiusScan* GetRadiusScan() const { return m_radiusScan.get(); }
+    CLineScan* GetLineScan() const { return m_lineScan.get(); }
+    // The teach of the open radius scan: its scan frame from the plane of the hits (false without the
+    // dialog), then the circle fitted in that frame. Machine coordinates.
+    bool BuildRadiusScanFrame(const double* normal, const double* point);
+    void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last);
+    // The line measured for the open line scan's teach; nothing without the dialog.
+    void TeachLineScan(const double* first, const double* second);
+    // Command 999: the spline settings of the program's scan lines and point clouds; after OK the graphics
+    // are rebuilt and the results list refilled.
+    void OnBuildCardinalSplines();
+
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     CAutoFeaturePartHost& m_host;
     std::unique_ptr<CAutoThread> m_thread;
+    std::unique_ptr<CRadiusScan> m_radiusScan;
+    std::unique_ptr<CLineScan> m_lineScan;
 };

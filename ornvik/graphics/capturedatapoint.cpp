@@ -272,7 +272,9 @@ bool CCaptureDataPoint::ComputeProbeLine() {
         const double d = Length(u);
         if (!(d > 0.0)) return noDirection();
         for (double& c : u) c /= d;
-        const double back = std::min(d, so) - r;
+        // The ball stops its radius plus the stand-off short of the target, as every other method does,
+        // never at contact or inside the material.
+        const double back = r + std::min(d, so);
         for (int i = 0; i < 3; ++i) {
             m_dApproach[i] = target[i] + back * u[i];
             m_dSearchEnd[i] = m_dApproach[i] - L * u[i];

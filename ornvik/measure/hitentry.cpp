@@ -536,7 +536,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
     }
     case ID_RADIUS_SCAN:
         if (complete) {
-            m_measuring.MeasureCircle('S');
+            if (!m_measuring.TeachRadiusScan()) m_measuring.MeasureCircle('S');
             c = 0;
             return true;
         }

@@ -257,7 +257,10 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         systemState.secondPlane = "986"[rackAxis];
     } else if (method == 'S') {
         // The line scan takes its two ends; no line feature.
+        VecCopy(m_state.lineScanStart, e1, 3);
+        VecCopy(m_state.lineScanEnd, e2, 3);
         ClearHits();
+        m_host.TeachLineScan(e1, e2);
         m_host.ShowPrompt(CString());
         return 0;
     } else if (autoRunActive > 0 && masterStep) {
@@ -285,6 +288,30 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     m_state.recognitionReset = false;
     m_host.AppendRecoveryCopy();
     return 0;
+}
+
+bool CMeasuring::TeachRadiusScan() {
+    HitCoordinates hits(&m_session.Hits());
+    double normal[3], point[3], form = 0.0;
+    if (FitPlane(hits.View(), normal, point, form, 'M', 0, false) != 1) return false;
+    const char direction = systemState.approachDir1;
+    // The plane of the ball centres moved onto the surface they touched.
+    if (direction != '5' && direction != 'D') VecLinComb(point, 1.0, point, -TipRadius(), normal, 3);
+    if (!m_host.BuildRadiusScanFrame(normal, point)) return false;
+    double radius = 0.0, centre[3];
+    int normalAxis = 2;
+    if (FitCircleInPcs(hits.View(), radius, centre, normalAxis, kCadPcsSlot) != 1) {
+        m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
+        ClearHits();
+        return true;
+    }
+    VecCopy(PcsTable[kCadPcsSlot].origin, centre, 3);
+    double first[3], last[3];
+    VecCopy(first, hits.At(0), 3);
+    VecCopy(last, hits.At(hits.GetCount() - 1), 3);
+    ClearHits();
+    m_host.TeachRadiusScan(radius, centre, first, last);
+    return true;
 }
 
 int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {

@@ -158,6 +158,13 @@ public:
     // The circle measured by hand for the thread dialog's Teach: centre in the current system, radius,
     // start and stop angles in degrees, the plane's first in-plane axis. Nothing without the dialog.
     virtual void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) = 0;
+    // The radius scan's teach: its scan frame from the plane of the hits (normal and point, machine
+    // coordinates), false without the dialog; then the circle fitted in that frame, whose origin is now the
+    // centre, with the first and last hit.
+    virtual bool BuildRadiusScanFrame(const double* normal, const double* point) = 0;
+    virtual void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last) = 0;
+    // The line scan's teach: the measured line's ends, machine coordinates. Nothing without the dialog.
+    virtual void TeachLineScan(const double* first, const double* second) = 0;
     // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
     virtual int AverageFeature(double& size) = 0;
     // The feature is recorded (record may be null): its averaged sizes go into it, the averaging ends.

@@ -37,6 +37,9 @@ public:
     int MeasurePoint(char method);
     int MeasureLine(char method, bool recordSources = false);
     int MeasureCircle(char method, int blockValue = 0, bool recordSources = false);
+    // The radius scan's teach from the three hits: the plane of the hits gives the scan frame, the circle
+    // fitted in it the arc. False when no radius scan dialog takes it.
+    bool TeachRadiusScan();
     int MeasurePlane(char method, bool recordSources = false);
     int MeasureSphere(char method);
     int MeasureCylinder(char method, bool recordSources = false);

@@ -9,6 +9,8 @@
 #include "ornvik/app/mainwndcommands.h"
 #include "ornvik/app/mainwndunits.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/autofeature/linescan.h"
+#include "ornvik/autofeature/splineparameters.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/graphics/graphiclayer.h"
@@ -118,6 +120,9 @@ const Reach kReachable[] = {
     {CMainWndUpdates::ID_LEADING_IP_TEST, "System/Tests/Use Leading IP Test", State::Dcc},
     {ID_TEST, "System/Tests/Test", State::Idle, Rule::Always, {FVIRTKEY | FSHIFT, '1'}},
     {ID_CAD_TOOLS, "Construct/Use CAD Tools", State::Idle},
+    {CSplineParameters::kCommand, "Construct/Build Cardinal Splines", State::Idle},
+    {ID_RADIUS_SCAN, "Measure/Teach Auto-Radius Scan", State::Idle},
+    {CLineScan::kCommand, "Measure/Polyline Line Scan", State::Idle},
     {CMainWndSystemCommands::ID_SEND_IN_POSITION, "Diangostic Tools/Send In Position", State::Diagnostic},
     {CCadPart::ID_CAD_PCS_SETUP, "bar 2435", State::Idle},
     {ID_CAD_TOOLS, "bar 2435", State::Idle},

@@ -22,10 +22,7 @@ class SimAutoThreadTest : public SimMeasureTest {
 protected:
     void SetUp() override {
         SimMeasureTest::SetUp();
-        AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
-        m_frame->Settings().LoadDccSettings();
-        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
-        Command(ID_PCS_ICS_TO_PCS);
+        UseDccInMachineSystem();
     }
     bool Enabled(UINT id) {
         CCmdUI ui;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 #include "framework/core/paths.h"
+#include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
@@ -15,6 +16,7 @@
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
@@ -149,6 +151,13 @@ protected:
         std::lock_guard lock(m_sim.Core().mutex);
         const CSimVec p = m_sim.Core().machine.TruePosition();
         return {p[0], p[1], p[2]};
+    }
+    // The program's DCC setting on and the part system made the machine's, as the dialogs that drive it need.
+    void UseDccInMachineSystem() {
+        AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+        m_frame->Settings().LoadDccSettings();
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
     }
     bool WaitInPosition() {
         return RunUntil([&] {

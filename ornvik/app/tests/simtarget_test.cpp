@@ -272,3 +272,54 @@ TEST_F(SimDriveToTest, MpPointProbesDownTheSystemsZOntoTheBlockAndComesBack) {
     EXPECT_EQ(ProfileText("Capture MP", "Method"), "1");
     EXPECT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsDCC() == 0; }, 5000)) << "back in joystick mode";
 }
+
+TEST_F(SimDriveToTest, AnXyzTargetOnTheBlocksTopIsTouchedOnceByTheMeasuringMoveAlone) {
+    // A stand-off below the ball's radius (0.05): the approach point must still stay clear of the face.
+    const double savedStandOff = standOff;
+    standOff = 0.02;
+    const Vec start{17.0, 11.0, 5.0};
+    ASSERT_TRUE(MoveTo(start));
+    RunUntil([] { return false; }, 400);
+    const size_t logStart = MoveLogSize();
+    bool captured = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& request) {
+            auto* dlg = dynamic_cast<CCaptureDataPoint*>(request.window);
+            if (!dlg) return INT_PTR(IDCANCEL);
+            EXPECT_TRUE(PressCaption(dlg, "&XYZ Target"));
+            // The face point (17, 11, 3) in the part system.
+            Type(dlg, CCaptureDataPoint::IDC_INPUT1, "15.0");
+            Type(dlg, CCaptureDataPoint::IDC_INPUT2, "8.0");
+            Type(dlg, CCaptureDataPoint::IDC_INPUT3, "2.5");
+            Type(dlg, CCaptureDataPoint::IDC_MAX_SEARCH, "2.0");
+            EXPECT_TRUE(PressCaption(dlg, "&Measurent Point"));
+            captured = dlg->GetModalResult() == IDOK;
+            return INT_PTR(IDCANCEL);
+        });
+        EXPECT_TRUE(PressCaption(m_dlg, "&MP Point"));
+    }
+    standOff = savedStandOff;
+    ASSERT_TRUE(captured);
+    const double approachZ = 3.0 + 0.05 + 0.02;
+    double lowest = 1e9;
+    const bool back = RunUntil([&] {
+        const Vec at = SimPosition();
+        lowest = std::min(lowest, at.z);
+        return lowest < approachZ - 0.01 && std::fabs(at.z - approachZ) < 1e-4 && InPosition();
+    }, 30000);
+    ASSERT_TRUE(back) << "lowest " << lowest << ", now " << SimPosition().z;
+    EXPECT_NEAR(lowest, 3.05, 0.01) << "the ball's centre on the face";
+    EXPECT_NEAR(SimPosition().x, start.x, 1e-4);
+    // To the approach point clear of the face, down to the search end and back (where the control's own
+    // retract after the hit may follow).
+    std::vector<std::pair<CSimMachine::EMove, double>> moves;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(logStart)) moves.push_back({m.kind, m.target.z});
+    ASSERT_GE(moves.size(), 3u);
+    const CSimMachine::EMove kinds[3] = {CSimMachine::EMove::Position, CSimMachine::EMove::Measure,
+                                         CSimMachine::EMove::Position};
+    const double targets[3] = {approachZ, approachZ - 2.0, approachZ};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(moves[i].first, kinds[i]) << i;
+        EXPECT_NEAR(moves[i].second, targets[i], 1e-5) << i;
+    }
+}

@@ -8,6 +8,7 @@
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
+#include "ornvik/autofeature/autofeaturepart.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "framework/gui/controls.h"
@@ -85,6 +86,44 @@ public:
     bool pathRunning = false;
     bool hitsToSession = false;  // the nominal hits also join the measuring session, as the main window's do
     int managerRuns = 0;
+};
+
+// The program around the automatic-feature commands, answering with nothing but what the tests read.
+class CFakePartHost : public CAutoFeaturePartHost {
+public:
+    explicit CFakePartHost(CAutoFeatureHost& dialogHost) : m_dialogHost(dialogHost) {}
+    CWnd* Frame() override { return nullptr; }
+    CAutoFeatureHost& DialogHost() override { return m_dialogHost; }
+    void OutputFeature(ent_tp*) override {}
+    void DrawFeature(int) override {}
+    void RedrawGraphics() override {}
+    void RedrawMenuBar() override {}
+    void RefreshResults() override {}
+    void FillResults() override {}
+    void SaveRecoveryFile() override {}
+    ent_tp* CreateStep(UINT) override { return nullptr; }
+    void ApplyTipOffset(const double* in, double* out) override {
+        for (int i = 0; i < 3; ++i) out[i] = in[i] + 0.01;
+    }
+    bool ReferenceStylusDelta(double* delta) override {
+        delta[0] = delta[1] = delta[2] = 0.001;
+        return true;
+    }
+    void Measure(UINT command) override { measured = command; }
+    void CreateScanFeature(int code) override { scanCodes.push_back(code); }
+    void SetStatusCount(int count) override { statusCount = count; }
+    void GetLineEnds(double* first, double* second) override {
+        for (int i = 0; i < 3; ++i) first[i] = lineEnds[0][i], second[i] = lineEnds[1][i];
+    }
+    std::vector<int> GraphicsSelection() override { return selection; }
+    UINT measured = 0;
+    std::vector<int> selection;
+    std::vector<int> scanCodes;
+    int statusCount = -1;
+    double lineEnds[2][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+
+private:
+    CAutoFeatureHost& m_dialogHost;
 };
 
 // The rows of a dialog's slice list, and a row chosen as the operator clicks it.

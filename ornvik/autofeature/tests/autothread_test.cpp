@@ -68,33 +68,6 @@ protected:
     std::vector<CString> messages;
 };
 
-class CFakePartHost : public CAutoFeaturePartHost {
-public:
-    explicit CFakePartHost(CAutoFeatureHost& dialogHost) : m_dialogHost(dialogHost) {}
-    CWnd* Frame() override { return nullptr; }
-    CAutoFeatureHost& DialogHost() override { return m_dialogHost; }
-    void OutputFeature(ent_tp*) override {}
-    void DrawFeature(int) override {}
-    void RedrawGraphics() override {}
-    void RedrawMenuBar() override {}
-    void RefreshResults() override {}
-    void FillResults() override {}
-    void SaveRecoveryFile() override {}
-    ent_tp* CreateStep(UINT) override { return nullptr; }
-    void ApplyTipOffset(const double* in, double* out) override {
-        for (int i = 0; i < 3; ++i) out[i] = in[i] + 0.01;
-    }
-    bool ReferenceStylusDelta(double* delta) override {
-        delta[0] = delta[1] = delta[2] = 0.001;
-        return true;
-    }
-    void Measure(UINT command) override { measured = command; }
-    UINT measured = 0;
-
-private:
-    CAutoFeatureHost& m_dialogHost;
-};
-
 // Command 187 resets its fields each time; the pitch keeps its value from the last use.
 TEST_F(AutoThreadTest, Command187OpensWithItsDefaultsAndKeepsTheRest) {
     host.features.featureCount = 4;

@@ -18,13 +18,14 @@ struct FakeHost : CCaptureHost {
         for (int i = 0; i < 3; ++i) out[i] = position[i];
     }
     double GetStylusRadius() const override { return 0.1; }
-    double GetStandOff() const override { return 0.2; }
+    double GetStandOff() const override { return standOff; }
     bool ProbeAlong(const double a[3], const double e[3]) override {
         ++probes;
         for (int i = 0; i < 3; ++i) approach[i] = a[i], end[i] = e[i];
         return ready;
     }
     double position[3] = {0.0, 0.0, 0.0};
+    double standOff = 0.2;
     double approach[3] = {0.0, 0.0, 0.0}, end[3] = {0.0, 0.0, 0.0};
     int probes = 0;
     bool ready = true;
@@ -89,11 +90,14 @@ protected:
 TEST_F(CaptureTest, AnXyzTargetIsApproachedFromTheCurrentSideAndSearchedBeyond) {
     struct Case {
         double x;  // the current position's X; the target is the origin
+        double standOff;
         double approach, end;
     };
-    // 10 away: the stand-off less the radius in front of the target, and the search 1.9 beyond it; 0.05
-    // away the stand-off shrinks to that distance.
-    for (const Case& c : {Case{10.0, 0.1, -1.9}, Case{0.05, -0.05, -2.05}}) {
+    // The ball (radius 0.1) stops its radius plus the stand-off in front of the target and searches 2.0 from
+    // there: 10 away 0.3 in front and 1.7 beyond; 0.05 away the stand-off shrinks to that distance; a
+    // stand-off below the radius still keeps the ball clear of the surface.
+    for (const Case& c : {Case{10.0, 0.2, 0.3, -1.7}, Case{0.05, 0.2, 0.15, -1.85}, Case{10.0, 0.04, 0.14, -1.86}}) {
+        host.standOff = c.standOff;
         host.position[0] = c.x;
         EXPECT_EQ(Run([](D& dlg) {
                       Choose(dlg, D::IDC_METHOD_XYZ);

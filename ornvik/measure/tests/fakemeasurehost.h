@@ -98,6 +98,9 @@ public:
     bool IsPcs1Established() const override { return pcs1Established; }
     bool IsAutoFeatureMode() const override { return false; }
     void TeachThreadCircle(const double*, double, double, double, int) override {}
+    bool BuildRadiusScanFrame(const double*, const double*) override { return false; }
+    void TeachRadiusScan(double, const double*, const double*, const double*) override {}
+    void TeachLineScan(const double*, const double*) override {}
     int AverageFeature(double&) override { return -1; }
     void EndAveraging(ent_tp*) override {}
     int TargetPoint(const double*) override { return 0; }
