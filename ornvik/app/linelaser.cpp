@@ -33,3 +33,14 @@ void CLineLaser::Unload() {
 }
 
 void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }
+
+int CLineLaser::Set(int sensor, int parameter, int value) {
+    auto set = reinterpret_cast<SetFn>(Function("laser_set"));
+    return set ? set(sensor, parameter, value) : -1;
+}
+
+int CLineLaser::Read(short sensor, int* count, double* records) {
+    using ReadFn = int (*)(short, int*, double*);
+    auto read = reinterpret_cast<ReadFn>(Function("laser_read"));
+    return read ? read(sensor, count, records) : -1;
+}

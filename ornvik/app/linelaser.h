@@ -2,8 +2,9 @@
 // option is on, with its set-up calls at start-up.
 #pragma once
 #include "framework/core/cstring.h"
+#include "ornvik/autofeature/laserlibrary.h"
 
-class CLineLaser {
+class CLineLaser : public CLaserLibrary {
 public:
     static constexpr const char* kLibraryName = "libRPSLaser.so";
     enum Status { Ready, LibraryMissing, InitFailed };
@@ -18,7 +19,9 @@ public:
     Status Start(const CString& folder, const CString& configPath, int exposureMicroseconds, int hOrient,
                  int vOrient);
     void Unload();
-    bool IsLoaded() const { return m_handle != nullptr; }
+    bool IsLoaded() const override { return m_handle != nullptr; }
+    int Set(int sensor, int parameter, int value) override;
+    int Read(short sensor, int* count, double* records) override;
     // The library's function of that name, looked up now; null while nothing is loaded.
     void* Function(const char* name) const;
 

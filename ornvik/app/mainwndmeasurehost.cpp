@@ -222,6 +222,8 @@ void* CMainWndMeasureHost::LaserFunction(const char* name) { return m_wnd.m_Line
 int CMainWndMeasureHost::LaserSensor() const { return m_wnd.m_settings.m_nSensor; }
 int CMainWndMeasureHost::LaserDensity() const { return m_wnd.m_settings.m_nDensity; }
 double& CMainWndMeasureHost::LaserExposure() { return m_wnd.m_settings.m_dExposure; }
+CStagera& CMainWndMeasureHost::Table() { return m_wnd.m_Stagera; }
+CLaserLibrary& CMainWndMeasureHost::LaserLibrary() { return m_wnd.m_LineLaser; }
 void CMainWndMeasureHost::ZoomFitGraphics() { m_wnd.ZoomFit(); }
 
 void CMainWndMeasureHost::ShowDistanceOnFullReadout(const double* distance) {

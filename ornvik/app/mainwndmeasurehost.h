@@ -115,6 +115,8 @@ public:
     int LaserDensity() const override;
     double& LaserExposure() override;
     void ZoomFitGraphics() override;
+    CStagera& Table() override;
+    CLaserLibrary& LaserLibrary() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;

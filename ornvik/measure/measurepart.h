@@ -122,10 +122,18 @@ public:
     void OnPerformSelectedScan();
     void OnSurfaceTracing();
     void OnUpdateLaserCommand(CCmdUI* pCmdUI);
-    // The sensor configuration, the scan-method choice and the 2-D scan set-up: their dialogs are not
-    // built, so the commands are greyed and say so.
-    void OnScanDialog(UINT nID);
-    void OnUpdateScanDialog(CCmdUI* pCmdUI);
+    // The scan set-up dialogs (scandialogs.cpp): commands 550 (sensor configuration), 567 (scan method),
+    // 824 (2-D scan), 556 (laser scan, with the line-laser option) and 710 (surface tracer).
+    void OnLaserConfig();
+    void OnSelectScanMethod();
+    void OnSp600Scan();
+    void OnLaserScanning();
+    void OnUpdateLaserScanning(CCmdUI* pCmdUI);
+    void OnOrnTracer();
+    // The laser passes between the scan's start and stop points at that speed; the next one at the end of a
+    // pass, false when none is left.
+    void RunLaserPasses(int passes, double speed);
+    bool NextLaserPass();
     CScanState& Scan() { return m_scan; }
     // Scans of the scan dialogs: not built.
     bool SetScanLowerZ(double z);
@@ -183,6 +191,7 @@ private:
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
     // Until the table control leaves DCC mode, at most as long as a move over the travel (inches) takes.
     void WaitForJoystick(double travel);
+    void DriveLaserPass();
 
     CMeasurePartHost& m_host;
     CProbeSound m_probeSound;

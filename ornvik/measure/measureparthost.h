@@ -4,6 +4,8 @@
 #include "measurehost.h"
 
 class CAutoFeatureHost;
+class CLaserLibrary;
+class CStagera;
 class CWnd;
 
 class CMeasurePartHost : public CMeasureHost {
@@ -39,4 +41,7 @@ public:
     virtual int LaserDensity() const = 0;
     virtual double& LaserExposure() = 0;
     virtual void ZoomFitGraphics() = 0;
+    // The table control and the line-laser library the scan set-up dialogs talk to.
+    virtual CStagera& Table() = 0;
+    virtual CLaserLibrary& LaserLibrary() = 0;
 };

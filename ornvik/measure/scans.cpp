@@ -67,10 +67,6 @@ int CMeasurePart::PointsPerLine() const { return m_scan.pointsPerLine; }
 
 void CMeasurePart::OnUpdateLaserCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(GetCurrentStylusType() == kQualLaser); }
 
-void CMeasurePart::OnScanDialog(UINT) { m_host.ShowMessage(kIdsScansNotAvailable); }
-
-void CMeasurePart::OnUpdateScanDialog(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
 // ---- The scan feature ---------------------------------------------------------------------------------
 
 void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit) {
