@@ -253,6 +253,7 @@ CMeasureScans::ScanDialog CMainWndMeasureHost::OpenScanDialog() const { return m
 void CMainWndMeasureHost::PassHitToScanDialog() { m_wnd.Measure().PassHitToScanDialog(); }
 void CMainWndMeasureHost::StartScan() { m_wnd.Measure().StartScan(); }
 void CMainWndMeasureHost::CreateScanFeature(int origin) { m_wnd.Measure().CreateScanFeature(origin); }
+void CMainWndMeasureHost::ToggleTracerProbe() { m_wnd.Measure().ToggleTracerProbe(); }
 void CMainWndMeasureHost::GetScanClearancePoint(double* out) const { m_wnd.Measure().GetScanClearancePoint(out); }
 int CMainWndMeasureHost::PointsPerLine() const { return m_wnd.Measure().PointsPerLine(); }
 bool CMainWndMeasureHost::IsSelectingDataPoints() const { return m_wnd.Measure().IsSelectingDataPoints(); }

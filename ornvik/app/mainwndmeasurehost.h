@@ -129,6 +129,7 @@ public:
     void PassHitToScanDialog() override;
     void StartScan() override;
     void CreateScanFeature(int origin) override;
+    void ToggleTracerProbe() override;
     void GetScanClearancePoint(double* out) const override;
     int PointsPerLine() const override;
     bool IsSelectingDataPoints() const override;

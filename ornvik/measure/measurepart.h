@@ -103,6 +103,8 @@ public:
     void CreateScanFeature(int origin, bool removeBelow, double zLimit);
     // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
     int LaserScanLine();
+    // The valid records of one profile (x, z pairs) as hits at the machine position at; the points fed.
+    int FeedLaserProfile(const double* records, const double* at);
     // The middle of the ranges of one profile, 0.0 without one; with move the scanner is centred on it or
     // the next search position is driven to.
     double LaserCenterRange(bool move);
@@ -113,6 +115,9 @@ public:
     void StopScans();
     // The position report during surface tracing.
     void OnTracingPosition(const double* machinePoint);
+    // The space bar or F5 while tracing: active again from the current position, or inactive with the line
+    // so far closed as a scan feature and the next line begun.
+    void ToggleTracerProbe();
     void OnContourAutoScan();
     void OnTouchScan();
     void OnCollectScanLine();
