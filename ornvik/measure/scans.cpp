@@ -214,6 +214,8 @@ void CMeasurePart::OnTracingPosition(const double* p) {
     // Without a count per feature every report would write an empty feature.
     if (m_scan.pointsPerLine >= 1 && session.hitsTaken >= m_scan.pointsPerLine) {
         CreateScanFeature(ID_PROBE_SCAN);
+        // Reports before the next line begins would each close an empty line.
+        session.hitsTaken = 0;
         Features().PostCommand(ID_SURFACE_TRACER);
     }
 }

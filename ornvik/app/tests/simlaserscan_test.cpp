@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "menudialog.h"
 #include "ornvik/autofeature/laserscan.h"
+#include "ornvik/autofeature/orntracerdlg.h"
 #include "ornvik/model/featrecords.h"
 #include "simmeasuretest.h"
 
@@ -112,4 +113,53 @@ TEST_F(SimLaserScanTest, TheLaserScanIsGreyedWithoutTheLineLaserOption) {
     systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, false);
     m_frame->UpdateCmdUI();
     EXPECT_NE(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+namespace {
+class SimTracerTest : public SimMeasureTest {};
+}  // namespace
+
+TEST_F(SimTracerTest, WithTheProbeMadeActiveAHitIsTracedEveryTargetDistanceAndEveryThirdClosesALine) {
+    ASSERT_TRUE(OpenFromMenu<COrnTracerDlg>(*m_frame, "OrnTracer", [&](COrnTracerDlg& dlg) {
+        dlg.SetDlgItemText(COrnTracerDlg::IDC_DISTANCE, "0.25");
+        dlg.SetDlgItemText(COrnTracerDlg::IDC_COUNT, "3");
+        dlg.OnOK();
+    }));
+    ASSERT_TRUE(RunUntil([&] { return m_frame->session.command == ID_SURFACE_TRACER; }, 5000));
+    const Vec from{13.0, 13.0, 4.5}, to{14.5, 13.0, 4.5};
+    ASSERT_TRUE(MoveTo(from));
+    RunUntil([] { return false; }, 300);
+    auto lines = [&] {
+        int n = 0;
+        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
+            n += s.kind == kKindLine && s.method == 'S';
+            return true;
+        });
+        return n;
+    };
+    const int before = lines();
+    Command(ID_RECORD_POINT);
+    ASSERT_FALSE(m_frame->Measure().Scan().digitizingPaused) << "the space bar made the probe active";
+    m_frame->SetTraverseSpeed(0.5);
+    ASSERT_TRUE(MoveTo(to));
+    RunUntil([] { return false; }, 300);
+    // Four or five hits over the inch and a half: the first three are the first line, the rest begin the next.
+    EXPECT_EQ(lines(), before + 1);
+    EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER);
+    ent_tp* line = nullptr;
+    m_frame->GetProgramObject(1)->ForEachStep([&](ent_tp& s) {
+        if (s.kind == kKindLine && s.method == 'S') line = &s;
+        return true;
+    });
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->HitCount(), 3);
+    double last = from.x;
+    for (POSITION pos = line->hits->GetHeadPosition(); pos;) {
+        const auto* hit = static_cast<const hit_tp*>(line->hits->GetNext(pos));
+        EXPECT_GE(hit->point[0] - last, 0.25 - 1e-9);
+        EXPECT_LT(hit->point[0] - last, 0.25 + 0.1) << "the first report past the distance";
+        last = hit->point[0];
+    }
+    EXPECT_GE(m_frame->session.HitCount(), 1);
+    EXPECT_LE(m_frame->session.HitCount(), 2);
 }
