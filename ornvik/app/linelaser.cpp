@@ -2,7 +2,6 @@
 #include <dlfcn.h>
 
 namespace {
-constexpr int kNoScanner = 1;
 }
 
 CLineLaser::~CLineLaser() { Unload(); }
@@ -40,7 +39,17 @@ void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m
 
 std::function<int(int, int, int)> CLineLaser::SetCall() const {
     return [this](int sensor, int parameter, int value) {
-        auto set = reinterpret_cast<SetFn>(Function("laser_set"));
-        return set ? set(sensor, parameter, value) : kNoScanner;
+        return const_cast<CLineLaser*>(this)->Set(sensor, parameter, value);
     };
+}
+
+int CLineLaser::Set(int sensor, int parameter, int value) {
+    auto set = reinterpret_cast<SetFn>(Function("laser_set"));
+    return set ? set(sensor, parameter, value) : -1;
+}
+
+int CLineLaser::Read(short sensor, int* count, double* records) {
+    using ReadFn = int (*)(short, int*, double*);
+    auto read = reinterpret_cast<ReadFn>(Function("laser_read"));
+    return read ? read(sensor, count, records) : -1;
 }

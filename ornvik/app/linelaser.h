@@ -3,8 +3,9 @@
 #pragma once
 #include <functional>
 #include "framework/core/cstring.h"
+#include "ornvik/autofeature/laserlibrary.h"
 
-class CLineLaser {
+class CLineLaser : public CLaserLibrary {
 public:
     static constexpr const char* kLibraryName = "libRPSLaser.so";
     enum Status { Ready, LibraryMissing, InitFailed };
@@ -19,7 +20,9 @@ public:
     Status Start(const CString& folder, const CString& configPath, int exposureMicroseconds, int hOrient,
                  int vOrient);
     void Unload();
-    bool IsLoaded() const { return m_handle != nullptr; }
+    bool IsLoaded() const override { return m_handle != nullptr; }
+    int Set(int sensor, int parameter, int value) override;
+    int Read(short sensor, int* count, double* records) override;
     // The library's function of that name, looked up now; null while nothing is loaded.
     void* Function(const char* name) const;
     // laser_set (sensor, parameter, value), looked up at each call; the library's no-scanner code once unloaded.

@@ -118,6 +118,7 @@ void MainWnd::OnRunInPosition(double, double, double, double, double rec, double
             break;
         case kHoldScanEnd:
             KillTimer(TIMER_LASER_POLL);
+            if (m_Measure.NextLaserPass()) break;
             m_Machine.ActivateModeJOY(kReasonScanEnd);
             if (m_Measure.Scan().showGraphicsAtEnd) {
                 Invalidate();

@@ -59,6 +59,7 @@ bool CMainWndMachineHost::OnPoint(double x, double y, double z, double r, short 
 
 const Stylus_tp* CMainWndMachineHost::GetCurrentStylus() const { return m_wnd.GetCurrentStylus(); }
 void CMainWndMachineHost::TogglePromptFlag() { m_wnd.m_bPromptFlag = !m_wnd.m_bPromptFlag; }
+void CMainWndMachineHost::ToggleTracerProbe() { m_wnd.Measure().ToggleTracerProbe(); }
 void CMainWndMachineHost::SendCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command, 0); }
 void CMainWndMachineHost::TakeFocus() { m_wnd.SetFocus(); }
 int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(barId); }

@@ -37,6 +37,7 @@ public:
                  double k) override;
     const Stylus_tp* GetCurrentStylus() const override;
     void TogglePromptFlag() override;
+    void ToggleTracerProbe() override;
     void SendCommand(UINT command) override;
     void TakeFocus() override;
     int ReloadToolBar(UINT barId) override;

@@ -237,6 +237,8 @@ void* CMainWndMeasureHost::LaserFunction(const char* name) { return m_wnd.m_Line
 int CMainWndMeasureHost::LaserSensor() const { return m_wnd.m_settings.m_nSensor; }
 int CMainWndMeasureHost::LaserDensity() const { return m_wnd.m_settings.m_nDensity; }
 double& CMainWndMeasureHost::LaserExposure() { return m_wnd.m_settings.m_dExposure; }
+CStagera& CMainWndMeasureHost::Table() { return m_wnd.m_Stagera; }
+CLaserLibrary& CMainWndMeasureHost::LaserLibrary() { return m_wnd.m_LineLaser; }
 void CMainWndMeasureHost::ZoomFitGraphics() { m_wnd.ZoomFit(); }
 void CMainWndMeasureHost::ReportPosition(double x, double y, double z, double r) { m_wnd.UpdateMachinePosition(x, y, z, r); }
 
@@ -275,6 +277,7 @@ CMeasureScans::ScanDialog CMainWndMeasureHost::OpenScanDialog() const { return m
 void CMainWndMeasureHost::PassHitToScanDialog() { m_wnd.Measure().PassHitToScanDialog(); }
 void CMainWndMeasureHost::StartScan() { m_wnd.Measure().StartScan(); }
 void CMainWndMeasureHost::CreateScanFeature(int origin) { m_wnd.Measure().CreateScanFeature(origin); }
+void CMainWndMeasureHost::ToggleTracerProbe() { m_wnd.Measure().ToggleTracerProbe(); }
 void CMainWndMeasureHost::GetScanClearancePoint(double* out) const { m_wnd.Measure().GetScanClearancePoint(out); }
 int CMainWndMeasureHost::PointsPerLine() const { return m_wnd.Measure().PointsPerLine(); }
 bool CMainWndMeasureHost::IsSelectingDataPoints() const { return m_wnd.Measure().IsSelectingDataPoints(); }

@@ -121,6 +121,8 @@ public:
     void ReportPosition(double x, double y, double z, double r) override;
     int AskScanRestart(CWnd* parent) override;
     void DriveTaughtPath() override;
+    CStagera& Table() override;
+    CLaserLibrary& LaserLibrary() override;
     void GetCadNominalPoint(double* out) const override;
     void ToggleInchMetric() override;
     void RecordComment(const CString& text) override;
@@ -133,6 +135,7 @@ public:
     void PassHitToScanDialog() override;
     void StartScan() override;
     void CreateScanFeature(int origin) override;
+    void ToggleTracerProbe() override;
     void GetScanClearancePoint(double* out) const override;
     int PointsPerLine() const override;
     bool IsSelectingDataPoints() const override;

@@ -494,6 +494,7 @@ void CMachinePart::OnRecordPoint() {
     }
     if (TakePointAtDRO()) return;
     m_host.InvalidateStatus();
+    if (m_host.SessionCommand() == ID_SURFACE_TRACER) m_host.ToggleTracerProbe();
 }
 
 void CMachinePart::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -48,6 +48,8 @@ public:
     virtual const Stylus_tp* GetCurrentStylus() const = 0;
     // The prompt flag the measuring code toggles when no point is taken at the read-out.
     virtual void TogglePromptFlag() = 0;
+    // The space bar while tracing a surface turns the tracer's probe on or off.
+    virtual void ToggleTracerProbe() = 0;
 
     virtual void SendCommand(UINT command) = 0;
     // May ask the operator to home the machine; false when the machine is not ready for moves.

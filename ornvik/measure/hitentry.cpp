@@ -626,12 +626,7 @@ void CHitEntry::OnEndFeature() {
     } else if (c == ID_SURFACE_TRACER) {
         if (m_host.TakePointAtDro() > 0) return;
         m_host.Repaint();
-        if (!m_host.IsDigitizingPaused()) {
-            m_host.GetMachinePosition(m_measuring.State().lineScanStart);
-        } else if (m_session.hitsTaken > 0) {
-            m_host.CreateScanFeature(ID_PROBE_SCAN);
-            m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACER);
-        }
+        m_host.ToggleTracerProbe();
     } else if (c == ID_DIGITIZE_REF_SPHERE) {
         // The laser's points qualify nothing themselves: the capture just ends.
         m_session.command = 0;

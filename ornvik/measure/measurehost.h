@@ -250,6 +250,9 @@ public:
     virtual void PassHitToScanDialog() = 0;
     virtual void StartScan() = 0;
     virtual void CreateScanFeature(int origin) = 0;
+    // Surface tracing: the probe made active (tracing goes on from here) or inactive (the line so far is
+    // closed).
+    virtual void ToggleTracerProbe() = 0;
     virtual void GetScanClearancePoint(double* out) const = 0;
     virtual int PointsPerLine() const = 0;
     virtual bool IsSelectingDataPoints() const = 0;

@@ -107,6 +107,8 @@ public:
     void CreateScanFeature(int origin, bool removeBelow, double zLimit);
     // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
     int LaserScanLine();
+    // The valid records of one profile (x, z pairs) as hits at the machine position at; the points fed.
+    int FeedLaserProfile(const double* records, const double* at);
     // The middle of the ranges of one profile, 0.0 without one; with move the scanner is centred on it or
     // the next search position is driven to.
     double LaserCenterRange(bool move);
@@ -117,6 +119,9 @@ public:
     void StopScans();
     // The position report during surface tracing.
     void OnTracingPosition(const double* machinePoint);
+    // The space bar or F5 while tracing: active again from the current position, or inactive with the line
+    // so far closed as a scan feature and the next line begun.
+    void ToggleTracerProbe();
     void OnContourAutoScan();
     void OnTouchScan();
     void OnCollectScanLine();
@@ -126,13 +131,21 @@ public:
     void OnPerformSelectedScan();
     void OnSurfaceTracing();
     void OnUpdateLaserCommand(CCmdUI* pCmdUI);
-    // The sensor configuration, the scan-method choice and the 2-D scan set-up: their dialogs are not
-    // built, so the commands are greyed and say so.
-    void OnScanDialog(UINT nID);
     // Commands 59215, 566 and 576: the radial contour, 4-point and 2-point touch scans.
     void OnTouchScanDialog(UINT nID);
     CTouchScans& TouchScans() { return m_touchScans; }
-    void OnUpdateScanDialog(CCmdUI* pCmdUI);
+    // The scan set-up dialogs (scandialogs.cpp): commands 550 (sensor configuration), 567 (scan method),
+    // 824 (2-D scan), 556 (laser scan, with the line-laser option) and 710 (surface tracer).
+    void OnLaserConfig();
+    void OnSelectScanMethod();
+    void OnSp600Scan();
+    void OnLaserScanning();
+    void OnUpdateLaserScanning(CCmdUI* pCmdUI);
+    void OnOrnTracer();
+    // The laser passes between the scan's start and stop points at that speed; the next one at the end of a
+    // pass, false when none is left.
+    void RunLaserPasses(int passes, double speed);
+    bool NextLaserPass();
     CScanState& Scan() { return m_scan; }
     // Scans of the scan dialogs: not built.
     bool SetScanLowerZ(double z);
@@ -199,6 +212,7 @@ private:
     void ReQualZoneEntry(const char* key, double def, const char* prompt);
     // Until the table control leaves DCC mode, at most as long as a move over the travel (inches) takes.
     void WaitForJoystick(double travel);
+    void DriveLaserPass();
 
     CMeasurePartHost& m_host;
     CProbeSound m_probeSound;

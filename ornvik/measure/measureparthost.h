@@ -4,6 +4,8 @@
 #include "measurehost.h"
 
 class CAutoFeatureHost;
+class CLaserLibrary;
+class CStagera;
 class CWnd;
 
 class CMeasurePartHost : public CMeasureHost {
@@ -52,4 +54,7 @@ public:
     virtual int AskScanRestart(CWnd* parent) = 0;
     // Drives the pending taught path under DCC, as the table control's key does.
     virtual void DriveTaughtPath() = 0;
+    // The table control and the line-laser library the scan set-up dialogs talk to.
+    virtual CStagera& Table() = 0;
+    virtual CLaserLibrary& LaserLibrary() = 0;
 };

@@ -67,10 +67,6 @@ int CMeasurePart::PointsPerLine() const { return m_scan.pointsPerLine; }
 
 void CMeasurePart::OnUpdateLaserCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(GetCurrentStylusType() == kQualLaser); }
 
-void CMeasurePart::OnScanDialog(UINT) { m_host.ShowMessage(kIdsScansNotAvailable); }
-
-void CMeasurePart::OnUpdateScanDialog(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
 // ---- The scan feature ---------------------------------------------------------------------------------
 
 void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit) {
@@ -218,41 +214,34 @@ void CMeasurePart::OnTracingPosition(const double* p) {
     // Without a count per feature every report would write an empty feature.
     if (m_scan.pointsPerLine >= 1 && session.hitsTaken >= m_scan.pointsPerLine) {
         CreateScanFeature(ID_PROBE_SCAN);
+        // Reports before the next line begins would each close an empty line.
+        session.hitsTaken = 0;
+        Features().PostCommand(ID_SURFACE_TRACER);
+    }
+}
+
+void CMeasurePart::ToggleTracerProbe() {
+    CScanState& s = m_scan;
+    s.digitizingPaused = !s.digitizingPaused;
+    if (!s.digitizingPaused) {
+        m_host.GetMachinePosition(s.start);
+    } else if (Session().hitsTaken > 0) {
+        CreateScanFeature(ID_PROBE_SCAN);
         Features().PostCommand(ID_SURFACE_TRACER);
     }
 }
 
 // ---- The line laser --------------------------------------------------------------------------------
 
-int CMeasurePart::LaserScanLine() {
-    auto set = reinterpret_cast<LaserSetFn>(m_host.LaserFunction("laser_set"));
-    auto read = reinterpret_cast<LaserReadFn>(m_host.LaserFunction("laser_read"));
-    if (!set || !read) return 0;
-    CAutoFeatureHost& machine = m_host.AutoFeatureHost();
-    machine.GetSoftLimits(10);
-    const double at[3] = {machine.GetSoftLimits(11), machine.GetSoftLimits(12), machine.GetSoftLimits(13)};
-    const int density = DensityCode(m_host.LaserDensity());
-    const short sensor = short(m_host.LaserSensor());
-    static Profile first, second;
+int CMeasurePart::FeedLaserProfile(const double* records, const double* at) {
     static double out[3 * CScanState::kProfilePoints];
-    set(0, kDensityParameter, density);
-    first.Clear();
-    second.Clear();
-    set(0, kDensityParameter, density);
-    int count = 0;
-    if (read(sensor, &count, first.points) != 0) return 0;
-    const int c0 = first.ValidCount();
-    set(1, kDensityParameter, density);
-    if (read(sensor, &count, second.points) != 0) return 0;
-    const int c1 = second.ValidCount();
-    if (c1 <= 1 && c0 <= 1) return 0;
-    const Profile& used = c1 >= c0 ? second : first;
     int m = 0;
     for (int i = 0; i < CScanState::kProfilePoints; ++i) {
-        if (!used.Valid(i)) continue;
-        out[3 * m] = at[0] + used.X(i);
+        const double x = records[2 * i], z = records[2 * i + 1];
+        if (!(x > kNoReading)) continue;
+        out[3 * m] = at[0] + x;
         out[3 * m + 1] = at[1];
-        out[3 * m + 2] = at[2] + used.Z(i);
+        out[3 * m + 2] = at[2] + z;
         ++m;
     }
     CMeasureSession& session = Session();
@@ -269,6 +258,32 @@ int CMeasurePart::LaserScanLine() {
         ++session.requiredHits;
         m_host.SetStatusCount(session.requiredHits);
     }
+    return m;
+}
+
+int CMeasurePart::LaserScanLine() {
+    auto set = reinterpret_cast<LaserSetFn>(m_host.LaserFunction("laser_set"));
+    auto read = reinterpret_cast<LaserReadFn>(m_host.LaserFunction("laser_read"));
+    if (!set || !read) return 0;
+    CAutoFeatureHost& machine = m_host.AutoFeatureHost();
+    machine.GetSoftLimits(10);
+    const double at[3] = {machine.GetSoftLimits(11), machine.GetSoftLimits(12), machine.GetSoftLimits(13)};
+    const int density = DensityCode(m_host.LaserDensity());
+    const short sensor = short(m_host.LaserSensor());
+    static Profile first, second;
+    set(0, kDensityParameter, density);
+    first.Clear();
+    second.Clear();
+    set(0, kDensityParameter, density);
+    int count = 0;
+    if (read(sensor, &count, first.points) != 0) return 0;
+    const int c0 = first.ValidCount();
+    set(1, kDensityParameter, density);
+    if (read(sensor, &count, second.points) != 0) return 0;
+    const int c1 = second.ValidCount();
+    if (c1 <= 1 && c0 <= 1) return 0;
+    FeedLaserProfile((c1 >= c0 ? second : first).points, at);
+    CMeasureSession& session = Session();
     if (session.command == ID_DIGITIZE_REF_SPHERE) {
         m_host.SetStatusCount(session.requiredHits - session.hitsTaken);
     } else if (session.command == 0 && c0 > 1) {

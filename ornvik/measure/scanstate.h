@@ -23,6 +23,12 @@ struct CScanState {
     double digitizingDistance = 0.0;
     bool digitizingPaused = false;
 
+    // The passes of a laser scan: the one under way and those still to run.
+    double passFrom[3] = {0.0, 0.0, 0.0};
+    double passTo[3] = {0.0, 0.0, 0.0};
+    double passSpeed = 0.0;
+    int passesLeft = 0;
+
     // The zero-scanner search.
     int searchCount = 1;
     int searchDirection = 1;

@@ -147,6 +147,7 @@ public:
     void PassHitToScanDialog() override {}
     void StartScan() override {}
     void CreateScanFeature(int) override { handedOn.push_back("scan feature"); }
+    void ToggleTracerProbe() override { handedOn.push_back("tracer probe"); }
     void GetScanClearancePoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
     int PointsPerLine() const override { return 0; }
     bool IsSelectingDataPoints() const override { return false; }
