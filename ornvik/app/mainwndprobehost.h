@@ -48,6 +48,7 @@ public:
     void ApplyTipOffset(const double* in, double* out) override;
     bool ReferenceStylusDelta(double* delta) override;
     void Measure(UINT command) override;
+    void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) override;
 
 private:
     MainWnd& m_wnd;

@@ -89,6 +89,7 @@ public:
         return true;
     }
     void Measure(UINT command) override { measured = command; }
+    void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>&, double) override {}
     UINT measured = 0;
 
 private:
