@@ -13,6 +13,7 @@
 #include "ornvik/model/featrecords.h"
 #include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/coordsys/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -64,6 +65,15 @@ protected:
         for (int i = 0; i < 6; ++i) Type(&d, CLineEdit::kEndFields[i], ends[i]);
         Type(&d, CLineEdit::IDC_HITS, "4");
         EXPECT_TRUE(PressCaption(&d, button));
+    }
+    CString Describe() {
+        const Vec at = SimPosition();
+        std::lock_guard lock(m_sim.Core().mutex);
+        const CSimMachine::CErrors& e = m_sim.Core().machine.Errors();
+        return FormatString("hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d, command %d",
+                            m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
+                            int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
+                            m_frame->session.command);
     }
     // The automatic plane on the block's top with a zone about the bore, ended by that button.
     void OpenPlane(const char* button, INT_PTR& result);
@@ -226,6 +236,10 @@ TEST_F(SimLinePointTest, TheAutomaticPlaneMeasuresTheBlocksTopOutsideTheZoneArou
 TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPlaneAndLineAgain) {
     AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
     m_frame->Settings().LoadDccSettings();
+    {
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
     INT_PTR result = 0;
     OpenPlane("OK", result);
     ASSERT_FALSE(HasFatalFailure());
@@ -241,8 +255,13 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPlaneAndLineAgain) {
         EXPECT_TRUE(StepsOfKind(kind).front()->flags.TestBits(Bitflags::TaughtPath)) << kind;
     }
     ASSERT_TRUE(SaveAndReopen("AutoPlaneLine.OVK"));
-    size_t runStart = 0;
-    ASSERT_TRUE(RunToItsEnd(runStart));
+    std::vector<CString> asked;
+    CModalResponderScope answer(RunAnswers(asked));
+    const size_t runStart = MoveLogSize();
+    ASSERT_TRUE(StartRun());
+    const bool ended = RunUntil([&] { return autoRunActive <= 0; }, 120000);
+    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    ASSERT_TRUE(ended) << Describe() << ", moves " << MoveLogFrom(runStart).size();
     ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
     ExpectTopPlane(StepsOfKind(kKindPlane).front(), runStart, 20 + 4);
     ASSERT_EQ(StepsOfKind(kKindLine).size(), 1u);
