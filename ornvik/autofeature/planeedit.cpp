@@ -95,7 +95,7 @@ CDialogTemplate Template() {
         {K::PushButton, C::IDC_SET_END_POINTS, "Set End Points", 366, 4, 60, 14},
         {K::PushButton, C::IDC_UPDATE, "Update", 366, 20, 60, 14},
         {K::PushButton, C::IDC_DEFAULTS, "&Defaults", 366, 36, 60, 14},
-        {K::PushButton, C::IDC_REVIEW, "&Review", 366, 52, 60, 14},
+        {K::PushButton, C::IDC_REVIEW, "&Review", 366, 52, 60, 14, WS_DISABLED},
         {K::PushButton, C::IDC_CLEARANCE_CS, "&Clearance CS", 366, 68, 60, 14},
         {K::PushButton, C::IDC_ENTRY_IP, "Add Entry IP", 366, 84, 60, 14},
         {K::PushButton, C::IDC_EXIT_IP, "Add Exit IP", 366, 100, 60, 14},
@@ -318,13 +318,27 @@ void CPlaneEdit::UpdateControls() {
     const bool walking = m_nWalkIndex >= 0;
     for (int id : {int(IDC_ROWS_SPIN), int(IDC_COLUMNS_SPIN), int(IDC_ROWS), int(IDC_COLUMNS), int(IDC_SET_END_POINTS),
                    int(IDC_RADIAL_ZONE), int(IDC_QUAD_ZONE), int(IDC_PICK_MODE), int(IDC_PICK_OFF), int(IDC_CLEAR_ZONES),
-                   int(IDOK), int(IDC_UPDATE), int(IDC_CREATE_PATH), int(IDC_EXECUTE), int(IDC_DEFAULTS), int(IDC_REVIEW),
+                   int(IDOK), int(IDC_UPDATE), int(IDC_CREATE_PATH), int(IDC_EXECUTE), int(IDC_DEFAULTS),
                    int(IDC_CLEARANCE_CS), int(IDC_OFFLINE_IP)})
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(!walking);
     const bool clearance = GetHost().ActiveClearanceCs() > 0;
     for (int id : {int(IDC_ENTRY_IP), int(IDC_EXIT_IP)})
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(!walking && clearance);
     if (CWnd* walk = GetDlgItem(IDC_WALK_THROUGH)) walk->EnableWindow(m_plane.m_bPlaneValid);
+}
+
+void CPlaneEdit::OnDefaults() {
+    SetPickMode(false);
+    m_plane.m_bSurfacePoints = false;
+    m_plane.m_nReportAxis = 3;
+    m_plane.m_nRows = m_plane.m_nColumns = 3;
+    m_plane.m_nDirection = 2;
+    m_bShowAsPoints = m_bApplyTolerance = 0;
+    m_bQuiet = true;
+    UpdateData(FALSE);
+    m_bQuiet = false;
+    OnRowsColsChanged();
+    if (m_plane.m_bPlaneValid) Regenerate();
 }
 
 void CPlaneEdit::OnRowsColsChanged() {
@@ -840,6 +854,7 @@ BOOL CPlaneEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_SHOW_POINTS: UpdateData(TRUE); RedrawPreview(); return TRUE;
     case IDC_SET_END_POINTS: OnSetEndPoints(); return TRUE;
     case IDC_UPDATE: case IDC_CREATE_PATH: Regenerate(); return TRUE;
+    case IDC_DEFAULTS: OnDefaults(); return TRUE;
     case IDC_REVERSE_IJK: OnReverseIjk(); return TRUE;
     case IDC_RADIAL_ZONE: OnRadialZone(); return TRUE;
     case IDC_QUAD_ZONE: OnQuadZone(); return TRUE;

@@ -64,6 +64,8 @@ public:
     void OnExecute();
     void OnSetEndPoints();
     void OnRowsColsChanged();
+    // The settings of a plane never set: 3 x 3 points probed in -Z, no reporting axis, ball centres.
+    void OnDefaults();
     void OnDirection();
     void OnReverseIjk();
     void OnRadialZone();

@@ -83,7 +83,7 @@ protected:
     std::vector<CString> messages;
 };
 
-TEST_F(PlaneEditTest, RowsAndColumnsBelowTwoAreTakenAsTwo) {
+TEST_F(PlaneEditTest, RowsAndColumnsBelowTwoAreTakenAsTwoAndDefaultsRestoresTheGrid) {
     C dlg(host);
     Run(dlg, [](C& d) {
         const struct {
@@ -97,6 +97,11 @@ TEST_F(PlaneEditTest, RowsAndColumnsBelowTwoAreTakenAsTwo) {
             EXPECT_EQ(d.Plane().m_nColumns, c.c) << c.columns;
             EXPECT_EQ(Read(&d, C::IDC_TOTAL), FormatString("%d", c.r * c.c)) << c.rows << " " << c.columns;
         }
+        EXPECT_TRUE(PressCaption(&d, "+ X"));
+        EXPECT_TRUE(PressCaption(&d, "&Defaults"));
+        EXPECT_EQ(Read(&d, C::IDC_TOTAL), "9");
+        EXPECT_TRUE(d.IsDlgButtonChecked(C::IDC_MINUS_Z));
+        EXPECT_FALSE(d.IsDlgButtonChecked(C::IDC_PLUS_X));
     });
 }
 
