@@ -130,6 +130,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CYLINDER_GENERATOR, "Cylinder Generator"},
     {MF_STRING, ID_LINE_GENERATOR, "Line Generator"},
     {MF_STRING, ID_POINT_GENERATOR, "Point Generator"},
+    {MF_STRING, ID_PLANE_GENERATOR, "Plane Generator"},
     {MF_STRING, ID_THREAD_LOCATION, "Automatic Motion Path for Thread Locations"},
     {MF_END, 0, nullptr},
     {MF_END, 0, nullptr},

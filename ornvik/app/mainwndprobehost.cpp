@@ -4,6 +4,7 @@
 #include "mydefaultsheet.h"
 #include "optionquery.h"
 #include "ornvik/probe/records/stylus.h"
+#include "ornvik/report/quickview.h"
 #include "ornvik/probe/stylusdb.h"
 
 namespace {
@@ -81,4 +82,18 @@ std::vector<int> CMainWndProbeHost::GraphicsSelection() {
     const CGraphicSelection& selection = m_wnd.m_GraphicWin.m_Selection;
     for (int i = 0; i < selection.GetCount(); ++i) names.push_back(selection.GetAt(i));
     return names;
+}
+
+void CMainWndProbeHost::ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) {
+    // The plane holds display units and the view shows inches times the factor.
+    std::vector<CQuickViewPoint> table(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        for (int i = 0; i < 3; ++i) table[k].xyz[i] = points[k].position[i] / unitFactor;
+        table[k].marker = points[k].status;
+    }
+    CQuickView view(&m_wnd);
+    view.m_nMode = CQuickView::kAutoPlanePoints;
+    view.SetPointArray(table.data(), int(table.size()), 5);
+    view.SetUnitFactor(unitFactor);
+    view.DoModal();
 }

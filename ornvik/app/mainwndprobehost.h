@@ -51,6 +51,7 @@ public:
     void CreateScanFeature(int code) override;
     void GetLineEnds(double* first, double* second) override;
     std::vector<int> GraphicsSelection() override;
+    void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) override;
 
 private:
     MainWnd& m_wnd;

@@ -8,6 +8,7 @@
 #include "ornvik/autofeature/coneedit.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "ornvik/autofeature/lineedit.h"
+#include "ornvik/autofeature/planeedit.h"
 #include "ornvik/autofeature/pointedit.h"
 #include "ornvik/autofeature/linescan.h"
 #include "ornvik/autofeature/radiusscan.h"
@@ -27,6 +28,8 @@ BEGIN_MESSAGE_MAP(CAutoFeaturePart, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_LINE_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_COMMAND_RANGE(ID_POINT_GENERATOR, ID_POINT_GENERATOR, OnAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_POINT_GENERATOR, OnUpdateAutoFeatureGenerator)
+    ON_COMMAND_RANGE(ID_PLANE_GENERATOR, ID_PLANE_GENERATOR, OnAutoFeatureGenerator)
+    ON_UPDATE_COMMAND_UI(ID_PLANE_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_CIRCLE_GENERATOR, OnUpdateAutoFeatureGenerator)
     ON_COMMAND_RANGE(ID_BOLT_HOLE_PATTERN, ID_BOLT_HOLE_PATTERN, OnAutoFeatureGenerator)
     ON_UPDATE_COMMAND_UI(ID_BOLT_HOLE_PATTERN, OnUpdateAutoFeatureGenerator)
@@ -93,6 +96,18 @@ CPointEdit::Links PointLinks(CAutoFeaturePartHost& host) {
     return links;
 }
 
+CPlaneEdit::Links PlaneLinks(CAutoFeaturePartHost& host) {
+    CPlaneEdit::Links links;
+    links.outputFeature = [&host](ent_tp* plane) { host.OutputFeature(plane); };
+    links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
+    links.refreshResults = [&host] { host.RefreshResults(); };
+    links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
+    links.showPoints = [&host](const std::vector<CPlaneGeometry::Record>& points, double unitFactor) {
+        host.ShowPlanePoints(points, unitFactor);
+    };
+    return links;
+}
+
 CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host) {
     CBoltHoleGenerator::Links links;
     links.createStep = [&host](UINT code) { return host.CreateStep(code); };
@@ -150,6 +165,15 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
     }
+    if (nID == ID_PLANE_GENERATOR) {
+        CPlaneEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(PlaneLinks(m_host));
+        dlg.SetUnitFactor(GetUnitFactor(&flags));
+        dlg.SetPcsSlot(CurrentPcsSlot);
+        dlg.m_nStylus = GetCurrentStylusId(m_host.DialogHost().Features());
+        if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
+        return;
+    }
     if (nID != ID_CYLINDER_GENERATOR) return;
     CCylinderEdit dlg(m_host.DialogHost(), m_host.Frame());
     dlg.SetLinks(CylinderLinks(m_host));
@@ -183,6 +207,15 @@ INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
         dlg.SetEditFeatureId(uniqueId);
         if (!dlg.LoadFromStep()) return 0;
         return dlg.DoModal();
+    }
+    if (command == ID_PLANE_GENERATOR) {
+        CPlaneEdit dlg(m_host.DialogHost(), m_host.Frame());
+        dlg.SetLinks(PlaneLinks(m_host));
+        dlg.SetEditFeatureId(uniqueId);
+        if (!dlg.LoadFromStep()) return 0;
+        const INT_PTR result = dlg.DoModal();
+        if (result == IDOK) m_host.RefreshResults();
+        return result;
     }
     if (command == CConeEdit::kCommand) {
         CConeEdit dlg(m_host.DialogHost(), m_host.Frame());

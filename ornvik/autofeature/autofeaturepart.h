@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include "framework/gui/cmdtarget.h"
+#include "planegeometry.h"
 
 class CAutoFeatureHost;
 class CAutoThread;
@@ -43,6 +44,8 @@ public:
     virtual void GetLineEnds(double* first, double* second) = 0;
     // The graphics window's selection, pick names in pick order.
     virtual std::vector<int> GraphicsSelection() = 0;
+    // The text view of an automatic plane's point table, from its first grid point.
+    virtual void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) = 0;
 };
 
 class CAutoFeaturePart : public CCmdTarget {
@@ -55,12 +58,12 @@ public:
     // Command 5097: opens or closes the IP generation control window.
     void OnAutoIpGeneration();
     void OnUpdateAutoIpGeneration(CCmdUI* pCmdUI);
-    // Commands 176, 333, 940, 2788 and 2793 open the automatic circle, the line, the cylinder, the bolt-hole
-    // pattern and the point on a new feature.
+    // Commands 176, 333, 940, 2788, 2793 and 2816 open the automatic circle, the line, the cylinder, the
+    // bolt-hole pattern, the point and the plane on a new feature.
     void OnAutoFeatureGenerator(UINT nID);
     // Enabled while a coordinate system is current and no automatic run is active.
     void OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI);
-    // The editor of a stored circle, line, cylinder, cone or bolt-hole pattern step; 0 when the command has none
+    // The editor of a stored circle, line, plane, cylinder, cone or bolt-hole pattern step; 0 when the command has none
     // or the feature cannot be edited.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.

@@ -124,7 +124,8 @@ CPmacPt* CAutoFeatureSubClass::AppendRotaryPoint(int kind, const double* positio
 void CAutoFeatureSubClass::AppendSurfaceHit(const double* approach, const double* nominal, bool nominalHit) {
     const std::int16_t slot = std::int16_t(m_nSlot);
     AppendPoint(CPmacPt::kSO, approach, slot, 0.0, m_nStylus);
-    AppendPoint(CPmacPt::kMP, nominal, CurrentPcsSlot, 0.0, m_nStylus);
+    // The nominal is in the feature's slot, which an edited step keeps whatever slot is current.
+    AppendPoint(CPmacPt::kMP, nominal, slot, 0.0, m_nStylus);
     AppendPoint(CPmacPt::kSO, approach, slot, 0.0, m_nStylus);
     if (nominalHit) {
         double machine[3];
@@ -337,7 +338,7 @@ bool CAutoFeatureSubClass::GeneratePointPath(bool nominalHit, const double* appr
     return true;
 }
 
-int CAutoFeatureSubClass::GenerateGridPath(bool nominalHits, int count) {
+int CAutoFeatureSubClass::BuildPointPath(bool nominalHits, int end) {
     const double length = Norm(m_dDirectionMachine);
     if (length <= 0.0) return 0;
     double tip = 0.0;
@@ -350,7 +351,7 @@ int CAutoFeatureSubClass::GenerateGridPath(bool nominalHits, int count) {
     }
     McsToPcs(offset, offset, std::int16_t(m_nSlot), 0);
     int probed = 0;
-    const int end = std::min(count, int(m_grid.size()));
+    end = std::min(end, int(m_grid.size()));
     for (int k = kFirstGridPoint; k < end; ++k) {
         if (m_grid[k].selected <= 0) continue;
         double nominal[3], a[3];

@@ -16,6 +16,7 @@
 #include "ornvik/ui/dataentry.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/ui/ornmessagedlg.h"
+#include "planegeometry.h"
 #include "platform/kernel/iwgu.h"
 
 IMPLEMENT_DYNAMIC(CAutoFeatureSubClass, CDialogDefault)
@@ -223,9 +224,15 @@ bool CAutoFeatureSubClass::ConfirmAutoAdjust() {
     return true;
 }
 
-CDataArray* CAutoFeatureSubClass::EnsureDataArray() {
+CDataArray* CAutoFeatureSubClass::CreateZoneArray() {
     if (!m_pDataArray) m_pDataArray = std::make_unique<CDataArray>();
     return m_pDataArray.get();
+}
+
+void CAutoFeatureSubClass::ClearCorners(CPlaneGeometry& plane) {
+    for (auto& corner : plane.m_dCorners) std::fill(corner, corner + 3, 0.0);
+    std::fill(plane.m_dCentre, plane.m_dCentre + 3, 0.0);
+    plane.m_bPlaneValid = false;
 }
 
 int CAutoFeatureSubClass::LengthPrecision() { return displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1; }

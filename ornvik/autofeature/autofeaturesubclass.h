@@ -11,6 +11,7 @@
 
 class CAutoFeatureHost;
 class CDataArray;
+class CPlaneGeometry;
 class ent_tp;
 
 // One point of a plane's probing grid.
@@ -50,8 +51,9 @@ public:
     // False without a path when every hit is skipped.
     bool GenerateLinePath(bool nominalHits);
     bool GeneratePointPath(bool nominalHit, const double* approach);
-    // The number of grid points probed.
-    int GenerateGridPath(bool nominalHits, int count);
+    // SO, MP, SO for each reachable grid record from the first grid point up to below end, with a nominal
+    // hit per MP on request; the number of grid points probed.
+    int BuildPointPath(bool nominalHits, int end);
 
     void TakeTaughtPath();
     void LoadStepPath();
@@ -64,7 +66,10 @@ public:
     int ConfirmProbeEnabled();
     // The probe auto adjustment is done once a run of the program unless the operator asks for it again.
     bool ConfirmAutoAdjust();
-    CDataArray* EnsureDataArray();
+    // The dialog's own exclusion zones, made on the first zone.
+    CDataArray* CreateZoneArray();
+    // No boundary: the corners and the centre at 0, the plane to be computed again.
+    static void ClearCorners(CPlaneGeometry& plane);
     int GetNormalAxisIndex(int plane) const;
     // The in-plane axes u, v and the normal w of plane 0 XY, 1 YZ, 2 ZX.
     static void PlaneAxes(int plane, int& u, int& v, int& w);

@@ -269,6 +269,7 @@ enum : int {
     ID_LINE_GENERATOR = 333,
     ID_CYLINDER_GENERATOR = 940,
     ID_POINT_GENERATOR = 2793,
+    ID_PLANE_GENERATOR = 2816,
 };
 
 // Vector points: the dialog's and the drive's measure commands.

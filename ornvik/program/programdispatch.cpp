@@ -654,6 +654,8 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             prompt = FormatString("Measure an %s Line", label.c_str());
             systemState.workingPlane = record->GetPlaneLetter();
             systemState.secondPlane = record->axisCode;
+            // The tip is taken off towards the side the line was probed from, not the last step's.
+            systemState.approachDir1 = record->GetProbeDirectionCode();
         }
         break;
     case kKindCircle:

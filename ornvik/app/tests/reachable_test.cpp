@@ -143,6 +143,7 @@ const Reach kReachable[] = {
     {ID_CYLINDER_GENERATOR, "Measure/Auto Features/Cylinder Generator", State::Idle, Rule::NoRun},
     {ID_LINE_GENERATOR, "Measure/Auto Features/Line Generator", State::Idle, Rule::NoRun},
     {ID_POINT_GENERATOR, "Measure/Auto Features/Point Generator", State::Idle, Rule::NoRun},
+    {ID_PLANE_GENERATOR, "Measure/Auto Features/Plane Generator", State::Idle, Rule::NoRun},
     {CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Qualify/Auto Qualification Setup", State::Idle},
     {ID_EXPORT_SPC_DATA, "File/Export/Export ASCII SPC Data", State::Idle, Rule::NoRun},
     {CFeatureIoPart::ID_EXPORT_SELECTOR, "File/Export/Export", State::Idle},

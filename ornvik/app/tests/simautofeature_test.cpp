@@ -230,7 +230,7 @@ TEST_F(SimAutoFeatureTest, AGeneratedGridPathMeasuresThePlaneOfTheBlocksTop) {
     dialog->m_dDirectionMachine[2] = 1.0;
     dialog->m_dStandOff = 0.2;
     dialog->m_nStylus = 1;
-    ASSERT_EQ(dialog->GenerateGridPath(false, int(dialog->m_grid.size())), 4);
+    ASSERT_EQ(dialog->BuildPointPath(false, int(dialog->m_grid.size())), 4);
     ent_tp* plane = Run(ID_MEASURE_PLANE);
     ASSERT_NE(plane, nullptr);
     ASSERT_EQ(plane->kind, kKindPlane);

@@ -1,13 +1,19 @@
-// The automatic line and the automatic point grid opened by the main window's commands, typed in as an
-// operator does, and measured on the simulated machine's block.
+// The automatic line, the automatic point grid and the automatic plane opened by the main window's
+// commands, typed in as an operator does, and measured on the simulated machine's block, at once or by a
+// run of the program they recorded.
 #include <cmath>
+#include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/autofeature/cornerendpoints.h"
 #include "ornvik/autofeature/lineedit.h"
+#include "ornvik/autofeature/planeedit.h"
 #include "ornvik/autofeature/pointedit.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/coordsys/dialogs/selectaxisdlg.h"
+#include "ornvik/coordsys/pcscommandids.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -32,12 +38,15 @@ protected:
             });
         return out;
     }
-    // Opens the command's dialog, lets the operator act and keeps its result.
+    // Opens the command's dialog, lets the operator act and keeps its result; nested answers the dialogs
+    // it opens.
     template <class D>
-    void Open(UINT command, const std::function<void(D&)>& act, INT_PTR& result) {
+    void Open(UINT command, const std::function<void(D&)>& act, INT_PTR& result,
+              const std::function<bool(CModalRequest&)>& nested = nullptr) {
         bool opened = false;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
             auto* d = dynamic_cast<D*>(r.window);
+            if (!d && nested && nested(r)) return 0;
             if (!d) return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK;
             opened = true;
             act(*d);
@@ -47,6 +56,30 @@ protected:
         Command(command);
         EXPECT_TRUE(opened);
     }
+    // The line on the block's face at x = 18 along Y at half the block's height, four hits probed in -X,
+    // ended by that button.
+    static void TypeLine(CLineEdit& d, const char* button) {
+        EXPECT_TRUE(PressCaption(&d, "XY"));
+        EXPECT_TRUE(PressCaption(&d, "-X"));
+        const char* ends[6] = {"18", "11", "1.5", "18", "15", "1.5"};
+        for (int i = 0; i < 6; ++i) Type(&d, CLineEdit::kEndFields[i], ends[i]);
+        Type(&d, CLineEdit::IDC_HITS, "4");
+        EXPECT_TRUE(PressCaption(&d, button));
+    }
+    CString Describe() {
+        const Vec at = SimPosition();
+        std::lock_guard lock(m_sim.Core().mutex);
+        const CSimMachine::CErrors& e = m_sim.Core().machine.Errors();
+        return FormatString("hits %d of %d at %.4f %.4f %.4f, missed %d trip %d general %d, DCC error %d, command %d",
+                            m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
+                            int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
+                            m_frame->session.command);
+    }
+    // The automatic plane on the block's top with a zone about the bore, ended by that button.
+    void OpenPlane(const char* button, INT_PTR& result);
+    // The plane measured on the top: its hits, its height, and the measuring moves since from, none in
+    // the zone.
+    void ExpectTopPlane(const ent_tp* plane, size_t from, int measures);
 };
 
 // The block's face at x = 18, probed in -X along Y at half the block's height.
@@ -56,14 +89,7 @@ TEST_F(SimLinePointTest, TheAutomaticLineMeasuresALineOnTheBlocksFace) {
     INT_PTR result = 0;
     Open<CLineEdit>(
         ID_LINE_GENERATOR,
-        [](CLineEdit& d) {
-            EXPECT_TRUE(PressCaption(&d, "XY"));
-            EXPECT_TRUE(PressCaption(&d, "-X"));
-            const char* ends[6] = {"18", "11", "1.5", "18", "15", "1.5"};
-            for (int i = 0; i < 6; ++i) Type(&d, CLineEdit::kEndFields[i], ends[i]);
-            Type(&d, CLineEdit::IDC_HITS, "4");
-            EXPECT_TRUE(PressCaption(&d, "Execute/Close"));
-        },
+        [](CLineEdit& d) { TypeLine(d, "Execute/Close"); },
         result);
     EXPECT_EQ(result, IDCANCEL);
     // The operator puts the line along Y.
@@ -115,5 +141,132 @@ TEST_F(SimLinePointTest, TheAutomaticPointGridMeasuresEveryPointOnTheBlocksTop) 
     const std::vector<ent_tp*> points = StepsOfKind(kKindPoint);
     EXPECT_EQ(points.size(), 4u);
     for (const ent_tp* point : points) EXPECT_NEAR(point->block.point.point[2], 3.0, kNoise + kSlack);
+}
+
+// The plane over the block's top at z = 3 on a grid of 4 rows by 6 columns, the corners typed as surface
+// points, with a radial zone of 1 inch about the bore at (14, 12): its four grid points inside stay out.
+constexpr double kZone[3] = {14.0, 12.0, 1.0};  // centre x, y and radius
+
+void SimLinePointTest::OpenPlane(const char* button, INT_PTR& result) {
+    TeachLeadIn(15.0, 11.75);
+    ASSERT_FALSE(HasFatalFailure());
+    Open<CPlaneEdit>(
+        ID_PLANE_GENERATOR,
+        [&](CPlaneEdit& d) {
+            EXPECT_TRUE(PressCaption(&d, "- Z"));
+            Type(&d, CPlaneEdit::IDC_ROWS, "4");
+            Type(&d, CPlaneEdit::IDC_COLUMNS, "6");
+            d.CheckDlgButton(CPlaneEdit::IDC_APPLY_TOL, 1);
+            EXPECT_TRUE(PressCaption(&d, "Set End Points"));
+            EXPECT_TRUE(PressCaption(&d, "Radial Zone"));
+            EXPECT_EQ(d.ExcludedCount(), 4);
+            EXPECT_TRUE(PressCaption(&d, button));
+            if (CString(button) != "OK") {
+                // The dialog stays up while the plane is measured and takes it once it is complete.
+                EXPECT_TRUE(RunUntil([&] {
+                    return !StepsOfKind(kKindPlane).empty() && m_frame->autoFeatureState == 0;
+                }, 240000)) << "hits " << m_frame->session.hitsTaken << " of " << m_frame->session.requiredHits;
+                EXPECT_TRUE(PressCaption(&d, "Cancel"));
+            }
+        },
+        result,
+        [](CModalRequest& r) {
+            if (auto* corners = dynamic_cast<CCornerEndPoints*>(r.window)) {
+                const char* texts[4][2] = {{"12.5", "10.5"}, {"17.5", "10.5"}, {"17.5", "13"}, {"12.5", "13"}};
+                for (int k = 0; k < 4; ++k) {
+                    Type(corners, CCornerEndPoints::kFields[k][0], texts[k][0]);
+                    Type(corners, CCornerEndPoints::kFields[k][1], texts[k][1]);
+                    Type(corners, CCornerEndPoints::kFields[k][2], "3");
+                }
+                corners->CheckDlgButton(CCornerEndPoints::IDC_SURFACE_POINTS, 1);
+                PressButton(corners, IDOK);
+                return true;
+            }
+            if (auto* zone = dynamic_cast<CExclusionRadialZone*>(r.window)) {
+                Type(zone, CExclusionRadialZone::IDC_RADIUS, FormatString("%g", kZone[2]).c_str());
+                Type(zone, CExclusionRadialZone::IDC_X, FormatString("%g", kZone[0]).c_str());
+                Type(zone, CExclusionRadialZone::IDC_Y, FormatString("%g", kZone[1]).c_str());
+                Type(zone, CExclusionRadialZone::IDC_Z, "3");
+                PressButton(zone, CExclusionRadialZone::IDC_NONE);
+                PressButton(zone, IDOK);
+                return true;
+            }
+            return false;
+        });
+}
+
+void SimLinePointTest::ExpectTopPlane(const ent_tp* plane, size_t from, int measures) {
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->HitCount(), 20);
+    EXPECT_NEAR(std::fabs(plane->block.plane.normal[2]), 1.0, 1e-6);
+    // Through the middle of the hits, where their noise tilts the plane least.
+    const double middle[3] = {15.0, 11.75, 3.0};
+    double off = 0.0;
+    for (int k = 0; k < 3; ++k) off += (middle[k] - plane->block.plane.point[k]) * plane->block.plane.normal[k];
+    EXPECT_NEAR(off, 0.0, kNoise + kSlack);
+    int measuring = 0;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(from)) {
+        if (m.kind != CSimMachine::EMove::Measure) continue;
+        ++measuring;
+        EXPECT_GE(std::hypot(m.target.x - kZone[0], m.target.y - kZone[1]), kZone[2]) << m.target.x << " " << m.target.y;
+    }
+    EXPECT_EQ(measuring, measures);
+}
+
+TEST_F(SimLinePointTest, TheAutomaticPlaneMeasuresTheBlocksTopOutsideTheZoneAroundTheBore) {
+    const size_t from = MoveLogSize();
+    INT_PTR result = 0;
+    OpenPlane("E&xecute", result);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
+    const ent_tp* plane = StepsOfKind(kKindPlane).front();
+    ExpectTopPlane(plane, from, 20);
+    // "Apply Tolerance": the height where the Z axis meets the plane, and the plane's angles.
+    double table[kTolTableSize];
+    StepsOfKind(kKindPlane).front()->GetToleranceTable(table);
+    auto row = [&](char letter) { return &table[ent_tp::ToleranceRow(letter) * kTolTableColumns]; };
+    EXPECT_EQ(row('Z')[3], 1.0);
+    EXPECT_NEAR(row('Z')[0], 3.0, 40 * kNoise) << "the tilt of the noise carried to the machine's origin";
+    EXPECT_EQ(row('K')[3], 1.0);
+    EXPECT_NEAR(std::fabs(row('K')[0]), 90.0, 0.01);
+}
+
+// OK records each feature for the automatic run; File/Run measures it again the same.
+TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPlaneAndLineAgain) {
+    AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+    m_frame->Settings().LoadDccSettings();
+    {
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
+    INT_PTR result = 0;
+    OpenPlane("OK", result);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(result, IDOK);
+    TeachLeadIn(18.5, 11.0);
+    Open<CLineEdit>(
+        ID_LINE_GENERATOR,
+        [](CLineEdit& d) { TypeLine(d, "OK"); },
+        result);
+    ASSERT_EQ(result, IDOK);
+    for (int kind : {kKindPlane, kKindLine}) {
+        ASSERT_EQ(StepsOfKind(kind).size(), 1u) << kind;
+        EXPECT_TRUE(StepsOfKind(kind).front()->flags.TestBits(Bitflags::TaughtPath)) << kind;
+    }
+    ASSERT_TRUE(SaveAndReopen("AutoPlaneLine.OVK"));
+    std::vector<CString> asked;
+    CModalResponderScope answer(RunAnswers(asked));
+    const size_t runStart = MoveLogSize();
+    ASSERT_TRUE(StartRun());
+    const bool ended = RunUntil([&] { return autoRunActive <= 0; }, 120000);
+    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+    ASSERT_TRUE(ended) << Describe() << ", moves " << MoveLogFrom(runStart).size();
+    ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
+    ExpectTopPlane(StepsOfKind(kKindPlane).front(), runStart, 20 + 4);
+    ASSERT_EQ(StepsOfKind(kKindLine).size(), 1u);
+    const ent_tp* line = StepsOfKind(kKindLine).front();
+    EXPECT_EQ(line->HitCount(), 4);
+    for (const double* end : {line->block.line.start, line->block.line.end}) EXPECT_NEAR(end[0], 18.0, kNoise + kSlack);
 }
 }  // namespace

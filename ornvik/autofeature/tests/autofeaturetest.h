@@ -116,6 +116,7 @@ public:
         for (int i = 0; i < 3; ++i) first[i] = lineEnds[0][i], second[i] = lineEnds[1][i];
     }
     std::vector<int> GraphicsSelection() override { return selection; }
+    void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>&, double) override {}
     UINT measured = 0;
     std::vector<int> selection;
     std::vector<int> scanCodes;

@@ -142,7 +142,7 @@ TEST_F(LinePathTest, PointApproachIsNormalisedAndGridSkipsTheOutlineRecords) {
         dlg.m_grid[k].point[0] = 25.4 * k;
     }
     dlg.m_dDirectionMachine[2] = 4.0;
-    EXPECT_EQ(dlg.GenerateGridPath(true, 8), 2);
+    EXPECT_EQ(dlg.BuildPointPath(true, 8), 2);
     EXPECT_EQ(Kinds(), "SMSSMS");
     EXPECT_NEAR(Path().PointAt(1)->position[0], 5.0, 1e-12);
     EXPECT_NEAR(Path().PointAt(3)->position[2], 0.3, 1e-12);
