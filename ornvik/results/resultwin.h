@@ -193,6 +193,9 @@ public:
     void OnSwitchArcFullCircle();
     // Inch, metric, Cartesian and polar reporting of the picked steps.
     void OnFeatureUnits(UINT id);
+    // The picked steps copied to the end of the program as many times as the operator asks, in picking
+    // order each time; one recovery copy afterwards.
+    void OnCopyAndAppend();
     // The step the single-step commands act on: the last picked one, by its unique id; 0 for none.
     int GetCurrentStepId() const { return m_nCurrentStepId; }
     void OnCylinderGenerator();
@@ -229,6 +232,8 @@ private:
     // One step's change; the walk's next move (resultwincommands.cpp).
     int ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh);
     void SwitchDiaRad(ent_tp& f, bool& refresh);
+    // A copy with a new unique id and the next feature number, appended and listed.
+    ent_tp* AppendCopyOf(const ent_tp& source);
     // The step of the graphics selection's last entry becomes the current step; null when it names none.
     ent_tp* TakeContextStep();
     // The current step when it is still in the program and of the kind.

@@ -6,6 +6,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -25,6 +26,8 @@ constexpr int kRowSize = 3;
 constexpr UINT IDS_REQUIRED_HITS_PROMPT = 773, IDS_NUMBER_OF_HITS = 1136, IDS_OFFSET = 10116, IDS_OFFSET_LABEL = 153,
                IDS_ALIGNMENT_CHANGED = 2462;
 constexpr double kMaxEntry = 32767.0;
+constexpr UINT IDS_COPIES_PROMPT = 2880, IDS_COPIES_LABEL = 609;
+constexpr double kMaxCopies = 1000.0;
 constexpr int kStepOffsetAlign = 104;
 
 // The fewest hits that still define the kind; 0 for a kind whose hits are not counted.
@@ -90,6 +93,8 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND_EX(kToggleDelete, OnFeatureCommand)
     ON_COMMAND_EX(kChangeReqdHits, OnFeatureCommand)
     ON_COMMAND_EX(kEditOffsetAlign, OnFeatureCommand)
+    ON_COMMAND_EX(kCopyAndAppend, OnFeatureCommand)
+    ON_COMMAND(kCopyAndAppendMany, OnCopyAndAppend)
     ON_COMMAND(kSwitchDiaRad, OnSwitchDiaRad)
     ON_COMMAND(kSwitchPierceAxis, OnSwitchPcsPierceAxis)
     ON_COMMAND(kSwitchArc, OnSwitchArcFullCircle)
@@ -246,6 +251,10 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
         historyText("%d Edit Offset Align");
         break;
     }
+    case kCopyAndAppend:
+        AppendCopyOf(f);
+        host.SaveRecoveryFile();
+        break;
     case kSwitchDiaRad: SwitchDiaRad(f, refresh); historyLast(IDS_SWITCH_DIA_RAD); break;
     case kSwitchPierceAxis: {
         char& pierce = f.axisCode;
@@ -320,4 +329,43 @@ void ResultWin::OnFeatureUnits(UINT id) {
     static constexpr UINT kFlagCommand[] = {kMetricOff, kMetricOn, kPolarOff, kPolarOn};
     OnFeatureCommand(kFlagCommand[id - kPropertiesInch]);
     Refresh(false);
+}
+
+ent_tp* ResultWin::AppendCopyOf(const ent_tp& source) {
+    CFeatureHost& features = m_pMainWnd->GetFeatureHost();
+    auto* copy = new ent_tp(source);
+    copy->SetUniqueId(std::int32_t(++uniqueIdCounter));
+    ++features.featureCount;
+    copy->featureNumber = ++features.lastFeatureNumber;
+    ent_tp* added = AddFeature(features, copy);
+    // A copy is measured with the stylus of its source, not the one mounted now.
+    added->stylusId = source.stylusId;
+    m_pMainWnd->OutputFeature(added, 0, false);
+    return added;
+}
+
+void ResultWin::OnCopyAndAppend() {
+    if (!m_pMainWnd) return;
+    MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
+    const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
+    const int n = selection.GetCount();
+    SetRedraw(FALSE);
+    if (n > 0 && program) {
+        CDataEntry entry(this);
+        entry.SetValueAndRange(1, 1, kMaxCopies, 0, IDS_COPIES_PROMPT, IDS_COPIES_LABEL);
+        if (entry.DoModal() == IDOK) {
+            // The sources are taken first: the copies join the program as they are made.
+            std::vector<const ent_tp*> sources;
+            for (int i = 0; i < n; ++i)
+                if (const ent_tp* f = program->FindFeatureById(selection.GetAt(i) - CGraphicSelection::kIdOffset))
+                    sources.push_back(f);
+            for (int k = 0; k < entry.GetIntegerResult(); ++k)
+                for (const ent_tp* f : sources) AppendCopyOf(*f);
+            m_pMainWnd->SaveRecoveryFile();
+        }
+    }
+    m_pMainWnd->SyncResultSelection();
+    m_pMainWnd->GetFeatureHost().RefreshGraphics();
+    SetRedraw(TRUE);
+    Invalidate();
 }

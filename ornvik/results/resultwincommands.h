@@ -10,7 +10,7 @@ constexpr UINT kEditOffsetAlign = 153, kSwitchDiaRad = 319, kSwitchPierceAxis = 
                kSwitchConeTop = 937, kQuickInfo = 945, kMinInscribed = 972, kMaxInscribed = 973,
                kRemoveInscribed = 974, kCardinalSpline = 999, kTheta = 1093, kDeleteDataPoints = 2423,
                kBuildCadVectors = 2452, kTargeting = 2529, kSupplementAngles = 2540, kClipZ = 2598,
-               kCopyAndAppend = 2621, kMotionAdjust = 2624, kMacroParameters = 2790, kEditTranslate = 10045,
+               kCopyAndAppend = 2621, kCopyAndAppendMany = 2879, kMotionAdjust = 2624, kMacroParameters = 2790, kEditTranslate = 10045,
                kEditRotate = 10046, kToggleDelete = 10117, kCircularProfile = 40057, kPrecision2 = 40173,
                kPrecisionAll = 40178;
 // Called directly by the window's own handlers.

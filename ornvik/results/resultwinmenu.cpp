@@ -43,7 +43,7 @@ constexpr AppendedText kAppended[] = {
     {kTheta, 685, nullptr}, {kDeleteDataPoints, 2423, nullptr}, {kTargeting, 2529, nullptr},
     {kSupplementAngles, 2540, nullptr}, {kClipZ, 0, "Clip Z Data Points"}, {kCopyAndAppend, 2621, nullptr},
     {kMotionAdjust, 2624, nullptr}, {kMacroParameters, 0, "Macro Parameters"}, {2811, 2812, nullptr},
-    {2816, 2831, nullptr}, {2879, 2879, nullptr}, {kEditTranslate, 2425, nullptr},
+    {2816, 2831, nullptr}, {kCopyAndAppendMany, 2879, nullptr}, {kEditTranslate, 2425, nullptr},
     {kEditRotate, 0, "Edit Rotate Values"}, {40001, 40001, nullptr}, {40019, 40019, nullptr},
     {40040, 26, nullptr}, {40057, 40057, nullptr}, {40181, 125, nullptr}, {40182, 126, nullptr},
 };
@@ -308,7 +308,7 @@ void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextP
     if (m.Count() > before) m.Separator();
     m.Append(432);
     m.Append(345);
-    m.AppendIf(step.IsReportable() && InCurrentSlot(step), 2879);
+    m.AppendIf(step.IsReportable() && InCurrentSlot(step), kCopyAndAppendMany);
 }
 }  // namespace
 
@@ -360,7 +360,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
         m.AppendIf(step->kind == kKindPoint && step->method == 'E', kEditVpProfile);
         if (step->IsReportable() && InCurrentSlot(*step)) {
             m.Separator();
-            m.Append(2879);
+            m.Append(kCopyAndAppendMany);
         }
         TrackContextMenu(m.Menu(), point);
         return;
@@ -392,7 +392,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
         }
         m.Separator();
         m.Append(432);
-        m.AppendIf(step->IsReportable(), 2879);
+        m.AppendIf(step->IsReportable(), kCopyAndAppendMany);
         TrackContextMenu(m.Menu(), point);
     } else if (plan.general) {
         CContextMenuBuilder m(*this, kGeneralMenu);

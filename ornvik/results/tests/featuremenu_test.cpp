@@ -2,6 +2,7 @@
 // the list, and the feature commands that walk the picked steps.
 #include <cmath>
 #include <optional>
+#include <set>
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -78,6 +79,12 @@ protected:
         ClickAt(Viewport(), QPoint(20, 5), Qt::RightButton);
         AfxPumpUntilIdle();
         return shown;
+    }
+    // At least count lines hold the text.
+    static bool HasLine(const std::vector<CString>& lines, const char* text, int count) {
+        int found = 0;
+        for (const CString& l : lines) found += l.Find(text) != -1 ? 1 : 0;
+        return found >= count;
     }
     static std::vector<CString> Texts(const std::vector<MenuItem>& items) {
         std::vector<CString> texts;
@@ -377,4 +384,36 @@ TEST_F(FeatureMenuTest, EditOffsetAlignValuesStoresTheEntryInTheStepsOwnUnit) {
     }
     systemState.generalFlags = saved;
     displayPrecision = savedPrecision;
+}
+
+TEST_F(FeatureMenuTest, CopyAndAppendRepeatsThePickedStepsInPickingOrderWithConsecutiveNumbers) {
+    ent_tp* a = MeasuredCircle(1);
+    ent_tp* b = AddInSlot(MakeStep(2, 750));
+    b->SetStepText("Turn the part");
+    m_host.program.lastFeatureNumber = 2;
+    m_win.FillList(false, 1, false);
+    Pick({b, a});
+    const int saves = m_host.recoverySaves;
+    const int steps = Program().steps->GetCount();
+    EntryAnswers answers;
+    answers.typed = {"0", "3"};
+    {
+        CModalResponderScope scope(std::ref(answers));
+        m_win.SendMessage(WM_COMMAND, 2879, 0);
+    }
+    EXPECT_EQ(answers.prompts.size(), 1u) << "no copies is refused";
+    ASSERT_EQ(Program().steps->GetCount(), steps + 6);
+    std::vector<int> kinds, numbers;
+    std::set<int> ids{int(a->GetUniqueId()), int(b->GetUniqueId())};
+    POSITION pos = Program().steps->FindIndex(steps);
+    while (pos) {
+        const auto* copy = static_cast<const ent_tp*>(Program().steps->GetNext(pos));
+        kinds.push_back(copy->kind);
+        numbers.push_back(copy->featureNumber);
+        EXPECT_TRUE(ids.insert(int(copy->GetUniqueId())).second) << "each copy has its own id";
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{kKindStep, kKindCircle, kKindStep, kKindCircle, kKindStep, kKindCircle}));
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(m_host.recoverySaves, saves + 1) << "one recovery copy";
+    EXPECT_TRUE(HasLine(Lines(), "Turn the part", 3)) << "the copies are listed";
 }
