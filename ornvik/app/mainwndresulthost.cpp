@@ -82,3 +82,6 @@ INT_PTR CMainWndResultHost::RunCommentEditor(CCommentEdit& edit) {
 }
 
 void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().EditMotionPoints(featureNumber); }
+
+void CMainWndResultHost::SendMainCommand(UINT id) { m_wnd.SendMessage(WM_COMMAND, id, 0); }
+void CMainWndResultHost::SyncResultSelection() { m_wnd.m_GraphicHost.SyncResultSelection(); }

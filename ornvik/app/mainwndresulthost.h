@@ -26,6 +26,8 @@ public:
     void ShowFeatureInGraphics(const ent_tp& feature, bool shown) override;
     INT_PTR RunCommentEditor(CCommentEdit& edit) override;
     void EditMotionPoints(int featureNumber) override;
+    void SendMainCommand(UINT id) override;
+    void SyncResultSelection() override;
 
 private:
     MainWnd& m_wnd;

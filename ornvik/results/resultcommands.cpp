@@ -1,5 +1,5 @@
-// The results window's context menu and the commands that act on its current step: the editors of the
-// automatic cylinder and the automatic cone.
+// The commands of the results window that act on its current step: the editors of the automatic
+// features, the feature's properties and averaging, the comment's text and the motion points.
 #include <QListWidget>
 #include "framework/core/stringtable.h"
 #include "framework/gui/keyboard.h"
@@ -17,7 +17,6 @@
 #include "resultwin.h"
 
 namespace {
-constexpr UINT IDS_EDIT_AUTO_CYLINDER = 940;
 constexpr UINT IDS_DELETE_DATA_POINTS = 2423;
 constexpr UINT IDS_EDIT_FEATURE_CHARACTERISTICS = 10124;
 constexpr int kMaxStoredPrecision = 8;
@@ -32,17 +31,6 @@ bool IsCommentStep(const ent_tp& step) {
 const std::vector<ACCEL> kResultKeys = {{FVIRTKEY | FCONTROL, WORD('N'), WORD(ResultWin::ID_EDIT_AUTO_CONE)}};
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ResultWin, CListBox)
-    ON_COMMAND(ID_EDIT_AUTO_CYLINDER, OnCylinderGenerator)
-    ON_COMMAND(ID_EDIT_CIRCLE_POINTS, OnEditCirclePoints)
-    ON_COMMAND(ID_MACRO_PARAMETERS, OnMacroParameters)
-    ON_COMMAND(ID_EDIT_AUTO_CONE, OnEditAutoConeParams)
-    ON_COMMAND_RANGE(ID_FEATURE_PROPERTIES, ID_FEATURE_PROPERTIES, OnFeatureProperties)
-    ON_COMMAND_RANGE(ID_FEATURE_NAME, ID_FEATURE_NAME, OnFeatureProperties)
-    ON_COMMAND(ID_FEATURE_AVERAGING, OnFeatureAveraging)
-    ON_COMMAND(ID_EDIT_TEXT, OnEditText)
-    ON_COMMAND(ID_EDIT_MOTION_POINTS, OnEditMotionPoints)
-END_MESSAGE_MAP()
 
 QWidget* ResultWin::GetClientWidget() const {
     auto* list = qobject_cast<QListWidget*>(GetSafeHwnd());
@@ -70,41 +58,8 @@ ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
     return step && step->kind == kind ? step : nullptr;
 }
 
-void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
-    CListBox::OnRButtonDown(nFlags, point);
-    if (autoRunActive > 0) return;
-    const ent_tp* step = TakeContextStep();
-    // Several picked steps share the multi-selection menu, whose commands are not built yet.
-    if (!step || m_pMainWnd->GetGraphicSelection().GetCount() > 1) return;
-    if (step->kind == kKindCylinder || step->kind == kKindCone) m_pMainWnd->CloseProfiler();
-    // The general menu holds the editors of an automatic circle and cylinder and of a bolt-hole pattern, and
-    // a feature's properties and averaging; its other commands are not built yet.
-    const bool pattern = BoltHoleStepId(*step) > 0;
-    const bool feature = step->kind != kKindStep;
-    const bool comment = IsCommentStep(*step);
-    if (step->kind != kKindCylinder && step->kind != kKindCircle && !pattern && !feature && !comment) return;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    if (step->kind == kKindCircle) menu.AppendMenu(MF_STRING, ID_EDIT_CIRCLE_POINTS, "Edit Circle Measurement Points");
-    if (step->kind == kKindCylinder)
-        menu.AppendMenu(MF_STRING, ID_EDIT_AUTO_CYLINDER, AfxLoadString(IDS_EDIT_AUTO_CYLINDER).c_str());
-    if (pattern) menu.AppendMenu(MF_STRING, ID_MACRO_PARAMETERS, "Macro Parameters");
-    if (comment) menu.AppendMenu(MF_STRING, ID_EDIT_TEXT, kEditText);
-    if (step->motionPath) menu.AppendMenu(MF_STRING, ID_EDIT_MOTION_POINTS, "Edit Motions Points");
-    if (feature) {
-        CMenu characteristics;
-        characteristics.CreatePopupMenu();
-        characteristics.AppendMenu(MF_STRING, ID_FEATURE_PROPERTIES, "Feature Properties");
-        menu.AppendMenu(MF_POPUP, UINT_PTR(characteristics.Detach()), "Feature Characteristics");
-        // Averaging re-measures a size.
-        if (step->GetSizeMode()) menu.AppendMenu(MF_STRING, ID_FEATURE_AVERAGING, "Configure Feature Averaging");
-    }
-    ClientToScreen(&point);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
-}
-
-BOOL ResultWin::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && AfxFindAccelerator(kResultKeys, *pMsg) && autoRunActive <= 0) {
+BOOL ResultWin::PreTranslateKey(MSG* pMsg) {
+    if (AfxFindAccelerator(kResultKeys, *pMsg) && autoRunActive <= 0) {
         // The key acts on the picked step as the context menu does.
         TakeContextStep();
         return TranslateAccelerator(this, &kResultKeys, pMsg);

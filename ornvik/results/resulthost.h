@@ -91,6 +91,10 @@ public:
     virtual INT_PTR RunCommentEditor(CCommentEdit& edit) = 0;
     // The motion-point editor on the feature of that number.
     virtual void EditMotionPoints(int featureNumber) = 0;
+    // A command of the main window, as its menu sends it.
+    virtual void SendMainCommand(UINT id) = 0;
+    // The picked steps' rows selected again after a change.
+    virtual void SyncResultSelection() = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

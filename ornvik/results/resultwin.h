@@ -12,6 +12,7 @@
 
 class Bitflags;
 class CDC;
+class CMenu;
 class CReportFonts;
 class CResultHost;
 class ent_tp;
@@ -178,10 +179,23 @@ public:
     bool IsTagged(int i) const { return m_tagged[i]; }
     bool IsSpcTagged(int i) const { return m_spcTagged[i]; }
 
-    // The context menu (resultcommands.cpp). Mouse messages arrive on the list's viewport.
+    // The context menu (resultwinmenu.cpp). Mouse messages arrive on the list's viewport. No menu and no
+    // double-click during an automatic run.
     QWidget* GetClientWidget() const override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The feature commands over the graphics selection (resultwincommands.cpp): false when a step refused
+    // the change and ended the walk.
+    BOOL OnFeatureCommand(UINT id);
+    void OnSwitchDiaRad();
+    void OnSwitchPcsPierceAxis();
+    void OnSwitchArcFullCircle();
+    // Inch, metric, Cartesian and polar reporting of the picked steps.
+    void OnFeatureUnits(UINT id);
+    // The picked steps copied to the end of the program as many times as the operator asks, in picking
+    // order each time; one recovery copy afterwards.
+    void OnCopyAndAppend();
     // The step the single-step commands act on: the last picked one, by its unique id; 0 for none.
     int GetCurrentStepId() const { return m_nCurrentStepId; }
     void OnCylinderGenerator();
@@ -212,6 +226,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL PreTranslateKey(MSG* pMsg);
+    void ShowContextMenu(CPoint point);
+    void TrackContextMenu(CMenu& menu, CPoint point);
+    // One step's change; the walk's next move (resultwincommands.cpp).
+    int ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh);
+    void SwitchDiaRad(ent_tp& f, bool& refresh);
+    // A copy with a new unique id and the next feature number, appended and listed.
+    ent_tp* AppendCopyOf(const ent_tp& source);
     // The step of the graphics selection's last entry becomes the current step; null when it names none.
     ent_tp* TakeContextStep();
     // The current step when it is still in the program and of the kind.

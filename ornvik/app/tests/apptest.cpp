@@ -120,3 +120,13 @@ CString AppTest::ReadLog(const char* fileName) const {
 CString AppTest::ProfileText(const char* section, const char* key) const {
     return AfxGetProfile().GetProfileString(section, key, "<missing>");
 }
+
+std::vector<CString> AppTest::ListedLines() const {
+    std::vector<CString> lines;
+    for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) {
+        CString text;
+        m_frame->m_ResultWin.GetText(i, text);
+        lines.push_back(text);
+    }
+    return lines;
+}

@@ -42,6 +42,8 @@ protected:
     ent_tp* AddPointOnX(double x);
     // The lines of the open edit history after its starting point; none while it is closed.
     std::vector<CString> HistoryChanges() const;
+    // The lines of the results list as it shows them.
+    std::vector<CString> ListedLines() const;
 
     CString SystemFolder() const { return m_systemFolder; }
     CString ReadLog(const char* fileName) const;

@@ -63,15 +63,6 @@ protected:
         ui.DoUpdate(m_frame, FALSE);
         return ui.m_bEnabled;
     }
-    std::vector<CString> ListedLines() {
-        std::vector<CString> lines;
-        for (int i = 0; i < m_frame->m_ResultWin.GetCount(); ++i) {
-            CString text;
-            m_frame->m_ResultWin.GetText(i, text);
-            lines.push_back(text);
-        }
-        return lines;
-    }
 };
 
 const UINT kConstructCommands[] = {ID_CONSTRUCT_BISECTOR, ID_CONSTRUCT_INTERSECT,

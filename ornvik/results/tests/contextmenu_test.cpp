@@ -21,6 +21,9 @@ namespace {
 struct Offered {
     std::vector<std::pair<UINT, CString>> items;
     int shown = 0;
+    bool Has(UINT id, const CString& text) const {
+        return std::find(items.begin(), items.end(), std::pair<UINT, CString>{id, text}) != items.end();
+    }
 };
 
 class ContextMenuTest : public ResultWinTest {
@@ -85,7 +88,7 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
         {"a circle", {m_circle}, false, 1},
         {"a cone", {m_cone}, false, 1},
         {"nothing picked", {}, false, 0},
-        {"several steps", {m_circle, m_cylinder}, false, 0},
+        {"several steps: the multi-selection menu", {m_circle, m_cylinder}, false, 1},
         {"a cylinder during a run", {m_cylinder}, true, 0},
     };
     for (const Case& c : cases) {
@@ -96,12 +99,12 @@ TEST_F(ContextMenuTest, OnlyAPickedCylinderOrCircleOffersItsEditor) {
         m_host.editorCalls.clear();
         const Offered offered = RightClick(0);
         EXPECT_EQ(offered.shown, c.menus);
-        if (c.menus && c.picked[0] == m_cylinder) {
-            EXPECT_EQ(offered.items.front(), (std::pair<UINT, CString>{940, "Edit the Auto Cylinder Parameters."}));
+        if (c.menus && c.picked.size() == 1 && c.picked[0] == m_cylinder) {
+            EXPECT_TRUE(offered.Has(940, "Edit the Auto Cylinder Parameters."));
             EXPECT_EQ(m_win.GetCurrentStepId(), int(m_cylinder->GetUniqueId()));
         }
-        if (c.menus && c.picked[0] == m_circle) {
-            EXPECT_EQ(offered.items.front(), (std::pair<UINT, CString>{443, "Edit Circle Measurement Points"}));
+        if (c.menus && c.picked.size() == 1 && c.picked[0] == m_circle) {
+            EXPECT_TRUE(offered.Has(443, "Edit Circle Measurement Points"));
             EXPECT_EQ(m_win.GetCurrentStepId(), int(m_circle->GetUniqueId()));
         }
         EXPECT_TRUE(m_host.editorCalls.empty()) << "nothing chosen, nothing opened";
@@ -185,9 +188,8 @@ TEST_F(ContextMenuTest, DeletePickedHitsKeepsTheUnpickedHitsInOrderAndRecordsThe
 TEST_F(ContextMenuTest, TheFeaturePropertiesOfThePickedFeatureAreWrittenBackAfterOk) {
     Pick({m_circle});
     const Offered offered = RightClick(0);
-    ASSERT_EQ(offered.items.size(), 3u);
-    EXPECT_EQ(offered.items[1].second, "Feature Characteristics");
-    EXPECT_EQ(offered.items[2], (std::pair<UINT, CString>{780, "Configure Feature Averaging"}));
+    ASSERT_FALSE(offered.items.empty());
+    EXPECT_EQ(offered.items[0], (std::pair<UINT, CString>{10178, "Feature Properties"}));
     std::vector<CFeatureProperties> shown;
     m_host.properties = [&](CFeatureProperties& p) {
         shown.push_back(p);
@@ -228,7 +230,7 @@ TEST_F(ContextMenuTest, EditTextWritesTheCommentBackAndEditMotionPointsOpensTheE
     m_win.FillList(false, 1, false);
     Pick({comment});
     const Offered offered = RightClick(0);
-    ASSERT_EQ(offered.items.size(), 1u);
+    ASSERT_FALSE(offered.items.empty());
     EXPECT_EQ(offered.items[0], (std::pair<UINT, CString>{10108, "Edit Text"}));
     std::vector<CCommentEdit> shown;
     m_host.comment = [&](CCommentEdit& e) {
@@ -252,7 +254,6 @@ TEST_F(ContextMenuTest, EditTextWritesTheCommentBackAndEditMotionPointsOpensTheE
     m_circle->motionPath = new CPmacArray;
     Pick({m_circle});
     const Offered circle = RightClick(ResultWin::ID_EDIT_MOTION_POINTS);
-    EXPECT_NE(std::find(circle.items.begin(), circle.items.end(), std::pair<UINT, CString>{40019, "Edit Motions Points"}),
-              circle.items.end());
+    EXPECT_TRUE(circle.Has(40019, "Edit Motions Points"));
     EXPECT_EQ(m_host.motionEditors, std::vector<int>{1});
 }

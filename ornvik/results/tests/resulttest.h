@@ -70,6 +70,8 @@ public:
     void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
     INT_PTR RunCommentEditor(CCommentEdit& edit) override { return comment ? comment(edit) : IDCANCEL; }
     void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
+    void SendMainCommand(UINT id) override { mainCommands.push_back(id); }
+    void SyncResultSelection() override { ++selectionSyncs; }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -88,6 +90,8 @@ public:
     std::function<INT_PTR(CCommentEdit&)> comment;
     std::vector<int> motionEditors;
     std::vector<bool> graphicsShown;
+    std::vector<UINT> mainCommands;
+    int selectionSyncs = 0;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
