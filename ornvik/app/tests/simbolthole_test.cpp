@@ -10,6 +10,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/results/resultwin.h"
+#include "ornvik/results/resultwincommands.h"
 #include "operator.h"
 #include "resultrowclick.h"
 #include "simmeasuretest.h"
@@ -158,7 +159,7 @@ TEST_F(SimBoltHoleTest, ExecuteMeasuresTheFourHolesInTurnAndLinksThemToTheStep) 
         return 0;
     });
     ClickResultRow(m_frame->m_ResultWin, *step, Qt::RightButton);
-    EXPECT_EQ(offered, std::vector<UINT>{ResultWin::ID_MACRO_PARAMETERS});
+    EXPECT_EQ(offered, (std::vector<UINT>{ResultWin::ID_MACRO_PARAMETERS, resultcmd::kQuickInfo})) << "the macro tool menu";
     EXPECT_TRUE(edited);
 }
 
