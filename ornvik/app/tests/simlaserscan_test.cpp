@@ -7,46 +7,19 @@
 #include "ornvik/autofeature/laserscan.h"
 #include "ornvik/autofeature/orntracerdlg.h"
 #include "ornvik/model/featrecords.h"
-#include "simmeasuretest.h"
+#include "simlasertest.h"
 
 namespace {
-constexpr double kTop = 3.0;  // the block's top face, x 12..18, y 10..16
-constexpr double kFace = 5 * kNoise + kSlack;
-
-class SimLaserScanTest : public SimMeasureTest {
+class SimLaserScanTest : public SimLaserTest {
 protected:
-    void Configure(CSimulatorOptions&) override {
-        AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "cflags", "2048");
-    }
     void SetUp() override {
-        SimMeasureTest::SetUp();
+        SimLaserTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NE(m_frame->m_MeasureHost.LaserFunction("laser_read"), nullptr) << "libRPSLaser.so beside the program";
-        auto* laser = new Stylus_tp;
-        laser->id = 2;
-        laser->qualType = 7;
-        laser->bay = 480;
-        ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
-        TheStylusDb().SetCurrent(laser);
+        TheStylusDb().SetCurrent(TheStylusDb().FindStylus(kLaserStylus));
         m_frame->Settings().m_nDensity = 480;
-        m_frame->dccSetting = 1;
         // The measuring fixture sets the option word anew.
         systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, true);
     }
-    std::vector<ent_tp*> ScanFeatures() const {
-        std::vector<ent_tp*> out;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
-            if (s.kind == kKindLine && s.method == 'S') out.push_back(&s);
-            return true;
-        });
-        return out;
-    }
-    // Standing there, and reported to the window.
-    bool StandAt(Vec p) {
-        if (!MoveTo(p)) return false;
-        return RunUntil([&] { return std::fabs(m_frame->Machine().m_dMachinePosition[1] - p.y) < 1e-4; }, 5000);
-    }
-    bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
 };
 }  // namespace
 

@@ -9,30 +9,14 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "operator.h"
-#include "simmeasuretest.h"
+#include "simlasertest.h"
 
 namespace {
-constexpr double kTop = 3.0;  // the block's top face, x 12..18, y 10..16
-constexpr int kLaserStylus = 2;
-constexpr double kFace = 5 * kNoise + kSlack;
-
-class SimScanTest : public SimMeasureTest {
+class SimScanTest : public SimLaserTest {
 protected:
-    void Configure(CSimulatorOptions&) override {
-        // The line-laser option, so the window loads the library at its start.
-        AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "cflags", "2048");
-    }
     void SetUp() override {
-        SimMeasureTest::SetUp();
+        SimLaserTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NE(m_frame->m_MeasureHost.LaserFunction("laser_read"), nullptr) << "libRPSLaser.so beside the program, on cmmsim";
-        auto* laser = new Stylus_tp;
-        laser->id = kLaserStylus;
-        laser->qualType = 7;
-        laser->rack = 0;
-        laser->bay = 480;
-        ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
-        m_frame->dccSetting = 1;
         m_modals.emplace([this](CModalRequest& r) {
             m_said.push_back(r.text);
             return INT_PTR(IDOK);
@@ -44,14 +28,6 @@ protected:
         m_modals.reset();
         SimMeasureTest::TearDown();
     }
-    std::vector<ent_tp*> ScanFeatures() const {
-        std::vector<ent_tp*> out;
-        if (MainObject* program = m_frame->GetProgramObject(1)) program->ForEachStep([&](ent_tp& s) {
-            if (s.kind == kKindLine && s.method == 'S') out.push_back(&s);
-            return true;
-        });
-        return out;
-    }
     CScanState& Scan() { return m_frame->Measure().Scan(); }
     CString Prompt() const { return m_frame->m_StatusWnd.GetStatusText(); }
     // The moves from the first'th on with the record tag: the search's carry 0, the stepped scan's 5.
@@ -61,7 +37,6 @@ protected:
             if (m.tag == tag) out.push_back(m);
         return out;
     }
-    bool Joystick() { return m_frame->m_Stagera.IsDCC() == 0; }
     void FromMenu(const char* caption) { ChooseFromMenu(*m_frame, caption); }
     bool Listed(const ent_tp* feature) {
         for (int row = 0; row < m_frame->m_ResultWin.GetCount(); ++row) {
@@ -75,13 +50,6 @@ protected:
         std::string text = "heights";
         for (const auto& m : Tagged(from, 0.0)) text += " " + std::to_string(m.target.z);
         return text;
-    }
-    // Standing there, and the window's position report says so: the zero search starts from the report.
-    bool StandAt(Vec p) {
-        const double* at = m_frame->Machine().m_dMachinePosition;
-        return MoveTo(p) && RunUntil([&] {
-            return std::fabs(at[0] - p.x) + std::fabs(at[1] - p.y) + std::fabs(at[2] - p.z) < 1e-4;
-        }, 30000);
     }
 
     std::optional<CModalResponderScope> m_modals;
