@@ -29,24 +29,12 @@ CDialogTemplate FourPointTemplate() {
         {K::LText, CScanSubClass::IDC_CLOUD_SIZE, "", 90, 84, 60, 10},
         {K::LText, -1, "Z Clipping Plane :", 12, 98, 76, 10},
         {K::LText, CScanSubClass::IDC_CLIP_VALUE, "", 90, 98, 60, 10},
-        {K::GroupBox, -1, "Build/Run", 208, 4, 116, 52},
-        {K::PushButton, D::IDC_TEACH, "&Teach", 214, 16, 50, 14},
-        {K::PushButton, D::IDC_BUILD_PATH, "&Build Path", 268, 16, 50, 14},
-        {K::PushButton, D::IDC_EXECUTE, "&Execute", 214, 34, 104, 14},
-        {K::GroupBox, -1, "Exclusion Zones", 208, 60, 116, 52},
-        {K::PushButton, D::IDC_TEACH_CIRCLE_ZONE, "Teach Dia.", 214, 72, 50, 14},
-        {K::PushButton, D::IDC_TEACH_QUAD_ZONE, "Teach 4Pt.", 268, 72, 50, 14},
-        {K::PushButton, D::IDC_CLIPPING_PLANE, "Clipping Plane", 214, 90, 50, 14},
-        {K::PushButton, D::IDC_REMOVE, "Remove", 268, 90, 50, 14},
-        {K::GroupBox, -1, "Run Tools", 208, 116, 116, 52},
-        {K::PushButton, D::IDC_PAUSE, "&Pause", 214, 128, 50, 14},
-        {K::PushButton, D::IDC_RESTART, "(&Re)Start", 268, 128, 50, 14},
-        {K::PushButton, D::IDC_COMPLETE, "&Complete", 214, 146, 50, 14},
-        {K::PushButton, IDCANCEL, "Cancel", 268, 146, 50, 14},
         {K::LText, -1, "Estimated Complete Time", 6, 122, 100, 10},
         {K::LText, CScanSubClass::IDC_EXECUTE_TIME, "", 6, 134, 196, 10},
         {K::LText, CScanSubClass::IDC_WARNING, "", 6, 172, 318, 44},
     };
+    const auto tools = ScanToolItems<D>(false);
+    t.items.insert(t.items.end(), tools.begin(), tools.end());
     return t;
 }
 const CDialogTemplateRegistration kFourPoint(FourPointTemplate());

@@ -32,24 +32,12 @@ CDialogTemplate Template() {
         {K::LText, CScanSubClass::IDC_CLOUD_SIZE, "", 90, 108, 60, 10},
         {K::LText, -1, "Z Clipping Plane :", 12, 120, 76, 10},
         {K::LText, CScanSubClass::IDC_CLIP_VALUE, "", 90, 120, 60, 10},
-        {K::GroupBox, -1, "Build/Run", 208, 4, 116, 52},
-        {K::PushButton, D::IDC_TEACH, "&Teach", 214, 16, 50, 14},
-        {K::PushButton, D::IDC_BUILD_PATH, "&Build Path", 268, 16, 50, 14},
-        {K::PushButton, D::IDC_EXECUTE, "&Execute", 214, 34, 104, 14},
-        {K::GroupBox, -1, "Exclusion Zones", 208, 60, 116, 52},
-        {K::PushButton, D::IDC_TEACH_CIRCLE_ZONE, "Teach Dia.", 214, 72, 50, 14},
-        {K::PushButton, D::IDC_TEACH_QUAD_ZONE, "Teach 4Pt.", 268, 72, 50, 14},
-        {K::PushButton, D::IDC_REMOVE, "Remove", 214, 90, 50, 14},
-        {K::PushButton, D::IDC_CLIPPING_PLANE, "Clipping Plane", 268, 90, 50, 14},
-        {K::GroupBox, -1, "Run Tools", 208, 116, 116, 52},
-        {K::PushButton, D::IDC_PAUSE, "&Pause", 214, 128, 50, 14},
-        {K::PushButton, D::IDC_RESTART, "(&Re)Start", 268, 128, 50, 14},
-        {K::PushButton, D::IDC_COMPLETE, "&Complete", 214, 146, 50, 14},
-        {K::PushButton, IDCANCEL, "Cancel", 268, 146, 50, 14},
         {K::LText, -1, "Estimated Time Complete", 6, 142, 100, 10},
         {K::LText, CScanSubClass::IDC_EXECUTE_TIME, "", 6, 154, 196, 10},
         {K::LText, CScanSubClass::IDC_WARNING, "", 6, 174, 318, 56},
     };
+    const auto tools = ScanToolItems<D>(true);
+    t.items.insert(t.items.end(), tools.begin(), tools.end());
     return t;
 }
 const CDialogTemplateRegistration kTemplate(Template());

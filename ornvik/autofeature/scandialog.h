@@ -2,6 +2,8 @@
 // menu, the grid-distance field, the hot keys F2 and F5 and their end.
 #pragma once
 #include "ornvik/ui/cdialogdefault.h"
+#include <vector>
+#include "framework/gui/dlgtemplate.h"
 #include "framework/gui/menu.h"
 #include "scansubclass.h"
 
@@ -68,3 +70,28 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The right-hand column the boundary and radial contour scans share: building and running, the two exclusion
+// teaches with Remove and the clipping plane (the first of the two on the left and first in the tab order), and the run tools.
+template <class D>
+std::vector<CDialogItem> ScanToolItems(bool removeFirst) {
+    using K = DlgItemKind;
+    const CDialogItem remove{K::PushButton, D::IDC_REMOVE, "Remove", removeFirst ? 214 : 268, 90, 50, 14};
+    const CDialogItem clip{K::PushButton, D::IDC_CLIPPING_PLANE, "Clipping Plane", removeFirst ? 268 : 214, 90, 50, 14};
+    return {
+        {K::GroupBox, -1, "Build/Run", 208, 4, 116, 52},
+        {K::PushButton, D::IDC_TEACH, "&Teach", 214, 16, 50, 14},
+        {K::PushButton, D::IDC_BUILD_PATH, "&Build Path", 268, 16, 50, 14},
+        {K::PushButton, D::IDC_EXECUTE, "&Execute", 214, 34, 104, 14},
+        {K::GroupBox, -1, "Exclusion Zones", 208, 60, 116, 52},
+        {K::PushButton, D::IDC_TEACH_CIRCLE_ZONE, "Teach Dia.", 214, 72, 50, 14},
+        {K::PushButton, D::IDC_TEACH_QUAD_ZONE, "Teach 4Pt.", 268, 72, 50, 14},
+        removeFirst ? remove : clip,
+        removeFirst ? clip : remove,
+        {K::GroupBox, -1, "Run Tools", 208, 116, 116, 52},
+        {K::PushButton, D::IDC_PAUSE, "&Pause", 214, 128, 50, 14},
+        {K::PushButton, D::IDC_RESTART, "(&Re)Start", 268, 128, 50, 14},
+        {K::PushButton, D::IDC_COMPLETE, "&Complete", 214, 146, 50, 14},
+        {K::PushButton, IDCANCEL, "Cancel", 268, 146, 50, 14},
+    };
+}
