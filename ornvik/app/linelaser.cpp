@@ -1,9 +1,6 @@
 #include "linelaser.h"
 #include <dlfcn.h>
 
-namespace {
-}
-
 CLineLaser::~CLineLaser() { Unload(); }
 
 CLineLaser::Status CLineLaser::Start(const CString& folder, const CString& configPath, int exposureMicroseconds,
@@ -37,10 +34,8 @@ void CLineLaser::Unload() {
 
 void* CLineLaser::Function(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }
 
-std::function<int(int, int, int)> CLineLaser::SetCall() const {
-    return [this](int sensor, int parameter, int value) {
-        return const_cast<CLineLaser*>(this)->Set(sensor, parameter, value);
-    };
+std::function<int(int, int, int)> CLineLaser::SetCall() {
+    return [this](int sensor, int parameter, int value) { return Set(sensor, parameter, value); };
 }
 
 int CLineLaser::Set(int sensor, int parameter, int value) {

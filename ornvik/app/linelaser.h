@@ -25,8 +25,8 @@ public:
     int Read(short sensor, int* count, double* records) override;
     // The library's function of that name, looked up now; null while nothing is loaded.
     void* Function(const char* name) const;
-    // laser_set (sensor, parameter, value), looked up at each call; the library's no-scanner code once unloaded.
-    std::function<int(int, int, int)> SetCall() const;
+    // Set as a call the stylus store can keep: looked up at each call, -1 once unloaded.
+    std::function<int(int, int, int)> SetCall();
 
 private:
     using InitFn = int (*)(const char* configFolder);
