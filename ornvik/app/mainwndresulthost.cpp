@@ -1,5 +1,15 @@
 #include "mainwndresulthost.h"
+#include <cmath>
+#include <cstdlib>
 #include "mainwnd.h"
+#include "mainwndcommands.h"
+#include "ornvik/coordsys/fcsselectiondlg.h"
+#include "ornvik/coordsys/pcstranslatedlg.h"
+#include "ornvik/coordsys/rotatepcsdlg.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/dataattribviewer.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/report/quickview.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
 #include "ornvik/model/enttp.h"
@@ -85,3 +95,74 @@ void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().E
 
 void CMainWndResultHost::SendMainCommand(UINT id) { m_wnd.SendMessage(WM_COMMAND, id, 0); }
 void CMainWndResultHost::SyncResultSelection() { m_wnd.m_GraphicHost.SyncResultSelection(); }
+
+void CMainWndResultHost::CircularProfile(int featureNumber) {
+    m_wnd.m_pCommands->CircularProfile().CircularProfile(featureNumber);
+}
+INT_PTR CMainWndResultHost::RunFeatureTags(int featureNumber) { return m_wnd.Program().RunFeatureTags(featureNumber); }
+void CMainWndResultHost::RunRealtimeSpc() { m_wnd.Program().OnRealtimeSpc(); }
+void CMainWndResultHost::RunQuickView(ent_tp& step) {
+    CQuickView view(&m_wnd);
+    view.m_pFeature = &step;
+    view.DoModal();
+}
+void CMainWndResultHost::RunReportOrder() { m_wnd.Program().OnReportControlOrder(); }
+
+void CMainWndResultHost::RunAttributeViewer(const CDataArray& attributes, int mode, int pcsSlot,
+                                            const CString& igesPath) {
+    CDataAttribViewer viewer(m_wnd.m_GraphicWin, &m_wnd);
+    viewer.m_nMode = mode;
+    viewer.m_nPcsSlot = pcsSlot;
+    viewer.m_strIgesPath = igesPath;
+    viewer.m_pAttributes = new CDataArray;
+    *viewer.m_pAttributes = attributes;
+    viewer.DoModal();
+}
+
+INT_PTR CMainWndResultHost::ChooseFcs(int currentFcs, int& chosen) {
+    CFcsSelectionDlg dialog(&m_wnd);
+    dialog.SetCurrentFcs(currentFcs);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer == IDOK) chosen = dialog.GetSelectedFcs();
+    return answer;
+}
+
+namespace {
+// The dialogs let digits, points and signs through; "1.2.3" or "-" is still no number.
+bool IsNumberOrEmpty(const CString& text) {
+    if (text.IsEmpty()) return true;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end && *end == 0 && std::isfinite(value);
+}
+
+bool AllNumbers(const CPcsValuesDlg& dialog) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (!IsNumberOrEmpty(dialog.GetValueText(axis))) return false;
+    return true;
+}
+}  // namespace
+
+INT_PTR CMainWndResultHost::RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) {
+    CPcsTranslateDlg dialog(&m_wnd);
+    dialog.SetEditMode(true);
+    dialog.SetContext(IsPcsSlot(step.pcsSlot) ? PcsRecord(step.pcsSlot).number : 0, nullptr, 0.0);
+    dialog.ShowStep(step);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    edit.numbers = AllNumbers(dialog);
+    int command = 0, directions = 0;
+    edit.any = dialog.GetValues(edit.values[0], edit.values[1], edit.values[2], command, directions) == 0;
+    return answer;
+}
+
+INT_PTR CMainWndResultHost::RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) {
+    CRotatePcsDlg dialog(&m_wnd);
+    dialog.SetEditMode(true);
+    dialog.ShowStep(step);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    edit.numbers = AllNumbers(dialog);
+    edit.any = dialog.GetRotation(edit.axis, edit.degrees);
+    return answer;
+}

@@ -28,6 +28,15 @@ public:
     void EditMotionPoints(int featureNumber) override;
     void SendMainCommand(UINT id) override;
     void SyncResultSelection() override;
+    void CircularProfile(int featureNumber) override;
+    INT_PTR RunFeatureTags(int featureNumber) override;
+    void RunRealtimeSpc() override;
+    void RunQuickView(ent_tp& step) override;
+    void RunReportOrder() override;
+    void RunAttributeViewer(const CDataArray& attributes, int mode, int pcsSlot, const CString& igesPath) override;
+    INT_PTR ChooseFcs(int currentFcs, int& chosen) override;
+    INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) override;
+    INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) override;
 
 private:
     MainWnd& m_wnd;

@@ -49,6 +49,17 @@ void CProgramPart::OnFeatureTag() {
     else results.SetTopIndex(top);
 }
 
+INT_PTR CProgramPart::RunFeatureTags(int featureNumber) {
+    CPartTagHost host(m_host);
+    CPrintException dialog(host, m_host.Window());
+    dialog.m_lowerLabel = 1;
+    dialog.m_featureNumber = featureNumber;
+    dialog.m_upperLabel = m_host.Features().lastFeatureNumber;
+    const INT_PTR answer = dialog.DoModal();
+    if (answer == IDOK) m_host.SaveRecoveryFile();
+    return answer;
+}
+
 void CProgramPart::OnSetFeatureTagDefaults() {
     CFeatDefaultTags dialog(nullptr);
     dialog.DoModal();

@@ -148,6 +148,8 @@ public:
     // The feature tags dialog at the picked or last feature, and the tag defaults (programfeaturetags.cpp).
     static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
     void OnFeatureTag();
+    // The dialog opened from the results window at the feature, over features 1 to the last: its answer.
+    INT_PTR RunFeatureTags(int featureNumber);
     void OnSetFeatureTagDefaults();
     // The statistics database of the program as a tree.
     static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;

@@ -6,6 +6,7 @@
 #include "framework/gui/wintypes.h"
 
 class CCadReplay;
+class CDataArray;
 class CFeatureHost;
 class CGraphicSelection;
 struct CProfileModel;
@@ -53,6 +54,15 @@ struct CCommentEdit {
     bool tagChanged = false;
 };
 
+// What was typed into the coordinate-system dialog of a recorded translate or rotate step, on IDOK.
+struct CPcsValueEdit {
+    double values[3] = {};  // translate: the offsets, inches
+    bool numbers = true;    // false when a value typed is no number
+    bool any = true;        // false when nothing was typed (translate) or every angle is zero (rotate)
+    int axis = 0;           // rotate: the axis typed, its angle in degrees
+    double degrees = 0.0;
+};
+
 class CResultHost {
 public:
     virtual ~CResultHost() = default;
@@ -95,6 +105,24 @@ public:
     virtual void SendMainCommand(UINT id) = 0;
     // The picked steps' rows selected again after a change.
     virtual void SyncResultSelection() = 0;
+
+    // The windows of other subsystems that the single-step commands open.
+    // The circular profile of the feature with that number.
+    virtual void CircularProfile(int featureNumber) = 0;
+    // The feature-tag dialog at the feature, over features 1 to the last: its answer.
+    virtual INT_PTR RunFeatureTags(int featureNumber) = 0;
+    // The statistics feature selection of the program's database, behind its busy message.
+    virtual void RunRealtimeSpc() = 0;
+    virtual void RunQuickView(ent_tp& step) = 0;
+    // The report-order dialog of the ordered report.
+    virtual void RunReportOrder() = 0;
+    // The attribute viewer in its mode on a copy of the attributes; the CAD model's file for the model report.
+    virtual void RunAttributeViewer(const CDataArray& attributes, int mode, int pcsSlot, const CString& igesPath) = 0;
+    // The FCS selection with the current FCS marked: its answer, the FCS chosen on IDOK.
+    virtual INT_PTR ChooseFcs(int currentFcs, int& chosen) = 0;
+    // The translate and rotate dialogs on the recorded step's values: their answer.
+    virtual INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
+    virtual INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

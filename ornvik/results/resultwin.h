@@ -210,6 +210,30 @@ public:
     void OnEditText();
     void OnEditMotionPoints();
 
+    // The single-step commands that open other subsystems' windows (resultwindialogs.cpp).
+    enum : UINT { ID_APPLY_REPORT_OFFSET = 40040, ID_FEATURE_TAGS = 216, ID_FEATURE_TAGS_LAST = 40052,
+                  ID_REALTIME_SPC = 345, ID_VIEW_ATTRIBUTES = 1017, ID_VIEW_IMPORT_ATTRIBUTES = 2588,
+                  ID_RECALL_FCS = 1596, ID_ORDERED_REPORT = 2722 };
+    void OnCircularProfile();
+    // The offsets used in reporting from the current feature on; nothing during an automatic run.
+    void OnApplyReportOffset();
+    // The feature tags at the current feature, or at the last one.
+    void OnFeatureTags();
+    void OnFeatureTag();
+    void OnRealtimeSpc();
+    void OnViewAttributes();
+    void OnViewImportAttributes();
+    // Another fixture for the current FCS recall step.
+    void OnRecallFcs();
+private:
+    ent_tp* CurrentStep() const;
+    void EditFeatureTags(int featureNumber);
+    // The dialog commands of the walk over the picked steps: false when the step refused and ends it.
+    bool ApplyDialogCommand(UINT id, ent_tp& f, bool& refresh);
+    bool EditTranslateStep(ent_tp& f);
+    bool EditRotateStep(ent_tp& f);
+public:
+
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;
     // Features with at least one out-of-tolerance line listed since the list was last filled.

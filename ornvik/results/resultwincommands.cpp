@@ -99,6 +99,19 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(kSwitchPierceAxis, OnSwitchPcsPierceAxis)
     ON_COMMAND(kSwitchArc, OnSwitchArcFullCircle)
     ON_COMMAND_RANGE(kPropertiesInch, kPropertiesPolar, OnFeatureUnits)
+    // The windows of other subsystems.
+    ON_COMMAND(kCircularProfile, OnCircularProfile)
+    ON_COMMAND(ID_APPLY_REPORT_OFFSET, OnApplyReportOffset)
+    ON_COMMAND(ID_FEATURE_TAGS, OnFeatureTags)
+    ON_COMMAND(ID_FEATURE_TAGS_LAST, OnFeatureTag)
+    ON_COMMAND(ID_REALTIME_SPC, OnRealtimeSpc)
+    ON_COMMAND(ID_VIEW_ATTRIBUTES, OnViewAttributes)
+    ON_COMMAND(ID_VIEW_IMPORT_ATTRIBUTES, OnViewImportAttributes)
+    ON_COMMAND(ID_RECALL_FCS, OnRecallFcs)
+    ON_COMMAND_EX(kQuickInfo, OnFeatureCommand)
+    ON_COMMAND_EX(ID_ORDERED_REPORT, OnFeatureCommand)
+    ON_COMMAND_EX(kEditTranslate, OnFeatureCommand)
+    ON_COMMAND_EX(kEditRotate, OnFeatureCommand)
 END_MESSAGE_MAP()
 
 BOOL ResultWin::OnFeatureCommand(UINT id) {
@@ -251,6 +264,10 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
         historyText("%d Edit Offset Align");
         break;
     }
+    case kQuickInfo:
+    case ID_ORDERED_REPORT:
+    case kEditTranslate:
+    case kEditRotate: return int(ApplyDialogCommand(id, f, refresh) ? Step::Next : Step::StopFalse);
     case kCopyAndAppend:
         AppendCopyOf(f);
         host.SaveRecoveryFile();

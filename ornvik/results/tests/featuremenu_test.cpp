@@ -138,7 +138,7 @@ TEST_F(FeatureMenuTest, TheMenuFollowsTheKindAndStateOfTheLastPickedStep) {
     EXPECT_FALSE(Find(*circleMenu, "Switch Dia. / Rad.")->greyed);
     EXPECT_FALSE(Find(*circleMenu, "Minimum Inscribed Circle")->greyed);
     EXPECT_FALSE(Find(*circleMenu, "Feature Properties")->greyed);
-    EXPECT_TRUE(Find(*circleMenu, "Quick Info")->greyed);
+    EXPECT_FALSE(Find(*circleMenu, "Quick Info")->greyed);
     EXPECT_EQ(m_win.GetCurrentStepId(), int(circle->GetUniqueId()));
 
     struct Case {

@@ -9,6 +9,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
@@ -72,6 +73,34 @@ public:
     void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
     void SendMainCommand(UINT id) override { mainCommands.push_back(id); }
     void SyncResultSelection() override { ++selectionSyncs; }
+    void CircularProfile(int featureNumber) override { profiles.push_back(featureNumber); }
+    INT_PTR RunFeatureTags(int featureNumber) override {
+        featureTags.push_back(featureNumber);
+        return dialogAnswer;
+    }
+    void RunRealtimeSpc() override { ++realtimeSpcs; }
+    void RunQuickView(ent_tp& step) override { quickViews.push_back(step.featureNumber); }
+    void RunReportOrder() override { ++reportOrders; }
+    void RunAttributeViewer(const CDataArray& attributes, int mode, int, const CString& igesPath) override {
+        viewers.push_back({mode, attributes.GetSize(), igesPath});
+    }
+    INT_PTR ChooseFcs(int currentFcs, int& chosen) override {
+        fcsShown.push_back(currentFcs);
+        if (dialogAnswer == IDOK) chosen = chosenFcs;
+        return dialogAnswer;
+    }
+    INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) override { return PcsEdit(step, edit); }
+    INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) override { return PcsEdit(step, edit); }
+    INT_PTR PcsEdit(const ent_tp& step, CPcsValueEdit& edit) {
+        pcsEdits.push_back(step.featureNumber);
+        INT_PTR answer = dialogAnswer;
+        if (!pcsAnswers.empty()) {
+            answer = pcsAnswers.front();
+            pcsAnswers.erase(pcsAnswers.begin());
+        }
+        if (answer == IDOK) edit = pcsTyped;
+        return answer;
+    }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -92,6 +121,24 @@ public:
     std::vector<bool> graphicsShown;
     std::vector<UINT> mainCommands;
     int selectionSyncs = 0;
+    // The windows of other subsystems: what each was opened on; one answer for all.
+    INT_PTR dialogAnswer = IDOK;
+    std::vector<int> profiles;
+    std::vector<int> featureTags;
+    int realtimeSpcs = 0;
+    std::vector<int> quickViews;
+    int reportOrders = 0;
+    struct Viewer {
+        int mode;
+        INT_PTR attributes;
+        CString igesPath;
+    };
+    std::vector<Viewer> viewers;
+    std::vector<int> fcsShown;
+    int chosenFcs = 0;
+    std::vector<int> pcsEdits;
+    std::vector<INT_PTR> pcsAnswers;  // one per dialog in turn, then the answer for all
+    CPcsValueEdit pcsTyped;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
