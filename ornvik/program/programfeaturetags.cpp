@@ -55,9 +55,7 @@ INT_PTR CProgramPart::RunFeatureTags(int featureNumber) {
     dialog.m_lowerLabel = 1;
     dialog.m_featureNumber = featureNumber;
     dialog.m_upperLabel = m_host.Features().lastFeatureNumber;
-    const INT_PTR answer = dialog.DoModal();
-    if (answer == IDOK) m_host.SaveRecoveryFile();
-    return answer;
+    return dialog.DoModal();
 }
 
 void CProgramPart::OnSetFeatureTagDefaults() {

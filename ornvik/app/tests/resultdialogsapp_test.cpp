@@ -7,7 +7,13 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
+#include "ornvik/coordsys/fcsselectiondlg.h"
 #include "ornvik/coordsys/pcstranslatedlg.h"
+#include "ornvik/coordsys/rotatepcsdlg.h"
+#include "ornvik/graphics/dataattribviewer.h"
+#include "ornvik/report/printexception.h"
+#include "ornvik/report/quickview.h"
+#include "ornvik/report/reportcontrol.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/featrecords.h"
@@ -49,8 +55,15 @@ protected:
         }
         return AddNumbered(circle);
     }
-    // A right click on the step's first row with it picked, the menu item of that text chosen; every
-    // dialog and message box goes to the answer.
+    ent_tp* AddStep(int stepCode, const char* text) {
+        auto* step = new ent_tp;
+        step->kind = kKindStep;
+        step->block.step.stepCode = std::int16_t(stepCode);
+        step->SetStepText(text);
+        return AddNumbered(step);
+    }
+    // A right click on the step's first row with it picked, the menu item of that text chosen (none: no
+    // menu may open); every dialog and message box goes to the answer.
     void ChooseFromRowMenu(const ent_tp& step, const char* item, const std::function<INT_PTR(CModalRequest&)>& answer) {
         m_frame->m_ResultWin.FillList(false, 1, false);
         m_frame->m_GraphicWin.m_Selection.RemoveAll();
@@ -58,6 +71,10 @@ protected:
         bool chosen = false;
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
             if (r.kind != ModalKind::PopupMenu) return answer(r);
+            if (!item) {
+                ADD_FAILURE() << "a menu opened";
+                return 0;
+            }
             const UINT id = MenuCommandByText(r.menu, item);
             chosen = id != 0;
             return INT_PTR(id);
@@ -71,7 +88,7 @@ protected:
         list->scrollToItem(list->item(row));
         ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center(), Qt::RightButton);
         AfxPumpUntilIdle();
-        EXPECT_TRUE(chosen) << item;
+        EXPECT_TRUE(!item || chosen) << (item ? item : "");
     }
 };
 }  // namespace
@@ -98,6 +115,41 @@ TEST_F(ResultDialogsAppTest, ReportOffsetsAndCircularProfileOpenForThePickedCirc
         return IDCANCEL;
     });
     EXPECT_EQ(profiled, picked);
+}
+
+TEST_F(ResultDialogsAppTest, EachCommandOpensItsSubsystemsDialogOnTheRow) {
+    ent_tp* circle = AddCircle(0.5);
+    ent_tp* rotate = AddStep(102, "PCS 1 Established");
+    ent_tp* recall = AddStep(139, "Recalled FCS 1 and established as PCS 1.");
+    ent_tp* import = AddStep(950, "/parts/block.igs");
+    ent_tp* order = AddStep(1017, "Print out the Ordered Report.");
+    using Opened = std::function<bool(CWnd*)>;
+    const struct {
+        const ent_tp* step;
+        const char* item;  // none: the right click opens it at once
+        Opened opened;
+    } cases[] = {
+        {circle, "Feature Tags",
+         [&](CWnd* w) { auto* d = dynamic_cast<CPrintException*>(w); return d && d->m_featureNumber == circle->featureNumber; }},
+        {circle, "Quick Info", [&](CWnd* w) { auto* d = dynamic_cast<CQuickView*>(w); return d && d->m_pFeature == circle; }},
+        {rotate, "Edit Rotate Values", [](CWnd* w) { return dynamic_cast<CRotatePcsDlg*>(w) != nullptr; }},
+        {recall, nullptr, [](CWnd* w) { return dynamic_cast<CFcsSelectionDlg*>(w) != nullptr; }},
+        {import, nullptr,
+         [](CWnd* w) {
+             auto* d = dynamic_cast<CDataAttribViewer*>(w);
+             return d && d->m_nMode == CDataAttribViewer::kModelReport && d->m_strIgesPath == "/parts/block.igs";
+         }},
+        {order, nullptr, [](CWnd* w) { return dynamic_cast<CReportControl*>(w) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step->featureNumber);
+        int opened = 0;
+        ChooseFromRowMenu(*c.step, c.item, [&](CModalRequest& r) -> INT_PTR {
+            if (r.kind == ModalKind::Dialog && c.opened(r.window)) ++opened;
+            return IDCANCEL;
+        });
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 TEST_F(ResultDialogsAppTest, ATranslateValueThatIsNoNumberIsRefusedAndChangesNoStep) {
