@@ -1,5 +1,7 @@
 #include "mainwndresulthost.h"
 #include "mainwnd.h"
+#include "mainwndcommands.h"
+#include "mainwndlayout.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
 #include "ornvik/model/enttp.h"
@@ -85,3 +87,6 @@ void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().E
 
 void CMainWndResultHost::SendMainCommand(UINT id) { m_wnd.SendMessage(WM_COMMAND, id, 0); }
 void CMainWndResultHost::SyncResultSelection() { m_wnd.m_GraphicHost.SyncResultSelection(); }
+void CMainWndResultHost::PrintReport(int kind) { m_wnd.Program().OnPrintReport(UINT(kind)); }
+// The frame has no fixed layout of its own: the panes are laid out again.
+void CMainWndResultHost::RestoreNormalView() { m_wnd.m_pCommands->Layout().LayoutPanes(); }

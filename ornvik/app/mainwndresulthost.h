@@ -28,6 +28,8 @@ public:
     void EditMotionPoints(int featureNumber) override;
     void SendMainCommand(UINT id) override;
     void SyncResultSelection() override;
+    void PrintReport(int kind) override;
+    void RestoreNormalView() override;
 
 private:
     MainWnd& m_wnd;

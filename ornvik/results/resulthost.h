@@ -96,6 +96,11 @@ public:
     // The picked steps' rows selected again after a change.
     virtual void SyncResultSelection() = 0;
 
+    // Printing a selection: the report of the kind (57607 the full report) as the list shows it now.
+    virtual void PrintReport(int kind) = 0;
+    // The frame's normal view again after a quick zoom of the graphics, unless its layout is fixed.
+    virtual void RestoreNormalView() = 0;
+
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill
 };

@@ -72,6 +72,11 @@ public:
     void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
     void SendMainCommand(UINT id) override { mainCommands.push_back(id); }
     void SyncResultSelection() override { ++selectionSyncs; }
+    void PrintReport(int kind) override {
+        printedKinds.push_back(kind);
+        if (onPrint) onPrint();
+    }
+    void RestoreNormalView() override { ++normalViews; }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -92,6 +97,9 @@ public:
     std::vector<bool> graphicsShown;
     std::vector<UINT> mainCommands;
     int selectionSyncs = 0;
+    std::vector<int> printedKinds;
+    std::function<void()> onPrint;  // sees the list as the report prints it
+    int normalViews = 0;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
