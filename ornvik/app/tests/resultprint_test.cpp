@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/app/mainwndcommands.h"
 #include "ornvik/program/programedit.h"
 #include "ornvik/report/tests/pdftext.h"
 #include "apptest.h"
@@ -179,4 +181,22 @@ TEST_F(ResultPrintAppTest, TheScrollingKeysOfTheInsertModeMoveTheResultsList) {
     list.ResetContent();
     for (int i = 0; i < 10; ++i) list.AddString(FormatString("line %d", i).c_str());
     EXPECT_EQ(press(Qt::Key_End, Qt::ControlModifier), 0);
+}
+
+TEST_F(ResultPrintAppTest, TheMouseBackOverTheResultsGivesThemTheirHalfOfTheFrameAgainAfterAQuickZoom) {
+    QWidget* results = m_frame->m_ResultWin.GetSafeHwnd();
+    systemState.machineFlags.SetBits(CMMflags::QuickZooms | CMMflags::OnGraphic, true);
+    m_frame->m_pCommands->Layout().LayoutPanes();
+    const int zoomed = results->width();
+    QWidget* viewport = List()->viewport();
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    // At once, not at the frame's next idle time.
+    const int normal = results->width();
+    AfxPumpUntilIdle();
+    systemState.machineFlags.SetBits(CMMflags::QuickZooms, false);
+    EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::OnGraphic));
+    // A tenth of the width while the graphics are zoomed, half of it again after.
+    EXPECT_GT(normal, 3 * zoomed) << zoomed << " " << normal;
 }

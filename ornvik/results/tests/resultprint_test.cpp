@@ -93,6 +93,14 @@ TEST_F(ResultPrintTest, AnOutOfToleranceNumberIsAPositiveFeatureNumberKeptOnce) 
     EXPECT_EQ(m_win.m_ootNumbers, (std::vector<int>{7, 2}));
 }
 
+TEST_F(ResultPrintTest, ClearSelectionClosesTheProfilerAndDeselectsEveryRow) {
+    for (int row = 0; row < m_win.GetCount(); row += 2) m_win.SetSel(row, TRUE);
+    ASSERT_GT(m_win.GetSelCount(), 1);
+    m_win.ClearSelection();
+    EXPECT_EQ(m_win.GetSelCount(), 0);
+    EXPECT_EQ(m_host.profilerCloses, 1);
+}
+
 TEST_F(ResultPrintTest, PageSetupShowsTheKeptMarginsAndKeepsThoseChosen) {
     const RECT chosen{1000, 750, 600, 1250};
     for (INT_PTR answer : {IDCANCEL, IDOK}) {
