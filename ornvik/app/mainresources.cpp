@@ -48,6 +48,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {MF_STRING, CProgramPart::ID_PAGE_SETUP, "P&age Setup..."},
     {MF_POPUP, 0, "Custom Reports"},
     {MF_STRING, ID_CONCISE_REPORT, "Concise Format"},
     {MF_STRING, CProgramPart::ID_REPORT_CONTROL_ORDER, "Report Control Order"},

@@ -93,6 +93,8 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_EVENT(IDC_STAGERA, 5, OnRunInPosition)
     ON_EVENT(IDC_STAGERA, eventidStockError, OnTableError)
     ON_LBN_SELCHANGE(IDC_RESULTWIN, OnResultSelChange)
+    ON_COMMAND_EX_RANGE(ResultWin::ID_SCROLL_END, ResultWin::ID_SCROLL_END, OnScrollResults)
+    ON_COMMAND_EX_RANGE(ResultWin::ID_LINE_UP, ResultWin::ID_SCROLL_HOME, OnScrollResults)
     // Dropped files go to the system commands, which keep the frame's header free of another handler.
     {WM_DROPFILES, 0, 0, 0, AfxSig::Message,
      [](CCmdTarget* t, const AfxCallArgs& a) -> LRESULT {

@@ -132,6 +132,7 @@ public:
     void SetViewOrientation(UINT command) override;
     // The render modes and the zoom fit of the menu and the tool bar, handled by the graphics window.
     void OnGraphicsCommand(UINT id);
+    BOOL OnScrollResults(UINT id);
     // The File menu shows the profile's recent files as entries 1 to 5.
     void AddToRecentFileList(const CString& path) override;
     void UpdateRecentFileMenu();

@@ -3,7 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "mainwnd.h"
-#include "ornvik/cad/cancelwatch.h"
+#include "ornvik/ui/cancelwatch.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "mainwnd.h"
 #include "mainwndcommands.h"
+#include "mainwndlayout.h"
 #include "ornvik/coordsys/fcsselectiondlg.h"
 #include "ornvik/coordsys/pcstranslatedlg.h"
 #include "ornvik/coordsys/rotatepcsdlg.h"
@@ -166,3 +167,6 @@ INT_PTR CMainWndResultHost::RunRotateEdit(const ent_tp& step, CPcsValueEdit& edi
     edit.any = dialog.GetRotation(edit.axis, edit.degrees);
     return answer;
 }
+void CMainWndResultHost::PrintReport(int kind) { m_wnd.Program().OnPrintReport(UINT(kind)); }
+// The frame has no fixed layout of its own: the panes are laid out again.
+void CMainWndResultHost::RestoreNormalView() { m_wnd.m_pCommands->Layout().LayoutPanes(); }

@@ -37,6 +37,8 @@ public:
     INT_PTR ChooseFcs(int currentFcs, int& chosen) override;
     INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) override;
     INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) override;
+    void PrintReport(int kind) override;
+    void RestoreNormalView() override;
 
 private:
     MainWnd& m_wnd;

@@ -28,6 +28,8 @@ void MainWnd::OnResultSelChange() {
 
 void MainWnd::CloseProfiler() { m_Tolerance.CloseProfiler(); }
 
+BOOL MainWnd::OnScrollResults(UINT id) { return m_ResultWin.OnScrollResults(id); }
+
 bool MainWnd::IsProfilerOpen() const { return m_Tolerance.IsProfilerOpen(); }
 
 void MainWnd::RedrawProfiler() { m_Tolerance.RedrawProfiler(); }

@@ -4,7 +4,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/cad/cadpart.h"
-#include "ornvik/cad/cancelwatch.h"
+#include "ornvik/ui/cancelwatch.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/cadconvert.h"

@@ -124,6 +124,9 @@ public:
     // report counts.
     CInspectionReport& GetReport();
     void OnPrintReport(UINT id);
+    // File > Page Setup: the margins the results window keeps for the report.
+    static constexpr UINT ID_PAGE_SETUP = 40042;
+    void OnPageSetup();
     void RecordZone(int zone);
     // Report and save choices recorded as program steps, and the synchronisation modes. At most one of
     // the two modes is on; master synchronisation: a run arms timer 19 with "Showcode"/"TimeDelay", whose

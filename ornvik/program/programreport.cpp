@@ -56,6 +56,8 @@ CInspectionReport& CProgramPart::GetReport() {
 
 void CProgramPart::OnPrintReport(UINT id) { GetReport().PrintReport(int(id)); }
 
+void CProgramPart::OnPageSetup() { m_host.ResultWindow().OnPageSetup(); }
+
 void CProgramPart::RecordZone(int zone) { GetReport().CountToleranceZone(zone); }
 
 void CProgramPart::OnReportControlCenter() {

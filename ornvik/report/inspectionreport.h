@@ -126,8 +126,6 @@ public:
     int m_currentPrecision = 4;
     int m_pageNumber = 0;
     int m_lastResult = 0;
-    // Page margins in thousandths of an inch.
-    RECT m_marginsThousandths{500, 500, 500, 500};
 
 private:
     static CString Signs(int layoutMode, double actual, double nominal, double low, double high);

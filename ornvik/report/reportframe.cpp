@@ -149,11 +149,12 @@ int CInspectionReport::RunFrame(CDC* dc, int kind, bool ordered) {
         CSize size(dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
         dc->SetMapMode(MM_HIENGLISH);
         dc->DPtoLP(&size);
-        size.cx = std::abs(size.cx) - (m_marginsThousandths.left + m_marginsThousandths.right);
-        size.cy = std::abs(size.cy) - (m_marginsThousandths.top + m_marginsThousandths.bottom);
+        const RECT margins = m_listing.PageMargins();
+        size.cx = std::abs(size.cx) - (margins.left + margins.right);
+        size.cy = std::abs(size.cy) - (margins.top + margins.bottom);
         CSize device = size;
         dc->LPtoDP(&device);
-        POINT origin{m_marginsThousandths.left, -m_marginsThousandths.top};
+        POINT origin{margins.left, -margins.top};
         dc->LPtoDP(&origin);
         dc->SetMapMode(MM_LOENGLISH);
         CSize page = device;

@@ -6,6 +6,7 @@ const std::vector<std::uint32_t>& CResultListing::ReportOrder() const { return m
 bool CResultListing::PrintSelectedOnly() const { return m_win.m_bPrintSelectedOnly; }
 const std::vector<int>& CResultListing::SelectedForPrint() const { return m_win.m_selectedForPrint; }
 bool CResultListing::ReportSummary() const { return m_win.m_bReportSummary; }
+RECT CResultListing::PageMargins() const { return m_win.GetPageMargins(); }
 
 int CResultListing::OutOfToleranceCount() const {
     const CResultHost* host = m_win.GetMainWnd();

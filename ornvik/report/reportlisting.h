@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "framework/gui/wintypes.h"
 
 class CResultHost;
 class ResultWin;
@@ -19,6 +20,8 @@ public:
     virtual bool ReportSummary() const = 0;
     // Out-of-tolerance characteristics of the last listing; 0 when there was none.
     virtual int OutOfToleranceCount() const = 0;
+    // Left, top, right and bottom, thousandths of an inch.
+    virtual RECT PageMargins() const = 0;
 };
 
 // The listing as plain values.
@@ -29,12 +32,14 @@ public:
     const std::vector<int>& SelectedForPrint() const override { return selected; }
     bool ReportSummary() const override { return summary; }
     int OutOfToleranceCount() const override { return outOfTolerance; }
+    RECT PageMargins() const override { return margins; }
 
     std::vector<std::uint32_t> order;
     bool selectedOnly = false;
     std::vector<int> selected;
     bool summary = true;
     int outOfTolerance = 0;
+    RECT margins{500, 500, 500, 500};
 };
 
 // The listing of the results window and the counts its host keeps.
@@ -46,6 +51,7 @@ public:
     const std::vector<int>& SelectedForPrint() const override;
     bool ReportSummary() const override;
     int OutOfToleranceCount() const override;
+    RECT PageMargins() const override;
 
 private:
     const ResultWin& m_win;

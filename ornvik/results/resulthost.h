@@ -123,6 +123,10 @@ public:
     // The translate and rotate dialogs on the recorded step's values: their answer.
     virtual INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
     virtual INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
+    // Printing a selection: the report of the kind (57607 the full report) as the list shows it now.
+    virtual void PrintReport(int kind) = 0;
+    // The frame's normal view again after a quick zoom of the graphics, unless its layout is fixed.
+    virtual void RestoreNormalView() = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

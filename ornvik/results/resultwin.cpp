@@ -3,6 +3,7 @@
 #include "resultwin.h"
 #include <algorithm>
 #include <cmath>
+#include <QWidget>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
@@ -51,6 +52,8 @@ void ResultWin::CreateFonts() {
     m_peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
     m_spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
     SetHorizontalExtent(kHorizontalExtent);
+    // A quick zoom of the graphics ends when the mouse comes back over the list.
+    if (QWidget* client = GetClientWidget()) client->setMouseTracking(true);
 }
 
 void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
@@ -77,9 +80,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
             const POSITION at = pos;
             auto* record = static_cast<ent_tp*>(program->steps->GetNext(pos));
             if (!record) continue;
-            if (m_bPrintSelectedOnly && std::find(m_selectedForPrint.begin(), m_selectedForPrint.end(),
-                                                  record->featureNumber) == m_selectedForPrint.end())
-                continue;
+            if (m_bPrintSelectedOnly && !IsSelectedForPrint(record->featureNumber)) continue;
             if (replayCad && !ReplayCad(*record)) {
                 EndFill();
                 return;

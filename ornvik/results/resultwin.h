@@ -41,8 +41,8 @@ public:
 
     void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
-    // The list font, the report summary switch and the tag symbols; once, right after the window is
-    // created.
+    // The list font, the report summary switch and the tag symbols, and the mouse followed with no button
+    // held; once, right after the window is created.
     void CreateFonts();
 
     // Empties the list and lists the open program again; every caller passes noHistory 1.
@@ -233,6 +233,32 @@ private:
     bool EditTranslateStep(ent_tp& f);
     bool EditRotateStep(ent_tp& f);
 public:
+    // Printing a selection and the out-of-tolerance report, the page set-up, scrolling and the mouse
+    // (resultwinprint.cpp).
+    void OnPrintSelectedItems();
+    void OnPrintOotReport();
+    // The page set-up dialog; its margins are kept for the printed report.
+    void OnPageSetup();
+    void CloseProfiler();
+    // The profiler closed and no row selected.
+    void ClearSelection();
+    // Numbers above 0, each once.
+    void AddOotFeature(int featureNumber);
+    bool IsSelectedForPrint(int featureNumber) const;
+    bool IsOotFeature(int featureNumber) const;
+    // The main window's scrolling commands: the last lines, a line up or down, a page up or down, the first
+    // line.
+    enum : UINT { ID_SCROLL_END = 919, ID_LINE_UP = 40205, ID_LINE_DOWN = 40206, ID_PAGE_UP = 40207,
+                  ID_PAGE_DOWN = 40208, ID_SCROLL_HOME = 40209 };
+    BOOL OnScrollResults(UINT id);
+    // The mouse left the graphics window for the list: a quick zoom ends.
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    // Copy and Append: the copies of the sources, all of them so many times, shown in a progress window
+    // whose Cancel or Esc stops them; the copies appended.
+    int AppendCopies(const std::vector<const ent_tp*>& sources, int times);
+    // The report's page margins, thousandths of an inch.
+    const RECT& GetPageMargins() const { return m_pageMargins; }
+    RECT m_pageMargins{500, 500, 500, 500};
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;

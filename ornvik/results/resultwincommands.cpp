@@ -112,6 +112,9 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND_EX(ID_ORDERED_REPORT, OnFeatureCommand)
     ON_COMMAND_EX(kEditTranslate, OnFeatureCommand)
     ON_COMMAND_EX(kEditRotate, OnFeatureCommand)
+    // Printing from the list.
+    ON_COMMAND(kPrintSelectedItems, OnPrintSelectedItems)
+    ON_COMMAND(kPrintOotReport, OnPrintOotReport)
 END_MESSAGE_MAP()
 
 BOOL ResultWin::OnFeatureCommand(UINT id) {
@@ -376,8 +379,7 @@ void ResultWin::OnCopyAndAppend() {
             for (int i = 0; i < n; ++i)
                 if (const ent_tp* f = program->FindFeatureById(selection.GetAt(i) - CGraphicSelection::kIdOffset))
                     sources.push_back(f);
-            for (int k = 0; k < entry.GetIntegerResult(); ++k)
-                for (const ent_tp* f : sources) AppendCopyOf(*f);
+            AppendCopies(sources, entry.GetIntegerResult());
             m_pMainWnd->SaveRecoveryFile();
         }
     }

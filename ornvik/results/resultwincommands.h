@@ -19,4 +19,6 @@ constexpr UINT kPropertiesInch = 40154, kPropertiesMetric = 40155, kPropertiesCa
                kPropertiesPolar = 40157;
 constexpr int kDigitizedPoints = 521, kRadialScan = 585, kAverageRadius = 2459, kAverageDiameter = 2461;
 constexpr int kKindCadTransform = 2568;
+// Printing from the list.
+constexpr UINT kPrintSelectedItems = 432, kPrintOotReport = 5774;
 }  // namespace resultcmd

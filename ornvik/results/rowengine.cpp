@@ -124,9 +124,7 @@ void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flag
     bool listed = false;
     for (int i = 0; i <= m_currentCell; ++i) {
         const bool ootLine = oot && i > 0 && m_show[i];
-        if (ootLine && featureNumber > 0 &&
-            std::find(m_ootNumbers.begin(), m_ootNumbers.end(), featureNumber) == m_ootNumbers.end())
-            m_ootNumbers.push_back(featureNumber);
+        if (ootLine) AddOotFeature(featureNumber);
         if (!IsListed(i)) continue;
         listed = true;
         AddLine(m_cells[i], suppress, m_rowItemValue);

@@ -101,6 +101,11 @@ public:
         if (answer == IDOK) edit = pcsTyped;
         return answer;
     }
+    void PrintReport(int kind) override {
+        printedKinds.push_back(kind);
+        if (onPrint) onPrint();
+    }
+    void RestoreNormalView() override { ++normalViews; }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -139,6 +144,9 @@ public:
     std::vector<int> pcsEdits;
     std::vector<INT_PTR> pcsAnswers;  // one per dialog in turn, then the answer for all
     CPcsValueEdit pcsTyped;
+    std::vector<int> printedKinds;
+    std::function<void()> onPrint;  // sees the list as the report prints it
+    int normalViews = 0;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
