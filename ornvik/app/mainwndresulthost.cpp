@@ -1,5 +1,9 @@
 #include "mainwndresulthost.h"
 #include "mainwnd.h"
+#include "mainwndtolerancehost.h"
+#include "ornvik/machine/motionadjustdlg.h"
+#include "ornvik/measure/targetpoint.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
 #include "ornvik/model/enttp.h"
@@ -85,3 +89,40 @@ void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().E
 
 void CMainWndResultHost::SendMainCommand(UINT id) { m_wnd.SendMessage(WM_COMMAND, id, 0); }
 void CMainWndResultHost::SyncResultSelection() { m_wnd.m_GraphicHost.SyncResultSelection(); }
+
+bool CMainWndResultHost::RunProfileBand(ProfileBandValues& values) { return RunProfileBandDialog(values); }
+
+INT_PTR CMainWndResultHost::RunTargetPoint(CTargetSettings& t) {
+    CTargetPoint dialog(&m_wnd);
+    dialog.SetTarget(t.on ? 1 : 0, t.retries, t.axis, t.target, t.band, t.unitFactor);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    t.on = dialog.m_nUseTarget != 0;
+    t.retries = dialog.m_nRetries;
+    t.axis = dialog.m_nAxis;
+    t.target = dialog.m_dTarget;
+    t.band = dialog.m_dBand;
+    return answer;
+}
+
+INT_PTR CMainWndResultHost::RunSplineParameters(bool& changed) { return m_wnd.AutoFeature().RunSplineParameters(changed); }
+
+INT_PTR CMainWndResultHost::RunMotionAdjust(ent_tp& feature) {
+    if (!feature.motionPath) return 0;
+    COneStepAdjustDlg dialog(feature, &m_wnd);
+    return dialog.DoModal();
+}
+
+void CMainWndResultHost::ConeDropTest(int uniqueId) { m_wnd.Construct().Constructing().ConeDropTest(uniqueId); }
+
+void CMainWndResultHost::OpenPlaneProfiler(int planeId) {
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    if (ent_tp* plane = program ? program->FindFeatureById(planeId) : nullptr) m_wnd.Tolerance().OpenPlaneProfiler(*plane);
+}
+
+void CMainWndResultHost::OpenProfileStep(int stepId) {
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    if (const ent_tp* step = program ? program->FindFeatureById(stepId) : nullptr) m_wnd.Tolerance().OpenProfileStep(*step);
+}
+
+void CMainWndResultHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
