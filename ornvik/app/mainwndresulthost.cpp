@@ -105,7 +105,9 @@ INT_PTR CMainWndResultHost::RunTargetPoint(CTargetSettings& t) {
     return answer;
 }
 
-INT_PTR CMainWndResultHost::RunSplineParameters(bool& changed) { return m_wnd.AutoFeature().RunSplineParameters(changed); }
+INT_PTR CMainWndResultHost::RunSplineParameters(bool& changed) {
+    return m_wnd.AutoFeature().RunSplineParameters(changed);
+}
 
 INT_PTR CMainWndResultHost::RunMotionAdjust(ent_tp& feature) {
     if (!feature.motionPath) return 0;
@@ -117,12 +119,14 @@ void CMainWndResultHost::ConeDropTest(int uniqueId) { m_wnd.Construct().Construc
 
 void CMainWndResultHost::OpenPlaneProfiler(int planeId) {
     const MainObject* program = m_wnd.GetProgramObject(1);
-    if (ent_tp* plane = program ? program->FindFeatureById(planeId) : nullptr) m_wnd.Tolerance().OpenPlaneProfiler(*plane);
+    if (ent_tp* plane = program ? program->FindFeatureById(planeId) : nullptr)
+        m_wnd.Tolerance().OpenPlaneProfiler(*plane);
 }
 
 void CMainWndResultHost::OpenProfileStep(int stepId) {
     const MainObject* program = m_wnd.GetProgramObject(1);
-    if (const ent_tp* step = program ? program->FindFeatureById(stepId) : nullptr) m_wnd.Tolerance().OpenProfileStep(*step);
+    if (const ent_tp* step = program ? program->FindFeatureById(stepId) : nullptr)
+        m_wnd.Tolerance().OpenProfileStep(*step);
 }
 
 void CMainWndResultHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }

@@ -189,7 +189,8 @@ void ResultWin::OnFeatureProfiler() {
 }
 
 void ResultWin::OnActivateProfiler() {
-    if (const ent_tp* step = CurrentStepOfKind(kKindProfilePrint)) m_pMainWnd->OpenProfileStep(int(step->GetUniqueId()));
+    if (const ent_tp* step = CurrentStepOfKind(kKindProfilePrint))
+        m_pMainWnd->OpenProfileStep(int(step->GetUniqueId()));
 }
 
 void ResultWin::OnDeactivateProfiler() {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <QListWidget>
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/autofeature/cornerendpoints.h"
@@ -19,9 +18,7 @@
 #include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/coordsys/pcscommandids.h"
-#include "ornvik/graphics/graphicselection.h"
 #include "ornvik/tolerance/profiler.h"
-#include "framework/gui/tests/support/widgetclicks.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -82,32 +79,6 @@ protected:
                             m_frame->session.hitsTaken, m_frame->session.requiredHits, at.x, at.y, at.z,
                             int(e.missed), int(e.trip), int(e.general), int(m_frame->GetDccErrorDlg() != nullptr),
                             m_frame->session.command);
-    }
-    // The step picked, its row right-clicked as the operator clicks it and the item of that text chosen;
-    // the dialogs the command opens answered by dialogs.
-    void ChooseFromRow(const ent_tp* step, const char* item, const std::function<INT_PTR(CModalRequest&)>& dialogs) {
-        ResultWin& results = m_frame->m_ResultWin;
-        results.FillList(false, 1, false);
-        m_frame->m_GraphicWin.m_Selection.RemoveAll();
-        m_frame->m_GraphicWin.m_Selection.Add(int(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
-        bool chosen = false;
-        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-            if (r.kind == ModalKind::PopupMenu) {
-                const UINT id = MenuCommandByText(r.menu, item);
-                chosen = id != 0;
-                return INT_PTR(id);
-            }
-            return dialogs(r);
-        });
-        auto* list = qobject_cast<QListWidget*>(results.GetSafeHwnd());
-        int row = -1;
-        for (int i = 0; i < results.GetCount() && row < 0; ++i)
-            if (int(results.GetItemData(i)) == step->featureNumber + ResultWin::kItemOffset) row = i;
-        ASSERT_GE(row, 0);
-        list->scrollToItem(list->item(row));
-        ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center(), Qt::RightButton);
-        AfxPumpUntilIdle();
-        EXPECT_TRUE(chosen) << item;
     }
     // The automatic plane on the block's top with a zone about the bore, ended by that button.
     void OpenPlane(const char* button, INT_PTR& result);
@@ -316,7 +287,7 @@ TEST_F(SimLinePointTest, TheRecordedPlaneReopensFromTheResultsMenuAsItWasRecorde
     const CPlaneParam* param = CDataArray::OrEmpty(plane->attributes).GetPlaneParam();
     ASSERT_NE(param, nullptr);
     bool opened = false;
-    ChooseFromRow(plane, "Edit the Auto Plane Parameters.", [&](CModalRequest& r) -> INT_PTR {
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Edit the Auto Plane Parameters.", [&](CModalRequest& r) -> INT_PTR {
         auto* d = dynamic_cast<CPlaneEdit*>(r.window);
         if (!d) return IDCANCEL;
         opened = true;
@@ -329,7 +300,7 @@ TEST_F(SimLinePointTest, TheRecordedPlaneReopensFromTheResultsMenuAsItWasRecorde
         EXPECT_EQ(d->ExcludedCount(), 4);
         EXPECT_TRUE(PressCaption(d, "Cancel"));
         return 0;
-    });
+    }));
     EXPECT_TRUE(opened);
     EXPECT_EQ(StepsOfKind(kKindPlane).size(), 1u);
 }
@@ -344,7 +315,8 @@ TEST_F(SimLinePointTest, TheRecordedLineReopensFromTheResultsMenuWithItsEndsAndH
     ASSERT_EQ(StepsOfKind(kKindLine).size(), 1u);
     const double ends[6] = {18, 11, 1.5, 18, 15, 1.5};
     bool opened = false;
-    ChooseFromRow(StepsOfKind(kKindLine).front(), "Edit the Auto Line Parameters.", [&](CModalRequest& r) -> INT_PTR {
+    const ent_tp* line = StepsOfKind(kKindLine).front();
+    EXPECT_TRUE(ChooseFromResultRow(line, "Edit the Auto Line Parameters.", [&](CModalRequest& r) -> INT_PTR {
         auto* d = dynamic_cast<CLineEdit*>(r.window);
         if (!d) return IDCANCEL;
         opened = true;
@@ -353,7 +325,7 @@ TEST_F(SimLinePointTest, TheRecordedLineReopensFromTheResultsMenuWithItsEndsAndH
         EXPECT_EQ(Read(d, CLineEdit::IDC_HITS), "4");
         EXPECT_TRUE(PressCaption(d, "Cancel"));
         return 0;
-    });
+    }));
     EXPECT_TRUE(opened);
 }
 
@@ -365,7 +337,7 @@ TEST_F(SimLinePointTest, FeatureProfilerFromThePlanesMenuOpensTheProfileOfThatPl
     ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
     ent_tp* plane = StepsOfKind(kKindPlane).front();
     plane->SetTolerance('Z', 3.0, 0.004, -0.002, 1, false);
-    ChooseFromRow(plane, "Feature Profiler", [](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Feature Profiler", [](CModalRequest&) { return INT_PTR(IDCANCEL); }));
     CTolerancePart& tolerance = m_frame->Tolerance();
     ASSERT_TRUE(tolerance.IsProfilerOpen());
     EXPECT_EQ(tolerance.m_pProfiler->GetFeature(), plane);
@@ -375,7 +347,7 @@ TEST_F(SimLinePointTest, FeatureProfilerFromThePlanesMenuOpensTheProfileOfThatPl
     EXPECT_DOUBLE_EQ(tolerance.m_pProfiler->m_dUpper, 0.004);
     EXPECT_DOUBLE_EQ(tolerance.m_pProfiler->m_dLower, -0.002);
     EXPECT_EQ(tolerance.m_pProfiler->m_strUpper, tolerance.m_pProfiler->Length(0.004));
-    ChooseFromRow(plane, "Edit Tolerance", [](CModalRequest&) { return INT_PTR(IDCANCEL); });
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Edit Tolerance", [](CModalRequest&) { return INT_PTR(IDCANCEL); }));
     EXPECT_FALSE(tolerance.IsProfilerOpen());
 }
 }  // namespace
