@@ -11,6 +11,10 @@
 #include "ornvik/graphics/dataattribviewer.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/report/quickview.h"
+#include "mainwndtolerancehost.h"
+#include "ornvik/machine/motionadjustdlg.h"
+#include "ornvik/measure/targetpoint.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
 #include "ornvik/model/enttp.h"
@@ -170,3 +174,43 @@ INT_PTR CMainWndResultHost::RunRotateEdit(const ent_tp& step, CPcsValueEdit& edi
 void CMainWndResultHost::PrintReport(int kind) { m_wnd.Program().OnPrintReport(UINT(kind)); }
 // The frame has no fixed layout of its own: the panes are laid out again.
 void CMainWndResultHost::RestoreNormalView() { m_wnd.m_pCommands->Layout().LayoutPanes(); }
+bool CMainWndResultHost::RunProfileBand(ProfileBandValues& values) { return RunProfileBandDialog(values); }
+
+INT_PTR CMainWndResultHost::RunTargetPoint(CTargetSettings& t) {
+    CTargetPoint dialog(&m_wnd);
+    dialog.SetTarget(t.on ? 1 : 0, t.retries, t.axis, t.target, t.band, t.unitFactor);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK) return answer;
+    t.on = dialog.m_nUseTarget != 0;
+    t.retries = dialog.m_nRetries;
+    t.axis = dialog.m_nAxis;
+    t.target = dialog.m_dTarget;
+    t.band = dialog.m_dBand;
+    return answer;
+}
+
+INT_PTR CMainWndResultHost::RunSplineParameters(bool& changed) {
+    return m_wnd.AutoFeature().RunSplineParameters(changed);
+}
+
+INT_PTR CMainWndResultHost::RunMotionAdjust(ent_tp& feature) {
+    if (!feature.motionPath) return 0;
+    COneStepAdjustDlg dialog(feature, &m_wnd);
+    return dialog.DoModal();
+}
+
+void CMainWndResultHost::ConeDropTest(int uniqueId) { m_wnd.Construct().Constructing().ConeDropTest(uniqueId); }
+
+void CMainWndResultHost::OpenPlaneProfiler(int planeId) {
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    if (ent_tp* plane = program ? program->FindFeatureById(planeId) : nullptr)
+        m_wnd.Tolerance().OpenPlaneProfiler(*plane);
+}
+
+void CMainWndResultHost::OpenProfileStep(int stepId) {
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    if (const ent_tp* step = program ? program->FindFeatureById(stepId) : nullptr)
+        m_wnd.Tolerance().OpenProfileStep(*step);
+}
+
+void CMainWndResultHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }

@@ -39,6 +39,14 @@ public:
     INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) override;
     void PrintReport(int kind) override;
     void RestoreNormalView() override;
+    bool RunProfileBand(ProfileBandValues& values) override;
+    INT_PTR RunTargetPoint(CTargetSettings& settings) override;
+    INT_PTR RunSplineParameters(bool& changed) override;
+    INT_PTR RunMotionAdjust(ent_tp& feature) override;
+    void ConeDropTest(int uniqueId) override;
+    void OpenPlaneProfiler(int planeId) override;
+    void OpenProfileStep(int stepId) override;
+    void ShowPrompt(const CString& text) override;
 
 private:
     MainWnd& m_wnd;

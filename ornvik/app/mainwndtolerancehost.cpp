@@ -11,13 +11,10 @@
 #include "mainwnd.h"
 #include "mydefaultsheet.h"
 
-namespace {
-// The step factory's command of the runout step.
-constexpr UINT kRunoutStep = 969;
-bool RunProfileBand(ProfileBandValues& v) {
+bool RunProfileBandDialog(ProfileBandValues& v) {
     CVPEditProfile dlg;
     dlg.SetUnitFactor(v.unitFactor);
-    dlg.m_nFeatureCount = 1;
+    dlg.m_nFeatureCount = v.featureCount;
     dlg.m_dBandPlus = v.bandPlus;
     dlg.m_dBandMinus = v.bandMinus;
     dlg.m_dProbeDevPlus = v.sizePlus;
@@ -35,6 +32,10 @@ bool RunProfileBand(ProfileBandValues& v) {
     for (int i = 0; i < 3; ++i) v.nominal[i] = dlg.m_dNominal[i];
     return true;
 }
+
+namespace {
+// The step factory's command of the runout step.
+constexpr UINT kRunoutStep = 969;
 
 bool RunBandDialog(double band[3]) {
     auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
@@ -60,7 +61,7 @@ bool RunBandDialog(double band[3]) {
         auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
         if (main && main->m_pEditHistory) main->m_pEditHistory->AddEntry(line);
     };
-    hooks.runProfileBand = RunProfileBand;
+    hooks.runProfileBand = RunProfileBandDialog;
     hooks.runBandDialog = RunBandDialog;
     SetToleranceSheetHooks(std::move(hooks));
     return true;

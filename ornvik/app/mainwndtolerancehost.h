@@ -3,6 +3,10 @@
 #include "ornvik/tolerance/toleranceparthost.h"
 
 class MainWnd;
+struct ProfileBandValues;
+
+// Dialog 886 on the values: true on OK, with the values as the operator left them.
+bool RunProfileBandDialog(ProfileBandValues& values);
 
 class CMainWndToleranceHost : public CTolerancePartHost {
 public:

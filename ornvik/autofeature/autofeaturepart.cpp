@@ -325,12 +325,19 @@ void CAutoFeaturePart::TeachLineScan(const double* first, const double* second) 
     if (m_lineScan && m_lineScan->IsWindow()) m_lineScan->OnTaughtLine(first, second);
 }
 
-void CAutoFeaturePart::OnBuildCardinalSplines() {
+INT_PTR CAutoFeaturePart::RunSplineParameters(bool& changed) {
     CSplineParameters dlg(m_host.DialogHost().Features(), m_host.Frame());
     DWORD flags = systemState.generalFlags.GetWord();
     dlg.SetUnitFactor(GetUnitFactor(&flags));
     dlg.SetSelection([this] { return m_host.GraphicsSelection(); });
-    if (dlg.DoModal() != IDOK) return;
+    const INT_PTR answer = dlg.DoModal();
+    changed = answer == IDOK && dlg.m_bChanged != 0;
+    return answer;
+}
+
+void CAutoFeaturePart::OnBuildCardinalSplines() {
+    bool changed = false;
+    if (RunSplineParameters(changed) != IDOK) return;
     m_host.RedrawGraphics();
     m_host.FillResults();
 }

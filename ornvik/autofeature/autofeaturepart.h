@@ -66,6 +66,9 @@ public:
     // The editor of a stored circle, line, plane, cylinder, cone or bolt-hole pattern step; 0 when the command has none
     // or the feature cannot be edited.
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    // The cardinal-spline settings of the graphics selection: the dialog's answer; changed when it
+    // changed or removed a feature's spline.
+    INT_PTR RunSplineParameters(bool& changed);
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.
     void OnAutoThread();
     CAutoThread* GetAutoThread() const { return m_thread.get(); }

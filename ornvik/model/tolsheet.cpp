@@ -96,11 +96,7 @@ void RunProfileBand(ent_tp& f) {
         v.nominal[axis] = f.GetTolNominal(axis);
     }
     if (!Hooks().runProfileBand(v)) return;
-    f.SetTolerance('G', 0.0, v.bandPlus, v.bandMinus, 1, false);
-    f.SetTolerance('X', v.nominal[0], 0.0, 0.0, 1, false);
-    f.SetTolerance('Y', v.nominal[1], 0.0, 0.0, 1, false);
-    f.SetTolerance('Z', v.nominal[2], 0.0, 0.0, 1, false);
-    f.SetTolerance('R', 0.0, v.sizePlus, v.sizeMinus, 1, false);
+    ApplyProfileBand(f, v, true);
 }
 
 void RunSheet(ent_tp& f, const std::vector<const char*>& names) {
@@ -111,6 +107,16 @@ void RunSheet(ent_tp& f, const std::vector<const char*>& names) {
     Hooks().showSheet("Feature Tolerance", f, names);
 }
 }  // namespace
+
+void ApplyProfileBand(ent_tp& f, const ProfileBandValues& v, bool nominals) {
+    f.SetTolerance('G', 0.0, v.bandPlus, v.bandMinus, 1, false);
+    if (nominals) {
+        f.SetTolerance('X', v.nominal[0], 0.0, 0.0, 1, false);
+        f.SetTolerance('Y', v.nominal[1], 0.0, 0.0, 1, false);
+        f.SetTolerance('Z', v.nominal[2], 0.0, 0.0, 1, false);
+    }
+    f.SetTolerance('R', 0.0, v.sizePlus, v.sizeMinus, 1, false);
+}
 
 void RegisterTolerancePage(const CRuntimeClass* cls) {
     if (cls && cls->m_pfnCreateObject) PageClasses()[cls->m_lpszClassName] = cls;

@@ -42,7 +42,11 @@ struct ProfileBandValues {
     CString number;
     CString actual[3];
     double nominal[3] = {0.0, 0.0, 0.0};
+    int featureCount = 1;  // above 1: the nominals are not shown and not taken
 };
+// The band into row G and the size limits into row R of the feature; the nominals into X, Y and Z when
+// asked.
+void ApplyProfileBand(ent_tp& f, const ProfileBandValues& v, bool nominals);
 
 struct ToleranceSheetHooks {
     // Shows the captioned sheet with the registered pages of these names, bound to the feature.

@@ -12,6 +12,7 @@ class CGraphicSelection;
 struct CProfileModel;
 class ent_tp;
 struct CharacteristicState;
+struct ProfileBandValues;
 struct ReportedCharacteristic;
 
 // The characteristics of the last listing, for the inspection tracker: zone A is the total less the
@@ -43,6 +44,16 @@ struct CFeatureProperties {
     int coordinates = 0;
     int angles = 0;
     bool deleted = false;
+};
+
+// The target dialog of a feature: shown with these, given back after IDOK (lengths in inches).
+struct CTargetSettings {
+    bool on = false;
+    int retries = 0;
+    int axis = 2;
+    double target = 0.0;
+    double band = 0.0;
+    double unitFactor = 1.0;
 };
 
 // The comment dialog in edit mode on a comment step: what it shows, and what it gives back after IDOK.
@@ -127,6 +138,22 @@ public:
     virtual void PrintReport(int kind) = 0;
     // The frame's normal view again after a quick zoom of the graphics, unless its layout is fixed.
     virtual void RestoreNormalView() = 0;
+    // The editors, tolerances, profiler and motion commands.
+    // The vector-point profile band dialog: true on OK, with the values as the operator left them.
+    virtual bool RunProfileBand(ProfileBandValues& values) = 0;
+    // The target dialog: its answer, the settings filled in on IDOK.
+    virtual INT_PTR RunTargetPoint(CTargetSettings& settings) = 0;
+    // The cardinal-spline settings of the graphics selection: its answer; changed when a feature changed.
+    virtual INT_PTR RunSplineParameters(bool& changed) = 0;
+    // The one-step motion adjust of the feature: its answer; 0 for a feature without a motion path.
+    virtual INT_PTR RunMotionAdjust(ent_tp& feature) = 0;
+    // The drop test of a ball into the stored cone, appended as a derived cone when it fits.
+    virtual void ConeDropTest(int uniqueId) = 0;
+    // The profile window on the stored plane, or on the plane a profile-print step names, with that
+    // step's settings.
+    virtual void OpenPlaneProfiler(int planeId) = 0;
+    virtual void OpenProfileStep(int stepId) = 0;
+    virtual void ShowPrompt(const CString& text) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

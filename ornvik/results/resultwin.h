@@ -259,6 +259,27 @@ public:
     // The report's page margins, thousandths of an inch.
     const RECT& GetPageMargins() const { return m_pageMargins; }
     RECT m_pageMargins{500, 500, 500, 500};
+    // The editors, tolerances, profiler and motion commands (resultwineditors.cpp).
+    enum : UINT { ID_AUTO_LINE_EDIT = 333, ID_AUTO_PLANE_EDIT = 2816, ID_CONE_OFFSET = 40181, ID_CONE_DIAMETER = 40182,
+                  ID_RESULT_EDIT_TOLERANCE = 40001, ID_TOLERANCING = 10081, ID_RESULT_FORMAT_FIRST = 10084,
+                  ID_RESULT_FORMAT_LAST = 10087, ID_ACTIVATE_PROFILER = 494, ID_DEACTIVATE_PROFILER = 495 };
+    void OnLineGenerator();
+    void OnPlaneGenerator();
+    // The band, probe deviation and, for one step, nominal of the picked vector points.
+    void OnEditVPProfile();
+    // The walk's change of one step for targeting, the motion adjust and the cone drop test; false for
+    // another command. stop: the operator cancelled.
+    bool ApplyEditorCommand(UINT id, ent_tp& f, bool& refresh, bool& stop);
+    void OnCardinalSpline();
+    void OnConeOffset();
+    void OnConeDiameter();
+    // The tolerance sheet of the current step, tolerancing on for its duration.
+    void OnEditTolerance();
+    void OnToleranceFormat(UINT id);
+    void OnTolerance();
+    void OnFeatureProfiler();
+    void OnActivateProfiler();
+    void OnDeactivateProfiler();
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;

@@ -115,6 +115,21 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     // Printing from the list.
     ON_COMMAND(kPrintSelectedItems, OnPrintSelectedItems)
     ON_COMMAND(kPrintOotReport, OnPrintOotReport)
+    ON_COMMAND(ID_AUTO_LINE_EDIT, OnLineGenerator)
+    ON_COMMAND(ID_AUTO_PLANE_EDIT, OnPlaneGenerator)
+    ON_COMMAND(kEditVpProfile, OnEditVPProfile)
+    ON_COMMAND_EX(kTargeting, OnFeatureCommand)
+    ON_COMMAND(kCardinalSpline, OnCardinalSpline)
+    ON_COMMAND_EX(kMotionAdjust, OnFeatureCommand)
+    ON_COMMAND_EX(kConeDropTest, OnFeatureCommand)
+    ON_COMMAND(ID_CONE_OFFSET, OnConeOffset)
+    ON_COMMAND(ID_CONE_DIAMETER, OnConeDiameter)
+    ON_COMMAND(ID_RESULT_EDIT_TOLERANCE, OnEditTolerance)
+    ON_COMMAND_RANGE(ID_RESULT_FORMAT_FIRST, ID_RESULT_FORMAT_LAST, OnToleranceFormat)
+    ON_COMMAND(ID_TOLERANCING, OnTolerance)
+    ON_COMMAND(kFeatureProfiler, OnFeatureProfiler)
+    ON_COMMAND(ID_ACTIVATE_PROFILER, OnActivateProfiler)
+    ON_COMMAND(ID_DEACTIVATE_PROFILER, OnDeactivateProfiler)
 END_MESSAGE_MAP()
 
 BOOL ResultWin::OnFeatureCommand(UINT id) {
@@ -163,6 +178,7 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
         historyLast(IDS_EDIT_FEATURE_CHARACTERISTICS);
         return int(Step::Next);
     }
+    if (bool stop = false; ApplyEditorCommand(id, f, refresh, stop)) return int(stop ? Step::StopFalse : Step::Next);
     switch (id) {
     case kToggleDelete: host.SetFeatureDeleted(f, !f.flags.TestBits(Bitflags::Deleted)); break;
     case kSupplementAngles:

@@ -1,5 +1,6 @@
 #include "ornvik/tolerance/tolerancepart.h"
 #include <memory>
+#include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
@@ -293,6 +294,40 @@ void CTolerancePart::PrintProfileStep(const ent_tp& step) {
     m_pProfiler->OnFilePrint();
     m_pProfiler->AddProfileStep();
     CloseProfiler();
+}
+
+void CTolerancePart::OpenPlaneProfiler(ent_tp& plane) {
+    if (m_pProfiler && (!m_pProfiler->IsWindow() || !m_pProfiler->IsWindowVisible() ||
+                        m_pProfiler->GetFeature() != &plane))
+        CloseProfiler();
+    if (!m_pProfiler) OpenProfiler(&plane);
+    CProfiler& p = *m_pProfiler;
+    p.m_dUnitFactor = plane.GetUnitFactor();
+    // The tolerance row of the axis the plane faces.
+    const int row = IsOneOf(plane.plane, "19") ? 1 : IsOneOf(plane.plane, "46") ? 0 : 2;
+    if (plane.IsTolActive(row)) {
+        p.m_dNominal = plane.GetTolNominal(row);
+        p.m_dUpper = plane.GetTolPlus(row);
+        p.m_dLower = plane.GetTolMinus(row);
+        p.m_strUpper = p.Length(p.m_dUpper);
+        p.m_strLower = p.Length(p.m_dLower);
+    }
+    p.m_bShowOrder = plane.reportOffsetIJK[2] > 0.0;
+    p.m_bAttachAllowed = true;
+    p.UpdateButtons();
+    p.Redraw(false);
+    if (CWnd* frame = m_host.GetFrame()) frame->SetFocus();
+}
+
+void CTolerancePart::OpenProfileStep(const ent_tp& step) {
+    MainObject* program = FeatureHost().GetProgramObject(1);
+    ent_tp* plane = program ? program->FindFeatureById(step.reference) : nullptr;
+    if (!plane) return;
+    if (m_pProfiler && (!m_pProfiler->IsWindow() || m_pProfiler->GetFeature() != plane)) CloseProfiler();
+    if (!m_pProfiler) OpenProfiler(plane);
+    m_pProfiler->m_bAttachAllowed = true;
+    m_pProfiler->TakeStep(step);
+    if (CWnd* frame = m_host.GetFrame()) frame->SetFocus();
 }
 
 void CTolerancePart::CloseProfiler() {

@@ -59,6 +59,11 @@ public:
     // Command 452 opens the profile window on the one picked plane, or without a feature; again, it closes.
     void OnFeatureProfiler();
     void CloseProfiler();
+    // The results window's profile of a picked plane, with the limits of its tolerance along its normal;
+    // a profiler hidden or on another feature is opened again.
+    void OpenPlaneProfiler(ent_tp& plane);
+    // The results window's profile-print step: the profile of its plane with the step's settings.
+    void OpenProfileStep(const ent_tp& step);
     bool IsProfilerOpen() const;
     void RedrawProfiler();
     // A run's step of kind 494: the plane's profile printed and the step recorded again, unless a profile

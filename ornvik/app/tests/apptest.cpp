@@ -1,17 +1,23 @@
 #include "apptest.h"
 #include <utility>
+#include <QListWidget>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/headerdialog.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/model/systemstate.h"
 #include "tests/support/testhome.h"
 #include "fakecontrols.h"
+#include "framework/gui/menu.h"
+#include "framework/gui/tests/support/widgetclicks.h"
+#include "operator.h"
 
 void AppTest::SetUp() {
     GuiTest::SetUp();
@@ -129,4 +135,27 @@ std::vector<CString> AppTest::ListedLines() const {
         lines.push_back(text);
     }
     return lines;
+}
+
+bool AppTest::ChooseFromResultRow(const ent_tp* step, const char* item, const ModalResponder& dialogs) {
+    ResultWin& results = m_frame->m_ResultWin;
+    results.FillList(false, 1, false);
+    m_frame->m_GraphicWin.m_Selection.RemoveAll();
+    m_frame->m_GraphicWin.m_Selection.Add(int(step->GetUniqueId()) + CGraphicSelection::kIdOffset);
+    bool chosen = false;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        if (r.kind != ModalKind::PopupMenu) return dialogs(r);
+        const UINT id = MenuCommandByText(r.menu, item);
+        chosen = id != 0;
+        return INT_PTR(id);
+    });
+    auto* list = qobject_cast<QListWidget*>(results.GetSafeHwnd());
+    int row = -1;
+    for (int i = 0; i < results.GetCount() && row < 0; ++i)
+        if (int(results.GetItemData(i)) == step->featureNumber + ResultWin::kItemOffset) row = i;
+    if (!list || row < 0) return false;
+    list->scrollToItem(list->item(row));
+    ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center(), Qt::RightButton);
+    AfxPumpUntilIdle();
+    return chosen;
 }

@@ -44,6 +44,9 @@ protected:
     std::vector<CString> HistoryChanges() const;
     // The lines of the results list as it shows them.
     std::vector<CString> ListedLines() const;
+    // The step picked alone, its row right-clicked as the operator clicks it and the menu item of that
+    // text chosen; the dialogs the command opens answered by dialogs. False when the menu had no such item.
+    bool ChooseFromResultRow(const ent_tp* step, const char* item, const ModalResponder& dialogs);
 
     CString SystemFolder() const { return m_systemFolder; }
     CString ReadLog(const char* fileName) const;

@@ -2,18 +2,23 @@
 // commands, typed in as an operator does, and measured on the simulated machine's block, at once or by a
 // run of the program they recorded.
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include "framework/core/profile.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/autofeature/cornerendpoints.h"
 #include "ornvik/autofeature/lineedit.h"
 #include "ornvik/autofeature/planeedit.h"
+#include "ornvik/autofeature/planeparam.h"
 #include "ornvik/autofeature/pointedit.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/coordsys/dialogs/selectaxisdlg.h"
 #include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/tolerance/profiler.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
@@ -268,5 +273,81 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPlaneAndLineAgain) {
     const ent_tp* line = StepsOfKind(kKindLine).front();
     EXPECT_EQ(line->HitCount(), 4);
     for (const double* end : {line->block.line.start, line->block.line.end}) EXPECT_NEAR(end[0], 18.0, kNoise + kSlack);
+}
+
+// A plane recorded in inches in the machine system opens again from its row's menu as it was recorded.
+TEST_F(SimLinePointTest, TheRecordedPlaneReopensFromTheResultsMenuAsItWasRecorded) {
+    INT_PTR result = 0;
+    OpenPlane("OK", result);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
+    ent_tp* plane = StepsOfKind(kKindPlane).front();
+    EXPECT_FALSE(plane->flags.TestBits(Bitflags::Metric));
+    const CPlaneParam* param = CDataArray::OrEmpty(plane->attributes).GetPlaneParam();
+    ASSERT_NE(param, nullptr);
+    bool opened = false;
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Edit the Auto Plane Parameters.", [&](CModalRequest& r) -> INT_PTR {
+        auto* d = dynamic_cast<CPlaneEdit*>(r.window);
+        if (!d) return IDCANCEL;
+        opened = true;
+        EXPECT_EQ(Read(d, CPlaneEdit::IDC_ROWS), "4");
+        EXPECT_EQ(Read(d, CPlaneEdit::IDC_COLUMNS), "6");
+        EXPECT_TRUE(d->IsDlgButtonChecked(CPlaneEdit::IDC_MINUS_Z));
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(d->Plane().m_dCorners[k][i], param->corners[k][i]) << k << i;
+        EXPECT_TRUE(d->Zones() && d->Zones()->CountExcludeKind1() == 1);
+        EXPECT_EQ(d->ExcludedCount(), 4);
+        EXPECT_TRUE(PressCaption(d, "Cancel"));
+        return 0;
+    }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(StepsOfKind(kKindPlane).size(), 1u);
+}
+
+TEST_F(SimLinePointTest, TheRecordedLineReopensFromTheResultsMenuWithItsEndsAndHits) {
+    TeachLeadIn(18.5, 11.0);
+    ASSERT_FALSE(HasFatalFailure());
+    INT_PTR result = 0;
+    Open<CLineEdit>(
+        ID_LINE_GENERATOR, [](CLineEdit& d) { TypeLine(d, "OK"); }, result);
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(StepsOfKind(kKindLine).size(), 1u);
+    const double ends[6] = {18, 11, 1.5, 18, 15, 1.5};
+    bool opened = false;
+    const ent_tp* line = StepsOfKind(kKindLine).front();
+    EXPECT_TRUE(ChooseFromResultRow(line, "Edit the Auto Line Parameters.", [&](CModalRequest& r) -> INT_PTR {
+        auto* d = dynamic_cast<CLineEdit*>(r.window);
+        if (!d) return IDCANCEL;
+        opened = true;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(std::atof(Read(d, CLineEdit::kEndFields[i]).c_str()), ends[i], 1e-9 * 18) << i;
+        EXPECT_EQ(Read(d, CLineEdit::IDC_HITS), "4");
+        EXPECT_TRUE(PressCaption(d, "Cancel"));
+        return 0;
+    }));
+    EXPECT_TRUE(opened);
+}
+
+// The profile window opens on the plane picked in the list; a command that closes the profiler closes it.
+TEST_F(SimLinePointTest, FeatureProfilerFromThePlanesMenuOpensTheProfileOfThatPlane) {
+    INT_PTR result = 0;
+    OpenPlane("OK", result);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(StepsOfKind(kKindPlane).size(), 1u);
+    ent_tp* plane = StepsOfKind(kKindPlane).front();
+    plane->SetTolerance('Z', 3.0, 0.004, -0.002, 1, false);
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Feature Profiler", [](CModalRequest&) { return INT_PTR(IDCANCEL); }));
+    CTolerancePart& tolerance = m_frame->Tolerance();
+    ASSERT_TRUE(tolerance.IsProfilerOpen());
+    EXPECT_EQ(tolerance.m_pProfiler->GetFeature(), plane);
+    EXPECT_TRUE(tolerance.m_pProfiler->m_bFeatureMode);
+    EXPECT_TRUE(tolerance.m_pProfiler->IsWindowVisible());
+    // The limits of the plane's Z tolerance, the axis it faces.
+    EXPECT_DOUBLE_EQ(tolerance.m_pProfiler->m_dUpper, 0.004);
+    EXPECT_DOUBLE_EQ(tolerance.m_pProfiler->m_dLower, -0.002);
+    EXPECT_EQ(tolerance.m_pProfiler->m_strUpper, tolerance.m_pProfiler->Length(0.004));
+    EXPECT_TRUE(ChooseFromResultRow(plane, "Edit Tolerance", [](CModalRequest&) { return INT_PTR(IDCANCEL); }));
+    EXPECT_FALSE(tolerance.IsProfilerOpen());
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/tolsheet.h"
 #include "ornvik/results/cadreplay.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
@@ -106,6 +107,22 @@ public:
         if (onPrint) onPrint();
     }
     void RestoreNormalView() override { ++normalViews; }
+    // The editors, tolerances, profiler and motion commands.
+    bool RunProfileBand(ProfileBandValues& values) override { return profileBand && profileBand(values); }
+    INT_PTR RunTargetPoint(CTargetSettings& t) override { return target ? target(t) : IDCANCEL; }
+    INT_PTR RunSplineParameters(bool& changed) override {
+        ++splineDialogs;
+        changed = splineChanged;
+        return splineResult;
+    }
+    INT_PTR RunMotionAdjust(ent_tp& feature) override {
+        motionAdjusted.push_back(feature.featureNumber);
+        return motionAdjustResult;
+    }
+    void ConeDropTest(int uniqueId) override { coneDropTests.push_back(uniqueId); }
+    void OpenPlaneProfiler(int planeId) override { profilerOpened.push_back(planeId); }
+    void OpenProfileStep(int stepId) override { profileStepsOpened.push_back(stepId); }
+    void ShowPrompt(const CString& text) override { prompts.push_back(text); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -147,6 +164,17 @@ public:
     std::vector<int> printedKinds;
     std::function<void()> onPrint;  // sees the list as the report prints it
     int normalViews = 0;
+    std::function<bool(ProfileBandValues&)> profileBand;
+    std::function<INT_PTR(CTargetSettings&)> target;
+    int splineDialogs = 0;
+    bool splineChanged = false;
+    INT_PTR splineResult = IDOK;
+    std::vector<int> motionAdjusted;
+    INT_PTR motionAdjustResult = IDOK;
+    std::vector<int> coneDropTests;
+    std::vector<int> profilerOpened;
+    std::vector<int> profileStepsOpened;
+    std::vector<CString> prompts;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
