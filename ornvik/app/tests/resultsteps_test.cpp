@@ -1,11 +1,13 @@
 // The results window's recall, permanent deletion and unit switches on the main window: rows picked and
 // the command chosen from the right-click menu as the operator does, the program read back.
 #include <algorithm>
+#include <cmath>
 #include <QListWidget>
 #include <QTest>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/programedit.h"
@@ -109,4 +111,31 @@ TEST_F(ResultStepsAppTest, SwitchedToMmRecordsItsStepOnlyWhenTheUnitsChange) {
         << ::testing::PrintToString(lines);
     m_frame->m_ResultWin.SendMessage(WM_COMMAND, 1190, 0);
     EXPECT_EQ(StepCount(), before + 1) << "already metric";
+}
+
+TEST_F(ResultStepsAppTest, ConvertToCircleAppendsTheCircleThroughTheLinesPoints) {
+    auto* line = new ent_tp;
+    line->kind = kKindLine;
+    line->method = 'M';
+    line->methodId = 521;
+    line->plane = '2';
+    line->featureNumber = ++m_frame->lastFeatureNumber;
+    line->AssignUniqueId();
+    line->hits = new CObList;
+    const double radius = 0.75;
+    for (int i = 0; i < 8; ++i) {
+        auto* hit = new hit_tp;
+        hit->point[0] = 2.0 + radius * std::cos(i * M_PI / 4.0);
+        hit->point[1] = 1.0 + radius * std::sin(i * M_PI / 4.0);
+        hit->stylusId = 0;
+        line->hits->AddTail(hit);
+    }
+    line = m_frame->AddFeature(line);
+    const int before = StepCount();
+    ASSERT_TRUE(ChooseOnRows({line}, "Convert to Circle"));
+    ASSERT_EQ(StepCount(), before + 1);
+    const auto* circle = static_cast<const ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    EXPECT_EQ(circle->kind, kKindCircle);
+    EXPECT_NEAR(circle->block.circle.radius, radius, radius * 1e-9);
+    EXPECT_EQ(line->HitCount(), 8) << "the line keeps its points";
 }
