@@ -15,6 +15,10 @@
 #include "ornvik/machine/motionadjustdlg.h"
 #include "ornvik/measure/targetpoint.h"
 #include "ornvik/model/mainobject.h"
+#include "mainwndunits.h"
+#include "editcommands.h"
+#include "ornvik/model/featrecords.h"
+#include "ornvik/program/edithistory.h"
 #include "ornvik/construct/featurerecall.h"
 #include "ornvik/tolerance/orntol.h"
 #include "ornvik/model/enttp.h"
@@ -214,3 +218,36 @@ void CMainWndResultHost::OpenProfileStep(int stepId) {
 }
 
 void CMainWndResultHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
+void CMainWndResultHost::RecallFeature(int featureNumber, int mode) { m_wnd.Construct().RecallFeature(featureNumber, mode); }
+void CMainWndResultHost::GroupEditHistory(bool grouped) {
+    if (m_wnd.m_pEditHistory) m_wnd.m_pEditHistory->SetMultipleEntry(grouped);
+}
+void CMainWndResultHost::ClearGraphicSelection() {
+    m_wnd.m_GraphicWin.ClearSelection();
+    m_wnd.m_GraphicWin.Invalidate();
+}
+int CMainWndResultHost::DeleteFeatNo(int featureNumber) { return m_wnd.m_pCommands->Edit().DeleteFeatNo(featureNumber); }
+
+// A circle of the points of a digitised line, completed as the measure command completes one.
+void CMainWndResultHost::MeasureCircleThroughHits(const ent_tp& step) {
+    constexpr UINT kMeasureCircle = 10054;
+    constexpr char kFitted = 'F', kThreeD = '5';
+    for (POSITION pos = step.hits ? step.hits->GetHeadPosition() : nullptr; pos;)
+        if (const auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos)))
+            m_wnd.Measure().HitEntry().AddHit(0, kThreeD, hit->point, false);
+    m_wnd.session.command = kMeasureCircle;
+    m_wnd.Measure().Measuring().MeasureCircle(kFitted, int(step.GetUniqueId()));
+}
+
+bool CMainWndResultHost::IsPointDeleteMode() const {
+    constexpr DWORD kPointDeleteMode = 0x10;
+    return (m_wnd.m_GraphicWin.m_PickFlags & kPointDeleteMode) != 0;
+}
+void CMainWndResultHost::StartPointDeleteMode(const ent_tp& step) { m_wnd.m_GraphicWin.StartPointDeleteMode(step); }
+void CMainWndResultHost::ProcessPointDelete() { m_wnd.m_GraphicWin.OnProcessPointDelete(); }
+void CMainWndResultHost::RedrawGraphicsAndCloseBusyBox() {
+    m_wnd.m_GraphicWin.OnRedraw();
+    m_wnd.m_GraphicWin.OnRefresh();
+    m_wnd.Machine().CloseGenMsgBox();
+}
+void CMainWndResultHost::RecordCommandStep(UINT command) { m_wnd.m_pCommands->Units().RecordSwitchStep(command); }

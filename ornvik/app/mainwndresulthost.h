@@ -47,6 +47,16 @@ public:
     void OpenPlaneProfiler(int planeId) override;
     void OpenProfileStep(int stepId) override;
     void ShowPrompt(const CString& text) override;
+    void RecallFeature(int featureNumber, int mode) override;
+    void GroupEditHistory(bool grouped) override;
+    void ClearGraphicSelection() override;
+    int DeleteFeatNo(int featureNumber) override;
+    void MeasureCircleThroughHits(const ent_tp& step) override;
+    bool IsPointDeleteMode() const override;
+    void StartPointDeleteMode(const ent_tp& step) override;
+    void ProcessPointDelete() override;
+    void RedrawGraphicsAndCloseBusyBox() override;
+    void RecordCommandStep(UINT command) override;
 
 private:
     MainWnd& m_wnd;

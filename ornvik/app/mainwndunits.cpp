@@ -40,14 +40,18 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
     }
     if (bit != Bitflags::DMS)
         if (CDroDlg* dro = CDroDlg::s_pActive) dro->UpdateValues();
-    const double value = flags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
-    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(set ? stepWhenSet : stepWhenClear, value, CString()))
-        m_wnd.Program().OutputFeature(step, 0, false);
+    RecordSwitchStep(set ? stepWhenSet : stepWhenClear);
     if (bit == Bitflags::Metric && m_wnd.m_MotorBar.IsWindow()) {
         m_wnd.m_MotorBar.FillBackOffList();
         m_wnd.m_MotorBar.SelectBackOff(backOff);
     }
     m_wnd.Invalidate();
+}
+
+void CMainWndUnits::RecordSwitchStep(UINT command) {
+    const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
+    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(command, value, CString()))
+        m_wnd.Program().OutputFeature(step, 0, false);
 }
 
 void CMainWndUnits::OnInchMetricToggle() { Toggle(Bitflags::Metric, kSwitchedToMm, kSwitchedToIn); }

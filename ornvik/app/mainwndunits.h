@@ -31,6 +31,8 @@ public:
     void OnFeatureListing();
 
     bool IsListing() const { return m_bListing; }
+    // The program step of a unit, coordinate or angle switch, listed.
+    void RecordSwitchStep(UINT command);
 
 private:
     // The toggle of one bit of the current feature flags, recorded as the step of its new state.

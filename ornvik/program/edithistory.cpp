@@ -56,7 +56,7 @@ BOOL CEditHistory::OnInitDialog() {
 }
 
 void CEditHistory::AddEntry(const CString& text) {
-    if (m_bRestoring) return;
+    if (m_bRestoring || m_bMultipleEntry) return;
     const CString line = WithoutLeadingBlanks(text);
     if (line.IsEmpty()) return;
     m_nSelected = m_nSelectedValue = -1;

@@ -44,6 +44,8 @@ public:
     // "%d %s" of the number and the string or text.
     void AddFeatureEntry(int featureNumber, UINT stringId);
     void AddNumberedEntry(int number, const CString& text);
+    // While set, the steps a command makes add no line each: the command adds one line for them after.
+    void SetMultipleEntry(bool on) { m_bMultipleEntry = on; }
     // The starting-point entry, whose snapshot holds the program as it is now.
     void Reset();
     // Clear List: an empty list, then a new starting point.
@@ -86,5 +88,6 @@ private:
     int m_nSelected = -1;
     int m_nSelectedValue = -1;
     bool m_bRestoring = false;
+    bool m_bMultipleEntry = false;
     bool m_bPlacementSaved = false;
 };

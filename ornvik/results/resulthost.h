@@ -154,6 +154,26 @@ public:
     virtual void OpenPlaneProfiler(int planeId) = 0;
     virtual void OpenProfileStep(int stepId) = 0;
     virtual void ShowPrompt(const CString& text) = 0;
+    // Steps: recall, permanent deletion, conversions, data points and the unit switches.
+    // The feature recall of the construct part: 10080 as the feature, 560 as a 3-D point.
+    virtual void RecallFeature(int featureNumber, int mode) = 0;
+    // While grouped, the steps made add no edit-history line each.
+    virtual void GroupEditHistory(bool grouped) = 0;
+    // The graphics selection emptied and the graphics window drawn again.
+    virtual void ClearGraphicSelection() = 0;
+    // Removes the feature and renumbers the rest, after the operator confirms; above 0 when it went.
+    virtual int DeleteFeatNo(int featureNumber) = 0;
+    // A circle fitted through the step's hits and appended as a new measured step.
+    virtual void MeasureCircleThroughHits(const ent_tp& step) = 0;
+    // The graphics window's point-delete mode: whether it is on, starting it on a step, ending it with
+    // the picked hits removed.
+    virtual bool IsPointDeleteMode() const = 0;
+    virtual void StartPointDeleteMode(const ent_tp& step) = 0;
+    virtual void ProcessPointDelete() = 0;
+    // The graphics display lists rebuilt and shown, and the busy box closed.
+    virtual void RedrawGraphicsAndCloseBusyBox() = 0;
+    // The program step that the command records (the unit and angle switches), listed.
+    virtual void RecordCommandStep(UINT command) = 0;
 
     CCharacteristicCounts characteristicCounts;
     int refillRecordCount = 0;  // records of the program at the last refill

@@ -280,6 +280,27 @@ public:
     void OnFeatureProfiler();
     void OnActivateProfiler();
     void OnDeactivateProfiler();
+    // Steps: recall, deletion, point directions, conversions, data points and units (resultwinsteps.cpp).
+    // The current step while it is still in the program; null for none.
+    ent_tp* CurrentStep() const;
+    // Each distinct picked step recalled (10080) or recalled as a 3-D point (560); the picks cleared.
+    void OnRecallFeature(UINT id);
+    void OnDeletePermanently();
+    // "+ X" to "-Z": the point's probing direction, its last hit and its compensated position.
+    void OnPointDirection(UINT id);
+    void OnEditFitFeature();
+    void OnConvertToPlane();
+    void OnConvertToCircle();
+    void OnRemoveFeatureLabel();
+    void OnTogglePrintException();
+    void OnFeatureSelection();
+    // Degrees-minutes-seconds off (208) or on (40183) for the picked steps.
+    void OnFeatureAngles(UINT id);
+    // The unit, coordinate and angle modes given to new steps, each change recorded as a program step.
+    void OnSwitchGlobalFlag(UINT id);
+    // Clip Z Data Points and Delete Data Points on one step of the walk: the walk's next move, as
+    // ApplyFeatureCommand answers it.
+    int ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh);
 
     // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
     std::vector<int> m_selectedForPrint;

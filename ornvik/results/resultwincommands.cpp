@@ -130,6 +130,23 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(kFeatureProfiler, OnFeatureProfiler)
     ON_COMMAND(ID_ACTIVATE_PROFILER, OnActivateProfiler)
     ON_COMMAND(ID_DEACTIVATE_PROFILER, OnDeactivateProfiler)
+    // Steps
+    ON_COMMAND_RANGE(kRecallFeature, kRecallFeature, OnRecallFeature)
+    ON_COMMAND_RANGE(kRecall3dPoint, kRecall3dPoint, OnRecallFeature)
+    ON_COMMAND(kDeletePermanently, OnDeletePermanently)
+    ON_COMMAND_RANGE(kDirectionPlusX, kDirectionMinusZ, OnPointDirection)
+    ON_COMMAND(kEditFitFeature, OnEditFitFeature)
+    ON_COMMAND(kConvertToPlane, OnConvertToPlane)
+    ON_COMMAND(kConvertToCircle, OnConvertToCircle)
+    ON_COMMAND_EX(kClipZ, OnFeatureCommand)
+    ON_COMMAND_EX(kDeleteDataPoints, OnFeatureCommand)
+    ON_COMMAND(kRemoveFeatureLabel, OnRemoveFeatureLabel)
+    ON_COMMAND(kTogglePrintException, OnTogglePrintException)
+    ON_COMMAND(kFeatureSelection, OnFeatureSelection)
+    ON_COMMAND_RANGE(kFeatureDecimal, kFeatureDecimal, OnFeatureAngles)
+    ON_COMMAND_RANGE(kFeatureDms, kFeatureDms, OnFeatureAngles)
+    ON_COMMAND_RANGE(kSwitchToInch, kSwitchToCartesian, OnSwitchGlobalFlag)
+    ON_COMMAND_RANGE(kSwitchToDecimal, kSwitchToDms, OnSwitchGlobalFlag)
 END_MESSAGE_MAP()
 
 BOOL ResultWin::OnFeatureCommand(UINT id) {
@@ -171,6 +188,7 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
         f.flags.SetBits(bit, on);
         historyLast(IDS_EDIT_FEATURE_CHARACTERISTICS);
     };
+    if (id == kClipZ || id == kDeleteDataPoints) return ApplyDataPointCommand(id, f, refresh);
     if (id >= kPrecision2 && id <= kPrecisionAll) {
         f.CreateDataArray();
         f.attributes->SetPrecision(id == kPrecisionAll ? 0 : int(id - kPrecision2) + 2);

@@ -21,4 +21,9 @@ constexpr int kDigitizedPoints = 521, kRadialScan = 585, kAverageRadius = 2459, 
 constexpr int kKindCadTransform = 2568;
 // Printing from the list.
 constexpr UINT kPrintSelectedItems = 432, kPrintOotReport = 5774;
+// Steps: recall, deletion, point directions and the unit switches.
+constexpr UINT kRecallFeature = 10080, kDeletePermanently = 2811, kDirectionPlusX = 5406, kDirectionMinusZ = 5411,
+               kRemoveFeatureLabel = 10083, kTogglePrintException = 223, kFeatureSelection = 718,
+               kFeatureDecimal = 208, kFeatureDms = 40183, kSwitchToInch = 1189, kSwitchToMm = 1190,
+               kSwitchToPolar = 1191, kSwitchToCartesian = 1192, kSwitchToDecimal = 40184, kSwitchToDms = 40185;
 }  // namespace resultcmd

@@ -44,6 +44,16 @@ bool ReadInteger(const CString& text, int& value) {
     value = wide < INT_MIN ? INT_MIN : wide > INT_MAX ? INT_MAX : int(wide);
     return value == wide;
 }
+
+// Blank, or a number with nothing but blanks after it.
+bool IsNumberOrBlank(const CString& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    std::strtod(start, &end);
+    for (const char* rest = end; *rest; ++rest)
+        if (*rest != ' ' && *rest != '\t') return false;
+    return true;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDataEntry, CInlineMathDlg)
@@ -106,6 +116,8 @@ UINT CDataEntry::Validate(const CString& text) {
     if (!std::isfinite(m_dValue) || m_dValue < m_dMinimum || m_dValue > m_dMaximum || (m_bOddOnly && !fits))
         message = IDS_OUT_OF_RANGE;
     if (m_bOddOnly && integer % 2 == 0) message = IDS_NOT_ODD;
+    // Read as 0, a mistyped value would be taken in silence.
+    if (!IsNumberOrBlank(text)) message = IDS_NOT_A_NUMBER;
     if (message == 0) m_nResult = ToInt32(std::floor(m_dValue));
     return message;
 }

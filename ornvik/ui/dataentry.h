@@ -16,7 +16,7 @@ public:
         IDC_PROMPT = IDC_WARNING,
     };
     // Validation messages.
-    enum { IDS_OUT_OF_RANGE = 1175, IDS_NOT_ODD = 647 };
+    enum { IDS_OUT_OF_RANGE = 1175, IDS_NOT_ODD = 647, IDS_NOT_A_NUMBER = 8440001 };
 
     explicit CDataEntry(CWnd* pParent = nullptr);
     ~CDataEntry() override;

@@ -123,6 +123,25 @@ public:
     void OpenPlaneProfiler(int planeId) override { profilerOpened.push_back(planeId); }
     void OpenProfileStep(int stepId) override { profileStepsOpened.push_back(stepId); }
     void ShowPrompt(const CString& text) override { prompts.push_back(text); }
+    void RecallFeature(int featureNumber, int mode) override { recalls.push_back({featureNumber, mode}); }
+    void GroupEditHistory(bool grouped) override { historyGroupings.push_back(grouped); }
+    void ClearGraphicSelection() override { selection.RemoveAll(); }
+    int DeleteFeatNo(int featureNumber) override {
+        deletedNumbers.push_back(featureNumber);
+        return 1;
+    }
+    void MeasureCircleThroughHits(const ent_tp& step) override { circlesFrom.push_back(int(step.GetUniqueId())); }
+    bool IsPointDeleteMode() const override { return pointDeleteMode; }
+    void StartPointDeleteMode(const ent_tp& step) override {
+        pointDeleteMode = true;
+        pointDeleteStarts.push_back(int(step.GetUniqueId()));
+    }
+    void ProcessPointDelete() override {
+        pointDeleteMode = false;
+        ++pointDeletesProcessed;
+    }
+    void RedrawGraphicsAndCloseBusyBox() override { ++graphicsRedraws; }
+    void RecordCommandStep(UINT command) override { recordedSteps.push_back(command); }
 
     CFeatureHostStandIn program;
     ResultWin* window = nullptr;
@@ -175,6 +194,15 @@ public:
     std::vector<int> profilerOpened;
     std::vector<int> profileStepsOpened;
     std::vector<CString> prompts;
+    std::vector<std::pair<int, int>> recalls;  // feature number, mode
+    std::vector<bool> historyGroupings;
+    std::vector<int> deletedNumbers;
+    std::vector<int> circlesFrom;
+    bool pointDeleteMode = false;
+    std::vector<int> pointDeleteStarts;
+    int pointDeletesProcessed = 0;
+    int graphicsRedraws = 0;
+    std::vector<UINT> recordedSteps;
 };
 
 // The listing modes every listing test starts from: all kinds, no filters, tolerancing off.
