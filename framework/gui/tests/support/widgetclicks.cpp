@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
+#include <utility>
 #include "framework/gui/winapp.h"
 
 QMenu* FindMenu(QWidget* in, const QString& title) {
@@ -47,4 +49,23 @@ void ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button) {
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
     AfxPumpUntilIdle();
+}
+
+void TypeKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ASSERT_NE(widget, nullptr);
+    QPointer<QWidget> alive(widget);
+    QTest::keyPress(widget, key, modifiers);
+    if (!alive) return;
+    QTest::simulateEvent(widget, false, key, modifiers, QString(), false);
+    // Backwards of the order QTest presses them, each release carrying only those still down.
+    const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::MetaModifier, Qt::Key_Meta},
+                                                             {Qt::AltModifier, Qt::Key_Alt},
+                                                             {Qt::ControlModifier, Qt::Key_Control},
+                                                             {Qt::ShiftModifier, Qt::Key_Shift}};
+    Qt::KeyboardModifiers down = modifiers;
+    for (const auto& [modifier, modifierKey] : held) {
+        if (!(down & modifier) || !alive) continue;
+        down &= ~modifier;
+        QTest::simulateEvent(widget, false, modifierKey, down, QString(), false);
+    }
 }

@@ -1,5 +1,5 @@
 // What window tests do to Qt's own widgets as the user would: open a menu by its title, click a tree item's
-// check box, press and release a mouse button at a point.
+// check box, press and release a mouse button at a point, type a key with its modifiers.
 #pragma once
 #include <Qt>
 
@@ -18,3 +18,6 @@ void ClickTreeItem(QTreeWidget* tree, int rootIndex, bool onCheckBox = true);
 void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, bool onCheckBox = true);
 // A press and release of the button at the point of the widget, then the events it posted handled.
 void ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button);
+// A key typed with its modifiers held, as a keyboard sends it: the modifiers go down first and come up last,
+// and once they are up the toolkit knows none is held (QTest's own releases leave it thinking they still are).
+void TypeKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
