@@ -357,6 +357,8 @@ BOOL CCircularProfileDlg::OnInitDialog() {
     if (m_tips.Create(this)) {
         m_tips.AddTool(GetDlgItem(IDC_CENTERED), "Centered");
         m_tips.AddTool(m_plot.get(), "Frame");
+        // The plot's tip is blue; the other tips keep the usual colour.
+        m_plot->GetSafeHwnd()->setStyleSheet("QToolTip { color: rgb(0, 0, 255); }");
         m_tips.Activate(TRUE);
     } else {
         TRACE("Error in creating ToolTip\n");
