@@ -1,6 +1,7 @@
 #include "dataeditor.h"
 #include <cstdlib>
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
@@ -20,7 +21,7 @@ const CDialogTemplateRegistration kDataEditor({E::IDD, "Measurement Data", 360, 
     {K::LText, -1, "Trial No.", 6, 152, 50, 10},
     {K::LText, int(E::IDC_TRIAL), "", 6, 164, 50, 12},
     {K::LText, -1, "Part No.", 62, 152, 50, 10},
-    {K::LText, int(E::IDC_PART), "", 62, 164, 50, 12},
+    {K::LText, int(E::IDC_PART), "", 62, 164, 50, 12, SS_NOPREFIX},
     {K::LText, -1, "Appraiser", 118, 152, 90, 10},
     {K::LText, int(E::IDC_APPRAISER), "", 118, 164, 90, 12},
     {K::LText, -1, "Measurement", 214, 152, 80, 10},

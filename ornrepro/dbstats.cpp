@@ -1,4 +1,5 @@
 #include "dbstats.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "dataarray.h"
 
@@ -10,8 +11,8 @@ const CDialogTemplateRegistration kTemplate({CDbStats::IDD,
                                              220,
                                              110,
                                              {
-                                                 {DlgItemKind::LText, CDbStats::IDC_PATH, "", 7, 7, 206, 10},
-                                                 {DlgItemKind::RText, -1, "Total gage R&R Studies :", 7, 24, 130, 10},
+                                                 {DlgItemKind::LText, CDbStats::IDC_PATH, "", 7, 7, 206, 10, SS_NOPREFIX},
+                                                 {DlgItemKind::RText, -1, "Total gage R&&R Studies :", 7, 24, 130, 10},
                                                  {DlgItemKind::LText, CDbStats::IDC_STUDIES, "", 142, 24, 70, 10},
                                                  {DlgItemKind::RText, -1, "Total of Feature Headers :", 7, 37, 130, 10},
                                                  {DlgItemKind::LText, CDbStats::IDC_FEATURES, "", 142, 37, 70, 10},

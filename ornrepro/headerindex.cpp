@@ -1,5 +1,6 @@
 #include "headerindex.h"
 #include <cstdlib>
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
@@ -17,8 +18,8 @@ using K = DlgItemKind;
 using H = CHeaderIndex;
 
 const CDialogTemplateRegistration kHeaderIndex({H::IDD, "Gage R&R Database Entries", 320, 250, {
-    {K::LText, int(H::IDC_PROMPT), "", 6, 4, 308, 10},
-    {K::LText, int(H::IDC_PATH), "", 6, 16, 308, 10},
+    {K::LText, int(H::IDC_PROMPT), "", 6, 4, 308, 10, SS_NOPREFIX},
+    {K::LText, int(H::IDC_PATH), "", 6, 16, 308, 10, SS_NOPREFIX},
     {K::TreeView, int(H::IDC_TREE), "", 6, 30, 308, 192,
      WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
     {K::PushButton, int(H::IDC_EDIT_FEATURE), "&Edit Feature", 6, 230, 56, 14},

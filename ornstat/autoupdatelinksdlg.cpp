@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QWidget>
 #include "framework/core/profile.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
@@ -20,7 +21,7 @@ CDialogTemplate Template() {
     t.cy = 230;
     t.items = {
         {K::LText, -1, "Characteristic Name:", 7, 7, 80, 9},
-        {K::LText, 1076, "", 90, 7, 263, 9},
+        {K::LText, 1076, "", 90, 7, 263, 9, SS_NOPREFIX},
         {K::TreeView, 1001, "", 7, 20, 250, 170, WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT},
         {K::PushButton, 1082, "Expand All", 264, 20, 89, 14, WS_TABSTOP},
         {K::PushButton, 1083, "Collapse All", 264, 37, 89, 14, WS_TABSTOP},

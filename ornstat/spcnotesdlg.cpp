@@ -1,6 +1,7 @@
 #include "spcnotesdlg.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "ornstatstrings.h"
@@ -16,7 +17,7 @@ CDialogTemplate Template() {
     t.cx = 300;
     t.cy = 200;
     t.items = {
-        {K::LText, 1017, "", 7, 7, 286, 9},
+        {K::LText, 1017, "", 7, 7, 286, 9, SS_NOPREFIX},
         {K::ListView, kList, "", 7, 20, 220, 110, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
         {K::LText, -1, "Code :", 7, 136, 40, 9},
         {K::Edit, kCode, "", 50, 134, 60, 12, WS_TABSTOP},

@@ -4,6 +4,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/trace.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/messages.h"
@@ -24,9 +25,9 @@ const CDialogTemplateRegistration kTemplate({CTrackerDlg::IDD, "OrnTracker", 330
     {K::PushButton, 2, "Cancel", 273, 35, 50, 14, kTab},
     {K::GroupBox, -1, "", 7, 7, 259, 58},
     {K::RText, 204, "", 12, 17, 134, 12},
-    {K::LText, 203, "", 159, 17, 102, 12},
-    {K::RText, 210, "", 12, 32, 134, 12},
-    {K::LText, 217, "", 159, 32, 102, 12},
+    {K::LText, 203, "", 159, 17, 102, 12, SS_NOPREFIX},
+    {K::RText, 210, "", 12, 32, 134, 12, SS_NOPREFIX},
+    {K::LText, 217, "", 159, 32, 102, 12, SS_NOPREFIX},
     {K::RText, 209, "", 12, 46, 134, 12},
     {K::LText, 207, "", 159, 46, 63, 12},
     {K::TreeView, IDC_TREE, "", 7, 69, 259, 184, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | kTab},

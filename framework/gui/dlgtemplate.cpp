@@ -41,6 +41,28 @@ public:
     }
 };
 
+// A static text: "&x" shows x underlined and its Alt+x takes the focus to the next control that takes
+// it, "&&" shows one "&". Qt shows mnemonics only on a label with a buddy; the parent stands in for it,
+// since the control that follows may not exist yet.
+class StaticText : public QLabel {
+public:
+    StaticText(const QString& text, bool prefix, QWidget* parent) : QLabel(text, parent) {
+        if (prefix) setBuddy(parent);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::Shortcut || !buddy()) return QLabel::event(e);
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (w->window() != window() || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            w->setFocus(Qt::ShortcutFocusReason);
+            break;
+        }
+        return true;
+    }
+};
+
 // ES_UPPERCASE: what is typed goes in as capitals.
 class UpperCaseValidator : public QValidator {
 public:
@@ -65,7 +87,7 @@ QWidget* AfxCreateControlWidget(DlgItemKind kind, const char* caption, DWORD s, 
     case DlgItemKind::LText:
     case DlgItemKind::RText:
     case DlgItemKind::CText: {
-        auto* l = new QLabel(text, parent);
+        auto* l = new StaticText(text, !(s & SS_NOPREFIX), parent);
         Qt::Alignment a = kind == DlgItemKind::RText   ? Qt::AlignRight
                           : kind == DlgItemKind::CText ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;

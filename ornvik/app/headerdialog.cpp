@@ -6,6 +6,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/gdiobjects.h"
 #include "framework/gui/msgbox.h"
@@ -29,10 +30,10 @@ CDialogTemplate HeaderDialogTemplate() {
         {DlgItemKind::PushButton, CHeaderDialog::IDC_LOAD_PART, "&Load Part File", 262, 25, 61, 14},
         {DlgItemKind::PushButton, CHeaderDialog::IDC_RUN_FILE, "R&un File", 262, 43, 61, 14},
         {DlgItemKind::ComboBox, CHeaderDialog::IDC_RECENT, "", 262, 71, 61, 60, CBS_DROPDOWNLIST},
-        {DlgItemKind::LText, CHeaderDialog::IDC_RECENT_NAME, "", 262, 87, 61, 16},
+        {DlgItemKind::LText, CHeaderDialog::IDC_RECENT_NAME, "", 262, 87, 61, 16, SS_NOPREFIX},
         {DlgItemKind::PushButton, CHeaderDialog::IDC_LOAD_LAST, "L&oad Last", 262, 105, 61, 14},
         {DlgItemKind::PushButton, CHeaderDialog::IDC_GAUGE_RUN, "&Gage R&&R", 262, 123, 61, 14},
-        {DlgItemKind::LText, CHeaderDialog::IDC_GAUGE_STATUS, "", 262, 139, 61, 24},
+        {DlgItemKind::LText, CHeaderDialog::IDC_GAUGE_STATUS, "", 262, 139, 61, 24, SS_NOPREFIX},
         {DlgItemKind::DefPushButton, IDOK, "&Accept", 70, 165, 60, 14},
         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 140, 165, 60, 14},
     };

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/systemstate.h"
@@ -24,7 +25,8 @@ CDialogTemplate Template() {
         const short y = short(21 + 26 * k);
         tpl.items.push_back({DlgItemKind::CText, Page1Dlg::IDC_LABEL1 + k, kRowPrefixes[k], 16, y, 32,
                              short(k == Page1Dlg::kRows - 1 ? 16 : 21), SS_NOTIFY | SS_SUNKEN});
-        tpl.items.push_back({DlgItemKind::LText, Page1Dlg::IDC_TEXT1 + k, files[k], 55, y, 200, 21});
+        // File names and descriptions are shown as they are.
+        tpl.items.push_back({DlgItemKind::LText, Page1Dlg::IDC_TEXT1 + k, files[k], 55, y, 200, 21, SS_NOPREFIX});
     }
     return tpl;
 }

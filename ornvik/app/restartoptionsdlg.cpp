@@ -2,6 +2,7 @@
 #include "mainwnd.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/placement.h"
@@ -23,7 +24,7 @@ const CDialogTemplateRegistration kTemplate(
      170,
      {
          {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_RESTART, "&Restart", 7, 7, 70, 16},
-         {DlgItemKind::LText, CRestartOptionsDlg::IDC_RERUN_TEXT, "", 84, 7, 189, 18},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_RERUN_TEXT, "", 84, 7, 189, 18, SS_NOPREFIX},
          {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_RUN_STEPS, "R&un Steps", 7, 29, 70, 16},
          {DlgItemKind::LText, CRestartOptionsDlg::IDC_RUN_STEPS_TEXT, "", 84, 29, 189, 18},
          {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_NEW, "&New", 7, 51, 70, 16},
@@ -33,7 +34,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_CONCISE, "&Concise Report", 7, 95, 70, 16},
          {DlgItemKind::LText, CRestartOptionsDlg::IDC_CONCISE_TEXT, "", 84, 95, 189, 18},
          {DlgItemKind::PushButton, CRestartOptionsDlg::IDC_NEXT_GAGE, "Next Gage R&&R", 7, 117, 70, 16},
-         {DlgItemKind::LText, CRestartOptionsDlg::IDC_GAGE_TEXT, "", 84, 117, 189, 26},
+         {DlgItemKind::LText, CRestartOptionsDlg::IDC_GAGE_TEXT, "", 84, 117, 189, 26, SS_NOPREFIX},
          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 105, 149, 70, 14},
      }});
 }  // namespace

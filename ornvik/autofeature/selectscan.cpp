@@ -1,6 +1,7 @@
 #include "ornvik/autofeature/selectscan.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/autofeature/scandialoghost.h"
@@ -36,7 +37,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::RadioButton, 5038, "SP600 2D Surface Scan", 14, 124, 118, 10},
          {DlgItemKind::RadioButton, 5355, "SP600 3D Surface Scan", 14, 137, 118, 10},
          {DlgItemKind::RadioButton, 5022, "RPS Line Surface Scan", 14, 150, 118, 10},
-         {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 144, 12, 99, 160},
+         {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 144, 12, 99, 160, SS_NOPREFIX},
          {DlgItemKind::DefPushButton, IDOK, "OK", 60, 183, 50, 14},
          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 140, 183, 50, 14},
      }});

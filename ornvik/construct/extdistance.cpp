@@ -1,6 +1,7 @@
 #include "extdistance.h"
 #include <cmath>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/geometry/math.h"
@@ -28,9 +29,9 @@ CDialogTemplate SidesTemplate(UINT id, const char* caption) {
             216,
             {
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT1_LABEL, "", 7, 7, 40, 10},
-                {DlgItemKind::LText, CExtDistSides::IDC_FEAT1, "", 50, 7, 243, 10},
+                {DlgItemKind::LText, CExtDistSides::IDC_FEAT1, "", 50, 7, 243, 10, SS_NOPREFIX},
                 {DlgItemKind::LText, CExtDistSides::IDC_FEAT2_LABEL, "", 7, 19, 40, 10},
-                {DlgItemKind::LText, CExtDistSides::IDC_FEAT2, "", 50, 19, 243, 10},
+                {DlgItemKind::LText, CExtDistSides::IDC_FEAT2, "", 50, 19, 243, 10, SS_NOPREFIX},
                 {DlgItemKind::LText, CExtDistSides::IDC_SELECTION, "", 7, 147, 286, 10},
                 {DlgItemKind::LText, CDialogDefault::IDC_WARNING, "", 7, 159, 286, 32},
                 {DlgItemKind::PushButton, CExtDistSides::IDC_CLEAR, "Clear Selection", 7, 195, 70, 14},

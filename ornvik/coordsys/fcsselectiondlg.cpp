@@ -3,6 +3,7 @@
 #include "fcsstrings.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 
 IMPLEMENT_DYNAMIC(CFcsSelectionDlg, CDialogDefault)
@@ -20,7 +21,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::LText, CFcsSelectionDlg::IDC_NUMBER_CAPTION, "", 7, 20, 50, 9},
          {DlgItemKind::LText, CFcsSelectionDlg::IDC_CURRENT_NUMBER, "", 60, 20, 40, 9},
          {DlgItemKind::LText, CFcsSelectionDlg::IDC_LABEL_CAPTION, "Description", 7, 32, 50, 9},
-         {DlgItemKind::LText, CFcsSelectionDlg::IDC_CURRENT_LABEL, "", 60, 32, 193, 9},
+         {DlgItemKind::LText, CFcsSelectionDlg::IDC_CURRENT_LABEL, "", 60, 32, 193, 9, SS_NOPREFIX},
          {DlgItemKind::ComboBox, CFcsSelectionDlg::IDC_FCS, "", 7, 48, 246, 100, CBS_DROPDOWN | WS_VSCROLL},
          {DlgItemKind::LText, CFcsSelectionDlg::IDC_NOTE, "", 7, 68, 246, 18},
          {DlgItemKind::DefPushButton, IDOK, "OK", 140, 98, 50, 14},

@@ -1,6 +1,7 @@
 #include "featimportdlg.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
@@ -29,7 +30,7 @@ const CDialogTemplateRegistration kTemplate(
       {DlgItemKind::GroupBox, -1, "Db Stats", 242, 84, 84, 36},
       {DlgItemKind::LText, -1, "Number of Recs", 248, 96, 58, 10},
       {DlgItemKind::LText, D::IDC_RECORD_COUNT, "", 306, 96, 18, 10},
-      {DlgItemKind::LText, D::IDC_FILE_NAME, "", 7, 238, 230, 16},
+      {DlgItemKind::LText, D::IDC_FILE_NAME, "", 7, 238, 230, 16, SS_NOPREFIX},
       {DlgItemKind::DefPushButton, IDOK, "OK", 246, 220, 76, 14},
       {DlgItemKind::PushButton, IDCANCEL, "Cancel", 246, 238, 76, 14}}});
 

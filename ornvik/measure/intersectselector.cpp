@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/hotkey.h"
@@ -32,7 +33,7 @@ std::vector<CDialogItem> Items() {
         {DlgItemKind::LText, CIntersectSelector::IDC_Y, "", 190, 19, 70, 10},
         {DlgItemKind::LText, -1, "Z :", 175, 31, 14, 10},
         {DlgItemKind::LText, CIntersectSelector::IDC_Z, "", 190, 31, 70, 10},
-        {DlgItemKind::LText, CDialogDefault::IDC_NOTE2, "", 175, 45, 90, 30},
+        {DlgItemKind::LText, CDialogDefault::IDC_NOTE2, "", 175, 45, 90, 30, SS_NOPREFIX},
         {DlgItemKind::CheckBox, CIntersectSelector::IDC_ZOOM, "&Zoom In", 175, 79, 60, 10},
         {DlgItemKind::DefPushButton, IDOK, "&Select", 175, 95, 50, 14},
         {DlgItemKind::PushButton, IDCANCEL, "Cancel", 175, 113, 50, 14},

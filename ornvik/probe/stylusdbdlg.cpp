@@ -1,6 +1,7 @@
 #include "ornvik/probe/stylusdbdlg.h"
 #include <cctype>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/probe/stylusdb.h"
@@ -20,7 +21,7 @@ const CDialogTemplateRegistration kTemplate({D::IDD,
                                              {
                                                  {DlgItemKind::LText, D::IDC_NOTE, "", 7, 7, 286, 40},
                                                  {DlgItemKind::PushButton, D::IDC_SWITCH, "&Switch", 7, 55, 60, 14},
-                                                 {DlgItemKind::LText, D::IDC_SWITCH_TEXT, "", 75, 52, 218, 50},
+                                                 {DlgItemKind::LText, D::IDC_SWITCH_TEXT, "", 75, 52, 218, 50, SS_NOPREFIX},
                                                  {DlgItemKind::PushButton, D::IDC_USE_CURRENT, "Use &Current", 7, 108, 60, 14},
                                                  {DlgItemKind::LText, D::IDC_CURRENT_TEXT, "", 75, 108, 218, 22},
                                                  {DlgItemKind::PushButton, IDCANCEL, "Cancel", 7, 140, 60, 14},

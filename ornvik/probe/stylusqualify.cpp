@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
@@ -47,7 +48,7 @@ std::vector<CDialogItem> StylusItems() {
         {DlgItemKind::LText, -1, "Tip:", 7, 40, 50, 8},
         {DlgItemKind::LText, T::IDC_TIP, "", 60, 40, 60, 8},
         {DlgItemKind::LText, T::IDC_LABEL_NAME, "Label:", 7, 54, 50, 8},
-        {DlgItemKind::LText, T::IDC_NAME, "", 60, 54, 90, 8},
+        {DlgItemKind::LText, T::IDC_NAME, "", 60, 54, 90, 8, SS_NOPREFIX},
         {DlgItemKind::LText, T::IDC_LABEL_ANGLE_A, "Angle A:", 7, 68, 50, 8},
         {DlgItemKind::LText, T::IDC_ANGLE_A, "", 60, 68, 60, 8},
         {DlgItemKind::LText, T::IDC_LABEL_ANGLE_B, "Angle B:", 7, 82, 50, 8},

@@ -1,6 +1,7 @@
 #include "ornvik/probe/stylusselect.h"
 #include <cstdint>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/keyboard.h"
@@ -68,7 +69,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::LText, P::IDC_VALUE_4, "", 232, 82, 56, 8},
          {DlgItemKind::LText, P::IDC_NOTE, "", 173, 112, 120, 44},
          {DlgItemKind::LText, -1, "Current Db ->", 7, 184, 50, 8},
-         {DlgItemKind::LText, P::IDC_DB_NAME, "", 60, 184, 120, 8},
+         {DlgItemKind::LText, P::IDC_DB_NAME, "", 60, 184, 120, 8, SS_NOPREFIX},
      }});
 
 const CMenuRegistration kContextMenu(P::IDR_CONTEXT_MENU, {

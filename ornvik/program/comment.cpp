@@ -3,6 +3,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
@@ -30,7 +31,7 @@ constexpr const char* kLastGraphic = "Last Graphic";
 constexpr const char* kPictureFilter = "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*||";
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Enter Comment", 300, 250, {
-    {DlgItemKind::LText, CDialogDefault::IDC_NOTE, "", 7, 7, 286, 18},
+    {DlgItemKind::LText, CDialogDefault::IDC_NOTE, "", 7, 7, 286, 18, SS_NOPREFIX},
     {DlgItemKind::Edit, D::IDC_TEXT, "", 7, 27, 286, 14},
     {DlgItemKind::DefPushButton, IDOK, "OK", 7, 47, 45, 14},
     {DlgItemKind::PushButton, D::IDC_PE, "&PE", 57, 47, 45, 14},
@@ -40,7 +41,7 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "Enter Comment", 300, 250, 
     {DlgItemKind::LText, CDialogDefault::IDC_WARNING, "", 7, 65, 286, 9},
     {DlgItemKind::LText, D::IDC_LINE, "", 7, 78, 286, 1, 0, true},
     {DlgItemKind::Picture, CDialogDefault::IDC_MEDIA, "", 7, 82, 286, 140},
-    {DlgItemKind::LText, D::IDC_PICTURE_NAME, "", 7, 228, 170, 12},
+    {DlgItemKind::LText, D::IDC_PICTURE_NAME, "", 7, 228, 170, 12, SS_NOPREFIX},
     {DlgItemKind::PushButton, D::IDC_REMOVE, "Remove", 182, 228, 50, 14},
     {DlgItemKind::PushButton, D::IDC_RESIZE, "ReSize", 243, 228, 50, 14},
 }});

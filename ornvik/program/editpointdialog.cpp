@@ -4,6 +4,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
@@ -47,7 +48,7 @@ constexpr int kTypeIds[4] = {D::IDC_IP, D::IDC_MP, D::IDC_SO, D::IDC_GP};
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Edit Motion Points", 470, 300, {
     {DlgItemKind::LText, D::IDC_NUMBER, "", 7, 5, 40, 9},
-    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 50, 5, 300, 9},
+    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 50, 5, 300, 9, SS_NOPREFIX},
     {DlgItemKind::ListView, D::IDC_LIST, "", 7, 17, 456, 120},
     {DlgItemKind::LText, -1, "Num", 7, 143, 20, 9},
     {DlgItemKind::LText, D::IDC_ROW, "", 30, 143, 20, 9},

@@ -3,6 +3,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/attribkeys.h"
@@ -19,7 +20,7 @@ constexpr int kSizeRow = 3;  // the tolerance row of letter 'R'
 constexpr const char* kSystem = "SYSTEM SETTINGS";
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Feature ReRun Evaluation Values", 260, 220, {
-    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 7, 7, 246, 9},
+    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 7, 7, 246, 9, SS_NOPREFIX},
     {DlgItemKind::LText, -1, "Evaluation Limit :", 7, 22, 80, 9},
     {DlgItemKind::Edit, D::IDC_LIMIT, "", 92, 20, 60, 12},
     {DlgItemKind::LText, -1, "Maximum ReRun Tries :", 7, 38, 80, 9},

@@ -4,6 +4,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/colordialog.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/attribkeys.h"
@@ -26,7 +27,7 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "Feature Properties", 250, 
     {DlgItemKind::LText, D::IDC_NUMBER, "", 50, 7, 40, 9},
     {DlgItemKind::LText, -1, "PCS No:", 100, 7, 30, 9},
     {DlgItemKind::LText, D::IDC_PCS, "", 133, 7, 30, 9},
-    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 7, 19, 236, 9},
+    {DlgItemKind::LText, D::IDC_DESCRIPTION, "", 7, 19, 236, 9, SS_NOPREFIX},
     {DlgItemKind::GroupBox, -1, "Enter the name to be used for this feature.", 7, 31, 236, 30},
     {DlgItemKind::Edit, D::IDC_NAME, "", 14, 43, 222, 12},
     {DlgItemKind::DefPushButton, IDOK, "OK", 80, 66, 50, 14},

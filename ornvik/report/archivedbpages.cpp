@@ -1,6 +1,7 @@
 #include "ornvik/report/archivedbpages.h"
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
 #include "ornvik/model/filedbarchive.h"
@@ -22,7 +23,7 @@ const CDialogTemplateRegistration kAutoSavePage({CArchiveDbAutoSaveOptions::IDD,
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE0, "Archive with no limits", 10, 10, 220, 12, WS_GROUP},
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE_COUNT, "Limit Archive to a specified number of inspections", 10, 26, 220, 12},
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE_DAYS, "Limit Archive to a specified number of days", 10, 42, 220, 12},
-    {DlgItemKind::LText, IDC_ARCHIVE_TEXT, "", 10, 62, 220, 20},
+    {DlgItemKind::LText, IDC_ARCHIVE_TEXT, "", 10, 62, 220, 20, SS_NOPREFIX},
     {DlgItemKind::Edit, IDC_ARCHIVE_VALUE, "", 10, 86, 60, 12},
 }});
 
@@ -31,7 +32,7 @@ const CDialogTemplateRegistration kManualPage({CArchiveDbMaintenanceTools::IDD, 
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE0, "Purge all records", 10, 10, 220, 12, WS_GROUP},
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE_DAYS, "Keep last specified number of records", 10, 26, 220, 12},
     {DlgItemKind::RadioButton, IDC_ARCHIVE_MODE_COUNT, "Purge records before specified date", 10, 42, 220, 12},
-    {DlgItemKind::LText, IDC_ARCHIVE_TEXT, "", 10, 62, 220, 20},
+    {DlgItemKind::LText, IDC_ARCHIVE_TEXT, "", 10, 62, 220, 20, SS_NOPREFIX},
     {DlgItemKind::Edit, IDC_ARCHIVE_VALUE, "", 10, 86, 100, 12},
     {DlgItemKind::CheckBox, IDC_ARCHIVE_PURGE_CONTROLS, "Purge Headers and Column Controls", 10, 104, 220, 12},
 }});

@@ -3,6 +3,7 @@
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/listctrl.h"
@@ -28,7 +29,7 @@ constexpr const char* kFilter = "Historical Db (*.odb)|*.odb|All Files (*.*)|*.*
 constexpr int kCodeSerial = 1072;
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "DataBase Archive Control", 330, 230, {
-    {DlgItemKind::LText, D::IDC_PATH, "", 8, 6, 314, 10},
+    {DlgItemKind::LText, D::IDC_PATH, "", 8, 6, 314, 10, SS_NOPREFIX},
     {DlgItemKind::ListView, D::IDC_LIST, "", 8, 20, 250, 160, LVS_REPORT | LVS_SHOWSELALWAYS},
     {DlgItemKind::PushButton, D::IDC_ADD, "Add to Db", 266, 20, 56, 14},
     {DlgItemKind::PushButton, D::IDC_OPEN, "&Open Db", 266, 38, 56, 14},

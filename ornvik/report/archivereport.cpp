@@ -1,6 +1,7 @@
 #include "ornvik/report/archivereport.h"
 #include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/filedbarchive.h"
 #include "ornvik/model/featuretext.h"
@@ -37,7 +38,7 @@ const CDialogTemplateRegistration kReport({CArchiveReport::IDD,
                                            420,
                                            260,
                                            {
-                                               {K::LText, CArchiveReport::IDC_TITLE, "", 7, 7, 406, 9},
+                                               {K::LText, CArchiveReport::IDC_TITLE, "", 7, 7, 406, 9, SS_NOPREFIX},
                                                {K::ListView, CArchiveReport::IDC_ROWS, "", 7, 18, 406, 150},
                                                {K::ListView, CArchiveReport::IDC_STATS, "", 7, 172, 406, 58},
                                                {K::PushButton, CArchiveReport::IDC_MATCH, "Match Cols", 7, 238, 50, 14},

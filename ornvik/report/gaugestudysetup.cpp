@@ -2,6 +2,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/report/gaugestudy.h"
@@ -33,7 +34,7 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "Gage R & R Setup", 250, 21
     {DlgItemKind::Edit, D::IDC_NAME3, "", 170, 48, 68, 12},
     {DlgItemKind::GroupBox, D::IDC_CURRENT_GROUP, "Current R && R Study", 8, 74, 236, 54},
     {DlgItemKind::LText, D::IDC_OPER_LABEL, "Operator :", 14, 86, 100, 10},
-    {DlgItemKind::LText, D::IDC_CURRENT_OPER, "", 120, 86, 110, 10},
+    {DlgItemKind::LText, D::IDC_CURRENT_OPER, "", 120, 86, 110, 10, SS_NOPREFIX},
     {DlgItemKind::LText, D::IDC_PART_LABEL, "Completed Part Number :", 14, 100, 100, 10},
     {DlgItemKind::LText, D::IDC_CURRENT_PART, "", 120, 100, 110, 10},
     {DlgItemKind::LText, D::IDC_TRIAL_LABEL, "Current Trial Number :", 14, 114, 100, 10},
@@ -50,12 +51,6 @@ CString GetText(const char* key) { return AfxGetProfile().GetProfileString(kGaug
 void Put(const char* key, int value) { AfxGetProfile().WriteProfileInt(kGaugeSection, key, value); }
 void Put(const char* key, const CString& text) { AfxGetProfile().WriteProfileString(kGaugeSection, key, text.c_str()); }
 
-// Static texts show a doubled ampersand as one.
-CString StaticText(UINT id) {
-    CString text = AfxLoadString(id);
-    for (size_t at = text.find("&&"); at != CString::npos; at = text.find("&&", at + 1)) text.erase(at, 1);
-    return text;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGaugeStudySetup, CDialogDefault)
@@ -117,7 +112,7 @@ void CGaugeStudySetup::OnOperatorsChanged() {
     ShowTotal();
 }
 
-void CGaugeStudySetup::ShowHint(UINT id) { SetNoteText(StaticText(id).c_str()); }
+void CGaugeStudySetup::ShowHint(UINT id) { SetNoteText(AfxLoadString(id).c_str()); }
 
 void CGaugeStudySetup::ApplyColours() {
     AfxApplyCtlColors(this, [this](CDC* pDC, CWnd* pWnd, UINT kind) -> CBrush* {

@@ -1,5 +1,6 @@
 #include "ornvik/report/ornmsgcenter.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/windowfont.h"
 
@@ -16,7 +17,7 @@ const CDialogTemplateRegistration kTemplate(
      260,
      120,
      {
-         {DlgItemKind::LText, COrnMsgCenter::IDC_TEXT, "", 7, 7, 246, 82},
+         {DlgItemKind::LText, COrnMsgCenter::IDC_TEXT, "", 7, 7, 246, 82, SS_NOPREFIX},
          {DlgItemKind::PushButton, COrnMsgCenter::IDC_CLEAR_ERROR, "Clear Error Message", 85, 96, 90, 16},
          {DlgItemKind::DefPushButton, IDOK, "OK", 105, 96, 50, 16},
      }});

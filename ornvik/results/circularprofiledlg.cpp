@@ -5,6 +5,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/core/trace.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
@@ -48,7 +49,7 @@ const CDialogTemplateRegistration kTemplate(
      350,
      349,
      {
-         {K::LText, D::IDC_DESCRIPTION, "", 7, 4, 336, 10},
+         {K::LText, D::IDC_DESCRIPTION, "", 7, 4, 336, 10, SS_NOPREFIX},
          {K::LText, -1, "Super Elevation", 192, 116, 91, 10},
          {K::Edit, D::IDC_MAGNIFICATION, "", 192, 128, 60, 13, WS_TABSTOP},
          {K::CheckBox, D::IDC_CONNECT, "&Connect", 192, 148, 91, 10, WS_TABSTOP},
@@ -356,6 +357,8 @@ BOOL CCircularProfileDlg::OnInitDialog() {
     if (m_tips.Create(this)) {
         m_tips.AddTool(GetDlgItem(IDC_CENTERED), "Centered");
         m_tips.AddTool(m_plot.get(), "Frame");
+        // The plot's tip is blue; the other tips keep the usual colour.
+        m_plot->GetSafeHwnd()->setStyleSheet("QToolTip { color: rgb(0, 0, 255); }");
         m_tips.Activate(TRUE);
     } else {
         TRACE("Error in creating ToolTip\n");

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/enttp.h"
@@ -32,7 +33,7 @@ CDialogTemplate FirstPageTemplate() {
     CDialogTemplate t{P::IDD, "Geometric Tolerancing", 250, 170, {}};
     t.items = {
         {DlgItemKind::LText, int(P::IDC_FEATURE), "", 7, 7, 110, 10},
-        {DlgItemKind::LText, int(P::IDC_DESCRIPTION), "", 7, 20, 110, 10},
+        {DlgItemKind::LText, int(P::IDC_DESCRIPTION), "", 7, 20, 110, 10, SS_NOPREFIX},
         {DlgItemKind::GroupBox, -1, "Reference to:", 125, 4, 118, 62},
         {DlgItemKind::RadioButton, int(P::IDC_REF_PCS), "&1", 132, 16, 20, 10, WS_GROUP},
         {DlgItemKind::RadioButton, int(P::IDC_REF_LAST), "&2", 132, 30, 20, 10},

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
@@ -65,7 +66,7 @@ CDialogTemplate PositionPageTemplate(UINT id, const char* caption, const Positio
     auto& items = tpl.items;
     items.push_back({DlgItemKind::LText, -1, "Feature Number:", 7, 7, 62, 8});
     items.push_back({DlgItemKind::LText, 5132, "", 72, 7, 24, 8});
-    items.push_back({DlgItemKind::LText, 5488, "", 98, 7, 162, 8});
+    items.push_back({DlgItemKind::LText, 5488, "", 98, 7, 162, 8, SS_NOPREFIX});
     const int rows = layout.rows + (layout.sizeRow ? 1 : 0);
     const short bottom = short(40 + rows * 16 + 2);
     items.push_back({DlgItemKind::GroupBox, -1, "Feature Data", 7, 20, 253, short(bottom - 20)});

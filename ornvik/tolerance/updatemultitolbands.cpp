@@ -1,6 +1,7 @@
 #include "updatemultitolbands.h"
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/featuretext.h"
@@ -13,7 +14,7 @@ using D = CUpdateMultiTolBands;
 constexpr UINT kIdsXAxis = 122, kIdsYAxis = 123, kIdsZAxis = 124;
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Update Multiple Tolerance Limits", 200, 160, {
-    {DlgItemKind::LText, D::IDC_TITLE, "", 7, 4, 186, 10},
+    {DlgItemKind::LText, D::IDC_TITLE, "", 7, 4, 186, 10, SS_NOPREFIX},
     {DlgItemKind::GroupBox, -1, "Feature Size", 7, 16, 186, 40},
     {DlgItemKind::LText, -1, "Enter New Tolerance Limits", 13, 26, 100, 10},
     {DlgItemKind::LText, -1, "+ :", 13, 39, 12, 10},

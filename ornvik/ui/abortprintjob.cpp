@@ -1,4 +1,5 @@
 #include "abortprintjob.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 
 IMPLEMENT_DYNAMIC(CAbortPrintDlg, CDialog)
@@ -10,7 +11,7 @@ const CDialogTemplateRegistration kTemplate({CAbortPrintDlg::IDD,
                                              95,
                                              {
                                                  {DlgItemKind::RText, -1, "Now Printing: ", 5, 15, 51, 26},
-                                                 {DlgItemKind::LText, CAbortPrintDlg::IDC_DOCUMENT, "", 65, 15, 105, 25, SS_SUNKEN},
+                                                 {DlgItemKind::LText, CAbortPrintDlg::IDC_DOCUMENT, "", 65, 15, 105, 25, SS_SUNKEN | SS_NOPREFIX},
                                                  {DlgItemKind::CText, CAbortPrintDlg::IDC_PAGE, "", 13, 51, 160, 10},
                                                  {DlgItemKind::PushButton, IDCANCEL, "Cancel", 62, 65, 60, 15},
                                              }});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
 
@@ -18,14 +19,14 @@ const CDialogTemplateRegistration kTemplate(
      167,
      {
          {DlgItemKind::GroupBox, -1, "", 7, 7, 220, 47},
-         {DlgItemKind::RText, CDataEntry::IDC_LABEL, "", 13, 19, 124, 30},
+         {DlgItemKind::RText, CDataEntry::IDC_LABEL, "", 13, 19, 124, 30, SS_NOPREFIX},
          {DlgItemKind::Edit, CDataEntry::IDC_VALUE, "", 144, 18, 58, 14},
          {DlgItemKind::Picture, CDataEntry::IDC_ARITHMETIC_ICON, "", 204, 15, 20, 20},
          {DlgItemKind::GroupBox, -1, "Valid Range", 7, 56, 220, 32},
          {DlgItemKind::CText, CDataEntry::IDC_MINIMUM, "", 29, 67, 65, 14, SS_SUNKEN},
          {DlgItemKind::LText, -1, "to", 108, 67, 18, 14},
          {DlgItemKind::CText, CDataEntry::IDC_MAXIMUM, "", 140, 67, 65, 14, SS_SUNKEN},
-         {DlgItemKind::CText, CDataEntry::IDC_PROMPT, "", 7, 92, 220, 45},
+         {DlgItemKind::CText, CDataEntry::IDC_PROMPT, "", 7, 92, 220, 45, SS_NOPREFIX},
          {DlgItemKind::DefPushButton, IDOK, "OK", 7, 146, 50, 14},
          {DlgItemKind::PushButton, IDCANCEL, "Cancel", 177, 146, 50, 14},
      }});

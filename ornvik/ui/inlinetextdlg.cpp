@@ -1,4 +1,5 @@
 #include "inlinetextdlg.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "mainwndhooks.h"
 #include "windowfont.h"
@@ -12,7 +13,7 @@ const CDialogTemplateRegistration kTemplate(
      166,
      87,
      {
-         {DlgItemKind::CText, CInlineTextDlg::IDC_PROMPT, "", 7, 7, 152, 18},
+         {DlgItemKind::CText, CInlineTextDlg::IDC_PROMPT, "", 7, 7, 152, 18, SS_NOPREFIX},
          {DlgItemKind::Edit, CInlineTextDlg::IDC_TEXT, "", 7, 29, 152, 37},
          {DlgItemKind::DefPushButton, IDOK, "OK", 7, 70, 38, 10},
          {DlgItemKind::PushButton, CDialogDefault::IDC_WEBHELP, "WebHelp", 64, 70, 38, 10},

@@ -1,6 +1,7 @@
 #include "ornmessagedlg.h"
 #include <cstring>
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "mainwndhooks.h"
 #include "windowfont.h"
@@ -22,8 +23,8 @@ const CDialogTemplateRegistration kTemplate({COrnMessageDlg::IDD,
                                              328,
                                              182,
                                              {
-                                                 {DlgItemKind::LText, kIdMessage, "", 7, 7, 314, 122, SS_SUNKEN},
-                                                 {DlgItemKind::LText, kIdHint, "", 7, 136, 314, 16},
+                                                 {DlgItemKind::LText, kIdMessage, "", 7, 7, 314, 122, SS_SUNKEN | SS_NOPREFIX},
+                                                 {DlgItemKind::LText, kIdHint, "", 7, 136, 314, 16, SS_NOPREFIX},
                                                  {DlgItemKind::DefPushButton, IDOK, "OK", 7, 161, 50, 14},
                                                  {DlgItemKind::PushButton, kIdWebHelp, "&WebHelp", 95, 161, 50, 14},
                                                  {DlgItemKind::PushButton, kIdMiddle, "No", 183, 161, 50, 14},

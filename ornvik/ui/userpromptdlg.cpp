@@ -1,5 +1,6 @@
 #include "userpromptdlg.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/model/systemstate.h"
 #include "collapsedsize.h"
@@ -24,7 +25,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::PushButton, CDialogDefault::IDC_WEBHELP, "WebHelp", 236, 73, 50, 14},
          {DlgItemKind::LText, CUserPromptDlg::IDC_BOTTOM_LINE, "", 7, 94, 279, 2, 0, true},
          {DlgItemKind::Picture, CDialogDefault::IDC_MEDIA, "", 7, 102, 279, 196},
-         {DlgItemKind::LText, CUserPromptDlg::IDC_MEDIA_LABEL, "", 7, 304, 218, 15},
+         {DlgItemKind::LText, CUserPromptDlg::IDC_MEDIA_LABEL, "", 7, 304, 218, 15, SS_NOPREFIX},
          {DlgItemKind::PushButton, CUserPromptDlg::IDC_RESIZE, "ReSize", 231, 304, 55, 15},
      }});
 

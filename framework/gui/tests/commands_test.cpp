@@ -16,6 +16,7 @@
 #include "framework/gui/tooltipctrl.h"
 #include "framework/gui/winapp.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 
 namespace {
 enum : UINT {
@@ -235,6 +236,29 @@ TEST_F(CommandsTest, AcceleratorsMatchTypedCharactersAndKeysWithModifiers) {
     EXPECT_EQ(frame.m_points, 1);
 }
 
+// A typed combination lets its modifiers go: a key message matched after it is matched unshifted.
+TEST_F(CommandsTest, AKeyAfterAShiftedOneArrivesWithoutTheModifiers) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        WPARAM vk;
+    } cases[] = {{Qt::Key_L, Qt::ShiftModifier, 'L'},
+                 {Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, VK_F2}};
+    for (const auto& c : cases) {
+        TypeKey(frame.GetClientWidget(), c.key, c.modifiers);
+        AfxPumpUntilIdle();
+        for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) EXPECT_FALSE(GetKeyState(vk) & 0x8000) << vk;
+        MSG plain;
+        plain.hwnd = &frame;
+        plain.message = WM_KEYDOWN;
+        plain.wParam = c.vk;
+        plain.lParam = 1;
+        EXPECT_EQ(AfxFindAccelerator(*frame.GetAccelTable(), plain), 0u) << "no plain key of the table";
+    }
+    EXPECT_EQ(frame.m_lines, 1) << "Shift+L itself ran its command";
+    EXPECT_TRUE(frame.m_droOn);
+}
+
 TEST_F(CommandsTest, AnAltLetterOpensItsMenuAndALetterInTheOpenMenuRunsItsItem) {
     // 'd' is a key of the table too, and Alt+M binds the letter of the Measure menu.
     frame.SetAccelTable({{0, 'd', WORD(ID_POINT)}, {FVIRTKEY | FALT, 'M', WORD(ID_LINE)}});
@@ -242,7 +266,7 @@ TEST_F(CommandsTest, AnAltLetterOpensItsMenuAndALetterInTheOpenMenuRunsItsItem) 
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    TypeKey(window, Qt::Key_V, Qt::AltModifier);
     auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(open, nullptr) << "Alt+V opens the View menu";
     EXPECT_EQ(open->title(), "&View");
@@ -252,7 +276,7 @@ TEST_F(CommandsTest, AnAltLetterOpensItsMenuAndALetterInTheOpenMenuRunsItsItem) 
     EXPECT_EQ(frame.m_points, 0) << "not the key of the table";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
-    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    TypeKey(window, Qt::Key_M, Qt::AltModifier);
     AfxPumpUntilIdle();
     EXPECT_EQ(frame.m_lines, 1) << "the key of the table comes before the menu's letter";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "framework/gui/winapp.h"
 
 namespace {
@@ -85,6 +87,16 @@ enum { IDC_LETTER = 1101, IDC_LATCH };
 const CDialogTemplateRegistration kStylesTemplate({IDD_STYLES, "Styles", 120, 60, {
     {DlgItemKind::Edit, IDC_LETTER, "", 7, 7, 60, 12, ES_UPPERCASE},
     {DlgItemKind::CheckBox, IDC_LATCH, "Latch", 7, 25, 60, 14, BS_PUSHLIKE},
+}});
+
+constexpr UINT IDD_PREFIXES = 9003;
+enum { IDC_FIRST = 1200, IDC_ROW, IDC_ROW_EDIT, IDC_STUDY, IDC_FILE, IDC_MADE };
+const CDialogTemplateRegistration kPrefixTemplate({IDD_PREFIXES, "Prefixes", 160, 80, {
+    {DlgItemKind::Edit, IDC_FIRST, "", 100, 40, 50, 12},
+    {DlgItemKind::LText, IDC_ROW, "&1 Rec. 0", 7, 7, 60, 10},
+    {DlgItemKind::Edit, IDC_ROW_EDIT, "", 70, 7, 60, 12},
+    {DlgItemKind::CText, IDC_STUDY, "R&&R", 7, 25, 60, 10},
+    {DlgItemKind::LText, IDC_FILE, "Nuts & Bolts", 7, 40, 60, 10, SS_NOPREFIX},
 }});
 
 using DialogTest = GuiTest;
@@ -248,6 +260,42 @@ TEST_F(DialogTest, AnUpperCaseEditTakesCapitalsAndAPushLikeCheckBoxStaysDownWhil
     EXPECT_TRUE(latch->isChecked());
     latch->click();
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LATCH), UINT(BST_UNCHECKED));
+    EXPECT_TRUE(dlg.DestroyWindow());
+}
+
+// As on the platform the framework stands in for: "&" marks the mnemonic of a static text unless it has
+// SS_NOPREFIX, while its window text stays as it was set.
+TEST_F(DialogTest, AStaticTextShowsItsMnemonicUnlessItHasNoPrefix) {
+    CDialog dlg(IDD_PREFIXES);
+    ASSERT_TRUE(dlg.Create(IDD_PREFIXES));
+    CStatic made;
+    ASSERT_TRUE(made.Create("Made &by hand", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, CRect(7, 60, 200, 80), &dlg, IDC_MADE));
+    dlg.ShowWindow(SW_SHOW);
+    const struct {
+        int id;
+        const char* shown;
+        bool underlined;
+    } cases[] = {{IDC_ROW, "1 Rec. 0", true}, {IDC_STUDY, "R&R", false}, {IDC_FILE, "Nuts & Bolts", false},
+                 {IDC_MADE, "Made &by hand", false}};
+    for (const auto& c : cases) {
+        auto* label = qobject_cast<QLabel*>(dlg.GetDlgItem(c.id)->GetSafeHwnd());
+        ASSERT_NE(label, nullptr) << c.id;
+        bool underlined = false;
+        EXPECT_TRUE(LabelShows(label, c.shown, &underlined)) << c.id;
+        EXPECT_EQ(underlined, c.underlined) << c.shown;
+    }
+    EXPECT_EQ(Text(&dlg, IDC_ROW), "&1 Rec. 0");
+    dlg.SetDlgItemText(IDC_ROW, "&2 Rec. 1");
+    EXPECT_TRUE(LabelShows(qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ROW)->GetSafeHwnd()), "2 Rec. 1"));
+
+    // Its Alt+letter takes the focus to the control after it.
+    QWidget* window = dlg.GetSafeHwnd();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(IDC_FIRST));
+    TypeKey(window, Qt::Key_2, Qt::AltModifier);
+    ASSERT_NE(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_ROW_EDIT);
     EXPECT_TRUE(dlg.DestroyWindow());
 }
 

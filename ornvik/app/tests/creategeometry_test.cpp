@@ -2,7 +2,7 @@
 // entries become features of the program, and data that define nothing are refused with a message.
 #include <cmath>
 #include <functional>
-#include <QTest>
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "apptest.h"
 #include "operator.h"
 #include "framework/gui/modal.h"
@@ -47,7 +47,7 @@ protected:
             test(*dialog);
             return IDCANCEL;
         });
-        QTest::keyClick(m_frame->GetSafeHwnd(), key, Qt::AltModifier);
+        TypeKey(m_frame->GetSafeHwnd(), key, Qt::AltModifier);
         AfxPumpUntilIdle();
     }
     static void Row(D& d, int row, std::initializer_list<const char*> texts) {

@@ -82,8 +82,8 @@ TEST_F(EntryEditorsAppTest, TheMeasureMenuAndItsKeysRecordCommentsAndPrompts) {
         {"Text from the menu", [&] { text->trigger(); }, 1570, 750},
         {"y", [&] { QTest::keyClick(frame, Qt::Key_Y); }, 1570, 750},
         {"User Prompt from the menu", [&] { prompt->trigger(); }, 1571, 755},
-        {"Shift+Y", [&] { QTest::keyClick(frame, Qt::Key_Y, Qt::ShiftModifier); }, 1571, 755},
-        {"Alt+Y", [&] { QTest::keyClick(frame, Qt::Key_Y, Qt::AltModifier); }, 1570, 756},
+        {"Shift+Y", [&] { TypeKey(frame, Qt::Key_Y, Qt::ShiftModifier); }, 1571, 755},
+        {"Alt+Y", [&] { TypeKey(frame, Qt::Key_Y, Qt::AltModifier); }, 1570, 756},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/measure/hitpointviewer.h"
@@ -45,7 +46,7 @@ protected:
             opened = true;
             return result = use(*dialog);
         });
-        QTest::keyClick(m_frame->GetSafeHwnd(), key, modifiers);
+        TypeKey(m_frame->GetSafeHwnd(), key, modifiers);
         AfxPumpUntilIdle();
         EXPECT_TRUE(opened) << "the key opened no dialog";
         return result;

@@ -1,4 +1,5 @@
 // The fast-start pages hosted in a property sheet, with their entries in the test's profile.
+#include <QLabel>
 #include <QTabBar>
 #include <functional>
 #include <memory>
@@ -6,6 +7,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/propertysheet.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/app/page1dlg.h"
 #include "apptest.h"
 #include "operator.h"
@@ -105,4 +107,21 @@ TEST_F(Page1DlgTest, RowsReadTheProfileAgainAndWriteAtOnce) {
         page.SetFile(7, "/parts/x.opg");
     });
     EXPECT_EQ(Stored(1, "File 8"), "<missing>") << "a row outside the five is ignored";
+}
+
+// A row's number is its mnemonic, shown underlined without its "&"; names and descriptions show as they are.
+TEST_F(Page1DlgTest, TheRowNumbersAreMnemonicsAndTheDescriptionsShowTheirAmpersands) {
+    Write(1, "Desc 1", "Nuts & Bolts");
+    Write(1, "File 2", "/parts/r&d.opg");
+    Page1Dlg page(0, m_frame);
+    Host({&page}, [&](CPropertySheet&) {
+        auto label = [&](int id) { return qobject_cast<QLabel*>(page.GetDlgItem(id)->GetSafeHwnd()); };
+        bool underlined = false;
+        EXPECT_TRUE(LabelShows(label(Page1Dlg::IDC_LABEL1), "1 Rec. 0", &underlined));
+        EXPECT_TRUE(underlined) << "the 1 is the mnemonic";
+        EXPECT_TRUE(LabelShows(label(Page1Dlg::IDC_LABEL1 + 4), "5 Rec. 4"));
+        EXPECT_TRUE(LabelShows(label(Page1Dlg::IDC_TEXT1), "Nuts & Bolts"));
+        page.ShowFileNames();
+        EXPECT_TRUE(LabelShows(label(Page1Dlg::IDC_TEXT1 + 1), "/parts/r&d.opg"));
+    });
 }

@@ -1,7 +1,7 @@
 // The feature profile of a plane as a person sees it, opened with Ctrl+Shift+B under a real X display: each
 // point in the colour of its class. The picture is kept in the build folder.
 #include <QImage>
-#include <QTest>
+#include "framework/gui/tests/support/widgetclicks.h"
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -37,7 +37,7 @@ TEST_F(ProfilerShotTest, EachPointShowsInTheColourOfItsClass) {
     ent_tp* plane = AddProfiledPlane(*m_frame);
     m_frame->m_GraphicWin.m_Selection.RemoveAll();
     m_frame->m_GraphicWin.m_Selection.Add(plane->GetUniqueId() + CGraphicSelection::kIdOffset);
-    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    TypeKey(m_frame->GetSafeHwnd(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     AfxPumpUntilIdle();
     CProfiler* p = m_frame->Tolerance().m_pProfiler.get();
     ASSERT_NE(p, nullptr);

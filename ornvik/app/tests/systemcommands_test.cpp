@@ -6,6 +6,7 @@
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "framework/gui/placement.h"
 #include "ornvik/app/cmdintercept.h"
 #include "ornvik/app/mainwndcommands.h"
@@ -260,7 +261,7 @@ TEST_F(SystemCommandsTest, AnAltLetterOpensItsMenuALetterRunsItsItemAndTheKeyTab
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+    TypeKey(window, Qt::Key_T, Qt::AltModifier);
     auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(open, nullptr) << "Alt+T opens the Tolerances menu";
     EXPECT_EQ(open->title(), "&Tolerances");
@@ -275,7 +276,7 @@ TEST_F(SystemCommandsTest, AnAltLetterOpensItsMenuALetterRunsItsItemAndTheKeyTab
 
     // The table binds Alt+C and Alt+V, the letter of the View menu.
     for (Qt::Key key : {Qt::Key_C, Qt::Key_V}) {
-        QTest::keyClick(window, key, Qt::AltModifier);
+        TypeKey(window, key, Qt::AltModifier);
         AfxPumpUntilIdle();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }

@@ -80,7 +80,7 @@ TEST_F(ToleranceFormatOperatorTest, ShiftROpensTheDialogAndEnterConfirmsTheRadio
         EXPECT_EQ(dlg->GetModalResult(), IDOK);
         return r.defaultResult;
     });
-    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_R, Qt::ShiftModifier);
+    TypeKey(m_frame->GetSafeHwnd(), Qt::Key_R, Qt::ShiftModifier);
     AfxPumpUntilIdle();
     ASSERT_EQ(opened, 1);
     EXPECT_EQ(radios[0], "&Bilateral");
@@ -93,7 +93,7 @@ TEST_F(ToleranceFormatOperatorTest, ShiftROpensTheDialogAndEnterConfirmsTheRadio
 
     // During a run the key opens nothing.
     autoRunActive = 1;
-    QTest::keyClick(m_frame->GetSafeHwnd(), Qt::Key_R, Qt::ShiftModifier);
+    TypeKey(m_frame->GetSafeHwnd(), Qt::Key_R, Qt::ShiftModifier);
     AfxPumpUntilIdle();
     EXPECT_EQ(opened, 1);
 }

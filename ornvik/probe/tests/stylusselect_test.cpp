@@ -20,6 +20,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/model/cmmflags.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -197,7 +198,7 @@ protected:
         return ids;
     }
     static void Key(P& page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(page.List().GetSafeHwnd(), key, mods);
+        TypeKey(page.List().GetSafeHwnd(), key, mods);
     }
     // A right-button click on the list, answered by the menu command, which the page gets from the event loop.
     void ChooseFromMenu(P& page, UINT command) {

@@ -2,7 +2,10 @@
 // magnification, its plot on a recording device, its printed page and its recorded step.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -251,6 +254,29 @@ TEST_F(CircularProfileDlgTest, ThePlotsTipShowsThePointerPositionAndRestsWhileTh
         EXPECT_EQ(move(QPoint(40, 25)), QString("Frame\n(40, 25)"));
         EXPECT_EQ(move(QPoint(40, 25)), QString()) << "at rest on one point the tip is off";
         EXPECT_EQ(move(QPoint(41, 25)), QString("Frame\n(41, 25)"));
+
+        // The tip as it is drawn: blue text over the plot, the toolkit's colour over the Centered box.
+        auto blueInTip = [](QWidget* over) {
+            QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), over->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(over, &ask);
+            int blue = 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "qtooltip_label" || !w->isVisible()) continue;
+                const QImage tip = w->grab().toImage();
+                for (int y = 0; y < tip.height(); ++y)
+                    for (int x = 0; x < tip.width(); ++x) {
+                        const QColor c = tip.pixelColor(x, y);
+                        blue += c.blue() > 160 && c.red() < 90 && c.green() < 90;
+                    }
+            }
+            QToolTip::hideText();
+            return blue;
+        };
+        EXPECT_GT(blueInTip(plot->GetSafeHwnd()), 0) << "the plot's tip text is blue";
+        CWnd* centred = d.GetDlgItem(D::IDC_CENTERED);
+        ASSERT_NE(centred, nullptr);
+        centred->EnableWindow(TRUE);
+        EXPECT_EQ(blueInTip(centred->GetSafeHwnd()), 0) << "the box's tip is not";
     });
     EXPECT_TRUE(opened);
 }
