@@ -52,9 +52,13 @@ ent_tp* ResultWin::TakeContextStep() {
     return step;
 }
 
-ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
+ent_tp* ResultWin::CurrentStep() const {
     const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    return program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+}
+
+ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
+    ent_tp* step = CurrentStep();
     return step && step->kind == kind ? step : nullptr;
 }
 

@@ -226,7 +226,6 @@ public:
     // Another fixture for the current FCS recall step.
     void OnRecallFcs();
 private:
-    ent_tp* CurrentStep() const;
     void EditFeatureTags(int featureNumber);
     // The dialog commands of the walk over the picked steps: false when the step refused and ends it.
     bool ApplyDialogCommand(UINT id, ent_tp& f, bool& refresh);
@@ -281,8 +280,6 @@ public:
     void OnActivateProfiler();
     void OnDeactivateProfiler();
     // Steps: recall, deletion, point directions, conversions, data points and units (resultwinsteps.cpp).
-    // The current step while it is still in the program; null for none.
-    ent_tp* CurrentStep() const;
     // Each distinct picked step recalled (10080) or recalled as a 3-D point (560); the picks cleared.
     void OnRecallFeature(UINT id);
     void OnDeletePermanently();
@@ -329,6 +326,8 @@ private:
     // The step of the graphics selection's last entry becomes the current step; null when it names none.
     ent_tp* TakeContextStep();
     // The current step when it is still in the program and of the kind.
+    // The current step while it is still in the program; null for none.
+    ent_tp* CurrentStep() const;
     ent_tp* CurrentStepOfKind(int kind) const;
     void RunAutoFeatureEditor(UINT command, int kind);
     // The row writer of the step's kind and step code.

@@ -32,11 +32,6 @@ constexpr int kStepTextChars = 79;
 void Exclamation(UINT stringId) { AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OK | MB_ICONEXCLAMATION, stringId); }
 }  // namespace
 
-ent_tp* ResultWin::CurrentStep() const {
-    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    return program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
-}
-
 void ResultWin::OnCircularProfile() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();

@@ -58,11 +58,6 @@ constexpr GlobalSwitch kGlobalSwitches[] = {
 };
 }  // namespace
 
-ent_tp* ResultWin::CurrentStep() const {
-    const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    return program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
-}
-
 void ResultWin::OnRecallFeature(UINT id) {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
