@@ -698,7 +698,7 @@ TEST_F(AutoRunTest, UnderUseProgViewerTheRunsStepViewerFollowsItsSteps) {
         ASSERT_TRUE(RunToEnd());
         ASSERT_FALSE(outputs.calls.empty()) << "the run ended";
         EXPECT_EQ(count, use ? 2 : -1) << "the master's two steps";
-        if (use) EXPECT_EQ(selected, id) << "the last step the run started";
+        if (use) { EXPECT_EQ(selected, id) << "the last step the run started"; }
         m_frame->SendMessage(WM_COMMAND, ID_STOP_AUTORUN, 0);
         AfxPumpUntilIdle();
         EXPECT_EQ(m_frame->m_pCommands->Edit().GetProgStepViewer(), nullptr) << "the stop closes it";

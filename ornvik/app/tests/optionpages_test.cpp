@@ -1211,7 +1211,7 @@ TEST_F(OptionPagesTest, TheToleranceCodesKeepTheirOrderWithinAHundredPercent) {
             if (!sheet) return IDOK;
             Codes* page = nullptr;
             for (int i = 0; i < sheet->GetPageCount() && !page; ++i)
-                if ((page = dynamic_cast<Codes*>(sheet->GetPage(i)))) EXPECT_TRUE(sheet->SetActivePage(i));
+                if ((page = dynamic_cast<Codes*>(sheet->GetPage(i)))) { EXPECT_TRUE(sheet->SetActivePage(i)); }
             found = page != nullptr;
             if (!page) return IDCANCEL;
             EXPECT_EQ(page->GetCaption(), CString("Tolerance Codes"));

@@ -198,7 +198,7 @@ TEST_F(SimFastStartTest, AButtonSetUpWithTheToolsRunsWithItsSerialNumberAndItsCo
             } else {
                 EXPECT_FALSE(properties->GetDlgItem(P::IDC_SETUP)->IsWindowVisible());
                 Type(properties, P::IDC_DESCRIPTION, chosen == housing ? "Housing" : "Gauge check");
-                if (chosen == housing) EXPECT_TRUE(PressCaption(properties, "Requires S/&N"));
+                if (chosen == housing) { EXPECT_TRUE(PressCaption(properties, "Requires S/&N")); }
             }
             EXPECT_TRUE(PressCaption(properties, "OK"));
             return IDCANCEL;

@@ -97,7 +97,7 @@ protected:
             EXPECT_EQ(measure.kind, CSimMachine::EMove::Measure) << k;
             EXPECT_EQ(scan[3 * k].kind, CSimMachine::EMove::Position) << k;
             for (int n = 0; n < 3; ++n)
-                if (n != axis) EXPECT_NEAR(measure.target[n], targets[k][n], 1e-5) << k << " axis " << n;
+                if (n != axis) { EXPECT_NEAR(measure.target[n], targets[k][n], 1e-5) << k << " axis " << n; }
             EXPECT_GT(sense * (scan[3 * k].target[axis] - measure.target[axis]), 0.0) << "approach before target " << k;
         }
     }

@@ -264,7 +264,7 @@ TEST_F(VectorPointImportTest, AutoRunMeasuresTheWholeBlockAndCancelStopsItAfterA
         EXPECT_FALSE(dlg->GetDlgItem(5684)->IsWindowEnabled()) << "the block is fixed while it runs";
         TopHit(double(n), 1.0);
         EXPECT_EQ(VectorPoints(), before + n);
-        if (n < 3) EXPECT_EQ(Progress(dlg), n);
+        if (n < 3) { EXPECT_EQ(Progress(dlg), n); }
     }
     EXPECT_EQ(Read(dlg, CDialogDefault::IDC_NOTE), AfxLoadString(235));
     EXPECT_EQ(Progress(dlg), 0) << "the block starts again";

@@ -74,7 +74,7 @@ protected:
         f->featureNumber = ++m_host.program.lastFeatureNumber;
         f->uniqueId = 100 + f->featureNumber;
         f->description = "Bore A";
-        f->flags.SetWord(c.metric ? Bitflags::Metric : 0);
+        f->flags.SetWord(c.metric ? DWORD(Bitflags::Metric) : DWORD(0));
         const int a = c.plane == '6' ? 1 : 0, b = c.plane == '2' ? 1 : 2;
         f->location[a] = 2.0;
         f->location[b] = 3.0;
