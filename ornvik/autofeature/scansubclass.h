@@ -79,6 +79,10 @@ public:
     int CaptureCorners();
     int BuildBoundaryGrid();
     int CaptureCircle();
+    // A circle fitted to the captured hits, its centre in the current PCS: the boundary's at the hits' mean
+    // height, an exclusion's wherever (its height is dropped).
+    void SetBoundaryCircle(double radius, const double* pcsCentre);
+    void SetExclusionCircle(double radius, const double* pcsCentre);
     int BuildRadialGrid();
     int CaptureEndPoints();
     int BuildLinePath(int direction);

@@ -6,6 +6,7 @@
 #include "ornvik/autofeature/radialcontourscan.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/probe/stylusdb.h"
 #include "measurepart.h"
@@ -134,4 +135,10 @@ void CMeasurePart::PassHitToScanDialog() {
 
 void CMeasurePart::StartScan() {
     if (CScanDialog* open = m_touchScans.OpenScanDialog()) open->OnCaptureComplete();
+}
+
+bool CMeasurePart::TakeRadialContourCircle(int command, double radius, const double* pcsCentre) {
+    if (m_touchScans.OpenDialog() != CMeasureScans::ScanDialog::RadialContour) return false;
+    m_touchScans.Radial().TakeMeasuredCircle(command == ID_RADIAL_CONTOUR_CAPTURE, radius, pcsCentre);
+    return true;
 }
