@@ -29,7 +29,8 @@ public:
     virtual void CreateScanFeature(int code, bool clip, double clipHeight) = 0;
     // The machine position the table control last reported, before compensation.
     virtual void GetLastRawPosition(double* out) const = 0;
-    // The target and approach point the read-outs show, current PCS.
+    // The step's target and approach point, current PCS: the main window's current nominal point and
+    // approach direction.
     virtual void SetCurrentTarget(const double* target, const double* approach) = 0;
     virtual void RepaintMain() = 0;
     // The "(Re)Start" question: 0 cancel, 1 restart the feature, 2 continue.

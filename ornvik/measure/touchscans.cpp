@@ -1,9 +1,9 @@
 #include "touchscans.h"
-#include <cstring>
 #include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/autofeature/pointscans.h"
 #include "ornvik/autofeature/radialcontourscan.h"
+#include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/commandids.h"
@@ -101,9 +101,15 @@ void CTouchScans::CreateScanFeature(int code, bool clip, double clipHeight) {
 
 void CTouchScans::GetLastRawPosition(double* out) const { m_host.GetMachinePosition(out); }
 
+// The main window keeps a nominal point and an approach direction, not an approach point: the direction is
+// the target's way back to its approach, as the vector points read it.
 void CTouchScans::SetCurrentTarget(const double* target, const double* approach) {
-    std::memcpy(currentTarget, target, sizeof currentTarget);
-    std::memcpy(currentApproach, approach, sizeof currentApproach);
+    m_part.SetCadNominalPoint(target);
+    double back[3];
+    VecSub(back, approach, target, 3);
+    if (!(VecNorm(back, 3) > 0.0)) return;
+    VecNormalize(back, back, 3);
+    m_part.SetNominalVector(back);
 }
 
 void CTouchScans::RepaintMain() { m_host.Repaint(); }

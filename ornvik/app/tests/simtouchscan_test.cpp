@@ -234,6 +234,15 @@ TEST_F(SimTouchScanTest, TheRadialContourScanCoversTheBossTop) {
     ASSERT_FALSE(targets.empty());
     ExpectVisited(logStart, targets, 2, 1.0);
     ExpectOnSurface(LastStep(), targets.size(), 2, kBossTopZ + kBallDiameter / 2);
+    // The last target sent stays the main window's nominal point, its approach above it the direction.
+    double nominal[3], direction[3], last[3];
+    m_frame->Measure().GetCadNominalPoint(nominal);
+    m_frame->Measure().GetNominalVector(direction);
+    McsToPcs(last, targets.back().data(), CurrentPcsSlot, 1);
+    EXPECT_NEAR(nominal[0], last[0], 1e-9);
+    EXPECT_NEAR(nominal[1], last[1], 1e-9);
+    EXPECT_NEAR(nominal[2], kBossTopZ + kBallDiameter / 2, 0.2) << "predicted from the hits, within the grid";
+    EXPECT_NEAR(direction[2], 1.0, 1e-9);
 }
 
 // The boss's side probed round under Teach and ended with the end-feature key: the circle routine hands its
