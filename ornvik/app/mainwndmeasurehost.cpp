@@ -276,6 +276,9 @@ bool CMainWndMeasureHost::SetScanLowerZ(double z) { return m_wnd.Measure().SetSc
 CMeasureScans::ScanDialog CMainWndMeasureHost::OpenScanDialog() const { return m_wnd.Measure().OpenScanDialog(); }
 void CMainWndMeasureHost::PassHitToScanDialog() { m_wnd.Measure().PassHitToScanDialog(); }
 void CMainWndMeasureHost::StartScan() { m_wnd.Measure().StartScan(); }
+bool CMainWndMeasureHost::TakeRadialContourCircle(int command, double radius, const double* pcsCentre) {
+    return m_wnd.Measure().TakeRadialContourCircle(command, radius, pcsCentre);
+}
 void CMainWndMeasureHost::CreateScanFeature(int origin) { m_wnd.Measure().CreateScanFeature(origin); }
 void CMainWndMeasureHost::ToggleTracerProbe() { m_wnd.Measure().ToggleTracerProbe(); }
 void CMainWndMeasureHost::GetScanClearancePoint(double* out) const { m_wnd.Measure().GetScanClearancePoint(out); }

@@ -134,6 +134,7 @@ public:
     ScanDialog OpenScanDialog() const override;
     void PassHitToScanDialog() override;
     void StartScan() override;
+    bool TakeRadialContourCircle(int command, double radius, const double* pcsCentre) override;
     void CreateScanFeature(int origin) override;
     void ToggleTracerProbe() override;
     void GetScanClearancePoint(double* out) const override;

@@ -97,12 +97,27 @@ int CRadialContourScan::StartScan() {
             s.ShowWarningCount(kIdsZoneCount, s.ApplyQuadExclusion(true));
         }
     } else if (s.CaptureCircle()) {
-        ShowValues();
-        s.ShowWarning(kIdsEstablished);
-        s.taught = true;
+        BoundaryEstablished();
     }
     EndCapture();
     return 1;
+}
+
+void CRadialContourScan::TakeMeasuredCircle(bool exclusion, double radius, const double* pcsCentre) {
+    if (exclusion) {
+        m_scan.SetExclusionCircle(radius, pcsCentre);
+        m_scan.ShowWarningCount(kIdsZoneCount, m_scan.ApplyCircleExclusion(true));
+        return;
+    }
+    m_scan.SetBoundaryCircle(radius, pcsCentre);
+    ResetPath();
+    BoundaryEstablished();
+}
+
+void CRadialContourScan::BoundaryEstablished() {
+    ShowValues();
+    m_scan.ShowWarning(kIdsEstablished);
+    m_scan.taught = true;
 }
 
 void CRadialContourScan::EndCapture() {

@@ -27,6 +27,9 @@ public:
     int StartScan();
     void ShowValues();
     void ResetPath();
+    // The circle the measuring routine fitted to the hits of the boundary teach (radius and centre as
+    // CScanSubClass::SetBoundaryCircle takes them), or of an exclusion circle's: taught as F5 teaches.
+    void TakeMeasuredCircle(bool exclusion, double radius, const double* pcsCentre);
     void OnCaptureComplete() override { StartScan(); }
 
 protected:
@@ -37,6 +40,7 @@ protected:
     void OnTeachQuadZone() { m_scan.TeachQuadZone(); }
     void OnConstantZ() { ShowRunTools({IDC_PAUSE, IDC_RESTART, IDC_COMPLETE}); }
     void EndCapture();
+    void BoundaryEstablished();
 
     DECLARE_MESSAGE_MAP()
 };

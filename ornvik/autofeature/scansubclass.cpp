@@ -182,15 +182,12 @@ int CScanSubClass::CaptureCircle() {
     double pcs[3];
     McsToPcs(pcs, centre, CurrentPcsSlot, 1);
     if (teachCircleExclusion) {
-        exclusionRadius = radius;
-        pcs[2] = 0.0;
-        PcsToMcs(exclusionCentre, pcs, CurrentPcsSlot, 1);
+        SetExclusionCircle(radius, pcs);
         session.command = 0;
         session.ClearHits();
         m_host.SetStatusCounter(-1);
         m_host.ShowPrompt(CString());
     } else {
-        boundaryRadius = radius;
         double z = 0.0;
         for (const ScanPoint& h : hits) {
             double p[3];
@@ -198,10 +195,21 @@ int CScanSubClass::CaptureCircle() {
             z += p[2] / double(hits.size());
         }
         pcs[2] = z;
-        scanPlaneHeight = z;
-        PcsToMcs(boundaryCentre, pcs, CurrentPcsSlot, 1);
+        SetBoundaryCircle(radius, pcs);
     }
     return 1;
+}
+
+void CScanSubClass::SetBoundaryCircle(double radius, const double* pcsCentre) {
+    boundaryRadius = radius;
+    scanPlaneHeight = pcsCentre[2];
+    PcsToMcs(boundaryCentre, pcsCentre, CurrentPcsSlot, 1);
+}
+
+void CScanSubClass::SetExclusionCircle(double radius, const double* pcsCentre) {
+    exclusionRadius = radius;
+    const double onPlane[3] = {pcsCentre[0], pcsCentre[1], 0.0};
+    PcsToMcs(exclusionCentre, onPlane, CurrentPcsSlot, 1);
 }
 
 int CScanSubClass::BuildRadialGrid() {

@@ -29,7 +29,8 @@ public:
     virtual void CreateScanFeature(int code, bool clip, double clipHeight) = 0;
     // The machine position the table control last reported, before compensation.
     virtual void GetLastRawPosition(double* out) const = 0;
-    // The target and approach point the read-outs show, current PCS.
+    // The step's target and approach point, current PCS: the main window's current nominal point and
+    // approach direction.
     virtual void SetCurrentTarget(const double* target, const double* approach) = 0;
     virtual void RepaintMain() = 0;
     // The "(Re)Start" question: 0 cancel, 1 restart the feature, 2 continue.
@@ -79,6 +80,10 @@ public:
     int CaptureCorners();
     int BuildBoundaryGrid();
     int CaptureCircle();
+    // A circle fitted to the captured hits, its centre in the current PCS: the boundary's at the hits' mean
+    // height, an exclusion's wherever (its height is dropped).
+    void SetBoundaryCircle(double radius, const double* pcsCentre);
+    void SetExclusionCircle(double radius, const double* pcsCentre);
     int BuildRadialGrid();
     int CaptureEndPoints();
     int BuildLinePath(int direction);

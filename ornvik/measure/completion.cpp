@@ -60,6 +60,8 @@ const CMeasuring::CompletionRow* CMeasuring::CompletionOf(int command) {
         {ID_RACK_NEXT, ID_RACK_NEXT, 0, &CMeasuring::CompleteRackPoint},
         {ID_BALL_BAR, ID_BALL_BAR, 0, &CMeasuring::CompleteBallBar},
         {ID_ONE_STEP_PCS, ID_ONE_STEP_PCS, 0, &CMeasuring::CompleteOneStepPcs},
+        {ID_RADIAL_CONTOUR_CAPTURE, ID_RADIAL_CONTOUR_CAPTURE, 0, &CMeasuring::CompleteRadialContourCircle},
+        {ID_RADIAL_CONTOUR_SCAN, ID_RADIAL_CONTOUR_SCAN, 0, &CMeasuring::CompleteRadialContourCircle},
         // Their dialogs take the hits.
         {ID_SCAN_CAPTURE_POINTS, ID_SCAN_CAPTURE_POINTS, 0, nullptr},
         // The laser's scan lines gather under the command until the end-feature command.
@@ -184,6 +186,22 @@ void CMeasuring::CompleteCircle(Completion& step) {
     if (!HitsComplete()) return;
     m_state.recognitionReset = false;
     Step(step, MeasureCircle('M'));
+}
+
+// The circle probed round the radial contour scan's area, or round one of its exclusion zones, ended by
+// the operator; without that dialog the command has nothing to hand its hits to.
+void CMeasuring::CompleteRadialContourCircle(Completion& step) {
+    if (m_host.OpenScanDialog() != CMeasureHost::ScanDialog::RadialContour) {
+        m_session.command = 0;
+        ClearHits();
+        return;
+    }
+    // Too few hits stay for more, under the same command.
+    if (MeasureCircle('S') == 1) {
+        step.stop = true;
+        return;
+    }
+    ClearHits();
 }
 
 void CMeasuring::CompletePlane(Completion& step) {

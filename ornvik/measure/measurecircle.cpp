@@ -378,6 +378,14 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
                 sum += q[2];
             }
             pcs[2] = sum / hits.GetCount();
+            // The radial contour scan's boundary or exclusion circle makes no feature.
+            if ((command == ID_RADIAL_CONTOUR_SCAN || command == ID_RADIAL_CONTOUR_CAPTURE) &&
+                m_host.TakeRadialContourCircle(command, radius, pcs)) {
+                ClearHits();
+                m_session.command = 0;
+                SetRemaining(-1);
+                return 0;
+            }
             // The thread dialog's Teach; circles are evaluated in the XY plane, whose first axis is X.
             if (command == ID_THREAD_LOCATION)
                 m_host.TeachThreadCircle(pcs, radius, start * 180.0 / std::numbers::pi, end * 180.0 / std::numbers::pi, 0);

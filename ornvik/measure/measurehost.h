@@ -249,6 +249,9 @@ public:
     // The open scan dialog's hit handler (the 2-point scan runs its moves).
     virtual void PassHitToScanDialog() = 0;
     virtual void StartScan() = 0;
+    // A circle measured under 59215 (the boundary) or 115 (an exclusion circle) for the open radial contour
+    // scan dialog: radius, centre in the current PCS at the hits' mean height. False when it is not open.
+    virtual bool TakeRadialContourCircle(int command, double radius, const double* pcsCentre) = 0;
     virtual void CreateScanFeature(int origin) = 0;
     // Surface tracing: the probe made active (tracing goes on from here) or inactive (the line so far is
     // closed).

@@ -147,11 +147,12 @@ public:
     void RunLaserPasses(int passes, double speed);
     bool NextLaserPass();
     CScanState& Scan() { return m_scan; }
-    // Scans of the scan dialogs: not built.
+    // What hit entry and the circle routine hand the open touch-scan dialog.
     bool SetScanLowerZ(double z);
     CMeasureScans::ScanDialog OpenScanDialog() const;
     void PassHitToScanDialog();
     void StartScan();
+    bool TakeRadialContourCircle(int command, double radius, const double* pcsCentre);
     void GetScanClearancePoint(double* out) const;
     int PointsPerLine() const;
     bool IsSelectingDataPoints() const;

@@ -73,6 +73,7 @@ private:
     void CompletePoint(Completion& step);
     void CompleteLine(Completion& step);
     void CompleteCircle(Completion& step);
+    void CompleteRadialContourCircle(Completion& step);
     void CompletePlane(Completion& step);
     void CompleteSphere(Completion& step);
     void CompleteCylinder(Completion& step);

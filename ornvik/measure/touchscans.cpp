@@ -1,11 +1,12 @@
 #include "touchscans.h"
-#include <cstring>
 #include "framework/gui/msgbox.h"
 #include "framework/gui/wnd.h"
 #include "ornvik/autofeature/pointscans.h"
 #include "ornvik/autofeature/radialcontourscan.h"
+#include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/probe/stylusdb.h"
 #include "measurepart.h"
@@ -100,9 +101,15 @@ void CTouchScans::CreateScanFeature(int code, bool clip, double clipHeight) {
 
 void CTouchScans::GetLastRawPosition(double* out) const { m_host.GetMachinePosition(out); }
 
+// The main window keeps a nominal point and an approach direction, not an approach point: the direction is
+// the target's way back to its approach, as the vector points read it.
 void CTouchScans::SetCurrentTarget(const double* target, const double* approach) {
-    std::memcpy(currentTarget, target, sizeof currentTarget);
-    std::memcpy(currentApproach, approach, sizeof currentApproach);
+    m_part.SetCadNominalPoint(target);
+    double back[3];
+    VecSub(back, approach, target, 3);
+    if (!(VecNorm(back, 3) > 0.0)) return;
+    VecNormalize(back, back, 3);
+    m_part.SetNominalVector(back);
 }
 
 void CTouchScans::RepaintMain() { m_host.Repaint(); }
@@ -134,4 +141,10 @@ void CMeasurePart::PassHitToScanDialog() {
 
 void CMeasurePart::StartScan() {
     if (CScanDialog* open = m_touchScans.OpenScanDialog()) open->OnCaptureComplete();
+}
+
+bool CMeasurePart::TakeRadialContourCircle(int command, double radius, const double* pcsCentre) {
+    if (m_touchScans.OpenDialog() != CMeasureScans::ScanDialog::RadialContour) return false;
+    m_touchScans.Radial().TakeMeasuredCircle(command == ID_RADIAL_CONTOUR_CAPTURE, radius, pcsCentre);
+    return true;
 }

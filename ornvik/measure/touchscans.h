@@ -64,10 +64,6 @@ public:
     void DrivePendingPath() override;
     void ToggleTargetHoming() override;
 
-    // The current target and approach point of the run, current PCS, as the read-outs show them.
-    double currentTarget[3] = {0.0, 0.0, 0.0};
-    double currentApproach[3] = {0.0, 0.0, 0.0};
-
 private:
     CAutoFeatureHost& Base() const;
 

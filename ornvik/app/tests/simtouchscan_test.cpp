@@ -2,6 +2,7 @@
 // boundary taught by probing, the path built, Execute and the IP key over the start, and the scan feature
 // their hits make.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <QAbstractButton>
 #include "framework/core/stringtable.h"
@@ -96,8 +97,10 @@ protected:
             const auto& measure = scan[3 * k + 1];
             EXPECT_EQ(measure.kind, CSimMachine::EMove::Measure) << k;
             EXPECT_EQ(scan[3 * k].kind, CSimMachine::EMove::Position) << k;
-            for (int n = 0; n < 3; ++n)
-                if (n != axis) { EXPECT_NEAR(measure.target[n], targets[k][n], 1e-5) << k << " axis " << n; }
+            for (int n = 0; n < 3; ++n) {
+                if (n == axis) continue;
+                EXPECT_NEAR(measure.target[n], targets[k][n], 1e-5) << k << " axis " << n;
+            }
             EXPECT_GT(sense * (scan[3 * k].target[axis] - measure.target[axis]), 0.0) << "approach before target " << k;
         }
     }
@@ -231,6 +234,66 @@ TEST_F(SimTouchScanTest, TheRadialContourScanCoversTheBossTop) {
     ASSERT_FALSE(targets.empty());
     ExpectVisited(logStart, targets, 2, 1.0);
     ExpectOnSurface(LastStep(), targets.size(), 2, kBossTopZ + kBallDiameter / 2);
+    // The last target sent stays the main window's nominal point, its approach above it the direction.
+    double nominal[3], direction[3], last[3];
+    m_frame->Measure().GetCadNominalPoint(nominal);
+    m_frame->Measure().GetNominalVector(direction);
+    McsToPcs(last, targets.back().data(), CurrentPcsSlot, 1);
+    EXPECT_NEAR(nominal[0], last[0], 1e-9);
+    EXPECT_NEAR(nominal[1], last[1], 1e-9);
+    EXPECT_NEAR(nominal[2], kBossTopZ + kBallDiameter / 2, 0.2) << "predicted from the hits, within the grid";
+    EXPECT_NEAR(direction[2], 1.0, 1e-9);
+}
+
+// The boss's side probed round under Teach and ended with the end-feature key: the circle routine hands its
+// circle to the dialog, which shows it and builds its path on it; an exclusion circle probed on the boss's
+// top and ended the same way takes out the targets inside it.
+TEST_F(SimTouchScanTest, TheRadialContourScanTakesTheCirclesEndedThroughTheMeasuringRoutine) {
+    constexpr double kProbeZ = 3.5, kBallCentreRadius = 0.5 + kBallDiameter / 2;
+    ASSERT_TRUE(MoveTo({kBoss.x, kBoss.y, kSafeZ}));
+    const int steps = StepCount();
+    Open<CRadialContourScan>("Radial Contour Scan", ID_RADIAL_CONTOUR_SCAN, [&](CRadialContourScan& d) {
+        using R = CRadialContourScan;
+        ASSERT_TRUE(PressCaption(&d, "&Teach"));
+        for (int n = 0; n < 4; ++n) {
+            const Vec u = Horizontal(0.4 + n * kPi / 2);
+            const Vec at{kBoss.x, kBoss.y, kProbeZ};
+            ASSERT_TRUE(Probe({at + 0.8 * u, at + 0.3 * u}, 0.0));
+        }
+        m_frame->SendMessage(WM_COMMAND, ID_END_FEATURE, 0);
+        EXPECT_EQ(m_frame->session.command, 0);
+        EXPECT_FALSE(m_frame->session.HasHits());
+        EXPECT_TRUE(d.Scan().taught);
+        const double shown[4] = {kBoss.x, kBoss.y, kProbeZ, kBallCentreRadius};
+        const int ids[4] = {R::IDC_CENTRE_X, R::IDC_CENTRE_Y, R::IDC_CENTRE_Z, R::IDC_RADIUS};
+        const double values[4] = {d.Scan().boundaryCentre[0], d.Scan().boundaryCentre[1], d.Scan().boundaryCentre[2],
+                                  d.Scan().boundaryRadius};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(Read(&d, ids[k]), FormatString("%.4f", values[k])) << ids[k];
+            EXPECT_NEAR(std::atof(Read(&d, ids[k]).c_str()), shown[k], 4 * kNoise + 0.00005) << ids[k];
+        }
+        Type(&d, R::IDC_GRID, "0.2");
+        ASSERT_TRUE(PressCaption(&d, "&Build Path"));
+        // Within 0.55 of the centre: the 5 x 5 grid at 0.2 less its four corners.
+        EXPECT_EQ(Targets().size(), 21u);
+        EXPECT_EQ(Read(&d, CScanSubClass::IDC_CLOUD_SIZE), "21");
+
+        ASSERT_TRUE(PressCaption(&d, "Teach Dia."));
+        EXPECT_EQ(m_frame->session.command, ID_RADIAL_CONTOUR_CAPTURE);
+        for (int n = 0; n < 3; ++n) {
+            const Vec u = Horizontal(0.3 + n * 2 * kPi / 3);
+            ASSERT_TRUE(Probe(Down(kBoss.x + 0.25 * u.x, kBoss.y + 0.25 * u.y, kBossTopZ), 0.0));
+        }
+        m_frame->SendMessage(WM_COMMAND, ID_END_FEATURE, 0);
+        EXPECT_EQ(m_frame->session.command, 0);
+        // The centre and its four neighbours at 0.2 lie inside 0.25.
+        EXPECT_EQ(Read(&d, CScanSubClass::IDC_WARNING), FormatString(AfxLoadString(151).c_str(), 5));
+        ASSERT_TRUE(PressCaption(&d, "Remove"));
+        EXPECT_EQ(Targets().size(), 16u);
+        EXPECT_EQ(Read(&d, CScanSubClass::IDC_CLOUD_SIZE), "16");
+    });
+    EXPECT_EQ(StepCount(), steps) << "no circle feature";
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(SimTouchScanTest, TheTwoPointScanProbesTheSideFaceInPlusX) {

@@ -1,6 +1,7 @@
 // The touch-scan dialogs driven as the operator drives them: their buttons, F2 and F5, the constant
 // clearance box, the grid field, and what closing them does.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -11,6 +12,7 @@
 #include "ornvik/autofeature/pointscans.h"
 #include "ornvik/autofeature/radialcontourscan.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/systemstate.h"
 #include "scantest.h"
 
@@ -157,5 +159,86 @@ TEST_F(ScanDialogTest, AGridDistanceThatIsNoLengthIsRefusedAndTheLastOneStays) {
         EXPECT_EQ(host.Features().session.command, 59215);
     });
     EXPECT_EQ(AfxGetProfile().GetProfileDouble("Scan", "Grid Dist", 0.0), 0.05) << "kept for the next time";
+}
+// The circle that the measuring routine hands over teaches the radial contour dialog as F5 teaches it from
+// the same hits, in a part system turned and moved: the same boundary, texts and path; an exclusion circle
+// handed over the same way counts its targets, and Remove takes them out.
+TEST_F(ScanDialogTest, TheMeasuringRoutinesCircleTeachesTheRadialDialogAsF5Does) {
+    constexpr std::int16_t kTurned = 9;
+    view_tp& v = PcsTable[kTurned];
+    const double c = std::cos(M_PI / 6.0), n = std::sin(M_PI / 6.0);
+    v.origin[0] = 5.0, v.origin[1] = -3.0, v.origin[2] = 1.0;
+    v.axes[0][0] = c, v.axes[0][1] = n, v.axes[0][2] = 0.0;
+    v.axes[1][0] = -n, v.axes[1][1] = c, v.axes[1][2] = 0.0;
+    v.axes[2][0] = 0.0, v.axes[2][1] = 0.0, v.axes[2][2] = 1.0;
+    CurrentPcsSlot = kTurned;
+    const double centre[3] = {2.0, -1.5, 0.30}, radius = 0.45, z[5] = {0.30, 0.34, 0.26, 0.31, 0.29};
+    using R = CRadialContourScan;
+    struct Taught {
+        double centre[3], radius, height;
+        std::vector<CString> texts;
+        size_t targets;
+    };
+    auto teach = [&](bool routine) {
+        Taught t{};
+        R dlg(host);
+        Run<R>(dlg, [&](R& d) {
+            PressButton(&d, R::IDC_TEACH);
+            for (int k = 0; k < 5; ++k) {
+                const double a = 0.2 + 2.0 * M_PI * k / 5.0;
+                const double pcs[3] = {centre[0] + radius * std::cos(a), centre[1] + radius * std::sin(a), z[k]};
+                double m[3];
+                PcsToMcs(m, pcs, kTurned, 1);
+                host.Hit(m[0], m[1], m[2]);
+            }
+            if (routine) {
+                d.TakeMeasuredCircle(false, radius, centre);
+                host.Features().session.ClearHits();
+                ASSERT_NE(host.Features().pendingPath, nullptr);
+                EXPECT_EQ(host.Features().pendingPath->GetSize(), 0) << "the path starts again";
+            } else {
+                Key(d, CScanDialog::kHotKeyF5, VK_F5);
+            }
+            EXPECT_TRUE(d.Scan().taught);
+            EXPECT_EQ(Read(d, CScanSubClass::IDC_WARNING), AfxLoadString(141));
+            McsToPcs(t.centre, d.Scan().boundaryCentre, kTurned, 1);
+            t.radius = d.Scan().boundaryRadius;
+            t.height = d.Scan().scanPlaneHeight;
+            for (int id : {int(R::IDC_CENTRE_X), int(R::IDC_CENTRE_Y), int(R::IDC_CENTRE_Z), int(R::IDC_RADIUS)})
+                t.texts.push_back(Read(d, id));
+            d.SetDlgItemText(R::IDC_GRID, "0.2");
+            PressButton(&d, R::IDC_BUILD_PATH);
+            t.targets = host.points.size();
+            EXPECT_EQ(Read(d, CScanSubClass::IDC_CLOUD_SIZE), FormatString("%d", int(t.targets)));
+            if (!routine) return;
+            PressButton(&d, R::IDC_TEACH_CIRCLE_ZONE);
+            EXPECT_EQ(host.Features().session.command, 115);
+            const double zone[3] = {centre[0], centre[1], 0.9};
+            d.TakeMeasuredCircle(true, 0.25, zone);
+            double at[3];
+            McsToPcs(at, d.Scan().exclusionCentre, kTurned, 1);
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(at[k], k < 2 ? zone[k] : 0.0, 1e-9) << k;
+            int inside = 0;
+            for (const ScanPoint& p : host.points)
+                inside += std::hypot(p[0] - d.Scan().exclusionCentre[0], p[1] - d.Scan().exclusionCentre[1]) < 0.25;
+            ASSERT_GT(inside, 0);
+            EXPECT_EQ(Read(d, CScanSubClass::IDC_WARNING), FormatString(AfxLoadString(151).c_str(), inside));
+            PressButton(&d, R::IDC_REMOVE);
+            EXPECT_EQ(host.points.size(), t.targets - inside);
+        });
+        return t;
+    };
+    const Taught byF5 = teach(false), byRoutine = teach(true);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(byF5.centre[k], centre[k], 1e-9) << k;
+        EXPECT_NEAR(byRoutine.centre[k], centre[k], 1e-9) << k;
+    }
+    EXPECT_NEAR(byRoutine.radius, byF5.radius, 1e-9);
+    EXPECT_NEAR(byRoutine.height, byF5.height, 1e-9);
+    EXPECT_EQ(byRoutine.texts, byF5.texts);
+    EXPECT_GT(byF5.targets, 0u);
+    EXPECT_EQ(byRoutine.targets, byF5.targets);
+    v.Reset();
+    CurrentPcsSlot = 0;
 }
 }  // namespace

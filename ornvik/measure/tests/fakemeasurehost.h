@@ -143,9 +143,14 @@ public:
     bool ScansAvailable() const override { return scans; }
     void PerformScan() override { handedOn.push_back("scan"); }
     bool SetScanLowerZ(double) override { return false; }
-    ScanDialog OpenScanDialog() const override { return ScanDialog::None; }
+    ScanDialog OpenScanDialog() const override { return openScan; }
     void PassHitToScanDialog() override {}
     void StartScan() override {}
+    bool TakeRadialContourCircle(int command, double radius, const double* centre) override {
+        if (openScan != ScanDialog::RadialContour) return false;
+        radialCircles.push_back({double(command), radius, centre[0], centre[1], centre[2]});
+        return true;
+    }
     void CreateScanFeature(int) override { handedOn.push_back("scan feature"); }
     void ToggleTracerProbe() override { handedOn.push_back("tracer probe"); }
     void GetScanClearancePoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
@@ -185,6 +190,9 @@ public:
     std::vector<std::array<double, 3>> approaches;
     double nominal[3] = {0.0, 0.0, 1.0};
     bool stylusSetup = true, vectorPoints = true, scans = true, featureAids = true;
+    ScanDialog openScan = ScanDialog::None;
+    // Command, radius and centre of each circle the radial contour scan took.
+    std::vector<std::array<double, 5>> radialCircles;
     CMachineCompensation compensation;
     std::vector<UINT> messageIds;
     std::vector<UINT> busyBoxes;

@@ -255,4 +255,72 @@ TEST_F(RoutineTest, TheCylinderGeneratorKeepsTheSideItsDialogSet) {
     }
     systemState.machineFlags.SetWord(0);
 }
+
+// The radial contour scan's circles, probed in a part system turned 30 degrees and moved, and ended by the
+// operator: the open dialog takes radius and centre (part coordinates, at the hits' mean height) instead
+// of a circle feature; without the dialog the hits have nowhere to go.
+TEST_F(RoutineTest, TheRadialContourScanTakesTheCircleEndedUnderItsTeachCommands) {
+    constexpr std::int16_t kTurned = 9;
+    view_tp& v = PcsTable[kTurned];
+    v.Reset();
+    const double c = std::cos(kPi / 6.0), n = std::sin(kPi / 6.0);
+    v.origin[0] = 5.0, v.origin[1] = -3.0, v.origin[2] = 1.0;
+    v.axes[0][0] = c, v.axes[0][1] = n;
+    v.axes[1][0] = -n, v.axes[1][1] = c;
+    v.axes[2][2] = 1.0;
+    CurrentPcsSlot = kTurned;
+    const double centre[2] = {2.0, -1.5}, radius = 0.4, z[5] = {0.30, 0.34, 0.26, 0.31, 0.29};
+    using Open = FakeMeasureHost::ScanDialog;
+    const struct Case {
+        const char* name;
+        int command;
+        Open open;
+        int hits;
+        bool taken;
+    } cases[] = {
+        {"boundary", ID_RADIAL_CONTOUR_SCAN, Open::RadialContour, 5, true},
+        {"exclusion", ID_RADIAL_CONTOUR_CAPTURE, Open::RadialContour, 5, true},
+        {"no radial dialog", ID_RADIAL_CONTOUR_SCAN, Open::FourPoint, 5, false},
+        {"two hits", ID_RADIAL_CONTOUR_SCAN, Open::RadialContour, 2, false},
+    };
+    for (const Case& k : cases) {
+        host.openScan = k.open;
+        host.radialCircles.clear();
+        host.messageIds.clear();
+        session.command = k.command;
+        for (int i = 0; i < k.hits; ++i) {
+            const double a = 0.2 + 2.0 * kPi * i / 5.0;
+            const double pcs[3] = {centre[0] + radius * std::cos(a), centre[1] + radius * std::sin(a), z[i]};
+            double m[3];
+            PcsToMcs(m, pcs, kTurned, 1);
+            AddHit(m[0], m[1], m[2]);
+        }
+        // The end-feature key.
+        session.hitsTaken = session.requiredHits;
+        measuring.CompleteFeature();
+        EXPECT_FALSE(LastFeature()) << k.name;
+        ASSERT_EQ(host.radialCircles.size(), k.taken ? 1u : 0u) << k.name;
+        if (k.taken) {
+            const auto& t = host.radialCircles[0];
+            EXPECT_EQ(t[0], k.command) << k.name;
+            EXPECT_NEAR(t[1], radius, 3 * kNoise) << k.name;
+            EXPECT_NEAR(t[2], centre[0], 3 * kNoise) << k.name;
+            EXPECT_NEAR(t[3], centre[1], 3 * kNoise) << k.name;
+            EXPECT_NEAR(t[4], 0.30, 3 * kNoise) << k.name << ": the hits' mean height";
+            EXPECT_EQ(host.remaining, -1) << k.name;
+        }
+        if (k.hits < 3) {
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{kIdsInsufficientHits});
+            EXPECT_EQ(session.HitCount(), k.hits) << "kept for more";
+            EXPECT_EQ(session.hitsTaken, k.hits);
+            EXPECT_EQ(session.command, k.command);
+        } else {
+            EXPECT_TRUE(host.messageIds.empty()) << k.name;
+            EXPECT_EQ(session.HitCount(), 0) << k.name;
+            EXPECT_EQ(session.command, 0) << k.name;
+        }
+        session.ClearHits();
+    }
+    v.Reset();
+}
 }  // namespace
