@@ -76,8 +76,8 @@ protected:
 template <class D>
 std::vector<CDialogItem> ScanToolItems(bool removeFirst) {
     using K = DlgItemKind;
-    const CDialogItem remove{K::PushButton, D::IDC_REMOVE, "Remove", removeFirst ? 214 : 268, 90, 50, 14};
-    const CDialogItem clip{K::PushButton, D::IDC_CLIPPING_PLANE, "Clipping Plane", removeFirst ? 268 : 214, 90, 50, 14};
+    const CDialogItem remove{K::PushButton, D::IDC_REMOVE, "Remove", short(removeFirst ? 214 : 268), 90, 50, 14};
+    const CDialogItem clip{K::PushButton, D::IDC_CLIPPING_PLANE, "Clipping Plane", short(removeFirst ? 268 : 214), 90, 50, 14};
     return {
         {K::GroupBox, -1, "Build/Run", 208, 4, 116, 52},
         {K::PushButton, D::IDC_TEACH, "&Teach", 214, 16, 50, 14},

@@ -110,7 +110,7 @@ TEST_P(ScanGeometryTest, FourCornersSortClockwiseAndTheGridFillsTheBoundaryToIts
     for (int i = 0; i <= 4; ++i)
         for (int j = 0; j <= 4; ++j) {
             const bool corner = (i == 0 || i == 4) && (j == 0 || j == 4);
-            if (!corner) EXPECT_TRUE(HasTarget(1.5 + 0.25 * i, 0.5 + 0.25 * j)) << i << ", " << j;
+            if (!corner) { EXPECT_TRUE(HasTarget(1.5 + 0.25 * i, 0.5 + 0.25 * j)) << i << ", " << j; }
         }
     const double offset = host.base.motion.tipRadius + standOff;
     EXPECT_EQ(host.offset[0], 0.0);
@@ -166,7 +166,7 @@ TEST_P(ScanGeometryTest, TheRadialGridLiesInsideTheTaughtCircleRowByRow) {
         EXPECT_LE(std::hypot(p[k][0] - c[0], p[k][1] - c[1]), 0.25 * s * (1 + 1e-12));
         EXPECT_NEAR(p[k][2], c[2], 1e-12 * s);
         if (k == 0 || std::fabs(p[k][0] - p[k - 1][0]) > 1e-9 * s) {
-            if (k > 0) EXPECT_LT(p[k][0], p[k - 1][0]);
+            if (k > 0) { EXPECT_LT(p[k][0], p[k - 1][0]); }
             ++rows;
             continue;
         }
