@@ -642,6 +642,8 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         } else {
             command = ID_MEASURE_POINT;
             systemState.workingPlane = record->plane;
+            // The tip comes off the side the point was probed from, not the last step's.
+            systemState.approachDir1 = record->GetProbeDirectionCode();
         }
         break;
     case kKindLine:
