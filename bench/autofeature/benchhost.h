@@ -20,6 +20,7 @@ public:
     void EnableProbe() override {}
     int& ActiveClearanceCs() override { return clearance; }
     void RunClearanceCsManager() override {}
+    char TakeApproachDirCode() override { return 0; }
 
     CFeatureHostStandIn features;
     CRecordingHost motion;

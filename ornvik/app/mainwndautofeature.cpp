@@ -39,3 +39,10 @@ void CMainWndAutoFeatureHost::EnableProbe() {
 
 int& CMainWndAutoFeatureHost::ActiveClearanceCs() { return m_frame.CoordSys().m_nActiveClearanceCs; }
 void CMainWndAutoFeatureHost::RunClearanceCsManager() { m_frame.CoordSys().OnBuildClearanceCs(); }
+char CMainWndAutoFeatureHost::TakeApproachDirCode() {
+    double sum[3];
+    m_frame.Measure().GetApproachSum(sum);
+    // No hits, no sensed side: a zero sum would read as +X.
+    if (sum[0] == 0.0 && sum[1] == 0.0 && sum[2] == 0.0) return 0;
+    return m_frame.Measure().TakeApproachDirCode();
+}

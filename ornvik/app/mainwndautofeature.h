@@ -24,6 +24,7 @@ public:
     void EnableProbe() override;
     int& ActiveClearanceCs() override;
     void RunClearanceCsManager() override;
+    char TakeApproachDirCode() override;
 
 private:
     MainWnd& m_frame;

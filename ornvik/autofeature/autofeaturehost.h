@@ -37,6 +37,9 @@ public:
     virtual int& ActiveClearanceCs() = 0;
     // The clearance coordinate-system manager, in the system's display units.
     virtual void RunClearanceCsManager() = 0;
+    // Under automatic direction sensing: the direction code of the approach the operator's hits have
+    // accumulated, which starts again from nothing; 0 when nothing has accumulated.
+    virtual char TakeApproachDirCode() = 0;
 };
 
 // Sends the path's points as moves under DCC, tagged (feature count + 1) + move x 0.0001 + stylus x 0.000001,

@@ -2,6 +2,7 @@
 // and the measurement now.
 #include "planeedit.h"
 #include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -240,6 +241,7 @@ BOOL CPlaneEdit::OnInitDialog() {
     ShowNormal();
     ShowHitCounts();
     UpdateControls();
+    ShowPreviewCursor();
     RedrawPreview();
     return TRUE;
 }
@@ -257,9 +259,15 @@ int CPlaneEdit::Regenerate() {
     m_plane.m_dUnitFactor = m_dUnitFactor;
     m_plane.m_dStylusRadius = m_bEdit ? GetStylusRadius(m_nStylus) : GetCurrentStylusRadius();
     m_plane.m_pZones = m_pDataArray.get();
+    m_plane.m_autoApproachCode = nullptr;
+    if (systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable))
+        m_plane.m_autoApproachCode = [this] { return GetHost().TakeApproachDirCode(); };
     int n = 0;
     if (m_plane.m_bPlaneValid) {
         if (m_plane.ComputePlane()) {
+            // The sensed direction shows as the operator's choice would.
+            if (m_plane.m_autoApproachCode && IsWindow())
+                for (int i = 0; i < 7; ++i) CheckDlgButton(kDirectionRadios[i], i == m_plane.m_nDirection);
             int w, h;
             PreviewSize(w, h);
             n = m_plane.GenerateGrid(w, h);
@@ -428,7 +436,14 @@ void CPlaneEdit::SetPickMode(bool on) {
     if (m_bPickMode == on) return;
     m_bPickMode = on;
     m_nHover = 0;
+    ShowPreviewCursor();
     RedrawPreview();
+}
+
+// The dialog's cursor resources, as Qt's: a cross while a click picks a grid point, the arrow otherwise.
+void CPlaneEdit::ShowPreviewCursor() {
+    CWnd* area = IsWindow() ? GetDlgItem(IDC_PREVIEW) : nullptr;
+    if (area && area->GetSafeHwnd()) area->GetSafeHwnd()->setCursor(m_bPickMode ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void CPlaneEdit::HoverAt(int x, int y) {

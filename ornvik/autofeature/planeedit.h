@@ -119,6 +119,7 @@ private:
     void ShowNormal();
     void ShowIpNotes();
     void RedrawPreview();
+    void ShowPreviewCursor();
     void DrawPreview(CDC* pDC, int w, int h);
     void PreviewSize(int& w, int& h);
     bool InPreview(CPoint& point);

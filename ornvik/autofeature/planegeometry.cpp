@@ -96,8 +96,8 @@ int CPlaneGeometry::ComputePlane() {
     if (n[LargestAbsIndex(n)] < 0.0)
         for (double& v : n) v = -v;
 
-    if (m_autoApproachCode) {
-        switch (m_autoApproachCode()) {
+    if (const char sensed = m_autoApproachCode ? m_autoApproachCode() : 0) {
+        switch (sensed) {
         case '4': m_nDirection = 0; break;
         case '1': m_nDirection = 1; break;
         case '2': m_nDirection = 2; break;

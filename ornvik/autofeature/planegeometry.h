@@ -44,7 +44,8 @@ public:
     double m_dUnitFactor = 1.0;
     // The current stylus radius, inches.
     double m_dStylusRadius = 0.0;
-    // Under automatic direction: the approach code of the operator's accumulated approach (which it resets).
+    // Under automatic direction: the approach code of the operator's accumulated approach (which it resets);
+    // 0, nothing sensed, keeps the chosen direction.
     std::function<char()> m_autoApproachCode;
     // The program's current direction code as the last ComputePlane left it.
     char m_cDirectionCode = '5';

@@ -67,6 +67,7 @@ bool CTouchScans::IsProbeEnabled() const { return Base().IsProbeEnabled(); }
 void CTouchScans::EnableProbe() { Base().EnableProbe(); }
 int& CTouchScans::ActiveClearanceCs() { return Base().ActiveClearanceCs(); }
 void CTouchScans::RunClearanceCsManager() { Base().RunClearanceCsManager(); }
+char CTouchScans::TakeApproachDirCode() { return Base().TakeApproachDirCode(); }
 
 void CTouchScans::ShowPrompt(const CString& text) { m_host.ShowPrompt(text); }
 void CTouchScans::SetStatusCounter(int count) { m_host.SetRemainingHits(count); }

@@ -44,6 +44,7 @@ public:
     void EnableProbe() override;
     int& ActiveClearanceCs() override;
     void RunClearanceCsManager() override;
+    char TakeApproachDirCode() override;
     // CScanHost
     std::vector<ScanPoint>& ScanPoints() override { return m_points; }
     double* ScanApproachOffset() override { return m_offset; }

@@ -18,6 +18,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/faststartrun.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
@@ -598,6 +599,17 @@ void CProgramRun::OpenCommentWindow() {
     m_run.commentWnd->ShowWindow(SW_SHOW);
 }
 
+namespace {
+// The tip of a replayed point or plane comes off the side its own hits were probed from, not the side the
+// step before it left; a step probed in no axis direction keeps what there is.
+void TakeOwnProbeSide(const ent_tp& record) {
+    const auto* first = record.hits && !record.hits->IsEmpty() ? static_cast<const hit_tp*>(record.hits->GetHead()) : nullptr;
+    if (!first) return;
+    const char side = first->direction;
+    if (side == '1' || side == '2' || side == '4' || side == '6' || side == '8' || side == '9') systemState.approachDir1 = side;
+}
+}  // namespace
+
 void CProgramRun::DispatchFeature(ent_tp* record) {
     CMeasureSession& session = Features().session;
     // A probed feature is measured again along its own path.
@@ -642,6 +654,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         } else {
             command = ID_MEASURE_POINT;
             systemState.workingPlane = record->plane;
+            TakeOwnProbeSide(*record);
         }
         break;
     case kKindLine:
@@ -667,6 +680,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
     case kKindPlane:
         command = ID_MEASURE_PLANE_MULTI;
         prompt = MeasurePrompt("Plane", label);
+        TakeOwnProbeSide(*record);
         break;
     case kKindCylinder:
         command = ID_MEASURE_CYLINDER_MULTI;

@@ -350,4 +350,66 @@ TEST_F(SimLinePointTest, FeatureProfilerFromThePlanesMenuOpensTheProfileOfThatPl
     EXPECT_TRUE(ChooseFromResultRow(plane, "Edit Tolerance", [](CModalRequest&) { return INT_PTR(IDCANCEL); }));
     EXPECT_FALSE(tolerance.IsProfilerOpen());
 }
+
+// OK in the point dialog records an axis point as a 2 x 2 grid, a plane point and a vector point on the
+// block's top; File/Run measures each again where it was recorded, whatever direction the step before it
+// left.
+TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPointsAgain) {
+    AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
+    m_frame->Settings().LoadDccSettings();
+    {
+        CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
+        Command(ID_PCS_ICS_TO_PCS);
+    }
+    const struct {
+        const char* direction;
+        double x, y;
+        bool grid;
+    } recorded[] = {
+        {"Minus Z", 15.0, 11.0, true}, {"XY", 17.0, 11.0, false}, {"Vector Point", 13.0, 10.8, false},
+    };
+    std::vector<std::pair<double, double>> nominal;
+    for (const auto& c : recorded) {
+        TeachLeadIn(c.x, c.y);
+        ASSERT_FALSE(HasFatalFailure());
+        INT_PTR result = 0;
+        Open<CPointEdit>(
+            ID_POINT_GENERATOR,
+            [&](CPointEdit& d) {
+                EXPECT_TRUE(PressCaption(&d, c.direction));
+                const CString texts[6] = {FormatString("%g", c.x), FormatString("%g", c.y), "3", "0", "0", "1"};
+                const int ids[6] = {CPointEdit::IDC_X, CPointEdit::IDC_Y, CPointEdit::IDC_Z,
+                                    CPointEdit::IDC_I, CPointEdit::IDC_J, CPointEdit::IDC_K};
+                for (int i = 0; i < 6; ++i) Type(&d, ids[i], texts[i].c_str());
+                if (c.grid) {
+                    EXPECT_TRUE(PressCaption(&d, "Use Grid :"));
+                    for (int id : {CPointEdit::IDC_ROWS, CPointEdit::IDC_COLUMNS}) Type(&d, id, "2");
+                    for (int id : {CPointEdit::IDC_ROW_SPACING, CPointEdit::IDC_COLUMN_SPACING}) Type(&d, id, "1");
+                }
+                EXPECT_TRUE(PressCaption(&d, "OK"));
+            },
+            result);
+        EXPECT_EQ(result, IDCANCEL) << c.direction;
+        if (c.grid)
+            nominal.insert(nominal.end(), {{c.x, c.y}, {c.x, c.y + 1}, {c.x + 1, c.y + 1}, {c.x + 1, c.y}});
+        else
+            nominal.push_back({c.x, c.y});
+    }
+    ASSERT_EQ(StepsOfKind(kKindPoint).size(), nominal.size());
+    for (const ent_tp* point : StepsOfKind(kKindPoint)) EXPECT_TRUE(point->flags.TestBits(Bitflags::TaughtPath));
+    ASSERT_TRUE(SaveAndReopen("AutoPoints.OVK"));
+    size_t runStart = 0;
+    ASSERT_TRUE(RunToItsEnd(runStart)) << Describe() << ", moves " << MoveLogFrom(runStart).size();
+    const std::vector<ent_tp*> points = StepsOfKind(kKindPoint);
+    ASSERT_EQ(points.size(), nominal.size());
+    for (size_t k = 0; k < points.size(); ++k) {
+        const double* at = points[k]->block.point.point;
+        EXPECT_NEAR(at[0], nominal[k].first, kNoise + kSlack) << k;
+        EXPECT_NEAR(at[1], nominal[k].second, kNoise + kSlack) << k;
+        EXPECT_NEAR(at[2], 3.0, kNoise + kSlack) << k;
+    }
+    int measuring = 0;
+    for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) measuring += m.kind == CSimMachine::EMove::Measure;
+    EXPECT_EQ(measuring, int(nominal.size()));
+}
 }  // namespace

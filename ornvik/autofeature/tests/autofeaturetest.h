@@ -15,6 +15,7 @@
 #include "framework/gui/modal.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/geometry/approach.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/machine/tests/recordinghost.h"
@@ -74,6 +75,14 @@ public:
     void EnableProbe() override { probeEnabled = true; }
     int& ActiveClearanceCs() override { return motion.activeClearance; }
     void RunClearanceCsManager() override { ++managerRuns; }
+    // As the measuring part classifies the accumulated approach.
+    char TakeApproachDirCode() override {
+        const double* v = features.approachVector;
+        if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return 0;
+        const char code = ApproachDirCode(DominantApproachAxis(features.approachVector, CurrentPcsSlot));
+        std::fill(features.approachVector, features.approachVector + 3, 0.0);
+        return code;
+    }
 
     CFeatureHostStandIn features;
     CMotionRecorder motion;

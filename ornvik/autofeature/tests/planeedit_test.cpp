@@ -1,3 +1,4 @@
+#include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -200,9 +201,12 @@ TEST_F(PlaneEditTest, AClickInPickModeLeavesOutTheGridPointUnderTheMouse) {
         [](C& d) {
             EXPECT_TRUE(PressCaption(&d, "Set End Points"));
             const CPlaneGeometry::Record& p = d.Plane().Points()[9];
+            const QWidget* preview = d.GetDlgItem(C::IDC_PREVIEW)->GetSafeHwnd();
+            EXPECT_EQ(preview->cursor().shape(), Qt::ArrowCursor);
             d.PickAt(int(p.preview[0]), int(p.preview[1]));
             EXPECT_EQ(d.Zones(), nullptr) << "no zone outside pick mode";
             PressButton(&d, C::IDC_PICK_MODE);
+            EXPECT_EQ(preview->cursor().shape(), Qt::CrossCursor);
             d.HoverAt(int(p.preview[0]) + 3, int(p.preview[1]) - 3);
             EXPECT_EQ(d.Hovered(), 9);
             d.HoverAt(int(p.preview[0]) + 30, int(p.preview[1]));
@@ -216,8 +220,47 @@ TEST_F(PlaneEditTest, AClickInPickModeLeavesOutTheGridPointUnderTheMouse) {
             EXPECT_EQ(d.Plane().Points()[9].status, -1);
             PressButton(&d, C::IDC_CLEAR_ZONES);
             EXPECT_EQ(d.ExcludedCount(), 0);
+            PressButton(&d, C::IDC_PICK_OFF);
+            EXPECT_EQ(preview->cursor().shape(), Qt::ArrowCursor);
         },
         [&](CModalRequest& r) { return TypeCorners(r, kCorners); });
+}
+
+// Under automatic direction the hits' accumulated approach decides the direction, and is used up; without
+// sensing, or with no approach accumulated, the operator's choice stays.
+TEST_F(PlaneEditTest, AutoDirectionTakesTheDirectionOfTheAccumulatedApproach) {
+    const struct {
+        bool sensing;
+        double approach[3];
+        int direction;
+        char code;
+        double height, normal;  // the plane point's z: the ball centres are 1 in high; the normal's z
+    } cases[] = {
+        {true, {0.0, 0.0, -1.0}, 2, '2', 0.9, 1.0},
+        {true, {0.3, 0.0, 0.0}, 3, '6', 1.1, -1.0},
+        {false, {0.0, 0.0, -1.0}, 5, '8', 1.1, -1.0},
+        {true, {0.0, 0.0, 0.0}, 5, '8', 1.1, -1.0},  // no hits, nothing sensed
+    };
+    for (const auto& c : cases) {
+        systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, c.sensing);
+        std::copy(c.approach, c.approach + 3, host.features.approachVector);
+        C dlg(host);
+        Run(
+            dlg,
+            [&](C& d) {
+                EXPECT_TRUE(PressCaption(&d, "+ Z"));
+                EXPECT_TRUE(PressCaption(&d, "Set End Points"));
+                EXPECT_EQ(d.Plane().m_nDirection, c.direction) << c.code;
+                EXPECT_TRUE(d.IsDlgButtonChecked(C::kDirectionRadios[c.direction])) << c.code;
+                EXPECT_EQ(systemState.approachDir1, c.code);
+                EXPECT_NEAR(d.Plane().m_dPlanePoint[2], c.height, 1e-12) << c.code;
+                EXPECT_NEAR(d.Plane().m_dNormal[2], c.normal, 1e-12) << c.code;
+            },
+            [&](CModalRequest& r) { return TypeCorners(r, kCorners); });
+        EXPECT_EQ(host.features.approachVector[0] == 0.0 && host.features.approachVector[2] == 0.0, c.sensing)
+            << "used up only when sensed: " << c.code;
+    }
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable, false);
 }
 
 // A new plane in inches in the machine system: probed from above at the reachable grid points only, and

@@ -26,6 +26,7 @@ public:
     void EnableProbe() override {}
     int& ActiveClearanceCs() override { return base.ActiveClearanceCs(); }
     void RunClearanceCsManager() override {}
+    char TakeApproachDirCode() override { return 0; }
 
     std::vector<ScanPoint>& ScanPoints() override { return points; }
     double* ScanApproachOffset() override { return offset; }
