@@ -52,10 +52,12 @@ ent_tp* ResultWin::TakeContextStep() {
     return step;
 }
 
-ent_tp* ResultWin::CurrentStep() const {
+ent_tp* ResultWin::FindStep(int uniqueId) const {
     const MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    return program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
+    return program && uniqueId ? program->FindFeatureById(uniqueId) : nullptr;
 }
+
+ent_tp* ResultWin::CurrentStep() const { return FindStep(m_nCurrentStepId); }
 
 ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
     ent_tp* step = CurrentStep();

@@ -278,7 +278,6 @@ public:
     void OnTolerance();
     void OnFeatureProfiler();
     void OnActivateProfiler();
-    void OnDeactivateProfiler();
     // Steps: recall, deletion, point directions, conversions, data points and units (resultwinsteps.cpp).
     // Each distinct picked step recalled (10080) or recalled as a 3-D point (560); the picks cleared.
     void OnRecallFeature(UINT id);
@@ -326,6 +325,8 @@ private:
     // The step of the graphics selection's last entry becomes the current step; null when it names none.
     ent_tp* TakeContextStep();
     // The current step when it is still in the program and of the kind.
+    // The step of the open program with that unique id; null for none.
+    ent_tp* FindStep(int uniqueId) const;
     // The current step while it is still in the program; null for none.
     ent_tp* CurrentStep() const;
     ent_tp* CurrentStepOfKind(int kind) const;

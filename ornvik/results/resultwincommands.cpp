@@ -129,7 +129,7 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(ID_TOLERANCING, OnTolerance)
     ON_COMMAND(kFeatureProfiler, OnFeatureProfiler)
     ON_COMMAND(ID_ACTIVATE_PROFILER, OnActivateProfiler)
-    ON_COMMAND(ID_DEACTIVATE_PROFILER, OnDeactivateProfiler)
+    ON_COMMAND(ID_DEACTIVATE_PROFILER, CloseProfiler)
     // Steps
     ON_COMMAND_RANGE(kRecallFeature, kRecallFeature, OnRecallFeature)
     ON_COMMAND_RANGE(kRecall3dPoint, kRecall3dPoint, OnRecallFeature)

@@ -22,11 +22,6 @@ constexpr UINT IDS_VARIOUS = 751, IDS_FITTING_SPLINES = 2422;
 constexpr int kKindProfilePrint = 494;
 constexpr int kBandRow = 9;
 
-ent_tp* FindStep(CResultHost* host, int uniqueId) {
-    const MainObject* program = host ? host->GetFeatureHost().GetProgramObject(1) : nullptr;
-    return program && uniqueId ? program->FindFeatureById(uniqueId) : nullptr;
-}
-
 bool IsVectorPoint(const ent_tp& step) { return step.kind == kKindPoint && step.method == 'E'; }
 
 // The main window's own command, after the profiler is closed.
@@ -44,7 +39,7 @@ void ResultWin::OnPlaneGenerator() { RunAutoFeatureEditor(ID_AUTO_PLANE_EDIT, kK
 void ResultWin::OnEditVPProfile() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    const ent_tp* current = FindStep(m_pMainWnd, m_nCurrentStepId);
+    const ent_tp* current = FindStep(m_nCurrentStepId);
     if (!current) return;
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     const int n = selection.GetCount();
@@ -69,7 +64,7 @@ void ResultWin::OnEditVPProfile() {
         int changed = 0, lastNumber = 0, previous = 0;
         for (int i = 0; i < n; ++i) {
             const int id = selection.GetAt(i) - CGraphicSelection::kIdOffset;
-            ent_tp* f = id == previous ? nullptr : FindStep(m_pMainWnd, id);
+            ent_tp* f = id == previous ? nullptr : FindStep(id);
             previous = id;
             // The band is a vector point's: other picked kinds keep their tolerances.
             if (!f || !IsVectorPoint(*f)) continue;
@@ -141,7 +136,7 @@ void ResultWin::OnCardinalSpline() {
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
     bool found = false;
     for (int i = 0; i < selection.GetCount() && !found; ++i)
-        if (const ent_tp* f = FindStep(m_pMainWnd, selection.GetAt(i) - CGraphicSelection::kIdOffset)) {
+        if (const ent_tp* f = FindStep(selection.GetAt(i) - CGraphicSelection::kIdOffset)) {
             found = true;
             m_nCurrentStepId = int(f->GetUniqueId());
         }
@@ -168,7 +163,7 @@ void ResultWin::OnConeDiameter() {
 void ResultWin::OnEditTolerance() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    ent_tp* step = FindStep(m_pMainWnd, m_nCurrentStepId);
+    ent_tp* step = FindStep(m_nCurrentStepId);
     if (!step) return;
     // The sheet opens whether or not tolerancing is on for new features.
     const BYTE tolerancing = systemState.tolerancingOn;
@@ -193,6 +188,3 @@ void ResultWin::OnActivateProfiler() {
         m_pMainWnd->OpenProfileStep(int(step->GetUniqueId()));
 }
 
-void ResultWin::OnDeactivateProfiler() {
-    if (m_pMainWnd) m_pMainWnd->CloseProfiler();
-}

@@ -40,10 +40,6 @@ protected:
         autoRunActive = 0;
         ResultWinTest::TearDown();
     }
-    void Pick(std::initializer_list<const ent_tp*> steps) {
-        m_host.selection.RemoveAll();
-        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
-    }
     QListWidget* List() { return qobject_cast<QListWidget*>(m_win.GetSafeHwnd()); }
     // A right click on the list as the operator makes it; the menu, if any, answered with the command.
     Offered RightClick(UINT choose) {

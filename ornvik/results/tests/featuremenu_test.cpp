@@ -49,14 +49,6 @@ protected:
         autoRunActive = 0;
         ResultWinTest::TearDown();
     }
-    ent_tp* AddInSlot(ent_tp* step) {
-        step->pcsSlot = CurrentPcsSlot;
-        return Add(step);
-    }
-    void Pick(std::initializer_list<const ent_tp*> steps) {
-        m_host.selection.RemoveAll();
-        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
-    }
     QWidget* Viewport() { return qobject_cast<QListWidget*>(m_win.GetSafeHwnd())->viewport(); }
     // The item texts of the menu a right click opens, top level in order (separators ""), or nullopt for
     // no menu; the menu answered with the command.

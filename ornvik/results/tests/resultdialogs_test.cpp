@@ -57,10 +57,6 @@ protected:
         Pick({circle});
         return circle;
     }
-    void Pick(std::initializer_list<const ent_tp*> steps) {
-        m_host.selection.RemoveAll();
-        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
-    }
     // A right click on the list with the steps picked; a menu is answered with the command. Every other
     // modal window goes to the dialog answer; message texts are kept in order.
     void RightClick(UINT choose) {

@@ -27,14 +27,6 @@ protected:
         systemState.generalFlags.SetWord(m_savedFlags);
         ResultWinTest::TearDown();
     }
-    ent_tp* AddInSlot(ent_tp* step) {
-        step->pcsSlot = CurrentPcsSlot;
-        return Add(step);
-    }
-    void Pick(std::initializer_list<const ent_tp*> steps) {
-        m_host.selection.RemoveAll();
-        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
-    }
     // A right click on the list and the command chosen from the menu it opens; false when the menu held
     // no enabled item of that command (nothing is chosen then). Dialogs go to the responder.
     bool Choose(UINT command, ModalResponder dialogs = {}) {

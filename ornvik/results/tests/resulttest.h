@@ -3,11 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -224,6 +226,16 @@ protected:
     MainObject& Program();
     // Appends the step to the program (which owns it) and returns it.
     ent_tp* Add(ent_tp* step);
+    // The same, in the current coordinate system's slot.
+    ent_tp* AddInSlot(ent_tp* step) {
+        step->pcsSlot = CurrentPcsSlot;
+        return Add(step);
+    }
+    // The steps picked, in that order, as the graphics selection holds them.
+    void Pick(std::initializer_list<const ent_tp*> steps) {
+        m_host.selection.RemoveAll();
+        for (const ent_tp* s : steps) m_host.selection.Add(int(s->GetUniqueId()) + CGraphicSelection::kIdOffset);
+    }
 
     CWnd m_frame;
     ResultWin m_win;
