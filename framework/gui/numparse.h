@@ -1,4 +1,4 @@
-// Whole-text number parsing: surrounding blanks allowed, anything else refused. Internal to the framework.
+// Whole-text number parsing: surrounding blanks allowed, anything else refused.
 #pragma once
 #include <cerrno>
 #include <cmath>
@@ -26,5 +26,15 @@ inline bool AfxParseWholeInteger(const CString& text, long long& out) {
     long long v = std::strtoll(t.c_str(), &end, 10);
     if (errno == ERANGE || end != t.c_str() + t.size()) return false;
     out = v;
+    return true;
+}
+
+// Blank, or a number with nothing but blanks after it: a mistyped value is refused rather than read as 0.
+inline bool AfxIsNumberOrBlank(const CString& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    std::strtod(start, &end);
+    for (const char* rest = end; *rest; ++rest)
+        if (*rest != ' ' && *rest != '\t') return false;
     return true;
 }

@@ -1,13 +1,19 @@
 #include "vpeditprofile.h"
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include "framework/core/stringtable.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
+#include "framework/gui/msgbox.h"
+#include "framework/gui/numparse.h"
 
 IMPLEMENT_DYNAMIC(CVPEditProfile, CDialogDefault)
 
 namespace {
 using D = CVPEditProfile;
 constexpr int kDecimals = 5;
+constexpr UINT kIdsNotANumber = 4108010;  // "The value in \"%s\" is not a number."
 constexpr int kNominal[3] = {D::IDC_NOMINAL_X, D::IDC_NOMINAL_Y, D::IDC_NOMINAL_Z};
 constexpr int kActual[3] = {D::IDC_ACTUAL_X, D::IDC_ACTUAL_Y, D::IDC_ACTUAL_Z};
 
@@ -95,11 +101,34 @@ void CVPEditProfile::OnProbePlusChange() {
 void CVPEditProfile::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (Blank(m_strBandPlus) || Blank(m_strBandMinus)) return;
-    if (m_nFeatureCount == 1 && (Blank(m_strNominal[0]) || Blank(m_strNominal[1]) || Blank(m_strNominal[2]))) return;
-    m_dBandPlus = std::atof(m_strBandPlus.c_str());
-    m_dBandMinus = std::atof(m_strBandMinus.c_str());
-    m_dProbeDevPlus = std::atof(m_strProbePlus.c_str());
-    m_dProbeDevMinus = std::atof(m_strProbeMinus.c_str());
-    for (int i = 0; i < 3; ++i) m_dNominal[i] = std::atof(m_strNominal[i].c_str());
+    const bool single = m_nFeatureCount == 1;
+    if (single && (Blank(m_strNominal[0]) || Blank(m_strNominal[1]) || Blank(m_strNominal[2]))) return;
+    struct Field {
+        int id;
+        const char* name;
+        const CString& text;
+        double* value;
+    };
+    const Field fields[] = {
+        {IDC_NOMINAL_X, "Nominal X", m_strNominal[0], &m_dNominal[0]},
+        {IDC_NOMINAL_Y, "Nominal Y", m_strNominal[1], &m_dNominal[1]},
+        {IDC_NOMINAL_Z, "Nominal Z", m_strNominal[2], &m_dNominal[2]},
+        {IDC_BAND_PLUS, "Profile Band ( + ) Plus", m_strBandPlus, &m_dBandPlus},
+        {IDC_BAND_MINUS, "Profile Band ( - ) Minus", m_strBandMinus, &m_dBandMinus},
+        {IDC_PROBE_PLUS, "Probe Deviation ( + ) Plus", m_strProbePlus, &m_dProbeDevPlus},
+        {IDC_PROBE_MINUS, "Probe Deviation ( - ) Minus", m_strProbeMinus, &m_dProbeDevMinus},
+    };
+    // Read as 0, a typo would set a limit of 0 on every picked point; infinity would pass every point.
+    double values[std::size(fields)] = {};
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const Field& f = fields[i];
+        const bool disabled = !single && i < 3;
+        values[i] = disabled ? 0.0 : std::strtod(f.text.c_str(), nullptr);
+        if (disabled || (AfxIsNumberOrBlank(f.text) && std::isfinite(values[i]))) continue;
+        AfxMessageBox(AfxFormatStringId(kIdsNotANumber, f.name).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        FocusAndSelectAll(f.id);
+        return;
+    }
+    for (size_t i = 0; i < std::size(fields); ++i) *fields[i].value = values[i];
     EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 #include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
+#include "framework/gui/numparse.h"
 
 IMPLEMENT_DYNAMIC(CDataEntry, CInlineMathDlg)
 
@@ -44,16 +45,6 @@ bool ReadInteger(const CString& text, int& value) {
     long long wide = std::strtoll(text.c_str(), nullptr, 10);
     value = wide < INT_MIN ? INT_MIN : wide > INT_MAX ? INT_MAX : int(wide);
     return value == wide;
-}
-
-// Blank, or a number with nothing but blanks after it.
-bool IsNumberOrBlank(const CString& text) {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    std::strtod(start, &end);
-    for (const char* rest = end; *rest; ++rest)
-        if (*rest != ' ' && *rest != '\t') return false;
-    return true;
 }
 }  // namespace
 
@@ -118,7 +109,7 @@ UINT CDataEntry::Validate(const CString& text) {
         message = IDS_OUT_OF_RANGE;
     if (m_bOddOnly && integer % 2 == 0) message = IDS_NOT_ODD;
     // Read as 0, a mistyped value would be taken in silence.
-    if (!IsNumberOrBlank(text)) message = IDS_NOT_A_NUMBER;
+    if (!AfxIsNumberOrBlank(text)) message = IDS_NOT_A_NUMBER;
     if (message == 0) m_nResult = ToInt32(std::floor(m_dValue));
     return message;
 }

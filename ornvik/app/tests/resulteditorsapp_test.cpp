@@ -1,6 +1,7 @@
 // The results window's editors on the main window: a point's row right-clicked, the command chosen from
 // its menu and the real dialog filled in as the operator fills it.
 #include <cstdlib>
+#include <vector>
 #include "framework/gui/modal.h"
 #include "ornvik/measure/targetpoint.h"
 #include "ornvik/measure/vpeditprofile.h"
@@ -52,6 +53,33 @@ TEST_F(ResultEditorsAppTest, EditVpProfileFromThePointsMenuStoresTheBandTypedInT
     const int band = 9;
     EXPECT_NEAR(point->GetTolPlus(band), 0.05 / 25.4, 1e-12);
     EXPECT_NEAR(point->GetTolMinus(band), -0.02 / 25.4, 1e-12);
+}
+
+// A typo in the band is named, and the point keeps its band.
+TEST_F(ResultEditorsAppTest, EditVpProfileRefusesABandThatIsNoNumberAndKeepsThePoint) {
+    ent_tp* point = AddPoint('E');
+    ASSERT_NE(point, nullptr);
+    point->SetTolerance('G', 0.0, 0.1, -0.1, 1, false);
+    std::vector<CString> messages;
+    bool stayedOpen = false;
+    EXPECT_TRUE(ChooseFromResultRow(point, "Edit VP Profile", [&](CModalRequest& r) -> INT_PTR {
+        if (r.kind == ModalKind::MessageBox) {
+            messages.push_back(r.text);
+            return IDOK;
+        }
+        auto* d = dynamic_cast<CVPEditProfile*>(r.window);
+        if (!d) return IDCANCEL;
+        Type(d, CVPEditProfile::IDC_BAND_PLUS, "0.0x5");
+        PressButton(d, IDOK);
+        stayedOpen = d->GetModalResult() == -1;
+        return IDCANCEL;
+    }));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The value in \"Profile Band ( + ) Plus\" is not a number.");
+    const int band = 9;
+    EXPECT_NEAR(point->GetTolPlus(band), 0.1, 1e-12);
+    EXPECT_NEAR(point->GetTolMinus(band), -0.1, 1e-12);
 }
 
 TEST_F(ResultEditorsAppTest, ApplyTargetingFromThePointsMenuShowsAndKeepsTheTarget) {
