@@ -21,10 +21,10 @@ CDialogTemplate Template() {
     t.items.push_back({K::LText, -1, "Y", 115, 7, 50, 8});
     t.items.push_back({K::LText, -1, "Z", 170, 7, 50, 8});
     for (int k = 0; k < 5; ++k) {
-        const int y = 18 + 16 * k;
-        t.items.push_back({K::LText, -1, labels[k], 7, y + 2, 45, 8});
+        const short y = short(18 + 16 * k);
+        t.items.push_back({K::LText, -1, labels[k], 7, short(y + 2), 45, 8});
         for (int i = 0; i < 3; ++i)
-            t.items.push_back({K::Edit, C::kFields[k][i], "", 60 + 55 * i, y, 50, 12, k == 4 ? DWORD(ES_READONLY) : 0u});
+            t.items.push_back({K::Edit, C::kFields[k][i], "", short(60 + 55 * i), y, 50, 12, k == 4 ? DWORD(ES_READONLY) : 0u});
     }
     t.items.insert(t.items.end(), {
         {K::CheckBox, C::IDC_SURFACE_POINTS, "These points are entered as surface points.", 7, 102, 200, 10},
