@@ -214,8 +214,13 @@ void CDataArray::CompleteRunData(const CString& file, int fileIndex, const COleD
 int CDataArray::SetRunRecord(const CString& control, const CString& file, int fileIndex, const COleDateTime& start,
                              const COleDateTime& stop, const CString& text2, const CString& text3,
                              const CString& versionText, int completed) {
-    CCtrlFileRanData* r = FindFirstOf<CCtrlFileRanData>(
-        [&](const CCtrlFileRanData& x) { return IsRun(x, control, file, fileIndex) && x.startDate == start; });
+    // Start dates have whole seconds, so two runs of the file can share one: the end of a run completes the
+    // latest record of its start, and a new start never takes over a run already completed.
+    CCtrlFileRanData* r = nullptr;
+    ForEachOf<CCtrlFileRanData>([&](CCtrlFileRanData& x) {
+        if (IsRun(x, control, file, fileIndex) && x.startDate == start) r = &x;
+    });
+    if (r && !completed && r->completed) r = nullptr;
     if (!r) {
         r = new CCtrlFileRanData;
         r->masterName = control;

@@ -93,6 +93,22 @@ TEST_F(CtrlFileTest, RunRecordsMatchOnTheExactStartDate) {
     EXPECT_EQ(a.CountRanDataNamed("part.prg", 1), 2);
 }
 
+// Start dates have whole seconds: runs started one after the other within a second keep a record each.
+TEST_F(CtrlFileTest, RunsStartedWithinOneSecondKeepARecordEach) {
+    const COleDateTime start(2026, 5, 3, 9, 0, 0), firstStop(2026, 5, 3, 9, 1, 0), late(2026, 5, 3, 9, 5, 0);
+    for (const COleDateTime& stop : {firstStop, late}) {
+        a.SetRunRecord("A", "part.prg", 1, start, start, "", "", "", 0);
+        a.SetRunRecord("A", "part.prg", 1, start, stop, "", "", "", 1);
+    }
+    a.SetRunRecord("A", "part.prg", 1, start, start, "", "", "", 0);
+    ASSERT_EQ(a.CountRunRecords(), 3);
+    EXPECT_EQ(a.FindRanData("A", "part.prg", 1, 1)->completed, 1);
+    EXPECT_EQ(a.FindRanData("A", "part.prg", 1, 1)->stopDate, firstStop) << "the first run keeps its end";
+    EXPECT_EQ(a.FindRanData("A", "part.prg", 1, 2)->completed, 1);
+    EXPECT_EQ(a.FindRanData("A", "part.prg", 1, 2)->stopDate, late);
+    EXPECT_EQ(a.FindRanData("A", "part.prg", 1, 3)->completed, 0) << "the run under way";
+}
+
 TEST_F(CtrlFileTest, RemoveOldRanDataLooksAtTheFirstRecordOnly) {
     AddRun("A", COleDateTime(2026, 5, 2, 0, 0, 0));
     AddRun("A", COleDateTime(2026, 4, 1, 0, 0, 0));
