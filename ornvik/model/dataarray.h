@@ -228,7 +228,8 @@ public:
                              const CString& text2, const CString& text3, const CString& versionText, int completed);
     void CompleteRunData(const CString& file, int fileIndex, const COleDateTime& start, const COleDateTime& stop,
                          const CString& text2, const CString& text3, const CString& versionText, int completed);
-    // Completes the run record with exactly this start date, or appends a new one; 1.
+    // Completes the latest run record with exactly this start date, or appends a new one; a new start never
+    // overwrites a completed record (two runs may start within one second). 1.
     int SetRunRecord(const CString& control, const CString& file, int fileIndex, const COleDateTime& start,
                      const COleDateTime& stop, const CString& text2, const CString& text3, const CString& versionText,
                      int completed);
