@@ -190,7 +190,7 @@ TEST_F(EntryEditorsTest, AUserPromptCarriesItsPictureUnlessItIsRemovedBeforeOk) 
         ASSERT_EQ(host.output.size(), 1u);
         const CDataArray& a = CDataArray::OrEmpty(host.output[0]->attributes);
         EXPECT_EQ(a.HasAttrib(kKeyComment), !remove);
-        if (!remove) EXPECT_EQ(a.GetAttribString(kKeyComment, ""), picture);
+        if (!remove) { EXPECT_EQ(a.GetAttribString(kKeyComment, ""), picture); }
         EXPECT_EQ(host.program.GetHeaderString(kKeyCommentGraphic, ""), picture);
         EXPECT_EQ(AfxGetProfile().GetProfileString("File Locations", "Last Graphic"), picture);
         EXPECT_FALSE(host.probeDisabled);

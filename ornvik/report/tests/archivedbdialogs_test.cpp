@@ -216,9 +216,9 @@ TEST_F(ArchiveDialogTest, EditHeaderCancelKeepsTheRunAndOkWritesEveryFieldButThe
         auto tools = Load();
         const MainObject* run = tools->GetArchive()->GetSnapshot(0);
         EXPECT_EQ(run->FindStep(kCodeSerial)->description, end == IDOK ? "F2041" : "A1");
-        if (const ent_tp* d = run->FindStep(CEditHeader::kCodeDate)) EXPECT_EQ(d->description, date);
-        for (const auto [code, typed] : {std::pair{int(CEditHeader::kCodeDrawing), "F2039"}, {int(CEditHeader::kCodeNotes), "F2044"}})
-            if (const ent_tp* step = run->FindStep(code)) EXPECT_EQ(step->description == typed, end == IDOK) << code;
+        if (const ent_tp* d = run->FindStep(CEditHeader::kCodeDate)) { EXPECT_EQ(d->description, date); }
+        for (const auto& [code, typed] : {std::pair{int(CEditHeader::kCodeDrawing), "F2039"}, {int(CEditHeader::kCodeNotes), "F2044"}})
+            if (const ent_tp* step = run->FindStep(code)) { EXPECT_EQ(step->description == typed, end == IDOK) << code; }
     }
 }
 

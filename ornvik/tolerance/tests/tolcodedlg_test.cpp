@@ -197,7 +197,7 @@ TEST_F(TolCodeDlgTest, TextThatIsNoNumberIsRefusedAndKeepsTheZones) {
         PressButton(&dlg, IDOK);
         EXPECT_TRUE(dlg.IsWindow());
         EXPECT_FALSE(messages.empty());
-        if (!messages.empty()) EXPECT_NE(messages.back().Find("is not a number"), -1) << messages.back();
+        if (!messages.empty()) { EXPECT_NE(messages.back().Find("is not a number"), -1) << messages.back(); }
         EXPECT_EQ(dlg.GetSafeHwnd()->focusWidget(), dlg.GetDlgItem(D::IDC_B_PLUS)->GetSafeHwnd());
         return IDCANCEL;
     });
