@@ -436,7 +436,7 @@ TEST_F(CleanPc104Test, ALibraryThatCannotBeBoundIsNamedAndLeavesTheDialogUnlinke
         dlg.DoModal();
         ASSERT_EQ(shown.size(), 1u) << c.library;
         EXPECT_EQ(shown[0].text, c.message);
-        if (*c.caption) EXPECT_EQ(shown[0].caption, c.caption);
+        if (*c.caption) { EXPECT_EQ(shown[0].caption, c.caption); }
         EXPECT_TRUE(shown[0].type & MB_ICONERROR);
     }
 }

@@ -329,8 +329,8 @@ TEST_F(GraphResultsTest, TheDatePickerTakesADateTypedOrPickedAndRefusesOneThatIs
             EXPECT_EQ(shown->m_date, before) << "no change reached the dialog";
         }
         EXPECT_EQ(messages.size(), 3u);
-        if (!messages.empty()) EXPECT_NE(messages[0].Find("13/40/2024"), -1) << messages[0];
-        if (!messages.empty()) EXPECT_NE(messages[0].Find("month/day/year"), -1) << messages[0];
+        if (!messages.empty()) { EXPECT_NE(messages[0].Find("13/40/2024"), -1) << messages[0]; }
+        if (!messages.empty()) { EXPECT_NE(messages[0].Find("month/day/year"), -1) << messages[0]; }
         EXPECT_FALSE(AfxGetProfile().HasKey("COMP SETTINGS", "Laser")) << "a refused Enter is no OK";
         // A date typed reaches the dialog.
         TypeDate(*shown, "3/14/2026");
