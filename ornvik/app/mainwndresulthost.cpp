@@ -239,10 +239,7 @@ void CMainWndResultHost::MeasureCircleThroughHits(const ent_tp& step) {
     m_wnd.Measure().Measuring().MeasureCircle(kFitted, int(step.GetUniqueId()));
 }
 
-bool CMainWndResultHost::IsPointDeleteMode() const {
-    constexpr DWORD kPointDeleteMode = 0x10;
-    return (m_wnd.m_GraphicWin.m_PickFlags & kPointDeleteMode) != 0;
-}
+bool CMainWndResultHost::IsPointDeleteMode() const { return m_wnd.m_GraphicWin.IsPointDeleteMode(); }
 void CMainWndResultHost::StartPointDeleteMode(const ent_tp& step) { m_wnd.m_GraphicWin.StartPointDeleteMode(step); }
 void CMainWndResultHost::ProcessPointDelete() { m_wnd.m_GraphicWin.OnProcessPointDelete(); }
 void CMainWndResultHost::RedrawGraphicsAndCloseBusyBox() {

@@ -167,6 +167,7 @@ public:
     void DrawCadAxisLines(double length);
     // The single hits of a digitised line or point cloud become pickable lists 1 to n.
     void StartPointDeleteMode(const ent_tp& feature);
+    bool IsPointDeleteMode() const;
     void OnProcessPointDelete();
     // Command 2612: the picked hits deleted and the feature lists back.
     void OnPointDeleteDone();

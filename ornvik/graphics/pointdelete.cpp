@@ -12,6 +12,8 @@ constexpr unsigned kPointDeleteMode = 0x10;
 constexpr int kDigitisedLine = 521;
 }  // namespace
 
+bool CGraphicWin::IsPointDeleteMode() const { return (m_PickFlags & kPointDeleteMode) != 0; }
+
 void CGraphicWin::StartPointDeleteMode(const ent_tp& feature) {
     const bool digitisedLine = feature.kind == kKindLine && feature.methodId == kDigitisedLine;
     if (!digitisedLine && feature.kind != kKindCloud) return;

@@ -1,5 +1,5 @@
 // The printed inspection reports of the open part program: the full report (57607), the concise report
-// (606) and the ordered report (1016). Printed on a printer or into a PDF file in the 0.01-inch mapping
+// (606) and the ordered report (1016). Printed on a printer or into a PDF file in the hundredth-of-an-inch mapping
 // mode, y up, rows at negative y, from the origin at the top-left corner inside the page margins; numbers
 // are aligned on their decimal point at columns given as fractions of the printable width W.
 #pragma once
