@@ -25,7 +25,7 @@ constexpr const char* kSection = "Auto Features";
 constexpr const char* kSystemSettings = "SYSTEM SETTINGS";
 constexpr UINT kIdsMeasure = 1031;
 constexpr int kVectorPointCommand = 299;
-constexpr char kCodes[11] = {'4', '1', '2', '6', '9', '8', '2', '6', '4', '5', '5'};
+constexpr char kCodes[11] = {'4', '1', '2', '6', '9', '8', 'A', 'B', 'C', '5', '5'};
 constexpr const char* kLabels[6] = {"-X", "-Y", "-Z", "+X", "+Y", "+Z"};
 
 using K = DlgItemKind;
@@ -334,6 +334,10 @@ void CPointEdit::PrepareMeasurement() {
         for (int i = 0; i < 3; ++i) unit[i] = m_dIjk[i] / length;
         PcsToMcs(features.approachVector, unit, CurrentPcsSlot, 0);
     } else {
+        // The point is ended by this dialog's own command whatever command was current, or the dialog
+        // would wait for a point that command never makes.
+        systemState.approachDir1 = kCodes[d];
+        features.session.command = kCommand;
         features.ShowPrompt("");
     }
     features.autoFeatureState = 1;

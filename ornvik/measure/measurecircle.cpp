@@ -16,6 +16,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/textformat.h"
 #include "measureids.h"
 #include "vectordccpoint.h"
@@ -119,16 +120,15 @@ int CMeasuring::MeasurePoint(char method) {
         hit->stylusId = 0;
     }
     const double r = TipRadius();
-    double machine[3], pcs[3], along[3], nominal[3];
+    double machine[3], pcs[3], nominal[3];
     m_host.GetNominalVector(nominal);
     if (method == 'E') {
         hit->direction = '5';
         VecLinComb(machine, 1.0, hit->point, -r, nominal, 3);
     } else {
-        double code[3];
-        DirCharToVector(code, hit->direction);
-        PcsToMcs(along, code, CurrentPcsSlot, 0);
-        VecLinComb(machine, 1.0, hit->point, r, along, 3);
+        // A plane code makes a point of that plane; the inside and outside points move radially.
+        VecCopy(machine, hit->point, 3);
+        StylusDb::CompensateByRadius(machine, CurrentPcsSlot, r, hit->direction, m_session.command);
     }
     McsToPcs(pcs, machine, CurrentPcsSlot, 1);
     if (autoRunActive > 0 && m_host.TargetPoint(pcs) == 2) return 0;

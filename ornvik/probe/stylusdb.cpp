@@ -469,7 +469,10 @@ void StylusDb::ShiftTipOffsets(const double delta[3]) {
 }
 
 void StylusDb::CompensateByDirection(double point[3], int pcsSlot, int id, char directionCode, int mode) const {
-    const double r = GetRadius(id);
+    CompensateByRadius(point, pcsSlot, GetRadius(id), directionCode, mode);
+}
+
+void StylusDb::CompensateByRadius(double point[3], int pcsSlot, double r, char directionCode, int mode) {
     const auto slot = std::int16_t(pcsSlot);
     McsToPcs(point, point, slot, 1);
     bool radial = false;

@@ -111,6 +111,8 @@ public:
     bool ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add);
     void ShiftTipOffsets(const double delta[3]);
     void CompensateByDirection(double point[3], int pcsSlot, int id, char directionCode, int mode) const;
+    // The same move by a radius of the caller's: the point routine measures with the current tip's radius.
+    static void CompensateByRadius(double point[3], int pcsSlot, double r, char directionCode, int mode);
 
     // List controls.
     void FillStylusList(CListCtrl& list);

@@ -601,12 +601,16 @@ void CProgramRun::OpenCommentWindow() {
 
 namespace {
 // The tip of a replayed point or plane comes off the side its own hits were probed from, not the side the
-// step before it left; a step probed in no axis direction keeps what there is.
-void TakeOwnProbeSide(const ent_tp& record) {
+// step before it left; a step probed in no axis direction keeps what there is. A point of a plane or of
+// no direction keeps its own code too, or its hit would take the axis of its move and be compensated
+// along it.
+void TakeOwnProbeSide(const ent_tp& record, bool point) {
     const auto* first = record.hits && !record.hits->IsEmpty() ? static_cast<const hit_tp*>(record.hits->GetHead()) : nullptr;
     if (!first) return;
     const char side = first->direction;
-    if (side == '1' || side == '2' || side == '4' || side == '6' || side == '8' || side == '9') systemState.approachDir1 = side;
+    const bool axis = side == '1' || side == '2' || side == '4' || side == '6' || side == '8' || side == '9';
+    const bool unmoved = side == '5' || (side >= 'A' && side <= 'D');
+    if (axis || (point && unmoved)) systemState.approachDir1 = side;
 }
 }  // namespace
 
@@ -654,7 +658,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         } else {
             command = ID_MEASURE_POINT;
             systemState.workingPlane = record->plane;
-            TakeOwnProbeSide(*record);
+            TakeOwnProbeSide(*record, true);
         }
         break;
     case kKindLine:
@@ -680,7 +684,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
     case kKindPlane:
         command = ID_MEASURE_PLANE_MULTI;
         prompt = MeasurePrompt("Plane", label);
-        TakeOwnProbeSide(*record);
+        TakeOwnProbeSide(*record, false);
         break;
     case kKindCylinder:
         command = ID_MEASURE_CYLINDER_MULTI;

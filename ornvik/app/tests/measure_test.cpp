@@ -219,6 +219,44 @@ TEST_F(MeasureWindowTest, ThePointCommandAsksItsPlaneWithTheThreeDChoice) {
     systemState.workingPlane = 0;
 }
 
+// The point is the ball centre moved by the tip along its axis; a plane's point lies in that plane, a 3D
+// point stays at the centre, and the inside and outside points move away from and towards the origin.
+TEST_F(MeasureWindowTest, APointsCentreMovesAsItsDirectionAndCommandSay) {
+    systemState.machineFlags.SetWord(0);
+    const double r = kBallRadius;
+    const struct {
+        UINT command;
+        int digit;  // of the number pad, 0 for none
+        double centre[3];
+        double approach[3];
+        double expected[3];
+    } cases[] = {
+        {ID_POINT_MINUS_Z, 0, {3, 4, 2 + r}, {0, 0, -1}, {3, 4, 2}},
+        {ID_POINT_PLUS_X, 0, {3 - r, 4, 2}, {1, 0, 0}, {3, 4, 2}},
+        {ID_POINT_3D, 2, {3, 4, 2}, {0, 0, -1}, {3, 4, 0}},
+        {ID_POINT_3D, 6, {3, 4, 2}, {0, 0, -1}, {0, 4, 2}},
+        {ID_POINT_3D, 9, {3, 4, 2}, {0, 0, -1}, {3, 4, 2}},
+        {ID_POINT_IR, 2, {3, 4, 2}, {0.6, 0.8, 0}, {3 + 0.6 * r, 4 + 0.8 * r, 0}},
+        {ID_POINT_OR, 2, {3, 4, 2}, {-0.6, -0.8, 0}, {3 - 0.6 * r, 4 - 0.8 * r, 0}},
+    };
+    for (const auto& c : cases) {
+        {
+            CModalResponderScope pad([&](CModalRequest& r) -> INT_PTR {
+                if (auto* numberPad = dynamic_cast<CNumberPad*>(r.window))
+                    PressButton(numberPad, CNumberPad::DigitControlId(c.digit));
+                return IDCANCEL;
+            });
+            Command(c.command);
+        }
+        FirePoint(c.centre, c.approach);
+        const ent_tp* point = LastOfKind(kKindPoint);
+        ASSERT_NE(point, nullptr) << c.command << " " << c.digit;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(point->block.point.point[k], c.expected[k], 1e-12) << c.command << " " << c.digit << " " << k;
+    }
+    systemState.workingPlane = 0;
+}
+
 TEST_F(MeasureWindowTest, UseIpTestAsksForAnIpBeforeTheFirstHitOfAFeatureOnADccMachine) {
     SetTableValue(kTableInterfaceType, 10);
     const struct {

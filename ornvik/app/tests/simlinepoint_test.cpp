@@ -33,6 +33,13 @@ protected:
         m_frame->pendingPath = new CPmacArray;
         m_frame->pendingPath->AddIP(x, y, kSafeZ, 0, 0, 1);
     }
+    // The point dialog's point at (x, y) on the block's top, approached from above.
+    static void TypePointAbove(CPointEdit& d, double x, double y) {
+        const CString texts[6] = {FormatString("%g", x), FormatString("%g", y), "3", "0", "0", "1"};
+        const int ids[6] = {CPointEdit::IDC_X, CPointEdit::IDC_Y, CPointEdit::IDC_Z,
+                            CPointEdit::IDC_I, CPointEdit::IDC_J, CPointEdit::IDC_K};
+        for (int i = 0; i < 6; ++i) Type(&d, ids[i], texts[i].c_str());
+    }
     // The program's steps of that kind.
     std::vector<ent_tp*> StepsOfKind(int kind) const {
         std::vector<ent_tp*> out;
@@ -124,10 +131,7 @@ TEST_F(SimLinePointTest, TheAutomaticPointGridMeasuresEveryPointOnTheBlocksTop) 
         ID_POINT_GENERATOR,
         [&](CPointEdit& d) {
             EXPECT_TRUE(PressCaption(&d, "Minus Z"));
-            const char* texts[6] = {"15", "11", "3", "0", "0", "1"};
-            const int ids[6] = {CPointEdit::IDC_X, CPointEdit::IDC_Y, CPointEdit::IDC_Z,
-                                CPointEdit::IDC_I, CPointEdit::IDC_J, CPointEdit::IDC_K};
-            for (int i = 0; i < 6; ++i) Type(&d, ids[i], texts[i]);
+            TypePointAbove(d, 15.0, 11.0);
             EXPECT_TRUE(PressCaption(&d, "Use Grid :"));
             for (auto [id, text] : {std::pair{CPointEdit::IDC_ROWS, "2"}, std::pair{CPointEdit::IDC_ROW_SPACING, "1"},
                                     std::pair{CPointEdit::IDC_COLUMNS, "2"}, std::pair{CPointEdit::IDC_COLUMN_SPACING, "1"}})
@@ -361,14 +365,21 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPointsAgain) {
         CModalResponderScope answer([](CModalRequest& r) { return (r.type & 0xF) == MB_YESNO ? IDYES : IDOK; });
         Command(ID_PCS_ICS_TO_PCS);
     }
+    // An XY point is a point of the XY plane; an XYZ point is the ball's centre.
     const struct {
         const char* direction;
-        double x, y;
+        double x, y, z;
         bool grid;
     } recorded[] = {
-        {"Minus Z", 15.0, 11.0, true}, {"XY", 17.0, 11.0, false}, {"Vector Point", 13.0, 10.8, false},
+        {"Minus Z", 15.0, 11.0, 3.0, true},
+        {"XY", 17.0, 11.0, 0.0, false},
+        {"XYZ", 16.0, 10.5, 3.0 + kBallDiameter / 2, false},
+        {"Vector Point", 13.0, 10.8, 3.0, false},
     };
-    std::vector<std::pair<double, double>> nominal;
+    struct Nominal {
+        double x, y, z;
+    };
+    std::vector<Nominal> nominal;
     for (const auto& c : recorded) {
         TeachLeadIn(c.x, c.y);
         ASSERT_FALSE(HasFatalFailure());
@@ -377,10 +388,7 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPointsAgain) {
             ID_POINT_GENERATOR,
             [&](CPointEdit& d) {
                 EXPECT_TRUE(PressCaption(&d, c.direction));
-                const CString texts[6] = {FormatString("%g", c.x), FormatString("%g", c.y), "3", "0", "0", "1"};
-                const int ids[6] = {CPointEdit::IDC_X, CPointEdit::IDC_Y, CPointEdit::IDC_Z,
-                                    CPointEdit::IDC_I, CPointEdit::IDC_J, CPointEdit::IDC_K};
-                for (int i = 0; i < 6; ++i) Type(&d, ids[i], texts[i].c_str());
+                TypePointAbove(d, c.x, c.y);
                 if (c.grid) {
                     EXPECT_TRUE(PressCaption(&d, "Use Grid :"));
                     for (int id : {CPointEdit::IDC_ROWS, CPointEdit::IDC_COLUMNS}) Type(&d, id, "2");
@@ -391,9 +399,10 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPointsAgain) {
             result);
         EXPECT_EQ(result, IDCANCEL) << c.direction;
         if (c.grid)
-            nominal.insert(nominal.end(), {{c.x, c.y}, {c.x, c.y + 1}, {c.x + 1, c.y + 1}, {c.x + 1, c.y}});
+            nominal.insert(nominal.end(),
+                           {{c.x, c.y, c.z}, {c.x, c.y + 1, c.z}, {c.x + 1, c.y + 1, c.z}, {c.x + 1, c.y, c.z}});
         else
-            nominal.push_back({c.x, c.y});
+            nominal.push_back({c.x, c.y, c.z});
     }
     ASSERT_EQ(StepsOfKind(kKindPoint).size(), nominal.size());
     for (const ent_tp* point : StepsOfKind(kKindPoint)) EXPECT_TRUE(point->flags.TestBits(Bitflags::TaughtPath));
@@ -404,12 +413,42 @@ TEST_F(SimLinePointTest, ARunMeasuresTheRecordedPointsAgain) {
     ASSERT_EQ(points.size(), nominal.size());
     for (size_t k = 0; k < points.size(); ++k) {
         const double* at = points[k]->block.point.point;
-        EXPECT_NEAR(at[0], nominal[k].first, kNoise + kSlack) << k;
-        EXPECT_NEAR(at[1], nominal[k].second, kNoise + kSlack) << k;
-        EXPECT_NEAR(at[2], 3.0, kNoise + kSlack) << k;
+        EXPECT_NEAR(at[0], nominal[k].x, kNoise + kSlack) << k;
+        EXPECT_NEAR(at[1], nominal[k].y, kNoise + kSlack) << k;
+        EXPECT_NEAR(at[2], nominal[k].z, kNoise + kSlack) << k;
     }
     int measuring = 0;
     for (const CSimMachine::CLoggedMove& m : MoveLogFrom(runStart)) measuring += m.kind == CSimMachine::EMove::Measure;
     EXPECT_EQ(measuring, int(nominal.size()));
+}
+
+// Execute of an XYZ point measures it under the dialog's own command, not the circle the operator had
+// chosen before: one point at the ball's centre, and the dialog stays up for the next.
+TEST_F(SimLinePointTest, AnXyzPointExecutedWhileACircleIsChosenMeasuresAPoint) {
+    TeachLeadIn(15.0, 11.0);
+    ASSERT_FALSE(HasFatalFailure());
+    m_frame->SendMessage(WM_COMMAND, ID_MEASURE_CIRCLE, 0);
+    ASSERT_EQ(m_frame->session.command, ID_MEASURE_CIRCLE);
+    INT_PTR result = 0;
+    Open<CPointEdit>(
+        ID_POINT_GENERATOR,
+        [&](CPointEdit& d) {
+            EXPECT_TRUE(PressCaption(&d, "XYZ"));
+            TypePointAbove(d, 15.0, 11.0);
+            EXPECT_TRUE(PressCaption(&d, "E&xecute"));
+            EXPECT_TRUE(RunUntil([&] { return !StepsOfKind(kKindPoint).empty() && !m_frame->autoFeatureState; },
+                                 120000));
+            EXPECT_TRUE(d.IsWindowVisible());
+            EXPECT_TRUE(PressCaption(&d, "Cancel"));
+        },
+        result);
+    EXPECT_EQ(result, IDCANCEL);
+    const std::vector<ent_tp*> points = StepsOfKind(kKindPoint);
+    ASSERT_EQ(points.size(), 1u);
+    const double* at = points[0]->block.point.point;
+    EXPECT_NEAR(at[0], 15.0, kNoise + kSlack);
+    EXPECT_NEAR(at[1], 11.0, kNoise + kSlack);
+    EXPECT_NEAR(at[2], 3.0 + kBallDiameter / 2, kNoise + kSlack);
+    EXPECT_TRUE(StepsOfKind(kKindCircle).empty());
 }
 }  // namespace
