@@ -644,6 +644,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         if (record->methodId == ID_MEASURE_IR_POINT || record->methodId == ID_MEASURE_OR_POINT) {
             command = UINT(record->methodId);
             prompt = MeasurePrompt(command == ID_MEASURE_IR_POINT ? "IR Point" : "OR Point", label);
+            TakeOwnProbeSide(*record, true);
         } else if (record->method == 'E') {
             const int sub = record->methodId;
             const bool drive = sub == 265 || sub == 287 || sub == 297 || (sub == 286 && !m_bDccRun);

@@ -271,6 +271,35 @@ TEST_F(AutoRunDispatchTest, FeaturesSetUpTheirCommandByKindAndMode) {
     }
 }
 
+// A probed point is measured again with the code of its own first hit, whatever the step before it left:
+// a point of a plane or of no direction is compensated as it was, not along the axis of its move.
+TEST_F(AutoRunDispatchTest, AProbedPointTakesTheCodeOfItsOwnFirstHit) {
+    CModalResponderScope noStylusManager([](CModalRequest&) { return INT_PTR(IDNO); });
+    const struct {
+        int methodId;
+        char code;
+        int command;
+    } cases[] = {{0, '8', ID_MEASURE_POINT},
+                 {0, 'A', ID_MEASURE_POINT},
+                 {0, '5', ID_MEASURE_POINT},
+                 {ID_MEASURE_IR_POINT, 'B', ID_MEASURE_IR_POINT},
+                 {ID_MEASURE_OR_POINT, 'D', ID_MEASURE_OR_POINT}};
+    for (const auto& c : cases) {
+        ent_tp* point = Record(kKindPoint, 'M');
+        point->flags.SetBits(Bitflags::TaughtPath, true);
+        point->methodId = c.methodId;
+        point->plane = c.code;
+        point->hits = new CObList;
+        auto* hit = new hit_tp;
+        hit->direction = c.code;
+        point->hits->AddTail(hit);
+        systemState.approachDir1 = '2';
+        EXPECT_FALSE(Dispatch(point));
+        EXPECT_EQ(m_frame->session.command, c.command) << c.code;
+        EXPECT_EQ(systemState.approachDir1, c.code);
+    }
+}
+
 TEST_F(AutoRunDispatchTest, AnOvalSlotWaitsForItsSixHitsWithoutAMeasureCommand) {
     ent_tp* slot = Record(kKindSlot, 'O');
     slot->flags.SetBits(Bitflags::TaughtPath, true);
