@@ -275,7 +275,8 @@ int CPointEdit::MakeGridPoint(bool record) {
     params.method = m_nDirectionIndex == VectorPoint ? 'E' : 'M';
     params.flags = &systemState.generalFlags;
     params.session = &features.session;
-    params.approach = kCodes[m_nDirectionIndex];
+    // The code names the point's plane, as for a point probed by hand.
+    params.approach = params.plane = kCodes[m_nDirectionIndex];
     ent_tp* point = NewPointFeature(features, params);
     if (point) ApplyTolerances(point);
     // Only the first grid point is led in by the taught moves.

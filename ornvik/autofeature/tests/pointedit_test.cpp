@@ -7,6 +7,7 @@
 #include "ornvik/app/tests/operator.h"
 #include "ornvik/autofeature/pointedit.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/mainobject.h"
 
 namespace {
@@ -124,6 +125,29 @@ TEST_F(PointEditTest, TheDirectionsApproachAndGridFieldsAnswerTheOperator) {
     ASSERT_EQ(steps.size(), 2u);
     // Along -Y the rows run in Z.
     EXPECT_NEAR(steps[1]->location[2] - steps[0]->location[2], 1.0, 1e-12);
+}
+
+// Each direction records its code as the point's plane and as its hit's, which the results name and a run
+// measures by.
+TEST_F(PointEditTest, EachDirectionRecordsItsCodeAsThePointsPlane) {
+    const struct {
+        const char* caption;
+        char code;
+        const char* label;
+    } cases[] = {{"Minus X", '4', "-X"}, {"Plus Y", '9', "+Y"}, {"XY", 'A', "XY"},
+                 {"YZ", 'B', "YZ"},     {"ZX", 'C', "ZX"},    {"XYZ", '5', "3D"}};
+    for (const auto& c : cases) {
+        C dlg(host);
+        Run(dlg, [&](C& d) {
+            EXPECT_TRUE(PressCaption(&d, c.caption));
+            EXPECT_TRUE(PressCaption(&d, "OK"));
+        });
+        const ent_tp* point = Steps().back();
+        EXPECT_EQ(point->plane, c.code) << c.caption;
+        EXPECT_EQ(point->GetDirectionLabel(), CString(c.label)) << c.caption;
+        ASSERT_EQ(point->HitCount(), 1) << c.caption;
+        EXPECT_EQ(static_cast<const hit_tp*>(point->hits->GetHead())->direction, c.code) << c.caption;
+    }
 }
 
 TEST_F(PointEditTest, AVectorPointAlwaysGetsItsDeviationsAndAnAxisPointItsColumnOnRequest) {
