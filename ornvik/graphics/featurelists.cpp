@@ -580,14 +580,28 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
 }
 
 void CGraphicWin::UpdateExtents(const MainObject& program) {
-    program.GetExtents(m_ExtentMin, m_ExtentMax, 0);
+    const bool filled = program.ComputeExtents(m_ExtentMin[0], m_ExtentMax[0], m_ExtentMin[1], m_ExtentMax[1],
+                                               m_ExtentMin[2], m_ExtentMax[2], 0, false);
     double lo[3], hi[3];
-    if (!m_bZoomOnCad || !GetCadExtents(lo, hi)) return;
+    const bool withCad = m_bZoomOnCad && GetCadExtents(lo, hi);
+    // Only a box of features alone grows step by step; the empty program's cube and the CAD box do not.
+    m_pExtentsProgram = filled && !withCad ? &program : nullptr;
+    m_nExtentsSteps = program.steps ? program.steps->GetCount() : 0;
+    if (!withCad) return;
     const bool featuresShown = program.FindFirstStep([](const ent_tp& s) { return IsShownMethod(s) && s.kind != kKindStep; });
     for (int i = 0; i < 3; ++i) {
         m_ExtentMin[i] = featuresShown ? std::min(m_ExtentMin[i], lo[i]) : lo[i];
         m_ExtentMax[i] = featuresShown ? std::max(m_ExtentMax[i], hi[i]) : hi[i];
     }
+}
+
+bool CGraphicWin::GrowExtents(const MainObject& program, ent_tp& appended) {
+    if (m_pExtentsProgram != &program || !program.steps || program.steps->GetCount() != m_nExtentsSteps + 1 ||
+        program.steps->GetTail() != &appended)
+        return false;
+    ++m_nExtentsSteps;
+    program.MergeStepExtents(appended, m_ExtentMin, m_ExtentMax, 0);
+    return true;
 }
 
 void CGraphicWin::BuildFeatureLists(int mode) {
@@ -623,11 +637,13 @@ void CGraphicWin::DrawFeature(int uniqueId) {
     if (!m_pHost || m_pHost->AreGraphicsSuppressed()) return;
     const MainObject* program = ShownProgram();
     if (!program) return;
-    const ent_tp* feature = program->FindFeatureById(uniqueId);
+    // The feature just appended is looked for first.
+    auto* tail = program->steps && !program->steps->IsEmpty() ? static_cast<ent_tp*>(program->steps->GetTail()) : nullptr;
+    const ent_tp* feature = tail && tail->GetUniqueId() == uniqueId ? tail : program->FindFeatureById(uniqueId);
     double lo[3], hi[3];
     std::copy(std::begin(m_ExtentMin), std::end(m_ExtentMin), lo);
     std::copy(std::begin(m_ExtentMax), std::end(m_ExtentMax), hi);
-    UpdateExtents(*program);
+    if (!tail || feature != tail || !GrowExtents(*program, *tail)) UpdateExtents(*program);
     // A feature beyond the extents the view was fitted to would be drawn out of sight.
     bool grown = false;
     for (int i = 0; i < 3; ++i) grown = grown || m_ExtentMin[i] < lo[i] || m_ExtentMax[i] > hi[i];

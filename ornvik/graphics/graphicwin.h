@@ -193,6 +193,9 @@ public:
     double m_Pan[3] = {0.0, 0.0, 0.0};
     double m_ExtentMin[3] = {-0.25, -0.25, -0.25};
     double m_ExtentMax[3] = {1.25, 1.25, 1.25};
+    // What the extents were last taken of in full: a long scan appends a line every 50 ms.
+    const MainObject* m_pExtentsProgram = nullptr;
+    int m_nExtentsSteps = -1;
     double m_AxisScale = 1.0;
     double m_MarkerSize = 1.0;
     double m_InitialDepth = 1.0;
@@ -393,6 +396,9 @@ private:
     void DeleteFeatureLists();
     // The program's extents, with the CAD model's box when it counts.
     void UpdateExtents(const MainObject& program);
+    // The extents grown by a step just appended to the program they were taken of; false when they must be
+    // taken again.
+    bool GrowExtents(const MainObject& program, ent_tp& appended);
     void CompileFeature(const ent_tp& feature, bool withCad);
     GLUquadric* Quadric(int style);
     // Mouse navigation and picking.

@@ -91,6 +91,8 @@ public:
                         int slotFilter, bool withCad) const;
     void GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const;
     void GetExtents(double minCorner[3], double maxCorner[3], int slotFilter) const;
+    // Grows a box of ComputeExtents by one more step as that would take it; false when the step adds nothing.
+    bool MergeStepExtents(ent_tp& step, double lo[3], double hi[3], int slotFilter) const;
 
     // The header step and its values.
     ent_tp* GetHeaderStep() const;

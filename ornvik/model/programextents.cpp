@@ -212,6 +212,18 @@ bool MainObject::ComputeExtents(double& minX, double& maxX, double& minY, double
     return box.count > 0;
 }
 
+bool MainObject::MergeStepExtents(ent_tp& step, double lo[3], double hi[3], int slotFilter) const {
+    if (slotFilter == -1 || !Takes(step, slotFilter)) return false;
+    Box box;
+    std::copy(lo, lo + 3, box.lo);
+    std::copy(hi, hi + 3, box.hi);
+    MergeStep(box, step, slotFilter == 0);
+    if (box.count == 0) return false;
+    std::copy(box.lo, box.lo + 3, lo);
+    std::copy(box.hi, box.hi + 3, hi);
+    return true;
+}
+
 void MainObject::GetExtents(IwExtent3d& extent, int slotFilter, bool withCad) const {
     double lo[3], hi[3];
     ComputeExtents(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], slotFilter, withCad);

@@ -451,6 +451,34 @@ TEST_F(GraphicWinTest, TheSingleFeatureRedrawIgnoresWhatItMustNotShow) {
     PcsTable[9].number = 0;
 }
 
+// Each feature appended and drawn grows the extents to what the whole program gives; a feature changed
+// in place, or one drawn after others came unseen, takes them afresh, so they can shrink again.
+TEST_F(GraphicWinTest, TheExtentsFollowTheProgramAsFeaturesAreAppendedAndChanged) {
+    OPEN_OR_SKIP();
+    MainObject& program = *m_host.program;
+    auto expectWhole = [&](const char* what) {
+        double lo[3], hi[3];
+        program.GetExtents(lo, hi, 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(m_win.m_ExtentMin[i], lo[i]) << what << " " << i;
+            EXPECT_EQ(m_win.m_ExtentMax[i], hi[i]) << what << " " << i;
+        }
+    };
+    m_win.DrawFeature(AddSphere(program, 0, 0, 1)->GetUniqueId());
+    expectWhole("the first");
+    ent_tp* far = AddSphere(program, 40, -7, 2);
+    m_win.DrawFeature(far->GetUniqueId());
+    expectWhole("appended");
+    m_win.DrawFeature(AddSphere(program, -3, 5, 0.5)->GetUniqueId());
+    expectWhole("appended again");
+    far->block.sphere.centre[0] = 4;
+    m_win.DrawFeature(far->GetUniqueId());
+    expectWhole("moved back in place");
+    AddSphere(program, 9, 9, 1);
+    m_win.DrawFeature(AddSphere(program, 1, 1, 1)->GetUniqueId());
+    expectWhole("two appended, one drawn");
+}
+
 TEST_F(GraphicWinTest, FeatureListsKeepClearOfTheFixedListsAndAResetDeletesThemAll) {
     OPEN_OR_SKIP();
     m_lastId = int(CGraphicWin::kAxisList) - 1;
