@@ -19,7 +19,7 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/autofeature/laserscansettings.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "dccerrordlg.h"
@@ -133,7 +133,7 @@ MainWnd::MainWnd() : m_Hooks(*this) {
 }
 
 MainWnd::~MainWnd() {
-    TheStylusDb().laserSet = TheLaserScanSettings().laserSet = nullptr;
+    TheLaserScanSettings().laserSet = nullptr;
     m_LineLaser.Unload();
     // A window whose creation stopped before the settings were read must not overwrite them.
     if (m_bSettingsLoaded) m_settings.Save();
@@ -232,7 +232,7 @@ void MainWnd::StartLineLaser() {
     switch (m_LineLaser.Start(AfxGetInstallationFolder(), config, exposure, hOrient, vOrient)) {
         case CLineLaser::Ready:
             // The stylus selection and the laser page set the scanner through the library too.
-            TheStylusDb().laserSet = TheLaserScanSettings().laserSet = m_LineLaser.SetCall();
+            TheLaserScanSettings().laserSet = m_LineLaser.SetCall();
             return;
         case CLineLaser::LibraryMissing:
             TRACE("LoadLibrary %s Failed\n", CLineLaser::kLibraryName);

@@ -17,6 +17,7 @@
 #include "ornvik.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/probe/probepart.h"
 #include "ornvik/probe/stylusdb.h"
 
@@ -118,8 +119,9 @@ void SaveToleranceColumns() {
 }
 
 CMainWndSettings::CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe)
-    : m_nSensor(TheStylusDb().laserSensor),
-      m_nDensity(TheStylusDb().laserPointRate),
+    : m_dExposure(TheLaserScanSettings().exposure),
+      m_nSensor(TheLaserScanSettings().sensor),
+      m_nDensity(TheLaserScanSettings().density),
       m_Host(host),
       m_Stagera(stagera),
       m_Probe(probe) {}

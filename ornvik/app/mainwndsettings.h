@@ -48,9 +48,8 @@ public:
     BOOL m_bResultsOnly = FALSE;
     double m_dIpGeneration = 0.1;
     double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
-    double m_dExposure = 0.008333333333333;
-    // Read by the line-laser scans and their qualification. The stylus database holds them: selecting a
-    // laser stylus sets them from its record.
+    // The line laser's settings, held where the laser page, the stylus selection and the scans meet.
+    double& m_dExposure;
     int& m_nSensor;
     int& m_nDensity;
     double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A

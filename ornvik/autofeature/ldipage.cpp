@@ -5,14 +5,9 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/numparse.h"
 #include "framework/gui/propertysheet.h"
-#include "ornvik/autofeature/laserscansettings.h"
+#include "ornvik/model/laserscansettings.h"
 
 IMPLEMENT_DYNCREATE(CLdiPage, CPropertyPage)
-
-LaserScanSettings& TheLaserScanSettings() {
-    static LaserScanSettings settings;
-    return settings;
-}
 
 namespace {
 constexpr UINT IDS_LDI_CAPTION = 8280001, IDS_EXPOSURE_OUT_OF_RANGE = 551;

@@ -14,6 +14,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 
@@ -269,8 +270,9 @@ void StylusCapturePts::StoreQualifiedTip(const double* centre, double diameter) 
     p->diameter = diameter;
     for (int i = 0; i < 3; ++i) p->offset[i] = centre[i];
     if (p->qualType == kQualLaser) {
-        p->rack = AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Sensor", 0);
-        p->bay = AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Density", 240);
+        // As the program holds them: the laser page may have chosen them just now.
+        p->rack = TheLaserScanSettings().sensor;
+        p->bay = TheLaserScanSettings().density;
     }
     if (p->id == -1) p->id = db.NextFreeId();
     // A number the database cannot hold stays pending, with the refusal's message shown.

@@ -14,6 +14,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusimages.h"
 
@@ -285,10 +286,11 @@ bool StylusDb::SelectStylus(int id, int type) {
     m_current = nullptr;
     if (Stylus_tp* s = FindStylus(id)) {
         if (s->qualType == kLaserScannerType) {
-            laserPointRate = s->bay == 480 ? 480 : 240;
-            laserSensor = s->rack;
-            if (laserSet)
-                laserSet(s->rack == 2 ? -1 : s->rack, kLaserRateParameter, laserPointRate == 480 ? 3 : 2);
+            LaserScanSettings& laser = TheLaserScanSettings();
+            laser.density = s->bay == 480 ? 480 : 240;
+            laser.sensor = s->rack;
+            if (laser.laserSet)
+                laser.laserSet(s->rack == 2 ? -1 : s->rack, kLaserRateParameter, laser.density == 480 ? 3 : 2);
             else
                 AfxMessageBox("No laser module could be found", MB_OK);
         }

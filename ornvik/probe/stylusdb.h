@@ -2,7 +2,6 @@
 // express a hit as if the reference stylus had taken it. One object for the whole program; its file lies
 // in the system folder.
 #pragma once
-#include <functional>
 #include <vector>
 #include "framework/core/coll.h"
 #include "framework/core/cstring.h"
@@ -122,11 +121,6 @@ public:
     CPivotra* pivotra = nullptr;  // the probe-head wrapper; not owned
     RefSphere_tp refSphere;
 
-    // The line-laser library's laser_set (sensor, parameter, value); empty while the library is not loaded.
-    std::function<int(int, int, int)> laserSet;
-    // What the laser scanning code reads: the point rate (480 or 240) and the sensor (0, 1, 2 all).
-    int laserPointRate = 240;
-    int laserSensor = 0;
 
     // Stylus change and the program stylus check (stylusdbchange.cpp). They act on the machine through
     // the host, which the main window installs; without a host only the selection happens.

@@ -13,6 +13,7 @@
 #include "ornvik/measure/planefit.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/styluscapturepts.h"
 #include "ornvik/probe/stylusdb.h"
@@ -448,4 +449,28 @@ TEST_F(QualifyTest, ALaserEntryCollectsScanLinesUnderItsCommandUntilF5) {
     page.SendMessage(WM_HOTKEY, StylusCapturePts::kHotKeyEndFeature, 0);
     EXPECT_EQ(m_frame->session.command, 0) << "F5 ends the capture";
     EXPECT_EQ(TheStylusDb().CountNumbered(), 0) << "the scan computes no stylus";
+}
+
+// What the laser page chose is what the qualified laser stylus records, what the scans read and what is
+// saved: the page, the selection and the scans share one set of laser settings.
+TEST_F(QualifyTest, ALaserStylusRecordsTheDensityAndSensorTheLaserPageChose) {
+    LaserScanSettings& laser = TheLaserScanSettings();
+    laser.density = 480;
+    laser.sensor = 1;
+    laser.exposure = 0.004;
+    StylusCapturePts& page = OpenPage(7);
+    const double centre[3] = {4.0, 4.0, 6.0};
+    CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+    page.StoreQualifiedTip(centre, 0.0);
+    const Stylus_tp* stylus = TheStylusDb().GetCurrent();
+    ASSERT_NE(stylus, nullptr);
+    EXPECT_EQ(stylus->bay, 480);
+    EXPECT_EQ(stylus->rack, 1);
+    EXPECT_EQ(m_frame->Settings().m_nDensity, 480);
+    EXPECT_EQ(m_frame->Settings().m_nSensor, 1);
+    m_frame->Settings().Save();
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Density", 0), 480);
+    EXPECT_EQ(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Sensor", 0), 1);
+    EXPECT_EQ(AfxGetProfile().GetProfileDouble("PROBE SYSTEM", "Exposure", 0.0), 0.004);
+    laser = LaserScanSettings{};
 }

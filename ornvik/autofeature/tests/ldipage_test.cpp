@@ -12,7 +12,7 @@
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/tests/support/standinpage.h"
-#include "ornvik/autofeature/laserscansettings.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/autofeature/ldipage.h"
 
 namespace {

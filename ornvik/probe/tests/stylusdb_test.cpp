@@ -19,6 +19,7 @@
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tests/archivebytes.h"
+#include "ornvik/model/laserscansettings.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/tests/probetest.h"
 
@@ -432,17 +433,20 @@ TEST_F(StylusDbTest, ALaserScannerSetsItsRateAndSensor) {
     EXPECT_EQ(db.GetCurrent(), laser);
 
     std::vector<std::vector<int>> calls;
-    db.laserSet = [&](int sensor, int parameter, int value) {
+    LaserScanSettings& settings = TheLaserScanSettings();
+    settings.laserSet = [&](int sensor, int parameter, int value) {
         calls.push_back({sensor, parameter, value});
         return 0;
     };
     db.SelectStylus(6, 0);
+    EXPECT_EQ(settings.density, 480);
     laser->rack = 1;
     laser->bay = 240;
     db.SelectStylus(6, 0);
     EXPECT_EQ(calls, (std::vector<std::vector<int>>{{-1, 32, 3}, {1, 32, 2}}));
-    EXPECT_EQ(db.laserPointRate, 240);
-    EXPECT_EQ(db.laserSensor, 1);
+    EXPECT_EQ(settings.density, 240);
+    EXPECT_EQ(settings.sensor, 1);
+    settings = LaserScanSettings{};
 }
 
 TEST_F(StylusDbTest, DuplicatesAreLabelledAsCopies) {

@@ -1,5 +1,6 @@
 // What the line-laser scanner is set to: the points per line, the sensor and the exposure, and the scanner
-// library's call that sends them.
+// library's call that sends them. The laser page chooses them, a laser stylus selected sets the first two,
+// and the scans and the qualification read them.
 #pragma once
 #include <functional>
 

@@ -1,0 +1,6 @@
+#include "ornvik/model/laserscansettings.h"
+
+LaserScanSettings& TheLaserScanSettings() {
+    static LaserScanSettings settings;
+    return settings;
+}
