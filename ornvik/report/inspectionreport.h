@@ -1,7 +1,7 @@
-// The printed inspection reports of the open part program: the full report (57607), the concise report
-// (606) and the ordered report (1016). Printed on a printer or into a PDF file in the hundredth-of-an-inch mapping
-// mode, y up, rows at negative y, from the origin at the top-left corner inside the page margins; numbers
-// are aligned on their decimal point at columns given as fractions of the printable width W.
+// The printed inspection reports of the open part program: the full, the concise and the ordered report.
+// They print on a printer or into a PDF file with a hundredth of an inch as the unit, y up, rows at
+// negative y, from the origin at the top-left corner inside the page margins; numbers are aligned on their
+// decimal point at columns given as fractions of the printable width W.
 #pragma once
 #include <chrono>
 #include <cstdint>
