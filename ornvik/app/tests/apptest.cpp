@@ -21,6 +21,7 @@
 
 void AppTest::SetUp() {
     GuiTest::SetUp();
+    m_savedGeneralFlags = systemState.generalFlags.GetWord();
     // Every new inspection opens the report header; a test that does not answer it closes it, as an
     // operator who only wants to measure does.
     AfxSetUnansweredModalHandler([](const CModalRequest& request) -> INT_PTR {
@@ -43,6 +44,7 @@ void AppTest::SetUp() {
 void AppTest::TearDown() {
     if (m_app && m_app->m_pMainWnd) Close();
     m_app.reset();
+    systemState.generalFlags.SetWord(m_savedGeneralFlags);
     GuiTest::TearDown();
 }
 

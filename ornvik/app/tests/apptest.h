@@ -53,6 +53,8 @@ protected:
     CString ProfileText(const char* section, const char* key) const;
 
     std::unique_ptr<COrnvikApp> m_app;
+    // The feature flag word a test may change, put back after it.
+    DWORD m_savedGeneralFlags = 0;
     MainWnd* m_frame = nullptr;
 
 private:

@@ -58,7 +58,6 @@ protected:
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
         m_frame->m_ProgramRun.SetRunOutputs(&outputs);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedOptions = systemState.machineFlags.GetWord();
     }
     void TearDown() override {
@@ -69,7 +68,6 @@ protected:
         }
         autoRunActive = 0;
         masterStep = nullptr;
-        systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(m_savedOptions);
         AppTest::TearDown();
     }
@@ -94,5 +92,5 @@ protected:
     }
 
     CRecordingOutputs outputs;
-    DWORD m_savedFlags = 0, m_savedOptions = 0;
+    DWORD m_savedOptions = 0;
 };

@@ -23,11 +23,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
-    }
-    void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
-        AppTest::TearDown();
     }
     MainObject& Program() { return *m_frame->GetProgramObject(1); }
     int Count() { return Program().steps ? Program().steps->GetCount() : 0; }
@@ -73,7 +68,6 @@ protected:
     std::vector<CString> said;
     bool opened = false;
     std::function<INT_PTR(CGeometryArrayDlg&)> array;
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(CreateGeometryTest, EachKeyOpensTheDialogOnItsFeatureType) {

@@ -36,11 +36,9 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedBackOff = backOff;
     }
     void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
         backOff = m_savedBackOff;
         autoRunActive = 0;
         if (m_frame->pendingPath) {
@@ -78,7 +76,6 @@ protected:
         return count;
     }
 
-    DWORD m_savedFlags = 0;
     double m_savedBackOff = 0.2;
 };
 

@@ -14,7 +14,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         systemState.generalFlags.SetWord(0);
         m_savedAnglePrecision = anglePrecision[toleranceColumn];
         Report(0.0, 0.0, 0.0);  // the first report after start counts as zero
@@ -23,7 +22,6 @@ protected:
         systemState.droOn = 0;
         m_frame->Machine().ShowDro();
         anglePrecision[toleranceColumn] = m_savedAnglePrecision;
-        systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(0);
         ResetPcsTable(false);
         CurrentPcsSlot = 0;
@@ -37,7 +35,6 @@ protected:
         if (!CDroDlg::s_pActive) m_frame->SendMessage(WM_COMMAND, ID_VIEW_DRO, 0);
         return CDroDlg::s_pActive;
     }
-    DWORD m_savedFlags = 0;
     int m_savedAnglePrecision = 0;
 };
 

@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedMetric = metricPrecision[0];
         m_savedInch = inchPrecision[0];
         maxLimit = 100000000.0;
@@ -58,7 +57,6 @@ protected:
         GenMsgBox::CloseCurrent();
         autoRunActive = 0;
         masterStep = nullptr;
-        systemState.generalFlags.SetWord(m_savedFlags);
         metricPrecision[0] = m_savedMetric;
         inchPrecision[0] = m_savedInch;
         if (m_frame) m_frame->DeleteProgramObject(2);
@@ -103,7 +101,6 @@ protected:
         return handled;
     }
 
-    DWORD m_savedFlags = 0;
     int m_savedMetric = 0, m_savedInch = 0;
 };
 

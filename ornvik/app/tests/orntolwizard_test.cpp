@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         view_tp& v = PcsTable[kSlot];
         v.Reset();
         v.number = 1;
@@ -42,7 +41,6 @@ protected:
     }
     void TearDown() override {
         autoRunActive = 0;
-        systemState.generalFlags.SetWord(m_savedFlags);
         ResetPcsTable(false);
         AppTest::TearDown();
     }
@@ -113,7 +111,6 @@ protected:
         return offered;
     }
 
-    DWORD m_savedFlags = 0;
     std::vector<CString> m_messages;
 };
 

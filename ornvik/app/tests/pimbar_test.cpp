@@ -17,7 +17,6 @@ protected:
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Pim DRO", 7);
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Pim DRO Size", 9);
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         systemState.generalFlags.SetWord(0);
         displayMode = DisplayMode::Pimora;
         m_frame->ShowControlBar(&Bar(), TRUE, FALSE);
@@ -25,7 +24,6 @@ protected:
     }
     void TearDown() override {
         displayMode = DisplayMode::Full;
-        systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(0);
         CurrentPcsSlot = 0;
         AppTest::TearDown();
@@ -36,7 +34,6 @@ protected:
         AfxPumpUntilIdle();
     }
     CString Shown(int id) { return Read(&Bar(), id); }
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(PimBarTest, AnOutOfRangePrecisionShowsThreeDecimalsAndIsStoredSoAndMetricShowsMillimetres) {

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedOptions = systemState.machineFlags.GetWord();
         m_savedPrecision = displayPrecision;
         systemState.generalFlags.SetWord(0);
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         displayMode = DisplayMode::Full;
         displayPrecision = m_savedPrecision;
-        systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(m_savedOptions);
         AppTest::TearDown();
     }
@@ -62,7 +60,6 @@ protected:
     std::vector<CString> messages;
     INT_PTR messageAnswer = IDYES;
     std::function<INT_PTR(CModalRequest&)> onNested;
-    DWORD m_savedFlags = 0;
     DWORD m_savedOptions = 0;
     int m_savedPrecision = 3;
 };

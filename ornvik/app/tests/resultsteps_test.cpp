@@ -21,11 +21,6 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
-    }
-    void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
-        AppTest::TearDown();
     }
     ent_tp* AddCircle(double x) {
         auto* circle = new ent_tp;
@@ -71,7 +66,6 @@ protected:
         return chosen;
     }
     int StepCount() const { return m_frame->GetProgramObject(1)->steps->GetCount(); }
-    DWORD m_savedFlags = 0;
 };
 }  // namespace
 

@@ -37,12 +37,10 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
     }
     void TearDown() override {
         autoRunActive = 0;
         masterStep = nullptr;
-        systemState.generalFlags.SetWord(m_savedFlags);
         AppTest::TearDown();
     }
     MainObject& Program() { return *m_frame->GetProgramObject(1); }
@@ -96,7 +94,6 @@ protected:
 
     ent_tp* cylinder = nullptr;
     ent_tp* plane = nullptr;
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(RunoutTest, TheRunoutIsTwiceTheTiltAtTheRadius) {

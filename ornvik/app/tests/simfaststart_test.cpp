@@ -55,11 +55,9 @@ protected:
         if (HasFatalFailure()) return;
         AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
         m_frame->Settings().LoadDccSettings();
-        m_savedFlags = systemState.generalFlags.GetWord();
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     }
     void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
         fastStartRun = CFastStartRun{};
         systemState.serialNumber.Empty();
         SimMeasureTest::TearDown();
@@ -98,7 +96,6 @@ protected:
     }
     static void Press(CWnd& wnd, int id) { PressButton(&wnd, id); }
 
-    DWORD m_savedFlags = 0;
 };
 
 // The end-to-end row: set up with the tools, started with a serial number, run on the machine, booked, and

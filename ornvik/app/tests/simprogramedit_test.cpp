@@ -43,7 +43,6 @@ protected:
         if (HasFatalFailure()) return;
         AfxGetProfile().WriteProfileInt("DCC Settings", "DCC", 1);
         m_frame->Settings().LoadDccSettings();
-        m_savedFlags = systemState.generalFlags.GetWord();
         // Every measured feature keeps the path it was taught by.
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     }
@@ -53,7 +52,6 @@ protected:
                 e->SendMessage(WM_COMMAND, IDCANCEL, 0);
             m_frame->Machine().CloseDccTarget();
         }
-        systemState.generalFlags.SetWord(m_savedFlags);
         SimMeasureTest::TearDown();
     }
     // A menu item of Modify with the number typed into its entry dialog.
@@ -78,7 +76,6 @@ protected:
     }
     MainObject& Program() const { return *m_frame->GetProgramObject(1); }
 
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(SimProgramEditTest, UnderDccAPointInsertedBetweenTwoTaughtOnesLeadsFromTheFirstPathIntoTheNext) {

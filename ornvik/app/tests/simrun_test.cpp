@@ -160,7 +160,6 @@ protected:
             quick.joystickSpeed = kStickSpeed;
             m_sim.Core().machine.ChangeSettings(quick);
         }
-        m_savedFlags = systemState.generalFlags.GetWord();
         // Every measured feature keeps the path it was taught by.
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
     }
@@ -169,7 +168,6 @@ protected:
             std::lock_guard lock(m_sim.Core().mutex);
             for (int axis = 0; axis < 3; ++axis) m_sim.Core().machine.SetHostJoystick(axis, 0.0);
         }
-        systemState.generalFlags.SetWord(m_savedFlags);
         SimMeasureTest::TearDown();
     }
 
@@ -263,7 +261,6 @@ protected:
     }
 
     CString m_shifted;
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(SimRunTest, ARecordedProgramRunsAgainstTheShiftedBlockAndWritesTheRunsOutputs) {

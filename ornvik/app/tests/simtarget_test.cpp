@@ -27,11 +27,9 @@ class SimTargetTest : public SimMeasureTest {
 protected:
     void SetUp() override {
         SimMeasureTest::SetUp();
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedPrecision = displayPrecision;
     }
     void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
         displayPrecision = m_savedPrecision;
         SimMeasureTest::TearDown();
     }
@@ -41,7 +39,6 @@ protected:
         return std::atof(text.c_str());
     }
 
-    DWORD m_savedFlags = 0;
     int m_savedPrecision = 0;
 };
 

@@ -58,7 +58,6 @@ protected:
         }
         HighestPcsSlot = LatestPcsSlot = CurrentPcsSlot = kPcs2Slot;
         PcsNumberCounter = 2;
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedInch = inchPrecision[0];
         m_savedMetric = metricPrecision[0];
         inchPrecision[0] = 4;
@@ -67,7 +66,6 @@ protected:
     void TearDown() override {
         autoRunActive = 0;
         masterStep = nullptr;
-        systemState.generalFlags.SetWord(m_savedFlags);
         inchPrecision[0] = m_savedInch;
         metricPrecision[0] = m_savedMetric;
         if (m_frame) m_frame->DeleteProgramObject(2);
@@ -87,7 +85,6 @@ protected:
         return replayed;
     }
 
-    DWORD m_savedFlags = 0;
     int m_savedInch = 0, m_savedMetric = 0;
 };
 

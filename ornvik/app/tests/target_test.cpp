@@ -37,13 +37,11 @@ protected:
         COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage X", 10.0);
         COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage Y", 4.0);
         COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "Robot Stage Z", -2.0);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedPrecision = displayPrecision;
         displayPrecision = 3;
         Report(0.0, 0.0, 0.0);  // the first report after start counts as zero
     }
     void TearDown() override {
-        systemState.generalFlags.SetWord(m_savedFlags);
         systemState.machineFlags.SetWord(0);
         displayPrecision = m_savedPrecision;
         AppTest::TearDown();
@@ -59,7 +57,6 @@ protected:
         return text;
     }
 
-    DWORD m_savedFlags = 0;
     int m_savedPrecision = 0;
 };
 

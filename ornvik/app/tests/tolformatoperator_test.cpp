@@ -20,11 +20,9 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_NE(Start(), nullptr);
-        m_savedFlags = systemState.generalFlags.GetWord();
     }
     void TearDown() override {
         autoRunActive = 0;
-        systemState.generalFlags.SetWord(m_savedFlags);
         AppTest::TearDown();
     }
     // The format submenu as it stands once the operator opens it.
@@ -40,7 +38,6 @@ protected:
             if (a->text() == text) return a;
         return nullptr;
     }
-    DWORD m_savedFlags = 0;
 };
 
 TEST_F(ToleranceFormatOperatorTest, TheMenuShowsTheFormatInForceAndGreysOutDuringARun) {

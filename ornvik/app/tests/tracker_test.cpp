@@ -20,7 +20,6 @@ protected:
         ASSERT_EQ(AfxRegisterControlLibrary(ORNVIK_TRACKER_LIBRARY, &error), CTL_OK) << error;
         ASSERT_NE(Start(), nullptr);
         m_frame->m_ProgramRun.SetRunOutputs(&outputs);
-        m_savedFlags = systemState.generalFlags.GetWord();
         m_savedOptions = systemState.machineFlags.GetWord();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
         m_frame->programFileName = "/parts/PART7.OVK";
