@@ -322,12 +322,8 @@ void CPointEdit::OnOK() {
 void CPointEdit::PrepareMeasurement() {
     CFeatureHost& features = GetHost().Features();
     const int d = m_nDirectionIndex;
-    if (d <= PlusZ) {
-        systemState.approachDir1 = kCodes[d];
-        features.session.command = kCommand;
-        features.ShowPrompt(AfxLoadString(kIdsMeasure) + " " + kLabels[d] + " ");
-    } else if (d == VectorPoint) {
-        systemState.approachDir1 = '5';
+    systemState.approachDir1 = kCodes[d];
+    if (d == VectorPoint) {
         features.session.command = kVectorPointCommand;
         features.ShowPrompt(AfxLoadString(kIdsMeasure) + " Vector Point");
         const double length = std::sqrt(m_dIjk[0] * m_dIjk[0] + m_dIjk[1] * m_dIjk[1] + m_dIjk[2] * m_dIjk[2]);
@@ -335,11 +331,10 @@ void CPointEdit::PrepareMeasurement() {
         for (int i = 0; i < 3; ++i) unit[i] = m_dIjk[i] / length;
         PcsToMcs(features.approachVector, unit, CurrentPcsSlot, 0);
     } else {
-        // The point is ended by this dialog's own command whatever command was current, or the dialog
-        // would wait for a point that command never makes.
-        systemState.approachDir1 = kCodes[d];
+        // The planes and XYZ too are ended by this dialog's own command whatever command was current, or
+        // the dialog would wait for a point that command never makes; only the axes name theirs.
         features.session.command = kCommand;
-        features.ShowPrompt("");
+        features.ShowPrompt(d <= PlusZ ? AfxLoadString(kIdsMeasure) + " " + kLabels[d] + " " : CString());
     }
     features.autoFeatureState = 1;
 }
