@@ -288,7 +288,8 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
             // definite.
             if (damping == 0.0) damping = kFirstDamping;
             if (!ConstrainedStep(split, m, n, k, damping, delta)) {
-                if (!reject()) return -1;
+                // Singular however damped: no step is left that could lower the sum, a minimum to rounding.
+                if (!reject()) return 0;
                 continue;
             }
         }
@@ -310,9 +311,9 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
             increase = 2.0;
             continue;
         }
-        // Not even a step at rounding lowers the residuals: a minimum to rounding.
-        if (tiny(delta)) return 0;
-        if (!reject()) return -1;
+        // Not even a step at rounding, nor one damped to the end, lowers the residuals: a minimum to rounding.
+        // A valley as flat as that of a few hits on a wide cone leaves steps longer than rounding there.
+        if (tiny(delta) || !reject()) return 0;
     }
     return 1;
 }

@@ -32,10 +32,11 @@ constexpr double kFarAbove = 10.0;
 
 // The plane of a start section lies within about 18 degrees of normal to the start direction.
 constexpr double kSectionCosine = 0.95;
-// Hits taken as two sections keep the solution from their own start when its residuals are this small
-// against the spread of the hits: a few sections' hits may lie on several cylinders alike, and the sections
-// say which one is meant.
+// Six hits taken as two sections of three keep the solution from their own start when its residuals are this
+// small against the spread of the hits: they may lie on several cylinders alike, and the sections say which
+// one is meant. More hits choose by their least squares.
 constexpr double kSectionsFit = 0.01;
+constexpr int kSectionsHits = 6;
 
 // Hits whose spread across their principal axis is at most this part of the spread along it lie on a line to
 // rounding, and so on every cylinder and cone that has the line on its surface.
@@ -498,6 +499,16 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
         double g = value[i];
         add(Refine(mo, cone, grid[i], g));
     }
+    if (cone) {
+        // A wide cone over part of a turn is close to a plane, and the algebraic residual need have no minimum
+        // near its axis: the principal axes, the plane's normal among them, each with the cone held along it.
+        for (const double* axis : frame) {
+            FitLine line;
+            VecCopy(line.a, axis, 3);
+            AlgebraicFit(mo, line.a, cone, line.p);
+            if (std::isfinite(ConeAlong(hits, line.a, line.p))) out.push_back(line);
+        }
+    }
     if (few) {
         auto lowest = [](const std::vector<double>& of, size_t count) {
             std::vector<size_t> order(of.size());
@@ -558,6 +569,7 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     // go on only while they come near it; the best goes on to the end. Hits taken as two sections try their
     // own start first.
     const bool sections = start.GetSize() > 0 && FitStartFromSections(hits.Ends(), start.Data());
+    const bool keepSections = sections && hits.GetRows() <= kSectionsHits;
     std::vector<std::pair<double, size_t>> order;
     for (size_t i = 0; i < starts.size(); ++i)
         order.emplace_back(sections && i == 0 ? -1.0 : FitSumSquares(kind, sample, starts[i]), i);
@@ -594,7 +606,8 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
             state = result;
         }
         screened.push_back({sum, result, rate, entry.second});
-        if (sections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit) break;
+        if (keepSections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit)
+            break;
     }
     // The least sum that is solved to the end: a start still under way may creep towards a degenerate shape,
     // and the next one then serves. Each larger pick goes on from the rate at which the steps on the smaller

@@ -39,7 +39,7 @@ bool FitStartFromLine(std::int16_t kind, const FitMatrix& hits, const FitLine& l
 std::vector<FitVector> FitStarts(std::int16_t kind, const FitMatrix& hits, const FitVector& start);
 // Solves from every start on the smallest of the samples (picks of the hits, FitLoadHits), keeps the
 // solution with the least sum of squares and solves on from it on each larger sample and on all the hits.
-// start holds the two-section start when it has parameters; hits taken as two sections keep its solution
+// start holds the two-section start when it has parameters; six hits taken as two sections keep its solution
 // when that fits them to a hundredth of their spread. 0 converged, -1 no start did.
 int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vector<FitMatrix>& samples,
                   const FitVector& start, FitVector& params);
