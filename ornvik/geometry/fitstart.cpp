@@ -13,6 +13,8 @@ namespace {
 constexpr int kGridDirections = 200;
 constexpr size_t kCylinderAxes = 3;
 constexpr size_t kConeAxes = 5;
+// The quadric of fewer hits than its coefficients is no shape of theirs.
+constexpr int kQuadricCoefficients = 10;
 // A few hits lie on the algebraic shapes of several axes alike, most of them no cylinder or cone, and the
 // basin of the least-squares axis may hold no local minimum of the grid: up to kFewHits hits are solved from
 // the kFewStarts lowest directions of a finer grid as well (for the cone also from the kFewStarts directions
@@ -326,6 +328,46 @@ double ConeAlong(const FitMatrix& hits, const double* w, double* point) {
     return value;
 }
 
+// The axis of the quadric that fits the hits best algebraically: the null vector of the hits' monomials x^2,
+// y^2, z^2, xy, xz, yz, x, y, z, 1 gives its quadratic part, whose eigenvector of the eigenvalue farthest
+// from the other two is the axis of a cone (eigenvalues 1, 1 and -k^2) wherever on it the hits lie. False
+// with fewer hits than coefficients or no such vector.
+bool QuadricAxis(const FitMatrix& hits, double* axis) {
+    const int m = hits.GetRows();
+    if (m < kQuadricCoefficients) return false;
+    CMatrix design(m, kQuadricCoefficients);
+    for (int i = 0; i < m; ++i) {
+        const double* x = hits.Data() + 3 * i;
+        const double row[kQuadricCoefficients] = {x[0] * x[0], x[1] * x[1], x[2] * x[2], x[0] * x[1], x[0] * x[2],
+                                                  x[1] * x[2], x[0],        x[1],        x[2],        1.0};
+        for (int c = 0; c < kQuadricCoefficients; ++c) design.Set(i + 1, c + 1, row[c]);
+    }
+    CMatrix w(kQuadricCoefficients, 1);
+    const CMatrix v = design.SVD(w);
+    if (v.GetRows() != kQuadricCoefficients) return false;
+    int smallest = 1;
+    for (int c = 2; c <= kQuadricCoefficients; ++c)
+        if (w.Get(c, 1) < w.Get(smallest, 1)) smallest = c;
+    double q[kQuadricCoefficients];
+    for (int c = 0; c < kQuadricCoefficients; ++c) q[c] = v.Get(c + 1, smallest);
+    const double a[3][3] = {{q[0], q[3] / 2, q[4] / 2}, {q[3] / 2, q[1], q[5] / 2}, {q[4] / 2, q[5] / 2, q[2]}};
+    double vectors[3][3], value[3];
+    Eigenvectors(a, vectors);
+    for (int k = 0; k < 3; ++k) value[k] = Quadratic(&a[0][0], vectors[k], vectors[k]);
+    int best = -1;
+    double apart = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double d = std::min(std::fabs(value[k] - value[(k + 1) % 3]), std::fabs(value[k] - value[(k + 2) % 3]));
+        if (d > apart) {
+            apart = d;
+            best = k;
+        }
+    }
+    if (best < 0) return false;
+    VecNormalize(axis, vectors[best], 3);
+    return std::isfinite(axis[0]) && std::isfinite(axis[1]) && std::isfinite(axis[2]);
+}
+
 bool SameAxis(const double* a, const double* b) {
     double x[3];
     VecCross(x, a, b, 3);
@@ -501,8 +543,9 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
     }
     if (cone) {
         // A wide cone over part of a turn is close to a plane, and the algebraic residual need have no minimum
-        // near its axis: the principal axes, the plane's normal among them, each with the cone held along it.
-        for (const double* axis : frame) {
+        // near its axis; the quadric through the hits has it whatever part of the cone they cover.
+        double axis[3];
+        if (QuadricAxis(hits, axis)) {
             FitLine line;
             VecCopy(line.a, axis, 3);
             AlgebraicFit(mo, line.a, cone, line.p);
