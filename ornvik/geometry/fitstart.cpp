@@ -31,6 +31,7 @@ constexpr int kRefineIterations = 20;
 constexpr int kScreenSteps = 12;
 constexpr int kProbeSteps = 3;
 constexpr double kFarAbove = 10.0;
+constexpr size_t kSolvedStarts = 3;
 
 // The plane of a start section lies within about 18 degrees of normal to the start direction.
 constexpr double kSectionCosine = 0.95;
@@ -656,14 +657,25 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     // and the next one then serves. Each larger pick goes on from the rate at which the steps on the smaller
     // one shrank.
     std::stable_sort(screened.begin(), screened.end(), [](const auto& a, const auto& b) { return a.sum < b.sum; });
+    // When the pick is all the hits, the next best starts within kFarAbove of the least are solved to the end
+    // as well (up to kSolvedStarts in all): twelve steps may leave a start in the least-squares basin above one
+    // that is headed for a poorer minimum.
+    const bool whole = samples.size() == 1 && sample.GetRows() == hits.GetRows();
     FitVector best;
-    double rate = 0.0;
+    double rate = 0.0, least = INFINITY;
+    size_t solved = 0;
     for (const Screened& entry : screened) {
-        FitVector& candidate = starts[entry.index];
-        rate = entry.rate;
-        if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, rate) == 0) {
-            best = candidate;
+        if (best.GetSize() > 0 && (!whole || solved == kSolvedStarts || entry.sum > kFarAbove * screened.front().sum))
             break;
+        FitVector& candidate = starts[entry.index];
+        double r = entry.rate;
+        if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, r) == 0) {
+            ++solved;
+            if (const double sum = FitSumSquares(kind, sample, candidate); sum < least) {
+                least = sum;
+                best = candidate;
+                rate = r;
+            }
         }
     }
     if (best.GetSize() == 0) return -1;
