@@ -79,7 +79,8 @@ void FitResiduals(std::int16_t kind, const FitScaledHits& hits, FitVector& param
 double FitSumSquares(std::int16_t kind, const FitMatrix& hits, FitVector& params);
 double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& params);
 // Gauss-Newton steps on the linearised constraints, damped (Levenberg-Marquardt) while a step would raise
-// the residuals. 0 converged, -1 failed.
+// the residuals; few hits solve each step on the rows of their Jacobian. Converged also where no step, however
+// damped, lowers the residuals. 0 converged, -1 failed.
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k);
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k);
 // As FitConstrained, from the rate at which the steps of an earlier solve on a pick of the same hits shrank
