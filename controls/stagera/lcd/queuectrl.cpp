@@ -80,7 +80,9 @@ void CQueueCtrl::OnDestroy() {
 void CQueueCtrl::MotorsOffForClosing() {
     if (m_linkLost) return;
     const std::int64_t deadline = CClock::NowMs() + kMotorsOffWaitMs;
-    for (int report = 0; IsMotorOn() && report < kMotorsOffReports; ++report) {
+    for (int report = 0; report < kMotorsOffReports; ++report) {
+        const std::uint64_t reports = m_state.statusReply.Arrivals();
+        if (!IsMotorOn()) break;
         {
             CSingleLock lock(&m_state.queue.Lock(), true);
             const std::vector<CString> queued = m_state.QueuedTexts();
@@ -90,7 +92,7 @@ void CQueueCtrl::MotorsOffForClosing() {
             }
         }
         const std::int64_t left = deadline - CClock::NowMs();
-        if (left <= 0 || !m_state.statusReply.WaitNext(DWORD(left))) break;
+        if (left <= 0 || !m_state.statusReply.WaitAfter(reports, DWORD(left))) break;
     }
 }
 
@@ -420,8 +422,9 @@ void CQueueCtrl::MotorsOff() { QueueCommand(kMotorsOffHandshake, kMotorsOffComma
 void CQueueCtrl::GoHome() { QueueCommand("3.6", "m+*WL$1400,$131"); }
 
 double CQueueCtrl::AskSoftLimit(short code) {
+    const std::uint64_t answers = m_state.softLimitReply.Arrivals();
     m_state.QueueAtHead(kAskSoftLimits);
-    m_state.softLimitReply.WaitNext(kSoftLimitWaitMs);
+    m_state.softLimitReply.WaitAfter(answers, kSoftLimitWaitMs);
     CSingleLock lock(&m_state.statusLock, true);
     return m_state.softLimits[code];
 }

@@ -28,7 +28,7 @@ bool CPmac2Ctrl::OpenLink() {
 void CPmac2Ctrl::CloseLink() {
     if (IsWindow()) KillEventTimer();
     if (m_watch) {
-        if (!m_watch->Stop(kThreadStopMs)) {
+        if (!m_watch->Finish(kThreadStopMs)) {
             TRACE("The mailbox thread did not end in time\n");
             // The library may go next: its code must not run on in a thread nobody waited for.
             m_watch->Stop();

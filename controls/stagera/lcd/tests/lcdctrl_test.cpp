@@ -127,8 +127,13 @@ TEST_F(LcdTest, AnErrorFiresOnceWithTheControllersTagUntilMasterReset) {
     Ready(*m_lcd);
     m_lcd->AbsoluteMove(6, 7, 8, 300.0001);
     ASSERT_TRUE(RunUntil([&] { return SimAt(6, 7, 8); }));
-    m_lcd->AbsoluteMove(100, 7, 8, 300.0002);
-    m_lcd->AbsoluteMove(9, 9, 9, 300.0003);
+    {
+        // Both moves are queued before the link takes up the first, as a host's calls in one go are while
+        // the link is slower than the host: the error reported after the first abandons the second.
+        CSingleLock queueing(&m_lcd->State().queue.Lock(), true);
+        m_lcd->AbsoluteMove(100, 7, 8, 300.0002);
+        m_lcd->AbsoluteMove(9, 9, 9, 300.0003);
+    }
     ASSERT_TRUE(RunUntil([&] { return !Events(eventidDCCError).empty(); }));
     RunFor(2000);
     const std::vector<CFiredEvent> errors = Events(eventidDCCError);
@@ -263,3 +268,5 @@ TEST_F(LcdTest, ADoubleClickOpensTheStatusWindowWithTheLastFlagsAndTheNextCloses
     m_lcd->ToggleStatusWindow();
     EXPECT_EQ(m_lcd->StatusWindow(), nullptr);
 }
+
+TEST_F(LcdTest, AnIdleMachineIsPolledOnceAnEventTickUntilACommandIsQueued) { ExpectOnePollAnEventTick(*m_lcd); }

@@ -51,6 +51,12 @@ TEST_F(MailboxTest, TheLineAndItsResponseStandAtTheOffsetsOfTheMemoryWindow) {
     EXPECT_EQ(control->GetTraverseSpeed(), 0.0);
 }
 
+TEST_F(MailboxTest, AnIdleMachineIsAskedOnceAnEventTickUntilACommandIsQueued) {
+    CPmac2Ctrl* control = CreatePmac2();
+    ASSERT_NE(control, nullptr);
+    ExpectOnePollAnEventTick(*control);
+}
+
 TEST_F(MailboxTest, AResponseWithACountOfZeroIsAnEmptyReport) {
     m_controller.SetScript([](const CString& command, const CString& sim) -> std::optional<CString> {
         if (command == "I58=1Q21=11.0WL$1420,$40") return CString();
