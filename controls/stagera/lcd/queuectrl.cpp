@@ -363,11 +363,21 @@ short CQueueCtrl::IsDCC() {
 }
 
 void CQueueCtrl::ConfigPort(short code) {
+    if (code == kConfigPortHoldMotion || code == kConfigPortContinueMotion) {
+        HoldMotion(code == kConfigPortHoldMotion);
+        return;
+    }
     if (code != 5) return;
     CSingleLock lock(&m_state.queue.Lock(), true);
     TRACE("\n\n********** Command Queue Dump **********\n");
     for (const CString& text : m_state.QueuedTexts()) TRACE("Command: <%s>\n", text.c_str());
     TRACE("********** Dump End **********\n\n");
+}
+
+// The line goes ahead of everything queued and needs no gate: the machine is moving when it is sent.
+void CQueueCtrl::HoldMotion(bool hold) {
+    m_motionHeld = hold;
+    m_state.QueueAtHead(hold ? "p-^M97=1" : "p-^M97=0");
 }
 
 void CQueueCtrl::ReqPts(short count) { m_pointsToDeliver = count; }
@@ -405,6 +415,7 @@ void CQueueCtrl::AbandonQueue(const char* handshake, const char* command) {
     // The in-position records go with the queue: a record left behind would hold every later move.
     m_state.inPos.Empty();
     m_state.hold = false;
+    m_motionHeld = false;
 }
 
 void CQueueCtrl::AbortProgram() { AbandonQueue("3.2", "p+*WL$1400,$12E"); }
@@ -417,7 +428,10 @@ void CQueueCtrl::MasterReset() {
 
 void CQueueCtrl::MotorsOn() { QueueCommand("3.4", "p+*WL$1400,$12F"); }
 
-void CQueueCtrl::MotorsOff() { QueueCommand(kMotorsOffHandshake, kMotorsOffCommand); }
+void CQueueCtrl::MotorsOff() {
+    m_motionHeld = false;
+    QueueCommand(kMotorsOffHandshake, kMotorsOffCommand);
+}
 
 void CQueueCtrl::GoHome() { QueueCommand("3.6", "m+*WL$1400,$131"); }
 

@@ -121,6 +121,20 @@ TEST_F(MailboxTest, EverySoftLimitIsAskedForAndOtherCodesAreNot) {
     EXPECT_TRUE(RunUntil([&] { return Reports() > reports + 2; }));
 }
 
+TEST_F(MailboxTest, TheHoldOfTheMoveUnderWayGoesToTheControllerAndAnAbortEndsIt) {
+    CPmac2Ctrl* control = CreatePmac2();
+    ASSERT_TRUE(RunUntil([&] { return Reports() >= 3; }));
+    control->ConfigPort(kConfigPortHoldMotion);
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 1.0);
+    ASSERT_TRUE(RunUntil([&] { return m_controller.Count("M97=1") == 1; }));
+    control->ConfigPort(kConfigPortContinueMotion);
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+    ASSERT_TRUE(RunUntil([&] { return m_controller.Count("M97=0") == 1; }));
+    control->ConfigPort(kConfigPortHoldMotion);
+    control->AbortProgram();
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+}
+
 TEST_F(MailboxTest, ADownloadLineTooLongForTheMailboxIsReportedBeforeAnythingIsSent) {
     CPmac2Ctrl* control = CreatePmac2();
     ASSERT_TRUE(RunUntil([&] { return Reports() >= 3; }));
