@@ -13,13 +13,18 @@ BEGIN_MESSAGE_MAP(CChartSettingsDlg, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr const char* kDateFormat = "%#m/%#d/%Y";
+// Where the date picker stands, beside its label, in dialog units.
+const CRect kDateRect(260, 92, 370, 104);
 }  // namespace
 
 CChartSettingsDlg::CChartSettingsDlg(CWnd* pParent) : CDialog(IDD_CHART_SETTINGS, pParent) {}
 
 BOOL CChartSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    CRect dateRect = kDateRect;
+    MapDialogRect(&dateRect);
+    m_dateCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, dateRect, this, IDC_CHART_DATE);
+    m_dateCtrl.SetTime(m_Date);
     ShowLimits();
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRECISION))) {
         for (int n = 1; n <= 6; ++n) combo->AddString(FormatString("%d", n).c_str());
@@ -84,18 +89,6 @@ void CChartSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CAL_TOOL, m_strCalTool);
     DDX_Text(pDX, IDC_NOTES, m_strNotes);
     DDX_Text(pDX, IDC_CHART_NAME, m_strChartName);
-    CString date = m_Date.Format(kDateFormat);
-    DDX_Text(pDX, IDC_CHART_DATE, date);
-    if (!pDX->m_bSaveAndValidate) return;
-    COleDateTime typed;
-    if (!typed.ParseDateTime(date.c_str(), COleDateTime::dateOnly, DateOrder::monthFirst) ||
-        typed.GetStatus() != COleDateTime::valid) {
-        pDX->PrepareCtrl(IDC_CHART_DATE);
-        AfxMessageBox("Enter the date as month/day/year, for example 3/5/2007.", MB_OK | MB_ICONEXCLAMATION);
-        pDX->Fail();
-        return;
-    }
-    // The time of day the chart had stays.
-    m_Date.SetDateTime(typed.GetYear(), typed.GetMonth(), typed.GetDay(), m_Date.GetHour(), m_Date.GetMinute(),
-                       m_Date.GetSecond());
+    // The picker keeps the time of day the chart had.
+    if (pDX->m_bSaveAndValidate && m_dateCtrl.IsWindow()) m_dateCtrl.GetTime(m_Date);
 }

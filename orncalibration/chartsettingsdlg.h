@@ -2,6 +2,7 @@
 // machine and chart texts of the chart shown; the view passes the values in and applies them after OK.
 #pragma once
 #include "framework/core/datetime.h"
+#include "framework/gui/datetimectrl.h"
 #include "framework/gui/dialog.h"
 
 // The text a limit field shows while its axis follows the data.
@@ -30,6 +31,7 @@ public:
     COleDateTime m_Date = COleDateTime::GetCurrentTime();
     CString m_strNotes;
     CString m_strChartName;
+    CDateTimeCtrl m_dateCtrl;  // field 1127, which m_Date follows
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

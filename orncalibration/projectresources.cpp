@@ -116,7 +116,6 @@ const CDialogTemplateRegistration kChartSettings({IDD_CHART_SETTINGS, "Settings"
     {K::LText, -1, "Calibration Tool", 196, 78, 60, 10},
     {K::Edit, int(IDC_CAL_TOOL), "", 260, 76, 110, 12},
     {K::LText, -1, "Date", 196, 94, 60, 10},
-    {K::Edit, int(IDC_CHART_DATE), "", 260, 92, 110, 12},
     {K::LText, -1, "Chart Name", 196, 110, 60, 10},
     {K::Edit, int(IDC_CHART_NAME), "", 260, 108, 110, 12},
     {K::LText, -1, "Notes", 196, 126, 60, 10},

@@ -16,6 +16,7 @@ void CIdlePace::Rest(bool busy, const std::function<bool()>& stop) {
     const std::int64_t now = CClock::NowMs();
     const std::int64_t beat = m_nextMs < 0 || m_nextMs > now ? now : std::max(m_nextMs, now - kEventTickMs);
     m_nextMs = beat + kEventTickMs;
+    m_dueMs = m_nextMs;
     const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLinkState::kSilenceMs);
     m_resting = true;
     ClockWaitUntil(m_cv, lock, m_nextMs, [&] {
@@ -28,6 +29,9 @@ void CIdlePace::Stir() {
     {
         std::lock_guard lock(m_mutex);
         m_stirred = true;
+        // The rest is over from now on, not only once the thread has woken: a look at the rest in between
+        // must not take the thread for caught up while work waits for it.
+        m_resting = false;
     }
     m_cv.notify_all();
 }
@@ -36,6 +40,7 @@ void CIdlePace::End() {
     {
         std::lock_guard lock(m_mutex);
         m_ended = true;
+        m_resting = false;
     }
     m_cv.notify_all();
 }

@@ -23,6 +23,8 @@ public:
     // Ends every rest, now and later: the window is going away.
     void End();
     bool Resting() const { return m_resting; }
+    // Resting until a later time of the suite's clock than the time given: the thread has caught up.
+    bool RestingBeyond(std::int64_t nowMs) const { return m_resting && m_dueMs > nowMs; }
 
 private:
     std::mutex m_mutex;
@@ -32,4 +34,5 @@ private:
     // When the next idle read is due; -1 while the machine is busy.
     std::int64_t m_nextMs = -1;
     std::atomic<bool> m_resting{false};
+    std::atomic<std::int64_t> m_dueMs{0};
 };

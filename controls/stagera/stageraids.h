@@ -66,9 +66,9 @@ inline constexpr const char* kLinkBackText = "Machine link back.";
 inline constexpr short kInterfaceClientLibrary = 10;
 inline constexpr short kInterfaceCommandQueue = 4;
 
-// ConfigPort codes of the client-library build that hold the move under way where it is and let it go
-// on to its target; GetSoftLimits with the hold's code answers 1 while the hold is in force, else 0.
-// An abort, a master reset and the motors switched off end the hold with the motion.
+// ConfigPort codes that hold the move under way where it is and let it go on to its target, in every
+// build; GetSoftLimits with the hold's code answers 1 while the hold is in force, else 0. An abort, a
+// master reset and the motors switched off end the hold with the motion.
 inline constexpr short kConfigPortHoldMotion = 80;
 inline constexpr short kConfigPortContinueMotion = 81;
 

@@ -37,6 +37,17 @@ void ClickLine(CDialog& dlg, int line, bool twice = false) {
     else QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Types the date into the picker's field key by key and presses Enter there.
+void TypeDate(CDialog& dlg, const char* text) {
+    auto* e = dlg.GetDlgItem(int(IDC_CHART_DATE))->GetSafeHwnd()->findChild<QLineEdit*>("date");
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
 void ChooseEntry(CDialog& dlg, UINT id, int index) {
     auto* box = qobject_cast<QComboBox*>(dlg.GetDlgItem(int(id))->GetSafeHwnd());
     ASSERT_NE(box, nullptr);
@@ -333,12 +344,17 @@ TEST_F(CalProjectTest, ChartSettingsShowAutoFitAndReturnTheLimitsPassedIn) {
         EXPECT_FALSE(dlg.m_bAutoFitY);
         EXPECT_EQ(ItemText(&dlg, IDC_LOWER_ERROR), "-0.000500");
         EXPECT_EQ(ItemText(&dlg, IDC_UPPER_ERROR), "0.000500");
-        Type(&dlg, IDC_CHART_DATE, "13/45/2007");
-        PressCaption(&dlg, "OK");
-        EXPECT_TRUE(dlg.IsWindowVisible()) << "a date that is none keeps the dialog open";
+        COleDateTime shown;
+        dlg.m_dateCtrl.GetTime(shown);
+        TypeDate(dlg, "13/45/2007");
+        EXPECT_TRUE(dlg.IsWindowVisible()) << "Enter on a date that is none keeps the dialog open";
+        COleDateTime kept;
+        dlg.m_dateCtrl.GetTime(kept);
+        EXPECT_EQ(kept, shown) << "the picker keeps the chart's date";
         return INT_PTR(IDCANCEL);
     }));
-    EXPECT_EQ(messages, (std::vector<CString>{"Enter the date as month/day/year, for example 3/5/2007."}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Find("\"13/45/2007\" is not a date."), -1) << messages[0];
     EXPECT_TRUE(chart->m_bAutoFitY) << "Cancel applies nothing";
     ASSERT_TRUE(Operate<CChartSettingsDlg>([&] { Pick("&Edit", "Chart Parameters"); }, [&](CChartSettingsDlg& dlg) {
         EXPECT_EQ(ItemText(&dlg, IDC_LOWER_ERROR), "** Auto Fit **");
@@ -363,7 +379,7 @@ TEST_F(CalProjectTest, ConfirmedSettingsFitTheErrorLimitsToTheDataAndStoreTheTex
                                                PressCaption(&dlg, "Auto Fit Y-Axis");
                                                Type(&dlg, IDC_CMM_MODEL, "Model 7");
                                                Type(&dlg, IDC_CHART_NAME, "X travel");
-                                               Type(&dlg, IDC_CHART_DATE, "3/5/2007");
+                                               TypeDate(dlg, "3/5/2007");
                                                ChooseEntry(dlg, IDC_PRECISION, 3);
                                                PressCaption(&dlg, "OK");
                                                return INT_PTR(IDCANCEL);
@@ -375,7 +391,7 @@ TEST_F(CalProjectTest, ConfirmedSettingsFitTheErrorLimitsToTheDataAndStoreTheTex
     EXPECT_EQ(Project()->m_strCMMModel, "Model 7");
     EXPECT_EQ(chart->m_strName, "X travel");
     EXPECT_EQ(Project()->GetTitle(), "X travel");
-    EXPECT_EQ(chart->m_Date.Format("%#m/%#d/%Y"), "3/5/2007");
+    EXPECT_EQ(chart->m_Date.Format("%m/%d/%Y"), "03/05/2007");
     EXPECT_EQ(Project()->m_nPrecision, 4);
 }
 

@@ -40,11 +40,6 @@ constexpr double kSewingFraction = 0.0001;
 constexpr double kInchesPerMillimeter = 0.03937007874015748;
 constexpr UINT kWritingFile = 717;
 constexpr int kScanLineCode = 521;  // a line of digitized points
-// The flag word of a scan's spline settings (the third component of kKeySpline1).
-constexpr int kScanSectionsY = 0x1;
-constexpr int kScanSectionsX = 0x2;
-constexpr int kScanHitsAsPoints = 0x4;
-constexpr int kScanSectionsXAlso = 0x100;
 
 // The busy box of the load, opened again when a question closed it.
 void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
@@ -139,10 +134,7 @@ struct CExportCollector {
             const std::int16_t target = ownSystem ? std::int16_t(f.pcsSlot) : slot;
             const bool transform = target > 0;
             IwTArray<IwBSplineCurve*> curves;
-            if (flags & (kScanSectionsX | kScanSectionsXAlso))
-                BuildSectionSplines(context, curves, hits, spacing, settings, 0, transform ? target : 0, transform);
-            if (flags & kScanSectionsY)
-                BuildSectionSplines(context, curves, hits, spacing, settings, 1, transform ? target : 0, transform);
+            BuildScanSplines(context, curves, hits, spacing, settings, transform ? target : 0, transform);
             for (IwBSplineCurve* c : curves) part.m_ExportCurves.Add(c);
             if (!(flags & kScanHitsAsPoints)) return;
         }

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include "framework/core/trace.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/graphics/sectionsplines.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/model/attribkeys.h"
 #include "ornvik/model/constructgeom.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -17,12 +21,17 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/ui/progress.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 constexpr int kMaxCloudHits = 30000;
+constexpr int kSplineProgressHits = 1000;
+constexpr UINT kIdsProcessing = 36, kIdsFittingSplines = 2422;
 const GLfloat kVectorColor[3] = {0.858f, 0.482f, 0.023f};
+
+bool HasSplines(const ent_tp& step) { return CDataArray::OrEmpty(step.attributes).HasAttrib(kKeySpline1); }
 
 double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -190,6 +199,55 @@ void CGraphicWin::DrawCloudFeature(const ent_tp& feature) {
     glBegin(GL_LINE_STRIP);
     if (!autoRunActive) ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
     glEnd();
+}
+
+void CGraphicWin::DrawSplineFeature(const ent_tp& feature) {
+    if (feature.HitCount() == 0 || feature.flags.TestBits(Bitflags::Deleted)) return;
+    double settings[3] = {0, 0, 0}, spacing[3] = {0, 0, 0};
+    const CDataArray& attributes = CDataArray::OrEmpty(feature.attributes);
+    attributes.GetAttribVector(kKeySpline1, settings);
+    if (attributes.HasAttrib(kKeySpline2)) attributes.GetAttribVector(kKeySpline2, spacing);
+    const int options = int(settings[2]);
+
+    // A dialog of the operation under way is used and left to it.
+    std::unique_ptr<CProgressDialog> own;
+    CProgressDialog* progress = nullptr;
+    if (feature.HitCount() > kSplineProgressHits) {
+        if (!pCurrentProgress) {
+            own = std::make_unique<CProgressDialog>(this);
+            pCurrentProgress = own.get();
+        }
+        progress = pCurrentProgress;
+        progress->m_nLower = 0;
+        progress->m_nUpper = feature.HitCount();
+        progress->ResetRange();
+        progress->m_strTitle = "Building Cardinal Splines";
+        progress->SetDlgItemText(CProgressDialog::IDC_TITLE, progress->m_strTitle.c_str());
+        progress->ShowWindow(SW_SHOW);
+    }
+    IwTArray<IwPoint3d> points;
+    ForEachHit(feature, [&](const hit_tp& hit, int i) {
+        points.Add(IwPoint3d(hit.point));
+        if (progress) {
+            progress->SetStatusTextFormat(kIdsProcessing, i + 1);
+            progress->StepIt();
+        }
+    });
+    if (progress) progress->SetStatusText(kIdsFittingSplines);
+    IwContext context;
+    IwTArray<IwBSplineCurve*> curves;
+    BuildScanSplines(context, curves, points, spacing, settings, 0, false);
+
+    LoadFeatureName(feature);
+    const double angle = m_AngleTol * kDegree;
+    for (IwBSplineCurve* curve : curves) {
+        if (progress) progress->SetStatusText("Plot Cardinal Splines");
+        if (OutputCurveGraphics(IwExtent1d(), 2, nullptr, m_ChordTol, angle, *curve) != IW_SUCCESS)
+            TRACE("Failed on return\n");
+        delete curve;
+    }
+    if (options & kScanHitsAsPoints) DrawCloudFeature(feature);
+    if (own) pCurrentProgress = nullptr;
 }
 
 void CGraphicWin::DrawCircleFeature(const ent_tp& feature) {
@@ -526,8 +584,7 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
         break;
     case kKindLine:
         if (step.methodId == 521) {
-            // The section splines through the hits are not drawn yet; the hits show as they are.
-            if (shown(0x1000)) compile([&] { DrawCloudFeature(step); });
+            if (shown(0x1000)) compile([&] { HasSplines(step) ? DrawSplineFeature(step) : DrawCloudFeature(step); });
         } else if (shown(0x2)) {
             compile([&] { DrawLineFeature(step); });
         }
@@ -557,7 +614,7 @@ void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
         if (shown(0x20)) compile([&] { DrawSphereFeature(step); });
         break;
     case kKindCloud:
-        if (shown(0x1000)) compile([&] { DrawPointFeature(step); });
+        if (shown(0x1000)) compile([&] { HasSplines(step) ? DrawSplineFeature(step) : DrawPointFeature(step); });
         break;
     case kKindSlot:
         compile([&] {

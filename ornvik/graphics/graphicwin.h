@@ -135,6 +135,8 @@ public:
     void DrawPointFeature(const ent_tp& feature);
     void DrawLineFeature(const ent_tp& feature);
     void DrawCloudFeature(const ent_tp& feature);
+    // The cardinal splines its settings ask for through the hits, and the hits too when they ask for them.
+    void DrawSplineFeature(const ent_tp& feature);
     void DrawCircleFeature(const ent_tp& feature);
     void DrawPlaneFeature(const ent_tp& feature);
     void DrawCylinderFeature(const ent_tp& feature);

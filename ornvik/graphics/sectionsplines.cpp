@@ -95,3 +95,14 @@ int BuildSectionSplines(IwContext& context, IwTArray<IwBSplineCurve*>& curves, c
     }
     return made;
 }
+
+int BuildScanSplines(IwContext& context, IwTArray<IwBSplineCurve*>& curves, const IwTArray<IwPoint3d>& points,
+                     const double settings1937[3], const double settings1936[3], std::int16_t slot, bool transform) {
+    const int word = int(settings1936[2]);
+    int made = 0;
+    if (word & (kScanSectionsX | kScanSectionsXAlso))
+        made += BuildSectionSplines(context, curves, points, settings1937, settings1936, 0, slot, transform);
+    if (word & kScanSectionsY)
+        made += BuildSectionSplines(context, curves, points, settings1937, settings1936, 1, slot, transform);
+    return made;
+}

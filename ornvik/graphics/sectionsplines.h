@@ -26,3 +26,14 @@ IwBSplineCurve* CreateCardinalSplineCurve(IwContext& context, const IwTArray<IwP
 int BuildSectionSplines(IwContext& context, IwTArray<IwBSplineCurve*>& curves, const IwTArray<IwPoint3d>& points,
                         const double settings1937[3], const double settings1936[3], int direction, std::int16_t slot,
                         bool transform);
+
+// The settings word of a scan's splines (the third value of its first settings vector).
+constexpr int kScanSectionsY = 0x1;
+constexpr int kScanSectionsX = 0x2;
+constexpr int kScanHitsAsPoints = 0x4;
+constexpr int kScanSectionsXAlso = 0x100;
+
+// Appends the curves a scan's settings ask for, sections of constant X first, then of constant Y, and returns
+// how many.
+int BuildScanSplines(IwContext& context, IwTArray<IwBSplineCurve*>& curves, const IwTArray<IwPoint3d>& points,
+                     const double settings1937[3], const double settings1936[3], std::int16_t slot, bool transform);

@@ -591,7 +591,9 @@ void CMachinePart::OnUpdateStartSimulator(CCmdUI* pCmdUI) {
 
 void CMachinePart::OnHomeSystem() {
     std::function<void()> pause;
-    if (HasSpeedButton(m_Stagera.InterfaceType())) pause = [this] { PauseContinueMotion(); };
+    // The command-queue builds hold the move as well; only the speed switch is the client library's alone.
+    const short type = m_Stagera.InterfaceType();
+    if (HasSpeedButton(type) || type == kInterfaceCommandQueue) pause = [this] { PauseContinueMotion(); };
     CMotorControlsDlg dlg(m_Stagera, [this](int reason, int on, int wait) { return SwitchMotors(reason, on, wait); },
                           std::move(pause), m_host.Frame());
     dlg.DoModal();

@@ -9,6 +9,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/messages.h"
@@ -51,7 +52,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::PushButton, D::IDC_START_MOVES, "Start &Moves", 135, 82, 60, 14},
          {DlgItemKind::PushButton, D::IDC_JOG, "&Jog", 199, 82, 44, 14},
          {DlgItemKind::PushButton, D::IDC_STOP, "Sto&p", 247, 82, 46, 14},
-         {DlgItemKind::CheckBox, D::IDC_CONTINUOUS, "Continous", 7, 102, 60, 10},
+         {DlgItemKind::CheckBox, D::IDC_CONTINUOUS, "Continous", 7, 102, 60, 12, BS_PUSHLIKE},
          {DlgItemKind::CheckBox, D::IDC_APPLY_COMP, "Apply Comp", 71, 102, 60, 10},
          {DlgItemKind::LText, -1, "Dwell :", 150, 102, 28, 9},
          {DlgItemKind::ComboBox, D::IDC_DWELL, "", 180, 100, 40, 120, CBS_DROPDOWNLIST},

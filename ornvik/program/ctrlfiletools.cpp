@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/keyboard.h"
@@ -51,7 +52,7 @@ const CDialogTemplateRegistration kTemplate({D::IDD, "Control File Tools", 420, 
     {DlgItemKind::LText, D::IDC_STATUS2, "", 306, 177, 104, 10},
     {DlgItemKind::PushButton, D::IDC_UPDATE, "Update", 214, 200, 60, 14},
     {DlgItemKind::PushButton, D::IDC_RESET, "Reset", 283, 200, 60, 14},
-    {DlgItemKind::CheckBox, D::IDC_ACTIVATE, "Activate", 352, 200, 61, 14},
+    {DlgItemKind::CheckBox, D::IDC_ACTIVATE, "Activate", 352, 200, 61, 14, BS_PUSHLIKE},
     {DlgItemKind::DefPushButton, IDOK, "OK", 283, 241, 60, 14},
     {DlgItemKind::PushButton, IDCANCEL, "Cancel", 352, 241, 60, 14},
 }});

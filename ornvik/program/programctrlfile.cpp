@@ -96,7 +96,7 @@ void CProgramPart::CloseCtrlFileData() {
     if (run.masterRun) {
         if (m_host.Results().characteristicCounts.outOfTolerance > 0) {
             AfxMessageBox(FormatString("Control File completed with out-of-tolerance features.\nThe Control has not "
-                                       "been reset.\nPlease re-run this control file.\n%s",
+                                       "been reset.\n\nPlease re-run this control file.\n%s",
                                        features.programFileName.c_str())
                               .c_str(),
                           MB_OK);
@@ -107,24 +107,26 @@ void CProgramPart::CloseCtrlFileData() {
     }
     const CString file = run.programFile;
     const int number = run.fileNumber;
-    // "<what> (<program file>, <file number>)", and with a count "<what> <count> (...)".
-    auto trace = [&](int mask, const char* what, int count = -1) {
+    // "<what> (<program file>, <file number>)", and with a count "<what> <count> (...)"; the lines that end
+    // the bookkeeping or start its record stand apart between empty lines.
+    auto trace = [&](const char* what, bool apart, int count = -1) {
         const CString counted = count < 0 ? CString(what) : FormatString("%s %d", what, count);
-        features.WriteTraceLog(mask, FormatString("%s (%s, %d)", counted.c_str(), file.c_str(), number), kSource, 0, 0);
+        features.WriteTraceLog(kCtrlTrace, FormatString("%s (%s, %d)", counted.c_str(), file.c_str(), number),
+                               kSource, 0, 0, apart, apart);
     };
     if (file.IsEmpty()) {
-        trace(LOG_GENERAL, "Master Control File Not Found");
+        trace("Master Control File Not Found", true);
         return;
     }
     if (LoadCtrlFileDb() != 1) {
         features.DeleteProgramObject(3);
-        trace(LOG_GENERAL, "Control File db Not Found");
+        trace("Control File db Not Found", true);
         return;
     }
     CDataArray* records = CtrlFileRecords(CtrlFileHeader(features));
     if (!records) {
         features.DeleteProgramObject(3);
-        trace(LOG_GENERAL, "Master Record Not Found");
+        trace("Master Record Not Found", true);
         return;
     }
     run.stop = COleDateTime::GetCurrentTime();
@@ -132,11 +134,11 @@ void CProgramPart::CloseCtrlFileData() {
     // The run is counted either way; the setting decides only whether its record is kept.
     if (profile.GetProfileInt("SYSTEM SETTINGS", "Fast Start Control History", 0) != 0) {
         const CString version = profile.GetProfileString("SYSTEM SETTINGS", "Version Release", "");
-        trace(kCtrlTrace, "CompleteAfterRunData",
+        trace("CompleteAfterRunData", true,
               records->CompleteAfterRunData(file, number, run.start, run.stop, "", "", version, 1));
     }
-    trace(kCtrlTrace, "UpdateAfterRunTheMasterFiles", records->UpdateAfterRunTheMasterFiles(file, number, run.stop));
-    trace(kCtrlTrace, "UpdateCtrlFileAfterRun", records->UpdateCtrlFileAfterRun(file, number, run.stop));
+    trace("UpdateAfterRunTheMasterFiles", false, records->UpdateAfterRunTheMasterFiles(file, number, run.stop));
+    trace("UpdateCtrlFileAfterRun", false, records->UpdateCtrlFileAfterRun(file, number, run.stop));
     SaveCtrlFileDb();
     features.DeleteProgramObject(3);
 }
@@ -174,7 +176,8 @@ void CProgramPart::CloseMasterCtrlRunData() {
         }
         reset = records->ResetRunningCounts(m_ctrlRun.controlName);
     }
-    features.WriteTraceLog(LOG_GENERAL, FormatString("Reset Running Count per File - %d", reset), kSource, 0, 0);
+    features.WriteTraceLog(LOG_GENERAL, FormatString("Reset Running Count per File - %d", reset), kSource, 0, 0,
+                           true, true);
     SaveCtrlFileDb();
     features.DeleteProgramObject(3);
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
@@ -45,7 +46,7 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::LText, D::IDC_ZONE_C, "", 7, 80, 110, 8},
          {DlgItemKind::Edit, D::IDC_C_PLUS, "", 127, 78, 55, 12},
          {DlgItemKind::Edit, D::IDC_C_MINUS, "", 187, 78, 55, 12},
-         {DlgItemKind::CheckBox, D::IDC_THREE_LEVEL, "Use 3 &Level", 7, 112, 55, 10},
+         {DlgItemKind::CheckBox, D::IDC_THREE_LEVEL, "Use 3 &Level", 7, 110, 55, 14, BS_PUSHLIKE},
          {DlgItemKind::PushButton, D::IDC_USE_DEFAULTS, "Use &Defaults", 67, 96, 55, 14},
          {DlgItemKind::PushButton, D::IDC_CLEAR_ALL, "&Clear All", 7, 96, 55, 14},
          {DlgItemKind::DefPushButton, IDOK, "OK", 133, 110, 50, 14},

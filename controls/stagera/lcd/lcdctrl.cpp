@@ -83,6 +83,7 @@ double CLcdCtrl::GetSoftLimits(short code) {
     case 12:
     case 13:
     case 14: return m_snapshot[code - 11];
+    case kConfigPortHoldMotion: return MotionHeldAnswer();
     default:
         // The report carries six limits; any other code is one this build does not know.
         return code >= 0 && code < kSoftLimitCount ? AskSoftLimit(code) : kUnknownCode;

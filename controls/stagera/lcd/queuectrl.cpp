@@ -80,7 +80,9 @@ void CQueueCtrl::OnDestroy() {
 void CQueueCtrl::MotorsOffForClosing() {
     if (m_linkLost) return;
     const std::int64_t deadline = CClock::NowMs() + kMotorsOffWaitMs;
-    for (int report = 0; IsMotorOn() && report < kMotorsOffReports; ++report) {
+    for (int report = 0; report < kMotorsOffReports; ++report) {
+        const std::uint64_t reports = m_state.statusReply.Arrivals();
+        if (!IsMotorOn()) break;
         {
             CSingleLock lock(&m_state.queue.Lock(), true);
             const std::vector<CString> queued = m_state.QueuedTexts();
@@ -90,7 +92,7 @@ void CQueueCtrl::MotorsOffForClosing() {
             }
         }
         const std::int64_t left = deadline - CClock::NowMs();
-        if (left <= 0 || !m_state.statusReply.WaitNext(DWORD(left))) break;
+        if (left <= 0 || !m_state.statusReply.WaitAfter(reports, DWORD(left))) break;
     }
 }
 
@@ -361,11 +363,21 @@ short CQueueCtrl::IsDCC() {
 }
 
 void CQueueCtrl::ConfigPort(short code) {
+    if (code == kConfigPortHoldMotion || code == kConfigPortContinueMotion) {
+        HoldMotion(code == kConfigPortHoldMotion);
+        return;
+    }
     if (code != 5) return;
     CSingleLock lock(&m_state.queue.Lock(), true);
     TRACE("\n\n********** Command Queue Dump **********\n");
     for (const CString& text : m_state.QueuedTexts()) TRACE("Command: <%s>\n", text.c_str());
     TRACE("********** Dump End **********\n\n");
+}
+
+// The line goes ahead of everything queued and needs no gate: the machine is moving when it is sent.
+void CQueueCtrl::HoldMotion(bool hold) {
+    m_motionHeld = hold;
+    m_state.QueueAtHead(hold ? "p-^M97=1" : "p-^M97=0");
 }
 
 void CQueueCtrl::ReqPts(short count) { m_pointsToDeliver = count; }
@@ -403,6 +415,7 @@ void CQueueCtrl::AbandonQueue(const char* handshake, const char* command) {
     // The in-position records go with the queue: a record left behind would hold every later move.
     m_state.inPos.Empty();
     m_state.hold = false;
+    m_motionHeld = false;
 }
 
 void CQueueCtrl::AbortProgram() { AbandonQueue("3.2", "p+*WL$1400,$12E"); }
@@ -415,13 +428,17 @@ void CQueueCtrl::MasterReset() {
 
 void CQueueCtrl::MotorsOn() { QueueCommand("3.4", "p+*WL$1400,$12F"); }
 
-void CQueueCtrl::MotorsOff() { QueueCommand(kMotorsOffHandshake, kMotorsOffCommand); }
+void CQueueCtrl::MotorsOff() {
+    m_motionHeld = false;
+    QueueCommand(kMotorsOffHandshake, kMotorsOffCommand);
+}
 
 void CQueueCtrl::GoHome() { QueueCommand("3.6", "m+*WL$1400,$131"); }
 
 double CQueueCtrl::AskSoftLimit(short code) {
+    const std::uint64_t answers = m_state.softLimitReply.Arrivals();
     m_state.QueueAtHead(kAskSoftLimits);
-    m_state.softLimitReply.WaitNext(kSoftLimitWaitMs);
+    m_state.softLimitReply.WaitAfter(answers, kSoftLimitWaitMs);
     CSingleLock lock(&m_state.statusLock, true);
     return m_state.softLimits[code];
 }

@@ -107,6 +107,8 @@ protected:
     // The stored status position (X, Y, Z, rotary).
     void StoredPosition(double (&position)[4]) const;
     void ClearLatches();
+    // What GetSoftLimits answers for the hold's code: 1 while the hold is in force, else 0.
+    double MotionHeldAnswer() const { return m_motionHeld ? 1.0 : 0.0; }
 
     CQueueState m_state;
 
@@ -116,6 +118,8 @@ private:
     void MotorsOffForClosing();
     void QueueMoveHold(const char* handshake, double x, double y, double z, double rec, double hold);
     void FireLatched(int latch, short code, LPARAM lParam);
+    // Holds the move under way where it stands, or lets it go on to its target.
+    void HoldMotion(bool hold);
 
     const CQueueBuild m_build;
     std::unique_ptr<CPmacStatusWnd> m_statusWnd;
@@ -127,5 +131,7 @@ private:
     int m_dccRequested = 0;
     // The thread has told the window that the controller does not answer.
     bool m_linkLost = false;
+    // The hold of ConfigPort's hold code is in force: an abort, a master reset and the motors off end it.
+    bool m_motionHeld = false;
     double m_position[5] = {};  // X, Y, Z, A and tag of the last timer tick
 };

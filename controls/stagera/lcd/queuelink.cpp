@@ -106,7 +106,15 @@ void CQueueLink::Acknowledged() {
     if (!m_expectsReport) m_line.Empty();
 }
 
+bool CQueueLink::AtRest() const {
+    if (!m_repeated || HasLine() || m_dccWait || m_joystickWait || m_state.clearSent || m_state.download) return false;
+    if (!m_state.queue.IsEmpty()) return false;
+    CSingleLock lock(&m_state.statusLock, true);
+    return !m_state.hold && m_state.inPos.IsEmpty();
+}
+
 void CQueueLink::Failed(EFailure failure) {
+    m_repeated = false;
     ++m_failureTotal;
     if (++m_failures <= kRetries) return;
     switch (failure) {
@@ -149,6 +157,8 @@ void CQueueLink::Accept(const CString& report) {
     m_line.Empty();
     if (m_options.traces && !IsPollLine(line)) TRACE("Sent: <%s> Rcv: <%s>\n", line.c_str(), report.c_str());
     const CString code = report.Left(4);
+    m_repeated = code == kReportStatus && report == m_lastStatus;
+    if (code == kReportStatus) m_lastStatus = report;
     auto unreadable = [&] {
         ++m_unreadable;
         if (m_options.traces) TRACE("Unreadable report: <%s>\n", report.c_str());

@@ -43,6 +43,10 @@ public:
     // The transport cannot carry the pending line: it is dropped.
     void Refused();
 
+    // The last status report repeated the one before, and nothing is queued, held, awaited or being
+    // cleared: the next idle poll may wait for the pace.
+    bool AtRest() const;
+
     // The thread's own copy of the last status flags.
     bool OwnFlag(int k) const { return (m_ownFlags >> k) & 1u; }
     // Status reports taken, lines failed, and report lines that could not be read, since the start.
@@ -66,6 +70,8 @@ private:
     CString m_text;
     bool m_expectsReport = false;
     int m_failures = 0;
+    CString m_lastStatus;
+    bool m_repeated = false;
     DWORD m_ownFlags = 0;
     bool m_dccWait = false;
     bool m_joystickWait = false;

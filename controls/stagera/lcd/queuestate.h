@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include "controls/stagera/commandqueue.h"
+#include "controls/stagera/idlepace.h"
 #include "controls/stagera/recordarray.h"
 #include "inposlist.h"
 #include "replywait.h"
@@ -21,7 +22,7 @@ public:
     CQueueState& operator=(const CQueueState&) = delete;
 
     // Command strings with their prefix: at the tail (in insert mode in front of the insert
-    // position), at the head, or at the tail whatever the mode.
+    // position), at the head, or at the tail whatever the mode. Each ends the thread's rest.
     void Queue(const CString& text);
     void QueueAtHead(const CString& text);
     void QueueAtTail(const CString& text);
@@ -56,4 +57,6 @@ public:
     CReplyWait softLimitReply;
     // Each status report that has been stored.
     CReplyWait statusReply;
+    // The thread's rest between the polls of an idle machine.
+    CIdlePace pace;
 };

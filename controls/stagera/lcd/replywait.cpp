@@ -9,9 +9,13 @@ void CReplyWait::Arrived() {
     m_cv.notify_all();
 }
 
-bool CReplyWait::WaitNext(DWORD milliseconds) {
+std::uint64_t CReplyWait::Arrivals() {
+    std::lock_guard lock(m_mutex);
+    return m_arrivals;
+}
+
+bool CReplyWait::WaitAfter(std::uint64_t counted, DWORD milliseconds) {
     const std::int64_t deadline = CClock::NowMs() + milliseconds;
     std::unique_lock lock(m_mutex);
-    const std::uint64_t seen = m_arrivals;
-    return ClockWaitUntil(m_cv, lock, deadline, [&] { return m_arrivals != seen; });
+    return ClockWaitUntil(m_cv, lock, deadline, [&] { return m_arrivals != counted; });
 }

@@ -1,6 +1,7 @@
 // A controller reply that the user-interface thread waits for while the communication thread takes
-// it in: an arrival releases the callers waiting at that moment, never a later one, and the wait
-// runs out on the suite's clock.
+// it in: an arrival releases the callers that counted the arrivals before it, and the wait runs out on
+// the suite's clock. A caller that asks the controller counts before it asks, so that an answer quicker
+// than the caller's own way to the wait is not missed.
 #pragma once
 #include <condition_variable>
 #include <cstdint>
@@ -10,8 +11,9 @@
 class CReplyWait {
 public:
     void Arrived();
-    // True when a reply arrived after the call began, false when the time ran out first.
-    bool WaitNext(DWORD milliseconds);
+    std::uint64_t Arrivals();
+    // True when a reply arrived since the count was taken, false when the time ran out first.
+    bool WaitAfter(std::uint64_t counted, DWORD milliseconds);
 
 private:
     std::mutex m_mutex;

@@ -1,5 +1,6 @@
 #include "serialwatch.h"
 #include <algorithm>
+#include "queuestate.h"
 #include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "platform/pmac/protocol/serialframe.h"
@@ -12,15 +13,16 @@ constexpr DWORD kStopLookMs = 20;
 
 CSerialWatch::CSerialWatch(CSerialPort& port, CQueueState& state, CWnd* window,
                            std::function<bool(CSerialPort&)> open)
-    : m_port(port), m_link(state, window, {true, true}), m_linkState(window), m_open(std::move(open)) {}
+    : m_port(port), m_state(state), m_link(state, window, {true, true}), m_linkState(window), m_open(std::move(open)) {}
 
 CSerialWatch::~CSerialWatch() { Finish(); }
 
 void CSerialWatch::Finish() {
     KillEvent().SetEvent();
-    // The thread may be waiting on the port or sleeping on the clock: end both, until it has gone.
+    // The thread may be waiting on the port, sleeping on the clock or resting: end all, until it has gone.
     do {
         m_port.CancelWait();
+        m_state.pace.Stir();
     } while (!Stop(kStopLookMs));
 }
 
@@ -33,6 +35,8 @@ void CSerialWatch::ThreadFunc() {
     while (!KillRequested()) {
         if (!m_port.IsOpen() && !Reopen()) break;
         if (m_mode == kSend) {
+            m_state.pace.Rest(!m_link.AtRest(), [this] { return KillRequested(); });
+            if (KillRequested()) break;
             if (!m_link.TakeUpLine()) {
                 // Nothing to send now (a download is being queued, or a move was thrown out).
                 Nap();

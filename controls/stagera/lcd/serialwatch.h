@@ -1,8 +1,9 @@
 // The communication thread of the serial build: sends each line with its carriage return, checks the
 // acknowledgement, the line's checksum, the report and the report's checksum byte by byte, and on any
 // failure resets the line and sends the line again (the link decides when recovery takes over). It
-// sleeps on the line between bytes. A controller silent for a second counts as lost; a line that hangs
-// up is opened again, after a growing delay, until the controller is back.
+// sleeps on the line between bytes, and an idle machine is polled once an event tick. A controller
+// silent for a second counts as lost; a line that hangs up is opened again, after a growing delay, until
+// the controller is back.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,7 @@ private:
     void Nap();
 
     CSerialPort& m_port;
+    CQueueState& m_state;
     CQueueLink m_link;
     CLinkState m_linkState;
     const std::function<bool(CSerialPort&)> m_open;

@@ -1,5 +1,6 @@
 #include "mailboxwatch.h"
 #include <algorithm>
+#include "controls/stagera/lcd/queuestate.h"
 #include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "platform/pmac/protocol/mailbox.h"
@@ -13,9 +14,15 @@ constexpr std::int64_t kSteppedLookMs = 2;
 }  // namespace
 
 CMailboxWatch::CMailboxWatch(CDpramMailbox& mailbox, CQueueState& state, CWnd* window)
-    : m_mailbox(mailbox), m_link(state, window, {false, false}), m_linkState(window) {}
+    : m_mailbox(mailbox), m_state(state), m_link(state, window, {false, false}), m_linkState(window) {}
 
-CMailboxWatch::~CMailboxWatch() { Stop(); }
+CMailboxWatch::~CMailboxWatch() { Finish(); }
+
+bool CMailboxWatch::Finish(DWORD milliseconds) {
+    KillEvent().SetEvent();
+    m_state.pace.Stir();
+    return Stop(milliseconds);
+}
 
 void CMailboxWatch::Nap() { KillEvent().Wait(kNapMs); }
 
@@ -38,6 +45,8 @@ void CMailboxWatch::ThreadFunc() {
     while (!KillRequested()) {
         // The line pending goes again into the memory of a controller started since.
         if (!m_mailbox.IsOpen() && !OpenMailbox()) break;
+        m_state.pace.Rest(!m_link.AtRest(), [this] { return KillRequested(); });
+        if (KillRequested()) break;
         if (!m_link.TakeUpLine()) {
             Nap();
             continue;

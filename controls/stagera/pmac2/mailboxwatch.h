@@ -1,8 +1,9 @@
 // The communication thread of the dual-ported-memory build: each line goes into the controller's
 // mailbox and every line, answered or not, waits for its response, which is taken as a report line.
-// The thread sleeps until the response comes. A controller that stops answering no longer hangs the
-// link: silent for a second it counts as lost, a controller started since gets the line in its new
-// memory, and a line still unanswered at the time-out is sent again.
+// The thread sleeps until the response comes, and an idle machine is asked once an event tick. A
+// controller that stops answering no longer hangs the link: silent for a second it counts as lost, a
+// controller started since gets the line in its new memory, and a line still unanswered at the time-out
+// is sent again.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -18,6 +19,9 @@ public:
 
     CMailboxWatch(CDpramMailbox& mailbox, CQueueState& state, CWnd* window);
     ~CMailboxWatch() override;
+
+    // Ends the thread, whatever wait it is in; false when it did not end in the time.
+    bool Finish(DWORD milliseconds = INFINITE);
 
     const CQueueLink& Link() const { return m_link; }
     const CLinkState& LinkState() const { return m_linkState; }
@@ -38,6 +42,7 @@ private:
     void Nap();
 
     CDpramMailbox& m_mailbox;
+    CQueueState& m_state;
     CQueueLink m_link;
     CLinkState m_linkState;
     std::atomic<int> m_refused{0};

@@ -1,5 +1,6 @@
 #include "pmac2ctrl.h"
 #include "controls/stagera/lcd/queueresources.h"
+#include "controls/stagera/stageraids.h"
 #include "framework/core/trace.h"
 
 IMPLEMENT_DYNAMIC(CPmac2Ctrl, CQueueCtrl)
@@ -28,7 +29,7 @@ bool CPmac2Ctrl::OpenLink() {
 void CPmac2Ctrl::CloseLink() {
     if (IsWindow()) KillEventTimer();
     if (m_watch) {
-        if (!m_watch->Stop(kThreadStopMs)) {
+        if (!m_watch->Finish(kThreadStopMs)) {
             TRACE("The mailbox thread did not end in time\n");
             // The library may go next: its code must not run on in a thread nobody waited for.
             m_watch->Stop();
@@ -46,6 +47,7 @@ void CPmac2Ctrl::Start() {}
 void CPmac2Ctrl::Stop() {}
 
 double CPmac2Ctrl::GetSoftLimits(short code) {
+    if (code == kConfigPortHoldMotion) return MotionHeldAnswer();
     // The report carries six limits; any other code is one this build does not know.
     return code >= 0 && code < kSoftLimitCount ? AskSoftLimit(code) : kUnknownCode;
 }

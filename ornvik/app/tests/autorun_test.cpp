@@ -411,6 +411,14 @@ protected:
         AutoRunTest::TearDown();
     }
     CString DbPath() const { return SystemFolder() + "FileCtrl.OCF"; }
+    // The log's line that holds the text has an empty line before it and after it.
+    static bool StandsApart(const CString& log, const char* text) {
+        const int at = log.Find(text);
+        if (at < 0) return false;
+        const int start = log.Left(at).ReverseFind('\n');
+        const int end = log.Find('\n', at);
+        return (start == 0 || (start > 0 && log[start - 1] == '\n')) && end >= 0 && end + 1 < log.GetLength() && log[end + 1] == '\n';
+    }
     static constexpr const char* kFile = "/parts/PART7.OVK";
     CDataArray* Records() { return m_frame->GetProgramObject(3)->GetHeaderStep()->attributes; }
     void MakeDatabase(int limitKind) {
@@ -451,9 +459,15 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAControlledFileCountsItAndRecordsTheRun) {
     EXPECT_EQ(Records()->FindRanData("CTRL1", kFile, 3, 1)->completed, 1);
     m_frame->DeleteProgramObject(3);
 
+    EXPECT_TRUE(StandsApart(trace, "CompleteAfterRunData 1")) << trace;
+    EXPECT_FALSE(StandsApart(trace, "UpdateCtrlFileAfterRun 1")) << trace;
+
+    // A run not started as controlled: one line apart in each of the general and DCC logs switched on.
+    systemState.logFlags.SetWord(LOG_GENERAL | LOG_DCC);
     m_frame->Program().m_ctrlRun = CCtrlRunState{};
     m_frame->Program().CloseCtrlFileData();
-    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Master Control File Not Found (, -1)"), -1) << "a run not started as controlled";
+    for (const char* log : {"OrnTrace.txt", "dccerror.txt"})
+        EXPECT_TRUE(StandsApart(ReadLog(log), "Master Control File Not Found (, -1)")) << log << "\n" << ReadLog(log);
 }
 
 TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOutOfTolerance) {
@@ -468,11 +482,12 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
     m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
     m_frame->Program().CloseCtrlFileData();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].Find("The Control has not been reset."), -1) << told[0];
+    EXPECT_NE(told[0].Find("The Control has not been reset.\n\nPlease re-run this control file.\n/parts/PART7.OVK"), -1)
+        << told[0];
     m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
     m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(told.size(), 1u);
-    EXPECT_NE(ReadLog("OrnTrace.txt").Find("Reset Running Count per File - 1"), -1);
+    EXPECT_TRUE(StandsApart(ReadLog("OrnTrace.txt"), "Reset Running Count per File - 1")) << ReadLog("OrnTrace.txt");
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 0);
     EXPECT_EQ(Records()->FindCtrlFileDataBy("CTRL1", kFile, 3)->runCount, 0);

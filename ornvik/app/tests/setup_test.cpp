@@ -148,26 +148,31 @@ TEST_F(SetupTest, TheAdministrationLockKeepsItsPasswordInTheProfile) {
 
 // The command-queue builds neither switch the speed nor hold a move under way: both buttons are offered
 // disabled and no speed is shown.
-TEST_F(SetupTest, WithoutTheClientLibraryTheSlowModeAndThePauseAreNotAvailable) {
+// The command-queue builds hold a move as the client-library build does, but switch no motor speed; an
+// interface of no build here has neither.
+TEST_F(SetupTest, WithoutTheClientLibraryTheSlowModeIsNotAvailableAndThePauseOnlyWithTheCommandQueueBuilds) {
     ASSERT_NE(Start(), nullptr);
-    SetTableValue(kTableInterfaceType, 4);
-    std::vector<CString> seen;
-    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {
-            EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled());
-            CString speed;
-            admin->GetDlgItemText(CSysAdminDlg::IDC_SPEED, speed);
-            EXPECT_EQ(speed, "");
-            seen.push_back("admin");
-        } else if (auto* motors = dynamic_cast<CMotorControlsDlg*>(r.window)) {
-            EXPECT_FALSE(motors->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled());
-            seen.push_back("motors");
-        }
-        return IDCANCEL;
-    });
-    Command(ID_SYSTEM_ADMINISTRATION);
-    Command(ID_HOME_SYSTEM);
-    EXPECT_EQ(seen, (std::vector<CString>{"admin", "motors"}));
+    for (const int type : {4, 1}) {
+        SetTableValue(kTableInterfaceType, type);
+        std::vector<CString> seen;
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* admin = dynamic_cast<CSysAdminDlg*>(r.window)) {
+                EXPECT_FALSE(admin->GetDlgItem(CSysAdminDlg::IDC_SLOW_MODE)->IsWindowEnabled()) << type;
+                CString speed;
+                admin->GetDlgItemText(CSysAdminDlg::IDC_SPEED, speed);
+                EXPECT_EQ(speed, "") << type;
+                seen.push_back("admin");
+            } else if (auto* motors = dynamic_cast<CMotorControlsDlg*>(r.window)) {
+                EXPECT_EQ(motors->GetDlgItem(CMotorControlsDlg::IDC_PAUSE)->IsWindowEnabled() != FALSE, type == 4)
+                    << type;
+                seen.push_back("motors");
+            }
+            return IDCANCEL;
+        });
+        Command(ID_SYSTEM_ADMINISTRATION);
+        Command(ID_HOME_SYSTEM);
+        EXPECT_EQ(seen, (std::vector<CString>{"admin", "motors"})) << type;
+    }
 }
 
 TEST_F(SetupTest, WithAnEmptyPartProgramThePasswordButtonDoesNothing) {

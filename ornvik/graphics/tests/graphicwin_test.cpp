@@ -192,6 +192,23 @@ protected:
         return p;
     }
 
+    // What a build shows in the progress dialog of an operation under way, which it leaves to that operation.
+    struct ShownProgress {
+        CString title, status;
+        int upper = 0, pos = 0;
+    };
+    ShownProgress ProgressInAnotherDialog(const std::function<void()>& build) {
+        auto* other = new CProgressDialog;
+        pCurrentProgress = other;
+        build();
+        EXPECT_EQ(pCurrentProgress, other);
+        ShownProgress shown{other->m_strTitle, "", other->m_nUpper, other->m_nPos};
+        other->GetDlgItemText(CProgressDialog::IDC_STATUS, shown.status);
+        delete other;
+        pCurrentProgress = nullptr;
+        return shown;
+    }
+
     TestHost m_host;
     CGraphicWin m_win;
     int m_lastId = 0;
@@ -342,6 +359,71 @@ TEST_F(GraphicWinTest, ACloudDrawsEveryHitUpToThirtyThousandAndEveryTenthAbove) 
         Rebuild();
         EXPECT_EQ(Collect(*cloud).points, count == 30000 ? 30000 : 3000) << count;
     }
+}
+
+TEST_F(GraphicWinTest, AScanWithSplineSettingsDrawsItsSectionCurvesAndItsHitsOnlyWhenAsked) {
+    OPEN_OR_SKIP();
+    // Three sections of constant x, each a wave along y; between the hits the curves bend off the chords.
+    auto addScan = [&](int kind, double word) {
+        ent_tp* scan = Add(*m_host.program, kind);
+        scan->methodId = kind == kKindLine ? 521 : 0;
+        for (double x : {0.0, 100.0, 200.0})
+            for (int i = 0; i < 9; ++i) AddHit(*scan, x, -400.0 + 100.0 * i, 80.0 * ((i % 2) ? 1 : -1));
+        if (word >= 0) {
+            scan->attributes = new CDataArray;
+            scan->attributes->SetAttribXYZ(1936, 100.0, 0.5, word);
+            scan->attributes->SetAttribXYZ(1937, 0.0, 0.3, 0.0);
+        }
+        return scan;
+    };
+    // Every vertex drawn lies on a line of constant x (axis 0) or y (axis 1) through the hits.
+    auto onSections = [](const Primitives& p, size_t axis = 0) {
+        return std::all_of(p.vertices.begin(), p.vertices.end(), [axis](const std::array<float, 3>& v) {
+            const float at = v[axis] + 400.0f;
+            return std::fabs(at - 100.0f * std::round(at / 100.0f)) < 0.01f;
+        });
+    };
+    const ent_tp* cloudCurves = addScan(kKindCloud, 0x2);
+    const ent_tp* cloudBoth = addScan(kKindCloud, 0x2 | 0x4);
+    const ent_tp* lineCurves = addScan(kKindLine, 0x2);
+    const ent_tp* acrossSections = addScan(kKindLine, 0x1);
+    const ent_tp* plainCloud = addScan(kKindCloud, -1);
+    m_win.m_bDataCloud = true;  // the hits asked for show as points
+    Rebuild();
+
+    const Primitives curves = Collect(*cloudCurves);
+    EXPECT_EQ(curves.points, 0) << "no hits asked for";
+    EXPECT_GT(curves.lines, 0);
+    EXPECT_TRUE(onSections(curves));
+    const Primitives both = Collect(*cloudBoth);
+    EXPECT_EQ(both.points, 27) << "the curves and the hits";
+    EXPECT_GT(both.lines, 0);
+    const Primitives line = Collect(*lineCurves);
+    EXPECT_EQ(line.points, 0);
+    EXPECT_GT(line.lines, 0) << "a scan line draws its sections as a cloud does";
+    EXPECT_TRUE(onSections(line));
+    const Primitives rows = Collect(*acrossSections);
+    EXPECT_GT(rows.lines, 0);
+    EXPECT_TRUE(onSections(rows, 1)) << "the curves of the rows of constant y";
+    EXPECT_EQ(Collect(*plainCloud).points, 27) << "without settings a cloud shows its hits";
+}
+
+TEST_F(GraphicWinTest, SplinesThroughManyHitsShowTheirProgressInTheDialogOfTheOperation) {
+    OPEN_OR_SKIP();
+    ent_tp* scan = Add(*m_host.program, kKindCloud);
+    for (int i = 0; i < 1001; ++i) AddHit(*scan, 0.0, i * 0.5, (i % 3) * 0.2);
+    scan->attributes = new CDataArray;
+    scan->attributes->SetAttribXYZ(1936, 1.0, 0.5, 0x2);
+    scan->attributes->SetAttribXYZ(1937, 0.0, 0.3, 0.0);
+    Rebuild();
+    EXPECT_EQ(pCurrentProgress, nullptr) << "its own dialog is gone";
+    EXPECT_GT(Collect(*scan).lines, 0);
+
+    const ShownProgress shown = ProgressInAnotherDialog([&] { Rebuild(); });
+    EXPECT_EQ(shown.title, "Building Cardinal Splines");
+    EXPECT_EQ(shown.upper, 1001);
+    EXPECT_EQ(shown.pos, 1001);
+    EXPECT_EQ(shown.status, "Plot Cardinal Splines");
 }
 
 TEST_F(GraphicWinTest, ARemovedFeaturesListGoesAndTheOthersStay) {
@@ -823,17 +905,10 @@ TEST_F(GraphicWinTest, TheCadBuildShowsItsProgressAndLeavesADialogItDidNotMake) 
     m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
     EXPECT_EQ(pCurrentProgress, nullptr) << "its own dialog is gone";
 
-    auto* other = new CProgressDialog;
-    pCurrentProgress = other;
-    m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad);
-    ASSERT_EQ(pCurrentProgress, other);
-    EXPECT_EQ(other->m_strTitle, "Rebuilding Graphics........... Solid Rendering Mode");
-    EXPECT_EQ(other->m_nUpper, 0);
-    CString status;
-    other->GetDlgItemText(CProgressDialog::IDC_STATUS, status);
-    EXPECT_EQ(status, "Preparing Curves");
-    delete other;
-    pCurrentProgress = nullptr;
+    const ShownProgress shown = ProgressInAnotherDialog([&] { m_win.BuildFeatureLists(CGraphicWin::kBuildWithCad); });
+    EXPECT_EQ(shown.title, "Rebuilding Graphics........... Solid Rendering Mode");
+    EXPECT_EQ(shown.upper, 0);
+    EXPECT_EQ(shown.status, "Preparing Curves");
     m_win.m_CadBreps.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "comptoolhost.h"
@@ -33,7 +34,7 @@ std::vector<CDialogItem> Items() {
         items.push_back({K::Edit, D::kFactorIds[a], "", 160, y, 60, 12});
     }
     const std::vector<CDialogItem> rest = {
-        {K::CheckBox, D::IDC_FACTOR_ENTRY, "", 30, 84, 190, 13},
+        {K::CheckBox, D::IDC_FACTOR_ENTRY, "", 30, 84, 190, 13, BS_PUSHLIKE},
         {K::GroupBox, -1, "Position", 230, 4, 160, 100},
         {K::RadioButton, D::IDC_X_POSITION, "X Position", 236, 16, 60, 10, WS_GROUP},
         {K::RadioButton, D::IDC_Y_POSITION, "Y Position", 236, 30, 60, 10},

@@ -1,5 +1,6 @@
 // The serial build's methods, holds and events against the simulated machine on its serial line.
 #include <algorithm>
+#include <cmath>
 #include "controls/stagera/lcd/lcdctrl.h"
 #include "controls/stagera/lcd/statuswnd.h"
 #include "framework/core/trace.h"
@@ -127,8 +128,13 @@ TEST_F(LcdTest, AnErrorFiresOnceWithTheControllersTagUntilMasterReset) {
     Ready(*m_lcd);
     m_lcd->AbsoluteMove(6, 7, 8, 300.0001);
     ASSERT_TRUE(RunUntil([&] { return SimAt(6, 7, 8); }));
-    m_lcd->AbsoluteMove(100, 7, 8, 300.0002);
-    m_lcd->AbsoluteMove(9, 9, 9, 300.0003);
+    {
+        // Both moves are queued before the link takes up the first, as a host's calls in one go are while
+        // the link is slower than the host: the error reported after the first abandons the second.
+        CSingleLock queueing(&m_lcd->State().queue.Lock(), true);
+        m_lcd->AbsoluteMove(100, 7, 8, 300.0002);
+        m_lcd->AbsoluteMove(9, 9, 9, 300.0003);
+    }
     ASSERT_TRUE(RunUntil([&] { return !Events(eventidDCCError).empty(); }));
     RunFor(2000);
     const std::vector<CFiredEvent> errors = Events(eventidDCCError);
@@ -141,6 +147,37 @@ TEST_F(LcdTest, AnErrorFiresOnceWithTheControllersTagUntilMasterReset) {
     Ready(*m_lcd);
     m_lcd->AbsoluteMove(100, 7, 8, 300.0004);
     ASSERT_TRUE(RunUntil([&] { return Events(eventidDCCError).size() == 2; }));
+}
+
+// The hold stops the machine where it is, out of position; let go, it reaches the target. An abort ends
+// the hold the control reports.
+TEST_F(LcdTest, AHoldStopsTheMoveUnderWayUntilItIsLetGo) {
+    Ready(*m_lcd);
+    double start[4];
+    SimPosition(start);
+    m_lcd->AbsoluteMove(6, 7, 8, 301.0001);
+    ASSERT_TRUE(RunUntil([&] {
+        double p[4];
+        SimPosition(p);
+        return std::fabs(p[0] - start[0]) + std::fabs(p[1] - start[1]) + std::fabs(p[2] - start[2]) > 0.5;
+    }));
+    m_lcd->ConfigPort(kConfigPortHoldMotion);
+    EXPECT_EQ(m_lcd->GetSoftLimits(kConfigPortHoldMotion), 1.0);
+    ASSERT_TRUE(RunUntil([&] { return m_lcd->QueuedTexts().empty(); }));
+    RunFor(200);
+    double held[4], later[4];
+    SimPosition(held);
+    RunFor(2000);
+    SimPosition(later);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(later[i], held[i]) << i;
+    EXPECT_FALSE(SimAt(6, 7, 8));
+    m_lcd->ConfigPort(kConfigPortContinueMotion);
+    EXPECT_EQ(m_lcd->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+    ASSERT_TRUE(RunUntil([&] { return SimAt(6, 7, 8); }));
+
+    m_lcd->ConfigPort(kConfigPortHoldMotion);
+    m_lcd->AbortProgram();
+    EXPECT_EQ(m_lcd->GetSoftLimits(kConfigPortHoldMotion), 0.0);
 }
 
 TEST_F(LcdTest, AMeasuringMoveThatMissesRaisesErrorOne) {
@@ -263,3 +300,5 @@ TEST_F(LcdTest, ADoubleClickOpensTheStatusWindowWithTheLastFlagsAndTheNextCloses
     m_lcd->ToggleStatusWindow();
     EXPECT_EQ(m_lcd->StatusWindow(), nullptr);
 }
+
+TEST_F(LcdTest, AnIdleMachineIsPolledOnceAnEventTickUntilACommandIsQueued) { ExpectOnePollAnEventTick(*m_lcd); }

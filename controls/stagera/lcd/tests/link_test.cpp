@@ -7,6 +7,7 @@
 #include "controls/stagera/lcd/queuestate.h"
 #include "controls/stagera/stageraids.h"
 #include "controls/stagera/tablepoint.h"
+#include "framework/core/clock.h"
 #include "framework/core/trace.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/winapp.h"
@@ -315,4 +316,16 @@ TEST_F(LinkTest, RepliesAreStoredAndAnUnreadableReportChangesNothing) {
     EXPECT_EQ(state.softLimits[3], 24);
     EXPECT_EQ(state.values[0], 1);
     EXPECT_EQ(link.UnreadableReports(), 2);
+}
+
+// The answer to a question can come before the asker reaches its wait: counted before the question went,
+// it is not missed, and a wait with the clock standing does not hang on an answer already in.
+TEST(ReplyWaitTest, AnAnswerBeforeTheWaitBeginsReleasesIt) {
+    CClock::SetManual(true);
+    CReplyWait reply;
+    const std::uint64_t counted = reply.Arrivals();
+    reply.Arrived();
+    EXPECT_TRUE(reply.WaitAfter(counted, 5000));
+    EXPECT_FALSE(reply.WaitAfter(reply.Arrivals(), 0)) << "no later answer";
+    CClock::SetManual(false);
 }

@@ -68,6 +68,7 @@ protected:
         if (!control->CreateControlWindow()) return nullptr;
         Ctrl* made = control.get();
         m_reports = [made, reports] { return reports(*made); };
+        m_caughtUp = [made] { return made->State().pace.RestingBeyond(CClock::NowMs()); };
         m_control = std::move(control);
         return made;
     }
@@ -75,7 +76,7 @@ protected:
     int Reports() const { return m_reports ? m_reports() : 0; }
 
     // Steps the clock until the condition holds. After each step the link takes two more status
-    // reports (or a moment passes), so the clock never runs ahead of the line.
+    // reports, rests until a later poll or a moment passes, so the clock never runs ahead of the line.
     bool RunUntil(const std::function<bool()>& done, std::int64_t stepMs = 20, int maxSteps = 3000) {
         for (int i = 0; i < maxSteps; ++i) {
             AfxPumpUntilIdle();
@@ -83,7 +84,8 @@ protected:
             const int before = Reports();
             CClock::Advance(stepMs);
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-            while (Reports() < before + 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            while (Reports() < before + 2 && !m_caughtUp() && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
         }
         AfxPumpUntilIdle();
         return done();
@@ -103,6 +105,23 @@ protected:
             std::this_thread::yield();
         }
         return true;
+    }
+
+    // With the clock standing the link of an idle machine comes to rest; then each event tick brings
+    // one status report (a second one only when a rest ran out in real time), and a command queued
+    // ends the rest at once.
+    void ExpectOnePollAnEventTick(CQueueCtrl& control) {
+        ASSERT_TRUE(WaitUntil([&] { return control.State().pace.RestingBeyond(CClock::NowMs()); }));
+        for (int tick = 0; tick < 3; ++tick) {
+            const int before = Reports();
+            CClock::Advance(CIdlePace::kEventTickMs);
+            ASSERT_TRUE(WaitUntil([&] {
+                return Reports() > before && control.State().pace.RestingBeyond(CClock::NowMs());
+            }));
+            EXPECT_LE(Reports(), before + 2);
+        }
+        control.MotorsOn();
+        EXPECT_TRUE(WaitUntil([&] { return control.IsMotorOn(); }));
     }
 
     // Motors on and DCC mode, as a host starts.
@@ -142,4 +161,5 @@ private:
     }
 
     std::function<int()> m_reports;
+    std::function<bool()> m_caughtUp = [] { return false; };
 };

@@ -51,6 +51,12 @@ TEST_F(MailboxTest, TheLineAndItsResponseStandAtTheOffsetsOfTheMemoryWindow) {
     EXPECT_EQ(control->GetTraverseSpeed(), 0.0);
 }
 
+TEST_F(MailboxTest, AnIdleMachineIsAskedOnceAnEventTickUntilACommandIsQueued) {
+    CPmac2Ctrl* control = CreatePmac2();
+    ASSERT_NE(control, nullptr);
+    ExpectOnePollAnEventTick(*control);
+}
+
 TEST_F(MailboxTest, AResponseWithACountOfZeroIsAnEmptyReport) {
     m_controller.SetScript([](const CString& command, const CString& sim) -> std::optional<CString> {
         if (command == "I58=1Q21=11.0WL$1420,$40") return CString();
@@ -113,6 +119,20 @@ TEST_F(MailboxTest, EverySoftLimitIsAskedForAndOtherCodesAreNot) {
     control->Start();
     const int reports = Reports();
     EXPECT_TRUE(RunUntil([&] { return Reports() > reports + 2; }));
+}
+
+TEST_F(MailboxTest, TheHoldOfTheMoveUnderWayGoesToTheControllerAndAnAbortEndsIt) {
+    CPmac2Ctrl* control = CreatePmac2();
+    ASSERT_TRUE(RunUntil([&] { return Reports() >= 3; }));
+    control->ConfigPort(kConfigPortHoldMotion);
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 1.0);
+    ASSERT_TRUE(RunUntil([&] { return m_controller.Count("M97=1") == 1; }));
+    control->ConfigPort(kConfigPortContinueMotion);
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 0.0);
+    ASSERT_TRUE(RunUntil([&] { return m_controller.Count("M97=0") == 1; }));
+    control->ConfigPort(kConfigPortHoldMotion);
+    control->AbortProgram();
+    EXPECT_EQ(control->GetSoftLimits(kConfigPortHoldMotion), 0.0);
 }
 
 TEST_F(MailboxTest, ADownloadLineTooLongForTheMailboxIsReportedBeforeAnythingIsSent) {
