@@ -306,6 +306,12 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     DestroyWindow();
 }
 
+void MainWnd::FillResults(int onlyIfVisible, int noHistory, int replay) {
+    m_Program.FillResults(onlyIfVisible, noHistory, replay);
+    // Open, recover, new, undo and a run's end all refill the list; the status window shows the same program.
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.Invalidate();
+}
+
 void MainWnd::OnFileNew() { ::OnFileNew(*this); }
 void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
 void MainWnd::OnFileSave() { ::OnFileSave(*this); }
