@@ -1,5 +1,4 @@
 // The main window's bars and views: creation, docking, the saved layouts and the placing of the views.
-#include <algorithm>
 #include <QByteArray>
 #include <QMainWindow>
 #include <QToolBar>
@@ -213,12 +212,7 @@ void MainWnd::ShowStylusInStatusBar() {
     CString text = AfxLoadString(kNoStylus);
     if (stylus && (stylus->qualType == 0 || stylus->qualType == 2 || stylus->qualType == 3)) {
         const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
-        // Before the first inspection sets the display precision, the settings' precision of the unit.
-        int precision = displayPrecision;
-        if (precision < 1 || precision > 20) {
-            const int column = std::clamp(toleranceColumn, 0, kToleranceColumns - 1);
-            precision = std::clamp((metric ? metricPrecision : inchPrecision)[column], 1, 20);
-        }
+        const int precision = displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1;
         text = FormatString("Stylus %d: \u00D8 = %.*f", stylus->id, precision,
                             metric ? stylus->diameter * 25.4 : stylus->diameter);
     } else if (stylus) {

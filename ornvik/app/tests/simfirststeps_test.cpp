@@ -163,6 +163,8 @@ TEST_F(FirstStepsTest, TheReadmeStepsReachValuesOnScreenAndOnPaperAndAReopenedPr
         CModalResponderScope ok([](CModalRequest&) { return INT_PTR(IDOK); });
         Choose("Go &Home");
         ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
+        EXPECT_TRUE(RunUntil([&] { return m_frame->m_StatusWnd.GetStatusText() == "Machine Homed"; }, 10000))
+            << m_frame->m_StatusWnd.GetStatusText();
     }
     Choose("On-Screen &DRO");
     ASSERT_NE(CDroDlg::s_pActive, nullptr) << "the read-out";
