@@ -125,12 +125,13 @@ void COrnCalibrationView::DrawStandardPage(CDC* pDC, const CRect& page) {
     centred(IDS_CHART_TITLE, page.top - gap, false);
     centred(IDS_X_AXIS_LABEL, PageY(page, CStandardPage::kXLabelY), true);
     CFont* oldFont = pDC->SelectObject(&vertical);
+    // Running down beside the chart, centred on its height: a text box would lay it flat under the chart.
     const CString yLabel = OcLoadString(IDS_Y_AXIS_LABEL);
-    CRect measure(0, 0, 0, 0);
-    pDC->DrawText(yLabel, &measure, DT_CALCRECT | DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-    const int h = std::abs(measure.bottom - measure.top);
-    CRect box(page.left + gap, PageY(page, CStandardPage::kY[0]), page.left + gap + h, PageY(page, CStandardPage::kY[1]));
-    pDC->DrawText(yLabel, &box, DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    const int h = std::abs(pDC->GetTextExtent(yLabel).cy);
+    const int middle = (PageY(page, CStandardPage::kY[0]) + PageY(page, CStandardPage::kY[1])) / 2;
+    const UINT oldAlign = pDC->SetTextAlign(TA_CENTER | TA_TOP);
+    pDC->TextOut(page.left + gap + h, middle, yLabel);
+    pDC->SetTextAlign(oldAlign);
     pDC->SelectObject(oldFont);
     pDC->SelectObject(oldPen);
 }

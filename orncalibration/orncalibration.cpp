@@ -1,6 +1,7 @@
 #include "orncalibration.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/doctemplate.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
 #include "mainfrm.h"
 #include "platform/pmac/protocol/simlauncher.h"
@@ -45,6 +46,8 @@ BOOL COrnCalibrationApp::InitInstance() {
     questions.askDrive = [](const CString& q) { return AfxMessageBox(q.c_str(), MB_YESNO) == IDYES; };
     questions.tell = [](const CString& m) { AfxMessageBox(m.c_str(), MB_OK); };
     m_strSystemFolder = CheckSystemFolder(folder, questions);
+    // On Windows the walk leaves the program in the system folder, where its file dialogs then start.
+    CFileDialog::SetDefaultFolder(m_strSystemFolder);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     m_bStarted = true;

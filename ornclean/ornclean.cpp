@@ -1,6 +1,8 @@
 #include "ornclean.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/sdiframe.h"
+#include "platform/pmac/protocol/simlauncher.h"
 #include "mainfrm.h"
 #include "orncleandoc.h"
 #include "orncleanview.h"
@@ -15,11 +17,16 @@ END_MESSAGE_MAP()
 
 COrnCleanApp::COrnCleanApp() : CDocWinApp(kProfileName) { AfxSetProgramStrings(FindString); }
 
+COrnCleanApp::~COrnCleanApp() = default;
+
 COrnCleanApp* GetCleanApp() { return dynamic_cast<COrnCleanApp*>(AfxGetApp()); }
 
 BOOL COrnCleanApp::InitInstance() {
     SetRegistryKey(kRegistryRoot);
     LoadStdProfileSettings(4);
+    CString error;
+    m_simulator = StartConfiguredSimulator(error);
+    if (!error.IsEmpty()) AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, "\nOrnClean\nOrnClean\n\n\nOrnClean.Document\nOrnClean Document",
                                           RUNTIME_CLASS(COrnCleanDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(COrnCleanView)));

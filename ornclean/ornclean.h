@@ -1,9 +1,11 @@
 // The maintenance program: its application, the confirmation box its tools share and its about box.
 #pragma once
+#include <memory>
 #include "framework/gui/dialog.h"
 #include "framework/gui/docapp.h"
 #include "resultlog.h"
 
+class CSimLauncher;
 class CSoundPlayer;
 
 namespace ornclean {
@@ -11,6 +13,7 @@ namespace ornclean {
 class COrnCleanApp : public CDocWinApp {
 public:
     COrnCleanApp();
+    ~COrnCleanApp() override;
     BOOL InitInstance() override;
     // A start-up that failed ends the program with status 1.
     int ExitInstance() override;
@@ -25,6 +28,8 @@ protected:
 
 private:
     bool m_bStarted = false;
+    // The simulated machine the tests of the controller and the joystick talk to, as the main program starts it.
+    std::unique_ptr<CSimLauncher> m_simulator;
 };
 
 // The running program's application, or none.

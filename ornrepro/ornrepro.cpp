@@ -1,8 +1,10 @@
 #include "ornrepro.h"
 #include <cstdlib>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/doctemplate.h"
+#include "framework/gui/filedialog.h"
 #include "mainfrm.h"
 #include "ornreprodoc.h"
 #include "ornreproview.h"
@@ -25,6 +27,9 @@ COrnReproApp* GetReproApp() { return dynamic_cast<COrnReproApp*>(AfxGetApp()); }
 BOOL COrnReproApp::InitInstance() {
     SetRegistryKey(kRegistryRoot);
     LoadStdProfileSettings(6);
+    // Until a file was chosen, the file dialogs start in the suite's data folder, as the other programs' do.
+    AfxEnsureFolder(AfxGetDataRoot());
+    CFileDialog::SetDefaultFolder(AfxGetDataRoot());
     AddDocTemplate(new CMultiDocTemplate(IDR_ORNREPTYPE, "\nOrnRepro\nOrnRepro\n\n\nOrnRepro.Document\nOrnRepro Document",
                                          RUNTIME_CLASS(COrnReproDoc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(COrnReproView)));

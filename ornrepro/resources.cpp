@@ -102,10 +102,10 @@ const CToolBarRegistration kToolBar(IDR_MAINFRAME,
 const CAcceleratorRegistration kMainKeys(IDR_MAINFRAME, AfxStandardDocumentKeys());
 
 const CDialogTemplateRegistration kQuickSelect({IDD_QUICK_SELECT, "", 296, 20, {
-    {K::RText, -1, "Feature Number ->", 4, 5, 66, 10},
-    {K::ComboBox, int(IDC_FEATURE_LIST), "", 74, 3, 60, 120, CBS_DROPDOWN},
-    {K::RText, -1, "Attribute ->", 140, 5, 56, 10},
-    {K::ComboBox, int(IDC_ATTRIBUTE_LIST), "", 200, 3, 90, 120, CBS_DROPDOWN},
+    {K::RText, -1, "Feature Number ->", 2, 5, 80, 10},
+    {K::ComboBox, int(IDC_FEATURE_LIST), "", 84, 3, 58, 120, CBS_DROPDOWN},
+    {K::RText, -1, "Attribute ->", 144, 5, 54, 10},
+    {K::ComboBox, int(IDC_ATTRIBUTE_LIST), "", 200, 3, 92, 120, CBS_DROPDOWN},
 }});
 
 const CDialogTemplateRegistration kAbout({IDD_ABOUTBOX, "Ornvik Gage R&R Software", 230, 84, {

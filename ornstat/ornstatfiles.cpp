@@ -84,7 +84,6 @@ bool COrnStatDlg::AskSaveBeforeDiscard(UINT messageId) {
 
 void COrnStatDlg::OnFileNew() {
     if (!AskSaveBeforeDiscard(182)) return;
-    // The title keeps the last path until another database is opened.
     DeleteDatabase();
     m_stats.points.clear();
     RebuildTree();
@@ -96,8 +95,12 @@ void COrnStatDlg::OnFileNew() {
     EnableFixtureControls();
     for (int id : {1012, 1013, 1014}) static_cast<CComboBox*>(GetDlgItem(id))->ResetContent();
     ClearChartPanel();
+    // No file and no chart are open any more: neither the title nor the chart's name may name the old ones.
+    m_chartTitle.clear();
+    m_characteristicName.clear();
     UpdateData(FALSE);
     m_headerItem = nullptr;
+    SetTitle();
 }
 
 void COrnStatDlg::OnFileOpen(UINT id) { OpenDatabase(id); }

@@ -1,15 +1,20 @@
-// Printing: every page goes to the default printer without a dialog, in 0.01-inch units with y up,
-// with the chart control drawing the chart into the page.
+// Printing: every page goes to the default printer without a dialog (without one, to a PDF file the
+// print dialog offers), in 0.01-inch units with y up, with the chart control drawing the chart into the page.
 #include <memory>
+#include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/gui/msgbox.h"
 #include "framework/gui/printdialog.h"
 #include "ornstat/model/printlayout.h"
 #include "batchprintdlg.h"
+#include "filelocationsdlg.h"
 #include "ornstatdlg.h"
 #include "processprogress.h"
 #include "ornstatstrings.h"
 
 namespace {
+constexpr const char* kLastPdfKey = "Last PDF File";
+constexpr const char* kNothingPrints = "Nothing was printed: no printer is set up and no PDF file was chosen.";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTitleColour = RGB(0, 0, 192);
@@ -67,9 +72,19 @@ CString COrnStatDlg::SelectedItemText() const {
 void COrnStatDlg::PrintPage(const CString& title, const std::function<void(CDC&, PrintTools&, const PageGeometry&)>& draw) {
     PrintTools tools;
     CPrintDialog printer(FALSE);
-    if (!printer.GetDefaults()) return;
+    if (!printer.GetDefaults()) {
+        // A machine without a printer prints into a PDF file, as the main program offers it.
+        CProfile& profile = AfxGetProfile();
+        const CString last = profile.GetProfileString("Settings", kLastPdfKey, "");
+        printer.SetProposedFile(last.IsEmpty() ? PathJoin(CFileLocationsDlg::StoredFolder(1), "Chart.pdf") : last);
+        if (printer.DoModal() != IDOK) return;
+        if (!printer.GetOutputFile().IsEmpty()) profile.WriteProfileString("Settings", kLastPdfKey, printer.GetOutputFile().c_str());
+    }
     CDC dc;
-    if (!printer.CreatePrinterDC(dc)) return;
+    if (!printer.CreatePrinterDC(dc)) {
+        AfxMessageBox(kNothingPrints, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const int width = dc.GetDeviceCaps(HORZRES), height = dc.GetDeviceCaps(VERTRES);
     if (dc.StartDoc(title.c_str()) < 0) return;
     // A page that cannot start must not leave a job behind.

@@ -322,9 +322,13 @@ void COrnStatDlg::FinishDateEntry() {
     HideDateEntry();
     UpdateData(FALSE);
     m_viewChanged = true;
+    RememberHeaderName();
     BuildWorkingCopy(false);
     ShowChart(m_currentChart);
     RebuildTree();
+    // The range narrows what the characteristic shows; the operator's choice of it stays, and its chart
+    // is drawn again from the records in the range.
+    if (m_headerItem) m_tree.SelectItem(m_headerItem);
 }
 
 COrnStatObject* COrnStatDlg::CurrentHeader() const {

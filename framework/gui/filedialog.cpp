@@ -80,6 +80,22 @@ CString CFileDialog::GetNextPathName(POSITION& pos) const {
     return m_selected[index];
 }
 
+namespace {
+CString& DefaultFolder() {
+    static CString folder;
+    return folder;
+}
+}  // namespace
+
+void CFileDialog::SetDefaultFolder(const CString& folder) { DefaultFolder() = folder; }
+
+CString CFileDialog::GetStartFolder() const {
+    const CString given = m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : "";
+    if (given.IsEmpty()) return DefaultFolder();
+    if (!FolderExists(given) && FileExists(given)) return PathFolder(given);
+    return given;
+}
+
 INT_PTR CFileDialog::RunNative() {
     QFileDialog dialog(ParentWidget());
     if (m_ofn.lpstrTitle) dialog.setWindowTitle(ToQt(m_ofn.lpstrTitle));
@@ -97,7 +113,7 @@ INT_PTR CFileDialog::RunNative() {
         int index = int(m_ofn.nFilterIndex) - 1;
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
-    if (m_ofn.lpstrInitialDir) dialog.setDirectory(ToQt(m_ofn.lpstrInitialDir));
+    if (const CString start = GetStartFolder(); !start.IsEmpty()) dialog.setDirectory(ToQt(start));
     if (!m_strFileName.IsEmpty()) dialog.selectFile(ToQt(m_strFileName));
     if (!m_strDefExt.IsEmpty()) dialog.setDefaultSuffix(ToQt(m_strDefExt));
     if (dialog.exec() != QDialog::Accepted) return IDCANCEL;

@@ -44,6 +44,11 @@ public:
     CString GetFolderPath() const;
     POSITION GetStartPosition() const;
     CString GetNextPathName(POSITION& pos) const;
+    // The folder the dialog opens in: the initial folder given (a file's folder when it names a file), else
+    // the program's default folder; empty for the platform's choice.
+    CString GetStartFolder() const;
+    // Where a dialog given no initial folder starts, standing for the working folder a program sets on Windows.
+    static void SetDefaultFolder(const CString& folder);
 
     OPENFILENAME m_ofn;
 

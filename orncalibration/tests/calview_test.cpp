@@ -10,7 +10,7 @@ namespace {
 
 struct CWord {
     std::string text;
-    double xMin, yMin, yMax;
+    double xMin, yMin, yMax, xMax = 0;
 };
 
 // The words of the file with their top left corner, in points from the page's top left.
@@ -22,11 +22,11 @@ std::vector<CWord> PdfWords(const std::string& path) {
         ::pclose(p);
     }
     std::vector<CWord> words;
-    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto it = word.globalMatch(QString::fromStdString(html)); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(4).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble()});
+        words.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(4).toDouble(), m.captured(3).toDouble()});
     }
     return words;
 }
@@ -73,7 +73,20 @@ TEST_F(CalViewTest, TheStandardPageShowsItsTitleAndAxisLabels) {
     // The title above the chart box (from 5 % of the page), the label at 38 % of it: 0.5 + 10 * 0.38 inches.
     EXPECT_LT(title->yMin, 72 * (0.5 + 10 * 0.05));
     EXPECT_NEAR(xLabel->yMin, 72 * (0.5 + 10 * 0.38), 12);
-    EXPECT_NE(Find(words, "Difference"), nullptr) << "the vertical label";
+    // The vertical label runs down beside the chart box (from 5 % of the page's width), within its height.
+    const CWord* laser = nullptr;
+    for (const CWord& w : words)
+        if (w.text == "Laser" && w.xMin < 72 * (0.5 + 7.5 * 0.05)) laser = &w;
+    const CWord* yLabel = Find(words, "Difference");
+    ASSERT_NE(laser, nullptr) << "the vertical label's first word";
+    ASSERT_NE(yLabel, nullptr) << "the vertical label's last word";
+    for (const CWord* w : {laser, yLabel}) {
+        EXPECT_GT(w->yMax - w->yMin, w->xMax - w->xMin) << w->text << " stands upright";
+        EXPECT_LT(w->xMax, 72 * (0.5 + 7.5 * 0.05)) << w->text << " left of the chart";
+        EXPECT_GT(w->yMin, 72 * (0.5 + 10 * 0.05) - 1) << w->text;
+        EXPECT_LT(w->yMax, 72 * (0.5 + 10 * 0.35) + 1) << w->text;
+    }
+    EXPECT_LT(laser->yMin, yLabel->yMin) << "it reads downwards";
 }
 
 TEST_F(CalViewTest, ATwoChartViewDrawsItsGroupTopDownAndKeepsTheCurrentChart) {

@@ -19,6 +19,7 @@ protected:
         ASSERT_EQ(m_frame->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << caption;
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
             if (auto* dlg = dynamic_cast<CFileDialog*>(r.window)) {
+                starts.push_back(dlg->GetStartFolder());
                 dlg->SetSelectedPaths({path});
                 return IDOK;
             }
@@ -34,6 +35,7 @@ protected:
     }
     CString Path(const char* name) { return CString(TestHome()) + "/" + name; }
     std::vector<CString> messages;
+    std::vector<CString> starts;
 };
 
 TEST_F(CalProjectFileTest, SaveAsOpenSaveAndTheRecentFileWorkOnAProject) {
@@ -45,6 +47,7 @@ TEST_F(CalProjectFileTest, SaveAsOpenSaveAndTheRecentFileWorkOnAProject) {
     const CString path = Path("granite.OCF");
     FromMenu(ID_FILE_SAVE_AS, "Save &As...", path);
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(starts, std::vector<CString>{m_app->GetSystemFolder()}) << "the dialog starts in the system folder";
     EXPECT_FALSE(Project()->IsModified());
     EXPECT_EQ(Project()->GetTitle(), CString("granite.OCF"));
     const std::vector<BYTE> saved = FileBytes(path);

@@ -88,6 +88,8 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         AfxSetProfile(kRegistryRoot, kProfileName);
+        // Each test brings the machine it needs.
+        AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
         m_app = std::make_unique<COrnCleanApp>();
     }
     void TearDown() override {

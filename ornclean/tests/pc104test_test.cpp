@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include "framework/core/clock.h"
@@ -13,6 +14,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/soundplayer.h"
 #include "ornclean/pc104testdlg.h"
+#include "platform/pmac/protocol/simlauncher.h"
 #include "platform/pmac/tests/fakesimsocket.h"
 #include "sim/simulator.h"
 #include "cleantestapp.h"
@@ -475,6 +477,41 @@ TEST_F(CleanPc104Test, TheStatusUpdateReadsTheRepliesAndReportsAControllerThatDo
         stuck = false;
         ASSERT_TRUE(Until([&] { return Text(&dlg, IDC_PC104_MESSAGE) == ""; })) << "the next update tries again";
     });
+}
+
+// The program as the README starts it: no simulator runs yet, and the profile leaves the simulated machine on.
+TEST_F(CleanAppTest, TheProgramStartsTheSimulatedMachineThatThePc104TestLinksToAndStopsItAtTheEnd) {
+    ASSERT_FALSE(SimulatorAnswers()) << "a simulator runs already";
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 1);
+    // The simulator lies beside the installed program; here it is found on the path.
+    const CString path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (PathFolder(CMMSIM_PROGRAM) + ":" + path).c_str(), 1);
+    std::vector<CString> messages;
+    CString version;
+    bool joystick = false;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* dlg = dynamic_cast<CPc104TestDlg*>(r.window)) {
+                version = Text(dlg, IDC_PMAC_VERSION);
+                joystick = dlg->GetDlgItem(IDC_JOY_X)->IsWindowEnabled();
+                PressButton(dlg, IDOK);
+                return IDOK;
+            }
+            messages.push_back(r.text);
+            return IDOK;
+        });
+        Start();
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_TRUE(SimulatorAnswers());
+        Pick({"Tests", "Test PC104"});
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(version, "SIM-1.0");
+    EXPECT_TRUE(joystick) << "the simulator's joystick";
+    m_frame->SendMessage(WM_CLOSE);
+    AfxPumpUntilIdle();
+    m_app.reset();
+    EXPECT_FALSE(SimulatorAnswers()) << "the simulator ends with the program";
 }
 
 TEST(ControllerValuesTest, TheFiveNumbersAreReadRunByRun) {

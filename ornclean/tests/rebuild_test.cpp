@@ -31,6 +31,7 @@ TEST_F(CleanRebuildTest, TheRebuildWritesEveryDefaultInOrderAndDeletesTheDialogP
     for (bool settingsBefore : {false, true}) {
         SCOPED_TRACE(settingsBefore ? "with saved dialog places" : "on an empty root");
         std::filesystem::remove_all(AfxGetProfileRoot(kRegistryRoot).c_str());
+        OwnProfile().WriteProfileInt("SYSTEM SETTINGS", "Simulated Machine", 0);
         if (settingsBefore) {
             MainProfile().WriteProfileInt(kSystem, "Tol Col", 2);
             MainProfile().WriteProfileString("Settings", "Stylus Manager", "10 10 400 300");

@@ -22,6 +22,7 @@ struct FileAnswers {
           scope([this](CModalRequest& r) -> INT_PTR {
               if (auto* dlg = dynamic_cast<CFileDialog*>(r.window)) {
                   filters.push_back(dlg->GetFilters().size());
+                  starts.push_back(dlg->GetStartFolder());
                   if (m_paths.empty()) return IDCANCEL;
                   dlg->SetSelectedPaths({m_paths.front()});
                   m_paths.erase(m_paths.begin());
@@ -41,6 +42,7 @@ struct FileAnswers {
     std::vector<INT_PTR> m_answers;
     std::vector<CString> boxes;
     std::vector<size_t> filters;
+    std::vector<CString> starts;
     CModalResponderScope scope;
 };
 
@@ -205,6 +207,18 @@ TEST_F(ReproProgramTest, TheQuickSelectBarPostsOnlyTheUsersChoice) {
     EXPECT_EQ(std::make_pair(Doc()->m_nCurrentFeature, Doc()->m_nCurrentAttribute), std::make_pair(7u, 115u));
 }
 
+TEST_F(ReproProgramTest, TheQuickSelectBarShowsItsLabelsWhole) {
+    Start();
+    int labels = 0;
+    for (QLabel* label : m_frame->m_wndQuickSelect.GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        ++labels;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(labels, 2);
+}
+
 TEST_F(ReproProgramTest, AFeatureWithOnlyUndefinedReadingsEmptiesTheAttributeList) {
     CDataArray db;
     BuildFixtureStudy(db);
@@ -229,6 +243,7 @@ TEST_F(ReproProgramTest, OpeningByNameAndThroughTheDialog) {
         Pick({"&File", "&Open..."});
         EXPECT_TRUE(answers.boxes.empty());
         EXPECT_EQ(answers.filters, std::vector<size_t>{4});
+        EXPECT_EQ(answers.starts, std::vector<CString>{AfxGetDataRoot()}) << "a fresh home starts in the data folder";
     }
     ASSERT_TRUE(Doc()->m_pDataArray);
     EXPECT_EQ(Doc()->m_strDbName, "study.ors");
@@ -243,6 +258,12 @@ TEST_F(ReproProgramTest, OpeningByNameAndThroughTheDialog) {
     EXPECT_TRUE(Doc()->OpenByName(path));
     EXPECT_EQ(Doc()->m_pDataArray->GetSize(), inDialog);
     EXPECT_EQ(Doc()->m_nCurrentFeature, 7u);
+
+    {
+        FileAnswers again;
+        Pick({"&File", "&Open..."});
+        EXPECT_EQ(again.starts, std::vector<CString>{PathFolder(path)}) << "the folder of the file opened last";
+    }
 
     WriteText(Path("study.dat"), "x");
     FileAnswers answers;

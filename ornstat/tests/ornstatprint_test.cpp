@@ -1,6 +1,7 @@
 // Printed pages as the default printer receives them: each job a PDF file in the test's folder, read
 // back word by word with pdftotext -bbox and rendered with pdftoppm.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -222,14 +223,56 @@ TEST_F(PrintTest, XBarAndRangePageCombinesBothDisplaysAndLeavesTheRangeChart) {
     for (const char* label : {"Average", "Subgroups:", "Cp"}) EXPECT_FALSE(Find(words, label).empty()) << label;
 }
 
-TEST_F(PrintTest, WithoutADefaultPrinterNothingIsPrintedAndNothingShown) {
+TEST_F(PrintTest, WithoutADefaultPrinterThePrintDialogOffersAPdfFileAndNothingChosenIsSaid) {
     if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
     OpenAndShow({ReferenceHeader()}, "X-Bar");
     CPrintDialog::SetDefaultOutputFolder("");
-    // Any message box or dialog fails the test.
-    PressButton(dlg.get(), 1081);
-    Choose("File", "Print X-Bar and Range");
+    const CString pdf = PathJoin(m_folder, "chosen.pdf");
+    CString proposed;
+    std::vector<CString> said;
+    {
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (auto* d = dynamic_cast<CPrintDialog*>(r.window)) {
+                proposed = d->GetProposedFile();
+                d->SetOutputFile(pdf);
+                return IDOK;
+            }
+            said.push_back(r.text);
+            return IDOK;
+        });
+        Choose("File", "Print Current Chart");
+    }
+    EXPECT_EQ(PathExtension(proposed), ".pdf") << proposed;
+    EXPECT_EQ(Jobs(), std::vector<CString>{pdf});
+    EXPECT_TRUE(said.empty());
+
+    // Cancel prints nothing and asks nothing more; OK with neither printer nor file says so.
+    std::filesystem::remove(pdf.c_str());
+    {
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (dynamic_cast<CPrintDialog*>(r.window)) return IDCANCEL;
+            said.push_back(r.text);
+            return IDOK;
+        });
+        PressButton(dlg.get(), 1081);
+    }
+    EXPECT_TRUE(said.empty());
+    {
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            if (auto* d = dynamic_cast<CPrintDialog*>(r.window)) {
+                EXPECT_EQ(d->GetProposedFile(), pdf) << "the file printed into last";
+                d->SetOutputFile("");
+                d->SetPrinterName("");
+                return IDOK;
+            }
+            said.push_back(r.text);
+            return IDOK;
+        });
+        Choose("File", "Print X-Bar and Range");
+    }
     EXPECT_TRUE(Jobs().empty());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].Find("Nothing was printed"), -1) << said[0];
     EXPECT_EQ(dlg->GetCurrentChart(), 104u) << "the display switches only once a page has started";
 }
 

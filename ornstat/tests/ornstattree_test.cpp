@@ -121,6 +121,35 @@ TEST_F(TreeTest, TheDateEntryRefusesAReversedRangeAndAMenuCancelsIt) {
     EXPECT_TRUE(Texts(Header("Bore")).empty()) << "no record at midnight of that day";
 }
 
+TEST_F(TreeTest, AFinishedDateRangeNarrowsTheRecordsAndKeepsTheCharacteristicChosen) {
+    // 1 March, 11 March and 10 April 2006.
+    HeaderSpec h{"Bore", 1, 20, {{1, 0}, {2, 10}, {3, 40}}};
+    Open(WriteDatabase("dates.OZQ", {h, ReferenceHeader()}));
+    Select(Header("Bore"));
+    Choose("Chart Selection", "Raw Data");
+    Choose("Selection Control", "Set Date Range");
+    dlg->SetDlgItemText(1008, "03/05/2006");
+    dlg->SetDlgItemText(1006, "03/31/2006");
+    Calls();
+    PressButton(dlg.get(), 1005);
+    ASSERT_TRUE(dlg->IsDateRangeActive());
+    EXPECT_EQ(Texts(Header("Bore")), (std::vector<CString>{"2.0000"}));
+    HTREEITEM selected = dlg->GetTree().GetSelectedItem();
+    ASSERT_NE(selected, nullptr) << "the characteristic stays chosen";
+    EXPECT_EQ(dlg->GetTree().GetItemText(selected), "Bore");
+    EXPECT_TRUE(Item("Chart Selection", "X-Bar").enabled);
+    EXPECT_FALSE(Calls().empty()) << "its chart is drawn again";
+
+    // A range that holds every record changes no record and keeps the choice too.
+    Choose("Selection Control", "Set Date Range");
+    dlg->SetDlgItemText(1008, "01/01/2006");
+    dlg->SetDlgItemText(1006, "12/31/2006");
+    PressButton(dlg.get(), 1005);
+    EXPECT_EQ(Texts(Header("Bore")), (std::vector<CString>{"1.0000", "2.0000", "3.0000"}));
+    ASSERT_NE(dlg->GetTree().GetSelectedItem(), nullptr);
+    EXPECT_TRUE(Item("Chart Selection", "X-Bar").enabled);
+}
+
 TEST_F(TreeTest, ActivateFixturesOffRebuildsWithTheFilterStillApplied) {
     HeaderSpec h{"Bore", 1, 20, {{1, 0, "", "A"}, {2, 0, "", "B"}, {3, 0, "", "a"}}};
     Open(WriteDatabase("fix.OZQ", {h}));

@@ -197,13 +197,19 @@ TEST_F(WindowTest, OpenStartsInTheFolderWhereTheMainProgramWritesItsStatistics) 
     EXPECT_TRUE(FolderExists(folder));
 }
 
-TEST_F(WindowTest, NewKeepsThePreviousTitle) {
+TEST_F(WindowTest, NewNamesNeitherTheOldFileNorItsChart) {
     CString path = WriteDatabase("ref.OZQ", {ReferenceHeader()});
     Open(path);
+    Select(Header("Dia"));
+    CString chartName;
+    dlg->GetDlgItemText(1010, chartName);
+    ASSERT_NE(chartName.Find("Dia"), -1) << chartName;
     Choose("File", "New");
     EXPECT_EQ(dlg->GetDatabase(), nullptr);
     EXPECT_EQ(dlg->GetTree().GetCount(), 0u);
-    EXPECT_EQ(WindowTitle(), "OrnStat\xC2\xA9 SPC " + path);
+    EXPECT_EQ(WindowTitle(), "OrnStat\xC2\xA9 SPC ");
+    dlg->GetDlgItemText(1010, chartName);
+    EXPECT_EQ(chartName, "");
     EXPECT_TRUE(Item("File", "Open...").enabled);
     EXPECT_FALSE(Item("File", "Save As...").enabled);
 }

@@ -1,5 +1,6 @@
 // The main window's creation, shutdown, and what it answers the feature model.
 #include "mainwnd.h"
+#include <algorithm>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -203,6 +204,13 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                                                                                           : kManualHead));
 
     LoadStylusDatabase();
+    // The first inspection sets the display precision; what shows before it (the recovery question) takes
+    // the settings' precision of the unit already.
+    if (displayPrecision < 1) {
+        const int column = std::clamp(toleranceColumn, 0, kToleranceColumns - 1);
+        displayPrecision =
+            (systemState.generalFlags.TestBits(Bitflags::Metric) ? metricPrecision : inchPrecision)[column];
+    }
     ShowStylusInStatusBar();
 
     if (!CreateDialogBars() || !CreateToolBars()) return -1;
@@ -304,6 +312,12 @@ void MainWnd::CloseSession(bool clearSessionNote) {
     if (clearSessionNote) m_SessionNote.End();
     // The window deletes itself with its window.
     DestroyWindow();
+}
+
+void MainWnd::FillResults(int onlyIfVisible, int noHistory, int replay) {
+    m_Program.FillResults(onlyIfVisible, noHistory, replay);
+    // Open, recover, new, undo and a run's end all refill the list; the status window shows the same program.
+    if (m_StatusWnd.IsWindow()) m_StatusWnd.Invalidate();
 }
 
 void MainWnd::OnFileNew() { ::OnFileNew(*this); }

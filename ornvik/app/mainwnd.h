@@ -235,9 +235,8 @@ public:
     CCoordSysPart& CoordSys() { return m_CoordSys; }
     const CCoordSysPart& CoordSys() const { return m_CoordSys; }
 
-    void FillResults(int onlyIfVisible, int noHistory, int replay) override {
-        m_Program.FillResults(onlyIfVisible, noHistory, replay);
-    }
+    // The results window refilled, and the status window repainted with the program it lists.
+    void FillResults(int onlyIfVisible, int noHistory, int replay) override;
     // What a new inspection asks of the window.
     void ResetMeasuringState() override;
     void PrepareMachine() override;
@@ -384,6 +383,8 @@ private:
     // The session before this one did not end cleanly: the start-up reset offers its work back.
     CSessionNote m_SessionNote;
     bool m_bOfferRecovery = false;
+    // The start-up reset is making room for recovered work: the new inspection asks for no header of its own.
+    bool m_bRecoveringWork = false;
 
     // The stylus change's view of this window, installed on the stylus database while the window lives.
     friend class CMainWndStylusHost;

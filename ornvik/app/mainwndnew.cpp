@@ -41,6 +41,8 @@ void MainWnd::PrepareMachine() {
 }
 
 bool MainWnd::RunReportHeaderDialog() {
+    // The recovered program brings its own header; one asked now would be the empty program's.
+    if (m_bRecoveringWork) return false;
     const MainObject* program = GetProgramObject(1);
     CHeaderDialog dialog(this, program && program->steps ? program->steps->GetCount() : 0);
     dialog.m_texts = CurrentRunHeader();

@@ -29,7 +29,9 @@ void MainWnd::OnResetProgram() {
             TRACE("recovery copy %s not held (cause %d)\n", copy.c_str(), e.m_cause);
         }
     }
+    m_bRecoveringWork = recover;
     ::OnResetProgram(*this);
+    m_bRecoveringWork = false;
     if (!recover) return;
     try {
         if (!held.empty()) WriteFileAtomically(copy.c_str(), held.data(), held.size());

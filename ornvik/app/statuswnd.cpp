@@ -307,7 +307,8 @@ void StatusWnd::OnPaint() {
     dc.FillSolidRect(&rect, kButtonFace);
     dc.SetBkMode(TRANSPARENT);
     PlaceRotaryPanel(w, h);
-    for (const CStatusText& t : GetTexts(w, h, MeasureOn(dc))) {
+    m_painted = GetTexts(w, h, MeasureOn(dc));
+    for (const CStatusText& t : m_painted) {
         if (t.text.IsEmpty()) continue;
         dc.SelectObject(FontOf(t.font, t.height));
         dc.SetTextAlign(t.align);

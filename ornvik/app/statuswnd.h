@@ -64,6 +64,8 @@ public:
     // Sizes as the window's fonts draw them on the device context.
     CStatusMeasure MeasureOn(CDC& dc);
     static CRect RotaryPanelRect(int w, int h) { return CRect(w - h - 240, 5, w - 250, h - 5); }
+    // The texts the last paint drew, as the operator sees them until the next.
+    const std::vector<CStatusText>& GetPaintedTexts() const { return m_painted; }
 
 protected:
     void OnPaint() override;
@@ -90,4 +92,5 @@ private:
     CFont m_LineFont;
     // The fonts of texts that had to shrink, by font and height.
     std::map<std::pair<int, int>, std::unique_ptr<CFont>> m_fittedFonts;
+    std::vector<CStatusText> m_painted;
 };

@@ -9,6 +9,7 @@
 #include "framework/core/trace.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphichost.h"
+#include "ornvik/graphics/graphicview.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/graphics/sectionsplines.h"
@@ -120,6 +121,17 @@ bool IsShownMethod(const ent_tp& step) {
     default:
         return false;
     }
+}
+
+// The marker size the view fitted to these extents draws with: a cross compiled into a list keeps its size,
+// so it goes by the program's extents, not by the zoom of the moment.
+double FittedMarkerSize(const double lo[3], const double hi[3], const CWnd& window) {
+    CRect client;
+    window.GetClientRect(&client);
+    double centre[3], halfSize[3];
+    FitViewToExtents(lo, hi, true, centre, halfSize);
+    const double pan[3] = {0.0, 0.0, 0.0};
+    return 0.1 * ComputeOrthoBox(client.Width(), client.Height(), pan, halfSize).axisScale;
 }
 }  // namespace
 
@@ -670,6 +682,7 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     const MainObject* program = ShownProgram();
     if (!program) return;
     UpdateExtents(*program);
+    m_MarkerSize = FittedMarkerSize(m_ExtentMin, m_ExtentMax, *this);
     if (m_CadModelList != 0) m_bShowFeatures = true;
     glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
     program->ForEachStep([&](const ent_tp& step) {
@@ -712,7 +725,13 @@ void CGraphicWin::DrawFeature(int uniqueId) {
     if (m_PcsFilter != -1 && PcsRecord(std::int16_t(feature->pcsSlot)).number != m_PcsFilter) return;
     if (!MakeCurrent()) return;
     if (feature->kind == kKindStep) return;
-    CompileFeature(*feature, false);
+    if (grown) {
+        // Every cross takes the size of the grown extents, as a reopened program draws them.
+        BuildFeatureLists(0);
+    } else {
+        m_MarkerSize = FittedMarkerSize(m_ExtentMin, m_ExtentMax, *this);
+        CompileFeature(*feature, false);
+    }
     if (m_bAutoZoom || grown) {
         m_Pan[0] = m_Pan[1] = m_Pan[2] = 0.0;
         ComputeViewExtents(true);

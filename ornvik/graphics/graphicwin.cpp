@@ -632,6 +632,8 @@ QImage CGraphicWin::GrabFrame() {
 void CGraphicWin::ComputeViewExtents(bool fit) { FitViewToExtents(m_ExtentMin, m_ExtentMax, fit, m_ModelCentre, m_HalfSize); }
 
 void CGraphicWin::OnZoomFit() {
+    // What the program holds now: the extents of the last drawing may be those of a program since emptied.
+    if (const MainObject* program = ShownProgram()) UpdateExtents(*program);
     m_Pan[0] = m_Pan[1] = m_Pan[2] = 0.0;
     ComputeViewExtents(true);
     PostMessage(WM_COMMAND, kRefreshCommand);

@@ -137,9 +137,12 @@ int OnNew(CFeatureHost& host, UINT command) {
     host.displayPath.Empty();
     fastStartRun = CFastStartRun{};
     std::fill(std::begin(host.probeDirection), std::end(host.probeDirection), 0.0);
+    // The settings come back as stored, but the logs and the on-screen read-out stay as the operator set them.
     const DWORD logs = systemState.logFlags.GetWord();
+    const auto droOn = systemState.droOn;
     host.LoadSettings();
     systemState.logFlags.SetWord(logs);
+    systemState.droOn = droOn;
     // The table control reads a negative traverse speed as the back-off distance after a touch.
     host.SetTraverseSpeed(-backOff);
     ResetProgramWideState(host);

@@ -1,10 +1,13 @@
 // Work offered back after a crash: a session of the main window on the simulated machine measures points
-// and is killed, and the next start asks whether to recover the work before anything can write over it.
+// and is killed, and the next start asks whether to recover the work before anything can write over it,
+// and shows it before it asks anything else.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QImage>
+#include <QWidget>
 #include <string>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
@@ -18,6 +21,8 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/stylusdb.h"
 #include "tests/support/testhome.h"
 #include "apptest.h"
 
@@ -198,4 +203,48 @@ TEST_F(CrashRecoveryTest, SigtermInAModalDialogCancelsItAndThenEndsTheSession) {
     EXPECT_EQ(Restart(IDYES), 1);
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 2);
     Close();
+}
+
+TEST_F(CrashRecoveryTest, YesListsTheRecoveredWorkBeforeAnythingIsAskedAndTheQuestionShowsTheStylusAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(MeasureAndKill(3));
+    // The stylus database the next start finds: a ball qualified at 0.0780.
+    StylusDb& db = TheStylusDb();
+    db.Reset();
+    auto* stylus = new Stylus_tp;
+    stylus->id = 1;
+    stylus->qualType = 0;
+    stylus->diameter = 0.078;
+    ASSERT_TRUE(db.AddOrReplace(stylus));
+    db.SetCurrent(stylus);
+    ASSERT_TRUE(db.Save());
+    db.Reset();
+
+    CString paneAtQuestion;
+    std::vector<CString> askedAfter;
+    bool answered = false;
+    {
+        CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+            auto* frame = dynamic_cast<MainWnd*>(m_app->m_pMainWnd);
+            if (r.text.Find("RECOVER.BAK") >= 0) {
+                if (frame) paneAtQuestion = frame->m_StatusBar.GetPaneText(1);
+                answered = true;
+                return IDYES;
+            }
+            askedAfter.push_back(r.window ? CString(r.window->GetRuntimeClass()->m_lpszClassName) : r.text);
+            return IDCANCEL;
+        });
+        FreshApplication();
+        ASSERT_NE(Start(), nullptr);
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(paneAtQuestion, "Stylus 1: \u00D8 = 0.0780");
+    EXPECT_TRUE(askedAfter.empty()) << askedAfter.front() << ": the recovered program comes first";
+    EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 3);
+    int pointLines = 0;
+    for (const CString& line : ListedLines()) pointLines += line.Find("Point") >= 0;
+    EXPECT_EQ(pointLines, 3) << "the recovered points are listed at once";
+    AfxPumpUntilIdle();
+    m_frame->GetSafeHwnd()->grab().toImage().save(ORNVIK_ARTEFACT_DIR "/recovered.png");
+    Close();
+    TheStylusDb().Reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "framework/gui/controlregistry.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/printdialog.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
@@ -106,6 +108,20 @@ protected:
         StartWithSimulator(MachineOptions());
         if (HasFatalFailure()) return;
 
+        InstallBallStylus();
+        if (HasFatalFailure()) return;
+        {
+            CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
+            Command(ID_TOGGLE_MOTORS);
+            ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
+            Command(ID_HOME_MACHINE);
+            ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
+        }
+        MeasureByDcc();
+    }
+    // The ball of the simulated probe as the current and reference stylus, with the automatic direction:
+    // the probing direction and the size mode come from the hits, not the pad.
+    void InstallBallStylus() {
         auto* stylus = new Stylus_tp;
         stylus->id = 1;
         stylus->qualType = 0;
@@ -114,21 +130,26 @@ protected:
         ASSERT_TRUE(db.AddOrReplace(stylus));
         db.SetCurrent(stylus);
         db.SetReferenceStylus(stylus);
-        // The automatic direction: the probing direction and the size mode come from the hits, not the pad.
         systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive | CMMflags::AutoDirectionAvailable);
-
-        {
-            CModalResponderScope answer([](CModalRequest&) { return INT_PTR(IDOK); });
-            Command(ID_TOGGLE_MOTORS);
-            ASSERT_TRUE(m_frame->m_Stagera.IsMotorOn());
-            Command(ID_HOME_MACHINE);
-            ASSERT_TRUE(RunUntil([&] { return m_frame->m_Stagera.IsHomed() != FALSE; })) << "the machine homed";
-        }
+    }
+    // Every hit a DCC measuring move at the probing speed, with quick moves between.
+    void MeasureByDcc() {
         m_frame->Machine().ActivateModeDCC(0);
         m_frame->Machine().SetProbingSpeed(kProbingSpeed);
         m_frame->SetTraverseSpeed(20.0);
         m_frame->SetTraverseSpeed(-0.02);  // the back-off after a touch
         ASSERT_TRUE(WaitInPosition());
+    }
+    // File/Print, the print dialog answered with the PDF file.
+    void PrintReportTo(const std::filesystem::path& pdf) {
+        std::filesystem::remove(pdf);
+        CModalResponderScope print([&](CModalRequest& r) -> INT_PTR {
+            auto* dialog = dynamic_cast<CPrintDialog*>(r.window);
+            if (!dialog) return r.defaultResult;
+            dialog->SetOutputFile(pdf.c_str());
+            return IDOK;
+        });
+        Command(ID_FILE_PRINT);
     }
     // The stylus of the database, a probe that latches at the touch, and quick moves.
     CSimulatorOptions MachineOptions() {

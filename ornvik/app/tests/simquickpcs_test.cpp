@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 #include "framework/core/paths.h"
-#include "framework/gui/printdialog.h"
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
@@ -148,16 +147,7 @@ TEST_F(SimQuickPcsTest, AFeatureTakenBeforeThePartCoordinateSystemListsItsTitleA
     EXPECT_NEAR(std::atof(lines[2].c_str() + lines[2].find('=') + 1), 0.0, 3 * kNoise + 1e-4) << "on the origin";
 
     const std::filesystem::path pdf = std::filesystem::path(ORNVIK_ARTEFACT_DIR) / "report-pcs-values.pdf";
-    std::filesystem::remove(pdf);
-    {
-        CModalResponderScope print([&](CModalRequest& r) -> INT_PTR {
-            auto* dialog = dynamic_cast<CPrintDialog*>(r.window);
-            if (!dialog) return r.defaultResult;
-            dialog->SetOutputFile(pdf.c_str());
-            return IDOK;
-        });
-        Command(ID_FILE_PRINT);
-    }
+    PrintReportTo(pdf);
     // The two planes taken before the system was complete print their titles alone; the last its rows.
     const CString text = PdfText(pdf.c_str());
     const size_t rows = text.find("AY/Z");
