@@ -16,10 +16,19 @@ inline void WriteFuzzInput(const CString& path, const std::uint8_t* data, std::s
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
-// A new file in the temporary folder whose name ends in suffix; removed with the object.
+// The folder of the targets' files: in memory where the machine has a memory file system, since loaders
+// and profiles sync what they write to disk, and a restore writes hundreds of settings.
+inline std::filesystem::path FuzzTempRoot() {
+    std::error_code ec;
+    const std::filesystem::path shm("/dev/shm");
+    return std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0 ? shm
+                                                                                     : std::filesystem::temp_directory_path();
+}
+
+// A new file in FuzzTempRoot whose name ends in suffix; removed with the object.
 struct FuzzScratchFile {
     explicit FuzzScratchFile(const char* suffix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ornvik-fuzz-XXXXXX").string() + suffix;
+        std::string pattern = (FuzzTempRoot() / "ornvik-fuzz-XXXXXX").string() + suffix;
         const int fd = mkstemps(pattern.data(), int(std::char_traits<char>::length(suffix)));
         if (fd < 0) std::abort();
         close(fd);

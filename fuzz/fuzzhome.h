@@ -8,14 +8,8 @@
 #include "framework/gui/modal.h"
 #include "fuzzfile.h"
 
-// In memory where the machine has a memory file system: every profile write is synced to disk, and a
-// restore writes hundreds of them.
 inline std::filesystem::path MakeFuzzHome() {
-    std::error_code ec;
-    const std::filesystem::path shm("/dev/shm");
-    const std::filesystem::path root =
-        std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
-    std::string pattern = (root / "ornvik-fuzz-XXXXXX").string();
+    std::string pattern = (FuzzTempRoot() / "ornvik-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     setenv("ORNVIK_HOME", pattern.c_str(), 1);
     return pattern;
