@@ -177,10 +177,10 @@ int CAsciiImport::Read(std::istream& in, COrnStatObject& header) {
             }
             continue;
         }
-        const size_t start = line.empty() || IsValueChar(line[0]) ? 0 : CString::npos;
-        if ((start == 0 && IsNonFiniteValue(line, 0, ValueRunLength(line, 0))) ||
-            (start != 0 && !line.empty() && IsNonFiniteWord(line, 0))) {
-            Refuse(lineNumber, 1, ValueText(line, 0, line.empty() ? 0 : ValueRunLength(line, 0)));
+        // A value that is no number is refused with its line, whether it reads as a value or as a word.
+        const size_t valueLength = !line.empty() && IsValueChar(line[0]) ? ValueRunLength(line, 0) : 0;
+        if (!line.empty() && IsNonFiniteValue(line, 0, valueLength)) {
+            Refuse(lineNumber, 1, ValueText(line, 0, valueLength));
             continue;
         }
         CImportLine parsed;

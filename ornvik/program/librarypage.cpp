@@ -284,8 +284,8 @@ CString CLibraryPage::GetEntryModified(int row) const {
     if (!header) return {};
     // Seconds since 1970 from the index file: beyond the calendar they name no date.
     const double seconds = header->block.step.LibraryDate();
-    constexpr double kLastSecond = 253402300799.0;  // 31 December 9999
-    if (!(seconds >= 0 && seconds <= kLastSecond)) return {};
+    constexpr double kFirstSecond = -59011459200.0, kLastSecond = 253402300799.0;  // 1 January 100, 31 December 9999
+    if (!(seconds >= kFirstSecond && seconds <= kLastSecond)) return {};
     return COleDateTime(CTime(std::time_t(seconds))).Format();
 }
 

@@ -147,7 +147,7 @@ TEST_F(LibraryTest, TheIndexIsOneObjectListOfTabRecordsHeadersAndBodyRecordsAndR
 // Seconds beyond the calendar (or none at all) would be cast to time_t unchecked.
 TEST_F(LibraryTest, AnEntryDateBeyondTheCalendarShowsNoDate) {
     Answer({});
-    for (double date : {3.3e28, -1.0, std::nan("")}) {
+    for (double date : {3.3e28, -1e20, std::nan("")}) {
         CLibraryIndex index;
         MakeBoreLibrary(index, date);
         ASSERT_TRUE(index.SaveIndex());
