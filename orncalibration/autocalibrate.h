@@ -12,7 +12,7 @@
 
 class CMainFrame;
 class COrnCalibrationDoc;
-struct CDocData;
+class CDocData;
 
 // The run states.
 enum ECalRunState {

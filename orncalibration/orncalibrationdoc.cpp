@@ -83,6 +83,9 @@ void COrnCalibrationDoc::Serialize(CArchive& ar) {
     delete charts;
     ar >> m_strCMMModel >> m_strCMMSerial >> m_strTechnician >> m_strCalTool >> m_strCustomer >> m_nPrecision >>
         m_nCurrentChart;
+    // The precision sizes every formatted value; the settings offer 1 to 6 decimals.
+    if (m_nPrecision < 1 || m_nPrecision > 6)
+        throw CArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
     for (auto& group : m_nChartGroups)
         for (std::int32_t& slot : group) ar >> slot;
     for (std::int32_t& layout : m_nGroupLayouts) ar >> layout;

@@ -44,6 +44,7 @@ bool ParseSections(const std::vector<CString>& lines, std::vector<CExportedSecti
     close(fd);
     const CString path = pattern;
     bool ok = true;
+    CString copy;  // the profile keeps a file with an unusable value beside it; it goes with the read
     try {
         WriteTextLines(path, lines);
         CProfile profile(path);
@@ -53,12 +54,14 @@ bool ParseSections(const std::vector<CString>& lines, std::vector<CExportedSecti
                 s.values.emplace_back(key, profile.GetProfileString(section.c_str(), key.c_str()));
             sections.push_back(std::move(s));
         }
-        ok = !profile.TakeProblems().Any();
+        const CProfile::Problems problems = profile.TakeProblems();
+        copy = problems.copyPath;
+        ok = !problems.Any();
     } catch (const CFileException&) {
         ok = false;
     }
-    fs::remove(fs::path(path.c_str()), ec);
-    fs::remove(fs::path((path + ".lock").c_str()), ec);
+    for (const CString& file : {path, CString(path + ".lock"), copy})
+        if (!file.empty()) fs::remove(fs::path(file.c_str()), ec);
     return ok;
 }
 }  // namespace

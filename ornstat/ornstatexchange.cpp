@@ -54,6 +54,11 @@ int COrnStatDlg::ImportAsciiFile(std::istream& in, const CString& headerName, HT
     import.added = [&](const COrnStatData& record) { AddRecordItems(headerItem, record); };
     const int k = import.Read(in, *header);
     if (k > 0) RebuildAll();
+    if (!import.refused.empty()) {
+        CString text = "These lines were not imported:";
+        for (const CString& line : import.refused) text += "\n" + line;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
     return k;
 }
 

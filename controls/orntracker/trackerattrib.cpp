@@ -1,5 +1,8 @@
 #include "trackerattrib.h"
+#include <algorithm>
+#include <climits>
 #include "framework/core/archive.h"
+#include "framework/core/file.h"
 
 IMPLEMENT_SERIAL(CTrackerAttrib, CObject, VERSIONABLE_SCHEMA | 0)
 IMPLEMENT_SERIAL(CTrackerHeaderAttrib, CObject, VERSIONABLE_SCHEMA | 0)
@@ -15,9 +18,17 @@ void CTrackerAttrib::Serialize(CArchive& ar) {
     }
     ar >> m_fixture3 >> m_fixture2 >> m_fixture1 >> m_operator >> m_reserved;
     ar >> m_ootCount >> m_zoneDCount >> m_zoneCCount >> m_zoneBCount >> m_zoneACount >> m_totalAttributes;
+    // -1 is a count not taken; below it a record is damaged.
+    for (std::int32_t count : {m_ootCount, m_zoneDCount, m_zoneCCount, m_zoneBCount, m_zoneACount, m_totalAttributes})
+        if (count < -1) throw CArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
     LoadDate(ar, m_stopTime);
     LoadDate(ar, m_startTime);
     ar >> m_serialNumber;
+}
+
+std::int32_t CTrackerAttrib::RejectedCount() const {
+    const std::int64_t sum = std::int64_t(m_ootCount) + m_zoneDCount + m_zoneCCount + m_zoneBCount;
+    return std::int32_t(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 void CTrackerAttrib::CopyFrom(const CTrackerAttrib& other) {

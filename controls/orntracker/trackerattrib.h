@@ -11,7 +11,8 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CTrackerAttrib& other);
     // Characteristics of every zone but zone A: the part is accepted when this is 0.
-    std::int32_t RejectedCount() const { return m_ootCount + m_zoneDCount + m_zoneCCount + m_zoneBCount; }
+    // Counts come from files: their sum is taken wide and held to what an int can say.
+    std::int32_t RejectedCount() const;
 
     CString m_serialNumber;
     CString m_fixture3;

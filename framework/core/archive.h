@@ -100,14 +100,17 @@ private:
     // path and its error.
     // Numbers are moved as numbers and not as bytes, which could be the windows' own pointers: a record's
     // fields in a row then keep the window in registers, one compare each, with no reload between.
+    // A packed wrapper and not an aligned alias: clang drops the alignment of an alias template.
     template <class T>
-    using Unaligned [[gnu::aligned(1)]] = T;
+    struct [[gnu::packed]] Unaligned {
+        T v;
+    };
     static_assert(alignof(Unaligned<double>) == 1);
     template <class T>
     CArchive& WriteRaw(T v) {
         static_assert(std::is_arithmetic_v<T>);
         if (std::size_t(m_writeEnd - m_writePos) >= sizeof v) {
-            *reinterpret_cast<Unaligned<T>*>(m_writePos) = v;
+            reinterpret_cast<Unaligned<T>*>(m_writePos)->v = v;
             m_writePos += sizeof v;
         } else {
             Write(&v, sizeof v);
@@ -117,7 +120,7 @@ private:
     template <class T>
     CArchive& ReadRaw(T& v) {
         if (std::size_t(m_readEnd - m_readPos) >= sizeof v) {
-            v = *reinterpret_cast<const Unaligned<T>*>(m_readPos);
+            v = reinterpret_cast<const Unaligned<T>*>(m_readPos)->v;
             m_readPos += sizeof v;
         } else {
             Read(&v, sizeof v);

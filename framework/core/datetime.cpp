@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include "archive.h"
+#include "calendarclock.h"
 
 namespace {
 // Days from 1899-12-30 (the automation epoch) to a civil date; Howard Hinnant's algorithm.
@@ -36,7 +38,19 @@ bool ValidDate(int y, int mo, int d, int h, int mi, int s) {
     int len = lengths[mo - 1] + (mo == 2 && leap);
     return d <= len && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
 }
+// The automation range: 1 January 100 to the last second of 31 December 9999.
+constexpr double kFirstDay = -657434.0, kLastDay = 2958465.99999;
+
+bool IsInRange(DATE dt) { return std::isfinite(dt) && dt >= kFirstDay && dt <= kLastDay; }
+
+std::function<std::time_t()>& CalendarClock() {
+    static std::function<std::time_t()> clock;
+    return clock;
+}
 }  // namespace
+
+void SetCalendarClock(std::function<std::time_t()> now) { CalendarClock() = std::move(now); }
+
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm {};
@@ -50,7 +64,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second) {
     m_time = std::mktime(&tm);
 }
 
-CTime CTime::GetCurrentTime() { return CTime(std::time(nullptr)); }
+CTime CTime::GetCurrentTime() { return CTime(CalendarClock() ? CalendarClock()() : std::time(nullptr)); }
 
 std::tm CTime::Local() const {
     std::tm tm {};
@@ -102,6 +116,12 @@ bool COleDateTime::SetDateTime(int year, int month, int day, int hour, int minut
 }
 
 void COleDateTime::Split(int& y, int& mo, int& d, int& h, int& mi, int& s) const {
+    // A day count from a damaged file could be anything; outside the range it holds no calendar date, and
+    // day 0 keeps every caller's arithmetic defined.
+    if (!IsInRange(m_dt)) {
+        y = 1899, mo = 12, d = 30, h = mi = s = 0;
+        return;
+    }
     double whole = std::trunc(m_dt);
     double frac = std::fabs(m_dt - whole);
     long secs = std::lround(frac * 86400.0);
@@ -135,7 +155,7 @@ int COleDateTime::GetDayOfYear() const {
 }
 
 CString COleDateTime::Format(const char* fmt) const {
-    if (m_status != valid) return {};
+    if (m_status != valid || !IsInRange(m_dt)) return {};
     int y, mo, d, h, mi, s;
     Split(y, mo, d, h, mi, s);
     // strftime has no form without leading zeros: put those numbers in before it runs.
@@ -347,6 +367,9 @@ void StoreDate(CArchive& ar, const COleDateTime& date) { ar << std::int32_t(date
 void LoadDate(CArchive& ar, COleDateTime& date) {
     std::int32_t status;
     ar >> status >> date.m_dt;
+    // A valid date outside the calendar, or no number at all, is damage and not a date.
+    if (!std::isfinite(date.m_dt) || (status == COleDateTime::valid && !IsInRange(date.m_dt)))
+        throw CArchiveException(CArchiveException::badIndex, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
     date.m_status = status == COleDateTime::valid || status == COleDateTime::null
                         ? COleDateTime::DateTimeStatus(status)
                         : COleDateTime::invalid;

@@ -181,9 +181,11 @@ void CProfile::Refresh() const {
         std::vector<std::pair<CString, CString>> unusable;
         for (const auto& [name, keys] : m_sections)
             for (const auto& [key, value] : keys) {
-                const bool replaced = std::any_of(m_replaced.begin(), m_replaced.end(), [&](const Replacement& r) {
+                // clang 14 captures no structured binding, only a name bound to it
+                auto same = [&name = name, &key = key, &value = value](const Replacement& r) {
                     return r.section == name && r.key == key && r.value == value;
-                });
+                };
+                const bool replaced = std::any_of(m_replaced.begin(), m_replaced.end(), same);
                 if (replaced || IsNonsense(value)) unusable.emplace_back(name, key);
             }
         for (const auto& [name, key] : unusable) Drop(name, key, m_sections[name][key]);

@@ -42,6 +42,12 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
         CArchive ar(&file, CArchive::load);
         Serialize(ar);
         ar.Close();
+    } catch (CArchiveException& e) {
+        // The archive reads a copy in memory, which has no name: the message names the file.
+        if (e.m_strFileName.empty()) e.m_strFileName = lpszPathName;
+        DeleteContents();
+        AfxReportError(e);
+        return FALSE;
     } catch (const CException& e) {
         DeleteContents();
         AfxReportError(e);

@@ -18,7 +18,7 @@ public:
     ~CFrameWnd() override;
 
     BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-                const RECT& rect = CRect(0, 0, 800, 600), CWnd* pParentWnd = nullptr, UINT nIDMenu = 0);
+                const RECT& rect = CRect(0, 0, 800, 600), CWnd* pParentWnd = nullptr, UINT nIDMenu = 0) override;
 
     // The menu stays the caller's; the frame shows it and sends its commands to itself.
     BOOL SetMenu(CMenu* pMenu);

@@ -2,6 +2,8 @@
 // the formatted values, and the ".OCF" file against bytes laid out by hand.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include "framework/core/archive.h"
 #include "orncalibration/orncalibrationdoc.h"
 #include "ornstat/model/tests/bytes.h"
@@ -331,6 +333,23 @@ TEST(ProjectFile, AChartOfALaterSchemaIsRefusedAsAnArchiveError) {
         ADD_FAILURE() << "a schema-6 chart loaded";
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
+    }
+}
+
+// A precision sizes every formatted value and a date is split into calendar fields: values beyond either
+// are damage, refused with the file before anything is shown.
+TEST(ProjectFile, APrecisionOrADateOutOfRangeIsRefusedAsAnInvalidFormat) {
+    for (const char* name : {"ocf-huge-precision.OCF", "ocf-huge-date.OCF"}) {
+        std::ifstream in(CString(ORNCAL_TEST_DATA) + "/" + name, std::ios::binary);
+        const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty()) << name;
+        COrnCalibrationDoc doc;
+        try {
+            Load(doc, bytes);
+            ADD_FAILURE() << name << " loaded, precision " << doc.m_nPrecision;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << name;
+        }
     }
 }
 

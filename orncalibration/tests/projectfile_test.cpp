@@ -1,4 +1,5 @@
 // The project's file through OrnCalibration's own menus, as the operator saves, opens and reopens it.
+#include <filesystem>
 #include <fstream>
 #include "calframetest.h"
 #include "framework/gui/docids.h"
@@ -99,6 +100,20 @@ TEST_F(CalProjectFileTest, AChartOfALaterSchemaLeavesTheProjectUnopenedWithTheAr
     EXPECT_EQ(Project(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].Find("contains an incorrect schema"), -1) << messages[0];
+    EXPECT_NE(messages[0].Find(path.c_str()), -1) << messages[0];
+}
+
+// A precision beyond what any value is formatted with, or a chart date beyond the calendar, is damage.
+TEST_F(CalProjectFileTest, AProjectWithAValueOutOfRangeIsNotOpenedAndItsFileIsNamed) {
+    Start();
+    for (const char* name : {"ocf-huge-precision.OCF", "ocf-huge-date.OCF"}) {
+        const CString path = Path(name);
+        std::filesystem::copy_file(CString(ORNCAL_TEST_DATA) + "/" + name, path.c_str());
+        messages.clear();
+        FromMenu(ID_FILE_OPEN, "&Open...", path);
+        EXPECT_TRUE(Project() == nullptr || Project()->GetPathName() != path) << name;
+        EXPECT_EQ(messages, (std::vector<CString>{path + " has an invalid format."})) << name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The backups and restores of the main program's settings and the tool-bar reset, run from the menu with
 // the files in the test home and the golden files of the tree.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -346,6 +347,26 @@ TEST_F(CleanBackupTest, AForeignOrDamagedSettingsFileIsRefusedAndChangesNothing)
     EXPECT_FALSE(RestoreSettings(good, IDNO).empty());
     EXPECT_EQ(Log().size(), logged);
     EXPECT_EQ(TakeSnapshot(), before);
+}
+
+// The export is read through a profile of a temporary file, which keeps a copy of a file with an unusable
+// value beside it: every read must take both with it.
+TEST_F(CleanBackupTest, ReadingAnExportWithAnUnusableValueLeavesNoTemporaryFile) {
+    const CString temp = HomeFile("tmp");
+    ASSERT_TRUE(AfxEnsureFolder(temp));
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    setenv("TMPDIR", temp.c_str(), 1);
+    std::vector<CExportedProfile> profiles;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CSettingsExport::Read(Golden("export_nonsense.txt"), profiles), ExportResult::GeneralError);
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.c_str())) left.push_back(entry.path().filename());
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 }  // namespace

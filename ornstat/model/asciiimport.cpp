@@ -1,4 +1,6 @@
 #include "ornstat/model/asciiimport.h"
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +31,34 @@ size_t ValueRunLength(const CString& text, size_t from) {
 }
 
 double Convert(const CString& text, size_t from, size_t length) { return std::atof(text.substr(from, length).c_str()); }
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// "nan", "inf" or "infinity" as a word of its own at from, any case: what a printf of a damaged number
+// writes, so an export of bad data does not read back as a title line.
+bool IsNonFiniteWord(const CString& text, size_t from) {
+    if (from > 0 && IsLetter(text[from - 1])) return false;
+    size_t end = from;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    CString word = text.substr(from, end - from);
+    for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return word == "nan" || word == "inf" || word == "infinity";
+}
+
+// The value run at from (length n) converts to no finite number: out of range ("1e999"), or a sign before
+// a non-finite word ("-nan", "+inf"), which would read as 0.
+bool IsNonFiniteValue(const CString& text, size_t from, size_t n) {
+    if (n == 0) return IsNonFiniteWord(text, from);
+    if (!std::isfinite(Convert(text, from, n))) return true;
+    const size_t after = from + n;
+    return after < text.size() && (text[after - 1] == '+' || text[after - 1] == '-') && IsNonFiniteWord(text, after);
+}
+
+CString ValueText(const CString& text, size_t from, size_t n) {
+    size_t end = from + n;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    return text.substr(from, end - from);
+}
 
 void DropBlanks(CString& text) {
     size_t start = text.find_first_not_of(' ');
@@ -102,8 +132,30 @@ std::vector<double> ParseSubgroupLine(const CString& line) {
     return values;
 }
 
+void CAsciiImport::Refuse(int lineNumber, int field, const CString& text) {
+    refused.push_back(FormatString("line %d, value %d: \"%s\" is not a finite number", lineNumber, field, text.c_str()));
+}
+
+bool CAsciiImport::RefusedSubgroupLine(const CString& line, int lineNumber) {
+    int field = 0;
+    for (size_t at = 0; at < line.size(); ++at) {
+        const bool value = IsValueChar(line[at]);
+        if (!value && !IsNonFiniteWord(line, at)) continue;
+        const size_t n = value ? ValueRunLength(line, at) : 0;
+        ++field;
+        if (IsNonFiniteValue(line, at, n)) {
+            Refuse(lineNumber, field, ValueText(line, at, n));
+            return true;
+        }
+        at += n - 1;
+    }
+    return false;
+}
+
 int CAsciiImport::Read(std::istream& in, COrnStatObject& header) {
     sorted = false;
+    refused.clear();
+    int lineNumber = 0;
     const std::int32_t base = header.GetMaxRecordNumber();
     int k = 0;
     auto add = [&](double value, const COleDateTime& date, const CImportLine* texts) {
@@ -117,9 +169,18 @@ int CAsciiImport::Read(std::istream& in, COrnStatObject& header) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++lineNumber;
         if (subgroups) {
-            const COleDateTime time = now();
-            for (double value : ParseSubgroupLine(line)) add(value, time, nullptr);
+            if (!RefusedSubgroupLine(line, lineNumber)) {
+                const COleDateTime time = now();
+                for (double value : ParseSubgroupLine(line)) add(value, time, nullptr);
+            }
+            continue;
+        }
+        // A value that is no number is refused with its line, whether it reads as a value or as a word.
+        const size_t valueLength = !line.empty() && IsValueChar(line[0]) ? ValueRunLength(line, 0) : 0;
+        if (!line.empty() && IsNonFiniteValue(line, 0, valueLength)) {
+            Refuse(lineNumber, 1, ValueText(line, 0, valueLength));
             continue;
         }
         CImportLine parsed;

@@ -28,8 +28,15 @@ struct CAsciiImport {
     std::function<void(const COrnStatData&)> added;
     // Set when the plain reading stopped at a line after the data and sorted the records.
     bool sorted = false;
+    // One text per line left out because a value of it is no finite number ("line 3, value 1: ..."); the
+    // rest of the file is read on.
+    std::vector<CString> refused;
 
     // Appends the file's records to the header, numbered on from its highest record number; returns
     // how many.
     int Read(std::istream& in, COrnStatObject& header);
+
+private:
+    void Refuse(int lineNumber, int field, const CString& text);
+    bool RefusedSubgroupLine(const CString& line, int lineNumber);
 };

@@ -875,6 +875,20 @@ TEST_F(OrnStatData, AnEmptyLineEndsThePlainImport) {
     EXPECT_EQ(Values(dlg->GetDatabase(), "PIN"), (std::vector<double>{1, 2}));
 }
 
+// A value printf wrote from a damaged number would make the whole database unopenable once stored.
+TEST_F(OrnStatData, LinesWhoseValueIsNoFiniteNumberAreRefusedAndTheRestIsRead) {
+    OpenPin({});
+    ChooseFile(DataFile("nonfinite.CSV"));
+    Answer(IDOK);
+    Choose("File/Import Tools", "Import Data");
+    EXPECT_EQ(Values(dlg->GetDatabase(), "PIN"), (std::vector<double>{1, 2}));
+    EXPECT_EQ(boxes, (std::vector<CString>{"These lines were not imported:\n"
+                                           "line 2, value 1: \"1e999\" is not a finite number\n"
+                                           "line 3, value 1: \"-nan\" is not a finite number\n"
+                                           "line 4, value 1: \"+inf\" is not a finite number\n"
+                                           "line 5, value 1: \"nan\" is not a finite number"}));
+}
+
 TEST_F(OrnStatData, ASubgroupImportReadsEveryNumber) {
     OpenPin({});
     ChooseFile(DataFile("subgroups.TXT"));

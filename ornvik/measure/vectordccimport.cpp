@@ -5,6 +5,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/core/trace.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
@@ -227,7 +228,11 @@ bool CVectorDccPoint::ImportNextVectorPoint() {
         case VectorPointLine::Message: m_host.RecordComment(TextAfterKey(upper, "M:")); continue;
         case VectorPointLine::Text: m_host.RecordComment(TextAfterKey(upper, "TEXT:")); continue;
         case VectorPointLine::Probe: {
-            const int id = int(VectorPointNumber(ValueAfterKey(upper, "PROBE:")));
+            int id = 0;
+            if (!VectorPointStylusNumber(ValueAfterKey(upper, "PROBE:"), id)) {
+                TRACE("vector points: \"%s\" names no stylus; the current one stays", line.c_str());
+                continue;
+            }
             if (id != m_host.GetCurrentStylusNumber()) m_host.ChangeStylus(id);
             continue;
         }

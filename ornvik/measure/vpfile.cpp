@@ -1,5 +1,6 @@
 #include "vpfile.h"
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -120,6 +121,13 @@ std::vector<CString> ReadVectorPointNumbers(const CString& text, size_t count) {
 
 double VectorPointNumber(const CString& text) { return std::strtod(text.c_str(), nullptr); }
 
+bool VectorPointStylusNumber(const CString& text, int& number) {
+    const double value = VectorPointNumber(text);
+    if (!(value >= 0 && value <= INT_MAX)) return false;
+    number = int(value);
+    return true;
+}
+
 bool IsVectorPointLabel(const CString& upper, const char* label) { return upper == label; }
 
 bool IsVectorPointRemark(const CString& upper) {
@@ -237,8 +245,10 @@ std::vector<VectorPointRow> VectorPointRows(const CString& line, int decimals) {
         const CString v = ValueAfterKey(upper, t.first);
         if (!v.empty()) add(t.second, CString(), v);
     }
-    if (const CString v = ValueAfterKey(upper, "PROBE:"); !v.empty())
-        add("Probe", CString(), FormatString("%d", int(VectorPointNumber(v))));
+    if (const CString v = ValueAfterKey(upper, "PROBE:"); !v.empty()) {
+        int number = 0;
+        add("Probe", CString(), VectorPointStylusNumber(v, number) ? FormatString("%d", number) : "not a stylus number");
+    }
     static constexpr const char* kLengths[5][2] = {
         {"H:", "+Tol"}, {"L:", "-Tol"}, {"E:", "Pr Dev."}, {"S:", "Stnd Off"}, {"O:", "Over Trvl"}};
     for (const auto& t : kLengths) {

@@ -25,6 +25,8 @@ CString ValueAfterKey(const CString& upper, const char* key, int skip = -1);
 // The numbers of text one after another, exponents included; count of them at most.
 std::vector<CString> ReadVectorPointNumbers(const CString& text, size_t count);
 double VectorPointNumber(const CString& text);
+// The stylus number of a "PROBE:" value; false when the text holds no number a stylus can have.
+bool VectorPointStylusNumber(const CString& text, int& number);
 
 bool IsVectorPointLabel(const CString& upper, const char* label);
 // "REM", "//" or "**": nothing else on the line is read.

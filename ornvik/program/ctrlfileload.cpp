@@ -1,6 +1,7 @@
 #include "ornvik/program/ctrlfileload.h"
 #include <memory>
 #include <utility>
+#include "framework/core/archive.h"
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
@@ -34,6 +35,8 @@ int LoadCtrlFileDatabase(CFeatureHost& host) {
         MainObject* object = nullptr;
         ar >> object;
         loaded.reset(object);
+        // The file is the one object: bytes after it are records it lost, which a save would drop.
+        if (ar.Remaining() != 0) throw CArchiveException(CArchiveException::badIndex, path);
         ar.Close();
     } catch (const CFileException& e) {
         loaded.reset();

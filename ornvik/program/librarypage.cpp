@@ -282,7 +282,11 @@ CString CLibraryPage::GetEntryName(int row) const {
 CString CLibraryPage::GetEntryModified(int row) const {
     const ent_tp* header = GetEntryHeader(row);
     if (!header) return {};
-    return COleDateTime(CTime(std::time_t(header->block.step.LibraryDate()))).Format();
+    // Seconds since 1970 from the index file: beyond the calendar they name no date.
+    const double seconds = header->block.step.LibraryDate();
+    constexpr double kFirstSecond = -59011459200.0, kLastSecond = 253402300799.0;  // 1 January 100, 31 December 9999
+    if (!(seconds >= kFirstSecond && seconds <= kLastSecond)) return {};
+    return COleDateTime(CTime(std::time_t(seconds))).Format();
 }
 
 int CLibraryPage::RowFor(const CString& name) const {

@@ -134,9 +134,26 @@ TEST_F(DatabaseTest, DayCountsAndBounds) {
 }
 
 TEST_F(DatabaseTest, DamagedAndTruncatedFilesFailToLoad) {
-    for (const char* file : {"damaged.OTR", "truncated.OTR"}) {
+    // A start date far beyond the calendar is damage too, not a date to split.
+    for (const char* file : {"damaged.OTR", "truncated.OTR", "otr-huge-date.OTR"}) {
         CopyTestData(file, "BAD");
         EXPECT_THROW(Read("BAD"), CArchiveException) << file;
     }
     EXPECT_THROW(Read("MISSING"), CFileException);
+}
+
+// Counts read from the file are summed for the day's accepted parts: a sum beyond an int is held at the
+// largest, and the part still counts as rejected.
+TEST_F(DatabaseTest, CountsThatOverflowTheirSumStillCountADayOfRejectedParts) {
+    CopyTestData("otr-count-overflow.OTR", "SUM");
+    auto db = Read("SUM");
+    ASSERT_EQ(db->CountRecords(), 2);
+    const CTrackerAttrib* damaged = nullptr;
+    for (int i = 0; i < db->GetSize(); ++i)
+        if (const CTrackerAttrib* r = db->RecordAt(i); r && r->m_ootCount == 1) damaged = r;
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->RejectedCount(), INT32_MAX);
+    int count = 0, accepted = 0, b = 0, c = 0, d = 0, oot = 0;
+    EXPECT_EQ(db->CountDayRecords(damaged->m_startTime, count, accepted, b, c, d, oot), 1);
+    EXPECT_EQ(accepted, 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cmath>
 #include "framework/core/archive.h"
+#include "framework/core/calendarclock.h"
 #include "framework/core/datetime.h"
 
 TEST(DateTime, NegativeDayCountsAreContinuous) {
@@ -71,6 +73,40 @@ TEST(DateTime, StoredFormIsStatusThenDays) {
     EXPECT_EQ(a.GetStatus(), COleDateTime::null);
     EXPECT_DOUBLE_EQ(a.m_dt, 2.5);
     EXPECT_EQ(b.GetStatus(), COleDateTime::invalid);
+}
+
+// Day counts from damaged files: beyond the calendar they split to day 0 and format to nothing, and a
+// stored valid date beyond it refuses the file.
+TEST(DateTime, DayCountsBeyondTheCalendarHoldNoDate) {
+    for (double days : {1.4e43, -1.4e43, 2958466.0, -657435.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(days);
+        const COleDateTime d(days);
+        EXPECT_EQ(d.Format("%m/%d/%Y"), "");
+        EXPECT_EQ(d.GetYear(), 1899);
+        EXPECT_EQ(d.GetDay(), 30);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            StoreDate(ar, d);
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        COleDateTime back;
+        EXPECT_THROW(LoadDate(ar, back), CArchiveException);
+    }
+    EXPECT_EQ(COleDateTime(2958465.5).Format("%m/%d/%Y %H"), "12/31/9999 12");
+    EXPECT_EQ(COleDateTime(-657434.0).GetYear(), 100);
+}
+
+TEST(DateTime, EveryStampReadsTheCalendarClockATestSets) {
+    const std::time_t fixed = CTime(2026, 3, 14, 10, 30, 15).GetTime();
+    SetCalendarClock([fixed] { return fixed; });
+    EXPECT_EQ(CTime::GetCurrentTime().GetTime(), fixed);
+    EXPECT_EQ(COleDateTime::GetCurrentTime(), COleDateTime(2026, 3, 14, 10, 30, 15));
+    SetCalendarClock(nullptr);
+    EXPECT_GT(CTime::GetCurrentTime().GetTime(), fixed - 86400 * 366 * 20) << "the system's again";
+    EXPECT_NE(CTime::GetCurrentTime().GetTime(), fixed);
 }
 
 namespace {

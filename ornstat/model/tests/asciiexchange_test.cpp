@@ -132,6 +132,34 @@ TEST(AsciiImport, SubgroupReadingTakesOneTimePerLine) {
     EXPECT_DOUBLE_EQ(static_cast<COrnStatData*>(h->GetRecords()->GetTail())->GetValue(), 1);
 }
 
+TEST(AsciiImport, ALineWithAValueThatIsNoFiniteNumberIsLeftOutWhole) {
+    struct Case {
+        bool subgroups;
+        const char* text;
+        std::vector<double> values;
+        std::vector<CString> refused;
+    } cases[] = {
+        {false, "Title Information\n1.5\nInfinity\n2.5\n", {1.5, 2.5}, {"line 3, value 1: \"Infinity\" is not a finite number"}},
+        {true, "1.1, 1e999, 1.3\nSUB 2\n", {2}, {"line 1, value 2: \"1e999\" is not a finite number"}},
+        {true, "1.1 -NaN\n2.2 inf\n3.3 info\n", {3.3}, {"line 1, value 2: \"-NaN\" is not a finite number",
+                                                         "line 2, value 2: \"inf\" is not a finite number"}},
+    };
+    for (const Case& c : cases) {
+        COrnStatDb db;
+        COrnStatObject* h = Header(db, "PIN");
+        std::istringstream in(c.text);
+        CAsciiImport import;
+        import.subgroups = c.subgroups;
+        import.now = [] { return kNow; };
+        import.Read(in, *h);
+        std::vector<double> values;
+        for (POSITION pos = h->GetRecords()->GetHeadPosition(); pos;)
+            values.push_back(static_cast<COrnStatData*>(h->GetRecords()->GetNext(pos))->GetValue());
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(import.refused, c.refused) << c.text;
+    }
+}
+
 TEST(AsciiExport, PlainLinesWithEveryField) {
     COrnStatDb db;
     AddPin(*Header(db, "PIN"));

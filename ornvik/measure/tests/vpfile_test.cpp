@@ -41,6 +41,8 @@ TEST(VectorPointFileTest, EachLineReadsAsTheViewerAndTheImportSeeIt) {
         {"H: 0.01 L: -0.01", {"+Tol||0.0100", "-Tol||-0.0100"}, false, {}, false},
         {"TEXT: REMOVE IT", {"Remarks|OVE IT"}, false, {}, false},
         {"PROBE: 3", {"Probe||3"}, false, {}, false},
+        {"PROBE: 6.7e111", {"Probe||not a stylus number"}, false, {}, false},
+        {"PROBE: -2", {"Probe||not a stylus number"}, false, {}, false},
         {"PROBESP: 0.5 TRAVSP: 4", {"Pr Sp||0.5", "Trav Sp||4"}, false, {}, false},
         {"N: top", {"Name|TOP"}, false, {}, false},
         {"X=1 Y=2 Z=3 I=0 J=0", {}, false, {}, false},
@@ -111,6 +113,17 @@ TEST(VectorPointFileTest, TheFixtureFileHasTwoBlocksAndItsHeaderValues) {
     CVectorPointFile remarkOnly;
     remarkOnly.SetLines({"REM TOL: 0.5", "START", "STOP"});
     EXPECT_EQ(remarkOnly.FindHeaderValue("L:"), "");
+}
+
+// A number no int holds would be converted unchecked: the viewer shows the row without it.
+TEST(VectorPointFileTest, AProbeNumberBeyondAnyStylusIsShownAsNone) {
+    CVectorPointFile file;
+    ASSERT_TRUE(file.Load(Data("huge-probe.txt").c_str()));
+    std::vector<CString> probes;
+    for (const CString& line : file.Lines())
+        for (const VectorPointRow& r : VectorPointRows(line, 4))
+            if (r.type == "Probe") probes.push_back(r.values[0]);
+    EXPECT_EQ(probes, (std::vector<CString>{"not a stylus number"}));
 }
 
 TEST(VectorPointFileTest, UnequalLabelsGiveNoBlockAndAMissingFileNoLines) {

@@ -144,6 +144,22 @@ TEST_F(LibraryTest, TheIndexIsOneObjectListOfTabRecordsHeadersAndBodyRecordsAndR
     EXPECT_TRUE(m_messages.empty());
 }
 
+// Seconds beyond the calendar (or none at all) would be cast to time_t unchecked.
+TEST_F(LibraryTest, AnEntryDateBeyondTheCalendarShowsNoDate) {
+    Answer({});
+    for (double date : {3.3e28, -1e20, std::nan("")}) {
+        CLibraryIndex index;
+        MakeBoreLibrary(index, date);
+        ASSERT_TRUE(index.SaveIndex());
+        CLibraryIndex back;
+        back.LoadIndex();
+        ASSERT_EQ(back.tabs.size(), 1u);
+        ASSERT_EQ(back.tabs[0].page->GetEntryCount(), 1);
+        EXPECT_EQ(back.tabs[0].page->GetEntryModified(0), "") << date;
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 TEST_F(LibraryTest, AMissingIndexGivesTheGeneralTabSilentlyAndRecordsBeforeTheFirstTabAreIgnored) {
     Answer({});
     CLibraryIndex missing;

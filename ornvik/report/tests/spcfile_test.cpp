@@ -1,5 +1,6 @@
 #include <unistd.h>
 #include <regex>
+#include "framework/core/calendarclock.h"
 #include "outputtest.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/spcfile.h"
@@ -60,6 +61,29 @@ TEST_F(SpcFileTest, ANewFileWithTheDefaultOptionsGetsOneCommaDelimitedLinePerWri
     CString want = "M02:opt1:opt2:opt3:\r\nBracket.ovk,D,       17,0001," + L(a) + "," + V(a, 0) + "," + V(a, 1) + ", 0002," +
                    L(b) + "," + V(b, 0) + "," + V(b, 1) + ", \r\n";
     EXPECT_EQ(Text(), want);
+}
+
+// The file to the byte in the comma-delimited and the extended layout, dated by the calendar clock.
+TEST_F(SpcFileTest, EachLayoutIsTheFileToTheByteDatedByTheCalendarClock) {
+    struct ClockScope {
+        ClockScope() { SetCalendarClock([] { return CTime(2026, 3, 14, 9, 5, 7).GetTime(); }); }
+        ~ClockScope() { SetCalendarClock(nullptr); }
+    } clock;
+    Point(1, 1.25, 2.5, kX | kY);
+    Point(12, -3.0, 4.0625, kX);
+    ASSERT_EQ(Write(), 1);
+    // The description "%16s": a point on the XY plane probed along -Z.
+    EXPECT_EQ(ReadText(file), "M02:opt1:opt2:opt3:\r\n"
+                              "Bracket.ovk,03/14/2026, 09:05:07,       17,0001,       -Z Point ,1.2500,2.5000, "
+                              "0012,       -Z Point ,-3.0000, \r\n");
+    std::remove(file.c_str());
+    SetSystem("SPC Output Format", 0);
+    SetSystem("date format", 1);
+    ASSERT_EQ(Write(), 1);
+    EXPECT_EQ(ReadText(file), "M01:\r\n"
+                              "0001,       -Z Point ,   X,14/03/2026, 09:05:07,Bracket.ovk,       17,1.2500\r\n"
+                              "0001,       -Z Point ,   Y,14/03/2026, 09:05:07,Bracket.ovk,       17,2.5000\r\n"
+                              "0012,       -Z Point ,   X,14/03/2026, 09:05:07,Bracket.ovk,       17,-3.0000\r\n");
 }
 
 TEST_F(SpcFileTest, ResultsOnlyWritesOneValuePerLine) {
