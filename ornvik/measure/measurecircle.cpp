@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/geometryids.h"
@@ -57,6 +58,21 @@ void TakeDriveTolerances(ent_tp& record, const CVectorPtDrive& drive, int comman
         record.outputs.SetBits(CFeatOutput::Z, drive.m_bFeatureFlags[0]);
     }
 }
+// The hits in the current system with the coordinate along the circle's normal dropped.
+class InCirclePlane {
+public:
+    InCirclePlane(const HitCoordinates& hits, int normalAxis) : m_xyz(3 * size_t(hits.GetCount())) {
+        for (int i = 0; i < hits.GetCount(); ++i) {
+            double* p = &m_xyz[3 * size_t(i)];
+            McsToPcs(p, hits.At(i), CurrentPcsSlot, 1);
+            if (normalAxis >= 0 && normalAxis <= 2) p[normalAxis] = 0.0;
+        }
+    }
+    HitView View() const { return HitView(m_xyz.data(), int(m_xyz.size() / 3)); }
+
+private:
+    std::vector<double> m_xyz;
+};
 }  // namespace
 
 void CMeasuring::KeepHits(int listed, UINT message) {
@@ -222,7 +238,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (fit == 999 || PointDistance(e1, e2, 3) == 0.0) {
+    if (fit == 999 || PointDistance(e1, e2, 3) == 0.0 || DefinedDimensions(hits.View()) < 1) {
         m_host.ShowMessage(kIdsUnwellDefinedLine);
         return 0;
     }
@@ -325,8 +341,8 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         InsufficientHits(hits.GetCount());
         return 1;
     }
-    // Hits on one line fit no circle, whatever radius the iterations end at.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+    // Hits on one line of the circle's plane fit no circle, whatever radius the iterations end at.
+    if (fit != 1 || DefinedDimensions(InCirclePlane(hits, normalAxis).View()) < 2) {
         m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
         return 0;
     }

@@ -48,7 +48,7 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (fit != 1) {
+    if (fit != 1 || (hits.GetCount() >= 3 && DefinedDimensions(hits.View()) < 2)) {
         m_host.ShowMessage(kIdsUnwellDefinedPlane);
         return 0;
     }
@@ -95,7 +95,7 @@ int CMeasuring::MeasureSphere(char method) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (radius <= 0.0) {
+    if (radius <= 0.0 || DefinedDimensions(hits.View()) < 3) {
         m_host.ShowMessage(kIdsUnwellDefinedSphere);
         return 0;
     }
@@ -137,7 +137,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
         return 1;
     }
     // Hits on one line have no axis of their own to turn about.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+    if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
         m_host.ShowMessage(kIdsUnwellDefinedCylinder);
         return 0;
     }
@@ -207,7 +207,7 @@ int CMeasuring::MeasureCone(char method) {
         return 1;
     }
     // A cone that cannot be fitted keeps its hits for more, as too few do.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+    if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
         KeepHits(0, kIdsUnwellDefinedCone);
         return 1;
     }

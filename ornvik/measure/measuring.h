@@ -3,6 +3,7 @@
 // on the feature host's session and hands it its measure commands, hit completions and routine calls.
 #pragma once
 #include "framework/core/cstring.h"
+#include "ornvik/geometry/hitview.h"
 #include "measurehost.h"
 #include "measurestate.h"
 
@@ -114,6 +115,11 @@ private:
     bool FormRejected(double form);
     void RefitToExtremePoints(ent_tp& circle);
     double TipRadius() const;
+    // The least extent across a direction that hits need to define it: the machine's repeatability setting
+    // or, where none is set, a share of the tip's diameter.
+    double ResolvableSpread() const;
+    // How many directions the hits define beyond that.
+    int DefinedDimensions(const HitView& hits) const;
     bool AutoDirection() const;
     // Hole or boss from the probe position; not for the hits of a generated path, whose dialog set the
     // side: the approach of a hit after a traverse move says nothing of the side.
