@@ -65,17 +65,20 @@ void CheckSlots(const MainObject& program, const CString& path) {
 
 // Written whole through a temporary file in the same folder, so a failure or a crash leaves the old
 // file in place.
+// One message: that the file was not made, then the file and the cause.
 bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool reportNotCreated) {
+    CString reason;
     try {
         std::vector<BYTE> image = StoreProgramImage(host);
         WriteFileAtomically(path.c_str(), image.data(), image.size());
         return true;
     } catch (const CArchiveException& e) {
-        ReportFileError(e);
+        reason = e.GetReportMessage();
     } catch (const CFileException& e) {
-        ReportFileError(e);
+        reason = e.GetReportMessage();
     }
-    if (reportNotCreated) FileAsk().Tell(AfxLoadString(IDS_CANNOT_CREATE_FILE), true);
+    if (reportNotCreated) FileAsk().Tell(AfxLoadString(IDS_CANNOT_CREATE_FILE) + "\n" + reason, true);
+    else FileAsk().Tell(reason, false);
     return false;
 }
 
