@@ -83,6 +83,11 @@ void CMeasuring::KeepHits(int listed, UINT message) {
 
 void CMeasuring::InsufficientHits(int listed) { KeepHits(listed, kIdsInsufficientHits); }
 
+void CMeasuring::RefuseHits(UINT message) {
+    m_host.ShowMessage(message);
+    if (autoRunActive > 0) m_host.ReMeasureRunStep();
+}
+
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
     if (!CheckFormLimit(form, true)) return false;
@@ -239,7 +244,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         return 1;
     }
     if (fit == 999 || PointDistance(e1, e2, 3) == 0.0 || DefinedDimensions(hits.View()) < 1) {
-        m_host.ShowMessage(kIdsUnwellDefinedLine);
+        RefuseHits(kIdsUnwellDefinedLine);
         return 0;
     }
     if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
@@ -343,7 +348,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     }
     // Hits on one line of the circle's plane fit no circle, whatever radius the iterations end at.
     if (fit != 1 || DefinedDimensions(InCirclePlane(hits, normalAxis).View()) < 2) {
-        m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
+        RefuseHits(IDS_FIT_NOT_CONVERGED);
         return 0;
     }
     const double r = TipRadius();

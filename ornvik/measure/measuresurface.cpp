@@ -49,7 +49,7 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         return 1;
     }
     if (fit != 1 || (hits.GetCount() >= 3 && DefinedDimensions(hits.View()) < 2)) {
-        m_host.ShowMessage(kIdsUnwellDefinedPlane);
+        RefuseHits(kIdsUnwellDefinedPlane);
         return 0;
     }
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
@@ -96,7 +96,7 @@ int CMeasuring::MeasureSphere(char method) {
         return 1;
     }
     if (radius <= 0.0 || DefinedDimensions(hits.View()) < 3) {
-        m_host.ShowMessage(kIdsUnwellDefinedSphere);
+        RefuseHits(kIdsUnwellDefinedSphere);
         return 0;
     }
     if (method == 'M' || method == 'A') {
@@ -138,7 +138,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     }
     // Hits on one line have no axis of their own to turn about.
     if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
-        m_host.ShowMessage(kIdsUnwellDefinedCylinder);
+        RefuseHits(kIdsUnwellDefinedCylinder);
         return 0;
     }
     if (form > multipointErrorLimit) {
@@ -209,6 +209,7 @@ int CMeasuring::MeasureCone(char method) {
     // A cone that cannot be fitted keeps its hits for more, as too few do.
     if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
         KeepHits(0, kIdsUnwellDefinedCone);
+        if (autoRunActive > 0) m_host.ReMeasureRunStep();
         return 1;
     }
     if (form > multipointErrorLimit) {

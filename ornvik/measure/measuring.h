@@ -112,6 +112,8 @@ private:
     // The hits stay for more: hits taken := listed, the remaining display, and the message.
     void KeepHits(int listed, UINT message);
     void InsufficientHits(int listed);
+    // Hits that define no feature of their kind: the message, and in a run the step asks for them again.
+    void RefuseHits(UINT message);
     bool FormRejected(double form);
     void RefitToExtremePoints(ent_tp& circle);
     double TipRadius() const;

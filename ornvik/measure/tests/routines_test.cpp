@@ -249,6 +249,35 @@ TEST_F(RoutineTest, HitsWithinWhatTheMachineResolvesDefineNoFeature) {
     }
 }
 
+// In a run, hits that define no feature leave the step to ask for its hits again instead of going on.
+TEST_F(RoutineTest, ARunsStepAsksAgainForHitsThatDefineNoFeature) {
+    noise = 0.0;
+    const struct {
+        const char* name;
+        int (*measure)(CMeasuring&);
+        UINT message;
+    } cases[] = {
+        {"line", [](CMeasuring& m) { return m.MeasureLine('M'); }, kIdsUnwellDefinedLine},
+        {"circle", [](CMeasuring& m) { return m.MeasureCircle('M'); }, IDS_FIT_NOT_CONVERGED},
+        {"plane", [](CMeasuring& m) { return m.MeasurePlane('M'); }, kIdsUnwellDefinedPlane},
+    };
+    systemState.workingPlane = '2';
+    for (int running : {0, 1}) {
+        autoRunActive = running;
+        for (const auto& c : cases) {
+            host.remeasures = 0;
+            host.messageIds.clear();
+            for (int i = 0; i < 4; ++i) AddHit(3.0, 1.0, 0.5);
+            c.measure(measuring);
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.name;
+            EXPECT_EQ(host.remeasures, running) << c.name << (running ? " in a run" : " by hand");
+            EXPECT_FALSE(LastFeature()) << c.name;
+            session.ClearHits();
+        }
+    }
+    autoRunActive = 0;
+}
+
 TEST_F(RoutineTest, SphereOutsideLosesTheTipRadius) {
     systemState.insideSize = 0;
     const double r = 0.75 + kTip;
