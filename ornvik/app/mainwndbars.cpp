@@ -212,7 +212,9 @@ void MainWnd::ShowStylusInStatusBar() {
     CString text = AfxLoadString(kNoStylus);
     if (stylus && (stylus->qualType == 0 || stylus->qualType == 2 || stylus->qualType == 3)) {
         const bool metric = systemState.generalFlags.TestBits(Bitflags::Metric);
-        const int precision = displayPrecision >= 1 && displayPrecision <= 20 ? displayPrecision : 1;
+        // The unit's decimals, as every start and open leaves them; the display precision is not set by all.
+        const int unit = UnitPrecision(metric);
+        const int precision = unit >= 1 && unit <= 20 ? unit : 1;
         text = FormatString("Stylus %d: \u00D8 = %.*f", stylus->id, precision,
                             metric ? stylus->diameter * 25.4 : stylus->diameter);
     } else if (stylus) {

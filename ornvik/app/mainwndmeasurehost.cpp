@@ -160,6 +160,7 @@ void CMainWndMeasureHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 // ---- The run and the program editor -------------------------------------------------------------
 
 void CMainWndMeasureHost::AutoStepComplete() { m_wnd.m_ProgramRun.AutoStepComplete(); }
+void CMainWndMeasureHost::ReMeasureRunStep() { m_wnd.m_ProgramRun.m_bReMeasure = 1; }
 
 void CMainWndMeasureHost::ApplyProgramStepAttributes(ent_tp* record) {
     m_wnd.m_ProgramRun.ApplyProgramStepAttributes(record);

@@ -74,6 +74,7 @@ public:
     void RedrawProfileWindow() override;
     // The run and the program editor.
     void AutoStepComplete() override;
+    void ReMeasureRunStep() override;
     void ApplyProgramStepAttributes(ent_tp* record) override;
     int NextProgramStylus(int hitsTaken) const override;
     void ChangeStylus(int stylus) override;

@@ -34,10 +34,7 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
     Bitflags& flags = systemState.generalFlags;
     flags.SetBits(bit, !flags.TestBits(bit));
     const bool set = flags.TestBits(bit);
-    if (bit == Bitflags::Metric) {
-        const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
-        displayPrecision = (set ? metricPrecision : inchPrecision)[column];
-    }
+    if (bit == Bitflags::Metric) displayPrecision = UnitPrecision(set);
     if (bit != Bitflags::DMS)
         if (CDroDlg* dro = CDroDlg::s_pActive) dro->UpdateValues();
     RecordSwitchStep(set ? stepWhenSet : stepWhenClear);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "framework/core/oneof.h"
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
@@ -118,6 +119,18 @@ void CMeasuring::Measured(FeatureSource& source, char method) {
 }
 
 double CMeasuring::TipRadius() const { return m_host.GetCurrentStylusType() < 0 ? 0.0 : m_host.GetCurrentTipRadius(); }
+
+double CMeasuring::ResolvableSpread() const {
+    // Hits repeated on one spot scatter up to twice the repeatability along an axis, 2 sqrt(3) times it
+    // across a diagonal.
+    constexpr double kRepeatabilities = 4.0;
+    constexpr double kTipShare = 0.01;
+    const double repeatability = AfxGetProfile().GetProfileDouble("PROBE SYSTEM", "Repeatability", 0.0);
+    if (std::isfinite(repeatability) && repeatability > 0.0) return kRepeatabilities * repeatability;
+    return kTipShare * 2.0 * TipRadius();
+}
+
+int CMeasuring::DefinedDimensions(const HitView& hits) const { return ResolvedDimensions(hits, ResolvableSpread()); }
 
 bool CMeasuring::AutoDirection() const { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
 

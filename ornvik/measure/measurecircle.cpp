@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 #include "framework/core/profile.h"
 #include "ornvik/geometry/fit.h"
 #include "ornvik/geometry/geometryids.h"
@@ -57,6 +58,21 @@ void TakeDriveTolerances(ent_tp& record, const CVectorPtDrive& drive, int comman
         record.outputs.SetBits(CFeatOutput::Z, drive.m_bFeatureFlags[0]);
     }
 }
+// The hits in the current system with the coordinate along the circle's normal dropped.
+class InCirclePlane {
+public:
+    InCirclePlane(const HitCoordinates& hits, int normalAxis) : m_xyz(3 * size_t(hits.GetCount())) {
+        for (int i = 0; i < hits.GetCount(); ++i) {
+            double* p = &m_xyz[3 * size_t(i)];
+            McsToPcs(p, hits.At(i), CurrentPcsSlot, 1);
+            if (normalAxis >= 0 && normalAxis <= 2) p[normalAxis] = 0.0;
+        }
+    }
+    HitView View() const { return HitView(m_xyz.data(), int(m_xyz.size() / 3)); }
+
+private:
+    std::vector<double> m_xyz;
+};
 }  // namespace
 
 void CMeasuring::KeepHits(int listed, UINT message) {
@@ -66,6 +82,11 @@ void CMeasuring::KeepHits(int listed, UINT message) {
 }
 
 void CMeasuring::InsufficientHits(int listed) { KeepHits(listed, kIdsInsufficientHits); }
+
+void CMeasuring::RefuseHits(UINT message) {
+    m_host.ShowMessage(message);
+    if (autoRunActive > 0) m_host.ReMeasureRunStep();
+}
 
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
@@ -222,8 +243,8 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (fit == 999 || PointDistance(e1, e2, 3) == 0.0) {
-        m_host.ShowMessage(kIdsUnwellDefinedLine);
+    if (fit == 999 || PointDistance(e1, e2, 3) == 0.0 || DefinedDimensions(hits.View()) < 1) {
+        RefuseHits(kIdsUnwellDefinedLine);
         return 0;
     }
     if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
@@ -325,9 +346,9 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         InsufficientHits(hits.GetCount());
         return 1;
     }
-    // Hits on one line fit no circle, whatever radius the iterations end at.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
-        m_host.ShowMessage(IDS_FIT_NOT_CONVERGED);
+    // Hits on one line of the circle's plane fit no circle, whatever radius the iterations end at.
+    if (fit != 1 || DefinedDimensions(InCirclePlane(hits, normalAxis).View()) < 2) {
+        RefuseHits(IDS_FIT_NOT_CONVERGED);
         return 0;
     }
     const double r = TipRadius();

@@ -148,6 +148,8 @@ class CMeasureRun {
 public:
     virtual ~CMeasureRun() = default;
     virtual void AutoStepComplete() = 0;
+    // The run's step completes by asking for its hits again.
+    virtual void ReMeasureRunStep() = 0;
     virtual void ApplyProgramStepAttributes(ent_tp* record) = 0;
     // During a manual run: the stylus the next measuring point needs, -1 for the current one; the change.
     virtual int NextProgramStylus(int hitsTaken) const = 0;

@@ -48,8 +48,8 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (fit != 1) {
-        m_host.ShowMessage(kIdsUnwellDefinedPlane);
+    if (fit != 1 || (hits.GetCount() >= 3 && DefinedDimensions(hits.View()) < 2)) {
+        RefuseHits(kIdsUnwellDefinedPlane);
         return 0;
     }
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
@@ -95,8 +95,8 @@ int CMeasuring::MeasureSphere(char method) {
         InsufficientHits(fit == -1 ? 0 : hits.GetCount());
         return 1;
     }
-    if (radius <= 0.0) {
-        m_host.ShowMessage(kIdsUnwellDefinedSphere);
+    if (radius <= 0.0 || DefinedDimensions(hits.View()) < 3) {
+        RefuseHits(kIdsUnwellDefinedSphere);
         return 0;
     }
     if (method == 'M' || method == 'A') {
@@ -137,8 +137,8 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
         return 1;
     }
     // Hits on one line have no axis of their own to turn about.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
-        m_host.ShowMessage(kIdsUnwellDefinedCylinder);
+    if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
+        RefuseHits(kIdsUnwellDefinedCylinder);
         return 0;
     }
     if (form > multipointErrorLimit) {
@@ -207,8 +207,9 @@ int CMeasuring::MeasureCone(char method) {
         return 1;
     }
     // A cone that cannot be fitted keeps its hits for more, as too few do.
-    if (fit != 1 || HitDimensions(hits.View()) < 2) {
+    if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
         KeepHits(0, kIdsUnwellDefinedCone);
+        if (autoRunActive > 0) m_host.ReMeasureRunStep();
         return 1;
     }
     if (form > multipointErrorLimit) {

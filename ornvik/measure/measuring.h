@@ -3,6 +3,7 @@
 // on the feature host's session and hands it its measure commands, hit completions and routine calls.
 #pragma once
 #include "framework/core/cstring.h"
+#include "ornvik/geometry/hitview.h"
 #include "measurehost.h"
 #include "measurestate.h"
 
@@ -111,9 +112,16 @@ private:
     // The hits stay for more: hits taken := listed, the remaining display, and the message.
     void KeepHits(int listed, UINT message);
     void InsufficientHits(int listed);
+    // Hits that define no feature of their kind: the message, and in a run the step asks for them again.
+    void RefuseHits(UINT message);
     bool FormRejected(double form);
     void RefitToExtremePoints(ent_tp& circle);
     double TipRadius() const;
+    // The least extent across a direction that hits need to define it: the machine's repeatability setting
+    // or, where none is set, a share of the tip's diameter.
+    double ResolvableSpread() const;
+    // How many directions the hits define beyond that.
+    int DefinedDimensions(const HitView& hits) const;
     bool AutoDirection() const;
     // Hole or boss from the probe position; not for the hits of a generated path, whose dialog set the
     // side: the approach of a hit after a traverse move says nothing of the side.

@@ -1,4 +1,5 @@
 #include "planefit.h"
+#include <algorithm>
 #include <cmath>
 #include "framework/core/coll.h"
 #include "ornvik/geometry/cmatrix.h"
@@ -112,6 +113,24 @@ int FitSphere(const HitView& hits, double* centre, double& radius) {
 int HitDimensions(const HitView& hits) {
     PrincipalAxes axes;
     return FindPrincipalAxes(hits, axes) ? SpreadDimensions(axes) : -1;
+}
+
+int ResolvedDimensions(const HitView& hits, double resolvable) {
+    PrincipalAxes axes;
+    if (!FindPrincipalAxes(hits, axes)) return -1;
+    int dimensions = 0;
+    for (const double* axis : axes.axis) {
+        double lo = 0.0, hi = 0.0;
+        for (int i = 0; i < hits.GetCount(); ++i) {
+            double d[3];
+            VecSub(d, hits.At(i), axes.centroid, 3);
+            const double s = VecDot(d, axis, 3);
+            if (i == 0 || s < lo) lo = s;
+            if (i == 0 || s > hi) hi = s;
+        }
+        dimensions += hi - lo > resolvable;
+    }
+    return std::min(dimensions, SpreadDimensions(axes));
 }
 
 double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot) {

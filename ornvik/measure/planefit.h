@@ -36,6 +36,9 @@ int FitPlane(const HitView& hits, double* normal, double* point, double& form, c
 int FitSphere(const HitView& hits, double* centre, double& radius);
 // How many directions the hits spread along (0 coincident, 1 on a line, 2 in a plane, 3); -1 without hits.
 int HitDimensions(const HitView& hits);
+// As HitDimensions, counting only the directions across which the hits extend further than resolvable: hits
+// closer than what the machine can resolve define no direction of their own.
+int ResolvedDimensions(const HitView& hits, double resolvable);
 // Largest minus smallest distance of the hits from the centre: in 3-D for plane code '9', else in the slot
 // with the coordinate along the plane's normal dropped ('2' Z, '4' Y, '6' X). 0 without hits.
 double RadialFormError(const double* centre, const HitView& hits, char plane, std::int16_t slot);

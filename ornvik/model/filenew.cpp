@@ -53,8 +53,7 @@ void ResetProgramWideState(CFeatureHost& host) {
     systemState.headerText3.Empty();
     machine.SetBits(CMMflags::AutoIpAvailable, false);
     host.ShowSelectionStatus();
-    int column = std::clamp(toleranceColumn, 0, kToleranceColumns - 1);
-    displayPrecision = modes.TestBits(Bitflags::Metric) ? metricPrecision[column] : inchPrecision[column];
+    displayPrecision = UnitPrecision(modes.TestBits(Bitflags::Metric));
     systemState.tolerancingOn = 0;
     host.session.command = 0;
 }

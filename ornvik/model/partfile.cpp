@@ -65,21 +65,33 @@ void CheckSlots(const MainObject& program, const CString& path) {
 
 // Written whole through a temporary file in the same folder, so a failure or a crash leaves the old
 // file in place.
+// One message: that the file was not made, then the file and the cause.
 bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool reportNotCreated) {
+    CString reason;
     try {
         std::vector<BYTE> image = StoreProgramImage(host);
         WriteFileAtomically(path.c_str(), image.data(), image.size());
         return true;
     } catch (const CArchiveException& e) {
-        ReportFileError(e);
+        reason = e.GetReportMessage();
     } catch (const CFileException& e) {
-        ReportFileError(e);
+        reason = e.GetReportMessage();
     }
-    if (reportNotCreated) FileAsk().Tell(AfxLoadString(IDS_CANNOT_CREATE_FILE), true);
+    if (reportNotCreated) FileAsk().Tell(AfxLoadString(IDS_CANNOT_CREATE_FILE) + "\n" + reason, true);
+    else FileAsk().Tell(reason, false);
     return false;
 }
 
-bool HoldsSteps(const MainObject* program) { return program && program->steps && !program->steps->IsEmpty(); }
+// A step besides the coordinate-system state steps of earlier versions, which the open applies and drops.
+bool HoldsSteps(const MainObject* program) {
+    if (!program || !program->steps) return false;
+    bool holds = false;
+    program->ForEachStep([&](ent_tp& step) {
+        holds = step.kind != kKindPcsState;
+        return !holds;
+    });
+    return holds;
+}
 
 // The file layout: the coordinate-system table read into the table, the program returned. Throws the
 // framework's file and archive exceptions.
@@ -153,8 +165,8 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
             loaded = ReadLayout(file);
         }
         // A program of another schema has already said so and kept no step list.
-        if (!loaded || (loaded->steps && loaded->steps->IsEmpty())) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
         read = HoldsSteps(loaded.get());
+        if (!loaded || (loaded->steps && !read)) ShowModelMessage(IDS_NOT_A_PART_PROGRAM);
     } catch (const CArchiveException& e) {
         ReportFileError(e);
     } catch (const CFileException& e) {

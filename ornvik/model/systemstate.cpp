@@ -18,3 +18,8 @@ double standOff = 0.0, vecPointStandOff = 0.0, overTravel = 0.0, traverseSpeed =
 double sizeTest = 0.0, locationTest = 0.0, maxLimit = 0.0, multipointErrorLimit = 0.0;
 double ornMagicErrorLimit = 0.005;
 int dateOrder = 0;
+
+int UnitPrecision(bool metric) {
+    const int column = toleranceColumn >= 0 && toleranceColumn < kToleranceColumns ? toleranceColumn : 0;
+    return (metric ? metricPrecision : inchPrecision)[column];
+}

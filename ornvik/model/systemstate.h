@@ -99,6 +99,8 @@ extern int metricPrecision[kToleranceColumns];
 extern int inchPrecision[kToleranceColumns];
 extern int anglePrecision[kToleranceColumns];
 extern DefaultTolerances defaultTolerances[kToleranceColumns];
+// The decimals of the current tolerance column for the unit, metric or inch.
+int UnitPrecision(bool metric);
 // Motion defaults.
 extern double standOff, vecPointStandOff, overTravel, traverseSpeed, probingSpeed, backOff;
 // Limits of the measuring tests, kept with a program's system defaults.

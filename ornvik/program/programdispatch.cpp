@@ -13,6 +13,7 @@
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
+#include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
@@ -126,6 +127,13 @@ bool HasTolerances(const ent_tp& record) { return record.tolerances && !record.t
 
 CString MeasurePrompt(const char* what, const CString& label) { return "Measure  " + label + " " + what; }
 }  // namespace
+
+void CProgramRun::StopAtStep(const ent_tp& record, const char* why) {
+    const CString text = FormatString("%s: the run stops at feature %d.", why, int(record.featureNumber));
+    Features().WriteTraceLog(LOG_GENERAL, text, kSource, Features().session.command, UINT(record.featureNumber));
+    AbortProgramRun();
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 void CProgramRun::CompleteUnlistedStep(const char* what, int code) {
     Features().WriteTraceLog(LOG_GENERAL, FormatString("%s %d is not available: the step is completed", what, code),
@@ -616,8 +624,10 @@ void TakeOwnProbeSide(const ent_tp& record, bool point) {
 
 void CProgramRun::DispatchFeature(ent_tp* record) {
     CMeasureSession& session = Features().session;
-    // A probed feature is measured again along its own path.
-    const bool probed = record->flags.TestBits(Bitflags::TaughtPath);
+    // A probed feature is measured again along its own path; a vector point is measured however it was
+    // made, an imported one too.
+    const bool vectorPoint = record->kind == kKindPoint && record->method == 'E';
+    const bool probed = record->flags.TestBits(Bitflags::TaughtPath) || vectorPoint;
     const bool waitsForHits = probed && record->method != 'R';
     if (waitsForHits)
         m_bStepComplete = 0;
@@ -647,14 +657,17 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             TakeOwnProbeSide(*record, true);
         } else if (record->method == 'E') {
             const int sub = record->methodId;
-            const bool drive = sub == 265 || sub == 287 || sub == 297 || (sub == 286 && !m_bDccRun);
+            // Without a path of its own the point is driven to by hand, in the drive window.
+            const bool pathless = !record->motionPath || record->motionPath->GetSize() == 0;
+            const bool drive = sub == 265 || sub == 287 || sub == 297 || (sub == 286 && !m_bDccRun) || pathless;
             command = drive ? ID_VECTOR_POINT_MANUAL_HIT : ID_VECTOR_POINT_TARGETED_DCC;
             prompt = MeasurePrompt("Vector Point", label);
             if (drive) {
                 m_run.vectorDriveWnd = m_host.OpenRunVectorDrive(*record);
-                if (!m_run.vectorDriveWnd)
-                    Features().WriteTraceLog(LOG_GENERAL, "The vector-point drive window is not available", kSource,
-                                             int(command), 0);
+                if (!m_run.vectorDriveWnd) {
+                    StopAtStep(*record, "The vector-point drive window is not available");
+                    return;
+                }
             }
         } else {
             command = ID_MEASURE_POINT;

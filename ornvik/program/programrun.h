@@ -149,6 +149,8 @@ private:
     void BoltHoleParameterStep(StepContext& c);
 
     void CompleteUnlistedStep(const char* what, int code);
+    // A step the run cannot carry out: the run stops there and tells the operator why.
+    void StopAtStep(const ent_tp& record, const char* why);
     void RecordPcsOriginPoint(const ent_tp& master);
     // Sends the record's motion again from the call site.
     void Feed(ent_tp* record, int site);

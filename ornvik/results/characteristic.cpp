@@ -180,7 +180,7 @@ void ResultWin::AddCharacteristicRow(char kind, UINT labelId, UINT label2Id, dou
     const CharacteristicState state = WriteCharacteristicRow(kind, labelId, label2Id, value, row, angle, units,
                                                              spcTagged, printTagged, offset, noToleranceColumns,
                                                              feature);
-    if (m_pMainWnd) m_pMainWnd->characteristicCounts.Count(state);
+    if (CCharacteristicCounts* counts = RowCounts()) counts->Count(state);
 }
 
 CharacteristicState ResultWin::WriteCharacteristicRow(char kind, UINT labelId, UINT label2Id, double value,
@@ -197,7 +197,7 @@ void ResultWin::AddFormRow(char kind, UINT labelId, UINT label2Id, double value,
                            const Bitflags& units, bool spcTagged, bool printTagged, bool offset,
                            const ent_tp& feature) {
     CCharacteristicCounts none;
-    CCharacteristicCounts& counts = m_pMainWnd ? m_pMainWnd->characteristicCounts : none;
+    CCharacteristicCounts& counts = RowCounts() ? *RowCounts() : none;
     const double f = angle ? 1.0 : UnitFactor(units);
     const CString marker = EvaluateFormValue(feature, labelId, value, row, angle, f).marker;
     // Counted once, so that the tracker's zone A (the total less the other four) cannot go negative.
@@ -297,7 +297,8 @@ void ResultWin::AddTruePositionRow(UINT labelId, double value, double tolerance,
                                    const Bitflags& units, bool spcTagged, bool printTagged, const ent_tp& feature) {
     const CharacteristicState state =
         WriteTruePositionRow(labelId, value, tolerance, active, mode, units, spcTagged, printTagged, feature);
-    if (mode == 1 && active != 0.0 && m_pMainWnd) m_pMainWnd->characteristicCounts.Count(state);
+    if (mode == 1 && active != 0.0)
+        if (CCharacteristicCounts* counts = RowCounts()) counts->Count(state);
 }
 
 CharacteristicState ResultWin::WriteTruePositionRow(UINT labelId, double value, double tolerance, double active,

@@ -39,6 +39,8 @@ bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showco
 }  // namespace
 
 bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
+    // A refill has counted its program already.
+    if (!m_bFilling) CountStep(feature);
     const bool scrollHere = DeferScrolling();
     ResetRowCells();
     AddStepRowHeader(feature);
@@ -54,6 +56,27 @@ bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     }
     if (scrollHere) ScrollToDeferredTop();
     return !deleted;
+}
+
+void ResultWin::CountStep(const ent_tp& feature) {
+    // A stylus step lists no value; its rows would select the stylus again.
+    if (!m_pMainWnd || feature.flags.TestBits(Bitflags::Deleted) || feature.kind == kKindStylus) return;
+    const DWORD modes = systemState.generalFlags.GetWord();
+    const DWORD filter = systemState.reportFilter.GetWord();
+    systemState.reportFilter.SetWord(ReportFlags::AllKinds);
+    systemState.generalFlags.SetWord(feature.flags.GetWord());
+    m_bCounting = true;
+    ResetRowCells();
+    WriteKindRows(feature, false);
+    ResetRowCells();
+    m_bCounting = false;
+    systemState.reportFilter.SetWord(filter);
+    systemState.generalFlags.SetWord(modes);
+}
+
+CCharacteristicCounts* ResultWin::RowCounts() {
+    if (!m_pMainWnd) return nullptr;
+    return m_bCounting ? &m_pMainWnd->characteristicCounts : &m_pMainWnd->listedCounts;
 }
 
 ResultWin::RowWriter ResultWin::KindRowWriter(const ent_tp& f) {

@@ -15,8 +15,7 @@ struct CharacteristicState;
 struct ProfileBandValues;
 struct ReportedCharacteristic;
 
-// The characteristics of the last listing, for the inspection tracker: zone A is the total less the
-// other four.
+// Counts of reported characteristics, for the inspection tracker: zone A is the total less the other four.
 struct CCharacteristicCounts {
     int total = 0;
     int zone1 = 0;
@@ -175,6 +174,10 @@ public:
     // The program step that the command records (the unit and angle switches), listed.
     virtual void RecordCommandStep(UINT command) = 0;
 
+    // Every reported characteristic of the steps output since the counts were reset, whatever the
+    // results window shows: the run's counts, for the tracker, the digital outputs and the report.
     CCharacteristicCounts characteristicCounts;
+    // Those of them the results list showed, under its kind filter and while the window was shown.
+    CCharacteristicCounts listedCounts;
     int refillRecordCount = 0;  // records of the program at the last refill
 };

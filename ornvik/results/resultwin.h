@@ -16,6 +16,7 @@ class CMenu;
 class CReportFonts;
 class CResultHost;
 class ent_tp;
+struct CCharacteristicCounts;
 struct CharacteristicState;
 
 class ResultWin : public CListBox {
@@ -71,6 +72,11 @@ public:
     // The rows of one step: number cell, then the deleted row, or the row writer of its kind followed by
     // the hit and motion lines the "Showcode" settings ask for. False for a deleted step.
     bool OutputStep(const ent_tp& feature, bool replay);
+    // Counts the step's reported characteristics into the run's counts as every kind's rows would, listing
+    // nothing.
+    void CountStep(const ent_tp& feature);
+    // CountStep of every step of the current program but its first (the program header); FillList's count.
+    void CountProgram();
 
     // The row engine.
     void ResetRowCells();
@@ -333,6 +339,9 @@ private:
     void RunAutoFeatureEditor(UINT command, int kind);
     // The row writer of the step's kind and step code.
     void WriteKindRows(const ent_tp& feature, bool replay);
+    // The counts the rows being written go to: the run's while counting, the list's otherwise; null
+    // without a host.
+    CCharacteristicCounts* RowCounts();
     void WriteProgramStepRows(const ent_tp& feature);
     // Re-applies the record's CAD-model operation; false when the refill has to stop.
     bool ReplayCad(ent_tp& record);
@@ -380,6 +389,8 @@ private:
     std::vector<std::uint32_t> m_reportOrder;
     // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
+    // While CountStep writes a step's rows: they count into the run's counts and reach no list.
+    bool m_bCounting = false;
     bool m_bShowHits = false;
     bool m_bShowMotion = false;
     // While a refill or the rows of one step are added: the top line to scroll to when they are done.

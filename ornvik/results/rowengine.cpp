@@ -115,7 +115,7 @@ void ResultWin::CommitFeatureRow(const ent_tp& feature) {
 }
 
 void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flags) {
-    if (systemState.outputSuppressed) {
+    if (systemState.outputSuppressed || m_bCounting) {
         m_rowItemValue = 0;
         return;
     }
@@ -143,7 +143,7 @@ void ResultWin::AddSeparatorLine(bool suppress) {
 }
 
 void ResultWin::AddLine(const CString& line, bool suppress, int itemValue) {
-    if (suppress) return;
+    if (suppress || m_bCounting) return;
     const int index = InsertString(-1, line.c_str());
     if (index >= 0) {
         SetItemData(index, DWORD_PTR(DWORD(itemValue)));

@@ -42,7 +42,7 @@ void ResultWin::AddListedRows(const ent_tp& f) {
     double untoleranced[kTolTableColumns] = {};
     const std::vector<ReportedCharacteristic> list =
         ReportedCharacteristics(f, ReportedOptions{systemState.tolerancingOn != 0});
-    if (m_pMainWnd) m_pMainWnd->characteristicCounts.Count(list);
+    if (CCharacteristicCounts* counts = RowCounts()) counts->Count(list);
     for (const ReportedCharacteristic& c : list) {
         if (!c.inRows) continue;
         switch (c.form) {

@@ -165,7 +165,7 @@ void DefaultTolPage::SaveColumns() {
     const double positional = std::atof(m_strPosTol.c_str());
     if (MainWnd* frame = Frame()) frame->Settings().m_dPositionalTolerance = positional;
     COrnvikApp::WriteProfileDouble(kSystem, "Positional Tolerance", positional);
-    displayPrecision = Metric() ? metricPrecision[toleranceColumn] : inchPrecision[toleranceColumn];
+    displayPrecision = UnitPrecision(Metric());
 }
 
 BOOL DefaultTolPage::OnApply() {

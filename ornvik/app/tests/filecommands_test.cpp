@@ -110,9 +110,8 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     m_frame->programFileName = unsaved;
     m_frame->askFileName = 0;
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "The file could not be located.\n" + unsaved + ": no such folder: " + missing);
-    EXPECT_EQ(boxes[1], "NOT ABLE TO CREATE FILE.");
+    EXPECT_EQ(boxes, std::vector<CString>{"NOT ABLE TO CREATE FILE.\nThe file could not be located.\n" + unsaved +
+                                          ": no such folder: " + missing});
     EXPECT_FALSE(FolderExists(missing));
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
 

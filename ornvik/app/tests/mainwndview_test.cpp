@@ -56,6 +56,8 @@ TEST_F(MainWndViewTest, TheStatusBarShowsTheStylusAndTheSelectionFromTheFirstPai
     ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
     TheStylusDb().SetCurrent(stylus);
     const int precision = displayPrecision;
+    const int inch = inchPrecision[toleranceColumn], metric = metricPrecision[toleranceColumn];
+    // The unit's decimals, however the start left the display precision (an open at the start clears it).
     const struct {
         int qualType;
         bool metric;
@@ -66,14 +68,19 @@ TEST_F(MainWndViewTest, TheStatusBarShowsTheStylusAndTheSelectionFromTheFirstPai
         {3, false, 0, "Stylus 3: \u00D8 = 0.1"},    {3, false, 21, "Stylus 3: \u00D8 = 0.1"},
         {7, false, 4, "RPS 150/450  Laser Scanner"},
     };
-    for (const auto& c : cases) {
-        stylus->qualType = c.qualType;
-        systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
-        displayPrecision = c.precision;
-        m_frame->ShowStylusInStatusBar();
-        EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(1), CString(c.text)) << c.qualType << " " << c.precision;
-    }
+    for (const auto& c : cases)
+        for (int shown : {0, 4}) {
+            stylus->qualType = c.qualType;
+            systemState.generalFlags.SetBits(Bitflags::Metric, c.metric);
+            (c.metric ? metricPrecision : inchPrecision)[toleranceColumn] = c.precision;
+            displayPrecision = shown;
+            m_frame->ShowStylusInStatusBar();
+            EXPECT_EQ(m_frame->m_StatusBar.GetPaneText(1), CString(c.text))
+                << c.qualType << " " << c.precision << " " << shown;
+        }
     displayPrecision = precision;
+    inchPrecision[toleranceColumn] = inch;
+    metricPrecision[toleranceColumn] = metric;
 }
 
 TEST_F(MainWndViewTest, TheFileMenuListsTheRecentFilesAndAnEntryOpensItsFile) {

@@ -10,6 +10,11 @@
 #include "framework/gui/controlregistry.h"
 #include "tests/support/testhome.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/report/reportfilter.h"
+#include "ornvik/report/reportlisting.h"
+#include "ornvik/results/resultwin.h"
+#include "menudialog.h"
 
 namespace {
 class TrackerHostTest : public AutoRunFixture {
@@ -26,6 +31,16 @@ protected:
         systemState.operatorName = "ANN";
         systemState.serialNumber = "S9";
         systemState.headerText1 = "F1";
+    }
+    // The results window's fixture program under the name: 13 characteristics, one in zone 2 and two out
+    // of tolerance.
+    void OpenResultsFixture(const char* name) {
+        const std::vector<BYTE> fixture = ReadWholeFile(ORNVIK_RESULTS_TESTDATA "/fixture.ovk");
+        const CString program = CString(TestHome()) + "/" + name + ".OVK";
+        WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
+        CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
+        m_frame->programFileName = program;
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN, 0);
     }
     static CString DatabaseFile(const char* program = "PART7") {
         return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/" + program + ".OTR";
@@ -65,13 +80,7 @@ TEST_F(TrackerHostTest, TheEndOfARunAppendsItsRecordAndTheCommandShowsIt) {
 }
 
 TEST_F(TrackerHostTest, TheRecordCarriesTheListsCharacteristicCounts) {
-    // The results window's fixture program: 13 characteristics, one in zone 2 and two out of tolerance.
-    const std::vector<BYTE> fixture = ReadWholeFile(ORNVIK_RESULTS_TESTDATA "/fixture.ovk");
-    const CString program = CString(TestHome()) + "/PART8.OVK";
-    WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
-    CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
-    m_frame->programFileName = program;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN, 0);
+    OpenResultsFixture("PART8");
     m_frame->AddTrackerRecord();
     ASSERT_TRUE(FileExists(DatabaseFile("PART8")));
     auto db = CTrackerDatabase::Load(DatabaseFile("PART8"));
@@ -83,4 +92,46 @@ TEST_F(TrackerHostTest, TheRecordCarriesTheListsCharacteristicCounts) {
     EXPECT_EQ(r->m_zoneDCount, 0);
     EXPECT_EQ(r->m_ootCount, 2);
     EXPECT_EQ(r->m_zoneACount, 10);
+}
+
+// The run's counts are its characteristics', whatever the results window shows: the tracker record, the
+// digital out-of-tolerance line and the printed watermark are the same with the window shown, hidden, or
+// its list filtered to leave the circles (one of them out of tolerance) out.
+TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
+    OpenResultsFixture("PART9");
+    ResultWin& results = m_frame->m_ResultWin;
+    const enum Shown { Listed, Hidden, CirclesFiltered } shown[] = {Listed, Hidden, CirclesFiltered};
+    for (Shown s : shown) {
+        if (s == Hidden) results.ShowWindow(SW_HIDE);
+        if (s == CirclesFiltered) {
+            results.ShowWindow(SW_SHOW);
+            ASSERT_TRUE(OpenFromMenu<CReportFilter>(*m_frame, "&Apply Filters", [](CReportFilter& dlg) {
+                PressButton(&dlg, CReportFilter::kBoxIds[2]);
+                ASSERT_FALSE(dlg.IsDlgButtonChecked(CReportFilter::kBoxIds[2])) << "circles";
+                PressCaption(&dlg, "OK");
+            }));
+            ASSERT_FALSE(systemState.reportFilter.TestBits(ReportFlags::Circles));
+        }
+        ASSERT_EQ(results.IsWindowVisible() != FALSE, s != Hidden) << s;
+        // The run: its counts start afresh, every step is output as it is measured, then the run ends.
+        m_frame->ResultHost().characteristicCounts = {};
+        const MainObject* steps = m_frame->GetProgramObject(1);
+        ASSERT_TRUE(steps && steps->steps);
+        for (POSITION pos = steps->steps->GetHeadPosition(); pos;)
+            m_frame->Program().OutputFeature(static_cast<ent_tp*>(steps->steps->GetNext(pos)), 0, false);
+        systemState.digitalIO.SetChannel(10, false);
+        m_frame->Machine().SetCycleDoneOutputs();
+        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "out-of-tolerance line, " << s;
+        EXPECT_EQ(CResultListing(results).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
+        m_frame->AddTrackerRecord();
+    }
+    systemState.reportFilter.SetWord(ReportFlags::AllKinds);
+    auto db = CTrackerDatabase::Load(DatabaseFile("PART9"));
+    ASSERT_EQ(db->CountRecords(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CTrackerAttrib* r = db->RecordAt(i);
+        EXPECT_EQ(r->m_totalAttributes, 13) << shown[i];
+        EXPECT_EQ(r->m_zoneCCount, 1) << shown[i];
+        EXPECT_EQ(r->m_ootCount, 2) << shown[i];
+    }
 }

@@ -12,6 +12,7 @@
 #include "ornvik/machine/fulldrodlg.h"
 #include "ornvik/measure/vectorptdrive.h"
 #include "ornvik/model/cmmflags.h"
+#include "ornvik/model/featimport.h"
 #include "measurewindowtest.h"
 #include "pumpuntil.h"
 
@@ -52,7 +53,28 @@ protected:
         ent_tp* p = LastOfKind(kKindPoint);
         return p && p->method == 'E' ? p : nullptr;
     }
-    std::vector<CString> said;
+    // A run of the program with the part located: its header is accepted, the restart options cancelled,
+    // and every other question noted in asked and answered OK.
+    void StartRun() {
+        m_answer = std::make_unique<CModalResponderScope>([this](CModalRequest& r) -> INT_PTR {
+            if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
+            if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
+            asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
+            return IDOK;
+        });
+        m_frame->partLocated = 1;
+        m_frame->ProgramRun().OnFileRun();
+    }
+    // The run's point on the top face at (1.5, 1), which sits 0.002 lower now; the run ends without a
+    // question. The vector point last recorded.
+    ent_tp* TakeLowerPointAndEndTheRun() {
+        const double p[3] = {1.5, 1.0, 0.998 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
+        FirePoint(p, down);
+        EXPECT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000)) << "the run ends";
+        for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
+        return LastVectorPoint();
+    }
+    std::vector<CString> said, asked;
     std::unique_ptr<CModalResponderScope> m_answer;
 };
 
@@ -258,15 +280,7 @@ TEST_F(VectorPointWindowTest, ARunLeadsToARecordedManualPointOnTheDriveAndRecord
     const double nominal[3] = {master->GetTolNominal(0), master->GetTolNominal(1), master->GetTolNominal(2)};
     m_frame->session.command = 0;
 
-    std::vector<CString> asked;
-    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
-        if (dynamic_cast<CRestartOptionsDlg*>(r.window)) return IDCANCEL;
-        asked.push_back(r.text.IsEmpty() ? r.Describe() : r.text);
-        return IDOK;
-    });
-    m_frame->partLocated = 1;
-    m_frame->ProgramRun().OnFileRun();
+    StartRun();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr; }, 10000)) << "the drive opens";
     CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
     EXPECT_TRUE(drive->IsWindowVisible());
@@ -276,18 +290,41 @@ TEST_F(VectorPointWindowTest, ARunLeadsToARecordedManualPointOnTheDriveAndRecord
     EXPECT_FALSE(drive->m_bAxisFlags[2]) << "probed along Z";
     EXPECT_EQ(drive->m_strNote, "Move CMM to\nTarget Axis X / Y.\nCapture Point in Z.");
 
-    // The part sits 0.002 lower now.
-    const double p[3] = {1.5, 1.0, 0.998 + kBallRadius}, down[3] = {0.0, 0.0, -1.0};
-    FirePoint(p, down);
-    ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000)) << "the run ends";
-    for (const CString& text : asked) ADD_FAILURE() << "the run asked: " << text;
-    ent_tp* point = LastVectorPoint();
+    ent_tp* point = TakeLowerPointAndEndTheRun();
     ASSERT_NE(point, nullptr);
     ASSERT_NE(point, master);
     EXPECT_EQ(point->methodId, ID_VECTOR_POINT_MANUAL_HIT);
     for (int a = 0; a < 3; ++a) EXPECT_NEAR(point->GetTolNominal(a), nominal[a], 1e-12) << a;
     EXPECT_NEAR(point->GetVectorPointDeviation(274), -0.002, 1e-9);
     EXPECT_EQ(m_frame->Measure().VectorDrive(), nullptr);
+}
+
+// A vector point built by the feature import has neither hits nor a path: the run still measures it, on the
+// drive, and does not end until it has.
+TEST_F(VectorPointWindowTest, ARunMeasuresAnImportedVectorPointOnTheDriveBeforeItEnds) {
+    CFeatPoint imported;
+    imported.position[0] = 1.5;
+    imported.position[1] = 1.0;
+    imported.position[2] = 1.0;
+    imported.direction[2] = 1.0;
+    imported.SetHits(1);
+    auto* master = new ent_tp;
+    ASSERT_TRUE(master->LoadFromImportRecord(imported));
+    ASSERT_NE(m_frame->AddFeature(master), nullptr);
+
+    StartRun();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Measure().VectorDrive() != nullptr || autoRunActive <= 0; }, 10000));
+    ASSERT_GT(autoRunActive, 0) << "the run waits for the point";
+    CVectorPtDrive* drive = m_frame->Measure().VectorDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(m_frame->session.command, ID_VECTOR_POINT_MANUAL_HIT);
+    EXPECT_NEAR(drive->m_target[0], 1.5, 1e-9);
+
+    ent_tp* point = TakeLowerPointAndEndTheRun();
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point, master);
+    EXPECT_EQ(point->HitCount(), 1);
+    EXPECT_NEAR(point->GetVectorPointDeviation(274), -0.002, 1e-9);
 }
 
 // A step count of 1: AutoRun takes one point, and the target is one step on once it is taken.

@@ -92,6 +92,7 @@ public:
 
     // The run, not running.
     void AutoStepComplete() override { ++stepsCompleted; }
+    void ReMeasureRunStep() override { ++remeasures; }
     void ApplyProgramStepAttributes(ent_tp*) override {}
     int NextProgramStylus(int) const override { return -1; }
     void ChangeStylus(int) override {}
@@ -204,6 +205,7 @@ public:
     std::vector<CString> traces;
     int stepsCompleted = 0;
     int recoverySaves = 0;
+    int remeasures = 0;
     int runsStopped = 0;
 
 private:

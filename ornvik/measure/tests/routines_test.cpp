@@ -1,7 +1,12 @@
+#include <memory>
 #include "measuretest.h"
+#include "framework/core/archive.h"
+#include "framework/core/file.h"
+#include "framework/core/profile.h"
 #include "ornvik/geometry/geometryids.h"
 #include "ornvik/measure/measureids.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/recoveryjournal.h"
 
 namespace {
 constexpr double kTip = 0.02;
@@ -156,6 +161,121 @@ TEST_F(RoutineTest, HitsTheFitMustRefuseRecordNothingAndSayWhyOnce) {
         EXPECT_EQ(session.HitCount(), c.hits) << c.name;
         session.ClearHits();
     }
+}
+
+// As an operator took them on the machine: four hits on one spot of a bore, four along one line of a face.
+// Within what the machine resolves they define neither feature, whatever its noise makes of them, while
+// the same count over a small bore is a circle. The command then waits for its hits again.
+TEST_F(RoutineTest, HitsWithinWhatTheMachineResolvesDefineNoFeature) {
+    std::unique_ptr<MainObject> taken;
+    {
+        CFile file(FITS_DATA_DIR "/coincident-circle-collinear-plane.ovk", CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        LoadPcsTable(ar);
+        MainObject* program = nullptr;
+        ar >> program;
+        taken.reset(program);
+        // The copy goes on with the records of the steps after it.
+        if (taken) ReadRecoveryRecords(ar, *taken);
+    }
+    ResetPcsTable(false);
+    CurrentPcsSlot = 0;
+    ASSERT_TRUE(taken && taken->steps);
+    auto hitsOf = [&](int kind) -> const CObList* {
+        for (POSITION pos = taken->steps->GetHeadPosition(); pos;) {
+            const auto* step = static_cast<const ent_tp*>(taken->steps->GetNext(pos));
+            if (step->kind == kind && step->hits) return step->hits;
+        }
+        return nullptr;
+    };
+    // A ball-centre circle of 0.01 about (5, 5, 1), in a bore just wider than the ball.
+    CObList smallBore;
+    for (int i = 0; i < 4; ++i) {
+        auto* hit = new hit_tp;
+        const double a = 0.4 + i * kPi / 2;
+        hit->point[0] = 5.0 + 0.01 * std::cos(a);
+        hit->point[1] = 5.0 + 0.01 * std::sin(a);
+        hit->point[2] = 1.0;
+        hit->direction = '5';
+        smallBore.AddTail(hit);
+    }
+    const struct Case {
+        const char* name;
+        int command;
+        const CObList* hits;
+        const char* repeatability;  // inches; empty: none set
+        UINT refusal;               // 0: recorded
+    } cases[] = {
+        {"one spot, no repeatability set", ID_MEASURE_CIRCLE, hitsOf(kKindCircle), "", IDS_FIT_NOT_CONVERGED},
+        {"one line, no repeatability set", ID_MEASURE_PLANE, hitsOf(kKindPlane), "", kIdsUnwellDefinedPlane},
+        {"one spot, repeatability 0.00004", ID_MEASURE_CIRCLE, hitsOf(kKindCircle), "0.00004", IDS_FIT_NOT_CONVERGED},
+        {"one line, repeatability 0.00004", ID_MEASURE_PLANE, hitsOf(kKindPlane), "0.00004", kIdsUnwellDefinedPlane},
+        {"small bore", ID_MEASURE_CIRCLE, &smallBore, "", 0},
+        {"small bore, repeatability 0.00004", ID_MEASURE_CIRCLE, &smallBore, "0.00004", 0},
+        {"small bore, repeatability beyond it", ID_MEASURE_CIRCLE, &smallBore, "0.01", IDS_FIT_NOT_CONVERGED},
+    };
+    noise = 0.0;
+    host.tipRadius = 0.0625;
+    systemState.insideSize = 1;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.hits) << c.name;
+        ASSERT_EQ(c.hits->GetCount(), 4) << c.name;
+        AfxGetProfile().WriteProfileString("PROBE SYSTEM", "Repeatability", c.repeatability);
+        host.output.clear();
+        host.messageIds.clear();
+        host.recoverySaves = 0;
+        session.command = 0;
+        measuring.OnMeasure(c.command);
+        ASSERT_EQ(session.requiredHits, 4) << c.name;
+        for (POSITION pos = c.hits->GetHeadPosition(); pos;) {
+            const auto* hit = static_cast<const hit_tp*>(c.hits->GetNext(pos));
+            AddHit(hit->point[0], hit->point[1], hit->point[2], hit->direction);
+            measuring.CompleteFeature();
+        }
+        EXPECT_EQ(session.command, c.command) << c.name;
+        EXPECT_FALSE(session.HasHits()) << c.name;
+        EXPECT_EQ(host.remaining, 4) << c.name;
+        if (c.refusal) {
+            EXPECT_FALSE(LastFeature()) << c.name;
+            EXPECT_EQ(host.GetProgramObject(1)->steps->GetCount(), 0) << c.name;
+            EXPECT_EQ(host.recoverySaves, 0) << c.name;
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{c.refusal}) << c.name;
+        } else {
+            ASSERT_TRUE(LastFeature()) << c.name;
+            EXPECT_NEAR(LastFeature()->block.circle.radius, 0.0725, 1e-9) << c.name;
+            EXPECT_TRUE(host.messageIds.empty()) << c.name;
+        }
+        host.GetProgramObject(1)->steps->DeleteAll();
+    }
+}
+
+// In a run, hits that define no feature leave the step to ask for its hits again instead of going on.
+TEST_F(RoutineTest, ARunsStepAsksAgainForHitsThatDefineNoFeature) {
+    noise = 0.0;
+    const struct {
+        const char* name;
+        int (*measure)(CMeasuring&);
+        UINT message;
+    } cases[] = {
+        {"line", [](CMeasuring& m) { return m.MeasureLine('M'); }, kIdsUnwellDefinedLine},
+        {"circle", [](CMeasuring& m) { return m.MeasureCircle('M'); }, IDS_FIT_NOT_CONVERGED},
+        {"plane", [](CMeasuring& m) { return m.MeasurePlane('M'); }, kIdsUnwellDefinedPlane},
+    };
+    systemState.workingPlane = '2';
+    for (int running : {0, 1}) {
+        autoRunActive = running;
+        for (const auto& c : cases) {
+            host.remeasures = 0;
+            host.messageIds.clear();
+            for (int i = 0; i < 4; ++i) AddHit(3.0, 1.0, 0.5);
+            c.measure(measuring);
+            EXPECT_EQ(host.messageIds, std::vector<UINT>{c.message}) << c.name;
+            EXPECT_EQ(host.remeasures, running) << c.name << (running ? " in a run" : " by hand");
+            EXPECT_FALSE(LastFeature()) << c.name;
+            session.ClearHits();
+        }
+    }
+    autoRunActive = 0;
 }
 
 TEST_F(RoutineTest, SphereOutsideLosesTheTipRadius) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include "filefixture.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
@@ -132,6 +133,27 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsTheProgramAndItsName) {
     paths = {""};
     EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
     EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
+}
+
+// A file of an earlier version whose only step is its coordinate-system state step holds no program: the
+// open refuses it and keeps the open program, its name and table, so a save writes what an open takes.
+TEST_F(FileCommandsTest, AFileOfNothingButAStateStepIsRefusedAndTheOpenProgramKept) {
+    const CString stateOnly = Inspection("state-only.OVK");
+    std::filesystem::copy_file(ORNVIK_MODEL_TESTDATA "/partfile-roundtrip.ovk", stateOnly.c_str());
+    ChangedProgramInMemory();
+    const std::vector<BYTE> changed = StoreProgramImage(host);
+    boxAnswers = {IDNO};
+    paths = {stateOnly};
+    EXPECT_FALSE(OnFileOpen(host, ID_FILE_OPEN));
+    EXPECT_EQ(host.messages, std::vector<CString>{AfxLoadString(2874)});
+    EXPECT_EQ(StoreProgramImage(host), changed);
+    EXPECT_EQ(host.programFileName, Inspection("current.OVK"));
+
+    const int steps = host.GetProgramObject(1)->steps->GetCount();
+    ASSERT_TRUE(SaveProgramFile(host, false, true, true));
+    host.DeleteProgramObject(1);
+    ASSERT_TRUE(OpenProgramFile(host, Inspection("current.OVK")));
+    EXPECT_EQ(host.GetProgramObject(1)->steps->GetCount(), steps);
 }
 
 namespace {

@@ -151,9 +151,8 @@ TEST_F(PartFileTest, AFailedSaveKeepsTheProgramChangedAndTheOldFile) {
     host.askFileName = 1;
     boxes.clear();
     EXPECT_FALSE(SaveProgramFile(host, false, true, true));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "The file could not be accessed.\n" + blocked + ": is a folder");
-    EXPECT_EQ(boxes[1], "NOT ABLE TO CREATE FILE.");
+    EXPECT_EQ(boxes, std::vector<CString>{"NOT ABLE TO CREATE FILE.\nThe file could not be accessed.\n" + blocked +
+                                          ": is a folder"});
     EXPECT_EQ(host.GetProgramObject(1)->dirty, 1);
     EXPECT_EQ(host.askFileName, 1);
     EXPECT_EQ(host.displayPath, file);

@@ -60,7 +60,7 @@ protected:
                                    Units(units), spc, print, offset, false, *m_feature);
         return m_win.GetCell(m_win.GetCurrentCell());
     }
-    const CCharacteristicCounts& Counts() const { return m_host.characteristicCounts; }
+    const CCharacteristicCounts& Counts() const { return m_host.listedCounts; }
 
     std::unique_ptr<ent_tp> m_feature;
     std::vector<double> m_row;
