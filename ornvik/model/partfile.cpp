@@ -66,6 +66,7 @@ void CheckSlots(const MainObject& program, const CString& path) {
 // Written whole through a temporary file in the same folder, so a failure or a crash leaves the old
 // file in place.
 bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool reportNotCreated) {
+    WaitForRecoveryCompaction();
     try {
         std::vector<BYTE> image = StoreProgramImage(host);
         WriteFileAtomically(path.c_str(), image.data(), image.size());
@@ -173,6 +174,7 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
 }
 
 bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
+    if (IsRecoveryCopy(path)) WaitForRecoveryCompaction();
     CFile file;
     CFileException error;
     if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -282,13 +284,26 @@ void SaveRecoveryFile(CFeatureHost& host) {
 void AppendRecoveryCopy(CFeatureHost& host) {
     if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
     const MainObject* program = host.GetProgramObject(1);
-    if (program && AppendRecordedSteps(*program, RecoveryCopyPath(kRecoveryFileName))) return;
-    SaveRecoveryFile(host);
+    const CString path = RecoveryCopyPath(kRecoveryFileName);
+    if (!program || !AppendRecordedSteps(*program, path)) {
+        SaveRecoveryFile(host);
+        return;
+    }
+    if (!RecoveryCopyWantsCompaction(*program)) return;
+    // The records have outgrown the program: the copy is written whole again, beside the work.
+    try {
+        CompactRecoveryCopy(*program, path, StoreProgramImage(host));
+    } catch (const CArchiveException& e) {
+        ReportFileError(e);
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
 }
 
 bool IsRecoveryCopy(const CString& path) { return path == RecoveryCopyPath(kRecoveryFileName); }
 
 bool RecoveryCopyHoldsSteps() {
+    WaitForRecoveryCompaction();
     CFile file;
     if (!file.Open(RecoveryCopyPath(kRecoveryFileName).c_str(), CFile::modeRead | CFile::shareDenyWrite)) return false;
     const CPcsTableBackup table;
@@ -305,6 +320,7 @@ bool RecoveryCopyHoldsSteps() {
 }
 
 bool KeepRecoveryCopyAside() {
+    WaitForRecoveryCompaction();
     return RenameReported(RecoveryCopyPath(kRecoveryFileName), RecoveryCopyPath(kRecoveryBackupName));
 }
 
