@@ -12,6 +12,7 @@
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <IGESData_BasicEditor.hxx>
+#include <IGESBasic_Group.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -128,10 +129,22 @@ struct Census {
         for (int i = 1; i <= model.NbEntities(); ++i) {
             const Handle(IGESData_IGESEntity) entity = model.Entity(i);
             if (entity.IsNull() || entity->SubordinateStatus() != 0) continue;
-            const Kind kind = KindOf(entity->TypeNumber());
-            ++count[kind];
-            if (entity->BlankStatus() != 0) ++blanked[kind];
+            // A group counts as what it holds, blanked with it.
+            const Handle(IGESBasic_Group) group = Handle(IGESBasic_Group)::DownCast(entity);
+            if (group.IsNull()) {
+                Add(*entity, false);
+                continue;
+            }
+            for (int m = 1; m <= group->NbEntities(); ++m)
+                if (const Handle(IGESData_IGESEntity) member = group->Entity(m); !member.IsNull())
+                    Add(*member, entity->BlankStatus() != 0);
         }
+    }
+
+    void Add(const IGESData_IGESEntity& entity, bool blankedWith) {
+        const Kind kind = KindOf(entity.TypeNumber());
+        ++count[kind];
+        if (blankedWith || entity.BlankStatus() != 0) ++blanked[kind];
     }
 
     // "the file holds 3 surfaces, all blanked, and 12 points: blanked entities are left out and points are
