@@ -2,14 +2,19 @@
 // (goal: under 200 ms), one frame of them at 800 x 600 (goal: under 100 ms), the solid CAD lists of a
 // ring with a bore (goal: under 1 s), and the lists of the 1.3 MB bearing.iges as an import leaves it, in the
 // default wire frame with cross-hatch (goal: under 0.5 s), a click pick among the 10,000 features by the solid
-// mode's rule (goal: under 100 ms), and the band whiskers of a cloud of 1,000 hits against the plate (goal: under 0.5 s).
+// mode's rule (goal: under 100 ms), the band whiskers of a cloud of 1,000 hits against the plate (goal: under 0.5 s),
+// and one feature appended and drawn at 10,001 features against 101: the drawing inside the step (goal: "ratio" at
+// most 1.2) and the time until its picture is in the frame (goal: "shown10001_ms" under 16).
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 #include <GL/gl.h>
 #include <QOpenGLWidget>
 #include "framework/gui/winapp.h"
@@ -124,6 +129,70 @@ void BM_Frame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+// The steps of the fixture's program or its first 100 shown, with ten spheres appended and drawn one by one
+// inside the view; each sphere is taken off again after the block.
+void AppendAndDraw(Fixture& f, CObList& steps, std::vector<double>& inStep, std::vector<double>& shown) {
+    using Clock = std::chrono::steady_clock;
+    CObList* kept = f.host.program->steps;
+    f.host.program->steps = &steps;
+    f.win.ResetGraphics();
+    f.win.BuildFeatureLists(0);
+    f.win.OnZoomFit();
+    AfxPumpUntilIdle();
+    for (int i = 0; i < 10; ++i) {
+        auto* sphere = new ent_tp;
+        sphere->kind = kKindSphere;
+        sphere->method = 'M';
+        sphere->featureNumber = int(steps.GetCount()) + 1;
+        sphere->SetUniqueId(int(++uniqueIdCounter));
+        sphere->block.sphere.centre[0] = 0.01 * i;
+        sphere->block.sphere.radius = 0.05;
+        const Clock::time_point t0 = Clock::now();
+        steps.AddTail(sphere);
+        f.win.DrawFeature(sphere->GetUniqueId());
+        const Clock::time_point t1 = Clock::now();
+        AfxPumpUntilIdle();
+        f.win.GetView()->makeCurrent();
+        glFinish();
+        const Clock::time_point t2 = Clock::now();
+        inStep.push_back(std::chrono::duration<double>(t1 - t0).count());
+        shown.push_back(std::chrono::duration<double>(t2 - t0).count());
+    }
+    for (int i = 0; i < 10; ++i) delete static_cast<ent_tp*>(steps.RemoveTail());
+    f.host.program->steps = kept;
+}
+
+void BM_AppendedFeatureDrawnAtTenThousandAgainstAHundred(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (!f.ready) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    CObList& all = *f.host.program->steps;
+    CObList few;
+    for (POSITION pos = all.GetHeadPosition(); pos && few.GetCount() < 100;) few.AddTail(all.GetNext(pos));
+    std::vector<double> smallStep, smallShown, largeStep, largeShown;
+    for (auto _ : state)
+        for (int block = 0; block < 4; ++block) {
+            AppendAndDraw(f, few, smallStep, smallShown);
+            AppendAndDraw(f, all, largeStep, largeShown);
+        }
+    few.RemoveAll();
+    f.win.ResetGraphics();
+    f.win.BuildFeatureLists(0);
+    state.counters["step101_ms"] = Median(smallStep) * 1e3;
+    state.counters["step10001_ms"] = Median(largeStep) * 1e3;
+    state.counters["ratio"] = Median(largeStep) / Median(smallStep);
+    state.counters["shown101_ms"] = Median(smallShown) * 1e3;
+    state.counters["shown10001_ms"] = Median(largeShown) * 1e3;
+}
+BENCHMARK(BM_AppendedFeatureDrawnAtTenThousandAgainstAHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 void BM_BuildCadListsSolid(benchmark::State& state) {

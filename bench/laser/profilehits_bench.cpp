@@ -2,38 +2,13 @@
 // the move to machine coordinates and the append to the hit list, as timer 6 does for every profile of a
 // continuous laser pass (goal: under 0.5 ms).
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <unistd.h>
-#include "framework/core/paths.h"
-#include "framework/core/profile.h"
-#include "framework/gui/controlregistry.h"
-#include "framework/gui/modal.h"
-#include "framework/gui/winapp.h"
 #include "ornvik/app/mainwnd.h"
-#include "ornvik/app/ornvik.h"
-#include "ornvik/model/systemstate.h"
 #include "guibench.h"
+#include "mainwindowbench.h"
 
 namespace {
-struct Session {
-    COrnvikApp app;
-    MainWnd* frame = nullptr;
-
-    Session() {
-        char home[] = "/tmp/ornvik-bench-profile-XXXXXX";
-        if (!mkdtemp(home)) return;
-        setenv("ORNVIK_HOME", home, 1);
-        AfxSetUnansweredModalHandler([](const CModalRequest& request) { return request.defaultResult; });
-        if (AfxRegisterControlLibrary(ORNVIK_FAKE_CONTROLS, nullptr) != CTL_OK) return;
-        const CString system = CString(home) + "/system/";
-        AfxEnsureFolder(system);
-        AfxSetProfile(kOrnvikRegistryRoot, COrnvikApp::kProfileName);
-        AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "Default System Dir", system.c_str());
-        systemState.systemDir = system;
-        if (!app.InitInstance()) return;
-        frame = static_cast<MainWnd*>(app.m_pMainWnd);
-        AfxPumpUntilIdle();
-    }
+struct Session : MainWindowSession {
+    Session() : MainWindowSession("profile") {}
 };
 
 void BM_ProfileOf480RecordsIntoHits(benchmark::State& state) {

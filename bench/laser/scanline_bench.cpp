@@ -1,8 +1,12 @@
 // The main window's scan line: two profiles of 480 points read through the line-laser library from the
 // simulated machine's scanner over the block's top face, filtered and written as one scan feature, as
-// timer 6 collects one every 50 ms during a continuous laser scan (goal: under 1 ms).
+// timer 6 collects one every 50 ms during a continuous laser scan (goal: under 1 ms); and the same line by
+// turns with the library calls alone that it makes (the density set for each sensor and the two profiles read
+// from the simulated scanner), so that the program's own share shows beside them (goal: "own_us" under 300).
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 #include <unistd.h>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
@@ -10,6 +14,7 @@
 #include "framework/gui/modal.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/mainwnd.h"
+#include "ornvik/app/mainwndmeasurehost.h"
 #include "ornvik/app/ornvik.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -69,4 +74,41 @@ void BM_LaserScanLineOf480Points(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_LaserScanLineOf480Points)->Unit(benchmark::kMicrosecond);
+
+void BM_LaserScanLineAgainstItsLibraryCalls(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Session& session = SharedForBenchmarks<Session>();
+    CMainWndMeasureHost* host = session.frame ? &session.frame->m_MeasureHost : nullptr;
+    auto set = host ? reinterpret_cast<int (*)(int, int, int)>(host->LaserFunction("laser_set")) : nullptr;
+    auto read = host ? reinterpret_cast<int (*)(short, int*, double*)>(host->LaserFunction("laser_read")) : nullptr;
+    if (!set || !read || !session.frame->Measure().LaserScanLine()) {
+        state.SkipWithError("no scan line: the window, the library beside the benchmark or the simulator is missing");
+        return;
+    }
+    const short sensor = short(host->LaserSensor());
+    std::vector<double> profile(2 * 480);
+    Clock::duration whole{}, library{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        int count = 0;
+        set(0, 32, 3);
+        set(0, 32, 3);
+        read(sensor, &count, profile.data());
+        set(1, 32, 3);
+        read(sensor, &count, profile.data());
+        const Clock::time_point t1 = Clock::now();
+        if (session.frame->Measure().LaserScanLine() != 480) {
+            state.SkipWithError("a profile of fewer than 480 readings");
+            return;
+        }
+        const Clock::time_point t2 = Clock::now();
+        library += t1 - t0;
+        whole += t2 - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["line_us"] = std::chrono::duration<double, std::micro>(whole).count() / n;
+    state.counters["library_us"] = std::chrono::duration<double, std::micro>(library).count() / n;
+    state.counters["own_us"] = std::chrono::duration<double, std::micro>(whole - library).count() / n;
+}
+BENCHMARK(BM_LaserScanLineAgainstItsLibraryCalls)->Unit(benchmark::kMicrosecond);
 }  // namespace

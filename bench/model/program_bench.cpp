@@ -1,12 +1,14 @@
 // The part-program file by step count: storing and loading the file layout (goal: under 100 ms each way for
 // 10,000 steps), the recovery copy rewritten after every step appended, and a measured step recorded with
-// its copy at step 10,001 against step 101 (goal: "ratio" at most 2).
+// its copy at step 10,001 against step 101 (goal: "ratio" at most 2), and the copy's size while 10,000 steps are
+// recorded without a save, against the program written whole (goal: "ratio_max" at most 2 at every step).
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+#include <sys/stat.h>
 #include "framework/core/file.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/file.h"
@@ -128,8 +130,40 @@ void BM_RecordedStepWithTheCopy(benchmark::State& state) {
     state.counters["step10001_ms"] = at10001 * 1e3;
     state.counters["ratio"] = at10001 / at101;
 }
+// Every 100th step the copy on disk is weighed against the program stored whole at that step.
+void BM_RecoveryCopySizeOverTenThousandSteps(benchmark::State& state) {
+    TempSystemFolder folder;
+    const CString path = systemState.systemDir + kRecoveryFileName;
+    double worst = 0.0, last = 0.0, copyBytes = 0.0;
+    for (auto _ : state) {
+        RecordingProgram program(1, 10000);
+        SaveRecoveryFile(program.host);
+        worst = 0.0;
+        for (std::size_t i = 0; i < program.recorded.size(); ++i) {
+            program.steps.AddTail(program.recorded[i]);
+            AppendRecoveryCopy(program.host);
+            if ((i + 1) % 100) continue;
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0) {
+                state.SkipWithError("no recovery copy");
+                return;
+            }
+            state.PauseTiming();
+            const double whole = double(StoreProgramImage(program.host).size());
+            state.ResumeTiming();
+            copyBytes = double(st.st_size);
+            last = copyBytes / whole;
+            worst = std::max(worst, last);
+        }
+        program.recorded.clear();
+    }
+    state.counters["copy_MB"] = copyBytes / 1e6;
+    state.counters["ratio_last"] = last;
+    state.counters["ratio_max"] = worst;
+}
 }  // namespace
 
+BENCHMARK(BM_RecoveryCopySizeOverTenThousandSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordedStepWithTheCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -327,10 +327,11 @@ void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(*this); }
 void MainWnd::OnRecoverPart() { ::OnRecoverPart(*this); }
 void MainWnd::OnReportHeader() { ::EditReportHeader(*this); }
 
-// Every appended step reaches the recovery copy at once, so a crash loses none.
+// Every appended step reaches the recovery copy at once, so a crash loses none; the copy takes it as a
+// record behind the steps it holds, and is written whole only when the step went in among them.
 ent_tp* MainWnd::AddFeature(ent_tp* record) {
     ent_tp* added = ::AddFeature(*this, record);
-    if (added) ::SaveRecoveryFile(*this);
+    if (added) ::AppendRecoveryCopy(*this);
     return added;
 }
 

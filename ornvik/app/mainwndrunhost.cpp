@@ -131,6 +131,7 @@ ent_tp* CMainWndRunHost::RecordRunCommand(UINT command, double value, const CStr
     return m_wnd.Program().RecordRunCommand(command, value, text, copyAttributes);
 }
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
+void CMainWndRunHost::AppendRecoveryCopy() { m_wnd.m_MeasureHost.AppendRecoveryCopy(); }
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
 
 void CMainWndRunHost::PrintOrderedReport() { m_wnd.Program().PrintOrderedReport(); }

@@ -67,6 +67,7 @@ public:
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) override;
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) override;
     void SaveRecoveryFile() override;
+    void AppendRecoveryCopy() override;
     void PrintReport(UINT id) override;
     void PrintOrderedReport() override;
     void ResetCharacteristicCounts() override;

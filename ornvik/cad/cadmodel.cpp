@@ -207,7 +207,8 @@ void CCadPart::OnImportIges() {
     CString path;
     if (!m_host.PromptFileName(TRUE, path, 'I')) return;
     const int status = ImportIgesModel(path);
-    if (status == kHwReadCancelled) return;
+    // A file with nothing to take has said what it holds.
+    if (status == kHwReadCancelled || status == kNothingRead) return;
     // A file located elsewhere is loaded as well: the step records where it was found.
     if (status != kHwSuccess && status != kLocatedElsewhere) {
         AfxMessageBox(kUnknownReadError, MB_YESNO | MB_ICONEXCLAMATION);
@@ -262,6 +263,10 @@ int CCadPart::ImportIgesModel(CString& path) {
     ShowBusy(m_host.Frame(), path, AfxLoadString(kPreparingCurves));
     if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0) {
         GenMsgBox::CloseCurrent();
+        // The operator learns what the file holds and why none of it came in.
+        if (autoRunActive <= 0)
+            AfxMessageBox((AfxLoadString(kNothingInFile) + "\n" + path + ": " + why.c_str()).c_str(),
+                          MB_OK | MB_ICONEXCLAMATION);
         return kNothingRead;
     }
     if (m_ImportCurves.GetSize() > 0) {
@@ -275,6 +280,31 @@ int CCadPart::ImportIgesModel(CString& path) {
         m_ImportCurves.RemoveAll();
         m_ImportBreps.Add(wires);
     }
+    IwBrep* imported = m_ImportBreps[0];
+    for (std::size_t i = 1; i < m_ImportBreps.GetSize(); ++i) {
+        if (const IwStatus s = imported->MergeBrep(*m_ImportBreps[i], 0); s != IW_SUCCESS)
+            iwos_ErrorMessage(s, __FILE__, __LINE__);
+        delete m_ImportBreps[i];
+    }
+    m_ImportBreps.RemoveAll();
+
+    // Sewn in the file's own unit, before the unit step: Open CASCADE sews a scaled copy several times
+    // slower. The tolerance is a fraction of the model's size, so it means the same in either unit, and
+    // the box it comes from need not be tight.
+    ShowBusy(m_host.Frame(), path, "Sewing edges");
+    IwExtent3d box;
+    imported->CalculateLooseBoundingBox(box);
+    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * kSewingFraction, 1, 1);
+    sewer.SetOptions(0, 0, 1, 1);
+    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+    const IwStatus sewing = sewer.DoSewing(*imported, nullptr, nullptr, sewn, free, multiple, degenerated);
+    if (sewing != IW_SUCCESS) {
+        GenMsgBox::CloseCurrent();
+        delete imported;
+        iwos_ErrorMessage(sewing, __FILE__, __LINE__);
+        return int(sewing);
+    }
+    imported->UpdateAfterSewing();
 
     // The file's own B-reps take the unit step before they join the model, so that a model loaded earlier
     // is not scaled again.
@@ -284,8 +314,7 @@ int CCadPart::ImportIgesModel(CString& path) {
         IwAxis2Placement identity;
         identity.SetCanonical({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
         const IwVector3d scale(kInchesPerMillimeter, kInchesPerMillimeter, kInchesPerMillimeter);
-        for (IwBrep* brep : m_ImportBreps)
-            if (const IwStatus s = brep->Transform(identity, &scale); s != IW_SUCCESS) iwos_ErrorMessage(s, __FILE__, __LINE__);
+        if (const IwStatus s = imported->Transform(identity, &scale); s != IW_SUCCESS) iwos_ErrorMessage(s, __FILE__, __LINE__);
     }
 
     ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
@@ -293,31 +322,14 @@ int CCadPart::ImportIgesModel(CString& path) {
         delete m_pCadModel;
         m_pCadModel = nullptr;
     }
-    std::size_t first = 0;
     if (!m_pCadModel) {
-        m_pCadModel = m_ImportBreps[0];
-        first = 1;
-    }
-    for (std::size_t i = first; i < m_ImportBreps.GetSize(); ++i) {
-        if (const IwStatus s = m_pCadModel->MergeBrep(*m_ImportBreps[i], 0); s != IW_SUCCESS)
+        m_pCadModel = imported;
+    } else {
+        if (const IwStatus s = m_pCadModel->MergeBrep(*imported, 0); s != IW_SUCCESS)
             iwos_ErrorMessage(s, __FILE__, __LINE__);
-        delete m_ImportBreps[i];
+        delete imported;
     }
-    m_ImportBreps.RemoveAll();
-
-    ShowBusy(m_host.Frame(), path, "Sewing edges");
-    IwExtent3d box;
-    m_pCadModel->CalculateBoundingBox(box);
-    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * kSewingFraction, 1, 1);
-    sewer.SetOptions(0, 0, 1, 1);
-    long sewn = 0, free = 0, multiple = 0, degenerated = 0;
-    const IwStatus sewing = sewer.DoSewing(*m_pCadModel, nullptr, nullptr, sewn, free, multiple, degenerated);
     GenMsgBox::CloseCurrent();
-    if (sewing != IW_SUCCESS) {
-        iwos_ErrorMessage(sewing, __FILE__, __LINE__);
-        return int(sewing);
-    }
-    m_pCadModel->UpdateAfterSewing();
     return status;
 }
 

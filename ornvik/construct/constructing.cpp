@@ -82,7 +82,7 @@ ent_tp* CConstructing::Feature(int fromEnd) const {
 
 ent_tp* CConstructing::FindById(int uniqueId) const {
     const MainObject* program = Features().GetProgramObject(1);
-    return program && uniqueId > 0 ? program->FindFeatureById(uniqueId) : nullptr;
+    return program && uniqueId > 0 ? program->FindRecentFeatureById(uniqueId) : nullptr;
 }
 
 // ---- Sources --------------------------------------------------------------------------------------------
@@ -144,11 +144,9 @@ void CConstructing::StoreConstructionSources(ent_tp* record, int firstId, int se
         CMeasureHost& out = Measure();
         if (CConstructRun::Current().IsActive()) out.ApplyProgramStepAttributes(record);
         out.OutputFeature(record);
-        out.SaveRecoveryFile();
         ent_tp::AddReference(FindById(firstId));
-        out.SaveRecoveryFile();
         ent_tp::AddReference(FindById(secondId));
-        out.SaveRecoveryFile();
+        out.AppendRecoveryCopy();
     }
     Measure().ShowPrompt(CString());
     Measure().AutoStepComplete();

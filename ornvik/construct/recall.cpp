@@ -152,7 +152,7 @@ void CRecall::End(ent_tp* record, ent_tp& s) {
     }
     ent_tp::AddReference(&s);
     out.OutputFeature(record);
-    out.SaveRecoveryFile();
+    out.AppendRecoveryCopy();
     out.GetFeatureHost().session.command = 0;
     out.ShowPrompt(CString());
 }

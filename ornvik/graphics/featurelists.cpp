@@ -732,9 +732,15 @@ void CGraphicWin::DrawFeature(int uniqueId) {
         m_MarkerSize = FittedMarkerSize(m_ExtentMin, m_ExtentMax, *this);
         CompileFeature(*feature, false);
     }
+    // The scene is drawn once the step is done: a run of steps repaints once, not once each, and a feature
+    // appended in an unchanged view is drawn alone onto the frame shown.
     if (m_bAutoZoom || grown) {
         m_Pan[0] = m_Pan[1] = m_Pan[2] = 0.0;
         ComputeViewExtents(true);
+        RequestRefresh();
+    } else if (feature == tail) {
+        RequestAppendedDrawing(uniqueId);
+    } else {
+        RequestRefresh();
     }
-    OnRefresh();
 }

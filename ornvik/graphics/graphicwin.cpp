@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -521,6 +522,7 @@ void CGraphicWin::DrawAxesScaled(int slot) {
 
 void CGraphicWin::RenderScene() {
     if (!HasContext()) return;
+    if (!m_bSelectPass && !(m_PickFlags & 0x10)) m_AppendedLists.clear();
     SetupProjection();
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -608,10 +610,51 @@ void CGraphicWin::RenderScene() {
 }
 
 void CGraphicWin::OnRefresh() {
+    m_bRefreshPosted = false;
     if (!MakeCurrent()) return;
     ResizeViewport(m_pView->width(), m_pView->height());
     RenderScene();
     DrawRubberBand();
+    m_pView->update();
+}
+
+void CGraphicWin::RequestRefresh() {
+    if (m_bRefreshPosted || !HasContext()) return;
+    m_bRefreshPosted = PostMessage(WM_COMMAND, kRefreshCommand) != FALSE;
+}
+
+void CGraphicWin::RequestAppendedDrawing(int uniqueId) {
+    if (!HasContext()) return;
+    if (m_bRefreshPosted) return;
+    if (m_AppendedLists.empty()) QTimer::singleShot(0, m_pView, [this] { DrawAppendedLists(); });
+    m_AppendedLists.push_back(uniqueId);
+}
+
+// The frame the buffer keeps is the scene as last drawn, and depth is kept with it: the new lists drawn in
+// the same view, over it, give the frame that drawing the whole scene again would give.
+void CGraphicWin::DrawAppendedLists() {
+    std::vector<int> ids;
+    ids.swap(m_AppendedLists);
+    if (ids.empty() || m_bRefreshPosted) return;
+    const MainObject* program = ShownProgram();
+    if (!program || autoRunActive || !m_bShowFeatures || m_bSelectPass || (m_PickFlags & 0x10) || !MakeCurrent()) {
+        OnRefresh();
+        return;
+    }
+    SetupProjection();
+    glLoadIdentity();
+    glRotated(m_RotX, 1, 0, 0);
+    glRotated(m_RotY, 0, 1, 0);
+    glRotated(m_RotZ, 0, 0, 1);
+    glTranslated(-m_ModelCentre[0], -m_ModelCentre[1], -m_ModelCentre[2]);
+    const ent_tp* tail = program->steps && !program->steps->IsEmpty() ? static_cast<const ent_tp*>(program->steps->GetTail()) : nullptr;
+    for (int id : ids) {
+        const ent_tp* step = tail && tail->GetUniqueId() == id ? tail : program->FindFeatureById(id);
+        if (!step || id == m_CadModelList || !glIsList(FeatureListId(id))) continue;
+        SetFeatureColor(id, *step);
+        glCallList(FeatureListId(id));
+    }
+    glFlush();
     m_pView->update();
 }
 

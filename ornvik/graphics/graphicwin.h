@@ -60,6 +60,11 @@ public:
     // Frames and lists.
     void OnRedraw();
     void OnRefresh();
+    // One repaint once the events in hand are handled, however many ask for it before.
+    void RequestRefresh();
+    // The feature's new list drawn onto the frame shown, once the events in hand are handled, where nothing
+    // else of the frame changed; the whole frame otherwise.
+    void RequestAppendedDrawing(int uniqueId);
     void RenderScene();
     void BuildFeatureLists(int mode);
     void DrawFeature(int uniqueId);
@@ -198,6 +203,10 @@ public:
     // What the extents were last taken of in full: a long scan appends a line every 50 ms.
     const MainObject* m_pExtentsProgram = nullptr;
     int m_nExtentsSteps = -1;
+    bool m_bRefreshPosted = false;
+    // The lists appended since the last whole frame, to be drawn onto it.
+    std::vector<int> m_AppendedLists;
+    void DrawAppendedLists();
     double m_AxisScale = 1.0;
     double m_MarkerSize = 1.0;
     double m_InitialDepth = 1.0;

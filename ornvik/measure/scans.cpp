@@ -110,8 +110,8 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     m_measuring.State().recognitionReset = false;
     m_host.AutoStepComplete();
     if (m_scan.showGraphicsAtEnd) return;
+    // The line's own list, drawn onto the frame once the line is done; the whole scene is not drawn again.
     m_host.DrawFeature(stored->GetUniqueId());
-    m_host.RedrawGraphics();
 }
 
 // ---- The touch scan and surface tracing --------------------------------------------------------------

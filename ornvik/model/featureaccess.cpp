@@ -3,6 +3,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/recoveryjournal.h"
 #include "ornvik/model/systemstate.h"
 
 ent_tp* GetFeature(CFeatureHost& host, std::int16_t n, bool skipDeleted, bool withMotionPath) {
@@ -50,6 +51,7 @@ void RenumberFeatures(CFeatureHost& host) {
     host.lastFeatureNumber = 0;
     program->ForEachStep([&](ent_tp& s) {
         if (s.featureNumber > 0) {
+            if (s.featureNumber != host.lastFeatureNumber + 1) NoteStepChanged(&s);
             s.featureNumber = ++host.lastFeatureNumber;
             ++host.featureCount;
         }

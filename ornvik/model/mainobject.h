@@ -54,6 +54,8 @@ public:
     ent_tp* FindFeatureByName(const CString& text) const;
     POSITION FindFeaturePosition(int number) const;
     ent_tp* FindFeatureById(int id) const;
+    // The same step looked for from the end, where the steps a new one refers to mostly are.
+    ent_tp* FindRecentFeatureById(int id) const;
     int GetFeatureNumberById(int id) const;
     int GetFeatureIdByNumber(int number) const;
     int GetMaxFeatureNumber() const;

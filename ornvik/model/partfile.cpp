@@ -67,6 +67,7 @@ void CheckSlots(const MainObject& program, const CString& path) {
 // file in place.
 // One message: that the file was not made, then the file and the cause.
 bool WriteProgramCopy(const CFeatureHost& host, const CString& path, bool reportNotCreated) {
+    WaitForRecoveryCompaction();
     CString reason;
     try {
         std::vector<BYTE> image = StoreProgramImage(host);
@@ -185,6 +186,7 @@ bool ReadProgramFile(CFeatureHost& host, CFile& file) {
 }
 
 bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
+    if (IsRecoveryCopy(path)) WaitForRecoveryCompaction();
     CFile file;
     CFileException error;
     if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -294,13 +296,26 @@ void SaveRecoveryFile(CFeatureHost& host) {
 void AppendRecoveryCopy(CFeatureHost& host) {
     if (systemState.machineFlags.TestBits(CMMflags::SkipRecoveryFile)) return;
     const MainObject* program = host.GetProgramObject(1);
-    if (program && AppendRecordedSteps(*program, RecoveryCopyPath(kRecoveryFileName))) return;
-    SaveRecoveryFile(host);
+    const CString path = RecoveryCopyPath(kRecoveryFileName);
+    if (!program || !AppendRecordedSteps(*program, path)) {
+        SaveRecoveryFile(host);
+        return;
+    }
+    if (!RecoveryCopyWantsCompaction(*program)) return;
+    // The records have outgrown the program: the copy is written whole again, beside the work.
+    try {
+        CompactRecoveryCopy(*program, path, StoreProgramImage(host));
+    } catch (const CArchiveException& e) {
+        ReportFileError(e);
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
 }
 
 bool IsRecoveryCopy(const CString& path) { return path == RecoveryCopyPath(kRecoveryFileName); }
 
 bool RecoveryCopyHoldsSteps() {
+    WaitForRecoveryCompaction();
     CFile file;
     if (!file.Open(RecoveryCopyPath(kRecoveryFileName).c_str(), CFile::modeRead | CFile::shareDenyWrite)) return false;
     const CPcsTableBackup table;
@@ -317,6 +332,7 @@ bool RecoveryCopyHoldsSteps() {
 }
 
 bool KeepRecoveryCopyAside() {
+    WaitForRecoveryCompaction();
     return RenameReported(RecoveryCopyPath(kRecoveryFileName), RecoveryCopyPath(kRecoveryBackupName));
 }
 

@@ -34,9 +34,16 @@ ent_tp* MainObject::FindFeatureById(int id) const {
     return FindFirstStep([&](const ent_tp& s) { return s.GetUniqueId() == id; });
 }
 
+ent_tp* MainObject::FindRecentFeatureById(int id) const {
+    if (!steps) return nullptr;
+    for (POSITION pos = steps->GetTailPosition(); pos;)
+        if (auto* s = static_cast<ent_tp*>(steps->GetPrev(pos)); s && s->GetUniqueId() == id) return s;
+    return nullptr;
+}
+
 int MainObject::GetFeatureNumberById(int id) const {
     if (id == 0) return 0;
-    const ent_tp* step = FindFeatureById(id);
+    const ent_tp* step = FindRecentFeatureById(id);
     return step ? step->featureNumber : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,9 +35,42 @@ struct CopyState {
     std::int32_t count = 0;
     // The steps from here on were new in the last record and may have been completed since.
     std::int32_t openFrom = 0;
+    // The size the program would take written whole, followed step by step, and the bytes of its open steps.
+    off_t wholeSize = 0;
+    off_t openBytes = 0;
 };
 CopyState g_copy;
 std::vector<const ent_tp*> g_changed;
+
+// Past this many times the program's size the copy is written whole again. It stays below twice the size,
+// as the records' own class names make the followed size a little larger than the file's.
+constexpr double kCompactionRatio = 1.8;
+
+// The copy written whole on a thread of its own: the image is taken on the caller's thread, only the write,
+// its sync and the rename run beside it. Every other use of the copy waits for it first, so nothing is
+// appended to the copy that the rename replaces.
+struct Compaction {
+    std::thread writer;
+    CopyState next;
+    bool written = false;
+    ~Compaction() { Finish(); }
+    void Finish() {
+        if (!writer.joinable()) return;
+        writer.join();
+        struct stat st {};
+        if (written && ::stat(next.path.c_str(), &st) == 0) {
+            next.device = st.st_dev;
+            next.inode = st.st_ino;
+            next.size = st.st_size;
+            g_copy = std::move(next);
+        } else if (written) {
+            g_copy = CopyState{};
+            g_changed.clear();
+        }
+        next = CopyState{};
+    }
+};
+Compaction g_compaction;
 
 std::uint64_t Checksum(const BYTE* data, std::size_t size) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -126,26 +160,36 @@ void ApplyRecord(Record& record, CObList& steps) {
 }
 }  // namespace
 
+namespace {
+// The copy's state as it holds the program whole, at the given size on disk.
+CopyState WholeCopy(const MainObject& program, const CString& path, off_t size) {
+    CopyState copy;
+    copy.program = &program;
+    copy.steps = program.steps;
+    copy.path = path;
+    copy.size = copy.wholeSize = size;
+    copy.positions.reserve(std::size_t(program.steps->GetCount()));
+    for (POSITION pos = program.steps->GetHeadPosition(); pos;) {
+        const CObject* step = program.steps->GetNext(pos);
+        copy.positions.emplace(step, copy.count++);
+        copy.last = step;
+    }
+    copy.openFrom = copy.count;
+    return copy;
+}
+}  // namespace
+
 void NoteRecoveryCopyWritten(const MainObject& program, const CString& path) {
     ForgetRecoveryCopy();
     struct stat st {};
     if (!program.steps || ::stat(path.c_str(), &st) != 0) return;
-    g_copy.program = &program;
-    g_copy.steps = program.steps;
-    g_copy.path = path;
+    g_copy = WholeCopy(program, path, st.st_size);
     g_copy.device = st.st_dev;
     g_copy.inode = st.st_ino;
-    g_copy.size = st.st_size;
-    g_copy.positions.reserve(std::size_t(program.steps->GetCount()));
-    for (POSITION pos = program.steps->GetHeadPosition(); pos;) {
-        const CObject* step = program.steps->GetNext(pos);
-        g_copy.positions.emplace(step, g_copy.count++);
-        g_copy.last = step;
-    }
-    g_copy.openFrom = g_copy.count;
 }
 
 bool AppendRecordedSteps(const MainObject& program, const CString& path) {
+    WaitForRecoveryCompaction();
     CObList* steps = program.steps;
     if (!steps || g_copy.program != &program || g_copy.steps != steps || g_copy.path != path) return false;
     const std::int32_t count = std::int32_t(steps->GetCount());
@@ -160,6 +204,8 @@ bool AppendRecordedSteps(const MainObject& program, const CString& path) {
     const std::vector<CObject*> tail(walked.begin() + (g_copy.openFrom - from), walked.end());
 
     CMemFile payload;
+    // The bytes of the steps sent again and of the new ones, for the size the program takes whole.
+    off_t resentBytes = 0, newBytes = 0;
     {
         CArchive ar(&payload, CArchive::store);
         ar << g_copy.openFrom;
@@ -174,7 +220,21 @@ bool AppendRecordedSteps(const MainObject& program, const CString& path) {
         ar.WriteCount(rewritten.size());
         for (const auto& [at, step] : rewritten) ar << at << static_cast<const CObject*>(step);
         ar.WriteCount(tail.size());
-        for (const CObject* step : tail) ar << step;
+        const std::size_t firstNew = std::size_t(held - g_copy.openFrom);
+        ar.Flush();
+        const off_t start = off_t(payload.GetLength());
+        off_t middle = start;
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            if (i == firstNew) {
+                ar.Flush();
+                middle = off_t(payload.GetLength());
+            }
+            ar << tail[i];
+        }
+        ar.Flush();
+        if (firstNew >= tail.size()) middle = off_t(payload.GetLength());
+        resentBytes = middle - start;
+        newBytes = off_t(payload.GetLength()) - middle;
         StorePcsTable(ar);
         ar.Close();
     }
@@ -192,6 +252,8 @@ bool AppendRecordedSteps(const MainObject& program, const CString& path) {
     if (!AppendFrame(frame)) return false;
 
     g_copy.size += off_t(frame.size());
+    g_copy.wholeSize += resentBytes - g_copy.openBytes + newBytes;
+    g_copy.openBytes = count > g_copy.count ? newBytes : resentBytes;
     for (std::int32_t i = g_copy.count; i < count; ++i)
         g_copy.positions.emplace(tail[std::size_t(i - g_copy.openFrom)], i);
     if (count > g_copy.count) g_copy.openFrom = g_copy.count;
@@ -201,7 +263,37 @@ bool AppendRecordedSteps(const MainObject& program, const CString& path) {
     return true;
 }
 
+bool RecoveryCopyWantsCompaction(const MainObject& program) {
+    return g_copy.program == &program && double(g_copy.size) > kCompactionRatio * double(g_copy.wholeSize);
+}
+
+void CompactRecoveryCopy(const MainObject& program, const CString& path, std::vector<BYTE> image) {
+    WaitForRecoveryCompaction();
+    if (!program.steps) return;
+    g_compaction.next = WholeCopy(program, path, off_t(image.size()));
+    // The steps still open stay open: a step just recorded may be completed after the image.
+    if (g_copy.program == &program && g_copy.steps == program.steps) {
+        g_compaction.next.openFrom = std::min(g_copy.openFrom, g_compaction.next.count);
+        g_compaction.next.openBytes = g_copy.openBytes;
+    }
+    g_compaction.written = false;
+    // The image holds every change so far: what changes from now on goes in the records after it.
+    g_changed.clear();
+    g_compaction.writer = std::thread([image = std::move(image), target = path] {
+        try {
+            WriteFileAtomically(target.c_str(), image.data(), image.size());
+            g_compaction.written = true;
+        } catch (const CFileException&) {
+        }
+    });
+}
+
+void WaitForRecoveryCompaction() { g_compaction.Finish(); }
+
+bool RecoveryCopyCompacting() { return g_compaction.writer.joinable(); }
+
 void ForgetRecoveryCopy() {
+    WaitForRecoveryCompaction();
     g_copy = CopyState{};
     g_changed.clear();
 }

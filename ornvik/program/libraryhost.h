@@ -18,5 +18,7 @@ public:
     virtual CWnd* Window() = 0;
     virtual ent_tp* AddFeature(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
+    // After steps were added: appended to the recovery copy, or written whole where they went in among its steps.
+    virtual void AppendRecoveryCopy() = 0;
     virtual void RedrawGraphics() = 0;
 };

@@ -250,7 +250,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
     }
     if (progress) progress->DestroyWindow();
     progress.reset();
-    host.SaveRecoveryFile();
+    host.AppendRecoveryCopy();
     features.FillResults(1, 1, 0);
     lastAction = 0;
     features.ShowPrompt("");

@@ -51,6 +51,7 @@ int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* cu
     IgesShapes shapes;
     const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0, why);
     if (status != kHwSuccess) return status;
+    if (why && !shapes.nothingTaken.empty()) *why = shapes.nothingTaken;
     if (curves && takeCurves)
         for (const IgesShapes::Curve& c : shapes.curves)
             if (IwCurve* curve = IwOcc::MakeCurve(&context, c.curve, c.first, c.last)) curves->Add(curve);

@@ -40,7 +40,8 @@ int HwIgesReadGlobal(const HwStdString& path, HwIgesGlobalSection& global);
 // those faces make one more B-rep), and one B-rep per solid or shell. A non-zero flag takes its kind; a
 // non-zero visibleOnly leaves out blanked entities. Lengths come in millimetres for a metric file and in
 // inches for any other. kHwSuccess, kHwFileNotFound, kHwFileDamaged or kHwReadCancelled; on failure the
-// arrays are as they were and why, when given, says what is wrong with the file.
+// arrays are as they were and why, when given, says what is wrong with the file; when the file gives nothing
+// to take, why says what the file holds and why none of it was taken.
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
                     long visibleOnly, const HwProgressCallback& progress, std::string* why = nullptr);

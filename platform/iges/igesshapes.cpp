@@ -12,6 +12,8 @@
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <IGESData_BasicEditor.hxx>
+#include <IGESBasic_Group.hxx>
+#include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESSelect_WorkLibrary.hxx>
@@ -105,6 +107,77 @@ void Collect(const TopoDS_Shape& shape, IgesShapes& out, BRep_Builder& builder, 
     }
 }
 
+// The file's independent entities by kind, each with how many of them are blanked.
+struct Census {
+    enum Kind { kSolid, kSurface, kCurve, kPoint, kOther, kKinds };
+    int count[kKinds] = {};
+    int blanked[kKinds] = {};
+
+    static Kind KindOf(int type) {
+        if (type == 116) return kPoint;
+        if (type == 186 || type == 514 || (type >= 150 && type <= 184)) return kSolid;
+        if (type == 108 || type == 114 || type == 118 || type == 120 || type == 122 || type == 128 || type == 140 ||
+            type == 143 || type == 144 || type == 510 || (type >= 190 && type <= 198))
+            return kSurface;
+        if (type == 100 || type == 102 || type == 104 || type == 106 || type == 110 || type == 112 || type == 126 ||
+            type == 130)
+            return kCurve;
+        return kOther;
+    }
+
+    explicit Census(const IGESData_IGESModel& model) {
+        for (int i = 1; i <= model.NbEntities(); ++i) {
+            const Handle(IGESData_IGESEntity) entity = model.Entity(i);
+            if (entity.IsNull() || entity->SubordinateStatus() != 0) continue;
+            // A group counts as what it holds, blanked with it.
+            const Handle(IGESBasic_Group) group = Handle(IGESBasic_Group)::DownCast(entity);
+            if (group.IsNull()) {
+                Add(*entity, false);
+                continue;
+            }
+            for (int m = 1; m <= group->NbEntities(); ++m)
+                if (const Handle(IGESData_IGESEntity) member = group->Entity(m); !member.IsNull())
+                    Add(*member, entity->BlankStatus() != 0);
+        }
+    }
+
+    void Add(const IGESData_IGESEntity& entity, bool blankedWith) {
+        const Kind kind = KindOf(entity.TypeNumber());
+        ++count[kind];
+        if (blankedWith || entity.BlankStatus() != 0) ++blanked[kind];
+    }
+
+    // "the file holds 3 surfaces, all blanked, and 12 points: blanked entities are left out and points are
+    // not taken"
+    std::string Describe(bool visibleOnly) const {
+        static const char* const names[kKinds][2] = {
+            {"solid", "solids"}, {"surface", "surfaces"}, {"curve", "curves"}, {"point", "points"},
+            {"other entity", "other entities"}};
+        std::vector<std::string> parts;
+        for (int k = 0; k < kKinds; ++k) {
+            if (!count[k]) continue;
+            std::string part = std::to_string(count[k]) + " " + names[k][count[k] == 1 ? 0 : 1];
+            if (blanked[k] == count[k]) part += count[k] == 1 ? ", blanked" : ", all blanked";
+            else if (blanked[k]) part += ", " + std::to_string(blanked[k]) + " of them blanked";
+            parts.push_back(part);
+        }
+        if (parts.empty()) return "the file holds no entities";
+        std::string text = "the file holds ";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : "; ") + parts[i];
+        std::vector<std::string> reasons;
+        const bool anyBlanked = blanked[kSolid] + blanked[kSurface] + blanked[kCurve] > 0;
+        if (visibleOnly && anyBlanked) reasons.push_back("blanked entities are left out");
+        if (count[kPoint]) reasons.push_back("points are not taken");
+        if (count[kOther]) reasons.push_back("only solids, surfaces and curves are taken");
+        if (count[kSolid] + count[kSurface] + count[kCurve] > (visibleOnly ? blanked[kSolid] + blanked[kSurface] + blanked[kCurve] : 0))
+            reasons.push_back("no shape could be made of the rest");
+        text += ": ";
+        for (std::size_t i = 0; i < reasons.size(); ++i) text += (i == 0 ? "" : " and ") + reasons[i];
+        return text;
+    }
+};
+
 int Transfer(const std::string& path, IgesShapes& out, const HwProgressCallback& progress, bool visibleOnly,
              std::string& why) {
     const bool metric = HwIsMetricUnit(out.unit);
@@ -144,6 +217,7 @@ int Transfer(const std::string& path, IgesShapes& out, const HwProgressCallback&
         out.looseBody = out.bodies.size();
         out.bodies.push_back(looseFaces);
     }
+    if (out.bodies.empty() && out.curves.empty()) out.nothingTaken = Census(*model).Describe(visibleOnly);
     return kHwSuccess;
 }
 

@@ -24,6 +24,8 @@ struct IgesShapes {
     std::vector<Curve> curves;
     std::vector<gp_Pnt> points;
     int unit = kHwUnitOther;
+    // When no body and no curve came of the file: what its independent entities are and why none was taken.
+    std::string nothingTaken;
 };
 
 // Lengths come in millimetres for a metric file and in inches for every other one. visibleOnly leaves out

@@ -465,6 +465,20 @@ IwStatus IwBrep::CalculateBoundingBox(IwExtent3d& box, const IwAxis2Placement* f
     });
 }
 
+IwStatus IwBrep::CalculateLooseBoundingBox(IwExtent3d& box) const {
+    box = IwExtent3d();
+    if (IsEmpty()) return IW_ERR_NO_SOLUTION;
+    return IwGuard([&] {
+        Bnd_Box bounds;
+        BRepBndLib::Add(m_data->body, bounds, false);
+        if (bounds.IsVoid()) return;
+        double x0, y0, z0, x1, y1, z1;
+        bounds.Get(x0, y0, z0, x1, y1, z1);
+        box.Add(IwPoint3d(x0, y0, z0));
+        box.Add(IwPoint3d(x1, y1, z1));
+    });
+}
+
 IwStatus IwBrep::Copy(IwBrep*& copy) const {
     copy = new IwBrep(*GetContext(), m_data->tolerance);
     copy->CopyAttributesFrom(*this);

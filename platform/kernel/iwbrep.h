@@ -130,6 +130,9 @@ public:
     IwStatus Mirror(const IwAxis2Placement& placement);
     // The axis-aligned box; in the placement's frame when one is given.
     IwStatus CalculateBoundingBox(IwExtent3d& box, const IwAxis2Placement* frame = nullptr) const;
+    // A box that holds the model, from the bounds its curves and surfaces keep (their poles, for a spline):
+    // larger than the tight box by up to the poles' reach, but found without sampling the geometry.
+    IwStatus CalculateLooseBoundingBox(IwExtent3d& box) const;
     // A copy in the same context, with the attributes of the B-rep, its faces, edges and curves.
     IwStatus Copy(IwBrep*& copy) const;
     // After sewing: orients the faces of each closed shell outward and makes it a solid.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -286,6 +287,42 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
         EXPECT_EQ(StepCount(*m_frame), steps);
         EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
         EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), faces);
+    }
+}
+
+// A readable file that gives nothing to take says what it holds and why, naming the file, and nothing changes.
+TEST_F(CadImportTest, AFileWithNothingToTakeSaysWhatItHoldsAndWhy) {
+    const CString points = TestFile("points.igs"), blanked = TestFile("blanked.igs");
+    ASSERT_EQ(IgesWriteShapes(points, {gp_Pnt(0, 0, 0), gp_Pnt(1, 2, 3), gp_Pnt(2, 2, 2)}, {}, {}), kHwSuccess);
+    ASSERT_TRUE(WriteIgesTestShape(blanked, MakeTestBox(), "MM", "MM"));
+    {
+        // Every independent entity blanked: the first directory record's status begins with the blank flag.
+        std::ifstream in(blanked, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, line, out;
+        std::istringstream lines(text);
+        for (bool first = true; std::getline(lines, line);) {
+            if (line.size() >= 73 && line[72] == 'D') {
+                if (first && line.compare(66, 2, "00") == 0) line.replace(64, 2, "01");
+                first = !first;
+            }
+            out += line + "\n";
+        }
+        std::ofstream(blanked, std::ios::binary | std::ios::trunc) << out;
+    }
+    const std::pair<CString, const char*> cases[] = {
+        {points, "the file holds 3 points: points are not taken"},
+        {blanked, "the file holds 6 surfaces, all blanked: blanked entities are left out"}};
+    for (const auto& [file, says] : cases) {
+        SCOPED_TRACE(file);
+        const int steps = StepCount(*m_frame);
+        DialogAnswers answers({file});
+        CModalResponderScope scope(std::ref(answers));
+        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+        ASSERT_EQ(answers.messages.size(), 1u) << "no unknown error follows";
+        EXPECT_EQ(answers.messages[0], "There were no Surface / Curves in the CAD file.\n" + file + ": " + says);
+        EXPECT_EQ(StepCount(*m_frame), steps);
+        EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, 0);
+        EXPECT_EQ(m_frame->Cad().m_pCadModel, nullptr);
     }
 }
 

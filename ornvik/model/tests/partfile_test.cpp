@@ -6,6 +6,7 @@
 #include "filefixture.h"
 #include "framework/core/stringtable.h"
 #include "mixedprogram.h"
+#include "ornvik/model/recoveryjournal.h"
 
 namespace {
 constexpr const char* kNotLocated = "The file could not be located.";
@@ -437,6 +438,77 @@ TEST_F(PartFileTest, TheCopyIsWrittenWholeAtASaveAndWhenItIsNotTheOneLastWritten
     steps.InsertAfter(steps.GetHeadPosition(), last);
     AppendRecoveryCopy(host);
     EXPECT_EQ(ReadBytes(copy), StoreProgramImage(host));
+}
+
+// Recorded without a save, the copy is written whole again once its records outgrow the program, and reads
+// back as the program at every step.
+TEST_F(PartFileTest, TheCopyCompactsItselfAndAKillDuringTheCompactionLosesNoStep) {
+    const CString copy = systemState.systemDir + kRecoveryFileName;
+    auto record = [&](int i) {
+        const double at[3] = {double(i), 0.5, 0.25}, up[3] = {0.0, 0.0, 1.0};
+        AddFeature(host, NewTestPoint(host, at, up, nullptr));
+        AppendRecoveryCopy(host);
+    };
+    BuildMixedProgram(host, 200);
+    SetUpPcsTable();
+    SaveRecoveryFile(host);
+    const int held = host.GetProgramObject(1)->steps->GetCount();
+    int compactions = 0;
+    for (int i = 0; i < 400; ++i) {
+        record(i);
+        compactions += RecoveryCopyCompacting() ? 1 : 0;
+        WaitForRecoveryCompaction();
+        EXPECT_LE(double(std::filesystem::file_size(copy.c_str())), 2.0 * double(StoreProgramImage(host).size())) << i;
+    }
+    EXPECT_GE(compactions, 2);
+    const std::vector<BYTE> image = StoreProgramImage(host);
+    {
+        CFeatureHostStandIn reader;
+        ASSERT_TRUE(LoadProgram(reader, copy, false));
+        EXPECT_EQ(StoreProgramImage(reader), image);
+    }
+
+    // The session killed while the copy is written whole, or just after: every step whose record was
+    // written reads back, in order. The child reports each step recorded and the compaction's start.
+    for (int after = 0; after < 4; ++after) {
+        SCOPED_TRACE(after);
+        BuildMixedProgram(host, 200);
+        SaveRecoveryFile(host);
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            for (int i = 0; i < 5000; ++i) {
+                record(i);
+                const int report[2] = {i + 1, RecoveryCopyCompacting() ? 1 : 0};
+                if (::write(channel[1], report, sizeof report) != sizeof report) ::_exit(1);
+            }
+            ::_exit(2);
+        }
+        ::close(channel[1]);
+        int recorded = 0, report[2] = {0, 0}, since = -1;
+        while (since < after && ::read(channel[0], report, sizeof report) == sizeof report) {
+            recorded = report[0];
+            if (since >= 0 || report[1]) ++since;
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(channel[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GT(recorded, 0);
+        CFeatureHostStandIn reader;
+        ASSERT_TRUE(LoadProgram(reader, copy, false));
+        const CObList& steps = *reader.GetProgramObject(1)->steps;
+        ASSERT_GE(steps.GetCount(), held + recorded);
+        POSITION pos = steps.FindIndex(held);
+        for (int i = 0; pos; ++i) EXPECT_EQ(static_cast<const ent_tp*>(steps.GetNext(pos))->location[0], double(i));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(systemState.systemDir.c_str()))
+        if (entry.path().filename().string().rfind("RECOVER.TMP.tmp", 0) == 0) std::filesystem::remove(entry.path());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PartFileTest, HistorySnapshotsShareTheLayout) {
