@@ -1,4 +1,5 @@
 #include "orncalibration.h"
+#include "framework/gui/pictures.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/doctemplate.h"
 #include "framework/gui/msgbox.h"
@@ -18,6 +19,7 @@ END_MESSAGE_MAP()
 
 COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {
     AfxSetProgramStrings(OcFindString);
+    AfxSetPictureSet("orncalibration");
 }
 
 BOOL COrnCalibrationApp::InitInstance() {

@@ -1,4 +1,5 @@
 #include "ornclean.h"
+#include "framework/gui/pictures.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/sdiframe.h"
 #include "mainfrm.h"
@@ -13,7 +14,10 @@ BEGIN_MESSAGE_MAP(COrnCleanApp, CDocWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
-COrnCleanApp::COrnCleanApp() : CDocWinApp(kProfileName) { AfxSetProgramStrings(FindString); }
+COrnCleanApp::COrnCleanApp() : CDocWinApp(kProfileName) {
+    AfxSetProgramStrings(FindString);
+    AfxSetPictureSet("ornclean");
+}
 
 COrnCleanApp* GetCleanApp() { return dynamic_cast<COrnCleanApp*>(AfxGetApp()); }
 
