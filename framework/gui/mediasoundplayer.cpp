@@ -1,7 +1,12 @@
 #include "mediasoundplayer.h"
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QFile>
 #include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <QUrl>
 #include <map>
 #include "videoframe.h"
@@ -56,6 +61,51 @@ std::unique_ptr<CSoundSink> AfxCreateAudioSink() {
 }
 
 CMediaSoundPlayer::CMediaSoundPlayer(std::unique_ptr<CSoundSink> sink) : m_sink(std::move(sink)) {}
+
+CMediaSoundPlayer::~CMediaSoundPlayer() = default;
+
+namespace {
+// A mono 16-bit wave file of the tone, faded in and out so that it does not click.
+QByteArray ToneWave(int frequency, int milliseconds) {
+    constexpr int kRate = 22050;
+    constexpr double kPi = 3.14159265358979323846;
+    const int samples = std::max(1, kRate * milliseconds / 1000), fade = std::max(1, kRate / 200);
+    QByteArray data(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i) {
+        const double envelope = std::min({1.0, double(i) / fade, double(samples - 1 - i) / fade});
+        const auto v = qint16(std::lround(0.5 * 32767 * envelope * std::sin(2 * kPi * frequency * i / kRate)));
+        qToLittleEndian(v, data.data() + 2 * i);
+    }
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    QByteArray fmt = u16(1) + u16(1) + u32(kRate) + u32(kRate * 2) + u16(2) + u16(16);
+    QByteArray body = "WAVEfmt " + u32(quint32(fmt.size())) + fmt + "data" + u32(quint32(data.size())) + data;
+    return "RIFF" + u32(quint32(body.size())) + body;
+}
+}  // namespace
+
+bool CMediaSoundPlayer::PlayTone(int frequency, int milliseconds) {
+    if (frequency <= 0 || milliseconds <= 0) return false;
+    CString& path = m_tones[{frequency, milliseconds}];
+    if (path.empty()) {
+        if (!m_toneFolder) m_toneFolder = std::make_unique<QTemporaryDir>();
+        const QString file = m_toneFolder->filePath(QString("tone-%1-%2.wav").arg(frequency).arg(milliseconds));
+        QFile out(file);
+        if (!m_toneFolder->isValid() || !out.open(QIODevice::WriteOnly) ||
+            out.write(ToneWave(frequency, milliseconds)) < 0)
+            return false;
+        path = file.toUtf8().constData();
+    }
+    return PlayFile(path);
+}
 
 bool CMediaSoundPlayer::PlayAlias(const char* alias) {
     if (!alias || !m_aliasFile) return false;

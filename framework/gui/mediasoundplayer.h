@@ -4,9 +4,12 @@
 // without an audio output nothing is played.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include "soundplayer.h"
+
+class QTemporaryDir;
 
 // Where a checked file is played: the audio device, or a test's recording.
 class CSoundSink {
@@ -29,6 +32,7 @@ public:
     using Report = std::function<void(const CString& message)>;
 
     explicit CMediaSoundPlayer(std::unique_ptr<CSoundSink> sink);
+    ~CMediaSoundPlayer() override;
 
     void SetAliasFiles(AliasFile aliasFile) { m_aliasFile = std::move(aliasFile); }
     void SetReport(Report report) { m_report = std::move(report); }
@@ -36,6 +40,8 @@ public:
 
     bool PlayAlias(const char* alias) override;
     bool PlayFile(const CString& path) override;
+    // A sine tone, made once per frequency and length as a wave file in a folder of the player's own.
+    bool PlayTone(int frequency, int milliseconds) override;
 
 private:
     std::unique_ptr<CSoundSink> m_sink;
@@ -43,4 +49,6 @@ private:
     Report m_report;
     std::set<CString> m_good;
     std::set<CString> m_named;
+    std::unique_ptr<QTemporaryDir> m_toneFolder;
+    std::map<std::pair<int, int>, CString> m_tones;
 };

@@ -148,6 +148,20 @@ TEST(MediaSoundPlayerTest, WithoutAnAudioOutputNothingPlaysAndNothingFails) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST(MediaSoundPlayerTest, AToneIsMadeOnceAsAWaveFileOfItsLength) {
+    std::vector<CString> played;
+    CMediaSoundPlayer player(std::make_unique<RecordingSink>(played));
+    ASSERT_TRUE(player.PlayTone(880, 200));
+    ASSERT_TRUE(player.PlayTone(880, 200));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0], played[1]);
+    WaveFormat format;
+    CString problem;
+    ASSERT_TRUE(AfxCheckWaveFile(played[0], format, problem)) << problem.c_str();
+    EXPECT_EQ(format.dataBytes, 22050u * 200 / 1000 * 2);
+    EXPECT_FALSE(player.PlayTone(0, 100));
+}
+
 TEST(MediaSoundPlayerTest, TheDeviceSinkStartsWithoutWaiting) {
     // On a machine without audio (as the test machines are) it reports so; with one, it starts the sound.
     GuiTestInit();
