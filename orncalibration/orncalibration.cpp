@@ -1,4 +1,5 @@
 #include "orncalibration.h"
+#include "framework/gui/pictures.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/doctemplate.h"
 #include "framework/gui/filedialog.h"
@@ -19,6 +20,7 @@ END_MESSAGE_MAP()
 
 COrnCalibrationApp::COrnCalibrationApp() : CDocWinApp(OcLoadString(IDS_APP_TITLE).c_str()) {
     AfxSetProgramStrings(OcFindString);
+    AfxSetPictureSet("orncalibration");
 }
 
 BOOL COrnCalibrationApp::InitInstance() {

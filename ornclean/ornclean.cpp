@@ -1,4 +1,5 @@
 #include "ornclean.h"
+#include "framework/gui/pictures.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/sdiframe.h"
@@ -15,7 +16,10 @@ BEGIN_MESSAGE_MAP(COrnCleanApp, CDocWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
-COrnCleanApp::COrnCleanApp() : CDocWinApp(kProfileName) { AfxSetProgramStrings(FindString); }
+COrnCleanApp::COrnCleanApp() : CDocWinApp(kProfileName) {
+    AfxSetProgramStrings(FindString);
+    AfxSetPictureSet("ornclean");
+}
 
 COrnCleanApp::~COrnCleanApp() = default;
 

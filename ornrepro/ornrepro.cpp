@@ -1,4 +1,5 @@
 #include "ornrepro.h"
+#include "framework/gui/pictures.h"
 #include <cstdlib>
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
@@ -20,7 +21,10 @@ BEGIN_MESSAGE_MAP(COrnReproApp, CDocWinApp)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateNeedsDocument)
 END_MESSAGE_MAP()
 
-COrnReproApp::COrnReproApp() : CDocWinApp(kProfileName) { AfxSetProgramStrings(FindString); }
+COrnReproApp::COrnReproApp() : CDocWinApp(kProfileName) {
+    AfxSetProgramStrings(FindString);
+    AfxSetPictureSet("ornrepro");
+}
 
 COrnReproApp* GetReproApp() { return dynamic_cast<COrnReproApp*>(AfxGetApp()); }
 

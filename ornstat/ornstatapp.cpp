@@ -1,4 +1,5 @@
 #include "ornstatapp.h"
+#include "framework/gui/pictures.h"
 #include <unistd.h>
 #include "controls/chart/chartids.h"
 #include "framework/core/paths.h"
@@ -21,7 +22,7 @@ void RegisterInstalledChart() {
     if (AfxRegisterControlLibrary(library, &error) != CTL_OK) TRACE("%s\n", error.c_str());
 }
 
-COrnStatApp::COrnStatApp() : CWinApp("OrnStat") {}
+COrnStatApp::COrnStatApp() : CWinApp("OrnStat") { AfxSetPictureSet("ornstat"); }
 
 BOOL COrnStatApp::InitInstance() {
     RegisterInstalledChart();

@@ -4,6 +4,7 @@
 #include <map>
 #include "framework/core/stringtable.h"
 #include "actioncmdui.h"
+#include "pictures.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CWnd)
 
@@ -70,11 +71,15 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
             bar->addSeparator();
             continue;
         }
-        CString text = AfxHasString(id) ? AfxLoadString(id) : FormatString("%u", id);
+        const bool named = AfxHasString(id);
+        CString text = named ? AfxLoadString(id) : FormatString("%u", id);
         int newline = text.Find('\n');
         CString tip = newline >= 0 ? text.Mid(newline + 1) : text;
         QAction* a = bar->addAction(ToQt(tip));
-        a->setToolTip(ToQt(tip));
+        // The picture stands for the caption; the caption stays as the tip. A button without a text of its
+        // own takes its tip from the text its update handler gives it.
+        if (QIcon picture = AfxLoadPicture(id); !picture.isNull()) a->setIcon(picture);
+        if (named) a->setToolTip(ToQt(tip));
         a->setStatusTip(ToQt(newline >= 0 ? text.Left(newline) : text));
         a->setData(uint(id));
         // Buttons send their commands to the frame the bar belongs to.

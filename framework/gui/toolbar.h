@@ -1,5 +1,6 @@
 // A tool bar of command buttons from a table of command ids (ID_SEPARATOR between groups). A button's
-// text and tip are the string of its id ("prompt\ntip"); its commands go to the owning frame.
+// text and tip are the string of its id ("prompt\ntip"), its picture the suite's picture of the id
+// (pictures.h); its commands go to the owning frame.
 #pragma once
 #include <vector>
 #include "wnd.h"

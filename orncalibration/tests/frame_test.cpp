@@ -5,8 +5,10 @@
 #include <sstream>
 #include <QMdiArea>
 #include <QScreen>
+#include <QToolBar>
 #include <QMdiSubWindow>
 #include "calframetest.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 #include "orncalibration/commport.h"
 #include "orncalibration/dataentry.h"
 #include "orncalibration/laserconfigdlg.h"
@@ -102,6 +104,14 @@ TEST_F(CalFakeTest, TheFrameOpensWholeOnTheScreenWithItsStripsInRowsOfTheirOwn) 
     const QRect prompt(m_frame->m_wndPromptStrip.GetSafeHwnd()->mapTo(window, QPoint(0, 0)),
                        m_frame->m_wndPromptStrip.GetSafeHwnd()->size());
     EXPECT_GE(prompt.top(), machine.bottom()) << "the prompt strip below the machine strip";
+}
+
+TEST_F(CalFakeTest, TheToolBarShowsItsPicturesWithTheirTextsAsTips) {
+    Start();
+    auto* bar = qobject_cast<QToolBar*>(m_frame->m_wndToolBar.GetSafeHwnd());
+    ExpectPictureButtons(bar);
+    SaveShot(bar, "orncalibration-toolbar");
+    SaveShot(m_frame->GetSafeHwnd(), "orncalibration");
 }
 
 // The machine strip's grip dragged up over the tool bar and to the right, as the user drags it: the strip

@@ -8,6 +8,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/statusbar.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 #include "ornclean/resultlog.h"
 #include "cleantestapp.h"
 
@@ -56,6 +57,9 @@ TEST_F(CleanShellTest, TheFrameOffersEveryToolInTheMenusOrderAndTheStandardBars)
     for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(m_frame->m_wndToolBar.GetItemID(int(i)), buttons[i]) << i;
     // A button without a string would be captioned with its bare number.
     for (UINT id : buttons) EXPECT_TRUE(id == 0 || AfxHasString(id)) << id;
+    ExpectPictureButtons(qobject_cast<QToolBar*>(m_frame->m_wndToolBar.GetSafeHwnd()));
+    SaveShot(m_frame->m_wndToolBar.GetSafeHwnd(), "ornclean-toolbar");
+    SaveShot(m_frame->GetSafeHwnd(), "ornclean");
     m_frame->UpdateCmdUI();
     EXPECT_TRUE(m_frame->m_wndToolBar.IsButtonEnabled(ID_FILE_NEW));
     EXPECT_TRUE(m_frame->m_wndToolBar.IsButtonEnabled(ID_APP_ABOUT));

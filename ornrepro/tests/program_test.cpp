@@ -7,6 +7,7 @@
 #include "framework/core/paths.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/statusbar.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 #include "ornrepro/studyheaderdlg.h"
 #include "reprotestapp.h"
 
@@ -103,6 +104,19 @@ TEST_F(ReproProgramTest, TheFrameShowsItsBarsAndDisablesWhatHasNoHandler) {
     EXPECT_EQ(MenuItem({"DataBase", "db Statistics"}), nullptr);
     EXPECT_FALSE(MenuEnabled({"&File", "&Open..."}));
     EXPECT_TRUE(MenuEnabled({"&File", "&New"}));
+}
+
+TEST_F(ReproProgramTest, TheToolBarShowsItsPicturesWithTheirTextsAsTips) {
+    Start({WriteFixture("study.ORS")});
+    auto* bar = qobject_cast<QToolBar*>(m_frame->m_wndToolBar.GetSafeHwnd());
+    ExpectPictureButtons(bar);
+    // Its own numbers, which mean other texts in the main program's table.
+    const QList<QAction*> actions = bar->actions();
+    EXPECT_EQ(actions.at(m_frame->m_wndToolBar.CommandToIndex(ID_SELECT_STUDY))->toolTip(), QString("Select Study"));
+    EXPECT_EQ(actions.at(m_frame->m_wndToolBar.CommandToIndex(ID_DISPLAY_HEADER))->toolTip(), QString("Display Header"));
+    EXPECT_EQ(actions.at(m_frame->m_wndToolBar.CommandToIndex(ID_FILE_NEW))->toolTip(), QString("New"));
+    SaveShot(bar, "ornrepro-toolbar");
+    SaveShot(m_frame->GetSafeHwnd(), "ornrepro");
 }
 
 TEST_F(ReproProgramTest, TheToolBarsButtonsReachTheirCommands) {

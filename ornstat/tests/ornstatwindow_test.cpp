@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QToolBar>
 #include <regex>
 #include "framework/core/clock.h"
 #include "framework/core/paths.h"
@@ -14,6 +15,7 @@
 #include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
 #include "ornstattest.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 
 namespace {
 class WindowTest : public OrnStatTest {
@@ -67,6 +69,13 @@ TEST_F(WindowTest, StartUpOpensTheCommandLineDatabase) {
     EXPECT_TRUE(std::regex_match(PaneText(1), std::regex(R"(\d\d/\d\d/\d{4}, \d\d:\d\d:\d\d)"))) << PaneText(1);
     CString month = FormatString("%02d/", COleDateTime::GetCurrentTime().GetMonth());
     EXPECT_EQ(PaneText(1).substr(0, 3), month) << "month first";
+}
+
+// OrnStat's window has no tool bar; its picture is kept beside the other programs' when asked for.
+TEST_F(WindowTest, TheWindowIsKeptAsAPictureWhenAsked) {
+    Open(WriteDatabase("ref.OZQ", {ReferenceHeader()}));
+    EXPECT_TRUE(dlg->GetSafeHwnd()->findChildren<QToolBar*>().isEmpty());
+    SaveShot(dlg->GetSafeHwnd(), "ornstat");
 }
 
 TEST_F(WindowTest, AMissingCommandLineFileOpensAnEmptyDatabaseUnderItsName) {

@@ -197,6 +197,7 @@ int MainWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
     LoadSettings();
     m_bSettingsLoaded = true;
+    StartSounds();
 
     m_Tracker.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 2, 2), this, IDC_TRACKER);
     m_Tracker.SetTrackerOn();
@@ -252,6 +253,16 @@ void MainWnd::StartLineLaser() {
     // Kept at once: every new inspection reads the option word again.
     systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, false);
     COrnvikApp::WriteProfileDouble("SYSTEM SETTINGS", "cflags", double(systemState.machineFlags.GetWord()));
+}
+
+void MainWnd::StartSounds() {
+    m_pSoundManager = std::make_unique<CMediaSoundPlayer>(AfxCreateAudioSink());
+    m_pSoundManager->SetAliasFiles(CProbeSound::AliasFile);
+    m_pSoundManager->SetReport([this](const CString& message) {
+        WriteTraceLog(LOG_SYSTEM, message, "MainWnd::PlayProbeSound", 0, 0);
+        m_StatusBar.SetPaneText(0, message.c_str());
+    });
+    m_Measure.ProbeSound().SetPlayer(m_pSoundManager.get());
 }
 
 void MainWnd::OnClose() {

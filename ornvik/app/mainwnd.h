@@ -5,6 +5,7 @@
 #include <memory>
 #include "framework/core/tracelog.h"
 #include "framework/gui/framewnd.h"
+#include "framework/gui/mediasoundplayer.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
 #include "ornvik/construct/constructpart.h"
@@ -182,6 +183,8 @@ public:
     void WriteTraceLog(int mask, const CString& message, const CString& source, int command, UINT number,
                        bool blankBefore = false, bool blankAfter = false) override;
     static int AppendToFile(const char* path, const CString& text, bool breakBefore, bool breakAfter);
+    // The sound player on the audio output; a file it cannot play is named in the log and the status bar.
+    void StartSounds();
     void LogStart();
     void LogStop();
     void OnViewLogFile();
@@ -287,6 +290,8 @@ public:
 
     // Run and measuring state: the measuring session is the feature host's, measured by the measure part.
     CMainWndMeasureHost m_MeasureHost{*this};
+    // The player behind the probing sounds; made before the measuring part that plays through it.
+    std::unique_ptr<CMediaSoundPlayer> m_pSoundManager;
     CMeasurePart m_Measure{m_MeasureHost};
     C3dComp m_3dComp;
     bool m_bFirstPositionReport = true;

@@ -53,9 +53,11 @@ void CMainWndOffline::OnToggleOffline() {
 
 void CMainWndOffline::OnUpdateToggleOffline(CCmdUI* pCmdUI) {
     const bool offline = systemState.generalFlags.TestBits(Bitflags::OffLine);
+    const CString text = AfxLoadString(offline ? kReEngageText : kTakeOfflineText);
     if (CMenu* menu = m_wnd.GetMenu())
-        menu->ModifyMenu(ID_TOGGLE_OFFLINE, MF_BYCOMMAND | MF_STRING, ID_TOGGLE_OFFLINE,
-                         AfxLoadString(offline ? kReEngageText : kTakeOfflineText).c_str());
+        menu->ModifyMenu(ID_TOGGLE_OFFLINE, MF_BYCOMMAND | MF_STRING, ID_TOGGLE_OFFLINE, text.c_str());
+    // The tool-bar buttons of the command have no text of their own: their tip says what the menu says.
+    pCmdUI->SetText(text.c_str());
     pCmdUI->Enable(TRUE);
 }
 

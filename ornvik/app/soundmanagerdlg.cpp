@@ -2,6 +2,7 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/ddx.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/measure/probesound.h"
 #include "ornvik/model/systemstate.h"
@@ -80,7 +81,21 @@ void CSoundManagerDlg::OnUseDirectSound() {
     AfxGetProfile().WriteProfileInt(kSection, "Use DirectX Sounds", m_bUseDirectSound);
 }
 
-void CSoundManagerDlg::OnSetSounds() { OnOK(); }
+void CSoundManagerDlg::OnSetSounds() {
+    const int item = m_sounds.GetCurSel();
+    if (item >= 0) {
+        const int event = int(m_sounds.GetItemData(item));
+        const CString current = CProbeSound::SchemeFile(event);
+        // The suite's own sounds live in the program, not on disk: the dialog then starts with no name.
+        const bool own = current == CProbeSound::DefaultFile(event);
+        CFileDialog files(TRUE, "wav", own ? nullptr : current.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                          "Wave Sounds (*.wav)|*.wav|All Files (*.*)|*.*||", this);
+        if (files.DoModal() == IDOK)
+            AfxGetProfile().WriteProfileString(CProbeSound::SchemeSection(event).c_str(), ".current",
+                                               files.GetPathName().c_str());
+    }
+    OnOK();
+}
 
 void CSoundManagerDlg::OnOK() {
     UpdateData(TRUE);

@@ -24,7 +24,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnPlay();
-    // The Windows control panel does not exist here: the button stores the boxes as OK does.
+    // Chooses the file of the selected event, then stores the boxes as OK does.
     void OnSetSounds();
     void OnUseDirectSound();
 

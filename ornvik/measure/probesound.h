@@ -1,15 +1,21 @@
 // The probing sounds: sound numbers 1 measured point, 2 intermediate point, 3 feature done, 4 form limit
-// exceeded, any other critical stop. Plain mode plays the named system sound; with "SYSTEM SETTINGS"/"Use
-// DirectX Sounds" set the wave file of the user's sound scheme is played. Silent without a player.
+// exceeded, any other critical stop. Plain mode plays the event's sound by its alias; with "SYSTEM
+// SETTINGS"/"Use DirectX Sounds" set the event's file is played and a failure is reported to the caller.
+// Each event's file is the setting ".current" in section "AppEvents\Schemes\Apps\.Default\<event>" of the
+// program's settings; without one it is the short sound the suite ships for the event. Silent without a
+// player or an audio output.
 #pragma once
 #include "framework/core/cstring.h"
 #include "framework/gui/soundplayer.h"
 
 class CProbeSound {
 public:
-    explicit CProbeSound(CSoundPlayer* player = nullptr) : m_player(player) {}
-    // Not owned; null makes every sound silent.
-    void SetPlayer(CSoundPlayer* player) { m_player = player; }
+    explicit CProbeSound(CSoundPlayer* player = nullptr) { SetPlayer(player); }
+    // Not owned; null makes every sound silent. The no-sound-system flag follows the player's output.
+    void SetPlayer(CSoundPlayer* player) {
+        m_player = player;
+        m_bNoSoundSystem = !(player && player->HasOutput());
+    }
 
     // 1 when a sound was started.
     int PlayProbeSound(int sound);
@@ -20,19 +26,26 @@ public:
     // The system sound name and the scheme's event name of a sound number.
     static const char* AliasName(int sound);
     static const char* SchemeEvent(int sound);
-    // The scheme's wave file of the sound: profile section "AppEvents\Schemes\Apps\.Default\<event>", key
-    // ".current"; empty when the scheme has none.
+    // The setting that holds the event's file.
+    static CString SchemeSection(int sound);
+    // The event's file: its setting, else the suite's own sound.
     static CString SchemeFile(int sound);
+    static CString DefaultFile(int sound);
+    // The file an alias plays: the file of its event; an alias of no event plays the stop sound.
+    static CString AliasFile(const char* alias);
 
     const CString& LastFile() const { return m_lastFile; }
 
-    // No DirectSound player exists here: its initialisation always fails, and the program keeps the
-    // system player and its no-sound-system flag.
-    bool InitDirectSound() { return false; }
+    // The one player serves both ways of playing: it is ready when it has an audio output, which clears
+    // the no-sound-system flag.
+    bool InitDirectSound() {
+        if (m_player && m_player->HasOutput()) m_bNoSoundSystem = false;
+        return !m_bNoSoundSystem;
+    }
     bool NoSoundSystem() const { return m_bNoSoundSystem; }
 
 private:
-    CSoundPlayer* m_player;
+    CSoundPlayer* m_player = nullptr;
     CString m_lastFile;
     bool m_bNoSoundSystem = true;
 };

@@ -6,6 +6,7 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/hotkey.h"
 #include "framework/gui/keyboard.h"
+#include "framework/gui/pictures.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/featuretext.h"
@@ -229,6 +230,7 @@ void CPrintException::SetStatButtonIcon(int row) {
     const char code = m_feature ? TagRowCode(*m_feature, row) : 0;
     m_icons[row] = code && m_stat && m_stat->HasCharacteristic(m_feature->GetUniqueId(), code) ? kIconCharacteristic
                                                                                               : kIconNoCharacteristic;
+    if (kRows[row].stat) AfxSetButtonPicture(GetDlgItem(kRows[row].stat), UINT(m_icons[row]));
 }
 
 void CPrintException::NextFeature() {

@@ -1,7 +1,11 @@
 #include "bitmapbutton.h"
 #include <QEvent>
 #include <QPainter>
+#include <QIcon>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include "framework/gui/pictures.h"
 #include "bitmapresource.h"
 
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
@@ -15,7 +19,18 @@ public:
         if (!b || event->type() != QEvent::Paint || !m_owner->HasBitmaps()) return false;
         QPainter painter(b);
         const QPixmap& pixmap = m_owner->PixmapFor(*b);
-        painter.drawPixmap((b->width() - pixmap.width()) / 2, (b->height() - pixmap.height()) / 2, pixmap);
+        // A drawn picture leaves the face around it to the button, which shows its pressed state there.
+        if (pixmap.hasAlphaChannel()) {
+            QStyleOptionButton face;
+            face.initFrom(b);
+            if (b->isDown()) face.state |= QStyle::State_Sunken;
+            b->style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, b);
+        }
+        const QSizeF size = pixmap.deviceIndependentSize();
+        // A pressed button that has no picture of its own for the state sinks by a pixel.
+        const int sink = b->isDown() && pixmap.cacheKey() == m_owner->m_up.cacheKey() ? 1 : 0;
+        painter.drawPixmap(QPointF((b->width() - size.width()) / 2 + sink, (b->height() - size.height()) / 2 + sink),
+                           pixmap);
         return true;
     }
 
@@ -36,6 +51,24 @@ bool LoadPixmap(UINT id, QPixmap& out) {
 CBitmapButton::~CBitmapButton() { delete m_painter.data(); }
 
 BOOL CBitmapButton::LoadBitmaps(UINT nIDUp, UINT nIDDown, UINT nIDFocus, UINT nIDDisabled) {
+    // The suite's drawn picture of the up state takes the place of all the bitmaps; a state without a
+    // drawing of its own shows the up picture (greyed when disabled).
+    if (QPixmap up = AfxRenderPicture(nIDUp); !up.isNull()) {
+        auto state = [&](UINT id) {
+            QPixmap own = id ? AfxRenderPicture(id) : QPixmap();
+            return own.isNull() ? up : own;
+        };
+        m_up = up;
+        m_down = state(nIDDown);
+        m_focus = state(nIDFocus);
+        m_disabled = nIDDisabled ? AfxRenderPicture(nIDDisabled) : QPixmap();
+        if (m_disabled.isNull()) {
+            m_disabled = QIcon(up).pixmap(up.deviceIndependentSize().toSize(), up.devicePixelRatio(), QIcon::Disabled);
+            m_disabled.setDevicePixelRatio(up.devicePixelRatio());
+        }
+        ShowBitmaps();
+        return TRUE;
+    }
     QPixmap up, down, focus, disabled;
     if (!LoadPixmap(nIDUp, up)) return FALSE;
     down = focus = disabled = up;
@@ -57,7 +90,7 @@ BOOL CBitmapButton::Attach(UINT nID, CWnd* pParent) {
 }
 
 void CBitmapButton::SizeToContent() {
-    if (QWidget* w = GetSafeHwnd(); w && HasBitmaps()) w->resize(m_up.size());
+    if (QWidget* w = GetSafeHwnd(); w && HasBitmaps()) w->resize(m_up.deviceIndependentSize().toSize());
 }
 
 void CBitmapButton::ShowBitmaps() {

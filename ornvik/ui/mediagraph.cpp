@@ -2,13 +2,15 @@
 #include <QImageReader>
 #include <QPixmap>
 #include "framework/gui/variant.h"
+#include "framework/gui/videoframe.h"
 
 CMediaGraph::~CMediaGraph() { delete m_view.data(); }
 
 LONG CMediaGraph::RenderFile(const CString& path) {
     QImageReader reader(QString::fromUtf8(path.c_str()));
     QImage image = reader.read();
-    if (image.isNull()) return E_FAIL;
+    // Not a picture: a video shows its first frame.
+    if (image.isNull() && !AfxReadFirstVideoFrame(path, image)) return E_FAIL;
     m_image = image;
     m_paused = false;
     return S_OK;

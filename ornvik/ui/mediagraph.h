@@ -1,6 +1,6 @@
-// The picture shown inside a dialog's picture area, with the calls of a media graph: render a file,
-// give it an owner window, position it, pause on its first frame, hide it. Files that are no
-// picture this platform can read do not render.
+// The picture or video shown inside a dialog's picture area, with the calls of a media graph: render a
+// file, give it an owner window, position it, pause on its first frame, hide it. A video shows its first
+// frame; files that are neither a picture nor a video this platform can decode do not render.
 #pragma once
 #include <QImage>
 #include <QPointer>

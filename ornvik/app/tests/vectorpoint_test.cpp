@@ -6,6 +6,7 @@
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 #include "ornvik/app/progheader.h"
 #include "ornvik/app/restartoptionsdlg.h"
 #include "ornvik/measure/vectordccpoint.h"
@@ -100,6 +101,21 @@ TEST_F(VectorPointWindowTest, WithoutDccNoDataHidesTheSearchFieldsAndMeasuresDir
     ASSERT_NE(point, nullptr);
     EXPECT_NEAR(point->block.point.point[2], 1.0, 1e-9);
     EXPECT_EQ(m_frame->session.command, ID_VECTOR_IJK_SCAN) << "the direction of the next point is measured again";
+}
+
+TEST_F(VectorPointWindowTest, TheNormalAndParaxialButtonsShowTheirPicturesWithTheirCaptionsAsTips) {
+    CVectorDccPoint* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    const struct {
+        int id;
+        const char* tip;
+    } buttons[] = {{CDialogDefault::IDC_BITMAP1, "Normal"}, {CDialogDefault::IDC_BITMAP2, "Paraxial"}};
+    for (const auto& b : buttons) {
+        QWidget* button = dlg->GetDlgItem(b.id)->GetSafeHwnd();
+        EXPECT_EQ(button->size(), QSize(56, 22)) << "sized to its picture: " << b.tip;
+        EXPECT_EQ(button->toolTip(), QString(b.tip));
+    }
+    SaveShot(dlg->GetSafeHwnd(), "vectorpoint");
 }
 
 TEST_F(VectorPointWindowTest, TheEnteredDirectionArmsOneHitPerPointAndAZeroDirectionArmsNothing) {

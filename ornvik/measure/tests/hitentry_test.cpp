@@ -429,13 +429,16 @@ public:
         played.push_back("file:" + path);
         return fileWorks;
     }
+    bool HasOutput() const override { return output; }
     std::vector<CString> played;
     bool fileWorks = true;
+    bool output = true;
 };
 
-TEST(ProbeSoundTest, EventsMapToAliasesOrSchemeFiles) {
+TEST(ProbeSoundTest, EventsMapToAliasesOrTheirFiles) {
     RecordingPlayer player;
     CProbeSound sound(&player);
+    EXPECT_FALSE(sound.NoSoundSystem());
     EXPECT_EQ(sound.PlayProbeSound(1), 1);
     EXPECT_EQ(sound.PlayProbeSound(3), 1);
     EXPECT_EQ(sound.PlayProbeSound(9), 1);
@@ -443,14 +446,29 @@ TEST(ProbeSoundTest, EventsMapToAliasesOrSchemeFiles) {
 
     player.played.clear();
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "Use DirectX Sounds", 1);
-    EXPECT_EQ(sound.PlayProbeSound(1), 0);  // no scheme entry: the caller falls back to the alias
+    EXPECT_EQ(sound.PlayProbeSound(1), 1) << "no setting: the suite's own sound";
     AfxGetProfile().WriteProfileString("AppEvents\\Schemes\\Apps\\.Default\\MPPoint", ".current", "/snd/mp.wav");
     AfxGetProfile().WriteProfileString("AppEvents\\Schemes\\Apps\\.Default\\SystemHand", ".current", "/snd/hand.wav");
     EXPECT_EQ(sound.PlayProbeSound(1), 1);
     EXPECT_EQ(sound.PlayProbeSound(5), 1);
     player.fileWorks = false;
+    EXPECT_EQ(sound.PlayProbeSound(1), 0) << "the caller falls back to the alias";
+    EXPECT_EQ(player.played, (std::vector<CString>{"file::/sounds/MPPoint.wav", "file:/snd/mp.wav", "file:/snd/hand.wav",
+                                                   "file:/snd/mp.wav"}));
+    // An alias plays the file of its event; one of no event the stop sound.
+    EXPECT_EQ(CProbeSound::AliasFile("MPPoint"), CString("/snd/mp.wav"));
+    EXPECT_EQ(CProbeSound::AliasFile("FeatureDone"), CString(":/sounds/FeatureDone.wav"));
+    EXPECT_EQ(CProbeSound::AliasFile("Critical Stop"), CString("/snd/hand.wav"));
+}
+
+TEST(ProbeSoundTest, WithoutAnAudioOutputNoProbingSoundIsPlayed) {
+    RecordingPlayer player;
+    player.output = false;
+    CProbeSound sound(&player);
+    EXPECT_TRUE(sound.NoSoundSystem());
+    EXPECT_FALSE(sound.InitDirectSound());
     EXPECT_EQ(sound.PlayProbeSound(1), 0);
-    EXPECT_EQ(player.played, (std::vector<CString>{"file:/snd/mp.wav", "file:/snd/hand.wav", "file:/snd/mp.wav"}));
+    EXPECT_TRUE(player.played.empty());
 }
 
 TEST(ProbeSoundTest, WithoutAPlayerEverythingIsSilent) {

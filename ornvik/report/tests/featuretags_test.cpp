@@ -1,8 +1,11 @@
 #include <deque>
 #include <filesystem>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include "framework/gui/pictures.h"
+#include "framework/gui/tests/support/toolbarcheck.h"
 #include "framework/gui/controls.h"
 #include "ornstat/model/listfile.h"
 #include "outputtest.h"
@@ -198,6 +201,13 @@ TEST_F(TagTest, AnUntitledProgramKeepsItsTagsEditableWithoutStatisticsButtons) {
     EXPECT_EQ(x.printFlags.GetWord(), 0x401u);
 }
 
+// Whether the row's statistics button shows the picture of the icon, as the operator sees it.
+static bool ShowsPicture(D& d, int row, UINT icon) {
+    auto* b = qobject_cast<QAbstractButton*>(d.GetDlgItem(D::kRows[row].stat)->GetSafeHwnd());
+    return b && !b->isHidden() && !b->icon().isNull() &&
+           b->icon().pixmap(16).toImage() == AfxLoadPicture(icon).pixmap(16).toImage();
+}
+
 TEST_F(TagTest, TheSizeButtonMakesTheCharacteristicARunFeeds) {
     ent_tp& circle = AddCircle(1, 201, '6', 1.0, 0.5);
     circle.method = 'M';
@@ -217,8 +227,10 @@ TEST_F(TagTest, TheSizeButtonMakesTheCharacteristicARunFeeds) {
     Open(1, {[&](CModalRequest& r) {
                  D& d = Tags(r);
                  EXPECT_EQ(d.StatButtonIcon(kTagRowSize), D::kIconNoCharacteristic);
+                 EXPECT_TRUE(ShowsPicture(d, kTagRowSize, D::kIconNoCharacteristic));
                  Click(d, D::kRows[kTagRowSize].stat);
                  EXPECT_EQ(d.StatButtonIcon(kTagRowSize), D::kIconCharacteristic);
+                 EXPECT_TRUE(ShowsPicture(d, kTagRowSize, D::kIconCharacteristic));
                  return INT_PTR(IDCANCEL);
              },
              typeNominal});
@@ -264,6 +276,9 @@ TEST_F(TagTest, EditingACharacteristicKeepsTheFieldsLeftAsShownAndFollowsARenumb
     Open(7, {[&](CModalRequest& r) {
                  D& d = Tags(r);
                  EXPECT_EQ(d.StatButtonIcon(kTagRowSize), D::kIconCharacteristic);
+                 EXPECT_TRUE(ShowsPicture(d, kTagRowSize, D::kIconCharacteristic));
+                 EXPECT_TRUE(ShowsPicture(d, kTagRowX, D::kIconNoCharacteristic));
+                 SaveShot(d.GetSafeHwnd(), "featuretags");
                  Click(d, D::kRows[kTagRowSize].stat);
                  Click(d, IDOK);
                  return INT_PTR(IDOK);

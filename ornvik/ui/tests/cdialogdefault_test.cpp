@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QFile>
 #include <QLabel>
 #include <QPalette>
 #include "framework/core/profile.h"
@@ -266,12 +267,52 @@ TEST_F(DialogDefaultTest, APictureIsShownInThePictureArea) {
     dlg.DestroyWindow();
 }
 
+// A YUV4MPEG2 video of 640 x 360 pixels whose first frame is white and whose later ones are black.
+CString WriteVideo(const CString& path) {
+    QFile f(QString::fromUtf8(path.c_str()));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    const int w = 640, h = 360;
+    f.write("YUV4MPEG2 W640 H360 F25:1 Ip A1:1 C420jpeg\n");
+    for (int frame = 0; frame < 3; ++frame) {
+        f.write("FRAME\n");
+        f.write(QByteArray(w * h, char(frame == 0 ? 235 : 16)));
+        f.write(QByteArray(w * h / 2, char(128)));
+    }
+    return path;
+}
+
+TEST_F(DialogDefaultTest, AVideoShowsItsFirstFrameFittedInThePictureArea) {
+    const CString path = WriteVideo(CString(TestHome()) + "/clip.y4m");
+    CDialogDefault dlg;
+    Open(dlg, kMediaDialog);
+    EXPECT_EQ(dlg.ShowMedia(path.c_str(), FALSE), 0);
+    ASSERT_NE(dlg.GetMediaGraph(), nullptr);
+    LONG w = 0, h = 0;
+    ASSERT_TRUE(dlg.GetMediaGraph()->GetSourceSize(w, h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
+    CRect area;
+    dlg.GetDlgItem(5807)->GetClientRect(&area);
+    EXPECT_EQ(dlg.GetMediaGraph()->GetWindowPosition(),
+              CDialogDefault::FitMediaRect(area.Width(), area.Height(), 640, 360, FALSE));
+    auto* view = dlg.GetDlgItem(5807)->GetSafeHwnd()->findChild<QLabel*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(qGray(view->pixmap().toImage().pixel(10, 10)), 200) << "the first frame, paused";
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogDefaultTest, AFileThatCannotBeRenderedIsReportedAndGivesOne) {
     CDialogDefault dlg;
     Open(dlg, kMediaDialog);
     MessageBoxLog boxes;
     EXPECT_EQ(dlg.ShowMedia((CString(TestHome()) + "/missing.avi").c_str(), FALSE), 1);
     EXPECT_EQ(boxes.texts, std::vector<CString>{"Render File Failed - PrepareMedia"});
+    QFile noise(QString::fromUtf8((CString(TestHome()) + "/noise.mpg").c_str()));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write(QByteArray(8192, '\x33'));
+    noise.close();
+    EXPECT_EQ(dlg.ShowMedia(noise.fileName().toUtf8().constData(), FALSE), 1) << "no decoder takes it";
+    EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(dlg.ShowMedia(CString('a', 400).c_str(), FALSE), 1);
     dlg.DestroyWindow();
 }

@@ -1,6 +1,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include "framework/core/stringtable.h"
+#include "framework/gui/pictures.h"
 #include "framework/gui/messages.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/abortprintjob.h"
@@ -102,6 +103,7 @@ BEGIN_MESSAGE_MAP(MeasureOwner, CWnd)
 END_MESSAGE_MAP()
 
 TEST_F(SmallDialogTest, MeasureButtonsSendTheirCommandsToTheMainWindow) {
+    // A bitmap held under the circle's id gives way to the suite's own drawing of it.
     CDib bitmap(50, 50, 24);
     bitmap.CreateDibSection(nullptr);
     CMemFile file;
@@ -116,9 +118,8 @@ TEST_F(SmallDialogTest, MeasureButtonsSendTheirCommandsToTheMainWindow) {
     CMeasureButtonsBar bar;
     ASSERT_TRUE(bar.Create(&owner));
     bar.CreateButtons();
-    EXPECT_TRUE(bar.GetButton(0).HasBitmaps());
-    EXPECT_EQ(bar.GetButton(0).GetSafeHwnd()->size(), QSize(50, 50));
-    EXPECT_FALSE(bar.GetButton(1).HasBitmaps());
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(bar.GetButton(i).HasBitmaps()) << i;
+    EXPECT_EQ(bar.GetButton(0).GetSafeHwnd()->size(), AfxRenderPicture(353).deviceIndependentSize().toSize());
     PressButton(&bar, ID_MEASURE_CIRCLE);
     PressButton(&bar, ID_MEASURE_CONE);
     EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_MEASURE_CIRCLE, ID_MEASURE_CONE}));
