@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QMdiSubWindow>
+#include <QAction>
 #include "calframetest.h"
 #include "orncalibration/commport.h"
 #include "orncalibration/dataentry.h"
@@ -51,7 +52,10 @@ TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
             if (r.window) r.window->GetWindowText(caption);
             return INT_PTR(IDOK);
         });
-        Command(ID_APP_ABOUT);
+        QAction* item = MenuBarItem(m_frame, {"&Help", "&About OrnCalibration..."});
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        AfxPumpUntilIdle();
     }
     EXPECT_EQ(caption, "About OrnCalibration");
 }
