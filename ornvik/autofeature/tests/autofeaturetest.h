@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 #include <vector>
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturepart.h"
@@ -184,6 +185,14 @@ inline std::tuple<double, double, double, double> StepTolerance(ent_tp* step, ch
     step->GetToleranceTable(table);
     const int row = ent_tp::ToleranceRow(letter) * kTolTableColumns;
     return {table[row], table[row + 1], table[row + 2], table[row + 3]};
+}
+
+// The gaps of an open dialog's menu: items no handler takes or that the dialog greys.
+inline std::vector<std::string> MenuGaps(CDialog& dlg) {
+    CCommandCensus census;
+    census.Walk(&dlg, MenuCensusItems(dlg.GetMenu()));
+    EXPECT_GT(census.Count(), 0u);
+    return census.Gaps({});
 }
 
 class AutoFeatureTest : public GuiTest {
