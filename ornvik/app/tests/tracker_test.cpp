@@ -70,8 +70,8 @@ TEST_F(TrackerHostTest, TheRecordCarriesTheListsCharacteristicCounts) {
     const CString program = CString(TestHome()) + "/PART8.OVK";
     WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
     CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
-    m_frame->programFileName = program;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN, 0);
+    m_frame->pendingFileName = program;
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING, 0);
     m_frame->AddTrackerRecord();
     ASSERT_TRUE(FileExists(DatabaseFile("PART8")));
     auto db = CTrackerDatabase::Load(DatabaseFile("PART8"));
