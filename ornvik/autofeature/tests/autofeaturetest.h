@@ -187,14 +187,6 @@ inline std::tuple<double, double, double, double> StepTolerance(ent_tp* step, ch
     return {table[row], table[row + 1], table[row + 2], table[row + 3]};
 }
 
-// The gaps of an open dialog's menu: items no handler takes or that the dialog greys.
-inline std::vector<std::string> MenuGaps(CDialog& dlg) {
-    CCommandCensus census;
-    census.Walk(&dlg, MenuCensusItems(dlg.GetMenu()));
-    EXPECT_GT(census.Count(), 0u);
-    return census.Gaps({});
-}
-
 class AutoFeatureTest : public GuiTest {
 protected:
     void SetUp() override {

@@ -429,5 +429,5 @@ TEST_F(CircleEditTest, ThePlanViewDrawsTheNominalCircle) {
 
 TEST_F(CircleEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     C dlg(host);
-    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d), std::vector<std::string>{}); });
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

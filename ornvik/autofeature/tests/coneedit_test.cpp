@@ -269,5 +269,5 @@ TEST_F(ConeEditTest, ThePreviewHoldsTheOutlineAndShowsANewSlice) {
 
 TEST_F(ConeEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     C dlg(host);
-    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d), std::vector<std::string>{}); });
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

@@ -435,5 +435,5 @@ TEST_F(CylinderEditTest, TheSchematicHoldsTheOutlineAndShowsANewSlice) {
 
 TEST_F(CylinderEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     C dlg(host);
-    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d), std::vector<std::string>{}); });
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

@@ -297,5 +297,5 @@ TEST_F(LineEditTest, TheAutoAdjustMovesTheEndsByTheSameDistanceWhateverTheLength
 
 TEST_F(LineEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     C dlg(host);
-    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d), std::vector<std::string>{}); });
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

@@ -450,5 +450,5 @@ TEST_F(PlaneEditTest, ExecuteMeasuresNowAndItsPollPutsTheTolerancesOnTheMeasured
 
 TEST_F(PlaneEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     C dlg(host);
-    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d), std::vector<std::string>{}); });
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

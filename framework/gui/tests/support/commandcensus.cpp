@@ -1,5 +1,6 @@
 #include "commandcensus.h"
 #include <QToolBar>
+#include <gtest/gtest.h>
 #include "framework/core/cstring.h"
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/framewnd.h"
@@ -57,6 +58,13 @@ std::vector<CensusItem> FrameCensusItems(CFrameWnd* frame) {
                 if (UINT id = bar->GetItemID(i))
                     items.push_back({id, "bar " + std::to_string(bar->GetResourceId())});
     return items;
+}
+
+std::vector<std::string> MenuGaps(CCmdTarget& window, const CMenu* menu, const std::map<UINT, const char*>& exceptions) {
+    CCommandCensus census;
+    census.Walk(&window, MenuCensusItems(menu));
+    EXPECT_GT(census.Count(), 0u) << "a menu with items";
+    return census.Gaps(exceptions);
 }
 
 void CCommandCensus::Walk(CCmdTarget* target, const std::vector<CensusItem>& items) {

@@ -25,6 +25,10 @@ std::vector<CensusItem> MenuCensusItems(const CMenu* menu);
 // The frame's menu as it stands, its key table and the buttons of every tool bar it holds.
 std::vector<CensusItem> FrameCensusItems(CFrameWnd* frame);
 
+// The gaps of a window's own menu (a dialog's) in the state it stands in now, the window answering the updates.
+std::vector<std::string> MenuGaps(CCmdTarget& window, const CMenu* menu,
+                                  const std::map<UINT, const char*>& exceptions = {});
+
 class CCommandCensus {
 public:
     // The items as the target answers them now (the frame's or the dialog's update, which greys a command
