@@ -8,12 +8,12 @@
 #include "framework/gui/toolbar.h"
 
 namespace {
+// The item's text without its key and its "&" marks ("&&" is one ampersand).
 std::string Plain(const CString& text) {
+    const std::string raw = text.c_str();
     std::string plain;
-    for (char c : std::string(text.c_str())) {
-        if (c == '\t') break;
-        if (c != '&') plain += c;
-    }
+    for (size_t i = 0; i < raw.size() && raw[i] != '\t'; ++i)
+        if (raw[i] != '&' || (i + 1 < raw.size() && raw[i + 1] == '&' && ++i)) plain += raw[i];
     return plain;
 }
 
