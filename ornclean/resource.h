@@ -28,7 +28,6 @@ constexpr UINT ID_UNREGISTER_INTERFACE = 32791;
 constexpr UINT ID_TEST_STAGERA = 32775;
 constexpr UINT ID_TEST_PC104 = 32776;
 
-constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 
 // The text areas of the confirmation box and the about box.
 constexpr UINT IDC_CONFIRM_TEXT = 1000;

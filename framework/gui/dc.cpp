@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QImage>
+#include <utility>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
@@ -32,6 +34,11 @@ public:
     // The font set on the painter by the context, until the painter's state may have changed it.
     QFont appliedFont;
     bool fontApplied = false;
+
+    // The preview's pages, and the blank page that stands for the device between them.
+    bool preview = false;
+    std::vector<QImage> previewPages;
+    QImage previewBlank;
 
     QPagedPaintDevice* Paged() const {
         if (pdf) return pdf.get();
@@ -188,6 +195,24 @@ BOOL CDC::CreatePrinterDC(const char* printerName, int copies, bool landscape) {
     return TRUE;
 }
 
+BOOL CDC::CreatePreviewDC(double widthInches, double heightInches, int dpi) {
+    if (m_device || dpi <= 0) return FALSE;
+    QImage blank(int(widthInches * dpi + 0.5), int(heightInches * dpi + 0.5), QImage::Format_RGB32);
+    if (blank.isNull()) return FALSE;
+    const int dotsPerMeter = int(dpi / 0.0254 + 0.5);
+    blank.setDotsPerMeterX(dotsPerMeter);
+    blank.setDotsPerMeterY(dotsPerMeter);
+    blank.fill(Qt::white);
+    m_impl->preview = true;
+    m_impl->previewPages.clear();
+    m_impl->previewBlank = blank;
+    m_device = &m_impl->previewBlank;
+    m_bPrinting = true;
+    return TRUE;
+}
+
+std::vector<QImage> CDC::TakePreviewPages() { return std::exchange(m_impl->previewPages, {}); }
+
 BOOL CDC::AttachDevice(QPaintDevice* device) {
     if (m_device || !device) return FALSE;
     m_device = device;
@@ -201,6 +226,7 @@ BOOL CDC::DeleteDC() {
     if (m_impl->painter.isActive()) m_impl->painter.end();
     m_impl->pdf.reset();
     m_impl->printer.reset();
+    m_impl->preview = false;
     m_device = nullptr;
     m_impl->docStarted = false;
     return TRUE;
@@ -215,7 +241,9 @@ int CDC::StartDoc(const char* lpszDocName) {
     if (m_impl->pdf && lpszDocName) m_impl->pdf->setTitle(ToQt(lpszDocName));
     if (m_impl->printer && lpszDocName) m_impl->printer->setDocName(ToQt(lpszDocName));
     m_impl->fontApplied = false;
-    if (!m_impl->painter.begin(m_device)) {
+    if (m_impl->preview) {
+        m_impl->previewPages.clear();
+    } else if (!m_impl->painter.begin(m_device)) {
         TRACE("StartDoc: the output cannot be opened");
         return SP_ERROR;
     }
@@ -229,7 +257,14 @@ int CDC::StartDoc(const DOCINFO* info) { return StartDoc(info ? info->lpszDocNam
 
 int CDC::StartPage() {
     if (!m_impl->docStarted || m_impl->pageOpen) return SP_ERROR;
-    if (!m_impl->firstPage && !m_impl->Paged()->newPage()) return SP_ERROR;
+    if (m_impl->preview) {
+        m_impl->previewPages.push_back(m_impl->previewBlank.copy());
+        m_device = &m_impl->previewPages.back();
+        m_impl->fontApplied = false;
+        if (!m_impl->painter.begin(m_device)) return SP_ERROR;
+    } else if (!m_impl->firstPage && !m_impl->Paged()->newPage()) {
+        return SP_ERROR;
+    }
     m_impl->firstPage = false;
     m_impl->pageOpen = true;
     return 1;
@@ -238,12 +273,16 @@ int CDC::StartPage() {
 int CDC::EndPage() {
     if (!m_impl->pageOpen) return SP_ERROR;
     m_impl->pageOpen = false;
+    if (m_impl->preview) {
+        m_impl->painter.end();
+        m_device = &m_impl->previewBlank;
+    }
     return 1;
 }
 
 int CDC::EndDoc() {
     if (!m_impl->docStarted) return SP_ERROR;
-    m_impl->painter.end();
+    if (m_impl->painter.isActive()) m_impl->painter.end();
     m_impl->docStarted = false;
     return 1;
 }
@@ -251,10 +290,12 @@ int CDC::EndDoc() {
 int CDC::AbortDoc() {
     if (!m_impl->docStarted) return SP_ERROR;
     if (m_impl->printer) m_impl->printer->abort();
-    m_impl->painter.end();
+    if (m_impl->painter.isActive()) m_impl->painter.end();
     m_impl->docStarted = false;
     m_impl->pageOpen = false;
     if (m_impl->pdf) QFile::remove(m_impl->pdfPath);
+    m_impl->previewPages.clear();
+    if (m_impl->preview) m_device = &m_impl->previewBlank;
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "gdiobjects.h"
 #include "wintypes.h"
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -78,6 +79,10 @@ public:
     BOOL CreatePdfDC(const char* path, double widthInches = 8.5, double heightInches = 11.0);
     // A printer by name ("" or nullptr: the default printer); FALSE when there is no such printer.
     BOOL CreatePrinterDC(const char* printerName, int copies = 1, bool landscape = false);
+    // Pages of the size in inches at dpi drawn into images, as a print preview shows them; printing like a
+    // printer, each StartPage..EndPage one more image of TakePreviewPages.
+    BOOL CreatePreviewDC(double widthInches = 8.5, double heightInches = 11.0, int dpi = 100);
+    std::vector<QImage> TakePreviewPages();
     // Draws on a device that is being painted (a widget inside its paint event, an image).
     BOOL AttachDevice(QPaintDevice* device);
     BOOL DeleteDC();

@@ -12,6 +12,7 @@ class CDocTemplate;
 class CFrameWnd;
 class CPrintInfo;
 class CView;
+class QImage;
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -89,6 +90,8 @@ public:
     // OnBeginPrinting, then per page OnPrepareDC, OnPrint with the page's drawing rectangle, and at the
     // end OnEndPrinting. FALSE when the user cancelled or the printer could not print.
     BOOL PrintView(BOOL bDirect);
+    // The pages as PrintView prints them, drawn into images at dpi; FALSE when the view prepares none.
+    BOOL PreviewPages(std::vector<QImage>& pages, int dpi = 100);
     // The main frame's active view changes: bActivate on the view that becomes active, then not on the other.
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Sets the DC up for drawing; when printing, a view without a page count stops after page 1.
@@ -105,6 +108,8 @@ protected:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // For ID_FILE_PRINT in a derived view's message map.
     void OnFilePrint() { PrintView(FALSE); }
+    // For ID_FILE_PRINT_PREVIEW: the pages in the preview window, which prints them when asked.
+    void OnFilePrintPreview();
 
     void OnPaint() override;
     // The view belongs to its frame and goes with it.
@@ -112,5 +117,7 @@ protected:
 
 private:
     friend class CDocument;
+    // The pages onto the context: 1 printed, 0 a page failed, -1 the document did not start.
+    int RunPages(CDC& dc, CPrintInfo& info, const CString& title);
     CDocument* m_pDocument = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "framework/core/stringtable.h"
 #include "actioncmdui.h"
 #include "dialogbar.h"
+#include "framecommands.h"
 #include "rebar.h"
 #include "toolbar.h"
 #include "winapp.h"
@@ -88,7 +89,7 @@ const std::vector<ACCEL>* AfxFindAccelerators(UINT nIDResource) {
     return it == AccelTables().end() ? nullptr : &it->second;
 }
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd() : m_standardCommands(std::make_unique<CFrameStandardCommands>(*this)) {}
 
 CFrameWnd::~CFrameWnd() = default;
 
@@ -231,6 +232,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
     for (CCmdTarget* part : m_commandParts)
         if (part->OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+    if (m_standardCommands->OnCmdMsg(nID, nCode, pExtra)) return TRUE;
     CWinApp* app = AfxGetApp();
     return app ? app->OnCmdMsg(nID, nCode, pExtra) : FALSE;
 }
@@ -239,6 +241,7 @@ bool CFrameWnd::HasCommandHandler(UINT nID) const {
     if (CWnd::HasCommandHandler(nID)) return true;
     for (const CCmdTarget* part : m_commandParts)
         if (part->HasCommandHandler(nID)) return true;
+    if (m_standardCommands->HasCommandHandler(nID)) return true;
     CWinApp* app = AfxGetApp();
     return app && app->HasCommandHandler(nID);
 }

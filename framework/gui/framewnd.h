@@ -8,6 +8,7 @@
 #include "menu.h"
 #include "wnd.h"
 
+class CFrameStandardCommands;
 class CToolBar;
 class QMenuBar;
 
@@ -65,6 +66,8 @@ private:
     std::vector<ACCEL> m_accel;
     bool m_bHasAccel = false;
     std::vector<CCmdTarget*> m_commandParts;
+    // Asked after the parts, before the application.
+    std::unique_ptr<CFrameStandardCommands> m_standardCommands;
 };
 
 bool AfxRegisterAccelerators(UINT nIDResource, std::vector<ACCEL> table);

@@ -24,6 +24,8 @@ public:
     std::unique_ptr<CPrintDialog> m_pPD;
     // Printing on the default printer without the dialog.
     BOOL m_bDirect = FALSE;
+    // Drawing the pages for the print preview: no dialog, every page.
+    BOOL m_bPreview = FALSE;
     BOOL m_bContinuePrinting = TRUE;
     UINT m_nCurPage = 1;
     // The printable area of the page in the logical units OnPrepareDC chose, set before each OnPrint.

@@ -1,4 +1,5 @@
 #include "wnd.h"
+#include <QPushButton>
 #include "dialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -1026,7 +1027,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
         if (!ok || !id) continue;
         ControlCmdUI ui(c);
         ui.m_nID = id;
-        ui.DoUpdate(pTarget, bDisableIfNoHandler);
+        // Only a push button stands for a command; a field, a list or a text without a handler stays usable.
+        ui.DoUpdate(pTarget, bDisableIfNoHandler && qobject_cast<QPushButton*>(c) != nullptr);
     }
 }
 

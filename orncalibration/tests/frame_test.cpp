@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QMdiSubWindow>
+#include <QAction>
 #include "calframetest.h"
 #include "framework/gui/tests/support/toolbarcheck.h"
 #include "orncalibration/commport.h"
@@ -53,7 +54,10 @@ TEST_F(CalFakeTest, StartUpShowsTheStripsANewProjectAndPromptState1) {
             if (r.window) r.window->GetWindowText(caption);
             return INT_PTR(IDOK);
         });
-        Command(ID_APP_ABOUT);
+        QAction* item = MenuBarItem(m_frame, {"&Help", "&About OrnCalibration..."});
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        AfxPumpUntilIdle();
     }
     EXPECT_EQ(caption, "About OrnCalibration");
 }

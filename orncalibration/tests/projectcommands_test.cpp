@@ -8,6 +8,7 @@
 #include "orncalibration/projectsetup.h"
 #include "orncalibration/selectchart.h"
 #include "orncalibration/selectmultiplecharts.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "projecttest.h"
 
 namespace {
@@ -285,3 +286,33 @@ TEST_F(CalProjectTest, EveryProjectCommandIsOfferedWithItsEnabling) {
 }
 
 }  // namespace
+
+// Every menu item, key and button of both menus is routed and enabled with one chart, with charts to step
+// through and combine, in a combined view, or with no project open.
+TEST_F(CalProjectTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
+    const std::map<UINT, const char*> unreached = {
+        {ID_EDIT_UNDO, "the framework's edit commands have no handler: shown disabled"},
+        {ID_EDIT_CUT, "shown disabled, as Undo"},
+        {ID_EDIT_COPY, "shown disabled, as Undo"},
+        {ID_EDIT_PASTE, "shown disabled, as Undo"},
+        {ID_FILE_SEND_MAIL, "no mail system to hand the project to"},
+    };
+    CCommandCensus census;
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    MakeCharts({0, 1, 0});
+    Project()->m_nChartGroups[3][0] = 1;
+    Project()->m_nChartGroups[3][1] = 2;
+    Project()->m_Charts.AddCalibrationPoint(1.0, 1.0001, 0.0001, 0);
+    Project()->m_Charts.AddValidationPoint(1.0, 1.00005, 0.00005, 0);
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    Pick("&View", "Show Multiple Charts");
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    {
+        CModalResponderScope no([](CModalRequest&) { return INT_PTR(IDNO); });
+        Pick("&File", "&Close");
+    }
+    ASSERT_EQ(Project(), nullptr);
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    EXPECT_GT(census.Count(), 40u);
+    EXPECT_EQ(census.Gaps(unreached), std::vector<std::string>{});
+}

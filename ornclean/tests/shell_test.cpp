@@ -7,9 +7,13 @@
 #include <QWidget>
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
+#include "framework/gui/printdialog.h"
+#include "framework/gui/printpreview.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/tests/support/toolbarcheck.h"
 #include "ornclean/resultlog.h"
+#include "framework/gui/standardkeys.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "cleantestapp.h"
 
 namespace ornclean {
@@ -66,6 +70,23 @@ TEST_F(CleanShellTest, TheFrameOffersEveryToolInTheMenusOrderAndTheStandardBars)
     EXPECT_FALSE(m_frame->m_wndToolBar.IsButtonEnabled(ID_EDIT_CUT));
     ASSERT_EQ(m_frame->m_wndStatusBar.GetCount(), 4);
     EXPECT_EQ(m_frame->m_wndStatusBar.GetItemID(3), ID_INDICATOR_SCRL);
+}
+
+// Every menu item, key and button reaches a handler that takes it.
+TEST_F(CleanShellTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
+    const std::map<UINT, const char*> unreached = {
+        {ID_EDIT_UNDO, "the framework's edit commands have no handler: shown disabled"},
+        {ID_EDIT_CUT, "shown disabled, as Undo"},
+        {ID_EDIT_COPY, "shown disabled, as Undo"},
+        {ID_EDIT_PASTE, "shown disabled, as Undo"},
+        {ID_NEXT_PANE, "the log view is the window's only pane"},
+        {ID_PREV_PANE, "the log view is the window's only pane"},
+    };
+    Start();
+    CCommandCensus census;
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    EXPECT_GT(census.Count(), 25u);
+    EXPECT_EQ(census.Gaps(unreached), std::vector<std::string>{});
 }
 
 TEST_F(CleanShellTest, TheDocumentKeepsOnlyTheExtentAndItsFileCommandsTouchAnEmptyDocument) {
@@ -143,6 +164,35 @@ TEST_F(CleanShellTest, TheViewPaintsTheTitleBandAndEachLineInTheColourOfItsKind)
     EXPECT_NE(text.find("OrnClean - the maintenance program of Ornvik"), std::string::npos) << text;
     EXPECT_NE(text.find("Tolerance column valid range 0-4, set to 9"), std::string::npos) << text;
     EXPECT_EQ(text.find("2Tolerance"), std::string::npos) << text;
+}
+
+// File/Print Preview shows the log's page as it prints; its Print prints it.
+TEST_F(CleanShellTest, PrintPreviewShowsThePageAndPrintsItOnRequest) {
+    Start();
+    AppendLogLineKind("2", "Tolerance column valid range 0-4, set to 9");
+    const CString pdf = HomeFile("preview.pdf");
+    int pages = -1, problemPixels = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (auto* preview = dynamic_cast<CPrintPreviewDlg*>(r.window)) {
+                pages = preview->GetPageCount();
+                if (pages > 0) problemPixels = CountColour(preview->GetPage(0), QColor(192, 0, 0));
+                PressButton(preview, CPrintPreviewDlg::IDC_PRINT);
+                return preview->GetModalResult();
+            }
+            if (auto* print = dynamic_cast<CPrintDialog*>(r.window)) {
+                print->SetOutputFile(pdf);
+                return IDOK;
+            }
+            ADD_FAILURE() << "unexpected " << r.Describe();
+            return r.defaultResult;
+        });
+        Pick({"&File", "Print Pre&view"});
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_GT(problemPixels, 0) << "the problem line stands on the page in dark red";
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Tolerance column valid range 0-4, set to 9"), std::string::npos) << text;
 }
 
 TEST_F(CleanShellTest, RealNumbersAndFlagsAreKeptAsTheMainProgramKeepsThem) {

@@ -9,6 +9,7 @@
 #include "framework/gui/statusbar.h"
 #include "framework/gui/tests/support/toolbarcheck.h"
 #include "ornrepro/studyheaderdlg.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "reprotestapp.h"
 
 namespace ornrepro {
@@ -487,6 +488,40 @@ TEST_F(ReproProgramTest, DeletingTheOnlyStudyLeavesNoCurrentStudy) {
     EXPECT_FALSE(m_frame->m_wndToolBar.IsButtonEnabled(ID_GRAPH_CONTROLS));
     auto* features = qobject_cast<QComboBox*>(m_frame->m_wndQuickSelect.m_cbFeature.GetSafeHwnd());
     EXPECT_EQ(features->count(), 0);
+}
+
+}  // namespace
+}  // namespace ornrepro
+
+namespace ornrepro {
+namespace {
+using namespace ornrepro::test;
+
+// Every menu item, key and button of both menus is routed and enabled with a study open, with a document
+// without a database, or with no document at all.
+TEST_F(ReproProgramTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
+    const std::map<UINT, const char*> unreached = {
+        {ID_EDIT_UNDO, "the program has nothing to undo: shown disabled"},
+        {ID_EDIT_CUT, "nothing to cut, copy or paste in the reports: shown disabled"},
+        {ID_EDIT_COPY, "shown disabled, as Cut"},
+        {ID_EDIT_PASTE, "shown disabled, as Cut"},
+        {ID_QUICK_SELECT, "the bar is always shown: the item stays disabled"},
+        {ID_FILE_SEND_MAIL, "no mail system to hand the study to"},
+    };
+    CCommandCensus census;
+    Start({WriteFixture("study.ORS")});
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    Doc()->SetChanged();
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    Doc()->m_bChanged = false;
+    Pick({"&File", "&New"});
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    for (CMDIChildWnd* child : m_frame->GetChildFrames()) child->SendMessage(WM_CLOSE);
+    AfxPumpUntilIdle();
+    ASSERT_EQ(Doc(), nullptr);
+    census.Walk(m_frame, FrameCensusItems(m_frame));
+    EXPECT_GT(census.Count(), 35u);
+    EXPECT_EQ(census.Gaps(unreached), std::vector<std::string>{});
 }
 
 }  // namespace

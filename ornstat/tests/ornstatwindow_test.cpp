@@ -9,11 +9,13 @@
 #include "framework/core/clock.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "framework/gui/docids.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/pagesetupdialog.h"
 #include "framework/gui/printdialog.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/winapp.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "ornstattest.h"
 #include "framework/gui/tests/support/toolbarcheck.h"
 
@@ -87,13 +89,18 @@ TEST_F(WindowTest, AMissingCommandLineFileOpensAnEmptyDatabaseUnderItsName) {
     EXPECT_EQ(WindowTitle(), "OrnStat\xC2\xA9 SPC " + path);
 }
 
-TEST_F(WindowTest, MenuItemsFollowTheirRules) {
+// Headers "Nine" and "Ten" of subgroup size 5, with nine values and with ten.
+std::vector<HeaderSpec> NineAndTen() {
     HeaderSpec nine{"Nine", 5, 10, {}};
     for (int i = 0; i < 9; ++i) nine.rows.push_back({double(i)});
     HeaderSpec ten = nine;
     ten.name = "Ten";
     ten.rows.push_back({1});
-    Open(WriteDatabase("rules.OZQ", {nine, ten}));
+    return {nine, ten};
+}
+
+TEST_F(WindowTest, MenuItemsFollowTheirRules) {
+    Open(WriteDatabase("rules.OZQ", NineAndTen()));
     EXPECT_FALSE(Item("Chart Selection", "X-Bar").enabled) << "nothing selected";
     EXPECT_TRUE(Item("File", "Open...").enabled);
     EXPECT_FALSE(Item("File", "Save").enabled);
@@ -358,4 +365,30 @@ TEST_F(WindowTest, PageSetupKeepsTheMarginsOfTheWindow) {
     Choose("File", "Page Setup...");
     EXPECT_EQ(CRect(offered), CRect(500, 500, 500, 500));
     EXPECT_EQ(dlg->GetPageMargins(), CRect(250, 400, 750, 1000));
+}
+
+// Every menu item reaches a handler that takes it: with a database of a short and a full header, nothing
+// selected, each header selected, and changes unsaved.
+TEST_F(WindowTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    const CString path = WriteDatabase("census.OZQ", NineAndTen());
+    for (int i = 1; i <= 4; ++i)
+        AfxGetProfile().WriteProfileString("Recent File List", FormatString("File%d", i).c_str(), path.c_str());
+    Open(path);
+    const std::map<UINT, const char*> unreached = {
+        {117, "the sigma chart is always disabled"},
+        {32799, "the sigma level comes from the setting alone: always disabled"},
+        {ID_FILE_CLOSE, "the database stays open until another is opened: no handler, disabled"},
+    };
+    CCommandCensus census;
+    census.Walk(dlg.get(), MenuCensusItems(dlg->GetMenu()));
+    for (const char* name : {"Nine", "Ten"}) {
+        Select(Header(name));
+        census.Walk(dlg.get(), MenuCensusItems(dlg->GetMenu()));
+        Select(Child(Header(name), 0));
+        census.Walk(dlg.get(), MenuCensusItems(dlg->GetMenu()));
+    }
+    Modify();
+    census.Walk(dlg.get(), MenuCensusItems(dlg->GetMenu()));
+    EXPECT_GT(census.Count(), 40u);
+    EXPECT_EQ(census.Gaps(unreached), std::vector<std::string>{});
 }

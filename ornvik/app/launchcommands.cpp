@@ -5,13 +5,16 @@
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
+#include "framework/gui/docids.h"
 #include "framework/gui/msgbox.h"
 #include "installation.h"
 #include "mainwnd.h"
 #include "mainwndupdates.h"
 #include "ornvik/geometry/math.h"
+#include "ornvik/measure/whiskerplot.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/editvalue.h"
+#include "ornvik/ui/aboutbox.h"
 #include "ornvik/report/programstatdb.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "processlaunch.h"
@@ -37,6 +40,8 @@ BEGIN_MESSAGE_MAP(CMainWndLaunch, CCmdTarget)
     ON_COMMAND_RANGE(ID_WEB_CONTENTS, ID_WEB_CONTENTS, OnLaunchCommand)
     ON_COMMAND(CMainWndUpdates::ID_AUTO_QUAL_SETUP, OnAutoQualificationSetup)
     ON_COMMAND(ID_ROBOT_STAGING, OnRobotStaging)
+    ON_COMMAND(ID_APP_ABOUT, OnAbout)
+    ON_COMMAND(ID_PROFILE_EVALUATOR, OnProfileEvaluation)
     ON_UPDATE_COMMAND_UI(ID_ORNSTAT, OnUpdateNotDuringRun)
 END_MESSAGE_MAP()
 
@@ -135,6 +140,36 @@ bool CMainWndLaunch::CallQualificationPlugin(const CString& folder) {
 }
 
 void CMainWndLaunch::OnAutoQualificationSetup() { CallQualificationPlugin(AfxGetInstallationFolder()); }
+
+void CMainWndLaunch::OnAbout() { CAboutBox::ShowAbout(&m_wnd); }
+
+namespace {
+// The graphics window's whisker plot as the profile evaluator sets, redraws and clears it.
+class CGraphicWhiskerPlot : public CWhiskerPlotView {
+public:
+    explicit CGraphicWhiskerPlot(CGraphicWin& graphics) : m_graphics(graphics) {}
+    void SetWhiskerPlot(double lengthPercent, double plus, double minus, double probeOffset, bool manualOffset) override {
+        m_graphics.m_WhiskerLength = lengthPercent;
+        m_graphics.m_ProfilePlusTol = plus;
+        m_graphics.m_ProfileMinusTol = minus;
+        m_graphics.m_ProfileProbeOffset = probeOffset;
+        m_graphics.m_bManualProbeOffset = manualOffset;
+    }
+    void RedrawWhiskerPlot() override { m_graphics.ShowProfileEvaluation(); }
+    void ClearWhiskerPlot() override { m_graphics.ClearProfileEvaluation(); }
+
+private:
+    CGraphicWin& m_graphics;
+};
+}  // namespace
+
+void CMainWndLaunch::OnProfileEvaluation() {
+    CGraphicWhiskerPlot view(m_wnd.m_GraphicWin);
+    CWhiskerPlot dlg(view);
+    dlg.m_dUnitFactor = systemState.generalFlags.TestBits(Bitflags::Metric) ? 25.4 : 1.0;
+    dlg.m_nPrecision = displayPrecision;
+    dlg.DoModal();
+}
 
 void CMainWndLaunch::OnRobotStaging() {
     COrnMessageDlg question(&m_wnd);

@@ -23,6 +23,7 @@ public:
         ID_WEB_SUPPORT = 40286,
         ID_WEB_CONTENTS = 40335,
         ID_ROBOT_STAGING = 40193,
+        ID_PROFILE_EVALUATOR = 40350,
     };
     static constexpr const char* kPluginName = "libVestrel.so";
     static constexpr const char* kPluginEntry = "DLLFunc1";
@@ -33,6 +34,11 @@ public:
     void OnLaunchCommand(UINT nID);
     void OnAutoQualificationSetup();
     void OnRobotStaging();
+    // Help/About: the product, its version and the machine interface.
+    void OnAbout();
+    // Analysis/Profile Evaluator: the whisker plot of the program's points against the CAD model, drawn by
+    // the graphics window with the evaluator's length, zone and probe offset.
+    void OnProfileEvaluation();
     void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
 
     // The statistics program and its arguments for the open program: its statistics file, when it has a

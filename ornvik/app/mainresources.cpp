@@ -55,6 +55,11 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "&Recover"},
     {MF_STRING, ID_RECOVER_PART, "&Part"},
+    {MF_STRING, ID_RECOVER_REF_SPHERE, "Ref &Sphere"},
+    {MF_END, 0, nullptr},
+    {MF_POPUP, 0, "Save at End of Inspection"},
+    {MF_STRING, ID_AUTO_SAVE_STEP, "Save Automatically"},
+    {MF_STRING, ID_PROMPT_SAVE_STEP, "Prompt to Save"},
     {MF_END, 0, nullptr},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING, ID_ALWAYS_DEFAULT_PATH, "Always Use Default Path"},
@@ -103,6 +108,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_SLOT_WEB, "Slot / Web\t,"},
     {MF_STRING, ID_OVAL_SLOT, "Oval Slot\t<"},
     {MF_STRING, ID_VECTOR_POINT, "&Vector Point"},
+    {MF_STRING, ID_AUTO_DIRECTION, "Auto Direction"},
     {MF_STRING, ID_ZERO_SCANNER, "Zero Scanner"},
     {MF_STRING, ID_SELECT_SCAN_METHOD, "Select Scanning Method\t?"},
     {MF_STRING, ID_PERFORM_SELECTED_SCAN, "Perform Selected Scan\t/"},
@@ -158,6 +164,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_STYLUS_EDIT_CONTROL, "Stylus Edit Control"},
     {MF_STRING, ID_STYLUS_MANAGER, "&Stylus Manager\tw"},
     {MF_STRING, ID_STYLUS_DB_MANAGER, "Stylus Db &Manager\tCtrl+Alt+w"},
+    {MF_STRING, ID_REQUALIFY, "&ReQualify\tCtrl+W"},
     {MF_STRING, CMainWndUpdates::ID_AUTO_QUAL_SETUP, "Auto Qualification Setup"},
     {MF_STRING, ID_SET_EXPOSURE, "Set &Exposure"},
     {MF_END, 0, nullptr},
@@ -167,6 +174,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_REPORT_CONTROL_CENTER, "Report &Control Center\tF8"},
     {MF_STRING, CProgramPart::ID_REPORT_FILTER, "&Apply Filters"},
     {MF_STRING, ID_CONCISE_REPORT_STEP, "Concise &Report"},
+    {MF_STRING, ID_ORDERED_REPORT_STEP, "&Ordered Report"},
     {MF_END, 0, nullptr},
     {MF_POPUP, 0, "Const&ruct"},
     {MF_STRING, ID_CONSTRUCT_DISTANCE, "&Distance\ts"},
@@ -229,6 +237,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, ID_CONE_DROP_TEST, "Cone Drop &Test"},
     {MF_STRING, CCircularProfilePart::ID_CIRCULAR_PROFILE, "&Circular Profile"},
     {MF_STRING, ID_FEATURE_PROFILER, "Feature Profiler\tCtrl+Shift+B"},
+    {MF_STRING, CMainWndLaunch::ID_PROFILE_EVALUATOR, "Profile &Evaluator"},
     {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
     {MF_STRING, CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "View Gage R&&R"},
     {MF_STRING, CMainWndLaunch::ID_CALCULATOR, "Calculator\tCtrl+F3"},
@@ -328,6 +337,8 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CMainWndLaunch::ID_UPDATE_HELP_INDEX, "Update Help Index"},
     {MF_STRING, CMainWndLaunch::ID_REBUILD_HELP_INDEX, "Rebuild Index"},
     {MF_END, 0, nullptr},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_STRING, ID_APP_ABOUT, "&About"},
     {MF_END, 0, nullptr},
 };
 const CMenuRegistration kFrameMenu(MainWnd::kFrameResource, kMainMenu);
@@ -398,6 +409,15 @@ const std::vector<ACCEL> kMainKeys = {
     {FVIRTKEY | FCONTROL, WORD('P'), WORD(ID_FILE_PRINT)},
     {FVIRTKEY, WORD(VK_F8), WORD(ID_REPORT_CONTROL_CENTER)},
     {FVIRTKEY, WORD('W'), WORD(ID_STYLUS_MANAGER)},
+    {FVIRTKEY | FCONTROL, WORD('W'), WORD(ID_REQUALIFY)},
+    {FVIRTKEY | FSHIFT, WORD('W'), WORD(ID_STYLUS_HEAD_CONTROLS)},
+    {FVIRTKEY | FALT, WORD('W'), WORD(ID_STYLUS_BAY_STATUS)},
+    {0, WORD('['), WORD(ID_FILE_REOPEN)},
+    {0, WORD('a'), WORD(ID_CONSTRUCT_BISECTOR)},
+    {0, WORD('s'), WORD(ID_CONSTRUCT_DISTANCE)},
+    {FVIRTKEY | FSHIFT, WORD('S'), WORD(ID_CONSTRUCT_EXT_DISTANCE)},
+    {0, WORD('d'), WORD(ID_CONSTRUCT_INTERSECT)},
+    {0, WORD('f'), WORD(ID_CONSTRUCT_ANGLE)},
     {FVIRTKEY, WORD('T'), WORD(CMainWndUpdates::ID_ORNTOL_FORM)},
     {FVIRTKEY | FCONTROL | FALT, WORD('W'), WORD(ID_STYLUS_DB_MANAGER)},
     {FVIRTKEY, WORD(VK_ESCAPE), WORD(ID_STOP_AUTORUN)},
@@ -532,6 +552,8 @@ std::vector<ACCEL> WithOfflineKey(std::vector<ACCEL> keys) {
 const CAcceleratorRegistration kReloadedKeys(MainWnd::kMainMenu, WithOfflineKey(kMainKeys));
 std::vector<ACCEL> EntryLevelKeys() {
     std::vector<ACCEL> keys = WithOfflineKey(kMainKeys);
+    // Shift+W is the reference sphere's here, in place of the stylus insertions.
+    std::erase_if(keys, [](const ACCEL& a) { return a.fVirt == (FVIRTKEY | FSHIFT) && a.key == WORD('W'); });
     keys.push_back({FVIRTKEY | FSHIFT, WORD('W'), WORD(CMainWndShell::ID_REF_SPHERE_SIZE)});
     return keys;
 }
@@ -544,12 +566,12 @@ const CAcceleratorRegistration kToolBarKeys(3627, {kCompensationKey});
 // The Features bar without and with automatic direction sensing.
 const std::vector<UINT> kFeatureButtons = {ID_MEASURE_POINT,   ID_MEASURE_LINE, ID_MEASURE_PLANE,   ID_MEASURE_CIRCLE,
                                            ID_MEASURE_SPHERE,  ID_MEASURE_CYLINDER, ID_MEASURE_CONE, ID_DIGITIZE_POINTS,
-                                           ID_UNDO,            ID_AUTO_DIRECTION, ID_SEPARATOR,
+                                           ID_UNDO,            ID_AUTO_DIRECTION, ID_AUTO_FEATURE, ID_SEPARATOR,
                                            ID_SELECT_SCAN_METHOD, ID_PERFORM_SELECTED_SCAN};
 const CToolBarRegistration kToolBars[] = {
     {879, {ID_RENDER_WIREFRAME, ID_RENDER_SOLID, ID_RENDER_TRANSPARENT, ID_SEPARATOR, ID_VIEW_ZOOM,
            CMainWndLayout::ID_ZOOM_WINDOW, CMainWndLayout::ID_SELECT_WINDOW, CMainWndLayout::ID_REDRAW, ID_PCS_LAYERS}},
-    {2435, {ID_CAD_TOOLS, CCadPart::ID_CAD_PCS_SETUP, ID_SEPARATOR, 2445, 2446, 2447, 2448, 2449, 2450, ID_SEPARATOR, 2453, 2454, 2455}},
+    {2435, {ID_CAD_TOOLS, CCadPart::ID_CAD_PCS_SETUP, ID_SEPARATOR, 2445, 2446, 2447, 2448, 2449, 2450, ID_SEPARATOR, 2453, 2454, 2455, CMainWndSystemCommands::ID_DELETE_DATA_POINTS}},
     {308, {ID_PCS_VIEWER, ID_PCS_COMPONENT_BUILDER}},
     {310, kFeatureButtons},
     {341, kFeatureButtons},

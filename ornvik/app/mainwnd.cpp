@@ -53,7 +53,7 @@ BEGIN_MESSAGE_MAP(MainWnd, CFrameWnd)
     ON_COMMAND_RANGE(ID_FILE_OPEN, ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnFileOpen)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE5, OnUpdateRecentFile)
-    ON_COMMAND_RANGE(ID_FILE_REOPEN, ID_FILE_REOPEN, OnFileOpen)
+    ON_COMMAND(ID_FILE_REOPEN, OnLoadLastProgram)
     ON_COMMAND_RANGE(ID_FILE_OPEN_PENDING, ID_FILE_OPEN_PENDING, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
@@ -333,6 +333,12 @@ void MainWnd::FillResults(int onlyIfVisible, int noHistory, int replay) {
 
 void MainWnd::OnFileNew() { ::OnFileNew(*this); }
 void MainWnd::OnFileOpen(UINT nID) { ::OnFileOpen(*this, nID); }
+
+void MainWnd::OnLoadLastProgram() {
+    const std::vector<CString> recent = ReadRecentFiles();
+    pendingFileName = recent.empty() ? CString() : recent.front();
+    if (!pendingFileName.IsEmpty()) OnFileOpen(ID_FILE_OPEN_PENDING);
+}
 void MainWnd::OnFileSave() { ::OnFileSave(*this); }
 void MainWnd::OnFileSaveAs() { ::OnFileSaveAs(*this); }
 void MainWnd::OnRecoverPart() { ::OnRecoverPart(*this); }

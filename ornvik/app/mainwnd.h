@@ -372,6 +372,8 @@ private:
     // The File commands, forwarded to the part-program file layer.
     void OnFileNew();
     void OnFileOpen(UINT nID);
+    // Key '[': the newest program of the recent-file list, opened for running or editing.
+    void OnLoadLastProgram();
     void OnFileSave();
     void OnFileSaveAs();
     void OnRecoverPart();

@@ -310,6 +310,12 @@ void CMainWndMeasureHost::HideRecognitionBar() {
     if (bar.IsWindow() && bar.IsWindowVisible()) m_wnd.ShowControlBar(&bar, FALSE, FALSE);
 }
 
+bool CMainWndMeasureHost::RecognitionBarShown() const {
+    return m_wnd.m_MeasureBar.IsWindow() && m_wnd.m_MeasureBar.IsWindowVisible();
+}
+
+void CMainWndMeasureHost::StopAutoRun() { m_wnd.OnStopAutoRun(); }
+
 int CMainWndMeasureHost::ChooseFeature(int kind, CWnd* parent) {
     CArchiveFeatureSelection picker(parent);
     picker.program = m_wnd.GetProgramObject(1);

@@ -153,6 +153,8 @@ public:
     void RunCandidateTests() override;
     void ShowAutoBoxBar() override;
     void HideRecognitionBar() override;
+    bool RecognitionBarShown() const override;
+    void StopAutoRun() override;
     int ChooseFeature(int kind, CWnd* parent) override;
     // The frame services of the part's commands.
     CWnd* Frame() override;

@@ -11,7 +11,10 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/readoutcommands.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/genmsgbox.h"
@@ -145,8 +148,20 @@ void CMainWndSystemCommands::LoadInsertAccelerators() {
     m_wnd.LoadAccelTable(kInsertKeys);
 }
 
-void CMainWndSystemCommands::OnDeleteDataPoints() {
-    TRACE("Feature command %u of the results window is not available\n", kDeleteDataPoints);
+void CMainWndSystemCommands::OnDeleteDataPoints() { m_wnd.m_ResultWin.OnFeatureCommand(kDeleteDataPoints); }
+
+// One selected scan line (not a cardinal spline) or point cloud, outside a run and the program lock.
+void CMainWndSystemCommands::OnUpdateDeleteDataPoints(CCmdUI* pCmdUI) {
+    constexpr std::int32_t kScanCommand = 521;
+    const CGraphicSelection& selection = m_wnd.m_GraphicWin.m_Selection;
+    const MainObject* program = m_wnd.GetProgramObject(1);
+    const ent_tp* f = selection.GetCount() == 1 && program
+                          ? program->FindFeatureById(selection.GetAt(0) - CGraphicSelection::kIdOffset)
+                          : nullptr;
+    const bool scanLine = f && f->kind == kKindLine && f->methodId == kScanCommand &&
+                          !(f->attributes && f->attributes->HasAttrib(kKeySpline1));
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0 &&
+                   (scanLine || (f && f->kind == kKindCloud)));
 }
 
 void CMainWndSystemCommands::OnUpdateUnlockedNoRun(CCmdUI* pCmdUI) {

@@ -40,10 +40,9 @@ public:
     void SetStatusPaneText(UINT stringId);
     // The keys while steps are inserted.
     void LoadInsertAccelerators();
-    // Command 2456 hands "Delete Data Points" (2423) to the results window's feature commands, which are
-    // not available yet: the command is traced and stays disabled.
+    // Command 2456 hands "Delete Data Points" (2423) to the results window's feature commands.
     void OnDeleteDataPoints();
-    void OnUpdateDeleteDataPoints(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnUpdateDeleteDataPoints(CCmdUI* pCmdUI);
 
     void OnUpdateUnlockedNoRun(CCmdUI* pCmdUI);
     void OnUpdateNoRun(CCmdUI* pCmdUI);

@@ -843,6 +843,11 @@ void CPlaneEdit::DrawPreview(CDC* pDC, int w, int h) {
     pDC->RestoreDC(saved);
 }
 
+BEGIN_MESSAGE_MAP(CPlaneEdit, CAutoFeatureSubClass)
+    ON_COMMAND(ID_STANDOFF, OnStandOffEntry)
+    ON_COMMAND(ID_OVERTRAVEL, OnOverTravel)
+END_MESSAGE_MAP()
+
 BOOL CPlaneEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
@@ -850,14 +855,7 @@ BOOL CPlaneEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnRowsColsChanged();
         return TRUE;
     }
-    if (id == ID_STANDOFF) {
-        OnStandOffEntry();
-        return TRUE;
-    }
-    if (id == ID_OVERTRAVEL) {
-        OnOverTravel();
-        return TRUE;
-    }
+    if (id == ID_STANDOFF || id == ID_OVERTRAVEL) return CAutoFeatureSubClass::OnCommand(wParam, lParam);
     if (code != BN_CLICKED || id == IDOK || id == IDCANCEL) return CAutoFeatureSubClass::OnCommand(wParam, lParam);
     for (int radio : kDirectionRadios)
         if (id == radio) {

@@ -43,6 +43,21 @@ void CSliceEditor::AddSliceListRows(std::vector<CDialogItem>& items) {
                               });
 }
 
+BEGIN_MESSAGE_MAP(CSliceEditor, CAutoFeatureSubClass)
+    ON_COMMAND(ID_STANDOFF, OnStandOffCommand)
+    ON_COMMAND(ID_OVERTRAVEL, OnOverTravelCommand)
+END_MESSAGE_MAP()
+
+void CSliceEditor::OnStandOffCommand() {
+    OnStandOff();
+    OnMoveDistancesChanged();
+}
+
+void CSliceEditor::OnOverTravelCommand() {
+    OnOverTravel();
+    OnMoveDistancesChanged();
+}
+
 BOOL CSliceEditor::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
@@ -50,11 +65,7 @@ BOOL CSliceEditor::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDOK:
     case IDCANCEL: return CAutoFeatureSubClass::OnCommand(wParam, lParam);
     case ID_STANDOFF:
-    case ID_OVERTRAVEL:
-        if (id == ID_STANDOFF) OnStandOff();
-        else OnOverTravel();
-        OnMoveDistancesChanged();
-        return TRUE;
+    case ID_OVERTRAVEL: return CAutoFeatureSubClass::OnCommand(wParam, lParam);
     default: break;
     }
     if (!GetDlgItem(id)) return CAutoFeatureSubClass::OnCommand(wParam, lParam);

@@ -34,10 +34,14 @@ protected:
     // change the move distances; a control's notification goes to OnControlNotify, its text changes
     // only while they are the operator's.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The menu's "DCC Settings": the stand-off and over-travel distances.
+    void OnStandOffCommand();
+    void OnOverTravelCommand();
     // A sweep slider puts its angle into the sweep and its field.
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
     // The slice slider, or a spin button that has changed its field already: the slider's slice.
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
+    DECLARE_MESSAGE_MAP()
 
     virtual void OnControlNotify(int id, int code) = 0;
     virtual void OnMoveDistancesChanged() = 0;

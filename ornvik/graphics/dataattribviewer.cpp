@@ -105,6 +105,9 @@ bool Holds(const CDataArray& a, int key, int code) { return a.FindAttribIndex(ke
 
 BEGIN_MESSAGE_MAP(CDataAttribViewer, CDialogDefault)
     ON_LBN_DBLCLK(IDC_LIST, OnRowDoubleClick)
+    ON_COMMAND(ID_VIEW_ATTRIBUTES, OnViewAttributes)
+    ON_COMMAND_RANGE(ID_SHOW_ARCS, ID_RESET_FILTERS, OnFilter)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SHOW_ARCS, ID_SHOW_UNDEFINED, OnUpdateFilter)
 END_MESSAGE_MAP()
 
 CDataAttribViewer::CDataAttribViewer(CGraphicWin& graphics, CWnd* parent) : CDialogDefault(IDD, parent), m_graphics(graphics) {}
@@ -132,12 +135,7 @@ int CDataAttribViewer::GetRowValue(int index) const {
 BOOL CDataAttribViewer::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     m_pMenu = new CMenu;
-    if (m_pMenu->LoadMenu(IDR_MENU)) {
-        SetMenu(m_pMenu);
-        if (m_nMode != kModelReport)
-            for (const FilterCommand& f : kFilters)
-                if (f.id != ID_RESET_FILTERS) m_pMenu->EnableMenuItem(f.id, MF_BYCOMMAND | MF_GRAYED);
-    }
+    if (m_pMenu->LoadMenu(IDR_MENU)) SetMenu(m_pMenu);
     if (m_nMode == kModelReport) m_DisplayFilter = kAllKinds;
     FillReport();
     WINDOWPLACEMENT wp;
@@ -157,23 +155,23 @@ void CDataAttribViewer::OnDestroy() {
     CDialogDefault::OnDestroy();
 }
 
-BOOL CDataAttribViewer::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam);
-    if (id == ID_VIEW_ATTRIBUTES) {
-        if (CListBox* list = List()) list->ResetContent();
-        ListAttributes();
-        return TRUE;
-    }
+void CDataAttribViewer::OnViewAttributes() {
+    if (CListBox* list = List()) list->ResetContent();
+    ListAttributes();
+}
+
+void CDataAttribViewer::OnFilter(UINT nID) {
+    if (m_nMode != kModelReport && nID != ID_RESET_FILTERS) return;
     for (const FilterCommand& f : kFilters) {
-        if (f.id != id) continue;
-        if (m_nMode != kModelReport && id != ID_RESET_FILTERS) return TRUE;
+        if (f.id != nID) continue;
         m_DisplayFilter = f.bit;
         if (CListBox* list = List()) list->ResetContent();
         ListModel();
-        return TRUE;
     }
-    return CDialogDefault::OnCommand(wParam, lParam);
 }
+
+// The kinds filter the CAD model's report only.
+void CDataAttribViewer::OnUpdateFilter(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nMode == kModelReport); }
 
 void CDataAttribViewer::AddRow(const CString& text, int itemValue) {
     CListBox* list = List();

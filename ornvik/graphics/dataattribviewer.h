@@ -40,10 +40,13 @@ public:
 protected:
     void OnSize(UINT nType, int cx, int cy) override;
     void OnDestroy() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
     void OnRowDoubleClick();
+    // The menu: the step's attributes again, and the CAD model's kinds filters.
+    void OnViewAttributes();
+    void OnFilter(UINT nID);
+    void OnUpdateFilter(CCmdUI* pCmdUI);
 
 private:
     CListBox* List() const;

@@ -365,6 +365,8 @@ public:
     // List 60006: the 3-D points of the program against the model, one name per point.
     void DrawProfileEvaluatorWhiskers();
     void ShowProfileEvaluation();
+    // The evaluator's whisker plot taken off the view.
+    void ClearProfileEvaluation();
     double m_WhiskerLength = 100.0;
     double m_ProfilePlusTol = 0.002;
     double m_ProfileMinusTol = -0.002;

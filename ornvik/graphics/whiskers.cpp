@@ -271,3 +271,8 @@ void CGraphicWin::ShowProfileEvaluation() {
     DrawProfileEvaluatorWhiskers();
     OnRefresh();
 }
+
+void CGraphicWin::ClearProfileEvaluation() {
+    if (MakeCurrent()) glDeleteLists(kApproachList, 1);
+    OnRefresh();
+}

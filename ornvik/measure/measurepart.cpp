@@ -103,6 +103,9 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_AUTO_DIRECTION, OnAutoDirection)
     ON_UPDATE_COMMAND_UI(ID_AUTO_DIRECTION, OnUpdateAutoDirection)
     ON_COMMAND(ID_VECTOR_POINT, OnVectorPoint)
+    ON_COMMAND(ID_TARGET_ENTRY, OnVectorPoint)
+    ON_COMMAND(ID_AUTO_FEATURE, OnAutoFeature)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_FEATURE, OnUpdateMeasure)
     ON_UPDATE_COMMAND_UI(ID_VECTOR_POINT, OnUpdateVectorPoint)
     ON_COMMAND_EX_RANGE(ID_MEASURE_POINT, ID_MEASURE_POINT, OnMeasure)
     ON_COMMAND_EX_RANGE(ID_MEASURE_LINE, ID_MEASURE_CONE_MULTI, OnMeasure)
@@ -141,6 +144,7 @@ BEGIN_MESSAGE_MAP(CMeasurePart, CCmdTarget)
     ON_COMMAND(ID_START_STEPPED_SCAN, OnStartSteppedScan)
     ON_COMMAND(ID_PERFORM_SELECTED_SCAN, OnPerformSelectedScan)
     ON_COMMAND(ID_SURFACE_TRACER, OnSurfaceTracing)
+    ON_COMMAND(ID_SURFACE_TRACING_2D, OnSurfaceTracing2D)
     ON_UPDATE_COMMAND_UI(ID_COLLECT_SCAN_LINE, OnUpdateLaserCommand)
     ON_UPDATE_COMMAND_UI(ID_SET_EXPOSURE, OnUpdateLaserCommand)
     ON_UPDATE_COMMAND_UI(ID_ZERO_SCANNER, OnUpdateLaserCommand)
@@ -484,6 +488,19 @@ void CMeasurePart::OnUpdateAutoDirection(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
     pCmdUI->Enable(flags.TestBits(CMMflags::AutoDirectionActive) && m_host.SupportsAutoDirection());
     pCmdUI->SetCheck(flags.TestBits(CMMflags::AutoDirectionAvailable) ? 1 : 0);
+}
+
+void CMeasurePart::OnAutoFeature() {
+    const CMMflags& flags = systemState.machineFlags;
+    if (!flags.TestBits(CMMflags::AutoDirectionAvailable) || !flags.TestBits(CMMflags::OrnMagic)) return;
+    if (m_host.RecognitionBarShown()) {
+        m_host.HideRecognitionBar();
+        m_host.StopAutoRun();
+        return;
+    }
+    m_host.ShowAutoBoxBar();
+    Session().requiredHits = 999;
+    m_measuring.OnMeasure(ID_AUTO_FEATURE);
 }
 
 void CMeasurePart::OnVectorPoint() {

@@ -130,6 +130,11 @@ public:
     void OnStartSteppedScan();
     void OnPerformSelectedScan();
     void OnSurfaceTracing();
+    // Command 166, the button of automatic feature recognition: shows the AutoBox palette and collects hits
+    // for recognition, or hides it and stops the automatic mode.
+    void OnAutoFeature();
+    // Command 825, posted after each line of the 2-D scan: the next line starts with no hits.
+    void OnSurfaceTracing2D();
     void OnUpdateLaserCommand(CCmdUI* pCmdUI);
     // Commands 59215, 566 and 576: the radial contour, 4-point and 2-point touch scans.
     void OnTouchScanDialog(UINT nID);

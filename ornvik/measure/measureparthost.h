@@ -57,4 +57,7 @@ public:
     // The table control and the line-laser library the scan set-up dialogs talk to.
     virtual CStagera& Table() = 0;
     virtual CLaserLibrary& LaserLibrary() = 0;
+    // Whether the AutoBox palette (the measure-buttons bar) shows; the stop of the automatic mode.
+    virtual bool RecognitionBarShown() const = 0;
+    virtual void StopAutoRun() = 0;
 };

@@ -188,14 +188,25 @@ void CMeasurePart::PerformScan() {
     motion.PerformMove(CMotionHost::kStandOffMove, p[0], p[1], p[2], 0.0, 0.0, kStepTag);
 }
 
-void CMeasurePart::OnSurfaceTracing() {
-    CMeasureSession& session = Session();
-    session.command = ID_SURFACE_TRACER;
+namespace {
+void StartTracing(CMeasureSession& session, int command) {
+    session.command = command;
     session.requiredHits = 0;
     session.hitsTaken = 0;
     systemState.approachDir1 = 'D';
+}
+}  // namespace
+
+void CMeasurePart::OnSurfaceTracing() {
+    StartTracing(Session(), ID_SURFACE_TRACER);
     m_host.GetMachinePosition(m_scan.start);
     m_host.SetStatusCount(0);
+    m_host.ShowPrompt(AfxLoadString(kIdsSurfaceTracing).c_str());
+}
+
+void CMeasurePart::OnSurfaceTracing2D() {
+    StartTracing(Session(), ID_SURFACE_TRACING_2D);
+    m_host.SetRemainingHits(0);
     m_host.ShowPrompt(AfxLoadString(kIdsSurfaceTracing).c_str());
 }
 

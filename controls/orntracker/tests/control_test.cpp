@@ -4,6 +4,7 @@
 #include "controls/orntracker/trackerprofile.h"
 #include "framework/core/trace.h"
 #include "framework/gui/controlregistry.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/machine/hosts/orntracker.h"
 #include "trackerfixture.h"
@@ -128,4 +129,18 @@ TEST_F(ControlTest, TheAboutBoxNamesTheControl) {
     });
     m_tracker.AboutBox();
     EXPECT_EQ(caption, "About OrnTracker Control");
+}
+
+TEST_F(ControlTest, EveryMenuItemOfTheTrackerWindowReachesAHandlerThatTakesIt) {
+    EXPECT_EQ(Add("PART7"), 1);
+    m_tracker.SetTrackerOn();
+    m_tracker.SetEditOn();
+    std::vector<std::string> gaps = {"not opened"};
+    CModalResponderScope scope([&](CModalRequest& r) {
+        if (auto* window = dynamic_cast<CTrackerDlg*>(r.window)) gaps = MenuGaps(*window, window->GetMenu());
+        return INT_PTR(IDCANCEL);
+    });
+    EXPECT_EQ(m_tracker.StartFileCtrls("PART7"), 0);
+    EXPECT_EQ(gaps, std::vector<std::string>{});
+    m_tracker.SetTrackerOff();
 }

@@ -9,6 +9,9 @@
 #include "framework/gui/framewnd.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/menu.h"
+#include "framework/gui/docids.h"
+#include "framework/gui/printdialog.h"
+#include "framework/gui/standardkeys.h"
 #include "framework/gui/rebar.h"
 #include "framework/gui/modal.h"
 #include "framework/gui/statusbar.h"
@@ -464,4 +467,82 @@ TEST_F(CommandsTest, BarsInARebarStayTheFramesAndKeepTheirOwnSmallestWidth) {
     EXPECT_EQ(bands.GetBandBar(0), &bar) << "already last";
     bands.MoveBand(1, -3);
     EXPECT_EQ(bands.GetBandBar(0), &strip);
+}
+
+// View/Toolbar and View/Status Bar, Print Setup and F6 / Shift+F6 between the document area and a bar with
+// controls, which every frame answers alike.
+TEST_F(CommandsTest, EveryFrameTogglesItsBarsSetsUpThePrinterAndMovesBetweenPanes) {
+    const MENUITEMDEF standard[] = {
+        {MF_POPUP, 0, "&File"},
+        {MF_STRING, ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+        {MF_END, 0, nullptr},
+        {MF_POPUP, 0, "&View"},
+        {MF_STRING, ID_VIEW_TOOLBAR, "&Toolbar"},
+        {MF_STRING, ID_VIEW_STATUS_BAR, "&Status Bar"},
+        {MF_END, 0, nullptr},
+    };
+    CMenu standardMenu;
+    ASSERT_TRUE(standardMenu.LoadMenu(standard, int(std::size(standard))));
+    ASSERT_TRUE(frame.SetMenu(&standardMenu));
+    frame.SetAccelTable(AfxStandardDocumentKeys());
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    frame.ShowWindow(SW_SHOW);
+    frame.GetSafeHwnd()->activateWindow();
+    AfxPumpUntilIdle();
+
+    struct Toggle {
+        const char* item;
+        CWnd* bar;
+    };
+    for (const Toggle& t : {Toggle{"&Toolbar", &bar}, Toggle{"&Status Bar", &status}}) {
+        SCOPED_TRACE(t.item);
+        QAction* item = MenuBarItem(&frame, {"&View", t.item});
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(item->isChecked());
+        item->trigger();
+        AfxPumpUntilIdle();
+        EXPECT_FALSE(t.bar->IsWindowVisible());
+        item = MenuBarItem(&frame, {"&View", t.item});
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        AfxPumpUntilIdle();
+        EXPECT_TRUE(t.bar->IsWindowVisible());
+    }
+
+    const CString before = CPrintDialog::GetProgramPrinter();
+    int setups = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            auto* dlg = dynamic_cast<CPrintDialog*>(r.window);
+            if (!dlg) return IDCANCEL;
+            ++setups;
+            dlg->SetPrinterName("Lab Printer");
+            return IDOK;
+        });
+        QAction* setup = MenuBarItem(&frame, {"&File", "P&rint Setup..."});
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->isEnabled());
+        setup->trigger();
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(CPrintDialog::GetProgramPrinter(), "Lab Printer") << "later print jobs go there";
+    CPrintDialog::SetProgramPrinter(before);
+
+    // The document area alone is no choice of panes.
+    CCmdUI next;
+    next.m_nID = ID_NEXT_PANE;
+    next.DoUpdate(&frame, TRUE);
+    EXPECT_FALSE(next.m_bEnabled);
+    CDialogBar measure;
+    ASSERT_TRUE(measure.Create(&frame, IDD_MEASURE_BAR, CBRS_RIGHT, IDD_MEASURE_BAR));
+    AfxPumpUntilIdle();
+    frame.GetClientWidget()->setFocus();
+    TypeKey(frame.GetClientWidget(), Qt::Key_F6);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(measure.GetSafeHwnd()->isAncestorOf(QApplication::focusWidget())) << "F6 goes to the bar";
+    TypeKey(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), frame.GetClientWidget()) << "Shift+F6 comes back";
 }

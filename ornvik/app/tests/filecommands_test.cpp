@@ -88,8 +88,8 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     }
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
 
-    m_frame->programFileName = path;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN);
+    m_frame->pendingFileName = path;
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING);
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
     Close();
 }
@@ -119,8 +119,8 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     const CString folder = PathJoin(AfxGetDefaultInspectionFolder(), "Folder.OVK");
     ASSERT_TRUE(AfxEnsureFolder(folder));
     boxes.clear();
-    m_frame->programFileName = folder;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN);
+    m_frame->pendingFileName = folder;
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Save the active document");
     EXPECT_EQ(boxes[1], "The file could not be accessed.\n" + folder + ": is a folder");

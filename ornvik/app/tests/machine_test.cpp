@@ -1,6 +1,7 @@
 // The main window's machine commands, timers, posted messages and table-control keys, and the approach
 // bookkeeping of the hits, against the fake controls.
 #include <cstring>
+#include <QAction>
 #include <vector>
 #include "framework/core/clock.h"
 #include "framework/gui/variant.h"
@@ -54,6 +55,14 @@ protected:
         AppTest::TearDown();
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    // The menu item chosen as the operator chooses it.
+    void Choose(const std::vector<const char*>& path) {
+        QAction* item = MenuBarItem(m_frame, path);
+        ASSERT_NE(item, nullptr) << path.back();
+        ASSERT_TRUE(item->isEnabled()) << path.back() << " is disabled";
+        item->trigger();
+        AfxPumpUntilIdle();
+    }
     void Key(short code) { m_frame->OnControlEvent(MainWnd::IDC_STAGERA, 4, {COleVariant(code)}); }
     void OpenSink(CCommandSink& sink, CWnd*& slot, bool visible = true) {
         ASSERT_TRUE(sink.Create(nullptr, "sink", WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), CRect(0, 0, 50, 50),
@@ -444,11 +453,11 @@ TEST_F(MachineTest, AutoDirectionTogglesOnlyWhereAvailable) {
     systemState.machineFlags.SetWord(CMMflags::AutoDirectionActive);
     EXPECT_NE(m_frame->Measure().OnAutoDirection(), 0u);
     EXPECT_TRUE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
-    Command(ID_AUTO_DIRECTION);
+    SetTableValue(kTableInterfaceType, 101);
+    Choose({"&Measure", "Auto Direction"});
     EXPECT_FALSE(systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable));
 
     // The vector point switches sensing on where the controller has it, and opens its dialog.
-    SetTableValue(kTableInterfaceType, 101);
     std::vector<CString> messages;
     CModalResponderScope answer([&](CModalRequest& r) {
         messages.push_back(r.text);
@@ -464,12 +473,12 @@ TEST_F(MachineTest, RecoverRefSphereStartsItsMeasurementOnOk) {
     INT_PTR reply = IDCANCEL;
     CModalResponderScope answer([&](CModalRequest&) { return reply; });
     m_frame->session.command = 0;
-    Command(ID_RECOVER_REF_SPHERE);
+    Choose({"&File", "&Recover", "Ref &Sphere"});
     EXPECT_EQ(m_frame->session.command, 0);
     reply = IDOK;
     systemState.insideSize = 1;
     m_frame->approachVector[1] = 2.0;
-    Command(ID_RECOVER_REF_SPHERE);
+    Choose({"&File", "&Recover", "Ref &Sphere"});
     EXPECT_EQ(m_frame->session.command, ID_RECOVER_REF_SPHERE);
     EXPECT_EQ(m_frame->session.requiredHits, 5);
     EXPECT_EQ(m_frame->m_StatusWnd.GetCount(), 5);

@@ -172,7 +172,7 @@ void ExpectWholeOnScreenWithEveryFeaturesButton(MainWnd* frame) {
     for (QToolBar* bar : window->findChildren<QToolBar*>())
         if (bar->windowTitle() == "Features") features = bar;
     ASSERT_NE(features, nullptr);
-    ASSERT_EQ(features->actions().size(), 13);
+    ASSERT_EQ(features->actions().size(), 14);
     for (QAction* a : features->actions()) {
         QWidget* button = features->widgetForAction(a);
         ASSERT_NE(button, nullptr) << a->text().toStdString();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include "framework/gui/modal.h"
 #include "framework/gui/tests/support/guitest.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "ornvik/coordsys/fitdialog.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcscomponentnamedlg.h"
@@ -405,7 +406,7 @@ TEST_F(PcsDerivedTest, TheFitChooserStartsOneConstruction) {
             PressButton(dlg, c.button);
             return IDOK;
         };
-        Command(ID_FIT_FEATURES);
+        TypeKey(m_frame->GetClientWidget(), Qt::Key_G);
         EXPECT_TRUE(surfaceStayed);
         EXPECT_EQ(tipsActive, tips);
         EXPECT_EQ(lineTip, "Fits a Line through the last ( x ) number of features.");
@@ -420,6 +421,6 @@ TEST_F(PcsDerivedTest, CancellingTheFitChooserLeavesNoCommand) {
         PressButton(r.window, IDCANCEL);
         return IDCANCEL;
     };
-    Command(ID_FIT_FEATURES);
+    TypeKey(m_frame->GetClientWidget(), Qt::Key_G);
     EXPECT_EQ(m_frame->session.command, 0);
 }

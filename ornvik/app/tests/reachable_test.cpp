@@ -3,6 +3,17 @@
 // controls stands on a menu, a bar's right-click menu, a key or a tool bar where the operator finds it, is
 // enabled there in the state its rule allows, and greyed where the rule says so.
 #include <vector>
+#include <QAction>
+#include "framework/core/paths.h"
+#include "framework/core/profile.h"
+#include "framework/gui/tests/support/widgetclicks.h"
+#include "framework/gui/toolbar.h"
+#include "ornvik/model/file.h"
+#include "ornvik/model/systemstate.h"
+#include "ornvik/ui/aboutbox.h"
+#include "ornvik/model/featurefactory.h"
+#include "ornvik/probe/stylusdb.h"
+#include "ornvik/measure/whiskerplot.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
 #include "ornvik/app/mainwndbarmenus.h"
@@ -14,9 +25,12 @@
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/graphics/graphiclayer.h"
+#include "ornvik/graphics/graphicselection.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/graphics/pcslayer.h"
 #include "ornvik/program/programedit.h"
 #include "ornvik/program/programpart.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "commandstate.h"
 
 namespace {
@@ -187,6 +201,14 @@ const Reach kReachable[] = {
     {CMainWndLaunch::ID_WEB_CONTENTS, "Help/Web Services/Display Web TOC", State::Idle},
     {CMainWndLaunch::ID_UPDATE_HELP_INDEX, "Help/Web Services/Update Help Index", State::Idle},
     {CMainWndLaunch::ID_REBUILD_HELP_INDEX, "Help/Web Services/Rebuild Index", State::Idle},
+    {ID_APP_ABOUT, "Help/About", State::Idle},
+    {ID_RECOVER_REF_SPHERE, "File/Recover/Ref Sphere", State::Idle},
+    {ID_AUTO_SAVE_STEP, "File/Save at End of Inspection/Save Automatically", State::Idle},
+    {ID_PROMPT_SAVE_STEP, "File/Save at End of Inspection/Prompt to Save", State::Idle},
+    {ID_ORDERED_REPORT_STEP, "Report Controls/Ordered Report", State::Idle, Rule::UnlockedNoRun},
+    {ID_REQUALIFY, "Qualify/ReQualify", State::Idle, Rule::NoRun, {FVIRTKEY | FCONTROL, 'W'}},
+    {ID_AUTO_FEATURE, "bar 310", State::Idle},
+    {CMainWndLaunch::ID_PROFILE_EVALUATOR, "Analysis/Profile Evaluator", State::Idle},
 };
 }  // namespace
 
@@ -261,8 +283,26 @@ TEST_F(ReachableTest, TheCadToolsMenuLeadsBackToTheMainMenu) {
     EXPECT_FALSE(m_frame->m_CadEditBar.IsWindowVisible());
 }
 
-TEST_F(ReachableTest, TheDeletionOfDataPointsWaitsForTheResultsWindowsFeatureCommands) {
-    EXPECT_FALSE(Update(CMainWndSystemCommands::ID_DELETE_DATA_POINTS).enabled);
+// Delete Data Points stands on the CAD Edit Tools bar and takes one selected point cloud, outside a run and
+// the program lock.
+TEST_F(ReachableTest, TheDeletionOfDataPointsTakesOneSelectedPointCloud) {
+    const UINT id = CMainWndSystemCommands::ID_DELETE_DATA_POINTS;
+    ASSERT_NE(Bar(2435), nullptr);
+    EXPECT_GE(Bar(2435)->CommandToIndex(id), 0);
+    EXPECT_FALSE(Update(id).enabled) << "nothing selected";
+    AddTestPoint();
+    ent_tp* step = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    m_frame->m_GraphicWin.m_Selection.Add(step->uniqueId + CGraphicSelection::kIdOffset);
+    EXPECT_FALSE(Update(id).enabled) << "a point is no cloud";
+    step->kind = kKindCloud;
+    EXPECT_TRUE(Update(id).enabled);
+    Enter(State::Idle, true);
+    EXPECT_FALSE(Update(id).enabled) << "during a run";
+    Enter(State::Idle, false, true);
+    EXPECT_FALSE(Update(id).enabled) << "under the program lock";
+    Enter(State::Idle);
+    m_frame->m_GraphicWin.m_Selection.Add(step->uniqueId + CGraphicSelection::kIdOffset);
+    EXPECT_FALSE(Update(id).enabled) << "two selected";
 }
 
 TEST_F(ReachableTest, TheViewCommandsOfTheFrameReachTheGraphicsWindowsOwnCommands) {
@@ -289,4 +329,254 @@ TEST_F(ReachableTest, TheViewCommandsOfTheFrameReachTheGraphicsWindowsOwnCommand
 TEST_F(ReachableTest, EveryCommandOfTheProductionCellHasItsHandler) {
     const UINT posted[] = {4, 2767, 2768, 2769, 2770, 2773, 2775, 2776, 2777, 2778, 2779, 2784, 2786, 9806, 9807};
     for (UINT id : posted) EXPECT_TRUE(m_frame->HasCommandHandler(id)) << id;
+}
+
+// Every item of the main menu, the CAD tools menu and the graphics window's menu, every key of the main table
+// and every button of the tool bars is routed to a handler and enabled in one of the states the operator
+// meets: idle, under DCC with the motors on and the machine homed, with the diagnostic tools, and with a
+// measured feature selected.
+TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
+    const std::map<UINT, const char*> unreached = {
+        // The synchronised production modes are always disabled.
+        {ID_SYNC_MODE_MASTER, "always disabled"},
+        {ID_SYNC_MODE_SLAVE, "always disabled"},
+        // These need what this fixture does not set up: an imported CAD model for the CAD Edit Tools bar, a
+        // stored coordinate system for the pivot align, a simulated machine the program may start.
+        {2445, "needs a CAD model"}, {2446, "needs a CAD model"}, {2447, "needs a CAD model"},
+        {2448, "needs a CAD model"}, {2449, "needs a CAD model"}, {2450, "needs a CAD model"},
+        {2453, "needs a CAD model"}, {2454, "needs a CAD model"}, {2455, "needs a CAD model"},
+        {ID_PCS_PIVOT_ALIGN, "needs a stored coordinate system"},
+        {ID_START_SIMULATOR, "needs a simulated machine the program may start"},
+    };
+    CCommandCensus census;
+    CMenu graphicsMenu;
+    ASSERT_TRUE(graphicsMenu.LoadMenu(2426));
+    const auto walk = [&] {
+        census.Walk(m_frame, FrameCensusItems(m_frame));
+        census.Walk(&m_frame->m_GraphicWin, MenuCensusItems(&graphicsMenu));
+    };
+    Enter(State::Idle);
+    walk();
+    Enter(State::Dcc);
+    SetTableValue(kTableIsMotorOn, 1);
+    SetTableValue(kTableIsHomed, 1);
+    walk();
+    Enter(State::Diagnostic);
+    walk();
+    Enter(State::Features);
+    ent_tp* step = static_cast<ent_tp*>(m_frame->GetProgramObject(1)->steps->GetTail());
+    m_frame->m_GraphicWin.m_Selection.Add(step->uniqueId + CGraphicSelection::kIdOffset);
+    walk();
+    step->kind = kKindCloud;
+    walk();
+    step->kind = kKindPoint;
+    m_frame->SendMessage(WM_COMMAND, ID_CAD_TOOLS);
+    walk();
+    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_EDIT_RETURN);
+    Enter(State::Idle);
+    // The constructions and coordinate systems take the last features of the program: each pair in turn.
+    systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1}, d[3] = {0.6, 0.8, 0},
+                 up[3] = {0, 0, 3}, far[3] = {5, 0, 0};
+    // A line through the point along the vector, or a plane through it normal to it.
+    const auto linePlane = [&](std::int16_t kind, const double* at, const double* vector) {
+        LinePlaneParams p;
+        p.first = at;
+        p.second = vector;
+        p.location = at;
+        m_frame->AddFeature(kind == kKindLine ? NewLinePlaneFeature(*m_frame, kind, p) : NewPlaneFeature(*m_frame, p));
+    };
+    const auto circle = [&](const double* at) {
+        CircleParams p;
+        for (int i = 0; i < 3; ++i) p.location[i] = p.centre[i] = at[i];
+        p.normal[2] = 1;
+        p.radius = 0.5;
+        p.sweepAngle = 360;
+        p.sizeMode = '6';
+        p.plane = '8';
+        m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+    };
+    linePlane(kKindLine, o, x);
+    linePlane(kKindLine, y, d);
+    walk();
+    circle(o);
+    circle(far);
+    walk();
+    linePlane(kKindPlane, o, z);
+    walk();
+    linePlane(kKindPlane, up, x);
+    walk();
+    {
+        CylinderParams p;
+        p.axisStart = o;
+        p.axisEnd = up;
+        p.location = o;
+        p.radius = 0.5;
+        p.sizeMode = '6';
+        p.plane = '8';
+        m_frame->AddFeature(NewCylinderFeature(*m_frame, p));
+    }
+    linePlane(kKindPlane, up, z);
+    walk();
+    {
+        ConeParams p;
+        p.axisStart = o;
+        p.axisEnd = up;
+        p.location = o;
+        p.radius1 = 1;
+        p.radius2 = 0.5;
+        p.sizeMode = '6';
+        p.plane = '8';
+        p.angleDegrees = 9.46;
+        m_frame->AddFeature(NewConeFeature(*m_frame, p));
+    }
+    walk();
+    // A laser stylus and the line laser.
+    auto* laser = new Stylus_tp;
+    laser->id = 9;
+    laser->qualType = 7;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(laser));
+    TheStylusDb().SetCurrent(laser);
+    systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, true);
+    walk();
+    systemState.machineFlags.SetBits(CMMflags::LdiLaserActive, false);
+    // The options of a fully equipped machine: motorised head and rack, tracker, rotary axis, automatic
+    // intermediate points and direction sensing, with a ball stylus, and a program in the recent list.
+    auto* ball = new Stylus_tp;
+    ball->id = 10;
+    ball->qualType = 0;
+    ASSERT_TRUE(TheStylusDb().AddOrReplace(ball));
+    TheStylusDb().SetCurrent(ball);
+    const DWORD options = CMMflags::MotorizedHead | CMMflags::Scr200 | CMMflags::TrackerActive | CMMflags::RotaryAxis |
+                          CMMflags::AutoIpActive | CMMflags::AutoDirectionActive | CMMflags::AutoDirectionAvailable;
+    const DWORD before = systemState.machineFlags.GetWord();
+    systemState.machineFlags.SetBits(options, true);
+    SetTableValue(kTableInterfaceType, 101);
+    AfxGetProfile().WriteProfileString("Recent File List", "File1", PathJoin(AfxGetDefaultInspectionFolder(), "Any.OVK").c_str());
+    walk();
+    systemState.machineFlags.SetWord(before);
+    EXPECT_GT(census.Count(), 290u);
+    for (const std::string& gap : census.Gaps(unreached)) ADD_FAILURE() << gap;
+}
+
+TEST_F(ReachableTest, HelpAboutShowsTheProductItsVersionAndTheMachineInterface) {
+    CString title;
+    int boxes = 0;
+    {
+        CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+            if (dynamic_cast<CAboutBox*>(r.window)) {
+                ++boxes;
+                r.window->GetDlgItemText(CAboutBox::IDC_TITLE, title);
+            }
+            return IDOK;
+        });
+        QAction* about = MenuBarItem(m_frame, {"&Help", "&About"});
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(about->isEnabled());
+        about->trigger();
+        AfxPumpUntilIdle();
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(title.IsEmpty());
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "ORNVIK Ready...") << "the prompt line is cleared after it";
+}
+
+// Key '[' opens the newest program of the recent-file list for running or editing.
+TEST_F(ReachableTest, TheBracketKeyOpensTheNewestProgramOfTheRecentList) {
+    AddTestPoint();
+    const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Last.OVK");
+    m_frame->programFileName = path;
+    m_frame->askFileName = 0;
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    ASSERT_TRUE(FileExists(path));
+    {
+        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    }
+    const auto points = [&] {
+        int n = 0;
+        const CObList* steps = m_frame->GetProgramObject(1)->steps;
+        for (POSITION at = steps ? steps->GetHeadPosition() : nullptr; at;)
+            n += static_cast<const ent_tp*>(steps->GetNext(at))->kind == kKindPoint;
+        return n;
+    };
+    ASSERT_EQ(points(), 0);
+    AfxGetProfile().WriteProfileString("Recent File List", "File1", path.c_str());
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+    TypeKey(m_frame->GetClientWidget(), Qt::Key_BracketLeft);
+    EXPECT_EQ(m_frame->programFileName, path);
+    EXPECT_EQ(points(), 1);
+}
+
+// The recognition button of the Features bar shows the AutoBox palette and collects hits for recognition,
+// and hides it again; without recognition and direction sensing it does nothing.
+TEST_F(ReachableTest, TheRecognitionButtonShowsAndHidesTheAutoBoxPalette) {
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+    CToolBar& bar = m_frame->m_Toolbars[MainWnd::TB_FEATURES];
+    const auto press = [&] {
+        m_frame->UpdateCmdUI();
+        const int index = bar.CommandToIndex(ID_AUTO_FEATURE);
+        ASSERT_GE(index, 0);
+        QAction* button = bar.GetSafeHwnd()->actions().at(index);
+        ASSERT_TRUE(button->isEnabled());
+        button->trigger();
+        AfxPumpUntilIdle();
+    };
+    m_frame->ShowControlBar(&m_frame->m_MeasureBar, FALSE, FALSE);
+    press();
+    EXPECT_FALSE(m_frame->m_MeasureBar.IsWindowVisible()) << "recognition is off";
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic, true);
+    press();
+    EXPECT_TRUE(m_frame->m_MeasureBar.IsWindowVisible());
+    press();
+    EXPECT_FALSE(m_frame->m_MeasureBar.IsWindowVisible());
+    systemState.machineFlags.SetBits(CMMflags::AutoDirectionAvailable | CMMflags::OrnMagic, false);
+}
+
+// What the measuring code posts to the main window: 825 after each line of the 2-D scan starts the next
+// line afresh, 239 from the number pad's 'E' opens the vector-point dialog.
+TEST_F(ReachableTest, ThePostedScanLineAndTargetEntryCommandsAreTaken) {
+    m_frame->session.requiredHits = 10000;
+    m_frame->session.hitsTaken = 7;
+    m_frame->PostMessage(WM_COMMAND, ID_SURFACE_TRACING_2D, 0);
+    AfxPumpUntilIdle();
+    EXPECT_EQ(m_frame->session.command, int(ID_SURFACE_TRACING_2D));
+    EXPECT_EQ(m_frame->session.requiredHits, 0);
+    EXPECT_EQ(m_frame->session.hitsTaken, 0);
+    EXPECT_EQ(systemState.approachDir1, 'D');
+    EXPECT_EQ(m_frame->m_StatusWnd.GetStatusText(), "Perform surface tracing.");
+    m_frame->session.command = 0;
+
+    CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
+    m_frame->PostMessage(WM_COMMAND, ID_TARGET_ENTRY, 0);
+    AfxPumpUntilIdle();
+    EXPECT_TRUE(m_frame->Measure().HasVectorPointDialog());
+}
+
+// The profile evaluator opens from the Analysis menu in the display units; Perform Fit hands the whisker
+// length, the zone and the probe offset to the graphics window in inches.
+TEST_F(ReachableTest, TheProfileEvaluatorSetsTheGraphicsWindowsWhiskerPlot) {
+    systemState.generalFlags.SetBits(Bitflags::Metric, true);
+    double unitFactor = 0;
+    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<CWhiskerPlot*>(r.window);
+        if (!dlg) return r.defaultResult;
+        unitFactor = dlg->m_dUnitFactor;
+        dlg->SetDlgItemText(CWhiskerPlot::IDC_LENGTH, "150.0");
+        dlg->SetDlgItemText(CWhiskerPlot::IDC_PLUS, "0.0254");
+        dlg->SetDlgItemText(CWhiskerPlot::IDC_MINUS, "-0.0508");
+        PressButton(dlg, CWhiskerPlot::IDC_PERFORM_FIT);
+        PressButton(dlg, CWhiskerPlot::IDC_CLEAR_ALL);
+        return IDCANCEL;
+    });
+    QAction* item = MenuBarItem(m_frame, {"&Analysis", "Profile &Evaluator"});
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    AfxPumpUntilIdle();
+    systemState.generalFlags.SetBits(Bitflags::Metric, false);
+    EXPECT_EQ(unitFactor, 25.4);
+    EXPECT_DOUBLE_EQ(m_frame->m_GraphicWin.m_WhiskerLength, 150.0);
+    EXPECT_NEAR(m_frame->m_GraphicWin.m_ProfilePlusTol, 0.001, 1e-12);
+    EXPECT_NEAR(m_frame->m_GraphicWin.m_ProfileMinusTol, -0.002, 1e-12);
 }

@@ -7,6 +7,7 @@
 #include "ornvik/measure/outoftoldlg.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/mainobject.h"
+#include "framework/gui/tests/support/widgetclicks.h"
 #include "simmeasuretest.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(SimStylusTest, AReQualificationOnTheSphereRecordsItsStepWithTheZonesAndLi
     ui.DoUpdate(m_frame, FALSE);
     EXPECT_TRUE(ui.m_bEnabled);
 
-    Command(ID_REQUALIFY);
+    TypeKey(m_frame->GetClientWidget(), Qt::Key_W, Qt::ControlModifier);
     ASSERT_EQ(m_frame->session.command, ID_MEASURE_REQUALIFY);
     ASSERT_EQ(m_frame->session.requiredHits, 5);
     ASSERT_TRUE(ProbeSphere());
@@ -147,7 +148,7 @@ TEST_F(SimStylusTest, AnOutOfFormReQualificationMeasuredAgainChangesNothing) {
     systemState.useOotError = 1;
     const int steps = StepCount();
 
-    Command(ID_REQUALIFY);
+    TypeKey(m_frame->GetClientWidget(), Qt::Key_W, Qt::ControlModifier);
     const bool probed = ProbeSphere();
     multipointErrorLimit = limit;
     systemState.useOotError = useOot;

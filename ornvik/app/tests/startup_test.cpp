@@ -63,7 +63,7 @@ TEST_F(AppTest, CreationRunsItsStepsInOrderAndLogsStart) {
     EXPECT_EQ(m_frame->GetProgramObject(1)->dirty, 0);
     EXPECT_TRUE(m_frame->IsWindowVisible());
     EXPECT_EQ(m_frame->GetSafeHwnd()->findChild<QMenuBar*>()->actions().size(), 14) << "with the Version and Help menus";
-    EXPECT_EQ(m_frame->m_Toolbars[MainWnd::TB_FEATURES].GetCount(), 13) << "with the scan methods after a separator";
+    EXPECT_EQ(m_frame->m_Toolbars[MainWnd::TB_FEATURES].GetCount(), 14) << "with recognition, then the scan methods after a separator";
     EXPECT_EQ(m_frame->m_StatusBar.GetCount(), 6);
     EXPECT_TRUE(m_frame->m_StatusWnd.IsWindowVisible());
     EXPECT_FALSE(m_frame->m_Stagera.IsWindowVisible()) << "\"Display Strip\" 0 hides the table control";

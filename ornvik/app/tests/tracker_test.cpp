@@ -39,8 +39,8 @@ protected:
         const CString program = CString(TestHome()) + "/" + name + ".OVK";
         WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
         CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
-        m_frame->programFileName = program;
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_REOPEN, 0);
+        m_frame->pendingFileName = program;
+        m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING, 0);
     }
     static CString DatabaseFile(const char* program = "PART7") {
         return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/" + program + ".OTR";

@@ -483,8 +483,8 @@ TEST_F(WcsClearanceTest, ClearanceSystemsSurviveSaveAndOpenWithTheirNumbers) {
     ASSERT_TRUE(FileExists(path)) << path;
     Manage([](CWnd* dlg) { PressCaption(dlg, "Clear All &W-CSs"); });
     ASSERT_EQ(Clearance(1), nullptr);
-    m_frame->programFileName = path;
-    Command(ID_FILE_REOPEN);
+    m_frame->pendingFileName = path;
+    Command(ID_FILE_OPEN_PENDING);
     const view_tp* three = Clearance(3);
     ASSERT_NE(Clearance(1), nullptr);
     ASSERT_NE(three, nullptr);

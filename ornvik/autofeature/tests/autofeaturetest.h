@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 #include <vector>
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturepart.h"

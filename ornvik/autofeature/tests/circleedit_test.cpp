@@ -426,3 +426,8 @@ TEST_F(CircleEditTest, ThePlanViewDrawsTheNominalCircle) {
     });
 }
 }  // namespace
+
+TEST_F(CircleEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    C dlg(host);
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

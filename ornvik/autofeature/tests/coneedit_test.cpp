@@ -266,3 +266,8 @@ TEST_F(ConeEditTest, ThePreviewHoldsTheOutlineAndShowsANewSlice) {
     });
 }
 }  // namespace
+
+TEST_F(ConeEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    C dlg(host);
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -200,11 +201,13 @@ TEST_F(CylinderEditTest, TheStandOffOfTheMenuIsTypedInDisplayUnits) {
     Run(
         dlg,
         [&](C& d) {
-            const UINT id = MenuCommandByText(d.GetMenu(), "Standoff Distance");
-            ASSERT_EQ(id, UINT(C::ID_STANDOFF));
+            EXPECT_EQ(MenuCommandByText(d.GetMenu(), "Standoff Distance"), UINT(C::ID_STANDOFF));
             EXPECT_EQ(MenuCommandByText(d.GetMenu(), "Over Travel Distance"), UINT(C::ID_OVERTRAVEL));
             const int before = Path().CountMP();
-            d.SendMessage(WM_COMMAND, id, 0);
+            QAction* item = MenuBarItem(&d, {"&DCC Settings", "Standoff Distance"});
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isEnabled()) << "the menu shows it as the operator can choose it";
+            item->trigger();
             EXPECT_NEAR(d.m_dStandOff, 0.5, 1e-12);
             EXPECT_EQ(Path().CountMP(), before);
             // The preview follows the new approach circle: 0.5 + 0.1 + 0.5 from the axis.
@@ -429,3 +432,8 @@ TEST_F(CylinderEditTest, TheSchematicHoldsTheOutlineAndShowsANewSlice) {
     });
 }
 }  // namespace
+
+TEST_F(CylinderEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    C dlg(host);
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

@@ -7,6 +7,7 @@
 #include <vector>
 #include "framework/core/profile.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/laserlibrary.h"
 #include "ornvik/autofeature/laserscan.h"
@@ -208,4 +209,17 @@ TEST_F(LaserDialogsTest, StartScanKeepsTheSpeedInItsLimitsAndWithoutConstantMoti
     });
     ASSERT_EQ(host.runs.size(), 1u);
     EXPECT_EQ(host.runs[0], (std::pair<int, double>{3, 0.2}));
+}
+
+TEST_F(LaserDialogsTest, EveryMenuItemOfTheLaserScanReachesAHandlerThatTakesIt) {
+    CLaserScan dlg(host);
+    Show<CLaserScan>(dlg, [](CLaserScan& d) {
+        d.OnStartPoint();
+        d.OnStopPoint();
+        // The stand-off and over-travel of the shared DCC Settings menu have no handler here.
+        constexpr UINT kStandOff = 1119, kOverTravel = 232;
+        EXPECT_EQ(MenuGaps(d, d.GetMenu(), {{kStandOff, "no handler in the laser scan"},
+                                            {kOverTravel, "no handler in the laser scan"}}),
+                  std::vector<std::string>{});
+    });
 }

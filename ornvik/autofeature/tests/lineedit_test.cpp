@@ -294,3 +294,8 @@ TEST_F(LineEditTest, TheAutoAdjustMovesTheEndsByTheSameDistanceWhateverTheLength
     dlg.DoModal();
 }
 }  // namespace
+
+TEST_F(LineEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    C dlg(host);
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

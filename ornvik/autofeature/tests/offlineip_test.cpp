@@ -254,3 +254,11 @@ TEST_F(OfflineIpTest, TheClearanceListSetsTheActiveSystemAndThePlaneButtons) {
     EXPECT_EQ(host.managerRuns, 1);
 }
 }  // namespace
+
+TEST_F(OfflineIpTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    CPmacArray path;
+    FeaturePath(path);
+    COfflineIp dlg(host);
+    Run(dlg, path, [](COfflineIp& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+    dlg.FreePath();
+}

@@ -447,3 +447,8 @@ TEST_F(PlaneEditTest, ExecuteMeasuresNowAndItsPollPutsTheTolerancesOnTheMeasured
     }
 }
 }  // namespace
+
+TEST_F(PlaneEditTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    C dlg(host);
+    Run(dlg, [](C& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

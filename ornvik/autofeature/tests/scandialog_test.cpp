@@ -8,6 +8,7 @@
 #include "framework/gui/hotkey.h"
 #include "framework/gui/keyboard.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/autofeature/pointscans.h"
 #include "ornvik/autofeature/radialcontourscan.h"
@@ -242,3 +243,12 @@ TEST_F(ScanDialogTest, TheMeasuringRoutinesCircleTeachesTheRadialDialogAsF5Does)
     CurrentPcsSlot = 0;
 }
 }  // namespace
+
+TEST_F(ScanDialogTest, EveryMenuItemOfTheScanDialogsReachesAHandlerThatTakesIt) {
+    C4PtScan four(host);
+    Run<C4PtScan>(four, [](C4PtScan& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+    C2PtScan two(host);
+    Run<C2PtScan>(two, [](C2PtScan& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+    CRadialContourScan radial(host);
+    Run<CRadialContourScan>(radial, [](CRadialContourScan& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
+}

@@ -1,3 +1,4 @@
+#include "framework/gui/tests/support/commandcensus.h"
 #include <QLineEdit>
 #include "constructtest.h"
 #include "framework/gui/controls.h"
@@ -406,3 +407,14 @@ TEST(UpdateMultiTolBands, APlusLimitMirrorsIntoItsMinusAtTheDisplayPrecision) {
     EXPECT_EQ(limits.m_strYPlus + limits.m_strYMinus + limits.m_strSizePlus, "") << "disabled rows stay empty";
 }
 }  // namespace
+
+// The motion items need a machine under computer control; Save as Macro stays disabled.
+TEST_F(FeatureSelectionTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    AddEveryClass();
+    selection.dcc = true;
+    static constexpr UINT kSaveAsMacro = 2468;
+    Run([](CFeatureSelection& d) {
+        EXPECT_EQ(MenuGaps(d, d.GetMenu(), {{kSaveAsMacro, "always disabled"}}), std::vector<std::string>{});
+    });
+    selection.dcc = false;
+}

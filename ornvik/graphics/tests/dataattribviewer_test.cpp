@@ -6,11 +6,13 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
+#include <QAction>
 #include <QListWidget>
 #include <functional>
 #include <memory>
 #include "framework/gui/menu.h"
 #include "framework/gui/modal.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/cad/cadpart.h"
 #include "ornvik/geometry/pcs.h"
@@ -23,6 +25,14 @@
 
 namespace {
 using V = CDataAttribViewer;
+
+// The item of the viewer's "View Tools" menu, chosen as the operator chooses it.
+void Choose(V& open, const char* item) {
+    QAction* a = MenuBarItem(&open, {"View Tools", item});
+    ASSERT_NE(a, nullptr) << item;
+    ASSERT_TRUE(a->isEnabled()) << item << " is disabled";
+    a->trigger();
+}
 
 class AttribViewerTest : public GuiTest {
 protected:
@@ -125,7 +135,7 @@ TEST_F(AttribViewerTest, TheModelReportCountsEveryKindAndTheFiltersListOnlyTheir
     EXPECT_EQ(cone->Left(2), "40");
 
     const std::vector<CString> lines = Rows(V::kModelReport, [](V& open) {
-        open.SendMessage(WM_COMMAND, V::ID_SHOW_LINES);
+        Choose(open, "Show Lines");
         EXPECT_EQ(open.GetRowValue(0), 10000);
     });
     EXPECT_EQ(Count(lines, " - "), 20);
@@ -135,10 +145,27 @@ TEST_F(AttribViewerTest, TheModelReportCountsEveryKindAndTheFiltersListOnlyTheir
     EXPECT_EQ(Count(lines, "Planes"), 0);
 
     const std::vector<CString> reset = Rows(V::kModelReport, [](V& open) {
-        open.SendMessage(WM_COMMAND, V::ID_SHOW_PLANES);
-        open.SendMessage(WM_COMMAND, V::ID_RESET_FILTERS);
+        Choose(open, "Show Planes");
+        Choose(open, "Reset Filters");
     });
     EXPECT_EQ(reset, all);
+}
+
+// Every item of the menu is routed and enabled in the model's report; the kinds filters are greyed in the
+// other reports, which list no kinds.
+TEST_F(AttribViewerTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    CCommandCensus census;
+    for (int mode : {V::kPcsReport, V::kModelReport})
+        Rows(mode, [&](V& open) {
+            census.Walk(&open, MenuCensusItems(open.GetMenu()));
+            if (mode == V::kModelReport) return;
+            QAction* arcs = MenuBarItem(&open, {"View Tools", "Show Arc/Circles"});
+            ASSERT_NE(arcs, nullptr);
+            EXPECT_FALSE(arcs->isEnabled());
+            EXPECT_TRUE(MenuBarItem(&open, {"View Tools", "Reset Filters"})->isEnabled());
+        });
+    EXPECT_EQ(census.Count(), 12u);
+    EXPECT_EQ(census.Gaps({}), std::vector<std::string>{});
 }
 
 TEST_F(AttribViewerTest, TheModelReportEndsWithTheUnitsOfTheIgesFile) {

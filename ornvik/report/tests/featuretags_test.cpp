@@ -1,3 +1,4 @@
+#include "framework/gui/tests/support/commandcensus.h"
 #include <deque>
 #include <filesystem>
 #include <QAbstractButton>
@@ -507,3 +508,13 @@ TEST_F(StatTreeTest, AnUntitledProgramShowsTheMessageAndNoTree) {
     EXPECT_EQ(boxes[0].find("Before you can edit OrnStat data files"), 0u);
 }
 }  // namespace
+
+TEST_F(TagTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    Point(1, '4');
+    Open(1, {[](CModalRequest& r) -> INT_PTR {
+        auto* d = dynamic_cast<D*>(r.window);
+        EXPECT_NE(d, nullptr);
+        if (d) EXPECT_EQ(MenuGaps(*d, d->GetMenu()), std::vector<std::string>{});
+        return IDCANCEL;
+    }});
+}

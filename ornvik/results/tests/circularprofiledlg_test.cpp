@@ -15,6 +15,7 @@
 #include "framework/core/profile.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/printdialog.h"
+#include "framework/gui/tests/support/commandcensus.h"
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/model/bitflags.h"
 #include "ornvik/model/enttp.h"
@@ -411,4 +412,9 @@ TEST_F(CircularProfileDlgTest, ThePrintedPageHoldsTitlePlotLegendAndTable) {
                                  "Dev. Nom.", "Nominal", "Tol. Plus", "Tol. Minus", "RMin", "RBar", "RMax",
                                  "Circularity", "Within Tol.", "0.0200"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(CircularProfileDlgTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    ent_tp* f = Make({'6', 1.0, {0.001, -0.002, 0.0005, 0.0, 0.0015, -0.001}, {1, 2}});
+    Open(f, [](D& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }

@@ -1,6 +1,7 @@
 // The linear error data and the axis factor tools driven as an operator drives them, over a recorded main
 // window: what the list and the read-outs show, what reaches "Lerror.DAT" and the settings, and which
 // moves and mode changes the main window is asked for.
+#include "framework/gui/tests/support/commandcensus.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include "comptoolstest.h"
@@ -492,4 +493,11 @@ TEST_F(LinearCompDlgTest, GraphSavesTheAxisAndOpensTheGraphOfTheSelectedAxis) {
     CLinearCompDlg dlg(host);
     dlg.DoModal();
     EXPECT_EQ(graphAxis, 1);
+}
+
+TEST_F(LinearCompDlgTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    Run([](CLinearCompDlg& d) -> INT_PTR {
+        EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{});
+        return IDCANCEL;
+    });
 }

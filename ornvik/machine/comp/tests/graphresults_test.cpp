@@ -1,5 +1,8 @@
 // The graph results of the error table: the chart the dialog drives and the pages it prints, read back
 // from PDF with pdftotext.
+#include <QAction>
+#include <QMenu>
+#include "framework/gui/tests/support/commandcensus.h"
 #include <gtest/gtest.h>
 #include <deque>
 #include <QCalendarWidget>
@@ -86,10 +89,18 @@ protected:
         G dlg;
         return Run(dlg, std::move(operatorScript));
     }
+    // The item of that text chosen from the dialog's menu as the operator chooses it.
     static void Menu(G& dlg, const char* caption) {
-        const UINT id = MenuCommandByText(dlg.GetMenu(), caption);
-        ASSERT_NE(id, 0u) << caption;
-        dlg.SendMessage(WM_COMMAND, id, 0);
+        ASSERT_NE(MenuCommandByText(dlg.GetMenu(), caption), 0u) << caption;
+        QAction* item = nullptr;
+        for (QMenu* popup : dlg.GetSafeHwnd()->findChildren<QMenu*>()) {
+            emit popup->aboutToShow();
+            for (QAction* a : popup->actions())
+                if (a->text().section('\t', 0, 0).remove('&') == QString::fromUtf8(caption).remove('&')) item = a;
+        }
+        ASSERT_NE(item, nullptr) << caption;
+        ASSERT_TRUE(item->isEnabled()) << caption << " is disabled";
+        item->trigger();
     }
     CString LastPage() { return pages.empty() ? CString() : PdfText(pages.back()); }
 
@@ -354,4 +365,8 @@ TEST_F(GraphResultsTest, TheDatePickerTakesADateTypedOrPickedAndRefusesOneThatIs
         return IDCANCEL;
     });
     dlg.DoModal();
+}
+
+TEST_F(GraphResultsTest, EveryMenuItemReachesAHandlerThatTakesIt) {
+    Run([](G& d) { EXPECT_EQ(MenuGaps(d, d.GetMenu()), std::vector<std::string>{}); });
 }
