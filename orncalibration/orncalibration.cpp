@@ -4,6 +4,7 @@
 #include "framework/gui/doctemplate.h"
 #include "framework/gui/filedialog.h"
 #include "framework/gui/msgbox.h"
+#include "framework/gui/soundscheme.h"
 #include "mainfrm.h"
 #include "platform/pmac/protocol/simlauncher.h"
 #include "orncalibrationdoc.h"
@@ -42,6 +43,11 @@ BOOL COrnCalibrationApp::InitInstance() {
         return FALSE;
     }
     if (!ProcessShellCommand()) return FALSE;
+    // The point sounds play the events' files of the main program's scheme, set in this program's settings.
+    m_soundPlayer = AfxCreateSchemeSoundPlayer([frame](const CString& message) {
+        if (frame->m_wndStatusBar.IsWindow()) frame->m_wndStatusBar.SetPaneText(0, message.c_str());
+    });
+    m_pSoundPlayer = m_soundPlayer.get();
     const CString folder =
         GetProfileString("SYSTEM SETTINGS", "Default System Dir", OcLoadString(IDS_DEFAULT_SYSTEM_DIR).c_str());
     CSystemFolderQuestions questions;

@@ -6,7 +6,7 @@
 #include "framework/gui/docapp.h"
 #include "framework/gui/docview.h"
 #include "framework/gui/mdiframe.h"
-#include "framework/gui/soundplayer.h"
+#include "framework/gui/mediasoundplayer.h"
 
 class CSimLauncher;
 
@@ -20,7 +20,7 @@ public:
     void OnAppAbout();
     // The system folder as start-up made it, with a trailing separator; empty when none was made.
     const CString& GetSystemFolder() const { return m_strSystemFolder; }
-    // Where "Play Sounds" goes; not owned, null is silent.
+    // Where "Play Sounds" goes: the program's own player from start-up on; null is silent.
     CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
@@ -30,6 +30,7 @@ private:
     CString m_strSystemFolder;
     bool m_bStarted = false;
     std::unique_ptr<CSimLauncher> m_simulator;
+    std::unique_ptr<CMediaSoundPlayer> m_soundPlayer;
 };
 
 // "Lerror.DAT" in OrnCalibration's own "Default System Dir", the system folder where the main program

@@ -3,6 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/sdiframe.h"
+#include "framework/gui/soundscheme.h"
 #include "platform/pmac/protocol/simlauncher.h"
 #include "mainfrm.h"
 #include "orncleandoc.h"
@@ -42,6 +43,9 @@ BOOL COrnCleanApp::InitInstance() {
     }
     UpdateRecentFileMenu();
     if (!ProcessShellCommand()) return FALSE;
+    // The test sounds play the events' files of the main program's scheme, set in this program's settings.
+    m_soundPlayer = AfxCreateSchemeSoundPlayer([](const CString& message) { AppendLogLine(message); });
+    m_pSoundPlayer = m_soundPlayer.get();
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     m_bStarted = true;

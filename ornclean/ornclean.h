@@ -3,10 +3,10 @@
 #include <memory>
 #include "framework/gui/dialog.h"
 #include "framework/gui/docapp.h"
+#include "framework/gui/mediasoundplayer.h"
 #include "resultlog.h"
 
 class CSimLauncher;
-class CSoundPlayer;
 
 namespace ornclean {
 
@@ -20,7 +20,7 @@ public:
     void OnAppAbout();
 
     CResultLog m_log;
-    // The system sounds of the motor test; without a player the program is silent.
+    // The system sounds of the motor test: the program's own player from start-up on; null is silent.
     CSoundPlayer* m_pSoundPlayer = nullptr;
 
 protected:
@@ -30,6 +30,7 @@ private:
     bool m_bStarted = false;
     // The simulated machine the tests of the controller and the joystick talk to, as the main program starts it.
     std::unique_ptr<CSimLauncher> m_simulator;
+    std::unique_ptr<CMediaSoundPlayer> m_soundPlayer;
 };
 
 // The running program's application, or none.

@@ -1,8 +1,10 @@
 // The "Automatic Calibration" dialog over the fake table control, driven as an operator drives it: fields
 // typed, buttons pressed by their captions, the scan list, the results list and the panel texts read as
 // shown.
+#include <QFile>
 #include <QTreeWidget>
 #include "calframetest.h"
+#include "framework/gui/tests/support/recordingsink.h"
 
 namespace {
 // A click on the row, as the list reports it.
@@ -257,5 +259,31 @@ TEST_F(CalRunDialogTest, RunNeedsBothEndsAndTheLaserOffset) {
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[0], OcLoadString(IDS_SET_END_POINTS));
     EXPECT_EQ(messages[1], OcLoadString(IDS_LASER_NOT_CONFIGURED)) << "Reset does not make the offset missing";
+}
+
+class CalSoundsTest : public CalRunDialogTest {
+protected:
+    // Made before the program starts its player.
+    CRecordingSinkScope sounds;
+};
+
+TEST_F(CalSoundsTest, EachPointPlaysThePointSoundOfThisProgramsSettingsOnlyWithPlaySoundsOn) {
+    const CString own = CString(TestHome()) + "/point.wav";
+    ASSERT_TRUE(QFile::copy(":/sounds/IPPoint.wav", QString::fromUtf8(own.c_str())));
+    Operate([&](CAutoCalibrate& dlg) {
+        PressCaption(&dlg, "Data List Edit Tools");
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_PLAY_SOUNDS));
+        PressCaption(&dlg, "Auto Append");
+        EXPECT_EQ(sounds.played, std::vector<CString>{"MPPoint.wav"}) << "the suite's own sound";
+        AfxGetProfile().WriteProfileString("AppEvents\\Schemes\\Apps\\.Default\\MPPoint", ".current", own.c_str());
+        PressCaption(&dlg, "Auto Append");
+        EXPECT_EQ(sounds.played, (std::vector<CString>{"MPPoint.wav", "point.wav"}));
+        PressCaption(&dlg, "Play Sounds");
+        EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_PLAY_SOUNDS));
+        PressCaption(&dlg, "Auto Append");
+        EXPECT_EQ(sounds.played.size(), 2u) << "silent";
+        EXPECT_EQ(dlg.m_List.GetItemCount(), 3) << "every point is taken";
+        PressCaption(&dlg, "Cancel");
+    });
 }
 }  // namespace

@@ -12,7 +12,7 @@
 #include "framework/core/clock.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/msgbox.h"
-#include "framework/gui/soundplayer.h"
+#include "framework/gui/tests/support/recordingsink.h"
 #include "ornclean/pc104testdlg.h"
 #include "platform/pmac/protocol/simlauncher.h"
 #include "platform/pmac/tests/fakesimsocket.h"
@@ -22,19 +22,6 @@
 namespace ornclean {
 namespace {
 using namespace ornclean::test;
-
-class RecordingPlayer : public CSoundPlayer {
-public:
-    bool PlayAlias(const char* alias) override {
-        played.push_back(alias);
-        return true;
-    }
-    bool PlayFile(const CString& path) override {
-        played.push_back(path);
-        return true;
-    }
-    std::vector<CString> played;
-};
 
 CString Text(CWnd* dlg, UINT id) {
     CString text;
@@ -99,7 +86,6 @@ protected:
     // with m_answer and kept in m_messages.
     void OpenTest(const std::function<void(CPc104TestDlg&)>& script, bool joystick = true) {
         Start();
-        m_app->m_pSoundPlayer = &m_player;
         m_joystick = joystick ? new CScriptedGameController : nullptr;
         CGameControllerScope scope([this] { return std::unique_ptr<CGameController>(m_joystick); });
         bool opened = false;
@@ -170,7 +156,8 @@ protected:
     }
 
     CSimulator m_sim;
-    RecordingPlayer m_player;
+    // The program plays through its own player, onto this recording.
+    CRecordingSinkScope m_sounds;
     CScriptedGameController* m_joystick = nullptr;
     std::vector<CString> m_messages;
     INT_PTR m_answer = IDOK;
@@ -344,9 +331,9 @@ TEST_F(CleanPc104Test, TheJoystickDrivesTheMachineAndEachButtonPressActsOnce) {
         EXPECT_EQ(SentSince(mark), (std::vector<CString>{"M759=48", "M759=47"}));
         EXPECT_TRUE(OnMachine([](CSimMachine& m) { return m.MotorsAreOn(); }));
 
-        // IP plays its sound once; Enter asks first, and sends the homing only on OK.
+        // IP plays the suite's intermediate point sound once; Enter asks first, and sends the homing only on OK.
         press(2, 5);
-        EXPECT_EQ(m_player.played, std::vector<CString>{"IPPoint"});
+        EXPECT_EQ(m_sounds.played, std::vector<CString>{"IPPoint.wav"});
         mark = Mark();
         m_answer = IDCANCEL;
         press(1, 3);

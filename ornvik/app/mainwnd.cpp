@@ -256,9 +256,7 @@ void MainWnd::StartLineLaser() {
 }
 
 void MainWnd::StartSounds() {
-    m_pSoundManager = std::make_unique<CMediaSoundPlayer>(AfxCreateAudioSink());
-    m_pSoundManager->SetAliasFiles(CProbeSound::AliasFile);
-    m_pSoundManager->SetReport([this](const CString& message) {
+    m_pSoundManager = AfxCreateSchemeSoundPlayer([this](const CString& message) {
         WriteTraceLog(LOG_SYSTEM, message, "MainWnd::PlayProbeSound", 0, 0);
         m_StatusBar.SetPaneText(0, message.c_str());
     });

@@ -6,6 +6,7 @@
 #include "framework/core/tracelog.h"
 #include "framework/gui/framewnd.h"
 #include "framework/gui/mediasoundplayer.h"
+#include "framework/gui/soundscheme.h"
 #include "framework/gui/statusbar.h"
 #include "framework/gui/toolbar.h"
 #include "ornvik/construct/constructpart.h"

@@ -1,14 +1,13 @@
 // The probing sounds: sound numbers 1 measured point, 2 intermediate point, 3 feature done, 4 form limit
 // exceeded, any other critical stop. Plain mode plays the event's sound by its alias; with "SYSTEM
 // SETTINGS"/"Use DirectX Sounds" set the event's file is played and a failure is reported to the caller.
-// Each event's file is the setting ".current" in section "AppEvents\Schemes\Apps\.Default\<event>" of the
-// program's settings; without one it is the short sound the suite ships for the event. Silent without a
-// player or an audio output.
+// The events and their files are the suite's sound scheme. Silent without a player or an audio output.
 #pragma once
 #include "framework/core/cstring.h"
 #include "framework/gui/soundplayer.h"
+#include "framework/gui/soundscheme.h"
 
-class CProbeSound {
+class CProbeSound : public CSoundScheme {
 public:
     explicit CProbeSound(CSoundPlayer* player = nullptr) { SetPlayer(player); }
     // Not owned; null makes every sound silent. The no-sound-system flag follows the player's output.
@@ -22,17 +21,6 @@ public:
     void PlaySystemSound(const char* alias);
     // A warning tone; false when none could be played.
     bool Beep(int frequency, int milliseconds) { return m_player && m_player->PlayTone(frequency, milliseconds); }
-
-    // The system sound name and the scheme's event name of a sound number.
-    static const char* AliasName(int sound);
-    static const char* SchemeEvent(int sound);
-    // The setting that holds the event's file.
-    static CString SchemeSection(int sound);
-    // The event's file: its setting, else the suite's own sound.
-    static CString SchemeFile(int sound);
-    static CString DefaultFile(int sound);
-    // The file an alias plays: the file of its event; an alias of no event plays the stop sound.
-    static CString AliasFile(const char* alias);
 
     const CString& LastFile() const { return m_lastFile; }
 

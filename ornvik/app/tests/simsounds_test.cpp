@@ -4,26 +4,13 @@
 #include <QFile>
 #include <vector>
 #include "framework/core/paths.h"
-#include "framework/gui/mediasoundplayer.h"
+#include "framework/gui/tests/support/recordingsink.h"
 #include "ornvik/app/soundmanagerdlg.h"
 #include "ornvik/model/commandids.h"
 #include "operator.h"
 #include "simmeasuretest.h"
 
 namespace {
-class RecordingSink : public CSoundSink {
-public:
-    explicit RecordingSink(std::vector<CString>& played) : m_played(played) {}
-    bool HasOutput() const override { return true; }
-    bool Play(const CString& path) override {
-        m_played.push_back(PathFileName(path));
-        return true;
-    }
-
-private:
-    std::vector<CString>& m_played;
-};
-
 int Occurrences(const CString& text, const CString& part) {
     int n = 0;
     for (int at = text.Find(part.c_str()); at >= 0; at = text.Find(part.c_str(), at + 1)) ++n;
@@ -33,15 +20,9 @@ int Occurrences(const CString& text, const CString& part) {
 
 class SimSoundsTest : public SimMeasureTest {
 protected:
-    void SetUp() override {
-        AfxSetSoundSinkFactory([this] { return std::make_unique<RecordingSink>(m_played); });
-        SimMeasureTest::SetUp();
-    }
-    void TearDown() override {
-        SimMeasureTest::TearDown();
-        AfxSetSoundSinkFactory(nullptr);
-    }
-    std::vector<CString> m_played;
+    // Made before the window starts its player.
+    CRecordingSinkScope m_sounds;
+    std::vector<CString>& m_played = m_sounds.played;
 };
 
 TEST_F(SimSoundsTest, EveryHitTheCompletedFeatureAndAnIntermediatePointSound) {
