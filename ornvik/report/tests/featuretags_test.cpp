@@ -514,7 +514,9 @@ TEST_F(TagTest, EveryMenuItemReachesAHandlerThatTakesIt) {
     Open(1, {[](CModalRequest& r) -> INT_PTR {
         auto* d = dynamic_cast<D*>(r.window);
         EXPECT_NE(d, nullptr);
-        if (d) EXPECT_EQ(MenuGaps(*d, d->GetMenu()), std::vector<std::string>{});
+        if (d) {
+            EXPECT_EQ(MenuGaps(*d, d->GetMenu()), std::vector<std::string>{});
+        }
         return IDCANCEL;
     }});
 }
