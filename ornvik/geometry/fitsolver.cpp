@@ -17,6 +17,8 @@ constexpr double kNoDamping = 1e-7;
 constexpr double kMaxDamping = 1e20;
 // A pivot of the step's system this small against its row is rounding: the system is singular.
 constexpr double kSingularPivot = 1e-13;
+// A pivot this small leaves no digit of the step.
+constexpr double kLoosePivot = 1e-15;
 // The iteration has converged when its step moves the parameters by this part of their size, or when the
 // decrease of the sum of squares that the step promises is rounding: this part of the sum, or the sum of
 // residuals of this size (the hits are scaled to a spread near 1).
@@ -75,6 +77,9 @@ struct MatrixRows {
 
 typedef double Pair __attribute__((vector_size(16)));
 constexpr int kBlockRows = 256;
+// Up to this many hits, the steps are solved on the rows of the Jacobian: their normal equations square its
+// condition, which the flat valley of a few hits on a wide or slender cone makes too large for them.
+constexpr int kExplicitRows = 64;
 
 // Adds the products of a block of rows into sums (upper triangle), row by row in order, two columns at a
 // time so that the running sums stay in registers.
@@ -110,6 +115,22 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
     alignas(16) double block[kBlockRows][W] = {};
     double sums[W][W] = {};
     const int m = hits.GetRows();
+    // Row i of [J1 | r1] is map[i] . v.
+    double map[n + 1][W] = {};
+    for (int c = 0; c < 3; ++c) {
+        map[c][0] = -f.e1[c];
+        map[c][1] = -f.e2[c];
+        map[c][4] = -f.a[c];
+        map[3 + c][2] = -f.e1[c];
+        map[3 + c][3] = -f.e2[c];
+        map[3 + c][5] = Cone ? slope * f.a[c] : 0.0;
+    }
+    map[6][5] = -1.0;
+    if constexpr (Cone) map[7][6] = -1.0;
+    map[n][Cone ? 7 : 6] = 1.0;
+    // Few hits keep their rows as well, for a step solved on them rather than on their normal equations.
+    const bool keep = m <= kExplicitRows;
+    std::vector<double> explicitRows(keep ? size_t(m) * (n + 1) : 0);
     for (int first = 0; first < m; first += kBlockRows) {
         const int count = std::min(kBlockRows, m - first);
         for (int r = 0; r < count; ++r) {
@@ -135,20 +156,14 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
             }
         }
         SumBlock<W>(block, count, sums);
+        if (keep)
+            for (int r = 0; r < count; ++r)
+                for (int i = 0; i <= n; ++i) {
+                    double e = 0.0;
+                    for (int c = 0; c < W; ++c) e += map[i][c] * block[r][c];
+                    explicitRows[size_t(first + r) * (n + 1) + size_t(i)] = e;
+                }
     }
-    // Row i of [J1 | r1] is map[i] . v.
-    double map[n + 1][W] = {};
-    for (int c = 0; c < 3; ++c) {
-        map[c][0] = -f.e1[c];
-        map[c][1] = -f.e2[c];
-        map[c][4] = -f.a[c];
-        map[3 + c][2] = -f.e1[c];
-        map[3 + c][3] = -f.e2[c];
-        map[3 + c][5] = Cone ? slope * f.a[c] : 0.0;
-    }
-    map[6][5] = -1.0;
-    if constexpr (Cone) map[7][6] = -1.0;
-    map[n][Cone ? 7 : 6] = 1.0;
     double mapped[n + 1][W] = {}, rows[n + 1][n + 1];
     for (int i = 0; i <= n; ++i)
         for (int b = 0; b < W; ++b)
@@ -160,6 +175,7 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
             rows[i][j] = sum;
         }
     split.SetHitSums(&rows[0][0], n + 1);
+    split.SetHitRows(std::move(explicitRows), keep ? m : 0);
 }
 
 template <class Rows>
@@ -205,19 +221,145 @@ double SumSquares(std::int16_t kind, const Rows& hits, FitVector& params) {
     return sum[0] + sum[1];
 }
 
+// Householder reflection of rows first ... rows - 1 of column c of the row-major matrix a (columns wide)
+// into its row first, applied to the columns from c on and to b: false when the column is rounding against
+// size.
+bool Reflect(double* a, int rows, int columns, int first, int c, double size, double pivotTest, double* b) {
+    auto at = [a, columns](int r, int j) -> double& { return a[r * columns + j]; };
+    double norm = 0.0;
+    for (int r = first; r < rows; ++r) norm += at(r, c) * at(r, c);
+    norm = std::sqrt(norm);
+    if (!(norm > pivotTest * size)) return false;
+    const double alpha = at(first, c) > 0.0 ? -norm : norm;
+    double v[kExplicitRows + 8];
+    double length = 0.0;
+    for (int r = first; r < rows; ++r) {
+        v[r - first] = at(r, c) - (r == first ? alpha : 0.0);
+        length += v[r - first] * v[r - first];
+    }
+    if (!(length > 0.0)) return true;
+    const double inverse = 1.0 / std::sqrt(length);
+    for (int r = first; r < rows; ++r) v[r - first] *= inverse;
+    for (int j = c; j < columns; ++j) {
+        double dot = 0.0;
+        for (int r = first; r < rows; ++r) dot += v[r - first] * at(r, j);
+        for (int r = first; r < rows; ++r) at(r, j) -= 2.0 * v[r - first] * dot;
+    }
+    if (b) {
+        double dot = 0.0;
+        for (int r = first; r < rows; ++r) dot += v[r - first] * b[r];
+        for (int r = first; r < rows; ++r) b[r] -= 2.0 * v[r - first] * dot;
+    }
+    return true;
+}
+
+// The step of FitConstrained solved on the hits' own rows of [J1 | r1]: the least squares of J1 step + r1
+// (divided by the square root of the hits) and of the damping rows sqrt(damping D) step, under J2 step = -c.
+// The constraints are eliminated through the reflections of J2^T (J2^T = Q [R; 0], the step Q1 w + Z y with
+// R^T w = -c and Z the rest of Q), and y is the least squares of the reduced rows by reflections too, so the
+// condition of J1 enters unsquared. False when the system is singular to rounding.
+bool RowsStep(const FitSplitJacobian& split, int hits, int n, int k, double damping, FitVector& delta,
+              double pivotTest) {
+    assert(n <= 8 && k < n);
+    const int m = split.HitRowCount();
+    const double* rows = split.HitRows();
+    const double root = 1.0 / std::sqrt(double(hits));
+    // Q of J2^T, by reflections of the identity's columns alongside.
+    const int width = k + n;
+    double q[8 * 16] = {};
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < k; ++j) q[i * width + j] = split.J2t().At(i + 1, j + 1);
+        q[i * width + k + i] = 1.0;
+    }
+    // The reflections of the first k columns act on the identity's columns: the identity's block becomes Q^T.
+    double j2Size = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < k; ++j) j2Size = std::max(j2Size, std::fabs(q[i * width + j]));
+    for (int j = 0; j < k; ++j)
+        if (!Reflect(q, n, width, j, j, j2Size, kSingularPivot, nullptr)) return false;
+    auto r = [&q, width](int i, int j) { return q[i * width + j]; };
+    auto qt = [&q, width, k](int i, int j) { return q[i * width + k + j]; };  // Q^T
+    double w[8] = {};
+    for (int j = 0; j < k; ++j) {
+        double e = -split.C()[j + 1];
+        for (int l = 0; l < j; ++l) e -= r(l, j) * w[l];
+        w[j] = e / r(j, j);
+    }
+    double fixed[8] = {};
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < k; ++j) fixed[i] += qt(j, i) * w[j];
+    // The reduced rows [J1 Z | -(J1 fixed + r1)] / sqrt(hits), then the damping rows.
+    const int free = n - k;
+    double largest = 0.0;
+    for (int j = 1; j <= n; ++j) largest = std::max(largest, split.Normal().At(j, j) / hits);
+    const int total = m + (damping > 0.0 ? n : 0);
+    if (total < free || total > kExplicitRows + 8) return false;
+    double a[(kExplicitRows + 8) * 8] = {}, b[kExplicitRows + 8] = {};
+    for (int h = 0; h < total; ++h) {
+        double row[8] = {}, residual = 0.0;
+        if (h < m) {
+            for (int i = 0; i < n; ++i) row[i] = rows[size_t(h) * size_t(n + 1) + size_t(i)] * root;
+            residual = rows[size_t(h) * size_t(n + 1) + size_t(n)] * root;
+        } else {
+            const int i = h - m;
+            row[i] = std::sqrt(damping * std::max(split.Normal().At(i + 1, i + 1) / hits, 1e-12 * largest));
+        }
+        double e = residual;
+        for (int i = 0; i < n; ++i) e += row[i] * fixed[i];
+        b[h] = -e;
+        for (int c = 0; c < free; ++c) {
+            double sum = 0.0;
+            for (int i = 0; i < n; ++i) sum += row[i] * qt(k + c, i);
+            a[h * free + c] = sum;
+        }
+    }
+    for (int c = 0; c < free; ++c) {
+        double size = 0.0;
+        for (int h = 0; h < total; ++h) size += a[h * free + c] * a[h * free + c];
+        if (!Reflect(a, total, free, c, c, std::sqrt(size), pivotTest, b)) return false;
+    }
+    double y[8] = {};
+    for (int c = free - 1; c >= 0; --c) {
+        double e = b[c];
+        for (int l = c + 1; l < free; ++l) e -= a[c * free + l] * y[l];
+        y[c] = e / a[c * free + c];
+    }
+    delta = FitVector(n, 1);
+    for (int i = 0; i < n; ++i) {
+        double e = fixed[i];
+        for (int c = 0; c < free; ++c) e += qt(k + c, i) * y[c];
+        delta[i + 1] = e;
+    }
+    return AllFinite(delta);
+}
+
 // The step of the linearised problem: rows 1 ... n of the solution of [[N + damping D, J2^T], [J2, 0]] times
 // (step, multipliers) = -(g, c), with N = J1^T J1 and g = J1^T r1 taken per hit and D the diagonal of N.
-// False when the system is singular to rounding.
-bool ConstrainedStep(const FitSplitJacobian& split, int hits, int n, int k, double damping, FitVector& delta) {
+// False when the system is singular to rounding: a pivot within pivotTest of its row.
+bool ConstrainedStep(const FitSplitJacobian& split, int hits, int n, int k, double damping, FitVector& delta,
+                     double pivotTest = kSingularPivot) {
+    if (split.HitRowCount() > 0) return RowsStep(split, hits, n, k, damping, delta, pivotTest);
     FitMatrix kkt(n + k, n + k, 1);
     FitMatrix normal = split.Normal();
     normal *= 1.0 / hits;
     double largest = 0.0;
     for (int j = 1; j <= n; ++j) largest = std::max(largest, normal.At(j, j));
     for (int j = 1; j <= n; ++j) normal.At(j, j) += damping * std::max(normal.At(j, j), 1e-12 * largest);
-    kkt.SetBlock(1, n, 1, n, normal);
-    kkt.SetBlock(1, n, n + 1, n + k, split.J2t());
-    kkt.SetBlock(n + 1, n + k, 1, n, split.J2());
+    // Solved for the step in units of the parameters' own weights, the constraints' rows made unit: a
+    // parameter that the hits weigh little then leaves no pivot small only for its units.
+    std::vector<double> unit(size_t(n) + 1, 1.0), weight(size_t(k) + 1, 1.0);
+    for (int j = 1; j <= n; ++j)
+        if (normal.At(j, j) > 0.0) unit[size_t(j)] = 1.0 / std::sqrt(normal.At(j, j));
+    for (int c = 1; c <= k; ++c) {
+        double norm = 0.0;
+        for (int j = 1; j <= n; ++j) norm += std::pow(split.J2().At(c, j) * unit[size_t(j)], 2);
+        if (norm > 0.0) weight[size_t(c)] = 1.0 / std::sqrt(norm);
+    }
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) kkt.At(i, j) = normal.At(i, j) * unit[size_t(i)] * unit[size_t(j)];
+        for (int c = 1; c <= k; ++c)
+            kkt.At(i, n + c) = kkt.At(n + c, i) = split.J2().At(c, i) * unit[size_t(i)] * weight[size_t(c)];
+    }
     std::vector<double> rowSize(size_t(n + k) + 1, 0.0);
     std::vector<int> row(size_t(n + k) + 1);
     for (int i = 1; i <= n + k; ++i) {
@@ -229,13 +371,14 @@ bool ConstrainedStep(const FitSplitJacobian& split, int hits, int n, int k, doub
     if (kkt.LUDecompose(pivots, parity) != 0) return false;
     for (int j = 1; j <= n + k; ++j) {
         std::swap(row[size_t(j)], row[size_t(pivots[j])]);
-        if (!(std::fabs(kkt.At(j, j)) > kSingularPivot * rowSize[size_t(row[size_t(j)])])) return false;
+        if (!(std::fabs(kkt.At(j, j)) > pivotTest * rowSize[size_t(row[size_t(j)])])) return false;
     }
     FitVector rhs(n + k, 1);
-    for (int i = 1; i <= n; ++i) rhs[i] = -split.Gradient()[i] / hits;
-    for (int i = 1; i <= k; ++i) rhs[n + i] = -split.C()[i];
+    for (int i = 1; i <= n; ++i) rhs[i] = -split.Gradient()[i] / hits * unit[size_t(i)];
+    for (int i = 1; i <= k; ++i) rhs[n + i] = -split.C()[i] * weight[size_t(i)];
     kkt.LUBackSubstitute(pivots, rhs);
     delta = rhs.SubVector(1, n);
+    for (int i = 1; i <= n; ++i) delta[i] *= unit[size_t(i)];
     return AllFinite(delta);
 }
 
@@ -283,12 +426,17 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
             return 0;
         }
         const bool undamped = regular && damping == 0.0;
-        if (damping > 0.0 || !regular) {
+        // A valley as flat as that of a few hits on a wide or slender cone makes the system singular to the
+        // test above while its step still comes out to several digits: the step is tried, and taken where it
+        // lowers the sum, before any damping, which would hide the valley's floor.
+        const bool loose = !regular && damping == 0.0 && ConstrainedStep(split, m, n, k, 0.0, delta, kLoosePivot);
+        if (damping > 0.0 || (!regular && !loose)) {
             // A singular system means the hits fix some parameter only to second order; damping makes it
             // definite.
             if (damping == 0.0) damping = kFirstDamping;
             if (!ConstrainedStep(split, m, n, k, damping, delta)) {
-                if (!reject()) return -1;
+                // Singular however damped: no step is left that could lower the sum, a minimum to rounding.
+                if (!reject()) return 0;
                 continue;
             }
         }
@@ -305,14 +453,16 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
             const double length = std::sqrt(Dot(delta, delta));
             if (undamped && lastStep > 0.0 && !tiny(delta, 1e2)) rate = length / lastStep;
             lastStep = undamped ? length : 0.0;
-            damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * gain - 1.0, 3));
+            // A step taken though it raised the sum within rounding has a gain below 0, which would send the
+            // damping far up at once: such a gain counts as 0.
+            damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * std::clamp(gain, 0.0, 1.0) - 1.0, 3));
             if (damping < kNoDamping) damping = 0.0;
             increase = 2.0;
             continue;
         }
-        // Not even a step at rounding lowers the residuals: a minimum to rounding.
-        if (tiny(delta)) return 0;
-        if (!reject()) return -1;
+        // Not even a step at rounding, nor one damped to the end, lowers the residuals: a minimum to rounding.
+        // A valley as flat as that of a few hits on a wide cone leaves steps longer than rounding there.
+        if (tiny(delta) || !reject()) return 0;
     }
     return 1;
 }
@@ -326,6 +476,8 @@ void FitSplitJacobian::Start(int n, int k) {
     m_j2 = FitMatrix(k, n, 1);
     m_j2t = FitMatrix(n, k, 1);
     m_c = FitVector(k, 1);
+    m_rows.clear();
+    m_rowCount = 0;
 }
 
 void FitSplitJacobian::SetHitSums(const double* sums, int width) {

@@ -21,6 +21,13 @@ public:
     // sums (width x width, upper triangle) over the hit rows of [J1 | r1]: column n holds the residual.
     void SetHitSums(const double* sums, int width);
     void SetConstraintRow(int i, const double* row, double residual);
+    // The rows of [J1 | r1] themselves (count of them, n + 1 numbers each), kept for few hits; count 0: none.
+    void SetHitRows(std::vector<double>&& rows, int count) {
+        m_rows = std::move(rows);
+        m_rowCount = count;
+    }
+    int HitRowCount() const { return m_rowCount; }
+    const double* HitRows() const { return m_rows.data(); }
 
     double SumSquares() const { return m_sumSquares; }
     // False when a hit on the axis (a zero distance) left no finite Jacobian.
@@ -36,6 +43,8 @@ private:
     double m_sumSquares = 0.0;
     FitMatrix m_normal, m_j2, m_j2t;
     FitVector m_gradient, m_c;
+    std::vector<double> m_rows;
+    int m_rowCount = 0;
 };
 
 // All the probe hits of a fit, centred on their centroid and divided by scale as they are read, so that the
@@ -70,7 +79,8 @@ void FitResiduals(std::int16_t kind, const FitScaledHits& hits, FitVector& param
 double FitSumSquares(std::int16_t kind, const FitMatrix& hits, FitVector& params);
 double FitSumSquares(std::int16_t kind, const FitScaledHits& hits, FitVector& params);
 // Gauss-Newton steps on the linearised constraints, damped (Levenberg-Marquardt) while a step would raise
-// the residuals. 0 converged, -1 failed.
+// the residuals; few hits solve each step on the rows of their Jacobian. Converged also where no step, however
+// damped, lowers the residuals. 0 converged, -1 failed.
 int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k);
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k);
 // As FitConstrained, from the rate at which the steps of an earlier solve on a pick of the same hits shrank

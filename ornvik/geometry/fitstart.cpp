@@ -13,6 +13,8 @@ namespace {
 constexpr int kGridDirections = 200;
 constexpr size_t kCylinderAxes = 3;
 constexpr size_t kConeAxes = 5;
+// The quadric of fewer hits than its coefficients is no shape of theirs.
+constexpr int kQuadricCoefficients = 10;
 // A few hits lie on the algebraic shapes of several axes alike, most of them no cylinder or cone, and the
 // basin of the least-squares axis may hold no local minimum of the grid: up to kFewHits hits are solved from
 // the kFewStarts lowest directions of a finer grid as well (for the cone also from the kFewStarts directions
@@ -29,13 +31,15 @@ constexpr int kRefineIterations = 20;
 constexpr int kScreenSteps = 12;
 constexpr int kProbeSteps = 3;
 constexpr double kFarAbove = 10.0;
+constexpr size_t kSolvedStarts = 3;
 
 // The plane of a start section lies within about 18 degrees of normal to the start direction.
 constexpr double kSectionCosine = 0.95;
-// Hits taken as two sections keep the solution from their own start when its residuals are this small
-// against the spread of the hits: a few sections' hits may lie on several cylinders alike, and the sections
-// say which one is meant.
+// Six hits taken as two sections of three keep the solution from their own start when its residuals are this
+// small against the spread of the hits: they may lie on several cylinders alike, and the sections say which
+// one is meant. More hits choose by their least squares.
 constexpr double kSectionsFit = 0.01;
+constexpr int kSectionsHits = 6;
 
 // Hits whose spread across their principal axis is at most this part of the spread along it lie on a line to
 // rounding, and so on every cylinder and cone that has the line on its surface.
@@ -325,6 +329,46 @@ double ConeAlong(const FitMatrix& hits, const double* w, double* point) {
     return value;
 }
 
+// The axis of the quadric that fits the hits best algebraically: the null vector of the hits' monomials x^2,
+// y^2, z^2, xy, xz, yz, x, y, z, 1 gives its quadratic part, whose eigenvector of the eigenvalue farthest
+// from the other two is the axis of a cone (eigenvalues 1, 1 and -k^2) wherever on it the hits lie. False
+// with fewer hits than coefficients or no such vector.
+bool QuadricAxis(const FitMatrix& hits, double* axis) {
+    const int m = hits.GetRows();
+    if (m < kQuadricCoefficients) return false;
+    CMatrix design(m, kQuadricCoefficients);
+    for (int i = 0; i < m; ++i) {
+        const double* x = hits.Data() + 3 * i;
+        const double row[kQuadricCoefficients] = {x[0] * x[0], x[1] * x[1], x[2] * x[2], x[0] * x[1], x[0] * x[2],
+                                                  x[1] * x[2], x[0],        x[1],        x[2],        1.0};
+        for (int c = 0; c < kQuadricCoefficients; ++c) design.Set(i + 1, c + 1, row[c]);
+    }
+    CMatrix w(kQuadricCoefficients, 1);
+    const CMatrix v = design.SVD(w);
+    if (v.GetRows() != kQuadricCoefficients) return false;
+    int smallest = 1;
+    for (int c = 2; c <= kQuadricCoefficients; ++c)
+        if (w.Get(c, 1) < w.Get(smallest, 1)) smallest = c;
+    double q[kQuadricCoefficients];
+    for (int c = 0; c < kQuadricCoefficients; ++c) q[c] = v.Get(c + 1, smallest);
+    const double a[3][3] = {{q[0], q[3] / 2, q[4] / 2}, {q[3] / 2, q[1], q[5] / 2}, {q[4] / 2, q[5] / 2, q[2]}};
+    double vectors[3][3], value[3];
+    Eigenvectors(a, vectors);
+    for (int k = 0; k < 3; ++k) value[k] = Quadratic(&a[0][0], vectors[k], vectors[k]);
+    int best = -1;
+    double apart = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double d = std::min(std::fabs(value[k] - value[(k + 1) % 3]), std::fabs(value[k] - value[(k + 2) % 3]));
+        if (d > apart) {
+            apart = d;
+            best = k;
+        }
+    }
+    if (best < 0) return false;
+    VecNormalize(axis, vectors[best], 3);
+    return std::isfinite(axis[0]) && std::isfinite(axis[1]) && std::isfinite(axis[2]);
+}
+
 bool SameAxis(const double* a, const double* b) {
     double x[3];
     VecCross(x, a, b, 3);
@@ -498,6 +542,17 @@ std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits)
         double g = value[i];
         add(Refine(mo, cone, grid[i], g));
     }
+    if (cone) {
+        // A wide cone over part of a turn is close to a plane, and the algebraic residual need have no minimum
+        // near its axis; the quadric through the hits has it whatever part of the cone they cover.
+        double axis[3];
+        if (QuadricAxis(hits, axis)) {
+            FitLine line;
+            VecCopy(line.a, axis, 3);
+            AlgebraicFit(mo, line.a, cone, line.p);
+            if (std::isfinite(ConeAlong(hits, line.a, line.p))) out.push_back(line);
+        }
+    }
     if (few) {
         auto lowest = [](const std::vector<double>& of, size_t count) {
             std::vector<size_t> order(of.size());
@@ -558,6 +613,7 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     // go on only while they come near it; the best goes on to the end. Hits taken as two sections try their
     // own start first.
     const bool sections = start.GetSize() > 0 && FitStartFromSections(hits.Ends(), start.Data());
+    const bool keepSections = sections && hits.GetRows() <= kSectionsHits;
     std::vector<std::pair<double, size_t>> order;
     for (size_t i = 0; i < starts.size(); ++i)
         order.emplace_back(sections && i == 0 ? -1.0 : FitSumSquares(kind, sample, starts[i]), i);
@@ -594,20 +650,32 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
             state = result;
         }
         screened.push_back({sum, result, rate, entry.second});
-        if (sections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit) break;
+        if (keepSections && entry.second == 0 && result == 0 && std::sqrt(sum / sample.GetRows()) <= kSectionsFit)
+            break;
     }
     // The least sum that is solved to the end: a start still under way may creep towards a degenerate shape,
     // and the next one then serves. Each larger pick goes on from the rate at which the steps on the smaller
     // one shrank.
     std::stable_sort(screened.begin(), screened.end(), [](const auto& a, const auto& b) { return a.sum < b.sum; });
+    // When the pick is all the hits, the next best starts within kFarAbove of the least are solved to the end
+    // as well (up to kSolvedStarts in all): twelve steps may leave a start in the least-squares basin above one
+    // that is headed for a poorer minimum.
+    const bool whole = samples.size() == 1 && sample.GetRows() == hits.GetRows();
     FitVector best;
-    double rate = 0.0;
+    double rate = 0.0, least = INFINITY;
+    size_t solved = 0;
     for (const Screened& entry : screened) {
-        FitVector& candidate = starts[entry.index];
-        rate = entry.rate;
-        if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, rate) == 0) {
-            best = candidate;
+        if (best.GetSize() > 0 && (!whole || solved == kSolvedStarts || entry.sum > kFarAbove * screened.front().sum))
             break;
+        FitVector& candidate = starts[entry.index];
+        double r = entry.rate;
+        if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, r) == 0) {
+            ++solved;
+            if (const double sum = FitSumSquares(kind, sample, candidate); sum < least) {
+                least = sum;
+                best = candidate;
+                rate = r;
+            }
         }
     }
     if (best.GetSize() == 0) return -1;

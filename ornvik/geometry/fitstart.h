@@ -29,7 +29,7 @@ struct FitLine {
 // The axes to try, best first: the local minima over all directions of the residual of the shape's
 // algebraic fit to the hits seen along the direction (a circle for the cylinder, a circle whose squared
 // radius is quadratic in the axial position for the cone), from the hits' moments, each through the centre
-// of its algebraic fit.
+// of its algebraic fit; for the cone also the axis of the quadric through the hits.
 std::vector<FitLine> FitAxisCandidates(std::int16_t kind, const FitMatrix& hits);
 // Parameters for the axis: the mean distance of the hits from it (cylinder) or the regression of that
 // distance on axial position (cone). False when the regression has no solution.
@@ -38,8 +38,9 @@ bool FitStartFromLine(std::int16_t kind, const FitMatrix& hits, const FitLine& l
 // FitAxisCandidates that differs from it.
 std::vector<FitVector> FitStarts(std::int16_t kind, const FitMatrix& hits, const FitVector& start);
 // Solves from every start on the smallest of the samples (picks of the hits, FitLoadHits), keeps the
-// solution with the least sum of squares and solves on from it on each larger sample and on all the hits.
-// start holds the two-section start when it has parameters; hits taken as two sections keep its solution
+// solution with the least sum of squares (of up to three solved to the end when the sample is all the hits)
+// and solves on from it on each larger sample and on all the hits.
+// start holds the two-section start when it has parameters; six hits taken as two sections keep its solution
 // when that fits them to a hundredth of their spread. 0 converged, -1 no start did.
 int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vector<FitMatrix>& samples,
                   const FitVector& start, FitVector& params);
