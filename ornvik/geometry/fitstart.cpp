@@ -35,11 +35,13 @@ constexpr size_t kSolvedStarts = 3;
 
 // The plane of a start section lies within about 18 degrees of normal to the start direction.
 constexpr double kSectionCosine = 0.95;
-// Six hits taken as two sections of three keep the solution from their own start when its residuals are this
-// small against the spread of the hits: they may lie on several cylinders alike, and the sections say which
-// one is meant. More hits choose by their least squares.
+// Hits in two sections, at most one more than the shape has freedoms (six on a cylinder, seven on a
+// cone), keep the solution from their own start when its residuals are this small against the spread of the
+// hits: they lie on several shapes alike, some far closer than the one meant, and the sections say which one
+// is meant. More hits choose by their least squares.
 constexpr double kSectionsFit = 0.01;
-constexpr int kSectionsHits = 6;
+constexpr int kCylinderSectionsHits = 6;
+constexpr int kConeSectionsHits = 7;
 
 // Hits whose spread across their principal axis is at most this part of the spread along it lie on a line to
 // rounding, and so on every cylinder and cone that has the line on its surface.
@@ -453,6 +455,37 @@ bool FitSectionAxis(const FitMatrix& hits, double* a0, double* p0, double* c1, d
     return true;
 }
 
+namespace {
+// Whether the hits are a run of hits on the plane of the first three and then a run on the plane of the last
+// three, each to kSectionsFit of the hits' spread (the scaled hits' spread is about 1).
+bool InTwoSections(const FitScaledHits& hits) {
+    const int m = hits.GetRows();
+    if (m < 6) return false;
+    std::vector<double> x(3 * size_t(m));
+    for (int i = 0; i < m; ++i) hits.Row(i, &x[3 * size_t(i)]);
+    auto normal = [&x](int i, double* n) {
+        double u[3], v[3];
+        VecSub(u, &x[3 * size_t(i + 1)], &x[3 * size_t(i)], 3);
+        VecSub(v, &x[3 * size_t(i + 2)], &x[3 * size_t(i)], 3);
+        VecCross(n, u, v, 3);
+        VecNormalize(n, n, 3);
+    };
+    double n1[3], n2[3];
+    normal(0, n1);
+    normal(m - 3, n2);
+    auto off = [&x](int i, const double* n, int on) {
+        double d[3];
+        VecSub(d, &x[3 * size_t(i)], &x[3 * size_t(on)], 3);
+        return !(std::fabs(VecDot(d, n, 3)) <= kSectionsFit);
+    };
+    int first = 3;
+    while (first < m && !off(first, n1, 0)) ++first;
+    int last = m - 3;
+    while (last > 0 && !off(last - 1, n2, m - 3)) --last;
+    return last <= first;
+}
+}  // namespace
+
 bool FitStartFromSections(const FitMatrix& hits, const double* a0) {
     const int m = hits.GetRows();
     const double* p = hits.Data();
@@ -613,7 +646,9 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
     // go on only while they come near it; the best goes on to the end. Hits taken as two sections try their
     // own start first.
     const bool sections = start.GetSize() > 0 && FitStartFromSections(hits.Ends(), start.Data());
-    const bool keepSections = sections && hits.GetRows() <= kSectionsHits;
+    const bool keepSections = sections &&
+                              hits.GetRows() <= (kind == kFitKindCone ? kConeSectionsHits : kCylinderSectionsHits) &&
+                              InTwoSections(hits);
     std::vector<std::pair<double, size_t>> order;
     for (size_t i = 0; i < starts.size(); ++i)
         order.emplace_back(sections && i == 0 ? -1.0 : FitSumSquares(kind, sample, starts[i]), i);

@@ -40,8 +40,8 @@ std::vector<FitVector> FitStarts(std::int16_t kind, const FitMatrix& hits, const
 // Solves from every start on the smallest of the samples (picks of the hits, FitLoadHits), keeps the
 // solution with the least sum of squares (of up to three solved to the end when the sample is all the hits)
 // and solves on from it on each larger sample and on all the hits.
-// start holds the two-section start when it has parameters; six hits taken as two sections keep its solution
-// when that fits them to a hundredth of their spread. 0 converged, -1 no start did.
+// start holds the two-section start when it has parameters; six hits on a cylinder or seven on a cone taken
+// as two sections keep its solution when that fits them to a hundredth of their spread. 0 converged, -1 no start did.
 int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vector<FitMatrix>& samples,
                   const FitVector& start, FitVector& params);
 // Loads the hits (at least 6 for the cylinder, 7 for the cone) and solves for the shape from all its starts:

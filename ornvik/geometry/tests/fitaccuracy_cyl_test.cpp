@@ -916,4 +916,30 @@ TEST_F(FitAccuracyTest, WideConeOfManyHitsOverAQuarterTurn) {
     CheckHardCase(HardCase{80, 100000, 5, 90, 0.14}, 1.0, 0.0, true, 3000);
     CheckHardCase(HardCase{80, 100000, 5, 90, 0.14}, 1.0, 1e-4, true, 3001);
 }
+
+// Seven hits on a cone in two rings, four and three turned against them by 45 degrees, with a little noise:
+// slender cones whose axes cross the rings fit them closer than the cone they were taken on, and the rings
+// say which is meant.
+TEST_F(FitAccuracyTest, ConeFromTwoRingsOfFourAndThree) {
+    std::mt19937 random(17);
+    const double half = std::atan(0.5);
+    for (double size : {1e-3, 1.0, 1e4})
+        for (int trial = 0; trial < 10; ++trial) {
+            std::normal_distribution<double> error(0.0, 4e-5 * size);
+            const Vec apex = Mul(size, Vec{13.5, 14.5, 4.5}), down{0.0, 0.0, -1.0};
+            std::vector<double> hits;
+            for (int n = 0; n < 7; ++n) {
+                const double t = n < 4 ? 0.3 + n * kPi / 2 : 0.3 + kPi / 4 + (n - 4) * 2 * kPi / 3;
+                const double depth = (n < 4 ? 1.2 : 0.8) * size, r = depth * std::tan(half) + error(random);
+                const Vec p = Add(Add(apex, Mul(depth, down)), Mul(r, Vec{std::cos(t), std::sin(t), 0.0}));
+                hits.insert(hits.end(), p.begin(), p.end());
+            }
+            const std::string name = "size " + std::to_string(size) + " trial " + std::to_string(trial);
+            ConeFit f = FitCon(hits);
+            ASSERT_EQ(f.result, 1) << name;
+            EXPECT_NEAR(f.angle, 2 * half, 1e-3) << name;
+            EXPECT_LT(LineAngle(At(f.axis), down), 1e-3) << name;
+            EXPECT_LT(Norm(Sub(At(f.apex), apex)), 1e-3 * size) << name;
+        }
+}
 }  // namespace
