@@ -1,10 +1,12 @@
 #include "apptest.h"
 #include <utility>
+#include <QAction>
 #include <QListWidget>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
 #include "framework/gui/controlregistry.h"
+#include "framework/gui/filedialog.h"
 #include "framework/gui/winapp.h"
 #include "ornvik/app/headerdialog.h"
 #include "ornvik/graphics/graphicselection.h"
@@ -137,6 +139,21 @@ std::vector<CString> AppTest::ListedLines() const {
         lines.push_back(text);
     }
     return lines;
+}
+
+bool AppTest::OpenThroughFileMenu(const CString& path, const ModalResponder& answer) {
+    QAction* open = MenuBarItem(m_frame, {"&File", "&Open"});
+    if (!open || !open->isEnabled()) return false;
+    CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
+        if (auto* files = dynamic_cast<CFileDialog*>(r.window)) {
+            files->SetSelectedPaths({path});
+            return IDOK;
+        }
+        return answer(r);
+    });
+    open->trigger();
+    AfxPumpUntilIdle();
+    return true;
 }
 
 bool AppTest::ChooseFromResultRow(const ent_tp* step, const char* item, const ModalResponder& dialogs) {

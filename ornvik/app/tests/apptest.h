@@ -47,6 +47,9 @@ protected:
     // The step picked alone, its row right-clicked as the operator clicks it and the menu item of that
     // text chosen; the dialogs the command opens answered by dialogs. False when the menu had no such item.
     bool ChooseFromResultRow(const ent_tp* step, const char* item, const ModalResponder& dialogs);
+    // File/Open chosen from the menu, its file dialog answered with the path and every other question by
+    // answer; false when the item is missing or greyed.
+    bool OpenThroughFileMenu(const CString& path, const ModalResponder& answer);
 
     CString SystemFolder() const { return m_systemFolder; }
     CString ReadLog(const char* fileName) const;

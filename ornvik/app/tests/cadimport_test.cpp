@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -115,6 +116,14 @@ protected:
         AppTest::TearDown();
     }
     CString TestFile(const char* name) const { return PathJoin(SystemFolder(), name); }
+    // File/Import/IGES as the operator chooses it.
+    void ChooseImportIges() {
+        QAction* item = MenuBarItem(m_frame, {"&File", "&Import", "&IGES"});
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        AfxPumpUntilIdle();
+    }
 
     std::string m_bearing;
 };
@@ -275,7 +284,7 @@ TEST_F(CadImportTest, ADamagedFileShowsTheReadErrorAndChangesNothing) {
         const int steps = StepCount(*m_frame);
         DialogAnswers answers({TestFile(c.name)}, {IDYES, IDYES});
         CModalResponderScope scope(std::ref(answers));
-        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+        ChooseImportIges();
         ASSERT_EQ(answers.messages.size(), 2u);
         const CString first = "There were no Surface / Curves in the CAD file.\n" + TestFile(c.name) + ": ";
         EXPECT_EQ(answers.messages[0].substr(0, first.size()), first);
@@ -317,7 +326,7 @@ TEST_F(CadImportTest, AFileWithNothingToTakeSaysWhatItHoldsAndWhy) {
         const int steps = StepCount(*m_frame);
         DialogAnswers answers({file});
         CModalResponderScope scope(std::ref(answers));
-        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+        ChooseImportIges();
         ASSERT_EQ(answers.messages.size(), 1u) << "no unknown error follows";
         EXPECT_EQ(answers.messages[0], "There were no Surface / Curves in the CAD file.\n" + file + ": " + says);
         EXPECT_EQ(StepCount(*m_frame), steps);
@@ -455,7 +464,7 @@ TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
         CModalResponderScope scope(std::ref(answers));
         const int steps = StepCount(*m_frame);
         const int lastCommand = m_frame->m_nLastCommand;
-        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+        ChooseImportIges();
         watch.stop();
         EXPECT_TRUE(sent);
         EXPECT_TRUE(answers.messages.empty());
@@ -528,7 +537,7 @@ TEST_F(CadImportTest, APathOfAnyLengthLoads) {
     {
         DialogAnswers answers({path}, {});
         CModalResponderScope scope(std::ref(answers));
-        m_frame->SendMessage(WM_COMMAND, CCadPart::ID_IMPORT_IGES);
+        ChooseImportIges();
         EXPECT_TRUE(answers.messages.empty());
     }
     const ent_tp* step = m_frame->GetProgramObject(1)->FindStep(950);

@@ -88,8 +88,7 @@ TEST_F(AppTest, TheFileMenuSavesAndOpensThePartProgram) {
     }
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 0);
 
-    m_frame->pendingFileName = path;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING);
+    ASSERT_TRUE(OpenThroughFileMenu(path, [](CModalRequest& r) -> INT_PTR { return r.defaultResult; }));
     EXPECT_EQ(CountPoints(m_frame->GetProgramObject(1)), 1);
     Close();
 }
@@ -98,11 +97,12 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     ASSERT_NE(Start(), nullptr);
     AddTestPoint();
     std::vector<CString> boxes;
-    CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
+    const ModalResponder note = [&](CModalRequest& r) -> INT_PTR {
         if (r.kind != ModalKind::MessageBox) return r.defaultResult;
         boxes.push_back(r.text);
         return (r.type & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
-    });
+    };
+    CModalResponderScope answer(note);
 
     // Saved into a folder that does not exist: nothing is written, the program stays as it was.
     const CString missing = PathJoin(AfxGetDefaultInspectionFolder(), "gone");
@@ -119,8 +119,7 @@ TEST_F(AppTest, FileMessagesNameTheFileAndTheReasonBelowTheirText) {
     const CString folder = PathJoin(AfxGetDefaultInspectionFolder(), "Folder.OVK");
     ASSERT_TRUE(AfxEnsureFolder(folder));
     boxes.clear();
-    m_frame->pendingFileName = folder;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING);
+    ASSERT_TRUE(OpenThroughFileMenu(folder, note));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Save the active document");
     EXPECT_EQ(boxes[1], "The file could not be accessed.\n" + folder + ": is a folder");

@@ -275,10 +275,17 @@ TEST_F(ReachableTest, ProgramStepsShowsWhetherTheRunOpensTheStepViewerAsACheckMa
 }
 
 TEST_F(ReachableTest, TheCadToolsMenuLeadsBackToTheMainMenu) {
-    m_frame->SendMessage(WM_COMMAND, ID_CAD_TOOLS);
+    const auto choose = [&](std::vector<const char*> path) {
+        QAction* item = MenuBarItem(m_frame, path);
+        ASSERT_NE(item, nullptr) << path.back();
+        ASSERT_TRUE(item->isEnabled()) << path.back();
+        item->trigger();
+        AfxPumpUntilIdle();
+    };
+    choose({"Const&ruct", "Use CAD Tools"});
     EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/New"), UINT(CCadPart::ID_CAD_EDIT_RETURN));
     EXPECT_TRUE(m_frame->m_CadEditBar.IsWindowVisible());
-    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_EDIT_RETURN);
+    choose({"&File", "&New"});
     EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/Always Use Default Path"), UINT(ID_ALWAYS_DEFAULT_PATH));
     EXPECT_FALSE(m_frame->m_CadEditBar.IsWindowVisible());
 }

@@ -38,9 +38,7 @@ protected:
         const std::vector<BYTE> fixture = ReadWholeFile(ORNVIK_RESULTS_TESTDATA "/fixture.ovk");
         const CString program = CString(TestHome()) + "/" + name + ".OVK";
         WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
-        CModalResponderScope scope([](CModalRequest&) { return INT_PTR(IDNO); });
-        m_frame->pendingFileName = program;
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_OPEN_PENDING, 0);
+        ASSERT_TRUE(OpenThroughFileMenu(program, [](CModalRequest&) { return INT_PTR(IDNO); }));
     }
     static CString DatabaseFile(const char* program = "PART7") {
         return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/" + program + ".OTR";
