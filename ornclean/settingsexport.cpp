@@ -30,9 +30,11 @@ bool IsProfileLine(const CString& line) {
     return line.empty() || line[0] == ';' || IsHeader(line) || (line[0] != '[' && line.find('=') != CString::npos);
 }
 
-// A profile's file name: nothing that reaches outside the root.
+// A profile's file name: nothing that reaches outside the root, and no control character, which a line of
+// the export could not carry back.
 bool IsProfileName(const CString& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(CString("/\\\0", 3)) == CString::npos;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(CString("/\\", 2)) == CString::npos &&
+           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 // The values of the lines, read as the profile reads its file.
@@ -128,7 +130,7 @@ ExportResult CSettingsExport::Read(const CString& path, std::vector<CExportedPro
         const char* count = tag.c_str() + std::char_traits<char>::length(kProfileTag);
         const unsigned long n = std::strtoul(count, &end, 10);
         if (end == count || *end != ' ' || n > lines.size() - at - 1) return ExportResult::GeneralError;
-        CExportedProfile p{CString(end + 1), {}, {}};
+        CExportedProfile p{tag.substr(std::size_t(end + 1 - tag.c_str())), {}, {}};
         if (!IsProfileName(p.name)) return ExportResult::GeneralError;
         p.lines.assign(lines.begin() + std::ptrdiff_t(at + 1), lines.begin() + std::ptrdiff_t(at + 1 + n));
         if (!std::all_of(p.lines.begin(), p.lines.end(), IsProfileLine) || !ParseSections(p.lines, p.sections))

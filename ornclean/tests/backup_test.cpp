@@ -294,6 +294,8 @@ TEST_F(CleanBackupTest, AForeignOrDamagedSettingsFileIsRefusedAndChangesNothing)
     truncated.pop_back();
     std::vector<CString> outside = ReadTextLines(good);
     outside[1] = "Profile 3 ../Ornvik Alder";
+    std::vector<CString> control = ReadTextLines(good);
+    control[1] = "Profile 3 Ornvik\tAlder";
     struct Case {
         const char* name;
         std::vector<CString> lines;
@@ -304,6 +306,7 @@ TEST_F(CleanBackupTest, AForeignOrDamagedSettingsFileIsRefusedAndChangesNothing)
           "\"FCS 1 Title\"=\"Fixture B\""}},
         {"short of its lines", truncated},
         {"a profile outside the root", outside},
+        {"a profile name with a control character", control},
         {"an empty file", {}},
     };
     MainProfile().WriteProfileString("FCS", "FCS 1 Title", "Fixture C");
