@@ -26,15 +26,22 @@ std::vector<CString> ProfileLines(const CString& name) {
 bool IsHeader(const CString& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
 // Empty, a comment, a section header or a key line: what a profile's file holds.
+// A control character other than a tab: no line of an export or a profile carries it back.
+bool HasControlCharacter(const CString& text, bool tabAllowed) {
+    return std::any_of(text.begin(), text.end(), [&](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && !(tabAllowed && c == '\t');
+    });
+}
+
 bool IsProfileLine(const CString& line) {
+    if (HasControlCharacter(line, true)) return false;
     return line.empty() || line[0] == ';' || IsHeader(line) || (line[0] != '[' && line.find('=') != CString::npos);
 }
 
-// A profile's file name: nothing that reaches outside the root, and no control character, which a line of
-// the export could not carry back.
+// A profile's file name: nothing that reaches outside the root, and no control character.
 bool IsProfileName(const CString& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of(CString("/\\", 2)) == CString::npos &&
-           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+           !HasControlCharacter(name, false);
 }
 
 // The values of the lines, read as the profile reads its file.
