@@ -5,6 +5,7 @@
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "ornvik/autofeature/laserlibrary.h"
+#include "ornvik/autofeature/scandialog.h"
 #include "ornvik/autofeature/scandialoghost.h"
 
 IMPLEMENT_DYNAMIC(CLaserScan, CDialogDefault)
@@ -39,12 +40,6 @@ const CDialogTemplateRegistration kTemplate(
          {DlgItemKind::DefPushButton, IDOK, "OK", 130, 146, 60, 14},
      }});
 
-const CMenuRegistration kMenu(D::IDR_MENU, {
-    {MF_POPUP, 0, "&Machine"},
-    {MF_STRING, D::ID_JOYSTICK_MODE, "Joystick Mode"},
-    {MF_STRING, D::ID_TARGET_HOMING, "Target Homing"},
-    {MF_END, 0, nullptr},
-});
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CLaserScan, CDialogDefault)
@@ -77,7 +72,7 @@ double CLaserScan::LimitSpeed(double speed) {
 
 BOOL CLaserScan::OnInitDialog() {
     CDialogDefault::OnInitDialog();
-    if (m_menu.LoadMenu(IDR_MENU)) SetMenu(&m_menu);
+    if (CScanDialog::LoadScanMenu(m_menu)) SetMenu(&m_menu);
     m_bStartSet = m_bStopSet = 0;
     m_strSpeed = FormatString("%.3lf", AfxGetProfile().GetProfileDouble(kSection, kSpeedKey, kDefaultSpeed));
     m_strPasses = FormatString("%d", m_nPasses);

@@ -12,7 +12,6 @@ class CLaserScan : public CDialogDefault {
 public:
     enum {
         IDD = 3506,
-        IDR_MENU = 887,
         IDC_START_POINT = 1000,
         IDC_STOP_POINT = 1001,
         IDC_START_SCAN = 1002,

@@ -23,17 +23,20 @@ END_MESSAGE_MAP()
 CScanDialog::CScanDialog(UINT idd, int gridControl, CScanHost& host, int kind, CWnd* parent)
     : CDialogDefault(idd, parent), m_host(host), m_scan(host, *this, kind), m_gridControl(gridControl) {}
 
+bool CScanDialog::LoadScanMenu(CMenu& menu) {
+    // Menu 887 is the automatic features' "&DCC Settings"; the scans add the joystick and target homing.
+    if (!menu.LoadMenu(IDR_MENU)) return false;
+    if (CMenu* dcc = menu.GetSubMenu(0)) {
+        dcc->AppendMenu(MF_SEPARATOR);
+        dcc->AppendMenu(MF_STRING, ID_JOYSTICK_MODE, "Joystick Mode");
+        dcc->AppendMenu(MF_STRING, ID_TARGET_HOMING, "Target Homing");
+    }
+    return true;
+}
+
 BOOL CScanDialog::OnInitDialog() {
     CDialogDefault::OnInitDialog();
-    // Menu 887 is the automatic features' "&DCC Settings"; the scans add the joystick and target homing.
-    if (m_menu.LoadMenu(IDR_MENU)) {
-        if (CMenu* dcc = m_menu.GetSubMenu(0)) {
-            dcc->AppendMenu(MF_SEPARATOR);
-            dcc->AppendMenu(MF_STRING, ID_JOYSTICK_MODE, "Joystick Mode");
-            dcc->AppendMenu(MF_STRING, ID_TARGET_HOMING, "Target Homing");
-        }
-        SetMenu(&m_menu);
-    }
+    if (LoadScanMenu(m_menu)) SetMenu(&m_menu);
     DWORD flags = systemState.generalFlags.GetWord();
     m_scan.OnInitDialog(GetUnitFactor(&flags));
     SetInitialValue(m_scan.unitFactor);

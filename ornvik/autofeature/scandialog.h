@@ -23,6 +23,8 @@ public:
     enum : int { kHotKeyF2 = 0xAAAA, kHotKeyF5 = 0xAAAB };
 
     CScanDialog(UINT idd, int gridControl, CScanHost& host, int kind, CWnd* parent);
+    // The "&DCC Settings" menu of the scans, the laser's as the touch scans'.
+    static bool LoadScanMenu(CMenu& menu);
 
     CScanSubClass& Scan() { return m_scan; }
     // The dialogs last the program run; their parent is known once the frame is.

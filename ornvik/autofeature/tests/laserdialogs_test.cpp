@@ -216,8 +216,20 @@ TEST_F(LaserDialogsTest, EveryMenuItemOfTheLaserScanReachesAHandlerThatTakesIt) 
     Show<CLaserScan>(dlg, [](CLaserScan& d) {
         d.OnStartPoint();
         d.OnStopPoint();
+        // The scans' shared DCC Settings menu, whatever other dialog registers a menu too.
+        CMenu* menu = d.GetMenu();
+        ASSERT_NE(menu, nullptr);
+        CString caption;
+        menu->GetMenuString(0, caption, MF_BYPOSITION);
+        EXPECT_EQ(caption, CString("&DCC Settings"));
+        CMenu* dcc = menu->GetSubMenu(0);
+        ASSERT_NE(dcc, nullptr);
+        std::vector<UINT> ids;
+        for (int i = 0; i < dcc->GetMenuItemCount(); ++i) ids.push_back(dcc->GetMenuItemID(i));
         // The stand-off and over-travel of the shared DCC Settings menu have no handler here.
         constexpr UINT kStandOff = 1119, kOverTravel = 232;
+        EXPECT_EQ(ids, (std::vector<UINT>{kStandOff, kOverTravel, 0, CLaserScan::ID_JOYSTICK_MODE,
+                                          CLaserScan::ID_TARGET_HOMING}));
         EXPECT_EQ(MenuGaps(d, d.GetMenu(), {{kStandOff, "no handler in the laser scan"},
                                             {kOverTravel, "no handler in the laser scan"}}),
                   std::vector<std::string>{});
