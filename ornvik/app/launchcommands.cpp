@@ -12,6 +12,10 @@
 #include "mainwndupdates.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/measure/whiskerplot.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
+#include "ornvik/model/enttp.h"
+#include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/editvalue.h"
 #include "ornvik/ui/aboutbox.h"
@@ -42,6 +46,8 @@ BEGIN_MESSAGE_MAP(CMainWndLaunch, CCmdTarget)
     ON_COMMAND(ID_ROBOT_STAGING, OnRobotStaging)
     ON_COMMAND(ID_APP_ABOUT, OnAbout)
     ON_COMMAND(ID_PROFILE_EVALUATOR, OnProfileEvaluation)
+    ON_COMMAND(ID_WHISKERS_OUT_OF_BAND, OnWhiskersOutOfBand)
+    ON_UPDATE_COMMAND_UI(ID_WHISKERS_OUT_OF_BAND, OnUpdateWhiskersOutOfBand)
     ON_UPDATE_COMMAND_UI(ID_ORNSTAT, OnUpdateNotDuringRun)
 END_MESSAGE_MAP()
 
@@ -169,6 +175,30 @@ void CMainWndLaunch::OnProfileEvaluation() {
     dlg.m_dUnitFactor = systemState.generalFlags.TestBits(Bitflags::Metric) ? 25.4 : 1.0;
     dlg.m_nPrecision = displayPrecision;
     dlg.DoModal();
+}
+
+void CMainWndLaunch::OnWhiskersOutOfBand() {
+    CGraphicWin& graphics = m_wnd.m_GraphicWin;
+    graphics.m_bWhiskerOption = !graphics.m_bWhiskerOption;
+    MainObject* program = m_wnd.GetProgramObject(1);
+    if (!program || !program->steps || program->steps->IsEmpty()) return;
+    auto* first = static_cast<ent_tp*>(program->steps->GetHead());
+    first->CreateDataArray();
+    if (graphics.m_bWhiskerOption)
+        first->attributes->SetAttribValue(kKeyBandOotOnly, 0.0);
+    else
+        first->attributes->RemoveAttribs(kKeyBandOotOnly);
+    // The whiskers shown are drawn again with the choice.
+    program->ForEachStep([&](const ent_tp& step) {
+        if (step.kind == kKindLine && step.methodId == 521 &&
+            CDataArray::OrEmpty(step.attributes).HasAttrib(kKeyBandDisplayAnalysis))
+            graphics.RebuildProfileBandList(step);
+        return true;
+    });
+}
+
+void CMainWndLaunch::OnUpdateWhiskersOutOfBand(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_wnd.m_GraphicWin.m_bWhiskerOption ? 1 : 0);
 }
 
 void CMainWndLaunch::OnRobotStaging() {

@@ -24,6 +24,7 @@ public:
         ID_WEB_CONTENTS = 40335,
         ID_ROBOT_STAGING = 40193,
         ID_PROFILE_EVALUATOR = 40350,
+        ID_WHISKERS_OUT_OF_BAND = 2561,
     };
     static constexpr const char* kPluginName = "libVestrel.so";
     static constexpr const char* kPluginEntry = "DLLFunc1";
@@ -39,6 +40,10 @@ public:
     // Analysis/Profile Evaluator: the whisker plot of the program's points against the CAD model, drawn by
     // the graphics window with the evaluator's length, zone and probe offset.
     void OnProfileEvaluation();
+    // Analysis/Whiskers Out of Band Only: the profile-band whiskers of every scanned line show only the hits
+    // outside their band; the program keeps the choice on its first step.
+    void OnWhiskersOutOfBand();
+    void OnUpdateWhiskersOutOfBand(CCmdUI* pCmdUI);
     void OnUpdateNotDuringRun(CCmdUI* pCmdUI);
 
     // The statistics program and its arguments for the open program: its statistics file, when it has a

@@ -238,6 +238,7 @@ const std::vector<MENUITEMDEF> kMainMenu = {
     {MF_STRING, CCircularProfilePart::ID_CIRCULAR_PROFILE, "&Circular Profile"},
     {MF_STRING, ID_FEATURE_PROFILER, "Feature Profiler\tCtrl+Shift+B"},
     {MF_STRING, CMainWndLaunch::ID_PROFILE_EVALUATOR, "Profile &Evaluator"},
+    {MF_STRING, CMainWndLaunch::ID_WHISKERS_OUT_OF_BAND, "&Whiskers Out of Band Only"},
     {MF_STRING, ID_GAUGE_STUDY_SETUP, "Setup &Gage R&&R"},
     {MF_STRING, CMainWndLaunch::ID_VIEW_GAUGE_STUDY, "View Gage R&&R"},
     {MF_STRING, CMainWndLaunch::ID_CALCULATOR, "Calculator\tCtrl+F3"},

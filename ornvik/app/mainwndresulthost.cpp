@@ -96,6 +96,11 @@ void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown
         m_wnd.m_GraphicWin.DeleteDisplayList(int(feature.GetUniqueId()));
 }
 
+bool CMainWndResultHost::HasSewnCadModel() const { return m_wnd.m_Cad.GetCadModel() != nullptr; }
+void CMainWndResultHost::RebuildProfileBandDrawing(const ent_tp& step) {
+    m_wnd.m_GraphicWin.RebuildProfileBandList(step);
+}
+
 INT_PTR CMainWndResultHost::RunCommentEditor(CCommentEdit& edit) {
     return m_wnd.Program().EditComment(edit.stepCode, edit.text, edit.picture, edit.tagged, edit.tagChanged);
 }

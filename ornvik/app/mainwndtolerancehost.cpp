@@ -37,19 +37,10 @@ namespace {
 // The step factory's command of the runout step.
 constexpr UINT kRunoutStep = 969;
 
-bool RunBandDialog(double band[3]) {
+bool RunBandDialog(ProfileBandEdit& edit) {
     auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
-    CProfileBand dlg(main);
-    dlg.SetBand(band[0], band[1], band[2]);
-    if (main) {
-        dlg.SetProgram(main->GetProgramObject(1));
-        dlg.SetSound(&main->Measure().ProbeSound());
-    }
-    if (dlg.DoModal() != IDOK) return false;
-    band[0] = dlg.GetBandHigh();
-    band[1] = dlg.GetBandLow();
-    band[2] = dlg.GetWhisker();
-    return true;
+    if (!main) return CProfileBand::Run(edit, nullptr, nullptr, nullptr);
+    return CProfileBand::Run(edit, main, main->GetProgramObject(1), &main->Measure().ProbeSound());
 }
 
 [[maybe_unused]] const bool kHooksInstalled = [] {

@@ -1,5 +1,6 @@
 // The display lists of the part program's features and the drawing of each feature kind.
 #include <GL/gl.h>
+#include <functional>
 #include <GL/glu.h>
 #include <QOpenGLWidget>
 #include <algorithm>
@@ -573,18 +574,34 @@ void CGraphicWin::DrawMotionPath(const ent_tp& feature, const MainObject& progra
     glEnd();
 }
 
+void CGraphicWin::CompileList(const ent_tp& step, const std::function<void()>& draw) {
+    m_ListBounds.Begin(step.GetUniqueId());
+    glNewList(FeatureListId(step.GetUniqueId()), GL_COMPILE);
+    draw();
+    glEndList();
+    m_ListBounds.End();
+    m_HighestFeatureList = std::max(m_HighestFeatureList, step.GetUniqueId());
+}
+
+void CGraphicWin::RebuildProfileBandList(const ent_tp& step) {
+    if (!MakeCurrent()) return;
+    glDeleteLists(FeatureListId(step.GetUniqueId()), 1);
+    const bool analysis = CDataArray::OrEmpty(step.attributes).HasAttrib(kKeyBandDisplayAnalysis);
+    if (step.kind == kKindCloud) {
+        CompileList(step, [&] { analysis ? DrawCloudFeature(step) : DrawPointFeature(step); });
+    } else if (step.kind == kKindLine && step.methodId == 521) {
+        CompileList(step, [&] { analysis ? DrawProfileBandWhiskers(step) : DrawCloudFeature(step); });
+    } else if (step.kind == kKindLine) {
+        CompileList(step, [&] { DrawLineFeature(step); });
+    }
+    RequestRefresh();
+}
+
 // The list of one step by its kind; a kind whose display filter is off loses its list.
 void CGraphicWin::CompileFeature(const ent_tp& step, bool withCad) {
     const DWORD filter = systemState.reportFilter.GetWord();
     const unsigned list = FeatureListId(step.GetUniqueId());
-    auto compile = [&](auto draw) {
-        m_ListBounds.Begin(step.GetUniqueId());
-        glNewList(list, GL_COMPILE);
-        draw();
-        glEndList();
-        m_ListBounds.End();
-        m_HighestFeatureList = std::max(m_HighestFeatureList, step.GetUniqueId());
-    };
+    auto compile = [&](const std::function<void()>& draw) { CompileList(step, draw); };
     auto shown = [&](DWORD bit) {
         if (filter & bit) return true;
         glDeleteLists(list, 1);

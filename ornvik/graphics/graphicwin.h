@@ -3,6 +3,7 @@
 // draws on paint: a refresh renders one frame into the window's buffer and an expose shows the last one.
 #pragma once
 #include <QCursor>
+#include <functional>
 #include <vector>
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
@@ -68,6 +69,9 @@ public:
     void RenderScene();
     void BuildFeatureLists(int mode);
     void DrawFeature(int uniqueId);
+    // The list of a point cloud or a line built again once its profile band was edited: with "Display
+    // Analysis" a scanned line shows its whiskers against the CAD model and a cloud its cloud drawing.
+    void RebuildProfileBandList(const ent_tp& step);
     // The list of a feature removed from the program goes, and the scene is drawn without it.
     void DeleteDisplayList(int uniqueId);
     void ResetGraphics();
@@ -413,6 +417,7 @@ private:
     // taken again.
     bool GrowExtents(const MainObject& program, ent_tp& appended);
     void CompileFeature(const ent_tp& feature, bool withCad);
+    void CompileList(const ent_tp& step, const std::function<void()>& draw);
     GLUquadric* Quadric(int style);
     // Mouse navigation and picking.
     struct PickRecord {

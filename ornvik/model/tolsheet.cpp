@@ -1,4 +1,5 @@
 #include "tolsheet.h"
+#include <utility>
 #include <cstring>
 #include <map>
 #include <string>
@@ -138,15 +139,33 @@ bool EditProfileBand(CDataArray& attributes, bool metric) {
         TRACE("the profile band dialog is not available");
         return false;
     }
-    double band[3] = {0.001, -0.001, 200.0}, stored[3];
+    ProfileBandEdit edit;
+    double stored[3];
     if (attributes.FindAttribVector(kKeyProfileBand, kKeyProfileBand, stored))
-        for (int i = 0; i < 3; ++i) band[i] = stored[i];
+        for (int i = 0; i < 3; ++i) edit.band[i] = stored[i];
     const double factor = metric ? 25.4 : 1.0;
-    band[0] *= factor;
-    band[1] *= factor;
-    if (!Hooks().runBandDialog(band)) return false;
-    const double edited[3] = {band[0] / factor, band[1] / factor, band[2]};
+    edit.band[0] *= factor;
+    edit.band[1] *= factor;
+    edit.control = attributes.GetAttribValue(kKeyBandWarning);
+    edit.filter = attributes.GetAttribValue(kKeyBandFilter);
+    // The switches in the order they are written back.
+    const std::pair<int, bool ProfileBandEdit::*> switches[] = {
+        {kKeyBandDisplayAnalysis, &ProfileBandEdit::analysis}, {kKeyBandOotOnly, &ProfileBandEdit::onlyOot},
+        {kKeyBandWhiskers, &ProfileBandEdit::whiskers},        {kKeyBandDisks, &ProfileBandEdit::disks},
+        {kKeyBandFiltering, &ProfileBandEdit::filtering},      {kKeyBandVectorPoints, &ProfileBandEdit::report},
+    };
+    for (const auto& [key, member] : switches) edit.*member = attributes.HasAttrib(key);
+    if (!Hooks().runBandDialog(edit)) return false;
+    const double edited[3] = {edit.band[0] / factor, edit.band[1] / factor, edit.band[2]};
     attributes.SetAttribVector(kKeyProfileBand, kKeyProfileBand, edited);
+    attributes.SetAttribValue(kKeyBandWarning, edit.control);
+    attributes.SetAttribValue(kKeyBandFilter, edit.filter);
+    for (const auto& [key, member] : switches) {
+        if (edit.*member)
+            attributes.SetAttribValue(key, 0.0);
+        else
+            attributes.RemoveAttribs(key);
+    }
     return true;
 }
 

@@ -48,6 +48,15 @@ struct ProfileBandValues {
 // asked.
 void ApplyProfileBand(ent_tp& f, const ProfileBandValues& v, bool nominals);
 
+// What the whisker-plot band dialog edits of a feature: the band (display units) and the whisker length,
+// the control fraction, the clipping filter and the switches its attributes keep.
+struct ProfileBandEdit {
+    double band[3] = {0.001, -0.001, 200.0};
+    double control = 0.0;
+    double filter = 0.0;
+    bool analysis = false, disks = false, filtering = false, whiskers = false, onlyOot = false, report = false;
+};
+
 struct ToleranceSheetHooks {
     // Shows the captioned sheet with the registered pages of these names, bound to the feature.
     std::function<void(const char* caption, ent_tp& feature, const std::vector<const char*>& pages)> showSheet;
@@ -55,15 +64,14 @@ struct ToleranceSheetHooks {
     std::function<void(const CString& line)> recordEdit;
     // Runs the profile band dialog; true on OK, with the values as the operator left them.
     std::function<bool(ProfileBandValues& values)> runProfileBand;
-    // Runs the whisker-plot band dialog on the upper and lower band (display units) and the whisker length;
-    // true on OK, with the values the operator left.
-    std::function<bool(double band[3])> runBandDialog;
+    // Runs the whisker-plot band dialog; true on OK, with the values the operator left.
+    std::function<bool(ProfileBandEdit& edit)> runBandDialog;
 };
 // Returns the previous hooks.
 ToleranceSheetHooks SetToleranceSheetHooks(ToleranceSheetHooks hooks);
 
 class CDataArray;
 // Edits the whisker-plot band kept under key 461 of the feature's attributes (0.001, -0.001 and 200 when
-// there is none), in millimetres for a metric feature. False, with the attributes unchanged, when the
-// dialog is cancelled or not available.
+// there is none), in millimetres for a metric feature, with its control fraction, clipping filter and
+// switches. False, with the attributes unchanged, when the dialog is cancelled or not available.
 bool EditProfileBand(CDataArray& attributes, bool metric);

@@ -88,6 +88,10 @@ public:
     // The loaded CAD model the deviations of digitised points are measured against; none until a model
     // is loaded.
     virtual const CProfileModel* GetProfileModel() const { return nullptr; }
+    // A CAD model is loaded and sewn: the vectors of a data cloud are built towards it.
+    virtual bool HasSewnCadModel() const = 0;
+    // The step's drawing built again after its profile band was edited.
+    virtual void RebuildProfileBandDrawing(const ent_tp& step) = 0;
     // Destroys the feature-profiler window when there is one.
     virtual void CloseProfiler() = 0;
     // Opens the automatic-feature editor of the command (940 cylinder, 969 cone) on the stored step: the

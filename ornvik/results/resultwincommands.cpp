@@ -10,6 +10,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/tolsheet.h"
 #include "ornvik/ui/dataentry.h"
 #include "resulthost.h"
 #include "resultwin.h"
@@ -119,6 +120,7 @@ BEGIN_MESSAGE_MAP(ResultWin, CListBox)
     ON_COMMAND(ID_AUTO_PLANE_EDIT, OnPlaneGenerator)
     ON_COMMAND(kEditVpProfile, OnEditVPProfile)
     ON_COMMAND_EX(kTargeting, OnFeatureCommand)
+    ON_COMMAND_EX(kBuildCadVectors, OnFeatureCommand)
     ON_COMMAND(kCardinalSpline, OnCardinalSpline)
     ON_COMMAND_EX(kMotionAdjust, OnFeatureCommand)
     ON_COMMAND_EX(kConeDropTest, OnFeatureCommand)
@@ -305,6 +307,13 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
     case ID_ORDERED_REPORT:
     case kEditTranslate:
     case kEditRotate: return int(ApplyDialogCommand(id, f, refresh) ? Step::Next : Step::StopFalse);
+    case kBuildCadVectors:
+        if (!host.HasSewnCadModel()) return int(Step::StopTrue);
+        f.CreateDataArray();
+        if (!EditProfileBand(*f.attributes, f.flags.TestBits(Bitflags::Metric))) return int(Step::StopFalse);
+        refresh = true;
+        host.RebuildProfileBandDrawing(f);
+        break;
     case kCopyAndAppend:
         AppendCopyOf(f);
         host.SaveRecoveryFile();

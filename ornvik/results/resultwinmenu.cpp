@@ -40,7 +40,7 @@ constexpr AppendedText kAppended[] = {
     {780, 780, nullptr}, {kSwitchSlotLength, 928, nullptr}, {kConeDropTest, 929, nullptr},
     {kSwitchConeTop, 937, nullptr}, {940, 940, nullptr}, {kMinInscribed, 972, nullptr},
     {kMaxInscribed, 973, nullptr}, {kRemoveInscribed, 974, nullptr}, {kCardinalSpline, 999, nullptr},
-    {kTheta, 685, nullptr}, {kDeleteDataPoints, 2423, nullptr}, {kTargeting, 2529, nullptr},
+    {kTheta, 685, nullptr}, {kDeleteDataPoints, 2423, nullptr}, {kBuildCadVectors, 2452, nullptr}, {kTargeting, 2529, nullptr},
     {kSupplementAngles, 2540, nullptr}, {kClipZ, 0, "Clip Z Data Points"}, {kCopyAndAppend, 2621, nullptr},
     {kMotionAdjust, 2624, nullptr}, {kMacroParameters, 0, "Macro Parameters"}, {2811, 2812, nullptr},
     {2816, 2831, nullptr}, {kCopyAndAppendMany, 2879, nullptr}, {kEditTranslate, 2425, nullptr},
@@ -116,7 +116,7 @@ ContextPlan Classify(const ent_tp& step) {
     case kKindLine:
         p.hitsEditable = true;
         if (step.methodId == kDigitizedPoints) {
-            p.added.insert({kConvertToCircle, kClipZ, kCardinalSpline, kDeleteDataPoints});
+            p.added.insert({kConvertToCircle, kClipZ, kCardinalSpline, kDeleteDataPoints, kBuildCadVectors});
             if (step.subMethodId == kRadialScan) p.added.insert(kConvertToPlane);
         } else if (IsOneOf(step.axisCode, "124689") || (step.axisCode >= 0 && step.axisCode <= 2)) {
             p.added.insert({kSwitchPierceAxis, kSupplementAngles});
@@ -148,7 +148,7 @@ ContextPlan Classify(const ent_tp& step) {
     case kKindCloud:
         p.general = true;
         p.closesProfiler = false;
-        p.added.insert({kCardinalSpline, kDeleteDataPoints});
+        p.added.insert({kCardinalSpline, kDeleteDataPoints, kBuildCadVectors});
         break;
     case kKindPlanarProfile:
         p.closesProfiler = false;
@@ -255,7 +255,8 @@ bool HasToleranceSheet(const ent_tp& step) {
     return step.kind != kKindStep || (code >= 301 && code <= 305) || (code >= 323 && code <= 326) || code == 969;
 }
 
-void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextPlan& p) {
+// The vectors of a data cloud are built towards a sewn CAD model only.
+void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextPlan& p, bool sewnCadModel) {
     if (!p.keepPointDirection) m.Menu().DeleteMenu(kPointDirectionPosition, MF_BYPOSITION);
     m.AppendIf(p.Has(kRecall3dPoint), kRecall3dPoint);
     m.Separator();
@@ -294,6 +295,7 @@ void BuildGeneralMenu(CContextMenuBuilder& m, const ent_tp& step, const ContextP
     for (UINT id : {kSwitchPierceAxis, kSupplementAngles, kEditFitFeature, kConvertToPlane, kConvertToCircle, kClipZ,
                     kCardinalSpline, kDeleteDataPoints, kEditTranslate, kEditRotate, kEditOffsetAlign})
         m.AppendIf(p.Has(id), id);
+    m.AppendIf(sewnCadModel && p.Has(kBuildCadVectors), kBuildCadVectors);
     if (step.kind == kKindCone) {
         const int mode = step.block.cone.coneMode;
         if (mode == 4 || mode == 5) {
@@ -396,7 +398,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
         TrackContextMenu(m.Menu(), point);
     } else if (plan.general) {
         CContextMenuBuilder m(*this, kGeneralMenu);
-        BuildGeneralMenu(m, *step, plan);
+        BuildGeneralMenu(m, *step, plan, m_pMainWnd->HasSewnCadModel());
         TrackContextMenu(m.Menu(), point);
     }
 }

@@ -1,6 +1,7 @@
 #include "profileband.h"
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/ddx.h"
@@ -12,6 +13,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/tolsheet.h"
 #include "tolerancepage.h"
 
 IMPLEMENT_DYNAMIC(CProfileBand, CDialogDefault)
@@ -77,6 +79,29 @@ void WriteDouble(const char* key, double value) {
 }  // namespace
 
 CProfileBand::CProfileBand(CWnd* pParent) : CDialogDefault(IDD, pParent) {}
+
+bool CProfileBand::Run(ProfileBandEdit& edit, CWnd* parent, MainObject* program, CProbeSound* sound) {
+    CProfileBand dlg(parent);
+    dlg.SetBand(edit.band[0], edit.band[1], edit.band[2]);
+    dlg.SetProgram(program);
+    dlg.SetSound(sound);
+    dlg.m_dControl = edit.control;
+    dlg.m_dClipping = edit.filter;
+    const std::pair<int CProfileBand::*, bool ProfileBandEdit::*> switches[] = {
+        {&CProfileBand::m_bAnalysis, &ProfileBandEdit::analysis}, {&CProfileBand::m_bShowDisks, &ProfileBandEdit::disks},
+        {&CProfileBand::m_bFiltering, &ProfileBandEdit::filtering}, {&CProfileBand::m_bShowWhiskers, &ProfileBandEdit::whiskers},
+        {&CProfileBand::m_bOnlyOot, &ProfileBandEdit::onlyOot},     {&CProfileBand::m_bReport, &ProfileBandEdit::report},
+    };
+    for (const auto& [shown, edited] : switches) dlg.*shown = edit.*edited ? 1 : 0;
+    if (dlg.DoModal() != IDOK) return false;
+    edit.band[0] = dlg.GetBandHigh();
+    edit.band[1] = dlg.GetBandLow();
+    edit.band[2] = dlg.GetWhisker();
+    edit.control = dlg.m_dControl;
+    edit.filter = dlg.m_dClipping;
+    for (const auto& [shown, edited] : switches) edit.*edited = dlg.*shown != 0;
+    return true;
+}
 
 void CProfileBand::SetBand(double upper, double lower, double whisker) {
     m_dUpperBand = upper;

@@ -5,6 +5,7 @@
 
 class CProbeSound;
 class MainObject;
+struct ProfileBandEdit;
 
 class CProfileBand : public CDialogDefault {
     DECLARE_DYNAMIC(CProfileBand)
@@ -31,6 +32,8 @@ public:
     static constexpr double kMinimumClipping = 500.0;  // per cent
 
     explicit CProfileBand(CWnd* pParent = nullptr);
+    // The dialog on the edit, modal; true on OK with the edit as the operator left it.
+    static bool Run(ProfileBandEdit& edit, CWnd* parent, MainObject* program, CProbeSound* sound);
 
     void SetBand(double upper, double lower, double whisker);
     double GetBandHigh() const { return m_dUpperBand; }

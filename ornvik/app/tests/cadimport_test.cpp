@@ -28,6 +28,7 @@
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/tolerance/profileband.h"
 #include "ornvik/ui/genmsgbox.h"
 #include "platform/iges/igesshapes.h"
 #include "platform/iges/tests/igestestfiles.h"
@@ -582,4 +583,52 @@ TEST_F(CadImportTest, TheProfileModelIsTheLoadedModelSeenFromTheCurrentSystem) {
     CurrentPcsSlot = 0;
     m_frame->ClearCadData();
     EXPECT_EQ(m_frame->GetProfileModel(), nullptr);
+}
+
+// A scanned line over the plate's top face: "Build Vectors from the data cloud to the model." is offered
+// on its row once the model is loaded, and the band, the analysis and its switches chosen in the dialog go
+// to the line.
+TEST_F(CadImportTest, BuildVectorsOnAScannedLineSetsItsBandAgainstTheLoadedModel) {
+    const char* kItem = "Build Vectors from the data cloud to the model.";
+    auto* line = new ent_tp;
+    line->kind = kKindLine;
+    line->methodId = 521;
+    line->method = 'M';
+    line->plane = '8';
+    line->hits = new CObList;
+    for (double x : {1.0, 2.0, 3.0}) {
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        hit->point[1] = 1.5;
+        hit->point[2] = 1.0 + GetStylusRadius(line->stylusId) + 0.0005;
+        line->hits->AddTail(hit);
+    }
+    line->featureNumber = ++m_frame->lastFeatureNumber;
+    line->AssignUniqueId();
+    ent_tp* added = m_frame->AddFeature(line);
+    ASSERT_NE(added, nullptr);
+    const auto noDialog = [](CModalRequest& r) -> INT_PTR { return r.defaultResult; };
+    EXPECT_FALSE(ChooseFromResultRow(added, kItem, noDialog)) << "no model loaded";
+
+    CString path = IgesTestFile("plate.igs").c_str();
+    ASSERT_EQ(m_frame->Cad().ImportIgesModel(path), kHwSuccess);
+    bool opened = false;
+    EXPECT_TRUE(ChooseFromResultRow(added, kItem, [&](CModalRequest& r) -> INT_PTR {
+        auto* dlg = dynamic_cast<CProfileBand*>(r.window);
+        if (!dlg) return r.defaultResult;
+        opened = true;
+        dlg->SetDlgItemText(CProfileBand::IDC_UPPER, "0.002");
+        PressButton(dlg, CProfileBand::IDC_ANALYSIS);
+        PressButton(dlg, CProfileBand::IDC_SHOW_WHISKERS);
+        PressButton(dlg, IDOK);
+        return IDOK;
+    }));
+    EXPECT_TRUE(opened);
+    const CDataArray& a = CDataArray::OrEmpty(added->attributes);
+    double band[3] = {};
+    ASSERT_TRUE(a.FindAttribVector(kKeyProfileBand, kKeyProfileBand, band));
+    EXPECT_NEAR(band[0], 0.002, 1e-12);
+    EXPECT_NEAR(band[1], -0.002, 1e-12);
+    EXPECT_TRUE(a.HasAttrib(kKeyBandDisplayAnalysis));
+    EXPECT_TRUE(a.HasAttrib(kKeyBandWhiskers));
 }

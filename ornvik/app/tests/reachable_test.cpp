@@ -8,6 +8,8 @@
 #include "framework/core/profile.h"
 #include "framework/gui/tests/support/widgetclicks.h"
 #include "framework/gui/toolbar.h"
+#include "ornvik/model/attribkeys.h"
+#include "ornvik/model/dataarray.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/aboutbox.h"
@@ -586,4 +588,24 @@ TEST_F(ReachableTest, TheProfileEvaluatorSetsTheGraphicsWindowsWhiskerPlot) {
     EXPECT_DOUBLE_EQ(m_frame->m_GraphicWin.m_WhiskerLength, 150.0);
     EXPECT_NEAR(m_frame->m_GraphicWin.m_ProfilePlusTol, 0.001, 1e-12);
     EXPECT_NEAR(m_frame->m_GraphicWin.m_ProfileMinusTol, -0.002, 1e-12);
+}
+
+// Analysis/Whiskers Out of Band Only turns the graphics window's option on and off, shows it as a check
+// mark and keeps it on the program's first step.
+TEST_F(ReachableTest, TheWhiskersOutOfBandOptionIsCheckedAndKeptOnTheFirstStep) {
+    const MainObject* program = m_frame->GetProgramObject(1);
+    ASSERT_TRUE(program && program->steps && !program->steps->IsEmpty());
+    const auto* first = static_cast<const ent_tp*>(program->steps->GetHead());
+    for (bool on : {true, false}) {
+        QAction* item = MenuBarItem(m_frame, {"&Analysis", "&Whiskers Out of Band Only"});
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        AfxPumpUntilIdle();
+        EXPECT_EQ(m_frame->m_GraphicWin.m_bWhiskerOption, on);
+        EXPECT_EQ(CDataArray::OrEmpty(first->attributes).HasAttrib(kKeyBandOotOnly), on);
+        item = MenuBarItem(m_frame, {"&Analysis", "&Whiskers Out of Band Only"});
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isChecked(), on);
+    }
 }

@@ -155,6 +155,47 @@ TEST_F(WhiskerTest, AFeatureDrawsWhiskersOnlyWithItsBandAndWireframeDrawsLineArr
     EXPECT_GT(polygons, 0) << "the disk and the cylinder";
 }
 
+// A scanned line's list built again after its band was edited: the cloud without "Display Analysis", the
+// whiskers with it, and none inside the band with the out-of-band option.
+TEST_F(WhiskerTest, AScannedLinesListShowsItsWhiskersOnlyWithDisplayAnalysis) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL context on this display";
+    ent_tp line;
+    line.kind = kKindLine;
+    line.methodId = 521;
+    line.AssignUniqueId();
+    line.hits = new CObList;
+    for (double x : {1.0, 2.0}) {
+        auto* hit = new hit_tp;
+        hit->point[0] = x;
+        hit->point[1] = 1.0;
+        hit->point[2] = 1.0 + kRadius + 0.0005;
+        line.hits->AddTail(hit);
+    }
+    line.CreateDataArray();
+    // A band wider than the box: every nearest point of every face lies inside it.
+    line.attributes->SetAttribXYZ(461, 10.0, -10.0, 200.0);
+    line.attributes->AddAttribIndexOnce(983, 1);
+    m_win.m_RenderMode = 0;
+    const auto lines = [&] {
+        m_win.RebuildProfileBandList(line);
+        m_win.GetView()->makeCurrent();
+        const std::vector<GLfloat> buffer =
+            Feedback([&] { glCallList(CGraphicWin::FeatureListId(int(line.GetUniqueId()))); });
+        int count = 0;
+        for (std::size_t i = 0; i < buffer.size(); ++i) {
+            const auto token = GLint(buffer[i]);
+            if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) ++count, i += 6;
+            else if (token == GL_POINT_TOKEN) i += 3;
+        }
+        return count;
+    };
+    EXPECT_EQ(lines(), 1) << "the cloud: one segment between the two hits";
+    line.attributes->AddAttribIndexOnce(961, 1);
+    EXPECT_GT(lines(), 2) << "a whisker arrow at each hit";
+    m_win.m_bWhiskerOption = true;
+    EXPECT_EQ(lines(), 0) << "every whisker lies inside the band";
+}
+
 TEST_F(WhiskerTest, TheProfileEvaluatorColoursEachThreeDPointAndAFrameShowsTheRedOne) {
     if (!Open()) GTEST_SKIP() << "no OpenGL context on this display";
     m_win.m_bManualProbeOffset = true;

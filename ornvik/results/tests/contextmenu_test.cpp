@@ -13,6 +13,7 @@
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/tolsheet.h"
 #include "resulttest.h"
 #include "framework/gui/tests/support/widgetclicks.h"
 
@@ -179,6 +180,54 @@ TEST_F(ContextMenuTest, DeletePickedHitsKeepsTheUnpickedHitsInOrderAndRecordsThe
 
     m_win.DeletePickedHits(9999, {0, 1});
     EXPECT_EQ(m_host.recoverySaves, saves);
+}
+
+// A point cloud and a scanned line offer their vectors to a sewn CAD model only; the band edited on OK is
+// kept in the step's unit and its drawing built again, a cancel changes nothing.
+TEST_F(ContextMenuTest, BuildVectorsEditsTheBandOfACloudOrScannedLineAgainstASewnModel) {
+    constexpr UINT kBuildVectors = 2452;
+    const CString text = "Build Vectors from the data cloud to the model.";
+    ent_tp* cloud = Add(MakeFeature(4, kKindCloud, '2'));
+    ent_tp* line = Add(MakeFeature(5, kKindLine, '2'));
+    line->methodId = 521;
+    line->flags.SetBits(Bitflags::Metric, true);
+    m_win.FillList(false, 1, false);
+    std::vector<std::vector<double>> shown;
+    bool ok = false;
+    ToleranceSheetHooks hooks;
+    hooks.runBandDialog = [&](ProfileBandEdit& edit) {
+        shown.push_back({edit.band[0], edit.band[1], edit.band[2]});
+        edit.band[0] = 0.254, edit.band[1] = -0.127, edit.band[2] = 300.0;
+        edit.analysis = true;
+        return ok;
+    };
+    const ToleranceSheetHooks previous = SetToleranceSheetHooks(hooks);
+    for (ent_tp* step : {cloud, line}) {
+        SCOPED_TRACE(step->featureNumber);
+        Pick({step});
+        m_host.sewnCadModel = false;
+        EXPECT_FALSE(RightClick(0).Has(kBuildVectors, text)) << "no CAD model";
+        m_host.sewnCadModel = true;
+        ok = false;
+        EXPECT_TRUE(RightClick(kBuildVectors).Has(kBuildVectors, text));
+        EXPECT_FALSE(CDataArray::OrEmpty(step->attributes).HasAttrib(kKeyProfileBand)) << "cancelled";
+        EXPECT_TRUE(m_host.bandDrawings.empty());
+        ok = true;
+        RightClick(kBuildVectors);
+        double band[3] = {};
+        ASSERT_TRUE(CDataArray::OrEmpty(step->attributes).FindAttribVector(kKeyProfileBand, kKeyProfileBand, band));
+        const double factor = step == line ? 25.4 : 1.0;
+        EXPECT_NEAR(band[0], 0.254 / factor, 1e-12);
+        EXPECT_NEAR(band[1], -0.127 / factor, 1e-12);
+        EXPECT_EQ(band[2], 300.0);
+        EXPECT_TRUE(step->attributes->HasAttrib(kKeyBandDisplayAnalysis));
+        EXPECT_EQ(m_host.bandDrawings, std::vector<int>{step->featureNumber});
+        m_host.bandDrawings.clear();
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], (std::vector<double>{0.001, -0.001, 200.0})) << "the band offered without one";
+    EXPECT_NEAR(shown[2][0], 0.0254, 1e-12) << "a metric line's band in millimetres";
+    SetToleranceSheetHooks(previous);
 }
 
 TEST_F(ContextMenuTest, TheFeaturePropertiesOfThePickedFeatureAreWrittenBackAfterOk) {

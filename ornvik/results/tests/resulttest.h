@@ -72,6 +72,8 @@ public:
         ++deleteToggles;
     }
     void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
+    bool HasSewnCadModel() const override { return sewnCadModel; }
+    void RebuildProfileBandDrawing(const ent_tp& step) override { bandDrawings.push_back(step.featureNumber); }
     INT_PTR RunCommentEditor(CCommentEdit& edit) override { return comment ? comment(edit) : IDCANCEL; }
     void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
     void SendMainCommand(UINT id) override { mainCommands.push_back(id); }
@@ -162,6 +164,8 @@ public:
     std::function<INT_PTR(CCommentEdit&)> comment;
     std::vector<int> motionEditors;
     std::vector<bool> graphicsShown;
+    bool sewnCadModel = false;
+    std::vector<int> bandDrawings;
     std::vector<UINT> mainCommands;
     int selectionSyncs = 0;
     // The windows of other subsystems: what each was opened on; one answer for all.

@@ -35,16 +35,8 @@ protected:
         AfxGetProfile().WriteProfileDouble("TOLERANCE", "Ctrl Tol", 0.7);
         m_program.CreateHeaderStep();
         ToleranceSheetHooks hooks;
-        hooks.runBandDialog = [this](double band[3]) {
-            CProfileBand dlg;
-            dlg.SetBand(band[0], band[1], band[2]);
-            dlg.SetProgram(&m_program);
-            dlg.SetSound(&m_sound);
-            if (dlg.DoModal() != IDOK) return false;
-            band[0] = dlg.GetBandHigh();
-            band[1] = dlg.GetBandLow();
-            band[2] = dlg.GetWhisker();
-            return true;
+        hooks.runBandDialog = [this](ProfileBandEdit& edit) {
+            return CProfileBand::Run(edit, nullptr, &m_program, &m_sound);
         };
         m_previous = SetToleranceSheetHooks(std::move(hooks));
         m_feature.CreateDataArray();
@@ -147,6 +139,34 @@ TEST_F(ProfileBandTest, AZeroBandTakesTheDefaultAndAMetricBandIsStoredInInches) 
     Band(v);
     EXPECT_NEAR(v[0], 0.02, 1e-12);
     EXPECT_NEAR(v[1], -0.02, 1e-12);
+}
+
+// The switches, the control fraction and the clipping filter come from the feature's attributes and go
+// back to them on OK: a switch left clear is removed.
+TEST_F(ProfileBandTest, TheSwitchesAndLimitsOfTheFeatureAreShownAndWrittenBack) {
+    CDataArray& a = *m_feature.attributes;
+    a.SetAttribValue(kKeyBandDisplayAnalysis, 0.0);
+    a.SetAttribValue(kKeyBandFiltering, 0.0);
+    a.SetAttribValue(kKeyBandWarning, 0.6);
+    a.SetAttribValue(kKeyBandFilter, 6.0);
+    EXPECT_TRUE(Edit([&](D& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_ANALYSIS), 1u);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_FILTERING), 1u);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_ONLY_OOT), 0u);
+        EXPECT_EQ(FieldText(dlg, D::IDC_CONTROL), CString("60 %"));
+        EXPECT_EQ(FieldText(dlg, D::IDC_CLIPPING), CString("600 %"));
+        PressButton(&dlg, D::IDC_SHOW_WHISKERS);
+        PressButton(&dlg, D::IDC_ONLY_OOT);
+        PressButton(&dlg, D::IDC_FILTERING);
+        return IDOK;
+    }));
+    EXPECT_TRUE(a.HasAttrib(kKeyBandDisplayAnalysis));
+    EXPECT_TRUE(a.HasAttrib(kKeyBandWhiskers));
+    EXPECT_TRUE(a.HasAttrib(kKeyBandOotOnly));
+    EXPECT_FALSE(a.HasAttrib(kKeyBandFiltering));
+    EXPECT_FALSE(a.HasAttrib(kKeyBandDisks));
+    EXPECT_NEAR(a.GetAttribValue(kKeyBandWarning), 0.6, 1e-12);
+    EXPECT_NEAR(a.GetAttribValue(kKeyBandFilter), 6.0, 1e-12);
 }
 
 TEST_F(ProfileBandTest, ReportVectorPointsKeepsItsPathBesideTheProgramsFileName) {
