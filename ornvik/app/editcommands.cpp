@@ -71,7 +71,7 @@ int CMainWndEditCommands::DeleteFeatNo(int number) {
     if (removed <= 0) return removed;
     program->dirty = 1;
     RenumberFeatures(m_wnd);
-    m_wnd.m_GraphicWin.DeleteDisplayList(uniqueId);
+    m_wnd.AnnounceRemoved(uniqueId);
     if (m_wnd.m_pEditHistory) m_wnd.m_pEditHistory->AddEntry("Delete: " + description);
     m_wnd.WriteTraceLog(LOG_GENERAL, FormatString("Deleted Permanently feature #%d", number), "MainWnd::DeleteFeatNo",
                         m_wnd.session.command, 0);

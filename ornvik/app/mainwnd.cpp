@@ -108,6 +108,8 @@ END_MESSAGE_MAP()
 MainWnd::MainWnd() : m_Hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
     SetFeatureHost(this);
+    Subscribe(&m_Program.Edit());
+    Subscribe(&m_GraphicWin);
     // Fit features comes before the construct part's range of the constructions, which holds its id.
     AddCommandPart(&m_CoordSys);
     AddCommandPart(&m_Measure);
@@ -134,6 +136,8 @@ MainWnd::MainWnd() : m_Hooks(*this) {
 }
 
 MainWnd::~MainWnd() {
+    Unsubscribe(&m_Program.Edit());
+    Unsubscribe(&m_GraphicWin);
     TheLaserScanSettings().laserSet = nullptr;
     m_LineLaser.Unload();
     // A window whose creation stopped before the settings were read must not overwrite them.

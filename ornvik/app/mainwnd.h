@@ -249,7 +249,6 @@ public:
     void StopAutoRun() override { OnStopAutoRun(); }
     void ResetProgramWindows() override;
     void CloseProgStepViewer() override;
-    void RefreshEditHistory() override;
     void LinkLibraryBlock(const ent_tp& block) override;
     void RedrawResults() override { m_Program.RedrawResults(); }
     // The file dialog of a kind of file, opening or saving; false when cancelled.

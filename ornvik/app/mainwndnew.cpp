@@ -74,8 +74,4 @@ void MainWnd::CloseProgStepViewer() {
     if (m_pCommands) m_pCommands->Edit().CloseProgStepViewer();
 }
 
-void MainWnd::RefreshEditHistory() {
-    if (CEditHistory* history = m_Program.Edit().GetEditHistory()) history->Refresh();
-}
-
 void MainWnd::LinkLibraryBlock(const ent_tp& block) { CheckLinkedBlock(m_RunHost, block); }

@@ -38,6 +38,7 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
     if (bit != Bitflags::DMS)
         if (CDroDlg* dro = CDroDlg::s_pActive) dro->UpdateValues();
     RecordSwitchStep(set ? stepWhenSet : stepWhenClear);
+    m_wnd.Announce(DocumentChange::ModesChanged);
     if (bit == Bitflags::Metric && m_wnd.m_MotorBar.IsWindow()) {
         m_wnd.m_MotorBar.FillBackOffList();
         m_wnd.m_MotorBar.SelectBackOff(backOff);

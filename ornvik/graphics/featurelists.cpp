@@ -714,6 +714,10 @@ void CGraphicWin::BuildFeatureLists(int mode) {
     });
 }
 
+void CGraphicWin::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change == DocumentChange::FeatureRemoved) DeleteDisplayList(event.uniqueId);
+}
+
 void CGraphicWin::DeleteDisplayList(int uniqueId) {
     if (!MakeCurrent()) return;
     glDeleteLists(FeatureListId(uniqueId), 1);

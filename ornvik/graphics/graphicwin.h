@@ -8,6 +8,7 @@
 #include "framework/gui/wnd.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/graphics/listbounds.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "platform/kernel/iwbase.h"
 
 class CGraphicHost;
@@ -24,7 +25,7 @@ class QImage;
 class QOpenGLWidget;
 struct GLUquadric;
 
-class CGraphicWin : public CWnd {
+class CGraphicWin : public CWnd, public CDocumentListener {
     DECLARE_DYNAMIC(CGraphicWin)
     friend class CGraphicView;
 
@@ -74,6 +75,8 @@ public:
     void RebuildProfileBandList(const ent_tp& step);
     // The list of a feature removed from the program goes, and the scene is drawn without it.
     void DeleteDisplayList(int uniqueId);
+    // A feature removed from the program takes its list with it.
+    void OnDocumentChange(const CDocumentEvent& event) override;
     void ResetGraphics();
     void InitGLState();
     void ApplyRenderMode();

@@ -195,6 +195,7 @@ ent_tp* AddFeature(CFeatureHost& host, ent_tp* record) {
     }
     record->locked = systemState.libraryLock;
     SetFeatureShown(record);
+    host.Announce(DocumentChange::FeatureAdded, record);
     return record;
 }
 

@@ -1,11 +1,10 @@
-// What the feature model reads and changes of the main window: its program slots, feature counters,
-// pending motion path and insert state, and the few window services the model calls. The main window
+// The inspection document with the few window services the feature model calls. The main window
 // implements it; programs and tests without one use CFeatureHostStandIn.
 #pragma once
 #include <cstdint>
 #include <vector>
 #include "framework/core/cstring.h"
-#include "ornvik/model/measuresession.h"
+#include "ornvik/model/inspectiondocument.h"
 
 class MainObject;
 class CPmacArray;
@@ -15,22 +14,10 @@ class IwBrep;
 class IwContext;
 struct CProfileModel;
 
-class CFeatureHost {
+class CFeatureHost : public CInspectionDocument {
 public:
     CFeatureHost() = default;
-    CFeatureHost(const CFeatureHost&) = delete;
-    CFeatureHost& operator=(const CFeatureHost&) = delete;
-    // Deletes the programs of the three slots and the pending motion path.
-    virtual ~CFeatureHost();
-
-    // Slot 1 the current program, 2 the master program of an automatic run, 3 the control-file database.
-    MainObject* GetProgramObject(int slot) const;
-    MainObject* EnsureProgramObject(int slot);
-    void DeleteProgramObject(int slot);
-    // The program of one slot becomes that of the other, whose program is deleted; the first is left empty.
-    void MoveProgramObject(int from, int to);
-    // which 1 asks of the master program, any other value of the current program.
-    bool IsProgramEmpty(int which) const;
+    ~CFeatureHost() override;
 
     // The current stylus of the stylus database, or null.
     virtual const Stylus_tp* GetCurrentStylus() const = 0;
@@ -56,7 +43,6 @@ public:
     virtual void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool = false, bool = false) = 0;
     virtual int ReloadToolBar(UINT) = 0;
     virtual void CloseProgStepViewer() = 0;
-    virtual void RefreshEditHistory() = 0;
     // onlyWhenMarked: only when the stylus database is marked for reloading.
     virtual void ReloadStylusDatabase(bool) = 0;
     virtual CString GetStylusDbFileName() const = 0;
@@ -105,31 +91,6 @@ public:
     // The program reset: the window layout, the run's two start values, the read-out zero offsets and
     // the rack orientation.
     virtual void ResetProgramWindows() = 0;
-
-    std::int16_t featureCount = 0;
-    std::int16_t lastFeatureNumber = 0;
-    int stepCount = 0;
-    CMeasureSession session;              // the feature being measured
-    double approachVector[3] = {0.0, 0.0, 0.0};  // the approach of the next hits, machine coordinates
-    CPmacArray* pendingPath = nullptr;    // taught since the last feature; owned until a feature takes it
-    int autoFeatureState = 0;             // 1 while a dialog's feature is measured, 2 once it is complete
-    BYTE libraryInsertion = 0;
-    int insertAfter = 0;                  // the feature number new records follow in insert mode
-    BYTE insertContinue = 0;
-    int dccSetting = 0;                   // "DCC Settings" / "DCC"
-    CString programFileName;              // the current program's path
-    CString displayPath;                  // the path the caption shows
-    CString pendingFileName;              // opened by the next new inspection
-    BYTE askFileName = 1;                 // the next File/Save asks for a name
-    BYTE loadSucceeded = 0;
-    BYTE useDefaultPath = 1;              // "SYSTEM SETTINGS" / "Use Default Path"
-    BYTE partLocated = 0;                 // a coordinate-system reset keeps the records
-    int motionCheck = 0;
-    double probeDirection[3] = {0.0, 0.0, 0.0};
-    double robotStage[3] = {0.0, 0.0, 0.0};
-
-private:
-    MainObject* m_programs[3] = {nullptr, nullptr, nullptr};
 };
 
 // The host that operations without one of their own (loading a program, the program's header fields)

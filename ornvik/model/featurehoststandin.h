@@ -25,7 +25,6 @@ public:
     void WriteTraceLog(int, const CString&, const CString&, int, UINT, bool, bool) override {}
     int ReloadToolBar(UINT) override { return 0; }
     void CloseProgStepViewer() override {}
-    void RefreshEditHistory() override {}
     void ReloadStylusDatabase(bool) override {}
     CString GetStylusDbFileName() const override { return {}; }
     bool RunStylusDatabaseDialog() override { return true; }

@@ -171,7 +171,7 @@ int OnNew(CFeatureHost& host, UINT command) {
 }
 
 int OnFileNew(CFeatureHost& host) {
-    host.RefreshEditHistory();
+    host.Announce(DocumentChange::ProgramReset);
     return OnNew(host, ID_FILE_NEW);
 }
 

@@ -197,6 +197,7 @@ bool LoadProgram(CFeatureHost& host, const CString& path, bool refresh) {
     if (!host.loadSucceeded) return false;
     if (!IsRecoveryCopy(host.programFileName)) host.askFileName = 0;
     if (refresh) RefreshProgramState(host, true);
+    host.Announce(DocumentChange::ProgramLoaded);
     return true;
 }
 

@@ -521,13 +521,11 @@ void CProgramRun::LoopStep(StepContext& c) {
     m_host.StopRunWatchdog();
     if (AfxMessageBox(AfxLoadString(kLoopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION, kLoopQuestion) == IDYES) {
         SaveProgramFile(Features(), true, true, true);
-        autoRunActive = 0;
-        masterStep = nullptr;
+        LeaveRun();
         OnFileRun();
     } else {
         Features().ShowPrompt(AfxLoadString(kProgramComplete));
-        autoRunActive = 0;
-        masterStep = nullptr;
+        LeaveRun();
     }
 }
 

@@ -112,6 +112,11 @@ CProgramEdit::~CProgramEdit() { CloseEditHistory(); }
 
 CFeatureHost& CProgramEdit::Features() { return m_host.Features(); }
 
+void CProgramEdit::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change != DocumentChange::ProgramReset) return;
+    if (CEditHistory* history = GetEditHistory()) history->Refresh();
+}
+
 void CProgramEdit::StartCommand() {
     CFeatureHost& features = Features();
     ClearHits(features);
@@ -246,7 +251,7 @@ int CProgramEdit::DeleteAndRenumber(int featureNumber) {
         return 0;
     }
     for (int source : SourceIds(*entry)) ent_tp::ReleaseReference(program->FindFeatureById(source));
-    m_host.DeleteDisplayList(entry->GetUniqueId());
+    features.Announce(DocumentChange::FeatureRemoved, entry);
     ent_tp* removed = entry;
     DeleteFeatureRecord(program->steps, &removed, pos);
     program->dirty = 1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 #include "framework/gui/cmdtarget.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/insertposition.h"
 
@@ -14,7 +15,7 @@ class CProgramHost;
 class MainObject;
 class ent_tp;
 
-class CProgramEdit : public CCmdTarget, public CEditHistoryHost {
+class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener {
 public:
     enum : UINT {
         ID_UNDELETE_BUTTON = 10117,
@@ -77,6 +78,8 @@ public:
     void OnToggleEditHistory();
     void CloseEditHistory();
     CEditHistory* GetEditHistory() const { return m_pHistory.get(); }
+    // A new inspection starts its edit history empty.
+    void OnDocumentChange(const CDocumentEvent& event) override;
 
 private:
     void OnUnDeleteCommand(UINT command) { OnUnDelete(command); }

@@ -184,6 +184,7 @@ void CProgramRun::OnFileRun() {
     if (repeat > 0) AfxGetProfile().WriteProfileInt("Showcode", "Showmode", repeat - 1);
 
     autoRunActive = 1;
+    features.Announce(DocumentChange::RunStarted);
     SaveHeaderFields(features);
     systemState.inspectionTime = COleDateTime::GetCurrentTime();
     m_run.nextPos = m_run.currentPos = master->steps->GetHeadPosition();
@@ -406,15 +407,13 @@ void CProgramRun::EndProgramRun() {
         m_host.ActivateModeJOY(kReasonFastStartJoystick);
         features.ShowPrompt(AfxLoadString(kProgramComplete));
         ClearReportFilters();
-        autoRunActive = 0;
-        masterStep = nullptr;
+        LeaveRun();
         features.PostCommand(ID_FILE_NEW);
         return;
     }
     if (ProfileInt("Showcode", "Showmode", 0) || ProfileInt(kSettings, "AutoCycle Mode", 0)) {
         ClearReportFilters();
-        autoRunActive = 0;
-        masterStep = nullptr;
+        LeaveRun();
         // The quick PCS option survives a series of runs.
         RestoreQuickPcs();
         OnFileRun();
@@ -426,19 +425,23 @@ void CProgramRun::EndProgramRun() {
     // The hits of the last step are counted down; nothing is left to count.
     m_host.ClearHitCount();
     ClearReportFilters();
-    autoRunActive = 0;
-    masterStep = nullptr;
+    LeaveRun();
     RestoreQuickPcs();
     m_host.CloseGenMsgBox();
     if (!systemState.digitalIO.GetOption17()) m_pRunOutputs->OfferRestart();
+}
+
+void CProgramRun::LeaveRun() {
+    autoRunActive = 0;
+    masterStep = nullptr;
+    Features().Announce(DocumentChange::RunEnded);
 }
 
 int CProgramRun::AbortProgramRun() {
     if (autoRunActive <= 0) return 0;
     m_host.AbortMachineProgram();
     Features().ShowPrompt("");
-    autoRunActive = 0;
-    masterStep = nullptr;
+    LeaveRun();
     return 1;
 }
 

@@ -108,6 +108,8 @@ public:
     CWnd* m_pUserPromptDlg = nullptr;
 
 private:
+    // The run is over: its flag and master step go, and the document says so.
+    void LeaveRun();
     // A program step's handling, by its step code.
     struct StepContext;
     struct StepRow;

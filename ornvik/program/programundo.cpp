@@ -136,7 +136,7 @@ int CProgramEdit::OnUndo(int caller) {
             positional = n;
         features.WriteTraceLog(LOG_GENERAL, FormatString("Undo operation, deleted feature %d", int(entry->featureNumber)),
                                "MainWnd::OnUndo", features.session.command, 0);
-        m_host.DeleteDisplayList(entry->GetUniqueId());
+        features.Announce(DocumentChange::FeatureRemoved, entry);
         DeleteFeatureRecord(&steps, &entry, at);
     }
     for (int id : released) ent_tp::ReleaseReference(program->FindFeatureById(id));

@@ -1,6 +1,7 @@
 // The Modify menu's edits of the recorded program on the main window: (un)delete, move, delete and
 // renumber, and the edit-history window with its snapshots, as the operator meets them.
 #include <fstream>
+#include <QAction>
 #include <initializer_list>
 #include <vector>
 #include "framework/core/file.h"
@@ -203,6 +204,28 @@ TEST_F(ProgramEditTest, DeleteAndRenumberRefusesAUsedEntry) {
     EXPECT_EQ(Program().FindFeatureByNumber(3)->GetUniqueId(), lastId);
     EXPECT_EQ(a->useCount, 0) << "the removed distance's sources are free";
     EXPECT_EQ(m_frame->lastFeatureNumber, 3);
+}
+
+// File/New starts the open history empty: the history hears the new inspection from the document.
+TEST_F(ProgramEditTest, ANewInspectionEmptiesTheOpenHistory) {
+    AddPoint(0);
+    AddStep(750);
+    CEditHistory* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    FromMenu("(Un)&Delete #", {2});
+    ASSERT_GT(history->GetEntries().size(), 1u);
+    QAction* item = MenuBarItem(m_frame, {"&File", "&New"});
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    {
+        CModalResponderScope answer([](CModalRequest& r) -> INT_PTR {
+            return r.kind == ModalKind::MessageBox ? INT_PTR(IDNO) : INT_PTR(IDCANCEL);
+        });
+        item->trigger();
+        AfxPumpUntilIdle();
+    }
+    ASSERT_EQ(Edit().GetEditHistory(), history);
+    EXPECT_EQ(history->GetEntries(), std::vector<CString>{CEditHistory::kStartingPoint});
 }
 
 TEST_F(ProgramEditTest, TheHistoryListsOnlyWhileOpenAndReusesItsSnapshots) {

@@ -435,6 +435,15 @@ TEST_F(GraphicWinTest, ARemovedFeaturesListGoesAndTheOthersStay) {
     m_win.DeleteDisplayList(second->GetUniqueId());
     EXPECT_FALSE(HasList(*second));
     EXPECT_TRUE(HasList(*first));
+
+    // The window hears a removal from the document it listens to; other changes keep the lists.
+    CInspectionDocument document;
+    document.Subscribe(&m_win);
+    document.Announce(DocumentChange::FeatureChanged, first);
+    EXPECT_TRUE(HasList(*first));
+    document.AnnounceRemoved(int(first->GetUniqueId()));
+    EXPECT_FALSE(HasList(*first));
+    document.Unsubscribe(&m_win);
 }
 
 TEST_F(GraphicWinTest, TheFiltersDecideWhichStepsAreCompiled) {

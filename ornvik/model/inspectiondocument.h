@@ -1,0 +1,88 @@
+// The inspection: the program slots, the feature counters, the measuring session, the taught path and the
+// insert state, the program's file names and flags. It announces each change to the listeners that
+// subscribed, in the order they did; a listener may unsubscribe while it hears one.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "framework/core/cstring.h"
+#include "framework/core/types.h"
+#include "ornvik/model/measuresession.h"
+
+class MainObject;
+class CPmacArray;
+class ent_tp;
+
+enum class DocumentChange {
+    FeatureAdded,
+    FeatureChanged,
+    FeatureRemoved,
+    ProgramReset,
+    ProgramLoaded,
+    CoordinateSystemChanged,
+    ModesChanged,
+    RunStarted,
+    RunEnded,
+};
+
+struct CDocumentEvent {
+    DocumentChange change;
+    const ent_tp* feature = nullptr;  // the feature added or changed; one removed while it still exists
+    int uniqueId = 0;                 // the feature's, the only trace of one already removed
+    int pcsSlot = 0;                  // the coordinate system made current
+};
+
+class CDocumentListener {
+public:
+    virtual ~CDocumentListener() = default;
+    virtual void OnDocumentChange(const CDocumentEvent& event) = 0;
+};
+
+class CInspectionDocument {
+public:
+    CInspectionDocument() = default;
+    CInspectionDocument(const CInspectionDocument&) = delete;
+    CInspectionDocument& operator=(const CInspectionDocument&) = delete;
+    // Deletes the programs of the three slots and the pending motion path.
+    virtual ~CInspectionDocument();
+
+    // Slot 1 the current program, 2 the master program of an automatic run, 3 the control-file database.
+    MainObject* GetProgramObject(int slot) const;
+    MainObject* EnsureProgramObject(int slot);
+    void DeleteProgramObject(int slot);
+    // The program of one slot becomes that of the other, whose program is deleted; the first is left empty.
+    void MoveProgramObject(int from, int to);
+    // which 1 asks of the master program, any other value of the current program.
+    bool IsProgramEmpty(int which) const;
+
+    void Subscribe(CDocumentListener* listener);
+    void Unsubscribe(CDocumentListener* listener);
+    void Announce(const CDocumentEvent& event);
+    void Announce(DocumentChange change, const ent_tp* feature = nullptr);
+    void AnnounceRemoved(int uniqueId) { Announce({DocumentChange::FeatureRemoved, nullptr, uniqueId, 0}); }
+
+    std::int16_t featureCount = 0;
+    std::int16_t lastFeatureNumber = 0;
+    int stepCount = 0;
+    CMeasureSession session;                     // the feature being measured
+    double approachVector[3] = {0.0, 0.0, 0.0};  // the approach of the next hits, machine coordinates
+    CPmacArray* pendingPath = nullptr;           // taught since the last feature; owned until a feature takes it
+    int autoFeatureState = 0;                    // 1 while a dialog's feature is measured, 2 once it is complete
+    BYTE libraryInsertion = 0;
+    int insertAfter = 0;                         // the feature number new records follow in insert mode
+    BYTE insertContinue = 0;
+    int dccSetting = 0;                          // "DCC Settings" / "DCC"
+    CString programFileName;                     // the current program's path
+    CString displayPath;                         // the path the caption shows
+    CString pendingFileName;                     // opened by the next new inspection
+    BYTE askFileName = 1;                        // the next File/Save asks for a name
+    BYTE loadSucceeded = 0;
+    BYTE useDefaultPath = 1;                     // "SYSTEM SETTINGS" / "Use Default Path"
+    BYTE partLocated = 0;                        // a coordinate-system reset keeps the records
+    int motionCheck = 0;
+    double probeDirection[3] = {0.0, 0.0, 0.0};
+    double robotStage[3] = {0.0, 0.0, 0.0};
+
+private:
+    MainObject* m_programs[3] = {nullptr, nullptr, nullptr};
+    std::vector<CDocumentListener*> m_listeners;
+};
