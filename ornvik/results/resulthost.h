@@ -87,7 +87,7 @@ public:
     virtual CCadReplay& GetCadReplay() = 0;
     // The loaded CAD model the deviations of digitised points are measured against; none until a model
     // is loaded.
-    virtual const CProfileModel* GetProfileModel() const { return nullptr; }
+    virtual const CProfileModel* GetProfileModel() const = 0;
     // Destroys the feature-profiler window when there is one.
     virtual void CloseProfiler() = 0;
     // Opens the automatic-feature editor of the command (940 cylinder, 969 cone) on the stored step: the
