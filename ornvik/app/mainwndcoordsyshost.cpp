@@ -22,7 +22,8 @@ ent_tp* CMainWndCoordSysHost::RecordPcsStep(UINT command, double value, const CS
 void CMainWndCoordSysHost::OutputPcsStep(ent_tp* step) {
     m_wnd.ShowPrompt(step->GetStepText());
     // An established system ends its set-up: the hits counted for its last feature are no longer asked for.
-    if (IsOneOf(step->GetStepCode(), {100, 101, 102, 105})) m_wnd.m_StatusWnd.SetCount(-1);
+    if (IsOneOf(step->GetStepCode(), {kStepPcsStatusOff, kStepTranslate, kStepRotate, kStepTranslateSize}))
+        m_wnd.m_StatusWnd.SetCount(-1);
     if (autoRunActive > 0) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
     m_wnd.Program().OutputFeature(step, 0, false);
 }

@@ -15,7 +15,6 @@
 namespace {
 constexpr std::int16_t kKindCadRotation = 102, kKindCadTranslation = 148;
 constexpr int kKeyCadRotation = 102, kKeyCadTranslation = 148;
-constexpr UINT kStepCadComplete = 979;
 
 // The menu of CAD edit mode: its File > New leaves the mode.
 const CMenuRegistration kCadToolsMenuResource(CCadPart::kCadToolsMenu, {

@@ -9,7 +9,6 @@
 namespace {
 constexpr std::int16_t kKindCadRotation = 102, kKindCadTranslation = 148;
 constexpr int kKeyCadRotation = 102, kKeyCadOriginStep = 147;
-constexpr int kStepTranslate = 101, kStepRotate = 102, kStepCadOrigin = 146;
 
 // The model change that takes back a recorded one: a quarter turn the opposite way; a half turn or a
 // mirror is its own inverse.

@@ -41,9 +41,6 @@ enum : UINT {
     ID_FCS_UPDATE_STEP = 59205,
 };
 
-// The run's steps of the rotary-axis coordinate system.
-enum : int { kStepWobbleOn = 141, kStepWobbleOff = 142, kStepWcsEstablished = 452 };
-
 enum : UINT {
     IDS_PCS_NOT_COMPLETE = 119,
     IDS_PCS_SET_ORIGIN_X = 1162,

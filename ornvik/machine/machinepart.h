@@ -193,6 +193,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // How long the motor switch shows "Turning Motors On..." when a command turns the motors on.
+    static constexpr UINT kMotorsOnDisplayMs = 500;
+
     void OnMachineBack();
     static void ReadStagePosition(double stage[3]);
     double DistanceToStage(const double stage[3]) const;

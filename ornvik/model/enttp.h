@@ -8,6 +8,7 @@
 #include "ornvik/model/featoutput.h"
 #include "ornvik/model/kindblock.h"
 #include "ornvik/model/rowflags.h"
+#include "ornvik/model/stepcodes.h"
 
 class CDataArray;
 class CMeasureSession;
@@ -50,9 +51,6 @@ enum FeatureKind : std::int16_t {
     kKindPcsState = 8192,
     kKindHeader = 16384,
 };
-
-// The program step that imported the CAD model.
-constexpr int kStepCadImport = 950;
 
 constexpr int kTolTableRows = 26;
 constexpr int kTolTableColumns = 5;  // nominal, plus, minus, flag, letter

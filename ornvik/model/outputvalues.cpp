@@ -26,7 +26,6 @@ constexpr UINT IDS_SIZE_OD = 1315;
 
 constexpr int kAverageRadius = 2459;    // distance of the math function "Ave Rad"
 constexpr int kAverageDiameter = 2461;  // "Ave Dia"
-constexpr int kStepRequalify = 200;
 
 struct OutputTerm {
     double value = 0.0;
@@ -125,7 +124,7 @@ OutputTerm Coordinate(const ent_tp& f, int i, double factor, bool raw) {
     }
     case kKindStep:
         t.value = factor * f.location[i];
-        withOffset = f.block.step.stepCode != kStepRequalify;
+        withOffset = f.block.step.stepCode != kStepReQualify;
         break;
     case kKindBallBar:
         t.value = i == 0 ? factor * f.location[0] : 0.0;
@@ -189,7 +188,7 @@ OutputTerm PolarRadius(const ent_tp& f, double factor) {
         t.value = factor * Length3(f.block.distance.delta);
         break;
     case kKindStep:
-        if (f.block.step.stepCode == kStepRequalify) t.value = factor * Length3(f.location);
+        if (f.block.step.stepCode == kStepReQualify) t.value = factor * Length3(f.location);
         break;
     case kKindPoint:
     case kKindCylinder:
@@ -401,7 +400,7 @@ OutputTerm Compute(const ent_tp& f, int index, double factor, bool raw) {
     case 18:
         if (f.kind == kKindCircle || f.kind == kKindCylinder || f.kind == kKindCone || f.kind == kKindSphere)
             t.value = f.GetDisplaySize(raw);
-        else if (step && f.block.step.stepCode == kStepRequalify)
+        else if (step && f.block.step.stepCode == kStepReQualify)
             t.value = factor * f.reportOffset[0];
         return t;
     case 19: case 20: case 21:

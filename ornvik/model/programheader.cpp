@@ -14,60 +14,53 @@
 #include "ornvik/probe/records/stylus.h"
 
 namespace {
-constexpr int kCodeDrawing = 1061, kCodePartName = 1062, kCodeUnits = 1063, kCodeSerial = 1072,
-              kCodeOperator = 1073, kCodeDate = 1074, kCodeNote = 1075, kCodeFixture1 = 2301, kCodeFixture2 = 2302,
-              kCodeFixture3 = 2303, kCodeFileName = 1648;
 constexpr UINT IDS_UNITS_MM = 1226, IDS_UNITS_IN = 1064, IDS_CARTESIAN = 1066, IDS_POLAR = 1067;
 constexpr const char* kSettings = "SYSTEM SETTINGS";
 
 // The field steps of a new program, in their order behind the first step.
-constexpr int kFieldOrder[] = {kCodeDrawing, kCodePartName, kCodeUnits, kCodeSerial, kCodeOperator, kCodeDate,
-                               kCodeNote, kCodeFixture1, kCodeFixture2, kCodeFixture3, kCodeFileName};
+constexpr int kFieldOrder[] = {kStepDrawingNumber, kStepPartName, kStepUnits, kStepSerialNumber, kStepOperator, kStepDate,
+                               kStepNote, kStepFixture1, kStepFixture2, kStepFixture3, kStepProgramName};
 
 // Codes of earlier versions and the codes they became.
 struct OldCode {
     int old, now;
 };
-constexpr OldCode kOldCodes[] = {{-1, kCodeDrawing}, {-2, kCodePartName}, {-3, kCodeUnits}, {-8, kCodeSerial},
-                                 {-9, kCodeOperator}, {-10, kCodeDate}, {-11, kCodeNote}, {-12, kCodeFileName}};
+constexpr OldCode kOldCodes[] = {{-1, kStepDrawingNumber}, {-2, kStepPartName}, {-3, kStepUnits}, {-8, kStepSerialNumber},
+                                 {-9, kStepOperator}, {-10, kStepDate}, {-11, kStepNote}, {-12, kStepProgramName}};
 
 // The state text a field code mirrors, or null.
 CString* FieldText(int code) {
     switch (code) {
-    case kCodeDrawing:
+    case kStepDrawingNumber:
     case -1:
         return &systemState.drawingNumber;
-    case kCodePartName:
+    case kStepPartName:
     case -2:
         return &systemState.partName;
-    case kCodeSerial:
+    case kStepSerialNumber:
     case -8:
         return &systemState.serialNumber;
-    case kCodeOperator:
+    case kStepOperator:
     case -9:
         return &systemState.operatorName;
-    case kCodeDate:
+    case kStepDate:
     case -10:
         return &systemState.inspectionDate;
-    case kCodeNote:
+    case kStepNote:
     case -11:
         return &systemState.note;
-    case kCodeFixture1:
+    case kStepFixture1:
         return &systemState.headerText1;
-    case kCodeFixture2:
+    case kStepFixture2:
         return &systemState.headerText2;
-    case kCodeFixture3:
+    case kStepFixture3:
         return &systemState.headerText3;
     default:
         return nullptr;
     }
 }
 
-bool IsFieldCode(int code) {
-    for (int c : kFieldOrder)
-        if (c == code) return true;
-    return false;
-}
+bool IsFieldCode(int code) { return StepHas(code, kStepHeaderField); }
 
 // The current program file's name without folder and extension.
 CString ProgramFileTitle() {
@@ -89,8 +82,8 @@ ent_tp* NewFieldStep(int code, const CString& text, DWORD flags) {
 }
 
 CString FieldStepText(int code, const CString& text) {
-    if (code == kCodeUnits) return UnitsText();
-    if (code == kCodeFileName) return ProgramFileTitle();
+    if (code == kStepUnits) return UnitsText();
+    if (code == kStepProgramName) return ProgramFileTitle();
     return text;
 }
 }  // namespace
@@ -242,14 +235,14 @@ bool MainObject::SetHeaderField(int code, const CString& text, int mode) {
     }
 
     switch (code) {
-    case kCodeDrawing:
-    case kCodePartName:
-    case kCodeOperator:
-    case kCodeDate:
-    case kCodeNote:
-    case kCodeFixture1:
-    case kCodeFixture2:
-    case kCodeFixture3:
+    case kStepDrawingNumber:
+    case kStepPartName:
+    case kStepOperator:
+    case kStepDate:
+    case kStepNote:
+    case kStepFixture1:
+    case kStepFixture2:
+    case kStepFixture3:
         // A run keeps the header of the stored program for these.
         if (autoRunActive > 0) return false;
         break;

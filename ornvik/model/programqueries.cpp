@@ -7,10 +7,6 @@
 #include "ornvik/model/mainobject.h"
 
 namespace {
-constexpr int kCodeLibraryStart = 502;
-constexpr int kCodeLibraryEnd = 503;
-constexpr int kCodePcsEstablished = 100;
-constexpr int kCodeFixturePcsRecalled = 139;
 constexpr int kScanLineCode = 521;
 constexpr int kCommandPrintTags = 2620;
 constexpr int kCommandSpcTags = 2805;
@@ -176,21 +172,21 @@ int MainObject::FindNumberByRefId(int start, int id) const {
 }
 
 ent_tp* MainObject::GetLibraryBlockStart(int n) const {
-    return FindFirstStep([&](const ent_tp& s) { return s.GetStepCode() == kCodeLibraryStart && n-- == 0; });
+    return FindFirstStep([&](const ent_tp& s) { return s.GetStepCode() == kStepLibraryStart && n-- == 0; });
 }
 
 bool MainObject::FindLibraryBlock(const CString& name, int* before, int* start, int* end) const {
     bool foundStart = false, foundEnd = false;
     ForEachStep([&](ent_tp& s) {
         if (!foundStart) {
-            if (s.GetStepCode() == kCodeLibraryStart && s.description == name) {
+            if (s.GetStepCode() == kStepLibraryStart && s.description == name) {
                 foundStart = true;
                 if (start) *start = s.featureNumber;
                 if (before) *before = s.featureNumber - 1;
             }
             return true;
         }
-        if (s.GetStepCode() != kCodeLibraryEnd) return true;
+        if (s.GetStepCode() != kStepLibraryEnd) return true;
         foundEnd = true;
         if (end) *end = s.featureNumber;
         return false;
@@ -237,7 +233,7 @@ int MainObject::IsMotionFreeBeforeStop() const {
     ForEachStep([&](ent_tp& s) {
         if (s.kind == kKindStep) {
             int code = s.GetStepCode();
-            return code != kCodePcsEstablished && code != kCodeFixturePcsRecalled;
+            return code != kStepPcsStatusOff && code != kStepRecallFcs;
         }
         if (s.motionPath && s.motionPath->CountMP() > 0) {
             answer = 0;

@@ -25,7 +25,6 @@ constexpr UINT IDS_IMAGE_TIP = 2515;
 constexpr UINT IDS_TAG_SET = 2672;
 constexpr UINT IDS_TAG_NOT_SET = 2673;
 constexpr int kUserPromptCommand = 10208;
-constexpr int kUserPromptCode = 755;
 constexpr const char* kLocations = "File Locations";
 constexpr const char* kLastGraphic = "Last Graphic";
 constexpr const char* kPictureFilter = "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All Files (*.*)|*.*||";
@@ -90,7 +89,7 @@ BOOL CComment::OnInitDialog() {
     const bool prompt = m_pHost && m_pHost->GetCurrentCommand() == kUserPromptCommand;
     if (prompt) m_pHost->SetProbeDisabled(true);
     if (CWnd* image = GetDlgItem(IDC_IMAGE))
-        image->ShowWindow(prompt || (m_bEditMode && m_nStepCode == kUserPromptCode) ? SW_SHOW : SW_HIDE);
+        image->ShowWindow(prompt || (m_bEditMode && m_nStepCode == kStepUserPrompt) ? SW_SHOW : SW_HIDE);
     if (CWnd* pe = GetDlgItem(IDC_PE)) pe->ShowWindow(m_bStaging ? SW_HIDE : SW_SHOW);
     if (CWnd* stage = GetDlgItem(IDC_STAGE)) stage->ShowWindow(m_bStaging ? SW_SHOW : SW_HIDE);
     UpdateData(FALSE);

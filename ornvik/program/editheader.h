@@ -2,6 +2,7 @@
 // shows it and reads them back after OK; the date is shown only.
 #pragma once
 #include "framework/gui/dialog.h"
+#include "ornvik/model/stepcodes.h"
 
 class CEditHeader : public CDialog {
     DECLARE_DYNAMIC(CEditHeader)
@@ -12,8 +13,8 @@ public:
         IDC_NOTES = 2044,
     };
     // The header steps the fields come from.
-    enum { kCodeDrawing = 1061, kCodePartName = 1062, kCodeSerial = 1072, kCodeOperator = 1073, kCodeDate = 1074,
-           kCodeNotes = 1075 };
+    enum { kCodeDrawing = kStepDrawingNumber, kCodePartName = kStepPartName, kCodeSerial = kStepSerialNumber,
+           kCodeOperator = kStepOperator, kCodeDate = kStepDate, kCodeNotes = kStepNote };
 
     explicit CEditHeader(CWnd* pParent = nullptr);
 

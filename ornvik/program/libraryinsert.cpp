@@ -28,7 +28,6 @@
 #include "ornvik/ui/progress.h"
 
 namespace {
-constexpr std::int16_t kLinkStart = 502, kLinkEnd = 503;
 constexpr int kActionAuxiliary = 1213;
 constexpr UINT IDS_LIBRARY_CHANGED = 35, IDS_LOST_REFERENCE = 4107803;
 
@@ -171,7 +170,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
         const ent_tp* header = Record(entry->GetAt(entry->GetHeadPosition()));
         if (linked && (IsLibraryEntryHeader(*header) || IsLibraryTabRecord(*header))) {
             systemState.libraryLock = 1;
-            if (ent_tp* start = NewStepRecord(features, kLinkStart, header->GetStepText(), 0, 'C', nullptr)) {
+            if (ent_tp* start = NewStepRecord(features, kStepLibraryStart, header->GetStepText(), 0, 'C', nullptr)) {
                 start->description = header->description;
                 start->block.step.SetLibraryDate(header->block.step.LibraryDate());
                 std::copy_n(shift, 3, start->location);
@@ -242,7 +241,7 @@ void CLibraryPage::InsertEntry(CLibraryHost& host, CLibraryPage* page, const COb
         }
         systemState.libraryReplay = 0;
         if (linked) {
-            if (ent_tp* end = NewStepRecord(features, kLinkEnd, "", 0, 'C', nullptr)) host.AddFeature(end);
+            if (ent_tp* end = NewStepRecord(features, kStepLibraryEnd, "", 0, 'C', nullptr)) host.AddFeature(end);
             systemState.libraryLock = 0;
         }
         features.libraryInsertion = 0;
@@ -266,12 +265,12 @@ std::vector<POSITION> BlockPositions(const CObList& steps, const CString& label,
         POSITION at = pos;
         const ent_tp* s = Record(steps.GetNext(pos));
         if (block.empty()) {
-            const bool start = s->GetStepCode() == kLinkStart && (linkStart ? s == linkStart : s->description == label);
+            const bool start = s->GetStepCode() == kStepLibraryStart && (linkStart ? s == linkStart : s->description == label);
             if (start) block.push_back(at);
             continue;
         }
         block.push_back(at);
-        if (s->GetStepCode() == kLinkEnd) return block;
+        if (s->GetStepCode() == kStepLibraryEnd) return block;
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "framework/core/coll.h"
 #include "framework/core/cstring.h"
 #include "framework/gui/dialog.h"
+#include "ornvik/model/stepcodes.h"
 #include "ornvik/program/librarytransform.h"
 #include "ornvik/ui/fullsellistctrl.h"
 #include "ornvik/ui/listoledropsource.h"
@@ -143,7 +144,7 @@ private:
 };
 
 // Program steps of these codes structure the index: a tab record, an entry header.
-constexpr int kCodeLibraryTab = 500;
-constexpr int kCodeLibraryEntry = 501;
+constexpr int kCodeLibraryTab = kStepLibraryTab;
+constexpr int kCodeLibraryEntry = kStepLibraryEntry;
 bool IsLibraryTabRecord(const ent_tp& record);
 bool IsLibraryEntryHeader(const ent_tp& record);

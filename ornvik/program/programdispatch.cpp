@@ -24,6 +24,7 @@
 #include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/stepcodes.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/inlinetextdlg.h"
 #include "ornvik/ui/userpromptdlg.h"
@@ -35,7 +36,6 @@ constexpr UINT kCommentHeading = 1570, kOotPart = 1650, kLoopQuestion = 1320, kP
                kMillimetres = 1226, kInches = 1064;
 constexpr int kReasonPromptJoystick = 8, kReasonHitsRequired = 6;
 constexpr int kFeedSitePivot = 14, kFeedSiteOffset = 15, kFeedSiteOrigin = 16, kFeedSiteUsePcs = 18, kFeedSiteStylus = 19;
-constexpr int kLinkStart = 502, kLinkEnd = 503;
 constexpr int kAttribPromptPicture = 1013;
 constexpr std::int16_t kKindCadTransform = 2568;  // the CAD alignment step
 constexpr const char* kSource = "MainWnd::OnAutoStep";
@@ -188,37 +188,6 @@ void CProgramRun::DispatchStep(ent_tp* record) {
     }
 }
 
-namespace {
-// The step codes of program steps, as ent_tp::GetStepCode gives them.
-enum StepCode : int {
-    kStepPcsStatusOff = 100,
-    kStepTranslate = 101, kStepRotate = 102, kStepPivotAlign = 103, kStepOffsetAlign = 104, kStepTranslateSize = 105,
-    kStepOrient = 110, kStepAlign = 120,
-    kStepOriginFirst = 131, kStepOriginLast = 137, kStepIcsToPcs = 138, kStepRecallFcs = 139, kStepUsePcs = 140,
-    kStepUpdateFcs = 143,
-    kStepReQualify = 200,
-    kStepResultFirst = 301, kStepResultThird = 303, kStepResultFifth = 305, kStepGdtFirst = 323, kStepGdtLast = 326,
-    kStepRunout = 969,
-    kStepLibraryTab = 500, kStepLibraryEntry = 501, kStepLibraryStart = kLinkStart, kStepLibraryEnd = kLinkEnd,
-    kStepStageRobot = 600, kStepStageRobotBack = 601,
-    kStepTolerancingOn = 710, kStepTolerancingOff = 711, kStepOotMessage = 712, kStepOotPrint = 713,
-    kStepPolarOn = 720, kStepPolarOff = 721, kStepMetricOn = 730, kStepMetricOff = 731, kStepDmsOn = 735,
-    kStepDmsOff = 736, kStepBriefOn = 740, kStepBriefOff = 741,
-    kStepText = 750, kStepTextFirstCommand = 752, kStepTextLast = 754, kStepUserPrompt = 755, kStepComment = 756,
-    kStepBilateral = 770, kStepLmc = 773,
-    kStepLoop = 901, kStepSaveProgram = 908, kStepSpcFile = 909, kStepSaveResults = 910,
-    kStepAutoCycleOn = 911, kStepAutoCycleOff = 912,
-    kStepPrintReport = 920, kStepPrintFilteredFirst = 921, kStepPrintFilteredLast = 927, kStepPrintConcise = 928,
-    kStepPrintOrdered = 1017,
-    kStepDrawingNumber = 1061, kStepPartName = 1062, kStepUnits = 1063, kStepSerialNumber = 1072,
-    kStepNoteLast = 1075, kStepProgramName = 1648, kStepFixture1 = 2301, kStepFixture3 = 2303,
-    kStepCadQuarterFirst = 1930, kStepCadQuarterLast = 1935, kStepCadHalfFirst = 2453, kStepCadHalfLast = 2455,
-    kStepCadMirrorFirst = 2592, kStepCadMirrorLast = 2594,
-    kStepBoltHoleParameter = 2790,
-};
-
-}  // namespace
-
 // What each step handler is given: the master record with its code, value and text. A handler completes
 // the step, or leaves it to the window, prompt or dialog that continues the run.
 struct CProgramRun::StepContext {
@@ -280,7 +249,7 @@ const CProgramRun::StepRow* CProgramRun::StepRowOf(int code) {
         {kStepPrintOrdered, kStepPrintOrdered, &CProgramRun::PrintStep},
         {kStepDrawingNumber, kStepPartName, &CProgramRun::HeaderFieldStep},
         {kStepUnits, kStepUnits, &CProgramRun::HeaderFieldStep},
-        {kStepSerialNumber, kStepNoteLast, &CProgramRun::HeaderFieldStep},
+        {kStepSerialNumber, kStepNote, &CProgramRun::HeaderFieldStep},
         {kStepProgramName, kStepProgramName, &CProgramRun::HeaderFieldStep},
         {kStepFixture1, kStepFixture3, &CProgramRun::HeaderFieldStep},
         {kStepCadQuarterFirst, kStepCadQuarterLast, &CProgramRun::CadRotateStep},
@@ -443,7 +412,7 @@ void CProgramRun::WcsStep(StepContext& c) { m_host.ReplayWcsStep(*c.record); }
 
 void CProgramRun::LibraryStartStep(StepContext& c) {
     systemState.libraryLock = 1;
-    if (ent_tp* step = NewStepRecord(Features(), kLinkStart, c.text, 0, 'C', nullptr)) {
+    if (ent_tp* step = NewStepRecord(Features(), kStepLibraryStart, c.text, 0, 'C', nullptr)) {
         step->locked = systemState.libraryLock;
         step->block.step.SetLibraryDate(c.record->block.step.LibraryDate());
         step->description = c.record->description;
@@ -454,7 +423,7 @@ void CProgramRun::LibraryStartStep(StepContext& c) {
 }
 
 void CProgramRun::LibraryEndStep(StepContext& c) {
-    if (ent_tp* step = NewStepRecord(Features(), kLinkEnd, "", 0, 'C', nullptr)) {
+    if (ent_tp* step = NewStepRecord(Features(), kStepLibraryEnd, "", 0, 'C', nullptr)) {
         step->locked = systemState.libraryLock;
         if (ent_tp* added = m_host.AddFeature(step)) m_host.OutputFeature(added);
     }

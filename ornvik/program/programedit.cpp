@@ -19,17 +19,7 @@
 namespace {
 constexpr UINT IDS_DELETE_LABEL = 1158, IDS_DELETE_NOTE = 2002, IDS_DELETING = 815, IDS_MOVE_LABEL = 624,
                IDS_MOVE_NOTE = 1155, IDS_MOVE_TARGET_NOTE = 2695;
-constexpr int kStepLibraryEnd = 503;
 constexpr int kFeatureLists = 1049;
-
-// The program steps whose deleted mark may be set: their replay can be left out without breaking the run.
-bool IsDeletableStep(int code) {
-    static const std::unordered_set<int> codes = {
-        100, 200, 301, 302, 303, 305, 323, 324, 325, 326, 452, 500, 501, 600, 602, 710, 711, 712, 713,
-        720, 721, 730, 731, 735, 736, 750, 755, 756, 770, 771, 772, 773, 901, 909, 910, 911, 912,
-        920, 921, 922, 923, 924, 925, 926, 927, 928, 969};
-    return codes.count(code) != 0;
-}
 
 bool MayBeMarked(const ent_tp& entry) {
     switch (entry.kind) {
@@ -37,7 +27,7 @@ bool MayBeMarked(const ent_tp& entry) {
     case kKindSphere: case kKindAngle: case kKindDistance: case kKindThread: case kKindSlot:
         return ent_tp::IsDeletable(&entry);
     case kKindStep:
-        return IsDeletableStep(entry.GetStepCode());
+        return StepHas(entry.GetStepCode(), kStepMayBeDeleted);
     default:
         return false;
     }

@@ -25,13 +25,12 @@
 
 namespace {
 constexpr UINT IDS_UNDO = 10121, IDS_REQUALIFY_UNDO = 2881;
-constexpr int kStepPcs = 100, kStepRequalify = 200, kStepLibraryStart = 502, kStepLibraryEnd = 503;
 
 // The last entry's share of the action: a line of method 'P' goes with the entry before it, a new
 // coordinate system with its origin, a library block whole.
 int ActionLength(CObList& steps) {
     const auto* last = static_cast<const ent_tp*>(steps.GetTail());
-    if ((last->kind == kKindLine && last->method == 'P') || last->GetStepCode() == kStepPcs) return 2;
+    if ((last->kind == kKindLine && last->method == 'P') || last->GetStepCode() == kStepPcsStatusOff) return 2;
     if (last->GetStepCode() != kStepLibraryEnd) return 1;
     int count = 0;
     for (POSITION pos = steps.GetTailPosition(); pos;) {
@@ -64,8 +63,7 @@ int PositionalSourceCount(const ent_tp& entry) {
 }
 
 bool IsPcsStep(int kind, int code) {
-    return kind == kKindSixPoint || code == 100 || code == 101 || code == 102 || code == 103 || code == 138 ||
-           code == 139;
+    return kind == kKindSixPoint || StepHas(code, kStepSetsPcs);
 }
 
 void ClampLatestSlot() {
@@ -83,7 +81,7 @@ bool CProgramEdit::AskRequalifyUndo(CObList& steps, int count) {
     int seen = 0;
     for (POSITION pos = steps.GetTailPosition(); pos && seen < count; ++seen) {
         const auto* entry = static_cast<const ent_tp*>(steps.GetPrev(pos));
-        if (entry->GetStepCode() != kStepRequalify) continue;
+        if (entry->GetStepCode() != kStepReQualify) continue;
         const CDataArray& attributes = CDataArray::OrEmpty(entry->attributes);
         const Stylus_tp* stored = nullptr;
         for (int i = 0; i < attributes.GetSize() && !stored; ++i) stored = attributes.GetStylusAt(i);

@@ -8,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CSelectRangeDlg, CDialogDefault)
 
 namespace {
-constexpr int kCodeLibraryStart = 501, kCodeLibraryStep = 100, kStylusCheckMethod = 1455;
+constexpr int kStylusCheckMethod = 1455;
 
 const CDialogTemplateRegistration kTemplate(
     {CSelectRangeDlg::IDD,
@@ -32,7 +32,7 @@ int RowKind(const ent_tp& f) {
     switch (f.kind) {
     case 1: case 2: case 4: case 8: case 16: case 32: case 64: case kKindThread: return 1;
     case kKindDistance: return 0;
-    case kKindStep: return f.GetStepCode() == kCodeLibraryStep ? 1 : 0;
+    case kKindStep: return f.GetStepCode() == kStepPcsStatusOff ? 1 : 0;
     case kKindSlot: return f.method == 'I' ? 1 : 0;
     case kKindStylus: return f.methodId == kStylusCheckMethod ? -1 : 0;
     default: return -1;
@@ -80,7 +80,7 @@ void CSelectRangeDlg::Fill() {
     m_nFeatureCount = 0;
     for (POSITION pos = m_pFeatures->GetHeadPosition(); pos;) {
         const auto* f = static_cast<const ent_tp*>(m_pFeatures->GetNext(pos));
-        if (f->GetStepCode() == kCodeLibraryStart) m_strName = f->GetStepText();
+        if (f->GetStepCode() == kStepLibraryEntry) m_strName = f->GetStepText();
         if (f->featureNumber == 0) continue;
         const int kind = RowKind(*f);
         if (kind < 0) continue;

@@ -87,7 +87,7 @@ public:
     virtual CCadReplay& GetCadReplay() = 0;
     // The loaded CAD model the deviations of digitised points are measured against; none until a model
     // is loaded.
-    virtual const CProfileModel* GetProfileModel() const { return nullptr; }
+    virtual const CProfileModel* GetProfileModel() const = 0;
     // A CAD model is loaded and sewn: the vectors of a data cloud are built towards it.
     virtual bool HasSewnCadModel() const = 0;
     // The step's drawing built again after its profile band was edited.

@@ -34,11 +34,8 @@ constexpr int kDigitizedPoints = 521;
 constexpr int kKindCadOrigin = 148, kKindCadRotation = 102, kKindCadTransform = 2568;
 constexpr int kKeyCadOrigin = 148, kKeyCadOriginStep = 147, kKeyCadRotation = 102, kKeyCadPick = 978;
 constexpr int kKeyAlignOrigin = 942, kKeyAlignRotate = 941, kKeyAlignLevel = 920;
-constexpr int kStepTranslate = 101, kStepRotate = 102, kStepCadOrigin = 146, kStepIges = 950, kStepCadComplete = 979;
 
-bool IsCadRotationStep(int code) {
-    return (code >= 1930 && code <= 1935) || (code >= 2453 && code <= 2455) || (code >= 2592 && code <= 2594);
-}
+bool IsCadRotationStep(int code) { return StepHas(code, kStepTurnsCad); }
 
 bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode()); }
 }  // namespace
@@ -175,7 +172,7 @@ bool ResultWin::ReplayCad(ent_tp& record) {
     } else if (code == kStepCadOrigin) {
         attributes.GetAttribVector(kKeyCadPick, v);
         cad.SetOriginFromCadPick(v[0], v[2]);
-    } else if (code == kStepIges) {
+    } else if (code == kStepCadImport) {
         CString fileName = record.GetStepFilePath();
         int status = cad.SewCadModel(fileName);
         if (status == CCadReplay::kSewnFromElsewhere) {

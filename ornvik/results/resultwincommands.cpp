@@ -29,7 +29,6 @@ constexpr UINT IDS_REQUIRED_HITS_PROMPT = 773, IDS_NUMBER_OF_HITS = 1136, IDS_OF
 constexpr double kMaxEntry = 32767.0;
 constexpr UINT IDS_COPIES_PROMPT = 2880, IDS_COPIES_LABEL = 609;
 constexpr double kMaxCopies = 1000.0;
-constexpr int kStepOffsetAlign = 104;
 
 // The fewest hits that still define the kind; 0 for a kind whose hits are not counted.
 int MinimumHits(int kind) {

@@ -26,7 +26,6 @@ constexpr UINT IDS_INVALID_ENTRY = 156, IDS_ALIGNMENT_CHANGED = 2462, IDS_RUNTIM
 constexpr const char* kApplyOffsetHistory = "Apply Offset Reporting";
 constexpr const char* kFeatureTagsHistory = "Edit Feature Tags";
 constexpr int kViewerPcs = 230, kViewerModel = 2588;
-constexpr int kStepTranslate = 101, kStepRotate = 102, kStepRecallFcs = 139;
 constexpr int kStepTextChars = 79;
 
 void Exclamation(UINT stringId) { AfxMessageBox(AfxLoadString(stringId).c_str(), MB_OK | MB_ICONEXCLAMATION, stringId); }

@@ -17,15 +17,7 @@ constexpr UINT IDS_MMC_DBT = 1398, IDS_LMC_DBT = 1399, IDS_RFS_DBT = 1400;
 constexpr short kTitleColumn = 6;
 }  // namespace
 
-bool IsHeaderItemCode(int code) {
-    switch (code) {
-    case 1061: case 1062: case 1063: case 1072: case 1073: case 1074: case 1075: case 1648:
-    case 2301: case 2302: case 2303:
-        return true;
-    default:
-        return false;
-    }
-}
+bool IsHeaderItemCode(int code) { return StepHas(code, kStepHeaderField); }
 
 void ResultWin::ResetRowCells() {
     for (int i = 0; i < kCellCount; ++i) {

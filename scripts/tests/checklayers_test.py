@@ -93,6 +93,14 @@ class CheckLayersTest(unittest.TestCase):
             ('platform/iges/hwiges.cpp', '../../ornvik/model/enttp.h', 'platform_iges may not use ornvik_model'),
             # a library of a folder that holds several, by its own row
             ('ornvik/ui/sortlistctrl.cpp', 'ornvik/model/enttp.h', 'ornvik_ui_lists may not use ornvik_model'),
+            ('ornvik/program/editheader.cpp', 'ornvik/ui/cdialogdefault.h',
+             'ornvik_program_editheader may not use ornvik_ui'),
+            ('ornvik/app/webhelpctrl.cpp', 'ornvik/app/mainwnd.h', 'ornvik_webhelp may not use ornvik_app'),
+            # a view reaching into measuring or the run, which a forbidding row keeps from it
+            ('ornvik/results/rowengine.cpp', 'ornvik/measure/measurepart.h',
+             'ornvik_results may never use ornvik_measure_part'),
+            ('ornvik/graphics/whiskers.cpp', 'ornvik/program/programrun.h',
+             'ornvik_graphicwin may never use ornvik_program_run'),
         ]
         for relative, include, why in cases:
             with self.subTest(relative):
@@ -118,6 +126,18 @@ class CheckLayersTest(unittest.TestCase):
         self.assertChecks(self.tree)
         self.plant('scripts/layers.txt', 'ornvik_newpart ornvik/newpart : ornvik_nosuchlibrary')
         self.assertChecks(self.tree, 'ornvik_newpart uses ornvik_nosuchlibrary, which has no row')
+
+    def test_a_forbidding_row_the_rows_reach_fails_and_a_damaged_one_fails(self):
+        # the report reaches measuring through the constructions it prints
+        self.plant('scripts/layers.txt', 'forbid ornvik_report : ornvik_measure')
+        self.assertChecks(self.tree, 'ornvik_report may use ornvik_measure, which a forbidding row keeps from it')
+        self.restore()
+        self.plant('scripts/layers.txt', 'forbid ornvik_results : ornvik_nosuchlibrary')
+        self.assertChecks(self.tree, 'forbid ornvik_results names ornvik_nosuchlibrary, which has no row')
+        self.restore()
+        self.plant('scripts/layers.txt', 'forbid ornvik_results ornvik_measure')
+        self.assertChecks(self.tree, 'a forbidding row is "forbid LIBRARY : LIBRARIES IT MAY NEVER USE"')
+
 
 if __name__ == '__main__':
     unittest.main()

@@ -57,6 +57,8 @@ public:
     void OnStopAutoRun() override { ++runStops; }
     const CGraphicSelection& GetGraphicSelection() const override { return selection; }
     CCadReplay& GetCadReplay() override { return cad; }
+    // No CAD model is loaded.
+    const CProfileModel* GetProfileModel() const override { return nullptr; }
     void CloseProfiler() override { ++profilerCloses; }
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override {
         editorCalls.push_back({command, uniqueId});

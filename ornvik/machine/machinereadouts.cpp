@@ -1,0 +1,67 @@
+// The machine part's read-outs: what each position report shows in the open windows, the read-out window
+// and the motion map.
+#include "machinepart.h"
+#include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/drodlg.h"
+#include "ornvik/machine/fulldrodlg.h"
+#include "ornvik/machine/motionmapdlg.h"
+#include "ornvik/machine/motorstatusbar.h"
+#include "ornvik/model/commandids.h"
+#include "ornvik/model/systemstate.h"
+
+void CMachinePart::UpdateMachineWindows(const double* shown, double r) {
+    if (!m_workerThreads.empty()) SyncDigitalCell(false);
+    m_host.RefreshMotorBar();
+    CFullDroDlg& full = m_host.FullDroBar();
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro) && full.IsWindow()) {
+        if (CurrentPcsSlot == 0 || full.m_bMcs)
+            for (int axis = 0; axis < 3; ++axis) full.m_dPosition[axis] = shown[axis];
+        else
+            McsToPcs(full.m_dPosition, shown, CurrentPcsSlot, 1);
+        full.m_dRotary = r;
+        full.UpdateValues(false);
+    }
+    if (m_pDriveTo && m_pDriveTo->IsWindow())
+        m_pDriveTo->UpdatePosition(shown[0], shown[1], shown[2], r);
+    if (CDroDlg* dro = CDroDlg::s_pActive) {
+        dro->SetPosition(shown, m_host.ViewPreset());
+        dro->UpdateValues();
+    }
+    if (CDccTargetDlg* target = GetDccTarget(); target && target->IsWindow())
+        target->UpdatePosition(shown[0], shown[1], shown[2], r);
+}
+
+void CMachinePart::OnViewMotionMap() {
+    CPmacArray*& pendingPath = m_host.PendingPath();
+    CMotionMapDlg dlg(pendingPath, m_host.SessionHits(), m_host.Frame());
+    dlg.DoModal();
+}
+
+// The full read-out takes the place of the small one while its option is on.
+void CMachinePart::OnViewDro() {
+    if (systemState.machineFlags.TestBits(CMMflags::FullDro))
+        systemState.droOn = 0;
+    else
+        systemState.droOn = !systemState.droOn;
+    ShowDro();
+}
+
+void CMachinePart::ShowDro() {
+    if (systemState.droOn && !CDroDlg::s_pActive) {
+        auto* dro = new CDroDlg(m_host.Frame(), ID_VIEW_DRO);
+        if (!CDroDlg::s_pActive) {
+            delete dro;
+        } else {
+            dro->ShowWindow(SW_SHOWNOACTIVATE);
+            dro->SetPosition(m_dCurrentPoint, m_host.ViewPreset());
+            dro->UpdateValues();
+            m_host.TakeFocus();
+        }
+    } else if (!systemState.droOn && CDroDlg::s_pActive) {
+        CDroDlg* dro = CDroDlg::s_pActive;
+        dro->DestroyWindow();
+        delete dro;
+        systemState.droOn = 0;
+    }
+    m_host.InvalidateGraphics();
+}
