@@ -27,6 +27,8 @@ constexpr double kRelativeDecrease = 1e-14;
 constexpr double kResidualRounding = 1e-14;
 // Steps that shrink slower than this tell too little of how far the minimum still lies.
 constexpr double kSlowRate = 0.5;
+// Newton steps of the polish of few hits: it converges in a handful from a point near the minimum.
+constexpr int kPolishIterations = 100;
 
 double Sigma(double sumSquares, double denominator) { return std::sqrt(sumSquares / denominator); }
 
@@ -466,6 +468,43 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
     }
     return 1;
 }
+
+// The sum of squares of few hits, its gradient and its full Hessian (with the residuals' own curvature, which
+// Gauss-Newton leaves out) over the cone's local freedoms at params: the turn of the axis towards e1 and e2,
+// the shift of its point along them, the radius there and the slope (the cylinder has no slope).
+struct LocalModel {
+    double sum = 0.0, g[6] = {}, h[6][6] = {}, diagonal[6] = {};
+};
+
+LocalModel Local(bool cone, const FitMatrix& hits, const FitAxisFrame& f, double radius, double slope) {
+    const int n = cone ? 6 : 5;
+    LocalModel out;
+    for (int i = 0; i < hits.GetRows(); ++i) {
+        double y[2], t;
+        f.Local(hits.Data() + 3 * i, y[0], y[1], t);
+        const double rho = std::sqrt(y[0] * y[0] + y[1] * y[1]), inv = 1.0 / rho, inv3 = inv * inv * inv;
+        const double r = rho - radius - slope * t;
+        double j[6] = {-(t * inv + slope) * y[0], -(t * inv + slope) * y[1], -y[0] * inv, -y[1] * inv, -1.0, -t};
+        // The residual's second derivatives: turns, turn by shift, shifts, and turn by slope.
+        double c[6][6] = {};
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                const double same = a == b ? 1.0 : 0.0, yy = y[a] * y[b];
+                c[a][b] = (same * t * t - yy) * inv - t * t * yy * inv3 + slope * same * t;
+                c[a][2 + b] = c[2 + b][a] = same * t * inv - t * yy * inv3 + slope * same;
+                c[2 + a][2 + b] = same * inv - yy * inv3;
+            }
+        if (cone)
+            for (int a = 0; a < 2; ++a) c[a][5] = c[5][a] = -y[a];
+        out.sum += r * r;
+        for (int a = 0; a < n; ++a) {
+            out.g[a] += r * j[a];
+            out.diagonal[a] += j[a] * j[a];
+            for (int b = 0; b < n; ++b) out.h[a][b] += j[a] * j[b] + r * c[a][b];
+        }
+    }
+    return out;
+}
 }  // namespace
 
 void FitSplitJacobian::Start(int n, int k) {
@@ -626,6 +665,69 @@ int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, 
 
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k, double& rate) {
     return Solve(kind, hits, params, n, k, kMaxIterations, rate) == 0 ? 0 : -1;
+}
+
+int FitPolish(std::int16_t kind, const FitMatrix& hits, FitVector& params) {
+    const bool cone = kind == kFitKindCone;
+    const int n = cone ? 6 : 5;
+    const double floor = hits.GetRows() * kResidualRounding * kResidualRounding;
+    double a[3], p0[3];
+    NormaliseAxis(params, a, p0);
+    FitAxisFrame frame(a, p0);
+    double radius = params[7], slope = cone ? params[8] : 0.0;
+    LocalModel model = Local(cone, hits, frame, radius, slope);
+    if (!std::isfinite(model.sum)) return -1;
+    double damping = 0.0;
+    auto raise = [&damping] {
+        damping = damping == 0.0 ? kFirstDamping : damping * 10.0;
+        return damping <= kMaxDamping;
+    };
+    for (int iteration = 0; iteration < kPolishIterations; ++iteration) {
+        double system[36], rhs[6], x[6];
+        for (int i = 0; i < n; ++i) {
+            rhs[i] = -model.g[i];
+            for (int j = 0; j < n; ++j) system[i * n + j] = model.h[i][j] + (i == j ? damping * model.diagonal[i] : 0.0);
+        }
+        // Away from a minimum the Hessian need not be definite: damping makes it so. Damped to the end, no step
+        // lowers the sum: its minimum to rounding.
+        if (!FitCholeskySolve(n, system, rhs, x)) {
+            if (!raise()) return 0;
+            continue;
+        }
+        double promise = 0.0;
+        for (int i = 0; i < n; ++i) {
+            promise -= model.g[i] * x[i];
+            for (int j = 0; j < n; ++j) promise -= 0.5 * x[i] * model.h[i][j] * x[j];
+        }
+        if (damping == 0.0 && promise <= kRelativeDecrease * model.sum + floor) return 0;
+        double turned[3], point[3];
+        for (int c = 0; c < 3; ++c) {
+            turned[c] = frame.a[c] + x[0] * frame.e1[c] + x[1] * frame.e2[c];
+            point[c] = frame.p0[c] + x[2] * frame.e1[c] + x[3] * frame.e2[c];
+        }
+        VecNormalize(turned, turned, 3);
+        // The point nearest the origin, and the radius carried there along the slope.
+        const double along = VecDot(turned, point, 3);
+        double nearest[3];
+        VecLinComb(nearest, 1.0, point, -along, turned, 3);
+        const double r = radius + x[4], k = cone ? slope + x[5] : 0.0;
+        const FitAxisFrame next(turned, nearest);
+        const LocalModel trial = Local(cone, hits, next, r - k * along, k);
+        if (!(trial.sum < model.sum)) {
+            if (!raise()) return 0;
+            continue;
+        }
+        frame = next;
+        radius = r - k * along;
+        slope = k;
+        model = trial;
+        VecCopy(params.Data(), turned, 3);
+        VecCopy(params.Data() + 3, nearest, 3);
+        params[7] = radius;
+        if (cone) params[8] = slope;
+        damping = damping / 10.0 < kNoDamping ? 0.0 : damping / 10.0;
+    }
+    return 0;
 }
 
 FitAxisFrame::FitAxisFrame(const double* axis, const double* point) {

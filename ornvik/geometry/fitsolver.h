@@ -91,6 +91,11 @@ int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& para
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps);
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps,
                         double& rate);
+// For few hits: Newton steps on the full Hessian of the sum of squares from a solution of FitConstrained.
+// Where the residuals stay large against the curvature of the surface (a hundredth of the size on seven hits
+// of a wide cone), the Gauss-Newton steps creep along a curved valley and stop short of its floor; these
+// reach it. 0 done, -1 no finite sum.
+int FitPolish(std::int16_t kind, const FitMatrix& hits, FitVector& params);
 
 // Distance of x from the axis through p0 along the unit direction a (inline: it runs once per hit).
 inline double FitAxisDistance(const double* x, const double* p0, const double* a) {

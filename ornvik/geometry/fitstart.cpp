@@ -705,6 +705,7 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
         FitVector& candidate = starts[entry.index];
         double r = entry.rate;
         if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, r) == 0) {
+            if (few && whole && FitPolish(kind, sample, candidate) != 0) continue;
             ++solved;
             if (const double sum = FitSumSquares(kind, sample, candidate); sum < least) {
                 least = sum;
