@@ -48,7 +48,7 @@ void NormaliseAxis(FitVector& params, double* a, double* p0) {
 }
 
 // A hit's key for the picks, from its coordinates alone: a mix of the bits of X, Y and Z, below 2^53.
-std::uint64_t PickKey(const double* x) {
+inline std::uint64_t PickKey(const double* x) {
     std::uint64_t bits[3];
     std::memcpy(bits, x, sizeof bits);
     std::uint64_t h =
@@ -106,6 +106,55 @@ void SumBlock(const double (*rows)[W], int count, double (*sums)[W]) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+typedef double Quad __attribute__((vector_size(32)));
+
+// SumBlock for eight columns four at a time, where the processor has the wide registers: each product is
+// added in the same order, so the sums are the same to the bit.
+__attribute__((target("avx2"))) void SumBlockWide(const double (*rows)[8], int count, double (*sums)[8]) {
+    Quad low[4], high[8];
+    for (int j = 0; j < 4; ++j) {
+        low[j] = Quad{sums[j][0], sums[j][1], sums[j][2], sums[j][3]};
+        high[j] = Quad{sums[j][4], sums[j][5], sums[j][6], sums[j][7]};
+    }
+    for (int j = 4; j < 8; ++j) high[j] = Quad{sums[4][j], sums[5][j], sums[6][j], sums[7][j]};
+    for (int r = 0; r < count; ++r) {
+        const double* row = rows[r];
+        Quad first, second;
+        __builtin_memcpy(&first, row, sizeof first);
+        __builtin_memcpy(&second, row + 4, sizeof second);
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
+            const Quad u = Quad{row[j], row[j], row[j], row[j]};
+            low[j] += u * first;
+            high[j] += u * second;
+        }
+        // The lower right block column by column: row[4 .. 7] times each of them.
+#pragma GCC unroll 4
+        for (int j = 4; j < 8; ++j) high[j] += second * Quad{row[j], row[j], row[j], row[j]};
+    }
+    for (int j = 0; j < 4; ++j)
+        for (int l = 0; l < 4; ++l) {
+            if (l >= j) sums[j][l] = low[j][l];
+            sums[j][4 + l] = high[j][l];
+        }
+    for (int j = 4; j < 8; ++j)
+        for (int l = 4; l <= j; ++l) sums[l][j] = high[j][l - 4];
+}
+#endif
+
+// The products of a block of rows of eight columns added into sums (upper triangle).
+void SumRows(const double (*rows)[8], int count, double (*sums)[8]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        SumBlockWide(rows, count, sums);
+        return;
+    }
+#endif
+    SumBlock<8>(rows, count, sums);
+}
+
 // One pass over the hits. With n = (y1, y2) / rho the unit direction from the axis to a hit, its row of
 // [J1 | r1] is a fixed linear map of eight numbers of the hit, v = (g n1, g n2, n1, n2, q, 1, .., r): for the
 // cylinder g = t, q = t^2 / rho; for the cone g = t + k rho, q = t (t / rho + k) and t itself. The pass sums
@@ -157,7 +206,7 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
                 v[6] = rho - radius;
             }
         }
-        SumBlock<W>(block, count, sums);
+        SumRows(block, count, sums);
         if (keep)
             for (int r = 0; r < count; ++r)
                 for (int i = 0; i <= n; ++i) {
@@ -593,13 +642,34 @@ int FitLoadHits(const HitView& hits, int minimum, FitScaledHits& all, std::vecto
     };
     std::vector<Pick> picked;
     picked.reserve(size_t(double(kSampleSizes[thresholds.size() - 1]) * 1.2) + 64);
-    double sums[2][3] = {};
-    for (int i = 0; i < m; ++i) {
+    // Two running sums of each coordinate, held in registers, for odd and even hits.
+    double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+    const std::uint64_t threshold = thresholds.back();
+    int i = 0;
+    for (; i + 1 < m; i += 2) {
         const double* h = hits.At(i);
-        for (int c = 0; c < 3; ++c) sums[i & 1][c] += h[c];
-        if (std::uint64_t key = PickKey(h); key < thresholds.back()) picked.push_back({key, {h[0], h[1], h[2]}});
+        const double* g = hits.At(i + 1);
+        x0 += h[0];
+        y0 += h[1];
+        z0 += h[2];
+        x1 += g[0];
+        y1 += g[1];
+        z1 += g[2];
+        const std::uint64_t first = PickKey(h), second = PickKey(g);
+        // Few hits are picked: one test for both.
+        if (std::min(first, second) < threshold) [[unlikely]] {
+            if (first < threshold) picked.push_back({first, {h[0], h[1], h[2]}});
+            if (second < threshold) picked.push_back({second, {g[0], g[1], g[2]}});
+        }
     }
-    for (int c = 0; c < 3; ++c) all.centroid[c] = (sums[0][c] + sums[1][c]) / m;
+    if (i < m) {
+        const double* h = hits.At(i);
+        x0 += h[0];
+        y0 += h[1];
+        z0 += h[2];
+        if (const std::uint64_t key = PickKey(h); key < threshold) picked.push_back({key, {h[0], h[1], h[2]}});
+    }
+    Set3(all.centroid, (x0 + x1) / m, (y0 + y1) / m, (z0 + z1) / m);
     for (Pick& pick : picked)
         for (int c = 0; c < 3; ++c) pick.x[c] -= all.centroid[c];
     // The spread of the picks is as good a size as that of all the hits.

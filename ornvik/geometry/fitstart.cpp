@@ -739,9 +739,9 @@ int FitShape(std::int16_t kind, const HitView& hits, FitScaledHits& x, FitMatrix
     const bool cone = kind == kFitKindCone;
     std::vector<FitMatrix> samples;
     if (int loaded = FitLoadHits(hits, cone ? 7 : 6, x, samples); loaded != 1) return loaded;
-    // Hits on a line do not tell one cylinder or cone from another. The largest pick says so first; all the
-    // hits then decide.
-    const FitMatrix& pick = samples.back();
+    // Hits on a line do not tell one cylinder or cone from another. The smallest pick says so first (hits
+    // off a line are so when some of them are); all the hits then decide.
+    const FitMatrix& pick = samples.front();
     if (OnALine(pick.GetRows(), [&pick](int i, double* row) { VecCopy(row, pick.Data() + 3 * i, 3); }) &&
         OnALine(x.GetRows(), [&x](int i, double* row) { x.Row(i, row); }))
         return -1;
