@@ -146,7 +146,10 @@ __attribute__((target("avx2"))) void SumBlockWide(const double (*rows)[8], int c
 // The products of a block of rows of eight columns added into sums (upper triangle).
 void SumRows(const double (*rows)[8], int count, double (*sums)[8]) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wide = __builtin_cpu_supports("avx2");
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
     if (wide) {
         SumBlockWide(rows, count, sums);
         return;
@@ -184,11 +187,16 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
     std::vector<double> explicitRows(keep ? size_t(m) * (n + 1) : 0);
     for (int first = 0; first < m; first += kBlockRows) {
         const int count = std::min(kBlockRows, m - first);
+        // The hits' places first, then their rows: the roots and quotients of a run of hits, each on its own,
+        // then overlap rather than wait on one another.
         for (int r = 0; r < count; ++r) {
-            double x[3], y1, y2, t;
+            double x[3];
             hits.Row(first + r, x);
-            f.Local(x, y1, y2, t);
-            const double rho = std::sqrt(y1 * y1 + y2 * y2);
+            f.Local(x, block[r][0], block[r][1], block[r][6]);
+            block[r][7] = std::sqrt(block[r][0] * block[r][0] + block[r][1] * block[r][1]);
+        }
+        for (int r = 0; r < count; ++r) {
+            const double y1 = block[r][0], y2 = block[r][1], t = block[r][6], rho = block[r][7];
             const double inverse = 1.0 / rho;
             const double n1 = y1 * inverse, n2 = y2 * inverse;
             double* v = block[r];
@@ -204,6 +212,7 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
                 v[7] = rho - radius - slope * t;
             } else {
                 v[6] = rho - radius;
+                v[7] = 0.0;
             }
         }
         SumRows(block, count, sums);
