@@ -26,18 +26,25 @@ int FitCone(const HitView& hits, double& angle, double* apex, double* axisDirect
     double cosHalf = 1.0 / std::sqrt(k * k + 1.0);
     double sinHalf = std::fabs(k) * cosHalf;
 
-    // The deviations (M cos - |s|) / sin, from the extremes of M cos - |s|.
+    // The deviations (M cos - |s|) / sin, from the extremes of M cos - |s|. A hit's M cos - |s| is taken only
+    // where its square says it may pass an extreme so far: after the first few hits, few need the root.
+    const double cos2 = cosHalf * cosHalf;
     double dmin = INFINITY, dmax = -INFINITY, smin = INFINITY, smax = -INFINITY;
     for (int i = 0; i < x.GetRows(); ++i) {
         double h[3];
         x.Row(i, h);
         const double w[3] = {h[0] - top[0], h[1] - top[1], h[2] - top[2]};
         const double s = a[0] * w[0] + a[1] * w[1] + a[2] * w[2];
-        const double d = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]) * cosHalf - std::fabs(s);
-        dmin = std::min(dmin, d);
-        dmax = std::max(dmax, d);
+        const double q = w[0] * w[0] + w[1] * w[1] + w[2] * w[2], along = std::fabs(s);
         smin = std::min(smin, s);
         smax = std::max(smax, s);
+        // M cos > dmax + |s| and M cos < dmin + |s|, M cos being at least 0.
+        const double above = dmax + along, below = dmin + along;
+        if (above < 0.0 || cos2 * q > above * above || (below > 0.0 && cos2 * q < below * below)) [[unlikely]] {
+            const double d = std::sqrt(q) * cosHalf - along;
+            dmin = std::min(dmin, d);
+            dmax = std::max(dmax, d);
+        }
     }
     VecLinComb(apex, x.scale, top, 1.0, x.centroid, 3);
     VecCopy(axisDirection, a, 3);

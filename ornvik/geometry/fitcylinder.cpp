@@ -19,17 +19,15 @@ int FitCylinder(const HitView& hits, double& diameter, double* axisPoint, double
 
     // Squared distances from the axis: their extremes are those of the distances.
     const FitAxisFrame frame(a, fitted);
-    double rmin = INFINITY, rmax = -INFINITY, tmin = INFINITY, tmax = -INFINITY;
-    for (int i = 0; i < x.GetRows(); ++i) {
-        double h[3], y1, y2, t;
-        x.Row(i, h);
-        frame.Local(h, y1, y2, t);
-        const double r = y1 * y1 + y2 * y2;
-        rmin = std::min(rmin, r);
-        rmax = std::max(rmax, r);
-        tmin = std::min(tmin, t);
-        tmax = std::max(tmax, t);
-    }
+    double low[2], high[2];
+    x.Extremes(
+        [&frame](const double* h, double& r, double& t) {
+            double y1, y2;
+            frame.Local(h, y1, y2, t);
+            r = y1 * y1 + y2 * y2;
+        },
+        low, high);
+    const double rmin = low[0], rmax = high[0], tmin = low[1], tmax = high[1];
     diameter = 2.0 * params[7] * x.scale;
     VecLinComb(axisPoint, x.scale, fitted, 1.0, x.centroid, 3);
     VecCopy(axisDirection, a, 3);

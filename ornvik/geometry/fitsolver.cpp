@@ -27,6 +27,8 @@ constexpr double kRelativeDecrease = 1e-14;
 constexpr double kResidualRounding = 1e-14;
 // Steps that shrink slower than this tell too little of how far the minimum still lies.
 constexpr double kSlowRate = 0.5;
+// Newton steps of the polish of few hits: it converges in a handful from a point near the minimum.
+constexpr int kPolishIterations = 100;
 
 double Sigma(double sumSquares, double denominator) { return std::sqrt(sumSquares / denominator); }
 
@@ -46,7 +48,7 @@ void NormaliseAxis(FitVector& params, double* a, double* p0) {
 }
 
 // A hit's key for the picks, from its coordinates alone: a mix of the bits of X, Y and Z, below 2^53.
-std::uint64_t PickKey(const double* x) {
+inline std::uint64_t PickKey(const double* x) {
     std::uint64_t bits[3];
     std::memcpy(bits, x, sizeof bits);
     std::uint64_t h =
@@ -104,6 +106,58 @@ void SumBlock(const double (*rows)[W], int count, double (*sums)[W]) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+typedef double Quad __attribute__((vector_size(32)));
+
+// SumBlock for eight columns four at a time, where the processor has the wide registers: each product is
+// added in the same order, so the sums are the same to the bit.
+__attribute__((target("avx2"))) void SumBlockWide(const double (*rows)[8], int count, double (*sums)[8]) {
+    Quad low[4], high[8];
+    for (int j = 0; j < 4; ++j) {
+        low[j] = Quad{sums[j][0], sums[j][1], sums[j][2], sums[j][3]};
+        high[j] = Quad{sums[j][4], sums[j][5], sums[j][6], sums[j][7]};
+    }
+    for (int j = 4; j < 8; ++j) high[j] = Quad{sums[4][j], sums[5][j], sums[6][j], sums[7][j]};
+    for (int r = 0; r < count; ++r) {
+        const double* row = rows[r];
+        Quad first, second;
+        __builtin_memcpy(&first, row, sizeof first);
+        __builtin_memcpy(&second, row + 4, sizeof second);
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
+            const Quad u = Quad{row[j], row[j], row[j], row[j]};
+            low[j] += u * first;
+            high[j] += u * second;
+        }
+        // The lower right block column by column: row[4 .. 7] times each of them.
+#pragma GCC unroll 4
+        for (int j = 4; j < 8; ++j) high[j] += second * Quad{row[j], row[j], row[j], row[j]};
+    }
+    for (int j = 0; j < 4; ++j)
+        for (int l = 0; l < 4; ++l) {
+            if (l >= j) sums[j][l] = low[j][l];
+            sums[j][4 + l] = high[j][l];
+        }
+    for (int j = 4; j < 8; ++j)
+        for (int l = 4; l <= j; ++l) sums[l][j] = high[j][l - 4];
+}
+#endif
+
+// The products of a block of rows of eight columns added into sums (upper triangle).
+void SumRows(const double (*rows)[8], int count, double (*sums)[8]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    if (wide) {
+        SumBlockWide(rows, count, sums);
+        return;
+    }
+#endif
+    SumBlock<8>(rows, count, sums);
+}
+
 // One pass over the hits. With n = (y1, y2) / rho the unit direction from the axis to a hit, its row of
 // [J1 | r1] is a fixed linear map of eight numbers of the hit, v = (g n1, g n2, n1, n2, q, 1, .., r): for the
 // cylinder g = t, q = t^2 / rho; for the cone g = t + k rho, q = t (t / rho + k) and t itself. The pass sums
@@ -133,11 +187,16 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
     std::vector<double> explicitRows(keep ? size_t(m) * (n + 1) : 0);
     for (int first = 0; first < m; first += kBlockRows) {
         const int count = std::min(kBlockRows, m - first);
+        // The hits' places first, then their rows: the roots and quotients of a run of hits, each on its own,
+        // then overlap rather than wait on one another.
         for (int r = 0; r < count; ++r) {
-            double x[3], y1, y2, t;
+            double x[3];
             hits.Row(first + r, x);
-            f.Local(x, y1, y2, t);
-            const double rho = std::sqrt(y1 * y1 + y2 * y2);
+            f.Local(x, block[r][0], block[r][1], block[r][6]);
+            block[r][7] = std::sqrt(block[r][0] * block[r][0] + block[r][1] * block[r][1]);
+        }
+        for (int r = 0; r < count; ++r) {
+            const double y1 = block[r][0], y2 = block[r][1], t = block[r][6], rho = block[r][7];
             const double inverse = 1.0 / rho;
             const double n1 = y1 * inverse, n2 = y2 * inverse;
             double* v = block[r];
@@ -153,9 +212,10 @@ void SumHitRows(const Rows& hits, const FitAxisFrame& f, double radius, double s
                 v[7] = rho - radius - slope * t;
             } else {
                 v[6] = rho - radius;
+                v[7] = 0.0;
             }
         }
-        SumBlock<W>(block, count, sums);
+        SumRows(block, count, sums);
         if (keep)
             for (int r = 0; r < count; ++r)
                 for (int i = 0; i <= n; ++i) {
@@ -466,6 +526,43 @@ int Solve(std::int16_t kind, const Rows& hits, FitVector& params, int n, int k, 
     }
     return 1;
 }
+
+// The sum of squares of few hits, its gradient and its full Hessian (with the residuals' own curvature, which
+// Gauss-Newton leaves out) over the cone's local freedoms at params: the turn of the axis towards e1 and e2,
+// the shift of its point along them, the radius there and the slope (the cylinder has no slope).
+struct LocalModel {
+    double sum = 0.0, g[6] = {}, h[6][6] = {}, diagonal[6] = {};
+};
+
+LocalModel Local(bool cone, const FitMatrix& hits, const FitAxisFrame& f, double radius, double slope) {
+    const int n = cone ? 6 : 5;
+    LocalModel out;
+    for (int i = 0; i < hits.GetRows(); ++i) {
+        double y[2], t;
+        f.Local(hits.Data() + 3 * i, y[0], y[1], t);
+        const double rho = std::sqrt(y[0] * y[0] + y[1] * y[1]), inv = 1.0 / rho, inv3 = inv * inv * inv;
+        const double r = rho - radius - slope * t;
+        double j[6] = {-(t * inv + slope) * y[0], -(t * inv + slope) * y[1], -y[0] * inv, -y[1] * inv, -1.0, -t};
+        // The residual's second derivatives: turns, turn by shift, shifts, and turn by slope.
+        double c[6][6] = {};
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                const double same = a == b ? 1.0 : 0.0, yy = y[a] * y[b];
+                c[a][b] = (same * t * t - yy) * inv - t * t * yy * inv3 + slope * same * t;
+                c[a][2 + b] = c[2 + b][a] = same * t * inv - t * yy * inv3 + slope * same;
+                c[2 + a][2 + b] = same * inv - yy * inv3;
+            }
+        if (cone)
+            for (int a = 0; a < 2; ++a) c[a][5] = c[5][a] = -y[a];
+        out.sum += r * r;
+        for (int a = 0; a < n; ++a) {
+            out.g[a] += r * j[a];
+            out.diagonal[a] += j[a] * j[a];
+            for (int b = 0; b < n; ++b) out.h[a][b] += j[a] * j[b] + r * c[a][b];
+        }
+    }
+    return out;
+}
 }  // namespace
 
 void FitSplitJacobian::Start(int n, int k) {
@@ -554,13 +651,34 @@ int FitLoadHits(const HitView& hits, int minimum, FitScaledHits& all, std::vecto
     };
     std::vector<Pick> picked;
     picked.reserve(size_t(double(kSampleSizes[thresholds.size() - 1]) * 1.2) + 64);
-    double sums[2][3] = {};
-    for (int i = 0; i < m; ++i) {
+    // Two running sums of each coordinate, held in registers, for odd and even hits.
+    double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+    const std::uint64_t threshold = thresholds.back();
+    int i = 0;
+    for (; i + 1 < m; i += 2) {
         const double* h = hits.At(i);
-        for (int c = 0; c < 3; ++c) sums[i & 1][c] += h[c];
-        if (std::uint64_t key = PickKey(h); key < thresholds.back()) picked.push_back({key, {h[0], h[1], h[2]}});
+        const double* g = hits.At(i + 1);
+        x0 += h[0];
+        y0 += h[1];
+        z0 += h[2];
+        x1 += g[0];
+        y1 += g[1];
+        z1 += g[2];
+        const std::uint64_t first = PickKey(h), second = PickKey(g);
+        // Few hits are picked: one test for both.
+        if (std::min(first, second) < threshold) [[unlikely]] {
+            if (first < threshold) picked.push_back({first, {h[0], h[1], h[2]}});
+            if (second < threshold) picked.push_back({second, {g[0], g[1], g[2]}});
+        }
     }
-    for (int c = 0; c < 3; ++c) all.centroid[c] = (sums[0][c] + sums[1][c]) / m;
+    if (i < m) {
+        const double* h = hits.At(i);
+        x0 += h[0];
+        y0 += h[1];
+        z0 += h[2];
+        if (const std::uint64_t key = PickKey(h); key < threshold) picked.push_back({key, {h[0], h[1], h[2]}});
+    }
+    Set3(all.centroid, (x0 + x1) / m, (y0 + y1) / m, (z0 + z1) / m);
     for (Pick& pick : picked)
         for (int c = 0; c < 3; ++c) pick.x[c] -= all.centroid[c];
     // The spread of the picks is as good a size as that of all the hits.
@@ -626,6 +744,69 @@ int FitConstrained(std::int16_t kind, const FitMatrix& hits, FitVector& params, 
 
 int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& params, int n, int k, double& rate) {
     return Solve(kind, hits, params, n, k, kMaxIterations, rate) == 0 ? 0 : -1;
+}
+
+int FitPolish(std::int16_t kind, const FitMatrix& hits, FitVector& params) {
+    const bool cone = kind == kFitKindCone;
+    const int n = cone ? 6 : 5;
+    const double floor = hits.GetRows() * kResidualRounding * kResidualRounding;
+    double a[3], p0[3];
+    NormaliseAxis(params, a, p0);
+    FitAxisFrame frame(a, p0);
+    double radius = params[7], slope = cone ? params[8] : 0.0;
+    LocalModel model = Local(cone, hits, frame, radius, slope);
+    if (!std::isfinite(model.sum)) return -1;
+    double damping = 0.0;
+    auto raise = [&damping] {
+        damping = damping == 0.0 ? kFirstDamping : damping * 10.0;
+        return damping <= kMaxDamping;
+    };
+    for (int iteration = 0; iteration < kPolishIterations; ++iteration) {
+        double system[36], rhs[6], x[6];
+        for (int i = 0; i < n; ++i) {
+            rhs[i] = -model.g[i];
+            for (int j = 0; j < n; ++j) system[i * n + j] = model.h[i][j] + (i == j ? damping * model.diagonal[i] : 0.0);
+        }
+        // Away from a minimum the Hessian need not be definite: damping makes it so. Damped to the end, no step
+        // lowers the sum: its minimum to rounding.
+        if (!FitCholeskySolve(n, system, rhs, x)) {
+            if (!raise()) return 0;
+            continue;
+        }
+        double promise = 0.0;
+        for (int i = 0; i < n; ++i) {
+            promise -= model.g[i] * x[i];
+            for (int j = 0; j < n; ++j) promise -= 0.5 * x[i] * model.h[i][j] * x[j];
+        }
+        if (damping == 0.0 && promise <= kRelativeDecrease * model.sum + floor) return 0;
+        double turned[3], point[3];
+        for (int c = 0; c < 3; ++c) {
+            turned[c] = frame.a[c] + x[0] * frame.e1[c] + x[1] * frame.e2[c];
+            point[c] = frame.p0[c] + x[2] * frame.e1[c] + x[3] * frame.e2[c];
+        }
+        VecNormalize(turned, turned, 3);
+        // The point nearest the origin, and the radius carried there along the slope.
+        const double along = VecDot(turned, point, 3);
+        double nearest[3];
+        VecLinComb(nearest, 1.0, point, -along, turned, 3);
+        const double r = radius + x[4], k = cone ? slope + x[5] : 0.0;
+        const FitAxisFrame next(turned, nearest);
+        const LocalModel trial = Local(cone, hits, next, r - k * along, k);
+        if (!(trial.sum < model.sum)) {
+            if (!raise()) return 0;
+            continue;
+        }
+        frame = next;
+        radius = r - k * along;
+        slope = k;
+        model = trial;
+        VecCopy(params.Data(), turned, 3);
+        VecCopy(params.Data() + 3, nearest, 3);
+        params[7] = radius;
+        if (cone) params[8] = slope;
+        damping = damping / 10.0 < kNoDamping ? 0.0 : damping / 10.0;
+    }
+    return 0;
 }
 
 FitAxisFrame::FitAxisFrame(const double* axis, const double* point) {

@@ -2,6 +2,7 @@
 // rows chosen by feature kind, the split of the Jacobian and the damped Gauss-Newton iteration, on centred
 // hits scaled to a spread near 1, so that every test of the solver is relative to the size of the hits.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -57,10 +58,50 @@ struct FitScaledHits {
     int GetRows() const { return hits.GetCount(); }
     void Row(int i, double* x) const {
         const double* h = hits.At(i);
-        for (int c = 0; c < 3; ++c) x[c] = (h[c] - centroid[c]) * inverse;
+        x[0] = (h[0] - centroid[0]) * inverse;
+        x[1] = (h[1] - centroid[1]) * inverse;
+        x[2] = (h[2] - centroid[2]) * inverse;
     }
     // The first three and the last three hits, the sections of the two-section starts.
     FitMatrix Ends() const;
+    // The least and greatest of two numbers of every hit, which of(x, u, v) gives for the hit's row x: in
+    // low[0], high[0] those of u, in low[1], high[1] those of v. Two hits at a time, each with extremes of its
+    // own, so that a pass waits on no chain of comparisons.
+    template <class Of>
+    void Extremes(Of of, double* low, double* high) const {
+        double lo0 = INFINITY, lo1 = INFINITY, hi0 = -INFINITY, hi1 = -INFINITY;
+        double lo2 = INFINITY, lo3 = INFINITY, hi2 = -INFINITY, hi3 = -INFINITY;
+        const int m = GetRows();
+        const int even = m - m % 2;
+        for (int i = 0; i < even; i += 2) {
+            double x[3], y[3], u, v, w, z;
+            Row(i, x);
+            Row(i + 1, y);
+            of(x, u, v);
+            of(y, w, z);
+            lo0 = std::min(lo0, u);
+            hi0 = std::max(hi0, u);
+            lo1 = std::min(lo1, v);
+            hi1 = std::max(hi1, v);
+            lo2 = std::min(lo2, w);
+            hi2 = std::max(hi2, w);
+            lo3 = std::min(lo3, z);
+            hi3 = std::max(hi3, z);
+        }
+        if (even < m) {
+            double x[3], u, v;
+            Row(even, x);
+            of(x, u, v);
+            lo0 = std::min(lo0, u);
+            hi0 = std::max(hi0, u);
+            lo1 = std::min(lo1, v);
+            hi1 = std::max(hi1, v);
+        }
+        low[0] = std::min(lo0, lo2);
+        high[0] = std::max(hi0, hi2);
+        low[1] = std::min(lo1, lo3);
+        high[1] = std::max(hi1, hi3);
+    }
 };
 
 // Moves the m x 3 hits to their centroid, which goes to centroid.
@@ -91,6 +132,11 @@ int FitConstrained(std::int16_t kind, const FitScaledHits& hits, FitVector& para
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps);
 int FitConstrainedSteps(std::int16_t kind, const FitMatrix& hits, FitVector& params, int n, int k, int steps,
                         double& rate);
+// For few hits: Newton steps on the full Hessian of the sum of squares from a solution of FitConstrained.
+// Where the residuals stay large against the curvature of the surface (a hundredth of the size on seven hits
+// of a wide cone), the Gauss-Newton steps creep along a curved valley and stop short of its floor; these
+// reach it. 0 done, -1 no finite sum.
+int FitPolish(std::int16_t kind, const FitMatrix& hits, FitVector& params);
 
 // Distance of x from the axis through p0 along the unit direction a (inline: it runs once per hit).
 inline double FitAxisDistance(const double* x, const double* p0, const double* a) {

@@ -705,6 +705,7 @@ int FitWithStarts(std::int16_t kind, const FitScaledHits& hits, const std::vecto
         FitVector& candidate = starts[entry.index];
         double r = entry.rate;
         if (entry.state == 0 || FitConstrained(kind, sample, candidate, n, 2, r) == 0) {
+            if (few && whole && FitPolish(kind, sample, candidate) != 0) continue;
             ++solved;
             if (const double sum = FitSumSquares(kind, sample, candidate); sum < least) {
                 least = sum;
@@ -738,9 +739,9 @@ int FitShape(std::int16_t kind, const HitView& hits, FitScaledHits& x, FitMatrix
     const bool cone = kind == kFitKindCone;
     std::vector<FitMatrix> samples;
     if (int loaded = FitLoadHits(hits, cone ? 7 : 6, x, samples); loaded != 1) return loaded;
-    // Hits on a line do not tell one cylinder or cone from another. The largest pick says so first; all the
-    // hits then decide.
-    const FitMatrix& pick = samples.back();
+    // Hits on a line do not tell one cylinder or cone from another. The smallest pick says so first (hits
+    // off a line are so when some of them are); all the hits then decide.
+    const FitMatrix& pick = samples.front();
     if (OnALine(pick.GetRows(), [&pick](int i, double* row) { VecCopy(row, pick.Data() + 3 * i, 3); }) &&
         OnALine(x.GetRows(), [&x](int i, double* row) { x.Row(i, row); }))
         return -1;

@@ -893,8 +893,8 @@ TEST_F(FitAccuracyTest, HardConesAndCylindersReachTheLeastSquares) {
         {1, 7, 7, 90, 2}, {1, 7, 7, 360, 2}, {1, 20, 4, 360, 2}, {1, 12, 3, 180, 23}, {10, 7, 7, 90, 2},
         // Wide cones over a quarter and a half turn, 0.07 and 0.14 of the size deep. Seven hits over a quarter
         // turn with noise of a hundredth of the size lie in a valley of their sum of squares so flat and curved
-        // that the fit may stop a few parts in 1e9 above its floor: they are taken with less noise.
-        {80, 7, 7, 90, 0.07, 1e-4}, {80, 7, 7, 180, 0.07}, {80, 30, 5, 90, 0.07}, {80, 100, 5, 90, 0.14},
+        // that Gauss-Newton steps creep along it.
+        {80, 7, 7, 90, 0.07}, {80, 7, 7, 180, 0.07}, {80, 30, 5, 90, 0.07}, {80, 100, 5, 90, 0.14},
         {80, 300, 6, 180, 0.07},
         // Cylinders: six hits at random over 30 and 90 degrees, a length of 0.8 and 0.3 of the radius, and
         // eight in two rings.
