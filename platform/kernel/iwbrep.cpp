@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -89,8 +90,9 @@ Bnd_Box OptimalBox(const TopoDS_Shape& shape) {
 // Whether a closed shell faces inward, read off a face that lies flat on a side of the shell's box: all of
 // the shell lies behind such a face, so a shell that faces outward has that face's normal pointing away from
 // the box. Only faces whose boxes are known to hold them count (analytic and polynomial surfaces, whose
-// boxes come from their geometry or poles); none when no face lies so, and the classifier decides instead.
-// The boxes are those the surfaces keep, so this costs a small part of classifying a point.
+// boxes come from their geometry or poles, and planes bounded by such curves, whose boxes come from their
+// edges); none when no face lies so, and the classifier decides instead. The boxes are those the geometry
+// keeps, so this costs a small part of classifying a point.
 std::optional<bool> FacesInwardBySide(const TopoDS_Shape& shell) {
     struct FaceBounds {
         TopoDS_Face face;
@@ -100,7 +102,21 @@ std::optional<bool> FacesInwardBySide(const TopoDS_Shape& shell) {
     std::array<double, 3> low{}, high{};
     for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) {
         const TopoDS_Face& face = TopoDS::Face(e.Current());
-        switch (BRepAdaptor_Surface(face, false).GetType()) {
+        const GeomAbs_SurfaceType kind = BRepAdaptor_Surface(face, false).GetType();
+        if (kind == GeomAbs_Plane)
+            for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
+                const TopoDS_Edge& e = TopoDS::Edge(edge.Current());
+                if (BRep_Tool::Degenerated(e)) continue;
+                switch (BRepAdaptor_Curve(e).GetType()) {
+                case GeomAbs_Line:
+                case GeomAbs_Circle:
+                case GeomAbs_Ellipse:
+                case GeomAbs_BezierCurve:
+                case GeomAbs_BSplineCurve: break;
+                default: return std::nullopt;
+                }
+            }
+        switch (kind) {
         case GeomAbs_Plane:
         case GeomAbs_Cylinder:
         case GeomAbs_Cone:
