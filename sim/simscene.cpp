@@ -105,7 +105,10 @@ bool CSimScene::Parse(const CString& text, const CString& sourceName, CString& e
             if (length <= 0) return fail("the length must be above 0");
             made = std::make_unique<CSimFrustum>(name, at(0), direction(3), d1 * unit / 2, d2 * unit / 2, length * unit);
         }
-        (hole ? m_holes : m_solids).push_back(std::move(made));
+        CPart part;
+        if (!made->Bounds(part.centre, part.radius)) part.radius = -1.0;
+        part.shape = std::move(made);
+        (hole ? m_holes : m_solids).push_back(std::move(part));
     }
     return true;
 }
@@ -121,11 +124,22 @@ bool CSimScene::Load(const CString& path, CString& error) {
     return Parse(CString(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, error);
 }
 
+bool CSimScene::Beyond(const CPart& part, const CSimVec& p, double limit) {
+    if (part.radius < 0.0 || !std::isfinite(limit)) return false;
+    const double away = (p - part.centre).Length();
+    // With room for the rounding of either distance, so that the nearest shape is never passed over.
+    return away - part.radius - 1e-9 * (away + part.radius + std::fabs(limit)) > limit;
+}
+
 double CSimScene::Distance(const CSimVec& p) const {
+    // The same distance as every shape's own taken, to the last bit: a shape is passed over only where it
+    // could not be the nearest solid, nor a hole that cuts nearer than it.
     double solid = std::numeric_limits<double>::infinity();
-    for (const auto& s : m_solids) solid = std::min(solid, s->Distance(p));
+    for (const CPart& s : m_solids)
+        if (!Beyond(s, p, solid)) solid = std::min(solid, s.shape->Distance(p));
     double hole = std::numeric_limits<double>::infinity();
-    for (const auto& h : m_holes) hole = std::min(hole, h->Distance(p));
+    for (const CPart& h : m_holes)
+        if (!Beyond(h, p, std::min(hole, -solid))) hole = std::min(hole, h.shape->Distance(p));
     return std::max(solid, -hole);
 }
 

@@ -25,6 +25,16 @@ public:
     size_t ShapeCount() const { return m_solids.size() + m_holes.size(); }
 
 private:
-    std::vector<std::unique_ptr<CSimShape>> m_solids;
-    std::vector<std::unique_ptr<CSimShape>> m_holes;
+    // A shape with the ball that holds it (radius below 0 for none): a ball farther off than the nearest
+    // surface found so far rules the shape out without its own distance.
+    struct CPart {
+        std::unique_ptr<CSimShape> shape;
+        CSimVec centre;
+        double radius = -1.0;
+    };
+    // Whether the part's distance from p is surely above the limit.
+    static bool Beyond(const CPart& part, const CSimVec& p, double limit);
+
+    std::vector<CPart> m_solids;
+    std::vector<CPart> m_holes;
 };

@@ -13,6 +13,15 @@ double CSimBox::Distance(const CSimVec& turned) const {
     return outside.Length() + std::min(std::max({q.x, q.y, q.z}), 0.0);
 }
 
+bool CSimBox::Bounds(CSimVec& centre, double& radius) const {
+    // The middle turned with the box about the vertical through the pivot.
+    const CSimVec middle = (m_low + m_high) * 0.5;
+    const double dx = middle.x - m_pivot.x, dy = middle.y - m_pivot.y;
+    centre = {m_pivot.x + m_cos * dx - m_sin * dy, m_pivot.y + m_sin * dx + m_cos * dy, middle.z};
+    radius = ((m_high - m_low) * 0.5).Length();
+    return true;
+}
+
 namespace {
 double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
     double dx = bx - ax, dy = by - ay;
@@ -32,4 +41,10 @@ double CSimFrustum::Distance(const CSimVec& p) const {
                             SegmentDistance(rho, h, m_r2, m_length, 0, m_length)});
     bool inside = h >= 0 && h <= m_length && rho <= m_r1 + (m_r2 - m_r1) * h / m_length;
     return inside ? -dist : dist;
+}
+
+bool CSimFrustum::Bounds(CSimVec& centre, double& radius) const {
+    centre = m_base + m_axis * (0.5 * m_length);
+    radius = std::hypot(0.5 * m_length, std::max(m_r1, m_r2));
+    return true;
 }

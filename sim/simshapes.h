@@ -11,6 +11,12 @@ public:
     const CString& Name() const { return m_name; }
     // Distance to the surface, negative inside the solid.
     virtual double Distance(const CSimVec& p) const = 0;
+    // A ball that holds the solid, so that its distance is at least the distance to the ball (also inside);
+    // false for a solid without end.
+    virtual bool Bounds(CSimVec& centre, double& radius) const {
+        (void)centre, (void)radius;
+        return false;
+    }
 
 private:
     CString m_name;
@@ -32,6 +38,10 @@ public:
     CSimSphere(const CString& name, const CSimVec& centre, double radius)
         : CSimShape(name), m_centre(centre), m_radius(radius) {}
     double Distance(const CSimVec& p) const override { return (p - m_centre).Length() - m_radius; }
+    bool Bounds(CSimVec& centre, double& radius) const override {
+        centre = m_centre, radius = m_radius;
+        return true;
+    }
 
 private:
     CSimVec m_centre;
@@ -45,6 +55,7 @@ public:
     CSimBox(const CString& name, const CSimVec& low, const CSimVec& high, const CSimVec& pivot = {}, double turn = 0.0)
         : CSimShape(name), m_low(low), m_high(high), m_pivot(pivot), m_cos(std::cos(turn)), m_sin(std::sin(turn)) {}
     double Distance(const CSimVec& p) const override;
+    bool Bounds(CSimVec& centre, double& radius) const override;
 
 private:
     CSimVec m_low, m_high, m_pivot;
@@ -57,6 +68,7 @@ public:
     CSimFrustum(const CString& name, const CSimVec& base, const CSimVec& axis, double r1, double r2, double length)
         : CSimShape(name), m_base(base), m_axis(axis.Unit()), m_r1(r1), m_r2(r2), m_length(length) {}
     double Distance(const CSimVec& p) const override;
+    bool Bounds(CSimVec& centre, double& radius) const override;
 
 private:
     CSimVec m_base, m_axis;

@@ -155,5 +155,7 @@ void BM_ImportAgainstReaderAndSewing(benchmark::State& state) {
     state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / double(state.iterations());
     state.counters["ratio"] = std::chrono::duration<double>(imported) / std::chrono::duration<double>(bare);
 }
-BENCHMARK(BM_ImportAgainstReaderAndSewing)->DenseRange(0, 4)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The small files take more turns: a millisecond of the machine's load weighs more on them.
+BENCHMARK(BM_ImportAgainstReaderAndSewing)->DenseRange(0, 2)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAgainstReaderAndSewing)->DenseRange(3, 4)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace

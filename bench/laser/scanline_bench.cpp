@@ -2,7 +2,9 @@
 // simulated machine's scanner over the block's top face, filtered and written as one scan feature, as
 // timer 6 collects one every 50 ms during a continuous laser scan (goal: under 1 ms); and the same line by
 // turns with the library calls alone that it makes (the density set for each sensor and the two profiles read
-// from the simulated scanner), so that the program's own share shows beside them (goal: "own_us" under 300).
+// from the simulated scanner), so that the program's own share shows beside them (goal: "own_us" under 300);
+// and the line by turns with the program's own part alone, what it does with a recorded line's two profiles
+// once the library has read them (goal: "own_us" under 300, "own_share" the part of the line it is).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -75,27 +77,44 @@ void BM_LaserScanLineOf480Points(benchmark::State& state) {
 }
 BENCHMARK(BM_LaserScanLineOf480Points)->Unit(benchmark::kMicrosecond);
 
-void BM_LaserScanLineAgainstItsLibraryCalls(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    Session& session = SharedForBenchmarks<Session>();
-    CMainWndMeasureHost* host = session.frame ? &session.frame->m_MeasureHost : nullptr;
-    auto set = host ? reinterpret_cast<int (*)(int, int, int)>(host->LaserFunction("laser_set")) : nullptr;
-    auto read = host ? reinterpret_cast<int (*)(short, int*, double*)>(host->LaserFunction("laser_read")) : nullptr;
-    if (!set || !read || !session.frame->Measure().LaserScanLine()) {
-        state.SkipWithError("no scan line: the window, the library beside the benchmark or the simulator is missing");
-        return;
+// The library's two calls as the window finds them; false, the benchmark skipped, when there is no scan line.
+struct LibraryCalls {
+    CMainWndMeasureHost* host = nullptr;
+    int (*set)(int, int, int) = nullptr;
+    int (*read)(short, int*, double*) = nullptr;
+
+    LibraryCalls(Session& session, benchmark::State& state) {
+        host = session.frame ? &session.frame->m_MeasureHost : nullptr;
+        set = host ? reinterpret_cast<int (*)(int, int, int)>(host->LaserFunction("laser_set")) : nullptr;
+        read = host ? reinterpret_cast<int (*)(short, int*, double*)>(host->LaserFunction("laser_read")) : nullptr;
+        if (!set || !read || !session.frame->Measure().LaserScanLine()) {
+            state.SkipWithError("no scan line: the window, the library beside the benchmark or the simulator is missing");
+            host = nullptr;
+        }
     }
-    const short sensor = short(host->LaserSensor());
-    std::vector<double> profile(2 * 480);
-    Clock::duration whole{}, library{};
-    for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
+    explicit operator bool() const { return host; }
+    // The calls of one line, as the scan line makes them, into two profiles; 0 when every call succeeded.
+    int ReadLine(double* first, double* second) const {
+        const short sensor = short(host->LaserSensor());
         int count = 0;
         set(0, 32, 3);
         set(0, 32, 3);
-        read(sensor, &count, profile.data());
+        const int one = read(sensor, &count, first);
         set(1, 32, 3);
-        read(sensor, &count, profile.data());
+        return one | read(sensor, &count, second);
+    }
+};
+
+void BM_LaserScanLineAgainstItsLibraryCalls(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Session& session = SharedForBenchmarks<Session>();
+    const LibraryCalls calls(session, state);
+    if (!calls) return;
+    std::vector<double> first(2 * 480), second(2 * 480);
+    Clock::duration whole{}, library{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        calls.ReadLine(first.data(), second.data());
         const Clock::time_point t1 = Clock::now();
         if (session.frame->Measure().LaserScanLine() != 480) {
             state.SkipWithError("a profile of fewer than 480 readings");
@@ -111,4 +130,40 @@ void BM_LaserScanLineAgainstItsLibraryCalls(benchmark::State& state) {
     state.counters["own_us"] = std::chrono::duration<double, std::micro>(whole - library).count() / n;
 }
 BENCHMARK(BM_LaserScanLineAgainstItsLibraryCalls)->Unit(benchmark::kMicrosecond);
+
+void BM_LaserScanLineAgainstItsOwnPart(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Session& session = SharedForBenchmarks<Session>();
+    const LibraryCalls calls(session, state);
+    if (!calls) return;
+    // One line recorded as the scan line reads it.
+    std::vector<double> first(2 * 480), second(2 * 480);
+    if (calls.ReadLine(first.data(), second.data()) != 0) {
+        state.SkipWithError("the line was not recorded");
+        return;
+    }
+    CAutoFeatureHost& machine = calls.host->AutoFeatureHost();
+    machine.GetSoftLimits(10);
+    const double at[3] = {machine.GetSoftLimits(11), machine.GetSoftLimits(12), machine.GetSoftLimits(13)};
+    CMeasurePart& measure = session.frame->Measure();
+    Clock::duration whole{}, own{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        const int line = measure.LaserScanLine();
+        const Clock::time_point t1 = Clock::now();
+        const int taken = measure.TakeLaserLine(first.data(), second.data(), at);
+        const Clock::time_point t2 = Clock::now();
+        if (line != 480 || taken != 480) {
+            state.SkipWithError("a profile of fewer than 480 readings");
+            return;
+        }
+        whole += t1 - t0;
+        own += t2 - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["line_us"] = std::chrono::duration<double, std::micro>(whole).count() / n;
+    state.counters["own_us"] = std::chrono::duration<double, std::micro>(own).count() / n;
+    state.counters["own_share"] = std::chrono::duration<double>(own) / std::chrono::duration<double>(whole);
+}
+BENCHMARK(BM_LaserScanLineAgainstItsOwnPart)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -1,6 +1,7 @@
 // The CAD model: IGES files loaded into it, and chosen features written to an IGES file.
 #include <cstring>
 #include <QApplication>
+#include "framework/core/clock.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/cad/cadpart.h"
@@ -41,19 +42,50 @@ constexpr double kInchesPerMillimeter = 0.03937007874015748;
 constexpr UINT kWritingFile = 717;
 constexpr int kScanLineCode = 521;  // a line of digitized points
 
-// The busy box of the load, opened again when a question closed it.
-void ShowBusy(CWnd* parent, const CString& title, const CString& text) {
-    GenMsgBox* box = GenMsgBox::Current();
-    if (!box) box = GenMsgBox::Open(parent, 0, 0, FALSE, FALSE);
-    if (box) box->SetText(title.c_str(), text.c_str());
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+// The busy box of the load. It opens only once the load has gone on for the delay, so that a small file
+// comes in without a box flashing up; a box already open shows the load at once, and one a question closed
+// opens again with the next stage.
+class CImportBusy {
+public:
+    CImportBusy(CWnd* parent, int delayMs) : m_parent(parent), m_start(CClock::NowMs()), m_delayMs(delayMs) {}
 
-int ReadIges(IwContext& context, const CString& path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps,
-             std::string& why) {
+    // The stage the box shows, now or once it opens; an empty title keeps the one shown.
+    void Show(const CString& title, const CString& text) {
+        if (!title.IsEmpty()) m_title = title;
+        m_text = text;
+        m_shown = false;
+        Poll();
+    }
+    // Opens the box once it is due and brings it up to date; the box, or null while it waits.
+    GenMsgBox* Poll() {
+        GenMsgBox* box = GenMsgBox::Current();
+        if (!box && CClock::NowMs() - m_start < m_delayMs) return nullptr;
+        if (m_shown && box) return box;
+        if (!box) box = GenMsgBox::Open(m_parent, 0, 0, FALSE, FALSE);
+        if (!box) return nullptr;
+        box->SetText(m_title.c_str(), m_text.c_str());
+        m_shown = true;
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return box;
+    }
+
+private:
+    CWnd* m_parent;
+    std::int64_t m_start;
+    int m_delayMs;
+    CString m_title, m_text;
+    bool m_shown = false;
+};
+
+int ReadIges(IwContext& context, const CString& path, CImportBusy& busy, IwTArray<IwCurve*>& curves,
+             IwTArray<IwBrep*>& breps, int& unit, std::string& why) {
     CCancelWatch progress(GenMsgBox::Current());
-    return hwiges_ReadIges(context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1,
-                           [&progress](double) { return !progress.UserBreak(); }, &why);
+    return HwIgesReadModel(context, path.c_str(), curves, breps, 1,
+                           [&](double) {
+                               if (GenMsgBox* box = busy.Poll()) progress.Attach(box);
+                               return !progress.UserBreak();
+                           },
+                           unit, &why);
 }
 
 // Takes the kernel geometry of each feature of an export by its kind into the part's export arrays.
@@ -226,9 +258,11 @@ void CCadPart::OnImportIges() {
 }
 
 int CCadPart::ImportIgesModel(CString& path) {
-    ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
+    CImportBusy busy(m_host.Frame(), m_nBusyDelayMs);
+    busy.Show(AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kImportIgesText));
     std::string why;
-    int status = ReadIges(*m_pKernelContext, path, m_ImportCurves, m_ImportBreps, why);
+    int unit = kHwUnitOther;
+    int status = ReadIges(*m_pKernelContext, path, busy, m_ImportCurves, m_ImportBreps, unit, why);
     if (status == kHwReadCancelled) {
         GenMsgBox::CloseCurrent();
         return status;
@@ -241,9 +275,8 @@ int CCadPart::ImportIgesModel(CString& path) {
                 IDYES) {
                 CString located;
                 if (!m_host.PromptFileName(TRUE, located, 'I')) return kLocateCancelled;
-                ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, located.c_str()),
-                         AfxLoadString(kImportIgesText));
-                status = ReadIges(*m_pKernelContext, located, m_ImportCurves, m_ImportBreps, why);
+                busy.Show(AfxFormatStringId(kCadModelTitle, located.c_str()), AfxLoadString(kImportIgesText));
+                status = ReadIges(*m_pKernelContext, located, busy, m_ImportCurves, m_ImportBreps, unit, why);
                 if (status != kHwSuccess) {
                     GenMsgBox::CloseCurrent();
                     return status;
@@ -260,7 +293,7 @@ int CCadPart::ImportIgesModel(CString& path) {
         }
     }
 
-    ShowBusy(m_host.Frame(), path, AfxLoadString(kPreparingCurves));
+    busy.Show(path, AfxLoadString(kPreparingCurves));
     if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0) {
         GenMsgBox::CloseCurrent();
         // The operator learns what the file holds and why none of it came in.
@@ -280,6 +313,8 @@ int CCadPart::ImportIgesModel(CString& path) {
         m_ImportCurves.RemoveAll();
         m_ImportBreps.Add(wires);
     }
+    // The file's bodies come as one B-rep where they can; only curves beside them, or bodies that share a
+    // face, are merged.
     IwBrep* imported = m_ImportBreps[0];
     for (std::size_t i = 1; i < m_ImportBreps.GetSize(); ++i) {
         if (const IwStatus s = imported->MergeBrep(*m_ImportBreps[i], 0); s != IW_SUCCESS)
@@ -291,10 +326,15 @@ int CCadPart::ImportIgesModel(CString& path) {
     // Sewn in the file's own unit, before the unit step: Open CASCADE sews a scaled copy several times
     // slower. The tolerance is a fraction of the model's size, so it means the same in either unit, and
     // the box it comes from need not be tight.
-    ShowBusy(m_host.Frame(), path, "Sewing edges");
+    busy.Show(path, "Sewing edges");
     IwExtent3d box;
     imported->CalculateLooseBoundingBox(box);
-    IwSew sewer([](double) { return true; }, box.GetDiagonalLength() * kSewingFraction, 1, 1);
+    IwSew sewer(
+        [&busy](double) {
+            busy.Poll();
+            return true;
+        },
+        box.GetDiagonalLength() * kSewingFraction, 1, 1);
     sewer.SetOptions(0, 0, 1, 1);
     long sewn = 0, free = 0, multiple = 0, degenerated = 0;
     const IwStatus sewing = sewer.DoSewing(*imported, nullptr, nullptr, sewn, free, multiple, degenerated);
@@ -308,16 +348,14 @@ int CCadPart::ImportIgesModel(CString& path) {
 
     // The file's own B-reps take the unit step before they join the model, so that a model loaded earlier
     // is not scaled again.
-    HwIgesGlobalSection global;
-    HwIgesReadGlobal(path, global);
-    if (HwIsMetricUnit(global.GetUnits())) {
+    if (HwIsMetricUnit(unit)) {
         IwAxis2Placement identity;
         identity.SetCanonical({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
         const IwVector3d scale(kInchesPerMillimeter, kInchesPerMillimeter, kInchesPerMillimeter);
         if (const IwStatus s = imported->Transform(identity, &scale); s != IW_SUCCESS) iwos_ErrorMessage(s, __FILE__, __LINE__);
     }
 
-    ShowBusy(m_host.Frame(), AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
+    busy.Show(AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
     if (autoRunActive > 0 && m_pCadModel) {
         delete m_pCadModel;
         m_pCadModel = nullptr;

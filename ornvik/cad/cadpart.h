@@ -49,6 +49,9 @@ public:
     void OnImportIges();
     // 1000, 2576 with the path replaced by the file the user located, or a failure status.
     int ImportIgesModel(CString& path);
+    // How long an import goes on before its busy box opens (milliseconds).
+    static constexpr int kBusyDelayMs = 300;
+    int m_nBusyDelayMs = kBusyDelayMs;
     // 1 when the file was written, -1 when the file choice was cancelled or the write failed.
     int WriteIgesFile(int mode, const int* chosen, int count, BOOL ownSlot, std::int16_t slot);
     CCadReplay& GetCadReplay();

@@ -107,6 +107,9 @@ public:
     void CreateScanFeature(int origin, bool removeBelow, double zLimit);
     // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
     int LaserScanLine();
+    // What the line does with its two profiles once the library has read them (records of x, z pairs) at the
+    // machine position at: the hits of the fuller one and the feature or step they make; LaserScanLine's result.
+    int TakeLaserLine(const double* firstRecords, const double* secondRecords, const double* at);
     // The valid records of one profile (x, z pairs) as hits at the machine position at; the points fed.
     int FeedLaserProfile(const double* records, const double* at);
     // The middle of the ranges of one profile, 0.0 without one; with move the scanner is centred on it or

@@ -51,11 +51,6 @@ struct Profile {
     double X(int i) const { return points[2 * i]; }
     double Z(int i) const { return points[2 * i + 1]; }
     bool Valid(int i) const { return X(i) > kNoReading; }
-    int ValidCount() const {
-        int n = 0;
-        for (int i = 0; i < CScanState::kProfilePoints; ++i) n += Valid(i);
-        return n;
-    }
 };
 
 int DensityCode(int density) { return density == 480 ? 3 : 2; }
@@ -266,9 +261,10 @@ int CMeasurePart::FeedLaserProfile(const double* records, const double* at) {
             feed = next[0] - prev[0] <= 0.003 && next[2] - prev[2] <= 0.003 && next[2] - p[2] <= 0.01;
         }
         if (feed) m_hitEntry.AddHit(stylus, '5', p, false);
-        ++session.requiredHits;
-        m_host.SetStatusCount(session.requiredHits);
     }
+    // The counter shows each point's count as it is taken; nothing draws in between, so the last is what shows.
+    session.requiredHits += m;
+    if (m > 0) m_host.SetStatusCount(session.requiredHits);
     return m;
 }
 
@@ -288,12 +284,21 @@ int CMeasurePart::LaserScanLine() {
     set(0, kDensityParameter, density);
     int count = 0;
     if (read(sensor, &count, first.points) != 0) return 0;
-    const int c0 = first.ValidCount();
     set(1, kDensityParameter, density);
     if (read(sensor, &count, second.points) != 0) return 0;
-    const int c1 = second.ValidCount();
+    return TakeLaserLine(first.points, second.points, at);
+}
+
+int CMeasurePart::TakeLaserLine(const double* firstRecords, const double* secondRecords, const double* at) {
+    auto validCount = [](const double* records) {
+        int n = 0;
+        for (int i = 0; i < CScanState::kProfilePoints; ++i) n += records[2 * i] > kNoReading;
+        return n;
+    };
+    const int c0 = validCount(firstRecords);
+    const int c1 = validCount(secondRecords);
     if (c1 <= 1 && c0 <= 1) return 0;
-    FeedLaserProfile((c1 >= c0 ? second : first).points, at);
+    FeedLaserProfile(c1 >= c0 ? secondRecords : firstRecords, at);
     CMeasureSession& session = Session();
     if (session.command == ID_DIGITIZE_REF_SPHERE) {
         m_host.SetStatusCount(session.requiredHits - session.hitsTaken);

@@ -15,7 +15,18 @@ long long NowMs() {
 }
 }  // namespace
 
-CCancelWatch::CCancelWatch(CWnd* window) {
+CCancelWatch::CCancelWatch(CWnd* window) : m_lastPump(NowMs()) {
+    Attach(window);
+    qApp->installEventFilter(this);
+}
+
+CCancelWatch::~CCancelWatch() {
+    qApp->removeEventFilter(this);
+    delete m_cancel;
+}
+
+void CCancelWatch::Attach(CWnd* window) {
+    if (m_cancel) return;
     if (QWidget* w = window ? window->GetSafeHwnd() : nullptr) {
         // A busy box is a disabled window so that it never takes the focus; its button has to take clicks.
         w->setEnabled(true);
@@ -26,13 +37,8 @@ CCancelWatch::CCancelWatch(CWnd* window) {
         m_cancel->move(w->width() - m_cancel->width() - 4, w->height() - m_cancel->height() - 4);
         m_cancel->show();
         QObject::connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+        m_lastPump = -1;
     }
-    qApp->installEventFilter(this);
-}
-
-CCancelWatch::~CCancelWatch() {
-    qApp->removeEventFilter(this);
-    delete m_cancel;
 }
 
 bool CCancelWatch::UserBreak() {

@@ -15,7 +15,11 @@ public:
     CCancelWatch(const CCancelWatch&) = delete;
     CCancelWatch& operator=(const CCancelWatch&) = delete;
 
-    // Runs what is waiting on the event loop now and then; true once the operator has cancelled.
+    // A window that shows the work only once it has gone on a while gets its Cancel button then; nothing
+    // when the watch has a button already.
+    void Attach(CWnd* window);
+    // Runs what is waiting on the event loop now and then (at once after a button came), true once the
+    // operator has cancelled. Without a button the first run waits its interval: nothing shows the work yet.
     bool UserBreak();
     bool IsCancelled() const { return m_cancelled; }
 

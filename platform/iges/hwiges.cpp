@@ -3,7 +3,9 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax3.hxx>
@@ -43,18 +45,59 @@ TopoDS_Shape TakeSurfaces(IwContext& context, const TopoDS_Shape& body, IwTArray
     }
     return anyRest ? TopoDS_Shape(rest) : TopoDS_Shape();
 }
+
+
+// Whether no face belongs to two of the bodies: then one B-rep of them all is the same as their B-reps merged.
+bool ShareNoFace(const std::vector<TopoDS_Shape>& bodies) {
+    TopTools_IndexedMapOfShape faces;
+    int count = 0;
+    for (const TopoDS_Shape& body : bodies) {
+        TopTools_IndexedMapOfShape own;
+        TopExp::MapShapes(body, TopAbs_FACE, own);
+        for (int i = 1; i <= own.Extent(); ++i) faces.Add(own(i));
+        count += own.Extent();
+    }
+    return faces.Extent() == count;
+}
+
+int Read(const char* path, IgesShapes& shapes, long visibleOnly, const HwProgressCallback& progress, std::string* why) {
+    const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0, why);
+    if (status == kHwSuccess && why && !shapes.nothingTaken.empty()) *why = shapes.nothingTaken;
+    return status;
+}
+
+void TakeCurves(IwContext& context, const IgesShapes& shapes, IwTArray<IwCurve*>& curves) {
+    for (const IgesShapes::Curve& c : shapes.curves)
+        if (IwCurve* curve = IwOcc::MakeCurve(&context, c.curve, c.first, c.last)) curves.Add(curve);
+}
 }  // namespace
+
+int HwIgesReadModel(IwContext& context, const char* path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps,
+                    long visibleOnly, const HwProgressCallback& progress, int& unit, std::string* why) {
+    IgesShapes shapes;
+    const int status = Read(path, shapes, visibleOnly, progress, why);
+    if (status != kHwSuccess) return status;
+    unit = shapes.unit;
+    TakeCurves(context, shapes, curves);
+    if (shapes.bodies.size() > 1 && ShareNoFace(shapes.bodies)) {
+        TopoDS_Compound all;
+        BRep_Builder builder;
+        builder.MakeCompound(all);
+        for (const TopoDS_Shape& body : shapes.bodies) builder.Add(all, body);
+        breps.Add(IwOcc::MakeBrep(context, all));
+    } else {
+        for (const TopoDS_Shape& body : shapes.bodies) breps.Add(IwOcc::MakeBrep(context, body));
+    }
+    return kHwSuccess;
+}
 
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
                     long visibleOnly, const HwProgressCallback& progress, std::string* why) {
     IgesShapes shapes;
-    const int status = IgesReadShapes(path ? path : "", shapes, progress, visibleOnly != 0, why);
+    const int status = Read(path, shapes, visibleOnly, progress, why);
     if (status != kHwSuccess) return status;
-    if (why && !shapes.nothingTaken.empty()) *why = shapes.nothingTaken;
-    if (curves && takeCurves)
-        for (const IgesShapes::Curve& c : shapes.curves)
-            if (IwCurve* curve = IwOcc::MakeCurve(&context, c.curve, c.first, c.last)) curves->Add(curve);
+    if (curves && takeCurves) TakeCurves(context, shapes, *curves);
     for (std::size_t i = 0; i < shapes.bodies.size(); ++i) {
         TopoDS_Shape body = shapes.bodies[i];
         if (i == shapes.looseBody && surfaces && takeSurfaces) body = TakeSurfaces(context, body, *surfaces);

@@ -45,6 +45,11 @@ int HwIgesReadGlobal(const HwStdString& path, HwIgesGlobalSection& global);
 int hwiges_ReadIges(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,
                     long visibleOnly, const HwProgressCallback& progress, std::string* why = nullptr);
+// The read of an import: the file's curves as hwiges_ReadIges gives them, and its solids, shells and faces
+// in one B-rep where they share no face (else one B-rep each, in the same order); unit gets the file's unit
+// from the same read, so the file is not opened again for it.
+int HwIgesReadModel(IwContext& context, const char* path, IwTArray<IwCurve*>& curves, IwTArray<IwBrep*>& breps,
+                    long visibleOnly, const HwProgressCallback& progress, int& unit, std::string* why = nullptr);
 // The same read under the name of the kit's second build.
 int HwTSLibIgesRead(IwContext& context, const char* path, IwTArray<IwCurve*>* curves, long takeCurves,
                     IwTArray<IwSurface*>* surfaces, long takeSurfaces, IwTArray<IwBrep*>* breps, long takeBreps,

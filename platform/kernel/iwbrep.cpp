@@ -9,6 +9,8 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -21,8 +23,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 IwBrepData::IwBrepData() = default;
 IwBrepData::~IwBrepData() = default;
@@ -81,6 +85,89 @@ Bnd_Box OptimalBox(const TopoDS_Shape& shape) {
     for (TopExp_Explorer e(shape, TopAbs_VERTEX, TopAbs_EDGE); e.More(); e.Next())
         BRepBndLib::AddOptimal(e.Current(), bounds, false, false);
     return bounds;
+}
+
+// Whether a closed shell faces inward, read off a face that lies flat on a side of the shell's box: all of
+// the shell lies behind such a face, so a shell that faces outward has that face's normal pointing away from
+// the box. Only faces whose boxes are known to hold them count (analytic and polynomial surfaces, whose
+// boxes come from their geometry or poles, and planes bounded by such curves, whose boxes come from their
+// edges); none when no face lies so, and the classifier decides instead. The boxes are those the geometry
+// keeps, so this costs a small part of classifying a point.
+std::optional<bool> FacesInwardBySide(const TopoDS_Shape& shell) {
+    struct FaceBounds {
+        TopoDS_Face face;
+        std::array<double, 3> low, high;
+    };
+    std::vector<FaceBounds> faces;
+    std::array<double, 3> low{}, high{};
+    for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(e.Current());
+        const GeomAbs_SurfaceType kind = BRepAdaptor_Surface(face, false).GetType();
+        if (kind == GeomAbs_Plane)
+            for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
+                const TopoDS_Edge& e = TopoDS::Edge(edge.Current());
+                if (BRep_Tool::Degenerated(e)) continue;
+                switch (BRepAdaptor_Curve(e).GetType()) {
+                case GeomAbs_Line:
+                case GeomAbs_Circle:
+                case GeomAbs_Ellipse:
+                case GeomAbs_BezierCurve:
+                case GeomAbs_BSplineCurve: break;
+                default: return std::nullopt;
+                }
+            }
+        switch (kind) {
+        case GeomAbs_Plane:
+        case GeomAbs_Cylinder:
+        case GeomAbs_Cone:
+        case GeomAbs_Sphere:
+        case GeomAbs_Torus:
+        case GeomAbs_BezierSurface:
+        case GeomAbs_BSplineSurface: break;
+        default: return std::nullopt;
+        }
+        Bnd_Box box;
+        BRepBndLib::Add(face, box, false);
+        if (box.IsVoid() || box.IsOpen()) return std::nullopt;
+        // Without the tolerance the box was widened by, so that a flat face reads flat.
+        const double gap = box.GetGap();
+        FaceBounds bounds{face, {}, {}};
+        box.Get(bounds.low[0], bounds.low[1], bounds.low[2], bounds.high[0], bounds.high[1], bounds.high[2]);
+        for (int k = 0; k < 3; ++k) {
+            bounds.low[k] += gap;
+            bounds.high[k] -= gap;
+            low[k] = faces.empty() ? bounds.low[k] : std::min(low[k], bounds.low[k]);
+            high[k] = faces.empty() ? bounds.high[k] : std::max(high[k], bounds.high[k]);
+        }
+        faces.push_back(bounds);
+    }
+    if (faces.empty()) return std::nullopt;
+    double size = 0.0;
+    for (int k = 0; k < 3; ++k) size += (high[k] - low[k]) * (high[k] - low[k]);
+    const double flat = 1e-9 * std::sqrt(size);
+    if (!(flat > 0.0)) return std::nullopt;
+    for (const FaceBounds& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            if (f.high[k] - f.low[k] > flat) continue;
+            const double side = f.high[k] >= high[k] - flat ? 1.0 : f.low[k] <= low[k] + flat ? -1.0 : 0.0;
+            if (side == 0.0) continue;
+            // The surface is flat over the face's parameter box, so its middle gives the face's normal.
+            const BRepAdaptor_Surface surface(f.face, true);
+            const double u = 0.5 * (surface.FirstUParameter() + surface.LastUParameter());
+            const double v = 0.5 * (surface.FirstVParameter() + surface.LastVParameter());
+            gp_Pnt p;
+            gp_Vec du, dv;
+            surface.D1(u, v, p, du, dv);
+            gp_Vec normal = du.Crossed(dv);
+            if (normal.Magnitude() <= 0.0) continue;
+            normal.Normalize();
+            if (f.face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+            const double along = side * normal.Coord(k + 1);
+            if (std::fabs(along) < 0.5) continue;
+            return along < 0.0;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -503,7 +590,11 @@ IwStatus IwBrep::UpdateAfterSewing() {
                 BRepBuilderAPI_MakeSolid maker(TopoDS::Shell(part));
                 if (maker.IsDone()) {
                     TopoDS_Solid solid = maker.Solid();
-                    BRepLib::OrientClosedSolid(solid);
+                    if (const std::optional<bool> inward = FacesInwardBySide(solid)) {
+                        if (*inward) solid.Reverse();
+                    } else {
+                        BRepLib::OrientClosedSolid(solid);
+                    }
                     builder.Add(result, solid);
                     continue;
                 }

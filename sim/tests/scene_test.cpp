@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
+#include <sstream>
 #include "framework/core/file.h"
 #include "framework/core/paths.h"
 #include "sim/simscene.h"
@@ -19,6 +21,35 @@ TEST(SceneTest, TheDefaultSceneLoads) {
     EXPECT_NEAR(scene.Distance({17.0, 14.5, 3.5}), 0, 1e-12);
     EXPECT_NEAR(scene.Distance({13.5 + 0.5, 14.5, 3.5}), 0, 1e-12);
     EXPECT_NEAR(scene.Distance({2, 28, 10}), 10, 1e-12);  // nearest is the table
+}
+
+// The scene passes over a shape whose ball lies beyond the nearest surface found, and its distance stays
+// the one every shape's own distance gives, to the last bit: near, far, inside and in the holes.
+TEST(SceneTest, TheDistanceIsEveryShapesOwnToTheLastBit) {
+    const std::string text =
+        "plane table 0 0 0 0 0 1\nsphere ball 4 4 6 1.0\ncylinder stem 4 4 0 0 0 1 0.3 5.6\n"
+        "box block 12 10 0 18 16 3\nbox turned 2 12 0 5 14 2 30\nhole cylinder bore 14 12 1 0 0 1 1.5 2.5\n"
+        "hole sphere pit 3 13 2 1.2\ncylinder boss 16.5 14.5 3 0 0 1 1.0 1.0\ncone cone 13.5 14.5 3 0 0 1 1.5 0.5 1.0\n";
+    CSimScene scene;
+    CString error;
+    ASSERT_TRUE(scene.Parse(text.c_str(), "many", error)) << error;
+    // Each shape alone, as a solid of a scene of its own.
+    std::vector<CSimScene> solids, holes;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const bool hole = line.rfind("hole ", 0) == 0;
+        CSimScene& one = (hole ? holes : solids).emplace_back();
+        ASSERT_TRUE(one.Parse((hole ? line.substr(5) : line).c_str(), "one", error)) << error;
+    }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(-2, 22), z(-1, 9);
+    for (int i = 0; i < 20000; ++i) {
+        const CSimVec p{x(random), x(random), z(random)};
+        double solid = INFINITY, cut = INFINITY;
+        for (const CSimScene& one : solids) solid = std::min(solid, one.Distance(p));
+        for (const CSimScene& one : holes) cut = std::min(cut, one.Distance(p));
+        ASSERT_EQ(scene.Distance(p), std::max(solid, -cut)) << p.x << " " << p.y << " " << p.z;
+    }
 }
 
 TEST(SceneTest, ShapesAndUnits) {

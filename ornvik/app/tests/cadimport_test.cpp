@@ -338,6 +338,7 @@ TEST_F(CadImportTest, AFileWithNothingToTakeSaysWhatItHoldsAndWhy) {
 
 // As the operator does it: the menu's command, the file dialog, the busy box, the recorded step.
 TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
+    m_frame->Cad().m_nBusyDelayMs = 0;  // the box from the first stage on
     EXPECT_NE(m_frame->GetMenu()->GetSubMenu(0)->GetMenuState(CCadPart::ID_IMPORT_IGES, MF_BYCOMMAND), 0xFFFFFFFFu);
     std::vector<std::pair<CString, CString>> shown;
     QTimer watch;
@@ -369,6 +370,50 @@ TEST_F(CadImportTest, TheImportCommandLoadsTheModelAndRecordsItsStep) {
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->method, 'I');
     EXPECT_EQ(m_frame->m_GraphicWin.m_nCadStepId, step->GetUniqueId());
+}
+
+// An import over before the busy box is due never shows it, nor gives the event loop a turn for it; the
+// model and its step come as with the box.
+TEST_F(CadImportTest, AQuickImportShowsNoBusyBox) {
+    struct ShowCounter : QObject {
+        int boxes = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && GenMsgBox::Current() && watched == GenMsgBox::Current()->GetSafeHwnd())
+                ++boxes;
+            return false;
+        }
+    } counter;
+    const CString file = TestFile("box.igs");
+    ASSERT_TRUE(WriteIgesTestShape(file, MakeTestBox(), "MM", "MM"));
+    for (const int delay : {3600 * 1000, 0}) {
+        SCOPED_TRACE(delay);
+        m_frame->Cad().m_nBusyDelayMs = delay;
+        m_frame->ClearCadData();
+        m_frame->m_GraphicWin.m_nCadStepId = 0;
+        counter.boxes = 0;
+        bool pumped = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] { pumped = true; });
+        qApp->installEventFilter(&counter);
+        DialogAnswers answers({file}, {});
+        CModalResponderScope scope(std::ref(answers));
+        const int steps = StepCount(*m_frame);
+        QAction* item = MenuBarItem(m_frame, {"&File", "&Import", "&IGES"});
+        ASSERT_NE(item, nullptr);
+        watch.start(0);
+        item->trigger();
+        watch.stop();
+        qApp->removeEventFilter(&counter);
+        EXPECT_TRUE(answers.messages.empty());
+        ASSERT_NE(m_frame->Cad().m_pCadModel, nullptr);
+        EXPECT_EQ(Faces(*m_frame->Cad().m_pCadModel).size(), 6u);
+        EXPECT_EQ(StepCount(*m_frame), steps + 1);
+        EXPECT_EQ(GenMsgBox::Current(), nullptr);
+        EXPECT_EQ(counter.boxes, delay > 0 ? 0 : 1);
+        if (delay > 0) {
+            EXPECT_FALSE(pumped) << "nothing waited on the event loop during the import";
+        }
+    }
 }
 
 // Undo of the import step frees the model and lets go of it everywhere: another file may be imported.
@@ -446,6 +491,7 @@ TEST_F(CadImportTest, TheImportStepListsInTheResultsAsItsFile) {
 }
 
 TEST_F(CadImportTest, CancelOrEscDuringTheReadLeavesNoModelAndNoStep) {
+    m_frame->Cad().m_nBusyDelayMs = 0;
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Esc" : "Cancel");
         QTimer watch;

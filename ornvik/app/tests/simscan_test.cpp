@@ -128,8 +128,11 @@ TEST_F(SimScanTest, AScanLineTakesTheSecondProfileOnATieAndFeedsWhatTheNeighbour
         ASSERT_EQ(set(1, 10, row.secondOrientation), 0);
         ASSERT_TRUE(StandAt({row.x, 13.0, kTop + 0.2}));
         const size_t before = ScanFeatures().size();
+        const int required = m_frame->session.requiredHits;
         EXPECT_EQ(m_frame->Measure().LaserScanLine(), row.valid);
         ASSERT_EQ(ScanFeatures().size(), before + (row.fed ? 1 : 0));
+        // Every valid reading counts as a hit required, fed or not.
+        EXPECT_EQ(m_frame->session.requiredHits, required + row.valid);
         if (!row.fed) continue;
         const ent_tp* line = ScanFeatures().back();
         ASSERT_EQ(line->HitCount(), row.fed);

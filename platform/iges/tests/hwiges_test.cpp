@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <BRepBndLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include "igestestfiles.h"
 #include "platform/iges/igesshapes.h"
 #include "platform/iges/hwiges.h"
+#include "platform/kernel/iwocc.h"
 
 namespace {
 class HwIgesTest : public IgesFolderTest {
@@ -49,6 +55,40 @@ TEST_F(HwIgesTest, BearingComesAsBrepsOfEveryFaceInTheContext) {
     EXPECT_EQ(global.GetUnits(), kHwUnitMillimeter);
     EXPECT_EQ(HwTSLibIgesRead(m_context, path.c_str(), &curves, 1, nullptr, 1, &breps, 1, 1, nullptr), kHwSuccess);
     EXPECT_EQ(FaceCount(breps), 2 * faces);
+}
+
+// The read of an import gives the bodies of a file in one B-rep, face for face as their own B-reps merged,
+// and the file's unit with them.
+TEST_F(HwIgesTest, AnImportReadGivesTheBodiesAsOneBrepAndTheUnit) {
+    TopoDS_Compound boxes;
+    BRep_Builder builder;
+    builder.MakeCompound(boxes);
+    for (int i = 0; i < 3; ++i) builder.Add(boxes, BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 10.0, 5.0 + i, 2.0).Shape());
+    const std::string path = Path("boxes.igs");
+    ASSERT_TRUE(WriteIgesTestShape(path, boxes, "MM", "MM"));
+    for (const std::string& file : {path, IgesTestFile("bearing.iges")}) {
+        SCOPED_TRACE(file);
+        IwTArray<IwCurve*> curves, ownCurves;
+        IwTArray<IwBrep*> breps, own;
+        ASSERT_EQ(Read(m_context, file, ownCurves, own), kHwSuccess);
+        int unit = kHwUnitOther;
+        ASSERT_EQ(HwIgesReadModel(m_context, file.c_str(), curves, breps, 1, nullptr, unit), kHwSuccess);
+        EXPECT_EQ(unit, kHwUnitMillimeter);
+        ASSERT_EQ(breps.GetSize(), 1u);
+        EXPECT_EQ(curves.GetSize(), ownCurves.GetSize());
+        for (std::size_t i = 1; i < own.GetSize(); ++i) ASSERT_EQ(own[0]->MergeBrep(*own[i], 0), IW_SUCCESS);
+        IwTArray<IwFace*> faces, merged;
+        breps[0]->GetFaces(faces);
+        own[0]->GetFaces(merged);
+        ASSERT_EQ(faces.GetSize(), merged.GetSize());
+        EXPECT_GE(faces.GetSize(), 18u);
+        for (std::size_t i = 0; i < faces.GetSize(); ++i) {
+            Bnd_Box a, b;
+            BRepBndLib::Add(faces[i]->Topo().shape, a);
+            BRepBndLib::Add(merged[i]->Topo().shape, b);
+            EXPECT_LT(a.CornerMin().Distance(b.CornerMin()) + a.CornerMax().Distance(b.CornerMax()), 1e-9) << i;
+        }
+    }
 }
 
 TEST_F(HwIgesTest, AMissingOrDamagedFileLeavesTheArraysAsTheyWere) {

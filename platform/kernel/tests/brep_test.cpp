@@ -1,9 +1,14 @@
 #include "kerneltest.h"
 #include "framework/core/trace.h"
 #include <cmath>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <GProp_GProps.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
@@ -12,13 +17,16 @@ namespace {
 
 TopoDS_Shape Box() { return BRepPrimAPI_MakeBox(10, 20, 30).Shape(); }
 
-// The box's faces as loose copies, the way a file of trimmed surfaces arrives before sewing.
-TopoDS_Shape LooseFaces(const TopoDS_Shape& shape) {
+// The box's faces as loose copies, the way a file of trimmed surfaces arrives before sewing; turned over
+// when asked, as a file whose solid faces inward has them.
+TopoDS_Shape LooseFaces(const TopoDS_Shape& shape, bool reversed = false) {
     TopoDS_Compound faces;
     BRep_Builder builder;
     builder.MakeCompound(faces);
-    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next())
-        builder.Add(faces, BRepBuilderAPI_Copy(e.Current()).Shape());
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+        const TopoDS_Shape face = BRepBuilderAPI_Copy(e.Current()).Shape();
+        builder.Add(faces, reversed ? face.Reversed() : face);
+    }
     return faces;
 }
 
@@ -111,6 +119,40 @@ TEST_F(BrepTest, SewingJoinsLooseFacesAndKeepsTheirOrderAndAttributes) {
         EXPECT_EQ(colour, IwVector3d(double(i), 0.5, 1));
         ExpectNear(FaceBox(after[i]).GetMin(), boxes[i].GetMin());
         ExpectNear(FaceBox(after[i]).GetMax(), boxes[i].GetMax());
+    }
+}
+
+// A closed shell becomes a solid whose faces point outward, whichever way the file had them and whether or
+// not a flat face lies on a side of its box (a box turned off the axes has none).
+TEST_F(BrepTest, AClosedShellBecomesASolidFacingOutward) {
+    const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(30.0, 40.0).Shape();
+    const TopoDS_Shape rounded = BRepAlgoAPI_Cut(cylinder, BRepPrimAPI_MakeSphere(gp_Pnt(0, 0, 40), 20.0).Shape()).Shape();
+    const TopoDS_Shape turned = BRepPrimAPI_MakeBox(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1)), 2e-3, 3e-3, 4e-3).Shape();
+    const struct {
+        const char* name;
+        TopoDS_Shape shape;
+    } cases[] = {{"box", Box()},
+                 {"small box", BRepPrimAPI_MakeBox(gp_Pnt(1e-3, 0, 0), 2e-3, 1e-3, 5e-4).Shape()},
+                 {"cylinder", cylinder},
+                 {"spline cylinder cut by a sphere", BRepBuilderAPI_NurbsConvert(rounded).Shape()},
+                 {"turned box", turned}};
+    for (const auto& c : cases) {
+        GProp_GProps expected;
+        BRepGProp::VolumeProperties(c.shape, expected);
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reversed ? ", faces inward" : ""));
+            IwBrep* model = IwOcc::MakeBrep(context, LooseFaces(c.shape, reversed));
+            IwSew sew(nullptr, 1e-4 * std::sqrt(expected.Mass()), 1, 1);
+            sew.SetOptions(0, 0, 1, 1);
+            long sewn = 0, free = 0, multiple = 0, degenerated = 0;
+            ASSERT_EQ(sew.DoSewing(*model, nullptr, nullptr, sewn, free, multiple, degenerated), IW_SUCCESS);
+            ASSERT_EQ(model->UpdateAfterSewing(), IW_SUCCESS);
+            ASSERT_TRUE(TopExp_Explorer(IwOcc::Shape(*model), TopAbs_SOLID).More());
+            GProp_GProps volume;
+            BRepGProp::VolumeProperties(IwOcc::Shape(*model), volume);
+            EXPECT_NEAR(volume.Mass(), expected.Mass(), 1e-3 * expected.Mass());
+            delete model;
+        }
     }
 }
 
