@@ -14,8 +14,8 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/program/editheader.h"
 #include "ornvik/report/archivedbpages.h"
+#include "ornvik/report/editheader.h"
 #include "ornvik/report/records/archivedbrecords.h"
 #include "ornvik/ui/textformat.h"
 

@@ -93,8 +93,8 @@ class CheckLayersTest(unittest.TestCase):
             ('platform/iges/hwiges.cpp', '../../ornvik/model/enttp.h', 'platform_iges may not use ornvik_model'),
             # a library of a folder that holds several, by its own row
             ('ornvik/ui/sortlistctrl.cpp', 'ornvik/model/enttp.h', 'ornvik_ui_lists may not use ornvik_model'),
-            ('ornvik/program/editheader.cpp', 'ornvik/ui/cdialogdefault.h',
-             'ornvik_program_editheader may not use ornvik_ui'),
+            ('ornvik/program/editvalue.cpp', 'ornvik/program/programrun.h',
+             'ornvik_program_editvalue may not use ornvik_program_run'),
             ('ornvik/app/webhelpctrl.cpp', 'ornvik/app/mainwnd.h', 'ornvik_webhelp may not use ornvik_app'),
             # a view reaching into measuring or the run, which a forbidding row keeps from it
             ('ornvik/results/rowengine.cpp', 'ornvik/measure/measurepart.h',

@@ -10,10 +10,10 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
-#include "ornvik/program/editheader.h"
 #include "ornvik/report/archivedbpages.h"
 #include "ornvik/report/archivedbtools.h"
 #include "ornvik/report/archivefilesupport.h"
+#include "ornvik/report/editheader.h"
 #include "ornvik/report/records/archivedbrecords.h"
 #include "outputtest.h"
 

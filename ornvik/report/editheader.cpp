@@ -1,4 +1,4 @@
-#include "ornvik/program/editheader.h"
+#include "ornvik/report/editheader.h"
 #include "framework/gui/ddx.h"
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/messages.h"
