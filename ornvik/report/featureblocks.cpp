@@ -5,7 +5,7 @@
 #include <cmath>
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
-#include "ornvik/construct/anglepair.h"
+#include "ornvik/geometry/anglepair.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/attribkeys.h"

@@ -1,5 +1,5 @@
 #include "tolerancestate.h"
-#include "ornvik/construct/anglepair.h"
+#include "ornvik/geometry/anglepair.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
 #include "reportcommon.h"

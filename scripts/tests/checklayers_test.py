@@ -128,9 +128,9 @@ class CheckLayersTest(unittest.TestCase):
         self.assertChecks(self.tree, 'ornvik_newpart uses ornvik_nosuchlibrary, which has no row')
 
     def test_a_forbidding_row_the_rows_reach_fails_and_a_damaged_one_fails(self):
-        # the report reaches measuring through the constructions it prints
-        self.plant('scripts/layers.txt', 'forbid ornvik_report : ornvik_measure')
-        self.assertChecks(self.tree, 'ornvik_report may use ornvik_measure, which a forbidding row keeps from it')
+        # the CAD part reaches measuring through the constructions it builds
+        self.plant('scripts/layers.txt', 'forbid ornvik_cad : ornvik_measure')
+        self.assertChecks(self.tree, 'ornvik_cad may use ornvik_measure, which a forbidding row keeps from it')
         self.restore()
         self.plant('scripts/layers.txt', 'forbid ornvik_results : ornvik_nosuchlibrary')
         self.assertChecks(self.tree, 'forbid ornvik_results names ornvik_nosuchlibrary, which has no row')

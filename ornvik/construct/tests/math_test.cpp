@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <cmath>
-#include "ornvik/construct/anglepair.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructmath.h"
 #include "ornvik/construct/constructrun.h"
@@ -217,7 +216,7 @@ TEST(ConstructMath, CadConversionsRoundTrip) {
     CurrentPcsSlot = saved;
 }
 
-TEST(ConstructMath, IntPowerAndAnglePairs) {
+TEST(ConstructMath, IntPower) {
     EXPECT_EQ(IntPower(10, 3), 1000.0L);
     EXPECT_EQ(IntPower(10, 0), 1.0L);
     EXPECT_EQ(IntPower(2, -1), 0.0L);
@@ -227,16 +226,6 @@ TEST(ConstructMath, IntPowerAndAnglePairs) {
     EXPECT_EQ(IntPower(1, -7), 1.0L);
     EXPECT_EQ(IntPower(0, -2), 0.0L);
     EXPECT_EQ(IntPower(3, 40), 12157665459056928801.0L);
-
-    struct Case {
-        double a, b, a2, b2;
-    } cases[] = {{170, -170, 170, 190}, {-170, 170, 190, 170}, {10, -20, 10, -20}, {90, -90, 90, -90}};
-    for (const Case& c : cases) {
-        double a = c.a, b = c.b;
-        UnwrapAnglePair(a, b);
-        EXPECT_EQ(a, c.a2) << c.a << " " << c.b;
-        EXPECT_EQ(b, c.b2) << c.a << " " << c.b;
-    }
 }
 
 TEST(ConstructMath, PlacementsOfACoordinateSystemInTheCadModel) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
+#include "ornvik/geometry/anglepair.h"
 #include "ornvik/geometry/geometryhooks.h"
 #include "ornvik/geometry/math.h"
 
@@ -139,6 +140,18 @@ TEST(VectorRoutines, MatrixProducts) {
     EXPECT_EQ(c[1], 5.0);
     EXPECT_EQ(c[2], 10.0);
     EXPECT_EQ(c[3], 11.0);
+}
+
+TEST(GeometricHelpers, AnglePairsCompareAcrossTheTurn) {
+    struct Case {
+        double a, b, a2, b2;
+    } cases[] = {{170, -170, 170, 190}, {-170, 170, 190, 170}, {10, -20, 10, -20}, {90, -90, 90, -90}};
+    for (const Case& c : cases) {
+        double a = c.a, b = c.b;
+        UnwrapAnglePair(a, b);
+        EXPECT_EQ(a, c.a2) << c.a << " " << c.b;
+        EXPECT_EQ(b, c.b2) << c.a << " " << c.b;
+    }
 }
 
 TEST(GeometricHelpers, LinesAndPlanes) {
