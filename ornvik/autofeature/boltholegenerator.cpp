@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <numbers>
 #include "autofeaturehost.h"
-#include "boltholeparam.h"
 #include "dialogmarks.h"
 #include "framework/core/trace.h"
 #include "framework/core/profile.h"
@@ -18,6 +17,7 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/boltholeparam.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"

@@ -28,13 +28,13 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/planeparam.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/program/records/excludedata.h"
 #include "ornvik/ui/dataentry.h"
 #include "ornvik/ui/textformat.h"
 #include "ornvik/ui/windowfont.h"
-#include "planeparam.h"
 #include "platform/kernel/iwgu.h"
 
 IMPLEMENT_DYNAMIC(CPlaneEdit, CAutoFeatureSubClass)

@@ -161,12 +161,11 @@ public:
     }
 
     // The bolt-hole parameter record, found by its class (a step holds at most one). Both are defined with
-    // the record above the model (ornvik/autofeature/boltholeparam.cpp), as only its users need them.
+    // the record (boltholeparam.cpp).
     CBoltHoleParam* GetBoltHoleParam() const;
     // Overwrites every such record in place, or appends a copy when there is none.
     void SetBoltHoleParam(const CBoltHoleParam& record);
-    // The automatic plane's parameter record, found by its class; defined with the record
-    // (ornvik/autofeature/planeparam.cpp).
+    // The automatic plane's parameter record, found by its class; defined with the record (planeparam.cpp).
     CPlaneParam* GetPlaneParam() const;
     // Overwrites every such record in place, or appends a copy when there is none.
     void SetPlaneParam(const CPlaneParam& record);

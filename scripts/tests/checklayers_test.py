@@ -101,6 +101,10 @@ class CheckLayersTest(unittest.TestCase):
              'ornvik_results may never use ornvik_measure_part'),
             ('ornvik/graphics/whiskers.cpp', 'ornvik/program/programrun.h',
              'ornvik_graphicwin may never use ornvik_program_run'),
+            ('ornvik/report/featureblocks.cpp', 'ornvik/measure/measurepart.h',
+             'ornvik_report may never use ornvik_measure_part'),
+            ('ornvik/report/archivedbtools.cpp', 'ornvik/program/programrun.h',
+             'ornvik_report may never use ornvik_program_run'),
         ]
         for relative, include, why in cases:
             with self.subTest(relative):

@@ -10,9 +10,9 @@
 #include "ornvik/app/tests/operator.h"
 #include "ornvik/autofeature/cornerendpoints.h"
 #include "ornvik/autofeature/planeedit.h"
-#include "ornvik/autofeature/planeparam.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/planeparam.h"
 #include "ornvik/program/exclusionradialzone.h"
 #include "ornvik/program/records/excludedata.h"
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 #include "ornvik/autofeature/planegeometry.h"
-#include "ornvik/autofeature/planeparam.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/dataarray.h"
+#include "ornvik/model/planeparam.h"
 #include "ornvik/model/tests/archivebytes.h"
 #include "ornvik/program/records/excludedata.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "ornvik/autofeature/boltholeparam.h"
 #include "ornvik/model/attrib.h"
+#include "ornvik/model/boltholeparam.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/tests/archivebytes.h"
 
