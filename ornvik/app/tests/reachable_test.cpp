@@ -223,6 +223,14 @@ protected:
         if (m_frame->m_pCommands->Offline().m_bDiagnosticTools != diagnostic)
             m_frame->SendMessage(WM_COMMAND, CMainWndOffline::ID_DIAGNOSTIC_TOOLS);
     }
+    // The menu item chosen as the operator chooses it: a missing or greyed item fails.
+    void Choose(const std::vector<const char*>& path) {
+        QAction* item = MenuBarItem(m_frame, path);
+        ASSERT_NE(item, nullptr) << path.back();
+        ASSERT_TRUE(item->isEnabled()) << path.back();
+        item->trigger();
+        AfxPumpUntilIdle();
+    }
     const CToolBar* Bar(UINT id) const {
         for (int i = 0; i < MainWnd::TB_COUNT; ++i)
             if (MainWnd::kToolBarIds[i] == id) return &m_frame->m_Toolbars[i];
@@ -277,17 +285,10 @@ TEST_F(ReachableTest, ProgramStepsShowsWhetherTheRunOpensTheStepViewerAsACheckMa
 }
 
 TEST_F(ReachableTest, TheCadToolsMenuLeadsBackToTheMainMenu) {
-    const auto choose = [&](std::vector<const char*> path) {
-        QAction* item = MenuBarItem(m_frame, path);
-        ASSERT_NE(item, nullptr) << path.back();
-        ASSERT_TRUE(item->isEnabled()) << path.back();
-        item->trigger();
-        AfxPumpUntilIdle();
-    };
-    choose({"Const&ruct", "Use CAD Tools"});
+    Choose({"Const&ruct", "Use CAD Tools"});
     EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/New"), UINT(CCadPart::ID_CAD_EDIT_RETURN));
     EXPECT_TRUE(m_frame->m_CadEditBar.IsWindowVisible());
-    choose({"&File", "&New"});
+    Choose({"&File", "&New"});
     EXPECT_EQ(CommandAtPath(m_frame->GetMenu(), "File/Always Use Default Path"), UINT(ID_ALWAYS_DEFAULT_PATH));
     EXPECT_FALSE(m_frame->m_CadEditBar.IsWindowVisible());
 }
@@ -379,9 +380,10 @@ TEST_F(ReachableTest, EveryMenuItemKeyAndButtonReachesAHandlerThatTakesIt) {
     step->kind = kKindCloud;
     walk();
     step->kind = kKindPoint;
-    m_frame->SendMessage(WM_COMMAND, ID_CAD_TOOLS);
+    Choose({"Const&ruct", "Use CAD Tools"});
     walk();
-    m_frame->SendMessage(WM_COMMAND, CCadPart::ID_CAD_EDIT_RETURN);
+    // The CAD menu's File/New leads back to the main menu.
+    Choose({"&File", "&New"});
     Enter(State::Idle);
     // The constructions and coordinate systems take the last features of the program: each pair in turn.
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
@@ -496,11 +498,11 @@ TEST_F(ReachableTest, TheBracketKeyOpensTheNewestProgramOfTheRecentList) {
     const CString path = PathJoin(AfxGetDefaultInspectionFolder(), "Last.OVK");
     m_frame->programFileName = path;
     m_frame->askFileName = 0;
-    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    Choose({"&File", "&Save"});
     ASSERT_TRUE(FileExists(path));
     {
         CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
-        m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        Choose({"&File", "&New"});
     }
     const auto points = [&] {
         int n = 0;
@@ -547,7 +549,8 @@ TEST_F(ReachableTest, TheRecognitionButtonShowsAndHidesTheAutoBoxPalette) {
 TEST_F(ReachableTest, ThePostedScanLineAndTargetEntryCommandsAreTaken) {
     m_frame->session.requiredHits = 10000;
     m_frame->session.hitsTaken = 7;
-    m_frame->PostMessage(WM_COMMAND, ID_SURFACE_TRACING_2D, 0);
+    // Posted as hit entry posts it after a line: no menu, key or button gives these two.
+    m_frame->PostCommand(ID_SURFACE_TRACING_2D);
     AfxPumpUntilIdle();
     EXPECT_EQ(m_frame->session.command, int(ID_SURFACE_TRACING_2D));
     EXPECT_EQ(m_frame->session.requiredHits, 0);
@@ -557,7 +560,7 @@ TEST_F(ReachableTest, ThePostedScanLineAndTargetEntryCommandsAreTaken) {
     m_frame->session.command = 0;
 
     CModalResponderScope answer([](CModalRequest& r) -> INT_PTR { return r.defaultResult; });
-    m_frame->PostMessage(WM_COMMAND, ID_TARGET_ENTRY, 0);
+    m_frame->PostCommand(ID_TARGET_ENTRY);
     AfxPumpUntilIdle();
     EXPECT_TRUE(m_frame->Measure().HasVectorPointDialog());
 }
