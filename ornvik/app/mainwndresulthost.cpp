@@ -96,7 +96,6 @@ void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown
         m_wnd.m_GraphicWin.DeleteDisplayList(int(feature.GetUniqueId()));
 }
 
-bool CMainWndResultHost::HasSewnCadModel() const { return m_wnd.m_Cad.GetCadModel() != nullptr; }
 void CMainWndResultHost::RebuildProfileBandDrawing(const ent_tp& step) {
     m_wnd.m_GraphicWin.RebuildProfileBandList(step);
 }

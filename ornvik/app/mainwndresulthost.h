@@ -24,7 +24,6 @@ public:
     INT_PTR RunFeatureAveraging(ent_tp& feature) override;
     void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
     void ShowFeatureInGraphics(const ent_tp& feature, bool shown) override;
-    bool HasSewnCadModel() const override;
     void RebuildProfileBandDrawing(const ent_tp& step) override;
     INT_PTR RunCommentEditor(CCommentEdit& edit) override;
     void EditMotionPoints(int featureNumber) override;

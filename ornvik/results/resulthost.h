@@ -88,8 +88,6 @@ public:
     // The loaded CAD model the deviations of digitised points are measured against; none until a model
     // is loaded.
     virtual const CProfileModel* GetProfileModel() const = 0;
-    // A CAD model is loaded and sewn: the vectors of a data cloud are built towards it.
-    virtual bool HasSewnCadModel() const = 0;
     // The step's drawing built again after its profile band was edited.
     virtual void RebuildProfileBandDrawing(const ent_tp& step) = 0;
     // Destroys the feature-profiler window when there is one.

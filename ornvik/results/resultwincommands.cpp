@@ -307,7 +307,7 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
     case kEditTranslate:
     case kEditRotate: return int(ApplyDialogCommand(id, f, refresh) ? Step::Next : Step::StopFalse);
     case kBuildCadVectors:
-        if (!host.HasSewnCadModel()) return int(Step::StopTrue);
+        if (!host.GetProfileModel()) return int(Step::StopTrue);
         f.CreateDataArray();
         if (!EditProfileBand(*f.attributes, f.flags.TestBits(Bitflags::Metric))) return int(Step::StopFalse);
         refresh = true;

@@ -398,7 +398,7 @@ void ResultWin::ShowContextMenu(CPoint point) {
         TrackContextMenu(m.Menu(), point);
     } else if (plan.general) {
         CContextMenuBuilder m(*this, kGeneralMenu);
-        BuildGeneralMenu(m, *step, plan, m_pMainWnd->HasSewnCadModel());
+        BuildGeneralMenu(m, *step, plan, m_pMainWnd->GetProfileModel() != nullptr);
         TrackContextMenu(m.Menu(), point);
     }
 }

@@ -12,6 +12,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/profilehistogram.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tolsheet.h"
 #include "resulttest.h"
@@ -202,12 +203,13 @@ TEST_F(ContextMenuTest, BuildVectorsEditsTheBandOfACloudOrScannedLineAgainstASew
         return ok;
     };
     const ToleranceSheetHooks previous = SetToleranceSheetHooks(hooks);
+    CProfileModel model{};
     for (ent_tp* step : {cloud, line}) {
         SCOPED_TRACE(step->featureNumber);
         Pick({step});
-        m_host.sewnCadModel = false;
+        m_host.profileModel = nullptr;
         EXPECT_FALSE(RightClick(0).Has(kBuildVectors, text)) << "no CAD model";
-        m_host.sewnCadModel = true;
+        m_host.profileModel = &model;
         ok = false;
         EXPECT_TRUE(RightClick(kBuildVectors).Has(kBuildVectors, text));
         EXPECT_FALSE(CDataArray::OrEmpty(step->attributes).HasAttrib(kKeyProfileBand)) << "cancelled";
@@ -227,6 +229,7 @@ TEST_F(ContextMenuTest, BuildVectorsEditsTheBandOfACloudOrScannedLineAgainstASew
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], (std::vector<double>{0.001, -0.001, 200.0})) << "the band offered without one";
     EXPECT_NEAR(shown[2][0], 0.0254, 1e-12) << "a metric line's band in millimetres";
+    m_host.profileModel = nullptr;
     SetToleranceSheetHooks(previous);
 }
 

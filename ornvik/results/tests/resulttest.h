@@ -57,8 +57,8 @@ public:
     void OnStopAutoRun() override { ++runStops; }
     const CGraphicSelection& GetGraphicSelection() const override { return selection; }
     CCadReplay& GetCadReplay() override { return cad; }
-    // No CAD model is loaded.
-    const CProfileModel* GetProfileModel() const override { return nullptr; }
+    // None unless a test loads one.
+    const CProfileModel* GetProfileModel() const override { return profileModel; }
     void CloseProfiler() override { ++profilerCloses; }
     INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override {
         editorCalls.push_back({command, uniqueId});
@@ -74,7 +74,6 @@ public:
         ++deleteToggles;
     }
     void ShowFeatureInGraphics(const ent_tp&, bool shown) override { graphicsShown.push_back(shown); }
-    bool HasSewnCadModel() const override { return sewnCadModel; }
     void RebuildProfileBandDrawing(const ent_tp& step) override { bandDrawings.push_back(step.featureNumber); }
     INT_PTR RunCommentEditor(CCommentEdit& edit) override { return comment ? comment(edit) : IDCANCEL; }
     void EditMotionPoints(int featureNumber) override { motionEditors.push_back(featureNumber); }
@@ -166,7 +165,7 @@ public:
     std::function<INT_PTR(CCommentEdit&)> comment;
     std::vector<int> motionEditors;
     std::vector<bool> graphicsShown;
-    bool sewnCadModel = false;
+    const CProfileModel* profileModel = nullptr;
     std::vector<int> bandDrawings;
     std::vector<UINT> mainCommands;
     int selectionSyncs = 0;
