@@ -107,14 +107,7 @@ END_MESSAGE_MAP()
 
 MainWnd::MainWnd() : m_Hooks(*this) {
     LastMoveTarget[0] = LastMoveTarget[1] = LastMoveTarget[2] = 0.0;
-    SetFeatureHost(this);
-    Subscribe(&m_Program.Edit());
-    Subscribe(&m_GraphicWin);
-    // Fit features comes before the construct part's range of the constructions, which holds its id.
-    AddCommandPart(&m_CoordSys);
-    AddCommandPart(&m_Measure);
-    AddCommandPart(&m_Cad);
-    AddCommandPart(&m_Machine);
+    ComposeParts();
     m_pPreviousHooks = AfxSetMainWndHooks(&m_Hooks);
     // A taught path point carries the stylus it was taught with, which its move tags report in a run.
     MotionHooks motion;
@@ -124,20 +117,10 @@ MainWnd::MainWnd() : m_Hooks(*this) {
     GeometryHooks geometry;
     geometry.generalFlags = [] { return DWORD(systemState.generalFlags.GetWord()); };
     SetGeometryHooks(geometry);
-    AddCommandPart(&m_AutoFeature);
-    AddCommandPart(&m_Probe);
-    m_Probe.InstallStylusHost(m_StylusHost);
-    AddCommandPart(&m_Construct);
-    AddCommandPart(&m_Tolerance);
-    AddCommandPart(&m_Program);
-    AddCommandPart(&m_Program.Edit());
-    AddCommandPart(&m_ProgramRun);
     m_pCommands = std::make_unique<CMainWndCommands>(*this);
 }
 
 MainWnd::~MainWnd() {
-    Unsubscribe(&m_Program.Edit());
-    Unsubscribe(&m_GraphicWin);
     TheLaserScanSettings().laserSet = nullptr;
     m_LineLaser.Unload();
     // A window whose creation stopped before the settings were read must not overwrite them.
@@ -145,11 +128,7 @@ MainWnd::~MainWnd() {
     for (const char* key : {"Printhits", "Print Motion", "Showmode"})
         if (AfxGetProfile().GetProfileInt("Showcode", key, 0) != 0) AfxGetProfile().WriteProfileInt("Showcode", key, 0);
     AfxSetMainWndHooks(m_pPreviousHooks);
-    m_Probe.RemoveStylusHost();
-    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_ProgramRun, &m_Program, &m_Tolerance, &m_Construct,
-                                                               &m_Probe, &m_AutoFeature, &m_Cad, &m_Measure,
-                                                               &m_CoordSys, &m_Machine})
-        RemoveCommandPart(part);
+    ReleaseParts();
 }
 
 BOOL MainWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle) {

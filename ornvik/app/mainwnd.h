@@ -357,6 +357,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The parts handed to one another and to the frame's routing (mainwndcompose.cpp), and let go again.
+    void ComposeParts();
+    void ReleaseParts();
     bool CreateDialogBars();
     bool CreateToolBars();
     void DockToolBars();

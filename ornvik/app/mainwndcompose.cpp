@@ -1,0 +1,37 @@
+// The composition of the main window: which part hears the inspection document, which part answers the
+// frame's commands, and which part is handed which other part's role.
+#include "mainwnd.h"
+
+void MainWnd::ComposeParts() {
+    SetFeatureHost(this);
+    // The document's listeners, in the order they hear a change.
+    Subscribe(&m_Program.Edit());
+    Subscribe(&m_GraphicWin);
+
+    // The command parts, in the order the frame asks them. Fit features comes before the construct part's
+    // range of the constructions, which holds its id.
+    AddCommandPart(&m_CoordSys);
+    AddCommandPart(&m_Measure);
+    AddCommandPart(&m_Cad);
+    AddCommandPart(&m_Machine);
+    AddCommandPart(&m_AutoFeature);
+    AddCommandPart(&m_Probe);
+    AddCommandPart(&m_Construct);
+    AddCommandPart(&m_Tolerance);
+    AddCommandPart(&m_Program);
+    AddCommandPart(&m_Program.Edit());
+    AddCommandPart(&m_ProgramRun);
+
+    // The roles one part plays for another.
+    m_Probe.InstallStylusHost(m_StylusHost);
+}
+
+void MainWnd::ReleaseParts() {
+    m_Probe.RemoveStylusHost();
+    for (CCmdTarget* part : std::initializer_list<CCmdTarget*>{&m_ProgramRun, &m_Program, &m_Tolerance, &m_Construct,
+                                                               &m_Probe, &m_AutoFeature, &m_Cad, &m_Measure,
+                                                               &m_CoordSys, &m_Machine})
+        RemoveCommandPart(part);
+    Unsubscribe(&m_Program.Edit());
+    Unsubscribe(&m_GraphicWin);
+}
