@@ -7,11 +7,12 @@ IMPLEMENT_SERIAL(CObArray, CObject, 0)
 
 // Every list's nodes come from one allocator: a loaded list of hits makes a node beside each hit.
 constinit CFixedAlloc CObList::s_nodeAlloc(sizeof(Node), alignof(Node), 256);
+constinit thread_local CFixedAlloc::Cache CObList::s_nodeCache(CObList::s_nodeAlloc);
 
 CObList::~CObList() { DeleteAll(); }
 
 CObList::Node* CObList::NewNode(CObject* obj, Node* prev, Node* next) {
-    Node* n = new (s_nodeAlloc.Alloc()) Node{prev, next, obj};
+    Node* n = new (s_nodeCache.Alloc()) Node{prev, next, obj};
     if (prev) prev->next = n; else m_head = n;
     if (next) next->prev = n; else m_tail = n;
     ++m_count;
@@ -22,7 +23,7 @@ void CObList::FreeNode(Node* n) {
     if (n->prev) n->prev->next = n->next; else m_head = n->next;
     if (n->next) n->next->prev = n->prev; else m_tail = n->prev;
     --m_count;
-    s_nodeAlloc.Free(n);
+    s_nodeCache.Free(n);
 }
 
 void CObList::RemoveAll() {

@@ -56,6 +56,7 @@ private:
     static Node* NodeOf(POSITION pos) { return reinterpret_cast<Node*>(pos); }
     static POSITION PosOf(Node* n) { return reinterpret_cast<POSITION>(n); }
     static CFixedAlloc s_nodeAlloc;
+    static thread_local CFixedAlloc::Cache s_nodeCache;
     Node* NewNode(CObject* obj, Node* prev, Node* next);
     void FreeNode(Node* n);
 

@@ -32,6 +32,14 @@ public:
     std::array<std::int64_t, 8> extra{};
 };
 
+// Made only on a thread of its own in one test, so the blocks it finds are the ones that thread left.
+class HandedPoint : public CObject {
+    DECLARE_FIXED_ALLOC(HandedPoint)
+public:
+    double x = 0;
+};
+IMPLEMENT_FIXED_ALLOC(HandedPoint, 1000)
+
 bool Aligned(const void* p, std::size_t to) { return reinterpret_cast<std::uintptr_t>(p) % to == 0; }
 }  // namespace
 
@@ -104,6 +112,27 @@ TEST(FixedAlloc, ThreadsNeverShareABlock) {
     }
     for (std::thread& th : threads) th.join();
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(broken[size_t(t)], 0) << t;
+}
+
+// A thread that ends must not keep the blocks it deleted: the next thread makes its objects from them and
+// takes no new chunk.
+TEST(FixedAlloc, BlocksDeletedOnAThreadThatEndedAreMadeAgainElsewhere) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "every block is its own heap allocation under AddressSanitizer";
+#endif
+    constexpr int kMade = 1000;
+    std::set<const void*> left;
+    std::thread([&left] {
+        std::vector<std::unique_ptr<HandedPoint>> made;
+        for (int i = 0; i < kMade; ++i) made.push_back(std::make_unique<HandedPoint>());
+        for (const auto& p : made) left.insert(p.get());
+    }).join();
+    ASSERT_EQ(left.size(), size_t(kMade));
+    std::vector<std::unique_ptr<HandedPoint>> again;
+    for (int i = 0; i < kMade; ++i) {
+        again.push_back(std::make_unique<HandedPoint>());
+        EXPECT_TRUE(left.count(again.back().get())) << i;
+    }
 }
 
 TEST(FixedAlloc, AListOfPooledObjectsStoresAndLoadsBack) {
