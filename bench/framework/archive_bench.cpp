@@ -1,7 +1,7 @@
 // Storing and loading 100,000 small objects through the framework's archive, beside Boost.Serialization's
 // binary archive on the same graph (an array of pointers to heap objects of a registered class, each
 // stored with its class and created by it on load), and beside a memcpy of the archive's bytes: "ratio" is
-// the time over that memcpy's, measured in the same run (goal: at most 20 both ways).
+// the time over that memcpy's, measured in the same run (goal: at most 12 both ways, beside stress -c 8).
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>

@@ -335,10 +335,6 @@ void CArchive::WriteIndex(DWORD index, DWORD bigFlag) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (cls == m_lastClass) {
-        *this << m_lastClassTag;
-        return;
-    }
     if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
     DWORD& slot = m_classMap.FindSlot(cls);
     DWORD index = slot;
@@ -377,7 +373,12 @@ void CArchive::WriteObject(const CObject* obj) {
         WriteIndex(slot, 0);
         return;
     }
-    WriteClass(obj->GetRuntimeClass());
+    // A record of the class stored last, as most are, takes only the tag, without a call.
+    const CRuntimeClass* cls = obj->GetRuntimeClass();
+    if (cls == m_lastClass)
+        *this << m_lastClassTag;
+    else
+        WriteClass(cls);
     m_storeMap.Fill(slot, DWORD(StoreKey(obj)));
     const_cast<CObject*>(obj)->Serialize(*this);
 }
@@ -386,46 +387,45 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
     if (!IsLoading()) Fail(CArchiveException::writeOnly);
     WORD wTag;
     *this >> wTag;
-    DWORD obTag;
-    if (wTag == kBigObjectTag)
-        *this >> obTag;
-    else
-        obTag = (DWORD(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
-
-    const CRuntimeClass* cls = nullptr;
-    UINT schema = 0;
-    if (wTag == m_lastClassTag && m_lastClass) {
-        cls = m_lastClass;
-        schema = m_lastSchema;
-    } else if (wTag == kNewClassTag) {
-        WORD storedSchema, len;
-        *this >> storedSchema >> len;
-        if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
-        char name[kMaxClassName];
-        Read(name, len);
-        name[len] = '\0';
-        cls = CRuntimeClass::FromName(name);
-        if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
-        if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
-        schema = storedSchema;
-        m_loadClasses.push_back({cls, schema});
-        m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
-        RememberClass(cls, schema, m_mapCount++);
-    } else if (obTag & kBigClassTag) {
-        DWORD index = obTag & ~kBigClassTag;
-        if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
-        const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
-        cls = known.cls;
-        schema = known.schema;
-        RememberClass(cls, schema, index);
-    } else {
-        if (obTag == kNullTag) return nullptr;
-        if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])
-            Fail(CArchiveException::badIndex);
-        if (!allowShared) Fail(CArchiveException::badIndex);
-        auto* seen = reinterpret_cast<CObject*>(m_loadArray[obTag - 1]);
-        if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
-        return seen;
+    const CRuntimeClass* cls = m_lastClass;
+    UINT schema = m_lastSchema;
+    // A record of the class met last, as most are, needs neither the tag's long form nor a look-up.
+    if (wTag != m_lastClassTag || !cls) {
+        DWORD obTag;
+        if (wTag == kBigObjectTag)
+            *this >> obTag;
+        else
+            obTag = (DWORD(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
+        if (wTag == kNewClassTag) {
+            WORD storedSchema, len;
+            *this >> storedSchema >> len;
+            if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
+            char name[kMaxClassName];
+            Read(name, len);
+            name[len] = '\0';
+            cls = CRuntimeClass::FromName(name);
+            if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
+            if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
+            schema = storedSchema;
+            m_loadClasses.push_back({cls, schema});
+            m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
+            RememberClass(cls, schema, m_mapCount++);
+        } else if (obTag & kBigClassTag) {
+            DWORD index = obTag & ~kBigClassTag;
+            if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
+            const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
+            cls = known.cls;
+            schema = known.schema;
+            RememberClass(cls, schema, index);
+        } else {
+            if (obTag == kNullTag) return nullptr;
+            if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])
+                Fail(CArchiveException::badIndex);
+            if (!allowShared) Fail(CArchiveException::badIndex);
+            auto* seen = reinterpret_cast<CObject*>(m_loadArray[obTag - 1]);
+            if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
+            return seen;
+        }
     }
 
     if (expected && !cls->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
