@@ -24,6 +24,17 @@ void MainWnd::ComposeParts() {
 
     // The roles one part plays for another.
     m_Probe.InstallStylusHost(m_StylusHost);
+    m_Machine.SetMeasure(m_Measure);
+    m_Machine.SetProgram(m_Program);
+    m_Machine.SetSettings(m_settings);
+    m_Machine.SetSounds(m_Measure.ProbeSound());
+    m_CoordSys.SetMeasure(m_Measure);
+    m_CoordSys.SetMachine(m_Machine);
+    m_CoordSys.SetConstruct(m_Construct);
+    m_CoordSys.SetRun(m_ProgramRun);
+    m_Program.SetMachine(m_Machine);
+    m_Program.SetProbe(m_Probe);
+    m_Program.SetSounds(m_Measure.ProbeSound());
 }
 
 void MainWnd::ReleaseParts() {

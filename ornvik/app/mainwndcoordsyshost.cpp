@@ -98,8 +98,6 @@ bool CMainWndCoordSysHost::IsRotaryWcsActive() { return m_wnd.CoordSys().IsRotar
 
 bool CMainWndCoordSysHost::SwitchRotaryWcs(bool on) { return m_wnd.CoordSys().SwitchRotaryWcs(on); }
 
-void CMainWndCoordSysHost::VectorAlongPcs(int pcsNumber) { m_wnd.Machine().ApplyJoystickPcsVectoring(pcsNumber); }
-
 void CMainWndCoordSysHost::ShowPcsTableList() {
     CQuickView view(&m_wnd);
     view.m_nMode = CQuickView::kCoordinateSystems;
@@ -116,26 +114,6 @@ void CMainWndCoordSysHost::Repaint() { m_wnd.Invalidate(); }
 
 void CMainWndCoordSysHost::RedrawStatus() { m_wnd.m_StatusWnd.Invalidate(); }
 
-void CMainWndCoordSysHost::RunConstruction(UINT command) { m_wnd.Construct().OnConstruct(command); }
-
-bool CMainWndCoordSysHost::MeasureAvailable(UINT command) const {
-    return m_wnd.Measure().Measuring().IsAvailable(int(command));
-}
-
-void CMainWndCoordSysHost::ClearMeasuringHits() { m_wnd.Measure().Measuring().ClearHits(); }
-
-void CMainWndCoordSysHost::CompleteFeature() { m_wnd.Measure().Measuring().CompleteFeature(); }
-
-void CMainWndCoordSysHost::SetRequiredHits(int count, int reason) { m_wnd.Machine().SetReqNoOfHits(count, reason); }
-
-void CMainWndCoordSysHost::AppendRecipeRecord(ent_tp* record) { m_wnd.Measure().AppendRecipeRecord(record); }
-
-void CMainWndCoordSysHost::DropTaughtPath() { m_wnd.Measure().DropTaughtPath(); }
-
 ent_tp* CMainWndCoordSysHost::RecordRunCommand(UINT command, double value, const CString& text) {
     return m_wnd.Program().RecordRunCommand(command, value, text);
 }
-
-void CMainWndCoordSysHost::AutoStepComplete() { m_wnd.ProgramRun().AutoStepComplete(); }
-
-void CMainWndCoordSysHost::AbortProgramRun() { m_wnd.ProgramRun().AbortProgramRun(); }

@@ -34,7 +34,6 @@ public:
     void RestorePcsPrompt() override;
     bool IsRotaryWcsActive() override;
     bool SwitchRotaryWcs(bool on) override;
-    void VectorAlongPcs(int pcsNumber) override;
     void ShowPcsTableList() override;
 
     CWnd* Frame() override;
@@ -42,16 +41,7 @@ public:
     void ShowPrompt(const CString& text) override;
     void Repaint() override;
     void RedrawStatus() override;
-    void RunConstruction(UINT command) override;
-    bool MeasureAvailable(UINT command) const override;
-    void ClearMeasuringHits() override;
-    void CompleteFeature() override;
-    void SetRequiredHits(int count, int reason) override;
-    void AppendRecipeRecord(ent_tp* record) override;
-    void DropTaughtPath() override;
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text) override;
-    void AutoStepComplete() override;
-    void AbortProgramRun() override;
 
 private:
     MainWnd& m_wnd;

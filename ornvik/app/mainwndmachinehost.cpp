@@ -52,14 +52,8 @@ void CMainWndMachineHost::StopTimer(Timer timer) { m_wnd.KillTimer(TimerId(timer
 void CMainWndMachineHost::PostCommand(UINT command) { m_wnd.PostMessage(WM_COMMAND, command, 0); }
 void CMainWndMachineHost::StopAutoRun() { m_wnd.OnStopAutoRun(); }
 
-bool CMainWndMachineHost::OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
-                                  double k) {
-    return m_wnd.Measure().OnPoint(x, y, z, r, type, tag, i, j, k);
-}
-
 const Stylus_tp* CMainWndMachineHost::GetCurrentStylus() const { return m_wnd.GetCurrentStylus(); }
 void CMainWndMachineHost::TogglePromptFlag() { m_wnd.m_bPromptFlag = !m_wnd.m_bPromptFlag; }
-void CMainWndMachineHost::ToggleTracerProbe() { m_wnd.Measure().ToggleTracerProbe(); }
 void CMainWndMachineHost::SendCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command, 0); }
 void CMainWndMachineHost::TakeFocus() { m_wnd.SetFocus(); }
 int CMainWndMachineHost::ReloadToolBar(UINT barId) { return m_wnd.ReloadToolBar(barId); }
@@ -85,35 +79,17 @@ bool CMainWndMachineHost::IsProgramEmpty() const {
     return !program || !program->steps || program->steps->IsEmpty();
 }
 
-bool CMainWndMachineHost::IsDccOn() const { return m_wnd.Settings().IsDccMode(); }
-int CMainWndMachineHost::PointDwellMs() const { return m_wnd.Settings().m_nPointDwell; }
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
-int& CMainWndMachineHost::CompMode() { return m_wnd.Settings().m_nCompMode; }
-double* CMainWndMachineHost::AxisFactors() { return m_wnd.Settings().m_dAxisComp; }
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
-void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.Settings().LoadLinearErrorTables(); }
-void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.Settings().ExchangeDigitalOptions(FALSE); }
-int CMainWndMachineHost::OpenIndexedProgram(int index) { return m_wnd.Program().OpenIndexedProgram(index); }
 int CMainWndMachineHost::RunOutOfToleranceCount() const {
     return m_wnd.ResultHost().characteristicCounts.outOfTolerance;
 }
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
-const ent_tp* CMainWndMachineHost::InsertMotionFeature(bool next) const {
-    CInsertPosition& insert = m_wnd.Program().Edit().InsertPosition();
-    return next ? insert.GetNextMotionFeature() : insert.GetPrevMotionFeature();
-}
-
-void CMainWndMachineHost::RecordCommandStep(UINT command) {
-    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(command, 0.0, CString()))
-        m_wnd.Program().OutputFeature(step, 0, false);
-}
-
 const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_MotionHost; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
-void CMainWndMachineHost::ClearHits() { m_wnd.Measure().Measuring().ClearHits(); }
 void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }
 
 void CMainWndMachineHost::DrivePendingPath(bool intermediateOnly) {
@@ -140,8 +116,6 @@ bool CMainWndMachineHost::EditStepAndRepeat(double step[3]) {
     return true;
 }
 
-int CMainWndMachineHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
-void CMainWndMachineHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 void CMainWndMachineHost::FlashIpRecorded() { m_wnd.m_MeasureHost.FlashIpRecorded(); }
 CMotorStatusBar& CMainWndMachineHost::MotorBar() { return m_wnd.m_MotorBar; }
 int CMainWndMachineHost::ViewPreset() const { return m_wnd.m_GraphicWin.m_ViewPreset; }
@@ -151,8 +125,6 @@ CFrameWnd& CMainWndMachineHost::ReadoutFrame() { return m_wnd; }
 CToolBar& CMainWndMachineHost::GraphicControlsBar() { return m_wnd.m_Toolbars[MainWnd::TB_GRAPHIC]; }
 CFullDroDlg& CMainWndMachineHost::FullDroBar() { return m_wnd.m_FullDroBar; }
 PimDialogBar& CMainWndMachineHost::PimBar() { return m_wnd.m_PimBar; }
-bool CMainWndMachineHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
-void CMainWndMachineHost::SetResultsOnly(bool on) { m_wnd.Settings().m_bResultsOnly = on; }
 void CMainWndMachineHost::RefillResults() { m_wnd.FillResults(0, 0, 0); }
 void CMainWndMachineHost::RelayoutViews() {
     m_wnd.RecalcLayout();

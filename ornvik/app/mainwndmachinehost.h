@@ -13,8 +13,6 @@ public:
     CFrameWnd& ReadoutFrame() override;
     CToolBar& GraphicControlsBar() override;
     PimDialogBar& PimBar() override;
-    bool IsResultsOnly() const override;
-    void SetResultsOnly(bool on) override;
     void RefillResults() override;
     void RelayoutViews() override;
 
@@ -33,11 +31,8 @@ public:
     void StopTimer(Timer timer) override;
     void PostCommand(UINT command) override;
     void StopAutoRun() override;
-    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
-                 double k) override;
     const Stylus_tp* GetCurrentStylus() const override;
     void TogglePromptFlag() override;
-    void ToggleTracerProbe() override;
     void SendCommand(UINT command) override;
     void TakeFocus() override;
     int ReloadToolBar(UINT barId) override;
@@ -47,32 +42,20 @@ public:
     MainObject* GetProgramObject(int slot) const override;
     CPmacArray*& PendingPath() override;
     int DccSetting() const override;
-    const ent_tp* InsertMotionFeature(bool next) const override;
-    void RecordCommandStep(UINT command) override;
     const CMotionHost& Motion() const override;
     double GetCurrentStylusRadius() const override;
     const CObList* SessionHits() const override;
-    void ClearHits() override;
     void RedrawProfileWindow() override;
     void DrivePendingPath(bool intermediateOnly) override;
     double JoystickHold(int reason) override;
     bool EditStepAndRepeat(double step[3]) override;
-    int PlayProbeSound(int sound) override;
-    void PlaySystemSound(const char* alias) override;
     void FlashIpRecorded() override;
     CMotorStatusBar& MotorBar() override;
     CFullDroDlg& FullDroBar() override;
     int ViewPreset() const override;
     void InvalidateGraphics() override;
-    bool IsDccOn() const override;
-    int PointDwellMs() const override;
     bool KeyboardIps() const override;
-    int& CompMode() override;
-    double* AxisFactors() override;
     C3dComp& VolumetricComp() override;
-    void LoadLinearErrorTables() override;
-    void SaveDigitalOptions() override;
-    int OpenIndexedProgram(int index) override;
     int RunOutOfToleranceCount() const override;
 
 private:

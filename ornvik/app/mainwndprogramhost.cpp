@@ -23,15 +23,12 @@ CStagera& CMainWndProgramHost::Table() { return m_wnd.m_Stagera; }
 double* CMainWndProgramHost::LastMoveTarget() { return ::LastMoveTarget; }
 CProgramRun& CMainWndProgramHost::Run() { return m_wnd.m_ProgramRun; }
 CWnd* CMainWndProgramHost::Window() { return &m_wnd; }
-void CMainWndProgramHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
 void CMainWndProgramHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndProgramHost::SetLastCommand(int command) { m_wnd.m_nLastCommand = command; }
 void CMainWndProgramHost::SetProbeDisabled(bool disabled) { m_wnd.m_bProbeDisabled = disabled ? TRUE : FALSE; }
-void CMainWndProgramHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 CEditHistory* CMainWndProgramHost::EditHistory() { return m_wnd.m_pEditHistory; }
 void CMainWndProgramHost::SetEditHistory(CEditHistory* history) { m_wnd.m_pEditHistory = history; }
 void CMainWndProgramHost::CloseProfiler() { m_wnd.CloseProfiler(); }
-void CMainWndProgramHost::ChangeStylus(int id) { m_wnd.Probe().ChangeStylus(id); }
 void CMainWndProgramHost::DeleteDisplayList(int uniqueId) { m_wnd.m_GraphicWin.DeleteDisplayList(uniqueId); }
 void CMainWndProgramHost::DrawFeature(int uniqueId) { m_wnd.m_GraphicWin.DrawFeature(uniqueId); }
 void CMainWndProgramHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
@@ -39,9 +36,6 @@ void CMainWndProgramHost::ReverseCadStep(const ent_tp& removed) { m_wnd.m_Cad.Re
 void CMainWndProgramHost::FreeCadModel() { m_wnd.m_Cad.UnloadCadModel(); }
 bool CMainWndProgramHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 void CMainWndProgramHost::LoadKeyTable(UINT id) { m_wnd.LoadAccelTable(id); }
-void CMainWndProgramHost::CloseDccTarget() { m_wnd.Machine().CloseDccTarget(); }
-int CMainWndProgramHost::PlayProbeSound(int sound) { return m_wnd.Measure().ProbeSound().PlayProbeSound(sound); }
-void CMainWndProgramHost::PlaySystemSound(const char* alias) { m_wnd.Measure().ProbeSound().PlaySystemSound(alias); }
 
 CLibraryHost& CMainWndProgramHost::Library() { return m_wnd.m_RunHost; }
 
@@ -95,34 +89,7 @@ void CMainWndEditPointHost::ProjectToFeature(CPmacPt& point) {
     ::ProjectToFeature(m_wnd.MotionHost(), point, from[0], from[1], from[2]);
 }
 
-void CMainWndEditPointHost::PerformMove(int kind, const double target[4]) {
-    m_wnd.Machine().PerformMove(kind, target[0], target[1], target[2], target[3], 0.0, 0.0);
-}
-
-void CMainWndEditPointHost::ActivateModeDCC(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
-void CMainWndEditPointHost::ActivateModeJOY(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
 bool CMainWndEditPointHost::IsMotorOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
-
-void CMainWndEditPointHost::ApplyAttribute(const CPmacAttrib& element) {
-    overTravel = element.overTravel;
-    systemState.blending = element.blend;
-    if (!m_wnd.MotionHost().IsDccMode()) return;
-    m_wnd.Machine().SetTraverseSpeed(element.traverseSpeed);
-    m_wnd.Machine().SetProbingSpeed(element.probingSpeed);
-}
-
-void CMainWndEditPointHost::OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) {
-    CDccTargetDlg& dialog = m_wnd.Machine().OpenDccTarget(owner);
-    dialog.SetZone(zone);
-    dialog.SetArrivalMessage(arrival);
-    dialog.SetTarget(target[0], target[1], target[2], target[3], textId,
-                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
-    const double* at = m_wnd.Machine().m_dCurrentPoint;
-    dialog.UpdatePosition(at[0], at[1], at[2], m_wnd.Machine().m_dMachineRotary);
-    dialog.ShowWindow(SW_SHOWNOACTIVATE);
-}
-
-void CMainWndEditPointHost::CloseTarget() { m_wnd.Machine().CloseDccTarget(); }
 
 INT_PTR CMainWndEditPointHost::EditAttribute(CPmacAttrib& element, CWnd* parent) {
     CMotionAttribDlg dialog(element, parent);

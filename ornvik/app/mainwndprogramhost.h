@@ -5,7 +5,7 @@
 
 class MainWnd;
 
-// The machine and the frame as the motion-point editor drives them.
+// The frame and the machine's position as the motion-point editor asks them.
 class CMainWndEditPointHost : public CEditPointHost {
 public:
     explicit CMainWndEditPointHost(MainWnd& wnd) : m_wnd(wnd) {}
@@ -15,13 +15,7 @@ public:
     int GetWobbleState() const override;
     void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) override;
     void ProjectToFeature(CPmacPt& point) override;
-    void PerformMove(int kind, const double target[4]) override;
-    void ActivateModeDCC(int reason) override;
-    void ActivateModeJOY(int reason) override;
     bool IsMotorOn() override;
-    void ApplyAttribute(const CPmacAttrib& element) override;
-    void OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) override;
-    void CloseTarget() override;
     INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) override;
 
 private:
@@ -41,17 +35,14 @@ public:
     CProgramRun& Run() override;
     CWnd* Window() override;
     const CGraphicSelection& GetPicks() override;
-    void OutputFeature(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void SetLastCommand(int command) override;
     void SetProbeDisabled(bool disabled) override;
     CEditPointHost& EditPoints() override { return m_editPoints; }
     CLibraryHost& Library() override;
-    void CloseGenMsgBox() override;
     CEditHistory* EditHistory() override;
     void SetEditHistory(CEditHistory* history) override;
     void CloseProfiler() override;
-    void ChangeStylus(int id) override;
     void DeleteDisplayList(int uniqueId) override;
     void DrawFeature(int uniqueId) override;
     void RedrawGraphics() override;
@@ -59,9 +50,6 @@ public:
     void FreeCadModel() override;
     bool IsDccMode() const override;
     void LoadKeyTable(UINT id) override;
-    void CloseDccTarget() override;
-    int PlayProbeSound(int sound) override;
-    void PlaySystemSound(const char* alias) override;
     int ShowRunHeader(CRunHeaderTexts& texts) override;
     RestartChoice AskRestartChoice(const CString& programName) override;
     UINT RunStepsCommand() const override;

@@ -2,6 +2,7 @@
 // saves them, group by group.
 #pragma once
 #include "framework/core/types.h"
+#include "ornvik/machine/settingsformachine.h"
 
 class CFeatureHost;
 class CProbePart;
@@ -12,7 +13,8 @@ class CStagera;
 void SaveToleranceColumns();
 void ResetToleranceColumns();
 
-class CMainWndSettings {
+class CMainWndSettings
+    : public CSettingsForMachine {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
     CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe);
@@ -32,7 +34,7 @@ public:
     void SaveProbeSystemSettings();
     void SaveCompSettings();
     void SaveDccSettings();
-    void LoadLinearErrorTables();
+    void LoadLinearErrorTables() override;
     void ExchangeDigitalOptions(BOOL bLoad);
 
     int m_bDcc = 0;
@@ -55,6 +57,14 @@ public:
     double m_dAxisComp[4] = {1.0, 1.0, 1.0, 1.0};  // X, Y, Z, A
     int m_nCompMode = 0;
     int m_nPointDwell = 0;
+
+    bool IsDccOn() const override { return IsDccMode(); }
+    int PointDwellMs() const override { return m_nPointDwell; }
+    int& CompMode() override { return m_nCompMode; }
+    double* AxisFactors() override { return m_dAxisComp; }
+    void SaveDigitalOptions() override { ExchangeDigitalOptions(FALSE); }
+    bool IsResultsOnly() const override { return m_bResultsOnly != FALSE; }
+    void SetResultsOnly(bool on) override { m_bResultsOnly = on; }
 
 private:
     int InterfaceType();

@@ -3,6 +3,7 @@
 // feature-selection tool, the removal of the last steps, the tolerance of a chosen feature, the cone drop
 // test) and the offset constructions, interactive or replayed by the automatic run.
 #pragma once
+#include "ornvik/construct/constructforcoordsys.h"
 #include <memory>
 #include <vector>
 #include "framework/core/file.h"
@@ -18,7 +19,8 @@ class MainObject;
 class CFeatureHost;
 class ent_tp;
 
-class CConstructPart : public CCmdTarget, public CFeatureSelectionHost {
+class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
+                       public CConstructForCoordSys {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -27,7 +29,7 @@ public:
     CConstructing& Constructing() { return m_constructing; }
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
-    BOOL OnConstruct(UINT nID);
+    BOOL OnConstruct(UINT nID) override;
     void OnUpdateConstruct(CCmdUI* pCmdUI);
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);

@@ -8,8 +8,10 @@
 #include "ornvik/coordsys/fcsstrings.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcsrecalldlg.h"
+#include "ornvik/coordsys/runforcoordsys.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
+#include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
@@ -31,7 +33,7 @@ void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!Command
 void CCoordSysPart::OnRecallPcs() {
     CPcsRecallDlg dlg(m_host, m_host.Frame());
     dlg.Preset(systemState.machineFlags.TestBits(CMMflags::RotaryAxis), WobbleSystemAvailable());
-    if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_host.VectorAlongPcs(dlg.GetVectorPcs());
+    if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_machine->ApplyJoystickPcsVectoring(dlg.GetVectorPcs());
 }
 
 void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
@@ -53,11 +55,11 @@ bool CCoordSysPart::ReplayRecallFcs(int fcsNumber) {
     CPcsRecallDlg recall(m_host);
     if (recall.LoadFcsDb() != 1) {
         AfxMessageBox(AfxLoadString(IDS_FCS_TABLE_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_FCS_TABLE_FAILED);
-        m_host.AbortProgramRun();
+        m_run->AbortProgramRun();
         return false;
     }
     if (!recall.RecallFcs(fcsNumber, false)) {
-        m_host.AbortProgramRun();
+        m_run->AbortProgramRun();
         return false;
     }
     recall.SaveFcsDb();

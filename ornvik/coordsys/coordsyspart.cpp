@@ -3,6 +3,7 @@
 // coordinate systems' own, and the dialogs of the PCS menu, the joystick's system and the fitted
 // constructions.
 #include "ornvik/coordsys/coordsyspart.h"
+#include "ornvik/construct/constructforcoordsys.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/coordsys/fitdialog.h"
 #include "ornvik/coordsys/pcscommandids.h"
@@ -11,10 +12,12 @@
 #include "ornvik/coordsys/pcsvectordlg.h"
 #include "ornvik/coordsys/rotatepcsdlg.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measureforcoordsys.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 
@@ -88,7 +91,7 @@ void CCoordSysPart::OnPcsIcsToPcs() {
 
 BOOL CCoordSysPart::OnPcsQuick(UINT nID) { return m_pcsCommands.OnQuick(nID); }
 
-void CCoordSysPart::OnUpdateQuickPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(m_host.MeasureAvailable(pCmdUI->m_nID)); }
+void CCoordSysPart::OnUpdateQuickPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measure->MeasureAvailable(pCmdUI->m_nID)); }
 
 bool CCoordSysPart::AskPcsRotation(int* axis, double* degrees) {
     CRotatePcsDlg dlg(m_host.Frame());
@@ -111,7 +114,7 @@ void CCoordSysPart::OnJoystickPcsVectoring() {
     const int number = PcsRecord(CurrentPcsSlot).number;
     dlg.SetNumber(number == -1 ? 0 : number);
     dlg.SetHighest(PcsNumberCounter);
-    if (dlg.DoModal() == IDOK) m_host.VectorAlongPcs(dlg.GetNumber());
+    if (dlg.DoModal() == IDOK) m_machine->ApplyJoystickPcsVectoring(dlg.GetNumber());
 }
 
 void CCoordSysPart::OnPcsComponentBuilder() {
@@ -122,7 +125,7 @@ void CCoordSysPart::OnPcsComponentBuilder() {
 void CCoordSysPart::OnFitFeatures() {
     static constexpr UINT kConstructions[6] = {ID_CONSTRUCT_LINE,     ID_CONSTRUCT_CIRCLE, ID_CONSTRUCT_PLANE,
                                                ID_CONSTRUCT_CYLINDER, ID_CONSTRUCT_CONE,   ID_CONSTRUCT_SPHERE};
-    CFitDialog dlg([this](int choice) { m_host.RunConstruction(kConstructions[choice]); },
+    CFitDialog dlg([this](int choice) { m_construct->OnConstruct(kConstructions[choice]); },
                    [this] {
                        m_host.CommandUnderWay() = 0;
                        m_host.ShowPrompt(CString());

@@ -9,6 +9,10 @@
 #include "ornvik/coordsys/coordsyshost.h"
 #include "ornvik/coordsys/pcscommands.h"
 
+class CConstructForCoordSys;
+class CMachineForCoordSys;
+class CMeasureForCoordSys;
+class CRunForCoordSys;
 class view_tp;
 
 class CCoordSysPart : public CCmdTarget {
@@ -18,6 +22,11 @@ public:
     CCoordSysPart& operator=(const CCoordSysPart&) = delete;
 
     CCoordSysHost& Host() const { return m_host; }
+    // The roles of the other parts the coordinate systems call on, handed in once at composition.
+    void SetMeasure(CMeasureForCoordSys& measure) { m_measure = &measure; }
+    void SetMachine(CMachineForCoordSys& machine) { m_machine = &machine; }
+    void SetConstruct(CConstructForCoordSys& construct) { m_construct = &construct; }
+    void SetRun(CRunForCoordSys& run) { m_run = &run; }
 
     // The coordinate-system commands, forwarded to their library (coordsyspart.cpp); a command reached by
     // its key or posted while it is disabled does nothing. Origin mode 0 asks, 1 to 7 replays.
@@ -89,4 +98,8 @@ protected:
 
 private:
     CCoordSysHost& m_host;
+    CMeasureForCoordSys* m_measure = nullptr;
+    CMachineForCoordSys* m_machine = nullptr;
+    CConstructForCoordSys* m_construct = nullptr;
+    CRunForCoordSys* m_run = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ornvik/coordsys/clearancecsdlg.h"
 #include "ornvik/coordsys/coordsyspart.h"
 #include "ornvik/coordsys/pcscommandids.h"
+#include "ornvik/coordsys/runforcoordsys.h"
 #include "ornvik/coordsys/wobblecsdlg.h"
 #include "ornvik/geometry/clearance.h"
 #include "ornvik/geometry/math.h"
@@ -65,7 +66,7 @@ void CCoordSysPart::ReplayWcsStep(const ent_tp& record) {
     if (code == kStepWobbleOn || code == kStepWobbleOff) {
         RotaryWcs.SetActive(code == kStepWobbleOn);
         m_host.RecordRunCommand(code == kStepWobbleOn ? kWobbleOnCommand : kWobbleOffCommand, 0, "");
-        m_host.AutoStepComplete();
+        m_run->AutoStepComplete();
         return;
     }
     const int number = record.block.step.stepValue;
@@ -75,7 +76,7 @@ void CCoordSysPart::ReplayWcsStep(const ent_tp& record) {
         return;  // the operator ends the run with the stop command
     }
     if (ent_tp* step = m_host.RecordRunCommand(ID_WCS_STEP, number, "")) step->reference = record.reference;
-    m_host.AutoStepComplete();
+    m_run->AutoStepComplete();
 }
 
 // Hits and the read-out are turned back into the part's frame by the table angle.

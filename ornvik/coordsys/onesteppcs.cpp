@@ -8,6 +8,7 @@
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/measure/planefit.h"
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/commandids.h"
@@ -15,6 +16,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/measureforcoordsys.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "platform/kernel/iwgu.h"
@@ -125,12 +127,12 @@ void CCoordSysPart::OnUpdateOneStepPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunA
 void CCoordSysPart::StartOneStepPcs(const int directions[3]) {
     CMeasureSession& session = m_host.FeatureHost().session;
     for (int g = 0; g < 3; ++g) m_probeDir[g] = directions[g];
-    m_host.ClearMeasuringHits();
+    m_measure->ClearMeasuringHits();
     session.command = ID_ONE_STEP_PCS;
     session.requiredHits = kHits;
     session.macroStep = 0;
-    m_host.SetRequiredHits(kHits, kReasonOneStep);
-    m_host.CompleteFeature();
+    m_machine->SetReqNoOfHits(kHits, kReasonOneStep);
+    m_measure->CompleteFeature();
 }
 
 void CCoordSysPart::ReplayOneStepPcs(const ent_tp& master) {
@@ -177,11 +179,11 @@ int CCoordSysPart::CompleteOneStepPcs() {
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
         const Bitflags flags = systemState.generalFlags;
-        m_host.AppendRecipeRecord(
+        m_measure->AppendRecipeRecord(
             NewType2888Record(features, m_probeDir[0], m_probeDir[1], m_probeDir[2], slot, &flags, &session));
     }
-    m_host.ClearMeasuringHits();
-    m_host.DropTaughtPath();
+    m_measure->ClearMeasuringHits();
+    m_measure->DropTaughtPath();
     session.command = 0;
     session.requiredHits = 0;
     session.hitsTaken = 0;

@@ -57,8 +57,6 @@ public:
     // has none that can be switched.
     virtual bool IsRotaryWcsActive() = 0;
     virtual bool SwitchRotaryWcs(bool on) = 0;
-    // The table control moves along the axes of the PCS with that number.
-    virtual void VectorAlongPcs(int pcsNumber) = 0;
     // The list of every slot of the coordinate-system table.
     virtual void ShowPcsTableList() = 0;
 };

@@ -5,6 +5,8 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/machine/digitaloptionsdlg.h"
+#include "ornvik/machine/programformachine.h"
+#include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 
@@ -40,7 +42,7 @@ void CMachinePart::StartDigitalIO() {
     if (!ready) {
         AfxMessageBox(AfxLoadString(kDeviceFailed).c_str(), MB_OK | MB_ICONEXCLAMATION);
         systemState.digitalIO.SetEnabled(false);
-        m_host.SaveDigitalOptions();
+        m_settings->SaveDigitalOptions();
         return;
     }
     SyncDigitalCell(true);
@@ -70,7 +72,7 @@ void CMachinePart::OnDigitalProgramSelect() {
 }
 
 int CMachinePart::StartProgramByIndex(int index) {
-    if (m_host.OpenIndexedProgram(index) != 1) return 0;
+    if (m_program->OpenIndexedProgram(index) != 1) return 0;
     SwitchMotors(kReasonIndexedProgram, 1, kMotorsOnDisplayMs);
     m_host.PostCommand(ID_FILE_RUN);
     return 1;
@@ -95,7 +97,7 @@ void CMachinePart::OnDigitalOptions() {
     }
     take({DigitalIOFlags::IndexedFileList, DigitalIOFlags::SkipReportHeader, DigitalIOFlags::Watchdog,
           DigitalIOFlags::StandbyScreen, DigitalIOFlags::OotMessage, DigitalIOFlags::SafeStage});
-    m_host.SaveDigitalOptions();
+    m_settings->SaveDigitalOptions();
 }
 
 // The poller holds the lock for each whole pass, so under it the panel comes and goes between passes.

@@ -7,11 +7,15 @@
 #include "ornvik/graphics/capturedatapoint.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/measureformachine.h"
 #include "ornvik/machine/motionhost.h"
+#include "ornvik/machine/programformachine.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/records/motionhooks.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/machine/settingsformachine.h"
+#include "ornvik/machine/signalsounds.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
@@ -30,7 +34,7 @@ constexpr short kLatchSoftLimits = 10, kLastTargetX = 11;
 class CDriveToOnPart : public CDriveToHost {
 public:
     CDriveToOnPart(CMachinePart& part, CMachinePartHost& host) : m_part(part), m_host(host) {}
-    bool IsDccMode() const override { return m_host.IsDccOn(); }
+    bool IsDccMode() const override { return m_part.Settings().IsDccOn(); }
     void DriveToTarget(const double* t, double r) override { m_part.DriveToTarget(t, r); }
     void RecordDriveIp(const double* t) override { m_part.RecordDriveIp(t); }
     void CaptureDataPoint() override { m_part.CaptureDataPoint(); }
@@ -64,6 +68,16 @@ void CMachinePart::CloseDccTarget() {
     m_pTargetDlg = nullptr;
 }
 
+void CMachinePart::OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) {
+    CDccTargetDlg& dialog = OpenDccTarget(owner);
+    dialog.SetZone(zone);
+    dialog.SetArrivalMessage(arrival);
+    dialog.SetTarget(target[0], target[1], target[2], target[3], textId,
+                     systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
+    dialog.UpdatePosition(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], m_dMachineRotary);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 CDccTargetDlg& CMachinePart::OpenDccTarget(CWnd* owner) {
     CloseDccTarget();
     CDccTargetDlg::SetContinueHook([this] {
@@ -76,7 +90,7 @@ CDccTargetDlg& CMachinePart::OpenDccTarget(CWnd* owner) {
 }
 
 void CMachinePart::ShowInsertTarget() {
-    const ent_tp* previous = m_host.InsertMotionFeature(false);
+    const ent_tp* previous = m_program->InsertMotionFeature(false);
     const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;
     if (!last) return;
     CDccTargetDlg& target = GetDccTarget() ? *GetDccTarget() : OpenDccTarget();
@@ -94,7 +108,7 @@ LRESULT CMachinePart::OnDccTargetMessage() {
     if (!m_host.DccSetting()) return 1;
     double t[3] = {0.0, 0.0, 0.0};
     double r = m_dMachineRotary;
-    const ent_tp* next = m_host.InsertMotionFeature(true);
+    const ent_tp* next = m_program->InsertMotionFeature(true);
     if (const CPmacPt* so = next ? next->motionPath->GetFirstSO() : nullptr) {
         PcsToMcs(t, so->position, std::int16_t(so->pcsSlot), 1);
         r = so->rotary;
@@ -154,7 +168,7 @@ bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
     const MainObject* program = m_host.GetProgramObject(1);
     const int stylus = TheStylusDb().GetCurrentId();
     const double tag = (program ? program->GetMaxFeatureNumber() : 0) + 1 + stylus * 0.000001;
-    m_host.OnPoint(approach[0], approach[1], approach[2], 0.0, kPointIntermediate, tag, 0.0, 0.0, 1.0);
+    m_measure->OnPoint(approach[0], approach[1], approach[2], 0.0, kPointIntermediate, tag, 0.0, 0.0, 1.0);
     if (!CheckDccReady()) return false;
     SwitchMotors(kReasonCaptureMotors, 1, kMotorsOnDisplayMs);
     ActivateModeDCC(kReasonCaptureDcc);
@@ -185,7 +199,7 @@ void CMachinePart::RecordDriveIp(const double* t) {
     CPmacArray*& pendingPath = m_host.PendingPath();
     if (!pendingPath) pendingPath = new CPmacArray;
     pendingPath->AddIP(t[0], t[1], t[2], 0.0, CurrentPcsSlot, TheStylusDb().GetCurrentId());
-    if (systemState.beeperOn && !m_host.PlayProbeSound(kIpSound)) m_host.PlaySystemSound("IPPoint");
+    if (systemState.beeperOn && !m_sounds->PlayProbeSound(kIpSound)) m_sounds->PlaySystemSound("IPPoint");
     m_host.FlashIpRecorded();
 }
 
@@ -201,7 +215,7 @@ void CMachinePart::OnDccPointStart() {
     CPmacArray*& pendingPath = m_host.PendingPath();
     if (!pendingPath || pendingPath->GetSize() == 0) return;
     // The path's own hits make the feature: hits taken by hand before would count twice.
-    m_host.ClearHits();
+    m_measure->ClearMeasuringHits();
     m_host.DrivePendingPath(false);
     m_host.RedrawProfileWindow();
 }

@@ -8,6 +8,7 @@
 #include "ornvik/machine/comp/linearcomp.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/machine/motorstatusbar.h"
+#include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -86,7 +87,7 @@ void CMachinePart::OnHomeSystem() {
 }
 
 void CMachinePart::HomeMachine() {
-    if (m_host.IsDccOn()) {
+    if (m_settings->IsDccOn()) {
         if (IsMachineHomed()) return;
         CClock::SleepMs(kHomeRecheckMs);
         if (IsMachineHomed()) return;
@@ -101,7 +102,7 @@ void CMachinePart::HomeMachine() {
         OnHomeSystem();
         return;
     }
-    if (m_host.CompMode() != kLinearTableMode || systemState.manualHomeSet) return;
+    if (m_settings->CompMode() != kLinearTableMode || systemState.manualHomeSet) return;
     CManualHomeDlg dlg(m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
     systemState.manualHomeSet = 1;
@@ -111,7 +112,7 @@ void CMachinePart::HomeMachine() {
 bool CMachinePart::CheckDccReady() {
     constexpr UINT kDccSystemError = 1553, kHomeFirst = 1552;
     constexpr int kReasonHomeMotors = 2, kMotorsWaitMs = 500;
-    if (!m_host.IsDccOn()) return true;
+    if (!m_settings->IsDccOn()) return true;
     if (!m_Stagera.IsWindow()) {
         AfxMessageBox(AfxLoadString(kDccSystemError).c_str(), MB_OK | MB_ICONEXCLAMATION, kDccSystemError);
         return false;

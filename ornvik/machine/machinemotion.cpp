@@ -5,8 +5,11 @@
 #include "framework/core/tracelog.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/hosts/stagera.h"
+#include "ornvik/machine/measureformachine.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/motorstatusbar.h"
+#include "ornvik/machine/records/pmacattrib.h"
+#include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
@@ -49,7 +52,7 @@ int CMachinePart::PerformMove(int kind, double x, double y, double z, double r, 
             result = -1;
             break;
         case CMotionHost::kRotaryMove:
-            if (m_host.IsDccOn() && systemState.machineFlags.TestBits(CMMflags::RotaryAxis)) {
+            if (m_settings->IsDccOn() && systemState.machineFlags.TestBits(CMMflags::RotaryAxis)) {
                 m_Stagera.AbsoluteRotaryMove(r);
                 LastRotaryTarget = r;
                 m_host.InterceptLine(FormatString("Rotary Move: %lf", r));
@@ -67,6 +70,18 @@ int CMachinePart::PerformMove(int kind, double x, double y, double z, double r, 
         LastMoveTarget[2] = z;
     }
     return result;
+}
+
+void CMachinePart::PerformMove(int kind, const double target[4]) {
+    PerformMove(kind, target[0], target[1], target[2], target[3], 0.0, 0.0);
+}
+
+void CMachinePart::ApplyMotionAttribute(const CPmacAttrib& element) {
+    overTravel = element.overTravel;
+    systemState.blending = element.blend;
+    if (!m_host.Motion().IsDccMode()) return;
+    SetTraverseSpeed(element.traverseSpeed);
+    SetProbingSpeed(element.probingSpeed);
 }
 
 int CMachinePart::ActivateModeDCC(int reason) {
@@ -180,13 +195,13 @@ void CMachinePart::ApplyJoystickPcsVectoring(int pcsNumber) {
 
 void CMachinePart::OnRecordPoint() {
     if (m_host.KeyboardIps()) {
-        m_host.OnPoint(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2], 0.0, kPointIntermediate,
+        m_measure->OnPoint(m_dMachinePosition[0], m_dMachinePosition[1], m_dMachinePosition[2], 0.0, kPointIntermediate,
                        1.0, 0.0, 0.0, 1.0);
         return;
     }
     if (TakePointAtDRO()) return;
     m_host.InvalidateStatus();
-    if (m_host.SessionCommand() == ID_SURFACE_TRACER) m_host.ToggleTracerProbe();
+    if (m_host.SessionCommand() == ID_SURFACE_TRACER) m_measure->ToggleTracerProbe();
 }
 
 void CMachinePart::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
@@ -194,7 +209,7 @@ void CMachinePart::OnUpdateRecordPoint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 int CMachinePart::TakePointAtDRO() {
     const Stylus_tp* stylus = m_host.GetCurrentStylus();
     if (m_host.SessionCommand() == ID_QUALIFY_VIDEO || (stylus && stylus->qualType == kQualLineLaser)) {
-        m_host.OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0,
+        m_measure->OnPoint(m_dCurrentPoint[0], m_dCurrentPoint[1], m_dCurrentPoint[2], 0.0, kPointMeasured, 0.0, 0.0,
                        0.0, 1.0);
         return 1;
     }
@@ -203,7 +218,7 @@ int CMachinePart::TakePointAtDRO() {
 }
 
 void CMachinePart::StartPointDwell() {
-    if (m_host.IsDccOn() || m_host.PointDwellMs() == 0) return;
-    m_host.StartTimer(CMachinePartHost::Timer::kPointDwell, UINT(m_host.PointDwellMs()));
+    if (m_settings->IsDccOn() || m_settings->PointDwellMs() == 0) return;
+    m_host.StartTimer(CMachinePartHost::Timer::kPointDwell, UINT(m_settings->PointDwellMs()));
     m_bPointDwell = true;
 }

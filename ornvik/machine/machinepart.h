@@ -13,13 +13,19 @@
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/drivetodlg.h"
+#include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/machine/machinelink.h"
+#include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/setupdlgs.h"
 
+class CMeasureForMachine;
+class CProgramForMachine;
+class CSettingsForMachine;
+class CSignalSounds;
 class CSimLauncher;
 class CStagera;
 class ent_tp;
@@ -28,7 +34,9 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class CMachinePart : public CCmdTarget {
+class CMachinePart : public CCmdTarget,
+                     public CMachineForCoordSys,
+                     public CMachineForProgram {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -37,12 +45,21 @@ public:
     CMachinePart(CMachinePartHost& host, CStagera& stagera);
     ~CMachinePart() override;
 
+    // The roles of the other parts the machine calls on, handed in once at composition.
+    void SetMeasure(CMeasureForMachine& measure) { m_measure = &measure; }
+    void SetProgram(CProgramForMachine& program) { m_program = &program; }
+    void SetSettings(CSettingsForMachine& settings) { m_settings = &settings; }
+    void SetSounds(CSignalSounds& sounds) { m_sounds = &sounds; }
+    CSettingsForMachine& Settings() const { return *m_settings; }
+
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
+    void PerformMove(int kind, const double target[4]) override;
+    int ActivateModeDCC(int reason) override;
+    int ActivateModeJOY(int reason) override;
+    void ApplyMotionAttribute(const CPmacAttrib& element) override;
     // Sends the session's required hits; count only goes to the logs.
-    int SetReqNoOfHits(int count, int reason);
+    int SetReqNoOfHits(int count, int reason) override;
     int SetProbingSpeed(double speed);
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
@@ -66,14 +83,14 @@ public:
     void OnAboutInterface();
     // Joystick vectoring along the axes of the PCS with that number; 0 restores the machine axes. Its callers
     // are the joystick-vectoring dialog and the PCS recall.
-    void ApplyJoystickPcsVectoring(int pcsNumber);
+    void ApplyJoystickPcsVectoring(int pcsNumber) override;
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
     int TakePointAtDRO();
     void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void CloseGenMsgBox() override;
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);
@@ -148,7 +165,8 @@ public:
     // Closes the Target window and opens a new one, hidden, for the frame's keys.
     // The window posts its arrival to the owner, the frame when none is given.
     CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr);
-    void CloseDccTarget();
+    void CloseDccTarget() override;
+    void OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) override;
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
     // What each position report shows in the open windows.
     // shown: the tip position as the read-outs show it.
@@ -203,6 +221,10 @@ private:
     bool RefuseUnhomedMove(int kind, double x, double y, double z, double r);
 
     CMachinePartHost& m_host;
+    CMeasureForMachine* m_measure = nullptr;
+    CProgramForMachine* m_program = nullptr;
+    CSettingsForMachine* m_settings = nullptr;
+    CSignalSounds* m_sounds = nullptr;
     CStagera& m_Stagera;
     CMachineLink m_link;
     CSimLauncher* m_pSimulator = nullptr;

@@ -12,7 +12,6 @@ class CObList;
 class CPmacArray;
 class CWnd;
 class MainObject;
-class ent_tp;
 class Stylus_tp;
 
 class CMachinePartHost {
@@ -42,14 +41,9 @@ public:
     virtual void PostCommand(UINT command) = 0;
     virtual void StopAutoRun() = 0;
 
-    // Hit entry: false when the hit was refused.
-    virtual bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
-                         double k) = 0;
     virtual const Stylus_tp* GetCurrentStylus() const = 0;
     // The prompt flag the measuring code toggles when no point is taken at the read-out.
     virtual void TogglePromptFlag() = 0;
-    // The space bar while tracing a surface turns the tracer's probe on or off.
-    virtual void ToggleTracerProbe() = 0;
 
     virtual void SendCommand(UINT command) = 0;
     // May ask the operator to home the machine; false when the machine is not ready for moves.
@@ -67,16 +61,10 @@ public:
     virtual CPmacArray*& PendingPath() = 0;
     // The "DCC Settings" / "DCC" setting of the program.
     virtual int DccSetting() const = 0;
-    // Insert mode's nearest feature with a motion path before the insert position, or after it; null
-    // when there is none.
-    virtual const ent_tp* InsertMotionFeature(bool next) const = 0;
-    // Records the step of a command without a value, and outputs it.
-    virtual void RecordCommandStep(UINT command) = 0;
     virtual const CMotionHost& Motion() const = 0;
     virtual double GetCurrentStylusRadius() const = 0;
     // The hits of the measuring session, not yet given to a feature.
     virtual const CObList* SessionHits() const = 0;
-    virtual void ClearHits() = 0;
     virtual void RedrawProfileWindow() = 0;
     // The taught path driven under DCC by the automatic features, its intermediate points alone or whole.
     virtual void DrivePendingPath(bool intermediateOnly) = 0;
@@ -84,8 +72,6 @@ public:
     virtual double JoystickHold(int reason) = 0;
     // "Setup" of the drive-to window: the step and repeat values the operator types; false when cancelled.
     virtual bool EditStepAndRepeat(double step[3]) = 0;
-    virtual int PlayProbeSound(int sound) = 0;
-    virtual void PlaySystemSound(const char* alias) = 0;
     virtual void FlashIpRecorded() = 0;
     // The frame's read-out and motor bars and the graphics view the read-outs follow.
     virtual CMotorStatusBar& MotorBar() = 0;
@@ -94,18 +80,8 @@ public:
     virtual void InvalidateGraphics() = 0;
 
     // Settings the frame keeps.
-    virtual bool IsDccOn() const = 0;
-    virtual int PointDwellMs() const = 0;
     virtual bool KeyboardIps() const = 0;
-    virtual int& CompMode() = 0;
-    virtual double* AxisFactors() = 0;
     virtual C3dComp& VolumetricComp() = 0;
-    virtual void LoadLinearErrorTables() = 0;
-    // Writes the digital options to the profile.
-    virtual void SaveDigitalOptions() = 0;
-    // Opens the program the file-name index lists under the index as the current program; 1 when opened,
-    // 0 after the message of what failed.
-    virtual int OpenIndexedProgram(int index) = 0;
     // The features of the run under way, or of the last one, out of tolerance.
     virtual int RunOutOfToleranceCount() const = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "framework/core/profile.h"
 #include "ornvik/machine/motionhost.h"
+#include "ornvik/machine/programformachine.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 
@@ -77,6 +78,6 @@ void CMachinePart::OnRobotStage(UINT nID) {
 LRESULT CMachinePart::OnRobotStageArrival(UINT message) {
     if (!GetDccTarget()) return 0;
     CloseDccTarget();
-    m_host.RecordCommandStep(message == WM_ROBOT_STAGE_END ? UINT(ID_ROBOT_STAGE_END) : UINT(ID_ROBOT_STAGE_BEGIN_STEP));
+    m_program->RecordCommandStep(message == WM_ROBOT_STAGE_END ? UINT(ID_ROBOT_STAGE_END) : UINT(ID_ROBOT_STAGE_BEGIN_STEP));
     return 0;
 }

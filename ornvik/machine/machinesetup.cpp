@@ -11,6 +11,7 @@
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 
@@ -48,13 +49,13 @@ private:
 
 class CCompToolOnPart : public CCompToolHost {
 public:
-    CCompToolOnPart(CMachinePart& part, CMachinePartHost& host, CStagera& stagera)
-        : m_part(part), m_host(host), m_stagera(stagera) {}
+    CCompToolOnPart(CMachinePart& part, CSettingsForMachine& settings, CStagera& stagera)
+        : m_part(part), m_settings(settings), m_stagera(stagera) {}
 
     void GetRawMachinePosition(double out[3]) const override {
         for (int axis = 0; axis < 3; ++axis) out[axis] = m_part.m_dMachinePosition[axis];
     }
-    bool CanMoveMachine() override { return m_stagera.IsAvailable() && m_host.IsDccOn(); }
+    bool CanMoveMachine() override { return m_stagera.IsAvailable() && m_settings.IsDccOn(); }
     bool IsPmacInterface() override { return m_part.IsPmacInterface(); }
     bool IsControlInDcc() override { return m_stagera.IsDCC() != 0; }
     void ActivateModeDCC(int reason) override { m_part.ActivateModeDCC(reason); }
@@ -65,14 +66,14 @@ public:
     }
     void ToggleMotors() override { m_part.OnToggleMotors(); }
     void ToggleDro() override { m_part.OnViewDro(); }
-    int GetCompMode() const override { return m_host.CompMode(); }
-    void SetCompMode(int mode) override { m_host.CompMode() = mode; }
-    void LoadLinearErrorTables() override { m_host.LoadLinearErrorTables(); }
-    double* AxisFactors() override { return m_host.AxisFactors(); }
+    int GetCompMode() const override { return m_settings.CompMode(); }
+    void SetCompMode(int mode) override { m_settings.CompMode() = mode; }
+    void LoadLinearErrorTables() override { m_settings.LoadLinearErrorTables(); }
+    double* AxisFactors() override { return m_settings.AxisFactors(); }
 
 private:
     CMachinePart& m_part;
-    CMachinePartHost& m_host;
+    CSettingsForMachine& m_settings;
     CStagera& m_stagera;
 };
 }  // namespace
@@ -119,8 +120,8 @@ bool CMachinePart::OnLaserStepReached(double tag) {
 }
 
 void CMachinePart::OnCompensationTool() {
-    CCompToolOnPart host(*this, m_host, m_Stagera);
-    switch (m_host.CompMode()) {
+    CCompToolOnPart host(*this, *m_settings, m_Stagera);
+    switch (m_settings->CompMode()) {
     case kCompLinearTable: {
         CLinearCompDlg dlg(host, m_host.Frame());
         dlg.DoModal();

@@ -8,6 +8,7 @@
 #include "ornvik/machine/machinepart.h"
 #include "ornvik/machine/pimdialogbar.h"
 #include "ornvik/machine/readouthost.h"
+#include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CReadoutCommands::OnToggleFullDro() {
         if (graphicBar.IsWindowVisible()) {
             frame.ShowControlBar(&graphicBar, FALSE, FALSE);
             profile.WriteProfileInt(kSection, "Full DRO CAD Bar", 1);
-            profile.WriteProfileInt(kSection, "Full DRO CAD View", m_host.IsResultsOnly() ? 1 : 0);
+            profile.WriteProfileInt(kSection, "Full DRO CAD View", m_machine.Settings().IsResultsOnly() ? 1 : 0);
             profile.WriteProfileInt(kSection, "Full DRO SDRO", systemState.droOn ? 1 : 0);
         }
         if (systemState.droOn) m_machine.OnViewDro();
@@ -46,7 +47,7 @@ void CReadoutCommands::OnToggleFullDro() {
     frame.ShowControlBar(&m_host.FullDroBar(), on, FALSE);
     if (!on) {
         if (profile.GetProfileInt(kSection, "Full DRO CAD Bar", 1)) frame.ShowControlBar(&graphicBar, TRUE, FALSE);
-        m_host.SetResultsOnly(profile.GetProfileInt(kSection, "Full DRO CAD View", 0) != 0);
+        m_machine.Settings().SetResultsOnly(profile.GetProfileInt(kSection, "Full DRO CAD View", 0) != 0);
         systemState.droOn = profile.GetProfileInt(kSection, "Full DRO SDRO", 0) != 0;
         m_machine.ShowDro();
     }

@@ -14,8 +14,6 @@ public:
     virtual CToolBar& GraphicControlsBar() = 0;
     virtual CFullDroDlg& FullDroBar() = 0;
     virtual PimDialogBar& PimBar() = 0;
-    virtual bool IsResultsOnly() const = 0;
-    virtual void SetResultsOnly(bool on) = 0;
     virtual void RefillResults() = 0;
     // The frame and its views laid out again and the graphics redrawn.
     virtual void RelayoutViews() = 0;

@@ -8,6 +8,8 @@
 #include "framework/gui/cmdtarget.h"
 #include "hitentry.h"
 #include "measureparthost.h"
+#include "ornvik/machine/measureformachine.h"
+#include "ornvik/model/measureforcoordsys.h"
 #include "measuring.h"
 #include "probesound.h"
 #include "recognition.h"
@@ -20,7 +22,9 @@
 class CCmdUI;
 class CTablePoint;
 
-class CMeasurePart : public CCmdTarget {
+class CMeasurePart : public CCmdTarget,
+                     public CMeasureForMachine,
+                     public CMeasureForCoordSys {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -45,7 +49,8 @@ public:
 
     // The table control's point: hit entry, or a test's hook in its place. False when the hit was refused.
     bool OnPoint(const CTablePoint& point);
-    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j, double k);
+    bool OnPoint(double x, double y, double z, double r, short type, double tag, double i, double j,
+                 double k) override;
     using PointHook = std::function<void(const CTablePoint& point)>;
     void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
 
@@ -124,7 +129,10 @@ public:
     void OnTracingPosition(const double* machinePoint);
     // The space bar or F5 while tracing: active again from the current position, or inactive with the line
     // so far closed as a scan feature and the next line begun.
-    void ToggleTracerProbe();
+    void ToggleTracerProbe() override;
+    void ClearMeasuringHits() override { m_measuring.ClearHits(); }
+    bool MeasureAvailable(UINT command) const override { return m_measuring.IsAvailable(int(command)); }
+    void CompleteFeature() override { m_measuring.CompleteFeature(); }
     void OnContourAutoScan();
     void OnTouchScan();
     void OnCollectScanLine();
@@ -193,9 +201,9 @@ public:
     int CompleteBallBar(CString& failure);
     void RestartBallBar();
     // A recipe's new record appended, shown and saved; the run's step ends.
-    void AppendRecipeRecord(ent_tp* record);
+    void AppendRecipeRecord(ent_tp* record) override;
     // The taught motion path, when it holds points.
-    void DropTaughtPath();
+    void DropTaughtPath() override;
     void OnStylusSizeUpdate();
     void OnIpAtCurrentPosition();
     void OnOfflineMotionBuilder();

@@ -6,8 +6,10 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/soundplayer.h"
 #include "framework/gui/soundscheme.h"
+#include "ornvik/machine/signalsounds.h"
 
-class CProbeSound : public CSoundScheme {
+class CProbeSound : public CSoundScheme,
+                    public CSignalSounds {
 public:
     explicit CProbeSound(CSoundPlayer* player = nullptr) { SetPlayer(player); }
     // Not owned; null makes every sound silent. The no-sound-system flag follows the player's output.
@@ -17,8 +19,8 @@ public:
     }
 
     // 1 when a sound was started.
-    int PlayProbeSound(int sound);
-    void PlaySystemSound(const char* alias);
+    int PlayProbeSound(int sound) override;
+    void PlaySystemSound(const char* alias) override;
     // A warning tone; false when none could be played.
     bool Beep(int frequency, int milliseconds) { return m_player && m_player->PlayTone(frequency, milliseconds); }
 

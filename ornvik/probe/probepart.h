@@ -6,6 +6,7 @@
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/autofeature/spheremoves.h"
 #include "ornvik/measure/measurehost.h"
+#include "ornvik/probe/probeforprogram.h"
 #include "ornvik/probe/probeparthost.h"
 #include "ornvik/probe/scr200rack.h"
 
@@ -15,7 +16,8 @@ struct Stylus_tp;
 // The sphere fitted to the tip centres is larger than the reference sphere by the tip radius.
 double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
 
-class CProbePart : public CCmdTarget {
+class CProbePart : public CCmdTarget,
+                   public CProbeForProgram {
 public:
     CProbePart(CProbePartHost& host, CRackHost& rackHost);
     CProbePart(const CProbePart&) = delete;
@@ -30,7 +32,7 @@ public:
     // The stylus the run's current step needs for its next hit, -1 for the same one.
     int NextProgramStylus(int hitsTaken) const;
     // The next hit of the feature being measured needs the stylus.
-    void ChangeStylus(int stylus);
+    void ChangeStylus(int stylus) override;
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
     void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
     void AddMissingStyli();

@@ -16,6 +16,7 @@
 #include "ornvik/model/cmmflags.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/machineforprogram.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dataentry.h"
@@ -145,7 +146,8 @@ BEGIN_MESSAGE_MAP(CEditPointDialog, CDialogDefault)
     ON_MESSAGE(WM_STEP_ARRIVED, OnStepArrived)
 END_MESSAGE_MAP()
 
-CEditPointDialog::CEditPointDialog(CEditPointHost& host) : CDialogDefault(IDD, nullptr), m_host(host) {}
+CEditPointDialog::CEditPointDialog(CEditPointHost& host, CMachineForProgram& machine)
+    : CDialogDefault(IDD, nullptr), m_host(host), m_machine(machine) {}
 
 CEditPointDialog::~CEditPointDialog() {
     if (IsWindow()) DestroyWindow();
@@ -674,17 +676,17 @@ void CEditPointDialog::OnRun() {
     if (m_nSel < 0) SelectRow(0);
     double target[4] = {};
     Target(index, target);
-    m_host.OpenTarget(this, target, IDS_RUN_START, kRunZone, WM_RUN_ARRIVED);
+    m_machine.OpenTarget(this, target, IDS_RUN_START, kRunZone, WM_RUN_ARRIVED);
 }
 
 LRESULT CEditPointDialog::OnRunArrived(WPARAM, LPARAM) {
-    m_host.CloseTarget();
-    m_host.ActivateModeDCC(kReasonRun);
+    m_machine.CloseDccTarget();
+    m_machine.ActivateModeDCC(kReasonRun);
     const int start = m_nSel >= 0 ? m_nSel : 0;
     for (int i = start; i < m_copy.GetSize(); ++i) {
         CObject* element = m_copy.GetAt(i);
         if (const CPmacAttrib* a = CPmacArray::AsAttrib(element)) {
-            m_host.ApplyAttribute(*a);
+            m_machine.ApplyMotionAttribute(*a);
             continue;
         }
         CPmacPt* p = CPmacArray::AsPoint(element);
@@ -699,13 +701,13 @@ LRESULT CEditPointDialog::OnRunArrived(WPARAM, LPARAM) {
             if (p->IsKind(CPmacPt::kGP)) m_host.ProjectToFeature(*p);
             m_host.GetMachineTarget(*p, nullptr, target);
         }
-        m_host.PerformMove(kind, target);
+        m_machine.PerformMove(kind, target);
         if (std::fabs(p->rotary) >= kRotaryMoveLimit) {
             const double turn[4] = {target[0], target[1], target[2], p->rotary};
-            m_host.PerformMove(kMoveRotary, turn);
+            m_machine.PerformMove(kMoveRotary, turn);
         }
     }
-    m_host.ActivateModeJOY(kReasonRunDone);
+    m_machine.ActivateModeJOY(kReasonRunDone);
     return 0;
 }
 
@@ -717,11 +719,11 @@ void CEditPointDialog::OnSingleStep() {
     SelectRow(index);
     double target[4] = {};
     m_host.GetMachineTarget(*p, nullptr, target);
-    m_host.OpenTarget(this, target, IDS_RUN_START, kStepZone, WM_STEP_ARRIVED);
+    m_machine.OpenTarget(this, target, IDS_RUN_START, kStepZone, WM_STEP_ARRIVED);
 }
 
 LRESULT CEditPointDialog::OnStepArrived(WPARAM, LPARAM) {
-    m_host.CloseTarget();
+    m_machine.CloseDccTarget();
     const int index = m_nSel >= 0 ? m_nSel : 0;
     CPmacPt* p = m_copy.PointAt(index);
     if (!p) return 0;
@@ -729,15 +731,15 @@ LRESULT CEditPointDialog::OnStepArrived(WPARAM, LPARAM) {
     if (p->IsKind(CPmacPt::kGP)) m_host.ProjectToFeature(*p);
     ShowPoint(*p);
     if (m_host.IsMotorOn()) {
-        m_host.ActivateModeDCC(kReasonStep);
+        m_machine.ActivateModeDCC(kReasonStep);
         double target[4] = {};
         m_host.GetMachineTarget(*p, nullptr, target);
-        if (!p->IsKind(CPmacPt::kMP)) m_host.PerformMove(kMovePositioning, target);
+        if (!p->IsKind(CPmacPt::kMP)) m_machine.PerformMove(kMovePositioning, target);
         if (systemState.machineFlags.TestBits(CMMflags::RotaryAxis)) {
             const double turn[4] = {target[0], target[1], target[2], p->rotary};
-            m_host.PerformMove(kMoveRotary, turn);
+            m_machine.PerformMove(kMoveRotary, turn);
         }
-        m_host.ActivateModeJOY(kReasonStepDone);
+        m_machine.ActivateModeJOY(kReasonStepDone);
     }
     SelectRow(index + 1 < m_copy.GetSize() ? index + 1 : -1);
     UpdateButtons();
@@ -764,19 +766,19 @@ void CEditPointDialog::OnReTeach() {
     FillList();
     SelectRow(-1);
     m_bReTeach = true;
-    m_host.OpenTarget(this, m_entry, IDS_TEACH_ENTRY, kRunZone, WM_RETEACH_ENTRY);
+    m_machine.OpenTarget(this, m_entry, IDS_TEACH_ENTRY, kRunZone, WM_RETEACH_ENTRY);
     UpdateButtons();
     UpdateLabels();
 }
 
 LRESULT CEditPointDialog::OnReTeachEntry(WPARAM, LPARAM) {
-    m_host.CloseTarget();
-    m_host.OpenTarget(this, m_exit, IDS_TEACH_EXIT, kTeachExitZone, WM_RETEACH_EXIT);
+    m_machine.CloseDccTarget();
+    m_machine.OpenTarget(this, m_exit, IDS_TEACH_EXIT, kTeachExitZone, WM_RETEACH_EXIT);
     return 0;
 }
 
 LRESULT CEditPointDialog::OnReTeachExit(WPARAM, LPARAM) {
-    m_host.CloseTarget();
+    m_machine.CloseDccTarget();
     m_bReTeach = false;
     return 0;
 }
@@ -852,7 +854,7 @@ void CEditPointDialog::OnNext() { StepToNeighbour(true); }
 
 void CEditPointDialog::OnOK() {
     UpdateData(TRUE);
-    m_host.CloseTarget();
+    m_machine.CloseDccTarget();
     m_nCopyIndex = -1;
     m_bOpen = false;
     m_bReTeach = false;
@@ -861,7 +863,7 @@ void CEditPointDialog::OnOK() {
 }
 
 void CEditPointDialog::OnCancel() {
-    m_host.CloseTarget();
+    m_machine.CloseDccTarget();
     m_nCopyIndex = -1;
     m_copy.DeleteAll();
     m_bOpen = false;

@@ -7,12 +7,13 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+class CMachineForProgram;
 class CPmacAttrib;
 class CPmacPt;
 class MainObject;
 class ent_tp;
 
-// What the editor needs of the machine and the main window.
+// What the editor needs of the main window, beyond the machine part's moves and target window.
 class CEditPointHost {
 public:
     virtual ~CEditPointHost() = default;
@@ -26,16 +27,7 @@ public:
     virtual void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) = 0;
     // An auto-IP point put back on its clearance system from the machine's last or present position.
     virtual void ProjectToFeature(CPmacPt& point) = 0;
-    // kind 1 measuring, 2 positioning, 5 rotary.
-    virtual void PerformMove(int kind, const double target[4]) = 0;
-    virtual void ActivateModeDCC(int reason) = 0;
-    virtual void ActivateModeJOY(int reason) = 0;
     virtual bool IsMotorOn() = 0;
-    // The over-travel and blending settings, and in DCC mode the speeds, of an attribute element.
-    virtual void ApplyAttribute(const CPmacAttrib& element) = 0;
-    // The target window on the machine position; it posts the arrival message to the owner.
-    virtual void OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) = 0;
-    virtual void CloseTarget() = 0;
     // The "Motion Attributes" dialog on the element: its answer.
     virtual INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) = 0;
 };
@@ -57,7 +49,7 @@ public:
     // The target window's arrivals.
     enum : UINT { WM_RUN_ARRIVED = 0x406, WM_RETEACH_ENTRY = 0x407, WM_RETEACH_EXIT = 0x408, WM_STEP_ARRIVED = 0x409 };
 
-    explicit CEditPointDialog(CEditPointHost& host);
+    CEditPointDialog(CEditPointHost& host, CMachineForProgram& machine);
     ~CEditPointDialog() override;
 
     // The program and the feature (by unique id) the editor shows: the copy of its path is taken.
@@ -130,6 +122,7 @@ private:
     CString Length(double inches) const;
 
     CEditPointHost& m_host;
+    CMachineForProgram& m_machine;
     MainObject* m_pProgram = nullptr;
     int m_nFeatureId = 0;
     int m_nPrevId = 0;

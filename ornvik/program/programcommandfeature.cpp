@@ -288,7 +288,7 @@ ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CSt
 ent_tp* CProgramPart::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
     ent_tp* step = CreateCommandFeature(command, value, text);
     if (!step) return nullptr;
-    m_host.OutputFeature(step);
+    OutputFeature(step, 0, false);
     if (copyAttributes) m_host.Run().ApplyProgramStepAttributes(step);
     return step;
 }
@@ -307,7 +307,7 @@ public:
     ent_tp* CreateCommandFeature(int command, const CString& text) override {
         return m_part.CreateCommandFeature(UINT(command), 0.0, text);
     }
-    void OutputFeature(ent_tp* step) override { m_part.Host().OutputFeature(step); }
+    void OutputFeature(ent_tp* step) override { m_part.OutputFeature(step, 0, false); }
     MainObject* GetProgram() override { return m_part.Host().Features().GetProgramObject(1); }
 
 private:

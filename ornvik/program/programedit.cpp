@@ -13,6 +13,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/probe/probeforprogram.h"
 #include "ornvik/program/programhost.h"
 #include "ornvik/ui/dataentry.h"
 
@@ -311,7 +312,7 @@ void CProgramEdit::ShowRestoredProgram() {
 
 int CProgramEdit::CurrentStylusId() { return GetCurrentStylusId(Features()); }
 
-void CProgramEdit::ChangeStylus(int id) { m_host.ChangeStylus(id); }
+void CProgramEdit::ChangeStylus(int id) { m_probe->ChangeStylus(id); }
 
 void CProgramEdit::RedrawMainWindow() {
     if (CWnd* window = m_host.Window()) window->Invalidate();

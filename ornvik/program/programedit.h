@@ -11,6 +11,8 @@
 #include "ornvik/program/insertposition.h"
 
 class CObList;
+class CMachineForProgram;
+class CProbeForProgram;
 class CProgramHost;
 class MainObject;
 class ent_tp;
@@ -41,6 +43,8 @@ public:
     };
 
     explicit CProgramEdit(CProgramHost& host);
+    void SetMachine(CMachineForProgram& machine) { m_machine = &machine; }
+    void SetProbe(CProbeForProgram& probe) { m_probe = &probe; }
     ~CProgramEdit() override;
     CProgramEdit(const CProgramEdit&) = delete;
     CProgramEdit& operator=(const CProgramEdit&) = delete;
@@ -108,6 +112,8 @@ private:
     void LeaveInsertMode();
 
     CProgramHost& m_host;
+    CMachineForProgram* m_machine = nullptr;
+    CProbeForProgram* m_probe = nullptr;
     std::unique_ptr<CEditHistory> m_pHistory;
     CInsertPosition m_insert;
     std::int16_t m_nPcsBeforeInsert = -1;

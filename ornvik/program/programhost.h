@@ -40,15 +40,12 @@ public:
     // The graphics window's picked steps.
     virtual const CGraphicSelection& GetPicks() = 0;
 
-    // The dispatcher: one step to the end of the results list.
-    virtual void OutputFeature(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
     // The command that produced the last step output.
     virtual void SetLastCommand(int command) = 0;
-    virtual void CloseGenMsgBox() = 0;
     // While set, hits do not reach feature measurement.
     virtual void SetProbeDisabled(bool disabled) = 0;
-    // The machine and the frame as the motion-point editor drives them.
+    // The frame as the motion-point editor asks it.
     virtual CEditPointHost& EditPoints() = 0;
     // What inserting a library entry goes through.
     virtual CLibraryHost& Library() = 0;
@@ -56,7 +53,6 @@ public:
     virtual CEditHistory* EditHistory() = 0;
     virtual void SetEditHistory(CEditHistory* history) = 0;
     virtual void CloseProfiler() = 0;
-    virtual void ChangeStylus(int id) = 0;
     // The graphics window's display list of a step, by unique id.
     virtual void DeleteDisplayList(int uniqueId) = 0;
     virtual void DrawFeature(int uniqueId) = 0;
@@ -68,9 +64,6 @@ public:
     virtual bool IsDccMode() const = 0;
     // The main window's keys from that accelerator table alone.
     virtual void LoadKeyTable(UINT id) = 0;
-    virtual void CloseDccTarget() = 0;
-    virtual int PlayProbeSound(int sound) = 0;
-    virtual void PlaySystemSound(const char* alias) = 0;
 
     // The run-header dialog on the texts: its answer, the texts changed on IDOK; ID_NEW_INSPECTION when
     // the run is given up for a new inspection.

@@ -8,6 +8,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/machineforprogram.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/programedit.h"
@@ -63,7 +64,7 @@ void CProgramEdit::OnInsert() {
     // Inserted features take the units and modes of the entry they follow.
     systemState.generalFlags = target->flags.GetWord();
     systemState.generalFlags.SetBits(Bitflags::Deleted, false);
-    m_host.CloseGenMsgBox();
+    m_machine->CloseGenMsgBox();
     GenMsgBox::Open(m_host.Window(), IDS_INSERT_TITLE, IDS_INSERT_TEXT, FALSE, FALSE);
     ent_tp* next = program->FindFeatureByNumber(after + 1);
     m_insert.SetFeature(target);
@@ -112,8 +113,8 @@ void CProgramEdit::EndInsertMode() {
     LeaveInsertMode();
     m_bStitchPending = false;
     Features().ReloadMenu();
-    m_host.CloseDccTarget();
-    m_host.CloseGenMsgBox();
+    m_machine->CloseDccTarget();
+    m_machine->CloseGenMsgBox();
 }
 
 void CProgramEdit::StitchInsertedPath() {

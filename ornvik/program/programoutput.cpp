@@ -10,6 +10,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/machine/signalsounds.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
@@ -103,8 +104,8 @@ bool CProgramPart::CountGaugeStudyRun() {
 void CProgramPart::OnGaugeStudySetup() {
     CGaugeStudySetup dialog(nullptr);
     if (!m_host.Features().programFileName.empty()) dialog.m_strFileName = GetProgramFileName();
-    dialog.playProbeSound = [this](int sound) { return m_host.PlayProbeSound(sound); };
-    dialog.playSystemSound = [this](const char* alias) { m_host.PlaySystemSound(alias); };
+    dialog.playProbeSound = [this](int sound) { return m_sounds->PlayProbeSound(sound); };
+    dialog.playSystemSound = [this](const char* alias) { m_sounds->PlaySystemSound(alias); };
     dialog.DoModal();
 }
 

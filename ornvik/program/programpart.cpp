@@ -1,6 +1,7 @@
 // The commands of the program's files and outputs, and the run's outputs over the part.
 #include "ornvik/program/programpart.h"
 #include "ornvik/program/editpointdialog.h"
+#include "ornvik/program/insertposition.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/docids.h"
 #include "framework/gui/messages.h"
@@ -59,4 +60,13 @@ CProgramPart::CProgramPart(CProgramHost& host)
 
 CProgramPart::~CProgramPart() {
     if (m_pMsgCenter && m_pMsgCenter->GetSafeHwnd()) m_pMsgCenter->DestroyWindow();
+}
+
+const ent_tp* CProgramPart::InsertMotionFeature(bool next) {
+    CInsertPosition& insert = m_edit.InsertPosition();
+    return next ? insert.GetNextMotionFeature() : insert.GetPrevMotionFeature();
+}
+
+void CProgramPart::RecordCommandStep(UINT command) {
+    if (ent_tp* step = CreateCommandFeature(command, 0.0, CString())) OutputFeature(step, 0, false);
 }

@@ -12,12 +12,16 @@
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/programedit.h"
 #include "ornvik/program/programhost.h"
+#include "ornvik/machine/programformachine.h"
 
 class CCmdUI;
 class CInspectionReport;
 class COrnMsgCenter;
 class CResultListing;
 class CPmacPt;
+class CMachineForProgram;
+class CProbeForProgram;
+class CSignalSounds;
 class CProgramPart;
 class CEditPointDialog;
 
@@ -50,7 +54,8 @@ private:
     CProgramPart& m_part;
 };
 
-class CProgramPart : public CCmdTarget {
+class CProgramPart : public CCmdTarget,
+                     public CProgramForMachine {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -58,6 +63,13 @@ public:
     CProgramPart& operator=(const CProgramPart&) = delete;
 
     CProgramHost& Host() const { return m_host; }
+    // The roles of the other parts the program calls on, handed in once at composition.
+    void SetMachine(CMachineForProgram& machine) {
+        m_machine = &machine;
+        m_edit.SetMachine(machine);
+    }
+    void SetProbe(CProbeForProgram& probe) { m_edit.SetProbe(probe); }
+    void SetSounds(CSignalSounds& sounds) { m_sounds = &sounds; }
     // What the end of the automatic run hands its results to.
     CRunOutputs& RunOutputs() { return m_runOutputs; }
     // The Modify menu's edits and the edit history, a command part of their own.
@@ -106,7 +118,9 @@ public:
     void CloseMasterCtrlRunData();
     // The program the database's file-name index lists under the index, opened as the current program
     // (the input number of the production cell); 1 when opened, else 0 after the message of why.
-    int OpenIndexedProgram(int index);
+    int OpenIndexedProgram(int index) override;
+    const ent_tp* InsertMotionFeature(bool next) override;
+    void RecordCommandStep(UINT command) override;
     // What the fast-start menu records before a controlled run: the renewal run of a master control (of
     // that program file), or an ordinary run counted against a control file; the state cleared.
     void BeginMasterCtrlRun(const CString& controlName, const COleDateTime& start, const CString& programFile);
@@ -195,6 +209,8 @@ public:
 
 private:
     CProgramHost& m_host;
+    CMachineForProgram* m_machine = nullptr;
+    CSignalSounds* m_sounds = nullptr;
     CProgramRunOutputs m_runOutputs;
     CProgramEdit m_edit{m_host};
     std::shared_ptr<CResultListing> m_pListing;

@@ -2,6 +2,7 @@
 #include "framework/gui/waitcursor.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/machineforprogram.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/programpart.h"
@@ -20,7 +21,7 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
         results.FillList(true, 1, false);
         m_host.SetLastCommand(features.session.command);
         features.session.command = 0;
-        m_host.CloseGenMsgBox();
+        m_machine->CloseGenMsgBox();
         if (history && noHistory == 0) history->AddEntry(feature->GetDescription(true, true, true, 0, true, true));
         return;
     }

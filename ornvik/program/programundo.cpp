@@ -17,6 +17,7 @@
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/probeforprogram.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/programedit.h"
@@ -206,7 +207,7 @@ bool CProgramEdit::PutBackState(MainObject& program, int kind, int code, bool qu
             if (quiet)
                 TheStylusDb().SelectStylus(last->stylusId, last->auxInt1);
             else
-                m_host.ChangeStylus(last->stylusId);
+                m_probe->ChangeStylus(last->stylusId);
         }
     }
     return true;

@@ -48,7 +48,6 @@ public:
         active = on;
         return true;
     }
-    void VectorAlongPcs(int) override {}
     void ShowPcsTableList() override {}
 
     bool active = false;
