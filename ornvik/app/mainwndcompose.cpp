@@ -24,6 +24,15 @@ void MainWnd::ComposeParts() {
 
     // The roles one part plays for another.
     m_Probe.InstallStylusHost(m_StylusHost);
+    m_ProgramRun.SetMachine(m_Machine);
+    m_ProgramRun.SetProbe(m_Probe);
+    m_ProgramRun.SetMeasure(m_Measure);
+    m_ProgramRun.SetCoordSys(m_CoordSys);
+    m_ProgramRun.SetConstruct(m_Construct);
+    m_ProgramRun.SetTolerance(m_Tolerance);
+    m_ProgramRun.SetCad(m_Cad);
+    m_ProgramRun.SetProgram(m_Program);
+    m_ProgramRun.SetEdit(m_Program.Edit());
 }
 
 void MainWnd::ReleaseParts() {

@@ -13,6 +13,7 @@
 #include "ornvik/machine/dcctargetdlg.h"
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/drivetodlg.h"
+#include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
@@ -28,7 +29,8 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class CMachinePart : public CCmdTarget {
+class CMachinePart : public CCmdTarget,
+                     public CMachineForRun {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -39,14 +41,14 @@ public:
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
+    int ActivateModeDCC(int reason) override;
+    int ActivateModeJOY(int reason) override;
     // Sends the session's required hits; count only goes to the logs.
-    int SetReqNoOfHits(int count, int reason);
+    int SetReqNoOfHits(int count, int reason) override;
     int SetProbingSpeed(double speed);
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
-    int SwitchMotors(int reason, int on, int wait);
+    int SwitchMotors(int reason, int on, int wait) override;
     bool IsPmacInterface();
     bool SupportsAutoDirection();
     // A negative type asks the table control for its own.
@@ -73,7 +75,7 @@ public:
     void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void CloseGenMsgBox() override;
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);
@@ -136,7 +138,7 @@ public:
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();
     // The hold move to the stage position: code 600 before a run (hold -24), 601 after it (hold -25).
-    void MoveToStagePosition(int code);
+    void MoveToStagePosition(int code) override;
     // Command 2778: up to the safe height, over to the stage and down onto it.
     void OnMoveToStagePosition();
     std::vector<CGDIThread*> m_workerThreads;
@@ -147,7 +149,7 @@ public:
     LRESULT OnRobotStageArrival(UINT message);
     // Closes the Target window and opens a new one, hidden, for the frame's keys.
     // The window posts its arrival to the owner, the frame when none is given.
-    CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr);
+    CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr) override;
     void CloseDccTarget();
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
     // What each position report shows in the open windows.
@@ -181,6 +183,8 @@ public:
     void OnDccPointStart();
     // The target window of an automatic run while it is open; the run sets and clears it.
     CWnd* m_pTargetDlg = nullptr;
+    bool HasRunTarget() const override { return m_pTargetDlg != nullptr; }
+    void DestroyRunTarget() override;
 
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
@@ -188,6 +192,7 @@ public:
     double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
     double m_dMachineRotary = 0.0;
     double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+    const double* CurrentPoint() const override { return m_dCurrentPoint; }
 
 protected:
     DECLARE_MESSAGE_MAP()
