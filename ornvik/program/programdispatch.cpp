@@ -340,7 +340,8 @@ void CProgramRun::PcsStatusOffStep(StepContext& c) {
 }
 
 void CProgramRun::RotateTranslateStep(StepContext& c) {
-    m_pCoordSys->ApplyPcsRotateTranslate(c.record->location, c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
+    m_pCoordSys->ApplyPcsRotateTranslate(c.record->location,
+                                         c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
     CompleteStep(c);
 }
 
@@ -394,7 +395,8 @@ void CProgramRun::IcsToPcsStep(StepContext& c) {
 }
 
 void CProgramRun::FixtureStep(StepContext& c) {
-    if (c.code == kStepRecallFcs ? m_pCoordSys->ReplayRecallFcs(c.value) : m_pCoordSys->ReplayUpdateFcs(*c.record)) CompleteStep(c);
+    if (c.code == kStepRecallFcs ? m_pCoordSys->ReplayRecallFcs(c.value) : m_pCoordSys->ReplayUpdateFcs(*c.record))
+        CompleteStep(c);
 }
 
 void CProgramRun::UsePcsStep(StepContext& c) {

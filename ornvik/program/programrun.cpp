@@ -463,7 +463,8 @@ bool CProgramRun::AskAbortNoFeatures() {
 void CProgramRun::OnToggleAutoCycle() {
     const bool on = ProfileInt(kSettings, "AutoCycle Mode", 0) != 1;
     AfxGetProfile().WriteProfileInt(kSettings, "AutoCycle Mode", on ? 1 : 0);
-    if (ent_tp* step = m_pProgram->CreateCommandFeature(on ? 1644 : 1645, 0, "", {})) m_pProgram->OutputFeature(step, 0, false);
+    if (ent_tp* step = m_pProgram->CreateCommandFeature(on ? 1644 : 1645, 0, "", {}))
+        m_pProgram->OutputFeature(step, 0, false);
     UpdateCaption(Features());
 }
 
