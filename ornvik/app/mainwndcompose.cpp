@@ -35,6 +35,15 @@ void MainWnd::ComposeParts() {
     m_Program.SetMachine(m_Machine);
     m_Program.SetProbe(m_Probe);
     m_Program.SetSounds(m_Measure.ProbeSound());
+    m_ProgramRun.SetMachine(m_Machine);
+    m_ProgramRun.SetProbe(m_Probe);
+    m_ProgramRun.SetMeasure(m_Measure);
+    m_ProgramRun.SetCoordSys(m_CoordSys);
+    m_ProgramRun.SetConstruct(m_Construct);
+    m_ProgramRun.SetTolerance(m_Tolerance);
+    m_ProgramRun.SetCad(m_Cad);
+    m_ProgramRun.SetProgram(m_Program);
+    m_ProgramRun.SetEdit(m_Program.Edit());
 }
 
 void MainWnd::ReleaseParts() {

@@ -9,6 +9,7 @@
 #include "ornvik/cad/cadhost.h"
 #include "ornvik/graphics/cadentitykinds.h"
 #include "ornvik/graphics/cadpcssetup.h"
+#include "ornvik/model/cadforrun.h"
 #include "ornvik/model/profilehistogram.h"
 #include "platform/kernel/iwbrep.h"
 
@@ -17,7 +18,8 @@ class CCmdUI;
 class CDataArray;
 class view_tp;
 
-class CCadPart : public CCmdTarget {
+class CCadPart : public CCmdTarget,
+                 public CCadForRun {
 public:
     // The commands of the part. 3550 and 3571 switch CAD edit mode; 2568 is the set-up window's Clear Last.
     enum CadCommand : UINT {
@@ -66,7 +68,7 @@ public:
     // Turns or mirrors the CAD model by one of the model commands or a stored step code 1930-1935, recording
     // the step unless m_bCadReplay is set (and then clearing it); the kernel's status, success when the
     // code moves nothing (cadrotate.cpp).
-    int RotateCadModel(int code);
+    int RotateCadModel(int code) override;
     // The imported model detached and freed; nothing when none is loaded.
     void FreeCadModel();
     // The model freed and the graphics window's hold on it dropped, so a new import may load.
@@ -126,7 +128,7 @@ public:
     // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
     void SetOriginFromCad(int command);
     // The run's repeat of a stored alignment step on its own entity, recorded again.
-    void RunCadAlignmentStep(const ent_tp& step);
+    void RunCadAlignmentStep(const ent_tp& step) override;
     // A feature taken from the selected CAD entity (cadfeature.cpp): 1, or 0 when slot 404 is not complete.
     int OnFeatureFromCad(int command);
     BOOL OnFeatureFromCadCommand(UINT command);

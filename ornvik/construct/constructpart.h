@@ -9,6 +9,7 @@
 #include "framework/core/file.h"
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/messages.h"
+#include "ornvik/construct/constructforrun.h"
 #include "ornvik/construct/constructing.h"
 #include "ornvik/construct/constructparthost.h"
 #include "ornvik/construct/featureselectionhost.h"
@@ -20,7 +21,8 @@ class CFeatureHost;
 class ent_tp;
 
 class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
-                       public CConstructForCoordSys {
+                       public CConstructForCoordSys,
+                       public CConstructForRun {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -34,10 +36,10 @@ public:
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);
     // The feature-selection dialog in jump mode: the unique id of the one feature picked, 0 when cancelled.
-    int ChooseJumpFeature(CWnd* pParent);
+    int ChooseJumpFeature(CWnd* pParent) override;
     void SetConstructSel(const std::vector<int>& uniqueIds);
     // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
-    bool ReplayConstruction(const ent_tp& masterStep);
+    bool ReplayConstruction(const ent_tp& masterStep) override;
     // The construction selection: pairs of a unique id and 0, and their count.
     const double* GetConstructSel() const { return m_pConstructSel.get(); }
     int GetConstructSelCount() const { return m_nConstructSel; }
@@ -55,7 +57,7 @@ public:
     // The math functions (1 when a feature was made), the ASCII point import, the feature-selection tool,
     // the deletion after a feature number, the tolerance of a chosen feature, the cone drop test, and the
     // removal of the last step (0 when nothing was removed).
-    int OnMathFunction(UINT command);
+    int OnMathFunction(UINT command) override;
     BOOL OnMathCommand(UINT nID);
     int EndMathFunction(int result);
     void OnImportAscii();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include "framework/core/cstring.h"
 #include "framework/gui/cmdtarget.h"
+#include "ornvik/coordsys/coordsysforrun.h"
 #include "ornvik/coordsys/coordsyshost.h"
 #include "ornvik/coordsys/pcscommands.h"
 
@@ -15,7 +16,8 @@ class CMeasureForCoordSys;
 class CRunForCoordSys;
 class view_tp;
 
-class CCoordSysPart : public CCmdTarget {
+class CCoordSysPart : public CCmdTarget,
+                      public CCoordSysForRun {
 public:
     explicit CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host), m_host(host) {}
     CCoordSysPart(const CCoordSysPart&) = delete;
@@ -30,16 +32,16 @@ public:
 
     // The coordinate-system commands, forwarded to their library (coordsyspart.cpp); a command reached by
     // its key or posted while it is disabled does nothing. Origin mode 0 asks, 1 to 7 replays.
-    void OnPcsOrient();
-    BOOL OnPcsAlign(UINT nID);
+    void OnPcsOrient() override;
+    BOOL OnPcsAlign(UINT nID) override;
     void OnPcsOriginCmd();
-    void OnPcsOrigin(int mode);
+    void OnPcsOrigin(int mode) override;
     void OnUpdatePcs(CCmdUI* pCmdUI);
     // Rotate and Translate with their dialogs (10046 counts as 10044), their replay from recorded values,
     // ICS to PCS and the quick-PCS sequence (505 to 513).
     BOOL OnPcsRotateTranslate(UINT nID);
-    void ApplyPcsRotateTranslate(const double* values, UINT command);
-    void OnPcsIcsToPcs();
+    void ApplyPcsRotateTranslate(const double* values, UINT command) override;
+    void OnPcsIcsToPcs() override;
     BOOL OnPcsQuick(UINT nID);
     void OnUpdateQuickPcs(CCmdUI* pCmdUI);
     // The joystick's coordinate system chosen by PCS number, and the datum names of the numbered features.
@@ -62,15 +64,15 @@ public:
     void OnUpdateRecallPcs(CCmdUI* pCmdUI);
     void OnPcsViewer();
     // The run's recall-fixture and update-fixture steps; false when the run was aborted.
-    bool ReplayRecallFcs(int fcsNumber);
-    bool ReplayUpdateFcs(const ent_tp& record);
+    bool ReplayRecallFcs(int fcsNumber) override;
+    bool ReplayUpdateFcs(const ent_tp& record) override;
 
     // The rotary-axis (wobble) and clearance coordinate systems (coordsyswcs.cpp): command 40054 and its
     // enabling, command 949, and the run's replay of the steps 141, 142 and 452.
     void OnWcsSetup();
     void OnUpdateWcs(CCmdUI* pCmdUI);
     void OnBuildClearanceCs();
-    void ReplayWcsStep(const ent_tp& record);
+    void ReplayWcsStep(const ent_tp& record) override;
     // Hits and the read-out turned about the rotary axis, and what the motion path asks of the systems.
     void RotateAboutRotaryAxis(double* point, double r) const;
     bool WobbleSystemAvailable() const;
@@ -84,7 +86,7 @@ public:
     void OnOneStepPcs();
     void OnUpdateOneStepPcs(CCmdUI* pCmdUI);
     void StartOneStepPcs(const int directions[3]);
-    void ReplayOneStepPcs(const ent_tp& master);
+    void ReplayOneStepPcs(const ent_tp& master) override;
     // The text of the group's direction; the approach character of new features becomes its character.
     const CString& GetApproachDirText(CString& text, int group) const;
     CString ApproachDirText(int hitsTaken) const;

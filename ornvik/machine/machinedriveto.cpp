@@ -89,6 +89,15 @@ CDccTargetDlg& CMachinePart::OpenDccTarget(CWnd* owner) {
     return *target;
 }
 
+void CMachinePart::DestroyRunTarget() {
+    if (!m_pTargetDlg) return;
+    // The target window the run opened is the dialog's own: closing it forgets it everywhere.
+    if (m_pTargetDlg == GetDccTarget()) return CloseDccTarget();
+    m_pTargetDlg->DestroyWindow();
+    delete m_pTargetDlg;
+    m_pTargetDlg = nullptr;
+}
+
 void CMachinePart::ShowInsertTarget() {
     const ent_tp* previous = m_program->InsertMotionFeature(false);
     const CPmacPt* last = previous ? previous->motionPath->GetLastPt() : nullptr;

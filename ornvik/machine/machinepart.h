@@ -14,6 +14,7 @@
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/machineforcoordsys.h"
+#include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineparthost.h"
@@ -36,7 +37,8 @@ extern double LastRotaryTarget;
 
 class CMachinePart : public CCmdTarget,
                      public CMachineForCoordSys,
-                     public CMachineForProgram {
+                     public CMachineForProgram,
+                     public CMachineForRun {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -63,7 +65,7 @@ public:
     int SetProbingSpeed(double speed);
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
-    int SwitchMotors(int reason, int on, int wait);
+    int SwitchMotors(int reason, int on, int wait) override;
     bool IsPmacInterface();
     bool SupportsAutoDirection();
     // A negative type asks the table control for its own.
@@ -153,7 +155,7 @@ public:
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();
     // The hold move to the stage position: code 600 before a run (hold -24), 601 after it (hold -25).
-    void MoveToStagePosition(int code);
+    void MoveToStagePosition(int code) override;
     // Command 2778: up to the safe height, over to the stage and down onto it.
     void OnMoveToStagePosition();
     std::vector<CGDIThread*> m_workerThreads;
@@ -164,7 +166,7 @@ public:
     LRESULT OnRobotStageArrival(UINT message);
     // Closes the Target window and opens a new one, hidden, for the frame's keys.
     // The window posts its arrival to the owner, the frame when none is given.
-    CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr);
+    CDccTargetDlg& OpenDccTarget(CWnd* owner = nullptr) override;
     void CloseDccTarget() override;
     void OpenTarget(CWnd* owner, const double target[4], UINT textId, double zone, UINT arrival) override;
     CDccTargetDlg* GetDccTarget() const { return CDccTargetDlg::s_pActive; }
@@ -199,6 +201,8 @@ public:
     void OnDccPointStart();
     // The target window of an automatic run while it is open; the run sets and clears it.
     CWnd* m_pTargetDlg = nullptr;
+    bool HasRunTarget() const override { return m_pTargetDlg != nullptr; }
+    void DestroyRunTarget() override;
 
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
@@ -206,6 +210,7 @@ public:
     double m_dMachinePosition[3] = {0.0, 0.0, 0.0};  // as the table control last reported it
     double m_dMachineRotary = 0.0;
     double m_dCurrentPoint[3] = {0.0, 0.0, 0.0};  // the tip, compensated
+    const double* CurrentPoint() const override { return m_dCurrentPoint; }
 
 protected:
     DECLARE_MESSAGE_MAP()

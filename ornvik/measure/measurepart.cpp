@@ -575,6 +575,35 @@ CVectorPtDrive* CMeasurePart::OpenVectorDrive(bool autoRunShown) {
     return m_pVectorDrive.get();
 }
 
+CWnd* CMeasurePart::OpenRunVectorDrive(const ent_tp& record) {
+    CVectorPtDrive* drive = OpenVectorDrive(false);
+    if (!drive) return nullptr;
+    // The recorded nominal and direction, without the reporting offsets, in the step's own system.
+    const std::int16_t slot = std::int16_t(record.pcsSlot);
+    double nominal[3], direction[3], target[3];
+    for (int a = 0; a < 3; ++a) {
+        nominal[a] = record.GetTolNominal(a) - record.GetTolRowOffset(a);
+        direction[a] = record.GetOutputValue(30 + a, false, true);
+    }
+    VecNormalize(direction, direction, 3);
+    PcsToMcs(nominal, nominal, slot, 1);
+    PcsToMcs(direction, direction, slot, 0);
+    SetNominalVector(direction);
+    const double r = m_host.AutoFeatureHost().Motion().GetCurrentStylusRadius();
+    for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * direction[a];
+    drive->SetVectorPoint(target, nominal, nominal, false);
+    double shown[3];
+    RotateToPcs(shown, direction, CurrentPcsSlot);
+    drive->ShowVector(shown[0], shown[1], shown[2]);
+    drive->SelectMainAxis();
+    drive->m_dProbeBand = AfxGetProfile().GetProfileDouble("SYSTEM SETTINGS", "Vpt Probe", 0.0002) * record.GetUnitFactor();
+    drive->m_bFrozen = false;
+    drive->ShowWindow(SW_SHOWNOACTIVATE);
+    Features().session.command = ID_VECTOR_POINT_MANUAL_HIT;
+    drive->UpdateNote();
+    return drive;
+}
+
 void CMeasurePart::CloseVectorDrive() {
     if (m_pVectorDrive && m_pVectorDrive->IsWindow()) m_pVectorDrive->DestroyWindow();
     m_pVectorDrive.reset();

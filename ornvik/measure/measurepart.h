@@ -11,6 +11,7 @@
 #include "ornvik/machine/measureformachine.h"
 #include "ornvik/model/measureforcoordsys.h"
 #include "measuring.h"
+#include "ornvik/model/measureforrun.h"
 #include "probesound.h"
 #include "recognition.h"
 #include "scanstate.h"
@@ -24,7 +25,8 @@ class CTablePoint;
 
 class CMeasurePart : public CCmdTarget,
                      public CMeasureForMachine,
-                     public CMeasureForCoordSys {
+                     public CMeasureForCoordSys,
+                     public CMeasureForRun {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -32,12 +34,13 @@ public:
 
     CMeasurePartHost& Host() const { return m_host; }
     CMeasuring& Measuring() { return m_measuring; }
+    void CompleteMeasuredFeature() override { m_measuring.CompleteFeature(); }
     CVectorDccPoint* VectorPointDialog() const { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
     CHitEntry& HitEntry() { return m_hitEntry; }
     CProbeSound& ProbeSound() { return m_probeSound; }
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
-    BOOL OnMeasure(UINT nID);
+    BOOL OnMeasure(UINT nID) override;
     void OnPointCommand(UINT nID);
     void OnEndFeature();
     // Commands ID_REMOVE_LAST_HIT and ID_REMOVE_LAST_IP: the last hit, or the last intermediate point
@@ -67,7 +70,7 @@ public:
     void SetSizeModeFromPad();
     // Called by the coordinate-system commands.
     BOOL RefuseRepeatedAction(int previous, int present);
-    void OnReQualify();
+    void OnReQualify() override;
     void OnUpdateReQualify(CCmdUI* pCmdUI);
     void OnReQualPosZone();
     void OnReQualDiaZone();
@@ -82,7 +85,7 @@ public:
     int NumberPadCancel();
     char SelectReportAxis(const double* intercept);
     int GetCurrentStylusType() const;
-    int GetCurrentStylusNumber() const;
+    int GetCurrentStylusNumber() const override;
     double GetCurrentTipRadius() const;
     CString CurrentStylusTypeName() const;
     bool IsDigitizingPaused() const;
@@ -99,6 +102,8 @@ public:
     void SetDriveExpectedTarget(const double* pcsPoint);
     void SetDriveApproachFromIp(const double* pcsPoint);
     CVectorPtDrive* OpenVectorDrive(bool autoRunShown);
+    // The drive opened on a run's recorded vector point, shown without taking the focus.
+    CWnd* OpenRunVectorDrive(const ent_tp& record) override;
     // The run closes its drive by its window: one whose window is gone is no drive.
     CVectorPtDrive* VectorDrive() const { return m_pVectorDrive && m_pVectorDrive->IsWindow() ? m_pVectorDrive.get() : nullptr; }
     void CloseVectorDrive();

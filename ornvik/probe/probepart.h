@@ -7,6 +7,7 @@
 #include "ornvik/autofeature/spheremoves.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/probe/probeforprogram.h"
+#include "ornvik/probe/probeforrun.h"
 #include "ornvik/probe/probeparthost.h"
 #include "ornvik/probe/scr200rack.h"
 
@@ -17,7 +18,8 @@ struct Stylus_tp;
 double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
 
 class CProbePart : public CCmdTarget,
-                   public CProbeForProgram {
+                   public CProbeForProgram,
+                   public CProbeForRun {
 public:
     CProbePart(CProbePartHost& host, CRackHost& rackHost);
     CProbePart(const CProbePart&) = delete;
@@ -34,13 +36,13 @@ public:
     // The next hit of the feature being measured needs the stylus.
     void ChangeStylus(int stylus) override;
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
-    void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true);
+    void ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bool record = true) override;
     void AddMissingStyli();
 
     // Commands 10028, 1355, 182, 183, 283, 234, 284 and 227: the sheets with the pages the command and the
     // option word give, or one stylus entered by its diameter.
     void OnStylusCommand(UINT command);
-    INT_PTR RunStylusSheet(UINT command);
+    INT_PTR RunStylusSheet(UINT command) override;
     void EnterStylusDiameter();
     void OnStylusDbManager();
     void OnUpdateStylusManager(CCmdUI* pCmdUI);
@@ -73,6 +75,7 @@ public:
     void OnStylusHold(int code);
     bool m_bStylusChangePending = false;  // the rack's confirmation: the path to the rack is clear
     int m_nPendingStylus = 0;             // the stylus a hold -11 prompts for
+    void SetPendingStylus(int stylus) override { m_nPendingStylus = stylus; }
 
     // The rack set-up page's measurements; without an open page they change nothing.
     void RackSetupStep(CMeasureHost::RackStep step);

@@ -8,13 +8,17 @@
 #include "framework/core/stringtable.h"
 #include "framework/core/tracelog.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/construct/constructforrun.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructrun.h"
+#include "ornvik/coordsys/coordsysforrun.h"
 #include "ornvik/coordsys/pcscommandids.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/wcs.h"
+#include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/motionhost.h"
+#include "ornvik/model/cadforrun.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/featurehost.h"
@@ -24,8 +28,12 @@
 #include "ornvik/model/fileask.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measureforrun.h"
 #include "ornvik/model/stepcodes.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/toleranceforrun.h"
+#include "ornvik/probe/probeforrun.h"
+#include "ornvik/program/programforrun.h"
 #include "ornvik/ui/inlinetextdlg.h"
 #include "ornvik/ui/userpromptdlg.h"
 #include "programrun.h"
@@ -161,10 +169,10 @@ void CProgramRun::DispatchStep(ent_tp* record) {
         if (record->methodId == ID_STYLUS_CHANGE) {
             Feed(record, kFeedSiteStylus);
             // The change ends the step, or the rack's follow-up does once the module is on the probe.
-            m_host.ChangeRunStylus(record->stylusId, true, false);
+            m_pProbe->ChangeRunStylus(record->stylusId, true, false, true);
             return;
         }
-        if (record->methodId == 1410) m_host.OutputFeature(record);
+        if (record->methodId == 1410) m_pProgram->OutputFeature(record, 0, false);
         AutoStepComplete();
         return;
     case kKindCircleProfile:
@@ -172,11 +180,11 @@ void CProgramRun::DispatchStep(ent_tp* record) {
         AutoStepComplete();
         return;
     case kKindPlanarProfile:
-        m_host.PrintPlanarProfile(*record);
+        m_pTolerance->PrintProfileStep(*record);
         AutoStepComplete();
         return;
     case kKindCadTransform:
-        m_host.RunCadAlignmentStep(*record);
+        m_pCad->RunCadAlignmentStep(*record);
         AutoStepComplete();
         return;
     default:
@@ -265,7 +273,7 @@ const CProgramRun::StepRow* CProgramRun::StepRowOf(int code) {
 void CProgramRun::CompleteStep(StepContext&) { AutoStepComplete(); }
 
 void CProgramRun::RecordAndComplete(StepContext&, UINT command, const CString& text) {
-    m_host.RecordRunCommand(command, 0, text, false);
+    m_pProgram->RecordRunCommand(command, 0, text, false);
     AutoStepComplete();
 }
 
@@ -289,14 +297,14 @@ void CProgramRun::FilteredPrintStep(StepContext& c) {
     const PrintFilter& f = kPrintFilters[c.code - kStepPrintFilteredFirst];
     const bool tolerancing = c.code == 922;
     Features().session.command = 0;
-    m_host.RecordRunCommand(f.command, 0, "", false);
+    m_pProgram->RecordRunCommand(f.command, 0, "", false);
     systemState.reportOotOnly = f.oot;
     systemState.reportTaggedOnly = f.tagged;
     systemState.reportSpcOnly = f.spc;
     if (tolerancing) systemState.tolerancingOn = 1;
     Features().FillResults(1, 1, 0);
     m_host.SaveRecoveryFile();
-    m_host.PrintReport(ID_FILE_PRINT);
+    m_pProgram->OnPrintReport(ID_FILE_PRINT);
     systemState.reportOotOnly = systemState.reportTaggedOnly = systemState.reportSpcOnly = 0;
     if (tolerancing) systemState.tolerancingOn = 0;
     Features().FillResults(1, 1, 0);
@@ -332,7 +340,8 @@ void CProgramRun::PcsStatusOffStep(StepContext& c) {
 }
 
 void CProgramRun::RotateTranslateStep(StepContext& c) {
-    m_host.ApplyPcsRotateTranslate(c.record->location, c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
+    m_pCoordSys->ApplyPcsRotateTranslate(c.record->location,
+                                         c.code == kStepTranslate ? ID_PCS_TRANSLATE : ID_PCS_ROTATE);
     CompleteStep(c);
 }
 
@@ -346,29 +355,29 @@ void CProgramRun::TranslateSizeStep(StepContext& c) {
         size = last->GetSize(true);
     double offsets[3];
     SizeOffsets(c.record->block.step.gdtInt[0], size, offsets);
-    m_host.ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
+    m_pCoordSys->ApplyPcsRotateTranslate(offsets, ID_PCS_TRANSLATE_SIZE_STEP);
     CompleteStep(c);
 }
 
 void CProgramRun::PivotOffsetAlignStep(StepContext& c) {
     const bool pivot = c.code == kStepPivotAlign;
-    m_host.PcsAlign(pivot ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
+    m_pCoordSys->OnPcsAlign(pivot ? ID_PCS_PIVOT_ALIGN : ID_PCS_OFFSET_ALIGN);
     Feed(c.record, pivot ? kFeedSitePivot : kFeedSiteOffset);
     CompleteStep(c);
 }
 
 void CProgramRun::OrientStep(StepContext& c) {
-    m_host.PcsOrient();
+    m_pCoordSys->OnPcsOrient();
     CompleteStep(c);
 }
 
 void CProgramRun::AlignStep(StepContext& c) {
-    m_host.PcsAlign(ID_PCS_ALIGN);
+    m_pCoordSys->OnPcsAlign(ID_PCS_ALIGN);
     CompleteStep(c);
 }
 
 void CProgramRun::OriginStep(StepContext& c) {
-    m_host.PcsOrigin(c.code - kStepOriginFirst + 1);
+    m_pCoordSys->OnPcsOrigin(c.code - kStepOriginFirst + 1);
     if (IsPcsSlot(CurrentPcsSlot) && PcsTable[CurrentPcsSlot].number == 1 && !Features().partLocated && m_bDccRun)
         return;  // the target window continues the run
     if (c.record == m_run.fedStep) Feed(c.record, kFeedSiteOrigin);
@@ -378,7 +387,7 @@ void CProgramRun::OriginStep(StepContext& c) {
 void CProgramRun::IcsToPcsStep(StepContext& c) {
     const bool nothingEstablished = !PcsRecord(CurrentPcsSlot).IsComplete();
     if (nothingEstablished) Features().partLocated = 1;
-    m_host.PcsIcsToPcs();
+    m_pCoordSys->OnPcsIcsToPcs();
     if (nothingEstablished && m_bDccRun)
         OnPromptClosedContinue();
     else
@@ -386,11 +395,12 @@ void CProgramRun::IcsToPcsStep(StepContext& c) {
 }
 
 void CProgramRun::FixtureStep(StepContext& c) {
-    if (c.code == kStepRecallFcs ? m_host.ReplayRecallFcs(c.value) : m_host.ReplayUpdateFcs(*c.record)) CompleteStep(c);
+    if (c.code == kStepRecallFcs ? m_pCoordSys->ReplayRecallFcs(c.value) : m_pCoordSys->ReplayUpdateFcs(*c.record))
+        CompleteStep(c);
 }
 
 void CProgramRun::UsePcsStep(StepContext& c) {
-    if (ent_tp* step = m_host.RecordRunCommand(1213, c.value, "", false))
+    if (ent_tp* step = m_pProgram->RecordRunCommand(1213, c.value, "", false))
         Features().ShowPrompt(c.text.IsEmpty() ? step->GetStepText() : c.text);
     if (c.value == -1)
         RotaryWcs.LoadFromProfile();
@@ -401,14 +411,14 @@ void CProgramRun::UsePcsStep(StepContext& c) {
 }
 
 // The re-qualification completes the step.
-void CProgramRun::ReQualifyStep(StepContext&) { m_host.ReQualify(); }
+void CProgramRun::ReQualifyStep(StepContext&) { m_pMeasure->OnReQualify(); }
 
 void CProgramRun::ResultStep(StepContext& c) {
-    m_host.ReplayResultStep(*c.record, LastGeometricFeature(Features().GetProgramObject(1)));
+    m_pTolerance->ReplayResultStep(*c.record, LastGeometricFeature(Features().GetProgramObject(1)));
     CompleteStep(c);
 }
 
-void CProgramRun::WcsStep(StepContext& c) { m_host.ReplayWcsStep(*c.record); }
+void CProgramRun::WcsStep(StepContext& c) { m_pCoordSys->ReplayWcsStep(*c.record); }
 
 void CProgramRun::LibraryStartStep(StepContext& c) {
     systemState.libraryLock = 1;
@@ -417,7 +427,7 @@ void CProgramRun::LibraryStartStep(StepContext& c) {
         step->block.step.SetLibraryDate(c.record->block.step.LibraryDate());
         step->description = c.record->description;
         std::memcpy(step->location, c.record->location, sizeof step->location);
-        if (ent_tp* added = m_host.AddFeature(step)) m_host.OutputFeature(added);
+        if (ent_tp* added = m_host.AddFeature(step)) m_pProgram->OutputFeature(added, 0, false);
     }
     CompleteStep(c);
 }
@@ -425,7 +435,7 @@ void CProgramRun::LibraryStartStep(StepContext& c) {
 void CProgramRun::LibraryEndStep(StepContext& c) {
     if (ent_tp* step = NewStepRecord(Features(), kStepLibraryEnd, "", 0, 'C', nullptr)) {
         step->locked = systemState.libraryLock;
-        if (ent_tp* added = m_host.AddFeature(step)) m_host.OutputFeature(added);
+        if (ent_tp* added = m_host.AddFeature(step)) m_pProgram->OutputFeature(added, 0, false);
     }
     systemState.libraryLock = 0;
     CompleteStep(c);
@@ -452,7 +462,7 @@ void CProgramRun::TextStep(StepContext& c) {
 
 // The operator's OK continues the run.
 void CProgramRun::UserPromptStep(StepContext& c) {
-    if (m_bDccRun) m_host.ActivateModeJOY(kReasonPromptJoystick);
+    if (m_bDccRun) m_pMachine->ActivateModeJOY(kReasonPromptJoystick);
     CString picture;
     if (c.record->attributes) picture = c.record->attributes->GetAttribString(kAttribPromptPicture, "");
     if (!m_pUserPromptDlg) {
@@ -463,12 +473,12 @@ void CProgramRun::UserPromptStep(StepContext& c) {
         prompt->ShowWindow(SW_SHOW);
         m_pUserPromptDlg = prompt;
     }
-    if (ent_tp* step = m_host.CreateCommandFeature(10208, 0, c.text)) {
+    if (ent_tp* step = m_pProgram->CreateCommandFeature(10208, 0, c.text, {})) {
         if (!picture.IsEmpty()) {
             step->CreateDataArray();
             step->attributes->SetAttribText(kAttribPromptPicture, picture);
         }
-        m_host.OutputFeature(step);
+        m_pProgram->OutputFeature(step, 0, false);
     }
 }
 
@@ -500,7 +510,7 @@ void CProgramRun::LoopStep(StepContext& c) {
 
 void CProgramRun::SaveStep(StepContext& c) {
     const bool automatic = c.code == kStepSaveProgram;
-    m_host.RecordRunCommand(automatic ? 135 : 1422, 0, "", false);
+    m_pProgram->RecordRunCommand(automatic ? 135 : 1422, 0, "", false);
     // A run the fast-start menu started saves under the name it handed over, without asking.
     if (automatic && !fastStartRun.autoSaveFileName.IsEmpty()) {
         Features().programFileName = FastStartSavePath();
@@ -524,7 +534,7 @@ void CProgramRun::SpcFileStep(StepContext& c) {
 void CProgramRun::AutoCycleStep(StepContext& c) {
     const bool on = c.code == kStepAutoCycleOn;
     AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", on ? 1 : 0);
-    m_host.RecordRunCommand(on ? 1644 : 1645, 0, "", false);
+    m_pProgram->RecordRunCommand(on ? 1644 : 1645, 0, "", false);
     UpdateCaption(Features());
     CompleteStep(c);
 }
@@ -533,22 +543,22 @@ void CProgramRun::PrintStep(StepContext& c) {
     Features().session.command = 0;
     const UINT command = c.code == kStepPrintReport ? 1423 : c.code == kStepPrintConcise ? 642 : 2722;
     if (c.code != kStepPrintReport) Features().ShowPrompt(AfxLoadString(command));
-    m_host.RecordRunCommand(command, 0, "", false);
+    m_pProgram->RecordRunCommand(command, 0, "", false);
     m_host.SaveRecoveryFile();
     if (c.code == kStepPrintOrdered)
-        m_host.PrintOrderedReport();
+        m_pProgram->PrintOrderedReport();
     else
-        m_host.PrintReport(c.code == kStepPrintReport ? UINT(ID_FILE_PRINT) : UINT(ID_CONCISE_REPORT));
+        m_pProgram->OnPrintReport(c.code == kStepPrintReport ? UINT(ID_FILE_PRINT) : UINT(ID_CONCISE_REPORT));
     CompleteStep(c);
 }
 
 void CProgramRun::CadRotateStep(StepContext& c) {
-    m_host.RotateCadModel(c.code);
+    m_pCad->RotateCadModel(c.code);
     CompleteStep(c);
 }
 
 void CProgramRun::BoltHoleParameterStep(StepContext& c) {
-    m_host.RecordRunCommand(kStepBoltHoleParameter, 0, "", true);
+    m_pProgram->RecordRunCommand(kStepBoltHoleParameter, 0, "", true);
     CompleteStep(c);
 }
 
@@ -615,7 +625,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
     case kKindPoint:
         if (record->method == 'A' || record->method == 'H' || record->method == 'L') {
             session.command = record->method == 'A' ? ID_MATH_AVERAGE : record->method == 'H' ? ID_MATH_MAXIMUM : ID_MATH_MINIMUM;
-            m_host.MathFunction(UINT(session.command));
+            m_pConstruct->OnMathFunction(UINT(session.command));
             return;
         }
         if (record->methodId == ID_MEASURE_IR_POINT || record->methodId == ID_MEASURE_OR_POINT) {
@@ -630,7 +640,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             command = drive ? ID_VECTOR_POINT_MANUAL_HIT : ID_VECTOR_POINT_TARGETED_DCC;
             prompt = MeasurePrompt("Vector Point", label);
             if (drive) {
-                m_run.vectorDriveWnd = m_host.OpenRunVectorDrive(*record);
+                m_run.vectorDriveWnd = m_pMeasure->OpenRunVectorDrive(*record);
                 if (!m_run.vectorDriveWnd) {
                     StopAtStep(*record, "The vector-point drive window is not available");
                     return;
@@ -683,7 +693,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         command = ID_BALL_BAR;
         break;
     case kKindSixPoint:
-        m_host.ReplayOneStepPcs(*record);
+        m_pCoordSys->ReplayOneStepPcs(*record);
         return;
     case kKindSlot:
         if (record->method == 'O') {
@@ -717,7 +727,7 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
             return;
         }
         session.command = int(ReplayCommandOf(*record));
-        if (!m_host.ReplayConstruction(*record)) CompleteUnlistedStep("The replay of kind", record->kind);
+        if (!m_pConstruct->ReplayConstruction(*record)) CompleteUnlistedStep("The replay of kind", record->kind);
         return;
     }
 
@@ -727,9 +737,9 @@ void CProgramRun::DispatchFeature(ent_tp* record) {
         return;
     }
     if (record->kind != kKindSlot) session.requiredHits = record->kind == kKindPoint ? 1 : record->pointCount;
-    m_host.SetReqNoOfHits(session.requiredHits, kReasonHitsRequired);
+    m_pMachine->SetReqNoOfHits(session.requiredHits, kReasonHitsRequired);
     if (!prompt.IsEmpty()) Features().ShowPrompt(prompt);
-    m_host.Measure(command);
+    m_pMeasure->OnMeasure(command);
 }
 
 // A point at the origin of the coordinate system the record names by its PCS number, in the current one.
@@ -758,7 +768,7 @@ void CProgramRun::RecordPcsOriginPoint(const ent_tp& master) {
     record->CopyTolerances(&master);
     record->CopyReportOffsets(&master);
     record->description = master.description;
-    if (ent_tp* added = m_host.AddFeature(record)) m_host.OutputFeature(added);
+    if (ent_tp* added = m_host.AddFeature(record)) m_pProgram->OutputFeature(added, 0, false);
 }
 
 void CProgramRun::RecreateStoredFeature(ent_tp* master) {
@@ -815,5 +825,5 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
         return;
     }
     if (!record) return;
-    if (ent_tp* added = m_host.AddFeature(record)) m_host.OutputFeature(added);
+    if (ent_tp* added = m_host.AddFeature(record)) m_pProgram->OutputFeature(added, 0, false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/model/inspectiondocument.h"
+#include "ornvik/program/editforrun.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/insertposition.h"
 
@@ -17,7 +18,8 @@ class CProgramHost;
 class MainObject;
 class ent_tp;
 
-class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener {
+class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener,
+                     public CEditForRun {
 public:
     enum : UINT {
         ID_UNDELETE_BUTTON = 10117,
@@ -60,7 +62,7 @@ public:
     void EndInsertMode();
     // Arrival at the next path's first stand-off point: the path taught since the inserted feature goes
     // in front of the next path, whose leading intermediate points it replaces.
-    void StitchInsertedPath();
+    void StitchInsertedPath() override;
 
     // (Un)Delete: 1 when an entry was toggled.
     int OnUnDelete(UINT command);
@@ -73,14 +75,14 @@ public:
     int DeleteAndRenumber(int featureNumber);
 
     // 1 when the minimal variant completed, else 0 (also when it stopped early).
-    int OnUndo(int caller);
+    int OnUndo(int caller) override;
     void OnUpdateUndo(CCmdUI* pCmdUI);
     // The unique ids of the entries this one holds a use of.
     static std::vector<int> SourceIds(const ent_tp& entry);
 
     // Command 2724: opens the window with a new history, or closes it.
     void OnToggleEditHistory();
-    void CloseEditHistory();
+    void CloseEditHistory() override;
     CEditHistory* GetEditHistory() const { return m_pHistory.get(); }
     // A new inspection starts its edit history empty.
     void OnDocumentChange(const CDocumentEvent& event) override;

@@ -7,6 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/geometry/planegeom.h"
+#include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/machinetarget.h"
 #include "ornvik/machine/movetag.h"
 #include "ornvik/machine/pathexecute.h"
@@ -17,7 +18,9 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/measureforrun.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/probeforrun.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/machine/dcctargetdlg.h"
@@ -107,7 +110,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
     if (record->kind == kKindStep) {
         const int code = record->GetStepCode();
         if (code == kCodeStageRobot || code == kCodeStageRobotBack) {
-            m_host.MoveToStagePosition(code);
+            m_pMachine->MoveToStagePosition(code);
         } else if (code == kCodeQualify) {
             if (InCurrentPcs(*record)) {
                 Features().session.command = kCommandQualify;
@@ -192,7 +195,7 @@ int CProgramRun::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex,
             if (previous && previous->stylus != point->stylus) {
                 if (ManuallyIndexedHeadModel()) {
                     hold = kHoldStylusPrompt;
-                    m_host.SetPendingStylus(point->stylus);
+                    m_pProbe->SetPendingStylus(point->stylus);
                 } else {
                     hold = point->stylus;
                 }
@@ -245,7 +248,7 @@ int CProgramRun::DriveStepPath(CPmacArray* path, int stepNumber, int startIndex,
 
 int CProgramRun::StartStepMotion(ent_tp* record) {
     if (!m_host.DccRunsAvailable() || !record || record->featureNumber < 1) return 0;
-    if (m_host.HasRunTarget()) {
+    if (m_pMachine->HasRunTarget()) {
         DestroyTargetDlg();
         return 0;
     }
@@ -255,7 +258,7 @@ int CProgramRun::StartStepMotion(ent_tp* record) {
         m_bDccRun = record->attributes->GetAttribInt(kKeyClearanceIp, 0) == 0;
         if (!m_bDccRun && m_run.dccSwitched) {
             m_run.dccSwitched = 0;
-            m_host.ActivateModeJOY(kReasonJoystickStep);
+            m_pMachine->ActivateModeJOY(kReasonJoystickStep);
             AfxMessageBox(AfxLoadString(kIdsJoystickStep).c_str(), MB_OK | MB_ICONEXCLAMATION, kIdsJoystickStep);
         }
         // Without a path there is no start to confirm: waiting would stop the run for good.
@@ -279,12 +282,12 @@ bool CProgramRun::ShowDccTarget(const ent_tp& record) {
 void CProgramRun::ShowRunTarget(const CPmacPt& point, double zone, UINT messageId) {
     double machine[3];
     PcsToMcs(machine, point.position, std::int16_t(point.pcsSlot), 1);
-    CDccTargetDlg& target = m_host.OpenDccTarget();
+    CDccTargetDlg& target = m_pMachine->OpenDccTarget(nullptr);
     target.SetZone(zone);
     target.SetArrivalMessage(WM_PROMPT_CLOSED_CONTINUE);
     target.SetTarget(machine[0], machine[1], machine[2], point.rotary, messageId,
                      systemState.machineFlags.TestBits(CMMflags::RotaryAxis));
-    const double* tip = m_host.CurrentPoint();
+    const double* tip = m_pMachine->CurrentPoint();
     target.UpdatePosition(tip[0], tip[1], tip[2], Motion().GetMachineRotary());
     m_bStepComplete = 0;
     target.ShowWindow(SW_SHOWNOACTIVATE);
@@ -293,8 +296,8 @@ void CProgramRun::ShowRunTarget(const CPmacPt& point, double zone, UINT messageI
 LRESULT CProgramRun::OnReRunStep() {
     m_host.InterceptSeparator();
     m_host.InterceptLine("Enter ReRunStep()");
-    m_host.SetReqNoOfHits(Features().session.requiredHits, kReasonReRunHits);
-    m_host.CompleteMeasuredFeature();
+    m_pMachine->SetReqNoOfHits(Features().session.requiredHits, kReasonReRunHits);
+    m_pMeasure->CompleteMeasuredFeature();
     ent_tp* step = masterStep;
     if (!step) return 1;
     if (CDataArray::OrEmpty(step->attributes).GetAttribInt(kKeyRerunRetrace, 0) > 0) RetractStepPath(step->motionPath);

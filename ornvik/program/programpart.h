@@ -11,6 +11,7 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/programedit.h"
+#include "ornvik/program/programforrun.h"
 #include "ornvik/program/programhost.h"
 #include "ornvik/machine/programformachine.h"
 
@@ -24,12 +25,6 @@ class CProbeForProgram;
 class CSignalSounds;
 class CProgramPart;
 class CEditPointDialog;
-
-// The features a runout step's listing names, by number.
-struct CommandFeatureNames {
-    int plane = 0;
-    int cylinder = 0;
-};
 
 // The run's outputs through the part's own entries; those whose subsystems are not built keep their
 // "not available" trace.
@@ -55,7 +50,8 @@ private:
 };
 
 class CProgramPart : public CCmdTarget,
-                     public CProgramForMachine {
+                     public CProgramForMachine,
+                     public CProgramForRun {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -137,7 +133,7 @@ public:
     // The printed reports of the open program (programreport.cpp), and the process-control zones the
     // report counts.
     CInspectionReport& GetReport();
-    void OnPrintReport(UINT id);
+    void OnPrintReport(UINT id) override;
     // File > Page Setup: the margins the results window keeps for the report.
     static constexpr UINT ID_PAGE_SETUP = 40042;
     void OnPageSetup();
@@ -150,7 +146,7 @@ public:
     // The ordered report in the order stored in the header step, with its print-tags choice; nothing
     // without a stored order. The step that prints it at the end of a run, made once or removed.
     static constexpr UINT ID_REPORT_CONTROL_ORDER = 2720;
-    void PrintOrderedReport();
+    void PrintOrderedReport() override;
     void SetOrderedReportStep(bool printAtEnd);
     void OnReportControlOrder();
     // The feature categories that the results list and the graphics window show.
@@ -192,18 +188,19 @@ public:
     bool CaptureEditPoint(double x, double y, double z, double r, int type);
     CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
+    bool IsSyncMaster() const override { return m_bSyncMaster != 0; }
     BYTE m_bSyncSlave = 0;
 
     // The program step a command records, appended but not output (programcommandfeature.cpp); null for
     // a command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
-                                 const CommandFeatureNames& names = {});
+                                 const CommandFeatureNames& names = {}) override;
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
-    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
+    ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) override;
     void ProjectPcs1Target(CPmacPt& point);
 
     // The output of a step to the results window and its refills (programresults.cpp).
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay);
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     void FillResults(int onlyIfVisible, int noHistory, int replay);
     void RedrawResults();
 

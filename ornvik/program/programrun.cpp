@@ -8,7 +8,9 @@
 #include "framework/core/tracelog.h"
 #include "framework/gui/waitcursor.h"
 #include "framework/gui/msgbox.h"
+#include "ornvik/construct/constructforrun.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/motionhost.h"
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/commandids.h"
@@ -16,9 +18,13 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/file.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measureforrun.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/probeforrun.h"
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/program/editforrun.h"
+#include "ornvik/program/programforrun.h"
 #include "ornvik/report/gaugestudy.h"
 #include "ornvik/report/quickviewpart.h"
 #include "ornvik/ui/inlinetextdlg.h"
@@ -113,7 +119,7 @@ void CProgramRun::OnFileRun() {
         return;
     }
     // The run's changes are not the operator's edits.
-    m_host.ForgetEditHistory();
+    m_pEdit->CloseEditHistory();
     CMMflags& flags = systemState.machineFlags;
     flags.SetBits(kQuickPcsKept, flags.TestBits(kQuickPcs));
     flags.SetBits(kQuickPcs, false);
@@ -177,10 +183,10 @@ void CProgramRun::OnFileRun() {
         SaveHeaderFields(features);
     }
     if (m_bDccRun && features.partLocated) {
-        m_host.SwitchMotors(kReasonStartDcc, 1, kMotorsWaitMs);
-        m_host.ActivateModeDCC(kReasonStartDcc);
+        m_pMachine->SwitchMotors(kReasonStartDcc, 1, kMotorsWaitMs);
+        m_pMachine->ActivateModeDCC(kReasonStartDcc);
     }
-    if (m_host.IsSyncMaster()) m_host.ArmSyncStart(UINT(std::max(0, ProfileInt("Showcode", "TimeDelay", 0))));
+    if (m_pProgram->IsSyncMaster()) m_host.ArmSyncStart(UINT(std::max(0, ProfileInt("Showcode", "TimeDelay", 0))));
     if (repeat > 0) AfxGetProfile().WriteProfileInt("Showcode", "Showmode", repeat - 1);
 
     autoRunActive = 1;
@@ -192,7 +198,7 @@ void CProgramRun::OnFileRun() {
     systemState.digitalIO.ClearTopBits();
     if (m_run.loopTarget != -1) SeekLoopTarget(*master);
     if (m_bDccRun && features.partLocated) {
-        m_host.ActivateModeDCC(kReasonRunDcc);
+        m_pMachine->ActivateModeDCC(kReasonRunDcc);
         SendDccSpeeds();
     }
     if (m_bDccRun && !features.partLocated) {
@@ -235,7 +241,7 @@ bool CProgramRun::CheckRunStyli() {
 
 // The operator qualifies the styli the run needs; leaving the manager by Cancel on any page gives the run up.
 void CProgramRun::OpenRunStylusManager() {
-    if (m_host.RunStylusManager() == IDCANCEL) m_run.runStartPending = 0;
+    if (m_pProbe->RunStylusSheet(ID_STYLUS_MANAGER) == IDCANCEL) m_run.runStartPending = 0;
     PublishOpenSetupPage(nullptr);
 }
 
@@ -302,19 +308,19 @@ LRESULT CProgramRun::OnAutoStep() {
     if (autoRunActive <= 0) return m_run.endReached ? 1 : 0;
     CFeatureHost& features = Features();
     if (m_pUserPromptDlg) {
-        if (m_bDccRun && features.partLocated) m_host.ActivateModeDCC(kReasonPromptDcc);
+        if (m_bDccRun && features.partLocated) m_pMachine->ActivateModeDCC(kReasonPromptDcc);
         m_pUserPromptDlg->DestroyWindow();
         delete m_pUserPromptDlg;
         m_pUserPromptDlg = nullptr;
         m_run.promptShown = 0;
     }
     if (m_run.commentWnd) {
-        if (m_bDccRun) m_host.ActivateModeDCC(kReasonCommentDcc);
+        if (m_bDccRun) m_pMachine->ActivateModeDCC(kReasonCommentDcc);
         CString text = m_run.commentWnd->GetEnteredText();
         if (text.IsEmpty()) text = AfxLoadString(kNoActiveComments);
         CloseCommentWindow();
-        if (ent_tp* step = m_host.CreateCommandFeature(kRecordComment, 0, text)) {
-            m_host.OutputFeature(step);
+        if (ent_tp* step = m_pProgram->CreateCommandFeature(kRecordComment, 0, text, {})) {
+            m_pProgram->OutputFeature(step, 0, false);
             ApplyProgramStepAttributes(step);
         }
         AutoStepComplete();
@@ -404,7 +410,7 @@ void CProgramRun::EndProgramRun() {
 
     if (systemState.machineFlags.TestBits(CMMflags::FastStartMenus)) {
         m_bStepComplete = 0;
-        m_host.ActivateModeJOY(kReasonFastStartJoystick);
+        m_pMachine->ActivateModeJOY(kReasonFastStartJoystick);
         features.ShowPrompt(AfxLoadString(kProgramComplete));
         ClearReportFilters();
         LeaveRun();
@@ -419,7 +425,7 @@ void CProgramRun::EndProgramRun() {
         OnFileRun();
         return;
     }
-    m_host.ActivateModeJOY(kReasonEndJoystick);
+    m_pMachine->ActivateModeJOY(kReasonEndJoystick);
     features.session.command = 0;
     features.ShowPrompt(AfxLoadString(kProgramComplete));
     // The hits of the last step are counted down; nothing is left to count.
@@ -427,7 +433,7 @@ void CProgramRun::EndProgramRun() {
     ClearReportFilters();
     LeaveRun();
     RestoreQuickPcs();
-    m_host.CloseGenMsgBox();
+    m_pMachine->CloseGenMsgBox();
     if (!systemState.digitalIO.GetOption17()) m_pRunOutputs->OfferRestart();
 }
 
@@ -457,7 +463,8 @@ bool CProgramRun::AskAbortNoFeatures() {
 void CProgramRun::OnToggleAutoCycle() {
     const bool on = ProfileInt(kSettings, "AutoCycle Mode", 0) != 1;
     AfxGetProfile().WriteProfileInt(kSettings, "AutoCycle Mode", on ? 1 : 0);
-    if (ent_tp* step = m_host.CreateCommandFeature(on ? 1644 : 1645, 0, "")) m_host.OutputFeature(step);
+    if (ent_tp* step = m_pProgram->CreateCommandFeature(on ? 1644 : 1645, 0, "", {}))
+        m_pProgram->OutputFeature(step, 0, false);
     UpdateCaption(Features());
 }
 
@@ -469,9 +476,9 @@ void CProgramRun::AutoStepComplete() {
         session.hitsTaken = 0;
         m_bReMeasure = 0;
         if (session.command == ID_MEASURE_REQUALIFY)
-            m_host.ReQualify();
+            m_pMeasure->OnReQualify();
         else
-            m_host.CompleteMeasuredFeature();
+            m_pMeasure->CompleteMeasuredFeature();
         Features().WriteTraceLog(LOG_GENERAL, "Auto-Step Complete - ReMeasure", kSource, session.command, 0);
         return;
     }
@@ -483,10 +490,10 @@ void CProgramRun::AutoStepComplete() {
         return;
     }
     if (Features().autoFeatureState == 1) Features().autoFeatureState = 2;
-    if (m_host.HasRunTarget()) return;
+    if (m_pMachine->HasRunTarget()) return;
     if (m_bPause) {
         m_host.ShowPromptId(kPaused);
-        m_host.ActivateModeJOY(kReasonPause);
+        m_pMachine->ActivateModeJOY(kReasonPause);
         Features().WriteTraceLog(LOG_GENERAL, "Auto-Step Complete - Pause Command Set", kSource, session.command, 0);
         return;
     }
@@ -505,17 +512,17 @@ void CProgramRun::ResumeAfterDccError(int code, int feature, int value) {
     ent_tp* record = master ? master->FindFeatureByNumber(feature) : nullptr;
     if (code != kUnexpectedTrip || !record) return;
     CMeasureSession& session = Features().session;
-    m_host.ActivateModeDCC(kReasonResume);
+    m_pMachine->ActivateModeDCC(kReasonResume);
     session.requiredHits -= session.hitsTaken;
-    m_host.SetReqNoOfHits(session.requiredHits, kReasonMissingHits);
+    m_pMachine->SetReqNoOfHits(session.requiredHits, kReasonMissingHits);
     TrackRunFeature(record, value, 1);
 }
 
-void CProgramRun::DestroyTargetDlg() { m_host.DestroyRunTarget(); }
+void CProgramRun::DestroyTargetDlg() { m_pMachine->DestroyRunTarget(); }
 
 // Arrival at the next path's start while inserting: the path taught since leads into it.
 LRESULT CProgramRun::OnHandTaughtPath() {
-    m_host.StitchInsertedPath();
+    m_pEdit->StitchInsertedPath();
     DestroyTargetDlg();
     return 1;
 }
@@ -529,8 +536,8 @@ LRESULT CProgramRun::OnPromptClosedContinue() {
         return 1;
     }
     if (m_host.IsDccSelected()) {
-        m_host.SwitchMotors(kMotorsPromptClosed, 1, kMotorsWaitMs);
-        m_host.ActivateModeDCC(kReasonPromptClosed);
+        m_pMachine->SwitchMotors(kMotorsPromptClosed, 1, kMotorsWaitMs);
+        m_pMachine->ActivateModeDCC(kReasonPromptClosed);
         SendDccSpeeds();
     }
     m_run.fedStep = masterStep;
@@ -544,13 +551,13 @@ void CProgramRun::OnPauseContinue() {
     m_bPause = !m_bPause;
     if (!wasPaused) return;
     m_bStepComplete = 1;
-    m_host.SwitchMotors(kMotorsContinue, 1, kMotorsWaitMs);
-    m_host.ActivateModeDCC(kReasonContinue);
+    m_pMachine->SwitchMotors(kMotorsContinue, 1, kMotorsWaitMs);
+    m_pMachine->ActivateModeDCC(kReasonContinue);
     if (autoRunActive > 0) m_host.PostRunMessage(WM_AUTO_STEP);
 }
 
 LRESULT CProgramRun::OnRestartRunMessage() {
-    if (const int uniqueId = m_host.ChooseJumpFeature()) RestartRunFromFeature(uniqueId);
+    if (const int uniqueId = m_pConstruct->ChooseJumpFeature(m_host.Window())) RestartRunFromFeature(uniqueId);
     return 1;
 }
 
@@ -574,7 +581,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
 
     autoRunActive = number;
     masterStep = master->FindFeatureByNumber(number);
-    if (masterStep && masterStep->stylusId != m_host.CurrentStylusNumber()) {
+    if (masterStep && masterStep->stylusId != m_pMeasure->GetCurrentStylusNumber()) {
         const CMMflags& flags = systemState.machineFlags;
         if (flags.TestBits(CMMflags::MotorizedHead | CMMflags::Scr200 | CMMflags::Mcr20)) {
             m_host.StopRunWatchdog();
@@ -582,7 +589,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
                           MB_OK | MB_ICONEXCLAMATION);
         }
         // The restart ends the step itself once the later steps are undone.
-        m_host.ChangeRunStylus(masterStep->stylusId, false, true);
+        m_pProbe->ChangeRunStylus(masterStep->stylusId, false, true, true);
     }
     for (ent_tp* last = LastStep(current); last && last->featureNumber >= number; last = LastStep(current)) {
         CString line;
@@ -590,7 +597,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
         progress.SetStatusText(line.c_str());
         progress.StepIt();
         const int undoneNumber = last->featureNumber;
-        m_host.UndoLastAction(kQuietUndo);
+        m_pEdit->OnUndo(kQuietUndo);
         if (LastStep(current) == last) {
             // An undo that removes nothing would repeat for ever.
             AfxMessageBox("The run cannot be restarted: a step of the current program cannot be undone.",
@@ -603,7 +610,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
     POSITION pos = master->FindFeaturePosition(number);
     if (!pos) return 0;
     m_run.nextPos = pos;
-    m_host.ActivateModeDCC(kReasonRestart);
+    m_pMachine->ActivateModeDCC(kReasonRestart);
     AutoStepComplete();
     m_host.PostRunMessage(WM_AUTO_STEP);
     progress.DestroyWindow();

@@ -1,6 +1,6 @@
 // The automatic run of the master program: its start, the step messages, the dispatch of each master
-// record, the motion feed, pause, restart, abort and end. It reaches the rest of the program only through
-// its host.
+// record, the motion feed, pause, restart, abort and end. It reaches the frame through its host and the
+// other parts through the roles they play for it, handed to it once when the parts are put together.
 #pragma once
 #include <memory>
 #include "framework/core/types.h"
@@ -10,12 +10,21 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/coordsys/runforcoordsys.h"
 
+class CCadForRun;
+class CConstructForRun;
+class CCoordSysForRun;
+class CEditForRun;
 class CFeatureHost;
+class CMachineForRun;
+class CMeasureForRun;
 class CMotionHost;
 class CPmacArray;
 class CPmacPt;
+class CProbeForRun;
+class CProgramForRun;
 class CProgressDialog;
 class CRunHost;
+class CToleranceForRun;
 class CWnd;
 class MainObject;
 class ent_tp;
@@ -37,6 +46,16 @@ public:
     ~CProgramRun();
     CProgramRun(const CProgramRun&) = delete;
     CProgramRun& operator=(const CProgramRun&) = delete;
+
+    void SetMachine(CMachineForRun& machine) { m_pMachine = &machine; }
+    void SetProbe(CProbeForRun& probe) { m_pProbe = &probe; }
+    void SetMeasure(CMeasureForRun& measure) { m_pMeasure = &measure; }
+    void SetCoordSys(CCoordSysForRun& coordSys) { m_pCoordSys = &coordSys; }
+    void SetConstruct(CConstructForRun& construct) { m_pConstruct = &construct; }
+    void SetTolerance(CToleranceForRun& tolerance) { m_pTolerance = &tolerance; }
+    void SetCad(CCadForRun& cad) { m_pCad = &cad; }
+    void SetProgram(CProgramForRun& program) { m_pProgram = &program; }
+    void SetEdit(CEditForRun& edit) { m_pEdit = &edit; }
 
     // File/Run, and its continue while the run is paused.
     void OnFileRun();
@@ -174,6 +193,15 @@ private:
     CMotionHost& Motion();
 
     CRunHost& m_host;
+    CMachineForRun* m_pMachine = nullptr;
+    CProbeForRun* m_pProbe = nullptr;
+    CMeasureForRun* m_pMeasure = nullptr;
+    CCoordSysForRun* m_pCoordSys = nullptr;
+    CConstructForRun* m_pConstruct = nullptr;
+    CToleranceForRun* m_pTolerance = nullptr;
+    CCadForRun* m_pCad = nullptr;
+    CProgramForRun* m_pProgram = nullptr;
+    CEditForRun* m_pEdit = nullptr;
     CRunOutputs& m_defaultOutputs;
     CRunOutputs* m_pRunOutputs;
     std::unique_ptr<CProgressDialog> m_pRestartProgress;

@@ -6,6 +6,7 @@
 #include <memory>
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/messages.h"
+#include "ornvik/model/toleranceforrun.h"
 #include "ornvik/tolerance/profiler.h"
 #include "ornvik/tolerance/toleranceparthost.h"
 
@@ -13,7 +14,8 @@ class Bitflags;
 class CCmdUI;
 class CFeatureHost;
 
-class CTolerancePart : public CCmdTarget {
+class CTolerancePart : public CCmdTarget,
+                       public CToleranceForRun {
 public:
     explicit CTolerancePart(CTolerancePartHost& host) : m_host(host) {}
     CTolerancePart(const CTolerancePart&) = delete;
@@ -36,7 +38,7 @@ public:
     void EvalConcentricityStep(ent_tp* feature, const ent_tp* datum);
     // The run's replay of a recorded result step on the run program's last feature (deleted ones skipped by
     // the caller); false when the master step is no result step.
-    bool ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeature);
+    bool ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeature) override;
     // The form of the current hits about a line (machine points), warning of few hits when asked.
     double LineFormFromHits(const double* first, const double* second, std::int16_t slot, char plane, bool warn);
 
@@ -68,7 +70,7 @@ public:
     void RedrawProfiler();
     // A run's step of kind 494: the plane's profile printed and the step recorded again, unless a profile
     // window is open already.
-    void PrintProfileStep(const ent_tp& step);
+    void PrintProfileStep(const ent_tp& step) override;
     std::unique_ptr<CProfiler> m_pProfiler;
 
 protected:
