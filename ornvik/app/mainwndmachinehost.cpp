@@ -95,7 +95,7 @@ void CMainWndMachineHost::LoadLinearErrorTables() { m_wnd.Settings().LoadLinearE
 void CMainWndMachineHost::SaveDigitalOptions() { m_wnd.Settings().ExchangeDigitalOptions(FALSE); }
 int CMainWndMachineHost::OpenIndexedProgram(int index) { return m_wnd.Program().OpenIndexedProgram(index); }
 int CMainWndMachineHost::RunOutOfToleranceCount() const {
-    return m_wnd.ResultHost().characteristicCounts.outOfTolerance;
+    return m_wnd.characteristicCounts.outOfTolerance;
 }
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }

@@ -135,8 +135,6 @@ void CMainWndRunHost::AppendRecoveryCopy() { m_wnd.m_MeasureHost.AppendRecoveryC
 void CMainWndRunHost::PrintReport(UINT id) { m_wnd.Program().OnPrintReport(id); }
 
 void CMainWndRunHost::PrintOrderedReport() { m_wnd.Program().PrintOrderedReport(); }
-void CMainWndRunHost::ResetCharacteristicCounts() { m_wnd.ResultHost().characteristicCounts = {}; }
-int CMainWndRunHost::OutOfToleranceCount() { return m_wnd.ResultHost().characteristicCounts.outOfTolerance; }
 void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }

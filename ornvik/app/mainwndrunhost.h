@@ -70,8 +70,6 @@ public:
     void AppendRecoveryCopy() override;
     void PrintReport(UINT id) override;
     void PrintOrderedReport() override;
-    void ResetCharacteristicCounts() override;
-    int OutOfToleranceCount() override;
     void AddTrackerRecord() override;
     CRunHeaderTexts CurrentRunHeader() override;
     void StoreRunHeader(const CRunHeaderTexts& texts) override;

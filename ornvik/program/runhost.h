@@ -95,8 +95,6 @@ public:
     virtual void PrintReport(UINT id) = 0;
     // The ordered report in the order the program stores; nothing without one.
     virtual void PrintOrderedReport() = 0;
-    virtual void ResetCharacteristicCounts() = 0;
-    virtual int OutOfToleranceCount() = 0;
     virtual void AddTrackerRecord() = 0;
     virtual CRunHeaderTexts CurrentRunHeader() = 0;
     virtual void StoreRunHeader(const CRunHeaderTexts& texts) = 0;
