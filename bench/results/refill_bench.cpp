@@ -18,7 +18,7 @@ constexpr int kFeatures = 10000;
 void BM_RefillTenThousandFeatures(benchmark::State& state) {
     ListedProgram listed(kFeatures);
     for (auto _ : state) {
-        listed.host.characteristicCounts = {};
+        listed.host.program.characteristicCounts = {};
         listed.list.FillList(true, 1, false);
         AfxPumpUntilIdle();
     }
@@ -32,7 +32,7 @@ double RefillSeconds(int features) {
     ListedProgram listed(features);
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
-        listed.host.characteristicCounts = {};
+        listed.host.program.characteristicCounts = {};
         const auto begin = std::chrono::steady_clock::now();
         listed.list.FillList(true, 1, false);
         AfxPumpUntilIdle();

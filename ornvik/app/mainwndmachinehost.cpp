@@ -82,7 +82,7 @@ bool CMainWndMachineHost::IsProgramEmpty() const {
 bool CMainWndMachineHost::KeyboardIps() const { return m_wnd.m_bKeyboardIps != FALSE; }
 C3dComp& CMainWndMachineHost::VolumetricComp() { return m_wnd.m_3dComp; }
 int CMainWndMachineHost::RunOutOfToleranceCount() const {
-    return m_wnd.ResultHost().characteristicCounts.outOfTolerance;
+    return m_wnd.characteristicCounts.outOfTolerance;
 }
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }

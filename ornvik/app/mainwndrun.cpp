@@ -26,9 +26,8 @@ void MainWnd::AddTrackerRecord() {
     if (programFileName.IsEmpty()) return;
     CRunState& run = m_ProgramRun.m_run;
     run.stopTime = COleDateTime::GetCurrentTime();
-    m_ResultHost.characteristicCounts = {};
-    FillResults(1, 1, 0);
-    const CCharacteristicCounts& c = m_ResultHost.characteristicCounts;
+    RecountCharacteristics();
+    const CCharacteristicCounts& c = characteristicCounts;
     m_Tracker.AddRec(run.startTime.m_dt, run.stopTime.m_dt, systemState.headerText1.c_str(),
                      systemState.headerText2.c_str(), systemState.headerText3.c_str(),
                      systemState.operatorName.c_str(), systemState.serialNumber.c_str(), short(c.zone1), short(c.zone2),

@@ -32,6 +32,22 @@ void CInspectionDocument::DeleteProgramObject(int slot) {
     m_programs[slot - 1] = nullptr;
 }
 
+void CInspectionDocument::CountCharacteristics(const ent_tp& step) {
+    if (m_counter) m_counter->CountCharacteristics(step, characteristicCounts);
+}
+
+void CInspectionDocument::RecountCharacteristics() {
+    characteristicCounts = {};
+    const MainObject* program = GetProgramObject(1);
+    if (!program || !program->steps || IsProgramEmpty(0)) return;
+    const POSITION first = program->steps->GetHeadPosition();
+    for (POSITION pos = first; pos;) {
+        const POSITION at = pos;
+        const auto* step = static_cast<const ent_tp*>(program->steps->GetNext(pos));
+        if (step && at != first) CountCharacteristics(*step);
+    }
+}
+
 void CInspectionDocument::MoveProgramObject(int from, int to) {
     if (!IsSlot(from) || !IsSlot(to) || from == to) return;
     delete m_programs[to - 1];

@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
+#include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
 
 class MainObject;
@@ -60,6 +61,13 @@ public:
     void Announce(DocumentChange change, const ent_tp* feature = nullptr);
     void AnnounceRemoved(int uniqueId) { Announce({DocumentChange::FeatureRemoved, nullptr, uniqueId, 0}); }
 
+    // Adds the step's reported characteristics to the run's counts.
+    void CountCharacteristics(const ent_tp& step);
+    // The counts afresh, of every step of the current program but its first (the program header).
+    void RecountCharacteristics();
+    // Without a counter nothing is counted.
+    void SetCharacteristicCounter(CCharacteristicCounter* counter) { m_counter = counter; }
+
     std::int16_t featureCount = 0;
     std::int16_t lastFeatureNumber = 0;
     int stepCount = 0;
@@ -81,8 +89,12 @@ public:
     int motionCheck = 0;
     double probeDirection[3] = {0.0, 0.0, 0.0};
     double robotStage[3] = {0.0, 0.0, 0.0};
+    // The run's counts: the reported characteristics of the steps counted since they were reset, whatever
+    // the results window shows, filters or hides.
+    CCharacteristicCounts characteristicCounts;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};
     std::vector<CDocumentListener*> m_listeners;
+    CCharacteristicCounter* m_counter = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "reportedcharacteristics.h"
+#include "characteristiccounts.h"
 #include <cmath>
 #include "framework/core/stringtable.h"
 #include "attribkeys.h"
@@ -1279,4 +1280,22 @@ std::vector<ReportedCharacteristic> ReportedCharacteristics(const ent_tp& f, con
     }
     if (options.spcValues) b.AddSpcValues(SpcRecipes(f, f.GetDisplayPrecision() + options.spcExtraDigits));
     return b.Finish();
+}
+
+void CCharacteristicCounts::Count(const CharacteristicState& state) {
+    ++total;
+    if (state.outOfTolerance) ++outOfTolerance;
+    if (state.zone == 1) ++zone1;
+    if (state.zone == 2) ++zone2;
+    if (state.zone == 3) ++zone3;
+}
+
+void CCharacteristicCounts::Count(const std::vector<ReportedCharacteristic>& characteristics) {
+    for (const ReportedCharacteristic& c : characteristics) {
+        if (!c.inRows) continue;
+        const bool counted = c.form == CharacteristicForm::Characteristic ? !c.exceedsLimit && !c.parallel
+                             : c.form == CharacteristicForm::TruePosition ? c.toleranced
+                                                                          : false;
+        if (counted) Count(CharacteristicState{c.toleranced, c.outOfTolerance, c.zone, CString()});
+    }
 }

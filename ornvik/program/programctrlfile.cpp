@@ -94,7 +94,7 @@ void CProgramPart::CloseCtrlFileData() {
         return;
     }
     if (run.masterRun) {
-        if (m_host.Results().characteristicCounts.outOfTolerance > 0) {
+        if (features.characteristicCounts.outOfTolerance > 0) {
             AfxMessageBox(FormatString("Control File completed with out-of-tolerance features.\nThe Control has not "
                                        "been reset.\n\nPlease re-run this control file.\n%s",
                                        features.programFileName.c_str())

@@ -825,5 +825,7 @@ void CProgramRun::RecreateStoredFeature(ent_tp* master) {
         return;
     }
     if (!record) return;
+    // The run's feature is judged as the program's was.
+    record->CopyTolerances(master);
     if (ent_tp* added = m_host.AddFeature(record)) m_pProgram->OutputFeature(added, 0, false);
 }

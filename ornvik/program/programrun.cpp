@@ -105,7 +105,7 @@ void CProgramRun::OnFileRun() {
     m_run.startTime = COleDateTime::GetCurrentTime();
     features.ClearSelection();
     features.ShowSelectionStatus();
-    m_host.ResetCharacteristicCounts();
+    features.characteristicCounts = {};
     m_run.reRunRequest = 0;
     m_run.reRunCount = 0;
     PcsTable[kCadPcsSlot].Reset();
@@ -385,7 +385,7 @@ void CProgramRun::EndProgramRun() {
     m_host.KillRunEndTimer();
     ++m_run.runCounter;
     m_host.InterceptProgramDone();
-    const int ootCount = m_host.OutOfToleranceCount();
+    const int ootCount = features.characteristicCounts.outOfTolerance;
     systemState.digitalIO.SetChannel(10, ootCount > 0);
     systemState.digitalIO.SetChannel(9, true);
     MainObject* program = features.GetProgramObject(1);

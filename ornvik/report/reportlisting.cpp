@@ -1,4 +1,5 @@
 #include "reportlisting.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 
@@ -9,6 +10,6 @@ bool CResultListing::ReportSummary() const { return m_win.m_bReportSummary; }
 RECT CResultListing::PageMargins() const { return m_win.GetPageMargins(); }
 
 int CResultListing::OutOfToleranceCount() const {
-    const CResultHost* host = m_win.GetMainWnd();
-    return host ? host->characteristicCounts.outOfTolerance : 0;
+    CResultHost* host = m_win.GetMainWnd();
+    return host ? host->GetFeatureHost().characteristicCounts.outOfTolerance : 0;
 }

@@ -1,5 +1,5 @@
 // What the printed report reads of the program's listing: the stored report order, the features picked
-// for print, the summary switch and the out-of-tolerance count of the last listing. The report needs no
+// for print, the summary switch and the run's out-of-tolerance count. The report needs no
 // results window: CResultListing answers from one, a test or a batch print from plain values.
 #pragma once
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     virtual bool PrintSelectedOnly() const = 0;
     virtual const std::vector<int>& SelectedForPrint() const = 0;
     virtual bool ReportSummary() const = 0;
-    // Out-of-tolerance characteristics of the last listing; 0 when there was none.
+    // Out-of-tolerance characteristics of the run, whatever the listing shows; 0 when there was none.
     virtual int OutOfToleranceCount() const = 0;
     // Left, top, right and bottom, thousandths of an inch.
     virtual RECT PageMargins() const = 0;
@@ -42,7 +42,7 @@ public:
     RECT margins{500, 500, 500, 500};
 };
 
-// The listing of the results window and the counts its host keeps.
+// The listing of the results window, and the counts of its host's inspection document.
 class CResultListing : public CReportListing {
 public:
     explicit CResultListing(const ResultWin& window) : m_win(window) {}

@@ -52,24 +52,6 @@ CString LowerBars(double value, double base, double allowance) {
 }
 }  // namespace
 
-void CCharacteristicCounts::Count(const CharacteristicState& state) {
-    ++total;
-    if (state.outOfTolerance) ++outOfTolerance;
-    if (state.zone == 1) ++zone1;
-    if (state.zone == 2) ++zone2;
-    if (state.zone == 3) ++zone3;
-}
-
-void CCharacteristicCounts::Count(const std::vector<ReportedCharacteristic>& characteristics) {
-    for (const ReportedCharacteristic& c : characteristics) {
-        if (!c.inRows) continue;
-        const bool counted = c.form == CharacteristicForm::Characteristic ? !c.exceedsLimit && !c.parallel
-                             : c.form == CharacteristicForm::TruePosition ? c.toleranced
-                                                                          : false;
-        if (counted) Count(CharacteristicState{c.toleranced, c.outOfTolerance, c.zone, CString()});
-    }
-}
-
 void ResultWin::MarkOutOfTolerance() {
     systemState.machineFlags.SetBits(CMMflags::OotExists, true);
     if (OotFilter()) m_show[m_currentCell] = m_show[0] = true;

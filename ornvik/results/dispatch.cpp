@@ -40,7 +40,7 @@ bool ShowcodeSet(const char* key) { return AfxGetProfile().GetProfileInt("Showco
 
 bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     // A refill has counted its program already.
-    if (!m_bFilling) CountStep(feature);
+    if (!m_bFilling && m_pMainWnd) m_pMainWnd->GetFeatureHost().CountCharacteristics(feature);
     const bool scrollHere = DeferScrolling();
     ResetRowCells();
     AddStepRowHeader(feature);
@@ -58,25 +58,25 @@ bool ResultWin::OutputStep(const ent_tp& feature, bool replay) {
     return !deleted;
 }
 
-void ResultWin::CountStep(const ent_tp& feature) {
+void ResultWin::CountCharacteristics(const ent_tp& feature, CCharacteristicCounts& into) {
     // A stylus step lists no value; its rows would select the stylus again.
-    if (!m_pMainWnd || feature.flags.TestBits(Bitflags::Deleted) || feature.kind == kKindStylus) return;
+    if (feature.flags.TestBits(Bitflags::Deleted) || feature.kind == kKindStylus) return;
     const DWORD modes = systemState.generalFlags.GetWord();
     const DWORD filter = systemState.reportFilter.GetWord();
     systemState.reportFilter.SetWord(ReportFlags::AllKinds);
     systemState.generalFlags.SetWord(feature.flags.GetWord());
-    m_bCounting = true;
+    m_pCounting = &into;
     ResetRowCells();
     WriteKindRows(feature, false);
     ResetRowCells();
-    m_bCounting = false;
+    m_pCounting = nullptr;
     systemState.reportFilter.SetWord(filter);
     systemState.generalFlags.SetWord(modes);
 }
 
 CCharacteristicCounts* ResultWin::RowCounts() {
-    if (!m_pMainWnd) return nullptr;
-    return m_bCounting ? &m_pMainWnd->characteristicCounts : &m_pMainWnd->listedCounts;
+    if (m_pCounting) return m_pCounting;
+    return m_pMainWnd ? &m_pMainWnd->listedCounts : nullptr;
 }
 
 ResultWin::RowWriter ResultWin::KindRowWriter(const ent_tp& f) {

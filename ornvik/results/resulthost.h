@@ -4,6 +4,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/gui/wintypes.h"
+#include "ornvik/model/characteristiccounts.h"
 
 class CCadReplay;
 class CDataArray;
@@ -14,21 +15,6 @@ class ent_tp;
 struct CharacteristicState;
 struct ProfileBandValues;
 struct ReportedCharacteristic;
-
-// Counts of reported characteristics, for the inspection tracker: zone A is the total less the other four.
-struct CCharacteristicCounts {
-    int total = 0;
-    int zone1 = 0;
-    int zone2 = 0;
-    int zone3 = 0;
-    int outOfTolerance = 0;
-
-    // One characteristic, by its band when it has bands.
-    void Count(const CharacteristicState& state);
-    // The characteristics the results rows list with a value: every characteristic row, and a true
-    // position where it is toleranced.
-    void Count(const std::vector<ReportedCharacteristic>& characteristics);
-};
 
 // What the feature-properties dialog is shown with, and what it gives back after IDOK.
 struct CFeatureProperties {
@@ -176,10 +162,8 @@ public:
     // The program step that the command records (the unit and angle switches), listed.
     virtual void RecordCommandStep(UINT command) = 0;
 
-    // Every reported characteristic of the steps output since the counts were reset, whatever the
-    // results window shows: the run's counts, for the tracker, the digital outputs and the report.
-    CCharacteristicCounts characteristicCounts;
-    // Those of them the results list showed, under its kind filter and while the window was shown.
+    // The reported characteristics the results list showed, under its kind filter and while the window was
+    // shown; the run's counts, whatever the list shows, are the inspection document's.
     CCharacteristicCounts listedCounts;
     int refillRecordCount = 0;  // records of the program at the last refill
 };

@@ -53,10 +53,15 @@ void ResultWin::CreateFonts() {
     if (QWidget* client = GetClientWidget()) client->setMouseTracking(true);
 }
 
+void ResultWin::SetMainWnd(CResultHost* host) {
+    m_pMainWnd = host;
+    if (host) host->GetFeatureHost().SetCharacteristicCounter(this);
+}
+
 void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
     systemState.machineFlags.SetBits(CMMflags::OotExists, false);
     // Every characteristic counts, whether the window shows it or not.
-    CountProgram();
+    if (m_pMainWnd) m_pMainWnd->GetFeatureHost().RecountCharacteristics();
     if (onlyIfVisible && !IsWindowVisible()) return;
     ResetContent();
     m_ootNumbers.clear();
@@ -95,17 +100,6 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
     }
     systemState.generalFlags.SetBits(Bitflags::Deleted, false);
     EndFill();
-}
-
-void ResultWin::CountProgram() {
-    MainObject* program = m_pMainWnd ? m_pMainWnd->GetFeatureHost().GetProgramObject(1) : nullptr;
-    if (!program || m_pMainWnd->GetFeatureHost().IsProgramEmpty(0)) return;
-    const POSITION first = program->steps->GetHeadPosition();
-    for (POSITION pos = first; pos;) {
-        const POSITION at = pos;
-        const auto* record = static_cast<const ent_tp*>(program->steps->GetNext(pos));
-        if (record && at != first) CountStep(*record);
-    }
 }
 
 void ResultWin::BeginFill() {

@@ -8,6 +8,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/gdiobjects.h"
+#include "ornvik/model/characteristiccounts.h"
 #include "ornvik/results/tagsymbols.h"
 
 class Bitflags;
@@ -16,10 +17,9 @@ class CMenu;
 class CReportFonts;
 class CResultHost;
 class ent_tp;
-struct CCharacteristicCounts;
 struct CharacteristicState;
 
-class ResultWin : public CListBox {
+class ResultWin : public CListBox, public CCharacteristicCounter {
     DECLARE_DYNAMIC(ResultWin)
 public:
     // The automatic-feature editors of the context menu.
@@ -40,7 +40,8 @@ public:
     ResultWin() = default;
     ~ResultWin() override = default;
 
-    void SetMainWnd(CResultHost* host) { m_pMainWnd = host; }
+    // The window counts the characteristics of its host's inspection document.
+    void SetMainWnd(CResultHost* host);
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
     // The list font, the report summary switch and the tag symbols, and the mouse followed with no button
     // held; once, right after the window is created.
@@ -72,11 +73,8 @@ public:
     // The rows of one step: number cell, then the deleted row, or the row writer of its kind followed by
     // the hit and motion lines the "Showcode" settings ask for. False for a deleted step.
     bool OutputStep(const ent_tp& feature, bool replay);
-    // Counts the step's reported characteristics into the run's counts as every kind's rows would, listing
-    // nothing.
-    void CountStep(const ent_tp& feature);
-    // CountStep of every step of the current program but its first (the program header); FillList's count.
-    void CountProgram();
+    // The step's reported characteristics counted as every kind's rows would evaluate them, listing nothing.
+    void CountCharacteristics(const ent_tp& feature, CCharacteristicCounts& into) override;
 
     // The row engine.
     void ResetRowCells();
@@ -389,8 +387,8 @@ private:
     std::vector<std::uint32_t> m_reportOrder;
     // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
-    // While CountStep writes a step's rows: they count into the run's counts and reach no list.
-    bool m_bCounting = false;
+    // While CountCharacteristics writes a step's rows: they count into these and reach no list.
+    CCharacteristicCounts* m_pCounting = nullptr;
     bool m_bShowHits = false;
     bool m_bShowMotion = false;
     // While a refill or the rows of one step are added: the top line to scroll to when they are done.

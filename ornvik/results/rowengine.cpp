@@ -107,7 +107,7 @@ void ResultWin::CommitFeatureRow(const ent_tp& feature) {
 }
 
 void ResultWin::CommitRow(bool suppress, int featureNumber, const Bitflags& flags) {
-    if (systemState.outputSuppressed || m_bCounting) {
+    if (systemState.outputSuppressed || m_pCounting) {
         m_rowItemValue = 0;
         return;
     }
@@ -135,7 +135,7 @@ void ResultWin::AddSeparatorLine(bool suppress) {
 }
 
 void ResultWin::AddLine(const CString& line, bool suppress, int itemValue) {
-    if (suppress || m_bCounting) return;
+    if (suppress || m_pCounting) return;
     const int index = InsertString(-1, line.c_str());
     if (index >= 0) {
         SetItemData(index, DWORD_PTR(DWORD(itemValue)));

@@ -479,12 +479,12 @@ TEST_F(AutoRunCtrlFileTest, AMasterControlRunResetsTheControlUnlessAFeatureWasOu
         told.push_back(r.text);
         return IDOK;
     });
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
+    m_frame->characteristicCounts.outOfTolerance = 1;
     m_frame->Program().CloseCtrlFileData();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].Find("The Control has not been reset.\n\nPlease re-run this control file.\n/parts/PART7.OVK"), -1)
         << told[0];
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    m_frame->characteristicCounts.outOfTolerance = 0;
     m_frame->Program().CloseCtrlFileData();
     EXPECT_EQ(told.size(), 1u);
     EXPECT_TRUE(StandsApart(ReadLog("OrnTrace.txt"), "Reset Running Count per File - 1")) << ReadLog("OrnTrace.txt");
@@ -533,14 +533,14 @@ TEST_F(AutoRunCtrlFileTest, ARunOfAnotherProgramIsNotBookedToTheControl) {
 TEST_F(AutoRunCtrlFileTest, EscOnTheOutOfToleranceBoxLeavesTheMasterControlAsOkDoes) {
     MakeDatabase(0);
     m_frame->Program().BeginMasterCtrlRun("CTRL1", COleDateTime::GetCurrentTime(), kFile);
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 1;
+    m_frame->characteristicCounts.outOfTolerance = 1;
     int boxes = 0;
     CModalResponderScope scope([&](CModalRequest&) -> INT_PTR {
         ++boxes;
         return IDCANCEL;
     });
     m_frame->Program().CloseCtrlFileData();
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    m_frame->characteristicCounts.outOfTolerance = 0;
     EXPECT_EQ(boxes, 1);
     ASSERT_EQ(m_frame->Program().LoadCtrlFileDb(), 1);
     EXPECT_EQ(Records()->FindMasterRecord("CTRL1")->runCount, 2);

@@ -63,18 +63,7 @@ protected:
     // A circle at x measured from its stored values; probed, it is measured again along a path of five
     // points under DCC.
     void AddCircle(double x, bool probed) {
-        CircleParams p;
-        const Bitflags flags = systemState.generalFlags;
-        p.flags = &flags;
-        p.method = 'M';
-        p.location[0] = p.centre[0] = x;
-        p.normal[2] = 1.0;
-        p.radius = 0.25;
-        p.sweepAngle = 6.283185307179586;
-        p.sizeMode = '2';
-        p.plane = '2';
-        p.approach = '8';
-        ent_tp* circle = m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+        ent_tp* circle = AddStoredCircle(x, 0.25);
         ASSERT_NE(circle, nullptr);
         if (!probed) return;
         circle->flags.SetBits(Bitflags::TaughtPath, true);

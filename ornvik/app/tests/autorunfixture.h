@@ -10,6 +10,7 @@
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/stylusdb.h"
 #include "ornvik/program/autooutputs.h"
 
 // Each call is one entry; the SPC file carries the serial number the run had then.
@@ -80,6 +81,35 @@ protected:
     bool RunToEnd(int maxMs = 10000) {
         m_frame->ProgramRun().OnFileRun();
         return PumpUntil([] { return autoRunActive <= 0; }, maxMs);
+    }
+    // An ID circle at x on the XY plane, which a run measures from its stored values; null when refused.
+    ent_tp* AddStoredCircle(double x, double radius) {
+        CircleParams p;
+        const Bitflags flags = systemState.generalFlags;
+        p.flags = &flags;
+        p.method = 'M';
+        p.location[0] = p.centre[0] = x;
+        p.normal[2] = 1.0;
+        p.radius = radius;
+        p.sweepAngle = 6.283185307179586;
+        p.sizeMode = '2';
+        p.plane = '2';
+        p.approach = '8';
+        return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
+    }
+    // A qualified stylus, and a stored circle 0.6 across against 0.5 +-0.001.
+    void AddOutOfToleranceCircle() {
+        auto* stylus = new Stylus_tp;
+        stylus->id = 1;
+        stylus->qualType = 0;
+        stylus->diameter = 0.1;
+        ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
+        TheStylusDb().SetCurrent(stylus);
+        // Measured where the coordinate system has its origin: without one a circle lists no size.
+        systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
+        ent_tp* circle = AddStoredCircle(4.0, 0.3);
+        ASSERT_NE(circle, nullptr);
+        circle->SetTolerance('R', 0.5, 0.001, -0.001, 1, false);
     }
     static std::vector<int> StepCodes(const MainObject* program) {
         std::vector<int> codes;

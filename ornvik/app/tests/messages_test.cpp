@@ -83,15 +83,13 @@ TEST_F(ProgramMessagesTest, TheEndOfARunShowsTheOotMessageOfTheSystemFolderWithI
         "OotToMon.rtf", "{\\rtf1{\\colortbl;\\red200\\green0\\blue0;}Parts {\\b out} of {\\cf1 tolerance}\\par}");
     SetOotNotification(kGreen);
     m_frame->m_ProgramRun.SetRunOutputs(nullptr);
+    AddOutOfToleranceCircle();
     int shown = 0;
     CString path;
     std::vector<Shown> runs;
     QColor background;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
-        if (dynamic_cast<CProgHeader*>(r.window)) {
-            m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
-            return IDOK;
-        }
+        if (dynamic_cast<CProgHeader*>(r.window)) return IDOK;
         if (auto* dlg = dynamic_cast<COrnRtfMessage*>(r.window)) {
             ++shown;
             path = dlg->GetFilePath();

@@ -237,7 +237,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     EXPECT_EQ(m_frame->Machine().m_workerThreads[0]->GetKind(), CGDIThread::kDigitalIO);
     auto outputsAre = [&](unsigned lines) { return RunUntil([&] { return Outputs() == lines; }, 5000); };
 
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
+    m_frame->characteristicCounts.outOfTolerance = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x7u)) << Outputs();
     ASSERT_NE(m_frame->Machine().GetProgramReady(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(SimDigitalTest, TheMainWindowStartsThePollerAndEndsRunsWithTheOutputs) {
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -24.0);
     EXPECT_TRUE(outputsAre(0x1u)) << Outputs();
 
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 0;
+    m_frame->characteristicCounts.outOfTolerance = 0;
     m_frame->Machine().CloseProgramReady();
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_TRUE(outputsAre(0x3u)) << "no features out of tolerance: channel 10 stays off";
@@ -277,7 +277,7 @@ TEST_F(SimDigitalTest, TheCellsMessagesReachTheProgramReadyWindowAndTheFixtureRe
         Inputs(kStart);
         EXPECT_TRUE(RunUntil([&] { return shown() == 2768u; }, 10000)) << "start without the fixture";
         Inputs(0);
-        m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
+        m_frame->characteristicCounts.outOfTolerance = 2;
         m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
         EXPECT_EQ(shown(), 9807u);
         EXPECT_TRUE(m_frame->Machine().m_bOotMessageShown);
@@ -494,7 +494,7 @@ TEST_F(SimDigitalTest, AfterARunThePollerSeesTheFixtureTakenOffAndEndsTheOotMess
     m_frame->Machine().StartDigitalIO();
     Inputs(kFixture);
     ASSERT_TRUE(RunUntil(fixtureLatched, 10000));
-    m_frame->ResultHost().characteristicCounts.outOfTolerance = 2;
+    m_frame->characteristicCounts.outOfTolerance = 2;
     m_frame->OnRunInPosition(0, 0, 0, 0, -1.0, -25.0);
     EXPECT_EQ(shown(), 9807u);
     ASSERT_TRUE(RunUntil(fixtureLatched, 10000)) << "the fixture in place, seen again";

@@ -2,17 +2,20 @@
 // of the stand-in: the end of a run appends its record, and the "OrnTracker" command opens the
 // tracker window on the program's database.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include "autorunfixture.h"
 #include "controls/orntracker/trackerdatabase.h"
 #include "controls/orntracker/trackerdlg.h"
 #include "framework/core/paths.h"
 #include "framework/core/file.h"
 #include "framework/gui/controlregistry.h"
+#include "framework/gui/printdialog.h"
 #include "tests/support/testhome.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/reportfilter.h"
 #include "ornvik/report/reportlisting.h"
+#include "ornvik/report/tests/pdftext.h"
 #include "ornvik/results/resultwin.h"
 #include "menudialog.h"
 
@@ -39,6 +42,22 @@ protected:
         const CString program = CString(TestHome()) + "/" + name + ".OVK";
         WriteFileAtomically(program.c_str(), fixture.data(), fixture.size());
         ASSERT_TRUE(OpenThroughFileMenu(program, [](CModalRequest&) { return INT_PTR(IDNO); }));
+    }
+    // File/Print into a PDF file, read back as text.
+    CString PrintedText(const char* name) {
+        const std::filesystem::path pdf = std::filesystem::path(TestHome()) / (std::string(name) + ".pdf");
+        std::filesystem::remove(pdf);
+        CModalResponderScope scope([&](CModalRequest& request) -> INT_PTR {
+            auto* dialog = dynamic_cast<CPrintDialog*>(request.window);
+            if (!dialog) return request.defaultResult;
+            dialog->SetOutputFile(pdf.c_str());
+            return IDOK;
+        });
+        QAction* print = MenuBarItem(m_frame, {"&File", "&Print..."});
+        if (!print) return "no File/Print";
+        print->trigger();
+        AfxPumpUntilIdle();
+        return PdfText(pdf.c_str());
     }
     static CString DatabaseFile(const char* program = "PART7") {
         return PathJoin(AfxGetDataRoot(), "OrnTracker") + "/" + program + ".OTR";
@@ -112,7 +131,7 @@ TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
         }
         ASSERT_EQ(results.IsWindowVisible() != FALSE, s != Hidden) << s;
         // The run: its counts start afresh, every step is output as it is measured, then the run ends.
-        m_frame->ResultHost().characteristicCounts = {};
+        m_frame->characteristicCounts = {};
         const MainObject* steps = m_frame->GetProgramObject(1);
         ASSERT_TRUE(steps && steps->steps);
         for (POSITION pos = steps->steps->GetHeadPosition(); pos;)
@@ -132,4 +151,52 @@ TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
         EXPECT_EQ(r->m_zoneCCount, 1) << shown[i];
         EXPECT_EQ(r->m_ootCount, 2) << shown[i];
     }
+}
+
+// A run on the machine counts its out-of-tolerance circle whether the results window is hidden or its list
+// filtered to leave circles out: the tracker record, the digital out-of-tolerance line and the printed
+// watermark all have it.
+TEST_F(TrackerHostTest, ARunCountsItsOutOfToleranceCircleWithTheResultsHiddenOrFiltered) {
+    AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "OOT Msg Flag", 1);
+    AfxGetProfile().WriteProfileString("SYSTEM SETTINGS", "OOT Msg Text", "REJECTED PART");
+    ResultWin& results = m_frame->m_ResultWin;
+    const struct {
+        const char* name;
+        bool hidden;
+    } cases[] = {{"results hidden", true}, {"circles filtered out", false}};
+    int records = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The program afresh: the header and the circle.
+        m_frame->DeleteProgramObject(1);
+        m_frame->AddFeature(NewHeaderStep());
+        AddOutOfToleranceCircle();
+        results.ShowWindow(c.hidden ? SW_HIDE : SW_SHOW);
+        if (!c.hidden) {
+            ASSERT_TRUE(OpenFromMenu<CReportFilter>(*m_frame, "&Apply Filters", [](CReportFilter& dlg) {
+                PressButton(&dlg, CReportFilter::kBoxIds[2]);
+                PressCaption(&dlg, "OK");
+            }));
+        }
+        ASSERT_EQ(systemState.reportFilter.TestBits(ReportFlags::Circles), c.hidden);
+        ASSERT_EQ(results.IsWindowVisible() == FALSE, c.hidden);
+
+        QAction* run = MenuBarItem(m_frame, {"&File", "&Run"});
+        ASSERT_TRUE(run && run->isEnabled());
+        run->trigger();
+        ASSERT_TRUE(PumpUntil([] { return autoRunActive <= 0; }, 10000));
+
+        auto db = CTrackerDatabase::Load(DatabaseFile());
+        ASSERT_EQ(db->CountRecords(), ++records);
+        const CTrackerAttrib* r = db->RecordAt(records - 1);
+        EXPECT_EQ(r->m_totalAttributes, 3) << "the size and the centre's X and Y";
+        EXPECT_EQ(r->m_ootCount, 1);
+        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "the run's end";
+        systemState.digitalIO.SetChannel(10, false);
+        m_frame->Machine().SetCycleDoneOutputs();
+        EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "the cell's cycle done";
+        const CString printed = PrintedText(c.hidden ? "tracker-hidden" : "tracker-filtered");
+        EXPECT_NE(printed.find("REJECTED PART"), CString::npos) << printed;
+    }
+    systemState.reportFilter.SetWord(ReportFlags::AllKinds);
 }

@@ -50,14 +50,14 @@ TEST_F(PageHeaderTest, AProgramNeverSavedPrintsAnEmptyFileName) {
 TEST_F(PageHeaderTest, WatermarkIsCutToTwentyFiveCharactersInBoxesThirtySixApart) {
     CProfile& profile = AfxGetProfile();
     profile.WriteProfileString(kSystem, "OOT Msg Text", "PART REJECTED - DO NOT SHIP THIS");
-    m_host.characteristicCounts.outOfTolerance = 2;
+    m_host.program.characteristicCounts.outOfTolerance = 2;
     m_report->PrintOotMessage(&m_dc, kW, kH, -100);
     EXPECT_TRUE(Texts().empty()) << "\"OOT Msg Flag\" is off by default";
     profile.WriteProfileInt(kSystem, "OOT Msg Flag", 1);
-    m_host.characteristicCounts.outOfTolerance = 0;
+    m_host.program.characteristicCounts.outOfTolerance = 0;
     m_report->PrintOotMessage(&m_dc, kW, kH, -100);
     EXPECT_TRUE(Texts().empty()) << "no out-of-tolerance value, no watermark";
-    m_host.characteristicCounts.outOfTolerance = 2;
+    m_host.program.characteristicCounts.outOfTolerance = 2;
     m_report->PrintOotMessage(&m_dc, kW, kH, -100);
     const QString cut = "PART REJECTED - DO NOT SH";
     EXPECT_EQ(Watermarks(cut), kH / 36 + 1);

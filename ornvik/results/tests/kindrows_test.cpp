@@ -185,7 +185,7 @@ TEST_F(KindRowsTest, ANoOriginDistanceListsNothingYetIsCounted) {
     ent_tp* distance = MakeFeature(5, kKindDistance, 'C', 1.0, 2.0, 3.0);
     distance->flags.SetBits(Bitflags::PcsStatus, true);
     EXPECT_TRUE(Output(distance).empty());
-    EXPECT_EQ(m_host.characteristicCounts.total, 2);
+    EXPECT_EQ(m_host.program.characteristicCounts.total, 2);
 }
 
 // The tracker counts what the listed characteristics say: a characteristic row each, a true position
@@ -206,7 +206,7 @@ TEST_F(KindRowsTest, TheTrackerCountsTheListedCharacteristics) {
         listed.Count(list);
         Output(f);
     }
-    const CCharacteristicCounts& counted = m_host.characteristicCounts;
+    const CCharacteristicCounts& counted = m_host.program.characteristicCounts;
     EXPECT_EQ(counted.total, 4) << "the line's angle and supplement, the intersect's angle and position";
     EXPECT_EQ(counted.outOfTolerance, 2) << "a 0.57 degree line against 0.1, a position 4.5 off against 0.01";
     EXPECT_EQ(counted.total, listed.total);

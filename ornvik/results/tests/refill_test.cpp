@@ -103,11 +103,11 @@ TEST_F(RefillTest, TheFixtureProgramListsAsExpectedAndCountsItsCharacteristics) 
         const char* counter;
         int value, expected;
     } counts[] = {
-        {"total", m_host.characteristicCounts.total, 13},
-        {"zone 1", m_host.characteristicCounts.zone1, 0},
-        {"zone 2", m_host.characteristicCounts.zone2, 1},
-        {"zone 3", m_host.characteristicCounts.zone3, 0},
-        {"out of tolerance", m_host.characteristicCounts.outOfTolerance, 2},
+        {"total", m_host.program.characteristicCounts.total, 13},
+        {"zone 1", m_host.program.characteristicCounts.zone1, 0},
+        {"zone 2", m_host.program.characteristicCounts.zone2, 1},
+        {"zone 3", m_host.program.characteristicCounts.zone3, 0},
+        {"out of tolerance", m_host.program.characteristicCounts.outOfTolerance, 2},
     };
     for (const auto& c : counts) EXPECT_EQ(c.value, c.expected) << c.counter;
     EXPECT_EQ(m_host.refillRecordCount, 9);

@@ -127,7 +127,7 @@ TEST_F(StepRowsTest, ATranslationIsEvaluatedAgainstItsToleranceAndTaggedByAxis) 
     EXPECT_EQ(lines[1], "\u2022 \u00A7 Translate Z:   1.2500\"    0.0400     0.0500     1.2000   0.0100    -0.0100")
         << "the excess over the limit, the deviation from the nominal, the nominal and the limits";
     EXPECT_TRUE(m_win.IsTagged(1) && m_win.IsSpcTagged(1) && m_win.IsTagged(0));
-    EXPECT_EQ(m_host.characteristicCounts.outOfTolerance, 1);
+    EXPECT_EQ(m_host.program.characteristicCounts.outOfTolerance, 1);
 
     systemState.reportOotOnly = 1;
     EXPECT_EQ(Output(MakeMovedStep(5, 101, "T", 0.0, 0.0, 1.25)).size(), 0u) << "no tolerance, nothing out of it";
@@ -218,7 +218,7 @@ TEST_F(StepRowsTest, AFormValueOverItsToleranceShowsTheExcess) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].substr(0, 26), "   Straightness=   0.0030\"");
     EXPECT_NE(lines[1].find("0.0010"), CString::npos) << lines[1];
-    EXPECT_EQ(m_host.characteristicCounts.outOfTolerance, 1);
+    EXPECT_EQ(m_host.program.characteristicCounts.outOfTolerance, 1);
     EXPECT_EQ(Items().front(), 1000017);
 }
 
