@@ -11,6 +11,7 @@
 #include "ornvik/construct/constructing.h"
 #include "ornvik/construct/constructparthost.h"
 #include "ornvik/construct/featureselectionhost.h"
+#include "ornvik/probe/constructforprobe.h"
 
 class CCmdUI;
 class CGraphicSelection;
@@ -18,7 +19,8 @@ class MainObject;
 class CFeatureHost;
 class ent_tp;
 
-class CConstructPart : public CCmdTarget, public CFeatureSelectionHost {
+class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
+                       public CConstructForProbe {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -28,6 +30,7 @@ public:
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
     BOOL OnConstruct(UINT nID);
+    void ConstructBisector() override;
     void OnUpdateConstruct(CCmdUI* pCmdUI);
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);

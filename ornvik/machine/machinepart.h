@@ -19,6 +19,7 @@
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/setupdlgs.h"
+#include "ornvik/probe/machineforprobe.h"
 
 class CSimLauncher;
 class CStagera;
@@ -28,7 +29,8 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class CMachinePart : public CCmdTarget {
+class CMachinePart : public CCmdTarget,
+                     public CMachineForProbe {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -38,15 +40,15 @@ public:
     ~CMachinePart() override;
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
+    int ActivateModeDCC(int reason) override;
+    int ActivateModeJOY(int reason) override;
     // Sends the session's required hits; count only goes to the logs.
     int SetReqNoOfHits(int count, int reason);
     int SetProbingSpeed(double speed);
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
-    int SwitchMotors(int reason, int on, int wait);
+    int SwitchMotors(int reason, int on, int wait) override;
     bool IsPmacInterface();
     bool SupportsAutoDirection();
     // A negative type asks the table control for its own.
@@ -69,11 +71,12 @@ public:
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    int TakePointAtDRO();
+    int TakePointAtDRO() override;
     void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void CloseGenMsgBox() override;
+    bool IsSingleStepMotion() const override { return m_bSingleStep != FALSE; }
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);

@@ -9,6 +9,8 @@
 #include "hitentry.h"
 #include "measureparthost.h"
 #include "measuring.h"
+#include "ornvik/autofeature/measureforautofeature.h"
+#include "ornvik/probe/measureforprobe.h"
 #include "probesound.h"
 #include "recognition.h"
 #include "scanstate.h"
@@ -20,7 +22,9 @@
 class CCmdUI;
 class CTablePoint;
 
-class CMeasurePart : public CCmdTarget {
+class CMeasurePart : public CCmdTarget,
+                     public CMeasureForProbe,
+                     public CMeasureForAutoFeature {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -33,7 +37,7 @@ public:
     CProbeSound& ProbeSound() { return m_probeSound; }
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
-    BOOL OnMeasure(UINT nID);
+    BOOL OnMeasure(UINT nID) override;
     void OnPointCommand(UINT nID);
     void OnEndFeature();
     // Commands ID_REMOVE_LAST_HIT and ID_REMOVE_LAST_IP: the last hit, or the last intermediate point
@@ -81,7 +85,7 @@ public:
     double GetCurrentTipRadius() const;
     CString CurrentStylusTypeName() const;
     bool IsDigitizingPaused() const;
-    bool IsPcs1Established() const;
+    bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const;
 
     // Vector points: the set-up dialog and its positioning drive.
@@ -103,7 +107,13 @@ public:
     bool ScansAvailable() const;
     void PerformScan();
     // The hits as one scan feature; with removeBelow the hits below zLimit are dropped first.
-    void CreateScanFeature(int origin) { CreateScanFeature(origin, false, 0.0); }
+    void CreateScanFeature(int origin) override { CreateScanFeature(origin, false, 0.0); }
+    void GetLineEnds(double* first, double* second) const override {
+        for (int i = 0; i < 3; ++i) {
+            first[i] = m_measuring.State().lineScanStart[i];
+            second[i] = m_measuring.State().lineScanEnd[i];
+        }
+    }
     void CreateScanFeature(int origin, bool removeBelow, double zLimit);
     // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
     int LaserScanLine();

@@ -8,6 +8,7 @@
 #include "framework/gui/messages.h"
 #include "ornvik/program/auto.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/probe/runforprobe.h"
 
 class CFeatureHost;
 class CMotionHost;
@@ -19,7 +20,8 @@ class CWnd;
 class MainObject;
 class ent_tp;
 
-class CProgramRun : public CCmdTarget {
+class CProgramRun : public CCmdTarget,
+                    public CRunForProbe {
 public:
     // The messages the run posts to its window.
     enum : UINT {
@@ -45,9 +47,10 @@ public:
     // The handler of the step message: OnAutoStep, and the steps that complete at once after it.
     LRESULT OnAutoStepMessage();
     // The end of a step: the next step message, unless a re-measure, re-run, target window or pause holds it.
-    void AutoStepComplete();
+    void AutoStepComplete() override;
     // 0 when no run is active.
-    int AbortProgramRun();
+    int AbortProgramRun() override;
+    void ReMeasureStep() override { m_bReMeasure = 1; }
     // The construction's question whether a run without its features stops; true when it was stopped.
     bool AskAbortNoFeatures();
     void OnToggleAutoCycle();
