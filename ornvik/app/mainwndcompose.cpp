@@ -23,6 +23,14 @@ void MainWnd::ComposeParts() {
     AddCommandPart(&m_ProgramRun);
 
     // The roles one part plays for another.
+    m_Probe.SetMachine(m_Machine);
+    m_Probe.SetRun(m_ProgramRun);
+    m_Probe.SetMeasure(m_Measure);
+    m_Probe.SetMeasuring(m_Measure.Measuring());
+    m_Probe.SetProgram(m_Program);
+    m_Probe.SetConstruct(m_Construct);
+    m_AutoFeature.SetMeasure(m_Measure);
+    m_AutoFeature.SetProgram(m_Program);
     m_Probe.InstallStylusHost(m_StylusHost);
     m_Machine.SetMeasure(m_Measure);
     m_Machine.SetProgram(m_Program);

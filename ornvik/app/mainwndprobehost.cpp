@@ -13,7 +13,6 @@ constexpr int kMotorizedHeadOption = 227;
 
 CWnd* CMainWndProbeHost::Frame() { return &m_wnd; }
 CFeatureHost& CMainWndProbeHost::Features() { return m_wnd; }
-CMeasuring& CMainWndProbeHost::Measuring() { return m_wnd.Measure().Measuring(); }
 CPivotra& CMainWndProbeHost::Head() { return m_wnd.m_Pivotra; }
 CStylusCaptureHost& CMainWndProbeHost::StylusCapture() { return m_wnd.StylusCaptureHost(); }
 CStylusSelectHost& CMainWndProbeHost::StylusSelect() { return m_wnd.StylusSelectHost(); }
@@ -25,23 +24,15 @@ std::unique_ptr<CPropertySheet> CMainWndProbeHost::NewSettingsSheet(const char* 
 }
 
 ent_tp* CMainWndProbeHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-void CMainWndProbeHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
 void CMainWndProbeHost::ShowMessage(UINT stringId) { m_wnd.m_MeasureHost.ShowMessage(stringId); }
-void CMainWndProbeHost::CloseGenMsgBox() { m_wnd.Machine().CloseGenMsgBox(); }
 void CMainWndProbeHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 bool CMainWndProbeHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
-void CMainWndProbeHost::ReMeasureRunStep() { m_wnd.m_ProgramRun.m_bReMeasure = 1; }
-int CMainWndProbeHost::AbortProgramRun() { return m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndProbeHost::StatusWindowOpen() const { return m_wnd.m_StatusWnd.IsWindow(); }
 void CMainWndProbeHost::SetStatusCount(int count) { m_wnd.m_StatusWnd.SetCount(count); }
 void CMainWndProbeHost::ShowStylusInStatusBar() { m_wnd.ShowStylusInStatusBar(); }
 void CMainWndProbeHost::RedrawStatus() { m_wnd.m_StatusWnd.Invalidate(); }
 CStagera& CMainWndProbeHost::Table() { return m_wnd.m_Stagera; }
 bool CMainWndProbeHost::MotorizedHead() const { return IsOptionEnabled(kMotorizedHeadOption); }
-void CMainWndProbeHost::JoystickMode(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
-void CMainWndProbeHost::DccMode(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
-void CMainWndProbeHost::TakePointAtReadout() { m_wnd.Machine().TakePointAtDRO(); }
-void CMainWndProbeHost::CompleteRunStep() { m_wnd.ProgramRun().AutoStepComplete(); }
 void CMainWndProbeHost::InterceptLine(const CString& text) { CmdInterceptLine(text); }
 
 CAutoFeatureHost& CMainWndProbeHost::DialogHost() { return m_wnd.m_AutoFeatureHost; }
@@ -50,7 +41,6 @@ void CMainWndProbeHost::RedrawGraphics() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndProbeHost::RedrawMenuBar() { m_wnd.DrawMenuBar(); }
 void CMainWndProbeHost::RefreshResults() { m_wnd.m_ResultWin.Refresh(true); }
 void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, false); }
-ent_tp* CMainWndProbeHost::CreateStep(UINT code) { return m_wnd.Program().CreateCommandFeature(code, 0.0, ""); }
 
 void CMainWndProbeHost::ApplyTipOffset(const double* in, double* out) {
     StylusDb& db = TheStylusDb();
@@ -64,17 +54,6 @@ bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {
     if (!current || !reference || current->qualType != 0) return false;
     for (int i = 0; i < 3; ++i) delta[i] = reference->offset[i] - current->offset[i];
     return true;
-}
-
-void CMainWndProbeHost::Measure(UINT command) { m_wnd.Measure().OnMeasure(command); }
-void CMainWndProbeHost::CreateScanFeature(int code) { m_wnd.Measure().CreateScanFeature(code); }
-
-void CMainWndProbeHost::GetLineEnds(double* first, double* second) {
-    const CMeasureState& state = m_wnd.Measure().Measuring().State();
-    for (int i = 0; i < 3; ++i) {
-        first[i] = state.lineScanStart[i];
-        second[i] = state.lineScanEnd[i];
-    }
 }
 
 std::vector<int> CMainWndProbeHost::GraphicsSelection() {

@@ -11,7 +11,6 @@ public:
 
     CWnd* Frame() override;
     CFeatureHost& Features() override;
-    CMeasuring& Measuring() override;
     CPivotra& Head() override;
     CStylusCaptureHost& StylusCapture() override;
     CStylusSelectHost& StylusSelect() override;
@@ -19,23 +18,15 @@ public:
     CAutoFeatureHost& SphereMovesHost() override;
     std::unique_ptr<CPropertySheet> NewSettingsSheet(const char* caption) override;
     ent_tp* AddFeature(ent_tp* record) override;
-    void OutputFeature(ent_tp* record) override;
     void ShowMessage(UINT stringId) override;
-    void CloseGenMsgBox() override;
     void SaveRecoveryFile() override;
     bool IsDccMode() const override;
-    void ReMeasureRunStep() override;
-    int AbortProgramRun() override;
     bool StatusWindowOpen() const override;
     void SetStatusCount(int count) override;
     void ShowStylusInStatusBar() override;
     void RedrawStatus() override;
     CStagera& Table() override;
     bool MotorizedHead() const override;
-    void JoystickMode(int reason) override;
-    void DccMode(int reason) override;
-    void TakePointAtReadout() override;
-    void CompleteRunStep() override;
     void InterceptLine(const CString& text) override;
 
     CAutoFeatureHost& DialogHost() override;
@@ -44,12 +35,8 @@ public:
     void RedrawMenuBar() override;
     void RefreshResults() override;
     void FillResults() override;
-    ent_tp* CreateStep(UINT code) override;
     void ApplyTipOffset(const double* in, double* out) override;
     bool ReferenceStylusDelta(double* delta) override;
-    void Measure(UINT command) override;
-    void CreateScanFeature(int code) override;
-    void GetLineEnds(double* first, double* second) override;
     std::vector<int> GraphicsSelection() override;
     void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) override;
 

@@ -1,11 +1,9 @@
 // The rack set-up page's hold on the main window.
 #include "mainwndracksetuphost.h"
-#include "ornvik/construct/constructids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featureaccess.h"
 #include "mainwnd.h"
 
-void CMainWndRackSetupHost::StartMeasure(int command) { m_wnd.Measure().OnMeasure(UINT(command)); }
 void CMainWndRackSetupHost::SetCurrentCommand(int command) { m_wnd.session.command = command; }
 
 void CMainWndRackSetupHost::AbandonMeasure() {
@@ -21,18 +19,7 @@ void CMainWndRackSetupHost::SetRemainingHits(int count) {
 
 ent_tp* CMainWndRackSetupHost::LastFeature() { return m_wnd.GetFeature(-1, true, false); }
 
-ent_tp* CMainWndRackSetupHost::RecordStep(UINT command, double value) {
-    ent_tp* step = m_wnd.Program().CreateCommandFeature(command, value, "");
-    if (step) m_wnd.m_CoordSysHost.OutputPcsStep(step);
-    return step;
-}
-
-bool CMainWndRackSetupHost::ConstructBisector() {
-    const ent_tp* before = LastFeature();
-    m_wnd.Construct().OnConstruct(ID_CONSTRUCT_BISECTOR);
-    const ent_tp* made = LastFeature();
-    return made && made != before;
-}
+void CMainWndRackSetupHost::OutputPcsStep(ent_tp* step) { m_wnd.m_CoordSysHost.OutputPcsStep(step); }
 
 void CMainWndRackSetupHost::RedrawViews() { m_wnd.m_CoordSysHost.RedrawPcsViews(); }
 void CMainWndRackSetupHost::SaveRecoveryCopy() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }

@@ -8,13 +8,11 @@ class CMainWndRackSetupHost : public CRackSetupHost {
 public:
     explicit CMainWndRackSetupHost(MainWnd& wnd) : m_wnd(wnd) {}
 
-    void StartMeasure(int command) override;
     void SetCurrentCommand(int command) override;
     void AbandonMeasure() override;
     void SetRemainingHits(int count) override;
     ent_tp* LastFeature() override;
-    ent_tp* RecordStep(UINT command, double value) override;
-    bool ConstructBisector() override;
+    void OutputPcsStep(ent_tp* step) override;
     void RedrawViews() override;
     void SaveRecoveryCopy() override;
 

@@ -30,22 +30,12 @@ bool CMainWndStylusHost::HardProbeMode() const {
 int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_MeasureHost.GetDroPrecision(); }
 bool CMainWndStylusHost::IsRunActive() const { return autoRunActive > 0; }
 const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
-bool CMainWndStylusHost::IsPcs1Established() const { return m_wnd.Measure().IsPcs1Established(); }
 int CMainWndStylusHost::CurrentCommand() const { return m_wnd.session.command; }
-bool CMainWndStylusHost::IsSingleStepMotion() const { return m_wnd.Machine().m_bSingleStep != FALSE; }
-void CMainWndStylusHost::AutoStepComplete() {
-    if (!m_wnd.Probe().StylusChangeHoldsStep()) m_wnd.ProgramRun().AutoStepComplete();
-}
 void CMainWndStylusHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
-void CMainWndStylusHost::SetRackConfirmed() { m_wnd.Probe().m_bStylusChangePending = true; }
-int CMainWndStylusHost::LoadedBay() const { return m_wnd.Probe().Rack().GetLoadedBay(); }
-bool CMainWndStylusHost::RackPickUp(int bay, bool confirm) { return m_wnd.Probe().Rack().PickUp(bay, confirm); }
 double CMainWndStylusHost::HeadAngleA() { return Head() ? Head()->GetA() : 0.0; }
 double CMainWndStylusHost::HeadAngleB() { return Head() ? Head()->GetB() : 0.0; }
 bool CMainWndStylusHost::IndexHead(double a, double b) { return Head() && Head()->Goto(a, b); }
 int CMainWndStylusHost::TableDccMode() { return m_wnd.m_Stagera.IsDCC(); }
-void CMainWndStylusHost::ActivateModeDcc(int reason) { m_wnd.Machine().ActivateModeDCC(reason); }
-void CMainWndStylusHost::ActivateModeJoy(int reason) { m_wnd.Machine().ActivateModeJOY(reason); }
 void CMainWndStylusHost::SendSingleStepSetting() { m_wnd.m_Stagera.ConfigPort(kSingleStepSetting); }
 void CMainWndStylusHost::PumpEvents() {
     AfxPumpUntilIdle();
@@ -65,17 +55,15 @@ void CMainWndStylusHost::JoystickMessage(const CString& text, UINT id) {
 void CMainWndStylusHost::SetDigitizingPause(bool paused) { m_wnd.m_bPromptFlag = paused; }
 void CMainWndStylusHost::Repaint() { m_wnd.Invalidate(); }
 const MainObject* CMainWndStylusHost::CurrentProgram() const { return m_wnd.GetProgramObject(1); }
-bool CMainWndStylusHost::AddStylusStep(const Stylus_tp& stylus) {
+ent_tp* CMainWndStylusHost::AppendStylusStep(const Stylus_tp& stylus) {
     ent_tp* step = NewType2048Record(m_wnd, kStylusChangeCommand, &stylus);
-    if (!step) return false;
+    if (!step) return nullptr;
     if (!m_wnd.AddFeature(step)) {
         delete step;
-        return false;
+        return nullptr;
+    }
+    return step;
 }
-m_wnd.Program().OutputFeature(step, 0, false);
-m_wnd.Machine().CloseGenMsgBox();
-m_wnd.ShowPrompt(CString());
-return true;
-}
+void CMainWndStylusHost::RestorePrompt() { m_wnd.ShowPrompt(CString()); }
 void CMainWndStylusHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 CPivotra* CMainWndStylusHost::Head() const { return TheStylusDb().pivotra; }

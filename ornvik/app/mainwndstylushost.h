@@ -17,20 +17,12 @@ public:
     int DisplayPrecision() const override;
     bool IsRunActive() const override;
     const ent_tp* CurrentRunStep() const override;
-    bool IsPcs1Established() const override;
     int CurrentCommand() const override;
-    bool IsSingleStepMotion() const override;
-    void AutoStepComplete() override;
     void StopRunWatchdog() override;
-    void SetRackConfirmed() override;
-    int LoadedBay() const override;
-    bool RackPickUp(int bay, bool confirm) override;
     double HeadAngleA() override;
     double HeadAngleB() override;
     bool IndexHead(double a, double b) override;
     int TableDccMode() override;
-    void ActivateModeDcc(int reason) override;
-    void ActivateModeJoy(int reason) override;
     void SendSingleStepSetting() override;
     void PumpEvents() override;
     int MessageBox(const CString& text, UINT type, UINT id) override;
@@ -38,7 +30,8 @@ public:
     void SetDigitizingPause(bool paused) override;
     void Repaint() override;
     const MainObject* CurrentProgram() const override;
-    bool AddStylusStep(const Stylus_tp& stylus) override;
+    ent_tp* AppendStylusStep(const Stylus_tp& stylus) override;
+    void RestorePrompt() override;
     void SaveRecoveryFile() override;
 
 private:

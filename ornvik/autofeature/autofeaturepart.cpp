@@ -3,6 +3,7 @@
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autoipcontrol.h"
 #include "ornvik/autofeature/autothread.h"
+#include "ornvik/autofeature/measureforautofeature.h"
 #include "ornvik/autofeature/boltholegenerator.h"
 #include "ornvik/autofeature/circleedit.h"
 #include "ornvik/autofeature/coneedit.h"
@@ -15,6 +16,7 @@
 #include "ornvik/autofeature/splineparameters.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/programforprobe.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
@@ -65,40 +67,40 @@ void CAutoFeaturePart::OnUpdateAutoIpGeneration(CCmdUI* pCmdUI) {
 }
 
 namespace {
-CCylinderEdit::Links CylinderLinks(CAutoFeaturePartHost& host) {
+CCylinderEdit::Links CylinderLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CCylinderEdit::Links links;
-    links.outputFeature = [&host](ent_tp* step) { host.OutputFeature(step); };
+    links.outputFeature = [&program](ent_tp* step) { program.OutputStep(step); };
     links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
     return links;
 }
 
-CCircleEdit::Links CircleLinks(CAutoFeaturePartHost& host) {
+CCircleEdit::Links CircleLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CCircleEdit::Links links;
-    links.outputFeature = [&host](ent_tp* circle) { host.OutputFeature(circle); };
+    links.outputFeature = [&program](ent_tp* circle) { program.OutputStep(circle); };
     links.refreshResults = [&host] { host.RefreshResults(); };
     links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
     return links;
 }
 
-CLineEdit::Links LineLinks(CAutoFeaturePartHost& host) {
+CLineEdit::Links LineLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CLineEdit::Links links;
-    links.outputFeature = [&host](ent_tp* line) { host.OutputFeature(line); };
+    links.outputFeature = [&program](ent_tp* line) { program.OutputStep(line); };
     links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
     links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
     return links;
 }
 
-CPointEdit::Links PointLinks(CAutoFeaturePartHost& host) {
+CPointEdit::Links PointLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CPointEdit::Links links;
-    links.outputFeature = [&host](ent_tp* point) { host.OutputFeature(point); };
+    links.outputFeature = [&program](ent_tp* point) { program.OutputStep(point); };
     links.refreshResults = [&host] { host.RefreshResults(); };
     links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
     return links;
 }
 
-CPlaneEdit::Links PlaneLinks(CAutoFeaturePartHost& host) {
+CPlaneEdit::Links PlaneLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CPlaneEdit::Links links;
-    links.outputFeature = [&host](ent_tp* plane) { host.OutputFeature(plane); };
+    links.outputFeature = [&program](ent_tp* plane) { program.OutputStep(plane); };
     links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
     links.refreshResults = [&host] { host.RefreshResults(); };
     links.saveRecovery = [&host] { host.SaveRecoveryFile(); };
@@ -108,10 +110,10 @@ CPlaneEdit::Links PlaneLinks(CAutoFeaturePartHost& host) {
     return links;
 }
 
-CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host) {
+CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host, CProgramForProbe& program) {
     CBoltHoleGenerator::Links links;
-    links.createStep = [&host](UINT code) { return host.CreateStep(code); };
-    links.outputFeature = [&host](ent_tp* record) { host.OutputFeature(record); };
+    links.createStep = [&program](UINT code) { return program.RecordCommandStep(code, 0.0); };
+    links.outputFeature = [&program](ent_tp* record) { program.OutputStep(record); };
     links.drawFeature = [&host](int uniqueId) { host.DrawFeature(uniqueId); };
     links.fillResults = [&host] { host.FillResults(); };
     links.refreshResults = [&host] { host.RefreshResults(); };
@@ -131,7 +133,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     DWORD flags = systemState.generalFlags.GetWord();
     if (nID == ID_CIRCLE_GENERATOR) {
         CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(CircleLinks(m_host));
+        dlg.SetLinks(CircleLinks(m_host, *m_pProgram));
         dlg.SetUnitFactor(GetUnitFactor(&flags));
         dlg.ResetCircleParams();
         dlg.m_nGeneratorCommand = ID_CIRCLE_GENERATOR;
@@ -142,7 +144,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     }
     if (nID == ID_LINE_GENERATOR) {
         CLineEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(LineLinks(m_host));
+        dlg.SetLinks(LineLinks(m_host, *m_pProgram));
         dlg.ResetState();
         dlg.SetUnitFactor(GetUnitFactor(&flags));
         dlg.m_nGeneratorCommand = ID_LINE_GENERATOR;
@@ -152,7 +154,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     }
     if (nID == ID_POINT_GENERATOR) {
         CPointEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(PointLinks(m_host));
+        dlg.SetLinks(PointLinks(m_host, *m_pProgram));
         dlg.SetUnitFactor(GetUnitFactor(&flags));
         dlg.m_nSlot = CurrentPcsSlot;
         dlg.DoModal();
@@ -161,13 +163,13 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     }
     if (nID == ID_BOLT_HOLE_PATTERN) {
         CBoltHoleGenerator dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(BoltHoleLinks(m_host));
+        dlg.SetLinks(BoltHoleLinks(m_host, *m_pProgram));
         if (dlg.DoModal() == IDOK) m_host.RedrawGraphics();
         return;
     }
     if (nID == ID_PLANE_GENERATOR) {
         CPlaneEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(PlaneLinks(m_host));
+        dlg.SetLinks(PlaneLinks(m_host, *m_pProgram));
         dlg.SetUnitFactor(GetUnitFactor(&flags));
         dlg.SetPcsSlot(CurrentPcsSlot);
         dlg.m_nStylus = GetCurrentStylusId(m_host.DialogHost().Features());
@@ -176,7 +178,7 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
     }
     if (nID != ID_CYLINDER_GENERATOR) return;
     CCylinderEdit dlg(m_host.DialogHost(), m_host.Frame());
-    dlg.SetLinks(CylinderLinks(m_host));
+    dlg.SetLinks(CylinderLinks(m_host, *m_pProgram));
     dlg.ResetCylinderParams();
     dlg.SetUnitFactor(GetUnitFactor(&flags));
     dlg.m_nSlot = CurrentPcsSlot;
@@ -190,27 +192,27 @@ void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {
 INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
     if (command == CBoltHoleGenerator::kEditCommand) {
         CBoltHoleGenerator dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(BoltHoleLinks(m_host));
+        dlg.SetLinks(BoltHoleLinks(m_host, *m_pProgram));
         dlg.SetEditStep(uniqueId);
         return dlg.DoModal();
     }
     if (command == CCircleEdit::kEditCommand) {
         CCircleEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(CircleLinks(m_host));
+        dlg.SetLinks(CircleLinks(m_host, *m_pProgram));
         dlg.SetEditFeatureId(uniqueId);
         if (!dlg.LoadFromStep()) return 0;
         return dlg.DoModal();
     }
     if (command == ID_LINE_GENERATOR) {
         CLineEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(LineLinks(m_host));
+        dlg.SetLinks(LineLinks(m_host, *m_pProgram));
         dlg.SetEditFeatureId(uniqueId);
         if (!dlg.LoadFromStep()) return 0;
         return dlg.DoModal();
     }
     if (command == ID_PLANE_GENERATOR) {
         CPlaneEdit dlg(m_host.DialogHost(), m_host.Frame());
-        dlg.SetLinks(PlaneLinks(m_host));
+        dlg.SetLinks(PlaneLinks(m_host, *m_pProgram));
         dlg.SetEditFeatureId(uniqueId);
         if (!dlg.LoadFromStep()) return 0;
         const INT_PTR result = dlg.DoModal();
@@ -227,7 +229,7 @@ INT_PTR CAutoFeaturePart::RunAutoFeatureEditor(UINT command, int uniqueId) {
     }
     if (command != ID_CYLINDER_GENERATOR) return 0;
     CCylinderEdit dlg(m_host.DialogHost(), m_host.Frame());
-    dlg.SetLinks(CylinderLinks(m_host));
+    dlg.SetLinks(CylinderLinks(m_host, *m_pProgram));
     dlg.SetEditFeatureId(uniqueId);
     dlg.m_bEdit = 1;
     dlg.m_nGeneratorCommand = ID_CYLINDER_GENERATOR;
@@ -254,8 +256,8 @@ void CAutoFeaturePart::OnAutoThread() {
         CAutoThread::Links links;
         links.applyTipOffset = [this](const double* in, double* out) { m_host.ApplyTipOffset(in, out); };
         links.referenceDelta = [this](double* delta) { return m_host.ReferenceStylusDelta(delta); };
-        links.outputFeature = [this](ent_tp* thread) { m_host.OutputFeature(thread); };
-        links.measureCircle = [this] { m_host.Measure(CAutoThread::kCommand); };
+        links.outputFeature = [this](ent_tp* thread) { m_pProgram->OutputStep(thread); };
+        links.measureCircle = [this] { m_pMeasure->OnMeasure(CAutoThread::kCommand); };
         m_thread->SetLinks(std::move(links));
     }
     features.session.command = CAutoThread::kCommand;
@@ -267,13 +269,13 @@ void CAutoFeaturePart::OnAutoThread() {
 }
 
 namespace {
-CPolylineScan::Links ScanLinks(CAutoFeaturePartHost& host) {
+CPolylineScan::Links ScanLinks(CAutoFeaturePartHost& host, CMeasureForAutoFeature& measure) {
     CPolylineScan::Links links;
     links.applyTipOffset = [&host](const double* in, double* out) { host.ApplyTipOffset(in, out); };
     links.referenceDelta = [&host](double* delta) { return host.ReferenceStylusDelta(delta); };
-    links.createScanFeature = [&host](int code) { host.CreateScanFeature(code); };
+    links.createScanFeature = [&measure](int code) { measure.CreateScanFeature(code); };
     links.setStatusCount = [&host](int count) { host.SetStatusCount(count); };
-    links.measure = [&host](UINT command) { host.Measure(command); };
+    links.measure = [&measure](UINT command) { measure.OnMeasure(command); };
     return links;
 }
 constexpr UINT kMeasureToolBar = 310;
@@ -283,7 +285,7 @@ void CAutoFeaturePart::OnRadiusScan() {
     CFeatureHost& features = m_host.DialogHost().Features();
     if (!m_radiusScan) {
         m_radiusScan = std::make_unique<CRadiusScan>(m_host.DialogHost(), m_host.Frame());
-        m_radiusScan->SetLinks(ScanLinks(m_host));
+        m_radiusScan->SetLinks(ScanLinks(m_host, *m_pMeasure));
     }
     features.session.command = int(CRadiusScan::kCommand);
     features.ReloadToolBar(kMeasureToolBar);
@@ -298,8 +300,8 @@ void CAutoFeaturePart::OnLineScan() {
     CFeatureHost& features = m_host.DialogHost().Features();
     if (!m_lineScan) {
         m_lineScan = std::make_unique<CLineScan>(m_host.DialogHost(), m_host.Frame());
-        m_lineScan->SetLinks(ScanLinks(m_host));
-        m_lineScan->SetLineEnds([this](double* first, double* second) { m_host.GetLineEnds(first, second); });
+        m_lineScan->SetLinks(ScanLinks(m_host, *m_pMeasure));
+        m_lineScan->SetLineEnds([this](double* first, double* second) { m_pMeasure->GetLineEnds(first, second); });
     }
     m_lineScan->m_bSaveOnClose = 1;
     m_lineScan->DoModal();

@@ -7,6 +7,8 @@
 #include "planegeometry.h"
 
 class CAutoFeatureHost;
+class CMeasureForAutoFeature;
+class CProgramForProbe;
 class CAutoThread;
 class CLineScan;
 class CRadiusScan;
@@ -22,26 +24,17 @@ public:
     virtual CWnd* Frame() = 0;
     // What the automatic-feature dialogs drive and measure through.
     virtual CAutoFeatureHost& DialogHost() = 0;
-    virtual void OutputFeature(ent_tp* record) = 0;
     virtual void DrawFeature(int uniqueId) = 0;
     virtual void RedrawGraphics() = 0;
     virtual void RedrawMenuBar() = 0;
     virtual void RefreshResults() = 0;
     virtual void FillResults() = 0;
     virtual void SaveRecoveryFile() = 0;
-    // The program step of the command, recorded and numbered; null when none results.
-    virtual ent_tp* CreateStep(UINT code) = 0;
     // The current stylus's tip offset applied to a point in machine coordinates.
     virtual void ApplyTipOffset(const double* in, double* out) = 0;
     // The reference stylus's offset less the current one's; false unless the current stylus is a ball.
     virtual bool ReferenceStylusDelta(double* delta) = 0;
-    // Starts the measurement of a measure command as its menu entry does.
-    virtual void Measure(UINT command) = 0;
-    // The session's hits as one scan feature of the step code, appended, shown and drawn.
-    virtual void CreateScanFeature(int code) = 0;
     virtual void SetStatusCount(int count) = 0;
-    // The main window's first and second line end points, machine coordinates.
-    virtual void GetLineEnds(double* first, double* second) = 0;
     // The graphics window's selection, pick names in pick order.
     virtual std::vector<int> GraphicsSelection() = 0;
     // The text view of an automatic plane's point table, from its first grid point.
@@ -54,6 +47,9 @@ public:
     ~CAutoFeaturePart() override;
     CAutoFeaturePart(const CAutoFeaturePart&) = delete;
     CAutoFeaturePart& operator=(const CAutoFeaturePart&) = delete;
+    // What the measure part and the program do for the commands; set once, before the first command.
+    void SetMeasure(CMeasureForAutoFeature& measure) { m_pMeasure = &measure; }
+    void SetProgram(CProgramForProbe& program) { m_pProgram = &program; }
 
     // Command 5097: opens or closes the IP generation control window.
     void OnAutoIpGeneration();
@@ -96,6 +92,8 @@ protected:
 
 private:
     CAutoFeaturePartHost& m_host;
+    CMeasureForAutoFeature* m_pMeasure = nullptr;
+    CProgramForProbe* m_pProgram = nullptr;
     std::unique_ptr<CAutoThread> m_thread;
     std::unique_ptr<CRadiusScan> m_radiusScan;
     std::unique_ptr<CLineScan> m_lineScan;

@@ -62,6 +62,8 @@ BOOL CConstructPart::OnConstruct(UINT nID) {
     return TRUE;
 }
 
+void CConstructPart::ConstructBisector() { OnConstruct(ID_CONSTRUCT_BISECTOR); }
+
 void CConstructPart::OnUpdateConstruct(CCmdUI* pCmdUI) { pCmdUI->Enable(m_constructing.IsEnabled(pCmdUI->m_nID)); }
 
 void CConstructPart::RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds) {

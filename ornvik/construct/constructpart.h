@@ -13,6 +13,7 @@
 #include "ornvik/construct/constructing.h"
 #include "ornvik/construct/constructparthost.h"
 #include "ornvik/construct/featureselectionhost.h"
+#include "ornvik/probe/constructforprobe.h"
 
 class CCmdUI;
 class CGraphicSelection;
@@ -22,7 +23,8 @@ class ent_tp;
 
 class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
                        public CConstructForCoordSys,
-                       public CConstructForRun {
+                       public CConstructForRun,
+                       public CConstructForProbe {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -32,6 +34,7 @@ public:
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
     BOOL OnConstruct(UINT nID) override;
+    void ConstructBisector() override;
     void OnUpdateConstruct(CCmdUI* pCmdUI);
     // The feature-selection dialog's OK: its selection (unique ids) and the construction it names.
     void RunSelectedConstruction(UINT command, const std::vector<int>& uniqueIds);

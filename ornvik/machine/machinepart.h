@@ -22,6 +22,7 @@
 #include "ornvik/machine/pmdcontrolpanel.h"
 #include "ornvik/machine/programreadydlg.h"
 #include "ornvik/machine/setupdlgs.h"
+#include "ornvik/probe/machineforprobe.h"
 
 class CMeasureForMachine;
 class CProgramForMachine;
@@ -38,7 +39,8 @@ extern double LastRotaryTarget;
 class CMachinePart : public CCmdTarget,
                      public CMachineForCoordSys,
                      public CMachineForProgram,
-                     public CMachineForRun {
+                     public CMachineForRun,
+                     public CMachineForProbe {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -55,7 +57,7 @@ public:
     CSettingsForMachine& Settings() const { return *m_settings; }
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
-    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
+    int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override;
     void PerformMove(int kind, const double target[4]) override;
     int ActivateModeDCC(int reason) override;
     int ActivateModeJOY(int reason) override;
@@ -88,11 +90,12 @@ public:
     void ApplyJoystickPcsVectoring(int pcsNumber) override;
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    int TakePointAtDRO();
+    int TakePointAtDRO() override;
     void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
     void CloseGenMsgBox() override;
+    bool IsSingleStepMotion() const override { return m_bSingleStep != FALSE; }
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);

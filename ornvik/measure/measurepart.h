@@ -12,6 +12,8 @@
 #include "ornvik/model/measureforcoordsys.h"
 #include "measuring.h"
 #include "ornvik/model/measureforrun.h"
+#include "ornvik/autofeature/measureforautofeature.h"
+#include "ornvik/probe/measureforprobe.h"
 #include "probesound.h"
 #include "recognition.h"
 #include "scanstate.h"
@@ -26,7 +28,9 @@ class CTablePoint;
 class CMeasurePart : public CCmdTarget,
                      public CMeasureForMachine,
                      public CMeasureForCoordSys,
-                     public CMeasureForRun {
+                     public CMeasureForRun,
+                     public CMeasureForProbe,
+                     public CMeasureForAutoFeature {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -89,7 +93,7 @@ public:
     double GetCurrentTipRadius() const;
     CString CurrentStylusTypeName() const;
     bool IsDigitizingPaused() const;
-    bool IsPcs1Established() const;
+    bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const;
 
     // Vector points: the set-up dialog and its positioning drive.
@@ -113,7 +117,13 @@ public:
     bool ScansAvailable() const;
     void PerformScan();
     // The hits as one scan feature; with removeBelow the hits below zLimit are dropped first.
-    void CreateScanFeature(int origin) { CreateScanFeature(origin, false, 0.0); }
+    void CreateScanFeature(int origin) override { CreateScanFeature(origin, false, 0.0); }
+    void GetLineEnds(double* first, double* second) const override {
+        for (int i = 0; i < 3; ++i) {
+            first[i] = m_measuring.State().lineScanStart[i];
+            second[i] = m_measuring.State().lineScanEnd[i];
+        }
+    }
     void CreateScanFeature(int origin, bool removeBelow, double zLimit);
     // One line of the laser fed as hits; the valid readings of its first profile, 0 on every early stop.
     int LaserScanLine();

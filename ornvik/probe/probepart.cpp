@@ -14,7 +14,9 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/machineforprobe.h"
 #include "ornvik/probe/probesheet.h"
+#include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusdbdlg.h"
 #include "ornvik/probe/stylusdblist.h"
@@ -62,15 +64,50 @@ END_MESSAGE_MAP()
 CProbePart::CProbePart(CProbePartHost& host, CRackHost& rackHost)
     : m_host(host), m_rackHost(rackHost), m_rack(rackHost) {}
 
+void CProbePart::SetMachine(CMachineForProbe& machine) {
+    m_pMachine = &machine;
+    m_rack.SetMachine(machine);
+}
+
+void CProbePart::SetRun(CRunForProbe& run) {
+    m_pRun = &run;
+    m_rack.SetRun(run);
+}
+
+void CProbePart::SetMeasure(CMeasureForProbe& measure) {
+    m_pMeasure = &measure;
+    m_rack.SetMeasure(measure);
+}
+
+void CProbePart::SetProgram(CProgramForProbe& program) {
+    m_pProgram = &program;
+    m_rack.SetProgram(program);
+}
+
 void CProbePart::InstallStylusHost(CStylusHost& stylusHost) {
     m_pStylusHost = &stylusHost;
-    TheStylusDb().stylusHost = m_pStylusHost;
+    StylusDb& db = TheStylusDb();
+    db.stylusHost = m_pStylusHost;
+    db.machine = m_pMachine;
+    db.measure = m_pMeasure;
+    db.program = m_pProgram;
+    db.probe = this;
 }
 
 void CProbePart::RemoveStylusHost() {
     StylusDb& db = TheStylusDb();
-    if (db.stylusHost == m_pStylusHost) db.stylusHost = nullptr;
+    if (db.stylusHost == m_pStylusHost) {
+        db.stylusHost = nullptr;
+        db.machine = nullptr;
+        db.measure = nullptr;
+        db.program = nullptr;
+        db.probe = nullptr;
+    }
     m_pStylusHost = nullptr;
+}
+
+void CProbePart::AutoStepComplete() {
+    if (!m_bStylusChangeHoldsStep) m_pRun->AutoStepComplete();
 }
 
 int CProbePart::NextProgramStylus(int hitsTaken) const {
@@ -91,7 +128,7 @@ void CProbePart::ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bo
     if (!changed && force && !callerEndsStep && autoRunActive > 0) {
         AfxMessageBox(AfxFormatStringId(kIdsRunStylusChangeFailed, stylus).c_str(), MB_OK | MB_ICONEXCLAMATION,
                       kIdsRunStylusChangeFailed);
-        m_host.AbortProgramRun();
+        m_pRun->AbortProgramRun();
     }
 }
 
@@ -114,6 +151,10 @@ INT_PTR CProbePart::RunStylusSheet(UINT command) {
     context.select = &m_host.StylusSelect();
     context.rack = &m_rack;
     context.rackHost = &m_rackHost;
+    context.machine = m_pMachine;
+    context.measure = m_pMeasure;
+    context.program = m_pProgram;
+    context.construct = m_pConstruct;
     context.rackSetup = &m_host.RackSetup();
     ProbeSheetPages pages(context, systemState.machineFlags.GetWord(), StylusPageFactories());
     CFeatureHost& features = m_host.Features();

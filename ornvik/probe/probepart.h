@@ -8,9 +8,16 @@
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/probe/probeforprogram.h"
 #include "ornvik/probe/probeforrun.h"
+#include "ornvik/probe/probeforstyluschange.h"
 #include "ornvik/probe/probeparthost.h"
 #include "ornvik/probe/scr200rack.h"
 
+class CMachineForProbe;
+class CMeasureForProbe;
+class CMeasuring;
+class CProgramForProbe;
+class CConstructForProbe;
+class CRunForProbe;
 class CStylusHost;
 struct Stylus_tp;
 
@@ -19,17 +26,34 @@ double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
 
 class CProbePart : public CCmdTarget,
                    public CProbeForProgram,
-                   public CProbeForRun {
+                   public CProbeForRun,
+                   public CProbeForStylusChange {
 public:
     CProbePart(CProbePartHost& host, CRackHost& rackHost);
     CProbePart(const CProbePart&) = delete;
     CProbePart& operator=(const CProbePart&) = delete;
+
+    // What the machine and the run do for the probe side; set once, before the first command.
+    void SetMachine(CMachineForProbe& machine);
+    void SetRun(CRunForProbe& run);
+    void SetMeasure(CMeasureForProbe& measure);
+    // The measuring session whose hits a qualification takes.
+    void SetMeasuring(CMeasuring& measuring) { m_pMeasuring = &measuring; }
+    void SetProgram(CProgramForProbe& program);
+    // The rack set-up page's bisector.
+    void SetConstruct(CConstructForProbe& construct) { m_pConstruct = &construct; }
 
     // The stylus change's view of the program, installed on the stylus database while it is installed here.
     void InstallStylusHost(CStylusHost& stylusHost);
     void RemoveStylusHost();
     // Set while a change must leave the run's step to its caller.
     bool StylusChangeHoldsStep() const { return m_bStylusChangeHoldsStep; }
+
+    // The stylus change's hold on the rack and on the run's step.
+    int LoadedBay() const override { return m_rack.GetLoadedBay(); }
+    bool RackPickUp(int bay, bool confirm) override { return m_rack.PickUp(bay, confirm); }
+    void SetRackConfirmed() override { m_bStylusChangePending = true; }
+    void AutoStepComplete() override;
 
     // The stylus the run's current step needs for its next hit, -1 for the same one.
     int NextProgramStylus(int hitsTaken) const;
@@ -94,6 +118,12 @@ private:
 
     CProbePartHost& m_host;
     CRackHost& m_rackHost;
+    CMachineForProbe* m_pMachine = nullptr;
+    CRunForProbe* m_pRun = nullptr;
+    CMeasureForProbe* m_pMeasure = nullptr;
+    CMeasuring* m_pMeasuring = nullptr;
+    CProgramForProbe* m_pProgram = nullptr;
+    CConstructForProbe* m_pConstruct = nullptr;
     CScr200Rack m_rack;
     CStylusHost* m_pStylusHost = nullptr;
     bool m_bStylusChangeHoldsStep = false;

@@ -12,6 +12,8 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/machineforprobe.h"
+#include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/records/stylus.h"
 
@@ -58,7 +60,7 @@ void CProbePart::OnStylusHold(int code) {
             // A run's stylus step through the rack ends when the module is on the probe.
             if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
                 masterStep->methodId == ID_STYLUS_CHANGE)
-                m_host.CompleteRunStep();
+                m_pRun->AutoStepComplete();
             break;
         case kHoldAdjustHead:
             if (m_host.MotorizedHead()) AdjustHeadAtPathEnd();
@@ -124,14 +126,14 @@ bool CProbePart::QueueRackPickUp(const Stylus_tp& stylus) {
 }
 
 void CProbePart::PromptStylusChange(int stylus, int reason, const char* logLine) {
-    m_host.JoystickMode(kReasonPrompt);
-    m_host.TakePointAtReadout();
+    m_pMachine->ActivateModeJOY(kReasonPrompt);
+    m_pMachine->TakePointAtDRO();
     StylusDb& db = TheStylusDb();
     Stylus_tp* record = db.FindStylus(stylus);
     AfxMessageBox(AfxFormatStringId(kStylusChangePrompt, stylus, Stylus_tp::GetLabel(record).c_str()).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
-    m_host.TakePointAtReadout();
-    m_host.DccMode(reason);
+    m_pMachine->TakePointAtDRO();
+    m_pMachine->ActivateModeDCC(reason);
     if (record) db.SelectStylus(record->id, record->qualType);
     m_host.RedrawStatus();
     m_host.InterceptLine(logLine);

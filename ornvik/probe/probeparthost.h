@@ -7,7 +7,6 @@
 
 class CAutoFeatureHost;
 class CFeatureHost;
-class CMeasuring;
 class CPivotra;
 class CPropertySheet;
 class CRackSetupHost;
@@ -24,7 +23,6 @@ public:
     // The parent of the part's dialogs and sheets.
     virtual CWnd* Frame() = 0;
     virtual CFeatureHost& Features() = 0;
-    virtual CMeasuring& Measuring() = 0;
     virtual CPivotra& Head() = 0;
     virtual CStylusCaptureHost& StylusCapture() = 0;
     virtual CStylusSelectHost& StylusSelect() = 0;
@@ -36,27 +34,17 @@ public:
 
     // A new step appended to the program: null when it was refused.
     virtual ent_tp* AddFeature(ent_tp* record) = 0;
-    virtual void OutputFeature(ent_tp* record) = 0;
     virtual void ShowMessage(UINT stringId) = 0;
-    virtual void CloseGenMsgBox() = 0;
     virtual void SaveRecoveryFile() = 0;
     virtual bool IsDccMode() const = 0;
-    // The run measures its current step again.
-    virtual void ReMeasureRunStep() = 0;
-    virtual int AbortProgramRun() = 0;
     // The hit counter of the status window.
     virtual bool StatusWindowOpen() const = 0;
     virtual void SetStatusCount(int count) = 0;
     virtual void ShowStylusInStatusBar() = 0;
     virtual void RedrawStatus() = 0;
 
-    // The machine a stylus change at a hold works: the table's path buffer, its modes and the head fitted.
+    // The machine a stylus change at a hold works: the table's path buffer and the head fitted.
     virtual CStagera& Table() = 0;
     virtual bool MotorizedHead() const = 0;
-    virtual void JoystickMode(int reason) = 0;
-    virtual void DccMode(int reason) = 0;
-    virtual void TakePointAtReadout() = 0;
-    // The run's stylus step ends with the change.
-    virtual void CompleteRunStep() = 0;
     virtual void InterceptLine(const CString& text) = 0;
 };

@@ -15,6 +15,9 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/styluscapturepts.h"
+#include "ornvik/model/programforprobe.h"
+#include "ornvik/probe/machineforprobe.h"
+#include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusscr200setup.h"
 #include "probepart.h"
@@ -63,7 +66,7 @@ void CProbePart::QualifyFromHits() {
     if (StylusCapturePts* page = StylusCapturePts::Open()) page->StoreQualifiedTip(centre, diameter);
     if (StylusCapturePtsPim* dialog = StylusCapturePtsPim::Open()) dialog->StoreQualifiedTip(centre, diameter);
     m_host.SaveRecoveryFile();
-    m_host.CloseGenMsgBox();
+    m_pMachine->CloseGenMsgBox();
 }
 
 void CProbePart::StartAutoCalibration(const double* machinePoint, const double* approach) {
@@ -85,7 +88,7 @@ bool CProbePart::ExecuteSphereMoves() { return m_pSphereMoves && m_pSphereMoves-
 void CProbePart::CompleteReQualify() {
     CFeatureHost& features = m_host.Features();
     CMeasureSession& session = features.session;
-    CMeasuring& measuring = m_host.Measuring();
+    CMeasuring& measuring = *m_pMeasuring;
     StylusDb& db = TheStylusDb();
     Stylus_tp* stylus = db.GetCurrent();
     const double sphere = AfxGetProfile().GetProfileDouble("PROBE SYSTEM", "Ref Sphere", 1.0);
@@ -101,7 +104,7 @@ void CProbePart::CompleteReQualify() {
     const double form = RadialFormError(centre, hits.View(), kFormIn3d, CurrentPcsSlot);
     if (form > multipointErrorLimit && measuring.CheckFormLimit(form, true)) {
         if (autoRunActive > 0 && !m_host.IsDccMode()) {
-            m_host.ReMeasureRunStep();
+            m_pRun->ReMeasureStep();
         } else if (autoRunActive <= 0) {
             // The operator measures the sphere again from the first hit.
             measuring.ClearHits();
@@ -134,7 +137,7 @@ void CProbePart::CompleteReQualify() {
         step->SetTolerance('R', oldDiameter, diameterZone / 2, -diameterZone / 2, 1, true);
         step->SetTolerance('E', 0.0, positionZone, 0.0, 1, true);
         if (m_host.AddFeature(step))
-            m_host.OutputFeature(step);
+            m_pProgram->OutputStep(step);
         else
             delete step;
     }

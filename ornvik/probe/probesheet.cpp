@@ -102,16 +102,19 @@ const ProbePageFactories& DefaultProbePageFactories() {
         // The full manager assigns bays; the bay status sheet only shows them.
         {ProbePage::kBayAssignments,
          [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
-             return c.rack && c.rackHost && c.db ? std::make_unique<StylusSCR200>(*c.rack, *c.rackHost, *c.db,
-                                                                                 c.command == ID_STYLUS_MANAGER)
-                                                  : nullptr;
+             return c.rack && c.rackHost && c.machine && c.db
+                        ? std::make_unique<StylusSCR200>(*c.rack, *c.rackHost, *c.machine, *c.db,
+                                                         c.command == ID_STYLUS_MANAGER)
+                        : nullptr;
          }},
         {ProbePage::kRackBayGeometry,
          [](const ProbePageContext&) -> std::unique_ptr<CPropertyPage> { return std::make_unique<StylusSCR200Geo>(); }},
         {ProbePage::kRackSetup,
          [](const ProbePageContext& c) -> std::unique_ptr<CPropertyPage> {
-             return c.rackSetup && c.db ? std::make_unique<StylusSCR200SetUp>(*c.rackSetup, *c.db, int(c.command))
-                                        : nullptr;
+             return c.rackSetup && c.measure && c.program && c.construct && c.db
+                        ? std::make_unique<StylusSCR200SetUp>(*c.rackSetup, *c.measure, *c.program, *c.construct,
+                                                              *c.db, int(c.command))
+                        : nullptr;
          }},
     };
     return factories;

@@ -8,6 +8,10 @@
 #include <vector>
 #include "framework/gui/propertysheet.h"
 
+class CConstructForProbe;
+class CMachineForProbe;
+class CMeasureForProbe;
+class CProgramForProbe;
 class CPivotra;
 class CRackHost;
 class CRackSetupHost;
@@ -66,6 +70,10 @@ struct ProbePageContext {
     CStylusSelectHost* select = nullptr;
     CScr200Rack* rack = nullptr;
     CRackHost* rackHost = nullptr;
+    CMachineForProbe* machine = nullptr;
+    CMeasureForProbe* measure = nullptr;
+    CProgramForProbe* program = nullptr;
+    CConstructForProbe* construct = nullptr;
     CRackSetupHost* rackSetup = nullptr;
 };
 using ProbePageFactory = std::function<std::unique_ptr<CPropertyPage>(const ProbePageContext&)>;

@@ -5,6 +5,10 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/programforprobe.h"
+#include "ornvik/probe/machineforprobe.h"
+#include "ornvik/probe/measureforprobe.h"
+#include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 
 namespace {
@@ -154,15 +158,15 @@ bool CScr200Rack::MoveToStaging(int code) {
     staging[1] = p.GetProfileDouble(section, "Rack 0 Y Staging", 0.0);
     staging[2] = p.GetProfileDouble(section, "Rack 0 Z Staging", 0.0);
     if (m_host.IsMotorizedHead() || code == kHoldStageOut)
-        m_host.PerformMove(kMoveHold, staging[0], staging[1], staging[2], 0.0, double(code), 0.0);
+        m_pMachine->PerformMove(kMoveHold, staging[0], staging[1], staging[2], 0.0, double(code), 0.0);
     else
-        m_host.PerformMove(kMoveStandOff, staging[0], staging[1], staging[2], 0.0, 0.0, 0.0);
+        m_pMachine->PerformMove(kMoveStandOff, staging[0], staging[1], staging[2], 0.0, 0.0, 0.0);
     return true;
 }
 
 bool CScr200Rack::PrepareDcc() {
-    if (!m_host.SwitchMotors(kReasonMotors, 1, kMotorWait)) return false;
-    m_host.ActivateModeDCC(kReasonDcc);
+    if (!m_pMachine->SwitchMotors(kReasonMotors, 1, kMotorWait)) return false;
+    m_pMachine->ActivateModeDCC(kReasonDcc);
     return true;
 }
 
@@ -178,7 +182,7 @@ void CScr200Rack::QueueBayMoves(int bay, const std::array<BayMove, 4>& moves) {
     for (const BayMove& move : moves) {
         double t[3];
         PcsToMcs(t, (this->*move.table)[bay - 1], slot, 1);
-        m_host.PerformMove(move.kind, t[0], t[1], t[2], 0.0, double(move.hold), 0.0);
+        m_pMachine->PerformMove(move.kind, t[0], t[1], t[2], 0.0, double(move.hold), 0.0);
     }
 }
 
@@ -199,7 +203,7 @@ bool CScr200Rack::PickUp(int bay, bool confirm) {
     const bool run = m_host.IsRunActive();
     if (!IsBayOccupied(bay)) {
         Warn(IDS_BAY_EMPTY);
-        if (run) m_host.AbortProgramRun();
+        if (run) m_pRun->AbortProgramRun();
         return false;
     }
     if (bay == m_loadedBay) {
@@ -217,7 +221,7 @@ bool CScr200Rack::PickUp(int bay, bool confirm) {
         return false;
     }
     if (confirm) {
-        const UINT question = PickUpQuestion(run, m_host.IsPcs1Established(), m_host.IsMotorizedHead());
+        const UINT question = PickUpQuestion(run, m_pMeasure->IsPcs1Established(), m_host.IsMotorizedHead());
         if (question && !Confirm(AfxLoadString(question))) return false;
     }
     if (!PrepareDcc()) return false;
@@ -235,7 +239,7 @@ bool CScr200Rack::PickUp(int bay, bool confirm) {
                          {&CScr200Rack::load, kMoveStandOff, 0}}});
     MoveToStaging(kHoldStageOut);
     m_host.SetTraverseSpeed(m_host.GetTraverseSpeed());
-    if (!run) m_host.ActivateModeJOY(kReasonPickUpDone);
+    if (!run) m_pMachine->ActivateModeJOY(kReasonPickUpDone);
     return true;
 }
 
@@ -256,10 +260,10 @@ void CScr200Rack::InstallStylus(int bay, bool keepOnProbe, bool parkCurrentFirst
             return abort();
         }
         if (!Confirm(AfxLoadString(IDS_SAFE_LOCATION), MB_SYSTEMMODAL) || !PrepareDcc()) return abort();
-        m_host.ActivateModeDCC(kReasonInstallPark);
+        m_pMachine->ActivateModeDCC(kReasonInstallPark);
         if (current) Park(current->bay);
         if (!Mcr20Fitted()) MoveToStaging(kHoldStageIn);
-        m_host.ActivateModeJOY(kReasonInstallParked);
+        m_pMachine->ActivateModeJOY(kReasonInstallParked);
     }
     m_host.SetTableEnabled(false);
     const CString text = AfxFormatStringId(IDS_ATTACH_PROBE, Mcr20Fitted() ? "MCR20" : "SCR200");
@@ -268,8 +272,8 @@ void CScr200Rack::InstallStylus(int bay, bool keepOnProbe, bool parkCurrentFirst
     if (plainPrompt || (!m_host.IsMotorizedHead() && IsTipLoaded())) {
         ok = Confirm(text, MB_SYSTEMMODAL);
     } else if (m_host.IsMotorizedHead()) {
-        const int answer = m_host.PromptWithStage(text);
-        stage = answer == CRackHost::kStage;
+        const int answer = m_pProgram->PromptWithStage(text);
+        stage = answer == CProgramForProbe::kStage;
         ok = answer != IDCANCEL;
     } else {
         ok = Confirm(AfxLoadString(IDS_ATTACH_MODULE), MB_SYSTEMMODAL);
@@ -282,16 +286,16 @@ void CScr200Rack::InstallStylus(int bay, bool keepOnProbe, bool parkCurrentFirst
     }
     if (keepOnProbe) {
         if (m_host.IsMotorizedHead() && stage) {
-            m_host.ActivateModeDCC(kReasonInstallStage);
+            m_pMachine->ActivateModeDCC(kReasonInstallStage);
             MoveToStaging(kHoldStaged);
-            m_host.ActivateModeJOY(kReasonInstallStaged);
+            m_pMachine->ActivateModeJOY(kReasonInstallStaged);
         }
         SetLoadedModule(bay, true);
     } else {
-        m_host.ActivateModeDCC(kReasonInstallPlace);
+        m_pMachine->ActivateModeDCC(kReasonInstallPlace);
         Park(bay);
         if (!Mcr20Fitted()) MoveToStaging(kHoldStageIn);
-        m_host.ActivateModeJOY(kReasonInstallPlaced);
+        m_pMachine->ActivateModeJOY(kReasonInstallPlaced);
     }
     m_host.SetTraverseSpeed(m_host.GetTraverseSpeed());
     SetBayOccupied(bay, true);

@@ -8,29 +8,22 @@
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
 
+class CMachineForProbe;
+class CMeasureForProbe;
+class CProgramForProbe;
+class CRunForProbe;
+
 // What the rack asks of the program that drives the machine (the main window).
 class CRackHost {
 public:
-    // The answer of PromptWithStage when the operator chose Stage.
-    static constexpr int kStage = 1000;
-
     virtual ~CRackHost() = default;
-    virtual int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) = 0;
     virtual int SetTraverseSpeed(double speed) = 0;
     // The normal traverse speed of the settings.
     virtual double GetTraverseSpeed() const = 0;
-    // 0 when the operator cancelled the motor start.
-    virtual int SwitchMotors(int reason, int on, int wait) = 0;
-    virtual int ActivateModeDCC(int reason) = 0;
-    virtual int ActivateModeJOY(int reason) = 0;
     virtual bool IsRunActive() const = 0;
-    virtual void AbortProgramRun() = 0;
-    virtual bool IsPcs1Established() const = 0;
     virtual bool IsMotorizedHead() const = 0;
     // The table control's Enabled property.
     virtual void SetTableEnabled(bool enabled) = 0;
-    // The program's prompt with OK, Stage and Cancel: IDOK, kStage or IDCANCEL.
-    virtual int PromptWithStage(const CString& text) = 0;
 };
 
 class CScr200Rack {
@@ -43,6 +36,12 @@ public:
     explicit CScr200Rack(CRackHost& host) : m_host(host) {}
     CScr200Rack(const CScr200Rack&) = delete;
     CScr200Rack& operator=(const CScr200Rack&) = delete;
+    // The machine the moves go to and the run a refused pick-up abandons; set once, before the first move.
+    void SetMachine(CMachineForProbe& machine) { m_pMachine = &machine; }
+    void SetRun(CRunForProbe& run) { m_pRun = &run; }
+    // What the pick-up asks: PCS 1 established, and the operator through the program's prompt.
+    void SetMeasure(CMeasureForProbe& measure) { m_pMeasure = &measure; }
+    void SetProgram(CProgramForProbe& program) { m_pProgram = &program; }
 
     // Parks the loaded module when there is one, then queues the pick-up of the bay's module; false
     // (nothing queued) when refused or cancelled.
@@ -108,6 +107,10 @@ private:
     void WriteModuleState() const;
 
     CRackHost& m_host;
+    CMachineForProbe* m_pMachine = nullptr;
+    CRunForProbe* m_pRun = nullptr;
+    CMeasureForProbe* m_pMeasure = nullptr;
+    CProgramForProbe* m_pProgram = nullptr;
     DWORD m_occupancy = 0;
     int m_loadedBay = 0;
     int m_requestedBay = 0;

@@ -10,6 +10,10 @@
 
 class CListCtrl;
 class CPivotra;
+class CMachineForProbe;
+class CMeasureForProbe;
+class CProbeForStylusChange;
+class CProgramForProbe;
 class CStylusHost;
 
 // The centre of the reference sphere, in machine coordinates.
@@ -125,6 +129,11 @@ public:
     // Stylus change and the program stylus check (stylusdbchange.cpp). They act on the machine through
     // the host, which the main window installs; without a host only the selection happens.
     CStylusHost* stylusHost = nullptr;  // not owned
+    // What the other parts do for a change, installed with the host; not owned.
+    CMachineForProbe* machine = nullptr;
+    CMeasureForProbe* measure = nullptr;
+    CProgramForProbe* program = nullptr;
+    CProbeForStylusChange* probe = nullptr;
     // 1 manual, 2 motorised head, 3 MCR20, 4 SCR200, 5 MCR20 with motorised head, 6 SCR200 with it.
     int GetChangeMode() const;
     // The head is at the angles, or there is no motorised head.
@@ -146,6 +155,8 @@ private:
     void ChangeAtHead(const Stylus_tp& stylus);
     bool PromptManualHead(Stylus_tp& stylus);
     bool RecordChange();
+    // The stylus step appended and output; false when it could not be appended.
+    bool AddStylusStep(const Stylus_tp& stylus);
     void PromptHardProbe();
     // Indexes the head unless it is there already.
     void IndexHeadTo(const Stylus_tp& stylus);

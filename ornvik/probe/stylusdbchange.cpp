@@ -9,6 +9,10 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programforprobe.h"
+#include "ornvik/probe/machineforprobe.h"
+#include "ornvik/probe/measureforprobe.h"
+#include "ornvik/probe/probeforstyluschange.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylushost.h"
 
@@ -97,7 +101,7 @@ bool StylusDb::ChangeStylus(int id, bool force, bool confirm, bool record) {
     }
     host.Repaint();
     if (host.IsRunActive() && host.HardProbeMode()) PromptHardProbe();
-    if (!handled) host.AutoStepComplete();
+    if (!handled) probe->AutoStepComplete();
     return true;
 }
 
@@ -110,8 +114,8 @@ bool StylusDb::ChangeAtRack(const Stylus_tp& stylus, int previousId, bool confir
         return true;
     }
     if (stylus.bay < kFirstBay || stylus.bay > kLastBay) return true;
-    if (stylus.bay != host.LoadedBay()) {
-        if (!host.RackPickUp(stylus.bay, confirm)) {
+    if (stylus.bay != probe->LoadedBay()) {
+        if (!probe->RackPickUp(stylus.bay, confirm)) {
             if (previousId >= 0)
                 SelectStylus(previousId, 0);
             else
@@ -131,7 +135,7 @@ bool StylusDb::ChangeAtRack(const Stylus_tp& stylus, int previousId, bool confir
         }
         return true;
     }
-    if (!host.IsPcs1Established()) {
+    if (!measure->IsPcs1Established()) {
         if (!atAngles) {
             host.StopRunWatchdog();
             host.MessageBox(AfxLoadString(kIdsSafeBeforeRotation), MB_OK | MB_ICONEXCLAMATION, kIdsSafeBeforeRotation);
@@ -143,7 +147,7 @@ bool StylusDb::ChangeAtRack(const Stylus_tp& stylus, int previousId, bool confir
     }
     // The step ends here, once: the change must not end it a second time.
     handled = true;
-    host.AutoStepComplete();
+    probe->AutoStepComplete();
     return true;
 }
 
@@ -164,7 +168,7 @@ void StylusDb::ChangeAtHead(const Stylus_tp& stylus) {
         host.IndexHead(stylus.angleA, stylus.angleB);
         return;
     }
-    if (!host.IsPcs1Established()) {
+    if (!measure->IsPcs1Established()) {
         if (!atAngles && stylus.hasHeadAngles == 1) {
             promptRotation();
             host.IndexHead(stylus.angleA, stylus.angleB);
@@ -182,10 +186,10 @@ void StylusDb::ChangeAtHead(const Stylus_tp& stylus) {
         return;
     }
     if (ShowMode() == 0 && !atAngles) {
-        host.ActivateModeJoy(kReasonHeadPrompt);
+        machine->ActivateModeJOY(kReasonHeadPrompt);
         host.StopRunWatchdog();
         promptRotation();
-        host.ActivateModeDcc(kReasonHeadPromptDone);
+        machine->ActivateModeDCC(kReasonHeadPromptDone);
     }
     host.IndexHead(stylus.angleA, stylus.angleB);
 }
@@ -195,20 +199,20 @@ bool StylusDb::PromptManualHead(Stylus_tp& stylus) {
     const bool dcc = host.IsDccMachine();
     const int firstAnswer = host.TableDccMode();
     const bool toJoystick = dcc && firstAnswer > 0;
-    if (toJoystick) host.ActivateModeJoy(kReasonManualHead);
+    if (toJoystick) machine->ActivateModeJOY(kReasonManualHead);
     host.SetDigitizingPause(true);
     host.Repaint();
     host.StopRunWatchdog();
     host.JoystickMessage(AfxFormatStringId(kIdsManualHeadChange, stylus.id, Stylus_tp::GetLabel(&stylus).c_str()),
                          kIdsManualHeadChange);
-    if (host.IsSingleStepMotion()) host.SendSingleStepSetting();
+    if (machine->IsSingleStepMotion()) host.SendSingleStepSetting();
     if (dcc) {
         if (toJoystick && !PumpUntil(host, kLeaveDccTimeoutMs, [&] { return host.TableDccMode() == 0; })) {
             host.SetDigitizingPause(false);
             host.MessageBox(AfxLoadString(kIdsStillInDcc), MB_OK | MB_ICONEXCLAMATION, kIdsStillInDcc);
             return false;
         }
-        if (firstAnswer > 0 || host.IsPcs1Established()) host.ActivateModeDcc(kReasonManualHeadDone);
+        if (firstAnswer > 0 || measure->IsPcs1Established()) machine->ActivateModeDCC(kReasonManualHeadDone);
     }
     host.SetDigitizingPause(false);
     return true;
@@ -218,7 +222,16 @@ bool StylusDb::RecordChange() {
     CStylusHost& host = *stylusHost;
     const bool run = host.IsRunActive();
     if (((!run && host.CurrentCommand() == 0) || (run && host.CurrentRunStep())) && m_current)
-        return host.AddStylusStep(*m_current);
+        return AddStylusStep(*m_current);
+    return true;
+}
+
+bool StylusDb::AddStylusStep(const Stylus_tp& stylus) {
+    ent_tp* step = stylusHost->AppendStylusStep(stylus);
+    if (!step) return false;
+    program->OutputStep(step);
+    machine->CloseGenMsgBox();
+    stylusHost->RestorePrompt();
     return true;
 }
 
@@ -275,7 +288,7 @@ bool StylusDb::CheckProgramStyli() {
                     answer = false;
                     return false;
                 }
-                host.SetRackConfirmed();
+                probe->SetRackConfirmed();
             }
             answer = ChangeStylus(s, false, false, false);
             return false;

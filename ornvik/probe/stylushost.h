@@ -1,5 +1,5 @@
-// What a stylus change needs of the main window: the machine's equipment and modes, the run, the rack,
-// the probe head, the operator's prompts and the part program. The main window answers it; without one
+// What a stylus change needs of the main window: the machine's equipment, the run, the probe head, the
+// operator's prompts and the part program. The main window answers it; without one
 // no change touches the machine.
 #pragma once
 #include "framework/core/cstring.h"
@@ -22,33 +22,20 @@ public:
     virtual bool HardProbeMode() const = 0;
     virtual int DisplayPrecision() const = 0;
 
-    // The run: active, the step being replayed (null outside a step), PCS 1 established, the current
-    // command, single step motion; the step's end and the watchdog before a prompt.
+    // The run: active, the step being replayed (null outside a step), the current command; the watchdog
+    // before a prompt.
     virtual bool IsRunActive() const = 0;
     virtual const ent_tp* CurrentRunStep() const = 0;
-    virtual bool IsPcs1Established() const = 0;
     virtual int CurrentCommand() const = 0;
-    virtual bool IsSingleStepMotion() const = 0;
-    virtual void AutoStepComplete() = 0;
     virtual void StopRunWatchdog() = 0;
-    // Set while the rack's moves may start from where the probe is.
-    virtual void SetRackConfirmed() = 0;
-
-    // The rack: the bay whose module is on the probe; the pick-up of a bay (the module on the probe parked
-    // first), false when it was not queued.
-    virtual int LoadedBay() const = 0;
-    virtual bool RackPickUp(int bay, bool confirm) = 0;
 
     // The probe head, reached through the database's head wrapper; false when the head did not get there.
     virtual double HeadAngleA() = 0;
     virtual double HeadAngleB() = 0;
     virtual bool IndexHead(double a, double b) = 0;
 
-    // The table control: its DCC answer (above 0 in DCC mode), the mode switches with their reasons, and
-    // the single-step setting.
+    // The table control: its DCC answer (above 0 in DCC mode) and the single-step setting.
     virtual int TableDccMode() = 0;
-    virtual void ActivateModeDcc(int reason) = 0;
-    virtual void ActivateModeJoy(int reason) = 0;
     virtual void SendSingleStepSetting() = 0;
     // Runs what waits on the event loop, so the machine's answers arrive, and lets a little time pass.
     virtual void PumpEvents() = 0;
@@ -60,9 +47,10 @@ public:
     virtual void SetDigitizingPause(bool paused) = 0;
     virtual void Repaint() = 0;
 
-    // The program: the current one (null for none); the stylus step of the stylus appended and output,
-    // false when it could not be appended; the recovery snapshot.
+    // The program: the current one (null for none); the stylus step of the stylus appended, null when it
+    // could not be; the prompt line back to its idle message; the recovery snapshot.
     virtual const MainObject* CurrentProgram() const = 0;
-    virtual bool AddStylusStep(const Stylus_tp& stylus) = 0;
+    virtual ent_tp* AppendStylusStep(const Stylus_tp& stylus) = 0;
+    virtual void RestorePrompt() = 0;
     virtual void SaveRecoveryFile() = 0;
 };

@@ -13,6 +13,7 @@
 #include "ornvik/ui/buttonpicture.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
+#include "ornvik/probe/probeforstyluschange.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylushost.h"
 
@@ -367,7 +368,7 @@ LRESULT StylusReQualify::OnWizardNext() {
     default: m_nNextPage = -1; break;
     }
     if (rackOnline && m_nNextPage != -1 && m_db.stylusHost)
-        if (Stylus_tp* still = m_db.GetPendingStylus()) m_db.stylusHost->RackPickUp(still->bay, true);
+        if (Stylus_tp* still = m_db.GetPendingStylus()) m_db.probe->RackPickUp(still->bay, true);
     UpdateData(FALSE);
     return m_nNextPage;
 }

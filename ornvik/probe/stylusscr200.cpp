@@ -8,6 +8,7 @@
 #include "framework/gui/messages.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/probe/machineforprobe.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/picturebutton.h"
 #include "ornvik/probe/scr200rack.h"
@@ -168,8 +169,9 @@ BEGIN_MESSAGE_MAP(StylusSCR200, CPropertyPage)
     ON_CONTROL_RANGE(BN_CLICKED, S::IDC_FIRST_BAY_PICTURE, S::IDC_FIRST_BAY_PICTURE + S::kBays - 1, OnBayButton)
 END_MESSAGE_MAP()
 
-StylusSCR200::StylusSCR200(CScr200Rack& rack, CRackHost& host, StylusDb& db, bool assignmentMode)
-    : CPropertyPage(IDD), m_rack(rack), m_host(host), m_db(db), m_bAssignmentMode(assignmentMode) {
+StylusSCR200::StylusSCR200(CScr200Rack& rack, CRackHost& host, CMachineForProbe& machine, StylusDb& db,
+                           bool assignmentMode)
+    : CPropertyPage(IDD), m_rack(rack), m_host(host), m_machine(machine), m_db(db), m_bAssignmentMode(assignmentMode) {
     m_bayStates.fill(kStatusHidden);
 }
 
@@ -399,7 +401,7 @@ void StylusSCR200::OnBay(int bay) {
         // The module goes back into its bay: none is on the probe.
         if (!unload) m_rack.SetLoadedModule(0, false);
         Refresh();
-        if (unload) m_host.ActivateModeJOY(kReasonManualUnload);
+        if (unload) m_machine.ActivateModeJOY(kReasonManualUnload);
     } else if (m_bAssignmentMode) {
         if (!CScr200Rack::IsAvailable()) {
             AfxMessageBox(IDS_NOT_REGISTERED, MB_OK | MB_ICONEXCLAMATION);

@@ -12,6 +12,7 @@
 #include "framework/gui/tooltipctrl.h"
 
 class CRackHost;
+class CMachineForProbe;
 class CScr200Rack;
 class StylusDb;
 
@@ -39,7 +40,7 @@ public:
     enum BayState { kStatusHidden = 1, kEmpty = 2, kAssigned = 3 };
 
     // Assignment mode in the stylus manager's wizard, status mode in the status sheet.
-    StylusSCR200(CScr200Rack& rack, CRackHost& host, StylusDb& db, bool assignmentMode);
+    StylusSCR200(CScr200Rack& rack, CRackHost& host, CMachineForProbe& machine, StylusDb& db, bool assignmentMode);
     ~StylusSCR200() override;
 
     BOOL OnInitDialog() override;
@@ -102,6 +103,7 @@ private:
 
     CScr200Rack& m_rack;
     CRackHost& m_host;
+    CMachineForProbe& m_machine;
     StylusDb& m_db;
     const bool m_bAssignmentMode;
     bool m_bShowStatus = false;

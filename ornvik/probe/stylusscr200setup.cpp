@@ -13,7 +13,10 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/programforprobe.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/constructforprobe.h"
+#include "ornvik/probe/measureforprobe.h"
 #include "ornvik/probe/picturebutton.h"
 #include "ornvik/probe/probesheet.h"
 #include "ornvik/probe/scr200rack.h"
@@ -145,8 +148,10 @@ BEGIN_MESSAGE_MAP(StylusSCR200SetUp, CPropertyPage)
     ON_CONTROL(STN_CLICKED, StylusSCR200SetUp::IDC_STEP_POINT, OnStepBay)
 END_MESSAGE_MAP()
 
-StylusSCR200SetUp::StylusSCR200SetUp(CRackSetupHost& host, StylusDb& db, int command)
-    : CPropertyPage(IDD), m_host(host), m_db(db), m_nCommand(command) {}
+StylusSCR200SetUp::StylusSCR200SetUp(CRackSetupHost& host, CMeasureForProbe& measure, CProgramForProbe& program,
+                                     CConstructForProbe& construct, StylusDb& db, int command)
+    : CPropertyPage(IDD), m_host(host), m_measure(measure), m_program(program), m_construct(construct), m_db(db),
+      m_nCommand(command) {}
 
 StylusSCR200SetUp::~StylusSCR200SetUp() {
     ClearIfOpen(this);
@@ -339,7 +344,7 @@ void StylusSCR200SetUp::Step(int indicator, int pictureA, int pictureB, UINT not
     m_bIndicator[indicator] = !m_bIndicator[indicator];
     ShowNote(note, false);
     Repaint();
-    if (command) m_host.StartMeasure(command);
+    if (command) m_measure.OnMeasure(UINT(command));
 }
 
 void StylusSCR200SetUp::SetStaging(double x, double y, double z) {
@@ -387,7 +392,7 @@ void StylusSCR200SetUp::OnStepNext() {
     m_nGuideA = 6, m_nGuideB = 5;
     ShowNote(IDS_B2, false);
     Repaint();
-    m_host.StartMeasure(kFrameCommand);
+    m_measure.OnMeasure(UINT(kFrameCommand));
 }
 
 void StylusSCR200SetUp::ComputeRackFrame() {
@@ -396,7 +401,7 @@ void StylusSCR200SetUp::ComputeRackFrame() {
         AfxMessageBox(AfxLoadString(IDS_NO_PLANE_AXIS).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_NO_PLANE_AXIS);
         return;
     }
-    if (!m_host.ConstructBisector()) return;
+    if (!ConstructBisector()) return;
     if (!m_bOriginSet[0]) systemState.approachDir1 = '6';
     if (!m_bOriginSet[1]) systemState.approachDir1 = '9';
     if (!m_bOriginSet[2]) systemState.approachDir1 = '8';
@@ -433,10 +438,21 @@ ent_tp* StylusSCR200SetUp::LastFeatureOrWarn() {
     return f;
 }
 
+void StylusSCR200SetUp::RecordStep(UINT command, double value) {
+    if (ent_tp* step = m_program.RecordCommandStep(command, value)) m_host.OutputPcsStep(step);
+}
+
+bool StylusSCR200SetUp::ConstructBisector() {
+    const ent_tp* before = m_host.LastFeature();
+    m_construct.ConstructBisector();
+    const ent_tp* made = m_host.LastFeature();
+    return made && made != before;
+}
+
 void StylusSCR200SetUp::Establish() {
     if (!PcsTable[kSlot].IsComplete()) return;
     systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
-    m_host.RecordStep(kEstablishedStep, kSlot);
+    RecordStep(kEstablishedStep, kSlot);
 }
 
 void StylusSCR200SetUp::AfterFrameChange() {
@@ -464,7 +480,7 @@ bool StylusSCR200SetUp::OrientOnPlane() {
     s.primary = k;
     m_nOrientIndex = k;
     if (inPcs[k] < 0.0) VecScale(n, -1.0, n, 3);
-    m_host.RecordStep(kOrientStep, k);
+    RecordStep(kOrientStep, k);
 
     double a[3], b[3], a2[3];
     VecCopy(a, k == 2 ? c.axes[0] : c.axes[2], 3);
@@ -521,7 +537,7 @@ bool StylusSCR200SetUp::AlignOnLine() {
     } else {
         s.established[j] = s.established[t] = 1;
     }
-    m_host.RecordStep(kAlignStep, p);
+    RecordStep(kAlignStep, p);
     Establish();
     AfterFrameChange();
     return true;
@@ -565,7 +581,7 @@ bool StylusSCR200SetUp::OriginOnFeature() {
         c[j] = VecDot(s.axes[j], flags[j] ? q : s.origin, 3);
         if (flags[j]) s.established[3 + j] = 1;
     }
-    m_host.RecordStep(kOriginStep, value);
+    RecordStep(kOriginStep, value);
     MatTransVecMul(s.origin, c, &s.axes[0][0], 3, 3);
     if (s.IsComplete()) {
         m_host.SetCurrentCommand(0);

@@ -11,15 +11,16 @@
 #include "ornvik/geometry/viewtp.h"
 #include "ornvik/ui/bitmapbutton.h"
 
+class CConstructForProbe;
+class CMeasureForProbe;
+class CProgramForProbe;
 class ent_tp;
 class StylusDb;
 
-// What the page needs of the main window's measuring and program.
+// What the page needs of the main window.
 class CRackSetupHost {
 public:
     virtual ~CRackSetupHost() = default;
-    // Starts a measure command as its menu command would.
-    virtual void StartMeasure(int command) = 0;
     virtual void SetCurrentCommand(int command) = 0;
     // Ends the command under way and empties the current hits.
     virtual void AbandonMeasure() = 0;
@@ -27,10 +28,8 @@ public:
     virtual void SetRemainingHits(int count) = 0;
     // The last geometric feature of the program, null when there is none.
     virtual ent_tp* LastFeature() = 0;
-    // The step factory's step appended to the program, shown in the results and the prompt; null when none.
-    virtual ent_tp* RecordStep(UINT command, double value) = 0;
-    // Construct/Bisector of the two last features; false when no bisector was appended.
-    virtual bool ConstructBisector() = 0;
+    // A recorded coordinate-system step shown in the results and the prompt.
+    virtual void OutputPcsStep(ent_tp* step) = 0;
     virtual void RedrawViews() = 0;
     virtual void SaveRecoveryCopy() = 0;
 };
@@ -56,7 +55,8 @@ public:
     enum : int { kPlaneCommand = 170, kLineCommand = 171, kPointCommand = 172, kFrameCommand = 174, kBayCommand = 177 };
 
     // command: the sheet's command, 183 or 283.
-    StylusSCR200SetUp(CRackSetupHost& host, StylusDb& db, int command = kRackSetupScr200);
+    StylusSCR200SetUp(CRackSetupHost& host, CMeasureForProbe& measure, CProgramForProbe& program,
+                      CConstructForProbe& construct, StylusDb& db, int command = kRackSetupScr200);
     ~StylusSCR200SetUp() override;
 
     // The open set-up page, or null: the one the stylus sheets publish (OpenSetupPage), when it is this page.
@@ -123,6 +123,10 @@ private:
     bool OriginOnFeature();
     ent_tp* LastFeatureOrWarn();
     void Establish();
+    // The step of the command recorded and output as a coordinate-system step.
+    void RecordStep(UINT command, double value);
+    // Construct/Bisector of the two last features; false when no bisector was appended.
+    bool ConstructBisector();
     // The page and the views repainted, the recovery copy written.
     void AfterFrameChange();
     void Leave();
@@ -131,6 +135,9 @@ private:
     void RestoreRackSlot();
 
     CRackSetupHost& m_host;
+    CMeasureForProbe& m_measure;
+    CProgramForProbe& m_program;
+    CConstructForProbe& m_construct;
     StylusDb& m_db;
     const int m_nCommand;
     UINT m_nNoteId = 0;

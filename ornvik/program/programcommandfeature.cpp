@@ -339,6 +339,12 @@ INT_PTR CProgramPart::PromptWithStage(const CString& text, bool& stage) {
     return answer;
 }
 
+int CProgramPart::PromptWithStage(const CString& text) {
+    bool stage = false;
+    const INT_PTR answer = PromptWithStage(text, stage);
+    return stage ? kStage : answer == IDOK ? IDOK : IDCANCEL;
+}
+
 INT_PTR CProgramPart::EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged) {
     CPartCommentHost host(*this);
     CComment dialog(&host, m_host.Window());

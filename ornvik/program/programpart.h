@@ -14,6 +14,7 @@
 #include "ornvik/program/programforrun.h"
 #include "ornvik/program/programhost.h"
 #include "ornvik/machine/programformachine.h"
+#include "ornvik/model/programforprobe.h"
 
 class CCmdUI;
 class CInspectionReport;
@@ -51,7 +52,8 @@ private:
 
 class CProgramPart : public CCmdTarget,
                      public CProgramForMachine,
-                     public CProgramForRun {
+                     public CProgramForRun,
+                     public CProgramForProbe {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -177,6 +179,7 @@ public:
     INT_PTR RunCommentDialog(int currentCommand, UINT promptId);
     // The stylus rack's prompt with its "&Stage" choice: IDOK or IDCANCEL, stage set when it was chosen.
     INT_PTR PromptWithStage(const CString& text, bool& stage);
+    int PromptWithStage(const CString& text) override;
     // The comment dialog in edit mode on a step's text and picture (empty: none) and print-exception tag:
     // its answer, the values changed on IDOK.
     INT_PTR EditComment(int stepCode, CString& text, CString& picture, bool& tagged, bool& tagChanged);
@@ -195,12 +198,16 @@ public:
     // a command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
                                  const CommandFeatureNames& names = {}) override;
+    ent_tp* RecordCommandStep(UINT command, double value) override {
+        return CreateCommandFeature(command, value, "");
+    }
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) override;
     void ProjectPcs1Target(CPmacPt& point);
 
     // The output of a step to the results window and its refills (programresults.cpp).
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    void OutputStep(ent_tp* step) override { OutputFeature(step, 0, false); }
     void FillResults(int onlyIfVisible, int noHistory, int replay);
     void RedrawResults();
 

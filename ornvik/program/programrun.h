@@ -9,6 +9,7 @@
 #include "ornvik/program/auto.h"
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/coordsys/runforcoordsys.h"
+#include "ornvik/probe/runforprobe.h"
 
 class CCadForRun;
 class CConstructForRun;
@@ -30,7 +31,8 @@ class MainObject;
 class ent_tp;
 
 class CProgramRun : public CCmdTarget,
-                    public CRunForCoordSys {
+                    public CRunForCoordSys,
+                    public CRunForProbe {
 public:
     // The messages the run posts to its window.
     enum : UINT {
@@ -69,6 +71,7 @@ public:
     void AutoStepComplete() override;
     // 0 when no run is active.
     int AbortProgramRun() override;
+    void ReMeasureStep() override { m_bReMeasure = 1; }
     // The construction's question whether a run without its features stops; true when it was stopped.
     bool AskAbortNoFeatures();
     void OnToggleAutoCycle();

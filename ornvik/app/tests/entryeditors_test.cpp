@@ -23,7 +23,7 @@
 #include "ornvik/program/programedit.h"
 #include "ornvik/program/featcharacteristics.h"
 #include "apptest.h"
-#include "ornvik/app/mainwndrack.h"
+#include "ornvik/model/programforprobe.h"
 #include "operator.h"
 #include "framework/gui/tests/support/widgetclicks.h"
 
@@ -100,7 +100,7 @@ TEST_F(EntryEditorsAppTest, TheMeasureMenuAndItsKeysRecordCommentsAndPrompts) {
 }
 
 TEST_F(EntryEditorsAppTest, TheRackAsksWithTheStagingPrompt) {
-    CMainWndRackHost rack(*m_frame);
+    CProgramForProbe& rack = m_frame->Program();
     for (const int button : {int(CComment::IDC_STAGE), int(IDOK), int(IDCANCEL)}) {
         SCOPED_TRACE(button);
         CString shown;
@@ -113,7 +113,7 @@ TEST_F(EntryEditorsAppTest, TheRackAsksWithTheStagingPrompt) {
         });
         const int result = rack.PromptWithStage("Attach the probe.");
         EXPECT_EQ(shown, "Attach the probe.");
-        EXPECT_EQ(result, button == CComment::IDC_STAGE ? CRackHost::kStage : button);
+        EXPECT_EQ(result, button == CComment::IDC_STAGE ? CProgramForProbe::kStage : button);
     }
 }
 

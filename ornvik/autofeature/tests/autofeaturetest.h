@@ -11,11 +11,13 @@
 #include "ornvik/autofeature/autofeaturehost.h"
 #include "ornvik/autofeature/autofeaturepart.h"
 #include "ornvik/autofeature/autofeaturesubclass.h"
+#include "ornvik/autofeature/measureforautofeature.h"
 #include "ornvik/autofeature/cylinderedit.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/modal.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/programforprobe.h"
 #include "ornvik/geometry/approach.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/machine/records/pmacpt.h"
@@ -99,19 +101,20 @@ public:
 };
 
 // The program around the automatic-feature commands, answering with nothing but what the tests read.
-class CFakePartHost : public CAutoFeaturePartHost {
+class CFakePartHost : public CAutoFeaturePartHost, public CMeasureForAutoFeature, public CProgramForProbe {
 public:
     explicit CFakePartHost(CAutoFeatureHost& dialogHost) : m_dialogHost(dialogHost) {}
     CWnd* Frame() override { return nullptr; }
     CAutoFeatureHost& DialogHost() override { return m_dialogHost; }
-    void OutputFeature(ent_tp*) override {}
+    void OutputStep(ent_tp*) override {}
     void DrawFeature(int) override {}
     void RedrawGraphics() override {}
     void RedrawMenuBar() override {}
     void RefreshResults() override {}
     void FillResults() override {}
     void SaveRecoveryFile() override {}
-    ent_tp* CreateStep(UINT) override { return nullptr; }
+    ent_tp* RecordCommandStep(UINT, double) override { return nullptr; }
+    int PromptWithStage(const CString&) override { return IDCANCEL; }
     void ApplyTipOffset(const double* in, double* out) override {
         for (int i = 0; i < 3; ++i) out[i] = in[i] + 0.01;
     }
@@ -119,10 +122,13 @@ public:
         delta[0] = delta[1] = delta[2] = 0.001;
         return true;
     }
-    void Measure(UINT command) override { measured = command; }
+    BOOL OnMeasure(UINT command) override {
+        measured = command;
+        return TRUE;
+    }
     void CreateScanFeature(int code) override { scanCodes.push_back(code); }
     void SetStatusCount(int count) override { statusCount = count; }
-    void GetLineEnds(double* first, double* second) override {
+    void GetLineEnds(double* first, double* second) const override {
         for (int i = 0; i < 3; ++i) first[i] = lineEnds[0][i], second[i] = lineEnds[1][i];
     }
     std::vector<int> GraphicsSelection() override { return selection; }

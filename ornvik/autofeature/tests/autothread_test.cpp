@@ -73,6 +73,8 @@ TEST_F(AutoThreadTest, Command187OpensWithItsDefaultsAndKeepsTheRest) {
     host.features.featureCount = 4;
     CFakePartHost partHost(host);
     CAutoFeaturePart part(partHost);
+    part.SetMeasure(partHost);
+    part.SetProgram(partHost);
     int opened = 0;
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         auto* d = dynamic_cast<T*>(r.window);
@@ -118,6 +120,8 @@ TEST_F(AutoThreadTest, Command187OpensWithItsDefaultsAndKeepsTheRest) {
 TEST_F(AutoThreadTest, ThePointsCarryTheTipAndReferenceStylusOffsets) {
     CFakePartHost partHost(host);
     CAutoFeaturePart part(partHost);
+    part.SetMeasure(partHost);
+    part.SetProgram(partHost);
     CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
         auto* d = dynamic_cast<T*>(r.window);
         if (!d) return IDOK;

@@ -21,6 +21,8 @@ protected:
         AutoFeatureTest::SetUp();
         displayPrecision = 4;
         part = std::make_unique<CAutoFeaturePart>(partHost);
+        part->SetMeasure(partHost);
+        part->SetProgram(partHost);
     }
     void TearDown() override {
         systemState.generalFlags.SetBits(Bitflags::Metric, false);

@@ -6,6 +6,11 @@
 #include "framework/core/profile.h"
 #include "framework/gui/propertysheet.h"
 #include "framework/gui/tests/support/standinpage.h"
+#include "ornvik/model/programforprobe.h"
+#include "ornvik/probe/machineforprobe.h"
+#include "ornvik/probe/measureforprobe.h"
+#include "ornvik/probe/probeforstyluschange.h"
+#include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylushost.h"
 
@@ -29,8 +34,36 @@ inline std::vector<UINT> PageTemplates(const CPropertySheet& sheet) {
     return ids;
 }
 
+// The parts a stylus change and the rack ask of the program, answering plainly: each test overrides what it
+// looks at.
+class QuietParts : public CMachineForProbe,
+                   public CRunForProbe,
+                   public CMeasureForProbe,
+                   public CProgramForProbe,
+                   public CProbeForStylusChange {
+public:
+    int ActivateModeDCC(int) override { return 1; }
+    int ActivateModeJOY(int) override { return 1; }
+    int PerformMove(int, double, double, double, double, double, double) override { return 1; }
+    int SwitchMotors(int, int, int) override { return 1; }
+    int TakePointAtDRO() override { return 1; }
+    void CloseGenMsgBox() override {}
+    bool IsSingleStepMotion() const override { return false; }
+    bool IsPcs1Established() const override { return false; }
+    BOOL OnMeasure(UINT) override { return TRUE; }
+    ent_tp* RecordCommandStep(UINT, double) override { return nullptr; }
+    void OutputStep(ent_tp*) override {}
+    int PromptWithStage(const CString&) override { return IDCANCEL; }
+    int LoadedBay() const override { return 0; }
+    bool RackPickUp(int, bool) override { return false; }
+    void SetRackConfirmed() override {}
+    void AutoStepComplete() override {}
+    int AbortProgramRun() override { return 0; }
+    void ReMeasureStep() override {}
+};
+
 // A DCC machine with no run, head, rack or program: each test overrides what it looks at.
-class QuietStylusHost : public CStylusHost {
+class QuietStylusHost : public CStylusHost, public QuietParts {
 public:
     DWORD OptionWord() const override { return 0; }
     bool MotorizedHeadOption() const override { return false; }
@@ -40,20 +73,12 @@ public:
     int DisplayPrecision() const override { return 4; }
     bool IsRunActive() const override { return false; }
     const ent_tp* CurrentRunStep() const override { return nullptr; }
-    bool IsPcs1Established() const override { return false; }
     int CurrentCommand() const override { return 0; }
-    bool IsSingleStepMotion() const override { return false; }
-    void AutoStepComplete() override {}
     void StopRunWatchdog() override {}
-    void SetRackConfirmed() override {}
-    int LoadedBay() const override { return 0; }
-    bool RackPickUp(int, bool) override { return false; }
     double HeadAngleA() override { return 0.0; }
     double HeadAngleB() override { return 0.0; }
     bool IndexHead(double, double) override { return true; }
     int TableDccMode() override { return 1; }
-    void ActivateModeDcc(int) override {}
-    void ActivateModeJoy(int) override {}
     void SendSingleStepSetting() override {}
     void PumpEvents() override {}
     int MessageBox(const CString&, UINT, UINT) override { return IDOK; }
@@ -61,6 +86,16 @@ public:
     void SetDigitizingPause(bool) override {}
     void Repaint() override {}
     const MainObject* CurrentProgram() const override { return nullptr; }
-    bool AddStylusStep(const Stylus_tp&) override { return false; }
+    ent_tp* AppendStylusStep(const Stylus_tp&) override { return nullptr; }
+    void RestorePrompt() override {}
     void SaveRecoveryFile() override {}
 };
+
+// The host and the parts of a change, all answered by the one host.
+inline void InstallHost(StylusDb& db, QuietStylusHost& host) {
+    db.stylusHost = &host;
+    db.machine = &host;
+    db.measure = &host;
+    db.program = &host;
+    db.probe = &host;
+}

@@ -9,6 +9,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/tests/probetest.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
 
@@ -17,7 +18,7 @@ constexpr double kPitch = 1.1811023622047245, kGap = 1.3779527559055118;
 constexpr double kTraverse = 10.0;
 
 // Every call of the rack on the machine, and every question, in order.
-class RecordingHost : public CRackHost {
+class RecordingHost : public CRackHost, public QuietParts {
 public:
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override {
         log.push_back(FormatString("move %d %.6f %.6f %.6f r%g hold %g tag %g", kind, x, y, z, r, hold, rec));
@@ -41,7 +42,10 @@ public:
         return 1;
     }
     bool IsRunActive() const override { return run; }
-    void AbortProgramRun() override { log.push_back("abort run"); }
+    int AbortProgramRun() override {
+        log.push_back("abort run");
+        return 1;
+    }
     bool IsPcs1Established() const override { return pcs1; }
     bool IsMotorizedHead() const override { return head; }
     void SetTableEnabled(bool enabled) override { log.push_back(FormatString("enabled %d", int(enabled))); }
@@ -64,6 +68,10 @@ class RackTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        rack.SetMachine(host);
+        rack.SetRun(host);
+        rack.SetMeasure(host);
+        rack.SetProgram(host);
         systemState.machineFlags.SetWord(CMMflags::Scr200);
         AfxGetProfile().WriteProfileInt("SCR200", "Is Available", 1);
         AfxGetProfile().WriteProfileInt("MCR20", "Is Available", 1);
@@ -345,7 +353,7 @@ TEST_F(RackTest, InstallKeepsOrParksTheNewModule) {
 
     // Stage on the motorised head's prompt: a hold-0 staging move before the module stays on the probe.
     host.head = true;
-    host.stageAnswer = CRackHost::kStage;
+    host.stageAnswer = CProgramForProbe::kStage;
     host.log.clear();
     rack.InstallStylus(5, true, false, false);
     const std::vector<CString> staged = {

@@ -15,13 +15,14 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/probe/stylusdb.h"
+#include "ornvik/probe/tests/probetest.h"
 #include "ornvik/probe/stylushost.h"
 
 namespace {
 constexpr DWORD kScr200 = 0x40, kMcr20 = 0x40000;
 
 // Every machine action and prompt of a change, in order, as a short line.
-class RecordingHost : public CStylusHost {
+class RecordingHost : public CStylusHost, public QuietParts {
 public:
     DWORD options = 0;
     bool motorizedHead = false, manualHead = false, dccMachine = true, hardProbe = false;
@@ -69,8 +70,14 @@ public:
         if (dccAnswers.size() > 1) dccAnswers.erase(dccAnswers.begin());
         return value;
     }
-    void ActivateModeDcc(int reason) override { log.push_back(FormatString("dcc %d", reason)); }
-    void ActivateModeJoy(int reason) override { log.push_back(FormatString("joystick %d", reason)); }
+    int ActivateModeDCC(int reason) override {
+        log.push_back(FormatString("dcc %d", reason));
+        return 1;
+    }
+    int ActivateModeJOY(int reason) override {
+        log.push_back(FormatString("joystick %d", reason));
+        return 1;
+    }
     void SendSingleStepSetting() override { log.push_back("single step"); }
     void PumpEvents() override {
         CClock::Advance(100);
@@ -88,10 +95,12 @@ public:
     void SetDigitizingPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
     void Repaint() override {}
     const MainObject* CurrentProgram() const override { return program; }
-    bool AddStylusStep(const Stylus_tp& stylus) override {
+    ent_tp* AppendStylusStep(const Stylus_tp& stylus) override {
         log.push_back(FormatString("step %d", stylus.id));
-        return true;
+        static ent_tp appended;
+        return &appended;
     }
+    void RestorePrompt() override {}
     void SaveRecoveryFile() override { log.push_back("recovery"); }
 };
 
@@ -132,7 +141,7 @@ protected:
         ASSERT_TRUE(db.AddOrReplace(MakeStylus(2, 90.0, 180.0, 1, 3, "T2")));
         ASSERT_TRUE(db.AddOrReplace(MakeStylus(3, 45.0, 45.0, 0, -1, "T3")));
         db.SetCurrent(t1);
-        db.stylusHost = &host;
+        Install(db);
     }
     void TearDown() override {
         CClock::SetManual(false);
@@ -143,6 +152,14 @@ protected:
     }
     StylusDb db;
     RecordingHost host;
+    // The host and the parts of a change, all answered by the recording host.
+    void Install(StylusDb& d) {
+        d.stylusHost = &host;
+        d.machine = &host;
+        d.measure = &host;
+        d.program = &host;
+        d.probe = &host;
+    }
 };
 
 TEST_F(StylusChangeTest, EachChangeDoesItsMachineActionsAndPromptsInTheirOrder) {
@@ -337,7 +354,7 @@ TEST_F(StylusChangeTest, AnUnknownIdBecomesABallRecordAndAnEmptyDatabaseChangesN
     StylusDb empty;
     empty.Reset();
     empty.RemoveDefaultTip();
-    empty.stylusHost = &host;
+    Install(empty);
     host = RecordingHost{};
     EXPECT_FALSE(empty.ChangeStylus(4, true, true, true));
     EXPECT_TRUE(host.log.empty());
@@ -439,7 +456,7 @@ TEST_F(StylusChangeTest, TheProgramCheckSaysWhyAFeatureWithoutAUsableStylusKeeps
     StylusDb empty;
     empty.Reset();
     empty.RemoveDefaultTip();
-    empty.stylusHost = &host;
+    Install(empty);
     MainObject program;
     program.steps->AddTail(MakeStep(kKindPoint, 2, 0, 5));
     host = RecordingHost{};

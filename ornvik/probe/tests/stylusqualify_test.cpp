@@ -16,6 +16,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "framework/gui/tests/support/standinpage.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/enttp.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylushost.h"
@@ -44,7 +45,10 @@ public:
         ADD_FAILURE() << "unexpected message " << text;
         return IDOK;
     }
-    bool AddStylusStep(const Stylus_tp&) override { return true; }
+    ent_tp* AppendStylusStep(const Stylus_tp&) override {
+        static ent_tp appended;
+        return &appended;
+    }
 };
 
 Stylus_tp* NewStylus(int id, int type, double diameter = 0.125) {
@@ -63,7 +67,7 @@ protected:
         systemState.machineFlags.SetWord(0);
         Online("SCR200", false);
         Online("MCR20", false);
-        db.stylusHost = &host;
+        InstallHost(db, host);
         // The reference stylus 1, current, and stylus 2.
         Stylus_tp* reference = NewStylus(1, 0);
         ASSERT_TRUE(db.AddOrReplace(reference));

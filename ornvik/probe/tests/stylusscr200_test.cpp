@@ -16,6 +16,7 @@
 #include "framework/gui/tests/support/guitest.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/probe/tests/probetest.h"
 #include "ornvik/probe/scr200rack.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusscr200.h"
@@ -32,7 +33,7 @@ const CDialogTemplateRegistration kOrientPage({701, "Orientation", 212, 200, {}}
 const CDialogTemplateRegistration kSetupPage({StylusSCR200Geo::kNextPage, "Setup", 212, 200, {}});
 
 // The machine side of the rack: what it was asked to do.
-class RecordingHost : public CRackHost {
+class RecordingHost : public CRackHost, public QuietParts {
 public:
     int PerformMove(int kind, double, double, double, double, double hold, double) override {
         log.push_back(FormatString("move %d hold %g", kind, hold));
@@ -47,7 +48,6 @@ public:
         return 1;
     }
     bool IsRunActive() const override { return false; }
-    void AbortProgramRun() override {}
     bool IsPcs1Established() const override { return true; }
     bool IsMotorizedHead() const override { return head; }
     void SetTableEnabled(bool) override {}
@@ -101,6 +101,10 @@ class RackPagesTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        rack.SetMachine(host);
+        rack.SetRun(host);
+        rack.SetMeasure(host);
+        rack.SetProgram(host);
         systemState.machineFlags.SetWord(CMMflags::Scr200);
         AfxGetProfile().WriteProfileInt("SCR200", "Is Available", 1);
     }
@@ -296,7 +300,7 @@ TEST_F(RackPagesTest, TheStatusSheetClearsAStrayLoadedBayAndFinishesWithTheRackS
     p.WriteProfileInt("PROBE SYSTEM", "SCR200", 0b000101);
     rack.LoadState();
     ASSERT_TRUE(CScr200Rack::IsTipLoaded());
-    StylusSCR200 page(rack, host, TheStylusDb(), false);
+    StylusSCR200 page(rack, host, host, TheStylusDb(), false);
     RunWizard(page, [&](CPropertySheet& sheet) {
         EXPECT_EQ(rack.GetLoadedBay(), 0);
         EXPECT_FALSE(CScr200Rack::IsTipLoaded());
@@ -318,7 +322,7 @@ TEST_F(RackPagesTest, TheStatusSheetClearsAStrayLoadedBayAndFinishesWithTheRackS
 TEST_F(RackPagesTest, BayClicksInTheStatusSheetChangeBitsOnlyInMaintenance) {
     rack.SetOccupancy(0b000101);
     systemState.machineFlags.SetBits(CMMflags::ToolTips, true);
-    StylusSCR200 page(rack, host, TheStylusDb(), false);
+    StylusSCR200 page(rack, host, host, TheStylusDb(), false);
     RunWizard(page, [&](CPropertySheet&) {
         EXPECT_TRUE(page.ToolTips().IsActive());
         EXPECT_EQ(page.ToolTipOf(StylusSCR200::IDC_SHOW_STATUS), AfxLoadString(182));
@@ -371,7 +375,7 @@ TEST_F(RackPagesTest, ManualLoadAndUnloadGoThroughTheRackAndReturnToMaintenance)
     current->bay = 3;
     ASSERT_TRUE(TheStylusDb().AddOrReplace(current));
     TheStylusDb().SetCurrent(current);
-    StylusSCR200 page(rack, host, TheStylusDb(), false);
+    StylusSCR200 page(rack, host, host, TheStylusDb(), false);
     RunWizard(page, [&](CPropertySheet&) {
         PressButton(&page, StylusSCR200::IDC_MAINTENANCE);
         PressButton(&page, StylusSCR200::IDC_MANUAL_UNLOAD);
@@ -445,7 +449,7 @@ TEST_F(RackPagesTest, TheBayAssignmentFollowsTheBayAndTheModuleOnTheProbe) {
         rack.SetOccupancy(c.occupied);
         rack.SetLoadedModule(c.loaded, c.loaded != 0);
         host.log.clear();
-        StylusSCR200 page(rack, host, TheStylusDb(), true);
+        StylusSCR200 page(rack, host, host, TheStylusDb(), true);
         RunWizard(page, [&](CPropertySheet& sheet) {
             EXPECT_EQ(Buttons(sheet), CString("Back"));
             EXPECT_EQ(Text(page, StylusSCR200::IDC_NOTE), AfxLoadString(1391));
@@ -470,7 +474,7 @@ TEST_F(RackPagesTest, TheBayAssignmentFollowsTheBayAndTheModuleOnTheProbe) {
     AfxGetProfile().WriteProfileInt("SCR200", "Is Available", 0);
     rack.SetOccupancy(0);
     rack.SetLoadedModule(0, false);
-    StylusSCR200 page(rack, host, TheStylusDb(), true);
+    StylusSCR200 page(rack, host, host, TheStylusDb(), true);
     RunWizard(page, [&](CPropertySheet&) {
         PressButton(&page, StylusSCR200::IDC_FIRST_BAY_BUTTON);
         EXPECT_EQ(asked, std::vector<CString>{ask208});
@@ -493,7 +497,7 @@ TEST_F(RackPagesTest, NextGivesTheStylusItsBayAndGoesOnToQualify) {
         rack.SetLoadedModule(2, true);
         Stylus_tp pending;
         TheStylusDb().SetPendingStylus(&pending);
-        StylusSCR200 page(rack, host, TheStylusDb(), true);
+        StylusSCR200 page(rack, host, host, TheStylusDb(), true);
         RunWizard(page, [&](CPropertySheet& sheet) {
             EXPECT_TRUE(Shown(page, StylusSCR200::IDC_NO_RACK));
             EXPECT_FALSE(Shown(page, StylusSCR200::IDC_MAINTENANCE));

@@ -17,6 +17,9 @@
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/programforprobe.h"
+#include "ornvik/probe/constructforprobe.h"
+#include "ornvik/probe/measureforprobe.h"
 #include "ornvik/probe/records/stylus.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/stylusscr200setup.h"
@@ -34,19 +37,29 @@ public:
     }
 };
 
-class FakeHost : public CRackSetupHost {
+class FakeHost : public CRackSetupHost,
+                 public CMeasureForProbe,
+                 public CProgramForProbe,
+                 public CConstructForProbe {
 public:
-    void StartMeasure(int command) override { measured.push_back(command); }
+    BOOL OnMeasure(UINT command) override {
+        measured.push_back(int(command));
+        return TRUE;
+    }
+    bool IsPcs1Established() const override { return false; }
     void SetCurrentCommand(int command) override { current = command; }
     void AbandonMeasure() override { ++abandoned; }
     void SetRemainingHits(int) override {}
     ent_tp* LastFeature() override { return features.empty() ? nullptr : features.back().get(); }
-    ent_tp* RecordStep(UINT command, double value) override {
+    ent_tp* RecordCommandStep(UINT command, double value) override {
         steps.emplace_back(command, value);
         return nullptr;
     }
-    bool ConstructBisector() override {
-        if (features.size() < 2) return false;
+    void OutputStep(ent_tp*) override {}
+    void OutputPcsStep(ent_tp*) override {}
+    int PromptWithStage(const CString&) override { return IDCANCEL; }
+    void ConstructBisector() override {
+        if (features.size() < 2) return;
         const ent_tp& a = *features[features.size() - 2];
         const ent_tp& b = *features.back();
         auto mid = std::make_unique<ent_tp>();
@@ -56,7 +69,6 @@ public:
         for (int i = 0; i < 3; ++i)
             mid->block.point.point[i] = (a.block.point.point[i] + b.block.point.point[i]) / 2;
         features.push_back(std::move(mid));
-        return true;
     }
     void RedrawViews() override {}
     void SaveRecoveryCopy() override {}
@@ -135,7 +147,7 @@ protected:
     }
     // The page after the geometry page, as the wizard has them; the sheet is cancelled after drive.
     void Run(const std::function<void(CPropertySheet&, P&)>& drive, int command = P::kRackSetupScr200) {
-        P page(host, db, command);
+        P page(host, host, host, host, db, command);
         GeometryStandIn geometry;
         CPropertySheet sheet("Probes / Sensor Manager", nullptr, 1);
         sheet.AddPage(&geometry);

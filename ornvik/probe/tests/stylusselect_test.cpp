@@ -33,7 +33,7 @@
 namespace {
 using P = StylusSelect;
 
-class NoMachine : public CRackHost {
+class NoMachine : public CRackHost, public QuietParts {
 public:
     int PerformMove(int, double, double, double, double, double, double) override { return 0; }
     int SetTraverseSpeed(double) override { return 0; }
@@ -42,7 +42,6 @@ public:
     int ActivateModeDCC(int) override { return 0; }
     int ActivateModeJOY(int) override { return 0; }
     bool IsRunActive() const override { return false; }
-    void AbortProgramRun() override {}
     bool IsPcs1Established() const override { return false; }
     bool IsMotorizedHead() const override { return false; }
     void SetTableEnabled(bool) override {}
@@ -51,6 +50,12 @@ public:
 
 class Host : public CStylusSelectHost {
 public:
+    Host() {
+        rack.SetMachine(machine);
+        rack.SetRun(machine);
+        rack.SetMeasure(machine);
+        rack.SetProgram(machine);
+    }
     int HitsTaken() const override { return hits; }
     int CurrentCommand() const override { return command; }
     void SetCurrentCommand(int c) override { command = c; }
@@ -498,7 +503,7 @@ TEST_F(StylusSelectTest, NextGoesToReQualifyForAQualifiedSelectionElseToQualifyW
 TEST_F(StylusSelectTest, NextWithTheHeadElsewhereWarnsAndIndexesItToTheStylus) {
     FillThree();
     HeadOnly head;
-    db.stylusHost = &head;
+    InstallHost(db, head);
     db.FindStylus(3)->angleA = 45.0;
     db.FindStylus(3)->angleB = 90.0;
     struct Case {
