@@ -8,7 +8,7 @@
 #include "framework/gui/propertysheet.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/resultwin.h"
-#include "ornvik/results/tagsymbols.h"
+#include "ornvik/model/tagsymbols.h"
 
 IMPLEMENT_DYNCREATE(CReportConfig, CPropertyPageDefault)
 

@@ -8,12 +8,10 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/gdiobjects.h"
-#include "ornvik/results/tagsymbols.h"
+#include "ornvik/model/tagsymbols.h"
 
 class Bitflags;
-class CDC;
 class CMenu;
-class CReportFonts;
 class CResultHost;
 class ent_tp;
 struct CCharacteristicCounts;
@@ -30,12 +28,6 @@ public:
     static constexpr int kCellCount = 13;
     static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
     static constexpr int kHorizontalExtent = 1600;
-    static constexpr int kConciseReport = 606;
-    // Report columns as fractions of the page width, by column and layout variant.
-    static constexpr double kColumnFraction[6][4] = {
-        {0.28, 0.32, 0.30, 0.30}, {0.39, 0.45, 0.42, 0.37}, {0.55, 0.57, 0.56, 0.56},
-        {0.66, 0.69, 0.67, 0.64}, {0.82, 0.81, 0.81, 0.81}, {0.93, 0.93, 0.93, 0.91},
-    };
 
     ResultWin() = default;
     ~ResultWin() override = default;
@@ -59,11 +51,6 @@ public:
     void DeletePickedHits(int uniqueId, const std::vector<int>& pickState);
     // Digitised lines and point clouds among the graphics selection; 0 as soon as it holds anything else.
     int CountSplineSources() const;
-    // One report text at a column of the page, coloured by status: 1 out of tolerance, 2 blue, 3 green.
-    static void DrawTextCell(CDC* dc, CReportFonts& fonts, const CString& text, int column, double y, bool clip,
-                             int status, int fontMode, int pageWidth, int reportKind);
-    static int ReportColumnX(int column, int pageWidth, int reportKind);
-    static COLORREF StatusColor(int status);
 
     // The row writer of a feature kind under the report filters; null when the kind lists nothing of its
     // own (program and stylus steps have their own tables).
