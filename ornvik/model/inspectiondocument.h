@@ -7,6 +7,7 @@
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
 #include "ornvik/model/measuresession.h"
+#include "ornvik/model/reportstate.h"
 
 class MainObject;
 class CPmacArray;
@@ -81,6 +82,8 @@ public:
     int motionCheck = 0;
     double probeDirection[3] = {0.0, 0.0, 0.0};
     double robotStage[3] = {0.0, 0.0, 0.0};
+    // The report order and print selection, read by the listing and the printed report alike.
+    CReportState reportState;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

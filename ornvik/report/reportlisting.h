@@ -42,7 +42,7 @@ public:
     RECT margins{500, 500, 500, 500};
 };
 
-// The listing of the results window and the counts its host keeps.
+// The program's listing as the document of the results window's host keeps it, and the counts that host keeps.
 class CResultListing : public CReportListing {
 public:
     explicit CResultListing(const ResultWin& window) : m_win(window) {}

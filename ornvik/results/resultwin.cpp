@@ -13,6 +13,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/tagsymbols.h"
 #include "ornvik/ui/windowfont.h"
 #include "cadreplay.h"
 #include "filters.h"
@@ -37,14 +38,22 @@ bool IsCadRotationStep(int code) { return StepHas(code, kStepTurnsCad); }
 bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode()); }
 }  // namespace
 
+const CReportState& ResultWin::Reporting() const {
+    static const CReportState kDefaults;
+    return m_pMainWnd ? m_pMainWnd->GetFeatureHost().reportState : kDefaults;
+}
+
 void ResultWin::CreateFonts() {
     const CProfile& profile = AfxGetProfile();
     m_listFont.DeleteObject();
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
-    m_bReportSummary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
-    m_peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
-    m_spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
+    if (m_pMainWnd) {
+        CReportState& reporting = m_pMainWnd->GetFeatureHost().reportState;
+        reporting.summary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
+        reporting.peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
+        reporting.spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
+    }
     SetHorizontalExtent(kHorizontalExtent);
     // A quick zoom of the graphics ends when the mouse comes back over the list.
     if (QWidget* client = GetClientWidget()) client->setMouseTracking(true);
@@ -71,17 +80,18 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
             }
         }
         int maxId = 0;
+        const bool selectedOnly = Reporting().printSelectedOnly;
         const POSITION first = program->steps->GetHeadPosition();
         for (POSITION pos = first; pos;) {
             const POSITION at = pos;
             auto* record = static_cast<ent_tp*>(program->steps->GetNext(pos));
             if (!record) continue;
-            if (m_bPrintSelectedOnly && !IsSelectedForPrint(record->featureNumber)) continue;
+            if (selectedOnly && !Reporting().IsSelectedForPrint(record->featureNumber)) continue;
             if (replayCad && !ReplayCad(*record)) {
                 EndFill();
                 return;
             }
-            if ((at == first && !m_bPrintSelectedOnly) || IsHeaderItem(*record)) continue;
+            if ((at == first && !selectedOnly) || IsHeaderItem(*record)) continue;
             maxId = std::max(maxId, int(record->uniqueId));
             systemState.generalFlags.SetWord(record->flags.GetWord());
             ResetRowCells();

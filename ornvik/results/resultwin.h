@@ -8,10 +8,10 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/controls.h"
 #include "framework/gui/gdiobjects.h"
-#include "ornvik/model/tagsymbols.h"
 
 class Bitflags;
 class CMenu;
+struct CReportState;
 class CResultHost;
 class ent_tp;
 struct CCharacteristicCounts;
@@ -152,18 +152,8 @@ public:
     void AddHitRows(const ent_tp& feature);
     void AddMotionRows(const ent_tp* feature);
 
-    // The report order of the ordered report: each entry a feature number in its high 16 bits and its own
-    // position in its low 16 bits. Position 32000 appends the entry as it is; 1 in every case.
-    int InsertStep(int entry, unsigned position);
-    // The new count; a position outside the list changes nothing.
-    int RemoveStep(int position);
-    // 1, or 0 when there is no entry to swap with.
-    int MoveStepUp(int position);
-    int MoveStepDown(int position);
-    // 1, or -8 for an empty order.
-    int RenumberSteps();
-    void ClearReportOrder() { m_reportOrder.clear(); }
-    const std::vector<std::uint32_t>& GetReportOrder() const { return m_reportOrder; }
+    // The program's print selection, report summary and tag symbols; the defaults without a host.
+    const CReportState& Reporting() const;
 
     // The row being built, for the writers of other files and the tests.
     const CString& GetCell(int i) const { return m_cells[i]; }
@@ -236,7 +226,6 @@ public:
     void ClearSelection();
     // Numbers above 0, each once.
     void AddOotFeature(int featureNumber);
-    bool IsSelectedForPrint(int featureNumber) const;
     bool IsOotFeature(int featureNumber) const;
     // The main window's scrolling commands: the last lines, a line up or down, a page up or down, the first
     // line.
@@ -248,9 +237,6 @@ public:
     // Copy and Append: the copies of the sources, all of them so many times, shown in a progress window
     // whose Cancel or Esc stops them; the copies appended.
     int AppendCopies(const std::vector<const ent_tp*>& sources, int times);
-    // The report's page margins, thousandths of an inch.
-    const RECT& GetPageMargins() const { return m_pageMargins; }
-    RECT m_pageMargins{500, 500, 500, 500};
     // The editors, tolerances, profiler and motion commands (resultwineditors.cpp).
     enum : UINT { ID_AUTO_LINE_EDIT = 333, ID_AUTO_PLANE_EDIT = 2816, ID_CONE_OFFSET = 40181, ID_CONE_DIAMETER = 40182,
                   ID_RESULT_EDIT_TOLERANCE = 40001, ID_TOLERANCING = 10081, ID_RESULT_FORMAT_FIRST = 10084,
@@ -291,15 +277,9 @@ public:
     // ApplyFeatureCommand answers it.
     int ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh);
 
-    // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
-    std::vector<int> m_selectedForPrint;
     // Features with at least one out-of-tolerance line listed since the list was last filled.
     std::vector<int> m_ootNumbers;
-    bool m_bPrintSelectedOnly = false;
     bool m_bOotLineListed = false;
-    bool m_bReportSummary = true;
-    CString m_peSymbol = tagsymbols::kPeDefault;
-    CString m_spcSymbol = tagsymbols::kSpcDefault;
 
     CFont m_listFont;
 
@@ -373,7 +353,6 @@ private:
     int m_currentCell = 0;
     int m_rowItemValue = 0;
     int m_lineCounter = 0;  // item values of hit and motion lines, never reset
-    std::vector<std::uint32_t> m_reportOrder;
     // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
     // While CountStep writes a step's rows: they count into the run's counts and reach no list.
