@@ -8,6 +8,7 @@
 #include "framework/core/types.h"
 #include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
+#include "ornvik/model/reportstate.h"
 
 class MainObject;
 class CPmacArray;
@@ -92,6 +93,8 @@ public:
     // The run's counts: the reported characteristics of the steps counted since they were reset, whatever
     // the results window shows, filters or hides.
     CCharacteristicCounts characteristicCounts;
+    // The report order and print selection, read by the listing and the printed report alike.
+    CReportState reportState;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

@@ -85,7 +85,7 @@ void CProgramPart::PrintOrderedReport() {
     const CDataArray* attributes = header ? header->attributes : nullptr;
     const CUintArrayStorage* stored = attributes ? attributes->GetUintArrayStorage() : nullptr;
     if (!stored || stored->values.empty()) return;
-    CReportControl::LoadStoredOrder(*stored, m_host.ResultWindow());
+    CReportControl::LoadStoredOrder(*stored, m_host.Features().reportState.order);
     const BYTE taggedOnly = systemState.reportTaggedOnly;
     systemState.reportTaggedOnly = attributes->GetAttribInt(kKeyReportOrder2, 0) != 0 ? 1 : 0;
     OnPrintReport(ID_ORDERED_REPORT);
@@ -115,7 +115,7 @@ void CProgramPart::SetOrderedReportStep(bool printAtEnd) {
 }
 
 void CProgramPart::OnReportControlOrder() {
-    CReportControl dialog(m_host.Features(), m_host.ResultWindow(), m_host.Window());
+    CReportControl dialog(m_host.Features(), m_host.Window());
     dialog.setPrintAtEnd = [this](bool printAtEnd) { SetOrderedReportStep(printAtEnd); };
     dialog.printOrdered = [this] { OnPrintReport(ID_ORDERED_REPORT); };
     dialog.DoModal();

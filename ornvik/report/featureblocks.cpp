@@ -19,8 +19,8 @@
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/records/stylus.h"
-#include "ornvik/results/resultwin.h"
 #include "inspectionreport.h"
+#include "printlayout.h"
 #include "reportcommon.h"
 
 namespace {
@@ -283,7 +283,7 @@ int CInspectionReport::PrintPointBlock(CDC* dc, double y, int, int deviationStyl
                                           f.FormatOutputValue(32, p, false, false, true).c_str());
         const double at = wide ? y - printed * m_lineHeight : y - 2 * m_lineHeight;
         const CPoint old = dc->GetViewportOrg();
-        MoveOrigin(dc, int(std::floor(W * (ResultWin::kColumnFraction[0][1] - 0.08))), int(at));
+        MoveOrigin(dc, int(std::floor(W * (reportlayout::kColumnFraction[0][1] - 0.08))), int(at));
         dc->SetTextColor(RGB(0, 0, 0));
         CRect box(0, 0, 0, 0);
         dc->DrawText(text, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);

@@ -9,7 +9,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/gdiobjects.h"
 #include "framework/gui/wintypes.h"
-#include "ornvik/results/reportfonts.h"
+#include "ornvik/report/reportfonts.h"
 
 class CAbortPrintDlg;
 class CDC;

@@ -9,8 +9,6 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/quickview.h"
-#include "ornvik/results/resulthost.h"
-#include "ornvik/results/resultwin.h"
 #include "ornvik/ui/dataentry.h"
 
 BEGIN_MESSAGE_MAP(CQuickViewPart, CCmdTarget)
@@ -36,16 +34,15 @@ bool IsGeometric(const ent_tp& step) {
 void CQuickViewPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
 
 void CQuickViewPart::OnUpdateInspectionDbStats(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_host.GetFeatureHost().IsProgramEmpty(0));
+    pCmdUI->Enable(!m_host.IsProgramEmpty(0));
 }
 
 void CQuickViewPart::OnQuickInfo() {
     if (autoRunActive > 0) return;
-    const MainObject* program = m_host.GetFeatureHost().GetProgramObject(1);
+    const MainObject* program = m_host.GetProgramObject(1);
     if (!program) return;
     ent_tp* feature = nullptr;
-    const CGraphicSelection& picks = m_host.GetGraphicSelection();
-    if (picks.GetCount() == 1) feature = program->FindFeatureById(picks.GetAt(0) - CGraphicSelection::kIdOffset);
+    if (m_picks.GetCount() == 1) feature = program->FindFeatureById(m_picks.GetAt(0) - CGraphicSelection::kIdOffset);
     if (!feature) {
         const int highest = program->GetMaxFeatureNumber();
         if (highest < 1) return;
@@ -64,7 +61,7 @@ void CQuickViewPart::OnQuickInfo() {
     CQuickView view(AfxGetMainWnd());
     view.m_pFeature = feature;
     view.DoModal();
-    m_results.Refresh(false);
+    if (m_refreshList) m_refreshList();
 }
 
 void CQuickViewPart::ShowReport(int mode, int verbose) {
@@ -83,7 +80,7 @@ void CQuickViewPart::OnSavedDefaults() {
 void CQuickViewPart::OnViewStylusDatabase() { ShowReport(CQuickView::kStylusDatabase); }
 
 void CQuickViewPart::OnInspectionDbStats() {
-    if (!m_host.GetFeatureHost().IsProgramEmpty(0)) ShowReport(CQuickView::kProgramStatistics);
+    if (!m_host.IsProgramEmpty(0)) ShowReport(CQuickView::kProgramStatistics);
 }
 
 bool CQuickViewPart::CheckMotionMapBeforeRun(const MainObject* program, CWnd* parent) {

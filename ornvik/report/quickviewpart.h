@@ -1,13 +1,15 @@
 // The quick view's commands of the main window: one feature's quick view, picked in the graphics window or
 // asked by number, and the test views of the System menu; and the motion-map check before a run.
 #pragma once
+#include <functional>
+#include <utility>
 #include "framework/gui/cmdtarget.h"
 
 class CCmdUI;
-class CResultHost;
+class CFeatureHost;
+class CGraphicSelection;
 class CWnd;
 class MainObject;
-class ResultWin;
 
 class CQuickViewPart : public CCmdTarget {
 public:
@@ -20,7 +22,9 @@ public:
         kIdsMotionMapWarnings = 2503,
     };
 
-    CQuickViewPart(CResultHost& host, ResultWin& results) : m_host(host), m_results(results) {}
+    // A feature's quick view is of the single pick when there is one; the listing is refreshed after it.
+    CQuickViewPart(CFeatureHost& host, const CGraphicSelection& picks, std::function<void()> refreshList)
+        : m_host(host), m_picks(picks), m_refreshList(std::move(refreshList)) {}
 
     void OnQuickInfo();
     void OnTestMotionMap();
@@ -40,6 +44,7 @@ protected:
 private:
     void ShowReport(int mode, int verbose = 0);
 
-    CResultHost& m_host;
-    ResultWin& m_results;
+    CFeatureHost& m_host;
+    const CGraphicSelection& m_picks;
+    std::function<void()> m_refreshList;
 };

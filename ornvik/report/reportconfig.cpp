@@ -1,4 +1,5 @@
 #include "ornvik/report/reportconfig.h"
+#include <utility>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
 #include "framework/gui/controls.h"
@@ -6,9 +7,9 @@
 #include "framework/gui/dlgtemplate.h"
 #include "framework/gui/msgbox.h"
 #include "framework/gui/propertysheet.h"
+#include "ornvik/model/reportstate.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/resultwin.h"
-#include "ornvik/results/tagsymbols.h"
+#include "ornvik/model/tagsymbols.h"
 
 IMPLEMENT_DYNCREATE(CReportConfig, CPropertyPageDefault)
 
@@ -44,7 +45,8 @@ void WriteBool(const char* key, int value) { AfxGetProfile().WriteProfileInt(kSy
 BEGIN_MESSAGE_MAP(CReportConfig, CPropertyPageDefault)
 END_MESSAGE_MAP()
 
-CReportConfig::CReportConfig(ResultWin* results) : CPropertyPageDefault(IDD), m_pResults(results) {}
+CReportConfig::CReportConfig(CReportState* reporting, std::function<void()> applied)
+    : CPropertyPageDefault(IDD), m_pReporting(reporting), m_applied(std::move(applied)) {}
 
 CReportConfig::~CReportConfig() = default;
 
@@ -136,11 +138,11 @@ BOOL CReportConfig::OnApply() {
     profile.WriteProfileString(kSystem, "OOT Msg Text", m_strWatermark.c_str());
     WriteTagSymbol(profile, tagsymbols::kPeKey, m_strPeSymbol);
     WriteTagSymbol(profile, tagsymbols::kSpcKey, m_strSpcSymbol);
-    if (m_pResults) {
-        m_pResults->m_bReportSummary = m_bSummary != 0;
-        m_pResults->m_peSymbol = m_strPeSymbol;
-        m_pResults->m_spcSymbol = m_strSpcSymbol;
-        m_pResults->Refresh(false);
+    if (m_pReporting) {
+        m_pReporting->summary = m_bSummary != 0;
+        m_pReporting->peSymbol = m_strPeSymbol;
+        m_pReporting->spcSymbol = m_strSpcSymbol;
     }
+    if (m_applied) m_applied();
     return CPropertyPageDefault::OnApply();
 }

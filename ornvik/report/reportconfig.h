@@ -1,9 +1,10 @@
 // "Report Config": how the printed report looks: the company name, the shaded bars, the print lines, the
 // summary, the out-of-tolerance watermark, the deviation style and the marks of tagged features.
 #pragma once
+#include <functional>
 #include "ornvik/ui/propertypagedefault.h"
 
-class ResultWin;
+struct CReportState;
 
 class CReportConfig : public CPropertyPageDefault {
     DECLARE_DYNCREATE(CReportConfig)
@@ -21,8 +22,9 @@ public:
     static constexpr UINT IDS_SYMBOL_CODE_PAGE = 4152401;
     static constexpr int kSymbolLength = 3;
 
-    // The results window shows the summary and the symbols applied here; none for a sheet without it.
-    explicit CReportConfig(ResultWin* results = nullptr);
+    // The program's report takes the summary and the symbols applied here, then applied is called (the
+    // listing shows them); none for a sheet without a program.
+    explicit CReportConfig(CReportState* reporting = nullptr, std::function<void()> applied = {});
     ~CReportConfig() override;
 
     BOOL OnInitDialog() override;
@@ -44,7 +46,8 @@ private:
     void LoadSettings();
     void EnableWatermarkText();
 
-    ResultWin* m_pResults;
+    CReportState* m_pReporting;
+    std::function<void()> m_applied;
     // Showing the values is no change of the operator's.
     bool m_bShowing = false;
 };

@@ -10,14 +10,13 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/resultwin.h"
 #include "ornvik/ui/ctlcolor.h"
 
 IMPLEMENT_DYNAMIC(CReportControl, CDialogDefault)
 
 namespace {
 using D = CReportControl;
-// The results window's position that appends an entry as it is.
+// The order's position that appends an entry as it is.
 constexpr unsigned kAppendAsIs = 32000;
 
 const CDialogTemplateRegistration kTemplate({D::IDD, "Ornvik Report Order Control", 360, 236, {
@@ -67,12 +66,12 @@ BEGIN_MESSAGE_MAP(CReportControl, CDialogDefault)
     ON_NOTIFY(NM_DBLCLK, IDC_SOURCE, OnDoubleClickSource)
 END_MESSAGE_MAP()
 
-CReportControl::CReportControl(CFeatureHost& host, ResultWin& results, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_results(results) {}
+CReportControl::CReportControl(CFeatureHost& host, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_reportOrder(host.reportState.order) {}
 
-void CReportControl::LoadStoredOrder(const CUintArrayStorage& stored, ResultWin& results) {
-    results.ClearReportOrder();
-    for (DWORD entry : stored.values) results.InsertStep(int(entry), kAppendAsIs);
+void CReportControl::LoadStoredOrder(const CUintArrayStorage& stored, CReportOrder& order) {
+    order.Clear();
+    for (DWORD entry : stored.values) order.InsertStep(int(entry), kAppendAsIs);
 }
 
 MainObject* CReportControl::Program() const { return m_host.GetProgramObject(1); }
@@ -130,7 +129,7 @@ void CReportControl::FillOrderTree() {
     m_order.DeleteAllItems();
     // An entry whose feature was deleted stays in the list, unseen.
     if (MainObject* program = Program())
-        for (std::uint32_t entry : m_results.GetReportOrder())
+        for (std::uint32_t entry : m_reportOrder.Entries())
             if (ent_tp* f = program->FindFeatureById(int(entry >> 16)))
                 m_order.InsertRootItem(f->GetDescription(true, true, true, 0, true, true).c_str(), DWORD_PTR(entry));
     m_order.SelectItem(nullptr);
@@ -187,8 +186,8 @@ void CReportControl::ClearOrderChoice() {
 
 void CReportControl::AppendFeature(HTREEITEM item) {
     const auto uniqueId = std::uint32_t(m_source.GetItemData(item));
-    const auto position = std::uint32_t(m_results.GetReportOrder().size());
-    m_results.InsertStep(int((uniqueId << 16) | (position & 0xFFFF)), kAppendAsIs);
+    const auto position = std::uint32_t(m_reportOrder.Entries().size());
+    m_reportOrder.InsertStep(int((uniqueId << 16) | (position & 0xFFFF)), kAppendAsIs);
     m_bModified = true;
     FillOrderTree();
     HTREEITEM next = m_source.GetNextItem(item, TVGN_NEXT);
@@ -209,10 +208,10 @@ void CReportControl::OnInsert() {
     HTREEITEM before = m_order.GetSelectedItem();
     if (before) {
         const auto position = std::uint32_t(m_order.GetItemData(before) & 0xFFFF);
-        m_results.InsertStep(int((uniqueId << 16) | position), position);
+        m_reportOrder.InsertStep(int((uniqueId << 16) | position), position);
     } else {
-        const auto position = std::uint32_t(m_results.GetReportOrder().size());
-        m_results.InsertStep(int((uniqueId << 16) | (position & 0xFFFF)), kAppendAsIs);
+        const auto position = std::uint32_t(m_reportOrder.Entries().size());
+        m_reportOrder.InsertStep(int((uniqueId << 16) | (position & 0xFFFF)), kAppendAsIs);
     }
     ClearOrderChoice();
     m_bModified = true;
@@ -224,26 +223,26 @@ void CReportControl::OnInsert() {
 void CReportControl::OnRemove() {
     HTREEITEM chosen = m_order.GetSelectedItem();
     if (!chosen) return;
-    m_results.RemoveStep(int(m_order.GetItemData(chosen) & 0xFFFF));
+    m_reportOrder.RemoveStep(int(m_order.GetItemData(chosen) & 0xFFFF));
     m_bModified = true;
     FillOrderTree();
 }
 
-void CReportControl::MoveChosen(int (ResultWin::*move)(int)) {
+void CReportControl::MoveChosen(int (CReportOrder::*move)(int)) {
     HTREEITEM chosen = m_order.GetSelectedItem();
     if (!chosen) return;
-    (m_results.*move)(int(m_order.GetItemData(chosen) & 0xFFFF));
+    (m_reportOrder.*move)(int(m_order.GetItemData(chosen) & 0xFFFF));
     m_bModified = true;
     FillOrderTree();
     FocusSource();
 }
 
-void CReportControl::OnMoveUp() { MoveChosen(&ResultWin::MoveStepUp); }
+void CReportControl::OnMoveUp() { MoveChosen(&CReportOrder::MoveStepUp); }
 
-void CReportControl::OnMoveDown() { MoveChosen(&ResultWin::MoveStepDown); }
+void CReportControl::OnMoveDown() { MoveChosen(&CReportOrder::MoveStepDown); }
 
 void CReportControl::OnClearAll() {
-    m_results.ClearReportOrder();
+    m_reportOrder.Clear();
     m_bModified = true;
     FillOrderTree();
 }
@@ -268,7 +267,7 @@ void CReportControl::OnSaveList() {
     CDataArray* header = HeaderAttributes(Program(), true);
     if (!header) return;
     CUintArrayStorage storage;
-    for (std::uint32_t entry : m_results.GetReportOrder()) storage.values.push_back(DWORD(entry));
+    for (std::uint32_t entry : m_reportOrder.Entries()) storage.values.push_back(DWORD(entry));
     storage.UpdateCount();
     header->SetUintArrayStorage(storage);
     if (MainObject* program = Program()) program->dirty = 1;
@@ -279,7 +278,7 @@ void CReportControl::OnReadList() {
     const CDataArray* header = HeaderAttributes(Program(), false);
     const CUintArrayStorage* stored = header ? header->GetUintArrayStorage() : nullptr;
     if (stored) {
-        LoadStoredOrder(*stored, m_results);
+        LoadStoredOrder(*stored, m_reportOrder);
         m_bModified = false;
     }
     FillOrderTree();
@@ -322,8 +321,8 @@ void CReportControl::OnCancel() {
 }
 
 void CReportControl::Close(int result) {
-    // The results window holds the list only while the dialog is open.
-    m_results.ClearReportOrder();
+    // The program holds the list only while the dialog is open.
+    m_reportOrder.Clear();
     EndDialog(result);
 }
 

@@ -9,7 +9,7 @@
 class CFeatureHost;
 class CUintArrayStorage;
 class MainObject;
-class ResultWin;
+class CReportOrder;
 
 class CReportControl : public CDialogDefault {
     DECLARE_DYNAMIC(CReportControl)
@@ -27,10 +27,10 @@ public:
     static constexpr const char* kPlacementSection = "Settings";
     static constexpr const char* kPlacementKey = "Report Ctrl";
 
-    // The list is edited in the results window, where the ordered report prints it from.
-    CReportControl(CFeatureHost& host, ResultWin& results, CWnd* pParent = nullptr);
-    // The order a program keeps, into the results window in place of its list.
-    static void LoadStoredOrder(const CUintArrayStorage& stored, ResultWin& results);
+    // The list is edited in the program's report order, where the ordered report prints it from.
+    explicit CReportControl(CFeatureHost& host, CWnd* pParent = nullptr);
+    // The order a program keeps in its header step, in place of the list.
+    static void LoadStoredOrder(const CUintArrayStorage& stored, CReportOrder& order);
 
     BOOL OnInitDialog() override;
     void OnAppend();
@@ -51,7 +51,7 @@ public:
 
     // Adds or removes the program's step that prints the ordered report at the end of a run.
     std::function<void(bool)> setPrintAtEnd;
-    // Prints the ordered report from the results window's list; unset, "&Print Now" is disabled.
+    // Prints the ordered report from the program's report order; unset, "&Print Now" is disabled.
     std::function<void()> printOrdered;
     BOOL m_bReportableOnly = FALSE;
     BOOL m_bPrintAtEnd = FALSE;
@@ -78,7 +78,7 @@ private:
     void AppendFeature(HTREEITEM item);
     void ClearOrderChoice();
     // The chosen order entry one place up or down.
-    void MoveChosen(int (ResultWin::*move)(int));
+    void MoveChosen(int (CReportOrder::*move)(int));
     void FocusSource();
     // Asks 2721 for a modified list: false when the operator keeps the dialog open.
     bool SaveIfWanted(bool& saved);
@@ -86,7 +86,7 @@ private:
     void Close(int result);
 
     CFeatureHost& m_host;
-    ResultWin& m_results;
+    CReportOrder& m_reportOrder;
     CTreeCtrlSub m_source;
     CTreeCtrlSub m_order;
     int m_nFocus = kSourceTree;

@@ -14,7 +14,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/filters.h"
+#include "ornvik/model/reportfilters.h"
 #include "ornvik/report/reportlisting.h"
 #include "ornvik/ui/abortprintjob.h"
 #include "inspectionreport.h"

@@ -2,7 +2,6 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/reportedcharacteristics.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/filters.h"
 #include "inspectionreport.h"
 #include "reportcommon.h"
 

@@ -5,9 +5,9 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "ornvik/model/enttp.h"
-#include "ornvik/results/resultwin.h"
 #include "ornvik/ui/textformat.h"
 #include "inspectionreport.h"
+#include "printlayout.h"
 #include "reportcommon.h"
 
 namespace {
@@ -126,7 +126,7 @@ int CInspectionReport::PrintRequalifyStep(CDC* dc, double y, int lineHeight, int
                                           step.FormatOutputValue(0, p, false, false, true).c_str(),
                                           step.FormatOutputValue(1, p, false, false, true).c_str(),
                                           step.FormatOutputValue(2, p, false, false, true).c_str());
-        ResultWin::DrawTextCell(dc, m_fonts, text, 0, y, true, 0, 0, W, kind);
+        reportlayout::DrawTextCell(dc, m_fonts, text, 0, y, true, 0, 0, W, kind);
     }
     if (showForm) {
         y -= lineHeight;

@@ -6,11 +6,11 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/dc.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/filters.h"
-#include "ornvik/results/resultwin.h"
-#include "ornvik/results/tolerancesigns.h"
+#include "ornvik/model/reportfilters.h"
+#include "ornvik/model/tolerancesigns.h"
 #include "ornvik/ui/textformat.h"
 #include "inspectionreport.h"
+#include "printlayout.h"
 #include "reportcommon.h"
 #include "tolerancestate.h"
 
@@ -40,7 +40,7 @@ int AnglePrecision() {
 }
 
 int ValueColumnX(int column, int W, int kind) {
-    return int(std::floor(W * ResultWin::kColumnFraction[column][IsWideReport(kind) ? 1 : 0]));
+    return int(std::floor(W * reportlayout::kColumnFraction[column][IsWideReport(kind) ? 1 : 0]));
 }
 
 void MoveOrigin(CDC* dc, int x, int y) {
@@ -66,7 +66,7 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
     CString fraction = point == CString::npos ? CString() : CString(text.substr(point + 1));
     if (angleMode == 1) fraction += "\u00B0";
     const CRect intBox = Measure(dc, integer);
-    dc->SetTextColor(ResultWin::StatusColor(status));
+    dc->SetTextColor(reportlayout::StatusColor(status));
     const CRect fracBox = Measure(dc, fraction);
     CRect numberBox(-intBox.Width(), 0, dotBox.Width() + fracBox.Width(), dotBox.bottom);
     const CPoint oldOrigin = dc->GetViewportOrg();
@@ -93,7 +93,7 @@ void CInspectionReport::DrawValueCell(CDC* dc, bool metric, int angleMode, doubl
     dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
     if (label.IsEmpty()) return;
     CRect labelBox = Measure(dc, label);
-    const int labelX = int(std::floor(W * (ResultWin::kColumnFraction[column][IsWideReport(kind) ? 1 : 0] - 0.08)));
+    const int labelX = int(std::floor(W * (reportlayout::kColumnFraction[column][IsWideReport(kind) ? 1 : 0] - 0.08)));
     MoveOrigin(dc, labelX, int(y));
     dc->DrawText(label, &labelBox, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
@@ -161,7 +161,7 @@ void CInspectionReport::PrintCharacteristicCells(CDC* dc, bool zeroNominalBar, b
     if (deviationStyle == 1) {
         DrawDeviationBar(dc, zeroNominalBar ? 0.0 : nominal, actual, low, high, deviationColumn, y, W, kind);
     } else if (deviationStyle == 2) {
-        ResultWin::DrawTextCell(dc, m_fonts, Signs(layoutMode, actual, nominal, low, high), deviationColumn, y, true, 0, 0, W,
+        reportlayout::DrawTextCell(dc, m_fonts, Signs(layoutMode, actual, nominal, low, high), deviationColumn, y, true, 0, 0, W,
                            kind);
     } else {
         DrawValueCell(dc, metric, angleMode, deviation, precision, deviationColumn, y, 0, 0, 0, W, kind, 0, CString());

@@ -8,6 +8,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featuretext.h"
 #include "ornvik/model/reportedcharacteristics.h"
+#include "ornvik/model/reportstate.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/textformat.h"
 #include "filters.h"
@@ -65,14 +66,14 @@ void ResultWin::WriteLabel(UINT labelId, UINT label2Id, bool spcTagged, bool pri
     m_spcTagged[cell] = spcTagged;
     if (spcTagged) {
         m_spcTagged[0] = true;
-        text = " " + m_spcSymbol + text;
+        text = " " + Reporting().spcSymbol + text;
     } else if (clearCellZero) {
         m_spcTagged[0] = false;
     }
     m_tagged[cell] = printTagged;
     if (printTagged) {
         m_tagged[0] = true;
-        if (marksShown) text = m_peSymbol + text;
+        if (marksShown) text = Reporting().peSymbol + text;
     } else if (clearCellZero) {
         m_tagged[0] = false;
     }
@@ -91,11 +92,11 @@ CString ResultWin::TagPrefix(bool spcTagged, bool printTagged) {
     CString prefix;
     if (spcTagged) {
         m_spcTagged[m_currentCell] = m_spcTagged[0] = true;
-        prefix += " " + m_spcSymbol;
+        prefix += " " + Reporting().spcSymbol;
     }
     if (printTagged) {
         m_tagged[m_currentCell] = m_tagged[0] = true;
-        if (!TagFilter() && !OotFilter()) prefix += m_peSymbol;
+        if (!TagFilter() && !OotFilter()) prefix += Reporting().peSymbol;
     }
     return prefix;
 }

@@ -1,6 +1,6 @@
 #include "circularprofile.h"
 
-#include "tolerancesigns.h"
+#include "ornvik/model/tolerancesigns.h"
 
 #include <algorithm>
 #include <cmath>

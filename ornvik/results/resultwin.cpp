@@ -2,11 +2,9 @@
 // replay of a newly opened program, scrolling, the spline sources of the selection and the report text.
 #include "resultwin.h"
 #include <algorithm>
-#include <cmath>
 #include <QWidget>
 #include "framework/core/profile.h"
 #include "framework/core/stringtable.h"
-#include "framework/gui/dc.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/dataarray.h"
@@ -15,10 +13,10 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/tagsymbols.h"
 #include "ornvik/ui/windowfont.h"
 #include "cadreplay.h"
 #include "filters.h"
-#include "reportfonts.h"
 #include "resulthost.h"
 
 IMPLEMENT_DYNAMIC(ResultWin, CListBox)
@@ -40,14 +38,22 @@ bool IsCadRotationStep(int code) { return StepHas(code, kStepTurnsCad); }
 bool IsHeaderItem(const ent_tp& step) { return IsHeaderItemCode(step.GetStepCode()); }
 }  // namespace
 
+const CReportState& ResultWin::Reporting() const {
+    static const CReportState kDefaults;
+    return m_pMainWnd ? m_pMainWnd->GetFeatureHost().reportState : kDefaults;
+}
+
 void ResultWin::CreateFonts() {
     const CProfile& profile = AfxGetProfile();
     m_listFont.DeleteObject();
     if (m_listFont.CreatePointFont(profile.GetProfileInt(kSystemSettings, "Dspl font size", 120), "Courier New"))
         SetWindowFont(this, m_listFont);
-    m_bReportSummary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
-    m_peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
-    m_spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
+    if (m_pMainWnd) {
+        CReportState& reporting = m_pMainWnd->GetFeatureHost().reportState;
+        reporting.summary = profile.GetProfileInt(kSystemSettings, "RprtSummary", 1) != 0;
+        reporting.peSymbol = ReadTagSymbol(profile, tagsymbols::kPeKey, tagsymbols::kPeDefault);
+        reporting.spcSymbol = ReadTagSymbol(profile, tagsymbols::kSpcKey, tagsymbols::kSpcDefault);
+    }
     SetHorizontalExtent(kHorizontalExtent);
     // A quick zoom of the graphics ends when the mouse comes back over the list.
     if (QWidget* client = GetClientWidget()) client->setMouseTracking(true);
@@ -79,17 +85,18 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
             }
         }
         int maxId = 0;
+        const bool selectedOnly = Reporting().printSelectedOnly;
         const POSITION first = program->steps->GetHeadPosition();
         for (POSITION pos = first; pos;) {
             const POSITION at = pos;
             auto* record = static_cast<ent_tp*>(program->steps->GetNext(pos));
             if (!record) continue;
-            if (m_bPrintSelectedOnly && !IsSelectedForPrint(record->featureNumber)) continue;
+            if (selectedOnly && !Reporting().IsSelectedForPrint(record->featureNumber)) continue;
             if (replayCad && !ReplayCad(*record)) {
                 EndFill();
                 return;
             }
-            if ((at == first && !m_bPrintSelectedOnly) || IsHeaderItem(*record)) continue;
+            if ((at == first && !selectedOnly) || IsHeaderItem(*record)) continue;
             maxId = std::max(maxId, int(record->uniqueId));
             systemState.generalFlags.SetWord(record->flags.GetWord());
             ResetRowCells();
@@ -225,34 +232,3 @@ int ResultWin::CountSplineSources() const {
     return count;
 }
 
-int ResultWin::ReportColumnX(int column, int pageWidth, int reportKind) {
-    const int variant = reportKind == kConciseReport ? 3 : 2;
-    return int(std::floor(pageWidth * kColumnFraction[column][variant]));
-}
-
-COLORREF ResultWin::StatusColor(int status) {
-    switch (status) {
-    case 1: return RGB(192, 0, 0);
-    case 2: return RGB(0, 0, 192);
-    case 3: return RGB(0, 150, 0);
-    default: return RGB(0, 0, 0);
-    }
-}
-
-void ResultWin::DrawTextCell(CDC* dc, CReportFonts& fonts, const CString& text, int column, double y, bool clip,
-                             int status, int fontMode, int pageWidth, int reportKind) {
-    if (!dc || column < 0 || column > 5) return;
-    CFont& font = fonts.OfMode(fontMode);
-    CFont* oldFont = font.IsCreated() ? dc->SelectObject(&font) : nullptr;
-    const COLORREF oldColor = dc->SetTextColor(StatusColor(status));
-    POINT at{ReportColumnX(column, pageWidth, reportKind), LONG(std::lround(y))};
-    dc->LPtoDP(&at);
-    const CPoint oldOrigin = dc->SetViewportOrg(at.x, at.y);
-    // Measured in the current mapping mode, so that the text runs down from y on paper too.
-    RECT rect{0, 0, 0, 0};
-    dc->DrawText(text, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    dc->DrawText(text, &rect, DT_SINGLELINE | DT_NOPREFIX | (clip ? 0 : DT_NOCLIP));
-    dc->SetViewportOrg(oldOrigin.x, oldOrigin.y);
-    dc->SetTextColor(oldColor);
-    if (oldFont) dc->SelectObject(oldFont);
-}

@@ -9,12 +9,10 @@
 #include "framework/gui/controls.h"
 #include "framework/gui/gdiobjects.h"
 #include "ornvik/model/characteristiccounts.h"
-#include "ornvik/results/tagsymbols.h"
 
 class Bitflags;
-class CDC;
 class CMenu;
-class CReportFonts;
+struct CReportState;
 class CResultHost;
 class ent_tp;
 struct CharacteristicState;
@@ -30,12 +28,6 @@ public:
     static constexpr int kCellCount = 13;
     static constexpr int kItemOffset = 1000000;  // item value of a step's lines: its number + this
     static constexpr int kHorizontalExtent = 1600;
-    static constexpr int kConciseReport = 606;
-    // Report columns as fractions of the page width, by column and layout variant.
-    static constexpr double kColumnFraction[6][4] = {
-        {0.28, 0.32, 0.30, 0.30}, {0.39, 0.45, 0.42, 0.37}, {0.55, 0.57, 0.56, 0.56},
-        {0.66, 0.69, 0.67, 0.64}, {0.82, 0.81, 0.81, 0.81}, {0.93, 0.93, 0.93, 0.91},
-    };
 
     ResultWin() = default;
     ~ResultWin() override = default;
@@ -60,11 +52,6 @@ public:
     void DeletePickedHits(int uniqueId, const std::vector<int>& pickState);
     // Digitised lines and point clouds among the graphics selection; 0 as soon as it holds anything else.
     int CountSplineSources() const;
-    // One report text at a column of the page, coloured by status: 1 out of tolerance, 2 blue, 3 green.
-    static void DrawTextCell(CDC* dc, CReportFonts& fonts, const CString& text, int column, double y, bool clip,
-                             int status, int fontMode, int pageWidth, int reportKind);
-    static int ReportColumnX(int column, int pageWidth, int reportKind);
-    static COLORREF StatusColor(int status);
 
     // The row writer of a feature kind under the report filters; null when the kind lists nothing of its
     // own (program and stylus steps have their own tables).
@@ -163,18 +150,8 @@ public:
     void AddHitRows(const ent_tp& feature);
     void AddMotionRows(const ent_tp* feature);
 
-    // The report order of the ordered report: each entry a feature number in its high 16 bits and its own
-    // position in its low 16 bits. Position 32000 appends the entry as it is; 1 in every case.
-    int InsertStep(int entry, unsigned position);
-    // The new count; a position outside the list changes nothing.
-    int RemoveStep(int position);
-    // 1, or 0 when there is no entry to swap with.
-    int MoveStepUp(int position);
-    int MoveStepDown(int position);
-    // 1, or -8 for an empty order.
-    int RenumberSteps();
-    void ClearReportOrder() { m_reportOrder.clear(); }
-    const std::vector<std::uint32_t>& GetReportOrder() const { return m_reportOrder; }
+    // The program's print selection, report summary and tag symbols; the defaults without a host.
+    const CReportState& Reporting() const;
 
     // The row being built, for the writers of other files and the tests.
     const CString& GetCell(int i) const { return m_cells[i]; }
@@ -247,7 +224,6 @@ public:
     void ClearSelection();
     // Numbers above 0, each once.
     void AddOotFeature(int featureNumber);
-    bool IsSelectedForPrint(int featureNumber) const;
     bool IsOotFeature(int featureNumber) const;
     // The main window's scrolling commands: the last lines, a line up or down, a page up or down, the first
     // line.
@@ -259,9 +235,6 @@ public:
     // Copy and Append: the copies of the sources, all of them so many times, shown in a progress window
     // whose Cancel or Esc stops them; the copies appended.
     int AppendCopies(const std::vector<const ent_tp*>& sources, int times);
-    // The report's page margins, thousandths of an inch.
-    const RECT& GetPageMargins() const { return m_pageMargins; }
-    RECT m_pageMargins{500, 500, 500, 500};
     // The editors, tolerances, profiler and motion commands (resultwineditors.cpp).
     enum : UINT { ID_AUTO_LINE_EDIT = 333, ID_AUTO_PLANE_EDIT = 2816, ID_CONE_OFFSET = 40181, ID_CONE_DIAMETER = 40182,
                   ID_RESULT_EDIT_TOLERANCE = 40001, ID_TOLERANCING = 10081, ID_RESULT_FORMAT_FIRST = 10084,
@@ -302,15 +275,9 @@ public:
     // ApplyFeatureCommand answers it.
     int ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh);
 
-    // Feature numbers listed while print-selected-only mode is on (filled by the print-selected command).
-    std::vector<int> m_selectedForPrint;
     // Features with at least one out-of-tolerance line listed since the list was last filled.
     std::vector<int> m_ootNumbers;
-    bool m_bPrintSelectedOnly = false;
     bool m_bOotLineListed = false;
-    bool m_bReportSummary = true;
-    CString m_peSymbol = tagsymbols::kPeDefault;
-    CString m_spcSymbol = tagsymbols::kSpcDefault;
 
     CFont m_listFont;
 
@@ -384,7 +351,6 @@ private:
     int m_currentCell = 0;
     int m_rowItemValue = 0;
     int m_lineCounter = 0;  // item values of hit and motion lines, never reset
-    std::vector<std::uint32_t> m_reportOrder;
     // While a refill runs: the "Showcode" settings it read once.
     bool m_bFilling = false;
     // While CountCharacteristics writes a step's rows: they count into these and reach no list.

@@ -37,8 +37,6 @@ void ResultWin::AddOotFeature(int featureNumber) {
     if (featureNumber > 0 && !IsOotFeature(featureNumber)) m_ootNumbers.push_back(featureNumber);
 }
 
-bool ResultWin::IsSelectedForPrint(int featureNumber) const { return Contains(m_selectedForPrint, featureNumber); }
-
 bool ResultWin::IsOotFeature(int featureNumber) const { return Contains(m_ootNumbers, featureNumber); }
 
 void ResultWin::OnPrintSelectedItems() {
@@ -46,18 +44,19 @@ void ResultWin::OnPrintSelectedItems() {
     CloseProfiler();
     const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
     const CGraphicSelection& selection = m_pMainWnd->GetGraphicSelection();
-    m_selectedForPrint.clear();
+    CReportState& reporting = m_pMainWnd->GetFeatureHost().reportState;
+    reporting.selectedForPrint.clear();
     for (int i = 0; i < selection.GetCount() && program; ++i) {
         if (i > 0 && selection.GetAt(i) == selection.GetAt(i - 1)) continue;
         if (const ent_tp* f = program->FindFeatureById(selection.GetAt(i) - CGraphicSelection::kIdOffset))
-            m_selectedForPrint.push_back(f->featureNumber);
+            reporting.selectedForPrint.push_back(f->featureNumber);
     }
     // Nothing picked would print an empty report.
-    if (m_selectedForPrint.empty()) return;
-    m_bPrintSelectedOnly = true;
+    if (reporting.selectedForPrint.empty()) return;
+    reporting.printSelectedOnly = true;
     FillList(false, 1, false);
     m_pMainWnd->PrintReport(kFullReport);
-    m_bPrintSelectedOnly = false;
+    reporting.printSelectedOnly = false;
     FillList(false, 1, false);
 }
 
@@ -75,10 +74,12 @@ void ResultWin::OnPrintOotReport() {
 }
 
 void ResultWin::OnPageSetup() {
+    if (!m_pMainWnd) return;
     CloseProfiler();
+    RECT& margins = m_pMainWnd->GetFeatureHost().reportState.pageMargins;
     CPageSetupDialog dialog(PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
-    dialog.m_psd.rtMargin = m_pageMargins;
-    if (dialog.DoModal() == IDOK) m_pageMargins = dialog.m_psd.rtMargin;
+    dialog.m_psd.rtMargin = margins;
+    if (dialog.DoModal() == IDOK) margins = dialog.m_psd.rtMargin;
 }
 
 BOOL ResultWin::OnScrollResults(UINT id) {

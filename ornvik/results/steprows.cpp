@@ -7,6 +7,7 @@
 #include "ornvik/machine/records/pmacpt.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featrecords.h"
+#include "ornvik/model/reportstate.h"
 #include "ornvik/ui/textformat.h"
 #include "filters.h"
 #include "resultwin.h"
@@ -35,7 +36,7 @@ void ResultWin::AddTextRow(UINT stringId, const CString& text, const Bitflags& f
 void ResultWin::AddStepLabel(const CString& text, UINT stringId, bool tagged) {
     const CString label = stringId != 0 && AfxHasString(stringId) ? AfxLoadString(stringId) : CString();
     CString title = text.IsEmpty() ? label : CString(text + " " + label);
-    if (tagged && !TagFilter()) title = m_peSymbol + " " + title;
+    if (tagged && !TagFilter()) title = Reporting().peSymbol + " " + title;
     PadCell(6);
     m_rowItemValue = LeadingNumber(m_cells[0]);
     m_cells[0] += title;

@@ -225,7 +225,7 @@ TEST_F(AutoRunDispatchTest, TheOrderedReportStepPrintsTheOrderTheProgramKeeps) {
     const auto point = std::uint32_t(static_cast<ent_tp*>(Program().steps->GetTail())->GetUniqueId());
     EXPECT_TRUE(Dispatch(Step(1017)));
     EXPECT_EQ(LastCode(), 1017);
-    EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty()) << "no order kept, nothing printed";
+    EXPECT_TRUE(m_frame->reportState.order.Entries().empty()) << "no order kept, nothing printed";
     Program().CreateHeaderStep();
     ent_tp* header = Program().GetHeaderStep();
     if (!header->attributes) header->CreateDataArray();
@@ -234,7 +234,7 @@ TEST_F(AutoRunDispatchTest, TheOrderedReportStepPrintsTheOrderTheProgramKeeps) {
     order.UpdateCount();
     header->attributes->SetUintArrayStorage(order);
     EXPECT_TRUE(Dispatch(Step(1017)));
-    EXPECT_EQ(m_frame->m_ResultWin.GetReportOrder(), std::vector<std::uint32_t>{point << 16});
+    EXPECT_EQ(m_frame->reportState.order.Entries(), std::vector<std::uint32_t>{point << 16});
 }
 
 TEST_F(AutoRunDispatchTest, AnOriginEstablishingPcs1BeforeThePartIsLocatedWaitsForTheTarget) {

@@ -20,7 +20,6 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/report/reportcontrol.h"
 #include "ornvik/report/tests/pdftext.h"
-#include "ornvik/results/resultwin.h"
 #include "apptest.h"
 #include "menudialog.h"
 
@@ -125,7 +124,7 @@ void DoubleClick(CTreeCtrl& tree, int n) {
     AfxPumpUntilIdle();
 }
 
-// The low words of the results window's order, the entries' own positions.
+// The low words of the program's report order, the entries' own positions.
 std::vector<unsigned> Positions(const std::vector<std::uint32_t>& order) {
     std::vector<unsigned> positions;
     for (std::uint32_t entry : order) positions.push_back(entry & 0xFFFF);
@@ -159,7 +158,7 @@ TEST_F(ReportOrderTest, SavingWithPrintAtEndKeepsOneOrderedReportStepAndSavingWi
     EXPECT_EQ(stored->values[1] & 0xFFFF, 1u);
     EXPECT_EQ(Header().GetAttribInt(kKeyReportOrder1, 0), 1);
     EXPECT_EQ(OrderedReportSteps(), 1);
-    EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty()) << "the results window holds it only while open";
+    EXPECT_TRUE(m_frame->reportState.order.Entries().empty()) << "the program holds it only while open";
 
     // Saved again with the option still on: the order reads back, no question, still one step.
     CString order;
@@ -225,7 +224,6 @@ TEST_F(ReportOrderTest, TheOrderedReportPrintsOnlyAStoredOrderInItsOrderAndResto
 
 TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFourRenumbersTheRest) {
     AddTestPoint();
-    ResultWin& results = m_frame->m_ResultWin;
     OpenOrderDialog(
         [&](CReportControl& dialog) {
             CTreeCtrl& source = dialog.GetSourceTree();
@@ -241,13 +239,13 @@ TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFo
             Click(source, 2);
             EXPECT_TRUE(PressCaption(&dialog, "&Insert >>"));
             EXPECT_EQ(TreeText(order), "1 -Z Point|2 -Z Point|3 -Z Point|4 -Z Point|");
-            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2, 3}));
+            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2, 3}));
             EXPECT_EQ(order.GetSelectedItem(), nullptr) << "the order choice is cleared";
 
             Click(order, 1);
             EXPECT_TRUE(PressCaption(&dialog, "&Remove"));
             EXPECT_EQ(TreeText(order), "1 -Z Point|3 -Z Point|4 -Z Point|");
-            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2}));
+            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
 
             // The last entry up, then the first down.
             Click(order, 2);
@@ -255,7 +253,7 @@ TEST_F(ReportOrderTest, InsertAppendsWithoutAChosenEntryAndRemovingTheSecondOfFo
             Click(order, 0);
             EXPECT_TRUE(PressCaption(&dialog, "Move Down"));
             EXPECT_EQ(TreeText(order), "4 -Z Point|1 -Z Point|3 -Z Point|");
-            EXPECT_EQ(Positions(results.GetReportOrder()), (std::vector<unsigned>{0, 1, 2}));
+            EXPECT_EQ(Positions(m_frame->reportState.order.Entries()), (std::vector<unsigned>{0, 1, 2}));
             EXPECT_TRUE(PressCaption(&dialog, "Cancel"));
         },
         {IDNO});
@@ -290,7 +288,7 @@ TEST_F(ReportOrderTest, TheButtonsFollowTheTreeTheOperatorWorksIn) {
         }
         EXPECT_TRUE(PressCaption(&dialog, "&Clear All"));
         EXPECT_EQ(order.GetCount(), 0u);
-        EXPECT_TRUE(m_frame->m_ResultWin.GetReportOrder().empty());
+        EXPECT_TRUE(m_frame->reportState.order.Entries().empty());
         EXPECT_TRUE(PressCaption(&dialog, "OK"));
     });
 }

@@ -70,8 +70,8 @@ TEST_F(FixtureReportTest, ConciseReportHasThreeActualAndDeviationPairs) {
 TEST_F(FixtureReportTest, OrderedReportPrintsTheListedFeaturesInTheirOrder) {
     MainObject* program = m_host.program.GetProgramObject(1);
     const int point = program->GetFeatureIdByNumber(9), circle = program->GetFeatureIdByNumber(1);
-    m_win.InsertStep(int(std::uint32_t(point) << 16), 0);
-    m_win.InsertStep(int(std::uint32_t(circle) << 16), 1);
+    m_host.program.reportState.order.InsertStep(int(std::uint32_t(point) << 16), 0);
+    m_host.program.reportState.order.InsertStep(int(std::uint32_t(circle) << 16), 1);
     const CString text = Print(CInspectionReport::kOrderedReport);
     EXPECT_LT(text.find("3D Point"), text.find("Circle")) << text;
     EXPECT_EQ(text.find("Cylinder"), CString::npos);

@@ -135,9 +135,9 @@ TEST_F(ReportFrameTest, OrderedReportSkipsMissingEntriesAndRefusesAnEmptyList) {
     FillProgram();
     EXPECT_EQ(Print(kOrdered), CInspectionReport::kEmptyOrder);
     EXPECT_FALSE(std::filesystem::exists(m_pdf));
-    m_win.InsertStep(int(4u << 16), 0);
-    m_win.InsertStep(int(99u << 16), 1);
-    m_win.InsertStep(int(1u << 16), 2);
+    m_host.program.reportState.order.InsertStep(int(4u << 16), 0);
+    m_host.program.reportState.order.InsertStep(int(99u << 16), 1);
+    m_host.program.reportState.order.InsertStep(int(1u << 16), 2);
     ASSERT_EQ(Print(kOrdered), 1);
     const CString text = Text();
     EXPECT_LT(text.find("Point"), text.find("Circle")) << text;
@@ -145,18 +145,18 @@ TEST_F(ReportFrameTest, OrderedReportSkipsMissingEntriesAndRefusesAnEmptyList) {
 
 TEST_F(ReportFrameTest, OrderedReportPrintsTheOrderAsEditedInTheResultsWindow) {
     FillProgram();
-    m_win.InsertStep(int(1u << 16), 0);
-    m_win.InsertStep(int(99u << 16), 1);
-    m_win.InsertStep(int(4u << 16), 2);
+    m_host.program.reportState.order.InsertStep(int(1u << 16), 0);
+    m_host.program.reportState.order.InsertStep(int(99u << 16), 1);
+    m_host.program.reportState.order.InsertStep(int(4u << 16), 2);
     ASSERT_EQ(Print(kOrdered), 1);
     const CString listed = Text();
     EXPECT_LT(listed.find("Circle"), listed.find("Point")) << listed;
-    m_win.RemoveStep(1);
-    ASSERT_EQ(m_win.MoveStepUp(1), 1);
+    m_host.program.reportState.order.RemoveStep(1);
+    ASSERT_EQ(m_host.program.reportState.order.MoveStepUp(1), 1);
     ASSERT_EQ(Print(kOrdered), 1);
     const CString moved = Text();
     EXPECT_LT(moved.find("Point"), moved.find("Circle")) << moved;
-    m_win.ClearReportOrder();
+    m_host.program.reportState.order.Clear();
     EXPECT_EQ(Print(kOrdered), CInspectionReport::kEmptyOrder);
 }
 

@@ -1,6 +1,7 @@
 // Value and characteristic cells on the drawing calls.
 #include <cmath>
 #include "ornvik/model/systemstate.h"
+#include "ornvik/report/printlayout.h"
 #include "ornvik/ui/textformat.h"
 #include "reporttest.h"
 
@@ -10,7 +11,7 @@ constexpr int kConcise = CInspectionReport::kConciseReport;
 const QColor kRed(192, 0, 0);
 
 int ColumnX(int column, int variant) {
-    return int(std::floor(ReportTest::kW * ResultWin::kColumnFraction[column][variant]));
+    return int(std::floor(ReportTest::kW * reportlayout::kColumnFraction[column][variant]));
 }
 }  // namespace
 

@@ -120,8 +120,8 @@ TEST_F(RefillTest, TheFirstRecordIsListedOnlyWhenSelectedForPrint) {
     Add(MakeCircle(2, 2.0, 1.0, 0.0, 0.25));
     m_win.FillList(true, 1, false);
     EXPECT_EQ(Items().front(), 1000002);
-    m_win.m_bPrintSelectedOnly = true;
-    m_win.m_selectedForPrint = {1};
+    m_host.program.reportState.printSelectedOnly = true;
+    m_host.program.reportState.selectedForPrint = {1};
     m_win.FillList(true, 1, false);
     EXPECT_EQ(Items(), (std::vector<int>{1000001, 1000001, 1000001, 1000001, 0}));
     EXPECT_EQ(uniqueIdCounter, 1u);

@@ -48,17 +48,17 @@ TEST_F(ResultPrintTest, PrintSelectedItemsListsThePickedFeatureOnceForTheReportA
     bool selectedOnly = false;
     m_host.onPrint = [&] {
         whilePrinting = Listed();
-        selectedOnly = m_win.m_bPrintSelectedOnly;
+        selectedOnly = m_host.program.reportState.printSelectedOnly;
     };
     m_win.SendMessage(WM_COMMAND, 432);
     EXPECT_EQ(m_host.printedKinds, std::vector<int>{57607});
     EXPECT_EQ(m_host.profilerCloses, 1);
-    EXPECT_EQ(m_win.m_selectedForPrint, std::vector<int>{2});
+    EXPECT_EQ(m_host.program.reportState.selectedForPrint, std::vector<int>{2});
     EXPECT_TRUE(selectedOnly);
     EXPECT_EQ(whilePrinting, std::set<int>{2});
-    EXPECT_FALSE(m_win.m_bPrintSelectedOnly);
-    EXPECT_TRUE(m_win.IsSelectedForPrint(2));
-    EXPECT_FALSE(m_win.IsSelectedForPrint(1));
+    EXPECT_FALSE(m_host.program.reportState.printSelectedOnly);
+    EXPECT_TRUE(m_host.program.reportState.IsSelectedForPrint(2));
+    EXPECT_FALSE(m_host.program.reportState.IsSelectedForPrint(1));
     EXPECT_EQ(Listed(), (std::set<int>{1, 2, 3}));
 
     // With nothing picked there is nothing to print.
@@ -116,7 +116,7 @@ TEST_F(ResultPrintTest, PageSetupShowsTheKeptMarginsAndKeepsThoseChosen) {
         EXPECT_EQ(shown.left, 500);
         EXPECT_EQ(shown.bottom, 500);
     }
-    const RECT kept = m_win.GetPageMargins();
+    const RECT kept = m_host.program.reportState.pageMargins;
     EXPECT_EQ((std::vector<LONG>{kept.left, kept.top, kept.right, kept.bottom}),
               (std::vector<LONG>{1000, 750, 600, 1250}));
     EXPECT_EQ(m_host.profilerCloses, 2);

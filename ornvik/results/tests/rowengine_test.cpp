@@ -1,10 +1,7 @@
 // The row engine: decimal alignment, cells cut and filled by characters, the commit through the eight
-// filter combinations, scrolling, and the report text of the printed report.
-#include <QImage>
+// filter combinations and scrolling.
 #include <memory>
-#include "framework/gui/dc.h"
 #include "ornvik/model/systemstate.h"
-#include "ornvik/results/reportfonts.h"
 #include "resulttest.h"
 
 namespace {
@@ -143,34 +140,4 @@ TEST_F(ResultWinTest, ScrollListToFeatureFindsTheFirstLineOfTheFeatureOrLeavesTh
     EXPECT_EQ(m_win.GetTopIndex(), 12);
     m_win.ScrollListToFeature(0);
     EXPECT_EQ(m_win.GetTopIndex(), 12);
-}
-
-TEST_F(ResultWinTest, ReportTextStandsAtItsColumnInTheColourOfItsStatus) {
-    EXPECT_EQ(ResultWin::ReportColumnX(2, 750, 57607), 420);
-    EXPECT_EQ(ResultWin::ReportColumnX(1, 750, ResultWin::kConciseReport), 277);
-    EXPECT_EQ(ResultWin::ReportColumnX(5, 750, 1016), 697);
-
-    QImage page(800, 100, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        CDC dc;
-        ASSERT_TRUE(dc.AttachDevice(&page));
-        CReportFonts fonts;
-        ResultWin::DrawTextCell(&dc, fonts, "8888", 2, 40.0, false, 1, 0, 750, 57607);
-    }
-    // Edges are blended with the white page: every inked pixel lies between white and RGB(192, 0, 0).
-    int left = -1, inked = 0;
-    for (int x = 0; x < page.width(); ++x)
-        for (int y = 0; y < page.height(); ++y) {
-            const QRgb p = page.pixel(x, y);
-            if (p == qRgb(255, 255, 255)) continue;
-            if (left < 0) left = x;
-            ++inked;
-            const double coverage = (255 - qGreen(p)) / 255.0;
-            EXPECT_EQ(qGreen(p), qBlue(p)) << x << ", " << y;
-            EXPECT_NEAR(qRed(p), 255 - coverage * (255 - 192), 2.0) << x << ", " << y;
-        }
-    EXPECT_GT(inked, 20);
-    EXPECT_GE(left, 420);
-    EXPECT_LT(left, 430);
 }
