@@ -35,7 +35,7 @@ void BM_FullReportOfAThousandFeaturesToPdf(benchmark::State& state) {
     list.SetMainWnd(&host);
     list.CreateFonts();
     AddFeatures(*host.program.EnsureProgramObject(1));
-    CResultListing listing(list);
+    CDocumentListing listing(host.program);
     CInspectionReport report(listing, host.program, &frame);
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "ornvik-bench-report.pdf";
     for (auto _ : state) {

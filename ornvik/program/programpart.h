@@ -19,7 +19,7 @@
 class CCmdUI;
 class CInspectionReport;
 class COrnMsgCenter;
-class CResultListing;
+class CDocumentListing;
 class CPmacPt;
 class CMachineForProgram;
 class CProbeForProgram;
@@ -217,7 +217,7 @@ private:
     CSignalSounds* m_sounds = nullptr;
     CProgramRunOutputs m_runOutputs;
     CProgramEdit m_edit{m_host};
-    std::shared_ptr<CResultListing> m_pListing;
+    std::shared_ptr<CDocumentListing> m_pListing;
     std::shared_ptr<CInspectionReport> m_pReport;
     std::unique_ptr<CEditPointDialog> m_pEditPoints;
     std::unique_ptr<COrnMsgCenter> m_pMsgCenter;

@@ -48,7 +48,7 @@ void SwitchSyncMode(CStagera& table, BYTE& mode, BYTE& other) {
 
 CInspectionReport& CProgramPart::GetReport() {
     if (!m_pReport) {
-        m_pListing = std::make_shared<CResultListing>(m_host.ResultWindow());
+        m_pListing = std::make_shared<CDocumentListing>(m_host.Features());
         m_pReport = std::make_shared<CInspectionReport>(*m_pListing, m_host.Features(), m_host.Window());
     }
     return *m_pReport;

@@ -1,13 +1,12 @@
 // What the printed report reads of the program's listing: the stored report order, the features picked
 // for print, the summary switch and the run's out-of-tolerance count. The report needs no
-// results window: CResultListing answers from one, a test or a batch print from plain values.
+// results window: CDocumentListing answers from the inspection document, a test or a batch print from plain values.
 #pragma once
 #include <cstdint>
 #include <vector>
 #include "framework/gui/wintypes.h"
 
-class CResultHost;
-class ResultWin;
+class CInspectionDocument;
 
 class CReportListing {
 public:
@@ -42,10 +41,10 @@ public:
     RECT margins{500, 500, 500, 500};
 };
 
-// The listing of the results window, and the counts of its host's inspection document.
-class CResultListing : public CReportListing {
+// The listing as the inspection document keeps it, with the run's counts.
+class CDocumentListing : public CReportListing {
 public:
-    explicit CResultListing(const ResultWin& window) : m_win(window) {}
+    explicit CDocumentListing(const CInspectionDocument& document) : m_document(document) {}
     const std::vector<std::uint32_t>& ReportOrder() const override;
     bool PrintSelectedOnly() const override;
     const std::vector<int>& SelectedForPrint() const override;
@@ -54,5 +53,5 @@ public:
     RECT PageMargins() const override;
 
 private:
-    const ResultWin& m_win;
+    const CInspectionDocument& m_document;
 };

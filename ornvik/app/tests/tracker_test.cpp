@@ -139,7 +139,7 @@ TEST_F(TrackerHostTest, ARunCountsAlikeWithTheResultsShownHiddenOrFiltered) {
         systemState.digitalIO.SetChannel(10, false);
         m_frame->Machine().SetCycleDoneOutputs();
         EXPECT_NE(systemState.digitalIO.GetChannel(10), 0u) << "out-of-tolerance line, " << s;
-        EXPECT_EQ(CResultListing(results).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
+        EXPECT_EQ(CDocumentListing(*m_frame).OutOfToleranceCount(), 2) << "the watermark's count, " << s;
         m_frame->AddTrackerRecord();
     }
     systemState.reportFilter.SetWord(ReportFlags::AllKinds);

@@ -3,7 +3,7 @@
 
 void ReportTest::SetUp() {
     ResultWinTest::SetUp();
-    m_listing = std::make_unique<CResultListing>(m_win);
+    m_listing = std::make_unique<CDocumentListing>(m_host.program);
     m_report = std::make_unique<CInspectionReport>(*m_listing, m_host.program, &m_frame);
     Begin();
 }

@@ -22,7 +22,7 @@ protected:
     std::vector<const CPaintRecord*> Texts() const;
     const CPaintRecord* FindText(const QString& text) const;
 
-    std::unique_ptr<CResultListing> m_listing;
+    std::unique_ptr<CDocumentListing> m_listing;
     std::unique_ptr<CInspectionReport> m_report;
     std::unique_ptr<CRecordingDevice> m_device;
     CDC m_dc;
