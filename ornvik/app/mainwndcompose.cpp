@@ -24,6 +24,12 @@ void MainWnd::ComposeParts() {
 
     // The roles one part plays for another.
     m_Probe.InstallStylusHost(m_StylusHost);
+    m_Measure.SetMachine(m_Machine);
+    m_Measure.SetStylusSetup(m_Probe);
+    m_Measure.SetProgram(m_Program);
+    m_Measure.SetAutoFeature(m_AutoFeature);
+    m_Measure.SetCoordSys(m_CoordSys);
+    m_Measure.SetConstruct(m_Construct);
 }
 
 void MainWnd::ReleaseParts() {

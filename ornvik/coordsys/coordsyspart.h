@@ -8,10 +8,12 @@
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/coordsys/coordsyshost.h"
 #include "ornvik/coordsys/pcscommands.h"
+#include "ornvik/measure/coordsysformeasure.h"
 
 class view_tp;
 
-class CCoordSysPart : public CCmdTarget {
+class CCoordSysPart : public CCmdTarget,
+                      public CCoordSysForMeasure {
 public:
     explicit CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host), m_host(host) {}
     CCoordSysPart(const CCoordSysPart&) = delete;
@@ -63,7 +65,7 @@ public:
     void OnBuildClearanceCs();
     void ReplayWcsStep(const ent_tp& record);
     // Hits and the read-out turned about the rotary axis, and what the motion path asks of the systems.
-    void RotateAboutRotaryAxis(double* point, double r) const;
+    void RotateAboutRotaryAxis(double* point, double r) const override;
     bool WobbleSystemAvailable() const;
     void RotateAboutWobbleAxis(double t[3], double degrees) const;
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const;
@@ -78,8 +80,8 @@ public:
     void ReplayOneStepPcs(const ent_tp& master);
     // The text of the group's direction; the approach character of new features becomes its character.
     const CString& GetApproachDirText(CString& text, int group) const;
-    CString ApproachDirText(int hitsTaken) const;
-    int CompleteOneStepPcs();
+    CString ApproachDirText(int hitsTaken) const override;
+    int CompleteOneStepPcs() override;
     int m_probeDir[3] = {5, 3, 4};
 
     CPcsCommands m_pcsCommands;

@@ -14,6 +14,7 @@
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/machinelink.h"
+#include "ornvik/machine/machineformeasure.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -28,7 +29,8 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class CMachinePart : public CCmdTarget {
+class CMachinePart : public CCmdTarget,
+                     public CMachineForMeasure {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -39,16 +41,16 @@ public:
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec);
-    int ActivateModeDCC(int reason);
-    int ActivateModeJOY(int reason);
+    int ActivateModeDCC(int reason) override;
+    int ActivateModeJOY(int reason) override;
     // Sends the session's required hits; count only goes to the logs.
-    int SetReqNoOfHits(int count, int reason);
+    int SetReqNoOfHits(int count, int reason) override;
     int SetProbingSpeed(double speed);
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
     int SwitchMotors(int reason, int on, int wait);
-    bool IsPmacInterface();
-    bool SupportsAutoDirection();
+    bool IsPmacInterface() override;
+    bool SupportsAutoDirection() override;
     // A negative type asks the table control for its own.
     CString GetInterfaceName(int type);
 
@@ -57,7 +59,7 @@ public:
     void OnHomeMachine();
     bool m_bHomingShown = false;
     void OnSingleStep();
-    void ToggleSingleStep();
+    void ToggleSingleStep() override;
     void OnToggleMotorSpeed();
     // The Motor Controls' pause: holds the move under way where it is, or lets it go on to its target.
     void PauseContinueMotion();
@@ -69,11 +71,11 @@ public:
     void ApplyJoystickPcsVectoring(int pcsNumber);
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
-    int TakePointAtDRO();
-    void StartPointDwell();
+    int TakePointAtDRO() override;
+    void StartPointDwell() override;
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void CloseGenMsgBox() override;
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);
@@ -81,7 +83,7 @@ public:
     // completed since.
     bool IsMachineHomed();
     // Under DCC: the table control is there and the machine homed, the operator asked to home it otherwise.
-    bool CheckDccReady();
+    bool CheckDccReady() override;
     void WatchHomeAfterLinkBack();
     // The simulated machine this program started (null: none), which the part reaps and starts again.
     void SetSimulator(CSimLauncher* simulator) { m_pSimulator = simulator; }
@@ -159,7 +161,7 @@ public:
     void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
     // then to the next feature's first stand-off.
-    void ShowInsertTarget();
+    void ShowInsertTarget() override;
     LRESULT OnDccTargetMessage();
     // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
     void OnTargetHoming();
@@ -178,10 +180,15 @@ public:
     // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
     // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
     void OnDccIpStart();
-    void OnDccPointStart();
+    void OnDccPointStart() override;
     // The target window of an automatic run while it is open; the run sets and clears it.
     CWnd* m_pTargetDlg = nullptr;
 
+    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
+    bool IsPointDwell() const override { return m_bPointDwell; }
+    void GetMachinePosition(double* out) const override {
+        for (int axis = 0; axis < 3; ++axis) out[axis] = m_dMachinePosition[axis];
+    }
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
     BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;

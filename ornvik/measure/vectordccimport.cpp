@@ -166,7 +166,7 @@ void CVectorDccPoint::EndOfBlock() {
     if (auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(kProgress))) bar->SetPos(0);
     EnableGroups({kBlockList, kFileName}, true);
     m_bAutoRepeat = false;
-    m_host.ActivateModeJoy(kJoyEndOfBlock);
+    m_part.Machine().ActivateModeJOY(kJoyEndOfBlock);
     OnBlockSelect();
 }
 
@@ -190,7 +190,7 @@ bool CVectorDccPoint::TakeDirection() {
     VecNormalize(m_dUnitVector, ijk, 3);
     double machine[3];
     PcsToMcs(machine, m_dUnitVector, CurrentPcsSlot, 0);
-    m_host.SetNominalVector(machine);
+    m_part.SetNominalVector(machine);
     systemState.approachDir1 = ProjectionCodeOfVector(machine);
     return true;
 }
@@ -225,15 +225,15 @@ bool CVectorDccPoint::ImportNextVectorPoint() {
         case VectorPointLine::Start: return false;
         case VectorPointLine::Stop: EndOfBlock(); return false;
         case VectorPointLine::Remark: continue;
-        case VectorPointLine::Message: m_host.RecordComment(TextAfterKey(upper, "M:")); continue;
-        case VectorPointLine::Text: m_host.RecordComment(TextAfterKey(upper, "TEXT:")); continue;
+        case VectorPointLine::Message: m_part.RecordComment(TextAfterKey(upper, "M:")); continue;
+        case VectorPointLine::Text: m_part.RecordComment(TextAfterKey(upper, "TEXT:")); continue;
         case VectorPointLine::Probe: {
             int id = 0;
             if (!VectorPointStylusNumber(ValueAfterKey(upper, "PROBE:"), id)) {
                 TRACE("vector points: \"%s\" names no stylus; the current one stays", line.c_str());
                 continue;
             }
-            if (id != m_host.GetCurrentStylusNumber()) m_host.ChangeStylus(id);
+            if (id != m_part.GetCurrentStylusNumber()) m_part.StylusSetup().ChangeStylus(id);
             continue;
         }
         case VectorPointLine::Other: break;

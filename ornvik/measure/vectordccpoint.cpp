@@ -149,7 +149,7 @@ BEGIN_MESSAGE_MAP(CVectorDccPoint, CDialogDefault)
 END_MESSAGE_MAP()
 
 CVectorDccPoint::CVectorDccPoint(CMeasureHost& host, CMeasuring& measuring, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_measuring(measuring) {}
+    : CDialogDefault(IDD, pParent), m_host(host), m_part(measuring.Part()), m_measuring(measuring) {}
 
 double CVectorDccPoint::UnitFactor() const {
     const DWORD units = systemState.generalFlags.GetWord();
@@ -227,7 +227,7 @@ void CVectorDccPoint::ApplyMode() {
         // The file's records fill the point fields.
     } else if (m_nMode == kNoData) {
         double v[3];
-        m_host.GetNominalVector(v);
+        m_part.GetNominalVector(v);
         m_dI = v[0], m_dJ = v[1], m_dK = v[2];
     } else {
         CProfile& p = AfxGetProfile();
@@ -410,7 +410,7 @@ void CVectorDccPoint::RunOkAction() {
     Arm(ID_VECTOR_IJK_SCAN, m_nHits);
 }
 
-CVectorPtDrive* CVectorDccPoint::OpenDrive(bool autoRunShown) { return m_host.OpenVectorDrive(autoRunShown); }
+CVectorPtDrive* CVectorDccPoint::OpenDrive(bool autoRunShown) { return m_part.OpenVectorDrive(autoRunShown); }
 
 bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     const double f = UnitFactor();
@@ -430,7 +430,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     VecNormalize(unit, unit, 3);
     double direction[3];
     PcsToMcs(direction, unit, CurrentPcsSlot, 0);
-    m_host.SetNominalVector(direction);
+    m_part.SetNominalVector(direction);
     double nominal[3], target[3], standOff[3] = {0, 0, 0};
     const CString* texts[3] = {&m_strX, &m_strY, &m_strZ};
     const char* fields[3] = {"X", "Y", "Z"};
@@ -484,7 +484,7 @@ void CVectorDccPoint::OnAutoRun() {
             m_bAutoRepeat = false;
             m_nStepCount = 1;
             AdvanceByStep();
-            if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->ReturnToJoystick(30);
+            if (CVectorPtDrive* drive = m_part.VectorDrive()) drive->ReturnToJoystick(30);
         }
     } else if (m_nMode == kImport) {
         // The whole block, one record after the other as each point is taken.

@@ -11,6 +11,7 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/programedit.h"
+#include "ornvik/model/programformeasure.h"
 #include "ornvik/program/programhost.h"
 
 class CCmdUI;
@@ -50,7 +51,8 @@ private:
     CProgramPart& m_part;
 };
 
-class CProgramPart : public CCmdTarget {
+class CProgramPart : public CCmdTarget,
+                     public CProgramForMeasure {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -62,6 +64,7 @@ public:
     CRunOutputs& RunOutputs() { return m_runOutputs; }
     // The Modify menu's edits and the edit history, a command part of their own.
     CProgramEdit& Edit() { return m_edit; }
+    int UndoLastAction(int caller) override { return m_edit.OnUndo(caller); }
     bool InsertActive() const { return m_edit.IsInsertActive(); }
 
     // The outputs of a run (programoutput.cpp), which the end of the automatic run calls in this order:
@@ -175,7 +178,7 @@ public:
     static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;
     void OnEditMotionPoints();
     void EditMotionPoints(int featureNumber);
-    bool CaptureEditPoint(double x, double y, double z, double r, int type);
+    bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
     BYTE m_bSyncSlave = 0;
@@ -184,12 +187,13 @@ public:
     // a command without one.
     ent_tp* CreateCommandFeature(UINT command, double value, const CString& text,
                                  const CommandFeatureNames& names = {});
+    ent_tp* RecordCommandStep(UINT command, const CString& text) override { return CreateCommandFeature(command, 0.0, text); }
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
     void ProjectPcs1Target(CPmacPt& point);
 
     // The output of a step to the results window and its refills (programresults.cpp).
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay);
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     void FillResults(int onlyIfVisible, int noHistory, int replay);
     void RedrawResults();
 
