@@ -30,6 +30,7 @@ void MainWnd::ComposeParts() {
     m_Measure.SetAutoFeature(m_AutoFeature);
     m_Measure.SetCoordSys(m_CoordSys);
     m_Measure.SetConstruct(m_Construct);
+    m_Measure.SetHitSettings(m_settings);
 }
 
 void MainWnd::ReleaseParts() {

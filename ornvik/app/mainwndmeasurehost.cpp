@@ -73,12 +73,8 @@ CFeatureHost& CMainWndMeasureHost::GetFeatureHost() { return m_wnd; }
 int CMainWndMeasureHost::GetCurrentStylusType() const { return m_wnd.Measure().GetCurrentStylusType(); }
 double CMainWndMeasureHost::GetCurrentTipRadius() const { return m_wnd.Measure().GetCurrentTipRadius(); }
 void CMainWndMeasureHost::OpenStylusManager() { m_wnd.PostCommand(ID_STYLUS_MANAGER); }
-bool CMainWndMeasureHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
 void CMainWndMeasureHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 bool CMainWndMeasureHost::IsDccErrorShown() const { return m_wnd.m_pDccErrorDlg && m_wnd.m_pDccErrorDlg->IsShown(); }
-bool CMainWndMeasureHost::HitsInMillimetres() const { return m_wnd.Settings().m_bInterface35 != FALSE; }
-bool CMainWndMeasureHost::ApproachReversed() const { return m_wnd.Settings().m_bVector != FALSE; }
-bool CMainWndMeasureHost::UseIpTest() const { return m_wnd.Settings().m_bUseIpTest != FALSE; }
 
 CMachineCompensation CMainWndMeasureHost::GetMachineCompensation() const {
     CMachineCompensation comp;

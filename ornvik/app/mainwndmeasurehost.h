@@ -29,12 +29,8 @@ public:
     int GetCurrentStylusType() const override;
     double GetCurrentTipRadius() const override;
     void OpenStylusManager() override;
-    bool IsDccMode() const override;
     void StopRunWatchdog() override;
     bool IsDccErrorShown() const override;
-    bool HitsInMillimetres() const override;
-    bool ApproachReversed() const override;
-    bool UseIpTest() const override;
     CMachineCompensation GetMachineCompensation() const override;
     void LogPointCaptured(const CTablePoint& point) override;
     // The finished feature.

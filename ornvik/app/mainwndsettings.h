@@ -2,6 +2,7 @@
 // saves them, group by group.
 #pragma once
 #include "framework/core/types.h"
+#include "ornvik/measure/hitsettingsformeasure.h"
 
 class CFeatureHost;
 class CProbePart;
@@ -12,7 +13,7 @@ class CStagera;
 void SaveToleranceColumns();
 void ResetToleranceColumns();
 
-class CMainWndSettings {
+class CMainWndSettings : public CHitSettingsForMeasure {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
     CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe);
@@ -36,7 +37,10 @@ public:
     void ExchangeDigitalOptions(BOOL bLoad);
 
     int m_bDcc = 0;
-    bool IsDccMode() const { return m_bDcc != 0; }
+    bool IsDccMode() const override { return m_bDcc != 0; }
+    bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }
+    bool ApproachReversed() const override { return m_bVector != FALSE; }
+    bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
     BOOL m_bMotionRibbon = FALSE;
     BOOL m_bUseIpTest = FALSE;
     BOOL m_bVector = FALSE;

@@ -103,7 +103,7 @@ int CMeasuring::CompleteFeature() {
     if (c == ID_DIGITIZE_POINTS || c == ID_AUTO_FEATURE || c == ID_TOUCH_SCAN) {
         SetRemaining(taken);
     } else {
-        if (autoRunActive > 0 && !m_host.IsDccMode()) {
+        if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
             int stylus = m_part.StylusSetup().NextProgramStylus(taken);
             if (stylus >= 0) {
                 m_part.StylusSetup().ChangeStylus(stylus);
@@ -340,7 +340,7 @@ void CMeasuring::CompleteSurfaceNormal(Completion& step) {
     if (!HitsComplete()) return;
     MeasurePlane('E');
     if (m_session.command == ID_VECTOR_IJK_SCAN) {
-        m_session.command = m_host.IsDccMode() ? ID_VECTOR_POINT_DCC_HIT : ID_VECTOR_POINT_MANUAL_HIT;
+        m_session.command = m_part.HitSettings().IsDccMode() ? ID_VECTOR_POINT_DCC_HIT : ID_VECTOR_POINT_MANUAL_HIT;
         m_session.requiredHits = 1;
         Step(step, 0);
         step.prompt = LoadResString(kIdsMeasure) + " " + LoadResString(kIdsVectorPoint);

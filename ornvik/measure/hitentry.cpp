@@ -101,7 +101,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     const short type = short(point.type);
     const double tag = point.tag;
     double r = point.r, i = point.i, j = point.j, k = point.k;
-    if (m_host.ApproachReversed()) i = -i, j = -j, k = -k;
+    if (m_part.HitSettings().ApproachReversed()) i = -i, j = -j, k = -k;
     if (type == kPointEndFeature) {
         OnEndFeature();
         return true;
@@ -134,7 +134,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (hitsSuppressed) return true;
 
     double machine[3] = {point.x, point.y, point.z};
-    if (m_host.HitsInMillimetres())
+    if (m_part.HitSettings().HitsInMillimetres())
         for (double& v : machine) v *= kInchPerMillimetre;
     CMachineCompensation comp = m_host.GetMachineCompensation();
     if ((comp.mode == kCompLinearTable && !comp.linear) || (comp.mode == kCompVolumetric && !comp.volumetric)) {
@@ -255,7 +255,7 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
         Teach(path, CPmacPt::kSO, so, r, false);
     } else if (empty) {
         // A feature taught without an IP before it has no safe approach under DCC.
-        if (m_host.GetFeatureHost().dccSetting && m_host.UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
+        if (m_host.GetFeatureHost().dccSetting && m_part.HitSettings().UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
             return false;
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
     } else if (c == ID_SURFACE_TRACING_2D) {

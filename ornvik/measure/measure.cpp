@@ -327,7 +327,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
 
     bool chosen = running || ChooseDirection(command);
 
-    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.IsDccMode() &&
+    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_part.HitSettings().IsDccMode() &&
         (c == ID_MEASURE_POINT || c == ID_DIGITIZE_POINTS || c == ID_PROBE_SCAN || IsShapeCommand(c)))
         m_part.Machine().ShowInsertTarget();
 

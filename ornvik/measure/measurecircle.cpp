@@ -91,7 +91,7 @@ void CMeasuring::RefuseHits(UINT message) {
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
     if (!CheckFormLimit(form, true)) return false;
-    if (autoRunActive > 0 && !m_host.IsDccMode()) {
+    if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
         m_state.remeasure = true;
         m_session.hitsTaken = 0;
     }

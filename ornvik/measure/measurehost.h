@@ -58,8 +58,8 @@ public:
     virtual int GetDroPrecision() const = 0;
 };
 
-// The settings that shape a hit: its modes, units and compensation, the current stylus, and what of the
-// frame refuses a hit.
+// What shapes a hit besides its settings: the machine-error compensation, the current stylus, and what of
+// the frame refuses a hit.
 class CMeasureMachine {
 public:
     virtual ~CMeasureMachine() = default;
@@ -72,15 +72,9 @@ public:
     // Command ID_STYLUS_MANAGER.
     virtual void OpenStylusManager() = 0;
 
-    virtual bool IsDccMode() const = 0;
     virtual void StopRunWatchdog() = 0;
     // A hit is refused while the DCC error dialog shows.
     virtual bool IsDccErrorShown() const = 0;
-    // The settings that shape a hit: hits in millimetres, approach vectors reversed ("Vector"), the IP
-    // test of a DCC machine ("Use IP Test").
-    virtual bool HitsInMillimetres() const = 0;
-    virtual bool ApproachReversed() const = 0;
-    virtual bool UseIpTest() const = 0;
     virtual CMachineCompensation GetMachineCompensation() const = 0;
     // The command-intercept window's point line, when it exists.
     virtual void LogPointCaptured(const CTablePoint& point) = 0;

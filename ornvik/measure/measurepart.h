@@ -36,12 +36,14 @@ public:
     void SetAutoFeature(CAutoFeatureForMeasure& autoFeature) { m_autoFeature = &autoFeature; }
     void SetCoordSys(CCoordSysForMeasure& coordSys) { m_coordSys = &coordSys; }
     void SetConstruct(CConstructForMeasure& construct) { m_construct = &construct; }
+    void SetHitSettings(const CHitSettingsForMeasure& settings) { m_hitSettings = &settings; }
     CMachineForMeasure& Machine() override { return *m_machine; }
     CMeasureStylusSetup& StylusSetup() override { return *m_stylusSetup; }
     CProgramForMeasure& Program() override { return *m_program; }
     CAutoFeatureForMeasure& AutoFeature() override { return *m_autoFeature; }
     CCoordSysForMeasure& CoordSys() override { return *m_coordSys; }
     CConstructForMeasure& Construct() override { return *m_construct; }
+    const CHitSettingsForMeasure& HitSettings() const override { return *m_hitSettings; }
     void RecordComment(const CString& text) override;
     CMeasuring& Measuring() { return m_measuring; }
     CVectorDccPoint* VectorPointDialog() const override { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
@@ -249,6 +251,7 @@ private:
     CAutoFeatureForMeasure* m_autoFeature = nullptr;
     CCoordSysForMeasure* m_coordSys = nullptr;
     CConstructForMeasure* m_construct = nullptr;
+    const CHitSettingsForMeasure* m_hitSettings = nullptr;
     CProbeSound m_probeSound;
     CMeasuring m_measuring;
     CHitEntry m_hitEntry;

@@ -5,6 +5,7 @@
 #include "measurehost.h"
 #include "constructformeasure.h"
 #include "coordsysformeasure.h"
+#include "hitsettingsformeasure.h"
 #include "ornvik/machine/machineformeasure.h"
 #include "ornvik/model/autofeatureformeasure.h"
 #include "ornvik/model/programformeasure.h"
@@ -18,6 +19,7 @@ public:
     virtual CAutoFeatureForMeasure& AutoFeature() = 0;
     virtual CCoordSysForMeasure& CoordSys() = 0;
     virtual CConstructForMeasure& Construct() = 0;
+    virtual const CHitSettingsForMeasure& HitSettings() const = 0;
 
     // A comment step of the text, output to the results window.
     virtual void RecordComment(const CString& text) = 0;

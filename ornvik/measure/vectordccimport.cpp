@@ -118,7 +118,7 @@ void CVectorDccPoint::SetUpImport() {
     m_strUpperTol = FileValueText(VectorPointNumber(header("H:", 0.001, 1493)));
     m_strLowerTol = FileValueText(VectorPointNumber(header("L:", -0.001, 1494)));
     m_dProbeDeviation = std::fabs(VectorPointNumber(header("E:", 0.0002, 99)));
-    if (m_host.IsDccMode()) {
+    if (m_part.HitSettings().IsDccMode()) {
         m_dStandOff = VectorPointNumber(header("S:", 0.2, 229));
         overTravel = VectorPointNumber(header("O:", 0.1, 232)) / m_dFileUnit;
         for (const auto& [key, speed] : {std::pair{"PROBESP:", &probingSpeed}, std::pair{"TRAVSP:", &traverseSpeed}}) {
@@ -152,7 +152,7 @@ void CVectorDccPoint::ApplyLineKeys(const CString& upper) {
     if (const CString v = ValueAfterKey(upper, "L:"); !v.empty()) m_strLowerTol = FileValueText(VectorPointNumber(v));
     if (const CString v = ValueAfterKey(upper, "E:"); !v.empty()) m_dProbeDeviation = VectorPointNumber(v);
     m_dProbeDeviation = std::fabs(m_dProbeDeviation);
-    if (!m_host.IsDccMode()) return;
+    if (!m_part.HitSettings().IsDccMode()) return;
     if (const CString v = ValueAfterKey(upper, "S:"); !v.empty() && VectorPointNumber(v) > 0.005)
         m_dStandOff = VectorPointNumber(v);
     if (const CString v = ValueAfterKey(upper, "O:"); !v.empty() && VectorPointNumber(v) / m_dFileUnit > 0.005)
@@ -174,7 +174,7 @@ void CVectorDccPoint::GoToIntermediatePoint() {
     const double f = m_dFileUnit;
     const double ip[3] = {VectorPointNumber(m_strIpX) / f, VectorPointNumber(m_strIpY) / f,
                           VectorPointNumber(m_strIpZ) / f};
-    CVectorPtDrive* drive = OpenDrive(m_host.IsDccMode());
+    CVectorPtDrive* drive = OpenDrive(m_part.HitSettings().IsDccMode());
     if (!drive) return;
     std::copy_n(ip, 3, drive->m_intermediatePoint);
     drive->MoveToIntermediatePoint();

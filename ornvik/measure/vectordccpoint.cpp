@@ -184,7 +184,7 @@ BOOL CVectorDccPoint::OnInitDialog() {
     m_dFileUnit = 1.0;
     m_strOpenedFile = p.GetProfileString(kSystem, "Last Vector File", "");
     CDialogDefault::OnInitDialog();
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     for (int id : {int(kStandOff), int(kStepCount), int(kStepCountLabel), int(kHits), int(kDiameter), int(kAutoRun), int(kXyz)})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(dcc ? SW_SHOW : SW_HIDE);
     for (int id = kNoData; id <= kImport; ++id)
@@ -221,7 +221,7 @@ void CVectorDccPoint::LoadSteps() {
 }
 
 void CVectorDccPoint::ApplyMode() {
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     if (!ModeBuilt(m_nMode, dcc)) m_nMode = ModeBuilt(kNoData, dcc) ? kNoData : kIjk;
     if (m_nMode == kImport) {
         // The file's records fill the point fields.
@@ -309,7 +309,7 @@ bool CVectorDccPoint::ReadLength(const CString& text, const char* field, double&
 bool CVectorDccPoint::SaveScanSettings() {
     const double f = UnitFactor();
     const double diameter = m_dScanDiameter / f;
-    if (m_host.IsDccMode() && m_nMode != kIjkXyz && m_nMode != kImport && (diameter < 0.02 || diameter > 0.5)) {
+    if (m_part.HitSettings().IsDccMode() && m_nMode != kIjkXyz && m_nMode != kImport && (diameter < 0.02 || diameter > 0.5)) {
         m_host.ShowMessage(kIdsDiameterOutOfRange);
         FocusAndSelectAll(kDiameter);
         return false;
@@ -383,7 +383,7 @@ void CVectorDccPoint::RunOkAction() {
         return;
     }
     CMeasureSession& session = m_host.GetFeatureHost().session;
-    if (m_nMode == kXyz || (m_nMode == kNoData && m_host.IsDccMode())) {
+    if (m_nMode == kXyz || (m_nMode == kNoData && m_part.HitSettings().IsDccMode())) {
         if (m_nMode == kNoData) session.command = ID_VECTOR_DRIVE_TARGET;
         CVectorPtDrive* drive = OpenDrive(false);
         if (!drive) return;
@@ -442,7 +442,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * unit[a];
     CMeasureSession& session = m_host.GetFeatureHost().session;
     session.command = ID_VECTOR_POINT_TARGETED;
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     if (dcc) {
         double pcs[3];
         for (int a = 0; a < 3; ++a) pcs[a] = target[a] + m_dStandOff / f * unit[a];
@@ -477,7 +477,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
 void CVectorDccPoint::OnAutoRun() {
     if (!UpdateData(TRUE)) return;
     m_nStepCount = std::max(m_nStepCount, 1);
-    if (m_nMode == kIjkXyz && m_host.IsDccMode()) {
+    if (m_nMode == kIjkXyz && m_part.HitSettings().IsDccMode()) {
         m_bAutoRepeat = true;
         RunOkAction();
         if (m_nStepCount <= 1) {
@@ -508,7 +508,7 @@ void CVectorDccPoint::AdvanceByStep() {
 }
 
 void CVectorDccPoint::OnControllerKey() {
-    if ((m_nMode == kIjkXyz || m_nMode == kImport) && m_host.IsDccMode()) OnAutoRun();
+    if ((m_nMode == kIjkXyz || m_nMode == kImport) && m_part.HitSettings().IsDccMode()) OnAutoRun();
     else OnOK();
 }
 

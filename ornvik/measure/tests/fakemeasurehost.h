@@ -19,7 +19,8 @@ class FakeMeasureHostOn : public CFeatureHostStandIn,
                           public CProgramForMeasure,
                           public CAutoFeatureForMeasure,
                           public CCoordSysForMeasure,
-                          public CConstructForMeasure {
+                          public CConstructForMeasure,
+                          public CHitSettingsForMeasure {
 public:
     // The operator's side.
     using CFeatureHostStandIn::ShowMessage;
@@ -56,6 +57,7 @@ public:
     CAutoFeatureForMeasure& AutoFeature() override { return *this; }
     CCoordSysForMeasure& CoordSys() override { return *this; }
     CConstructForMeasure& Construct() override { return *this; }
+    const CHitSettingsForMeasure& HitSettings() const override { return *this; }
     CFeatureHost& GetFeatureHost() override { return *this; }
     int GetCurrentStylusType() const override { return stylusType; }
     int GetCurrentStylusNumber() const override { return 1; }

@@ -69,6 +69,7 @@ protected:
         part().SetAutoFeature(host);
         part().SetCoordSys(host);
         part().SetConstruct(host);
+        part().SetHitSettings(host);
     }
     void TearDown() override {
         measurePart.reset();
