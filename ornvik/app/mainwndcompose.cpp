@@ -52,6 +52,13 @@ void MainWnd::ComposeParts() {
     m_ProgramRun.SetCad(m_Cad);
     m_ProgramRun.SetProgram(m_Program);
     m_ProgramRun.SetEdit(m_Program.Edit());
+    m_Measure.SetMachine(m_Machine);
+    m_Measure.SetStylusSetup(m_Probe);
+    m_Measure.SetProgram(m_Program);
+    m_Measure.SetAutoFeature(m_AutoFeature);
+    m_Measure.SetCoordSys(m_CoordSys);
+    m_Measure.SetConstruct(m_Construct);
+    m_Measure.SetHitSettings(m_settings);
 }
 
 void MainWnd::ReleaseParts() {

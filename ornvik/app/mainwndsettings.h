@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/core/types.h"
 #include "ornvik/machine/settingsformachine.h"
+#include "ornvik/measure/hitsettingsformeasure.h"
 
 class CFeatureHost;
 class CProbePart;
@@ -13,8 +14,8 @@ class CStagera;
 void SaveToleranceColumns();
 void ResetToleranceColumns();
 
-class CMainWndSettings
-    : public CSettingsForMachine {
+class CMainWndSettings : public CSettingsForMachine,
+                         public CHitSettingsForMeasure {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
     CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe);
@@ -38,7 +39,10 @@ public:
     void ExchangeDigitalOptions(BOOL bLoad);
 
     int m_bDcc = 0;
-    bool IsDccMode() const { return m_bDcc != 0; }
+    bool IsDccMode() const override { return m_bDcc != 0; }
+    bool HitsInMillimetres() const override { return m_bInterface35 != FALSE; }
+    bool ApproachReversed() const override { return m_bVector != FALSE; }
+    bool UseIpTest() const override { return m_bUseIpTest != FALSE; }
     BOOL m_bMotionRibbon = FALSE;
     BOOL m_bUseIpTest = FALSE;
     BOOL m_bVector = FALSE;

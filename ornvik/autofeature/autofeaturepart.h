@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include "framework/gui/cmdtarget.h"
+#include "ornvik/model/autofeatureformeasure.h"
 #include "planegeometry.h"
 
 class CAutoFeatureHost;
@@ -41,7 +42,8 @@ public:
     virtual void ShowPlanePoints(const std::vector<CPlaneGeometry::Record>& points, double unitFactor) = 0;
 };
 
-class CAutoFeaturePart : public CCmdTarget {
+class CAutoFeaturePart : public CCmdTarget,
+                         public CAutoFeatureForMeasure {
 public:
     explicit CAutoFeaturePart(CAutoFeaturePartHost& host);
     ~CAutoFeaturePart() override;
@@ -68,8 +70,8 @@ public:
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.
     void OnAutoThread();
     CAutoThread* GetAutoThread() const { return m_thread.get(); }
-    // The circle measured by hand after the thread dialog's Teach; see CMeasureRun::TeachThreadCircle.
-    void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane);
+    // The circle measured by hand after the thread dialog's Teach.
+    void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) override;
 
     // Command 578 and "Polyline Line Scan": the radius and line scans, one dialog each for the program's
     // life, shown modally.
@@ -79,10 +81,10 @@ public:
     CLineScan* GetLineScan() const { return m_lineScan.get(); }
     // The teach of the open radius scan: its scan frame from the plane of the hits (false without the
     // dialog), then the circle fitted in that frame. Machine coordinates.
-    bool BuildRadiusScanFrame(const double* normal, const double* point);
-    void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last);
+    bool BuildRadiusScanFrame(const double* normal, const double* point) override;
+    void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last) override;
     // The line measured for the open line scan's teach; nothing without the dialog.
-    void TeachLineScan(const double* first, const double* second);
+    void TeachLineScan(const double* first, const double* second) override;
     // Command 999: the spline settings of the program's scan lines and point clouds; after OK the graphics
     // are rebuilt and the results list refilled.
     void OnBuildCardinalSplines();

@@ -14,6 +14,7 @@
 #include "ornvik/construct/constructparthost.h"
 #include "ornvik/construct/featureselectionhost.h"
 #include "ornvik/probe/constructforprobe.h"
+#include "ornvik/measure/constructformeasure.h"
 
 class CCmdUI;
 class CGraphicSelection;
@@ -21,10 +22,12 @@ class MainObject;
 class CFeatureHost;
 class ent_tp;
 
-class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
+class CConstructPart : public CCmdTarget,
+                       public CFeatureSelectionHost,
                        public CConstructForCoordSys,
                        public CConstructForRun,
-                       public CConstructForProbe {
+                       public CConstructForProbe,
+                       public CConstructForMeasure {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
@@ -44,8 +47,11 @@ public:
     // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
     bool ReplayConstruction(const ent_tp& masterStep) override;
     // The construction selection: pairs of a unique id and 0, and their count.
-    const double* GetConstructSel() const { return m_pConstructSel.get(); }
-    int GetConstructSelCount() const { return m_nConstructSel; }
+    const double* GetConstructSel() const override { return m_pConstructSel.get(); }
+    int GetConstructSelCount() const override { return m_nConstructSel; }
+    void ApplyConstruction(ent_tp* record, bool recordSources) override {
+        m_constructing.ApplyConstruction(record, recordSources);
+    }
     void FreeConstructSel();
     // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
     bool RunReplayCommand(UINT command);

@@ -9,6 +9,7 @@
 #include "ornvik/coordsys/coordsysforrun.h"
 #include "ornvik/coordsys/coordsyshost.h"
 #include "ornvik/coordsys/pcscommands.h"
+#include "ornvik/measure/coordsysformeasure.h"
 
 class CConstructForCoordSys;
 class CMachineForCoordSys;
@@ -17,7 +18,8 @@ class CRunForCoordSys;
 class view_tp;
 
 class CCoordSysPart : public CCmdTarget,
-                      public CCoordSysForRun {
+                      public CCoordSysForRun,
+                      public CCoordSysForMeasure {
 public:
     explicit CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host), m_host(host) {}
     CCoordSysPart(const CCoordSysPart&) = delete;
@@ -74,7 +76,7 @@ public:
     void OnBuildClearanceCs();
     void ReplayWcsStep(const ent_tp& record) override;
     // Hits and the read-out turned about the rotary axis, and what the motion path asks of the systems.
-    void RotateAboutRotaryAxis(double* point, double r) const;
+    void RotateAboutRotaryAxis(double* point, double r) const override;
     bool WobbleSystemAvailable() const;
     void RotateAboutWobbleAxis(double t[3], double degrees) const;
     const view_tp* FindClearanceCs(int number, std::int16_t& slot) const;
@@ -89,8 +91,8 @@ public:
     void ReplayOneStepPcs(const ent_tp& master) override;
     // The text of the group's direction; the approach character of new features becomes its character.
     const CString& GetApproachDirText(CString& text, int group) const;
-    CString ApproachDirText(int hitsTaken) const;
-    int CompleteOneStepPcs();
+    CString ApproachDirText(int hitsTaken) const override;
+    int CompleteOneStepPcs() override;
     int m_probeDir[3] = {5, 3, 4};
 
     CPcsCommands m_pcsCommands;

@@ -17,6 +17,7 @@
 #include "ornvik/machine/machineforrun.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/model/machineforprogram.h"
+#include "ornvik/machine/machineformeasure.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -40,7 +41,8 @@ class CMachinePart : public CCmdTarget,
                      public CMachineForCoordSys,
                      public CMachineForProgram,
                      public CMachineForRun,
-                     public CMachineForProbe {
+                     public CMachineForProbe,
+                     public CMachineForMeasure {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -68,8 +70,8 @@ public:
     int SetTraverseSpeed(double speed);
     // 0 when the operator cancels the motor start.
     int SwitchMotors(int reason, int on, int wait) override;
-    bool IsPmacInterface();
-    bool SupportsAutoDirection();
+    bool IsPmacInterface() override;
+    bool SupportsAutoDirection() override;
     // A negative type asks the table control for its own.
     CString GetInterfaceName(int type);
 
@@ -78,7 +80,7 @@ public:
     void OnHomeMachine();
     bool m_bHomingShown = false;
     void OnSingleStep();
-    void ToggleSingleStep();
+    void ToggleSingleStep() override;
     void OnToggleMotorSpeed();
     // The Motor Controls' pause: holds the move under way where it is, or lets it go on to its target.
     void PauseContinueMotion();
@@ -91,7 +93,7 @@ public:
     void OnRecordPoint();
     void OnUpdateRecordPoint(CCmdUI* pCmdUI);
     int TakePointAtDRO() override;
-    void StartPointDwell();
+    void StartPointDwell() override;
     // The busy message box (GenMsgBox) with a text and a second line.
     void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
     void CloseGenMsgBox() override;
@@ -103,7 +105,7 @@ public:
     // completed since.
     bool IsMachineHomed();
     // Under DCC: the table control is there and the machine homed, the operator asked to home it otherwise.
-    bool CheckDccReady();
+    bool CheckDccReady() override;
     void WatchHomeAfterLinkBack();
     // The simulated machine this program started (null: none), which the part reaps and starts again.
     void SetSimulator(CSimLauncher* simulator) { m_pSimulator = simulator; }
@@ -182,7 +184,7 @@ public:
     void OnUpdateBarControl(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     // Insert mode: the Target window leads to the entry point of the motion map at the insertion position,
     // then to the next feature's first stand-off.
-    void ShowInsertTarget();
+    void ShowInsertTarget() override;
     LRESULT OnDccTargetMessage();
     // Command 40051: opens or closes the drive-to window; its DCC move and its IP.
     void OnTargetHoming();
@@ -201,12 +203,17 @@ public:
     // Keys 10 and 1052 of the table control: the taught path's intermediate points under DCC and back to
     // joystick mode; the whole taught path of the current feature under DCC, whose hits complete it.
     void OnDccIpStart();
-    void OnDccPointStart();
+    void OnDccPointStart() override;
     // The target window of an automatic run while it is open; the run sets and clears it.
     CWnd* m_pTargetDlg = nullptr;
     bool HasRunTarget() const override { return m_pTargetDlg != nullptr; }
     void DestroyRunTarget() override;
 
+    bool IsSingleStep() const override { return m_bSingleStep != FALSE; }
+    bool IsPointDwell() const override { return m_bPointDwell; }
+    void GetMachinePosition(double* out) const override {
+        for (int axis = 0; axis < 3; ++axis) out[axis] = m_dMachinePosition[axis];
+    }
     BOOL m_bSingleStep = FALSE;
     bool m_bPointDwell = false;
     BOOL m_bBrakeX = FALSE, m_bBrakeY = FALSE, m_bBrakeZ = FALSE;

@@ -103,12 +103,12 @@ int CMeasuring::CompleteFeature() {
     if (c == ID_DIGITIZE_POINTS || c == ID_AUTO_FEATURE || c == ID_TOUCH_SCAN) {
         SetRemaining(taken);
     } else {
-        if (autoRunActive > 0 && !m_host.IsDccMode()) {
-            int stylus = m_host.NextProgramStylus(taken);
+        if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
+            int stylus = m_part.StylusSetup().NextProgramStylus(taken);
             if (stylus >= 0) {
-                m_host.ChangeStylus(stylus);
+                m_part.StylusSetup().ChangeStylus(stylus);
                 m_host.GetFeatureHost().ShowMessage(
-                    FormatString(AfxLoadString(kIdsSwitchStylus).c_str(), stylus, m_host.CurrentStylusTypeName().c_str()));
+                    FormatString(AfxLoadString(kIdsSwitchStylus).c_str(), stylus, m_part.CurrentStylusTypeName().c_str()));
             }
         }
         SetRemaining(taken < required ? required - taken : required);
@@ -191,7 +191,7 @@ void CMeasuring::CompleteCircle(Completion& step) {
 // The circle probed round the radial contour scan's area, or round one of its exclusion zones, ended by
 // the operator; without that dialog the command has nothing to hand its hits to.
 void CMeasuring::CompleteRadialContourCircle(Completion& step) {
-    if (m_host.OpenScanDialog() != CMeasureHost::ScanDialog::RadialContour) {
+    if (m_part.OpenScanDialog() != CMeasureScans::ScanDialog::RadialContour) {
         m_session.command = 0;
         ClearHits();
         return;
@@ -275,7 +275,7 @@ void CMeasuring::CompleteDigitizing(Completion& step) {
 void CMeasuring::CompleteQualification(Completion& step) {
     step.prompt = LoadResString(QualifyPrompt(m_session.command));
     if (!HitsComplete()) return;
-    m_host.QualifyFromHits();
+    m_part.StylusSetup().QualifyFromHits();
     // A stored tip ends the command and leaves the status window ready; a refused fit keeps asking.
     if (m_session.command == 0) step.prompt.clear();
     m_state.qualificationCompleted = true;
@@ -284,7 +284,7 @@ void CMeasuring::CompleteQualification(Completion& step) {
 }
 
 void CMeasuring::CompleteTouchScan(Completion& step) {
-    m_host.PerformScan();
+    m_part.PerformScan();
     step.stop = true;
 }
 
@@ -324,7 +324,7 @@ void CMeasuring::CompleteVectorPointThenDirection(Completion& step) {
     if (m_session.hitsTaken == 0) return;
     MeasurePoint('E');
     Step(step, 0);
-    if (m_session.command == ID_VECTOR_POINT_DCC_HIT || !m_host.HasVectorPointDialog()) {
+    if (m_session.command == ID_VECTOR_POINT_DCC_HIT || !m_part.HasVectorPointDialog()) {
         m_session.command = ID_VECTOR_IJK_SCAN;
         m_session.requiredHits = AfxGetProfile().GetProfileInt("DCC Settings", "Vpt Scan Ct", 3);
         step.prompt = LoadResString(kIdsIjkApproximation);
@@ -340,7 +340,7 @@ void CMeasuring::CompleteSurfaceNormal(Completion& step) {
     if (!HitsComplete()) return;
     MeasurePlane('E');
     if (m_session.command == ID_VECTOR_IJK_SCAN) {
-        m_session.command = m_host.IsDccMode() ? ID_VECTOR_POINT_DCC_HIT : ID_VECTOR_POINT_MANUAL_HIT;
+        m_session.command = m_part.HitSettings().IsDccMode() ? ID_VECTOR_POINT_DCC_HIT : ID_VECTOR_POINT_MANUAL_HIT;
         m_session.requiredHits = 1;
         Step(step, 0);
         step.prompt = LoadResString(kIdsMeasure) + " " + LoadResString(kIdsVectorPoint);
@@ -357,7 +357,7 @@ void CMeasuring::CompleteRackPlane(Completion& step) {
     }
     step.prompt = Formatted(kIdsMeasureLine, Direction());
     MeasurePlane('M');
-    m_host.RackSetupStep(CMeasureHost::RackStep::Align);
+    m_part.StylusSetup().RackSetupStep(CMeasureStylusSetup::RackStep::Align);
     step.done = true;
 }
 
@@ -367,7 +367,7 @@ void CMeasuring::CompleteRackLine(Completion& step) {
         return;
     }
     step.prompt = MeasurePrompt(Direction(), kIdsPointWord);
-    const int axis = m_host.RackSetupAxis(systemState.approachDir1);
+    const int axis = m_part.StylusSetup().RackSetupAxis(systemState.approachDir1);
     if (axis >= 0 && axis <= 2) {
         systemState.workingPlane = "BCA"[axis];
     } else if (systemState.workingPlane == 0 && !ChoosePlane()) {
@@ -377,7 +377,7 @@ void CMeasuring::CompleteRackLine(Completion& step) {
     SetRemaining(-1);
     m_host.Repaint();
     MeasureLine('Y');
-    m_host.RackSetupStep(CMeasureHost::RackStep::Point);
+    m_part.StylusSetup().RackSetupStep(CMeasureStylusSetup::RackStep::Point);
     step.done = true;
 }
 
@@ -386,15 +386,15 @@ void CMeasuring::CompleteRackPoint(Completion& step) {
     if (m_session.hitsTaken == 0) return;
     MeasurePoint('M');
     const int c = m_session.command;
-    m_host.RackSetupStep(c == ID_RACK_POINT  ? CMeasureHost::RackStep::Bay
-                         : c == ID_RACK_NEXT ? CMeasureHost::RackStep::Next
-                                             : CMeasureHost::RackStep::Frame);
+    m_part.StylusSetup().RackSetupStep(c == ID_RACK_POINT  ? CMeasureStylusSetup::RackStep::Bay
+                         : c == ID_RACK_NEXT ? CMeasureStylusSetup::RackStep::Next
+                                             : CMeasureStylusSetup::RackStep::Frame);
     step.done = true;
     m_session.hitsTaken = 0;
 }
 
 void CMeasuring::CompleteBallBar(Completion& step) {
-    const CString note = m_host.BallBarStep();
+    const CString note = m_part.BallBarStep();
     const int taken = m_session.hitsTaken;
     const CString format = AfxLoadString(kIdsBallBarPoint);
     step.prompt = taken <= 4 ? FormatString(format.c_str(), taken + 1, 1) : FormatString(format.c_str(), taken - 4, 2);
@@ -403,11 +403,11 @@ void CMeasuring::CompleteBallBar(Completion& step) {
 
 void CMeasuring::CompleteOneStepPcs(Completion& step) {
     if (HitsComplete()) {
-        m_host.OneStepPcsStep();
+        m_part.CoordSys().CompleteOneStepPcs();
         return;
     }
     const int taken = m_session.hitsTaken;
-    const CString text = m_host.ApproachDirText(taken);
+    const CString text = m_part.CoordSys().ApproachDirText(taken);
     if (taken <= 2) step.prompt = FormatString(AfxLoadString(kIdsOrient).c_str(), text.c_str(), taken);
     else if (taken <= 4) step.prompt = FormatString(AfxLoadString(kIdsAlign).c_str(), text.c_str(), taken - 3);
     else step.prompt = FormatString(AfxLoadString(kIdsOrigin).c_str(), text.c_str(), taken - 4);

@@ -7,8 +7,8 @@
 
 bool CMeasuring::CheckFormLimit(double form, bool ask) {
     if (ask && systemState.useOotError == 0) return false;
-    if (autoRunActive > 0 && m_host.IsPmacInterface()) return false;
-    if (m_host.PlayProbeSound(4) == 0) m_host.PlaySystemSound("MultipointErrorLimitExceeded");
+    if (autoRunActive > 0 && m_part.Machine().IsPmacInterface()) return false;
+    if (m_part.PlayProbeSound(4) == 0) m_part.PlaySystemSound("MultipointErrorLimitExceeded");
     m_host.StopRunWatchdog();
     COutOfTolDlg dlg(form, m_host.GetDroPrecision());
     const INT_PTR answer = dlg.DoModal();

@@ -91,17 +91,17 @@ void CHitEntry::ShowPromptId(UINT id) { m_host.ShowPrompt(LoadResString(id)); }
 void CHitEntry::ShowCommandPrompt(int command) { ShowPromptId(UINT(command)); }
 
 CHitEntry::CHitEntry(CMeasureHost& host, CMeasuring& measuring)
-    : m_host(host), m_measuring(measuring), m_session(measuring.Session()) {}
+    : m_host(host), m_part(measuring.Part()), m_measuring(measuring), m_session(measuring.Session()) {}
 
 int CHitEntry::StylusFromMoveTag(double tag) { return std::int16_t(DecodeMoveTag(tag).stylus); }
 
 bool CHitEntry::OnPoint(const CTablePoint& point) {
-    if (m_host.IsPointDwell()) return false;
+    if (m_part.Machine().IsPointDwell()) return false;
     m_host.LogPointCaptured(point);
     const short type = short(point.type);
     const double tag = point.tag;
     double r = point.r, i = point.i, j = point.j, k = point.k;
-    if (m_host.ApproachReversed()) i = -i, j = -j, k = -k;
+    if (m_part.HitSettings().ApproachReversed()) i = -i, j = -j, k = -k;
     if (type == kPointEndFeature) {
         OnEndFeature();
         return true;
@@ -110,7 +110,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
         m_host.GetFeatureHost().StopAutoRun();
         return true;
     }
-    if (m_host.IsDccErrorShown() || m_host.IsDigitizingPaused()) return false;
+    if (m_host.IsDccErrorShown() || m_part.IsDigitizingPaused()) return false;
 
     const bool running = RunActive();
     const bool dcc = m_host.GetFeatureHost().dccSetting != 0;
@@ -134,7 +134,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     if (hitsSuppressed) return true;
 
     double machine[3] = {point.x, point.y, point.z};
-    if (m_host.HitsInMillimetres())
+    if (m_part.HitSettings().HitsInMillimetres())
         for (double& v : machine) v *= kInchPerMillimetre;
     CMachineCompensation comp = m_host.GetMachineCompensation();
     if ((comp.mode == kCompLinearTable && !comp.linear) || (comp.mode == kCompVolumetric && !comp.volumetric)) {
@@ -153,7 +153,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
                                   machine[2]);
     }
     if (!CMeasuring::IsQualifyCommand(m_session.command, 0)) {
-        const int tipStylus = running && m_host.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
+        const int tipStylus = running && m_part.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
         db.ApplyTipOffset(machine, machine, tipStylus, false, true);
     }
 
@@ -164,13 +164,13 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
         text.AppendFormat(" r %.5f", r);
         m_host.GetFeatureHost().WriteTraceLog(5, text, "MainWnd::OnPoint", m_session.command, 0);
     }
-    if (type == kPointIntermediate) m_host.OfferRackStaging(machine);
+    if (type == kPointIntermediate) m_part.StylusSetup().OfferRackStaging(machine);
 
     const bool rotary = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
     const bool wcs = MotionWobbleActive();
     if (!rotary) r = 0.0;
     if (wcs) {
-        m_host.RotateAboutRotaryAxis(machine, r);
+        m_part.CoordSys().RotateAboutRotaryAxis(machine, r);
         ToPcs(pcs, machine);
     }
     if (rotary) m_host.ShowRotaryAngle(r);
@@ -179,13 +179,13 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
         m_host.DrawProbeMarker(machine);
         return true;
     }
-    if (m_host.CaptureEditPoint(machine[0], machine[1], machine[2], r, type)) return true;
+    if (m_part.Program().CaptureEditPoint(machine[0], machine[1], machine[2], r, type)) return true;
 
     if (!running) {
         CPmacArray*& path = m_host.GetFeatureHost().pendingPath;
         if (!path && (type == kPointMeasured || type == kPointIntermediate)) path = new CPmacArray;
         if (path) {
-            if (m_session.command == ID_PROBE_LOWER_Z && m_host.SetScanLowerZ(machine[2] + 0.005)) {
+            if (m_session.command == ID_PROBE_LOWER_Z && m_part.SetScanLowerZ(machine[2] + 0.005)) {
                 m_session.command = 0;
                 SetRemaining(-1);
                 m_host.ShowPrompt(CString());
@@ -207,10 +207,10 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
         if (CompleteHit(machine, i, j, k)) return true;
         m_host.RedrawProfileWindow();
     }
-    if (!running && Recognition() && m_host.FeatureAidAvailable(ID_AUTO_FEATURE) &&
+    if (!running && Recognition() && m_part.FeatureAidAvailable(ID_AUTO_FEATURE) &&
         !IsOneOf(m_session.command, {ID_VECTOR_IJK_SCAN, ID_VECTOR_POINT_ENTERED, ID_VECTOR_POINT_MANUAL_HIT,
                                      ID_VECTOR_DRIVE_APPROACH, ID_VECTOR_DRIVE_NORMAL, ID_VECTOR_POINT_SEARCH}))
-        m_host.RunCandidateTests();
+        m_part.RunCandidateTests();
     return true;
 }
 
@@ -220,25 +220,25 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
     const bool empty = path.GetSize() == 0;
     double so[3], mp[3];
     if (c == ID_DATA_CLOUD_SCAN) {
-        m_host.GetScanClearancePoint(mp);
+        m_part.GetScanClearancePoint(mp);
         ToPcs(so, mp);
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
     } else if (c == ID_VECTOR_POINT_TARGETED_DCC) {
         double standOff[3], target[3];
-        if (!m_host.GetDriveTeachPoints(standOff, target)) return true;
+        if (!m_part.GetDriveTeachPoints(standOff, target)) return true;
         ToPcs(so, standOff);
         ToPcs(mp, target);
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, mp, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
     } else if (c == ID_VECTOR_DRIVE_TARGET) {
-        m_host.SetDriveExpectedTarget(pcs);
+        m_part.SetDriveExpectedTarget(pcs);
     } else if (IsVectorPointCommand(c)) {
-        if (m_host.IsAutoFeatureMode()) return true;
+        if (m_part.IsAutoFeatureMode()) return true;
         double nominal[3];
-        m_host.GetNominalVector(nominal);
+        m_part.GetNominalVector(nominal);
         TeachAlong(machine, nominal, vecPointStandOff, so);
         TeachAlong(machine, nominal, -TheStylusDb().GetCurrentRadius(), mp);
         Teach(path, CPmacPt::kSO, so, r, false);
@@ -247,15 +247,15 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
     } else if (c == ID_INSPECT_CAD) {
         m_host.DrawProbeMarker(machine);
         double nominal[3];
-        m_host.GetNominalVector(nominal);
+        m_part.GetNominalVector(nominal);
         TeachAlong(machine, nominal, vecPointStandOff, so);
-        m_host.GetCadNominalPoint(mp);
+        m_part.GetCadNominalPoint(mp);
         Teach(path, CPmacPt::kSO, so, r, false);
         Teach(path, CPmacPt::kMP, mp, r, wcs);
         Teach(path, CPmacPt::kSO, so, r, false);
     } else if (empty) {
         // A feature taught without an IP before it has no safe approach under DCC.
-        if (m_host.GetFeatureHost().dccSetting && m_host.UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
+        if (m_host.GetFeatureHost().dccSetting && m_part.HitSettings().UseIpTest() && !m_host.AskOkCancel(kIdsNoIpRegistered))
             return false;
         Teach(path, CPmacPt::kMP, pcs, r, wcs);
     } else if (c == ID_SURFACE_TRACING_2D) {
@@ -283,12 +283,12 @@ bool CHitEntry::TeachMeasured(CPmacArray& path, const double* machine, const dou
 void CHitEntry::TeachOther(CPmacArray& path, const double* machine, const double* pcs, double r, bool wcs) {
     const int c = m_session.command;
     if (c == ID_SCAN_FROM_3_OCLOCK) {
-        if (!m_host.CheckDccReady()) return;
-        m_host.ActivateModeDcc(38);
-        m_host.PassHitToScanDialog();
+        if (!m_part.Machine().CheckDccReady()) return;
+        m_part.Machine().ActivateModeDCC(38);
+        m_part.PassHitToScanDialog();
     } else if (TeachesNoIp(c)) {
     } else if (c == ID_VECTOR_DRIVE_APPROACH) {
-        m_host.SetDriveApproachFromIp(pcs);
+        m_part.SetDriveApproachFromIp(pcs);
     } else {
         m_host.FlashIpRecorded();
         for (int n = 0; n < 3; ++n) {
@@ -388,28 +388,28 @@ bool CHitEntry::AutoBoxClose(const double* machine, const double* pcs) {
 
 void CHitEntry::UpdateApproach(const double* machine, double i, double j, double k) {
     const int c = m_session.command;
-    auto code = [&] { systemState.approachDir1 = m_host.GetApproachDirCode(i, j, k); };
+    auto code = [&] { systemState.approachDir1 = m_part.GetApproachDirCode(i, j, k); };
     auto keepCode = [&] {
         const char current = systemState.approachDir1;
-        const char next = m_host.GetApproachDirCode(i, j, k);
+        const char next = m_part.GetApproachDirCode(i, j, k);
         if (current != '5' && !(current >= 'A' && current <= 'D')) systemState.approachDir1 = next;
     };
     if (c == ID_AUTO_FEATURE) {
-        m_host.AccumulateApproach(i, j, k);
-        m_host.StoreProbePoint(machine, i, j, k);
+        m_part.AccumulateApproach(i, j, k);
+        m_part.StoreProbePoint(machine, i, j, k);
         keepCode();
     } else if (IsOneOf(c, {ID_CIRCLE_GENERATOR, ID_OVAL_SLOT, ID_CYLINDER_GENERATOR, ID_MEASURE_CIRCLE,
                            ID_MEASURE_CIRCLE_MULTI, ID_THREAD_LOCATION}) ||
                (c >= ID_MEASURE_SPHERE && c <= ID_MEASURE_CONE_MULTI)) {
-        m_host.StoreProbePoint(machine, i, j, k);
+        m_part.StoreProbePoint(machine, i, j, k);
     } else if (IsOneOf(c, {ID_VECTOR_IJK_SCAN, ID_VECTOR_DRIVE_NORMAL, ID_LINE_GENERATOR, ID_QUICK_PCS_PLANE,
                            ID_PROBE_SCAN, ID_LINE_SCAN, ID_MEASURE_LINE, ID_MEASURE_LINE_MULTI, ID_MEASURE_PLANE,
                            ID_MEASURE_PLANE_MULTI, ID_RACK_PLANE, ID_RACK_LINE})) {
         // The rack's plane and line take their direction from the sum like any plane and line.
         code();
-        m_host.AccumulateApproach(i, j, k);
+        m_part.AccumulateApproach(i, j, k);
     } else if (IsOneOf(c, {ID_FOUR_POINT_INTERSECT, ID_SLOT_WEB})) {
-        m_host.AccumulateApproach(i, j, k);
+        m_part.AccumulateApproach(i, j, k);
     } else if (IsOneOf(c, {ID_QUICK_PCS_POINT1, ID_QUICK_PCS_POINT2, ID_QUICK_PCS_POINT3, ID_POINT_GENERATOR,
                            ID_MEASURE_POINT})) {
         keepCode();
@@ -423,7 +423,7 @@ void CHitEntry::CaptureLinePoint(bool end) {
     SetRemaining(1);
     m_host.ShowPrompt(FormatString(AfxLoadString(end ? kIdsCaptureEnd : kIdsCaptureStart).c_str(),
                                    DirectionCodeLabel(systemState.approachDir1).c_str()));
-    m_host.ClearApproachSum();
+    m_part.ClearApproachSum();
 }
 
 bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k) {
@@ -437,7 +437,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
     };
     switch (c) {
     case ID_DATA_CLOUD_SCAN:
-        m_host.PassHitToScanDialog();
+        m_part.PassHitToScanDialog();
         SetRemaining(taken);
         ShowCommandPrompt(ID_DATA_CLOUD_SCAN);
         return true;
@@ -460,7 +460,7 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         return false;
     case ID_MEASURE_REQUALIFY:
         if (complete) {
-            m_host.CompleteReQualify();
+            m_part.StylusSetup().CompleteReQualify();
             m_host.AutoStepComplete();
         } else {
             count();
@@ -475,41 +475,41 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         return false;
     case ID_FOUR_POINT_INTERSECT: {
         if (complete) {
-            m_host.CompleteFourPointIntersect();
+            m_part.CompleteFourPointIntersect();
             return false;
         }
         char& dir = taken < 2 ? systemState.approachDir1 : systemState.approachDir2;
-        if (AutoDirection()) dir = m_host.TakeApproachDirCode();
+        if (AutoDirection()) dir = m_part.TakeApproachDirCode();
         CString text = FormatString(AfxLoadString(kIdsFourPointIntersect).c_str(), DirectionCodeLabel(dir).c_str(),
                                     taken + 1, required);
-        if (taken == 2) m_host.ClearApproachSum();
+        if (taken == 2) m_part.ClearApproachSum();
         count();
         m_host.ShowPrompt(text);
         return false;
     }
     case ID_SLOT_WEB: {
         if (complete) {
-            if (AutoDirection()) systemState.approachDir2 = m_host.TakeApproachDirCode();
-            m_host.CompleteSlotWeb();
+            if (AutoDirection()) systemState.approachDir2 = m_part.TakeApproachDirCode();
+            m_part.CompleteSlotWeb();
             return false;
         }
         count();
         char shown = systemState.approachDir1;
         if (taken == 1) {
-            if (AutoDirection()) systemState.approachDir1 = m_host.TakeApproachDirCode();
+            if (AutoDirection()) systemState.approachDir1 = m_part.TakeApproachDirCode();
             shown = systemState.approachDir2;
         }
-        m_host.ClearApproachSum();
+        m_part.ClearApproachSum();
         m_host.ShowPrompt(FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(shown).c_str()));
         return false;
     }
     case ID_OVAL_SLOT:
-        if (complete) m_host.CompleteOvalSlot();
+        if (complete) m_part.CompleteOvalSlot();
         else ShowRadiusHitPrompt();
         return false;
     case ID_PROBE_SCAN: case ID_LINE_SCAN_FEATURE: case ID_RADIAL_SCAN:
         if (complete) {
-            m_host.CreateScanFeature(c);
+            m_part.CreateScanFeature(c);
             m_measuring.ClearHits();
         } else {
             count();
@@ -518,20 +518,20 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         }
         return false;
     case ID_SCAN_CORNERS: {
-        const CMeasureHost::ScanDialog open = m_host.OpenScanDialog();
-        if (open == CMeasureHost::ScanDialog::None) return false;
+        const CMeasureScans::ScanDialog open = m_part.OpenScanDialog();
+        if (open == CMeasureScans::ScanDialog::None) return false;
         if (complete) {
-            m_host.StartScan();
+            m_part.StartScan();
             return true;
         }
         count();
-        if (open == CMeasureHost::ScanDialog::TwoPoint) ShowPromptId(kIdsCaptureEndPoints);
+        if (open == CMeasureScans::ScanDialog::TwoPoint) ShowPromptId(kIdsCaptureEndPoints);
         else ShowCommandPrompt(ID_SCAN_CAPTURE_POINTS);
         return false;
     }
     case ID_AUTO_CALIBRATE_START: {
         const double approach[3] = {i, j, k};
-        m_host.StartAutoCalibration(machine, approach);
+        m_part.StylusSetup().StartAutoCalibration(machine, approach);
         return false;
     }
     case ID_RADIUS_SCAN:
@@ -544,8 +544,8 @@ bool CHitEntry::CompleteHit(const double* machine, double i, double j, double k)
         ShowCommandPrompt(ID_RADIUS_SCAN);
         return false;
     case ID_SURFACE_TRACING_2D:
-        if (taken >= m_host.PointsPerLine()) {
-            m_host.CreateScanFeature(ID_PROBE_SCAN);
+        if (taken >= m_part.PointsPerLine()) {
+            m_part.CreateScanFeature(ID_PROBE_SCAN);
             m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
         }
         SetRemaining(m_session.hitsTaken);
@@ -599,7 +599,7 @@ void CHitEntry::RecoverReferenceSphere() {
 }
 
 void CHitEntry::AddHit(std::int16_t stylus, char direction, const double* point, bool sound) {
-    if (m_host.NumberPadCancel() == -1) return;
+    if (m_part.NumberPadCancel() == -1) return;
     auto* hit = new hit_tp;
     hit->stylusId = stylus;
     hit->direction = direction;
@@ -607,26 +607,26 @@ void CHitEntry::AddHit(std::int16_t stylus, char direction, const double* point,
     m_session.AddHit(hit);
     if (!systemState.beeperOn || !sound) return;
     if (m_session.IsComplete()) {
-        if (!m_host.PlayProbeSound(3)) m_host.PlaySystemSound("FeatureDone");
-    } else if (!m_host.PlayProbeSound(1)) {
-        m_host.PlaySystemSound("MPPoint");
+        if (!m_part.PlayProbeSound(3)) m_part.PlaySystemSound("FeatureDone");
+    } else if (!m_part.PlayProbeSound(1)) {
+        m_part.PlaySystemSound("MPPoint");
     }
 }
 
 void CHitEntry::OnEndFeature() {
     const int c = m_session.command;
-    if (m_host.IsSingleStep()) {
-        m_host.ToggleSingleStep();
-    } else if (m_host.IsSelectingDataPoints()) {
-        m_host.DeleteSelectedDataPoints();
+    if (m_part.Machine().IsSingleStep()) {
+        m_part.Machine().ToggleSingleStep();
+    } else if (m_part.IsSelectingDataPoints()) {
+        m_part.DeleteSelectedDataPoints();
     } else if (c == ID_DIGITIZE_POINTS) {
         m_measuring.CreateDigitizedPointsFeature();
         m_session.hitsTaken = 0;
         m_host.ShowPrompt(CString());
     } else if (c == ID_SURFACE_TRACER) {
-        if (m_host.TakePointAtDro() > 0) return;
+        if (m_part.Machine().TakePointAtDRO() > 0) return;
         m_host.Repaint();
-        m_host.ToggleTracerProbe();
+        m_part.ToggleTracerProbe();
     } else if (c == ID_DIGITIZE_REF_SPHERE) {
         // The laser's points qualify nothing themselves: the capture just ends.
         m_session.command = 0;
@@ -636,7 +636,7 @@ void CHitEntry::OnEndFeature() {
         // These need all their hits.
     } else {
         if (c == ID_SURFACE_TRACING_2D) {
-            m_host.CreateScanFeature(ID_SURFACE_TRACING_2D);
+            m_part.CreateScanFeature(ID_SURFACE_TRACING_2D);
             m_host.GetFeatureHost().PostCommand(ID_SURFACE_TRACING_2D);
         }
         m_session.hitsTaken = m_session.requiredHits;

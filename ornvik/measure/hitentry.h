@@ -6,6 +6,7 @@
 #include "controls/stagera/stageraids.h"
 #include "controls/stagera/tablepoint.h"
 #include "measurehost.h"
+#include "measurepartformeasuring.h"
 
 class CMeasureSession;
 class CMeasuring;
@@ -62,6 +63,7 @@ private:
     void RecoverReferenceSphere();
 
     CMeasureHost& m_host;
+    CMeasurePartForMeasuring& m_part;
     CMeasuring& m_measuring;
     CMeasureSession& m_session;
 };

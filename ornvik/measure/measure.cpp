@@ -157,10 +157,10 @@ bool CMeasuring::IsQualifyCommand(int command, char kind) {
 
 bool CMeasuring::IsAvailable(int command) const {
     switch (RoleOf(command)) {
-    case Role::StylusSetup: return m_host.StylusSetupAvailable();
-    case Role::VectorPoints: return m_host.VectorPointsAvailable();
-    case Role::Scans: return m_host.ScansAvailable();
-    case Role::FeatureAids: return m_host.FeatureAidAvailable(command);
+    case Role::StylusSetup: return m_part.StylusSetup().StylusSetupAvailable();
+    case Role::VectorPoints: return m_part.VectorPointsAvailable();
+    case Role::Scans: return m_part.ScansAvailable();
+    case Role::FeatureAids: return m_part.FeatureAidAvailable(command);
     default: return true;
     }
 }
@@ -283,7 +283,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
     m_state.recognitionReset = false;
     const bool running = autoRunActive > 0;
     if (!running) {
-        m_host.CloseVectorPointWindows();
+        m_part.CloseVectorPointWindows();
         if ((c == ID_PROBE_SCAN || IsShapeCommand(c)) && c == m_session.command && m_host.GetCurrentStylusType() < 6) {
             ++m_session.requiredHits;
             SetRemaining(m_session.requiredHits - m_session.hitsTaken);
@@ -327,9 +327,9 @@ BOOL CMeasuring::OnMeasure(UINT command) {
 
     bool chosen = running || ChooseDirection(command);
 
-    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.IsDccMode() &&
+    if (m_host.GetFeatureHost().IsInsertPositionActive() && m_part.HitSettings().IsDccMode() &&
         (c == ID_MEASURE_POINT || c == ID_DIGITIZE_POINTS || c == ID_PROBE_SCAN || IsShapeCommand(c)))
-        m_host.ShowInsertTarget();
+        m_part.Machine().ShowInsertTarget();
 
     if (!chosen) {
         m_session.command = 0;

@@ -72,7 +72,7 @@ void CMeasurePart::OnFourPointIntersect() {
     }
     systemState.approachDir2 = second;
     Session().command = ID_FOUR_POINT_INTERSECT;
-    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
+    Machine().SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
     ShowFourPointPrompt();
     m_host.SetRemainingHits(Session().requiredHits);
 }
@@ -122,7 +122,7 @@ void CMeasurePart::StartSlotWeb() {
     Session().ClearHits();
     Session().requiredHits = 2;
     Session().command = ID_SLOT_WEB;
-    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
+    Machine().SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
     m_host.SetRemainingHits(2);
     m_host.ShowPrompt(
         FormatString(AfxLoadString(kIdsSlotWeb).c_str(), DirectionCodeLabel(systemState.approachDir1).c_str()));
@@ -177,7 +177,7 @@ void CMeasurePart::StartOvalSlot() {
     systemState.probeDirections.SetWord(0);
     Session().requiredHits = 6;
     Session().command = ID_OVAL_SLOT;
-    m_host.SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
+    Machine().SetReqNoOfHits(Session().requiredHits, kReasonFeatureAid);
     m_host.SetRemainingHits(6);
     m_host.ShowPrompt(FormatString("Measure Oval/Slot [ %s ]", "Rad 1 (1/3)"));
     ClearApproachSum();

@@ -91,7 +91,7 @@ void CMeasuring::RefuseHits(UINT message) {
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
     if (!CheckFormLimit(form, true)) return false;
-    if (autoRunActive > 0 && !m_host.IsDccMode()) {
+    if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
         m_state.remeasure = true;
         m_session.hitsTaken = 0;
     }
@@ -119,14 +119,14 @@ ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, b
         m_host.ShowToleranceSheet(record);
     record = AddFeature(m_host.GetFeatureHost(), record);
     if (!record) return nullptr;
-    if (method == 'F' || method == 'e') m_host.ApplyConstruction(record, recordSources && autoRunActive <= 0);
+    if (method == 'F' || method == 'e') m_part.Construct().ApplyConstruction(record, recordSources && autoRunActive <= 0);
     if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
     return record;
 }
 
 void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
     if (record) m_host.OutputFeature(record);
-    if (dwell && autoRunActive <= 0) m_host.StartPointDwell();
+    if (dwell && autoRunActive <= 0) m_part.Machine().StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_host.AppendRecoveryCopy();
@@ -135,14 +135,14 @@ void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
 int CMeasuring::MeasurePoint(char method) {
     hit_tp* hit = m_session.LastHit();
     if (!hit) return 0;
-    hit->stylusId = std::int16_t(m_host.GetCurrentStylusNumber());
+    hit->stylusId = std::int16_t(m_part.GetCurrentStylusNumber());
     if (method == 'C') {
         hit->direction = 'D';
         hit->stylusId = 0;
     }
     const double r = TipRadius();
     double machine[3], pcs[3], nominal[3];
-    m_host.GetNominalVector(nominal);
+    m_part.GetNominalVector(nominal);
     if (method == 'E') {
         hit->direction = '5';
         VecLinComb(machine, 1.0, hit->point, -r, nominal, 3);
@@ -174,7 +174,7 @@ int CMeasuring::MeasurePoint(char method) {
         }
         flags.SetBits(Bitflags::TaughtPath, true);
         p.approach = p.plane = direction;
-        record = AppendRecord(NewPointFeature(features, p), !m_host.IsAutoFeatureMode(), method, false);
+        record = AppendRecord(NewPointFeature(features, p), !m_part.IsAutoFeatureMode(), method, false);
     } else if (method == 'E') {
         flags.SetBits(Bitflags::TaughtPath, true);
         RotateToPcs(n, nominal, CurrentPcsSlot);
@@ -186,7 +186,7 @@ int CMeasuring::MeasurePoint(char method) {
         p.method = 'C';
         record = AddFeature(features, NewPointFeature(features, p));
     }
-    CVectorPtDrive* drive = method == 'E' ? m_host.VectorDrive() : nullptr;
+    CVectorPtDrive* drive = method == 'E' ? m_part.VectorDrive() : nullptr;
     if (record && drive) TakeDriveTolerances(*record, *drive, m_session.command);
     if (record) {
         if (autoRunActive > 0) {
@@ -214,14 +214,14 @@ int CMeasuring::MeasurePoint(char method) {
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_host.AppendRecoveryCopy();
-    CVectorDccPoint* dialog = method == 'E' ? m_host.VectorPointDialog() : nullptr;
+    CVectorDccPoint* dialog = method == 'E' ? m_part.VectorPointDialog() : nullptr;
     if (drive && autoRunActive <= 0) {
         if (dialog && drive->m_bHasSteps && !drive->m_bAutoRepeat) {
             dialog->AdvanceByStep();
             dialog->ApplyMode();
             dialog->SetFocus();
         }
-        m_host.CloseVectorDrive();
+        m_part.CloseVectorDrive();
     }
     if (dialog) dialog->OnPointTaken();
     const int c = m_session.command;
@@ -247,7 +247,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         RefuseHits(kIdsUnwellDefinedLine);
         return 0;
     }
-    if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
+    if (AutoDirection() && method != 'F') systemState.approachDir1 = m_part.TakeApproachDirCode();
     if (method == 'A' || method == 'M' || method == 'S') {
         double n[3], e[3], ne[3], d[3];
         DirCharToVector(n, systemState.approachDir1);
@@ -273,7 +273,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     double form = LineFormFromHits(hits.View(), e1, e2, CurrentPcsSlot, plane);
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
 
-    int rackAxis = m_host.RackSetupAxis(systemState.approachDir1);
+    int rackAxis = m_part.StylusSetup().RackSetupAxis(systemState.approachDir1);
     if (rackAxis >= 0 && rackAxis <= 2) {
         systemState.secondPlane = "986"[rackAxis];
     } else if (method == 'S') {
@@ -281,7 +281,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         VecCopy(m_state.lineScanStart, e1, 3);
         VecCopy(m_state.lineScanEnd, e2, 3);
         ClearHits();
-        m_host.TeachLineScan(e1, e2);
+        m_part.AutoFeature().TeachLineScan(e1, e2);
         m_host.ShowPrompt(CString());
         return 0;
     } else if (autoRunActive > 0 && masterStep) {
@@ -291,7 +291,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         if (parallel[1] != 0.0) systemState.secondPlane = '9';
         if (parallel[2] != 0.0) systemState.secondPlane = '8';
     } else if (systemState.approachDir1 != '5') {
-        char axis = m_host.SelectReportAxis(intercept);
+        char axis = m_part.SelectReportAxis(intercept);
         if (!axis) return 0;
         systemState.secondPlane = axis;
     }
@@ -303,7 +303,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     ent_tp* record =
         AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
     if (record) m_host.OutputFeature(record);
-    if (autoRunActive <= 0) m_host.StartPointDwell();
+    if (autoRunActive <= 0) m_part.Machine().StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_state.recognitionReset = false;
@@ -318,7 +318,7 @@ bool CMeasuring::TeachRadiusScan() {
     const char direction = systemState.approachDir1;
     // The plane of the ball centres moved onto the surface they touched.
     if (direction != '5' && direction != 'D') VecLinComb(point, 1.0, point, -TipRadius(), normal, 3);
-    if (!m_host.BuildRadiusScanFrame(normal, point)) return false;
+    if (!m_part.AutoFeature().BuildRadiusScanFrame(normal, point)) return false;
     double radius = 0.0, centre[3];
     int normalAxis = 2;
     if (FitCircleInPcs(hits.View(), radius, centre, normalAxis, kCadPcsSlot) != 1) {
@@ -331,7 +331,7 @@ bool CMeasuring::TeachRadiusScan() {
     VecCopy(first, hits.At(0), 3);
     VecCopy(last, hits.At(hits.GetCount() - 1), 3);
     ClearHits();
-    m_host.TeachRadiusScan(radius, centre, first, last);
+    m_part.AutoFeature().TeachRadiusScan(radius, centre, first, last);
     return true;
 }
 
@@ -355,7 +355,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     if (method == 'M' || method == 'A') {
         if (SideFromProbe()) {
             double probe[3];
-            if (m_host.GetProbePosition(probe)) {
+            if (m_part.GetProbePosition(probe)) {
                 double c[3], p[3];
                 McsToPcs(c, centre, CurrentPcsSlot, 1);
                 McsToPcs(p, probe, CurrentPcsSlot, 1);
@@ -401,7 +401,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
             pcs[2] = sum / hits.GetCount();
             // The radial contour scan's boundary or exclusion circle makes no feature.
             if ((command == ID_RADIAL_CONTOUR_SCAN || command == ID_RADIAL_CONTOUR_CAPTURE) &&
-                m_host.TakeRadialContourCircle(command, radius, pcs)) {
+                m_part.TakeRadialContourCircle(command, radius, pcs)) {
                 ClearHits();
                 m_session.command = 0;
                 SetRemaining(-1);
@@ -409,7 +409,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
             }
             // The thread dialog's Teach; circles are evaluated in the XY plane, whose first axis is X.
             if (command == ID_THREAD_LOCATION)
-                m_host.TeachThreadCircle(pcs, radius, start * 180.0 / std::numbers::pi, end * 180.0 / std::numbers::pi, 0);
+                m_part.AutoFeature().TeachThreadCircle(pcs, radius, start * 180.0 / std::numbers::pi, end * 180.0 / std::numbers::pi, 0);
             m_session.command = 0;
             SetRemaining(-1);
         }
@@ -428,7 +428,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
     p.approach = 'C';
     p.kind = command == ID_THREAD_LOCATION ? kKindThread : kKindCircle;
     ent_tp* record = NewCircleFeature(m_host.GetFeatureHost(), p);
-    record = AppendRecord(record, !m_host.IsAutoFeatureMode(), method, recordSources);
+    record = AppendRecord(record, !m_part.IsAutoFeatureMode(), method, recordSources);
     if (record) {
         if (method == 'F') record->flags.SetBits(Bitflags::TaughtPath, false);
         record->CreateDataArray();

@@ -1,7 +1,8 @@
 // What the measuring commands, hit entry, feature completion and the measuring routines ask of the main
-// window, one role interface per part of the program they hand over to. CMeasureHost is all of them; the
-// main window's measure host answers every role. A role whose subsystem is not built yet answers that it
-// is not available, and the measuring code starts none of its commands.
+// window, one role interface per need; CMeasureHost is all of them, and the main window's measure host
+// answers it. The stylus set-up, vector points and scans are answered by the parts that own them. A role
+// whose subsystem is not built yet answers that it is not available, and the measuring code starts none
+// of its commands.
 #pragma once
 #include "framework/core/cstring.h"
 
@@ -47,16 +48,9 @@ public:
     virtual void ShowRotaryAngle(double r) = 0;
     // -1 cancelled (or already open), -2 with 'E' for the automatic direction, 0 with the key chosen.
     virtual int SelectFromNumberPad(NumberPad pad, char& key) = 0;
-    // -1 while a number pad of another picture set is open; one of sets 132 and 133 is closed first.
-    virtual int NumberPadCancel() = 0;
-    // The "Select Axis" dialog on a line's intercepts (current system): '6', '9', '8', or 0 when cancelled.
-    virtual char SelectReportAxis(const double* intercept) = 0;
     // The self-closing busy box with a text and a caption, and its closing.
     virtual void ShowGenMsgBox(UINT textId, UINT captionId) = 0;
     virtual void CloseGenMsgBox() = 0;
-    // 0 when the sound was not played.
-    virtual int PlayProbeSound(int sound) = 0;
-    virtual void PlaySystemSound(const char* alias) = 0;
     virtual void Repaint() = 0;
     // The result is the main window's own (its feature-host member of the same name).
     virtual int ReloadToolBar(UINT id) = 0;
@@ -64,60 +58,26 @@ public:
     virtual int GetDroPrecision() const = 0;
 };
 
-// The machine and the settings that shape a hit: its modes, units and compensation, the rotary axis, the
-// current stylus, and the approach bookkeeping of the automatic probing direction.
+// What shapes a hit besides its settings: the machine-error compensation, the current stylus, and what of
+// the frame refuses a hit.
 class CMeasureMachine {
 public:
     virtual ~CMeasureMachine() = default;
     // The current measure command and the hits are the feature host's measuring session.
     virtual CFeatureHost& GetFeatureHost() = 0;
 
-    // The current stylus: its qualification type (-1 without one), number and tip radius (0 without one).
+    // The current stylus: its qualification type (-1 without one) and tip radius (0 without one).
     virtual int GetCurrentStylusType() const = 0;
-    virtual int GetCurrentStylusNumber() const = 0;
     virtual double GetCurrentTipRadius() const = 0;
-    virtual CString CurrentStylusTypeName() const = 0;
     // Command ID_STYLUS_MANAGER.
     virtual void OpenStylusManager() = 0;
 
-    virtual bool IsDccMode() const = 0;
-    // May ask the operator to home; false when the machine is not ready for moves.
-    virtual bool CheckDccReady() = 0;
-    virtual void ActivateModeDcc(int reason) = 0;
-    virtual bool IsPmacInterface() const = 0;
     virtual void StopRunWatchdog() = 0;
-    virtual bool IsSingleStep() const = 0;
-    virtual void ToggleSingleStep() = 0;
-    // 1 when it entered a point at the read-out; else it toggled the digitizing pause.
-    virtual int TakePointAtDro() = 0;
-    virtual void GetMachinePosition(double* out) const = 0;
-
-    // What refuses a hit: the point dwell after a feature, the digitizing pause, the DCC error dialog.
-    virtual bool IsPointDwell() const = 0;
-    virtual void StartPointDwell() = 0;
-    virtual bool IsDigitizingPaused() const = 0;
+    // A hit is refused while the DCC error dialog shows.
     virtual bool IsDccErrorShown() const = 0;
-    // The settings that shape a hit: hits in millimetres, approach vectors reversed ("Vector"), the IP
-    // test of a DCC machine ("Use IP Test").
-    virtual bool HitsInMillimetres() const = 0;
-    virtual bool ApproachReversed() const = 0;
-    virtual bool UseIpTest() const = 0;
     virtual CMachineCompensation GetMachineCompensation() const = 0;
     // The command-intercept window's point line, when it exists.
     virtual void LogPointCaptured(const CTablePoint& point) = 0;
-    // Called while the rotary-axis coordinate system is on: the point turned about its axis by r degrees.
-    virtual void RotateAboutRotaryAxis(double* point, double r) const = 0;
-
-    // Hit entry's probe position (the last hit backed off along its approach) and the approach sum.
-    virtual bool GetProbePosition(double* out) const = 0;
-    virtual void GetApproachSum(double* out) const = 0;
-    // The keypad code of the summed approach in the current system; clears the sum.
-    virtual char TakeApproachDirCode() = 0;
-    virtual char GetApproachDirCode(double i, double j, double k) = 0;
-    // The approach classes seen so far; callers here do not read it.
-    virtual DWORD AccumulateApproach(double i, double j, double k) = 0;
-    virtual void StoreProbePoint(const double* machinePoint, double i, double j, double k) = 0;
-    virtual void ClearApproachSum() = 0;
 };
 
 // What becomes of a finished feature besides the part program: its results rows, its graphics, its
@@ -135,15 +95,13 @@ public:
     virtual void ResetHitDisplay() = 0;
     // The graphics window's probe marker (and the hard gauge's hit) at a machine point.
     virtual void DrawProbeMarker(const double* machinePoint) = 0;
-    // A fitted construction or a cylinder from arcs: the source count and, when asked, the sources.
-    virtual void ApplyConstruction(ent_tp* record, bool recordSources) = 0;
     virtual bool IsProfilerOpen() const = 0;
     // The open feature-profile window, recomputed.
     virtual void RedrawProfileWindow() = 0;
 };
 
-// The automatic run and the program editor: the step completion, the programmed step's attributes and
-// styli, feature averaging, the automatic-feature mode, insert mode and the edit-point capture.
+// The automatic run: the step completion, the programmed step's attributes, feature averaging and
+// targeting.
 class CMeasureRun {
 public:
     virtual ~CMeasureRun() = default;
@@ -151,22 +109,6 @@ public:
     // The run's step completes by asking for its hits again.
     virtual void ReMeasureRunStep() = 0;
     virtual void ApplyProgramStepAttributes(ent_tp* record) = 0;
-    // During a manual run: the stylus the next measuring point needs, -1 for the current one; the change.
-    virtual int NextProgramStylus(int hitsTaken) const = 0;
-    virtual void ChangeStylus(int stylus) = 0;
-    // The run's PCS 1 is established, so its hits take the stylus of the move tag.
-    virtual bool IsPcs1Established() const = 0;
-    virtual bool IsAutoFeatureMode() const = 0;
-    // The circle measured by hand for the thread dialog's Teach: centre in the current system, radius,
-    // start and stop angles in degrees, the plane's first in-plane axis. Nothing without the dialog.
-    virtual void TeachThreadCircle(const double* centre, double radius, double start, double stop, int plane) = 0;
-    // The radius scan's teach: its scan frame from the plane of the hits (normal and point, machine
-    // coordinates), false without the dialog; then the circle fitted in that frame, whose origin is now the
-    // centre, with the first and last hit.
-    virtual bool BuildRadiusScanFrame(const double* normal, const double* point) = 0;
-    virtual void TeachRadiusScan(double radius, const double* centre, const double* first, const double* last) = 0;
-    // The line scan's teach: the measured line's ends, machine coordinates. Nothing without the dialog.
-    virtual void TeachLineScan(const double* first, const double* second) = 0;
     // Feature averaging of a size: 0 measure again (no feature), 1 the averaged size was set, -1 keep it.
     virtual int AverageFeature(double& size) = 0;
     // The feature is recorded (record may be null): its averaged sizes go into it, the averaging ends.
@@ -174,14 +116,10 @@ public:
     // Feature targeting of a run's point (compensated, current system): 2 measure it again (no feature),
     // else record it.
     virtual int TargetPoint(const double* point) = 0;
-    // Modify/Insert in DCC: the "Target" window for the last point of the earlier motion path, if any.
-    virtual void ShowInsertTarget() = 0;
-    // True when the edit-point dialog captured the point.
-    virtual bool CaptureEditPoint(double x, double y, double z, double r, int type) = 0;
 };
 
 // The probe system's qualification on the reference sphere, its re-qualification and automatic
-// calibration, and the stylus-rack set-up.
+// calibration, the stylus-rack set-up, and the styli of a manual run.
 class CMeasureStylusSetup {
 public:
     // Steps of the stylus-rack set-up that the rack measure commands complete.
@@ -198,6 +136,9 @@ public:
     virtual int RackSetupAxis(char probeDirection) = 0;
     // An IP while the rack set-up page waits for its staging point.
     virtual void OfferRackStaging(const double* machinePoint) = 0;
+    // During a manual run: the stylus the next measuring point needs, -1 for the current one; the change.
+    virtual int NextProgramStylus(int hitsTaken) const = 0;
+    virtual void ChangeStylus(int stylus) = 0;
 };
 
 // Vector points: the measuring dialog and its drive, and the nominal vector they share with the point and
@@ -225,15 +166,12 @@ public:
     virtual void GetCadNominalPoint(double* out) const = 0;
 };
 
-// What the vector-point file import asks of the program besides measuring.
+// What the vector-point file import asks of the frame besides measuring.
 class CMeasureVectorFile {
 public:
     virtual ~CMeasureVectorFile() = default;
     // Switches the system unit and records the switch as a program step.
     virtual void ToggleInchMetric() = 0;
-    // A comment step of the text, listed in the results window.
-    virtual void RecordComment(const CString& text) = 0;
-    virtual void ActivateModeJoy(int reason) = 0;
 };
 
 // Scans: the scan dialogs, the scan features, the touch scan and the data point selection.
@@ -264,23 +202,10 @@ public:
     virtual void DeleteSelectedDataPoints() = 0;
 };
 
-// The measurements other parts of the program complete: the four-point intersect, slot or web and oval
-// slot of the main window, the ball bar, the one-step and quick coordinate systems, and automatic feature
-// recognition with its auto-close palette.
+// What automatic feature recognition shows: its auto-close palette and the feature picker.
 class CMeasureFeatureAids {
 public:
     virtual ~CMeasureFeatureAids() = default;
-    // Whether the command's part of the program is built.
-    virtual bool FeatureAidAvailable(int command) const = 0;
-    virtual void CompleteFourPointIntersect() = 0;
-    virtual void CompleteSlotWeb() = 0;
-    virtual void CompleteOvalSlot() = 0;
-    // The ball bar's hit; what leads the next prompt (a failed sphere), else empty.
-    virtual CString BallBarStep() = 0;
-    virtual void OneStepPcsStep() = 0;
-    virtual CString ApproachDirText(int step) const = 0;
-    // The candidate tests of automatic recognition.
-    virtual void RunCandidateTests() = 0;
     // The AutoBox palette bar, shown when hidden and the display level is 1 or more; its hiding.
     virtual void ShowAutoBoxBar() = 0;
     virtual void HideRecognitionBar() = 0;
@@ -293,8 +218,5 @@ class CMeasureHost : public CMeasureDialogue,
                      public CMeasureMachine,
                      public CMeasureOutput,
                      public CMeasureRun,
-                     public CMeasureStylusSetup,
-                     public CMeasureVectorPoints,
                      public CMeasureVectorFile,
-                     public CMeasureScans,
                      public CMeasureFeatureAids {};

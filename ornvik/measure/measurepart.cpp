@@ -51,14 +51,14 @@ public:
     CMotionHost& Motion() override { return m_host.AutoFeatureHost().Motion(); }
     bool MotorsOn() const override { return m_host.MotorsOn(); }
     int SwitchMotors(int reason, int on, int wait) override { return m_host.AutoFeatureHost().SwitchMotors(reason, on, wait); }
-    void ActivateModeDcc(int reason) override { m_host.ActivateModeDcc(reason); }
+    void ActivateModeDcc(int reason) override { m_part.Machine().ActivateModeDCC(reason); }
     void ActivateModeJoy(int reason) override { m_host.AutoFeatureHost().ReturnToJoystick(reason); }
-    void SendRequiredHits(int reason) override { m_host.SetReqNoOfHits(Session().requiredHits, reason); }
+    void SendRequiredHits(int reason) override { m_part.Machine().SetReqNoOfHits(Session().requiredHits, reason); }
     bool AskOkCancel(UINT stringId) override { return m_host.AskOkCancel(stringId); }
     CMeasureSession& Session() override { return m_host.GetFeatureHost().session; }
     void CompleteFeature() override { m_part.Measuring().CompleteFeature(); }
     int GetDroPrecision() const override { return m_host.GetDroPrecision(); }
-    int GetCurrentStylusNumber() const override { return m_host.GetCurrentStylusNumber(); }
+    int GetCurrentStylusNumber() const override { return m_part.GetCurrentStylusNumber(); }
     void GetNominalVector(double* out) const override { m_part.GetNominalVector(out); }
     void ReportIntermediatePoint(const double* p) override { m_part.OnPoint(p[0], p[1], p[2], 0.0, 2, 0.0, 0.0, 0.0, 1.0); }
     void UncompensateLinear(double& x, double& y, double& z) const override {
@@ -75,22 +75,23 @@ private:
 // The manual inspection steps' program: the step factory, the results window and the editor's undo.
 class CManualStepPartHost : public CManualStepHost {
 public:
-    explicit CManualStepPartHost(CMeasurePartHost& host) : m_host(host) {}
+    CManualStepPartHost(CMeasurePartHost& host, CProgramForMeasure& program) : m_host(host), m_program(program) {}
     void SetCurrentCommand(int command) override { m_host.GetFeatureHost().session.command = command; }
     ent_tp* CreateCommandFeature(UINT command, const CString& text) override {
-        return m_host.CreateCommandFeature(command, text);
+        return m_program.RecordCommandStep(command, text);
     }
     void OutputFeature(ent_tp* step, bool withHistory) override {
         if (withHistory)
             m_host.OutputFeature(step);
         else
-            m_host.OutputFeatureWithoutHistory(step);
+            m_program.OutputFeature(step, 1, false);
     }
     void SaveRecoveryFile() override { m_host.SaveRecoveryFile(); }
-    void UndoLastEntry() override { m_host.OnUndo(ID_UNDO); }
+    void UndoLastEntry() override { m_program.UndoLastAction(ID_UNDO); }
 
 private:
     CMeasurePartHost& m_host;
+    CProgramForMeasure& m_program;
 };
 }  // namespace
 
@@ -163,7 +164,7 @@ END_MESSAGE_MAP()
 
 CMeasurePart::CMeasurePart(CMeasurePartHost& host)
     : m_host(host),
-      m_measuring(host, host.GetFeatureHost().session),
+      m_measuring(host, *this, host.GetFeatureHost().session),
       m_hitEntry(host, m_measuring),
       m_testHits(host.GetFeatureHost().session,
                  {[this](const CTablePoint& point) { return OnPoint(point); },
@@ -198,10 +199,10 @@ void CMeasurePart::OnRemoveLastIP() {
             ready = false;
         }
         if (!ready) {
-            m_host.ActivateModeJoy(kReasonEnd);
+            Machine().ActivateModeJOY(kReasonEnd);
             return;
         }
-        m_host.ActivateModeDcc(kReasonStart);
+        Machine().ActivateModeDCC(kReasonStart);
     }
     const int last = path->GetSize() - 1;
     CObject* element = path->GetAt(last);
@@ -212,7 +213,7 @@ void CMeasurePart::OnRemoveLastIP() {
                 double t[3], r, at[3];
                 CMotionHost& motion = m_host.AutoFeatureHost().Motion();
                 GetMachineTarget(motion, *pt, nullptr, t[0], t[1], t[2], r);
-                m_host.GetMachinePosition(at);
+                Machine().GetMachinePosition(at);
                 travel = std::sqrt((t[0] - at[0]) * (t[0] - at[0]) + (t[1] - at[1]) * (t[1] - at[1]) +
                                    (t[2] - at[2]) * (t[2] - at[2]));
                 motion.PerformMove(CMotionHost::kStandOffMove, t[0], t[1], t[2], 0.0, 0.0, 0.0);
@@ -225,7 +226,7 @@ void CMeasurePart::OnRemoveLastIP() {
         delete element;
     }
     if (!dcc) return;
-    m_host.ActivateModeJoy(kReasonEnd);
+    Machine().ActivateModeJOY(kReasonEnd);
     WaitForJoystick(travel);
 }
 
@@ -259,7 +260,7 @@ void CMeasurePart::OnHitPointViewer() {
 }
 
 void CMeasurePart::OnManualStepEntry() {
-    CManualStepPartHost host(m_host);
+    CManualStepPartHost host(m_host, Program());
     CManualStepEntry dlg(host, m_host.Frame());
     dlg.DoModal();
 }
@@ -272,6 +273,12 @@ void CMeasurePart::OnUpdateManualStepEntry(CCmdUI* pCmdUI) {
 }
 
 void CMeasurePart::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.IsAvailable(int(pCmdUI->m_nID))); }
+
+void CMeasurePart::RecordComment(const CString& text) {
+    constexpr UINT kCommentStep = 1148;
+    if (ent_tp* step = Program().RecordCommandStep(kCommentStep, text)) m_host.OutputFeature(step);
+    m_host.Repaint();
+}
 
 bool CMeasurePart::OnPoint(const CTablePoint& point) {
     if (m_pointHook) {
@@ -420,7 +427,7 @@ void CMeasurePart::OnReQualify() {
     session.command = ID_MEASURE_REQUALIFY;
     if (autoRunActive && masterStep) {
         session.requiredHits = masterStep->pointCount;
-        m_host.SetReqNoOfHits(session.requiredHits, kReasonReQualify);
+        Machine().SetReqNoOfHits(session.requiredHits, kReasonReQualify);
     } else {
         session.requiredHits = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Qualify Hits", 5);
     }
@@ -486,7 +493,7 @@ DWORD CMeasurePart::OnAutoDirection() {
 
 void CMeasurePart::OnUpdateAutoDirection(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
-    pCmdUI->Enable(flags.TestBits(CMMflags::AutoDirectionActive) && m_host.SupportsAutoDirection());
+    pCmdUI->Enable(flags.TestBits(CMMflags::AutoDirectionActive) && Machine().SupportsAutoDirection());
     pCmdUI->SetCheck(flags.TestBits(CMMflags::AutoDirectionAvailable) ? 1 : 0);
 }
 
@@ -508,7 +515,7 @@ void CMeasurePart::OnVectorPoint() {
         m_host.ShowMessage(kIdsVectorPointsNotAvailable);
         return;
     }
-    if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && m_host.SupportsAutoDirection())
+    if (!systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable) && Machine().SupportsAutoDirection())
         OnAutoDirection();
     ClearHits(Features());
     if (m_pVectorDialog && m_pVectorDialog->Finished()) m_pVectorDialog.reset();

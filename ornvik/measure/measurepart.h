@@ -1,7 +1,8 @@
 // The measuring part of the program: the measure and point commands, hit entry on the measuring session,
 // the approach bookkeeping of the hits, re-qualification and automatic direction sensing, and the
 // measuring aids the part completes itself (the four-point intersect, slot or web, oval slot, the ball bar
-// and the recipes beside it). The rest of the program is reached through the part's host.
+// and the recipes beside it). The other parts are reached through the roles they hand it, the frame
+// through the part's host.
 #pragma once
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "measureparthost.h"
 #include "ornvik/machine/measureformachine.h"
 #include "ornvik/model/measureforcoordsys.h"
+#include "measurepartformeasuring.h"
 #include "measuring.h"
 #include "ornvik/model/measureforrun.h"
 #include "ornvik/autofeature/measureforautofeature.h"
@@ -30,18 +32,37 @@ class CMeasurePart : public CCmdTarget,
                      public CMeasureForCoordSys,
                      public CMeasureForRun,
                      public CMeasureForProbe,
-                     public CMeasureForAutoFeature {
+                     public CMeasureForAutoFeature,
+                     public CMeasurePartForMeasuring {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
     CMeasurePart& operator=(const CMeasurePart&) = delete;
 
     CMeasurePartHost& Host() const { return m_host; }
+    // The roles of other parts, handed over once when the program's parts are put together.
+    void SetMachine(CMachineForMeasure& machine) { m_machine = &machine; }
+    void SetStylusSetup(CMeasureStylusSetup& stylusSetup) { m_stylusSetup = &stylusSetup; }
+    void SetProgram(CProgramForMeasure& program) { m_program = &program; }
+    void SetAutoFeature(CAutoFeatureForMeasure& autoFeature) { m_autoFeature = &autoFeature; }
+    void SetCoordSys(CCoordSysForMeasure& coordSys) { m_coordSys = &coordSys; }
+    void SetConstruct(CConstructForMeasure& construct) { m_construct = &construct; }
+    void SetHitSettings(const CHitSettingsForMeasure& settings) { m_hitSettings = &settings; }
+    CMachineForMeasure& Machine() override { return *m_machine; }
+    CMeasureStylusSetup& StylusSetup() override { return *m_stylusSetup; }
+    CProgramForMeasure& Program() override { return *m_program; }
+    CAutoFeatureForMeasure& AutoFeature() override { return *m_autoFeature; }
+    CCoordSysForMeasure& CoordSys() override { return *m_coordSys; }
+    CConstructForMeasure& Construct() override { return *m_construct; }
+    const CHitSettingsForMeasure& HitSettings() const override { return *m_hitSettings; }
+    void RecordComment(const CString& text) override;
     CMeasuring& Measuring() { return m_measuring; }
     void CompleteMeasuredFeature() override { m_measuring.CompleteFeature(); }
-    CVectorDccPoint* VectorPointDialog() const { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
+    CVectorDccPoint* VectorPointDialog() const override { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
     CHitEntry& HitEntry() { return m_hitEntry; }
     CProbeSound& ProbeSound() { return m_probeSound; }
+    int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
+    void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
     BOOL OnMeasure(UINT nID) override;
@@ -62,14 +83,15 @@ public:
     void SetPointHook(PointHook hook) { m_pointHook = std::move(hook); }
 
     // Approach directions of the hits and automatic direction sensing.
-    DWORD AccumulateApproach(double i, double j, double k);
+    DWORD AccumulateApproach(double i, double j, double k) override;
     void StoreProbePoint(double x, double y, double z, double i, double j, double k);
-    void StoreProbePoint(const double* machinePoint, double i, double j, double k);
+    void StoreProbePoint(const double* machinePoint, double i, double j, double k) override;
     char GetApproachDirCode(double i, double j, double k, bool reset);
-    bool GetProbePosition(double* out) const;
-    void GetApproachSum(double* out) const;
-    char TakeApproachDirCode();
-    void ClearApproachSum();
+    char GetApproachDirCode(double i, double j, double k) override { return GetApproachDirCode(i, j, k, false); }
+    bool GetProbePosition(double* out) const override;
+    void GetApproachSum(double* out) const override;
+    char TakeApproachDirCode() override;
+    void ClearApproachSum() override;
     // Called by the oval-slot measurement.
     void SetSizeModeFromPad();
     // Called by the coordinate-system commands.
@@ -86,36 +108,36 @@ public:
 
     // The questions of the measuring code and what it reads of the current stylus.
     int SelectFromNumberPad(CMeasureDialogue::NumberPad pad, char& key);
-    int NumberPadCancel();
-    char SelectReportAxis(const double* intercept);
+    int NumberPadCancel() override;
+    char SelectReportAxis(const double* intercept) override;
     int GetCurrentStylusType() const;
     int GetCurrentStylusNumber() const override;
     double GetCurrentTipRadius() const;
-    CString CurrentStylusTypeName() const;
-    bool IsDigitizingPaused() const;
+    CString CurrentStylusTypeName() const override;
+    bool IsDigitizingPaused() const override;
     bool IsPcs1Established() const override;
-    bool IsAutoFeatureMode() const;
+    bool IsAutoFeatureMode() const override;
 
     // Vector points: the set-up dialog and its positioning drive.
-    bool VectorPointsAvailable() const;
-    void CloseVectorPointWindows();
-    bool HasVectorPointDialog() const;
-    void GetNominalVector(double* out) const;
-    void SetNominalVector(const double* v);
-    bool GetDriveTeachPoints(double* standOff, double* target) const;
-    void SetDriveExpectedTarget(const double* pcsPoint);
-    void SetDriveApproachFromIp(const double* pcsPoint);
-    CVectorPtDrive* OpenVectorDrive(bool autoRunShown);
+    bool VectorPointsAvailable() const override;
+    void CloseVectorPointWindows() override;
+    bool HasVectorPointDialog() const override;
+    void GetNominalVector(double* out) const override;
+    void SetNominalVector(const double* v) override;
+    bool GetDriveTeachPoints(double* standOff, double* target) const override;
+    void SetDriveExpectedTarget(const double* pcsPoint) override;
+    void SetDriveApproachFromIp(const double* pcsPoint) override;
+    CVectorPtDrive* OpenVectorDrive(bool autoRunShown) override;
     // The drive opened on a run's recorded vector point, shown without taking the focus.
     CWnd* OpenRunVectorDrive(const ent_tp& record) override;
     // The run closes its drive by its window: one whose window is gone is no drive.
-    CVectorPtDrive* VectorDrive() const { return m_pVectorDrive && m_pVectorDrive->IsWindow() ? m_pVectorDrive.get() : nullptr; }
-    void CloseVectorDrive();
-    void GetCadNominalPoint(double* out) const;
+    CVectorPtDrive* VectorDrive() const override { return m_pVectorDrive && m_pVectorDrive->IsWindow() ? m_pVectorDrive.get() : nullptr; }
+    void CloseVectorDrive() override;
+    void GetCadNominalPoint(double* out) const override;
     void SetCadNominalPoint(const double* p);
     // Scans (scans.cpp): the touch scan, surface tracing, the line-laser scanner and the scan features.
-    bool ScansAvailable() const;
-    void PerformScan();
+    bool ScansAvailable() const override;
+    void PerformScan() override;
     // The hits as one scan feature; with removeBelow the hits below zLimit are dropped first.
     void CreateScanFeature(int origin) override { CreateScanFeature(origin, false, 0.0); }
     void GetLineEnds(double* first, double* second) const override {
@@ -179,27 +201,27 @@ public:
     bool NextLaserPass();
     CScanState& Scan() { return m_scan; }
     // What hit entry and the circle routine hand the open touch-scan dialog.
-    bool SetScanLowerZ(double z);
-    CMeasureScans::ScanDialog OpenScanDialog() const;
-    void PassHitToScanDialog();
-    void StartScan();
-    bool TakeRadialContourCircle(int command, double radius, const double* pcsCentre);
-    void GetScanClearancePoint(double* out) const;
-    int PointsPerLine() const;
-    bool IsSelectingDataPoints() const;
-    void DeleteSelectedDataPoints();
+    bool SetScanLowerZ(double z) override;
+    CMeasureScans::ScanDialog OpenScanDialog() const override;
+    void PassHitToScanDialog() override;
+    void StartScan() override;
+    bool TakeRadialContourCircle(int command, double radius, const double* pcsCentre) override;
+    void GetScanClearancePoint(double* out) const override;
+    int PointsPerLine() const override;
+    bool IsSelectingDataPoints() const override;
+    void DeleteSelectedDataPoints() override;
     // Automatic feature recognition after a hit.
-    void RunCandidateTests() { m_recognition.RunCandidateTests(); }
+    void RunCandidateTests() override { m_recognition.RunCandidateTests(); }
     CRecognition& Recognition() { return m_recognition; }
     // Command ID_TEST: the simulated hits of the current command.
     void OnTest() { m_testHits.OnTest(); }
     CTestHits& TestHits() { return m_testHits; }
 
     // The measurements the part completes and their start commands (measureaids.cpp).
-    bool FeatureAidAvailable(int command) const;
-    void CompleteFourPointIntersect();
-    void CompleteSlotWeb();
-    void CompleteOvalSlot();
+    bool FeatureAidAvailable(int command) const override;
+    void CompleteFourPointIntersect() override;
+    void CompleteSlotWeb() override;
+    void CompleteOvalSlot() override;
     void OnFourPointIntersect();
     void OnSlotWeb();
     void OnOvalSlot();
@@ -211,7 +233,7 @@ public:
 
     // The ball bar and the measuring tools beside it (measurerecipes.cpp). The ball bar's completion gives
     // 0 and, when a sphere does not fit, the failure for the prompt line.
-    CString BallBarStep();
+    CString BallBarStep() override;
     void OnBallBarMacro();
     int CompleteBallBar(CString& failure);
     void RestartBallBar();
@@ -247,6 +269,13 @@ private:
     void DriveLaserPass();
 
     CMeasurePartHost& m_host;
+    CMachineForMeasure* m_machine = nullptr;
+    CMeasureStylusSetup* m_stylusSetup = nullptr;
+    CProgramForMeasure* m_program = nullptr;
+    CAutoFeatureForMeasure* m_autoFeature = nullptr;
+    CCoordSysForMeasure* m_coordSys = nullptr;
+    CConstructForMeasure* m_construct = nullptr;
+    const CHitSettingsForMeasure* m_hitSettings = nullptr;
     CProbeSound m_probeSound;
     CMeasuring m_measuring;
     CHitEntry m_hitEntry;

@@ -14,18 +14,12 @@ public:
     virtual CWnd* Frame() = 0;
     // The model's feature factory on the current program; null when the record was not taken.
     virtual ent_tp* AddFeature(ent_tp* record) = 0;
-    // Sends the session's required hits to the controller; reason only goes to the logs.
-    virtual int SetReqNoOfHits(int count, int reason) = 0;
     // The status window's hit counter, as the re-qualification and the reference sphere set it.
     virtual void SetStatusCount(int count) = 0;
-    virtual bool SupportsAutoDirection() = 0;
     virtual void ShowStylusInStatusBar() = 0;
     virtual void RedrawGraphics() = 0;
     // A line in the open edit-history window, when it is open.
     virtual void AddEditHistoryEntry(const CString& text) = 0;
-    // The construction selection: pairs of a unique id and 0, and their count.
-    virtual const double* GetConstructSel() const = 0;
-    virtual int GetConstructSelCount() const = 0;
     // What the offline motion builder asks of the program.
     virtual CAutoFeatureHost& AutoFeatureHost() = 0;
     virtual bool MotorsOn() = 0;
@@ -34,13 +28,6 @@ public:
     virtual bool MachineHomed() = 0;
     // The table control runs under computer control now (not the DCC setting).
     virtual bool TableInDcc() = 0;
-    // The program step a command records, appended to the program but not output; null for a command
-    // without one.
-    virtual ent_tp* CreateCommandFeature(UINT command, const CString& text) = 0;
-    // A step to the results window without a line in the edit history.
-    virtual void OutputFeatureWithoutHistory(ent_tp* record) = 0;
-    // The program editor's undo of the last action, as the command asks it.
-    virtual int OnUndo(int caller) = 0;
     // The line-laser library's function of that name, looked up now; null without the library.
     virtual void* LaserFunction(const char* name) = 0;
     // The laser settings the program keeps: "PROBE SYSTEM" "Sensor", "Density" and "Exposure" (seconds).
@@ -52,8 +39,6 @@ public:
     virtual void ReportPosition(double x, double y, double z, double r) = 0;
     // The "(Re)Start" question of an interrupted scan: 0 cancel, 1 restart the feature, 2 continue.
     virtual int AskScanRestart(CWnd* parent) = 0;
-    // Drives the pending taught path under DCC, as the table control's key does.
-    virtual void DriveTaughtPath() = 0;
     // The table control and the line-laser library the scan set-up dialogs talk to.
     virtual CStagera& Table() = 0;
     virtual CLaserLibrary& LaserLibrary() = 0;

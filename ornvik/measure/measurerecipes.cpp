@@ -44,7 +44,7 @@ void CMeasurePart::OnBallBarMacro() {
     Session().command = ID_BALL_BAR;
     Session().requiredHits = kBallBarHits;
     Session().macroStep = 0;
-    m_host.SetReqNoOfHits(kBallBarHits, kReasonBallBar);
+    Machine().SetReqNoOfHits(kBallBarHits, kReasonBallBar);
     m_measuring.CompleteFeature();
 }
 
@@ -124,8 +124,8 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
 }
 
 void CMeasurePart::OnStylusSizeUpdate() {
-    const int count = m_host.GetConstructSelCount();
-    const double* selection = m_host.GetConstructSel();
+    const int count = Construct().GetConstructSelCount();
+    const double* selection = Construct().GetConstructSel();
     const MainObject* program = Features().GetProgramObject(1);
     if (count < 1 || !selection || !program) return;
     double sum = 0.0;
@@ -175,7 +175,7 @@ void CMeasurePart::OnStylusSizeUpdate() {
 
 void CMeasurePart::OnIpAtCurrentPosition() {
     double position[3];
-    m_host.GetMachinePosition(position);
+    Machine().GetMachinePosition(position);
     OnPoint(position[0], position[1], position[2], 0.0, kPointIntermediate, 1.0, 0.0, 0.0, 1.0);
     if (systemState.beeperOn && m_probeSound.PlayProbeSound(kSoundIntermediate) == 0)
         m_probeSound.PlaySystemSound("IPPoint");

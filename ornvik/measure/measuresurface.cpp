@@ -53,16 +53,16 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
         return 0;
     }
     if (form > multipointErrorLimit && method != 'F' && FormRejected(form)) return 0;
-    if (AutoDirection() && method != 'F') systemState.approachDir1 = m_host.TakeApproachDirCode();
+    if (AutoDirection() && method != 'F') systemState.approachDir1 = m_part.TakeApproachDirCode();
     OrientPlaneNormal(normal, systemState.approachDir1);
     if (method == 'E') {
-        m_host.SetNominalVector(normal);
+        m_part.SetNominalVector(normal);
         m_session.requiredHits = 1;
         systemState.approachDir1 = ProjectionCodeOfVector(normal);
         m_host.Repaint();
         ClearHits();
         if (m_session.command == ID_VECTOR_DRIVE_NORMAL)
-            if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->MeasureAlongNormal();
+            if (CVectorPtDrive* drive = m_part.VectorDrive()) drive->MeasureAlongNormal();
         return 0;
     }
     const char dir = systemState.approachDir1;
@@ -79,7 +79,7 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     Measured(p, method);
     p.first = p.location = point;
     p.second = normal;
-    ent_tp* record = AppendRecord(NewPlaneFeature(m_host.GetFeatureHost(), p), !m_host.IsAutoFeatureMode(), method,
+    ent_tp* record = AppendRecord(NewPlaneFeature(m_host.GetFeatureHost(), p), !m_part.IsAutoFeatureMode(), method,
                                   recordSources);
     if (record && method == 'F') record->plane = '5';
     FinishFeature(record, true);
@@ -101,7 +101,7 @@ int CMeasuring::MeasureSphere(char method) {
     }
     if (method == 'M' || method == 'A') {
         double probe[3];
-        if (AutoDirection() && m_host.GetProbePosition(probe))
+        if (AutoDirection() && m_part.GetProbePosition(probe))
             systemState.insideSize = PointDistance(probe, centre, 3) <= radius ? 1 : 0;
         radius += systemState.insideSize ? TipRadius() : -TipRadius();
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
@@ -152,7 +152,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     char sizeCode = GetSizeReportMode();
     if (method == 'M' || method == 'e') {
         double probe[3];
-        if (SideFromProbe() && m_host.GetProbePosition(probe))
+        if (SideFromProbe() && m_part.GetProbePosition(probe))
             systemState.insideSize = PointLineDistance(probe, bottom, top) <= diameter / 2.0 ? 1 : 0;
         diameter += systemState.insideSize ? tipDiameter : -tipDiameter;
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, true);
@@ -235,7 +235,7 @@ int CMeasuring::MeasureCone(char method) {
     double nearRadius = PointDistance(nearEnd, apex, 3) * slope;
     if (method == 'M') {
         double probe[3];
-        if (AutoDirection() && m_host.GetProbePosition(probe) && hits.GetCount() > 0) {
+        if (AutoDirection() && m_part.GetProbePosition(probe) && hits.GetCount() > 0) {
             // Hit entry sums no approach for cones, so the step ahead is the last hit itself: its probe
             // position lies 0.002 back along its own approach.
             const double* ahead = hits.At(hits.GetCount() - 1);

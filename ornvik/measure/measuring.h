@@ -5,6 +5,7 @@
 #include "framework/core/cstring.h"
 #include "ornvik/geometry/hitview.h"
 #include "measurehost.h"
+#include "measurepartformeasuring.h"
 #include "measurestate.h"
 
 class CMeasureSession;
@@ -12,7 +13,8 @@ struct FeatureSource;
 
 class CMeasuring {
 public:
-    CMeasuring(CMeasureHost& host, CMeasureSession& session) : m_host(host), m_session(session) {}
+    CMeasuring(CMeasureHost& host, CMeasurePartForMeasuring& part, CMeasureSession& session)
+        : m_host(host), m_part(part), m_session(session) {}
     CMeasuring(const CMeasuring&) = delete;
     CMeasuring& operator=(const CMeasuring&) = delete;
 
@@ -51,6 +53,7 @@ public:
 
     CMeasureState& State() { return m_state; }
     const CMeasureState& State() const { return m_state; }
+    CMeasurePartForMeasuring& Part() { return m_part; }
     CMeasureSession& Session() { return m_session; }
     const CMeasureSession& Session() const { return m_session; }
 
@@ -130,6 +133,7 @@ private:
     CString SizeLabel() const;
 
     CMeasureHost& m_host;
+    CMeasurePartForMeasuring& m_part;
     CMeasureSession& m_session;
     CMeasureState m_state;
 };

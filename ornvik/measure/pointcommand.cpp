@@ -72,6 +72,6 @@ int CMeasuring::OnPointCommand(UINT command) {
     CompleteFeature();
 
     if (m_host.GetFeatureHost().IsInsertPositionActive() && m_host.GetFeatureHost().dccSetting)
-        m_host.ShowInsertTarget();
+        m_part.Machine().ShowInsertTarget();
     return 1;
 }

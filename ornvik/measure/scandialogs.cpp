@@ -34,7 +34,7 @@ public:
     CLaserLibrary& Laser() override { return m_host.LaserLibrary(); }
     bool IsDccOn() const override { return m_host.GetFeatureHost().dccSetting != 0; }
     int CurrentCommand() const override { return m_host.GetFeatureHost().session.command; }
-    void GetMachinePosition(double* out) const override { m_host.GetMachinePosition(out); }
+    void GetMachinePosition(double* out) const override { m_part.Machine().GetMachinePosition(out); }
     void SetScanApproach(int code) override { m_part.Scan().approachCode = code; }
     void BeginSurfaceScan2D() override {
         m_part.Scan().pointsPerLine = kScan2dHits;
@@ -58,7 +58,7 @@ public:
     void SetShowGraphicsAtEnd(bool show) override { m_part.Scan().showGraphicsAtEnd = show ? 1 : 0; }
     void LaserCenterRange() override { m_part.LaserCenterRange(true); }
     void RunLaserPasses(int passes, double speed) override { m_part.RunLaserPasses(passes, speed); }
-    void ActivateModeJoy(int reason) override { m_host.ActivateModeJoy(reason); }
+    void ActivateModeJoy(int reason) override { m_part.Machine().ActivateModeJOY(reason); }
     void ToggleTargetHoming() override { m_host.GetFeatureHost().PostCommand(ID_TARGET_HOMING); }
 
 private:
@@ -122,7 +122,7 @@ void CMeasurePart::RunLaserPasses(int passes, double speed) {
     }
     s.passesLeft = passes - 1;
     s.passSpeed = speed;
-    m_host.ActivateModeDcc(kReasonPass);
+    Machine().ActivateModeDCC(kReasonPass);
     DriveLaserPass();
 }
 

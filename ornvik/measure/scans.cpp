@@ -131,7 +131,7 @@ void CMeasurePart::PerformScan() {
     CMeasureSession& session = Session();
     CScanState& s = m_scan;
     const int n = session.HitCount();
-    m_host.ActivateModeDcc(kReasonTouchScan);
+    Machine().ActivateModeDCC(kReasonTouchScan);
     double t[3] = {s.start[0], s.start[1], s.start[2]};
     if (n >= 1) {
         const hit_tp* h1 = session.LastHit();
@@ -175,8 +175,8 @@ void CMeasurePart::PerformScan() {
     m_host.SetStatusCount(session.hitsTaken);
     m_host.ShowPrompt(AfxLoadString(kIdsPerformScan).c_str());
     if (!Features().dccSetting) return;
-    m_host.CheckDccReady();
-    m_host.SetReqNoOfHits(1, 11);
+    Machine().CheckDccReady();
+    Machine().SetReqNoOfHits(1, 11);
     CMotionHost& motion = m_host.AutoFeatureHost().Motion();
     motion.PerformMove(CMotionHost::kStandOffMove, p[0], p[1], p[2], 0.0, 0.0, kStepTag);
     motion.PerformMove(CMotionHost::kMeasureMove, t[0], t[1], t[2], 0.0, 0.0, kStepTag);
@@ -194,7 +194,7 @@ void StartTracing(CMeasureSession& session, int command) {
 
 void CMeasurePart::OnSurfaceTracing() {
     StartTracing(Session(), ID_SURFACE_TRACER);
-    m_host.GetMachinePosition(m_scan.start);
+    Machine().GetMachinePosition(m_scan.start);
     m_host.SetStatusCount(0);
     m_host.ShowPrompt(AfxLoadString(kIdsSurfaceTracing).c_str());
 }
@@ -230,7 +230,7 @@ void CMeasurePart::ToggleTracerProbe() {
     CScanState& s = m_scan;
     s.digitizingPaused = !s.digitizingPaused;
     if (!s.digitizingPaused) {
-        m_host.GetMachinePosition(s.start);
+        Machine().GetMachinePosition(s.start);
     } else if (Session().hitsTaken > 0) {
         CreateScanFeature(ID_PROBE_SCAN);
         Features().PostCommand(ID_SURFACE_TRACER);
@@ -317,7 +317,7 @@ double CMeasurePart::LaserCenterRange(bool move) {
     CScanState& s = m_scan;
     const int c = s.searchCount, d = s.searchDirection;
     double p[3];
-    m_host.GetMachinePosition(p);
+    Machine().GetMachinePosition(p);
     if (s.found) s.searchBaseZ = p[2];
     auto read = reinterpret_cast<LaserReadFn>(m_host.LaserFunction("laser_read"));
     if (!read) {
@@ -357,13 +357,13 @@ double CMeasurePart::LaserCenterRange(bool move) {
         p[2] += centre;
         if (dcc) {
             const bool wasDcc = m_host.TableInDcc();
-            m_host.ActivateModeDcc(kReasonCentre);
+            Machine().ActivateModeDCC(kReasonCentre);
             double t[3];
             targetOf(p, t);
             motion.PerformMove(CMotionHost::kStandOffMove, t[0], t[1], t[2], 0.0, 0.0, 0.0);
             double* last = m_host.AutoFeatureHost().LastMoveTarget();
             for (int k = 0; k < 3; ++k) last[k] = t[k];
-            if (!wasDcc) m_host.ActivateModeJoy(kReasonCentreDone);
+            if (!wasDcc) Machine().ActivateModeJOY(kReasonCentreDone);
             s.found = true;
             s.searchDirection = 1;
             s.searchCount = 0;
@@ -379,12 +379,12 @@ double CMeasurePart::LaserCenterRange(bool move) {
         s.searchCount = 1;
         s.searchDirection = 1;
         s.found = true;
-        m_host.ActivateModeJoy(kReasonSearchGiveUp);
+        Machine().ActivateModeJOY(kReasonSearchGiveUp);
         m_host.ShowPrompt("Zero Scanner: no surface within the scanner's reach.");
         return 0.0;
     }
     const double q[3] = {p[0], p[1], z};
-    m_host.ActivateModeDcc(kReasonSearch);
+    Machine().ActivateModeDCC(kReasonSearch);
     double t[3];
     targetOf(q, t);
     motion.PerformMove(CMotionHost::kHoldMove, t[0], t[1], t[2], 0.0, -15.0, 0.0);
@@ -435,7 +435,7 @@ void CMeasurePart::OnStartSteppedScan() {
     for (int k = 0; k < 3; ++k) s.target[k] = s.start[k];
     CMotionHost& motion = m_host.AutoFeatureHost().Motion();
     motion.SetTraverseSpeed(traverseSpeed);
-    m_host.ActivateModeDcc(kReasonStepped);
+    Machine().ActivateModeDCC(kReasonStepped);
     motion.PerformMove(CMotionHost::kStandOffMove, s.start[0], s.start[1], s.start[2], 0.0, 0.0, kStepTag);
     motion.SetTraverseSpeed(probingSpeed);
     motion.PerformMove(CMotionHost::kHoldMove, s.start[0], s.start[1], s.start[2], 0.0, -14.0, kStepTag);
@@ -475,7 +475,7 @@ void CMeasurePart::ScanStepTimer() {
     }
     m_host.ZoomFitGraphics();
     if (std::abs(s.pointsPerLine) <= 1) {
-        m_host.ActivateModeJoy(kReasonSteppedDone);
+        Machine().ActivateModeJOY(kReasonSteppedDone);
         systemState.blending = s.savedBlending;
         return;
     }
@@ -485,7 +485,7 @@ void CMeasurePart::ScanStepTimer() {
     for (int k = 0; k < 3; ++k) s.target[k] = s.start[k];
     s.pointsPerLine += s.pointsPerLine < 0 ? 1 : -1;
     motion.SetTraverseSpeed(traverseSpeed);
-    m_host.ActivateModeDcc(kReasonStrip);
+    Machine().ActivateModeDCC(kReasonStrip);
     motion.PerformMove(CMotionHost::kHoldMove, s.start[0], s.start[1], s.start[2], 0.0, -14.0, kStepTag);
     motion.SetTraverseSpeed(probingSpeed);
     s.movePending = true;

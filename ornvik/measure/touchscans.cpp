@@ -78,7 +78,7 @@ void CTouchScans::ShowMessage(const CString& text) {
 
 void CTouchScans::SetReqNoOfHits(int count, int reason) {
     Features().session.requiredHits = count;
-    m_host.SetReqNoOfHits(count, reason);
+    m_part.Machine().SetReqNoOfHits(count, reason);
 }
 
 int CTouchScans::StylusId() const { return TheStylusDb().GetCurrentId(); }
@@ -100,7 +100,7 @@ void CTouchScans::CreateScanFeature(int code, bool clip, double clipHeight) {
     m_part.CreateScanFeature(code, clip, clipHeight);
 }
 
-void CTouchScans::GetLastRawPosition(double* out) const { m_host.GetMachinePosition(out); }
+void CTouchScans::GetLastRawPosition(double* out) const { m_part.Machine().GetMachinePosition(out); }
 
 // The main window keeps a nominal point and an approach direction, not an approach point: the direction is
 // the target's way back to its approach, as the vector points read it.
@@ -117,7 +117,7 @@ void CTouchScans::RepaintMain() { m_host.Repaint(); }
 int CTouchScans::AskRestart() { return m_host.AskScanRestart(OpenScanDialog()); }
 COleDateTime CTouchScans::Now() const { return COleDateTime::GetCurrentTime(); }
 void CTouchScans::StopAutoRun() { Features().StopAutoRun(); }
-void CTouchScans::DrivePendingPath() { m_host.DriveTaughtPath(); }
+void CTouchScans::DrivePendingPath() { m_part.Machine().OnDccPointStart(); }
 
 void CTouchScans::ToggleTargetHoming() {
     if (CWnd* frame = m_host.Frame()) frame->SendMessage(WM_COMMAND, kTargetHoming, 0);

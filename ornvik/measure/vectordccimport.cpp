@@ -118,7 +118,7 @@ void CVectorDccPoint::SetUpImport() {
     m_strUpperTol = FileValueText(VectorPointNumber(header("H:", 0.001, 1493)));
     m_strLowerTol = FileValueText(VectorPointNumber(header("L:", -0.001, 1494)));
     m_dProbeDeviation = std::fabs(VectorPointNumber(header("E:", 0.0002, 99)));
-    if (m_host.IsDccMode()) {
+    if (m_part.HitSettings().IsDccMode()) {
         m_dStandOff = VectorPointNumber(header("S:", 0.2, 229));
         overTravel = VectorPointNumber(header("O:", 0.1, 232)) / m_dFileUnit;
         for (const auto& [key, speed] : {std::pair{"PROBESP:", &probingSpeed}, std::pair{"TRAVSP:", &traverseSpeed}}) {
@@ -152,7 +152,7 @@ void CVectorDccPoint::ApplyLineKeys(const CString& upper) {
     if (const CString v = ValueAfterKey(upper, "L:"); !v.empty()) m_strLowerTol = FileValueText(VectorPointNumber(v));
     if (const CString v = ValueAfterKey(upper, "E:"); !v.empty()) m_dProbeDeviation = VectorPointNumber(v);
     m_dProbeDeviation = std::fabs(m_dProbeDeviation);
-    if (!m_host.IsDccMode()) return;
+    if (!m_part.HitSettings().IsDccMode()) return;
     if (const CString v = ValueAfterKey(upper, "S:"); !v.empty() && VectorPointNumber(v) > 0.005)
         m_dStandOff = VectorPointNumber(v);
     if (const CString v = ValueAfterKey(upper, "O:"); !v.empty() && VectorPointNumber(v) / m_dFileUnit > 0.005)
@@ -166,7 +166,7 @@ void CVectorDccPoint::EndOfBlock() {
     if (auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(kProgress))) bar->SetPos(0);
     EnableGroups({kBlockList, kFileName}, true);
     m_bAutoRepeat = false;
-    m_host.ActivateModeJoy(kJoyEndOfBlock);
+    m_part.Machine().ActivateModeJOY(kJoyEndOfBlock);
     OnBlockSelect();
 }
 
@@ -174,7 +174,7 @@ void CVectorDccPoint::GoToIntermediatePoint() {
     const double f = m_dFileUnit;
     const double ip[3] = {VectorPointNumber(m_strIpX) / f, VectorPointNumber(m_strIpY) / f,
                           VectorPointNumber(m_strIpZ) / f};
-    CVectorPtDrive* drive = OpenDrive(m_host.IsDccMode());
+    CVectorPtDrive* drive = OpenDrive(m_part.HitSettings().IsDccMode());
     if (!drive) return;
     std::copy_n(ip, 3, drive->m_intermediatePoint);
     drive->MoveToIntermediatePoint();
@@ -190,7 +190,7 @@ bool CVectorDccPoint::TakeDirection() {
     VecNormalize(m_dUnitVector, ijk, 3);
     double machine[3];
     PcsToMcs(machine, m_dUnitVector, CurrentPcsSlot, 0);
-    m_host.SetNominalVector(machine);
+    m_part.SetNominalVector(machine);
     systemState.approachDir1 = ProjectionCodeOfVector(machine);
     return true;
 }
@@ -225,15 +225,15 @@ bool CVectorDccPoint::ImportNextVectorPoint() {
         case VectorPointLine::Start: return false;
         case VectorPointLine::Stop: EndOfBlock(); return false;
         case VectorPointLine::Remark: continue;
-        case VectorPointLine::Message: m_host.RecordComment(TextAfterKey(upper, "M:")); continue;
-        case VectorPointLine::Text: m_host.RecordComment(TextAfterKey(upper, "TEXT:")); continue;
+        case VectorPointLine::Message: m_part.RecordComment(TextAfterKey(upper, "M:")); continue;
+        case VectorPointLine::Text: m_part.RecordComment(TextAfterKey(upper, "TEXT:")); continue;
         case VectorPointLine::Probe: {
             int id = 0;
             if (!VectorPointStylusNumber(ValueAfterKey(upper, "PROBE:"), id)) {
                 TRACE("vector points: \"%s\" names no stylus; the current one stays", line.c_str());
                 continue;
             }
-            if (id != m_host.GetCurrentStylusNumber()) m_host.ChangeStylus(id);
+            if (id != m_part.GetCurrentStylusNumber()) m_part.StylusSetup().ChangeStylus(id);
             continue;
         }
         case VectorPointLine::Other: break;

@@ -149,7 +149,7 @@ BEGIN_MESSAGE_MAP(CVectorDccPoint, CDialogDefault)
 END_MESSAGE_MAP()
 
 CVectorDccPoint::CVectorDccPoint(CMeasureHost& host, CMeasuring& measuring, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_measuring(measuring) {}
+    : CDialogDefault(IDD, pParent), m_host(host), m_part(measuring.Part()), m_measuring(measuring) {}
 
 double CVectorDccPoint::UnitFactor() const {
     const DWORD units = systemState.generalFlags.GetWord();
@@ -184,7 +184,7 @@ BOOL CVectorDccPoint::OnInitDialog() {
     m_dFileUnit = 1.0;
     m_strOpenedFile = p.GetProfileString(kSystem, "Last Vector File", "");
     CDialogDefault::OnInitDialog();
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     for (int id : {int(kStandOff), int(kStepCount), int(kStepCountLabel), int(kHits), int(kDiameter), int(kAutoRun), int(kXyz)})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(dcc ? SW_SHOW : SW_HIDE);
     for (int id = kNoData; id <= kImport; ++id)
@@ -221,13 +221,13 @@ void CVectorDccPoint::LoadSteps() {
 }
 
 void CVectorDccPoint::ApplyMode() {
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     if (!ModeBuilt(m_nMode, dcc)) m_nMode = ModeBuilt(kNoData, dcc) ? kNoData : kIjk;
     if (m_nMode == kImport) {
         // The file's records fill the point fields.
     } else if (m_nMode == kNoData) {
         double v[3];
-        m_host.GetNominalVector(v);
+        m_part.GetNominalVector(v);
         m_dI = v[0], m_dJ = v[1], m_dK = v[2];
     } else {
         CProfile& p = AfxGetProfile();
@@ -309,7 +309,7 @@ bool CVectorDccPoint::ReadLength(const CString& text, const char* field, double&
 bool CVectorDccPoint::SaveScanSettings() {
     const double f = UnitFactor();
     const double diameter = m_dScanDiameter / f;
-    if (m_host.IsDccMode() && m_nMode != kIjkXyz && m_nMode != kImport && (diameter < 0.02 || diameter > 0.5)) {
+    if (m_part.HitSettings().IsDccMode() && m_nMode != kIjkXyz && m_nMode != kImport && (diameter < 0.02 || diameter > 0.5)) {
         m_host.ShowMessage(kIdsDiameterOutOfRange);
         FocusAndSelectAll(kDiameter);
         return false;
@@ -383,7 +383,7 @@ void CVectorDccPoint::RunOkAction() {
         return;
     }
     CMeasureSession& session = m_host.GetFeatureHost().session;
-    if (m_nMode == kXyz || (m_nMode == kNoData && m_host.IsDccMode())) {
+    if (m_nMode == kXyz || (m_nMode == kNoData && m_part.HitSettings().IsDccMode())) {
         if (m_nMode == kNoData) session.command = ID_VECTOR_DRIVE_TARGET;
         CVectorPtDrive* drive = OpenDrive(false);
         if (!drive) return;
@@ -410,7 +410,7 @@ void CVectorDccPoint::RunOkAction() {
     Arm(ID_VECTOR_IJK_SCAN, m_nHits);
 }
 
-CVectorPtDrive* CVectorDccPoint::OpenDrive(bool autoRunShown) { return m_host.OpenVectorDrive(autoRunShown); }
+CVectorPtDrive* CVectorDccPoint::OpenDrive(bool autoRunShown) { return m_part.OpenVectorDrive(autoRunShown); }
 
 bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     const double f = UnitFactor();
@@ -430,7 +430,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     VecNormalize(unit, unit, 3);
     double direction[3];
     PcsToMcs(direction, unit, CurrentPcsSlot, 0);
-    m_host.SetNominalVector(direction);
+    m_part.SetNominalVector(direction);
     double nominal[3], target[3], standOff[3] = {0, 0, 0};
     const CString* texts[3] = {&m_strX, &m_strY, &m_strZ};
     const char* fields[3] = {"X", "Y", "Z"};
@@ -442,7 +442,7 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
     for (int a = 0; a < 3; ++a) target[a] = nominal[a] + r * unit[a];
     CMeasureSession& session = m_host.GetFeatureHost().session;
     session.command = ID_VECTOR_POINT_TARGETED;
-    const bool dcc = m_host.IsDccMode();
+    const bool dcc = m_part.HitSettings().IsDccMode();
     if (dcc) {
         double pcs[3];
         for (int a = 0; a < 3; ++a) pcs[a] = target[a] + m_dStandOff / f * unit[a];
@@ -477,14 +477,14 @@ bool CVectorDccPoint::MeasureVectorPoint(bool fromImport) {
 void CVectorDccPoint::OnAutoRun() {
     if (!UpdateData(TRUE)) return;
     m_nStepCount = std::max(m_nStepCount, 1);
-    if (m_nMode == kIjkXyz && m_host.IsDccMode()) {
+    if (m_nMode == kIjkXyz && m_part.HitSettings().IsDccMode()) {
         m_bAutoRepeat = true;
         RunOkAction();
         if (m_nStepCount <= 1) {
             m_bAutoRepeat = false;
             m_nStepCount = 1;
             AdvanceByStep();
-            if (CVectorPtDrive* drive = m_host.VectorDrive()) drive->ReturnToJoystick(30);
+            if (CVectorPtDrive* drive = m_part.VectorDrive()) drive->ReturnToJoystick(30);
         }
     } else if (m_nMode == kImport) {
         // The whole block, one record after the other as each point is taken.
@@ -508,7 +508,7 @@ void CVectorDccPoint::AdvanceByStep() {
 }
 
 void CVectorDccPoint::OnControllerKey() {
-    if ((m_nMode == kIjkXyz || m_nMode == kImport) && m_host.IsDccMode()) OnAutoRun();
+    if ((m_nMode == kIjkXyz || m_nMode == kImport) && m_part.HitSettings().IsDccMode()) OnAutoRun();
     else OnOK();
 }
 

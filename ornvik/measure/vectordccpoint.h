@@ -5,6 +5,7 @@
 #include "vpfile.h"
 
 class CMeasureHost;
+class CMeasurePartForMeasuring;
 class CMeasuring;
 class CVectorPtDrive;
 
@@ -115,6 +116,7 @@ private:
     CVectorPtDrive* OpenDrive(bool autoRunShown);
 
     CMeasureHost& m_host;
+    CMeasurePartForMeasuring& m_part;
     CMeasuring& m_measuring;
     bool m_bFinished = false;
 };

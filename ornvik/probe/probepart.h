@@ -27,7 +27,8 @@ double ReQualifiedTipDiameter(double fittedRadius, double refSphereDiameter);
 class CProbePart : public CCmdTarget,
                    public CProbeForProgram,
                    public CProbeForRun,
-                   public CProbeForStylusChange {
+                   public CProbeForStylusChange,
+                   public CMeasureStylusSetup {
 public:
     CProbePart(CProbePartHost& host, CRackHost& rackHost);
     CProbePart(const CProbePart&) = delete;
@@ -56,7 +57,7 @@ public:
     void AutoStepComplete() override;
 
     // The stylus the run's current step needs for its next hit, -1 for the same one.
-    int NextProgramStylus(int hitsTaken) const;
+    int NextProgramStylus(int hitsTaken) const override;
     // The next hit of the feature being measured needs the stylus.
     void ChangeStylus(int stylus) override;
     // The run's change to a step's stylus; the step ends with the change unless the caller ends it.
@@ -83,16 +84,16 @@ public:
 
     // Qualification on the reference sphere: the set-up windows that take the measure commands' results,
     // the result of a completed qualification command, and the sphere pattern of the automatic calibration.
-    bool StylusSetupAvailable() const;
-    void QualifyFromHits();
-    void StartAutoCalibration(const double* machinePoint, const double* approach);
+    bool StylusSetupAvailable() const override;
+    void QualifyFromHits() override;
+    void StartAutoCalibration(const double* machinePoint, const double* approach) override;
     // The hits the pattern needs, 0 when it cannot be set.
     int PrepareSphereMoves(double radius, const double* axis, const double* start, int hitsPerRing);
     bool ExecuteSphereMoves();
     std::unique_ptr<CSphereMoves> m_pSphereMoves;
 
     // The end of a re-qualification of the ball stylus: the new tip and the step that reports the move.
-    void CompleteReQualify();
+    void CompleteReQualify() override;
 
     // The table control's holds of a stylus change; any code not listed is the stylus to change to.
     enum : int { kHoldAdjustHead = -10, kHoldPrompt = -11 };
@@ -102,9 +103,9 @@ public:
     void SetPendingStylus(int stylus) override { m_nPendingStylus = stylus; }
 
     // The rack set-up page's measurements; without an open page they change nothing.
-    void RackSetupStep(CMeasureHost::RackStep step);
-    int RackSetupAxis(char probeDirection);
-    void OfferRackStaging(const double* machinePoint);
+    void RackSetupStep(RackStep step) override;
+    int RackSetupAxis(char probeDirection) override;
+    void OfferRackStaging(const double* machinePoint) override;
 
 protected:
     DECLARE_MESSAGE_MAP()

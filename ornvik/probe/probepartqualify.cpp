@@ -146,15 +146,15 @@ void CProbePart::CompleteReQualify() {
     if (CDroDlg* dro = CDroDlg::s_pActive) dro->UpdateValues();
 }
 
-void CProbePart::RackSetupStep(CMeasureHost::RackStep step) {
+void CProbePart::RackSetupStep(CMeasureStylusSetup::RackStep step) {
     StylusSCR200SetUp* page = StylusSCR200SetUp::Open();
     if (!page) return;
     switch (step) {
-    case CMeasureHost::RackStep::Align: page->OnStepAlign(); break;
-    case CMeasureHost::RackStep::Point: page->OnStepPoint(); break;
-    case CMeasureHost::RackStep::Bay: page->OnStepBay(); break;
-    case CMeasureHost::RackStep::Next: page->OnStepNext(); break;
-    case CMeasureHost::RackStep::Frame: page->ComputeRackFrame(); break;
+    case CMeasureStylusSetup::RackStep::Align: page->OnStepAlign(); break;
+    case CMeasureStylusSetup::RackStep::Point: page->OnStepPoint(); break;
+    case CMeasureStylusSetup::RackStep::Bay: page->OnStepBay(); break;
+    case CMeasureStylusSetup::RackStep::Next: page->OnStepNext(); break;
+    case CMeasureStylusSetup::RackStep::Frame: page->ComputeRackFrame(); break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/programedit.h"
 #include "ornvik/program/programforrun.h"
+#include "ornvik/model/programformeasure.h"
 #include "ornvik/program/programhost.h"
 #include "ornvik/machine/programformachine.h"
 #include "ornvik/model/programforprobe.h"
@@ -53,7 +54,8 @@ private:
 class CProgramPart : public CCmdTarget,
                      public CProgramForMachine,
                      public CProgramForRun,
-                     public CProgramForProbe {
+                     public CProgramForProbe,
+                     public CProgramForMeasure {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -72,6 +74,7 @@ public:
     CRunOutputs& RunOutputs() { return m_runOutputs; }
     // The Modify menu's edits and the edit history, a command part of their own.
     CProgramEdit& Edit() { return m_edit; }
+    int UndoLastAction(int caller) override { return m_edit.OnUndo(caller); }
     bool InsertActive() const { return m_edit.IsInsertActive(); }
 
     // The outputs of a run (programoutput.cpp), which the end of the automatic run calls in this order:
@@ -188,7 +191,7 @@ public:
     static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;
     void OnEditMotionPoints();
     void EditMotionPoints(int featureNumber);
-    bool CaptureEditPoint(double x, double y, double z, double r, int type);
+    bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
     bool IsSyncMaster() const override { return m_bSyncMaster != 0; }
@@ -201,6 +204,7 @@ public:
     ent_tp* RecordCommandStep(UINT command, double value) override {
         return CreateCommandFeature(command, value, "");
     }
+    ent_tp* RecordCommandStep(UINT command, const CString& text) override { return CreateCommandFeature(command, 0.0, text); }
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) override;
     void ProjectPcs1Target(CPmacPt& point);

@@ -237,7 +237,7 @@ protected:
     }
 
     FakeConstructHost host;
-    CMeasuring measuring{host, host.session};
+    CMeasuring measuring{host, host, host.session};
     CConstructing constructing{host};
     int lastNumber = 0;
     std::vector<std::unique_ptr<ent_tp>> masters;

@@ -1,14 +1,26 @@
 // A window-less measuring host: a feature host with a stylus of a chosen type and tip radius, every role
 // available unless a test says otherwise, and logs of what the measuring code showed, asked and handed on.
+// Host is the host interface it answers: the measuring code's, or the measure part's, which adds to it.
 #pragma once
 #include <array>
 #include <vector>
 #include "controls/stagera/tablepoint.h"
 #include "ornvik/measure/measurehost.h"
+#include "ornvik/measure/measurepartformeasuring.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/featurehoststandin.h"
 
-class FakeMeasureHost : public CFeatureHostStandIn, public CMeasureHost {
+template <class Host>
+class FakeMeasureHostOn : public CFeatureHostStandIn,
+                          public Host,
+                          public CMeasurePartForMeasuring,
+                          public CMachineForMeasure,
+                          public CMeasureStylusSetup,
+                          public CProgramForMeasure,
+                          public CAutoFeatureForMeasure,
+                          public CCoordSysForMeasure,
+                          public CConstructForMeasure,
+                          public CHitSettingsForMeasure {
 public:
     // The operator's side.
     using CFeatureHostStandIn::ShowMessage;
@@ -20,7 +32,7 @@ public:
     void RestoreStatusText() override { handedOn.push_back("status text"); }
     void FlashIpRecorded() override { handedOn.push_back("IP recorded"); }
     void ShowRotaryAngle(double) override {}
-    int SelectFromNumberPad(NumberPad, char& key) override {
+    int SelectFromNumberPad(CMeasureDialogue::NumberPad, char& key) override {
         ++padShown;
         key = padKey;
         return padResult;
@@ -39,6 +51,13 @@ public:
     int GetDroPrecision() const override { return 4; }
 
     // The machine.
+    CMachineForMeasure& Machine() override { return *this; }
+    CMeasureStylusSetup& StylusSetup() override { return *this; }
+    CProgramForMeasure& Program() override { return *this; }
+    CAutoFeatureForMeasure& AutoFeature() override { return *this; }
+    CCoordSysForMeasure& CoordSys() override { return *this; }
+    CConstructForMeasure& Construct() override { return *this; }
+    const CHitSettingsForMeasure& HitSettings() const override { return *this; }
     CFeatureHost& GetFeatureHost() override { return *this; }
     int GetCurrentStylusType() const override { return stylusType; }
     int GetCurrentStylusNumber() const override { return 1; }
@@ -47,12 +66,18 @@ public:
     void OpenStylusManager() override { ++stylusManagerOpened; }
     bool IsDccMode() const override { return dccMode; }
     bool CheckDccReady() override { return true; }
-    void ActivateModeDcc(int) override { handedOn.push_back("DCC"); }
-    bool IsPmacInterface() const override { return true; }
+    int ActivateModeDCC(int) override {
+        handedOn.push_back("DCC");
+        return 1;
+    }
+    bool IsPmacInterface() override { return true; }
     void StopRunWatchdog() override {}
     bool IsSingleStep() const override { return false; }
     void ToggleSingleStep() override {}
-    int TakePointAtDro() override { return 0; }
+    int TakePointAtDRO() override { return 0; }
+    bool SupportsAutoDirection() override { return false; }
+    int SetReqNoOfHits(int, int) override { return 0; }
+    void OnDccPointStart() override {}
     void GetMachinePosition(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
     bool IsPointDwell() const override { return pointDwell; }
     void StartPointDwell() override {}
@@ -87,6 +112,8 @@ public:
     void ResetHitDisplay() override {}
     void DrawProbeMarker(const double*) override {}
     void ApplyConstruction(ent_tp*, bool) override {}
+    const double* GetConstructSel() const override { return nullptr; }
+    int GetConstructSelCount() const override { return 0; }
     bool IsProfilerOpen() const override { return false; }
     void RedrawProfileWindow() override {}
 
@@ -107,6 +134,9 @@ public:
     int TargetPoint(const double*) override { return 0; }
     void ShowInsertTarget() override {}
     bool CaptureEditPoint(double, double, double, double, int) override { return false; }
+    ent_tp* RecordCommandStep(UINT, const CString&) override { return nullptr; }
+    void OutputFeature(ent_tp* record, int, bool) override { output.push_back(record); }
+    int UndoLastAction(int) override { return 0; }
     void StopAutoRun() override { ++runsStopped; }
     void WriteTraceLog(int mask, const CString& text, const CString& source, int, UINT, bool, bool) override {
         traces.push_back(FormatString("%d %s %s", mask, source.c_str(), text.c_str()));
@@ -140,7 +170,10 @@ public:
     void GetCadNominalPoint(double* out) const override { out[0] = out[1] = out[2] = 0.0; }
     void ToggleInchMetric() override { handedOn.push_back("inch/metric"); }
     void RecordComment(const CString& text) override { handedOn.push_back("comment " + text); }
-    void ActivateModeJoy(int) override { handedOn.push_back("JOY"); }
+    int ActivateModeJOY(int) override {
+        handedOn.push_back("JOY");
+        return 1;
+    }
     bool ScansAvailable() const override { return scans; }
     void PerformScan() override { handedOn.push_back("scan"); }
     bool SetScanLowerZ(double) override { return false; }
@@ -163,7 +196,7 @@ public:
     void CompleteSlotWeb() override { handedOn.push_back("slot"); }
     void CompleteOvalSlot() override { handedOn.push_back("oval slot"); }
     CString BallBarStep() override { return {}; }
-    void OneStepPcsStep() override {}
+    int CompleteOneStepPcs() override { return 0; }
     CString ApproachDirText(int) const override { return {}; }
     void RunCandidateTests() override {}
     void ShowAutoBoxBar() override {}
@@ -214,3 +247,5 @@ private:
         return yes;
     }
 };
+
+using FakeMeasureHost = FakeMeasureHostOn<CMeasureHost>;

@@ -14,7 +14,8 @@
 #include "ornvik/model/systemstate.h"
 
 // The program state every test of the measuring code starts from, with the host's session empty.
-inline void ResetMeasuringState(FakeMeasureHost& host) {
+template <class Host>
+void ResetMeasuringState(FakeMeasureHostOn<Host>& host) {
     systemState.generalFlags = 0;
     systemState.machineFlags = 0;
     systemState.approachDir1 = systemState.approachDir2 = systemState.workingPlane = systemState.secondPlane = 0;
@@ -56,7 +57,7 @@ protected:
 
     FakeMeasureHost host;
     CMeasureSession& session = host.session;
-    CMeasuring measuring{host, host.session};
+    CMeasuring measuring{host, host, host.session};
     double noise = 0.0;
     std::mt19937 random{7};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
