@@ -24,6 +24,23 @@ void MainWnd::ComposeParts() {
 
     // The roles one part plays for another.
     m_Probe.InstallStylusHost(m_StylusHost);
+    m_ResultWin.SetProgram(m_Program);
+    m_ResultWin.SetProgramSteps(m_Program);
+    m_ResultWin.SetAutoFeature(m_AutoFeature);
+    m_ResultWin.SetConstruct(m_Construct);
+    m_ResultWin.SetTolerance(m_Tolerance);
+    m_ResultWin.SetMeasure(m_Measure);
+    m_ResultWin.SetBusyBox(m_Machine);
+    m_Tolerance.SetProgramSteps(m_Program);
+    m_Cad.SetProgramSteps(m_Program);
+    m_Cad.SetProgramRun(m_ProgramRun);
+    m_Cad.SetUndo(m_Program.Edit());
+    m_Cad.SetPcsHost(m_CoordSysHost);
+    m_Construct.SetUndo(m_Program.Edit());
+    m_Construct.SetRun(m_ProgramRun);
+    m_Construct.SetBusyBox(m_Machine);
+    m_GraphicWin.SetCad(m_Cad);
+    m_GraphicWin.SetMeasure(m_Measure);
 }
 
 void MainWnd::ReleaseParts() {

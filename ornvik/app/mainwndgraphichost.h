@@ -22,7 +22,6 @@ public:
     bool AddSimulatedHit(const double*) override { return false; }
     double GetStylusRadius() const override;
     void ShowPrompt(const CString& text) override;
-    void SetCadNominal(const double approach[3], const double nominal[3]) override;
     // Graphics dialogs, commands, point delete and print.
     void SetViewOrientation(UINT command) override;
     void SendMainCommand(UINT command) override;
@@ -33,7 +32,6 @@ public:
     void SyncResultSelection() override;
     // The frame has no enlarged graphics layout yet: the graphics keep their place.
     void EnlargeGraphics() override {}
-    void SetOriginFromCad(int command) override;
     bool GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
                             IwVector3d& direction, bool& arrow) override;
 

@@ -25,11 +25,6 @@ double CMainWndGraphicHost::GetStylusRadius() const { return TheStylusDb().GetCu
 
 void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
 
-void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
-    m_wnd.Measure().SetNominalVector(approach);
-    m_wnd.Measure().SetCadNominalPoint(nominal);
-}
-
 void CMainWndGraphicHost::SetViewOrientation(UINT command) { m_wnd.SetViewOrientation(command); }
 
 void CMainWndGraphicHost::SendMainCommand(UINT command) { m_wnd.SendMessage(WM_COMMAND, command); }
@@ -66,8 +61,6 @@ void CMainWndGraphicHost::SyncResultSelection() {
     list.SetRedraw(TRUE);
     list.Invalidate();
 }
-
-void CMainWndGraphicHost::SetOriginFromCad(int command) { m_wnd.Cad().SetOriginFromCad(command); }
 
 bool CMainWndGraphicHost::GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points,
                                              IwTArray<long>& flags, IwVector3d& direction, bool& arrow) {

@@ -11,20 +11,31 @@
 #include "ornvik/construct/constructing.h"
 #include "ornvik/construct/constructparthost.h"
 #include "ornvik/construct/featureselectionhost.h"
+#include "ornvik/construct/constructpartforconstructions.h"
+#include "ornvik/model/constructforresults.h"
 
 class CCmdUI;
 class CGraphicSelection;
 class MainObject;
 class CFeatureHost;
+class CProgramUndoForParts;
+class CBusyBoxForParts;
 class ent_tp;
 
-class CConstructPart : public CCmdTarget, public CFeatureSelectionHost {
+class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
+                       public CConstructPartForConstructions,
+                       public CConstructForResults {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
     CConstructPart& operator=(const CConstructPart&) = delete;
 
     CConstructing& Constructing() { return m_constructing; }
+    // The program's undo of its last action, which the constructions' undo commands call.
+    void SetUndo(CProgramUndoForParts& undo) { m_pUndo = &undo; }
+    void SetRun(CRunForConstructions& run) { m_constructing.SetRun(run); }
+    // The busy box of the ASCII import and of the deletion of the features after one.
+    void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
     BOOL OnConstruct(UINT nID);
@@ -37,13 +48,16 @@ public:
     // The automatic run's rebuilding of a stored construction step; false when nothing here takes it.
     bool ReplayConstruction(const ent_tp& masterStep);
     // The construction selection: pairs of a unique id and 0, and their count.
-    const double* GetConstructSel() const { return m_pConstructSel.get(); }
-    int GetConstructSelCount() const { return m_nConstructSel; }
-    void FreeConstructSel();
+    const double* GetConstructSel() const override { return m_pConstructSel.get(); }
+    int GetConstructSelCount() const override { return m_nConstructSel; }
+    void FreeConstructSel() override;
     // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
-    bool RunReplayCommand(UINT command);
+    bool RunReplayCommand(UINT command) override;
     // The feature recall of the results window and the run (Recall Feature's dialog gives its choice).
-    bool RecallFeature(int featureNumber, int mode, int dialogChoice = -1);
+    bool RecallFeature(int featureNumber, int mode, int dialogChoice);
+    bool RecallFeature(int featureNumber, int mode) override { return RecallFeature(featureNumber, mode, -1); }
+    void RecallFeatureNumber(int featureNumber, int mode) override { RecallFeature(featureNumber, mode); }
+    void ConeDropTest(int uniqueId) override { m_constructing.ConeDropTest(uniqueId); }
     // Recall Feature: the feature and the way of recalling it chosen in the feature recall dialog.
     void OnRecallFeature();
     // Recall PCS Base Components; offered unless the file is locked or a run is active.
@@ -98,5 +112,7 @@ private:
     CMeasureHost& MeasureHost() { return m_host.GetMeasureHost(); }
 
     CConstructPartHost& m_host;
-    CConstructing m_constructing{m_host};
+    CConstructing m_constructing{m_host, *this};
+    CProgramUndoForParts* m_pUndo = nullptr;
+    CBusyBoxForParts* m_pBusyBox = nullptr;
 };

@@ -35,8 +35,6 @@ public:
     virtual bool AddSimulatedHit(const double machinePoint[3]) = 0;
     virtual double GetStylusRadius() const = 0;
     virtual void ShowPrompt(const CString& text) = 0;
-    // The approach direction and the nominal point (current part coordinates) of the next vector point.
-    virtual void SetCadNominal(const double approach[3], const double nominal[3]) = 0;
 
     // Graphics dialogs, commands, point delete and print.
     // The main window's view command (Top XY, Front ZX, Side YZ, Isometric and the others).
@@ -57,8 +55,6 @@ public:
     // "Quick Zooms": the mouse over the graphics window gives it the enlarged layout of the frame, when the
     // frame is not in it already.
     virtual void EnlargeGraphics() = 0;
-    // 289 the origin moved to the pick, 2443 the three-point system, 2444 the CAD model offset.
-    virtual void SetOriginFromCad(int command) = 0;
     // The CAD feature points of a face or a curve of the model (one of the two is null) in slot 404: five
     // points with their flags and the entity's direction, arrow set when the direction is drawn; false when
     // the entity has no form the tools take.

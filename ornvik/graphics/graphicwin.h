@@ -11,7 +11,9 @@
 #include "ornvik/model/inspectiondocument.h"
 #include "platform/kernel/iwbase.h"
 
+class CCadForGraphics;
 class CGraphicHost;
+class CMeasureForGraphics;
 class IwBrep;
 class IwCurve;
 class IwFace;
@@ -54,6 +56,9 @@ public:
     ~CGraphicWin() override;
 
     void SetHost(CGraphicHost* host) { m_pHost = host; }
+    // The parts a pick on the CAD model goes to.
+    void SetCad(CCadForGraphics& cad) { m_pCad = &cad; }
+    void SetMeasure(CMeasureForGraphics& measure) { m_pMeasure = &measure; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
     static unsigned FeatureListId(int uniqueId) { return kFeatureListBase + unsigned(uniqueId); }
     // A rendering context exists; without one every list and frame operation does nothing.
@@ -439,6 +444,8 @@ private:
     void WatchMiddleButton();
 
     CGraphicHost* m_pHost = nullptr;
+    CCadForGraphics* m_pCad = nullptr;
+    CMeasureForGraphics* m_pMeasure = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;

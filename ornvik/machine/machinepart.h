@@ -14,6 +14,7 @@
 #include "ornvik/machine/digitalio.h"
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/machinelink.h"
+#include "ornvik/model/busyboxforparts.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -28,7 +29,8 @@ class ent_tp;
 extern double LastMoveTarget[3];
 extern double LastRotaryTarget;
 
-class CMachinePart : public CCmdTarget {
+class CMachinePart : public CCmdTarget,
+                     public CBusyBoxForParts {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -72,8 +74,8 @@ public:
     int TakePointAtDRO();
     void StartPointDwell();
     // The busy message box (GenMsgBox) with a text and a second line.
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
-    void CloseGenMsgBox();
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
+    void CloseGenMsgBox() override;
 
     // The table control's stock error event: the link to the controller is lost (a failure scode) or back.
     void OnTableError(const CString& description, LONG scode);

@@ -16,11 +16,15 @@
 #include "touchscans.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
+#include "ornvik/model/measureforgraphics.h"
+#include "ornvik/model/measureforresults.h"
 
 class CCmdUI;
 class CTablePoint;
 
-class CMeasurePart : public CCmdTarget {
+class CMeasurePart : public CCmdTarget,
+                     public CMeasureForResults,
+                     public CMeasureForGraphics {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -31,6 +35,7 @@ public:
     CVectorDccPoint* VectorPointDialog() const { return HasVectorPointDialog() ? m_pVectorDialog.get() : nullptr; }
     CHitEntry& HitEntry() { return m_hitEntry; }
     CProbeSound& ProbeSound() { return m_probeSound; }
+    void MeasureCircleThroughHits(const ent_tp& step) override;
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
     BOOL OnMeasure(UINT nID);
@@ -99,6 +104,10 @@ public:
     void CloseVectorDrive();
     void GetCadNominalPoint(double* out) const;
     void SetCadNominalPoint(const double* p);
+    void SetCadNominal(const double approach[3], const double nominal[3]) override {
+        SetNominalVector(approach);
+        SetCadNominalPoint(nominal);
+    }
     // Scans (scans.cpp): the touch scan, surface tracing, the line-laser scanner and the scan features.
     bool ScansAvailable() const;
     void PerformScan();

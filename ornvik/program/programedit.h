@@ -7,6 +7,7 @@
 #include <vector>
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/model/inspectiondocument.h"
+#include "ornvik/model/programundoforparts.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/insertposition.h"
 
@@ -15,7 +16,8 @@ class CProgramHost;
 class MainObject;
 class ent_tp;
 
-class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener {
+class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener,
+                     public CProgramUndoForParts {
 public:
     enum : UINT {
         ID_UNDELETE_BUTTON = 10117,
@@ -69,7 +71,7 @@ public:
     int DeleteAndRenumber(int featureNumber);
 
     // 1 when the minimal variant completed, else 0 (also when it stopped early).
-    int OnUndo(int caller);
+    int OnUndo(int caller) override;
     void OnUpdateUndo(CCmdUI* pCmdUI);
     // The unique ids of the entries this one holds a use of.
     static std::vector<int> SourceIds(const ent_tp& entry);

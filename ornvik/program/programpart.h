@@ -12,6 +12,8 @@
 #include "ornvik/program/ctrlrunstate.h"
 #include "ornvik/program/programedit.h"
 #include "ornvik/program/programhost.h"
+#include "ornvik/model/programstepsforparts.h"
+#include "ornvik/results/programforresults.h"
 
 class CCmdUI;
 class CInspectionReport;
@@ -50,7 +52,9 @@ private:
     CProgramPart& m_part;
 };
 
-class CProgramPart : public CCmdTarget {
+class CProgramPart : public CCmdTarget,
+                     public CProgramStepsForParts,
+                     public CProgramForResults {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -152,7 +156,7 @@ public:
     static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
     void OnFeatureTag();
     // The dialog opened from the results window at the feature, over features 1 to the last: its answer.
-    INT_PTR RunFeatureTags(int featureNumber);
+    INT_PTR RunFeatureTags(int featureNumber) override;
     void OnSetFeatureTagDefaults();
     // The statistics database of the program as a tree.
     static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;
@@ -174,7 +178,7 @@ public:
     // opens it there. While it is open it takes the probe's points.
     static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;
     void OnEditMotionPoints();
-    void EditMotionPoints(int featureNumber);
+    void EditMotionPoints(int featureNumber) override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type);
     CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
@@ -187,9 +191,18 @@ public:
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false);
     void ProjectPcs1Target(CPmacPt& point);
+    ent_tp* CreateCommandStep(UINT command, double value, const CString& text) override;
+    ent_tp* CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) override;
+
+    // The results window's single-step commands (programresults.cpp).
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override;
+    void RunRealtimeSpc() override { OnRealtimeSpc(); }
+    void RunReportOrder() override { OnReportControlOrder(); }
+    void PrintReport(int kind) override { OnPrintReport(UINT(kind)); }
 
     // The output of a step to the results window and its refills (programresults.cpp).
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay);
+    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     void FillResults(int onlyIfVisible, int noHistory, int replay);
     void RedrawResults();
 

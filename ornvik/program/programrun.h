@@ -8,6 +8,8 @@
 #include "framework/gui/messages.h"
 #include "ornvik/program/auto.h"
 #include "ornvik/program/autooutputs.h"
+#include "ornvik/model/programrunforcad.h"
+#include "ornvik/construct/runforconstructions.h"
 
 class CFeatureHost;
 class CMotionHost;
@@ -19,7 +21,9 @@ class CWnd;
 class MainObject;
 class ent_tp;
 
-class CProgramRun : public CCmdTarget {
+class CProgramRun : public CCmdTarget,
+                    public CProgramRunForCad,
+                    public CRunForConstructions {
 public:
     // The messages the run posts to its window.
     enum : UINT {
@@ -47,9 +51,9 @@ public:
     // The end of a step: the next step message, unless a re-measure, re-run, target window or pause holds it.
     void AutoStepComplete();
     // 0 when no run is active.
-    int AbortProgramRun();
+    int AbortProgramRun() override;
     // The construction's question whether a run without its features stops; true when it was stopped.
-    bool AskAbortNoFeatures();
+    bool AskAbortNoFeatures() override;
     void OnToggleAutoCycle();
     void OnPauseContinue();
     LRESULT OnHandTaughtPath();
@@ -87,7 +91,7 @@ public:
 
     // The run's programmed step in the new feature: attributes, targeting, averaging. Targeting: 1 within the
     // limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another run, 1 size holds the average.
-    void ApplyProgramStepAttributes(ent_tp* record);
+    void ApplyProgramStepAttributes(ent_tp* record) override;
     int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
     int TargetPoint(const double* point);
     int ApplyFeatureAveraging(double& size);

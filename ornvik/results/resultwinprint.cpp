@@ -11,6 +11,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/cancelwatch.h"
 #include "ornvik/ui/progress.h"
+#include "programforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 
@@ -56,7 +57,7 @@ void ResultWin::OnPrintSelectedItems() {
     if (m_selectedForPrint.empty()) return;
     m_bPrintSelectedOnly = true;
     FillList(false, 1, false);
-    m_pMainWnd->PrintReport(kFullReport);
+    m_pProgram->PrintReport(kFullReport);
     m_bPrintSelectedOnly = false;
     FillList(false, 1, false);
 }
@@ -69,7 +70,7 @@ void ResultWin::OnPrintOotReport() {
     const BYTE ootOnly = systemState.reportOotOnly;
     systemState.reportOotOnly = 1;
     FillList(false, 1, false);
-    m_pMainWnd->PrintReport(kFullReport);
+    m_pProgram->PrintReport(kFullReport);
     systemState.reportOotOnly = ootOnly;
     FillList(false, 1, false);
 }
