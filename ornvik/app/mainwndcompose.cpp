@@ -41,6 +41,8 @@ void MainWnd::ComposeParts() {
     m_Construct.SetBusyBox(m_Machine);
     m_GraphicWin.SetCad(m_Cad);
     m_GraphicWin.SetMeasure(m_Measure);
+    m_GraphicWin.SetSettings(m_settings);
+    m_Construct.SetSettings(m_settings);
 }
 
 void MainWnd::ReleaseParts() {

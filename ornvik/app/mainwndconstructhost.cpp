@@ -18,4 +18,3 @@ bool CMainWndConstructHost::PromptFileName(BOOL open, CString& path, char kind) 
 void CMainWndConstructHost::RedrawGraphicWindow() { m_wnd.m_GraphicWin.OnRedraw(); }
 void CMainWndConstructHost::ClearResultsSelection() { m_wnd.m_ResultWin.SetSel(-1, FALSE); }
 void CMainWndConstructHost::PostMainCommand(UINT command) { m_wnd.PostMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0); }
-bool CMainWndConstructHost::IsDccCapable() const { return m_wnd.Settings().m_bDccAvailable != 0; }

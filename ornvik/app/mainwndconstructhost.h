@@ -20,7 +20,6 @@ public:
     void RedrawGraphicWindow() override;
     void ClearResultsSelection() override;
     void PostMainCommand(UINT command) override;
-    bool IsDccCapable() const override;
 
 private:
     MainWnd& m_wnd;

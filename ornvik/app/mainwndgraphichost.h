@@ -9,8 +9,6 @@ public:
     explicit CMainWndGraphicHost(MainWnd& wnd) : m_wnd(wnd) {}
 
     MainObject* GetProgram(int slot) const override;
-    bool IsDccMode() const override;
-    bool IsResultsOnly() const override;
     // Nothing suppresses the graphics yet.
     bool AreGraphicsSuppressed() const override { return false; }
     void ReloadGraphicsToolBar() override;

@@ -10,10 +10,6 @@
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
-bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
-
-bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
-
 void CMainWndGraphicHost::ReloadGraphicsToolBar() {
     constexpr UINT kGraphicControlsBar = 312;
     m_wnd.ReloadToolBar(kGraphicControlsBar);

@@ -20,6 +20,7 @@ class MainObject;
 class CFeatureHost;
 class CProgramUndoForParts;
 class CBusyBoxForParts;
+class CSettingsForConstruct;
 class ent_tp;
 
 class CConstructPart : public CCmdTarget, public CFeatureSelectionHost,
@@ -36,6 +37,7 @@ public:
     void SetRun(CRunForConstructions& run) { m_constructing.SetRun(run); }
     // The busy box of the ASCII import and of the deletion of the features after one.
     void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
+    void SetSettings(const CSettingsForConstruct& settings) { m_pSettings = &settings; }
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
     BOOL OnConstruct(UINT nID);
@@ -98,7 +100,7 @@ public:
     void StoreConstructSel(const std::vector<int>& uniqueIds, int rows) override;
     void SetConstructSelCount(int count) override { m_nConstructSel = count; }
     void PostMainCommand(UINT command) override { m_host.PostMainCommand(command); }
-    bool IsDccCapable() const override { return m_host.IsDccCapable(); }
+    bool IsDccCapable() const override;
 
     std::unique_ptr<double[]> m_pConstructSel;
     int m_nConstructSel = 0;
@@ -115,4 +117,5 @@ private:
     CConstructing m_constructing{m_host, *this};
     CProgramUndoForParts* m_pUndo = nullptr;
     CBusyBoxForParts* m_pBusyBox = nullptr;
+    const CSettingsForConstruct* m_pSettings = nullptr;
 };

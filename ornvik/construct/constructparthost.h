@@ -19,6 +19,4 @@ public:
     virtual void ClearResultsSelection() = 0;
     // A command posted to the main window, run from its message queue.
     virtual void PostMainCommand(UINT command) = 0;
-    // Whether the machine runs under direct computer control.
-    virtual bool IsDccCapable() const = 0;
 };

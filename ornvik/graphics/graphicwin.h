@@ -14,6 +14,7 @@
 class CCadForGraphics;
 class CGraphicHost;
 class CMeasureForGraphics;
+class CSettingsForGraphics;
 class IwBrep;
 class IwCurve;
 class IwFace;
@@ -59,6 +60,7 @@ public:
     // The parts a pick on the CAD model goes to.
     void SetCad(CCadForGraphics& cad) { m_pCad = &cad; }
     void SetMeasure(CMeasureForGraphics& measure) { m_pMeasure = &measure; }
+    void SetSettings(const CSettingsForGraphics& settings) { m_pSettings = &settings; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
     static unsigned FeatureListId(int uniqueId) { return kFeatureListBase + unsigned(uniqueId); }
     // A rendering context exists; without one every list and frame operation does nothing.
@@ -446,6 +448,7 @@ private:
     CGraphicHost* m_pHost = nullptr;
     CCadForGraphics* m_pCad = nullptr;
     CMeasureForGraphics* m_pMeasure = nullptr;
+    const CSettingsForGraphics* m_pSettings = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;
