@@ -90,7 +90,7 @@ struct Fixture {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         AfxEnsureGuiApplication();
         AddFeatures(*host.program);
-        win.SetHost(&host);
+        host.Attach(win);
         ready = win.Create(nullptr, "Graphic Window", WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 8) &&
                 win.HasContext();
         if (!ready) return;

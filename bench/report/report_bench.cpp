@@ -32,7 +32,7 @@ void BM_FullReportOfAThousandFeaturesToPdf(benchmark::State& state) {
     list.Create(0x50300909, CRect(0, 0, 880, 580), &frame, 7);
     CFakeResultHost host;
     host.window = &list;
-    list.SetMainWnd(&host);
+    host.Attach(list);
     list.CreateFonts();
     AddFeatures(*host.program.EnsureProgramObject(1));
     CDocumentListing listing(host.program);

@@ -43,7 +43,7 @@ struct ListedProgram {
         frame.ShowWindow(SW_SHOW);
         list.Create(0x50300909, CRect(0, 0, 880, 580), &frame, 7);
         host.window = &list;
-        list.SetMainWnd(&host);
+        host.Attach(list);
         list.CreateFonts();
         AddFeatures(*host.program.EnsureProgramObject(1), features);
     }

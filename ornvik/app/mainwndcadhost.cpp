@@ -3,24 +3,11 @@
 #include "mainwnd.h"
 
 CFeatureHost& CMainWndCadHost::FeatureHost() { return m_wnd; }
-CPcsHost& CMainWndCadHost::PcsHost() { return m_wnd.CoordSys().Host(); }
 CGraphicWin& CMainWndCadHost::GraphicWin() { return m_wnd.m_GraphicWin; }
 CWnd* CMainWndCadHost::Frame() { return &m_wnd; }
 void CMainWndCadHost::Repaint() { m_wnd.Invalidate(); }
 ent_tp* CMainWndCadHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-ent_tp* CMainWndCadHost::CreateCommandFeature(UINT command, double value, const CString& text) {
-    return m_wnd.Program().CreateCommandFeature(command, value, text);
-}
-void CMainWndCadHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
-void CMainWndCadHost::OutputFeature(ent_tp* record, int noHistory, bool replay) {
-    m_wnd.Program().OutputFeature(record, noHistory, replay);
-}
-void CMainWndCadHost::ApplyProgramStepAttributes(ent_tp* record) {
-    m_wnd.ProgramRun().ApplyProgramStepAttributes(record);
-}
 void CMainWndCadHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
-void CMainWndCadHost::ClearLastStep() { m_wnd.Construct().OnUndo(CCadPart::kUndoClearLast); }
-void CMainWndCadHost::AbortProgramRun() { m_wnd.ProgramRun().AbortProgramRun(); }
 bool CMainWndCadHost::PromptFileName(BOOL open, CString& path, char kind) {
     return m_wnd.PromptFileName(open, path, kind);
 }

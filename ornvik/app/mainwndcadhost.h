@@ -9,18 +9,11 @@ public:
     explicit CMainWndCadHost(MainWnd& wnd) : m_wnd(wnd) {}
 
     CFeatureHost& FeatureHost() override;
-    CPcsHost& PcsHost() override;
     CGraphicWin& GraphicWin() override;
     CWnd* Frame() override;
     void Repaint() override;
     ent_tp* AddFeature(ent_tp* record) override;
-    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) override;
-    void OutputFeature(ent_tp* record) override;
-    void OutputFeature(ent_tp* record, int noHistory, bool replay) override;
-    void ApplyProgramStepAttributes(ent_tp* record) override;
     void SaveRecoveryFile() override;
-    void ClearLastStep() override;
-    void AbortProgramRun() override;
     bool PromptFileName(BOOL open, CString& path, char kind) override;
     void ShowCadEditTools(bool on) override;
 

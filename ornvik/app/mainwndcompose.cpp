@@ -59,6 +59,25 @@ void MainWnd::ComposeParts() {
     m_Measure.SetCoordSys(m_CoordSys);
     m_Measure.SetConstruct(m_Construct);
     m_Measure.SetHitSettings(m_settings);
+    m_ResultWin.SetProgram(m_Program);
+    m_ResultWin.SetProgramSteps(m_Program);
+    m_ResultWin.SetAutoFeature(m_AutoFeature);
+    m_ResultWin.SetConstruct(m_Construct);
+    m_ResultWin.SetTolerance(m_Tolerance);
+    m_ResultWin.SetMeasure(m_Measure);
+    m_ResultWin.SetBusyBox(m_Machine);
+    m_Tolerance.SetProgramSteps(m_Program);
+    m_Cad.SetProgramSteps(m_Program);
+    m_Cad.SetProgramRun(m_ProgramRun);
+    m_Cad.SetUndo(m_Program.Edit());
+    m_Cad.SetPcsHost(m_CoordSysHost);
+    m_Construct.SetUndo(m_Program.Edit());
+    m_Construct.SetRun(m_ProgramRun);
+    m_Construct.SetBusyBox(m_Machine);
+    m_GraphicWin.SetCad(m_Cad);
+    m_GraphicWin.SetMeasure(m_Measure);
+    m_GraphicWin.SetSettings(m_settings);
+    m_Construct.SetSettings(m_settings);
 }
 
 void MainWnd::ReleaseParts() {

@@ -10,26 +10,16 @@ public:
 
     CMeasureHost& GetMeasureHost() override;
     CMeasuring& GetMeasuring() override;
-    const double* GetConstructSel() const override;
-    int GetConstructSelCount() const override;
-    void SetConstructSelCount(int count) override;
-    void FreeConstructSel() override;
     CGraphicSelection& GetPicks() override;
     void RedrawGraphics() override;
-    bool AskAbortNoFeatures() override;
     double GetStylusRadius(int stylusId) const override;
     void CompensateByDirection(double point[3], int pcsSlot, int stylusId, char directionCode, int mode) const override;
-    bool RunReplayCommand(UINT command) override;
-    bool RecallFeature(int featureNumber, int mode) override;
 
     ent_tp* AddFeature(ent_tp* record) override;
     bool PromptFileName(BOOL open, CString& path, char kind) override;
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
     void RedrawGraphicWindow() override;
-    int UndoLastAction(int caller) override;
     void ClearResultsSelection() override;
     void PostMainCommand(UINT command) override;
-    bool IsDccCapable() const override;
 
 private:
     MainWnd& m_wnd;

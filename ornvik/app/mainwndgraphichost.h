@@ -9,8 +9,6 @@ public:
     explicit CMainWndGraphicHost(MainWnd& wnd) : m_wnd(wnd) {}
 
     MainObject* GetProgram(int slot) const override;
-    bool IsDccMode() const override;
-    bool IsResultsOnly() const override;
     // Nothing suppresses the graphics yet.
     bool AreGraphicsSuppressed() const override { return false; }
     void ReloadGraphicsToolBar() override;
@@ -22,7 +20,6 @@ public:
     bool AddSimulatedHit(const double*) override { return false; }
     double GetStylusRadius() const override;
     void ShowPrompt(const CString& text) override;
-    void SetCadNominal(const double approach[3], const double nominal[3]) override;
     // Graphics dialogs, commands, point delete and print.
     void SetViewOrientation(UINT command) override;
     void SendMainCommand(UINT command) override;
@@ -33,7 +30,6 @@ public:
     void SyncResultSelection() override;
     // The frame has no enlarged graphics layout yet: the graphics keep their place.
     void EnlargeGraphics() override {}
-    void SetOriginFromCad(int command) override;
     bool GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
                             IwVector3d& direction, bool& arrow) override;
 

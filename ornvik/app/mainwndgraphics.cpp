@@ -10,10 +10,6 @@
 
 MainObject* CMainWndGraphicHost::GetProgram(int slot) const { return m_wnd.GetProgramObject(slot); }
 
-bool CMainWndGraphicHost::IsDccMode() const { return m_wnd.Settings().IsDccMode(); }
-
-bool CMainWndGraphicHost::IsResultsOnly() const { return m_wnd.Settings().m_bResultsOnly; }
-
 void CMainWndGraphicHost::ReloadGraphicsToolBar() {
     constexpr UINT kGraphicControlsBar = 312;
     m_wnd.ReloadToolBar(kGraphicControlsBar);
@@ -24,11 +20,6 @@ int CMainWndGraphicHost::GetMeasureMode() const { return int(m_wnd.session.comma
 double CMainWndGraphicHost::GetStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 
 void CMainWndGraphicHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
-
-void CMainWndGraphicHost::SetCadNominal(const double approach[3], const double nominal[3]) {
-    m_wnd.Measure().SetNominalVector(approach);
-    m_wnd.Measure().SetCadNominalPoint(nominal);
-}
 
 void CMainWndGraphicHost::SetViewOrientation(UINT command) { m_wnd.SetViewOrientation(command); }
 
@@ -66,8 +57,6 @@ void CMainWndGraphicHost::SyncResultSelection() {
     list.SetRedraw(TRUE);
     list.Invalidate();
 }
-
-void CMainWndGraphicHost::SetOriginFromCad(int command) { m_wnd.Cad().SetOriginFromCad(command); }
 
 bool CMainWndGraphicHost::GetCadEntityPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points,
                                              IwTArray<long>& flags, IwVector3d& direction, bool& arrow) {

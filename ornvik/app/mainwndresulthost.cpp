@@ -26,9 +26,6 @@
 #include "ornvik/program/featcharacteristics.h"
 
 CFeatureHost& CMainWndResultHost::GetFeatureHost() { return m_wnd; }
-void CMainWndResultHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
-    m_wnd.Program().OutputFeature(feature, noHistory, replay);
-}
 void CMainWndResultHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndResultHost::OnStopAutoRun() { m_wnd.OnStopAutoRun(); }
 const CGraphicSelection& CMainWndResultHost::GetGraphicSelection() const { return m_wnd.m_GraphicWin.m_Selection; }
@@ -36,9 +33,6 @@ CCadReplay& CMainWndResultHost::GetCadReplay() { return m_wnd.m_Cad.GetCadReplay
 const CProfileModel* CMainWndResultHost::GetProfileModel() const { return m_wnd.m_Cad.GetProfileModel(); }
 void CMainWndResultHost::CloseProfiler() { m_wnd.CloseProfiler(); }
 void CMainWndResultHost::AddEditHistoryEntry(const CString& text) { m_wnd.m_MeasureHost.AddEditHistoryEntry(text); }
-INT_PTR CMainWndResultHost::RunAutoFeatureEditor(UINT command, int uniqueId) {
-    return m_wnd.AutoFeature().RunAutoFeatureEditor(command, uniqueId);
-}
 int CMainWndResultHost::ChooseFeatureNumber(UINT promptId) {
     CFeatureRecall dialog(&m_wnd, &m_wnd.m_ConstructHost);
     dialog.SetRange(1, m_wnd.lastFeatureNumber, promptId);
@@ -84,11 +78,6 @@ INT_PTR CMainWndResultHost::RunFeatureAveraging(ent_tp& feature) {
     return dialog.DoModal();
 }
 
-void CMainWndResultHost::SetFeatureDeleted(ent_tp& feature, bool deleted) {
-    // The Modify menu's own deletion, so the history and the trace record it too.
-    m_wnd.Program().Edit().Delete(feature.featureNumber, 1, deleted ? 1 : 0);
-}
-
 void CMainWndResultHost::ShowFeatureInGraphics(const ent_tp& feature, bool shown) {
     if (shown)
         m_wnd.m_GraphicWin.DrawFeature(int(feature.GetUniqueId()));
@@ -100,26 +89,17 @@ void CMainWndResultHost::RebuildProfileBandDrawing(const ent_tp& step) {
     m_wnd.m_GraphicWin.RebuildProfileBandList(step);
 }
 
-INT_PTR CMainWndResultHost::RunCommentEditor(CCommentEdit& edit) {
-    return m_wnd.Program().EditComment(edit.stepCode, edit.text, edit.picture, edit.tagged, edit.tagChanged);
-}
-
-void CMainWndResultHost::EditMotionPoints(int featureNumber) { m_wnd.Program().EditMotionPoints(featureNumber); }
-
 void CMainWndResultHost::SendMainCommand(UINT id) { m_wnd.SendMessage(WM_COMMAND, id, 0); }
 void CMainWndResultHost::SyncResultSelection() { m_wnd.m_GraphicHost.SyncResultSelection(); }
 
 void CMainWndResultHost::CircularProfile(int featureNumber) {
     m_wnd.m_pCommands->CircularProfile().CircularProfile(featureNumber);
 }
-INT_PTR CMainWndResultHost::RunFeatureTags(int featureNumber) { return m_wnd.Program().RunFeatureTags(featureNumber); }
-void CMainWndResultHost::RunRealtimeSpc() { m_wnd.Program().OnRealtimeSpc(); }
 void CMainWndResultHost::RunQuickView(ent_tp& step) {
     CQuickView view(&m_wnd);
     view.m_pFeature = &step;
     view.DoModal();
 }
-void CMainWndResultHost::RunReportOrder() { m_wnd.Program().OnReportControlOrder(); }
 
 void CMainWndResultHost::RunAttributeViewer(const CDataArray& attributes, int mode, int pcsSlot,
                                             const CString& igesPath) {
@@ -179,7 +159,6 @@ INT_PTR CMainWndResultHost::RunRotateEdit(const ent_tp& step, CPcsValueEdit& edi
     edit.any = dialog.GetRotation(edit.axis, edit.degrees);
     return answer;
 }
-void CMainWndResultHost::PrintReport(int kind) { m_wnd.Program().OnPrintReport(UINT(kind)); }
 // The frame has no fixed layout of its own: the panes are laid out again.
 void CMainWndResultHost::RestoreNormalView() { m_wnd.m_pCommands->Layout().LayoutPanes(); }
 bool CMainWndResultHost::RunProfileBand(ProfileBandValues& values) { return RunProfileBandDialog(values); }
@@ -197,32 +176,13 @@ INT_PTR CMainWndResultHost::RunTargetPoint(CTargetSettings& t) {
     return answer;
 }
 
-INT_PTR CMainWndResultHost::RunSplineParameters(bool& changed) {
-    return m_wnd.AutoFeature().RunSplineParameters(changed);
-}
-
 INT_PTR CMainWndResultHost::RunMotionAdjust(ent_tp& feature) {
     if (!feature.motionPath) return 0;
     COneStepAdjustDlg dialog(feature, &m_wnd);
     return dialog.DoModal();
 }
 
-void CMainWndResultHost::ConeDropTest(int uniqueId) { m_wnd.Construct().Constructing().ConeDropTest(uniqueId); }
-
-void CMainWndResultHost::OpenPlaneProfiler(int planeId) {
-    const MainObject* program = m_wnd.GetProgramObject(1);
-    if (ent_tp* plane = program ? program->FindFeatureById(planeId) : nullptr)
-        m_wnd.Tolerance().OpenPlaneProfiler(*plane);
-}
-
-void CMainWndResultHost::OpenProfileStep(int stepId) {
-    const MainObject* program = m_wnd.GetProgramObject(1);
-    if (const ent_tp* step = program ? program->FindFeatureById(stepId) : nullptr)
-        m_wnd.Tolerance().OpenProfileStep(*step);
-}
-
 void CMainWndResultHost::ShowPrompt(const CString& text) { m_wnd.ShowPrompt(text); }
-void CMainWndResultHost::RecallFeature(int featureNumber, int mode) { m_wnd.Construct().RecallFeature(featureNumber, mode); }
 void CMainWndResultHost::GroupEditHistory(bool grouped) {
     if (m_wnd.m_pEditHistory) m_wnd.m_pEditHistory->SetMultipleEntry(grouped);
 }
@@ -232,23 +192,11 @@ void CMainWndResultHost::ClearGraphicSelection() {
 }
 int CMainWndResultHost::DeleteFeatNo(int featureNumber) { return m_wnd.m_pCommands->Edit().DeleteFeatNo(featureNumber); }
 
-// A circle of the points of a digitised line, completed as the measure command completes one.
-void CMainWndResultHost::MeasureCircleThroughHits(const ent_tp& step) {
-    constexpr UINT kMeasureCircle = 10054;
-    constexpr char kFitted = 'F', kThreeD = '5';
-    for (POSITION pos = step.hits ? step.hits->GetHeadPosition() : nullptr; pos;)
-        if (const auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos)))
-            m_wnd.Measure().HitEntry().AddHit(0, kThreeD, hit->point, false);
-    m_wnd.session.command = kMeasureCircle;
-    m_wnd.Measure().Measuring().MeasureCircle(kFitted, int(step.GetUniqueId()));
-}
-
 bool CMainWndResultHost::IsPointDeleteMode() const { return m_wnd.m_GraphicWin.IsPointDeleteMode(); }
 void CMainWndResultHost::StartPointDeleteMode(const ent_tp& step) { m_wnd.m_GraphicWin.StartPointDeleteMode(step); }
 void CMainWndResultHost::ProcessPointDelete() { m_wnd.m_GraphicWin.OnProcessPointDelete(); }
-void CMainWndResultHost::RedrawGraphicsAndCloseBusyBox() {
+void CMainWndResultHost::RedrawGraphics() {
     m_wnd.m_GraphicWin.OnRedraw();
     m_wnd.m_GraphicWin.OnRefresh();
-    m_wnd.Machine().CloseGenMsgBox();
 }
 void CMainWndResultHost::RecordCommandStep(UINT command) { m_wnd.m_pCommands->Units().RecordSwitchStep(command); }

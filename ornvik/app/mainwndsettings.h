@@ -4,6 +4,8 @@
 #include "framework/core/types.h"
 #include "ornvik/machine/settingsformachine.h"
 #include "ornvik/measure/hitsettingsformeasure.h"
+#include "ornvik/construct/settingsforconstruct.h"
+#include "ornvik/graphics/settingsforgraphics.h"
 
 class CFeatureHost;
 class CProbePart;
@@ -15,7 +17,9 @@ void SaveToleranceColumns();
 void ResetToleranceColumns();
 
 class CMainWndSettings : public CSettingsForMachine,
-                         public CHitSettingsForMeasure {
+                         public CHitSettingsForMeasure,
+                         public CSettingsForGraphics,
+                         public CSettingsForConstruct {
 public:
     // The host's fields, the interface type and the rack are reached while loading, never at construction.
     CMainWndSettings(CFeatureHost& host, CStagera& stagera, CProbePart& probe);
@@ -49,9 +53,11 @@ public:
     BOOL m_bUseProgViewer = FALSE;  // read by the program-step viewer of the automatic run
     BOOL m_bInterface35 = FALSE;
     BOOL m_bDccAvailable = FALSE;
+    bool IsDccAvailable() const override { return m_bDccAvailable != 0; }
     BOOL m_bDccOffWhileAvailable = FALSE;  // read by the DCC page of the system options
     BOOL m_bHeadModelIndexing = FALSE;     // read by the stylus change of the probe system
     BOOL m_bResultsOnly = FALSE;
+    bool IsResultsOnly() const override { return m_bResultsOnly != FALSE; }
     double m_dIpGeneration = 0.1;
     double m_dPositionalTolerance = 0.002;   // read by the tolerance pages
     // The line laser's settings, held where the laser page, the stylus selection and the scans meet.

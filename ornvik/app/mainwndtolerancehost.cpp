@@ -34,9 +34,6 @@ bool RunProfileBandDialog(ProfileBandValues& v) {
 }
 
 namespace {
-// The step factory's command of the runout step.
-constexpr UINT kRunoutStep = 969;
-
 bool RunBandDialog(ProfileBandEdit& edit) {
     auto* main = dynamic_cast<MainWnd*>(AfxGetMainWnd());
     if (!main) return CProfileBand::Run(edit, nullptr, nullptr, nullptr);
@@ -61,17 +58,8 @@ bool RunBandDialog(ProfileBandEdit& edit) {
 
 CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
-ent_tp* CMainWndToleranceHost::CreateCommandFeature(UINT command, double value, const CString& text) {
-    return m_wnd.Program().CreateCommandFeature(command, value, text);
-}
-ent_tp* CMainWndToleranceHost::CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) {
-    return m_wnd.Program().CreateCommandFeature(kRunoutStep, runout, CString(), {planeNumber, cylinderNumber});
-}
 int CMainWndToleranceHost::ChooseFeature(int kind, CWnd* parent) {
     return m_wnd.GetMeasureHost().ChooseFeature(kind, parent);
-}
-void CMainWndToleranceHost::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
-    m_wnd.Program().OutputFeature(feature, noHistory, replay);
 }
 const CGraphicSelection& CMainWndToleranceHost::GetPicks() const { return m_wnd.m_GraphicWin.m_Selection; }
 CWnd* CMainWndToleranceHost::GetFrame() { return &m_wnd; }

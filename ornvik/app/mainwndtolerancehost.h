@@ -14,10 +14,7 @@ public:
 
     CMeasureHost& GetMeasureHost() override;
     ent_tp* AddFeature(ent_tp* record) override;
-    ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) override;
-    ent_tp* CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) override;
     int ChooseFeature(int kind, CWnd* parent) override;
-    void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
     const CGraphicSelection& GetPicks() const override;
     CWnd* GetFrame() override;
     void RecalcLayout() override;

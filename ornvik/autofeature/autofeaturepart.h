@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/model/autofeatureformeasure.h"
+#include "ornvik/model/autofeatureforresults.h"
 #include "planegeometry.h"
 
 class CAutoFeatureHost;
@@ -43,7 +44,8 @@ public:
 };
 
 class CAutoFeaturePart : public CCmdTarget,
-                         public CAutoFeatureForMeasure {
+                         public CAutoFeatureForMeasure,
+                         public CAutoFeatureForResults {
 public:
     explicit CAutoFeaturePart(CAutoFeaturePartHost& host);
     ~CAutoFeaturePart() override;
@@ -63,10 +65,10 @@ public:
     void OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI);
     // The editor of a stored circle, line, plane, cylinder, cone or bolt-hole pattern step; 0 when the command has none
     // or the feature cannot be edited.
-    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId);
+    INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) override;
     // The cardinal-spline settings of the graphics selection: the dialog's answer; changed when it
     // changed or removed a feature's spline.
-    INT_PTR RunSplineParameters(bool& changed);
+    INT_PTR RunSplineParameters(bool& changed) override;
     // Command 187: the threaded hole, one dialog whose values last from one use to the next.
     void OnAutoThread();
     CAutoThread* GetAutoThread() const { return m_thread.get(); }

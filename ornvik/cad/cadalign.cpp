@@ -6,6 +6,8 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/cad/cadentity.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/model/programrunforcad.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "ornvik/coordsys/dialogs/chooseaxis.h"
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/geometry/math.h"
@@ -134,15 +136,15 @@ bool EntityDirection(const CadEntity& e, IwVector3d& v) {
 }
 
 // The stored axis choice of the replayed step (101 to 103), or -1 after ending a run that holds another.
-int StoredAxisChoice(CCadHost& host) {
+int StoredAxisChoice(CProgramRunForCad& run) {
     const int stored = masterStep ? CDataArray::OrEmpty(masterStep->attributes).GetAttribInt(kKeyCadAlignChoice, 0) : 0;
     if (stored >= kAxisChoiceBase && stored <= kAxisChoiceBase + 2) return stored - kAxisChoiceBase;
-    if (autoRunActive > 0) host.AbortProgramRun();
+    if (autoRunActive > 0) run.AbortProgramRun();
     return -1;
 }
 
-int ChooseCadAxis(CCadHost& host, bool stored, int mode, const IwTArray<long>& valid) {
-    if (stored) return StoredAxisChoice(host);
+int ChooseCadAxis(CCadHost& host, CProgramRunForCad& run, bool stored, int mode, const IwTArray<long>& valid) {
+    if (stored) return StoredAxisChoice(run);
     CChooseAxis dlg(host.Frame());
     dlg.SetAllowedAxes(int(valid[2] != 0), int(valid[3] != 0), int(valid[4] != 0));
     dlg.SetMode(mode);
@@ -175,8 +177,8 @@ void CCadPart::RecordCadAlignStep(const view_tp& before, const std::function<voi
     if (autoRunActive <= 0) write(*step->attributes);
     if (!m_host.AddFeature(step)) return;
     step->attributes->AddRecord(new view_tp(before));
-    m_host.ApplyProgramStepAttributes(step);
-    m_host.OutputFeature(step, 1, false);
+    m_pRun->ApplyProgramStepAttributes(step);
+    m_pSteps->OutputFeature(step, 1, false);
     m_host.SaveRecoveryFile();
 }
 
@@ -460,7 +462,7 @@ int CCadPart::CadAlignOrigin(int command) {
     } else if (e.face && e.kind == kCadCylinderKind) {
         CCadAnalytic<IwCone> cylinder(CadSurfaceAsCylinder(e.face->GetSurface()), e.face->GetSurface());
         if (!cylinder || !CadCylinderFeaturePoints(*cylinder.get(), kCadPcsSlot, f, valid, w, false)) return 0;
-        chosenAxis = ChooseCadAxis(m_host, stored, CChooseAxis::kPlanes, valid);
+        chosenAxis = ChooseCadAxis(m_host, *m_pRun, stored, CChooseAxis::kPlanes, valid);
         if (chosenAxis < 0) return 0;
         // The planes XY, YZ, ZX, whose normals Z, X, Y the axis crosses.
         constexpr int kNormal[3] = {2, 0, 1};
@@ -469,7 +471,7 @@ int CCadPart::CadAlignOrigin(int command) {
     } else if (e.face && e.kind == kCadPlaneKind) {
         CCadAnalytic<IwPlane> face(CadSurfaceAsPlane(e.face->GetSurface()), e.face->GetSurface());
         if (!face || !CadPlaneFeaturePoints(*face.get(), kCadPcsSlot, w, f, valid, false)) return 0;
-        chosenAxis = ChooseCadAxis(m_host, stored, CChooseAxis::kAxes, valid);
+        chosenAxis = ChooseCadAxis(m_host, *m_pRun, stored, CChooseAxis::kAxes, valid);
         if (chosenAxis < 0) return 0;
         at = std::size_t(2 + chosenAxis);
         offered = 1 << chosenAxis;
@@ -548,15 +550,15 @@ void CCadPart::SetOriginFromCad(int command) {
             m_bCadReplay = false;
             return;
         }
-        ent_tp* step = m_host.CreateCommandFeature(UINT(command), 0.0, "");
+        ent_tp* step = m_pSteps->CreateCommandStep(UINT(command), 0.0, "");
         if (!step) return;
         step->CreateDataArray();
         step->attributes->SetAttribXYZ(kKeyCadOriginVector4, picks[0].name, picks[0].nodeKind, 0.0);
         step->attributes->AddAttribIndexOnce(kKeyCadAlignChoices, kPickOriginIndex);
         systemState.generalFlags.SetBits(kUnderConstruction, false);
         step->attributes->AddRecord(new view_tp(before));
-        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(step);
-        m_host.OutputFeature(step, 1, false);
+        if (autoRunActive > 0) m_pRun->ApplyProgramStepAttributes(step);
+        m_pSteps->OutputFeature(step, 1, false);
         m_host.FeatureHost().ShowPrompt(step->GetStepText());
         m_host.SaveRecoveryFile();
         m_host.FeatureHost().session.command = 0;
@@ -584,7 +586,7 @@ void CCadPart::SetOriginFromCad(int command) {
         return;
     }
 
-    const std::int16_t n = NewPcsSlotOrRefuse(m_host.PcsHost());
+    const std::int16_t n = NewPcsSlotOrRefuse(*m_pPcsHost);
     if (n < 0) return;
     view_tp& record = PcsTable[n];
     if (command == ID_CAD_TRANSLATE_ORIGIN) {

@@ -6,6 +6,8 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/cad/cadentity.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/model/programrunforcad.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "ornvik/construct/constructmath.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -232,9 +234,9 @@ int CCadPart::OnFeatureFromCad(int command) {
         feature->attributes->SetAttribValue(kKeyCadFeatureValue, name);
         feature->attributes->SetAttribIndex(kKeyCadFeatureCommand, command);
         m_host.AddFeature(feature);
-        if (running) m_host.ApplyProgramStepAttributes(feature);
-        m_host.OutputFeature(feature, 1, false);
-        if (running) m_host.ApplyProgramStepAttributes(feature);
+        if (running) m_pRun->ApplyProgramStepAttributes(feature);
+        m_pSteps->OutputFeature(feature, 1, false);
+        if (running) m_pRun->ApplyProgramStepAttributes(feature);
     }
     if (converted) m_host.GraphicWin().OnRedraw();
     return 1;

@@ -5,6 +5,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/msgbox.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "ornvik/ui/cancelwatch.h"
 #include "ornvik/geometry/math.h"
 #include "ornvik/geometry/pcs.h"
@@ -246,11 +247,11 @@ void CCadPart::OnImportIges() {
         AfxMessageBox(kUnknownReadError, MB_YESNO | MB_ICONEXCLAMATION);
         return;
     }
-    ent_tp* step = m_host.CreateCommandFeature(ID_IMPORT_IGES, 0.0, path);
+    ent_tp* step = m_pSteps->CreateCommandStep(ID_IMPORT_IGES, 0.0, path);
     if (!step) return;
     step->SetStepFilePath(path);
     m_host.GraphicWin().m_nCadStepId = step->GetUniqueId();
-    m_host.OutputFeature(step, 0, false);
+    m_pSteps->OutputFeature(step, 0, false);
     m_host.SaveRecoveryFile();
     m_host.FeatureHost().BuildFeatureLists(kCadDisplayLists);
     m_host.GraphicWin().OnRefresh();

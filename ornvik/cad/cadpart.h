@@ -8,18 +8,24 @@
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/cad/cadhost.h"
 #include "ornvik/graphics/cadentitykinds.h"
+#include "ornvik/graphics/cadforgraphics.h"
 #include "ornvik/graphics/cadpcssetup.h"
 #include "ornvik/model/cadforrun.h"
 #include "ornvik/model/profilehistogram.h"
 #include "platform/kernel/iwbrep.h"
 
 class CCadReplay;
+class CPcsHost;
+class CProgramRunForCad;
+class CProgramStepsForParts;
+class CProgramUndoForParts;
 class CCmdUI;
 class CDataArray;
 class view_tp;
 
 class CCadPart : public CCmdTarget,
-                 public CCadForRun {
+                 public CCadForRun,
+                 public CCadForGraphics {
 public:
     // The commands of the part. 3550 and 3571 switch CAD edit mode; 2568 is the set-up window's Clear Last.
     enum CadCommand : UINT {
@@ -46,6 +52,12 @@ public:
     CCadPart& operator=(const CCadPart&) = delete;
 
     CCadHost& Host() const { return m_host; }
+    // The parts the CAD steps and systems go through: the program that lists the steps, the automatic
+    // run, the program's undo, and the coordinate-system commands.
+    void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
+    void SetProgramRun(CProgramRunForCad& run) { m_pRun = &run; }
+    void SetUndo(CProgramUndoForParts& undo) { m_pUndo = &undo; }
+    void SetPcsHost(CPcsHost& pcs) { m_pPcsHost = &pcs; }
 
     // The CAD model and its IGES import and export (cadmodel.cpp).
     void OnImportIges();
@@ -126,7 +138,7 @@ public:
     static bool GetCadPickPoints(IwFace* face, IwCurve* curve, IwTArray<IwPoint3d>& points, IwTArray<long>& flags,
                                  IwVector3d& direction, bool& arrow);
     // 2444 the CAD origin, 289 a new PCS moved to the pick, 2443 a new PCS through three picks.
-    void SetOriginFromCad(int command);
+    void SetOriginFromCad(int command) override;
     // The run's repeat of a stored alignment step on its own entity, recorded again.
     void RunCadAlignmentStep(const ent_tp& step) override;
     // A feature taken from the selected CAD entity (cadfeature.cpp): 1, or 0 when slot 404 is not complete.
@@ -154,7 +166,7 @@ private:
     public:
         explicit CCadSetupHost(CCadPart& part) : m_part(part) {}
         void RunCadAlignStep(UINT command) override { m_part.RunCadAlignStep(command); }
-        void ClearLastStep() override { m_part.m_host.ClearLastStep(); }
+        void ClearLastStep() override;
         void AcceptCadPcs() override { m_part.AcceptCadPcs(); }
         void RecordCadRotation(int axis, double radians) override;
         void RecordCadTranslation(const double inches[3], const view_tp& before) override;
@@ -174,6 +186,10 @@ private:
     void CountReplayedStep();
 
     CCadHost& m_host;
+    CProgramStepsForParts* m_pSteps = nullptr;
+    CProgramRunForCad* m_pRun = nullptr;
+    CProgramUndoForParts* m_pUndo = nullptr;
+    CPcsHost* m_pPcsHost = nullptr;
     CCadSetupHost m_setupHost{*this};
     bool m_bCadEditShown = false;
     mutable CProfileModel m_profileModel;

@@ -2,6 +2,7 @@
 // mirrored in its planes, each change recorded as a program step.
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/featurehost.h"
@@ -68,8 +69,8 @@ int CCadPart::RotateCadModel(int code) {
     m_host.GraphicWin().OnRefresh();
 
     if (!m_bCadReplay) {
-        if (ent_tp* step = m_host.CreateCommandFeature(UINT(move->command), 0.0, "")) {
-            m_host.OutputFeature(step, 1, false);
+        if (ent_tp* step = m_pSteps->CreateCommandStep(UINT(move->command), 0.0, "")) {
+            m_pSteps->OutputFeature(step, 1, false);
             m_host.SaveRecoveryFile();
         }
     }

@@ -1,6 +1,8 @@
 // The CAD coordinate-system set-up window and CAD edit mode.
 #include "framework/gui/menu.h"
 #include "ornvik/cad/cadpart.h"
+#include "ornvik/model/programstepsforparts.h"
+#include "ornvik/model/programundoforparts.h"
 #include "ornvik/graphics/cadalignselector.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/geometry/math.h"
@@ -82,8 +84,8 @@ void CCadPart::AfterCadAlignStep(bool mayClose) {
 
 void CCadPart::AcceptCadPcs() {
     PcsTable[kCadPcsSlot].SetComplete();
-    if (ent_tp* step = m_host.CreateCommandFeature(kStepCadComplete, 0.0, "")) {
-        m_host.OutputFeature(step);
+    if (ent_tp* step = m_pSteps->CreateCommandStep(kStepCadComplete, 0.0, "")) {
+        m_pSteps->OutputFeature(step, 0, false);
         m_host.FeatureHost().ShowPrompt(step->GetStepText());
     }
     m_host.GraphicWin().OnZoomFit();
@@ -118,10 +120,12 @@ ent_tp* CCadPart::NewCadSetupStep(std::int16_t kind) {
 
 void CCadPart::FinishCadSetupStep(ent_tp* step) {
     m_host.AddFeature(step);
-    m_host.OutputFeature(step);
+    m_pSteps->OutputFeature(step, 0, false);
     m_host.SaveRecoveryFile();
     m_host.GraphicWin().OnRedraw();
 }
+
+void CCadPart::CCadSetupHost::ClearLastStep() { m_part.m_pUndo->OnUndo(kUndoClearLast); }
 
 void CCadPart::CCadSetupHost::RecordCadRotation(int axis, double radians) {
     ent_tp* step = m_part.NewCadSetupStep(kKindCadRotation);

@@ -45,15 +45,15 @@ bool CConstructing::BisectorRuleFailed(int status) {
     if (status != -1 && status != -3) return false;
     ShowRuleMessage(status);
     Measure().ShowPrompt(CString());
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
     Measure().AutoStepComplete();
     return true;
 }
 
 void CConstructing::EndBisectorCancelled() {
-    m_host.AskAbortNoFeatures();
+    m_pRun->AskAbortNoFeatures();
     Measure().ShowPrompt(CString());
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
     Measure().AutoStepComplete();
 }
 
@@ -93,7 +93,7 @@ void CConstructing::OnConstructBisector() {
             const INT_PTR answer = box.DoModal();
             if (answer != IDYES && answer != IDNO) {
                 Measure().ShowPrompt(CString());
-                m_host.FreeConstructSel();
+                m_part.FreeConstructSel();
                 Measure().AutoStepComplete();
                 return;
             }
@@ -182,7 +182,7 @@ void CConstructing::OnConstructBisector() {
             const INT_PTR answer = question.DoModal();
             if (answer == IDCANCEL || answer == -1) {
                 Measure().ShowPrompt(CString());
-                m_host.FreeConstructSel();
+                m_part.FreeConstructSel();
                 return;
             }
         }

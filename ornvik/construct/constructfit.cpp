@@ -52,13 +52,13 @@ void CConstructing::RefuseFitted() {
 void CConstructing::CancelFitted() {
     Measure().ShowPrompt(CString());
     m_host.GetMeasuring().ClearHits();
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
 }
 
 void CConstructing::FinishFitted() {
     m_host.GetMeasuring().ClearHits();
     Measure().AutoStepComplete();
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
 }
 
 // ---- Through one point of each source ------------------------------------------------------------------
@@ -66,7 +66,7 @@ void CConstructing::FinishFitted() {
 void CConstructing::OnConstructLine() {
     const CConstructRun run = CConstructRun::Current();
     const int count = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Line", 2);
-    const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
+    const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(count, count, &classes, useSelection)) return;
     if (!IsOneOf(classes.GetWord(), {1, 2, 4, 8, 9, 10, 16, 18, 20, 32, 33, 36, 64, 72, 80, 96}))
@@ -85,7 +85,7 @@ void CConstructing::OnConstructLine() {
 void CConstructing::OnConstructCircle() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_CIRCLE);
     const CConstructRun run = CConstructRun::Current();
-    const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
+    const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
     if (classes.TestBits(CFeatTypeFlags::ApproachX | CFeatTypeFlags::ApproachY | CFeatTypeFlags::ApproachZ))
@@ -107,7 +107,7 @@ void CConstructing::OnConstructCircle() {
 
 void CConstructing::OnConstructPlane() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_PLANE);
-    const bool useSelection = !CConstructRun::Current().IsActive() && m_host.GetConstructSel();
+    const bool useSelection = !CConstructRun::Current().IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
     const DWORD c = classes.GetWord();
@@ -137,7 +137,7 @@ void CConstructing::FitThroughCentres(UINT command, int count, int (CMeasuring::
 void CConstructing::OnConstructCylinder() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_CYLINDER);
     const CConstructRun run = CConstructRun::Current();
-    const bool useSelection = !run.IsActive() && m_host.GetConstructSel();
+    const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(6, 6, &classes, useSelection)) return;
     if (classes.GetWord() != CFeatTypeFlags::ThreeD) return RefuseFitted();
@@ -190,7 +190,7 @@ int CConstructing::ConstructFitCylinderFromArcs() {
             if (!AskNumber(2, initial, 32767, 0, kIdsEnterFeatureCount, kIdsEnterNewValue, typed)) return 0;
             count = int(typed);
         }
-        m_host.SetConstructSelCount(count);
+        m_part.SetConstructSelCount(count);
         if (count < 2) {
             Warn(AfxFormatStringId(kIdsMinimumFeatures, "Fit Cylinder", 2, count));
             return -1;

@@ -90,7 +90,7 @@ ent_tp* CConstructing::FindById(int uniqueId) const {
 CConstructing::Pair CConstructing::FindPair(Roles roles) const {
     Pair pair;
     const CConstructRun run = CConstructRun::Current();
-    const double* selection = m_host.GetConstructSel();
+    const double* selection = m_part.GetConstructSel();
     const CGraphicSelection& picks = m_host.GetPicks();
     if (run.IsActive() && run.SourceEntries() > 0) {
         // A recorded id that reads as no id is a missing source, not a position in the program.
@@ -104,7 +104,7 @@ CConstructing::Pair CConstructing::FindPair(Roles roles) const {
         pair.first = Feature(-2);
         pair.second = Feature(-1);
     } else if (selection) {
-        if (m_host.GetConstructSelCount() < 2) return pair;
+        if (m_part.GetConstructSelCount() < 2) return pair;
         const bool swapped = roles == Roles::SecondEntryFirst;
         pair.firstId = int(selection[swapped ? 2 : 0]);
         pair.secondId = int(selection[swapped ? 0 : 2]);
@@ -129,10 +129,10 @@ CConstructing::Pair CConstructing::FindPair(Roles roles) const {
 
 void CConstructing::Refuse() {
     if (CConstructRun::Current().IsActive())
-        m_host.AskAbortNoFeatures();
+        m_pRun->AskAbortNoFeatures();
     else
         Measure().ShowMessage(kIdsNoCompatibleFeatures);
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
     Measure().AutoStepComplete();
 }
 
@@ -150,7 +150,7 @@ void CConstructing::StoreConstructionSources(ent_tp* record, int firstId, int se
     }
     Measure().ShowPrompt(CString());
     Measure().AutoStepComplete();
-    m_host.FreeConstructSel();
+    m_part.FreeConstructSel();
     m_host.RedrawGraphics();
 }
 
@@ -245,7 +245,7 @@ bool CConstructing::SelectConstructionInput(int count, int minimum, CFeatTypeFla
     CMeasuring& measuring = m_host.GetMeasuring();
     measuring.ClearHits();
     const CConstructRun run = CConstructRun::Current();
-    const double* selection = m_host.GetConstructSel();
+    const double* selection = m_part.GetConstructSel();
     int n = 0;
     bool byId = false;
     if (run.IsActive()) {
@@ -253,7 +253,7 @@ bool CConstructing::SelectConstructionInput(int count, int minimum, CFeatTypeFla
         byId = n > 0;
         if (!byId) n = run.SourceCount();
     } else if (useSelection && selection) {
-        n = m_host.GetConstructSelCount();
+        n = m_part.GetConstructSelCount();
         byId = true;
     } else {
         double typed = 0.0;
@@ -300,8 +300,8 @@ void CConstructing::ApplyConstruction(ent_tp* record, bool recordSources) {
         }
         return;
     }
-    const double* selection = m_host.GetConstructSel();
-    for (int i = 0; selection && i < m_host.GetConstructSelCount(); ++i) {
+    const double* selection = m_part.GetConstructSel();
+    for (int i = 0; selection && i < m_part.GetConstructSelCount(); ++i) {
         record->attributes->AddAttribValue(kKeySourceFeature, selection[2 * i]);
         ent_tp::AddReference(FindById(int(selection[2 * i])));
     }
@@ -428,8 +428,8 @@ bool CConstructing::Replay(const ent_tp& step) {
         const MainObject* program = Features().GetProgramObject(1);
         const int number = program ? program->GetFeatureNumberById(step.reference) : 0;
         // The recorded step carries the choices; the replay asks nothing.
-        return m_host.RecallFeature(number, 0);
+        return m_part.RecallFeature(number, 0);
     }
-    default: return OnCommand(command) || m_host.RunReplayCommand(command);
+    default: return OnCommand(command) || m_part.RunReplayCommand(command);
     }
 }

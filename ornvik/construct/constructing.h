@@ -6,6 +6,8 @@
 #pragma once
 #include "framework/core/cstring.h"
 #include "constructhost.h"
+#include "constructpartforconstructions.h"
+#include "runforconstructions.h"
 
 class CConstructRun;
 class CFeatTypeFlags;
@@ -16,9 +18,11 @@ class ent_tp;
 
 class CConstructing {
 public:
-    explicit CConstructing(CConstructHost& host) : m_host(host) {}
+    CConstructing(CConstructHost& host, CConstructPartForConstructions& part) : m_host(host), m_part(part) {}
     CConstructing(const CConstructing&) = delete;
     CConstructing& operator=(const CConstructing&) = delete;
+    // The automatic run whose stored constructions find no features.
+    void SetRun(CRunForConstructions& run) { m_pRun = &run; }
 
     // Whether the command may start now.
     bool IsEnabled(UINT command) const;
@@ -124,5 +128,7 @@ private:
     ent_tp* FindById(int uniqueId) const;
 
     CConstructHost& m_host;
+    CConstructPartForConstructions& m_part;
+    CRunForConstructions* m_pRun = nullptr;
     int m_sourceCount = 0;  // the fitted feature's sources, for its record
 };

@@ -159,7 +159,7 @@ CConstructing::IntersectEnd CConstructing::IntersectAxes(Intersection& x) {
     x.gap = g;
     if (lines && x.run.IsActive() && x.pick != -1) {
         if (x.pick < 0 || x.pick > 2) {
-            m_host.AskAbortNoFeatures();
+            m_pRun->AskAbortNoFeatures();
             Measure().AutoStepComplete();
             return IntersectEnd::Ended;
         }
@@ -201,7 +201,7 @@ CConstructing::IntersectEnd CConstructing::IntersectCircles(Intersection& x) {
         selector.SetFeatures(lineFirst ? x.a : x.b, circle);
         if (selector.DoModal() != IDOK) {
             Measure().ShowPrompt(CString());
-            m_host.FreeConstructSel();
+            m_part.FreeConstructSel();
             return IntersectEnd::Ended;
         }
         x.pick = selector.GetSelectedNode();

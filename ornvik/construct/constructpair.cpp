@@ -175,7 +175,7 @@ int CConstructing::OnConstructDistance(UINT command) {
         const ExtendedEnd end = circles ? CircleDistance(a, b, run, vector, first, second)
                                         : SidesDistance(a, b, cylinderSphere, run, vector, first, second);
         if (end == ExtendedEnd::Refused) Refuse();
-        if (end == ExtendedEnd::Cancelled) m_host.FreeConstructSel();
+        if (end == ExtendedEnd::Cancelled) m_part.FreeConstructSel();
         if (end != ExtendedEnd::Chosen) return 1;
         method = circles ? 'E' : 'e';
     } else {

@@ -1,6 +1,7 @@
 // The construct part's commands and their enabling, the construction selection, and the replay of stored
 // construction steps.
 #include "ornvik/construct/constructpart.h"
+#include "ornvik/construct/settingsforconstruct.h"
 #include <algorithm>
 #include "framework/core/stringtable.h"
 #include "ornvik/construct/constructids.h"
@@ -118,6 +119,8 @@ BOOL CConstructPart::OnCreateGeometry(UINT nID) {
 }
 
 bool CConstructPart::ReplayConstruction(const ent_tp& step) { return m_constructing.Replay(step); }
+
+bool CConstructPart::IsDccCapable() const { return m_pSettings->IsDccAvailable(); }
 
 void CConstructPart::FreeConstructSel() {
     m_pConstructSel.reset();

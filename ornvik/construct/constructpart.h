@@ -15,11 +15,16 @@
 #include "ornvik/construct/featureselectionhost.h"
 #include "ornvik/probe/constructforprobe.h"
 #include "ornvik/measure/constructformeasure.h"
+#include "ornvik/construct/constructpartforconstructions.h"
+#include "ornvik/model/constructforresults.h"
 
 class CCmdUI;
 class CGraphicSelection;
 class MainObject;
 class CFeatureHost;
+class CProgramUndoForParts;
+class CBusyBoxForParts;
+class CSettingsForConstruct;
 class ent_tp;
 
 class CConstructPart : public CCmdTarget,
@@ -27,13 +32,21 @@ class CConstructPart : public CCmdTarget,
                        public CConstructForCoordSys,
                        public CConstructForRun,
                        public CConstructForProbe,
-                       public CConstructForMeasure {
+                       public CConstructForMeasure,
+                       public CConstructPartForConstructions,
+                       public CConstructForResults {
 public:
     explicit CConstructPart(CConstructPartHost& host) : m_host(host) {}
     CConstructPart(const CConstructPart&) = delete;
     CConstructPart& operator=(const CConstructPart&) = delete;
 
     CConstructing& Constructing() { return m_constructing; }
+    // The program's undo of its last action, which the constructions' undo commands call.
+    void SetUndo(CProgramUndoForParts& undo) { m_pUndo = &undo; }
+    void SetRun(CRunForConstructions& run) { m_constructing.SetRun(run); }
+    // The busy box of the ASCII import and of the deletion of the features after one.
+    void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
+    void SetSettings(const CSettingsForConstruct& settings) { m_pSettings = &settings; }
 
     // The Construct and Analysis commands; one reached by its key or posted while disabled does nothing.
     BOOL OnConstruct(UINT nID) override;
@@ -52,11 +65,14 @@ public:
     void ApplyConstruction(ent_tp* record, bool recordSources) override {
         m_constructing.ApplyConstruction(record, recordSources);
     }
-    void FreeConstructSel();
+    void FreeConstructSel() override;
     // The stored steps of the offsets and math functions the constructions' replay hands on; false for others.
-    bool RunReplayCommand(UINT command);
+    bool RunReplayCommand(UINT command) override;
     // The feature recall of the results window and the run (Recall Feature's dialog gives its choice).
-    bool RecallFeature(int featureNumber, int mode, int dialogChoice = -1);
+    bool RecallFeature(int featureNumber, int mode, int dialogChoice);
+    bool RecallFeature(int featureNumber, int mode) override { return RecallFeature(featureNumber, mode, -1); }
+    void RecallFeatureNumber(int featureNumber, int mode) override { RecallFeature(featureNumber, mode); }
+    void ConeDropTest(int uniqueId) override { m_constructing.ConeDropTest(uniqueId); }
     // Recall Feature: the feature and the way of recalling it chosen in the feature recall dialog.
     void OnRecallFeature();
     // Recall PCS Base Components; offered unless the file is locked or a run is active.
@@ -97,7 +113,7 @@ public:
     void StoreConstructSel(const std::vector<int>& uniqueIds, int rows) override;
     void SetConstructSelCount(int count) override { m_nConstructSel = count; }
     void PostMainCommand(UINT command) override { m_host.PostMainCommand(command); }
-    bool IsDccCapable() const override { return m_host.IsDccCapable(); }
+    bool IsDccCapable() const override;
 
     std::unique_ptr<double[]> m_pConstructSel;
     int m_nConstructSel = 0;
@@ -111,5 +127,8 @@ private:
     CMeasureHost& MeasureHost() { return m_host.GetMeasureHost(); }
 
     CConstructPartHost& m_host;
-    CConstructing m_constructing{m_host};
+    CConstructing m_constructing{m_host, *this};
+    CProgramUndoForParts* m_pUndo = nullptr;
+    CBusyBoxForParts* m_pBusyBox = nullptr;
+    const CSettingsForConstruct* m_pSettings = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/construct/constructids.h"
 #include "ornvik/construct/constructpart.h"
+#include "ornvik/model/busyboxforparts.h"
+#include "ornvik/model/programundoforparts.h"
 #include "ornvik/construct/constructrun.h"
 #include "ornvik/construct/featureselection.h"
 #include "ornvik/construct/mathfunction.h"
@@ -143,7 +145,7 @@ void CConstructPart::OnImportAscii() {
     measure.SetRemainingHits(-1);
     const CString counting = "Counting No. of Entities..";
     measure.ShowPrompt(counting);
-    m_host.OpenGenMsgBox(counting, CString(), false, false);
+    m_pBusyBox->OpenGenMsgBox(counting, CString(), false, false);
     ReadAsciiSection("POLYLINE");
     measure.CloseGenMsgBox();
     m_importFile.Close();
@@ -238,7 +240,7 @@ int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
 
 // ---- Deleting, tolerances, analysis -------------------------------------------------------------------
 
-int CConstructPart::OnUndo(int code) { return m_host.UndoLastAction(code); }
+int CConstructPart::OnUndo(int code) { return m_pUndo->OnUndo(code); }
 
 void CConstructPart::OnDeleteRecordsAfter() {
     CFeatureHost& features = FeatureHost();
@@ -263,7 +265,7 @@ void CConstructPart::OnDeleteRecordsAfter() {
                     kIdsDeleteFeatureLabel);
     if (entry.DoModal() == IDOK) {
         const int keep = entry.GetIntegerResult();
-        m_host.OpenGenMsgBox("Deleting Feature(s).", CString(), false, false);
+        m_pBusyBox->OpenGenMsgBox("Deleting Feature(s).", CString(), false, false);
         while (keep < features.lastFeatureNumber) {
             if (GenMsgBox* box = GenMsgBox::Current())
                 box->SetText(nullptr,

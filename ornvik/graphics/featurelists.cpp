@@ -9,6 +9,7 @@
 #include <memory>
 #include "framework/core/trace.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/graphics/settingsforgraphics.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphicview.h"
 #include "ornvik/graphics/graphicwin.h"
@@ -691,8 +692,8 @@ bool CGraphicWin::GrowExtents(const MainObject& program, ent_tp& appended) {
 }
 
 void CGraphicWin::BuildFeatureLists(int mode) {
-    if (!m_pHost || m_pHost->IsResultsOnly() || !MakeCurrent()) return;
-    m_bDccMode = m_pHost->IsDccMode() ? 1 : 0;
+    if (!m_pHost || m_pSettings->IsResultsOnly() || !MakeCurrent()) return;
+    m_bDccMode = m_pSettings->IsDccMode() ? 1 : 0;
     glInitNames();
     glPushName(0);
     m_CadListCount = 8;

@@ -1,4 +1,4 @@
-// What the graphics window reads of the main window: the programs it shows and the few modes that
+// What the graphics window reads of the main window: the programs it shows and the modes that
 // change what is drawn. The main window implements it; tests give their own.
 #pragma once
 #include <vector>
@@ -16,9 +16,6 @@ public:
     virtual ~CGraphicHost() = default;
     // 1 the current program, 2 the master program of an automatic run; null when there is none.
     virtual MainObject* GetProgram(int slot) const = 0;
-    virtual bool IsDccMode() const = 0;
-    // The results window fills the main window and the graphics are hidden.
-    virtual bool IsResultsOnly() const = 0;
     virtual bool AreGraphicsSuppressed() const = 0;
     // The graphics tool bar after a reset of the view.
     virtual void ReloadGraphicsToolBar() = 0;
@@ -35,8 +32,6 @@ public:
     virtual bool AddSimulatedHit(const double machinePoint[3]) = 0;
     virtual double GetStylusRadius() const = 0;
     virtual void ShowPrompt(const CString& text) = 0;
-    // The approach direction and the nominal point (current part coordinates) of the next vector point.
-    virtual void SetCadNominal(const double approach[3], const double nominal[3]) = 0;
 
     // Graphics dialogs, commands, point delete and print.
     // The main window's view command (Top XY, Front ZX, Side YZ, Isometric and the others).
@@ -57,8 +52,6 @@ public:
     // "Quick Zooms": the mouse over the graphics window gives it the enlarged layout of the frame, when the
     // frame is not in it already.
     virtual void EnlargeGraphics() = 0;
-    // 289 the origin moved to the pick, 2443 the three-point system, 2444 the CAD model offset.
-    virtual void SetOriginFromCad(int command) = 0;
     // The CAD feature points of a face or a curve of the model (one of the two is null) in slot 404: five
     // points with their flags and the entity's direction, arrow set when the direction is drawn; false when
     // the entity has no form the tools take.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include "framework/core/stringtable.h"
 #include "framework/gui/statusbar.h"
+#include "ornvik/graphics/cadforgraphics.h"
 #include "ornvik/graphics/graphichost.h"
 #include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/systemstate.h"
@@ -164,11 +165,11 @@ void CGraphicWin::OnLButtonDown(UINT flags, CPoint p) {
     case 291: PostMessage(WM_COMMAND, 292); break;
     case 292:
         m_PendingCadPick = 0;
-        if (m_pHost) m_pHost->SetOriginFromCad(2443);
+        if (m_pCad) m_pCad->SetOriginFromCad(2443);
         break;
     default:
         m_PendingCadPick = 0;
-        if (m_pHost) m_pHost->SetOriginFromCad(command);
+        if (m_pCad) m_pCad->SetOriginFromCad(command);
         break;
     }
 }

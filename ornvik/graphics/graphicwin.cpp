@@ -16,6 +16,7 @@
 #include "framework/gui/winapp.h"
 #include "ornvik/geometry/pcs.h"
 #include "ornvik/graphics/graphichost.h"
+#include "ornvik/model/measureforgraphics.h"
 #include "ornvik/graphics/graphicview.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -843,7 +844,7 @@ void CGraphicWin::DrawProbeMarker(const double position[3], bool takeHit) {
             } else {
                 double nominal[3];
                 McsToPcs(nominal, s, CurrentPcsSlot, 1);
-                m_pHost->SetCadNominal(u, nominal);
+                m_pMeasure->SetCadNominal(u, nominal);
             }
         }
     }

@@ -11,7 +11,10 @@
 #include "ornvik/model/inspectiondocument.h"
 #include "platform/kernel/iwbase.h"
 
+class CCadForGraphics;
 class CGraphicHost;
+class CMeasureForGraphics;
+class CSettingsForGraphics;
 class IwBrep;
 class IwCurve;
 class IwFace;
@@ -54,6 +57,10 @@ public:
     ~CGraphicWin() override;
 
     void SetHost(CGraphicHost* host) { m_pHost = host; }
+    // The parts a pick on the CAD model goes to.
+    void SetCad(CCadForGraphics& cad) { m_pCad = &cad; }
+    void SetMeasure(CMeasureForGraphics& measure) { m_pMeasure = &measure; }
+    void SetSettings(const CSettingsForGraphics& settings) { m_pSettings = &settings; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
     static unsigned FeatureListId(int uniqueId) { return kFeatureListBase + unsigned(uniqueId); }
     // A rendering context exists; without one every list and frame operation does nothing.
@@ -439,6 +446,9 @@ private:
     void WatchMiddleButton();
 
     CGraphicHost* m_pHost = nullptr;
+    CCadForGraphics* m_pCad = nullptr;
+    CMeasureForGraphics* m_pMeasure = nullptr;
+    const CSettingsForGraphics* m_pSettings = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;

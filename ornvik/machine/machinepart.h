@@ -18,6 +18,7 @@
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineformeasure.h"
+#include "ornvik/model/busyboxforparts.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -42,7 +43,8 @@ class CMachinePart : public CCmdTarget,
                      public CMachineForProgram,
                      public CMachineForRun,
                      public CMachineForProbe,
-                     public CMachineForMeasure {
+                     public CMachineForMeasure,
+                     public CBusyBoxForParts {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -95,7 +97,7 @@ public:
     int TakePointAtDRO() override;
     void StartPointDwell() override;
     // The busy message box (GenMsgBox) with a text and a second line.
-    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose);
+    void OpenGenMsgBox(const CString& text, const CString& second, bool beep, bool autoClose) override;
     void CloseGenMsgBox() override;
     bool IsSingleStepMotion() const override { return m_bSingleStep != FALSE; }
 

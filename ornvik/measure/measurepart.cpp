@@ -20,6 +20,7 @@
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featrecords.h"
 #include "ornvik/model/featureaccess.h"
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
@@ -172,6 +173,17 @@ CMeasurePart::CMeasurePart(CMeasurePartHost& host)
                   [this] { m_measuring.CompleteFeature(); }, [] { return int(TheStylusDb().GetCurrentId()); }}) {}
 
 CMeasureSession& CMeasurePart::Session() const { return Features().session; }
+
+// A circle of the points of a digitised line, completed as the measure command completes one.
+void CMeasurePart::MeasureCircleThroughHits(const ent_tp& step) {
+    constexpr UINT kMeasureCircle = 10054;
+    constexpr char kFitted = 'F', kThreeD = '5';
+    for (POSITION pos = step.hits ? step.hits->GetHeadPosition() : nullptr; pos;)
+        if (const auto* hit = static_cast<const hit_tp*>(step.hits->GetNext(pos)))
+            m_hitEntry.AddHit(0, kThreeD, hit->point, false);
+    Session().command = kMeasureCircle;
+    m_measuring.MeasureCircle(kFitted, int(step.GetUniqueId()));
+}
 
 BOOL CMeasurePart::OnMeasure(UINT nID) { return m_measuring.OnMeasure(nID); }
 

@@ -23,6 +23,8 @@
 #include "touchscans.h"
 #include "vectordccpoint.h"
 #include "vectorptdrive.h"
+#include "ornvik/model/measureforgraphics.h"
+#include "ornvik/model/measureforresults.h"
 
 class CCmdUI;
 class CTablePoint;
@@ -33,7 +35,9 @@ class CMeasurePart : public CCmdTarget,
                      public CMeasureForRun,
                      public CMeasureForProbe,
                      public CMeasureForAutoFeature,
-                     public CMeasurePartForMeasuring {
+                     public CMeasurePartForMeasuring,
+                     public CMeasureForResults,
+                     public CMeasureForGraphics {
 public:
     explicit CMeasurePart(CMeasurePartHost& host);
     CMeasurePart(const CMeasurePart&) = delete;
@@ -63,6 +67,7 @@ public:
     CProbeSound& ProbeSound() { return m_probeSound; }
     int PlayProbeSound(int sound) override { return m_probeSound.PlayProbeSound(sound); }
     void PlaySystemSound(const char* alias) override { m_probeSound.PlaySystemSound(alias); }
+    void MeasureCircleThroughHits(const ent_tp& step) override;
 
     // The measure commands, the point commands with a probing direction and the end of a feature.
     BOOL OnMeasure(UINT nID) override;
@@ -135,6 +140,10 @@ public:
     void CloseVectorDrive() override;
     void GetCadNominalPoint(double* out) const override;
     void SetCadNominalPoint(const double* p);
+    void SetCadNominal(const double approach[3], const double nominal[3]) override {
+        SetNominalVector(approach);
+        SetCadNominalPoint(nominal);
+    }
     // Scans (scans.cpp): the touch scan, surface tracing, the line-laser scanner and the scan features.
     bool ScansAvailable() const override;
     void PerformScan() override;

@@ -285,6 +285,15 @@ ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CSt
     return step ? ::AddFeature(features, step) : nullptr;
 }
 
+ent_tp* CProgramPart::CreateCommandStep(UINT command, double value, const CString& text) {
+    return CreateCommandFeature(command, value, text);
+}
+
+ent_tp* CProgramPart::CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) {
+    constexpr UINT kRunoutStep = 969;
+    return CreateCommandFeature(kRunoutStep, runout, CString(), {planeNumber, cylinderNumber});
+}
+
 ent_tp* CProgramPart::RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes) {
     ent_tp* step = CreateCommandFeature(command, value, text);
     if (!step) return nullptr;

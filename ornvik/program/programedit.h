@@ -8,6 +8,7 @@
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/model/inspectiondocument.h"
 #include "ornvik/program/editforrun.h"
+#include "ornvik/model/programundoforparts.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/insertposition.h"
 
@@ -18,8 +19,11 @@ class CProgramHost;
 class MainObject;
 class ent_tp;
 
-class CProgramEdit : public CCmdTarget, public CEditHistoryHost, public CDocumentListener,
-                     public CEditForRun {
+class CProgramEdit : public CCmdTarget,
+                     public CEditHistoryHost,
+                     public CDocumentListener,
+                     public CEditForRun,
+                     public CProgramUndoForParts {
 public:
     enum : UINT {
         ID_UNDELETE_BUTTON = 10117,

@@ -16,6 +16,8 @@
 #include "ornvik/program/programhost.h"
 #include "ornvik/machine/programformachine.h"
 #include "ornvik/model/programforprobe.h"
+#include "ornvik/model/programstepsforparts.h"
+#include "ornvik/results/programforresults.h"
 
 class CCmdUI;
 class CInspectionReport;
@@ -55,7 +57,9 @@ class CProgramPart : public CCmdTarget,
                      public CProgramForMachine,
                      public CProgramForRun,
                      public CProgramForProbe,
-                     public CProgramForMeasure {
+                     public CProgramForMeasure,
+                     public CProgramStepsForParts,
+                     public CProgramForResults {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -167,7 +171,7 @@ public:
     static constexpr UINT ID_FEATURE_TAG = 40052, ID_FEATURE_TAG_KEY = 40028, ID_FEATURE_TAG_DEFAULTS = 921;
     void OnFeatureTag();
     // The dialog opened from the results window at the feature, over features 1 to the last: its answer.
-    INT_PTR RunFeatureTags(int featureNumber);
+    INT_PTR RunFeatureTags(int featureNumber) override;
     void OnSetFeatureTagDefaults();
     // The statistics database of the program as a tree.
     static constexpr UINT ID_REALTIME_SPC = 794, ID_REALTIME_SPC_KEY = 1662;
@@ -190,7 +194,7 @@ public:
     // opens it there. While it is open it takes the probe's points.
     static constexpr UINT ID_EDIT_MOTION_POINTS = 40019;
     void OnEditMotionPoints();
-    void EditMotionPoints(int featureNumber);
+    void EditMotionPoints(int featureNumber) override;
     bool CaptureEditPoint(double x, double y, double z, double r, int type) override;
     CEditPointDialog* EditPointDialog() const { return m_pEditPoints.get(); }
     BYTE m_bSyncMaster = 0;
@@ -208,6 +212,15 @@ public:
     // Records the command's step, outputs it and, with copy, gives it the master's attributes.
     ent_tp* RecordRunCommand(UINT command, double value, const CString& text, bool copyAttributes = false) override;
     void ProjectPcs1Target(CPmacPt& point);
+    ent_tp* CreateCommandStep(UINT command, double value, const CString& text) override;
+    ent_tp* CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) override;
+
+    // The results window's single-step commands (programresults.cpp).
+    void SetFeatureDeleted(ent_tp& feature, bool deleted) override;
+    INT_PTR RunCommentEditor(CCommentEdit& edit) override;
+    void RunRealtimeSpc() override { OnRealtimeSpc(); }
+    void RunReportOrder() override { OnReportControlOrder(); }
+    void PrintReport(int kind) override { OnPrintReport(UINT(kind)); }
 
     // The output of a step to the results window and its refills (programresults.cpp).
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;

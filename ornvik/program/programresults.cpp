@@ -6,6 +6,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/program/edithistory.h"
 #include "ornvik/program/programpart.h"
+#include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 
 void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
@@ -44,4 +45,13 @@ void CProgramPart::FillResults(int onlyIfVisible, int noHistory, int replay) {
 void CProgramPart::RedrawResults() {
     ResultWin& results = m_host.ResultWindow();
     if (results.IsWindow()) results.Invalidate();
+}
+
+void CProgramPart::SetFeatureDeleted(ent_tp& feature, bool deleted) {
+    // The Modify menu's own deletion, so the history and the trace record it too.
+    m_edit.Delete(feature.featureNumber, 1, deleted ? 1 : 0);
+}
+
+INT_PTR CProgramPart::RunCommentEditor(CCommentEdit& edit) {
+    return EditComment(edit.stepCode, edit.text, edit.picture, edit.tagged, edit.tagChanged);
 }

@@ -10,6 +10,8 @@
 #include "ornvik/program/autooutputs.h"
 #include "ornvik/coordsys/runforcoordsys.h"
 #include "ornvik/probe/runforprobe.h"
+#include "ornvik/model/programrunforcad.h"
+#include "ornvik/construct/runforconstructions.h"
 
 class CCadForRun;
 class CConstructForRun;
@@ -32,7 +34,9 @@ class ent_tp;
 
 class CProgramRun : public CCmdTarget,
                     public CRunForCoordSys,
-                    public CRunForProbe {
+                    public CRunForProbe,
+                    public CProgramRunForCad,
+                    public CRunForConstructions {
 public:
     // The messages the run posts to its window.
     enum : UINT {
@@ -73,7 +77,7 @@ public:
     int AbortProgramRun() override;
     void ReMeasureStep() override { m_bReMeasure = 1; }
     // The construction's question whether a run without its features stops; true when it was stopped.
-    bool AskAbortNoFeatures();
+    bool AskAbortNoFeatures() override;
     void OnToggleAutoCycle();
     void OnPauseContinue();
     LRESULT OnHandTaughtPath();
@@ -111,7 +115,7 @@ public:
 
     // The run's programmed step in the new feature: attributes, targeting, averaging. Targeting: 1 within the
     // limit, 2 another run, -1 runs used up. Averaging: -1 not averaged, 0 another run, 1 size holds the average.
-    void ApplyProgramStepAttributes(ent_tp* record);
+    void ApplyProgramStepAttributes(ent_tp* record) override;
     int CheckFeatureTargeting(double x, double y, double z, double target, double limit, int axis, int runs);
     int TargetPoint(const double* point);
     int ApplyFeatureAveraging(double& size);

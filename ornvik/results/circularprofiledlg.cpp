@@ -21,6 +21,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/dateformat.h"
 #include "ornvik/ui/textformat.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "resulthost.h"
 
 IMPLEMENT_DYNAMIC(CCircularProfileDlg, CDialogDefault)
@@ -162,8 +163,9 @@ BEGIN_MESSAGE_MAP(CCircularProfileDlg, CDialogDefault)
     ON_MESSAGE(WM_AUTO_PRINT, OnAutoPrint)
 END_MESSAGE_MAP()
 
-CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, ent_tp* feature, const ent_tp* step, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_pFeature(feature), m_pStep(step) {}
+CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, ent_tp* feature,
+                                         const ent_tp* step, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_steps(steps), m_pFeature(feature), m_pStep(step) {}
 
 CCircularProfileDlg::~CCircularProfileDlg() {
     AfxGetProfile().WriteProfileInt("OrnStat", "Line Weight", m_nLineWeight);
@@ -826,7 +828,7 @@ void CCircularProfileDlg::AttachStep() {
     step->location[0] = m_dMagnification;
     ++features.stepCount;
     AddFeature(features, step);
-    m_host.OutputFeature(step, 0, false);
+    m_steps.OutputFeature(step, 0, false);
     Redraw();
     m_host.SaveRecoveryFile();
 }

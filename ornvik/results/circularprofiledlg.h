@@ -16,6 +16,7 @@
 #include "circularprofile.h"
 
 class CDC;
+class CProgramStepsForParts;
 class CResultHost;
 class ent_tp;
 
@@ -58,7 +59,8 @@ public:
     enum : DWORD { kBitCentered = 0x1, kBitConnect = 0x2, kBitTails = 0x4, kBitEndPoints = 0x8, kBitFit = 0x10 };
 
     // step: the run's recorded step whose options and magnification are taken, and which prints at once.
-    CCircularProfileDlg(CResultHost& host, ent_tp* feature, const ent_tp* step, CWnd* pParent = nullptr);
+    CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, ent_tp* feature, const ent_tp* step,
+                        CWnd* pParent = nullptr);
     ~CCircularProfileDlg() override;
 
     // False when the feature cannot be shown: not a circle or thread in XY, ZX or YZ, or without points.
@@ -124,6 +126,7 @@ private:
     CPen& Pen(int which, bool screen);
 
     CResultHost& m_host;
+    CProgramStepsForParts& m_steps;
     ent_tp* m_pFeature;
     const ent_tp* m_pStep;
     CSpinButtonCtrl m_spin;

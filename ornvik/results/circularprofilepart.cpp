@@ -6,6 +6,7 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "circularprofiledlg.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "resulthost.h"
 
 BEGIN_MESSAGE_MAP(CCircularProfilePart, CCmdTarget)
@@ -19,7 +20,7 @@ void CCircularProfilePart::OnCircularProfile() {
 void CCircularProfilePart::CircularProfile(int featureNumber, const ent_tp* step) {
     MainObject* program = m_host.GetFeatureHost().GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return;
-    CCircularProfileDlg dialog(m_host, program->FindFeatureByNumber(featureNumber), step, AfxGetMainWnd());
+    CCircularProfileDlg dialog(m_host, m_steps, program->FindFeatureByNumber(featureNumber), step, AfxGetMainWnd());
     dialog.DoModal();
 }
 
@@ -34,5 +35,5 @@ void CCircularProfilePart::PrintProfileStep(const ent_tp& step) {
     again->location[0] = step.location[0];
     ++features.stepCount;
     AddFeature(features, again);
-    m_host.OutputFeature(again, 0, false);
+    m_steps.OutputFeature(again, 0, false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/gui/cmdtarget.h"
 
+class CProgramStepsForParts;
 class CResultHost;
 class ent_tp;
 
@@ -10,7 +11,7 @@ class CCircularProfilePart : public CCmdTarget {
 public:
     enum : UINT { ID_CIRCULAR_PROFILE = 40057, kIdsEditFeature = 1160, kIdsPreparing = 447 };
 
-    explicit CCircularProfilePart(CResultHost& host) : m_host(host) {}
+    CCircularProfilePart(CResultHost& host, CProgramStepsForParts& steps) : m_host(host), m_steps(steps) {}
 
     void OnCircularProfile();
     // The profile dialog of the feature with that number; a run's step gives its options and prints.
@@ -23,4 +24,5 @@ protected:
 
 private:
     CResultHost& m_host;
+    CProgramStepsForParts& m_steps;
 };

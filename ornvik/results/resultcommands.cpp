@@ -13,6 +13,8 @@
 #include "ornvik/model/featurehost.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
+#include "ornvik/model/autofeatureforresults.h"
+#include "programforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 
@@ -78,7 +80,7 @@ void ResultWin::RunAutoFeatureEditor(UINT command, int kind) {
     m_pMainWnd->CloseProfiler();
     const ent_tp* step = CurrentStepOfKind(kind);
     if (!step) return;
-    if (m_pMainWnd->RunAutoFeatureEditor(command, int(step->GetUniqueId())) == IDOK) Refresh(true);
+    if (m_pAutoFeature->RunAutoFeatureEditor(command, int(step->GetUniqueId())) == IDOK) Refresh(true);
 }
 
 void ResultWin::OnCylinderGenerator() { RunAutoFeatureEditor(ID_EDIT_AUTO_CYLINDER, kKindCylinder); }
@@ -96,7 +98,7 @@ void ResultWin::OnMacroParameters() {
     const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
     const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     const int id = step ? BoltHoleStepId(*step) : 0;
-    if (id > 0 && m_pMainWnd->RunAutoFeatureEditor(ID_MACRO_PARAMETERS, id) == IDOK) Refresh(true);
+    if (id > 0 && m_pAutoFeature->RunAutoFeatureEditor(ID_MACRO_PARAMETERS, id) == IDOK) Refresh(true);
 }
 
 void ResultWin::OnEditAutoConeParams() { RunAutoFeatureEditor(ID_EDIT_AUTO_CONE, kKindCone); }
@@ -149,7 +151,7 @@ void ResultWin::OnFeatureProperties(UINT id) {
     feature->flags.SetBits(Bitflags::Metric, p.units == 1);
     feature->flags.SetBits(Bitflags::Polar, p.coordinates == 1);
     feature->flags.SetBits(Bitflags::DMS, p.angles == 1);
-    if (p.deleted != feature->flags.TestBits(Bitflags::Deleted)) m_pMainWnd->SetFeatureDeleted(*feature, p.deleted);
+    if (p.deleted != feature->flags.TestBits(Bitflags::Deleted)) m_pProgram->SetFeatureDeleted(*feature, p.deleted);
     if (p.precision != wasPrecision) {
         feature->CreateDataArray();
         feature->attributes->SetPrecision(p.precision > kMaxStoredPrecision ? kMaxStoredPrecision : p.precision);
@@ -182,7 +184,7 @@ void ResultWin::OnEditText() {
     edit.text = step->GetStepText();
     edit.picture = CDataArray::OrEmpty(step->attributes).GetAttribString(kKeyComment, CString());
     edit.tagged = step->printFlags.TestBits(kPrintExceptionBit);
-    if (m_pMainWnd->RunCommentEditor(edit) != IDOK) return;
+    if (m_pProgram->RunCommentEditor(edit) != IDOK) return;
     step->SetStepText(edit.text);
     step->CreateDataArray();
     step->attributes->RemoveAttribs(kKeyComment);
@@ -197,5 +199,5 @@ void ResultWin::OnEditMotionPoints() {
     const MainObject* program = m_pMainWnd->GetFeatureHost().GetProgramObject(1);
     const ent_tp* step = program && m_nCurrentStepId ? program->FindFeatureById(m_nCurrentStepId) : nullptr;
     if (!step || step->featureNumber <= 0) return;
-    m_pMainWnd->EditMotionPoints(step->featureNumber);
+    m_pProgram->EditMotionPoints(step->featureNumber);
 }

@@ -1,4 +1,4 @@
-// What the results window asks of the main window that owns it: the program, the output of one step,
+// What the results window asks of the main window that owns it: the program,
 // the recovery copy, the graphics selection and the CAD replay, and the counters the listing keeps there.
 #pragma once
 #include <vector>
@@ -65,8 +65,6 @@ public:
 
     // Its current program and the open program's path.
     virtual CFeatureHost& GetFeatureHost() = 0;
-    // The dispatcher: one step to the end of the list.
-    virtual void OutputFeature(ent_tp* feature, int noHistory, bool replay) = 0;
     virtual void SaveRecoveryFile() = 0;
     virtual void OnStopAutoRun() = 0;
     virtual const CGraphicSelection& GetGraphicSelection() const = 0;
@@ -78,9 +76,6 @@ public:
     virtual void RebuildProfileBandDrawing(const ent_tp& step) = 0;
     // Destroys the feature-profiler window when there is one.
     virtual void CloseProfiler() = 0;
-    // Opens the automatic-feature editor of the command (940 cylinder, 969 cone) on the stored step: the
-    // dialog's result, or 0 when the step cannot be opened in it.
-    virtual INT_PTR RunAutoFeatureEditor(UINT command, int uniqueId) = 0;
     // A line of the open edit-history window; nothing while it is closed.
     virtual void AddEditHistoryEntry(const CString& text) = 0;
     // The feature number the operator picks in the recall dialog with that prompt; 0 when cancelled.
@@ -91,14 +86,8 @@ public:
     virtual INT_PTR RunFeatureProperties(CFeatureProperties& properties) = 0;
     // The feature-averaging settings of the feature: the dialog's answer.
     virtual INT_PTR RunFeatureAveraging(ent_tp& feature) = 0;
-    // Marks the feature deleted or restores it, with its drawing.
-    virtual void SetFeatureDeleted(ent_tp& feature, bool deleted) = 0;
     // Builds or drops the feature's drawing and redraws the graphics.
     virtual void ShowFeatureInGraphics(const ent_tp& feature, bool shown) = 0;
-    // The comment dialog on the step's text: its answer, the edit filled in on IDOK.
-    virtual INT_PTR RunCommentEditor(CCommentEdit& edit) = 0;
-    // The motion-point editor on the feature of that number.
-    virtual void EditMotionPoints(int featureNumber) = 0;
     // A command of the main window, as its menu sends it.
     virtual void SendMainCommand(UINT id) = 0;
     // The picked steps' rows selected again after a change.
@@ -107,13 +96,7 @@ public:
     // The windows of other subsystems that the single-step commands open.
     // The circular profile of the feature with that number.
     virtual void CircularProfile(int featureNumber) = 0;
-    // The feature-tag dialog at the feature, over features 1 to the last: its answer.
-    virtual INT_PTR RunFeatureTags(int featureNumber) = 0;
-    // The statistics feature selection of the program's database, behind its busy message.
-    virtual void RunRealtimeSpc() = 0;
     virtual void RunQuickView(ent_tp& step) = 0;
-    // The report-order dialog of the ordered report.
-    virtual void RunReportOrder() = 0;
     // The attribute viewer in its mode on a copy of the attributes; the CAD model's file for the model report.
     virtual void RunAttributeViewer(const CDataArray& attributes, int mode, int pcsSlot, const CString& igesPath) = 0;
     // The FCS selection with the current FCS marked: its answer, the FCS chosen on IDOK.
@@ -121,8 +104,6 @@ public:
     // The translate and rotate dialogs on the recorded step's values: their answer.
     virtual INT_PTR RunTranslateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
     virtual INT_PTR RunRotateEdit(const ent_tp& step, CPcsValueEdit& edit) = 0;
-    // Printing a selection: the report of the kind (57607 the full report) as the list shows it now.
-    virtual void PrintReport(int kind) = 0;
     // The frame's normal view again after a quick zoom of the graphics, unless its layout is fixed.
     virtual void RestoreNormalView() = 0;
     // The editors, tolerances, profiler and motion commands.
@@ -130,35 +111,23 @@ public:
     virtual bool RunProfileBand(ProfileBandValues& values) = 0;
     // The target dialog: its answer, the settings filled in on IDOK.
     virtual INT_PTR RunTargetPoint(CTargetSettings& settings) = 0;
-    // The cardinal-spline settings of the graphics selection: its answer; changed when a feature changed.
-    virtual INT_PTR RunSplineParameters(bool& changed) = 0;
     // The one-step motion adjust of the feature: its answer; 0 for a feature without a motion path.
     virtual INT_PTR RunMotionAdjust(ent_tp& feature) = 0;
-    // The drop test of a ball into the stored cone, appended as a derived cone when it fits.
-    virtual void ConeDropTest(int uniqueId) = 0;
-    // The profile window on the stored plane, or on the plane a profile-print step names, with that
-    // step's settings.
-    virtual void OpenPlaneProfiler(int planeId) = 0;
-    virtual void OpenProfileStep(int stepId) = 0;
     virtual void ShowPrompt(const CString& text) = 0;
     // Steps: recall, permanent deletion, conversions, data points and the unit switches.
-    // The feature recall of the construct part: 10080 as the feature, 560 as a 3-D point.
-    virtual void RecallFeature(int featureNumber, int mode) = 0;
     // While grouped, the steps made add no edit-history line each.
     virtual void GroupEditHistory(bool grouped) = 0;
     // The graphics selection emptied and the graphics window drawn again.
     virtual void ClearGraphicSelection() = 0;
     // Removes the feature and renumbers the rest, after the operator confirms; above 0 when it went.
     virtual int DeleteFeatNo(int featureNumber) = 0;
-    // A circle fitted through the step's hits and appended as a new measured step.
-    virtual void MeasureCircleThroughHits(const ent_tp& step) = 0;
     // The graphics window's point-delete mode: whether it is on, starting it on a step, ending it with
     // the picked hits removed.
     virtual bool IsPointDeleteMode() const = 0;
     virtual void StartPointDeleteMode(const ent_tp& step) = 0;
     virtual void ProcessPointDelete() = 0;
-    // The graphics display lists rebuilt and shown, and the busy box closed.
-    virtual void RedrawGraphicsAndCloseBusyBox() = 0;
+    // The graphics display lists rebuilt and shown.
+    virtual void RedrawGraphics() = 0;
     // The program step that the command records (the unit and angle switches), listed.
     virtual void RecordCommandStep(UINT command) = 0;
 

@@ -17,6 +17,7 @@
 #include "ornvik/ui/windowfont.h"
 #include "cadreplay.h"
 #include "filters.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "resulthost.h"
 
 IMPLEMENT_DYNAMIC(ResultWin, CListBox)
@@ -81,7 +82,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
         for (int code : kHeaderItemOrder) {
             if (ent_tp* item = program->FindStep(code)) {
                 item->flags.SetBits(Bitflags::Deleted, false);
-                host.OutputFeature(item, 1, false);
+                m_pSteps->OutputFeature(item, 1, false);
             }
         }
         int maxId = 0;
@@ -100,7 +101,7 @@ void ResultWin::FillList(bool onlyIfVisible, int noHistory, bool replayCad) {
             maxId = std::max(maxId, int(record->uniqueId));
             systemState.generalFlags.SetWord(record->flags.GetWord());
             ResetRowCells();
-            host.OutputFeature(record, noHistory, replayCad);
+            m_pSteps->OutputFeature(record, noHistory, replayCad);
         }
         uniqueIdCounter = unsigned(maxId);
         if (OotFilter() && !m_bOotLineListed) AddNoOutOfToleranceBanner(systemState.generalFlags);

@@ -13,7 +13,14 @@
 class Bitflags;
 class CMenu;
 struct CReportState;
+class CAutoFeatureForResults;
+class CBusyBoxForParts;
+class CConstructForResults;
+class CMeasureForResults;
+class CProgramForResults;
+class CProgramStepsForParts;
 class CResultHost;
+class CToleranceForResults;
 class ent_tp;
 struct CharacteristicState;
 
@@ -35,6 +42,14 @@ public:
     // The window counts the characteristics of its host's inspection document.
     void SetMainWnd(CResultHost* host);
     CResultHost* GetMainWnd() const { return m_pMainWnd; }
+    // The parts whose commands and dialogs the single-step commands open.
+    void SetProgram(CProgramForResults& program) { m_pProgram = &program; }
+    void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
+    void SetAutoFeature(CAutoFeatureForResults& autoFeature) { m_pAutoFeature = &autoFeature; }
+    void SetConstruct(CConstructForResults& construct) { m_pConstruct = &construct; }
+    void SetTolerance(CToleranceForResults& tolerance) { m_pTolerance = &tolerance; }
+    void SetMeasure(CMeasureForResults& measure) { m_pMeasure = &measure; }
+    void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
     // The list font, the report summary switch and the tag symbols, and the mouse followed with no button
     // held; once, right after the window is created.
     void CreateFonts();
@@ -344,6 +359,13 @@ private:
     void Append(const CString& text) { m_cells[m_currentCell] += text; }
 
     CResultHost* m_pMainWnd = nullptr;
+    CProgramForResults* m_pProgram = nullptr;
+    CProgramStepsForParts* m_pSteps = nullptr;
+    CAutoFeatureForResults* m_pAutoFeature = nullptr;
+    CConstructForResults* m_pConstruct = nullptr;
+    CToleranceForResults* m_pTolerance = nullptr;
+    CMeasureForResults* m_pMeasure = nullptr;
+    CBusyBoxForParts* m_pBusyBox = nullptr;
     CString m_cells[kCellCount];
     bool m_show[kCellCount] = {};
     bool m_tagged[kCellCount] = {};

@@ -12,6 +12,8 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/ui/dataentry.h"
+#include "ornvik/model/programstepsforparts.h"
+#include "programforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 #include "resultwincommands.h"
@@ -199,7 +201,7 @@ int ResultWin::ApplyFeatureCommand(UINT id, ent_tp& f, bool last, bool& refresh)
     }
     if (bool stop = false; ApplyEditorCommand(id, f, refresh, stop)) return int(stop ? Step::StopFalse : Step::Next);
     switch (id) {
-    case kToggleDelete: host.SetFeatureDeleted(f, !f.flags.TestBits(Bitflags::Deleted)); break;
+    case kToggleDelete: m_pProgram->SetFeatureDeleted(f, !f.flags.TestBits(Bitflags::Deleted)); break;
     case kSupplementAngles:
         f.CreateDataArray();
         if (f.attributes->HasAttrib(kKeyTurnedAngles)) {
@@ -402,7 +404,7 @@ ent_tp* ResultWin::AppendCopyOf(const ent_tp& source) {
     ent_tp* added = AddFeature(features, copy);
     // A copy is measured with the stylus of its source, not the one mounted now.
     added->stylusId = source.stylusId;
-    m_pMainWnd->OutputFeature(added, 0, false);
+    m_pSteps->OutputFeature(added, 0, false);
     return added;
 }
 

@@ -14,6 +14,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/ornmessagedlg.h"
 #include "applyoffset.h"
+#include "programforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 #include "resultwincommands.h"
@@ -61,7 +62,7 @@ void ResultWin::OnFeatureTag() {
 
 void ResultWin::EditFeatureTags(int featureNumber) {
     m_pMainWnd->CloseProfiler();
-    if (m_pMainWnd->RunFeatureTags(featureNumber) != IDOK) return;
+    if (m_pProgram->RunFeatureTags(featureNumber) != IDOK) return;
     Refresh(false);
     m_pMainWnd->AddEditHistoryEntry(kFeatureTagsHistory);
 }
@@ -69,7 +70,7 @@ void ResultWin::EditFeatureTags(int featureNumber) {
 void ResultWin::OnRealtimeSpc() {
     if (!m_pMainWnd) return;
     m_pMainWnd->CloseProfiler();
-    m_pMainWnd->RunRealtimeSpc();
+    m_pProgram->RunRealtimeSpc();
 }
 
 void ResultWin::OnViewAttributes() {
@@ -106,7 +107,7 @@ bool ResultWin::ApplyDialogCommand(UINT id, ent_tp& f, bool& refresh) {
         m_pMainWnd->RunQuickView(f);
         refresh = true;
         return true;
-    case ID_ORDERED_REPORT: m_pMainWnd->RunReportOrder(); return true;
+    case ID_ORDERED_REPORT: m_pProgram->RunReportOrder(); return true;
     case kEditTranslate:
         if (f.GetStepCode() != kStepTranslate) return true;
         if (!EditTranslateStep(f)) return false;

@@ -11,6 +11,9 @@
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/tolsheet.h"
+#include "ornvik/model/autofeatureforresults.h"
+#include "ornvik/model/constructforresults.h"
+#include "ornvik/model/toleranceforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 #include "resultwincommands.h"
@@ -122,7 +125,7 @@ bool ResultWin::ApplyEditorCommand(UINT id, ent_tp& f, bool& refresh, bool& stop
         historyId(kMotionAdjust);
         return true;
     case kConeDropTest:
-        host.ConeDropTest(int(f.GetUniqueId()));
+        m_pConstruct->ConeDropTest(int(f.GetUniqueId()));
         refresh = true;
         historyId(kConeDropTest);
         return true;
@@ -143,7 +146,7 @@ void ResultWin::OnCardinalSpline() {
     if (!found) return;
     SetRedraw(FALSE);
     bool changed = false;
-    if (m_pMainWnd->RunSplineParameters(changed) == IDOK) {
+    if (m_pAutoFeature->RunSplineParameters(changed) == IDOK) {
         if (changed) Refresh(true);
         m_pMainWnd->AddEditHistoryEntry(AfxLoadString(IDS_FITTING_SPLINES));
     }
@@ -179,12 +182,21 @@ void ResultWin::OnToleranceFormat(UINT id) { SendAfterProfiler(m_pMainWnd, id); 
 
 void ResultWin::OnTolerance() { SendAfterProfiler(m_pMainWnd, ID_TOLERANCING); }
 
+namespace {
+// The step as the open program stores it, which the profiler may change.
+ent_tp* StoredStep(CResultHost& host, const ent_tp& step) {
+    const MainObject* program = host.GetFeatureHost().GetProgramObject(1);
+    return program ? program->FindFeatureById(int(step.GetUniqueId())) : nullptr;
+}
+}  // namespace
+
 void ResultWin::OnFeatureProfiler() {
-    if (const ent_tp* plane = CurrentStepOfKind(kKindPlane)) m_pMainWnd->OpenPlaneProfiler(int(plane->GetUniqueId()));
+    if (const ent_tp* plane = CurrentStepOfKind(kKindPlane))
+        if (ent_tp* stored = StoredStep(*m_pMainWnd, *plane)) m_pTolerance->OpenPlaneProfiler(*stored);
 }
 
 void ResultWin::OnActivateProfiler() {
     if (const ent_tp* step = CurrentStepOfKind(kKindProfilePrint))
-        m_pMainWnd->OpenProfileStep(int(step->GetUniqueId()));
+        if (const ent_tp* stored = StoredStep(*m_pMainWnd, *step)) m_pTolerance->OpenProfileStep(*stored);
 }
 

@@ -11,6 +11,7 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/cancelwatch.h"
 #include "ornvik/ui/progress.h"
+#include "programforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 
@@ -55,7 +56,7 @@ void ResultWin::OnPrintSelectedItems() {
     if (reporting.selectedForPrint.empty()) return;
     reporting.printSelectedOnly = true;
     FillList(false, 1, false);
-    m_pMainWnd->PrintReport(kFullReport);
+    m_pProgram->PrintReport(kFullReport);
     reporting.printSelectedOnly = false;
     FillList(false, 1, false);
 }
@@ -68,7 +69,7 @@ void ResultWin::OnPrintOotReport() {
     const BYTE ootOnly = systemState.reportOotOnly;
     systemState.reportOotOnly = 1;
     FillList(false, 1, false);
-    m_pMainWnd->PrintReport(kFullReport);
+    m_pProgram->PrintReport(kFullReport);
     systemState.reportOotOnly = ootOnly;
     FillList(false, 1, false);
 }

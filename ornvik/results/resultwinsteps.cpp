@@ -10,6 +10,9 @@
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
+#include "ornvik/model/busyboxforparts.h"
+#include "ornvik/model/constructforresults.h"
+#include "ornvik/model/measureforresults.h"
 #include "resulthost.h"
 #include "resultwin.h"
 #include "resultwincommands.h"
@@ -71,7 +74,7 @@ void ResultWin::OnRecallFeature(UINT id) {
         for (size_t i = 0; i < picks.size(); ++i) {
             if (i > 0 && picks[i] == picks[i - 1]) continue;
             const ent_tp* step = program->FindFeatureById(picks[i] - CGraphicSelection::kIdOffset);
-            if (step) m_pMainWnd->RecallFeature(step->featureNumber, int(id));
+            if (step) m_pConstruct->RecallFeatureNumber(step->featureNumber, int(id));
         }
         m_pMainWnd->GroupEditHistory(false);
         m_pMainWnd->AddEditHistoryEntry(kMultipleRecalls);
@@ -150,7 +153,7 @@ void ResultWin::OnConvertToPlane() {
 void ResultWin::OnConvertToCircle() {
     if (!m_pMainWnd) return;
     const ent_tp* step = CurrentStep();
-    if (step && step->HitCount() > 0) m_pMainWnd->MeasureCircleThroughHits(*step);
+    if (step && step->HitCount() > 0) m_pMeasure->MeasureCircleThroughHits(*step);
 }
 
 int ResultWin::ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh) {
@@ -160,7 +163,8 @@ int ResultWin::ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh) {
         if (host.IsPointDeleteMode()) {
             host.ProcessPointDelete();
             refresh = true;
-            host.RedrawGraphicsAndCloseBusyBox();
+            host.RedrawGraphics();
+            m_pBusyBox->CloseGenMsgBox();
         } else {
             host.StartPointDeleteMode(f);
         }
@@ -174,7 +178,8 @@ int ResultWin::ApplyDataPointCommand(UINT id, ent_tp& f, bool& refresh) {
     if (entry.DoModal() != IDOK) return kStopFalse;
     f.RemoveHitsBelowZ(entry.GetValue() / factor);
     refresh = true;
-    host.RedrawGraphicsAndCloseBusyBox();
+    host.RedrawGraphics();
+    m_pBusyBox->CloseGenMsgBox();
     return kNext;
 }
 

@@ -27,6 +27,7 @@
 #include "ornvik/ui/dateformat.h"
 #include "ornvik/ui/plotframe.h"
 #include "planarnomvalues.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "toleranceparthost.h"
 
 IMPLEMENT_DYNAMIC(CProfiler, CDialogDefault)
@@ -187,8 +188,8 @@ BEGIN_MESSAGE_MAP(CProfiler, CDialogDefault)
     ON_COMMAND(ID_CLEAR_NOMINAL, OnClearNominal)
 END_MESSAGE_MAP()
 
-CProfiler::CProfiler(CTolerancePartHost& host, ent_tp* feature, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_pFeature(feature) {
+CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, ent_tp* feature, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_steps(steps), m_pFeature(feature) {
     std::copy_n(kDefaultColours, 5, m_colours);
     m_bFeatureMode = feature != nullptr;
     if (feature) {
@@ -790,7 +791,7 @@ void CProfiler::AddProfileStep() {
     step->auxInt1 = m_nUpperView;
     step->subMethodId = m_nPrintLayout == 1 ? m_nLowerView : -1;
     if (m_host.AddFeature(step)) {
-        m_host.OutputFeature(step, 0, false);
+        m_steps.OutputFeature(step, 0, false);
         ent_tp::AddReference(m_pFeature);
     }
     Redraw(true);

@@ -14,6 +14,7 @@
 #include "planarprofiledraw.h"
 
 class CDC;
+class CProgramStepsForParts;
 class CTolerancePartHost;
 class ent_tp;
 class hit_tp;
@@ -66,7 +67,7 @@ public:
     static constexpr UINT kColourCommands[5] = {456, 459, 457, 460, 458};
 
     // With a feature: feature mode on a copy of its points; null: live mode on the current hits.
-    CProfiler(CTolerancePartHost& host, ent_tp* feature, CWnd* pParent = nullptr);
+    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, ent_tp* feature, CWnd* pParent = nullptr);
     ~CProfiler() override;
 
     int GetFeatureId() const;
@@ -177,6 +178,7 @@ private:
     PlanarProfileStyle Style(int w, int h) const;
 
     CTolerancePartHost& m_host;
+    CProgramStepsForParts& m_steps;
     ent_tp* m_pFeature;
     std::unique_ptr<CFrame> m_plot;
     std::unique_ptr<CFrame> m_legend;

@@ -1,4 +1,5 @@
 #include "ornvik/tolerance/tolerancepart.h"
+#include "ornvik/model/programstepsforparts.h"
 #include <memory>
 #include "framework/core/oneof.h"
 #include "framework/core/stringtable.h"
@@ -69,14 +70,14 @@ void CTolerancePart::CompleteResultStep(ent_tp* step, double zone) {
     step->location[0] = zone;
     ShowToleranceSheet(step);
     host.ApplyProgramStepAttributes(step);
-    m_host.OutputFeature(step, 0, false);
+    m_pSteps->OutputFeature(step, 0, false);
     host.SaveRecoveryFile();
     EndGdtCommand();
 }
 
 void CTolerancePart::RecordFormResult(UINT command, double zone) {
     if (zone == kGdtNotEvaluable) return EndGdtCommand();
-    if (ent_tp* step = m_host.CreateCommandFeature(command, zone, CString())) CompleteResultStep(step, zone);
+    if (ent_tp* step = m_pSteps->CreateCommandStep(command, zone, CString())) CompleteResultStep(step, zone);
 }
 
 // step is built by a typed builder only for a zone that was evaluated.
@@ -220,7 +221,7 @@ BOOL CTolerancePart::OnToleranceFormat(UINT nID) {
     const int format = FormatOfCommand(nID);
     SetToleranceFormat(CTolFormatDlg::FlagOfFormat(format));
     const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
-    m_host.OutputFeature(m_host.CreateCommandFeature(CTolFormatDlg::MessageOfFormat(format), value, CString()), 1,
+    m_pSteps->OutputFeature(m_pSteps->CreateCommandStep(CTolFormatDlg::MessageOfFormat(format), value, CString()), 1,
                          false);
     m_host.GetMeasureHost().Repaint();
     return TRUE;
@@ -232,7 +233,7 @@ void CTolerancePart::OnToleranceFormatDialog() {
     SetToleranceFormat(CTolFormatDlg::FlagOfFormat(dlg.m_nFormat));
     const UINT message = CTolFormatDlg::MessageOfFormat(dlg.m_nFormat);
     FeatureHost().session.command = int(message);
-    m_host.OutputFeature(m_host.CreateCommandFeature(message, 0.0, CString()), 0, false);
+    m_pSteps->OutputFeature(m_pSteps->CreateCommandStep(message, 0.0, CString()), 0, false);
     m_host.GetMeasureHost().Repaint();
 }
 
@@ -278,7 +279,7 @@ void CTolerancePart::OnFeatureProfiler() {
 }
 
 void CTolerancePart::OpenProfiler(ent_tp* feature) {
-    m_pProfiler = std::make_unique<CProfiler>(m_host, feature);
+    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, feature);
     m_pProfiler->Create(CProfiler::IDD, m_host.GetFrame());
     if (autoRunActive <= 0) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
     m_host.RecalcLayout();

@@ -9,15 +9,20 @@
 #include "ornvik/model/toleranceforrun.h"
 #include "ornvik/tolerance/profiler.h"
 #include "ornvik/tolerance/toleranceparthost.h"
+#include "ornvik/model/toleranceforresults.h"
 
 class Bitflags;
 class CCmdUI;
 class CFeatureHost;
+class CProgramStepsForParts;
 
 class CTolerancePart : public CCmdTarget,
-                       public CToleranceForRun {
+                       public CToleranceForRun,
+                       public CToleranceForResults {
 public:
     explicit CTolerancePart(CTolerancePartHost& host) : m_host(host) {}
+    // The program that lists the steps the results record.
+    void SetProgramSteps(CProgramStepsForParts& steps) { m_pSteps = &steps; }
     CTolerancePart(const CTolerancePart&) = delete;
     CTolerancePart& operator=(const CTolerancePart&) = delete;
 
@@ -63,9 +68,9 @@ public:
     void CloseProfiler();
     // The results window's profile of a picked plane, with the limits of its tolerance along its normal;
     // a profiler hidden or on another feature is opened again.
-    void OpenPlaneProfiler(ent_tp& plane);
+    void OpenPlaneProfiler(ent_tp& plane) override;
     // The results window's profile-print step: the profile of its plane with the step's settings.
-    void OpenProfileStep(const ent_tp& step);
+    void OpenProfileStep(const ent_tp& step) override;
     bool IsProfilerOpen() const;
     void RedrawProfiler();
     // A run's step of kind 494: the plane's profile printed and the step recorded again, unless a profile
@@ -93,4 +98,5 @@ private:
     ent_tp* RecordRunoutStep(double runout, int cylinderId, int planeId, double radius);
 
     CTolerancePartHost& m_host;
+    CProgramStepsForParts* m_pSteps = nullptr;
 };

@@ -1,6 +1,6 @@
 // What the GD&T part asks of the rest of the program: the measuring code's host (prompt, step attributes,
-// recovery copy, repaint, the feature model), the steps a command records and their results rows, the
-// graphics picks, and the frame its dialogs and the profile window open over.
+// recovery copy, repaint, the feature model), the graphics picks, and the frame its dialogs and the
+// profile window open over.
 #pragma once
 #include "framework/core/cstring.h"
 
@@ -16,14 +16,9 @@ public:
     virtual CMeasureHost& GetMeasureHost() = 0;
     // The record appended to the program and the recovery copy written; null when it was not appended.
     virtual ent_tp* AddFeature(ent_tp* record) = 0;
-    // The program step a command records, appended but not output; null for a command without one.
-    virtual ent_tp* CreateCommandFeature(UINT command, double value, const CString& text) = 0;
-    // The runout step, its listing naming the plane and the datum cylinder by their feature numbers.
-    virtual ent_tp* CreateRunoutStep(double runout, int planeNumber, int cylinderNumber) = 0;
     // The feature picker over the current program's features of one kind: the unique id chosen, 0 when
     // cancelled.
     virtual int ChooseFeature(int kind, CWnd* parent) = 0;
-    virtual void OutputFeature(ent_tp* feature, int noHistory, bool replay) = 0;
     virtual const CGraphicSelection& GetPicks() const = 0;
     // The frame the dialogs open over and the profile window docks in; its layout follows the window.
     virtual CWnd* GetFrame() = 0;

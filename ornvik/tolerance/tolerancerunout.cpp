@@ -3,6 +3,7 @@
 #include "ornvik/geometry/math.h"
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/model/attribkeys.h"
+#include "ornvik/model/programstepsforparts.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
@@ -40,7 +41,7 @@ int CTolerancePart::OnRunoutCylPlane(UINT nID) {
     if (dlg.m_dTolerance != 0.0) step->SetTolerance('X', dlg.m_dTolerance, 0.0, 0.0, 1, false);
     if (dlg.m_bAutoPe) step->printFlags.SetBits(kRunoutAutoPe, true);
     CMeasureHost& host = m_host.GetMeasureHost();
-    m_host.OutputFeature(step, 0, false);
+    m_pSteps->OutputFeature(step, 0, false);
     host.ShowPrompt(step->GetDescription(true, false, false, 0, false, true));
     host.SaveRecoveryFile();
     FeatureHost().session.command = 0;
@@ -51,7 +52,7 @@ int CTolerancePart::OnRunoutCylPlane(UINT nID) {
 ent_tp* CTolerancePart::RecordRunoutStep(double runout, int cylinderId, int planeId, double radius) {
     const MainObject* program = FeatureHost().GetProgramObject(1);
     ent_tp* step =
-        m_host.CreateRunoutStep(runout, FeatureNumberOf(program, planeId), FeatureNumberOf(program, cylinderId));
+        m_pSteps->CreateRunoutStep(runout, FeatureNumberOf(program, planeId), FeatureNumberOf(program, cylinderId));
     if (!step) return nullptr;
     step->CreateDataArray();
     step->attributes->SetBasicInt(kKeyRunoutCylinder, cylinderId);
@@ -75,7 +76,7 @@ void CTolerancePart::ReplayRunoutStep(const ent_tp& masterStep) {
     if (!step) return;
     CMeasureHost& host = m_host.GetMeasureHost();
     host.ApplyProgramStepAttributes(step);
-    m_host.OutputFeature(step, 0, false);
+    m_pSteps->OutputFeature(step, 0, false);
     host.SaveRecoveryFile();
 }
 

@@ -24,7 +24,10 @@
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/ui/dataentry.h"
 
-class FakeConstructHost : public FakeMeasureHost, public CConstructHost {
+class FakeConstructHost : public FakeMeasureHost,
+                          public CConstructHost,
+                          public CConstructPartForConstructions,
+                          public CRunForConstructions {
 public:
     CMeasureHost& GetMeasureHost() override { return *this; }
     CMeasuring& GetMeasuring() override { return *measuring; }
@@ -89,6 +92,7 @@ protected:
         SetFeatureHost(&host);
         host.measuring = &measuring;
         host.constructing = &constructing;
+        constructing.SetRun(host);
     }
     void TearDown() override {
         SetFeatureHost(nullptr);
@@ -238,7 +242,7 @@ protected:
 
     FakeConstructHost host;
     CMeasuring measuring{host, host, host.session};
-    CConstructing constructing{host};
+    CConstructing constructing{host, host};
     int lastNumber = 0;
     std::vector<std::unique_ptr<ent_tp>> masters;
 };

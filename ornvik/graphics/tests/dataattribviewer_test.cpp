@@ -40,7 +40,7 @@ protected:
         GuiTest::SetUp();
         ResetPcsTable(false);
         m_host.kinds = &CCadPart::EntityKinds();
-        m_win.SetHost(&m_host);
+        m_host.Attach(m_win);
         ASSERT_TRUE(m_win.Create(nullptr, "Graphic Window", 0, CRect(0, 0, 100, 100), nullptr, 8));
         BRep_Builder builder;
         TopoDS_Compound parts;

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         ResetPcsTable(false);
-        m_win.SetHost(&m_host);
+        m_host.Attach(m_win);
         ASSERT_TRUE(m_win.Create(nullptr, "Graphic Window", 0, CRect(0, 0, 100, 100), nullptr, 8));
         auto* header = new ent_tp;
         header->kind = kKindHeader;

@@ -32,7 +32,7 @@ protected:
         GuiTest::SetUp();
         systemState.reportFilter.SetWord(0xFFFF);
         AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
-        m_win.SetHost(&m_host);
+        m_host.Attach(m_win);
     }
 
     void TearDown() override {

@@ -87,7 +87,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         systemState.reportFilter.SetWord(0xFFFF);
-        m_win.SetHost(&m_host);
+        m_host.Attach(m_win);
     }
 
     void TearDown() override {

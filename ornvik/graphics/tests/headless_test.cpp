@@ -20,7 +20,7 @@ TEST_F(HeadlessGraphicWinTest, WithoutOpenGLTheWindowStaysBlankAndEveryOperation
     sphere->block.sphere.radius = 1.0;
     host.program->steps->AddTail(sphere);
     CGraphicWin win;
-    win.SetHost(&host);
+    host.Attach(win);
     ASSERT_TRUE(win.Create(nullptr, "Graphic Window", WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 8));
     EXPECT_FALSE(win.HasContext());
     win.ResetGraphics();

@@ -5,12 +5,23 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+#include "ornvik/graphics/cadforgraphics.h"
 #include "ornvik/graphics/cadpoints.h"
 #include "ornvik/graphics/graphichost.h"
+#include "ornvik/graphics/graphicwin.h"
+#include "ornvik/graphics/settingsforgraphics.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/measureforgraphics.h"
 #include "platform/kernel/iwbrep.h"
 
-struct TestHost : CGraphicHost {
+struct TestHost : CGraphicHost, CCadForGraphics, CMeasureForGraphics, CSettingsForGraphics {
+    // The window asks this stand-in for the main window, its settings, the CAD part and measuring.
+    void Attach(CGraphicWin& win) {
+        win.SetHost(this);
+        win.SetCad(*this);
+        win.SetMeasure(*this);
+        win.SetSettings(*this);
+    }
     std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
     std::unique_ptr<MainObject> master = std::make_unique<MainObject>();
     int toolBarReloads = 0;

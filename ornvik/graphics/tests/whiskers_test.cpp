@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         AfxGetProfile().WriteProfileInt("Graphic Settings", "View Axis", 0);
-        m_win.SetHost(&m_host);
+        m_host.Attach(m_win);
         m_box.reset(IwOcc::MakeBrep(m_context, BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(4, 3, 1)).Shape()));
         ASSERT_NE(m_box, nullptr);
         m_win.m_CadBreps.push_back(m_box.get());

@@ -195,7 +195,7 @@ class CopyAndAppendProgressTest : public ResultWinTest {
 protected:
     void SetUp() override {
         ResultWinTest::SetUp();
-        m_win.SetMainWnd(&m_stopping);
+        m_stopping.Attach(m_win);
         m_stopping.window = &m_win;
         MainObject& program = *m_stopping.program.EnsureProgramObject(1);
         program.steps->AddTail(NewHeaderStep());

@@ -189,6 +189,7 @@ TEST_F(ResultStepsTest, ClipZRemovesTheHitsBelowTheEntryInTheStepsUnit) {
     ASSERT_EQ(line->HitCount(), 2);
     EXPECT_DOUBLE_EQ(static_cast<const hit_tp*>(line->hits->GetHead())->point[2], 0.2);
     EXPECT_EQ(m_host.graphicsRedraws, 1);
+    EXPECT_EQ(m_host.busyBoxCloses, 1);
 
     // No number: refused in the dialog, every hit kept.
     CString prompt;
@@ -208,6 +209,7 @@ TEST_F(ResultStepsTest, DeleteDataPointsStartsThePointPickingThenDeletesThePicke
     ASSERT_TRUE(Choose(2423));
     EXPECT_EQ(m_host.pointDeletesProcessed, 1);
     EXPECT_EQ(m_host.graphicsRedraws, 1);
+    EXPECT_EQ(m_host.busyBoxCloses, 1);
     // Only one step at a time.
     ent_tp* other = DigitisedLine(2);
     Pick({line, other});

@@ -39,7 +39,7 @@ void ResultWinTest::SetUp() {
     ASSERT_TRUE(m_frame.Create(nullptr, "results", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 400), nullptr, 0));
     m_frame.ShowWindow(SW_SHOW);
     ASSERT_TRUE(m_win.Create(kListStyle, CRect(0, 0, 880, 380), &m_frame, 7));
-    m_win.SetMainWnd(&m_host);
+    m_host.Attach(m_win);
     m_win.CreateFonts();
     m_host.window = &m_win;
 }

@@ -15,8 +15,15 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurehoststandin.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/autofeatureforresults.h"
+#include "ornvik/model/busyboxforparts.h"
+#include "ornvik/model/constructforresults.h"
+#include "ornvik/model/measureforresults.h"
+#include "ornvik/model/programstepsforparts.h"
+#include "ornvik/model/toleranceforresults.h"
 #include "ornvik/model/tolsheet.h"
 #include "ornvik/results/cadreplay.h"
+#include "ornvik/results/programforresults.h"
 #include "ornvik/results/resulthost.h"
 #include "ornvik/results/resultwin.h"
 
@@ -47,8 +54,36 @@ private:
     void Record(const CString& line) { calls.push_back(line); }
 };
 
-class CFakeResultHost : public CResultHost {
+class CFakeResultHost : public CResultHost,
+                        public CProgramForResults,
+                        public CProgramStepsForParts,
+                        public CAutoFeatureForResults,
+                        public CConstructForResults,
+                        public CToleranceForResults,
+                        public CMeasureForResults,
+                        public CBusyBoxForParts {
 public:
+    // The window asks this stand-in for the main window and for each part it plays.
+    void Attach(ResultWin& win) {
+        win.SetMainWnd(this);
+        win.SetProgram(*this);
+        win.SetProgramSteps(*this);
+        win.SetAutoFeature(*this);
+        win.SetConstruct(*this);
+        win.SetTolerance(*this);
+        win.SetMeasure(*this);
+        win.SetBusyBox(*this);
+        window = &win;
+    }
+    // The results window only outputs steps; it records none of its own.
+    ent_tp* CreateCommandStep(UINT command, double, const CString&) override {
+        ADD_FAILURE() << "command step " << command << " made by the results window";
+        return nullptr;
+    }
+    ent_tp* CreateRunoutStep(double, int, int) override {
+        ADD_FAILURE() << "runout step made by the results window";
+        return nullptr;
+    }
     CFeatureHost& GetFeatureHost() override { return program; }
     void OutputFeature(ent_tp* feature, int, bool replay) override {
         if (window && feature) window->OutputStep(*feature, replay);
@@ -125,10 +160,10 @@ public:
         return motionAdjustResult;
     }
     void ConeDropTest(int uniqueId) override { coneDropTests.push_back(uniqueId); }
-    void OpenPlaneProfiler(int planeId) override { profilerOpened.push_back(planeId); }
-    void OpenProfileStep(int stepId) override { profileStepsOpened.push_back(stepId); }
+    void OpenPlaneProfiler(ent_tp& plane) override { profilerOpened.push_back(int(plane.GetUniqueId())); }
+    void OpenProfileStep(const ent_tp& step) override { profileStepsOpened.push_back(int(step.GetUniqueId())); }
     void ShowPrompt(const CString& text) override { prompts.push_back(text); }
-    void RecallFeature(int featureNumber, int mode) override { recalls.push_back({featureNumber, mode}); }
+    void RecallFeatureNumber(int featureNumber, int mode) override { recalls.push_back({featureNumber, mode}); }
     void GroupEditHistory(bool grouped) override { historyGroupings.push_back(grouped); }
     void ClearGraphicSelection() override { selection.RemoveAll(); }
     int DeleteFeatNo(int featureNumber) override {
@@ -145,7 +180,11 @@ public:
         pointDeleteMode = false;
         ++pointDeletesProcessed;
     }
-    void RedrawGraphicsAndCloseBusyBox() override { ++graphicsRedraws; }
+    void RedrawGraphics() override { ++graphicsRedraws; }
+    void OpenGenMsgBox(const CString& text, const CString&, bool, bool) override {
+        ADD_FAILURE() << "busy box " << static_cast<const std::string&>(text) << " opened by the results window";
+    }
+    void CloseGenMsgBox() override { ++busyBoxCloses; }
     void RecordCommandStep(UINT command) override { recordedSteps.push_back(command); }
 
     CFeatureHostStandIn program;
@@ -209,6 +248,7 @@ public:
     std::vector<int> pointDeleteStarts;
     int pointDeletesProcessed = 0;
     int graphicsRedraws = 0;
+    int busyBoxCloses = 0;
     std::vector<UINT> recordedSteps;
 };
 
