@@ -73,7 +73,6 @@ public:
     int& CompMode() override { return m_nCompMode; }
     double* AxisFactors() override { return m_dAxisComp; }
     void SaveDigitalOptions() override { ExchangeDigitalOptions(FALSE); }
-    bool IsResultsOnly() const override { return m_bResultsOnly != FALSE; }
     void SetResultsOnly(bool on) override { m_bResultsOnly = on; }
 
 private:
