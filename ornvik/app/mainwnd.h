@@ -44,7 +44,6 @@
 #include "mainwndhooksimpl.h"
 #include "mainwndmachinehost.h"
 #include "mainwndmeasurehost.h"
-#include "mainwndmotionhost.h"
 #include "mainwndrack.h"
 #include "mainwndrunhost.h"
 #include "mainwndprogramhost.h"
@@ -151,7 +150,7 @@ public:
     int SetTraverseSpeed(double speed) override { return m_Machine.SetTraverseSpeed(speed); }
 
     // What motion path execution asks of the window.
-    CMotionHost& MotionHost() { return m_MotionHost; }
+    CMotionHost& MotionHost() { return m_Machine; }
 
     // The table control's events; a hit goes to the measure part.
     void OnPointEvent(double x, double y, double z, double r, short type, double tag, double i, double j, double k) {
@@ -284,7 +283,6 @@ public:
     CToolBar m_Toolbars[TB_COUNT];
     CMainWndMachineHost m_MachineHost{*this};
     CMachinePart m_Machine{m_MachineHost, m_Stagera};
-    CMainWndMotionHost m_MotionHost{*this};
 
     CMainWndSettings m_settings{*this, m_Stagera, m_Probe};
 

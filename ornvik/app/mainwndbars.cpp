@@ -71,7 +71,7 @@ bool MainWnd::CreateDialogBars() {
     }
     m_FullDroBar.GetSafeHwnd()->setObjectName(QString::number(IDD_FULLDRO));
     m_PimBar.InitControls();
-    m_MotorBar.Bind(m_Stagera, m_MotionHost, [this] { return m_Machine.m_bSingleStep != FALSE; });
+    m_MotorBar.Bind(m_Stagera, m_Machine, [this] { return m_Machine.m_bSingleStep != FALSE; });
     if (!m_MotorBar.Create(this, kTopBar)) {
         TRACE("Failed to create palettebar Motor controls\n");
         return false;

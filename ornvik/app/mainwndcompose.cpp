@@ -36,11 +36,13 @@ void MainWnd::ComposeParts() {
     m_Machine.SetProgram(m_Program);
     m_Machine.SetSettings(m_settings);
     m_Machine.SetSounds(m_Measure.ProbeSound());
+    m_Machine.SetCoordSys(m_CoordSys);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
     m_CoordSys.SetRun(m_ProgramRun);
     m_Program.SetMachine(m_Machine);
+    m_Program.SetEditPoints(m_Machine);
     m_Program.SetProbe(m_Probe);
     m_Program.SetSounds(m_Measure.ProbeSound());
     m_ProgramRun.SetMachine(m_Machine);

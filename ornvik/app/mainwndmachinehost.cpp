@@ -87,7 +87,7 @@ int CMainWndMachineHost::RunOutOfToleranceCount() const {
 MainObject* CMainWndMachineHost::GetProgramObject(int slot) const { return m_wnd.GetProgramObject(slot); }
 CPmacArray*& CMainWndMachineHost::PendingPath() { return m_wnd.pendingPath; }
 int CMainWndMachineHost::DccSetting() const { return m_wnd.dccSetting; }
-const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_MotionHost; }
+const CMotionHost& CMainWndMachineHost::Motion() const { return m_wnd.m_Machine; }
 double CMainWndMachineHost::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
 const CObList* CMainWndMachineHost::SessionHits() const { return &m_wnd.session.Hits(); }
 void CMainWndMachineHost::RedrawProfileWindow() { m_wnd.RedrawProfileWindow(); }

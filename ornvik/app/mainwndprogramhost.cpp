@@ -67,31 +67,3 @@ bool CMainWndProgramHost::UsesFastStartMenu() const {
     return systemState.machineFlags.TestBits(CMMflags::FastStartMenus) && !IsPimoraDisplay();
 }
 
-// ---- The motion-point editor's machine -----------------------------------------------------------
-
-namespace {
-constexpr short kSoftLimitsLastTarget = 9;
-}
-
-int CMainWndEditPointHost::GetClearanceCs() const { return m_wnd.CoordSys().m_nActiveClearanceCs; }
-void CMainWndEditPointHost::SetClearanceCs(int number) { m_wnd.CoordSys().m_nActiveClearanceCs = number; }
-int CMainWndEditPointHost::GetCurrentStylus() const { return m_wnd.Measure().GetCurrentStylusNumber(); }
-int CMainWndEditPointHost::GetWobbleState() const { return MotionWobbleActive() ? 1 : 0; }
-
-void CMainWndEditPointHost::GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) {
-    ::GetMachineTarget(m_wnd.MotionHost(), point, previous, target[0], target[1], target[2], target[3]);
-}
-
-void CMainWndEditPointHost::ProjectToFeature(CPmacPt& point) {
-    // The table control knows the last commanded target once it answers 1 to query 9.
-    const bool commanded = m_wnd.m_Stagera.GetSoftLimits(kSoftLimitsLastTarget) == 1.0;
-    const double* from = commanded ? ::LastMoveTarget : m_wnd.Machine().m_dCurrentPoint;
-    ::ProjectToFeature(m_wnd.MotionHost(), point, from[0], from[1], from[2]);
-}
-
-bool CMainWndEditPointHost::IsMotorOn() { return m_wnd.m_Stagera.IsMotorOn() != FALSE; }
-
-INT_PTR CMainWndEditPointHost::EditAttribute(CPmacAttrib& element, CWnd* parent) {
-    CMotionAttribDlg dialog(element, parent);
-    return dialog.DoModal();
-}

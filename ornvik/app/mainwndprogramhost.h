@@ -1,26 +1,8 @@
 // What the program's files and outputs ask of the main window, answered by the main window and its parts.
 #pragma once
-#include "ornvik/program/editpointdialog.h"
 #include "ornvik/program/programhost.h"
 
 class MainWnd;
-
-// The frame and the machine's position as the motion-point editor asks them.
-class CMainWndEditPointHost : public CEditPointHost {
-public:
-    explicit CMainWndEditPointHost(MainWnd& wnd) : m_wnd(wnd) {}
-    int GetClearanceCs() const override;
-    void SetClearanceCs(int number) override;
-    int GetCurrentStylus() const override;
-    int GetWobbleState() const override;
-    void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) override;
-    void ProjectToFeature(CPmacPt& point) override;
-    bool IsMotorOn() override;
-    INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) override;
-
-private:
-    MainWnd& m_wnd;
-};
 
 class CMainWndProgramHost : public CProgramHost {
 public:
@@ -38,7 +20,6 @@ public:
     void SaveRecoveryFile() override;
     void SetLastCommand(int command) override;
     void SetProbeDisabled(bool disabled) override;
-    CEditPointHost& EditPoints() override { return m_editPoints; }
     CLibraryHost& Library() override;
     CEditHistory* EditHistory() override;
     void SetEditHistory(CEditHistory* history) override;
@@ -57,5 +38,4 @@ public:
 
 private:
     MainWnd& m_wnd;
-    CMainWndEditPointHost m_editPoints{m_wnd};
 };

@@ -7,6 +7,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/cmdtarget.h"
 #include "ornvik/coordsys/coordsysforrun.h"
+#include "ornvik/machine/coordsysformotion.h"
 #include "ornvik/coordsys/coordsyshost.h"
 #include "ornvik/coordsys/pcscommands.h"
 #include "ornvik/measure/coordsysformeasure.h"
@@ -19,7 +20,8 @@ class view_tp;
 
 class CCoordSysPart : public CCmdTarget,
                       public CCoordSysForRun,
-                      public CCoordSysForMeasure {
+                      public CCoordSysForMeasure,
+                     public CCoordSysForMotion {
 public:
     explicit CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host), m_host(host) {}
     CCoordSysPart(const CCoordSysPart&) = delete;
@@ -77,9 +79,11 @@ public:
     void ReplayWcsStep(const ent_tp& record) override;
     // Hits and the read-out turned about the rotary axis, and what the motion path asks of the systems.
     void RotateAboutRotaryAxis(double* point, double r) const override;
-    bool WobbleSystemAvailable() const;
-    void RotateAboutWobbleAxis(double t[3], double degrees) const;
-    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const;
+    bool WobbleSystemAvailable() const override;
+    void RotateAboutWobbleAxis(double t[3], double degrees) const override;
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override;
+    int ClearanceCsNumber() const override { return m_nActiveClearanceCs; }
+    void SetClearanceCsNumber(int number) override { m_nActiveClearanceCs = number; }
     // The clearance system the status line shows; -1 none.
     int m_nActiveClearanceCs = -1;
 

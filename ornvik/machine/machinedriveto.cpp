@@ -157,7 +157,7 @@ void CMachinePart::DriveToTarget(const double* t, double r) {
     ip.stylus = TheStylusDb().GetCurrentId();
     ip.wobble = MotionWobbleActive();
     double x = 0.0, y = 0.0, z = 0.0, rotary = 0.0;
-    GetMachineTarget(m_host.Motion(), ip, nullptr, x, y, z, rotary);
+    ::GetMachineTarget(m_host.Motion(), ip, nullptr, x, y, z, rotary);
     SetTraverseSpeed(traverseSpeed);
     const bool rotaryTable = systemState.machineFlags.TestBits(CMMflags::RotaryAxis);
     if (!MotionWobbleActive() || std::fabs(r - m_dMachineRotary) <= kAngleWithoutAsking ||
@@ -188,7 +188,7 @@ bool CMachinePart::ProbeAlong(const double approach[3], const double end[3]) {
         pt.pcsSlot = CurrentPcsSlot;
         pt.stylus = stylus;
         double r = 0.0;
-        GetMachineTarget(m_host.Motion(), pt, nullptr, x, y, z, r);
+        ::GetMachineTarget(m_host.Motion(), pt, nullptr, x, y, z, r);
     };
     double ax = 0.0, ay = 0.0, az = 0.0, ex = 0.0, ey = 0.0, ez = 0.0;
     const unsigned base = unsigned(std::lround(std::floor(tag)));

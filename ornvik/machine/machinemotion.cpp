@@ -7,6 +7,14 @@
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/machine/measureformachine.h"
 #include "ornvik/machine/motionhost.h"
+#include "ornvik/machine/machinetarget.h"
+#include "ornvik/machine/motionattribdlg.h"
+#include "ornvik/machine/records/motionhooks.h"
+#include "ornvik/machine/records/pmacpt.h"
+#include "ornvik/machine/comp/linearcomp.h"
+#include "ornvik/machine/comp/machinecomp.h"
+#include "ornvik/probe/stylusdb.h"
+#include "framework/gui/msgbox.h"
 #include "ornvik/machine/motorstatusbar.h"
 #include "ornvik/machine/records/pmacattrib.h"
 #include "ornvik/machine/settingsformachine.h"
@@ -221,4 +229,50 @@ void CMachinePart::StartPointDwell() {
     if (m_settings->IsDccOn() || m_settings->PointDwellMs() == 0) return;
     m_host.StartTimer(CMachinePartHost::Timer::kPointDwell, UINT(m_settings->PointDwellMs()));
     m_bPointDwell = true;
+}
+
+// ---- What motion path execution asks of the machine ------------------------------------------------------
+
+bool CMachinePart::IsDccMode() const { return m_settings->IsDccOn(); }
+
+double CMachinePart::GetCurrentStylusRadius() const { return TheStylusDb().GetCurrentRadius(); }
+
+void CMachinePart::GetStylusTipOffset(int stylus, double out[3]) const {
+    out[0] = out[1] = out[2] = 0.0;
+    if (stylus != 0) TheStylusDb().GetTipOffset(stylus, out);
+}
+
+void CMachinePart::RefusePath(UINT messageId) {
+    AfxMessageBox(AfxLoadString(messageId).c_str(), MB_OK | MB_ICONEXCLAMATION, messageId);
+}
+
+void CMachinePart::UncompensateTarget(double& x, double& y, double& z) const {
+    CompensateMachineTarget(m_settings->CompMode(), m_settings->AxisFactors(), linearComp, x, y, z);
+}
+
+// ---- What the motion-point editor asks of the machine ----------------------------------------------------
+
+namespace {
+constexpr short kSoftLimitsLastTarget = 9;
+}
+
+int CMachinePart::GetCurrentStylus() const { return TheStylusDb().GetCurrentId(); }
+int CMachinePart::GetWobbleState() const { return MotionWobbleActive() ? 1 : 0; }
+
+void CMachinePart::GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) {
+    ::GetMachineTarget(*this, point, previous, target[0], target[1], target[2], target[3]);
+}
+
+void CMachinePart::ProjectToFeature(CPmacPt& point) {
+    // The table control knows the last commanded target once it answers 1 to query 9.
+    const bool commanded = m_Stagera.GetSoftLimits(kSoftLimitsLastTarget) == 1.0;
+    const double* from = commanded ? ::LastMoveTarget : m_dCurrentPoint;
+    ::ProjectToFeature(*this, point, from[0], from[1], from[2]);
+}
+
+bool CMachinePart::IsMotorOn() { return m_Stagera.IsMotorOn() != FALSE; }
+
+INT_PTR CMachinePart::EditAttribute(CPmacAttrib& element, CWnd* parent) {
+    CMotionAttribDlg dialog(element, parent);
+    return dialog.DoModal();
 }

@@ -15,6 +15,9 @@
 #include "ornvik/machine/drivetodlg.h"
 #include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/machine/machineforrun.h"
+#include "ornvik/machine/coordsysformotion.h"
+#include "ornvik/machine/motionhost.h"
+#include "ornvik/model/machineforeditpoints.h"
 #include "ornvik/machine/machinelink.h"
 #include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineformeasure.h"
@@ -44,7 +47,9 @@ class CMachinePart : public CCmdTarget,
                      public CMachineForRun,
                      public CMachineForProbe,
                      public CMachineForMeasure,
-                     public CBusyBoxForParts {
+                     public CBusyBoxForParts,
+                     public CMotionHost,
+                     public CMachineForEditPoints {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -58,6 +63,7 @@ public:
     void SetProgram(CProgramForMachine& program) { m_program = &program; }
     void SetSettings(CSettingsForMachine& settings) { m_settings = &settings; }
     void SetSounds(CSignalSounds& sounds) { m_sounds = &sounds; }
+    void SetCoordSys(CCoordSysForMotion& coordSys) { m_coordSys = &coordSys; }
     CSettingsForMachine& Settings() const { return *m_settings; }
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
@@ -68,8 +74,32 @@ public:
     void ApplyMotionAttribute(const CPmacAttrib& element) override;
     // Sends the session's required hits; count only goes to the logs.
     int SetReqNoOfHits(int count, int reason) override;
-    int SetProbingSpeed(double speed);
-    int SetTraverseSpeed(double speed);
+    int SetProbingSpeed(double speed) override;
+    int SetTraverseSpeed(double speed) override;
+    // What motion path execution asks of the machine (machinemotion.cpp).
+    bool IsDccMode() const override;
+    double GetMachineRotary() const override { return m_dMachineRotary; }
+    double GetCurrentStylusRadius() const override;
+    void GetStylusTipOffset(int stylus, double out[3]) const override;
+    bool WobbleSystemAvailable() const override { return m_coordSys->WobbleSystemAvailable(); }
+    void RotateAboutWobbleAxis(double t[3], double degrees) const override {
+        m_coordSys->RotateAboutWobbleAxis(t, degrees);
+    }
+    void RefusePath(UINT messageId) override;
+    void UncompensateTarget(double& x, double& y, double& z) const override;
+    const view_tp* FindClearanceCs(int number, std::int16_t& slot) const override {
+        return m_coordSys->FindClearanceCs(number, slot);
+    }
+    void SetClearanceCsNumber(int number) override { m_coordSys->SetClearanceCsNumber(number); }
+    // What the motion-point editor asks of the machine (machinemotion.cpp).
+    int GetClearanceCs() const override { return m_coordSys->ClearanceCsNumber(); }
+    void SetClearanceCs(int number) override { m_coordSys->SetClearanceCsNumber(number); }
+    int GetCurrentStylus() const override;
+    int GetWobbleState() const override;
+    void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) override;
+    void ProjectToFeature(CPmacPt& point) override;
+    bool IsMotorOn() override;
+    INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) override;
     // 0 when the operator cancels the motor start.
     int SwitchMotors(int reason, int on, int wait) override;
     bool IsPmacInterface() override;
@@ -242,6 +272,7 @@ private:
     CProgramForMachine* m_program = nullptr;
     CSettingsForMachine* m_settings = nullptr;
     CSignalSounds* m_sounds = nullptr;
+    CCoordSysForMotion* m_coordSys = nullptr;
     CStagera& m_Stagera;
     CMachineLink m_link;
     CSimLauncher* m_pSimulator = nullptr;

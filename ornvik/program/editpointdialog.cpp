@@ -146,7 +146,7 @@ BEGIN_MESSAGE_MAP(CEditPointDialog, CDialogDefault)
     ON_MESSAGE(WM_STEP_ARRIVED, OnStepArrived)
 END_MESSAGE_MAP()
 
-CEditPointDialog::CEditPointDialog(CEditPointHost& host, CMachineForProgram& machine)
+CEditPointDialog::CEditPointDialog(CMachineForEditPoints& host, CMachineForProgram& machine)
     : CDialogDefault(IDD, nullptr), m_host(host), m_machine(machine) {}
 
 CEditPointDialog::~CEditPointDialog() {

@@ -5,6 +5,7 @@
 #pragma once
 #include "framework/gui/listctrl.h"
 #include "ornvik/machine/records/pmacarray.h"
+#include "ornvik/model/machineforeditpoints.h"
 #include "ornvik/ui/cdialogdefault.h"
 
 class CMachineForProgram;
@@ -12,25 +13,6 @@ class CPmacAttrib;
 class CPmacPt;
 class MainObject;
 class ent_tp;
-
-// What the editor needs of the main window, beyond the machine part's moves and target window.
-class CEditPointHost {
-public:
-    virtual ~CEditPointHost() = default;
-    // The current clearance coordinate system (below 0 none).
-    virtual int GetClearanceCs() const = 0;
-    virtual void SetClearanceCs(int number) = 0;
-    virtual int GetCurrentStylus() const = 0;
-    // The wobble state a taught point takes.
-    virtual int GetWobbleState() const = 0;
-    // The machine target (x, y, z, rotary) of the point with the approach point before it, or none.
-    virtual void GetMachineTarget(const CPmacPt& point, const CPmacPt* previous, double target[4]) = 0;
-    // An auto-IP point put back on its clearance system from the machine's last or present position.
-    virtual void ProjectToFeature(CPmacPt& point) = 0;
-    virtual bool IsMotorOn() = 0;
-    // The "Motion Attributes" dialog on the element: its answer.
-    virtual INT_PTR EditAttribute(CPmacAttrib& element, CWnd* parent) = 0;
-};
 
 class CEditPointDialog : public CDialogDefault {
     DECLARE_DYNAMIC(CEditPointDialog)
@@ -49,7 +31,7 @@ public:
     // The target window's arrivals.
     enum : UINT { WM_RUN_ARRIVED = 0x406, WM_RETEACH_ENTRY = 0x407, WM_RETEACH_EXIT = 0x408, WM_STEP_ARRIVED = 0x409 };
 
-    CEditPointDialog(CEditPointHost& host, CMachineForProgram& machine);
+    CEditPointDialog(CMachineForEditPoints& host, CMachineForProgram& machine);
     ~CEditPointDialog() override;
 
     // The program and the feature (by unique id) the editor shows: the copy of its path is taken.
@@ -121,7 +103,7 @@ private:
     void AppendTaught(int kind, const double pcs[3], double r);
     CString Length(double inches) const;
 
-    CEditPointHost& m_host;
+    CMachineForEditPoints& m_host;
     CMachineForProgram& m_machine;
     MainObject* m_pProgram = nullptr;
     int m_nFeatureId = 0;

@@ -42,7 +42,7 @@ void CProgramPart::EditMotionPoints(int featureNumber) {
         m_pEditPoints->SwitchTo(int(feature->GetUniqueId()));
         return;
     }
-    if (!m_pEditPoints) m_pEditPoints = std::make_unique<CEditPointDialog>(m_host.EditPoints(), *m_machine);
+    if (!m_pEditPoints) m_pEditPoints = std::make_unique<CEditPointDialog>(*m_editPoints, *m_machine);
     m_pEditPoints->SetFeature(program, int(feature->GetUniqueId()));
     m_pEditPoints->Open(m_host.Window());
 }

@@ -17,7 +17,6 @@ class ResultWin;
 class ent_tp;
 struct CRunHeaderTexts;
 
-class CEditPointHost;
 class CLibraryHost;
 
 class CProgramHost {
@@ -45,8 +44,6 @@ public:
     virtual void SetLastCommand(int command) = 0;
     // While set, hits do not reach feature measurement.
     virtual void SetProbeDisabled(bool disabled) = 0;
-    // The frame as the motion-point editor asks it.
-    virtual CEditPointHost& EditPoints() = 0;
     // What inserting a library entry goes through.
     virtual CLibraryHost& Library() = 0;
     // The open edit-history window, null when closed.

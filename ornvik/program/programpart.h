@@ -23,6 +23,7 @@ class CCmdUI;
 class CInspectionReport;
 class COrnMsgCenter;
 class CDocumentListing;
+class CMachineForEditPoints;
 class CPmacPt;
 class CMachineForProgram;
 class CProbeForProgram;
@@ -68,6 +69,7 @@ public:
 
     CProgramHost& Host() const { return m_host; }
     // The roles of the other parts the program calls on, handed in once at composition.
+    void SetEditPoints(CMachineForEditPoints& editPoints) { m_editPoints = &editPoints; }
     void SetMachine(CMachineForProgram& machine) {
         m_machine = &machine;
         m_edit.SetMachine(machine);
@@ -231,6 +233,7 @@ public:
 private:
     CProgramHost& m_host;
     CMachineForProgram* m_machine = nullptr;
+    CMachineForEditPoints* m_editPoints = nullptr;
     CSignalSounds* m_sounds = nullptr;
     CProgramRunOutputs m_runOutputs;
     CProgramEdit m_edit{m_host};
