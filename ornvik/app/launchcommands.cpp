@@ -208,7 +208,8 @@ void CMainWndLaunch::OnRobotStaging() {
     const INT_PTR answer = question.DoModal();
     if (answer == IDCANCEL) return;
     const double factor = GetUnitFactor(nullptr);
-    const double* start = answer == IDYES ? m_wnd.Machine().m_dCurrentPoint : m_wnd.robotStage;
+    const double* at = m_wnd.Machine().m_dCurrentPoint;
+    const double* start = answer == IDYES ? at : m_wnd.robotStage;
     CEditValue values(&m_wnd);
     values.m_dX = start[0] * factor;
     values.m_dY = start[1] * factor;
@@ -216,7 +217,6 @@ void CMainWndLaunch::OnRobotStaging() {
     values.SetPrompt(0);
     values.SetMessageId(IDS_STAGING_VALUES);
     // The button takes the read-out in display units, as the fields show it.
-    const double* at = m_wnd.Machine().m_dCurrentPoint;
     const double readOut[3] = {at[0] * factor, at[1] * factor, at[2] * factor};
     values.SetReadOut(readOut);
     if (values.DoModal() != IDOK) return;

@@ -164,10 +164,7 @@ bool CMainWndMeasureHost::RecognitionBarShown() const {
 void CMainWndMeasureHost::StopAutoRun() { m_wnd.OnStopAutoRun(); }
 
 int CMainWndMeasureHost::ChooseFeature(int kind, CWnd* parent) {
-    CArchiveFeatureSelection picker(parent);
-    picker.program = m_wnd.GetProgramObject(1);
-    picker.SetTypeFilter(kind);
-    return picker.DoModal() == IDOK ? picker.chosenId : 0;
+    return CArchiveFeatureSelection::Choose(m_wnd.GetProgramObject(1), kind, parent);
 }
 
 // ---- The frame services of the part's commands ------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "ornvik/tolerance/profileband.h"
 #include "ornvik/tolerance/tolerancesheet.h"
 #include "mainwnd.h"
+#include "ornvik/report/archivereport.h"
 #include "mydefaultsheet.h"
 
 bool RunProfileBandDialog(ProfileBandValues& v) {
@@ -59,7 +60,7 @@ bool RunBandDialog(ProfileBandEdit& edit) {
 CMeasureHost& CMainWndToleranceHost::GetMeasureHost() { return m_wnd.GetMeasureHost(); }
 ent_tp* CMainWndToleranceHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(record); }
 int CMainWndToleranceHost::ChooseFeature(int kind, CWnd* parent) {
-    return m_wnd.GetMeasureHost().ChooseFeature(kind, parent);
+    return CArchiveFeatureSelection::Choose(m_wnd.GetProgramObject(1), kind, parent);
 }
 const CGraphicSelection& CMainWndToleranceHost::GetPicks() const { return m_wnd.m_GraphicWin.m_Selection; }
 CWnd* CMainWndToleranceHost::GetFrame() { return &m_wnd; }

@@ -48,8 +48,7 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
 
 void CMainWndUnits::RecordSwitchStep(UINT command) {
     const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
-    if (ent_tp* step = m_wnd.Program().CreateCommandFeature(command, value, CString()))
-        m_wnd.Program().OutputFeature(step, 0, false);
+    m_wnd.Program().RecordRunCommand(command, value, CString());
 }
 
 void CMainWndUnits::OnInchMetricToggle() { Toggle(Bitflags::Metric, kSwitchedToMm, kSwitchedToIn); }

@@ -468,3 +468,10 @@ void CArchiveReportConfig::OnCheckAll() {
     includeInExport = 1;
     UpdateData(FALSE);
 }
+
+int CArchiveFeatureSelection::Choose(const MainObject* program, int kind, CWnd* parent) {
+    CArchiveFeatureSelection picker(parent);
+    picker.program = program;
+    picker.SetTypeFilter(kind);
+    return picker.DoModal() == IDOK ? picker.chosenId : 0;
+}

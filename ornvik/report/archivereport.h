@@ -21,6 +21,8 @@ public:
     void SetTypeFilter(int kind) { m_typeFilter = kind; }
     // The icon of a feature in the list, -1 for a step the list leaves out.
     static int FeatureImage(const ent_tp& f);
+    // The unique id of the feature of the program (of that kind, -1 any) the operator picks; 0 when cancelled.
+    static int Choose(const MainObject* program, int kind, CWnd* parent);
     CFeatureSortListCtrl& GetList() { return m_list; }
 
     const MainObject* program = nullptr;
