@@ -208,7 +208,7 @@ void CMainWndLaunch::OnRobotStaging() {
     const INT_PTR answer = question.DoModal();
     if (answer == IDCANCEL) return;
     const double factor = GetUnitFactor(nullptr);
-    const double* at = m_wnd.Machine().m_dCurrentPoint;
+    const double* at = m_machine.CurrentPoint();
     const double* start = answer == IDYES ? at : m_wnd.robotStage;
     CEditValue values(&m_wnd);
     values.m_dX = start[0] * factor;

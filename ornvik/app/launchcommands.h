@@ -6,6 +6,7 @@
 #include "framework/core/cstring.h"
 #include "framework/gui/cmdtarget.h"
 
+class CMachineForRun;
 class MainWnd;
 
 class CMainWndLaunch : public CCmdTarget {
@@ -30,7 +31,8 @@ public:
     static constexpr const char* kPluginEntry = "DLLFunc1";
     static constexpr const char* kManualsIndex = "Index.pdf";
 
-    explicit CMainWndLaunch(MainWnd& wnd) : m_wnd(wnd) {}
+    // machine: the machine's position, which robot staging offers as the run's stage.
+    CMainWndLaunch(MainWnd& wnd, const CMachineForRun& machine) : m_wnd(wnd), m_machine(machine) {}
 
     void OnLaunchCommand(UINT nID);
     void OnAutoQualificationSetup();
@@ -56,6 +58,7 @@ public:
 private:
     void OpenManuals();
     MainWnd& m_wnd;
+    const CMachineForRun& m_machine;
 
     DECLARE_MESSAGE_MAP()
 };

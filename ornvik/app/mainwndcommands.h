@@ -50,10 +50,10 @@ private:
     CReadoutCommands m_Readout;
     CMainWndLayout m_Layout{m_wnd};
     CMainWndBarMenus m_BarMenus{m_wnd};
-    CMainWndUnits m_Units{m_wnd};
+    CMainWndUnits m_Units;
     CMainWndSystemCommands m_System{m_wnd};
     CMainWndOffline m_Offline{m_wnd};
-    CMainWndLaunch m_Launch{m_wnd};
+    CMainWndLaunch m_Launch;
     CMainWndEditCommands m_Edit{m_wnd};
     CMainWndExportHost m_ExportHost{m_wnd};
     CFeatureIoPart m_FeatureIo;

@@ -48,7 +48,7 @@ void CMainWndUnits::Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear) {
 
 void CMainWndUnits::RecordSwitchStep(UINT command) {
     const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
-    m_wnd.Program().RecordRunCommand(command, value, CString());
+    if (ent_tp* step = m_steps.CreateCommandStep(command, value, CString())) m_steps.OutputFeature(step, 0, false);
 }
 
 void CMainWndUnits::OnInchMetricToggle() { Toggle(Bitflags::Metric, kSwitchedToMm, kSwitchedToIn); }

@@ -5,6 +5,8 @@
 #include "framework/gui/cmdtarget.h"
 #include "framework/gui/messages.h"
 
+class CProgramStepsForParts;
+
 class MainWnd;
 
 class CMainWndUnits : public CCmdTarget {
@@ -21,7 +23,8 @@ public:
         WM_RUN_TO_STEP = WM_USER + 13,
     };
 
-    explicit CMainWndUnits(MainWnd& wnd) : m_wnd(wnd) {}
+    // steps: the program, which records the switch as a step.
+    CMainWndUnits(MainWnd& wnd, CProgramStepsForParts& steps) : m_wnd(wnd), m_steps(steps) {}
 
     void OnInchMetricToggle();
     void OnCartesianPolarToggle();
@@ -39,6 +42,7 @@ private:
     void Toggle(DWORD bit, UINT stepWhenSet, UINT stepWhenClear);
 
     MainWnd& m_wnd;
+    CProgramStepsForParts& m_steps;
     bool m_bListing = false;
 
     DECLARE_MESSAGE_MAP()

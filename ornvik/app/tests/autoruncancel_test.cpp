@@ -45,12 +45,7 @@ protected:
         m_pdf = std::filesystem::path(TestHome()) / "run-report.pdf";
         CPrintDialog::SetDefaultOutputFile(m_pdf.c_str());
         systemState.partName = "Bracket 7";
-        auto* stylus = new Stylus_tp;
-        stylus->id = 1;
-        stylus->qualType = 0;
-        stylus->diameter = 0.1;
-        ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
-        TheStylusDb().SetCurrent(stylus);
+        AddQualifiedStylus();
         if (!Program().steps || Program().steps->IsEmpty()) m_frame->AddFeature(NewHeaderStep());
     }
     void TearDown() override {

@@ -97,14 +97,18 @@ protected:
         p.approach = '8';
         return m_frame->AddFeature(NewCircleFeature(*m_frame, p));
     }
-    // A qualified stylus, and a stored circle 0.6 across against 0.5 +-0.001.
-    void AddOutOfToleranceCircle() {
+    // Stylus 1, qualified, 0.1 across, the current one.
+    static void AddQualifiedStylus() {
         auto* stylus = new Stylus_tp;
         stylus->id = 1;
         stylus->qualType = 0;
         stylus->diameter = 0.1;
         ASSERT_TRUE(TheStylusDb().AddOrReplace(stylus));
         TheStylusDb().SetCurrent(stylus);
+    }
+    // A qualified stylus, and a stored circle 0.6 across against 0.5 +-0.001.
+    void AddOutOfToleranceCircle() {
+        AddQualifiedStylus();
         // Measured where the coordinate system has its origin: without one a circle lists no size.
         systemState.generalFlags.SetBits(Bitflags::PcsStatus, false);
         ent_tp* circle = AddStoredCircle(4.0, 0.3);
