@@ -62,6 +62,21 @@ public:
     void ReMeasureStep() override {}
 };
 
+// The quiet parts with a log of what a test reads the order of, the mode switches first.
+class LoggingParts : public QuietParts {
+public:
+    int ActivateModeDCC(int reason) override {
+        log.push_back(FormatString("dcc %d", reason));
+        return 1;
+    }
+    int ActivateModeJOY(int reason) override {
+        log.push_back(FormatString("joystick %d", reason));
+        return 1;
+    }
+
+    std::vector<CString> log;
+};
+
 // A DCC machine with no run, head, rack or program: each test overrides what it looks at.
 class QuietStylusHost : public CStylusHost, public QuietParts {
 public:

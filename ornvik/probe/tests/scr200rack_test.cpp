@@ -18,7 +18,7 @@ constexpr double kPitch = 1.1811023622047245, kGap = 1.3779527559055118;
 constexpr double kTraverse = 10.0;
 
 // Every call of the rack on the machine, and every question, in order.
-class RecordingHost : public CRackHost, public QuietParts {
+class RecordingHost : public CRackHost, public LoggingParts {
 public:
     int PerformMove(int kind, double x, double y, double z, double r, double hold, double rec) override {
         log.push_back(FormatString("move %d %.6f %.6f %.6f r%g hold %g tag %g", kind, x, y, z, r, hold, rec));
@@ -33,14 +33,6 @@ public:
         log.push_back(FormatString("motors %d %d", reason, wait));
         return motorsStart;
     }
-    int ActivateModeDCC(int reason) override {
-        log.push_back(FormatString("dcc %d", reason));
-        return 1;
-    }
-    int ActivateModeJOY(int reason) override {
-        log.push_back(FormatString("joystick %d", reason));
-        return 1;
-    }
     bool IsRunActive() const override { return run; }
     int AbortProgramRun() override {
         log.push_back("abort run");
@@ -54,7 +46,6 @@ public:
         return stageAnswer;
     }
 
-    std::vector<CString> log;
     int motorsStart = 1;
     bool run = false, pcs1 = false, head = false;
     int stageAnswer = IDOK;

@@ -22,7 +22,7 @@ namespace {
 constexpr DWORD kScr200 = 0x40, kMcr20 = 0x40000;
 
 // Every machine action and prompt of a change, in order, as a short line.
-class RecordingHost : public CStylusHost, public QuietParts {
+class RecordingHost : public CStylusHost, public LoggingParts {
 public:
     DWORD options = 0;
     bool motorizedHead = false, manualHead = false, dccMachine = true, hardProbe = false;
@@ -35,7 +35,6 @@ public:
     int answer = IDOK;  // of every message box
     const MainObject* program = nullptr;
 
-    std::vector<CString> log;
     std::vector<CString> texts;  // the prompts' texts
     std::int64_t waitedMs = 0;
 
@@ -69,14 +68,6 @@ public:
         const int value = dccAnswers.front();
         if (dccAnswers.size() > 1) dccAnswers.erase(dccAnswers.begin());
         return value;
-    }
-    int ActivateModeDCC(int reason) override {
-        log.push_back(FormatString("dcc %d", reason));
-        return 1;
-    }
-    int ActivateModeJOY(int reason) override {
-        log.push_back(FormatString("joystick %d", reason));
-        return 1;
     }
     void SendSingleStepSetting() override { log.push_back("single step"); }
     void PumpEvents() override {
