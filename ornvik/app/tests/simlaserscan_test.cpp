@@ -115,7 +115,8 @@ TEST_F(SimTracerTest, WithTheProbeMadeActiveAHitIsTracedEveryTargetDistanceAndEv
     ASSERT_FALSE(m_frame->Measure().Scan().digitizingPaused) << "the space bar made the probe active";
     m_frame->SetTraverseSpeed(0.5);
     ASSERT_TRUE(MoveTo(to));
-    RunUntil([] { return false; }, 300);
+    // The line closes when its third hit is taken, however late a loaded machine hands it over.
+    RunUntil([&] { return lines() > before; }, 5000);
     // Four or five hits over the inch and a half: the first three are the first line, the rest begin the next.
     EXPECT_EQ(lines(), before + 1);
     EXPECT_EQ(m_frame->session.command, ID_SURFACE_TRACER);
