@@ -112,18 +112,12 @@ CArchive::CArchive(CFile* file, UINT mode)
       m_mode(mode == load ? load : store),
       m_storeMap(kFirstSlots, m_storedKeys),
       m_classMap(kClassSlots, m_storedKeys) {
-    if (IsStoring()) {
-        m_buf.resize(kBufferSize);
-        m_writePos = m_buf.data();
-        m_writeEnd = m_buf.data() + m_buf.size();
-    } else {
-        m_loadArray.reserve(kFirstIndexes);
-    }
+    if (IsLoading()) m_loadArray.reserve(kFirstIndexes);
 }
 
 CArchive::~CArchive() {
     // A storing archive that was not closed still writes what it holds; errors here cannot be reported.
-    if (IsStoring() && m_writePos != m_buf.data()) {
+    if (IsStoring() && (m_writeInPlace || m_writePos != m_writeBegin)) {
         try {
             Flush();
         } catch (...) {
@@ -134,24 +128,47 @@ CArchive::~CArchive() {
 void CArchive::Fail(int cause) const { throw CArchiveException(cause, m_file ? m_file->GetFilePath() : CString()); }
 
 void CArchive::Flush() {
-    if (IsStoring() && m_writePos != m_buf.data()) {
-        m_file->Write(m_buf.data(), UINT(m_writePos - m_buf.data()));
-        m_writePos = m_buf.data();
+    if (!IsStoring()) return;
+    if (m_writeInPlace) {
+        // The window's bytes are the file's already: only its unwritten end goes back, and the next write
+        // takes a new window where the file's position is then.
+        const std::size_t unwritten = std::size_t(m_writeEnd - m_writePos);
+        m_writeBegin = m_writePos = m_writeEnd = nullptr;
+        m_writeInPlace = false;
+        if (unwritten) m_file->UnwriteInPlace(unwritten);
+    } else if (m_writePos != m_writeBegin) {
+        m_file->Write(m_writeBegin, UINT(m_writePos - m_writeBegin));
+        m_writePos = m_writeBegin;
     }
 }
 
 void CArchive::Close() { Flush(); }
 
+bool CArchive::OpenWriteWindow(std::size_t count) {
+    std::span<BYTE> room = m_file->WriteInPlace(std::max(count, kBufferSize));
+    if (!room.empty()) {
+        m_writeInPlace = true;
+        m_writeBegin = m_writePos = room.data();
+        m_writeEnd = room.data() + room.size();
+        return true;
+    }
+    if (count > kBufferSize) return false;
+    if (m_buf.empty()) m_buf.resize(kBufferSize);
+    m_writeBegin = m_writePos = m_buf.data();
+    m_writeEnd = m_buf.data() + m_buf.size();
+    return true;
+}
+
 void CArchive::Write(const void* buf, UINT count) {
     if (!IsStoring()) Fail(CArchiveException::readOnly);
     if (count > std::size_t(m_writeEnd - m_writePos)) {
         Flush();
-        if (count > m_buf.size()) {
+        if (!OpenWriteWindow(count)) {
             m_file->Write(buf, count);
             return;
         }
     }
-    std::memcpy(m_writePos, buf, count);
+    if (count) std::memcpy(m_writePos, buf, count);
     m_writePos += count;
 }
 

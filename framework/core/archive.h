@@ -132,6 +132,9 @@ private:
     void WriteIndex(DWORD index, DWORD bigFlag);
     // Takes the next bytes of the file into the read window; false at its end.
     bool Refill();
+    // Opens an empty write window of at least count bytes, in place in the file or else in the buffer; false
+    // when count is more than the buffer holds, for the bytes to go to the file directly.
+    bool OpenWriteWindow(std::size_t count);
     [[noreturn]] void Fail(int cause) const;
 
     // Pointer to stored index for a storing archive: open addressing with linear probing, so a stored
@@ -186,8 +189,12 @@ private:
     Mode m_mode;
     UINT m_objectSchema = 0xFFFFFFFFu;
     std::vector<BYTE> m_buf;
+    // The bytes to write next: in the buffer, or in place in a memory file's own bytes (m_writeInPlace),
+    // from m_writeBegin. A storing archive takes its first window on its first write.
+    BYTE* m_writeBegin = nullptr;
     BYTE* m_writePos = nullptr;
     BYTE* m_writeEnd = nullptr;
+    bool m_writeInPlace = false;
     // The bytes read but not yet taken: in the buffer, or in place in a memory file's own bytes.
     const BYTE* m_readPos = nullptr;
     const BYTE* m_readEnd = nullptr;

@@ -145,6 +145,9 @@ void CFile::Write(const void* buf, UINT count) {
     }
 }
 
+// A file on disk gives no room in place, so there is none to give back.
+void CFile::UnwriteInPlace(std::size_t) { throw CFileException(CFileException::genericException, 0, m_path); }
+
 std::uint64_t CFile::Seek(std::int64_t offset, UINT from) {
     int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
     off_t r = ::lseek(m_fd, offset, whence);
@@ -210,6 +213,20 @@ void CMemFile::Write(const void* buf, UINT count) {
     if (m_pos + count > m_data.size()) m_data.resize(m_pos + count);
     std::memcpy(m_data.data() + m_pos, buf, count);
     m_pos += count;
+}
+
+std::span<BYTE> CMemFile::WriteInPlace(std::size_t count) {
+    m_lengthBeforeRoom = m_data.size();
+    const std::size_t from = m_pos;
+    if (from + count > m_data.size()) m_data.resize(from + count);
+    m_pos = from + count;
+    return {m_data.data() + from, count};
+}
+
+void CMemFile::UnwriteInPlace(std::size_t count) {
+    m_pos -= std::min(count, m_pos);
+    // Bytes the room overwrote stay: they were the file's before.
+    if (m_data.size() > m_lengthBeforeRoom) m_data.resize(std::max(m_pos, m_lengthBeforeRoom));
 }
 
 std::uint64_t CMemFile::Seek(std::int64_t offset, UINT from) {

@@ -60,6 +60,13 @@ public:
     // for a file on disk, which is read.
     virtual std::span<const BYTE> ReadInPlace() { return {}; }
     virtual void Write(const void* buf, UINT count);
+    // Room for count bytes at the position, the position moved past it, when the file holds its bytes in
+    // memory: an archive then writes them there and not into a buffer of its own. The room's bytes are
+    // the file's, zero until written; UnwriteInPlace gives back its unwritten end. Empty for a file on disk.
+    virtual std::span<BYTE> WriteInPlace(std::size_t) { return {}; }
+    // Gives back the last count bytes of the room WriteInPlace gave last, unwritten: the position moves back
+    // over them, and the file is as long as before where the room had made it longer.
+    virtual void UnwriteInPlace(std::size_t count);
     virtual std::uint64_t Seek(std::int64_t offset, UINT from);
     std::uint64_t SeekToEnd() { return Seek(0, end); }
     void SeekToBegin() { Seek(0, begin); }
@@ -87,6 +94,8 @@ public:
     UINT Read(void* buf, UINT count) override;
     std::span<const BYTE> ReadInPlace() override;
     void Write(const void* buf, UINT count) override;
+    std::span<BYTE> WriteInPlace(std::size_t count) override;
+    void UnwriteInPlace(std::size_t count) override;
     std::uint64_t Seek(std::int64_t offset, UINT from) override;
     std::uint64_t GetPosition() const override { return m_pos; }
     std::uint64_t GetLength() const override { return m_data.size(); }
@@ -100,6 +109,8 @@ public:
 private:
     std::vector<BYTE> m_data;
     std::size_t m_pos = 0;
+    // The length before the last room was given.
+    std::size_t m_lengthBeforeRoom = 0;
 };
 
 // The system's reason for an error number met on the path, in a few words ("permission denied").

@@ -374,6 +374,58 @@ TEST(Archive, StoresThroughAFileAndReadsItBack) {
     EXPECT_EQ(Describe(*n), Describe(*root));
 }
 
+TEST(Archive, WritesAMemoryFileInPlaceAsItWritesAFileOnDisk) {
+    // Each case: the bytes the file holds, where the archive starts writing, and whether it writes beside the
+    // file (a flush, bytes written to the file directly, then more) and is left unclosed. The archive's bytes
+    // run over several windows, with a string longer than one, so the memory file's room is taken and
+    // given back many times.
+    struct Case {
+        const char* name;
+        std::size_t held;
+        std::int64_t at;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"empty", 0, 0, false},
+        {"after a header", 40, 40, false},
+        {"over a longer file, keeping its tail", 400000, 0, false},
+        {"from the middle past the end", 1000, 500, true},
+        {"beside direct writes, unclosed", 0, 0, true},
+    };
+    const std::string path = std::string(getenv("ORNVIK_HOME")) + "/inplace.bin";
+    for (const Case& c : cases) {
+        std::vector<BYTE> held(c.held);
+        for (std::size_t i = 0; i < held.size(); ++i) held[i] = BYTE(i * 7 + 1);
+        // The file's position after the archive is done with it.
+        const auto write = [&](CFile& f) {
+            if (!held.empty()) f.Write(held.data(), UINT(held.size()));
+            f.Seek(c.at, CFile::begin);
+            {
+                CArchive ar(&f, CArchive::store);
+                for (int i = 0; i < 30000; ++i) ar << double(i) * 0.5 << BYTE(i);
+                ar << CString(std::string(100000, 'q')) << CString("end");
+                if (c.beside) {
+                    ar.Flush();
+                    f.Write("beside", 6);
+                    for (int i = 0; i < 20000; ++i) ar << std::int32_t(i);
+                } else {
+                    ar.Close();
+                }
+            }
+            return f.GetPosition();
+        };
+        CMemFile memory;
+        const std::uint64_t inMemory = write(memory);
+        std::uint64_t onDisk;
+        {
+            CFile disk(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
+            onDisk = write(disk);
+        }
+        EXPECT_EQ(memory.Data(), ReadWholeFile(path.c_str())) << c.name;
+        EXPECT_EQ(inMemory, onDisk) << c.name;
+    }
+}
+
 TEST(File, OpenFailuresCarryTheirCause) {
     CFile f;
     CFileException e;
