@@ -370,6 +370,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls) {
 void CArchive::RememberClass(const CRuntimeClass* cls, UINT schema, DWORD index) {
     // Only the one-word form of the tag is kept.
     m_lastClass = index < kBigObjectTag ? cls : nullptr;
+    m_lastType = nullptr;
     m_lastClassTag = WORD(kClassTag | index);
     m_lastSchema = schema;
 }
@@ -381,6 +382,15 @@ std::size_t CArchive::StoreKey(const void* key) {
 
 void CArchive::WriteObject(const CObject* obj) {
     if (!IsStoring()) Fail(CArchiveException::readOnly);
+    StoreObject(obj);
+}
+
+void CArchive::WriteObjects(std::span<CObject* const> objects) {
+    if (!IsStoring()) Fail(CArchiveException::readOnly);
+    for (const CObject* obj : objects) StoreObject(obj);
+}
+
+[[gnu::always_inline]] inline void CArchive::StoreObject(const CObject* obj) {
     if (!obj) {
         *this << kNullTag;
         return;
@@ -390,61 +400,84 @@ void CArchive::WriteObject(const CObject* obj) {
         WriteIndex(slot, 0);
         return;
     }
-    // A record of the class stored last, as most are, takes only the tag, without a call.
-    const CRuntimeClass* cls = obj->GetRuntimeClass();
-    if (cls == m_lastClass)
+    // A record of the type stored last, as most are, takes only the tag, without a call: its type's
+    // identity is read, not asked for.
+    const std::type_info* type = &typeid(*obj);
+    if (type == m_lastType) {
         *this << m_lastClassTag;
-    else
-        WriteClass(cls);
+    } else {
+        const CRuntimeClass* cls = obj->GetRuntimeClass();
+        if (cls == m_lastClass)
+            *this << m_lastClassTag;
+        else
+            WriteClass(cls);
+        if (cls == m_lastClass) m_lastType = type;
+    }
     m_storeMap.Fill(slot, DWORD(StoreKey(obj)));
     const_cast<CObject*>(obj)->Serialize(*this);
 }
 
 CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool allowShared) {
     if (!IsLoading()) Fail(CArchiveException::writeOnly);
+    return LoadObject(expected, allowShared);
+}
+
+void CArchive::ReadObjects(std::uint64_t count, std::vector<CObject*>& into) {
+    if (!IsLoading()) Fail(CArchiveException::writeOnly);
+    while (count-- > 0) into.push_back(LoadObject(nullptr, false));
+}
+
+[[gnu::always_inline]] inline CObject* CArchive::LoadObject(const CRuntimeClass* expected, bool allowShared) {
     WORD wTag;
     *this >> wTag;
-    const CRuntimeClass* cls = m_lastClass;
-    UINT schema = m_lastSchema;
     // A record of the class met last, as most are, needs neither the tag's long form nor a look-up.
-    if (wTag != m_lastClassTag || !cls) {
-        DWORD obTag;
-        if (wTag == kBigObjectTag)
-            *this >> obTag;
-        else
-            obTag = (DWORD(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
-        if (wTag == kNewClassTag) {
-            WORD storedSchema, len;
-            *this >> storedSchema >> len;
-            if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
-            char name[kMaxClassName];
-            Read(name, len);
-            name[len] = '\0';
-            cls = CRuntimeClass::FromName(name);
-            if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
-            if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
-            schema = storedSchema;
-            m_loadClasses.push_back({cls, schema});
-            m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
-            RememberClass(cls, schema, m_mapCount++);
-        } else if (obTag & kBigClassTag) {
-            DWORD index = obTag & ~kBigClassTag;
-            if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
-            const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
-            cls = known.cls;
-            schema = known.schema;
-            RememberClass(cls, schema, index);
-        } else {
-            if (obTag == kNullTag) return nullptr;
-            if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])
-                Fail(CArchiveException::badIndex);
-            if (!allowShared) Fail(CArchiveException::badIndex);
-            auto* seen = reinterpret_cast<CObject*>(m_loadArray[obTag - 1]);
-            if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
-            return seen;
-        }
-    }
+    if (wTag == m_lastClassTag && m_lastClass) return LoadNew(m_lastClass, m_lastSchema, expected);
+    return LoadTagged(wTag, expected, allowShared);
+}
 
+CObject* CArchive::LoadTagged(WORD wTag, const CRuntimeClass* expected, bool allowShared) {
+    DWORD obTag;
+    if (wTag == kBigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (DWORD(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
+    const CRuntimeClass* cls;
+    UINT schema;
+    if (wTag == kNewClassTag) {
+        WORD storedSchema, len;
+        *this >> storedSchema >> len;
+        if (len == 0 || len >= kMaxClassName) Fail(CArchiveException::badClass);
+        char name[kMaxClassName];
+        Read(name, len);
+        name[len] = '\0';
+        cls = CRuntimeClass::FromName(name);
+        if (!cls || !cls->m_pfnCreateObject) Fail(CArchiveException::badClass);
+        if (!cls->IsVersionable() && cls->StoredSchema() != storedSchema) Fail(CArchiveException::badSchema);
+        schema = storedSchema;
+        m_loadClasses.push_back({cls, schema});
+        m_loadArray.push_back(((m_loadClasses.size() - 1) << 1) | 1);
+        RememberClass(cls, schema, m_mapCount++);
+    } else if (obTag & kBigClassTag) {
+        DWORD index = obTag & ~kBigClassTag;
+        if (index == 0 || index >= m_mapCount || !(m_loadArray[index - 1] & 1)) Fail(CArchiveException::badIndex);
+        const LoadClass& known = m_loadClasses[m_loadArray[index - 1] >> 1];
+        cls = known.cls;
+        schema = known.schema;
+        RememberClass(cls, schema, index);
+    } else {
+        if (obTag == kNullTag) return nullptr;
+        if (obTag >= m_mapCount || (m_loadArray[obTag - 1] & 1) || !m_loadArray[obTag - 1])
+            Fail(CArchiveException::badIndex);
+        if (!allowShared) Fail(CArchiveException::badIndex);
+        auto* seen = reinterpret_cast<CObject*>(m_loadArray[obTag - 1]);
+        if (expected && !seen->IsKindOf(expected)) Fail(CArchiveException::badClass);
+        return seen;
+    }
+    return LoadNew(cls, schema, expected);
+}
+
+[[gnu::always_inline]] inline CObject* CArchive::LoadNew(const CRuntimeClass* cls, UINT schema,
+                                                         const CRuntimeClass* expected) {
     if (expected && !cls->IsDerivedFrom(expected)) Fail(CArchiveException::badClass);
     if (m_depth >= kMaxDepth) Fail(CArchiveException::genericException);
     // The index is taken before the object exists, so a full table cannot leave it unowned.

@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 #include <type_traits>
+#include <typeinfo>
 #include "file.h"
 #include "object.h"
 
@@ -93,6 +95,10 @@ public:
     // Every pointer the suite stores owns its object, so a reference back to an object loaded
     // earlier is refused (badIndex) unless allowShared: two owners would delete it twice.
     CObject* ReadObject(const CRuntimeClass* expected, bool allowShared = false);
+    // An array's elements in a row, each as WriteObject and ReadObject(nullptr) take it, in one call. Each
+    // object loaded is appended at once, so a damaged stream leaves those before it owned by the array.
+    void WriteObjects(std::span<CObject* const> objects);
+    void ReadObjects(std::uint64_t count, std::vector<CObject*>& into);
 
 private:
     // The machine is little-endian like the files, so numbers go in and out as they are held. A loading
@@ -127,6 +133,13 @@ private:
         }
         return *this;
     }
+    // One object's record, the body of WriteObject and ReadObject, so the array calls take it inline.
+    void StoreObject(const CObject* obj);
+    CObject* LoadObject(const CRuntimeClass* expected, bool allowShared);
+    // The tags of other than a record of the class met last: a new or another class, a back reference or null.
+    CObject* LoadTagged(WORD wTag, const CRuntimeClass* expected, bool allowShared);
+    // Creates an object of the class and loads it.
+    CObject* LoadNew(const CRuntimeClass* cls, UINT schema, const CRuntimeClass* expected);
     void WriteClass(const CRuntimeClass* cls);
     void RememberClass(const CRuntimeClass* cls, UINT schema, DWORD index);
     void WriteIndex(DWORD index, DWORD bigFlag);
@@ -206,6 +219,8 @@ private:
     // The class of the object stored or loaded last, its schema and the tag that refers back to it: records of
     // one class in a row take no look-up.
     const CRuntimeClass* m_lastClass = nullptr;
+    // Storing: the type of the object stored last when its class is m_lastClass.
+    const std::type_info* m_lastType = nullptr;
     WORD m_lastClassTag = 0;
     UINT m_lastSchema = 0;
     // Loading, per index: an object (0 once its load failed), or with the low bit set twice the place of a

@@ -168,15 +168,11 @@ void CObArray::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteCount(m_data.size());
         ar.ExpectObjects(m_data.size());
-        for (CObject* obj : m_data) ar << obj;
+        ar.WriteObjects(m_data);
         return;
     }
     DeleteAll();
     std::uint64_t count = ar.ReadCount();
     m_data.reserve(ar.ExpectObjects(count));
-    while (count-- > 0) {
-        CObject* obj = nullptr;
-        ar >> obj;
-        m_data.push_back(obj);
-    }
+    ar.ReadObjects(count, m_data);
 }

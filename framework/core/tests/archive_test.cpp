@@ -295,6 +295,25 @@ TEST(Archive, ClassesInTurnKeepEachTheirTagAndSchema) {
     });
 }
 
+TEST(Archive, ATypeWithoutAClassOfItsOwnStoresAsItsClassInAnyOrder) {
+    // Derives from TestLeaf without a class of its own, so its records are TestLeaf's; stored between
+    // TestLeafs, after another class and inside a list of them.
+    struct PlainLeaf : TestLeaf {
+        using TestLeaf::TestLeaf;
+    };
+    TestLeaf a(1), c(3), e(5), b2(2), d2(4);
+    PlainLeaf b(2), d(4);
+    TestVersioned v;
+    const auto store = [&](CObject* second, CObject* fourth) {
+        CObList list;
+        for (CObject* obj : {static_cast<CObject*>(&a), second, fourth}) list.AddTail(obj);
+        auto bytes = Store([&](CArchive& ar) { ar << &a << second << &v << fourth << &c << &e << &list; });
+        list.RemoveAll();
+        return bytes;
+    };
+    EXPECT_EQ(store(&b, &d), store(&b2, &d2));
+}
+
 TEST(Archive, RefusesUnknownClassesWrongSchemasAndWrongKinds) {
     auto unknown = Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x04, 0x00}), "Nope");
     auto wrongSchema = Concat(Bytes({0xFF, 0xFF, 0x05, 0x00, 0x08, 0x00}), "TestLeaf");
