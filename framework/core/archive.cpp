@@ -11,6 +11,8 @@ constexpr WORD kClassTag = 0x8000;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 constexpr std::size_t kBufferSize = 64 * 1024;
+// A memory file's room is zeroed before it is written, so it is kept small enough to stay in the first cache.
+constexpr std::size_t kRoomSize = 16 * 1024;
 // Room for the indexes of a small file; a container's count makes room for more at once.
 constexpr std::size_t kFirstIndexes = 256;
 constexpr std::size_t kFirstSlots = 2 * kFirstIndexes;
@@ -145,7 +147,7 @@ void CArchive::Flush() {
 void CArchive::Close() { Flush(); }
 
 bool CArchive::OpenWriteWindow(std::size_t count) {
-    std::span<BYTE> room = m_file->WriteInPlace(std::max(count, kBufferSize));
+    std::span<BYTE> room = m_file->WriteInPlace(std::max(count, kRoomSize));
     if (!room.empty()) {
         m_writeInPlace = true;
         m_writeBegin = m_writePos = room.data();
