@@ -223,6 +223,15 @@ public:
     }
     // The inspection tracker's record of a run, and its file commands.
     void AddTrackerRecord();
+    // A run that went through its last step gets the tracker's record.
+    class CTrackerListener : public CDocumentListener {
+    public:
+        explicit CTrackerListener(MainWnd& wnd) : m_wnd(wnd) {}
+        void OnDocumentChange(const CDocumentEvent& event) override;
+
+    private:
+        MainWnd& m_wnd;
+    };
     void OnTrackerFiles();
     void OnUpdateWhenNoRun(CCmdUI* pCmdUI);
     void OnUpdateTrackerFiles(CCmdUI* pCmdUI);
@@ -275,6 +284,7 @@ public:
     CStatusBar m_StatusBar;
     CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;
+    CTrackerListener m_TrackerListener{*this};
     PimDialogBar m_PimBar;
     CFullDroDlg m_FullDroBar;
     CMeasureButtonsBar m_MeasureBar;

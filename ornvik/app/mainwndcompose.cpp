@@ -7,6 +7,8 @@ void MainWnd::ComposeParts() {
     // The document's listeners, in the order they hear a change.
     Subscribe(&m_Program.Edit());
     Subscribe(&m_GraphicWin);
+    Subscribe(&m_Machine);
+    Subscribe(&m_TrackerListener);
 
     // The command parts, in the order the frame asks them. Fit features comes before the construct part's
     // range of the constructions, which holds its id.
@@ -90,4 +92,6 @@ void MainWnd::ReleaseParts() {
         RemoveCommandPart(part);
     Unsubscribe(&m_Program.Edit());
     Unsubscribe(&m_GraphicWin);
+    Unsubscribe(&m_Machine);
+    Unsubscribe(&m_TrackerListener);
 }

@@ -272,6 +272,7 @@ void MainWnd::OnStopAutoRun() {
         CMMflags& flags = systemState.machineFlags;
         flags.SetBits(kRunFlagsRestored, flags.TestBits(kRunFlagsKept));
         flags.SetBits(kRunFlagsKept, false);
+        Announce(DocumentChange::RunEnded);
     }
     m_Probe.m_bStylusChangePending = false;
     if (m_Machine.IsPmacInterface()) m_Stagera.ConfigPort(kEndSingleStep);

@@ -34,6 +34,10 @@ void MainWnd::AddTrackerRecord() {
                      short(c.zone3), short(c.outOfTolerance), short(c.total), FileTitle(programFileName).c_str());
 }
 
+void MainWnd::CTrackerListener::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change == DocumentChange::RunCompleted) m_wnd.AddTrackerRecord();
+}
+
 void MainWnd::OnTrackerFiles() { m_Tracker.StartFileCtrls(FileTitle(programFileName).c_str()); }
 
 void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }

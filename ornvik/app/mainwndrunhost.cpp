@@ -58,7 +58,6 @@ ent_tp* CMainWndRunHost::AddFeature(ent_tp* record) { return m_wnd.AddFeature(re
 void CMainWndRunHost::SaveRecoveryFile() { m_wnd.m_MeasureHost.SaveRecoveryFile(); }
 void CMainWndRunHost::AppendRecoveryCopy() { m_wnd.m_MeasureHost.AppendRecoveryCopy(); }
 
-void CMainWndRunHost::AddTrackerRecord() { m_wnd.AddTrackerRecord(); }
 CRunHeaderTexts CMainWndRunHost::CurrentRunHeader() { return ::CurrentRunHeader(); }
 void CMainWndRunHost::StoreRunHeader(const CRunHeaderTexts& texts) { ::StoreRunHeader(texts); }
 

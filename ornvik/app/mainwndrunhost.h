@@ -44,7 +44,6 @@ public:
     ent_tp* AddFeature(ent_tp* record) override;
     void SaveRecoveryFile() override;
     void AppendRecoveryCopy() override;
-    void AddTrackerRecord() override;
     CRunHeaderTexts CurrentRunHeader() override;
     void StoreRunHeader(const CRunHeaderTexts& texts) override;
 

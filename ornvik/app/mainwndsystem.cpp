@@ -124,6 +124,7 @@ void CMainWndSystemCommands::OnToggleTolerancing() {
     const double value = systemState.generalFlags.TestBits(Bitflags::Brief) ? 1.0 : 0.0;
     if (ent_tp* step = m_wnd.Program().CreateCommandFeature(wasOn ? kTolerancingOff : kTolerancingOn, value, CString()))
         m_wnd.Program().OutputFeature(step, 1, false);
+    m_wnd.Announce(DocumentChange::ModesChanged);
     m_wnd.Invalidate();
 }
 

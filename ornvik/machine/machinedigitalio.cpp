@@ -129,6 +129,13 @@ void CMachinePart::ClosePmdControlPanel() {
     m_pDioPanel.reset();
 }
 
+void CMachinePart::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change != DocumentChange::RunCompleted) return;
+    DigitalIOFlags& word = systemState.digitalIO;
+    word.SetChannel(10, m_host.RunOutOfToleranceCount() > 0);
+    word.SetChannel(9, true);
+}
+
 void CMachinePart::ResetCycleOutputs() {
     DigitalIOFlags& word = systemState.digitalIO;
     word.SetChannel(9, false);

@@ -22,6 +22,7 @@
 #include "ornvik/model/machineforprogram.h"
 #include "ornvik/machine/machineformeasure.h"
 #include "ornvik/model/busyboxforparts.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/machine/machineparthost.h"
 #include "ornvik/machine/optodynesetupdlg.h"
 #include "ornvik/machine/pmdcontrolpanel.h"
@@ -49,7 +50,8 @@ class CMachinePart : public CCmdTarget,
                      public CMachineForMeasure,
                      public CBusyBoxForParts,
                      public CMotionHost,
-                     public CMachineForEditPoints {
+                     public CMachineForEditPoints,
+                     public CDocumentListener {
 public:
     // The messages the windows that lead the machine to a target post to the frame.
     enum : UINT { WM_ROBOT_STAGE_START = WM_USER + 4, WM_ROBOT_STAGE_END = WM_USER + 5, WM_DCC_TARGET = WM_USER + 10,
@@ -188,6 +190,9 @@ public:
     void ShowProgramReady(UINT messageId);
     void CloseProgramReady();
     CProgramReadyDlg* GetProgramReady() const { return m_pProgramReady.get(); }
+    // A run's completion raises the cycle-done output and, with a characteristic out of tolerance, the
+    // out-of-tolerance one.
+    void OnDocumentChange(const CDocumentEvent& event) override;
     // Digital outputs of the stage moves before and after a run.
     void ResetCycleOutputs();
     void SetCycleDoneOutputs();

@@ -23,7 +23,8 @@ enum class DocumentChange {
     CoordinateSystemChanged,
     ModesChanged,
     RunStarted,
-    RunEnded,
+    RunCompleted,  // the run went through its last step: its results are final (before it is left)
+    RunEnded,      // the run is left, whether it went through or was stopped
 };
 
 struct CDocumentEvent {

@@ -386,15 +386,14 @@ void CProgramRun::EndProgramRun() {
     ++m_run.runCounter;
     m_host.InterceptProgramDone();
     const int ootCount = features.characteristicCounts.outOfTolerance;
-    systemState.digitalIO.SetChannel(10, ootCount > 0);
-    systemState.digitalIO.SetChannel(9, true);
     MainObject* program = features.GetProgramObject(1);
     CRunOutputs::Result appended;
     {
         CWaitCursor busy;
+        // The digital outputs and the inspection tracker hear it.
+        features.Announce(DocumentChange::RunCompleted);
         TheStylusDb().Save();
         m_pRunOutputs->SaveSpcFile(SpcFileName(features.programFileName));
-        m_host.AddTrackerRecord();
         m_pRunOutputs->SendResultsToOrnStat();
         if (program && program->GetHeaderValueA() > 0) m_pRunOutputs->SaveNumberedCopy();
         m_pRunOutputs->CloseCtrlFileData();

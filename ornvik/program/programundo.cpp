@@ -187,12 +187,16 @@ bool CProgramEdit::PutBackState(MainObject& program, int kind, int code, bool qu
         RotaryWcs.LoadFromProfile();
     } else if (code == 710 || code == 711) {
         systemState.tolerancingOn = code == 711 ? 1 : 0;
+        features.Announce(DocumentChange::ModesChanged);
     } else if (code == 720 || code == 721) {
         modes.SetBits(Bitflags::Polar, code == 721);
+        features.Announce(DocumentChange::ModesChanged);
     } else if (code == 730 || code == 731) {
         modes.SetBits(Bitflags::Metric, code == 731);
+        features.Announce(DocumentChange::ModesChanged);
     } else if (code == 735 || code == 736) {
         modes.SetBits(Bitflags::DMS, code == 736);
+        features.Announce(DocumentChange::ModesChanged);
     } else if (code == 911 || code == 912) {
         AfxGetProfile().WriteProfileInt("SYSTEM SETTINGS", "AutoCycle Mode", code == 912 ? 1 : 0);
         UpdateCaption(features);

@@ -56,7 +56,6 @@ public:
     // The results program and the run's outputs.
     virtual ent_tp* AddFeature(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
-    virtual void AddTrackerRecord() = 0;
     virtual CRunHeaderTexts CurrentRunHeader() = 0;
     virtual void StoreRunHeader(const CRunHeaderTexts& texts) = 0;
 

@@ -29,7 +29,8 @@ TEST(InspectionDocumentTest, EveryChangeReachesEachListenerInTheOrderTheySubscri
     const DocumentChange changes[] = {
         DocumentChange::FeatureAdded,  DocumentChange::FeatureChanged,          DocumentChange::FeatureRemoved,
         DocumentChange::ProgramReset,  DocumentChange::ProgramLoaded,           DocumentChange::CoordinateSystemChanged,
-        DocumentChange::ModesChanged,  DocumentChange::RunStarted,              DocumentChange::RunEnded,
+        DocumentChange::ModesChanged,  DocumentChange::RunStarted,              DocumentChange::RunCompleted,
+        DocumentChange::RunEnded,
     };
     CInspectionDocument document;
     std::vector<std::string> heard;
