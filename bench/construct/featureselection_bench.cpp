@@ -8,6 +8,7 @@
 #include "ornvik/graphics/graphicselection.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/mainobject.h"
+#include "ornvik/model/runstatus.h"
 
 namespace {
 constexpr int kSteps = 10000;
@@ -46,13 +47,15 @@ private:
 
 void BM_FillList(benchmark::State& state) {
     static BenchHost* host = new BenchHost;
+    static const CRunStatus* idle = new CRunStatus;
     static CFeatureSelection* dialog = [] {
-        auto* d = new CFeatureSelection(*host);
+        auto* d = new CFeatureSelection(*host, *idle);
         d->Create(CFeatureSelection::IDD);
         AtBenchmarksEnd([d] {
             d->DestroyWindow();
             delete d;
             delete host;
+            delete idle;
         });
         return d;
     }();

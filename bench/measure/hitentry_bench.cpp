@@ -59,7 +59,7 @@ void BM_HitEntry(benchmark::State& state) {
     host.session.requiredHits = 1 << 30;
     systemState.beeperOn = 0;
     systemState.logFlags.SetWord(0);
-    autoRunActive = 1;
+    host.runStatus.Start(1);
     CMeasuring measuring(host, host, host.session);
     CHitEntry entry(host, measuring);
 
@@ -75,7 +75,7 @@ void BM_HitEntry(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    autoRunActive = 0;
+    host.runStatus.Clear();
     CurrentPcsSlot = HighestPcsSlot = 0;
     db.Reset();
 }

@@ -72,8 +72,8 @@ void BM_RunOfTenThousandSteps(benchmark::State& state) {
     for (auto _ : state) {
         session.frame->ProgramRun().OnFileRun();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (autoRunActive > 0 && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
-        if (autoRunActive > 0) {
+        while (session.frame->runStatus.Active() && std::chrono::steady_clock::now() < until) AfxPumpUntilIdle();
+        if (session.frame->runStatus.Active()) {
             state.SkipWithError("the run did not end");
             return;
         }

@@ -51,7 +51,7 @@ BENCHMARK(BM_Flatness)->Unit(benchmark::kMillisecond);
 
 void BM_Cylindricity(benchmark::State& state) {
     const auto f = MakeFeature(kKindCylinder);
-    for (auto _ : state) benchmark::DoNotOptimize(EvalCylindricity(*f));
+    for (auto _ : state) benchmark::DoNotOptimize(EvalCylindricity(*f, false));
 }
 BENCHMARK(BM_Cylindricity)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -228,4 +228,4 @@ void CMainWndLaunch::OnRobotStaging() {
     }
 }
 
-void CMainWndLaunch::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CMainWndLaunch::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }

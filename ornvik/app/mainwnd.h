@@ -243,7 +243,7 @@ public:
     CConstructPart m_Construct{m_ConstructHost};
 
     CMainWndCoordSysHost m_CoordSysHost{*this};
-    CCoordSysPart m_CoordSys{m_CoordSysHost};
+    CCoordSysPart m_CoordSys{m_CoordSysHost, runStatus};
     CCoordSysPart& CoordSys() { return m_CoordSys; }
     const CCoordSysPart& CoordSys() const { return m_CoordSys; }
 

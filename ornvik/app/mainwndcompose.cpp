@@ -39,6 +39,7 @@ void MainWnd::ComposeParts() {
     m_Machine.SetSettings(m_settings);
     m_Machine.SetSounds(m_Measure.ProbeSound());
     m_Machine.SetCoordSys(m_CoordSys);
+    m_Machine.SetRunStatus(runStatus);
     m_CoordSys.SetMeasure(m_Measure);
     m_CoordSys.SetMachine(m_Machine);
     m_CoordSys.SetConstruct(m_Construct);
@@ -70,6 +71,7 @@ void MainWnd::ComposeParts() {
     m_ResultWin.SetTolerance(m_Tolerance);
     m_ResultWin.SetMeasure(m_Measure);
     m_ResultWin.SetBusyBox(m_Machine);
+    m_ResultWin.SetRunStatus(runStatus);
     m_Tolerance.SetProgramSteps(m_Program);
     m_Cad.SetProgramSteps(m_Program);
     m_Cad.SetProgramRun(m_ProgramRun);
@@ -81,6 +83,7 @@ void MainWnd::ComposeParts() {
     m_GraphicWin.SetCad(m_Cad);
     m_GraphicWin.SetMeasure(m_Measure);
     m_GraphicWin.SetSettings(m_settings);
+    m_GraphicWin.SetRunStatus(runStatus);
     m_Construct.SetSettings(m_settings);
 }
 

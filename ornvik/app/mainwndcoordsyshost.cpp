@@ -24,7 +24,7 @@ void CMainWndCoordSysHost::OutputPcsStep(ent_tp* step) {
     // An established system ends its set-up: the hits counted for its last feature are no longer asked for.
     if (IsOneOf(step->GetStepCode(), {kStepPcsStatusOff, kStepTranslate, kStepRotate, kStepTranslateSize}))
         m_wnd.m_StatusWnd.SetCount(-1);
-    if (autoRunActive > 0) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
+    if (m_wnd.runStatus.Active()) m_wnd.ProgramRun().ApplyProgramStepAttributes(step);
     m_wnd.Program().OutputFeature(step, 0, false);
 }
 

@@ -91,11 +91,11 @@ void MainWnd::UpdateMachinePosition(double x, double y, double z, double r) {
     }
     StylusDb& db = TheStylusDb();
     const double compensated[3] = {x, y, z};
-    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true);
+    db.ApplyTipOffset(compensated, m_Machine.m_dCurrentPoint, db.GetCurrentId(), false, true, runStatus.Active());
     // The read-out and the points taught from it are in the part's frame on the rotary table.
     double shown[3] = {m_Machine.m_dCurrentPoint[0], m_Machine.m_dCurrentPoint[1], m_Machine.m_dCurrentPoint[2]};
     RotaryWcs.RotatePoint(shown, r);
-    if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !autoRunActive)
+    if (systemState.machineFlags.TestBits(CMMflags::AutoIpAvailable) && !runStatus.Active())
         m_Measure.HitEntry().RecordAutomaticIp(shown, r, m_settings.m_dIpGeneration);
     if (session.command == ID_FLEXIBLE_HARD_GAGE || session.command == ID_INSPECT_CAD)
         m_GraphicWin.DrawProbeMarker(shown, false);
@@ -260,8 +260,8 @@ void MainWnd::OnStopAutoRun() {
     }
     approachVector[0] = approachVector[1] = approachVector[2] = 0.0;
     m_StatusWnd.SetStatusText("");
-    if (autoRunActive) {
-        autoRunActive = 0;
+    if (runStatus.Active()) {
+        runStatus.Clear();
         // The setting steps of the run are not written one by one: the copy gets every step done so far.
         m_MeasureHost.SaveRecoveryFile();
         m_ProgramRun.CloseCommentWindow();

@@ -76,4 +76,4 @@ void CMainWndOffline::TrimDiagnosticMenu() {
     }
 }
 
-void CMainWndOffline::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CMainWndOffline::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }

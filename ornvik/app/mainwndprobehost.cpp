@@ -44,7 +44,7 @@ void CMainWndProbeHost::FillResults() { m_wnd.m_ResultWin.FillList(false, 0, fal
 
 void CMainWndProbeHost::ApplyTipOffset(const double* in, double* out) {
     StylusDb& db = TheStylusDb();
-    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false);
+    db.ApplyTipOffset(in, out, db.GetCurrentId(), false, false, m_wnd.runStatus.Active());
 }
 
 bool CMainWndProbeHost::ReferenceStylusDelta(double* delta) {

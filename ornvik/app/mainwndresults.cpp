@@ -8,7 +8,7 @@
 #include "ornvik/model/systemstate.h"
 
 void MainWnd::OnResultSelChange() {
-    if (autoRunActive > 0) return;
+    if (runStatus.Active()) return;
     CGraphicSelection& picks = m_GraphicWin.m_Selection;
     picks.RemoveAll();
     const MainObject* program = GetProgramObject(1);

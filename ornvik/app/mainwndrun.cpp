@@ -40,7 +40,7 @@ void MainWnd::CTrackerListener::OnDocumentChange(const CDocumentEvent& event) {
 
 void MainWnd::OnTrackerFiles() { m_Tracker.StartFileCtrls(FileTitle(programFileName).c_str()); }
 
-void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void MainWnd::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!runStatus.Active()); }
 
 // The option word says whether the tracker is switched on: the control is not asked at every idle update.
 void MainWnd::OnUpdateTrackerFiles(CCmdUI* pCmdUI) {

@@ -171,7 +171,7 @@ void CMainWndSettings::LoadSystemSettings() {
     systemState.inspectionDate = FormatNow(kDateTime);
     systemState.approachDir1 = '5';
     systemState.workingPlane = '3';
-    autoRunActive = 0;
+    m_Host.runStatus.Clear();
     systemState.logFlags.SetWord(0);
     ExchangeDigitalOptions(TRUE);
 

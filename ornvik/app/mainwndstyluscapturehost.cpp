@@ -52,7 +52,7 @@ void CMainWndStylusCaptureHost::ChangeStylus(int id) { TheStylusDb().ChangeStylu
 bool CMainWndStylusCaptureHost::ExecuteSphereMoves() { return m_frame.Probe().ExecuteSphereMoves(); }
 
 int CMainWndStylusCaptureHost::CurrentCommand() const { return m_frame.session.command; }
-bool CMainWndStylusCaptureHost::IsRunActive() const { return autoRunActive > 0; }
+bool CMainWndStylusCaptureHost::IsRunActive() const { return m_frame.runStatus.Active(); }
 void CMainWndStylusCaptureHost::ClearRunStart() { m_frame.m_ProgramRun.m_run.runStartPending = 0; }
 
 CScr200Rack* CMainWndStylusCaptureHost::Rack() {

@@ -28,8 +28,8 @@ bool CMainWndStylusHost::HardProbeMode() const {
     return AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0) != 0;
 }
 int CMainWndStylusHost::DisplayPrecision() const { return m_wnd.m_MeasureHost.GetDroPrecision(); }
-bool CMainWndStylusHost::IsRunActive() const { return autoRunActive > 0; }
-const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return autoRunActive > 0 ? masterStep : nullptr; }
+bool CMainWndStylusHost::IsRunActive() const { return m_wnd.runStatus.Active(); }
+const ent_tp* CMainWndStylusHost::CurrentRunStep() const { return m_wnd.runStatus.Active() ? masterStep : nullptr; }
 int CMainWndStylusHost::CurrentCommand() const { return m_wnd.session.command; }
 void CMainWndStylusHost::StopRunWatchdog() { m_wnd.KillTimer(MainWnd::TIMER_WATCHDOG); }
 double CMainWndStylusHost::HeadAngleA() { return Head() ? Head()->GetA() : 0.0; }

@@ -161,15 +161,15 @@ void CMainWndSystemCommands::OnUpdateDeleteDataPoints(CCmdUI* pCmdUI) {
                           : nullptr;
     const bool scanLine = f && f->kind == kKindLine && f->methodId == kScanCommand &&
                           !(f->attributes && f->attributes->HasAttrib(kKeySpline1));
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0 &&
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_wnd.runStatus.Active() &&
                    (scanLine || (f && f->kind == kKindCloud)));
 }
 
 void CMainWndSystemCommands::OnUpdateUnlockedNoRun(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0);
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !m_wnd.runStatus.Active());
 }
 
-void CMainWndSystemCommands::OnUpdateNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CMainWndSystemCommands::OnUpdateNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_wnd.runStatus.Active()); }
 
 void CMainWndSystemCommands::OnUpdateQuickPcs(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!m_wnd.IsInsertPositionActive() && PcsNumberCounter == 0);

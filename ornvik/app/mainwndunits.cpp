@@ -64,7 +64,7 @@ void CMainWndUnits::OnToggleOutputSuppression() {
 
 // Without DCC a run cannot scroll to a feature while it measures: the jump becomes a run up to it.
 void CMainWndUnits::OnJumpToFeature(UINT nID) {
-    const bool running = autoRunActive > 0;
+    const bool running = m_wnd.runStatus.Active();
     if (running && !m_wnd.Settings().IsDccMode()) nID = ID_RUN_TO_FEATURE;
     if ((nID == ID_RUN_TO_FEATURE && running) || nID == ID_RUN_STEPS) {
         m_wnd.PostMessage(WM_RUN_TO_STEP);

@@ -53,7 +53,7 @@ bool CMainWndUpdates::HasMotorControl(int interfaceType) {
 
 bool CMainWndUpdates::IsLocked() const { return systemState.machineFlags.TestBits(CMMflags::FileLock); }
 
-bool CMainWndUpdates::IsRunActive() const { return autoRunActive > 0; }
+bool CMainWndUpdates::IsRunActive() const { return m_wnd.runStatus.Active(); }
 
 bool CMainWndUpdates::IsDcc() const { return m_wnd.Settings().IsDccMode(); }
 

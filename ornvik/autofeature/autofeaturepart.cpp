@@ -124,7 +124,7 @@ CBoltHoleGenerator::Links BoltHoleLinks(CAutoFeaturePartHost& host, CProgramForP
 }  // namespace
 
 void CAutoFeaturePart::OnUpdateAutoFeatureGenerator(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(PcsTable[CurrentPcsSlot].number != -1 && autoRunActive <= 0);
+    pCmdUI->Enable(PcsTable[CurrentPcsSlot].number != -1 && !m_host.DialogHost().Features().runStatus.Active());
 }
 
 void CAutoFeaturePart::OnAutoFeatureGenerator(UINT nID) {

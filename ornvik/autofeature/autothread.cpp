@@ -283,7 +283,7 @@ void CAutoThread::OnOK() {
     p.kind = kKindThread;
     ent_tp* thread = NewCircleFeature(m_features, p);
     if (!thread) return;
-    thread->ShowFeatureToleranceSheet(false);
+    thread->ShowFeatureToleranceSheet(false, m_features.runStatus.Active());
     thread->pointCount = std::int16_t(m_nThreads * (m_nHits - 1) + 1);
     AddFeature(m_features, thread);
     if (m_links.outputFeature) m_links.outputFeature(thread);

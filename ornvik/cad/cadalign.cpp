@@ -136,15 +136,15 @@ bool EntityDirection(const CadEntity& e, IwVector3d& v) {
 }
 
 // The stored axis choice of the replayed step (101 to 103), or -1 after ending a run that holds another.
-int StoredAxisChoice(CProgramRunForCad& run) {
+int StoredAxisChoice(CCadHost& host, CProgramRunForCad& run) {
     const int stored = masterStep ? CDataArray::OrEmpty(masterStep->attributes).GetAttribInt(kKeyCadAlignChoice, 0) : 0;
     if (stored >= kAxisChoiceBase && stored <= kAxisChoiceBase + 2) return stored - kAxisChoiceBase;
-    if (autoRunActive > 0) run.AbortProgramRun();
+    if (host.FeatureHost().runStatus.Active()) run.AbortProgramRun();
     return -1;
 }
 
 int ChooseCadAxis(CCadHost& host, CProgramRunForCad& run, bool stored, int mode, const IwTArray<long>& valid) {
-    if (stored) return StoredAxisChoice(run);
+    if (stored) return StoredAxisChoice(host, run);
     CChooseAxis dlg(host.Frame());
     dlg.SetAllowedAxes(int(valid[2] != 0), int(valid[3] != 0), int(valid[4] != 0));
     dlg.SetMode(mode);
@@ -174,7 +174,7 @@ void CCadPart::RecordCadAlignStep(const view_tp& before, const std::function<voi
     step->flags = systemState.generalFlags.GetWord();
     step->CreateDataArray();
     // A run's step takes the programmed step's attributes instead.
-    if (autoRunActive <= 0) write(*step->attributes);
+    if (!m_host.FeatureHost().runStatus.Active()) write(*step->attributes);
     if (!m_host.AddFeature(step)) return;
     step->attributes->AddRecord(new view_tp(before));
     m_pRun->ApplyProgramStepAttributes(step);
@@ -342,7 +342,7 @@ int CCadPart::CadAlignLevel(int command) {
     const bool replay = command == ID_CAD_ALIGN_LEVEL;
     OpenCadPcsSetup();
     CadEntity e;
-    if (!FindCadEntity(*this, replay || autoRunActive > 0, kKeyCadLevelValue, e)) return 1;
+    if (!FindCadEntity(*this, replay || m_host.FeatureHost().runStatus.Active(), kKeyCadLevelValue, e)) return 1;
     IwVector3d axis;
     if (!e.face || !IsAxisSurface(e.kind) || !EntityDirection(e, axis)) return 1;
     const view_tp before = PcsTable[kCadPcsSlot];
@@ -377,7 +377,7 @@ int CCadPart::CadAlignLevel(int command) {
 int CCadPart::CadAlignRotate(int command) {
     const bool replay = command == ID_CAD_ALIGN_ROTATE;
     CadEntity e;
-    if (!FindCadEntity(*this, replay || autoRunActive > 0, kKeyCadRotateValue, e)) return 1;
+    if (!FindCadEntity(*this, replay || m_host.FeatureHost().runStatus.Active(), kKeyCadRotateValue, e)) return 1;
     OpenCadPcsSetup();
     const bool acts = e.face ? IsAxisSurface(e.kind) : e.kind == kCadLineKind;
     IwVector3d direction;
@@ -424,7 +424,7 @@ int CCadPart::CadAlignRotate(int command) {
 
 int CCadPart::CadAlignOrigin(int command) {
     const bool replay = command == ID_CAD_ALIGN_ORIGIN;
-    const bool stored = replay || autoRunActive > 0;
+    const bool stored = replay || m_host.FeatureHost().runStatus.Active();
     OpenCadPcsSetup();
     CadEntity e;
     if (!FindCadEntity(*this, stored, kKeyCadOriginValue, e)) return 1;
@@ -557,7 +557,7 @@ void CCadPart::SetOriginFromCad(int command) {
         step->attributes->AddAttribIndexOnce(kKeyCadAlignChoices, kPickOriginIndex);
         systemState.generalFlags.SetBits(kUnderConstruction, false);
         step->attributes->AddRecord(new view_tp(before));
-        if (autoRunActive > 0) m_pRun->ApplyProgramStepAttributes(step);
+        if (m_host.FeatureHost().runStatus.Active()) m_pRun->ApplyProgramStepAttributes(step);
         m_pSteps->OutputFeature(step, 1, false);
         m_host.FeatureHost().ShowPrompt(step->GetStepText());
         m_host.SaveRecoveryFile();

@@ -136,7 +136,7 @@ ent_tp* MakeFeature(CFeatureHost& host, int command, IwCurve* curve, IwSurface* 
         const IwVector3d o = FromSlot(placement.GetOrigin(), kCadPcsSlot, false);
         const int h = MaxAbsIndex(n);
         constexpr char kPlanes[3] = {'4', '1', '2'};
-        const char code = autoRunActive > 0 && masterStep ? masterStep->plane : kPlanes[h];
+        const char code = host.runStatus.Active() && masterStep ? masterStep->plane : kPlanes[h];
         SetWorkingPlane(code, code);
         const double t = LinePlane(cad.origin, cad.axes[h], o, n);
         const IwVector3d point = cad.axes[h].Unitized() * t + current.origin;
@@ -212,7 +212,7 @@ int CCadPart::OnFeatureFromCad(int command) {
         return 0;
     }
     if (!IsFeatureFromCadCommand(command) || !m_pCadModel) return 1;
-    const bool running = autoRunActive > 0;
+    const bool running = m_host.FeatureHost().runStatus.Active();
     // A run takes the entity the programmed feature was made from.
     int name = 0;
     if (running)

@@ -270,7 +270,7 @@ int CCadPart::ImportIgesModel(CString& path) {
     }
     if (status != kHwSuccess) {
         GenMsgBox::CloseCurrent();
-        if (autoRunActive > 0) return status;
+        if (m_host.FeatureHost().runStatus.Active()) return status;
         if (status == kHwFileNotFound) {
             if (AfxMessageBox(AfxFormatStringId(kLocateFile, path.c_str()).c_str(), MB_YESNO | MB_ICONEXCLAMATION) ==
                 IDYES) {
@@ -298,7 +298,7 @@ int CCadPart::ImportIgesModel(CString& path) {
     if (m_ImportCurves.GetSize() == 0 && m_ImportBreps.GetSize() == 0) {
         GenMsgBox::CloseCurrent();
         // The operator learns what the file holds and why none of it came in.
-        if (autoRunActive <= 0)
+        if (!m_host.FeatureHost().runStatus.Active())
             AfxMessageBox((AfxLoadString(kNothingInFile) + "\n" + path + ": " + why.c_str()).c_str(),
                           MB_OK | MB_ICONEXCLAMATION);
         return kNothingRead;
@@ -357,7 +357,7 @@ int CCadPart::ImportIgesModel(CString& path) {
     }
 
     busy.Show(AfxFormatStringId(kCadModelTitle, path.c_str()), AfxLoadString(kRebuildingGraphics));
-    if (autoRunActive > 0 && m_pCadModel) {
+    if (m_host.FeatureHost().runStatus.Active() && m_pCadModel) {
         delete m_pCadModel;
         m_pCadModel = nullptr;
     }

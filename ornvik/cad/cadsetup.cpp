@@ -99,7 +99,7 @@ ent_tp* CCadPart::NewNumberedStep(std::int16_t kind) {
     CFeatureHost& features = m_host.FeatureHost();
     auto* step = new ent_tp;
     step->kind = kind;
-    step->AssignUniqueId();
+    step->AssignUniqueId(m_host.FeatureHost().runStatus.Active());
     ++features.featureCount;
     ++features.lastFeatureNumber;
     step->featureNumber = features.lastFeatureNumber;

@@ -10,6 +10,7 @@
 #include "ornvik/measure/measurehost.h"
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/systemstate.h"
@@ -61,7 +62,7 @@ void CConstructing::OnConstructBisector() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_BISECTOR);
     Measure().ReloadToolBar(kFeatureMeasurementBar);
     Measure().ShowPrompt(AfxLoadString(kIdsBisector));
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const Pair pair = FindPair(Roles::SelectionOrder);
     if (!pair.first || !pair.second) return RefuseIntersection();
     const ent_tp& a = *pair.first;

@@ -9,6 +9,7 @@
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featrecords.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/typeflags.h"
@@ -64,7 +65,7 @@ void CConstructing::FinishFitted() {
 // ---- Through one point of each source ------------------------------------------------------------------
 
 void CConstructing::OnConstructLine() {
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const int count = AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Min. Pts Line", 2);
     const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
@@ -84,7 +85,7 @@ void CConstructing::OnConstructLine() {
 
 void CConstructing::OnConstructCircle() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_CIRCLE);
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
@@ -107,7 +108,7 @@ void CConstructing::OnConstructCircle() {
 
 void CConstructing::OnConstructPlane() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_PLANE);
-    const bool useSelection = !CConstructRun::Current().IsActive() && m_part.GetConstructSel();
+    const bool useSelection = !CConstructRun::Current(Features().runStatus).IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(3, 3, &classes, useSelection)) return;
     const DWORD c = classes.GetWord();
@@ -136,7 +137,7 @@ void CConstructing::FitThroughCentres(UINT command, int count, int (CMeasuring::
 
 void CConstructing::OnConstructCylinder() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_CYLINDER);
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const bool useSelection = !run.IsActive() && m_part.GetConstructSel();
     CFeatTypeFlags classes;
     if (!SelectConstructionInput(6, 6, &classes, useSelection)) return;
@@ -147,7 +148,7 @@ void CConstructing::OnConstructCylinder() {
 }
 
 bool CConstructing::ChooseSizeMode() {
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     if (run.IsActive()) {
         SetSizeReportMode(run.SizeMode());
         return true;
@@ -164,7 +165,7 @@ bool CConstructing::ChooseSizeMode() {
 // ---- Through the hits of several arcs ------------------------------------------------------------------
 
 int CConstructing::ConstructFitCylinderFromArcs() {
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     std::vector<const ent_tp*> sources;
     char sizeMode = 0;
     if (run.IsActive()) {

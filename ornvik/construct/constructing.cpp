@@ -89,7 +89,7 @@ ent_tp* CConstructing::FindById(int uniqueId) const {
 
 CConstructing::Pair CConstructing::FindPair(Roles roles) const {
     Pair pair;
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const double* selection = m_part.GetConstructSel();
     const CGraphicSelection& picks = m_host.GetPicks();
     if (run.IsActive() && run.SourceEntries() > 0) {
@@ -128,7 +128,7 @@ CConstructing::Pair CConstructing::FindPair(Roles roles) const {
 }
 
 void CConstructing::Refuse() {
-    if (CConstructRun::Current().IsActive())
+    if (CConstructRun::Current(Features().runStatus).IsActive())
         m_pRun->AskAbortNoFeatures();
     else
         Measure().ShowMessage(kIdsNoCompatibleFeatures);
@@ -142,7 +142,7 @@ void CConstructing::StoreConstructionSources(ent_tp* record, int firstId, int se
         record->attributes->AddAttribValue(kKeySourceFeature, firstId);
         record->attributes->AddAttribValue(kKeySourceFeature, secondId);
         CMeasureHost& out = Measure();
-        if (CConstructRun::Current().IsActive()) out.ApplyProgramStepAttributes(record);
+        if (CConstructRun::Current(Features().runStatus).IsActive()) out.ApplyProgramStepAttributes(record);
         out.OutputFeature(record);
         ent_tp::AddReference(FindById(firstId));
         ent_tp::AddReference(FindById(secondId));
@@ -156,7 +156,8 @@ void CConstructing::StoreConstructionSources(ent_tp* record, int firstId, int se
 
 ent_tp* CConstructing::OfferAndAppend(ent_tp* record) {
     if (!record) return nullptr;
-    if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) && !CConstructRun::Current().IsActive())
+    if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) &&
+        !CConstructRun::Current(Features().runStatus).IsActive())
         Measure().ShowToleranceSheet(record);
     return AddFeature(Features(), record);
 }
@@ -244,7 +245,7 @@ void CConstructing::AddSourcePoint(const ent_tp& source, CFeatTypeFlags& flags) 
 bool CConstructing::SelectConstructionInput(int count, int minimum, CFeatTypeFlags* flags, bool useSelection) {
     CMeasuring& measuring = m_host.GetMeasuring();
     measuring.ClearHits();
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const double* selection = m_part.GetConstructSel();
     int n = 0;
     bool byId = false;
@@ -335,7 +336,8 @@ bool CConstructing::SameSlot(int count, int from) const {
 bool CConstructing::IsEnabled(UINT command) const {
     const MainObject* program = Features().GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return false;
-    if (systemState.machineFlags.TestBits(CMMflags::FileLock) || CConstructRun::Current().IsActive()) return false;
+    if (systemState.machineFlags.TestBits(CMMflags::FileLock) || CConstructRun::Current(Features().runStatus).IsActive())
+        return false;
     const bool buildingPcs = systemState.generalFlags.TestBits(Bitflags::PcsStatus);
     auto directionClasses = [this](int count) {
         DWORD classes = 0;

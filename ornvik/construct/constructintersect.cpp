@@ -116,7 +116,7 @@ void CConstructing::OnConstructIntersect() {
     m_host.GetMeasuring().Session().command = int(ID_CONSTRUCT_INTERSECT);
     Measure().ShowPrompt(AfxLoadString(kIdsIntersection));
     Measure().ReloadToolBar(kFeatureMeasurementBar);
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const Pair pair = FindPair(Roles::SelectionOrder);
     int mask = 0;
     if (!pair.first || !pair.second || !IntersectionPairAccepted(*pair.first, *pair.second, &mask))

@@ -8,6 +8,7 @@
 #include "ornvik/measure/measuring.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/featurefactory.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/model/typeflags.h"
@@ -140,7 +141,7 @@ CConstructing::ExtendedEnd CConstructing::SidesDistance(const ent_tp& a, const e
 int CConstructing::OnConstructDistance(UINT command) {
     m_host.GetMeasuring().Session().command = int(command);
     Measure().ReloadToolBar(kFeatureMeasurementBar);
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     const Pair pair = FindPair(Roles::SelectionOrder);
     if (!pair.first || !pair.second) {
         if (!pair.byPosition || run.IsActive()) Refuse();
@@ -227,7 +228,7 @@ void CConstructing::OnConstructAngle() {
                                     &systemState.generalFlags);
     if (made) made->method = 'C';
     ent_tp* record = OfferAndAppend(made);
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(Features().runStatus);
     if (record && run.IsActive()) record->subMethodId = run.ConstructOption();
     StoreConstructionSources(record, pair.firstId, pair.secondId);
 }

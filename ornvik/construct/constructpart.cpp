@@ -142,10 +142,10 @@ bool CConstructPart::RunReplayCommand(UINT command) {
     }
 }
 
-void CConstructPart::OnRecallPcsBaseComponents() { RecallPcsBaseComponents(m_host); }
+void CConstructPart::OnRecallPcsBaseComponents() { RecallPcsBaseComponents(m_host, FeatureHost().runStatus); }
 
 void CConstructPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0);
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !FeatureHost().runStatus.Active());
 }
 
 void CConstructPart::OnRecallFeature() {
@@ -163,6 +163,6 @@ void CConstructPart::OnRecallFeature() {
 }
 
 bool CConstructPart::RecallFeature(int featureNumber, int mode, int dialogChoice) {
-    CRecall(m_host).RecallFeature(featureNumber, mode, dialogChoice);
+    CRecall(m_host, FeatureHost().runStatus).RecallFeature(featureNumber, mode, dialogChoice);
     return true;
 }

@@ -2,10 +2,11 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "constructids.h"
 
-CConstructRun CConstructRun::Current() { return CConstructRun(autoRunActive > 0, masterStep); }
+CConstructRun CConstructRun::Current(const CRunStatus& run) { return CConstructRun(run.Active(), masterStep); }
 
 int CConstructRun::SourceEntries() const {
     return Master() ? CDataArray::OrEmpty(m_master->attributes).CountAttribs(kKeySourceFeature) : 0;

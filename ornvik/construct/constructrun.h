@@ -3,12 +3,13 @@
 #pragma once
 #include "framework/core/types.h"
 
+class CRunStatus;
 class ent_tp;
 
 class CConstructRun {
 public:
-    // The run as it stands: the program-wide run flag and master step.
-    static CConstructRun Current();
+    // The run as it stands: the document's run status and the program-wide master step.
+    static CConstructRun Current(const CRunStatus& run);
     CConstructRun(bool active, const ent_tp* master) : m_active(active), m_master(master) {}
 
     bool IsActive() const { return m_active; }

@@ -1,4 +1,5 @@
 #include "featureselection.h"
+#include "ornvik/model/runstatus.h"
 #include <cstdlib>
 #include <cstring>
 #include "framework/core/stringtable.h"
@@ -142,8 +143,8 @@ BEGIN_MESSAGE_MAP(CFeatureSelection, CDialogDefault)
     ON_UPDATE_COMMAND_UI(ID_CLEAR_DISABLE_MOTION, OnUpdateDccCommand)
 END_MESSAGE_MAP()
 
-CFeatureSelection::CFeatureSelection(CFeatureSelectionHost& host, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host) {}
+CFeatureSelection::CFeatureSelection(CFeatureSelectionHost& host, const CRunStatus& run, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_run(run) {}
 
 void CFeatureSelection::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -332,7 +333,7 @@ void CFeatureSelection::OnMathFunctions() {
 
 void CFeatureSelection::OnEditTolerance() {
     if (StoreSelection() == 1) {
-        if (ent_tp* f = Feature(m_storedIds.front())) f->ShowFeatureToleranceSheet(false);
+        if (ent_tp* f = Feature(m_storedIds.front())) f->ShowFeatureToleranceSheet(false, m_run.Active());
         m_host.FillResults();
         m_host.SaveRecoveryFile();
         return;

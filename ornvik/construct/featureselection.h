@@ -10,6 +10,7 @@
 #include "ornvik/ui/featuresortlistctrl.h"
 
 class CFeatureSelectionHost;
+class CRunStatus;
 class ent_tp;
 
 // The icon of a listed step; classes 0 to 10 are features, 11 to 13 are not.
@@ -48,7 +49,8 @@ public:
     static constexpr int kKeyDisableMotion = 962;
     static constexpr int kFilterAll = 999;
 
-    explicit CFeatureSelection(CFeatureSelectionHost& host, CWnd* pParent = nullptr);
+    // During a run a feature's tolerance sheet is not shown.
+    CFeatureSelection(CFeatureSelectionHost& host, const CRunStatus& run, CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -97,6 +99,7 @@ private:
     ent_tp* Feature(int uniqueId) const;
 
     CFeatureSelectionHost& m_host;
+    const CRunStatus& m_run;
     CFeatureSortListCtrl m_list;
     CImageList m_images;
     CMenu m_menu;

@@ -49,7 +49,7 @@ BOOL CConstructPart::OnMathCommand(UINT nID) {
 int CConstructPart::OnMathFunction(UINT command) {
     CFeatureHost& features = FeatureHost();
     CMeasureHost& measure = MeasureHost();
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(FeatureHost().runStatus);
     const ent_tp* master = run.Master();
     std::vector<int> ids;
     if (master) {
@@ -123,7 +123,7 @@ int CConstructPart::OnMathFunction(UINT command) {
 // Nothing made: a run's step still ends, so that the run goes on. The picks served one function either way.
 int CConstructPart::EndMathFunction(int result) {
     FreeConstructSel();
-    if (CConstructRun::Current().IsActive()) {
+    if (CConstructRun::Current(FeatureHost().runStatus).IsActive()) {
         CFeatureHost& features = FeatureHost();
         features.WriteTraceLog(LOG_GENERAL, "The math function made no feature", kSource, features.session.command, 0);
         MeasureHost().AutoStepComplete();
@@ -173,7 +173,7 @@ void CConstructPart::ImportPolyline(const CString&) {
     record->locked = systemState.libraryLock;
     record->pcsSlot = CurrentPcsSlot;
     record->stylusId = std::int16_t(GetCurrentStylusId(features));
-    record->AssignUniqueId();
+    record->AssignUniqueId(FeatureHost().runStatus.Active());
     ++features.featureCount;
     ++features.lastFeatureNumber;
     record->featureNumber = features.lastFeatureNumber;
@@ -208,7 +208,7 @@ void CConstructPart::ImportPolyline(const CString&) {
 // ---- Feature selection --------------------------------------------------------------------------------
 
 void CConstructPart::OnFeatureSelectionTool() {
-    CFeatureSelection dialog(*this);
+    CFeatureSelection dialog(*this, FeatureHost().runStatus);
     dialog.m_nPcsCount = PcsNumberCounter;
     dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
     if (dialog.DoModal() != IDOK) return;
@@ -230,7 +230,7 @@ void CConstructPart::OnFeatureSelectionTool() {
 
 int CConstructPart::ChooseJumpFeature(CWnd* pParent) {
     FeatureHost().ClearSelection();
-    CFeatureSelection dialog(*this, pParent);
+    CFeatureSelection dialog(*this, FeatureHost().runStatus, pParent);
     dialog.m_nPcsCount = PcsNumberCounter;
     dialog.m_nCurrentPcs = PcsRecord(CurrentPcsSlot).number;
     dialog.m_bJumpMode = 1;
@@ -282,7 +282,7 @@ void CConstructPart::OnDeleteRecordsAfter() {
 void CConstructPart::OnEditTolerance() {
     CFeatureHost& features = FeatureHost();
     const ent_tp* last = ::GetFeature(features, -1, false, false);
-    if (autoRunActive > 0 || !last) return;
+    if (FeatureHost().runStatus.Active() || !last) return;
     MainObject* program = features.GetProgramObject(1);
     CDataEntry entry;
     entry.SetParams(1.0, last->featureNumber, program->GetMaxFeatureNumber(), 0,
@@ -292,14 +292,14 @@ void CConstructPart::OnEditTolerance() {
     if (!feature) return;
     const BYTE tolerancing = systemState.tolerancingOn;
     systemState.tolerancingOn = 1;
-    feature->ShowFeatureToleranceSheet(false);
+    feature->ShowFeatureToleranceSheet(false, FeatureHost().runStatus.Active());
     systemState.tolerancingOn = tolerancing;
     features.FillResults(1, 1, 0);
     MeasureHost().SaveRecoveryFile();
 }
 
 void CConstructPart::OnUpdateFeatureCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(autoRunActive <= 0 && ::GetFeature(FeatureHost(), -1, false, false) != nullptr);
+    pCmdUI->Enable(!FeatureHost().runStatus.Active() && ::GetFeature(FeatureHost(), -1, false, false) != nullptr);
 }
 
 // Without a geometric feature there is nothing to test.

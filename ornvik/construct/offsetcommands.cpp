@@ -78,7 +78,7 @@ LinePlaneParams OffsetParams(const double* first, const double* second, const do
 // right kind. Null after the message (or, in a run, the trace line) that says why.
 ent_tp* FindOffsetSource(CConstructPartHost& host, const OffsetKind& want) {
     CFeatureHost& features = host.GetMeasureHost().GetFeatureHost();
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(features.runStatus);
     MainObject* program = features.GetProgramObject(1);
     if (const ent_tp* master = run.Master()) {
         const double id = CDataArray::OrEmpty(master->attributes).GetNthAttribValue(kKeySourceFeature, 1, -1.0);
@@ -106,8 +106,8 @@ ent_tp* FindOffsetSource(CConstructPartHost& host, const OffsetKind& want) {
 }
 
 // The offset of a plane or line in inches; false when cancelled.
-bool AskOffsetDistance(double& d) {
-    if (const ent_tp* master = CConstructRun::Current().Master()) {
+bool AskOffsetDistance(const CRunStatus& running, double& d) {
+    if (const ent_tp* master = CConstructRun::Current(running).Master()) {
         d = CDataArray::OrEmpty(master->attributes).GetAttribValue(kKeyOffset, 0.0);
         return true;
     }
@@ -119,14 +119,14 @@ bool AskOffsetDistance(double& d) {
 }
 
 // The step of a run that builds nothing still ends, so that the run goes on.
-void EndOffsetConstruction(CConstructPartHost& host) {
-    if (CConstructRun::Current().IsActive()) host.GetMeasureHost().AutoStepComplete();
+void EndOffsetConstruction(CConstructPartHost& host, const CRunStatus& running) {
+    if (CConstructRun::Current(running).IsActive()) host.GetMeasureHost().AutoStepComplete();
 }
 }  // namespace
 
 void CConstructPart::FinishOffsetFeature(ent_tp* record, ent_tp* source, const double* offset) {
     CMeasureHost& measure = MeasureHost();
-    const CConstructRun run = CConstructRun::Current();
+    const CConstructRun run = CConstructRun::Current(FeatureHost().runStatus);
     if (AfxGetProfile().GetProfileInt("SYSTEM SETTINGS", "Tol", 0) && !run.IsActive())
         measure.ShowToleranceSheet(record);
     m_host.AddFeature(record);
@@ -155,8 +155,8 @@ void CConstructPart::OnConstructOffsetPlane() {
     FeatureHost().session.command = ID_OFFSET_PLANE;
     ent_tp* source = FindOffsetSource(m_host, kPlane);
     double d = 0.0;
-    if (!source || !AskOffsetDistance(d)) {
-        EndOffsetConstruction(m_host);
+    if (!source || !AskOffsetDistance(FeatureHost().runStatus, d)) {
+        EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;
     }
     double point[3], normal[3], local[3];
@@ -171,8 +171,8 @@ void CConstructPart::OnConstructOffsetLine() {
     FeatureHost().session.command = ID_OFFSET_LINE;
     ent_tp* source = FindOffsetSource(m_host, kLine);
     double d = 0.0;
-    if (!source || !AskOffsetDistance(d)) {
-        EndOffsetConstruction(m_host);
+    if (!source || !AskOffsetDistance(FeatureHost().runStatus, d)) {
+        EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;
     }
     const double* start = source->block.line.start;
@@ -185,7 +185,7 @@ void CConstructPart::OnConstructOffsetLine() {
     const Bitflags flags = ConstructionFlags();
     ent_tp* record = NewLinePlaneFeature(FeatureHost(), kKindLine, OffsetParams(first, second, local, *source, flags));
     if (!record) {
-        EndOffsetConstruction(m_host);
+        EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;
     }
     FinishOffsetFeature(record, source, &d);
@@ -195,10 +195,10 @@ void CConstructPart::OnConstructOffsetPoint() {
     FeatureHost().session.command = ID_OFFSET_POINT;
     ent_tp* source = FindOffsetSource(m_host, kPoint);
     if (!source) {
-        EndOffsetConstruction(m_host);
+        EndOffsetConstruction(m_host, FeatureHost().runStatus);
         return;
     }
-    const ent_tp* master = CConstructRun::Current().Master();
+    const ent_tp* master = CConstructRun::Current(FeatureHost().runStatus).Master();
     double v[3];
     if (master) {
         CDataArray::OrEmpty(master->attributes).GetAttribVector(kKeyOffset, v);

@@ -29,8 +29,8 @@ const double kUp[3] = {0.0, 0.0, 1.0};
 int Ask(UINT id) { return AfxMessageBox(id, MB_YESNOCANCEL | MB_ICONEXCLAMATION); }
 void Warn(UINT id) { AfxMessageBox(id, MB_OK | MB_ICONEXCLAMATION); }
 
-bool InRun() { return CConstructRun::Current().IsActive(); }
-const ent_tp* Master() { return CConstructRun::Current().Master(); }
+bool InRun(const CRunStatus& run) { return CConstructRun::Current(run).IsActive(); }
+const ent_tp* Master(const CRunStatus& run) { return CConstructRun::Current(run).Master(); }
 
 // A plane letter from a projection digit.
 char LetterOf(char c) {
@@ -92,7 +92,7 @@ void CRecall::RecallFeature(int featureNumber, int mode, int dialogChoice) {
         return;
     }
     ent_tp& s = *source;
-    m_choice = InRun() ? kRecallNoChoice : dialogChoice;
+    m_choice = InRun(m_run) ? kRecallNoChoice : dialogChoice;
     m_root = s.method == 'R' && s.attributes ? s.attributes->GetAttribInt(kKeyPointListOwner, s.GetUniqueId())
                                               : s.GetUniqueId();
     Bitflags& flags = systemState.generalFlags;
@@ -118,8 +118,8 @@ void CRecall::RecallFeature(int featureNumber, int mode, int dialogChoice) {
     }
     if (made) {
         End(made, s);
-        if (InRun()) out.AutoStepComplete();
-    } else if (!early || InRun()) {
+        if (InRun(m_run)) out.AutoStepComplete();
+    } else if (!early || InRun(m_run)) {
         out.AutoStepComplete();
     }
 }
@@ -136,7 +136,7 @@ ent_tp* CRecall::Finish(ent_tp* record, const ent_tp& s) {
 
 void CRecall::End(ent_tp* record, ent_tp& s) {
     CMeasureHost& out = m_host.GetMeasureHost();
-    if (const ent_tp* master = Master()) {
+    if (const ent_tp* master = Master(m_run)) {
         record->description = master->description;
         record->CopyReportOffsets(&s);
         DeleteObList(&record->tolerances, 'T');
@@ -177,7 +177,7 @@ ent_tp* CRecall::RecallPoint(ent_tp& s, int mode) {
     ToCurrent(p, m);
 
     char plane = mode == kRecallAs3dPoint ? '5' : s.plane;
-    if (const ent_tp* master = Master()) {
+    if (const ent_tp* master = Master(m_run)) {
         const int r = master->auxInt1;
         plane = r == kRecallAs3dPoint ? '5' : r >= 0 && r <= 2 ? ChoicePlane(r) : s.plane;
         kindWord = r;
@@ -215,7 +215,7 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
     lp.location = at;
     if (letter == '5') {
         char chosen = 0;
-        if (const ent_tp* master = Master()) {
+        if (const ent_tp* master = Master(m_run)) {
             chosen = master->axisCode;
         } else if (m_choice != kRecallNoChoice) {
             chosen = ChoicePlane(m_choice);
@@ -245,7 +245,7 @@ ent_tp* CRecall::RecallLine(ent_tp& s, bool& early) {
     systemState.workingPlane = letter;
     double parallel = 0.0, fixing = 0.0;
     LineAxisIntercept(a, b, at, letter, &parallel, &fixing, CurrentPcsSlot);
-    if (const ent_tp* master = Master())
+    if (const ent_tp* master = Master(m_run))
         systemState.secondPlane = master->axisCode;
     else if (m_choice != kRecallNoChoice && ChoiceAxis(m_choice))
         systemState.secondPlane = ChoiceAxis(m_choice);
@@ -261,7 +261,7 @@ ent_tp* CRecall::RecallPlane(ent_tp& s) {
     ToCurrent(p, s.block.plane.point);
     RotateToPcs(n, s.block.plane.normal, CurrentPcsSlot);
     PlaneAxisIntercepts(p, n, at, crosses);
-    const ent_tp* master = Master();
+    const ent_tp* master = Master(m_run);
     if (master)
         systemState.secondPlane = master->axisCode;
     else if (m_choice != kRecallNoChoice && ChoiceAxis(m_choice))
@@ -291,7 +291,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
     bool tangent = false, solid = false;
     char sizeMode = s.block.circle.sizeMode;
     char plane = s.plane;
-    if (const ent_tp* master = Master()) {
+    if (const ent_tp* master = Master(m_run)) {
         sizeMode = master->GetSizeMode();
         w = master->auxInt1;
         v = master->subMethodId;
@@ -319,7 +319,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         v = 1;
     }
     if (!tangent) {
-        if (s.pcsSlot != CurrentPcsSlot && !InRun()) {
+        if (s.pcsSlot != CurrentPcsSlot && !InRun(m_run)) {
             const int answer = Ask(kIdsRecallAs3d);
             if (answer == IDCANCEL) {
                 early = true;
@@ -380,12 +380,13 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         record = NewCircleFeature(features, cp);
     }
     if (!record) return nullptr;
-    const CDataArray* attributes = Master() && Master()->attributes ? Master()->attributes : s.attributes;
+    const ent_tp* master = Master(m_run);
+    const CDataArray* attributes = master && master->attributes ? master->attributes : s.attributes;
     if (attributes) {
         delete record->attributes;
         record->attributes = new CDataArray;
         *record->attributes = *attributes;
-        if (!Master()) record->attributes->AddBasicInt(kKeyPointListOwner, m_root, true);
+        if (!Master(m_run)) record->attributes->AddBasicInt(kKeyPointListOwner, m_root, true);
     }
     const int special = record->attributes ? record->attributes->GetAttribInt(kKeySpecialCircle, 0) : 0;
     if (special > 0) {
@@ -393,7 +394,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
         VecCopy(centre, record->location, 3);
         double radius = 0.0;
         const int result = record->FitCircleToExtremePoints(centre, radius, special);
-        if (result != 1 && !InRun()) Warn(kIdsPoorSolution);
+        if (result != 1 && !InRun(m_run)) Warn(kIdsPoorSolution);
         record->attributes->SetBasicInt(kKeySpecialCircle, special);
         record->attributes->SetBasicDouble(kKeySpecialRadius, radius);
         record->attributes->SetAttribVector(kKeySpecialCentre, 0, centre);
@@ -406,7 +407,7 @@ ent_tp* CRecall::RecallCircle(ent_tp& s, bool& early) {
 
 ent_tp* CRecall::RecallAxisFeature(ent_tp& s) {
     const bool cone = s.kind == kKindCone;
-    const ent_tp* master = Master();
+    const ent_tp* master = Master(m_run);
     const double* start = cone ? s.block.cone.axisStart : s.block.cylinder.axisStart;
     const double* end = cone ? s.block.cone.axisEnd : s.block.cylinder.axisEnd;
     char sizeMode = master ? master->GetSizeMode() : cone ? s.block.cone.sizeMode : s.block.cylinder.sizeMode;
@@ -458,7 +459,7 @@ ent_tp* CRecall::RecallSphere(ent_tp& s) {
     sp.centre = s.block.sphere.centre;
     sp.location = at;
     sp.radius = s.block.sphere.radius;
-    sp.sizeMode = Master() ? Master()->GetSizeMode() : s.block.sphere.sizeMode;
+    sp.sizeMode = Master(m_run) ? Master(m_run)->GetSizeMode() : s.block.sphere.sizeMode;
     sp.plane = '5';
     return Finish(NewSphereFeature(m_host.GetMeasureHost().GetFeatureHost(), sp), s);
 }
@@ -476,7 +477,7 @@ ent_tp* CRecall::RecallAngle(ent_tp& s) {
                                       s.plane, std::int16_t(s.pcsSlot), 0, std::int16_t(s.GetUniqueId()),
                                       &systemState.generalFlags);
     if (!record) return nullptr;
-    if (const ent_tp* master = Master()) record->subMethodId = master->subMethodId;
+    if (const ent_tp* master = Master(m_run)) record->subMethodId = master->subMethodId;
     record->method = 'R';
     CopyAttributes(record, s);
     return Finish(record, s);
@@ -522,7 +523,7 @@ ent_tp* CRecall::CopySlot(const ent_tp& s) {
     r->reference = std::int16_t(s.GetUniqueId());
     r->useCount = 0;
     r->uniqueId = 0;
-    r->AssignUniqueId();
+    r->AssignUniqueId(m_run.Active());
     r->featureNumber = ++features.lastFeatureNumber;
     ++features.featureCount;
     return AddFeature(features, r);
@@ -554,14 +555,14 @@ ent_tp* CRecall::FourPointIntersect(const ent_tp& s, bool& early) {
         early = true;
         return nullptr;
     }
-    r->AssignUniqueId();
+    r->AssignUniqueId(m_run.Active());
     r->featureNumber = ++features.lastFeatureNumber;
     ++features.featureCount;
     return AddFeature(features, r);
 }
 
 ent_tp* CRecall::RecallSlot(ent_tp& s, bool& early) {
-    const ent_tp* master = Master();
+    const ent_tp* master = Master(m_run);
     const bool samePcs = s.pcsSlot == CurrentPcsSlot;
     if (s.method == 'W') {
         bool copy = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 class CConstructHost;
+class CRunStatus;
 class ent_tp;
 
 // The way the operator chose in the recall dialog: its option index 0 to 7; -1 when no dialog was used.
@@ -17,7 +18,7 @@ int PierceCurrentPlane(const double start[3], const double end[3], double out[3]
 
 class CRecall {
 public:
-    explicit CRecall(CConstructHost& host) : m_host(host) {}
+    CRecall(CConstructHost& host, const CRunStatus& run) : m_host(host), m_run(run) {}
 
     // mode 0 from the command and the run, 10080 or kRecallAs3dPoint from the results window.
     void RecallFeature(int featureNumber, int mode, int dialogChoice = kRecallNoChoice);
@@ -41,6 +42,7 @@ private:
     void End(ent_tp* record, ent_tp& s);
 
     CConstructHost& m_host;
+    const CRunStatus& m_run;
     int m_choice = kRecallNoChoice;
     int m_root = 0;
 };

@@ -91,14 +91,14 @@ void RecallOrigin(CConstructHost& host, std::int16_t slot) {
 }
 }  // namespace
 
-void RecallPcsBaseComponents(CConstructHost& host) {
+void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run) {
     CMeasureHost& out = host.GetMeasureHost();
     for (;;) {
         out.GetFeatureHost().session.command = ID_RECALL_PCS_COMPONENTS;
         out.ReloadToolBar(kFeatureMeasurementBar);
         char key = 0;
         int slot = -1;
-        if (const ent_tp* master = CConstructRun::Current().Master()) {
+        if (const ent_tp* master = CConstructRun::Current(run).Master()) {
             key = master->plane;
             slot = IsPcsSlot(master->reference) ? master->reference : -1;
             if (slot < 0) {
@@ -116,7 +116,7 @@ void RecallPcsBaseComponents(CConstructHost& host) {
         case '9': RecallOrigin(host, std::int16_t(slot)); return;
         default:
             // A recorded step with another plane would ask again for ever.
-            if (CConstructRun::Current().IsActive()) {
+            if (CConstructRun::Current(run).IsActive()) {
                 out.AutoStepComplete();
                 return;
             }

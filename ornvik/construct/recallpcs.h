@@ -3,6 +3,7 @@
 #pragma once
 
 class CConstructHost;
+class CRunStatus;
 
 // Asks for the PCS number and the plane (or '9', the origin) unless a run replays a recorded plane.
-void RecallPcsBaseComponents(CConstructHost& host);
+void RecallPcsBaseComponents(CConstructHost& host, const CRunStatus& run);

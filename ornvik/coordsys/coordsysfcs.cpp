@@ -14,12 +14,15 @@
 #include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
 constexpr int kAttribPcs = 1023, kAttribFcs = 1024;
 
-bool CommandsLocked() { return autoRunActive > 0 || systemState.machineFlags.TestBits(CMMflags::FileLock); }
+bool CommandsLocked(const CRunStatus& run) {
+    return run.Active() || systemState.machineFlags.TestBits(CMMflags::FileLock);
+}
 }  // namespace
 
 void CCoordSysPart::OnFcsManager() {
@@ -28,7 +31,9 @@ void CCoordSysPart::OnFcsManager() {
     dlg.DoModal();
 }
 
-void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!CommandsLocked(m_host.FeatureHost().runStatus));
+}
 
 void CCoordSysPart::OnRecallPcs() {
     CPcsRecallDlg dlg(m_host, m_host.Frame());
@@ -36,7 +41,9 @@ void CCoordSysPart::OnRecallPcs() {
     if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_machine->ApplyJoystickPcsVectoring(dlg.GetVectorPcs());
 }
 
-void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
+void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!CommandsLocked(m_host.FeatureHost().runStatus));
+}
 
 void CCoordSysPart::OnPcsViewer() {
     CCoordSysDetails dlg(m_host, m_host.Frame());

@@ -53,11 +53,11 @@ END_MESSAGE_MAP()
 
 // The automatic run replays the steps while the menu commands are disabled.
 void CCoordSysPart::OnPcsOrient() {
-    if (autoRunActive > 0 || m_pcsCommands.IsEnabled(ID_PCS_ORIENT)) m_pcsCommands.OnOrient();
+    if (m_host.FeatureHost().runStatus.Active() || m_pcsCommands.IsEnabled(ID_PCS_ORIENT)) m_pcsCommands.OnOrient();
 }
 
 BOOL CCoordSysPart::OnPcsAlign(UINT nID) {
-    if (autoRunActive > 0 || m_pcsCommands.IsEnabled(nID)) m_pcsCommands.OnAlign(nID);
+    if (m_host.FeatureHost().runStatus.Active() || m_pcsCommands.IsEnabled(nID)) m_pcsCommands.OnAlign(nID);
     return TRUE;
 }
 
@@ -86,7 +86,8 @@ void CCoordSysPart::ApplyPcsRotateTranslate(const double* values, UINT command) 
 }
 
 void CCoordSysPart::OnPcsIcsToPcs() {
-    if (autoRunActive > 0 || m_pcsCommands.IsEnabled(ID_PCS_ICS_TO_PCS)) m_pcsCommands.OnIcsToPcs();
+    if (m_host.FeatureHost().runStatus.Active() || m_pcsCommands.IsEnabled(ID_PCS_ICS_TO_PCS))
+        m_pcsCommands.OnIcsToPcs();
 }
 
 BOOL CCoordSysPart::OnPcsQuick(UINT nID) { return m_pcsCommands.OnQuick(nID); }

@@ -23,7 +23,7 @@ class CCoordSysPart : public CCmdTarget,
                       public CCoordSysForMeasure,
                      public CCoordSysForMotion {
 public:
-    explicit CCoordSysPart(CCoordSysHost& host) : m_pcsCommands(host), m_host(host) {}
+    CCoordSysPart(CCoordSysHost& host, const CRunStatus& run) : m_pcsCommands(host, run), m_host(host) {}
     CCoordSysPart(const CCoordSysPart&) = delete;
     CCoordSysPart& operator=(const CCoordSysPart&) = delete;
 

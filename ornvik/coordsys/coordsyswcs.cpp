@@ -27,12 +27,13 @@ CString MissingPcsText(int number) { return FormatString("The PCS (%d) you were 
 
 void CCoordSysPart::OnUpdateWcs(CCmdUI* pCmdUI) {
     const CMMflags& flags = systemState.machineFlags;
-    pCmdUI->Enable(flags.TestBits(CMMflags::RotaryAxis) && autoRunActive <= 0 && !flags.TestBits(CMMflags::FileLock));
+    pCmdUI->Enable(flags.TestBits(CMMflags::RotaryAxis) && !m_host.FeatureHost().runStatus.Active() &&
+                   !flags.TestBits(CMMflags::FileLock));
 }
 
 void CCoordSysPart::OnWcsSetup() {
     CWobbleCsDlg dlg(m_host.Frame());
-    if (autoRunActive <= 0) {
+    if (!m_host.FeatureHost().runStatus.Active()) {
         if (!PcsRecord(CurrentPcsSlot).IsComplete()) {
             AfxMessageBoxCaption("You must have a complete PCS before you can establish a WCS!", "WCS Error",
                                  MB_OK | MB_ICONINFORMATION);
@@ -53,7 +54,7 @@ void CCoordSysPart::OnWcsSetup() {
     }
     // A run shows no dialog: its step keeps the axis it was programmed with.
     int axis = dlg.m_nAxis;
-    if (autoRunActive > 0 && masterStep) axis = masterStep->reference;
+    if (m_host.FeatureHost().runStatus.Active() && masterStep) axis = masterStep->reference;
     if (ent_tp* step = m_host.RecordPcsStep(ID_WCS_STEP, dlg.m_nPcsNumber, "")) {
         step->reference = axis;
         m_host.OutputFcsStep(step);

@@ -115,14 +115,14 @@ bool SolveOneStepPcs(const HitCoordinates& hits, const char directions[3], doubl
 }  // namespace
 
 void CCoordSysPart::OnOneStepPcs() {
-    if (autoRunActive > 0) return;
+    if (m_host.FeatureHost().runStatus.Active()) return;
     CChooseDirection dlg(m_host.Frame());
     if (dlg.DoModal() != IDOK) return;
     const int directions[3] = {dlg.m_nOrient, dlg.m_nAlign, dlg.m_nOrigin};
     StartOneStepPcs(directions);
 }
 
-void CCoordSysPart::OnUpdateOneStepPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CCoordSysPart::OnUpdateOneStepPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_host.FeatureHost().runStatus.Active()); }
 
 void CCoordSysPart::StartOneStepPcs(const int directions[3]) {
     CMeasureSession& session = m_host.FeatureHost().session;

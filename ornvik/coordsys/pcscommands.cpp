@@ -11,6 +11,7 @@
 #include "ornvik/geometry/pcsalign.h"
 #include "ornvik/geometry/planegeom.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "pcscommandids.h"
 #include "pcshost.h"
@@ -90,8 +91,8 @@ bool PlanePlaneLine(const double* q1, const double* n1, const double* q2, const 
 bool CPcsCommands::IsEnabled(UINT command) {
     if (command == ID_PCS_ICS_TO_PCS)
         return !PcsRecord(CurrentPcsSlot).IsComplete() && !systemState.machineFlags.TestBits(CMMflags::FileLock) &&
-               autoRunActive <= 0;
-    if (m_host.IsPcsProgramEmpty() || systemState.machineFlags.TestBits(CMMflags::FileLock) || autoRunActive > 0)
+               !m_run.Active();
+    if (m_host.IsPcsProgramEmpty() || systemState.machineFlags.TestBits(CMMflags::FileLock) || m_run.Active())
         return false;
     if (command == ID_PCS_ROTATE || command == ID_PCS_TRANSLATE) return true;
     const ent_tp* f = m_host.GetPcsFeature(-1);
@@ -529,7 +530,7 @@ BOOL CPcsCommands::OnAlign(UINT command) {
 }
 
 const ent_tp* CPcsCommands::MasterStep() const {
-    if (autoRunActive > 0) return masterStep;
+    if (m_run.Active()) return masterStep;
     return systemState.libraryReplay ? systemState.replayedStep : nullptr;
 }
 

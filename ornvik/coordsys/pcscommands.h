@@ -9,6 +9,7 @@
 #include "framework/core/types.h"
 
 class CPcsHost;
+class CRunStatus;
 class ent_tp;
 
 // The slot of NewPcsSlot, or -1 once the operator has been told that the table is full.
@@ -16,7 +17,8 @@ std::int16_t NewPcsSlotOrRefuse(CPcsHost& host);
 
 class CPcsCommands {
 public:
-    explicit CPcsCommands(CPcsHost& host) : m_host(host) {}
+    // The run status tells whether the commands replay a run's steps.
+    CPcsCommands(CPcsHost& host, const CRunStatus& run) : m_host(host), m_run(run) {}
 
     bool IsEnabled(UINT command);
     void OnOrient();
@@ -49,4 +51,5 @@ private:
     int AskAxis(UINT promptId, const char* const choices[3]);
 
     CPcsHost& m_host;
+    const CRunStatus& m_run;
 };

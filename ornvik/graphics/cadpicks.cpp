@@ -157,7 +157,7 @@ void CGraphicWin::DrawCadSelection(double entity, double slot, int command) {
     if (MakeCurrent()) glDeleteLists(kCadPickListFirst, kCadPickListLast - kCadPickListFirst + 1);
     if (m_CadBreps.empty() || !m_CadBreps.front()) return;
     // A replay names its entity and command: the run's, and a refill's of a recorded step.
-    const bool run = autoRunActive > 0 || command != 0;
+    const bool run = RunStatus().Active() || command != 0;
     long name = 0;
     if (run) {
         name = long(entity);

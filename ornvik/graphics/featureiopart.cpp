@@ -1,6 +1,7 @@
 #include "featureiopart.h"
 #include "ornvik/graphics/exportselector.h"
 #include "ornvik/graphics/featimportdlg.h"
+#include "ornvik/graphics/graphicwin.h"
 #include "ornvik/model/systemstate.h"
 
 BEGIN_MESSAGE_MAP(CFeatureIoPart, CCmdTarget)
@@ -20,4 +21,4 @@ void CFeatureIoPart::OnExportSelector() {
     dlg.DoModal();
 }
 
-void CFeatureIoPart::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CFeatureIoPart::OnUpdateWhenNoRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_graphics.RunStatus().Active()); }

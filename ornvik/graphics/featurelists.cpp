@@ -179,7 +179,7 @@ void CGraphicWin::DrawLineFeature(const ent_tp& feature) {
     LoadFeatureName(feature);
     if (feature.methodId == 521) {
         glBegin(GL_LINE_STRIP);
-        if (!autoRunActive) ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
+        if (!RunStatus().Active()) ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
         glEnd();
         return;
     }
@@ -204,14 +204,14 @@ void CGraphicWin::DrawCloudFeature(const ent_tp& feature) {
     glLineWidth(2.0f);
     LoadFeatureName(feature);
     if (m_bDataCloud) {
-        if (autoRunActive || feature.HitCount() == 0) return;
+        if (RunStatus().Active() || feature.HitCount() == 0) return;
         glBegin(GL_POINTS);
         ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
         glEnd();
         return;
     }
     glBegin(GL_LINE_STRIP);
-    if (!autoRunActive) ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
+    if (!RunStatus().Active()) ForEachHit(feature, [](const hit_tp& hit, int) { glVertex3dv(hit.point); });
     glEnd();
 }
 

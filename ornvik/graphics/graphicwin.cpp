@@ -455,7 +455,7 @@ void CGraphicWin::NotePcsBound(int slot, const double centre[3], double radius) 
 
 MainObject* CGraphicWin::ShownProgram() const {
     if (!m_pHost) return nullptr;
-    return m_pHost->GetProgram(autoRunActive ? 2 : 1);
+    return m_pHost->GetProgram(RunStatus().Active() ? 2 : 1);
 }
 
 void CGraphicWin::ApplyFeatureColor(const float color[3]) { glColor3fv(color); }
@@ -463,7 +463,7 @@ void CGraphicWin::ApplyFeatureColor(const float color[3]) { glColor3fv(color); }
 bool CGraphicWin::SetSelectionColor(int uniqueId, int featureNumber) {
     const bool selected = IsFeatureSelected(uniqueId);
     if (masterStep) {
-        if (autoRunActive && featureNumber == masterStep->featureNumber)
+        if (RunStatus().Active() && featureNumber == masterStep->featureNumber)
             glColor3f(0.455f, 1.0f, 0.012f);
         else if (selected)
             glColor3f(0.1f, 0.3f, 0.05f);
@@ -476,7 +476,7 @@ bool CGraphicWin::SetSelectionColor(int uniqueId, int featureNumber) {
 void CGraphicWin::SetFeatureColor(int uniqueId, const ent_tp& feature) {
     const bool selected = IsFeatureSelected(uniqueId);
     if (masterStep) {
-        if (autoRunActive)
+        if (RunStatus().Active())
             glColor3f(0.455f, 1.0f, 0.012f);
         else if (selected)
             glColor3f(0.1f, 0.3f, 0.05f);
@@ -493,7 +493,7 @@ void CGraphicWin::SetFeatureColor(int uniqueId, const ent_tp& feature) {
 }
 
 bool CGraphicWin::SetMasterFeatureColor(int featureNumber) {
-    if (masterStep && autoRunActive && featureNumber == masterStep->featureNumber) {
+    if (masterStep && RunStatus().Active() && featureNumber == masterStep->featureNumber) {
         ApplyFeatureColor(m_AutoHighlightColor);
         return true;
     }
@@ -552,7 +552,7 @@ void CGraphicWin::RenderScene() {
     };
     int cadList = 0;
     if (const MainObject* program = ShownProgram()) {
-        if (!autoRunActive) {
+        if (!RunStatus().Active()) {
             program->ForEachStep([&](const ent_tp& step) {
                 const int id = step.GetUniqueId();
                 if (!drawn(id)) return true;
@@ -638,7 +638,8 @@ void CGraphicWin::DrawAppendedLists() {
     ids.swap(m_AppendedLists);
     if (ids.empty() || m_bRefreshPosted) return;
     const MainObject* program = ShownProgram();
-    if (!program || autoRunActive || !m_bShowFeatures || m_bSelectPass || (m_PickFlags & 0x10) || !MakeCurrent()) {
+    if (!program || RunStatus().Active() || !m_bShowFeatures || m_bSelectPass || (m_PickFlags & 0x10) ||
+        !MakeCurrent()) {
         OnRefresh();
         return;
     }

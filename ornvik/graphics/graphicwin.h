@@ -61,6 +61,9 @@ public:
     void SetCad(CCadForGraphics& cad) { m_pCad = &cad; }
     void SetMeasure(CMeasureForGraphics& measure) { m_pMeasure = &measure; }
     void SetSettings(const CSettingsForGraphics& settings) { m_pSettings = &settings; }
+    // A run draws its master program and no hits.
+    void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
+    const CRunStatus& RunStatus() const { return *m_pRunStatus; }
     // The list of a feature: a range of its own, so that no unique id overwrites a CAD or fixed list.
     static unsigned FeatureListId(int uniqueId) { return kFeatureListBase + unsigned(uniqueId); }
     // A rendering context exists; without one every list and frame operation does nothing.
@@ -449,6 +452,7 @@ private:
     CCadForGraphics* m_pCad = nullptr;
     CMeasureForGraphics* m_pMeasure = nullptr;
     const CSettingsForGraphics* m_pSettings = nullptr;
+    const CRunStatus* m_pRunStatus = nullptr;
     CGraphicView* m_pView = nullptr;
     GLUquadric* m_pQuadric = nullptr;
     bool m_bContextChecked = false;

@@ -3,6 +3,7 @@
 #include "framework/core/trace.h"
 #include "framework/gui/messages.h"
 #include "framework/gui/wnd.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "platform/dio/dio.h"
 
@@ -16,8 +17,8 @@ const CDioBoard& CDioBoard::Library() {
     return board;
 }
 
-CDigitalIO::CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CDioBoard& board)
-    : CGDIThread(mainWnd, kDigitalIO), m_cell(cell), m_board(board) {}
+CDigitalIO::CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CRunStatus& run, const CDioBoard& board)
+    : CGDIThread(mainWnd, kDigitalIO), m_cell(cell), m_run(run), m_board(board) {}
 
 bool CDigitalIO::InitBoard(const CDioBoard& board) {
     return board.flashLed(kBoard) == NOERRORS && board.configPort(kBoard, FIRSTPORTA, DIGITALIN) == NOERRORS &&
@@ -56,7 +57,7 @@ void CDigitalIO::Step() {
     }
     word.SetInputImage(WORD(value));
 
-    switch (word.TakeStartRequest()) {
+    switch (word.TakeStartRequest(m_run.Active())) {
         case 6: Post(ID_STOP_SET); break;
         case 5: Post(ID_NO_FIXTURE); break;
         case 4:
@@ -71,7 +72,7 @@ void CDigitalIO::Step() {
     if (!(lines & kStart)) word.SetOption29(false);
 
     const bool fixtureLatch = word.TestBits(DigitalIOFlags::FixtureLatch);
-    if (autoRunActive > 0) {
+    if (m_run.Active()) {
         if (!(lines & kFixture) && !fixtureLatch) {
             word.SetOption31(true);
             if (!m_cell.singleStep) {

@@ -6,6 +6,7 @@
 #include "gdithread.h"
 
 using USHORT = unsigned short;
+class CRunStatus;
 
 // The board library's calls the poll makes; a test may put failing ones in their place.
 struct CDioBoard {
@@ -46,7 +47,8 @@ public:
     static constexpr double kStageZone = 0.5;
     static constexpr DWORD kPassMs = 10, kFastPassMs = 1;
 
-    CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CDioBoard& board = CDioBoard::Library());
+    // The poll reads the run status from its own thread.
+    CDigitalIO(CWnd* mainWnd, CDioCell& cell, const CRunStatus& run, const CDioBoard& board = CDioBoard::Library());
 
     // Flashes the board's LED and configures port A for input and port B for output; false when a call
     // fails.
@@ -66,6 +68,7 @@ private:
     void Post(UINT command);
 
     CDioCell& m_cell;
+    const CRunStatus& m_run;
     const CDioBoard& m_board;
     std::atomic<int> m_nPasses = 0;
     std::atomic<int> m_nFailedReads = 0;

@@ -8,6 +8,7 @@
 #include "ornvik/machine/programformachine.h"
 #include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -46,7 +47,7 @@ void CMachinePart::StartDigitalIO() {
         return;
     }
     SyncDigitalCell(true);
-    auto* poller = new CDigitalIO(m_host.Frame(), m_dioCell, *m_pDioBoard);
+    auto* poller = new CDigitalIO(m_host.Frame(), m_dioCell, *m_runStatus, *m_pDioBoard);
     m_workerThreads.push_back(poller);
     poller->Start();
 }

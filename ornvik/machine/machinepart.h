@@ -32,6 +32,7 @@
 
 class CMeasureForMachine;
 class CProgramForMachine;
+class CRunStatus;
 class CSettingsForMachine;
 class CSignalSounds;
 class CSimLauncher;
@@ -66,6 +67,8 @@ public:
     void SetSettings(CSettingsForMachine& settings) { m_settings = &settings; }
     void SetSounds(CSignalSounds& sounds) { m_sounds = &sounds; }
     void SetCoordSys(CCoordSysForMotion& coordSys) { m_coordSys = &coordSys; }
+    // Read by the input/output poller too, from its thread.
+    void SetRunStatus(const CRunStatus& run) { m_runStatus = &run; }
     CSettingsForMachine& Settings() const { return *m_settings; }
 
     // Kinds 1 measuring move, 2 and 3 positioning moves, 4 move with hold, 5 rotary move.
@@ -278,6 +281,7 @@ private:
     CSettingsForMachine* m_settings = nullptr;
     CSignalSounds* m_sounds = nullptr;
     CCoordSysForMotion* m_coordSys = nullptr;
+    const CRunStatus* m_runStatus = nullptr;
     CStagera& m_Stagera;
     CMachineLink m_link;
     CSimLauncher* m_pSimulator = nullptr;

@@ -13,6 +13,7 @@
 #include "ornvik/machine/records/pmacarray.h"
 #include "ornvik/machine/settingsformachine.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 
 namespace {
@@ -96,7 +97,7 @@ void CMachinePart::OnSystemAdministration() {
 }
 
 CSysAdminDlg::Unlock CMachinePart::UnlockSystemAdministration() {
-    if (m_host.IsProgramEmpty() || autoRunActive > 0) return CSysAdminDlg::kNotAsked;
+    if (m_host.IsProgramEmpty() || m_runStatus->Active()) return CSysAdminDlg::kNotAsked;
     CString stored = AfxGetProfile().GetProfileString(kLockSection, kSysAdminPasswordKey, "");
     if (!m_host.AskSysAdminPassword(stored)) return CSysAdminDlg::kRefused;
     AfxGetProfile().WriteProfileString(kLockSection, kSysAdminPasswordKey, stored.c_str());
@@ -170,7 +171,7 @@ void CMachinePart::OnDccOptions() {
         WriteDccSetting("Back Off", backOff);
         SetTraverseSpeed(-backOff);
     }
-    if (autoRunActive > 0) {
+    if (m_runStatus->Active()) {
         SetTraverseSpeed(traverseSpeed);
         SetProbingSpeed(probingSpeed);
         return;

@@ -7,6 +7,7 @@
 #include "framework/gui/msgbox.h"
 #include "ornvik/machine/hosts/stagera.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/logformat.h"
 #include "platform/pmac/protocol/simlauncher.h"
@@ -42,7 +43,7 @@ void CMachinePart::OnTableError(const CString& description, LONG scode) {
 void CMachinePart::OnMachineBack() {
     // Whatever the control still holds from before belongs to a machine that may be gone.
     m_Stagera.AbortProgram();
-    if (autoRunActive > 0) m_host.StopAutoRun();
+    if (m_runStatus->Active()) m_host.StopAutoRun();
     m_host.RefreshMotorBar();
     m_host.WriteTraceLog(LOG_GENERAL | LOG_DCC, "Machine back: not homed until homed again",
                          "MainWnd::OnMachineBack", m_host.SessionCommand(), 0);
@@ -59,7 +60,7 @@ bool CMachinePart::RefuseUnhomedMove(int kind, double x, double y, double z, dou
                          "MainWnd::PerformMove", m_host.SessionCommand(), 0);
     m_host.FlashStatusText(kMoveRefused, kLinkBackFlashMs);
     // Posted, as the DCC error dialog posts it: the step that asked for the move finishes first.
-    if (autoRunActive > 0) m_host.PostCommand(ID_STOP_AUTORUN);
+    if (m_runStatus->Active()) m_host.PostCommand(ID_STOP_AUTORUN);
     return true;
 }
 

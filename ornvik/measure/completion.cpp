@@ -103,7 +103,7 @@ int CMeasuring::CompleteFeature() {
     if (c == ID_DIGITIZE_POINTS || c == ID_AUTO_FEATURE || c == ID_TOUCH_SCAN) {
         SetRemaining(taken);
     } else {
-        if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
+        if (m_part.RunStatus().Active() && !m_part.HitSettings().IsDccMode()) {
             int stylus = m_part.StylusSetup().NextProgramStylus(taken);
             if (stylus >= 0) {
                 m_part.StylusSetup().ChangeStylus(stylus);
@@ -142,7 +142,7 @@ void CMeasuring::Step(Completion& step, int result) {
 }
 
 void CMeasuring::CylinderHints(UINT caption) {
-    const bool running = autoRunActive > 0;
+    const bool running = m_part.RunStatus().Active();
     if (!running) m_host.CloseGenMsgBox();
     if (HitsComplete() || running) return;
     const int taken = m_session.hitsTaken;
@@ -172,7 +172,7 @@ void CMeasuring::CompletePoint(Completion& step) {
 void CMeasuring::CompleteLine(Completion& step) {
     step.prompt = Formatted(kIdsMeasureLine, Direction());
     if (!HitsComplete()) return;
-    if (autoRunActive <= 0 && systemState.workingPlane == 0 && m_session.HitCount() >= 2 && !ChoosePlane()) {
+    if (!m_part.RunStatus().Active() && systemState.workingPlane == 0 && m_session.HitCount() >= 2 && !ChoosePlane()) {
         step.stop = true;
         return;
     }

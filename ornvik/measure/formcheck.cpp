@@ -7,7 +7,7 @@
 
 bool CMeasuring::CheckFormLimit(double form, bool ask) {
     if (ask && systemState.useOotError == 0) return false;
-    if (autoRunActive > 0 && m_part.Machine().IsPmacInterface()) return false;
+    if (m_part.RunStatus().Active() && m_part.Machine().IsPmacInterface()) return false;
     if (m_part.PlayProbeSound(4) == 0) m_part.PlaySystemSound("MultipointErrorLimitExceeded");
     m_host.StopRunWatchdog();
     COutOfTolDlg dlg(form, m_host.GetDroPrecision());

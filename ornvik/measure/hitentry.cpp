@@ -29,7 +29,6 @@ namespace {
 constexpr double kInchPerMillimetre = 0.03937007874015748;
 constexpr DWORD kTraceMask = CLogFlags::General | CLogFlags::PointCapture;
 
-bool RunActive() { return autoRunActive.load() > 0; }
 bool AutoDirection() { return systemState.machineFlags.TestBits(CMMflags::AutoDirectionAvailable); }
 bool Recognition() { return systemState.machineFlags.TestBits(CMMflags::OrnMagic); }
 
@@ -112,7 +111,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     }
     if (m_host.IsDccErrorShown() || m_part.IsDigitizingPaused()) return false;
 
-    const bool running = RunActive();
+    const bool running = m_part.RunStatus().Active();
     const bool dcc = m_host.GetFeatureHost().dccSetting != 0;
     StylusDb& db = TheStylusDb();
     const int tagStylus = running && dcc ? StylusFromMoveTag(tag) : -1;
@@ -154,7 +153,7 @@ bool CHitEntry::OnPoint(const CTablePoint& point) {
     }
     if (!CMeasuring::IsQualifyCommand(m_session.command, 0)) {
         const int tipStylus = running && m_part.IsPcs1Established() && tagStylus >= 0 ? tagStylus : db.GetCurrentId();
-        db.ApplyTipOffset(machine, machine, tipStylus, false, true);
+        db.ApplyTipOffset(machine, machine, tipStylus, false, true, running);
     }
 
     double pcs[3];

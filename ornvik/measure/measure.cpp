@@ -281,7 +281,7 @@ BOOL CMeasuring::OnMeasure(UINT command) {
         return TRUE;
     }
     m_state.recognitionReset = false;
-    const bool running = autoRunActive > 0;
+    const bool running = m_part.RunStatus().Active();
     if (!running) {
         m_part.CloseVectorPointWindows();
         if ((c == ID_PROBE_SCAN || IsShapeCommand(c)) && c == m_session.command && m_host.GetCurrentStylusType() < 6) {

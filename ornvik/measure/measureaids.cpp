@@ -95,7 +95,7 @@ void CMeasurePart::CompleteFourPointIntersect() {
     NumberSlotRecord(Features(), record);
     FinishFeatureAid(record);
     m_host.DrawFeature(record->GetUniqueId());
-    if (autoRunActive > 0) {
+    if (Features().runStatus.Active()) {
         m_host.AutoStepComplete();
         return;
     }
@@ -111,7 +111,7 @@ void CMeasurePart::CompleteFourPointIntersect() {
 void CMeasurePart::FinishFeatureAid(ent_tp* record) {
     m_host.ShowToleranceSheet(record);
     if (m_host.AddFeature(record)) {
-        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
+        if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(record);
         m_host.OutputFeature(record);
     }
     m_host.Repaint();
@@ -164,7 +164,7 @@ void CMeasurePart::CompleteSlotWeb() {
     }
     NumberSlotRecord(Features(), record);
     FinishFeatureAid(record);
-    if (autoRunActive > 0) {
+    if (Features().runStatus.Active()) {
         m_host.AutoStepComplete();
         return;
     }
@@ -227,7 +227,7 @@ void CMeasurePart::CompleteOvalSlot() {
     record->attributes->SetAttribVector(kKeySlotCentre1, kKeySlotCentre1, c[0]);
     record->attributes->SetAttribVector(kKeySlotCentre2, kKeySlotCentre2, c[1]);
     FinishFeatureAid(record);
-    if (autoRunActive > 0)
+    if (Features().runStatus.Active())
         m_host.AutoStepComplete();
     else
         StartOvalSlot();

@@ -85,13 +85,13 @@ void CMeasuring::InsufficientHits(int listed) { KeepHits(listed, kIdsInsufficien
 
 void CMeasuring::RefuseHits(UINT message) {
     m_host.ShowMessage(message);
-    if (autoRunActive > 0) m_host.ReMeasureRunStep();
+    if (m_part.RunStatus().Active()) m_host.ReMeasureRunStep();
 }
 
 // The form-limit question of a feature out of form; true when it is discarded.
 bool CMeasuring::FormRejected(double form) {
     if (!CheckFormLimit(form, true)) return false;
-    if (autoRunActive > 0 && !m_part.HitSettings().IsDccMode()) {
+    if (m_part.RunStatus().Active() && !m_part.HitSettings().IsDccMode()) {
         m_state.remeasure = true;
         m_session.hitsTaken = 0;
     }
@@ -115,18 +115,19 @@ void CMeasuring::RefitToExtremePoints(ent_tp& circle) {
 
 ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, bool recordSources) {
     if (!record) return nullptr;
-    if (offerSheet && AfxGetProfile().GetProfileInt(kSystem, "Tol", 0) && autoRunActive <= 0)
+    if (offerSheet && AfxGetProfile().GetProfileInt(kSystem, "Tol", 0) && !m_part.RunStatus().Active())
         m_host.ShowToleranceSheet(record);
     record = AddFeature(m_host.GetFeatureHost(), record);
     if (!record) return nullptr;
-    if (method == 'F' || method == 'e') m_part.Construct().ApplyConstruction(record, recordSources && autoRunActive <= 0);
-    if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(record);
+    if (method == 'F' || method == 'e')
+        m_part.Construct().ApplyConstruction(record, recordSources && !m_part.RunStatus().Active());
+    if (m_part.RunStatus().Active()) m_host.ApplyProgramStepAttributes(record);
     return record;
 }
 
 void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
     if (record) m_host.OutputFeature(record);
-    if (dwell && autoRunActive <= 0) m_part.Machine().StartPointDwell();
+    if (dwell && !m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_host.AppendRecoveryCopy();
@@ -152,7 +153,7 @@ int CMeasuring::MeasurePoint(char method) {
         StylusDb::CompensateByRadius(machine, CurrentPcsSlot, r, hit->direction, m_session.command);
     }
     McsToPcs(pcs, machine, CurrentPcsSlot, 1);
-    if (autoRunActive > 0 && m_host.TargetPoint(pcs) == 2) return 0;
+    if (m_part.RunStatus().Active() && m_host.TargetPoint(pcs) == 2) return 0;
     Bitflags& flags = systemState.generalFlags;
     const char direction = hit->direction;
     double raw[3];
@@ -189,7 +190,7 @@ int CMeasuring::MeasurePoint(char method) {
     CVectorPtDrive* drive = method == 'E' ? m_part.VectorDrive() : nullptr;
     if (record && drive) TakeDriveTolerances(*record, *drive, m_session.command);
     if (record) {
-        if (autoRunActive > 0) {
+        if (m_part.RunStatus().Active()) {
             m_host.ApplyProgramStepAttributes(record);
         } else {
             record->axisCode = AfxGetProfile().GetProfileInt(kSystem, "Vpt Method", 246) == 246 ? '1' : '0';
@@ -215,7 +216,7 @@ int CMeasuring::MeasurePoint(char method) {
     m_host.Repaint();
     m_host.AppendRecoveryCopy();
     CVectorDccPoint* dialog = method == 'E' ? m_part.VectorPointDialog() : nullptr;
-    if (drive && autoRunActive <= 0) {
+    if (drive && !m_part.RunStatus().Active()) {
         if (dialog && drive->m_bHasSteps && !drive->m_bAutoRepeat) {
             dialog->AdvanceByStep();
             dialog->ApplyMode();
@@ -284,7 +285,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
         m_part.AutoFeature().TeachLineScan(e1, e2);
         m_host.ShowPrompt(CString());
         return 0;
-    } else if (autoRunActive > 0 && masterStep) {
+    } else if (m_part.RunStatus().Active() && masterStep) {
         systemState.secondPlane = masterStep->axisCode;
     } else if (parallel[0] != 0.0 || parallel[1] != 0.0 || parallel[2] != 0.0) {
         if (parallel[0] != 0.0) systemState.secondPlane = '6';
@@ -303,7 +304,7 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     ent_tp* record =
         AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
     if (record) m_host.OutputFeature(record);
-    if (autoRunActive <= 0) m_part.Machine().StartPointDwell();
+    if (!m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
     if (record) m_host.DrawFeature(record->GetUniqueId());
     m_host.Repaint();
     m_state.recognitionReset = false;
@@ -435,7 +436,7 @@ int CMeasuring::MeasureCircle(char method, int blockValue, bool recordSources) {
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
         // The automatic circle's sweep and rotation, set when its measurement started.
         if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
-        if (autoRunActive > 0) RefitToExtremePoints(*record);
+        if (m_part.RunStatus().Active()) RefitToExtremePoints(*record);
     }
     m_host.EndAveraging(record);
     FinishFeature(record, true);

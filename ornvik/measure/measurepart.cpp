@@ -262,7 +262,7 @@ void CMeasurePart::WaitForJoystick(double travel) {
 }
 
 void CMeasurePart::OnTestPoints() {
-    CTestPoint dlg([this](const CTablePoint& point) { OnPoint(point); });
+    CTestPoint dlg(Features().runStatus, [this](const CTablePoint& point) { OnPoint(point); });
     dlg.DoModal();
 }
 
@@ -280,7 +280,7 @@ void CMeasurePart::OnManualStepEntry() {
 // Greyed under the program lock, during a run and with a stylus of qualification type 6.
 void CMeasurePart::OnUpdateManualStepEntry(CCmdUI* pCmdUI) {
     constexpr int kTypeWithoutSteps = 6;
-    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && autoRunActive <= 0 &&
+    pCmdUI->Enable(!systemState.machineFlags.TestBits(CMMflags::FileLock) && !Features().runStatus.Active() &&
                    GetCurrentStylusType() != kTypeWithoutSteps);
 }
 
@@ -361,6 +361,8 @@ bool CMeasurePart::IsPcs1Established() const {
 // The automatic-feature editors that set this mode are not built.
 bool CMeasurePart::IsAutoFeatureMode() const { return false; }
 
+const CRunStatus& CMeasurePart::RunStatus() const { return Features().runStatus; }
+
 
 // ---- The approach of the hits -------------------------------------------------------------------
 
@@ -437,7 +439,7 @@ void CMeasurePart::OnReQualify() {
         if (stylus->id > 0) program->pendingAttributes->AddRecord(new Stylus_tp(*stylus));
     }
     session.command = ID_MEASURE_REQUALIFY;
-    if (autoRunActive && masterStep) {
+    if (Features().runStatus.Active() && masterStep) {
         session.requiredHits = masterStep->pointCount;
         Machine().SetReqNoOfHits(session.requiredHits, kReasonReQualify);
     } else {
@@ -449,7 +451,7 @@ void CMeasurePart::OnReQualify() {
 }
 
 void CMeasurePart::OnUpdateReQualify(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(autoRunActive <= 0 && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
+    pCmdUI->Enable(!Features().runStatus.Active() && m_measuring.IsAvailable(ID_MEASURE_REQUALIFY));
 }
 
 void CMeasurePart::ReQualZoneEntry(const char* key, double def, const char* prompt) {

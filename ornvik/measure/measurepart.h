@@ -122,6 +122,7 @@ public:
     bool IsDigitizingPaused() const override;
     bool IsPcs1Established() const override;
     bool IsAutoFeatureMode() const override;
+    const CRunStatus& RunStatus() const override;
 
     // Vector points: the set-up dialog and its positioning drive.
     bool VectorPointsAvailable() const override;

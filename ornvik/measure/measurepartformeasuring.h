@@ -9,6 +9,7 @@
 #include "ornvik/machine/machineformeasure.h"
 #include "ornvik/model/autofeatureformeasure.h"
 #include "ornvik/model/programformeasure.h"
+#include "ornvik/model/runstatus.h"
 
 class CMeasurePartForMeasuring : public CMeasureVectorPoints, public CMeasureScans {
 public:
@@ -38,6 +39,7 @@ public:
     // The run's PCS 1 is established, so its hits take the stylus of the move tag.
     virtual bool IsPcs1Established() const = 0;
     virtual bool IsAutoFeatureMode() const = 0;
+    virtual const CRunStatus& RunStatus() const = 0;
 
     // Hit entry's probe position (the last hit backed off along its approach) and the approach sum.
     virtual bool GetProbePosition(double* out) const = 0;

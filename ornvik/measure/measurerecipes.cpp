@@ -66,7 +66,7 @@ void CMeasurePart::DropTaughtPath() {
 void CMeasurePart::AppendRecipeRecord(ent_tp* record) {
     if (!record) return;
     if (ent_tp* added = m_host.AddFeature(record)) {
-        if (autoRunActive > 0) m_host.ApplyProgramStepAttributes(added);
+        if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(added);
         m_host.OutputFeature(added);
     }
     m_host.Repaint();
@@ -95,7 +95,7 @@ int CMeasurePart::CompleteBallBar(CString& failure) {
             return 0;
         }
         form[s] = RadialFormError(centre[s], hits, '9', CurrentPcsSlot);
-        if (autoRunActive <= 0 && form[s] > multipointErrorLimit) {
+        if (!Features().runStatus.Active() && form[s] > multipointErrorLimit) {
             m_measuring.State().lastFormError = form[s] * UnitFactor();
             if (m_measuring.CheckFormLimit(form[s], true)) {
                 RestartBallBar();

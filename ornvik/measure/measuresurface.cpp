@@ -72,7 +72,7 @@ int CMeasuring::MeasurePlane(char method, bool recordSources) {
     } else {
         systemState.generalFlags.SetBits(Bitflags::TaughtPath, false);
     }
-    const char axis = autoRunActive > 0 && masterStep ? masterStep->axisCode : dir;
+    const char axis = m_part.RunStatus().Active() && masterStep ? masterStep->axisCode : dir;
     systemState.secondPlane = axis;
     systemState.workingPlane = axis;
     LinePlaneParams p;
@@ -159,7 +159,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
         sizeCode = GetSizeReportMode();
     } else if (method == 'F') {
         bool compensate = false;
-        if (autoRunActive > 0) {
+        if (m_part.RunStatus().Active()) {
             char programmed = masterStep ? masterStep->block.cylinder.sizeMode : '9';
             SetSizeReportMode(programmed);
             compensate = programmed != '9';
@@ -190,7 +190,7 @@ int CMeasuring::MeasureCylinder(char method, bool recordSources) {
     p.sizeMode = sizeCode;
     p.plane = axisPlane;
     ent_tp* record = AppendRecord(NewCylinderFeature(m_host.GetFeatureHost(), p), true, method, recordSources);
-    if (record && autoRunActive <= 0) {
+    if (record && !m_part.RunStatus().Active()) {
         if (MainObject* program = m_host.GetFeatureHost().GetProgramObject(1)) program->MoveAttributesTo(record);
     }
     m_host.EndAveraging(record);
@@ -209,7 +209,7 @@ int CMeasuring::MeasureCone(char method) {
     // A cone that cannot be fitted keeps its hits for more, as too few do.
     if (fit != 1 || DefinedDimensions(hits.View()) < 2) {
         KeepHits(0, kIdsUnwellDefinedCone);
-        if (autoRunActive > 0) m_host.ReMeasureRunStep();
+        if (m_part.RunStatus().Active()) m_host.ReMeasureRunStep();
         return 1;
     }
     if (form > multipointErrorLimit) {

@@ -64,7 +64,7 @@ int CMeasuring::OnPointCommand(UINT command) {
     } else {
         m_session.command = ID_MEASURE_POINT;
         prompt = MeasurePrompt(DirectionCodeLabel(direction), kIdsPointWord);
-        if (autoRunActive.load() > 0 && masterStep) prompt.AppendFormat(" {%d}", int(masterStep->featureNumber));
+        if (m_part.RunStatus().Active() && masterStep) prompt.AppendFormat(" {%d}", int(masterStep->featureNumber));
     }
     // The prompt still names the commanded direction when the probe chooses its own.
     systemState.approachDir1 = fixed > 0 && AutoDirection() ? 'E' : direction;

@@ -87,7 +87,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     }
     r->pointCount = r->HitCount();
     r->stylusId = std::int16_t(GetCurrentStylusNumber());
-    if (autoRunActive > 0 && masterStep) {
+    if (Features().runStatus.Active() && masterStep) {
         r->subMethodId = masterStep->subMethodId;
     } else {
         r->subMethodId = origin;
@@ -97,7 +97,7 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
         r->CreateDataArray();
         r->attributes->AddAttribValue(kKeyScanValue, double(m_scan.approachCode));
     }
-    r->AssignUniqueId();
+    r->AssignUniqueId(Features().runStatus.Active());
     ent_tp* stored = AddFeature(features, r);
     if (!stored) return;
     m_host.ApplyProgramStepAttributes(stored);

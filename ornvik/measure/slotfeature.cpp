@@ -52,7 +52,7 @@ ent_tp* NewSlotRecord(CFeatureHost& host, char method) {
 }
 
 void NumberSlotRecord(CFeatureHost& host, ent_tp* record) {
-    record->AssignUniqueId();
+    record->AssignUniqueId(host.runStatus.Active());
     ++host.featureCount;
     ++host.lastFeatureNumber;
     record->featureNumber = host.lastFeatureNumber;

@@ -1,4 +1,5 @@
 #include "testpoint.h"
+#include "ornvik/model/runstatus.h"
 #include <cstdint>
 #include "framework/core/stringtable.h"
 #include "framework/gui/ddx.h"
@@ -59,7 +60,8 @@ BEGIN_MESSAGE_MAP(CTestPoint, CDialogDefault)
     ON_BN_CLICKED(IDC_METRIC, OnMetric)
 END_MESSAGE_MAP()
 
-CTestPoint::CTestPoint(Sender send) : CDialogDefault(IDD, nullptr), m_send(std::move(send)) {}
+CTestPoint::CTestPoint(const CRunStatus& run, Sender send)
+    : CDialogDefault(IDD, nullptr), m_run(run), m_send(std::move(send)) {}
 
 void CTestPoint::DoDataExchange(CDataExchange* pDX) {
     CDialogDefault::DoDataExchange(pDX);
@@ -115,7 +117,7 @@ bool CTestPoint::SendHit(short type) {
     }
     // During a run the tag carries the programmed feature, as the controller's move tags do.
     double tag = double(stylus) * kStylusTagFactor;
-    if (autoRunActive > 0 && masterStep) tag += masterStep->featureNumber;
+    if (m_run.Active() && masterStep) tag += masterStep->featureNumber;
     if (m_send) m_send(CTablePoint(x, y, z, 0.0, type, tag, i, j, k));
     m_list.AddString(FormatString("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s", Decimals(x).c_str(), Decimals(y).c_str(),
                                   Decimals(z).c_str(), Decimals(i).c_str(), Decimals(j).c_str(), Decimals(k).c_str(),

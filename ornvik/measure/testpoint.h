@@ -6,6 +6,8 @@
 #include "framework/gui/controls.h"
 #include "ornvik/ui/cdialogdefault.h"
 
+class CRunStatus;
+
 class CTestPoint : public CDialogDefault {
     DECLARE_DYNAMIC(CTestPoint)
 public:
@@ -27,7 +29,8 @@ public:
     static constexpr short kMeasuredPoint = 1, kIntermediatePoint = 2;
 
     using Sender = std::function<void(const CTablePoint& point)>;
-    explicit CTestPoint(Sender send);
+    // The run status gives a run's hits the tag of the programmed feature.
+    CTestPoint(const CRunStatus& run, Sender send);
 
     CString m_strX, m_strY, m_strZ, m_strProbe, m_strI, m_strJ, m_strK;
     int m_nMetric = 0;  // the position is typed in millimetres
@@ -46,5 +49,6 @@ protected:
 private:
     // False when a field holds no number: the field is named, nothing is sent and the list stays as it was.
     bool SendHit(short type);
+    const CRunStatus& m_run;
     Sender m_send;
 };

@@ -35,10 +35,10 @@ void DigitalIOFlags::SetInputImage(WORD image) {
     }
 }
 
-int DigitalIOFlags::TakeStartRequest() {
+int DigitalIOFlags::TakeStartRequest(bool runActive) {
     DWORD old = m_word.load();
     for (;;) {
-        if ((old & StartLatch) || autoRunActive || !(old & (1u << 4))) return 0;
+        if ((old & StartLatch) || runActive || !(old & (1u << 4))) return 0;
         if (m_word.compare_exchange_weak(old, old | StartLatch)) break;
     }
     // The channels as they stood when the request was latched.

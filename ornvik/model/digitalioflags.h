@@ -72,8 +72,9 @@ public:
     void ClearTopBits() { m_word.fetch_and(~DWORD(Latches)); }
     // The poller's thread priority.
     int PollingPriority() const { return TestBits(FastPolling) ? 0 : -15; }
-    // Latches a start request of the inputs: 6, 5, 4 or 8 for the start action, 0 for none.
-    int TakeStartRequest();
+    // Latches a start request of the inputs: 6, 5, 4 or 8 for the start action, 0 for none (always during a
+    // run).
+    int TakeStartRequest(bool runActive);
 
     bool TestBits(DWORD mask) const { return (GetValue() & mask) != 0; }
     void SetBits(DWORD mask, bool on) {

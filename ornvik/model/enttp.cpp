@@ -146,8 +146,8 @@ bool ent_tp::IsCountedKind() const {
     return IsProbedShape(kind) || kind == kKindSlot || (kind == kKindLine && method != 'P');
 }
 
-std::int32_t ent_tp::AssignUniqueId() {
-    if (autoRunActive > 0 && masterStep) {
+std::int32_t ent_tp::AssignUniqueId(bool running) {
+    if (running && masterStep) {
         uniqueId = masterStep->uniqueId;
         uniqueIdCounter = std::max(uniqueIdCounter, unsigned(uniqueId));
     } else if (uniqueId == 0) {

@@ -76,8 +76,8 @@ public:
 
     std::int32_t GetUniqueId() const { return uniqueId; }
     void SetUniqueId(std::int32_t id) { uniqueId = id; }
-    // In an automatic run the id of the step replayed; else a new id unless the record has one.
-    std::int32_t AssignUniqueId();
+    // During a run (running) the id of the step replayed; else a new id unless the record has one.
+    std::int32_t AssignUniqueId(bool running);
     static void AddReference(ent_tp* record);
     static void ReleaseReference(ent_tp* record);
     static bool IsDeletable(const ent_tp* record);
@@ -109,8 +109,9 @@ public:
     static int ToleranceRow(char letter);
     // The reporting offset that the table adds to the nominal of the row (0 for a row without a tolerance).
     double GetTolRowOffset(int row) const;
-    // The "Feature Tolerance" sheet or the profile band dialog (tolsheet.cpp); 1 in every case.
-    int ShowFeatureToleranceSheet(bool force);
+    // The "Feature Tolerance" sheet or the profile band dialog (tolsheet.cpp), unless forced shown only with
+    // tolerancing on and outside a run (running); 1 in every case.
+    int ShowFeatureToleranceSheet(bool force, bool running);
 
     // Output values 0 to 51 (outputvalues.cpp): display units unless raw (inches and degrees); any other
     // index gives 0.

@@ -36,7 +36,7 @@ enum Common : unsigned {
 ent_tp* NewRecord(CFeatureHost& host, std::int16_t kind, const Bitflags* flags, unsigned common) {
     auto* r = new ent_tp;
     r->kind = kind;
-    if (common & kId) r->AssignUniqueId();
+    if (common & kId) r->AssignUniqueId(host.runStatus.Active());
     if (common & kCount) {
         ++host.featureCount;
         ++host.lastFeatureNumber;
@@ -97,7 +97,7 @@ void MeasuredHits(ent_tp* r, const FeatureSource& s, bool takesFitted, const cha
 // The motion path: a copy of the replayed step's in a run, else the path taught since the last feature,
 // for measured features only when their flags ask for it.
 void TakeMotionPath(CFeatureHost& host, ent_tp* r, bool bitTest) {
-    if (autoRunActive > 0) {
+    if (host.runStatus.Active()) {
         if (masterStep && masterStep->motionPath) {
             r->motionPath = new CPmacArray;
             *r->motionPath = *masterStep->motionPath;
@@ -175,7 +175,7 @@ ent_tp* NewDatumStep(CFeatureHost& host, double result, std::int16_t code, UINT 
 ent_tp* AddFeature(CFeatureHost& host, ent_tp* record) {
     if (!record) return nullptr;
     record->stylusId = std::int16_t(GetCurrentStylusId(host));
-    if (autoRunActive > 0 && masterStep) {
+    if (host.runStatus.Active() && masterStep) {
         record->printFlags = masterStep->printFlags;
         record->spcFlags = masterStep->spcFlags;
     }
@@ -227,7 +227,7 @@ ent_tp* NewStepRecord(CFeatureHost& host, std::int16_t code, const CString& text
     r->block.step.stepValue = value;
     r->SetStepText(text);
     if (code == kCodeRequalify || code == kCodePrompt || code == kCodeComment) TakeMotionPath(host, r, false);
-    if (code == kCodeTranslate && autoRunActive > 0 && masterStep) r->subMethodId = masterStep->subMethodId;
+    if (code == kCodeTranslate && host.runStatus.Active() && masterStep) r->subMethodId = masterStep->subMethodId;
     return r;
 }
 

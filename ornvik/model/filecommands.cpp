@@ -122,7 +122,7 @@ void SaveHeaderFields(CFeatureHost& host) {
         {1073, s.operatorName},  {1074, s.inspectionDate}, {1075, s.note},        {2301, s.headerText1},
         {2302, s.headerText2},   {2303, s.headerText3}, {1648, FileTitle(host.displayPath)},
     };
-    for (const auto& [code, text] : fields) program->SetHeaderField(code, text, 1);
+    for (const auto& [code, text] : fields) program->SetHeaderField(code, text, 1, host.runStatus.Active());
     SaveRecoveryFile(host);
 }
 
@@ -253,7 +253,7 @@ bool OnRecoverPart(CFeatureHost& host) {
         host.askFileName = 1;
         host.programFileName.Empty();
         OnNew(host, ID_NEW_INSPECTION);
-        autoRunActive = 0;
+        host.runStatus.Clear();
     }
     // The copy has no name of its own: the next File/Save asks for one.
     host.programFileName.Empty();

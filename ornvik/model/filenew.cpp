@@ -43,7 +43,7 @@ void ResetProgramWideState(CFeatureHost& host) {
     systemState.stylusWaitPending = 0;
     uniqueIdCounter = 0;
     systemState.controlFileName.Empty();
-    autoRunActive = 0;
+    host.runStatus.Clear();
     modes.SetBits(Bitflags::PcsStatus, true);
     systemState.pcsPending = 0;
     systemState.hardProbeSupport = BYTE(AfxGetProfile().GetProfileInt("PROBE SYSTEM", "Hard Probe Support", 0));
@@ -70,7 +70,7 @@ MainObject* MakeHeaderSteps(CFeatureHost& host) {
     AddFeature(host, NewHeaderRecord(host));
     MainObject* program = host.GetProgramObject(1);
     program->dirty = 0;
-    program->SetHeaderField(0, CString(), 0);
+    program->SetHeaderField(0, CString(), 0, host.runStatus.Active());
     return program;
 }
 
@@ -86,7 +86,7 @@ bool StartInspection(CFeatureHost& host) {
             // A program the menu opened (to run, edit or view) is the inspection: nothing more to ask.
             if (!host.programFileName.IsEmpty()) return true;
         }
-        if (autoRunActive <= 0) host.StopAutoRun();
+        if (!host.runStatus.Active()) host.StopAutoRun();
         const DigitalIOFlags& io = systemState.digitalIO;
         if (!io.GetOption18() || !io.TestBits(DigitalIOFlags::StartLatch)) {
             if (EditReportHeader(host)) host.OnStylusCommand(ID_STYLUS_MANAGER);

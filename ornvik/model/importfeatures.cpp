@@ -47,7 +47,7 @@ bool ent_tp::LoadFromImportRecord(const CObject& record) {
 int ent_tp::InitImportedStep() {
     CFeatureHost* host = GetFeatureHost();
     if (host) stylusId = std::int16_t(GetCurrentStylusId(*host));
-    AssignUniqueId();
+    AssignUniqueId(host && host->runStatus.Active());
     if (host) {
         ++host->featureCount;
         ++host->lastFeatureNumber;

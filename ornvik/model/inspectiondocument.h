@@ -9,6 +9,7 @@
 #include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/reportstate.h"
+#include "ornvik/model/runstatus.h"
 
 class MainObject;
 class CPmacArray;
@@ -96,6 +97,8 @@ public:
     CCharacteristicCounts characteristicCounts;
     // The report order and print selection, read by the listing and the printed report alike.
     CReportState reportState;
+    // Written by the run alone; parts without the document are handed it to read.
+    CRunStatus runStatus;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};

@@ -115,7 +115,8 @@ public:
 
     // The report-header fields.
     void LoadHeaderFields() const;
-    bool SetHeaderField(int code, const CString& text, int mode);
+    // A run (running) keeps the stored program's operator, date, note and fixture fields.
+    bool SetHeaderField(int code, const CString& text, int mode, bool running);
     void InsertHeaderFieldStep(int code, const CString& text);
 
     // The values kept on the first step.

@@ -188,7 +188,7 @@ void MainObject::LoadHeaderFields() const {
     });
 }
 
-bool MainObject::SetHeaderField(int code, const CString& text, int mode) {
+bool MainObject::SetHeaderField(int code, const CString& text, int mode, bool running) {
     if (mode == 0) {
         CProfile& profile = AfxGetProfile();
         systemState.drawingNumber = profile.GetProfileString(kSettings, "Drawing Number", "");
@@ -244,7 +244,7 @@ bool MainObject::SetHeaderField(int code, const CString& text, int mode) {
     case kStepFixture2:
     case kStepFixture3:
         // A run keeps the header of the stored program for these.
-        if (autoRunActive > 0) return false;
+        if (running) return false;
         break;
     default:
         break;

@@ -91,7 +91,8 @@ extern SystemState systemState;
 // the feature being measured are the feature host's measuring session (ornvik/model/measuresession.h).
 
 extern unsigned int uniqueIdCounter;
-extern std::atomic<int> autoRunActive;  // the input/output poller reads it too
+// The store behind the document's run status (runstatus.h), through which the product reads and writes it.
+extern std::atomic<int> autoRunActive;
 extern ent_tp* masterStep;
 extern int displayPrecision;
 extern int toleranceColumn;

@@ -200,8 +200,8 @@ ToleranceSheetChoice ChooseTolerancePages(const ent_tp& f) {
     }
 }
 
-int ent_tp::ShowFeatureToleranceSheet(bool force) {
-    if (!force && (!systemState.tolerancingOn || autoRunActive > 0)) return 1;
+int ent_tp::ShowFeatureToleranceSheet(bool force, bool running) {
+    if (!force && (!systemState.tolerancingOn || running)) return 1;
     ToleranceSheetChoice choice = ChooseTolerancePages(*this);
     if (choice.profileBand) RunProfileBand(*this);
     else if (!choice.pages.empty()) RunSheet(*this, choice.pages);

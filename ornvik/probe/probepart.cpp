@@ -111,7 +111,7 @@ void CProbePart::AutoStepComplete() {
 }
 
 int CProbePart::NextProgramStylus(int hitsTaken) const {
-    if (autoRunActive <= 0 || !masterStep || !masterStep->motionPath) return -1;
+    if (!m_host.Features().runStatus.Active() || !masterStep || !masterStep->motionPath) return -1;
     return masterStep->motionPath->GetMPProbeChange(hitsTaken);
 }
 
@@ -125,7 +125,7 @@ void CProbePart::ChangeRunStylus(int stylus, bool force, bool callerEndsStep, bo
     m_bStylusChangeHoldsStep = held;
     m_host.ShowStylusInStatusBar();
     // A step the change was to end would wait for ever.
-    if (!changed && force && !callerEndsStep && autoRunActive > 0) {
+    if (!changed && force && !callerEndsStep && m_host.Features().runStatus.Active()) {
         AfxMessageBox(AfxFormatStringId(kIdsRunStylusChangeFailed, stylus).c_str(), MB_OK | MB_ICONEXCLAMATION,
                       kIdsRunStylusChangeFailed);
         m_pRun->AbortProgramRun();
@@ -217,10 +217,10 @@ void CProbePart::OnUpdateStylusManager(CCmdUI* pCmdUI) {
     const bool locked = systemState.machineFlags.TestBits(CMMflags::FileLock);
     const bool hardProbeHits =
         m_pStylusHost && m_pStylusHost->HardProbeMode() && m_host.Features().session.hitsTaken > 0;
-    pCmdUI->Enable(!locked && autoRunActive <= 0 && !hardProbeHits);
+    pCmdUI->Enable(!locked && !m_host.Features().runStatus.Active() && !hardProbeHits);
 }
 
-void CProbePart::OnUpdateStylusDbManager(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CProbePart::OnUpdateStylusDbManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_host.Features().runStatus.Active()); }
 
 bool CProbePart::RunStylusDatabaseDialog() {
     MainObject* program = m_host.Features().GetProgramObject(1);

@@ -13,6 +13,7 @@
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/probe/machineforprobe.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/probe/runforprobe.h"
 #include "ornvik/probe/stylusdb.h"
 #include "ornvik/probe/records/stylus.h"
@@ -58,7 +59,7 @@ void CProbePart::OnStylusHold(int code) {
             m_rack.RecordPickUp();
             m_host.InterceptLine("In Position Case -4, Pick Up Module");
             // A run's stylus step through the rack ends when the module is on the probe.
-            if (autoRunActive > 0 && masterStep && masterStep->kind == kKindStylus &&
+            if (m_host.Features().runStatus.Active() && masterStep && masterStep->kind == kKindStylus &&
                 masterStep->methodId == ID_STYLUS_CHANGE)
                 m_pRun->AutoStepComplete();
             break;
@@ -101,7 +102,7 @@ void CProbePart::ChangeStylusAtHold(int number) {
     const Stylus_tp* stylus = db.FindStylus(number);
     if (!stylus) return;
     bool rackMoved = false;
-    if (RackInUse() && autoRunActive) {
+    if (RackInUse() && m_host.Features().runStatus.Active()) {
         if (stylus->bay == m_rack.GetLoadedBay())
             TRACE("No Rack move required");
         else

@@ -103,9 +103,9 @@ void CProbePart::CompleteReQualify() {
     }
     const double form = RadialFormError(centre, hits.View(), kFormIn3d, CurrentPcsSlot);
     if (form > multipointErrorLimit && measuring.CheckFormLimit(form, true)) {
-        if (autoRunActive > 0 && !m_host.IsDccMode()) {
+        if (m_host.Features().runStatus.Active() && !m_host.IsDccMode()) {
             m_pRun->ReMeasureStep();
-        } else if (autoRunActive <= 0) {
+        } else if (!m_host.Features().runStatus.Active()) {
             // The operator measures the sphere again from the first hit.
             measuring.ClearHits();
             session.hitsTaken = 0;

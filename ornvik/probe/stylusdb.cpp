@@ -43,8 +43,6 @@ CString DefaultName() {
     return name.IsEmpty() ? CString(StylusDb::kDefaultFileName) : name;
 }
 
-bool RunActive() { return autoRunActive.load() > 0; }
-
 int CurrentCommand() {
     const CFeatureHost* host = GetFeatureHost();
     return host ? host->session.command : 0;
@@ -446,11 +444,11 @@ void StylusDb::GetCurrentOffset(double out[3]) const {
     for (int i = 0; i < 3; ++i) out[i] = from[i] - m_current->offset[i];
 }
 
-bool StylusDb::ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add) {
+bool StylusDb::ApplyTipOffset(const double in[3], double out[3], int id, bool qualifying, bool add, bool running) {
     const double p[3] = {in[0], in[1], in[2]};
     for (int i = 0; i < 3; ++i) out[i] = p[i];
     if (id == 0 || qualifying || CurrentCommand() == ID_MEASURE_REQUALIFY) return true;
-    if (add && !RunActive()) id = m_current ? m_current->id : 0;
+    if (add && !running) id = m_current ? m_current->id : 0;
     Stylus_tp* s = FindStylus(id);
     ComputeTipOffset(id);
     if (!s || !Stylus_tp::TakesTipOffset(s->qualType) || systemState.hardProbeSupport) return true;

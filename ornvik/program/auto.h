@@ -1,6 +1,6 @@
 // The state of an automatic run, kept by the main window and touched by the user-interface thread only.
-// The run flag and the master step are the program-wide autoRunActive and masterStep, which the model
-// reads as well.
+// Whether a run is going is the document's run status; the master step is the program-wide masterStep,
+// which the model reads as well.
 #pragma once
 #include <cstdint>
 #include "framework/core/cstring.h"

@@ -364,7 +364,7 @@ void CFastStart::StartProgram(int page, int button) {
     KillTimer(kControlTimer);
     CProgramHost& host = m_part.Host();
     CFeatureHost& features = host.Features();
-    if (autoRunActive > 0 && host.IsDccMode()) {
+    if (features.runStatus.Active() && host.IsDccMode()) {
         AfxMessageBox(IDS_STILL_IN_DCC, MB_OK | MB_ICONEXCLAMATION);
         RestartTimer();
         return;

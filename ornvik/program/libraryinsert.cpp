@@ -60,7 +60,7 @@ const ent_tp* LastStep(const MainObject* program) {
 
 // A coordinate-system step of the entry run again through its command; true when the copy is not added.
 bool ReplayCoordinateStep(CLibraryHost& host, const ent_tp& copy) {
-    CPcsCommands commands(host.Pcs());
+    CPcsCommands commands(host.Pcs(), host.Features().runStatus);
     int& lastAction = host.Pcs().CommandUnderWay();
     const int code = copy.GetStepCode();
     switch (code) {

@@ -264,7 +264,7 @@ ent_tp* CProgramPart::CreateCommandFeature(UINT command, double value, const CSt
     const CString listing = ListingText(features, *c, whole, value, text, names);
 
     if (code == kCodePcsEstablished && PcsNumber(whole) == 1) {
-        if (autoRunActive <= 0) {
+        if (!features.runStatus.Active()) {
             MovePathsIntoCurrentPcs(features);
         } else if (!features.partLocated && m_host.Run().m_bDccRun) {
             if (const CPmacPt* found = FindPcs1Target(features)) {

@@ -466,7 +466,7 @@ void CProgramRun::UserPromptStep(StepContext& c) {
     CString picture;
     if (c.record->attributes) picture = c.record->attributes->GetAttribString(kAttribPromptPicture, "");
     if (!m_pUserPromptDlg) {
-        auto* prompt = new CUserPromptDlg(m_host.Window());
+        auto* prompt = new CUserPromptDlg(Features().runStatus, m_host.Window());
         prompt->m_strMediaPath = picture;
         prompt->m_strPrompt = c.text;
         prompt->Create();

@@ -29,7 +29,7 @@ void CProgramPart::OnFeatureTag() {
     CFeatureHost& features = m_host.Features();
     features.ReloadToolBar(310);
     MainObject* program = features.GetProgramObject(1);
-    if (features.IsProgramEmpty(0) || features.featureCount == 0 || autoRunActive > 0) return;
+    if (features.IsProgramEmpty(0) || features.featureCount == 0 || features.runStatus.Active()) return;
     // The graphics window's selection holds unique ids.
     ent_tp* feature = nullptr;
     const CGraphicSelection& picks = m_host.GetPicks();
@@ -63,4 +63,7 @@ void CProgramPart::OnSetFeatureTagDefaults() {
     dialog.DoModal();
 }
 
-void CProgramPart::OnRealtimeSpc() { COrnStatFeatTag::Run(m_host.Features().programFileName, m_host.Window()); }
+void CProgramPart::OnRealtimeSpc() {
+    CFeatureHost& features = m_host.Features();
+    COrnStatFeatTag::Run(features.programFileName, features.runStatus.Active(), m_host.Window());
+}

@@ -154,7 +154,7 @@ ent_tp* CProgramRun::TrackRunFeature(ent_tp* record, int startIndex, int) {
 // A run whose machine cannot move stops rather than wait for hits that never come.
 bool CProgramRun::RunMayMove() {
     if (Motion().CheckDccReady()) return true;
-    if (autoRunActive > 0) Features().StopAutoRun();
+    if (Features().runStatus.Active()) Features().StopAutoRun();
     return false;
 }
 

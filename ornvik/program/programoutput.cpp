@@ -67,7 +67,7 @@ void CProgramPart::SendResultsToOrnStat() {
     if (!program) return;
     // A fresh installation has no output folders yet.
     AfxEnsureFolder(PathFolder(CProgramStatDb::ProgramFilePath(programFileName)));
-    SendRunResults(*program, programFileName, CurrentRunStamp(),
+    SendRunResults(*program, programFileName, CurrentRunStamp(m_host.Features().runStatus),
                    [](const CString& text) { AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK); });
 }
 
@@ -81,7 +81,7 @@ void CProgramPart::OnExportSpcData() {
     if (SaveSpcFile(name) == 1) AfxMessageBox(AfxFormatStringId(IDS_SPC_SAVED, name.c_str()).c_str(), MB_ICONWARNING | MB_OK);
 }
 
-void CProgramPart::OnUpdateExportSpcData(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CProgramPart::OnUpdateExportSpcData(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_host.Features().runStatus.Active()); }
 
 int CProgramPart::AppendHistoricalDb() {
     CFeatureHost& features = m_host.Features();
@@ -120,7 +120,7 @@ void CProgramPart::OnFileArchiveSettings() {
 }
 
 void CProgramPart::OnUpdateArchiveCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(autoRunActive <= 0 && !systemState.machineFlags.TestBits(CMMflags::FileLock));
+    pCmdUI->Enable(!m_host.Features().runStatus.Active() && !systemState.machineFlags.TestBits(CMMflags::FileLock));
 }
 
 int CProgramPart::SaveNumberedArchiveCopy() {

@@ -61,7 +61,7 @@ void CProgramPart::OnPageSetup() { m_host.ResultWindow().OnPageSetup(); }
 void CProgramPart::RecordZone(int zone) { GetReport().CountToleranceZone(zone); }
 
 void CProgramPart::OnReportControlCenter() {
-    if (autoRunActive > 0) {
+    if (m_host.Features().runStatus.Active()) {
         systemState.reportOotOnly = 0;
         systemState.reportTaggedOnly = 0;
         RecordRunCommand(CPrintOptions::StepCommand(false, false, false), kStepValue, "");
@@ -144,7 +144,7 @@ void CProgramPart::OnSyncModeSlave() { SwitchSyncMode(m_host.Table(), m_bSyncSla
 void CProgramPart::OnApplyReportOffset() {
     CFeatureHost& features = m_host.Features();
     features.ReloadToolBar(kFeatureBar);
-    if (autoRunActive > 0 || features.IsProgramEmpty(0) || features.lastFeatureNumber <= 0) return;
+    if (features.runStatus.Active() || features.IsProgramEmpty(0) || features.lastFeatureNumber <= 0) return;
     CApplyOffsetDlg dlg(m_host.ResultWindow(), m_host.Window());
     dlg.m_nFeatureNumber = features.lastFeatureNumber;
     dlg.m_nHighest = features.lastFeatureNumber;
@@ -152,12 +152,12 @@ void CProgramPart::OnApplyReportOffset() {
     dlg.DoModal();
 }
 
-void CProgramPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CProgramPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_host.Features().runStatus.Active()); }
 
 void CProgramPart::ShowRtfMessage(UINT messageId) {
     CFeatureHost& features = m_host.Features();
     // During a run the message is the master program's, not that of the results it builds.
-    const MainObject* program = features.GetProgramObject(autoRunActive > 0 ? 2 : 1);
+    const MainObject* program = features.GetProgramObject(features.runStatus.Active() ? 2 : 1);
     const ent_tp* header = program ? program->GetHeaderStep() : nullptr;
     COrnRtfMessage dlg(m_host.Window());
     dlg.ShowMessage(messageId);

@@ -14,7 +14,7 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     CFeatureHost& features = m_host.Features();
     if (!results.IsWindow() || !feature) return;
     // The master program exists only while a run is active.
-    if (autoRunActive <= 0) features.DeleteProgramObject(2);
+    if (!features.runStatus.Active()) features.DeleteProgramObject(2);
     results.ResetRowCells();
     CEditHistory* history = m_host.EditHistory();
     if (!results.IsFilling() && m_edit.EndInsertAtOutput()) {

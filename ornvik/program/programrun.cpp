@@ -93,7 +93,7 @@ void CProgramRun::SendDccSpeeds() {
 void CProgramRun::OnStopAutoRun() { Features().StopAutoRun(); }
 
 void CProgramRun::OnFileRun() {
-    if (m_bPause && autoRunActive > 0) {
+    if (m_bPause && Features().runStatus.Active()) {
         OnPauseContinue();
         return;
     }
@@ -189,12 +189,12 @@ void CProgramRun::OnFileRun() {
     if (m_pProgram->IsSyncMaster()) m_host.ArmSyncStart(UINT(std::max(0, ProfileInt("Showcode", "TimeDelay", 0))));
     if (repeat > 0) AfxGetProfile().WriteProfileInt("Showcode", "Showmode", repeat - 1);
 
-    autoRunActive = 1;
+    Features().runStatus.Start(1);
     features.Announce(DocumentChange::RunStarted);
     SaveHeaderFields(features);
     systemState.inspectionTime = COleDateTime::GetCurrentTime();
     m_run.nextPos = m_run.currentPos = master->steps->GetHeadPosition();
-    autoRunActive = master->steps->GetCount();
+    Features().runStatus.Start(master->steps->GetCount());
     systemState.digitalIO.ClearTopBits();
     if (m_run.loopTarget != -1) SeekLoopTarget(*master);
     if (m_bDccRun && features.partLocated) {
@@ -289,13 +289,13 @@ LRESULT CProgramRun::OnAutoStepMessage() {
     // Scrolling the results list lays out all its lines: once for the whole slice.
     m_host.SetResultsRedraw(false);
     LRESULT result = OnAutoStep();
-    while (m_run.nextStepReady && autoRunActive > 0 && std::chrono::steady_clock::now() < sliceEnd) {
+    while (m_run.nextStepReady && Features().runStatus.Active() && std::chrono::steady_clock::now() < sliceEnd) {
         m_run.nextStepReady = 0;
         result = OnAutoStep();
     }
     m_host.SetResultsRedraw(true);
     m_run.inStepMessage = 0;
-    if (m_run.nextStepReady && autoRunActive > 0) m_host.PostRunMessage(WM_AUTO_STEP);
+    if (m_run.nextStepReady && Features().runStatus.Active()) m_host.PostRunMessage(WM_AUTO_STEP);
     m_run.nextStepReady = 0;
     return result;
 }
@@ -305,7 +305,7 @@ LRESULT CProgramRun::OnAutoStep() {
     if (!m_bStepComplete) return 0;
     m_bStepComplete = 0;
     // A step message still queued when the run was stopped or aborted runs nothing.
-    if (autoRunActive <= 0) return m_run.endReached ? 1 : 0;
+    if (!Features().runStatus.Active()) return m_run.endReached ? 1 : 0;
     CFeatureHost& features = Features();
     if (m_pUserPromptDlg) {
         if (m_bDccRun && features.partLocated) m_pMachine->ActivateModeDCC(kReasonPromptDcc);
@@ -437,13 +437,13 @@ void CProgramRun::EndProgramRun() {
 }
 
 void CProgramRun::LeaveRun() {
-    autoRunActive = 0;
+    Features().runStatus.Clear();
     masterStep = nullptr;
     Features().Announce(DocumentChange::RunEnded);
 }
 
 int CProgramRun::AbortProgramRun() {
-    if (autoRunActive <= 0) return 0;
+    if (!Features().runStatus.Active()) return 0;
     m_host.AbortMachineProgram();
     Features().ShowPrompt("");
     LeaveRun();
@@ -451,7 +451,7 @@ int CProgramRun::AbortProgramRun() {
 }
 
 bool CProgramRun::AskAbortNoFeatures() {
-    if (autoRunActive <= 0) return false;
+    if (!Features().runStatus.Active()) return false;
     if (AfxMessageBox(AfxLoadString(kAbortNoFeatures).c_str(), MB_YESNO | MB_ICONEXCLAMATION, kAbortNoFeatures) !=
         IDYES)
         return false;
@@ -499,7 +499,7 @@ void CProgramRun::AutoStepComplete() {
     m_bStepComplete = 1;
     if (m_nStepWaitState == 1) m_nStepWaitState = 2;
     Features().WriteTraceLog(LOG_GENERAL, "Auto-Step Complete", kSource, session.command, 0);
-    if (autoRunActive <= 0) return;
+    if (!Features().runStatus.Active()) return;
     if (m_run.inStepMessage)
         m_run.nextStepReady = 1;
     else
@@ -545,14 +545,14 @@ LRESULT CProgramRun::OnPromptClosedContinue() {
 }
 
 void CProgramRun::OnPauseContinue() {
-    if (autoRunActive <= 0) return;
+    if (!Features().runStatus.Active()) return;
     const bool wasPaused = m_bPause != 0;
     m_bPause = !m_bPause;
     if (!wasPaused) return;
     m_bStepComplete = 1;
     m_pMachine->SwitchMotors(kMotorsContinue, 1, kMotorsWaitMs);
     m_pMachine->ActivateModeDCC(kReasonContinue);
-    if (autoRunActive > 0) m_host.PostRunMessage(WM_AUTO_STEP);
+    if (Features().runStatus.Active()) m_host.PostRunMessage(WM_AUTO_STEP);
 }
 
 LRESULT CProgramRun::OnRestartRunMessage() {
@@ -578,7 +578,7 @@ int CProgramRun::RestartRunFromFeature(int uniqueId) {
     progress.SetStatusText("Deleting Feature(s).");
     progress.ShowWindow(SW_SHOW);
 
-    autoRunActive = number;
+    Features().runStatus.Start(number);
     masterStep = master->FindFeatureByNumber(number);
     if (masterStep && masterStep->stylusId != m_pMeasure->GetCurrentStylusNumber()) {
         const CMMflags& flags = systemState.machineFlags;

@@ -5,6 +5,7 @@
 #include "ornvik/model/attribkeys.h"
 #include "ornvik/model/dataarray.h"
 #include "ornvik/model/enttp.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/results/actuallist.h"
 #include "programrun.h"
@@ -16,7 +17,7 @@ bool IsDiameterCode(char code) { return code == '2' || code == '6'; }
 
 void CProgramRun::ApplyProgramStepAttributes(ent_tp* record) {
     const ent_tp* step = masterStep;
-    if (autoRunActive <= 0 || !step || !record || record == step) return;
+    if (!Features().runStatus.Active() || !step || !record || record == step) return;
     // A thread location is measured again as a circle; its record stays a thread location.
     if (step->kind == kKindThread && record->kind == kKindCircle) record->kind = kKindThread;
     record->CopyTolerances(step);
@@ -50,7 +51,7 @@ int CProgramRun::CheckFeatureTargeting(double x, double y, double z, double targ
 int CProgramRun::TargetPoint(const double* point) {
     const CDataArray& a = CDataArray::OrEmpty(masterStep ? masterStep->attributes : nullptr);
     const int runs = a.GetAttribInt(kKeyAutoExitIp, 0);
-    if (autoRunActive <= 0 || runs <= 0) return 0;
+    if (!Features().runStatus.Active() || runs <= 0) return 0;
     double t[3];
     a.GetAttribVector(kKeyExitIp, t);
     const int result = CheckFeatureTargeting(point[0], point[1], point[2], t[0], t[1], int(t[2]), runs);
@@ -66,7 +67,7 @@ int CProgramRun::TargetPoint(const double* point) {
 // The size tolerance and the band are the step's own, in its units; size is a radius in inches.
 int CProgramRun::ApplyFeatureAveraging(double& size) {
     const ent_tp* step = masterStep;
-    if (autoRunActive <= 0 || !step) return -1;
+    if (!Features().runStatus.Active() || !step) return -1;
     const bool sized = step->kind == kKindCircle || step->kind == kKindCylinder || step->kind == kKindSphere;
     const CDataArray& a = CDataArray::OrEmpty(step->attributes);
     if (!sized || !step->IsProbed() || !Motion().IsDccMode() || !step->CheckSizeMotionPath(m_host.Window()) ||

@@ -156,7 +156,7 @@ int CProgramEdit::OnUndo(int caller) {
     m_host.RedrawGraphics();
     features.ShowPrompt(CString());
     RedrawMainWindow();
-    if (autoRunActive > 0 && !m_host.IsDccMode() && !quiet) {
+    if (Features().runStatus.Active() && !m_host.IsDccMode() && !quiet) {
         const ent_tp* last = steps.IsEmpty() ? nullptr : static_cast<const ent_tp*>(steps.GetTail());
         m_host.Run().RepeatFromFeature(last ? int(last->featureNumber) + 1 : 1);
     }
@@ -223,7 +223,8 @@ void CProgramEdit::OnUpdateUndo(CCmdUI* pCmdUI) {
     CFeatureHost& features = Features();
     const MainObject* program = features.GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty() ||
-        systemState.machineFlags.TestBits(CMMflags::FileLock) || (autoRunActive > 0 && m_host.IsDccMode())) {
+        systemState.machineFlags.TestBits(CMMflags::FileLock) ||
+        (Features().runStatus.Active() && m_host.IsDccMode())) {
         pCmdUI->Enable(FALSE);
         return;
     }

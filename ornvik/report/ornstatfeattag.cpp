@@ -39,15 +39,15 @@ std::vector<CString> Details(const COrnStatData& r) {
 }
 }  // namespace
 
-COrnStatFeatTag::COrnStatFeatTag(const CString& programPath, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_programPath(programPath) {}
+COrnStatFeatTag::COrnStatFeatTag(const CString& programPath, bool duringRun, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_programPath(programPath), m_duringRun(duringRun) {}
 
 COrnStatFeatTag::~COrnStatFeatTag() { FreeDatabase(); }
 
-void COrnStatFeatTag::Run(const CString& programPath, CWnd* parent) {
+void COrnStatFeatTag::Run(const CString& programPath, bool duringRun, CWnd* parent) {
     GenMsgBox::CloseCurrent();
     GenMsgBox::Open(parent, IDS_LOADING, 0, FALSE, FALSE);
-    COrnStatFeatTag dialog(programPath);
+    COrnStatFeatTag dialog(programPath, duringRun);
     dialog.DoModal();
     GenMsgBox::CloseCurrent();
 }
@@ -60,7 +60,7 @@ void COrnStatFeatTag::DoDataExchange(CDataExchange* pDX) {
 BOOL COrnStatFeatTag::OnInitDialog() {
     CDialogDefault::OnInitDialog();
     if (!m_database) m_database = std::make_unique<CProgramStatDb>();
-    if (!m_database->LoadStoreProgramFile(false, false, m_programPath, autoRunActive > 0)) {
+    if (!m_database->LoadStoreProgramFile(false, false, m_programPath, m_duringRun)) {
         EndDialog(IDCANCEL);
         return TRUE;
     }

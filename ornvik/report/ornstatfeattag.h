@@ -13,8 +13,9 @@ class COrnStatFeatTag : public CDialogDefault {
 public:
     enum { IDD = 4061, IDC_TREE = 5711 };
 
-    // programPath: the current part program's file; empty for a program never saved.
-    explicit COrnStatFeatTag(const CString& programPath, CWnd* pParent = nullptr);
+    // programPath: the current part program's file; empty for a program never saved. During a run the
+    // statistics are loaded as the run's.
+    COrnStatFeatTag(const CString& programPath, bool duringRun, CWnd* pParent = nullptr);
     ~COrnStatFeatTag() override;
 
     BOOL OnInitDialog() override;
@@ -22,7 +23,7 @@ public:
     CTreeCtrl& Tree() { return m_tree; }
 
     // The opener: the busy box while the database loads, then the dialog.
-    static void Run(const CString& programPath, CWnd* parent);
+    static void Run(const CString& programPath, bool duringRun, CWnd* parent);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -35,6 +36,7 @@ private:
     void FreeDatabase();
 
     CString m_programPath;
+    bool m_duringRun;
     CTreeCtrl m_tree;
     std::unique_ptr<CProgramStatDb> m_database;
     int m_decimals = 0;

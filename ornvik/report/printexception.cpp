@@ -153,7 +153,8 @@ BOOL CPrintException::OnInitDialog() {
         slider->SetPos(1);
     }
     m_stat = std::make_unique<CProgramStatDb>();
-    m_statLoaded = m_stat->LoadStoreProgramFile(false, false, m_host.Features().programFileName, autoRunActive != 0);
+    m_statLoaded = m_stat->LoadStoreProgramFile(false, false, m_host.Features().programFileName,
+                                                m_host.Features().runStatus.Active());
     SelectAndShow(m_featureNumber);
     return TRUE;
 }

@@ -31,14 +31,14 @@ bool IsGeometric(const ent_tp& step) {
 }
 }  // namespace
 
-void CQuickViewPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(autoRunActive <= 0); }
+void CQuickViewPart::OnUpdateNotDuringRun(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_host.runStatus.Active()); }
 
 void CQuickViewPart::OnUpdateInspectionDbStats(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!m_host.IsProgramEmpty(0));
 }
 
 void CQuickViewPart::OnQuickInfo() {
-    if (autoRunActive > 0) return;
+    if (m_host.runStatus.Active()) return;
     const MainObject* program = m_host.GetProgramObject(1);
     if (!program) return;
     ent_tp* feature = nullptr;
@@ -74,7 +74,7 @@ void CQuickViewPart::ShowReport(int mode, int verbose) {
 void CQuickViewPart::OnTestMotionMap() { ShowReport(CQuickView::kMotionMapTest, 1); }
 
 void CQuickViewPart::OnSavedDefaults() {
-    if (autoRunActive <= 0) ShowReport(CQuickView::kSavedDefaults);
+    if (!m_host.runStatus.Active()) ShowReport(CQuickView::kSavedDefaults);
 }
 
 void CQuickViewPart::OnViewStylusDatabase() { ShowReport(CQuickView::kStylusDatabase); }

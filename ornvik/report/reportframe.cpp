@@ -76,7 +76,7 @@ void CInspectionReport::PrintReport(int kind) {
     CDC dc;
     CPrintDialog dialog(FALSE, PD_USEDEVMODECOPIES | PD_PAGENUMS);
     bool attached = false;
-    if (autoRunActive > 0) {
+    if (m_host.runStatus.Active()) {
         attached = dialog.GetDefaults() && dialog.CreatePrinterDC(dc);
     } else {
         dialog.SetProposedFile(ProposedPdfFile());

@@ -1,11 +1,12 @@
 #include "ornvik/report/runstamp.h"
 #include "framework/core/paths.h"
 #include "framework/core/profile.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 
-CRunStamp CurrentRunStamp() {
+CRunStamp CurrentRunStamp(const CRunStatus& run) {
     CRunStamp stamp;
-    stamp.running = autoRunActive > 0;
+    stamp.running = run.Active();
     stamp.start = systemState.inspectionTime;
     stamp.operatorName = systemState.operatorName;
     stamp.serialNumber = systemState.serialNumber;

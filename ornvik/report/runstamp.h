@@ -10,9 +10,11 @@ struct CRunStamp {
     CString operatorName, serialNumber, fixture1, fixture2, fixture3;
 };
 
-// The program-wide run flag, the inspection time taken when the run header was confirmed, and the header
+class CRunStatus;
+
+// Whether the run is going, the inspection time taken when the run header was confirmed, and the header
 // texts of the run.
-CRunStamp CurrentRunStamp();
+CRunStamp CurrentRunStamp(const CRunStatus& run);
 
 // "SYSTEM SETTINGS" folder keys whose default is a folder under the data root; a stored folder gets a
 // separator only when it lacks one, and no blanks around it.

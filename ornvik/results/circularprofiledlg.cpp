@@ -163,9 +163,9 @@ BEGIN_MESSAGE_MAP(CCircularProfileDlg, CDialogDefault)
     ON_MESSAGE(WM_AUTO_PRINT, OnAutoPrint)
 END_MESSAGE_MAP()
 
-CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, ent_tp* feature,
-                                         const ent_tp* step, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_steps(steps), m_pFeature(feature), m_pStep(step) {}
+CCircularProfileDlg::CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, const CRunStatus& run,
+                                         ent_tp* feature, const ent_tp* step, CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pFeature(feature), m_pStep(step) {}
 
 CCircularProfileDlg::~CCircularProfileDlg() {
     AfxGetProfile().WriteProfileInt("OrnStat", "Line Weight", m_nLineWeight);
@@ -709,7 +709,7 @@ void CCircularProfileDlg::Print() {
     CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                         this);
     CDC dc;
-    const bool asked = autoRunActive <= 0;
+    const bool asked = !m_run.Active();
     if (asked ? dialog.DoModal() != IDOK : !dialog.GetDefaults()) return;
     if (!dialog.CreatePrinterDC(dc)) return;
     if (dc.StartDoc("Circularity Profile") <= 0) {

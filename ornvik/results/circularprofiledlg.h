@@ -18,6 +18,7 @@
 class CDC;
 class CProgramStepsForParts;
 class CResultHost;
+class CRunStatus;
 class ent_tp;
 
 class CCircularProfileDlg : public CDialogDefault {
@@ -59,8 +60,9 @@ public:
     enum : DWORD { kBitCentered = 0x1, kBitConnect = 0x2, kBitTails = 0x4, kBitEndPoints = 0x8, kBitFit = 0x10 };
 
     // step: the run's recorded step whose options and magnification are taken, and which prints at once.
-    CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, ent_tp* feature, const ent_tp* step,
-                        CWnd* pParent = nullptr);
+    // During a run the print asks nothing.
+    CCircularProfileDlg(CResultHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
+                        const ent_tp* step, CWnd* pParent = nullptr);
     ~CCircularProfileDlg() override;
 
     // False when the feature cannot be shown: not a circle or thread in XY, ZX or YZ, or without points.
@@ -126,6 +128,7 @@ private:
     CPen& Pen(int which, bool screen);
 
     CResultHost& m_host;
+    const CRunStatus& m_run;
     CProgramStepsForParts& m_steps;
     ent_tp* m_pFeature;
     const ent_tp* m_pStep;

@@ -18,9 +18,11 @@ void CCircularProfilePart::OnCircularProfile() {
 }
 
 void CCircularProfilePart::CircularProfile(int featureNumber, const ent_tp* step) {
-    MainObject* program = m_host.GetFeatureHost().GetProgramObject(1);
+    CFeatureHost& features = m_host.GetFeatureHost();
+    MainObject* program = features.GetProgramObject(1);
     if (!program || !program->steps || program->steps->IsEmpty()) return;
-    CCircularProfileDlg dialog(m_host, m_steps, program->FindFeatureByNumber(featureNumber), step, AfxGetMainWnd());
+    CCircularProfileDlg dialog(m_host, m_steps, features.runStatus, program->FindFeatureByNumber(featureNumber), step,
+                               AfxGetMainWnd());
     dialog.DoModal();
 }
 

@@ -67,7 +67,7 @@ ent_tp* ResultWin::CurrentStepOfKind(int kind) const {
 }
 
 BOOL ResultWin::PreTranslateKey(MSG* pMsg) {
-    if (AfxFindAccelerator(kResultKeys, *pMsg) && autoRunActive <= 0) {
+    if (AfxFindAccelerator(kResultKeys, *pMsg) && !m_pRunStatus->Active()) {
         // The key acts on the picked step as the context menu does.
         TakeContextStep();
         return TranslateAccelerator(this, &kResultKeys, pMsg);

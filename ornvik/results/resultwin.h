@@ -20,6 +20,7 @@ class CMeasureForResults;
 class CProgramForResults;
 class CProgramStepsForParts;
 class CResultHost;
+class CRunStatus;
 class CToleranceForResults;
 class ent_tp;
 struct CharacteristicState;
@@ -50,6 +51,8 @@ public:
     void SetTolerance(CToleranceForResults& tolerance) { m_pTolerance = &tolerance; }
     void SetMeasure(CMeasureForResults& measure) { m_pMeasure = &measure; }
     void SetBusyBox(CBusyBoxForParts& box) { m_pBusyBox = &box; }
+    // During a run the list takes no keys or clicks of its own.
+    void SetRunStatus(const CRunStatus& run) { m_pRunStatus = &run; }
     // The list font, the report summary switch and the tag symbols, and the mouse followed with no button
     // held; once, right after the window is created.
     void CreateFonts();
@@ -366,6 +369,7 @@ private:
     CToleranceForResults* m_pTolerance = nullptr;
     CMeasureForResults* m_pMeasure = nullptr;
     CBusyBoxForParts* m_pBusyBox = nullptr;
+    const CRunStatus* m_pRunStatus = nullptr;
     CString m_cells[kCellCount];
     bool m_show[kCellCount] = {};
     bool m_tagged[kCellCount] = {};

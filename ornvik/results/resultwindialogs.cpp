@@ -43,7 +43,7 @@ void ResultWin::OnApplyReportOffset() {
     m_pMainWnd->CloseProfiler();
     CFeatureHost& features = m_pMainWnd->GetFeatureHost();
     features.ReloadToolBar(kFeatureBar);
-    if (autoRunActive > 0 || !CurrentStep()) return;
+    if (m_pRunStatus->Active() || !CurrentStep()) return;
     CApplyOffsetDlg dialog(*this, AfxGetMainWnd());
     dialog.m_nLowest = 1;
     dialog.m_nFeatureNumber = m_nSelectionValue;

@@ -171,7 +171,7 @@ void ResultWin::OnEditTolerance() {
     // The sheet opens whether or not tolerancing is on for new features.
     const BYTE tolerancing = systemState.tolerancingOn;
     systemState.tolerancingOn = 1;
-    step->ShowFeatureToleranceSheet(false);
+    step->ShowFeatureToleranceSheet(false, m_pRunStatus->Active());
     Refresh(false);
     m_pMainWnd->ShowPrompt(CString());
     systemState.tolerancingOn = tolerancing;

@@ -326,7 +326,7 @@ void ResultWin::OnRButtonDown(UINT nFlags, CPoint point) {
 
 BOOL ResultWin::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN) return PreTranslateKey(pMsg);
-    if (autoRunActive > 0 || !m_pMainWnd) return CListBox::PreTranslateMessage(pMsg);
+    if (m_pRunStatus->Active() || !m_pMainWnd) return CListBox::PreTranslateMessage(pMsg);
     const CPoint point(short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam)));
     if (pMsg->message == WM_LBUTTONDBLCLK) {
         CListBox::OnLButtonDblClk(UINT(pMsg->wParam), point);

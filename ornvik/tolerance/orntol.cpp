@@ -146,15 +146,15 @@ bool UsableNormal(double* n, int datumPlane, int angleBits, double angle1, doubl
 }  // namespace
 
 void WarnFewPoints(int pointCount) {
-    if (autoRunActive > 0 || pointCount >= kGdtSuggestedPoints) return;
+    if ( pointCount >= kGdtSuggestedPoints) return;
     GenMsgBox::CloseCurrent();
     GenMsgBox::Open(AfxGetMainWnd(), kIdsSuggestedPoints, 0, TRUE, TRUE);
 }
 
-double EvalStraightness(const ent_tp& line) {
+double EvalStraightness(const ent_tp& line, bool quiet) {
     const CObList* points = line.GetPointList();
     if (PointCount(points) == 0) return kGdtNotEvaluable;
-    WarnFewPoints(points->GetCount());
+    if (!quiet) WarnFewPoints(points->GetCount());
     double u[3], a[3];
     Difference(u, line);
     RotateToPcs(u, u, Slot(line));
@@ -200,10 +200,10 @@ double EvalCircularity(const ent_tp& feature) {
     return RadialFormError(centre, hits.View(), code, Slot(feature));
 }
 
-double EvalCylindricity(const ent_tp& feature) {
+double EvalCylindricity(const ent_tp& feature, bool quiet) {
     const CObList* points = feature.GetPointList();
     if (PointCount(points) == 0) return kGdtNotEvaluable;
-    WarnFewPoints(points->GetCount());
+    if (!quiet) WarnFewPoints(points->GetCount());
     double u[3];
     Difference(u, feature);
     if (!Normalised(u, u)) return kGdtNotEvaluable;

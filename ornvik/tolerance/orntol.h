@@ -40,14 +40,15 @@ enum GdtDatumAxis : int {
     kDatumOrigin = 128,
 };
 
-// Outside a run, fewer than 16 points open the self-closing busy box with its beep; evaluation goes on.
+// Fewer than 16 points open the self-closing busy box with its beep; evaluation goes on. A run warns not.
 void WarnFewPoints(int pointCount);
 
-double EvalStraightness(const ent_tp& line);
-// minimum and maximum receive the smallest and largest signed distance; quiet skips the warning.
+// quiet skips the warning, as a run does.
+double EvalStraightness(const ent_tp& line, bool quiet);
+// minimum and maximum receive the smallest and largest signed distance.
 double EvalFlatness(const ent_tp& plane, double& minimum, double& maximum, bool quiet);
 double EvalCircularity(const ent_tp& feature);
-double EvalCylindricity(const ent_tp& feature);
+double EvalCylindricity(const ent_tp& feature, bool quiet);
 
 // The nominal direction of a line in machine coordinates: 0, or -1 for an angle plane code other than
 // 8, 16, 32. The angle is in degrees, counted from the Y or Z axis for those datum axes.

@@ -188,14 +188,15 @@ BEGIN_MESSAGE_MAP(CProfiler, CDialogDefault)
     ON_COMMAND(ID_CLEAR_NOMINAL, OnClearNominal)
 END_MESSAGE_MAP()
 
-CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, ent_tp* feature, CWnd* pParent)
-    : CDialogDefault(IDD, pParent), m_host(host), m_steps(steps), m_pFeature(feature) {
+CProfiler::CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
+                     CWnd* pParent)
+    : CDialogDefault(IDD, pParent), m_host(host), m_run(run), m_steps(steps), m_pFeature(feature) {
     std::copy_n(kDefaultColours, 5, m_colours);
     m_bFeatureMode = feature != nullptr;
     if (feature) {
         m_dUnitFactor = feature->GetUnitFactor();
         systemState.workingPlane = feature->plane;
-        m_bPrintSizing = autoRunActive > 0;
+        m_bPrintSizing = m_run.Active();
     }
 }
 
@@ -286,7 +287,7 @@ BOOL CProfiler::OnInitDialog() {
     SetDlgItemText(IDC_LOWER_CAPTION, AfxLoadString(463).c_str());
     UpdateButtons();
     WINDOWPLACEMENT wp{};
-    if (autoRunActive > 0)
+    if (m_run.Active())
         ShowWindow(SW_HIDE);
     else if (AfxReadWindowPlacement("Settings", "ProfilerPos", wp))
         SetWindowPlacement(&wp);
@@ -1007,7 +1008,7 @@ void CProfiler::DrawPrintPanel(CDC& dc, int a, int b) {
 bool CProfiler::OnFilePrint() {
     CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                         this);
-    if (autoRunActive > 0 ? !dialog.GetDefaults() : dialog.DoModal() != IDOK) return false;
+    if (m_run.Active() ? !dialog.GetDefaults() : dialog.DoModal() != IDOK) return false;
     CDC dc;
     const int savedView = m_nViewChoice;
     auto backToScreen = [&] {

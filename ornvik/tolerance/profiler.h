@@ -15,6 +15,7 @@
 
 class CDC;
 class CProgramStepsForParts;
+class CRunStatus;
 class CTolerancePartHost;
 class ent_tp;
 class hit_tp;
@@ -67,7 +68,9 @@ public:
     static constexpr UINT kColourCommands[5] = {456, 459, 457, 460, 458};
 
     // With a feature: feature mode on a copy of its points; null: live mode on the current hits.
-    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, ent_tp* feature, CWnd* pParent = nullptr);
+    // During a run the profiler stays hidden and prints without asking.
+    CProfiler(CTolerancePartHost& host, CProgramStepsForParts& steps, const CRunStatus& run, ent_tp* feature,
+              CWnd* pParent = nullptr);
     ~CProfiler() override;
 
     int GetFeatureId() const;
@@ -178,6 +181,7 @@ private:
     PlanarProfileStyle Style(int w, int h) const;
 
     CTolerancePartHost& m_host;
+    const CRunStatus& m_run;
     CProgramStepsForParts& m_steps;
     ent_tp* m_pFeature;
     std::unique_ptr<CFrame> m_plot;

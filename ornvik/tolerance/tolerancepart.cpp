@@ -95,12 +95,14 @@ void CTolerancePart::RecordOrientationResult(OrientationStepBuilder build, doubl
 }
 
 void CTolerancePart::EvalStraightnessStep(ent_tp* feature) {
-    RecordFormResult(kCmdStraightness, feature ? EvalStraightness(*feature) : kGdtNotEvaluable);
+    const bool quiet = FeatureHost().runStatus.Active();
+    RecordFormResult(kCmdStraightness, feature ? EvalStraightness(*feature, quiet) : kGdtNotEvaluable);
 }
 
 void CTolerancePart::EvalFlatnessStep(ent_tp* feature) {
     double lo = 0.0, hi = 0.0;
-    RecordFormResult(kCmdFlatness, feature ? EvalFlatness(*feature, lo, hi, false) : kGdtNotEvaluable);
+    const bool quiet = FeatureHost().runStatus.Active();
+    RecordFormResult(kCmdFlatness, feature ? EvalFlatness(*feature, lo, hi, quiet) : kGdtNotEvaluable);
 }
 
 void CTolerancePart::EvalCircularityStep(ent_tp* feature) {
@@ -108,7 +110,8 @@ void CTolerancePart::EvalCircularityStep(ent_tp* feature) {
 }
 
 void CTolerancePart::EvalCylindricityStep(ent_tp* feature) {
-    RecordFormResult(kCmdCylindricity, feature ? EvalCylindricity(*feature) : kGdtNotEvaluable);
+    const bool quiet = FeatureHost().runStatus.Active();
+    RecordFormResult(kCmdCylindricity, feature ? EvalCylindricity(*feature, quiet) : kGdtNotEvaluable);
 }
 
 void CTolerancePart::EvalAngularityToLineStep(ent_tp* line, int datumAxis, int anglePlane, double angle,
@@ -212,7 +215,7 @@ bool CTolerancePart::ReplayResultStep(const ent_tp& masterStep, ent_tp* lastFeat
 double CTolerancePart::LineFormFromHits(const double* first, const double* second, std::int16_t slot, char plane,
                                         bool warn) {
     const CMeasureSession& session = FeatureHost().session;
-    if (warn && session.HasHits()) WarnFewPoints(session.HitCount());
+    if (warn && session.HasHits() && !FeatureHost().runStatus.Active()) WarnFewPoints(session.HitCount());
     const HitCoordinates hits(&session.Hits());
     return ::LineFormFromHits(hits.View(), first, second, slot, plane);
 }
@@ -238,14 +241,14 @@ void CTolerancePart::OnToleranceFormatDialog() {
 }
 
 void CTolerancePart::OnUpdateToleranceFormat(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(autoRunActive <= 0 && !systemState.machineFlags.TestBits(CMMflags::FileLock));
+    pCmdUI->Enable(!FeatureHost().runStatus.Active() && !systemState.machineFlags.TestBits(CMMflags::FileLock));
     if (pCmdUI->m_nID != ID_TOLERANCE_FORMAT)
         pCmdUI->SetCheck(
             systemState.generalFlags.TestBits(CTolFormatDlg::FlagOfFormat(FormatOfCommand(pCmdUI->m_nID))) ? 1 : 0);
 }
 
 void CTolerancePart::ShowToleranceSheet(ent_tp* record) {
-    if (record) record->ShowFeatureToleranceSheet(false);
+    if (record) record->ShowFeatureToleranceSheet(false, FeatureHost().runStatus.Active());
 }
 
 void CTolerancePart::OnOrnTolForm() {
@@ -279,9 +282,9 @@ void CTolerancePart::OnFeatureProfiler() {
 }
 
 void CTolerancePart::OpenProfiler(ent_tp* feature) {
-    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, feature);
+    m_pProfiler = std::make_unique<CProfiler>(m_host, *m_pSteps, FeatureHost().runStatus, feature);
     m_pProfiler->Create(CProfiler::IDD, m_host.GetFrame());
-    if (autoRunActive <= 0) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
+    if (!FeatureHost().runStatus.Active()) m_pProfiler->ShowWindow(SW_SHOWNOACTIVATE);
     m_host.RecalcLayout();
 }
 

@@ -2,6 +2,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/controlstyles.h"
 #include "framework/gui/dlgtemplate.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "collapsedsize.h"
 #include "mainwndhooks.h"
@@ -37,7 +38,8 @@ BEGIN_MESSAGE_MAP(CUserPromptDlg, CDialogDefault)
     ON_BN_CLICKED(IDC_RESIZE, OnResize)
 END_MESSAGE_MAP()
 
-CUserPromptDlg::CUserPromptDlg(CWnd* pMainWnd) : CDialogDefault(IDD, pMainWnd), m_pMainWnd(pMainWnd) {}
+CUserPromptDlg::CUserPromptDlg(const CRunStatus& run, CWnd* pMainWnd)
+    : CDialogDefault(IDD, pMainWnd), m_pMainWnd(pMainWnd), m_run(run) {}
 
 CUserPromptDlg::~CUserPromptDlg() {
     if (IsWindow()) DestroyWindow();
@@ -105,7 +107,7 @@ void CUserPromptDlg::Continue() {
 }
 
 void CUserPromptDlg::OnCancel() {
-    if (!autoRunActive) {
+    if (!m_run.Active()) {
         CDialogDefault::OnCancel();
         return;
     }

@@ -4,6 +4,8 @@
 #include "framework/gui/gdiobjects.h"
 #include "cdialogdefault.h"
 
+class CRunStatus;
+
 class CUserPromptDlg : public CDialogDefault {
     DECLARE_DYNAMIC(CUserPromptDlg)
 public:
@@ -16,7 +18,8 @@ public:
     };
     static constexpr int kLabelChars = 25;
 
-    explicit CUserPromptDlg(CWnd* pMainWnd = nullptr);
+    // Esc during a run asks what the operator means.
+    explicit CUserPromptDlg(const CRunStatus& run, CWnd* pMainWnd = nullptr);
     ~CUserPromptDlg() override;
 
     // Creates the window on template 376; the main window's prompt-shown flag is set meanwhile.
@@ -49,4 +52,5 @@ private:
 
     CFont m_promptFont;
     CWnd* m_pMainWnd;
+    const CRunStatus& m_run;
 };

@@ -401,7 +401,7 @@ TEST_F(AutoRunDispatchTest, ResultStepsEvaluateTheLastFeatureThatIsNotDeleted) {
     plane->method = 'M';
     plane->pcsSlot = CurrentPcsSlot;
     plane->featureNumber = ++m_frame->lastFeatureNumber;
-    plane->AssignUniqueId();
+    plane->AssignUniqueId(m_frame->runStatus.Active());
     plane->block.line.end[2] = 1.0;
     plane->hits = new CObList;
     for (const double z : {-0.0005, 0.0, 0.0007}) {

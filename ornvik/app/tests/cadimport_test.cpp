@@ -650,7 +650,7 @@ TEST_F(CadImportTest, BuildVectorsOnAScannedLineSetsItsBandAgainstTheLoadedModel
         line->hits->AddTail(hit);
     }
     line->featureNumber = ++m_frame->lastFeatureNumber;
-    line->AssignUniqueId();
+    line->AssignUniqueId(m_frame->runStatus.Active());
     ent_tp* added = m_frame->AddFeature(line);
     ASSERT_NE(added, nullptr);
     const auto noDialog = [](CModalRequest& r) -> INT_PTR { return r.defaultResult; };

@@ -352,7 +352,7 @@ TEST_F(CadPcsSetupTest, ClearLastPutsBackWhatTheRemovedStepChangedOfSlot404) {
         auto* step = new ent_tp;
         step->kind = std::int16_t(c.kind == kProgramStep ? kKindStep : c.kind);
         step->block.step.stepCode = std::int16_t(c.stepCode);
-        step->AssignUniqueId();
+        step->AssignUniqueId(m_frame->runStatus.Active());
         step->CreateDataArray();
         if (c.keepsCopy) step->attributes->AddRecord(new view_tp(stored));
         if (c.hasOriginKey) step->attributes->SetAttribXYZ(147, 1, 0, 0);

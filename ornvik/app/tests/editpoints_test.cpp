@@ -43,7 +43,7 @@ protected:
         f->pcsSlot = 0;
         f->flags.SetBits(Bitflags::Metric, metric);
         f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId();
+        f->AssignUniqueId(m_frame->runStatus.Active());
         if (withPath) {
             f->motionPath = new CPmacArray;
             f->motionPath->AddIP(1, 0, 0, 0, 0, 1);

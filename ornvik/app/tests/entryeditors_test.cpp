@@ -124,7 +124,7 @@ TEST_F(EntryEditorsAppTest, FeaturePropertiesFromTheResultsMenuRenameTheFeature)
     circle->block.circle.radius = 0.5;
     circle->block.circle.sizeMode = '2';
     circle->featureNumber = ++m_frame->lastFeatureNumber;
-    circle->AssignUniqueId();
+    circle->AssignUniqueId(m_frame->runStatus.Active());
     circle = m_frame->AddFeature(circle);
     ASSERT_NE(circle, nullptr);
     m_frame->Program().OutputFeature(circle, 0, false);

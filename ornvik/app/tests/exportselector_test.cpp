@@ -101,7 +101,7 @@ protected:
         f->kind = kind;
         f->method = 'M';
         f->flags = flags;
-        f->AssignUniqueId();
+        f->AssignUniqueId(m_frame->runStatus.Active());
         f->featureNumber = int(program->steps->GetCount()) + 1;
         if (hits > 0) f->hits = new CObList;
         for (int n = 0; n < hits; ++n) {

@@ -77,7 +77,7 @@ protected:
         f->method = 'M';
         f->pcsSlot = slot;
         f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId();
+        f->AssignUniqueId(m_frame->runStatus.Active());
         PcsToMcs(f->block.line.start, first, slot, 1);
         PcsToMcs(f->block.line.end, second, slot, secondIsDirection ? 0 : 1);
         f->hits = new CObList;

@@ -346,7 +346,7 @@ ent_tp* AddCircle(MainWnd& frame, double x, double r, short kind = kKindCircle) 
     auto* c = new ent_tp;
     c->kind = kind;
     c->block.circle.sizeMode = '2';
-    c->AssignUniqueId();
+    c->AssignUniqueId(frame.runStatus.Active());
     c->hits = new CObList;
     for (int n = 0; n < 4; ++n) {
         auto* h = new hit_tp;

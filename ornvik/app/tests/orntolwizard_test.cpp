@@ -55,7 +55,7 @@ protected:
         f->method = 'M';
         f->pcsSlot = kSlot;
         f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId();
+        f->AssignUniqueId(m_frame->runStatus.Active());
         PcsToMcs(f->block.line.start, first.begin(), kSlot, 1);
         PcsToMcs(f->block.line.end, second.begin(), kSlot, secondIsDirection ? 0 : 1);
         f->hits = new CObList;

@@ -549,7 +549,7 @@ TEST_F(ProgramEditTest, TheQuietUndoOfAStylusChangeSelectsTheEarlierStylusWithou
     change->kind = kKindStylus;
     change->stylusId = 3;
     change->featureNumber = std::int16_t(++m_frame->lastFeatureNumber);
-    change->AssignUniqueId();
+    change->AssignUniqueId(m_frame->runStatus.Active());
     m_frame->AddFeature(change);
     db.SetCurrent(db.FindStylus(3));
     int asked = 0;

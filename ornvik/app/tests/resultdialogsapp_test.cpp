@@ -34,7 +34,7 @@ protected:
     }
     ent_tp* AddNumbered(ent_tp* step) {
         step->featureNumber = ++m_frame->lastFeatureNumber;
-        step->AssignUniqueId();
+        step->AssignUniqueId(m_frame->runStatus.Active());
         return m_frame->AddFeature(step);
     }
     ent_tp* AddCircle(double radius) {

@@ -25,7 +25,7 @@ protected:
         point->plane = '8';
         point->location[0] = 1.0, point->location[1] = 2.0, point->location[2] = 3.0;
         point->featureNumber = ++m_frame->lastFeatureNumber;
-        point->AssignUniqueId();
+        point->AssignUniqueId(m_frame->runStatus.Active());
         return m_frame->AddFeature(point);
     }
 };

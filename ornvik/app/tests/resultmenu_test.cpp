@@ -35,7 +35,7 @@ TEST_F(ResultMenuAppTest, SwitchDiaRadFromTheMenuOfACircleRowTurnsItsSizeRow) {
     circle->block.circle.radius = 0.5;
     circle->block.circle.sizeMode = '2';
     circle->featureNumber = ++m_frame->lastFeatureNumber;
-    circle->AssignUniqueId();
+    circle->AssignUniqueId(m_frame->runStatus.Active());
     circle = m_frame->AddFeature(circle);
     ASSERT_NE(circle, nullptr);
     m_frame->m_ResultWin.FillList(false, 1, false);

@@ -58,7 +58,7 @@ protected:
         point->SetTolerance('X', 2.9, 0.01, -0.01, 1, false);
         for (ent_tp* f : {circle, point}) {
             f->featureNumber = ++m_frame->lastFeatureNumber;
-            f->AssignUniqueId();
+            f->AssignUniqueId(m_frame->runStatus.Active());
             program->steps->AddTail(f);
         }
         m_frame->m_ResultWin.FillList(false, 1, false);

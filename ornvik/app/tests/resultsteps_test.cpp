@@ -32,7 +32,7 @@ protected:
         circle->block.circle.radius = 0.5;
         circle->block.circle.sizeMode = '2';
         circle->featureNumber = ++m_frame->lastFeatureNumber;
-        circle->AssignUniqueId();
+        circle->AssignUniqueId(m_frame->runStatus.Active());
         return m_frame->AddFeature(circle);
     }
     // Picks the steps' rows with the mouse (Ctrl held after the first), right-clicks the last one and
@@ -114,7 +114,7 @@ TEST_F(ResultStepsAppTest, ConvertToCircleAppendsTheCircleThroughTheLinesPoints)
     line->methodId = 521;
     line->plane = '2';
     line->featureNumber = ++m_frame->lastFeatureNumber;
-    line->AssignUniqueId();
+    line->AssignUniqueId(m_frame->runStatus.Active());
     line->hits = new CObList;
     const double radius = 0.75;
     for (int i = 0; i < 8; ++i) {

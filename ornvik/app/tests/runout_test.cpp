@@ -51,7 +51,7 @@ protected:
         f->method = 'M';
         f->plane = '2';
         f->featureNumber = ++m_frame->lastFeatureNumber;
-        f->AssignUniqueId();
+        f->AssignUniqueId(m_frame->runStatus.Active());
         VecCopy(f->block.line.start, first, 3);
         VecCopy(f->block.line.end, second, 3);
         return m_frame->AddFeature(f);

@@ -73,7 +73,7 @@ protected:
         return (m_sim.Core().dio.OutputLines() >> 8) & 0x7;
     }
     void StartPoller(const CDioBoard& board = CDioBoard::Library()) {
-        m_poller = new CDigitalIO(&m_sink, m_cell, board);
+        m_poller = new CDigitalIO(&m_sink, m_cell, m_frame->runStatus, board);
         m_poller->Start();
     }
     // Lets the poller make that many more passes, then delivers what it posted.

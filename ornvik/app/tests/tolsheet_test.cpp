@@ -46,7 +46,7 @@ protected:
             PressButton(sheet, IDOK);
             return IDOK;
         });
-        if (force) point.ShowFeatureToleranceSheet(true);
+        if (force) point.ShowFeatureToleranceSheet(true, false);
         else m_frame->Tolerance().ShowToleranceSheet(&point);
     }
 

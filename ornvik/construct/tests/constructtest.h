@@ -57,7 +57,7 @@ public:
     }
     bool RecallFeature(int number, int mode) override {
         recalls.push_back({number, mode});
-        CRecall(*this).RecallFeature(number, mode);
+        CRecall(*this, runStatus).RecallFeature(number, mode);
         return true;
     }
     void ApplyConstruction(ent_tp* record, bool recordSources) override {

@@ -79,7 +79,7 @@ protected:
     // The dialog opened on the fixture; test runs on it after its initialisation.
     template <class F>
     INT_PTR Run(F test, bool jump = false) {
-        CFeatureSelection dialog(selection);
+        CFeatureSelection dialog(selection, idle);
         dialog.m_nPcsCount = 1;
         dialog.m_bJumpMode = jump;
         CModalResponderScope answer([&](CModalRequest& r) -> INT_PTR {
@@ -114,6 +114,7 @@ protected:
     int Id(int number) { return Program().FindFeatureByNumber(number)->GetUniqueId(); }
 
     FakeSelectionHost selection{host};
+    CRunStatus idle;
     ModalResponder inner;
     std::int16_t savedMcsNumber = 0;
 };

@@ -43,7 +43,7 @@ protected:
             PressButton(entry, IDOK);
             return IDOK;
         });
-        RecallPcsBaseComponents(host);
+        RecallPcsBaseComponents(host, host.runStatus);
         return StepCount() > before ? LastStep() : nullptr;
     }
     view_tp saved;
@@ -109,7 +109,7 @@ TEST_F(RecallPcsTest, TheRunReplaysARecordedPlaneWithoutAsking) {
     const int before = StepCount(), completed = host.stepsCompleted;
     autoRunActive = 1;
     masterStep = &master;
-    RecallPcsBaseComponents(host);
+    RecallPcsBaseComponents(host, host.runStatus);
     autoRunActive = 0;
     masterStep = nullptr;
     ASSERT_EQ(StepCount(), before + 1);

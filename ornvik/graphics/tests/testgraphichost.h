@@ -12,6 +12,7 @@
 #include "ornvik/graphics/settingsforgraphics.h"
 #include "ornvik/model/mainobject.h"
 #include "ornvik/model/measureforgraphics.h"
+#include "ornvik/model/runstatus.h"
 #include "platform/kernel/iwbrep.h"
 
 struct TestHost : CGraphicHost, CCadForGraphics, CMeasureForGraphics, CSettingsForGraphics {
@@ -21,10 +22,12 @@ struct TestHost : CGraphicHost, CCadForGraphics, CMeasureForGraphics, CSettingsF
         win.SetCad(*this);
         win.SetMeasure(*this);
         win.SetSettings(*this);
+        win.SetRunStatus(runStatus);
     }
     std::unique_ptr<MainObject> program = std::make_unique<MainObject>();
     std::unique_ptr<MainObject> master = std::make_unique<MainObject>();
     int toolBarReloads = 0;
+    CRunStatus runStatus;
 
     MainObject* GetProgram(int slot) const override { return slot == 2 ? master.get() : program.get(); }
     bool IsDccMode() const override { return false; }

@@ -162,7 +162,7 @@ TEST_F(WhiskerTest, AScannedLinesListShowsItsWhiskersOnlyWithDisplayAnalysis) {
     ent_tp line;
     line.kind = kKindLine;
     line.methodId = 521;
-    line.AssignUniqueId();
+    line.AssignUniqueId(false);
     line.hits = new CObList;
     for (double x : {1.0, 2.0}) {
         auto* hit = new hit_tp;

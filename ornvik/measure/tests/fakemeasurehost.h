@@ -125,6 +125,7 @@ public:
     void ChangeStylus(int) override {}
     bool IsPcs1Established() const override { return pcs1Established; }
     bool IsAutoFeatureMode() const override { return false; }
+    const CRunStatus& RunStatus() const override { return runStatus; }
     void TeachThreadCircle(const double*, double, double, double, int) override {}
     bool BuildRadiusScanFrame(const double*, const double*) override { return false; }
     void TeachRadiusScan(double, const double*, const double*, const double*) override {}

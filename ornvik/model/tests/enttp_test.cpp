@@ -92,24 +92,24 @@ TEST_F(EntTest, DeepCopy) {
 
 TEST_F(EntTest, UniqueIdsAndReferences) {
     ent_tp a, b;
-    EXPECT_EQ(a.AssignUniqueId(), 1);
-    EXPECT_EQ(a.AssignUniqueId(), 1);
+    EXPECT_EQ(a.AssignUniqueId(false), 1);
+    EXPECT_EQ(a.AssignUniqueId(false), 1);
     EXPECT_EQ(uniqueIdCounter, 1u);
-    EXPECT_EQ(b.AssignUniqueId(), 2);
+    EXPECT_EQ(b.AssignUniqueId(false), 2);
 
+    // In a run.
     ent_tp master;
     master.uniqueId = 40;
     masterStep = &master;
-    autoRunActive = 1;
     ent_tp replayed;
-    EXPECT_EQ(replayed.AssignUniqueId(), 40);
+    EXPECT_EQ(replayed.AssignUniqueId(true), 40);
     EXPECT_EQ(uniqueIdCounter, 40u);
     master.uniqueId = 5;
-    EXPECT_EQ(b.AssignUniqueId(), 5);
+    EXPECT_EQ(b.AssignUniqueId(true), 5);
     EXPECT_EQ(uniqueIdCounter, 40u);
     masterStep = nullptr;  // a run without a replayed step gives new ids
     ent_tp fresh;
-    EXPECT_EQ(fresh.AssignUniqueId(), 41);
+    EXPECT_EQ(fresh.AssignUniqueId(true), 41);
 
     ent_tp::AddReference(&a);
     ent_tp::AddReference(nullptr);

@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, TheBusyCursorShowsOverTheReadingOfTheFileAndNeverOverAQ
 TEST_F(FileCommandsTest, AnOpenedProgramGivesItsHeaderAndModes) {
     OnNew(host, ID_NEW_INSPECTION);
     MainObject* program = host.GetProgramObject(1);
-    program->SetHeaderField(1061, "DRW-7", 1);
+    program->SetHeaderField(1061, "DRW-7", 1, false);
     program->StoreSystemDefaults();
     double a[3] = {1.0, 2.0, 3.0}, up[3] = {0.0, 0.0, 1.0};
     Bitflags metric;

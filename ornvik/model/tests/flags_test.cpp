@@ -285,14 +285,12 @@ TEST(DigitalIOFlags, TakeStartRequestLatchesOnce) {
     for (const Case& c : cases) {
         DigitalIOFlags f;
         f.SetValue(c.word);
-        autoRunActive = c.runActive;
-        EXPECT_EQ(f.TakeStartRequest(), c.action) << std::hex << c.word;
+        EXPECT_EQ(f.TakeStartRequest(c.runActive != 0), c.action) << std::hex << c.word;
         EXPECT_EQ(f.TestBits(DigitalIOFlags::StartLatch), c.action != 0 || (c.word & DigitalIOFlags::StartLatch));
         if (c.action) {
-            EXPECT_EQ(f.TakeStartRequest(), 0);
+            EXPECT_EQ(f.TakeStartRequest(c.runActive != 0), 0);
         }
     }
-    autoRunActive = 0;
 }
 
 TEST(DigitalIOFlags, ConcurrentBitChangesLoseNothing) {

@@ -154,7 +154,7 @@ TEST_F(ProgramTest, StoredLayoutAndTheUniqueIdCounter) {
     EXPECT_EQ(back->dirty, 0);
     EXPECT_EQ(uniqueIdCounter, 70u);
     ent_tp fresh;
-    EXPECT_EQ(fresh.AssignUniqueId(), 71);
+    EXPECT_EQ(fresh.AssignUniqueId(false), 71);
     uniqueIdCounter = 90;
     LoadObject<MainObject>(bytes);
     EXPECT_EQ(uniqueIdCounter, 90u);

@@ -244,10 +244,10 @@ TEST_F(QueryTest, NewProgramHeaderFields) {
     systemState.generalFlags.SetBits(Bitflags::Metric | Bitflags::Polar, true);
     host.programFileName = "/parts/bracket.v2.ovk";
 
-    EXPECT_TRUE(program.SetHeaderField(0, "", 0));  // no steps: none created
+    EXPECT_TRUE(program.SetHeaderField(0, "", 0, false));  // no steps: none created
     EXPECT_TRUE(program.steps->IsEmpty());
     Add(kKindHeader, 0);
-    EXPECT_TRUE(program.SetHeaderField(0, "", 0));
+    EXPECT_TRUE(program.SetHeaderField(0, "", 0, false));
     EXPECT_EQ(Codes(), (std::vector<int>{16384, 1061, 1062, 1063, 1072, 1073, 1074, 1075, 2301, 2302, 2303, 1648}));
     EXPECT_EQ(program.FindStep(1062)->description, "Bracket");
     EXPECT_EQ(program.FindStep(1063)->description, "MM/Polar");
@@ -272,19 +272,19 @@ TEST_F(QueryTest, HeaderFieldUpdatesAndOldCodes) {
     ent_tp* note = AddStep(-11, 0, "note text");
     AddStep(1072, 0, "S1");
 
-    autoRunActive = 1;
-    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1));
+    // In a run.
+    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1, true));
     EXPECT_EQ(Codes(), (std::vector<int>{16384, 1075, 1061, 1, 1072}));
     EXPECT_EQ(drawing->description, "DWG-7");
     EXPECT_EQ(note->description, "note text");
-    EXPECT_TRUE(program.SetHeaderField(1072, "S2", 1));
+    EXPECT_TRUE(program.SetHeaderField(1072, "S2", 1, true));
     ent_tp* serial = program.FindStep(1072);
     EXPECT_EQ(serial->description, "S2");
     EXPECT_TRUE(serial->flags.TestBits(Bitflags::PcsStatus));
-    autoRunActive = 0;
-    EXPECT_TRUE(program.SetHeaderField(1061, "DWG-8", 1));
-    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1));  // no such step
-    EXPECT_FALSE(program.SetHeaderField(555, "x", 1));
+    // Outside a run.
+    EXPECT_TRUE(program.SetHeaderField(1061, "DWG-8", 1, false));
+    EXPECT_FALSE(program.SetHeaderField(1062, "Part", 1, false));  // no such step
+    EXPECT_FALSE(program.SetHeaderField(555, "x", 1, false));
 
     program.dirty = 0;
     host.programFileName = "/p/a.ovk";

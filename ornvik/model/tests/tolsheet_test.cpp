@@ -114,7 +114,7 @@ protected:
 
 TEST_F(ToleranceSheetTest, ShowsTheCaptionedSheetWithBoundPagesAndRecordsTheEdit) {
     ent_tp point = Feature(kKindPoint, '9');
-    EXPECT_EQ(point.ShowFeatureToleranceSheet(false), 1);
+    EXPECT_EQ(point.ShowFeatureToleranceSheet(false, false), 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, CString("Feature Tolerance"));
     EXPECT_EQ(shown[0].pages, Names{"DefaultBiLatPage"});
@@ -125,15 +125,14 @@ TEST_F(ToleranceSheetTest, ShowsTheCaptionedSheetWithBoundPagesAndRecordsTheEdit
 TEST_F(ToleranceSheetTest, TolerancingOffOrARunShowNothingUnlessForced) {
     ent_tp point = Feature(kKindPoint, '9');
     systemState.tolerancingOn = 0;
-    EXPECT_EQ(point.ShowFeatureToleranceSheet(false), 1);
+    EXPECT_EQ(point.ShowFeatureToleranceSheet(false, false), 1);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Entries(), 0u);
-    point.ShowFeatureToleranceSheet(true);
+    point.ShowFeatureToleranceSheet(true, false);
     EXPECT_EQ(shown.size(), 1u);
 
     systemState.tolerancingOn = 1;
-    autoRunActive = 1;
-    point.ShowFeatureToleranceSheet(false);
+    point.ShowFeatureToleranceSheet(false, true);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(Entries(), 1u);
 }
@@ -154,11 +153,11 @@ TEST_F(ToleranceSheetTest, APageClassNotRegisteredIsLeftOutWithATraceLine) {
 TEST_F(ToleranceSheetTest, WithoutPagesOnlyTheEntryIsMadeExceptForTheDigitizedLine) {
     ent_tp step = Feature(kKindStep, 0);
     step.block.step.stepCode = 770;
-    step.ShowFeatureToleranceSheet(false);
+    step.ShowFeatureToleranceSheet(false, false);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Entries(), 1u);
     ent_tp digitized = Feature(kKindLine, '2', 0, 521);
-    digitized.ShowFeatureToleranceSheet(false);
+    digitized.ShowFeatureToleranceSheet(false, false);
     EXPECT_EQ(Entries(), 1u);
 }
 
@@ -175,7 +174,7 @@ TEST_F(ToleranceSheetTest, TheProfileBandGetsTheVectorPointAndOkStoresItsValuesI
     bandReply.nominal[0] = 25.4;
     bandReply.nominal[1] = 50.8;
     bandReply.nominal[2] = 76.2;
-    vp.ShowFeatureToleranceSheet(false);
+    vp.ShowFeatureToleranceSheet(false, false);
     EXPECT_EQ(bandRuns, 1);
     EXPECT_DOUBLE_EQ(band.unitFactor, 25.4);
     EXPECT_DOUBLE_EQ(band.bandPlus, 0.002);
@@ -199,7 +198,7 @@ TEST_F(ToleranceSheetTest, TheProfileBandGetsTheVectorPointAndOkStoresItsValuesI
 TEST_F(ToleranceSheetTest, CancellingTheProfileBandLeavesTheTolerances) {
     ent_tp vp = Feature(kKindPoint, '3', 'E');
     vp.SetTolerance('G', 0.0, 0.002, -0.001, 1, true);
-    vp.ShowFeatureToleranceSheet(false);
+    vp.ShowFeatureToleranceSheet(false, false);
     EXPECT_EQ(bandRuns, 1);
     ASSERT_EQ(vp.tolerances->GetCount(), 1);
     EXPECT_DOUBLE_EQ(vp.GetTolPlus(9), 0.002);

@@ -439,7 +439,7 @@ protected:
             }
             return read(*static_cast<COrnStatFeatTag*>(r.window));
         });
-        COrnStatFeatTag dialog(path);
+        COrnStatFeatTag dialog(path, false);
         return dialog.DoModal();
     }
     static std::vector<HTREEITEM> Children(CTreeCtrl& tree, HTREEITEM parent) {

@@ -1,6 +1,7 @@
 #include "outputtest.h"
 #include <fstream>
 #include <iterator>
+#include "ornvik/model/runstatus.h"
 
 void OutputTest::SetUp() {
     GuiTest::SetUp();
@@ -68,7 +69,8 @@ ent_tp& OutputTest::AddCircle(int number, int id, char sizeMode, double x, doubl
 }
 
 CRunStamp OutputTest::Run() const {
-    CRunStamp run = CurrentRunStamp();
+    const CRunStatus idle;
+    CRunStamp run = CurrentRunStamp(idle);
     run.running = true;
     return run;
 }

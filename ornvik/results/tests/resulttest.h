@@ -73,6 +73,7 @@ public:
         win.SetTolerance(*this);
         win.SetMeasure(*this);
         win.SetBusyBox(*this);
+        win.SetRunStatus(program.runStatus);
         window = &win;
     }
     // The results window only outputs steps; it records none of its own.

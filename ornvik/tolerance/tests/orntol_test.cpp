@@ -140,7 +140,7 @@ TEST_F(OrnTolTest, CylindricityIsTheRadialRangeAboutTheFittedAxis) {
         double end[3];
         VecLinComb(end, 1.0, point, length, axis, 3);
         ent_tp& cylinder = Feature(kKindCylinder, '9', point, end, p);
-        const double cylindricity = EvalCylindricity(cylinder);
+        const double cylindricity = EvalCylindricity(cylinder, false);
 
         double u[3];
         VecNormalize(u, &set.fit[3], 3);
@@ -154,20 +154,20 @@ TEST_F(OrnTolTest, CylindricityIsTheRadialRangeAboutTheFittedAxis) {
         EXPECT_NEAR(cylindricity, hi - lo, 1e-7 * set.fit[6]) << name;
 
         cylinder.block.cylinder.axisEnd[0] += 0.01 * set.fit[6];
-        EXPECT_GT(EvalCylindricity(cylinder), cylindricity + 1e-4 * set.fit[6]) << name;
+        EXPECT_GT(EvalCylindricity(cylinder, false), cylindricity + 1e-4 * set.fit[6]) << name;
     }
 }
 
 TEST_F(OrnTolTest, StraightnessAndLineForm) {
-    EXPECT_EQ(EvalStraightness(Line({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}})), 0.0);
-    EXPECT_NEAR(EvalStraightness(Line({{0, 0, 0}, {2, 0.001, 0}, {4, -0.002, 0}, {10, 0, 0}})), 0.003, 1e-15);
+    EXPECT_EQ(EvalStraightness(Line({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}), false), 0.0);
+    EXPECT_NEAR(EvalStraightness(Line({{0, 0, 0}, {2, 0.001, 0}, {4, -0.002, 0}, {10, 0, 0}}), false), 0.003, 1e-15);
     // A straight line across the planes: its band lies wholly in the projection plane.
-    EXPECT_NEAR(EvalStraightness(Line({{0, 0, 0}, {4, 4, 0}, {7, 7, 0}, {10, 10, 0}}, '9')), 0.0, 1e-14);
+    EXPECT_NEAR(EvalStraightness(Line({{0, 0, 0}, {4, 4, 0}, {7, 7, 0}, {10, 10, 0}}, '9'), false), 0.0, 1e-14);
     // In a plane where the line has no length there is no band.
-    EXPECT_EQ(EvalStraightness(Line({{0, 0, 0}, {0, 0, 5}}, '2')), kGdtNotEvaluable);
+    EXPECT_EQ(EvalStraightness(Line({{0, 0, 0}, {0, 0, 5}}, '2'), false), kGdtNotEvaluable);
     ent_tp& none = Line({{0, 0, 0}, {1, 0, 0}});
     DeleteObList(&none.hits, 'H');
-    EXPECT_EQ(EvalStraightness(none), kGdtNotEvaluable);
+    EXPECT_EQ(EvalStraightness(none, false), kGdtNotEvaluable);
 
     const double a[3] = {0, 0, 0}, b[3] = {10, 10, 0};
     const double two[] = {0, 0, 0, 10, 10, 0};
@@ -182,7 +182,7 @@ TEST_F(OrnTolTest, FewPointsWarnOutsideARunAndEvaluateAllTheSame) {
     Points p;
     for (int i = 0; i < 10; ++i) p.push_back({double(i), 0.0, 0.0});
     ent_tp& line = Line(p);
-    EXPECT_EQ(EvalStraightness(line), 0.0);
+    EXPECT_EQ(EvalStraightness(line, false), 0.0);
     GenMsgBox* box = GenMsgBox::Current();
     ASSERT_NE(box, nullptr);
     CString text;
@@ -192,10 +192,9 @@ TEST_F(OrnTolTest, FewPointsWarnOutsideARunAndEvaluateAllTheSame) {
     AdvanceClock(5200, 50);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
 
-    autoRunActive = 1;
-    EXPECT_EQ(EvalStraightness(line), 0.0);
+    // A run asks for no warning.
+    EXPECT_EQ(EvalStraightness(line, true), 0.0);
     EXPECT_EQ(GenMsgBox::Current(), nullptr);
-    autoRunActive = 0;
     double lo, hi;
     const double x[3] = {0, 0, 0}, z[3] = {0, 0, 1};
     EvalFlatness(Feature(kKindPlane, '2', x, z, p), lo, hi, true);
@@ -406,9 +405,9 @@ TEST_F(OrnTolTest, ZonesScaleWithThePartAndIgnoreTheOrder) {
         double lo, hi;
         ent_tp& circleFeature = Feature(kKindCircle, '2', c.data(), c.data(), move(circle));
         return std::array<double, 4>{
-            EvalStraightness(Feature(kKindLine, '2', l0.data(), l1.data(), move(line))),
+            EvalStraightness(Feature(kKindLine, '2', l0.data(), l1.data(), move(line)), true),
             EvalFlatness(Feature(kKindPlane, '2', p0.data(), n.data(), move(plane)), lo, hi, true),
-            EvalCylindricity(Feature(kKindCylinder, '9', a0.data(), a1.data(), move(cylinder))),
+            EvalCylindricity(Feature(kKindCylinder, '9', a0.data(), a1.data(), move(cylinder)), true),
             EvalCircularity(circleFeature)};
     };
     autoRunActive = 1;

@@ -68,7 +68,7 @@ protected:
             PressButton(sheet, IDCANCEL);
             return IDCANCEL;
         });
-        feature.ShowFeatureToleranceSheet(true);
+        feature.ShowFeatureToleranceSheet(true, false);
         return shown;
     }
 

@@ -3,6 +3,7 @@
 #include "framework/core/stringtable.h"
 #include "framework/gui/pictures.h"
 #include "framework/gui/messages.h"
+#include "ornvik/model/runstatus.h"
 #include "ornvik/model/systemstate.h"
 #include "ornvik/ui/abortprintjob.h"
 #include "ornvik/ui/aboutbox.h"
@@ -23,6 +24,7 @@ protected:
         GuiTest::TearDown();
     }
     RecordingMainWnd mainWnd;
+    CRunStatus runStatus;
 };
 
 TEST_F(SmallDialogTest, ProgressShowsItsBoundsAndSteps) {
@@ -146,7 +148,7 @@ protected:
 };
 
 TEST_F(UserPromptTest, APromptWithoutMediaStaysCollapsed) {
-    CUserPromptDlg prompt;
+    CUserPromptDlg prompt(runStatus);
     ASSERT_TRUE(Open(prompt));
     EXPECT_TRUE(mainWnd.promptShown);
     EXPECT_EQ(mainWnd.watchdogStops, 1);
@@ -165,7 +167,7 @@ TEST_F(UserPromptTest, APromptWithoutMediaStaysCollapsed) {
 }
 
 TEST_F(UserPromptTest, ContinueWaitsWhileTheMachineIsInDcc) {
-    CUserPromptDlg prompt;
+    CUserPromptDlg prompt(runStatus);
     ASSERT_TRUE(Open(prompt));
     mainWnd.dcc = true;
     PressButton(&prompt, IDOK);
@@ -185,7 +187,7 @@ TEST_F(UserPromptTest, EscInARunAsksWhatTheOperatorMeans) {
     for (INT_PTR answer : {IDCANCEL, IDNO, IDYES}) {
         SCOPED_TRACE(answer);
         RecordingMainWnd run;
-        CUserPromptDlg prompt;
+        CUserPromptDlg prompt(runStatus);
         ASSERT_TRUE(Open(prompt));
         std::vector<CString> asked;
         CModalResponderScope scope([&](CModalRequest& r) -> INT_PTR {
@@ -202,7 +204,7 @@ TEST_F(UserPromptTest, EscInARunAsksWhatTheOperatorMeans) {
 }
 
 TEST_F(UserPromptTest, EscOutsideARunClosesAtOnce) {
-    CUserPromptDlg prompt;
+    CUserPromptDlg prompt(runStatus);
     ASSERT_TRUE(Open(prompt));
     PressKey(&prompt, Qt::Key_Escape);
     EXPECT_FALSE(prompt.IsWindowVisible());
@@ -214,7 +216,7 @@ TEST_F(UserPromptTest, APictureExpandsThePrompt) {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(QString::fromUtf8(path.c_str())));
-    CUserPromptDlg prompt;
+    CUserPromptDlg prompt(runStatus);
     prompt.m_strMediaPath = path;
     ASSERT_TRUE(Open(prompt));
     EXPECT_EQ(prompt.m_nExpanded, 1);
