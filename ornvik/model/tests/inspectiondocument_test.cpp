@@ -30,6 +30,7 @@ TEST(InspectionDocumentTest, EveryChangeReachesEachListenerInTheOrderTheySubscri
         DocumentChange::FeatureAdded,  DocumentChange::FeatureChanged,          DocumentChange::FeatureRemoved,
         DocumentChange::ProgramReset,  DocumentChange::ProgramLoaded,           DocumentChange::CoordinateSystemChanged,
         DocumentChange::ModesChanged,  DocumentChange::RunStarted,              DocumentChange::RunEnded,
+        DocumentChange::FeatureCompleted,
     };
     CInspectionDocument document;
     std::vector<std::string> heard;
