@@ -109,8 +109,8 @@ void Compare(benchmark::State& state, const std::function<void(MainWnd&)>& entry
 
 void BM_MeasuredStep(benchmark::State& state) {
     Compare(state, [](MainWnd& frame) {
-        AddFeature(frame, NewPoint(frame, 7));
-        frame.GetMeasureHost().AppendRecoveryCopy();
+        ent_tp* record = AddFeature(frame, NewPoint(frame, 7));
+        frame.AnnounceCompleted(record, FeatureCompletion::kJournaled);
     });
 }
 BENCHMARK(BM_MeasuredStep)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "ornvik/measure/measurepart.h"
 #include "ornvik/model/commandids.h"
 #include "ornvik/model/featurehost.h"
+#include "ornvik/model/file.h"
 #include "ornvik/model/profilehistogram.h"
 #include "ornvik/program/auto.h"
 #include "ornvik/program/programpart.h"
@@ -281,6 +282,7 @@ public:
     ResultWin m_ResultWin;
     CGraphicWin m_GraphicWin;
     CMainWndGraphicHost m_GraphicHost{*this};
+    CRecoveryJournal m_RecoveryJournal{*this};
     CStatusBar m_StatusBar;
     CMotorStatusBar m_MotorBar;
     COrnTracker m_Tracker;

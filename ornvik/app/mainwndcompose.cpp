@@ -6,9 +6,11 @@ void MainWnd::ComposeParts() {
     SetFeatureHost(this);
     // The document's listeners, in the order they hear a change.
     Subscribe(&m_Program.Edit());
+    Subscribe(&m_Program);
     Subscribe(&m_GraphicWin);
     Subscribe(&m_Machine);
     Subscribe(&m_TrackerListener);
+    Subscribe(&m_RecoveryJournal);
 
     // The command parts, in the order the frame asks them. Fit features comes before the construct part's
     // range of the constructions, which holds its id.
@@ -57,6 +59,7 @@ void MainWnd::ComposeParts() {
     m_ProgramRun.SetCad(m_Cad);
     m_ProgramRun.SetProgram(m_Program);
     m_ProgramRun.SetEdit(m_Program.Edit());
+    m_Measure.SetDocument(*this);
     m_Measure.SetMachine(m_Machine);
     m_Measure.SetStylusSetup(m_Probe);
     m_Measure.SetProgram(m_Program);
@@ -94,7 +97,9 @@ void MainWnd::ReleaseParts() {
                                                                &m_CoordSys, &m_Machine})
         RemoveCommandPart(part);
     Unsubscribe(&m_Program.Edit());
+    Unsubscribe(&m_Program);
     Unsubscribe(&m_GraphicWin);
     Unsubscribe(&m_Machine);
     Unsubscribe(&m_TrackerListener);
+    Unsubscribe(&m_RecoveryJournal);
 }

@@ -92,11 +92,8 @@ void CMainWndMeasureHost::LogPointCaptured(const CTablePoint& p) {
 
 // ---- The finished feature -------------------------------------------------------------------------
 
-void CMainWndMeasureHost::OutputFeature(ent_tp* record) { m_wnd.Program().OutputFeature(record, 0, false); }
-void CMainWndMeasureHost::DrawFeature(int uniqueId) { m_wnd.DrawFeature(uniqueId); }
 void CMainWndMeasureHost::ShowToleranceSheet(ent_tp* record) { m_wnd.Tolerance().ShowToleranceSheet(record); }
 void CMainWndMeasureHost::SaveRecoveryFile() { ::SaveRecoveryFile(m_wnd); }
-void CMainWndMeasureHost::AppendRecoveryCopy() { ::AppendRecoveryCopy(m_wnd); }
 void CMainWndMeasureHost::ResetHitDisplay() { m_wnd.ResetHitDisplay(); }
 void CMainWndMeasureHost::DrawProbeMarker(const double* machinePoint) { m_wnd.DrawProbeMarker(machinePoint); }
 

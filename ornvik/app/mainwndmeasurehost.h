@@ -34,11 +34,8 @@ public:
     CMachineCompensation GetMachineCompensation() const override;
     void LogPointCaptured(const CTablePoint& point) override;
     // The finished feature.
-    void OutputFeature(ent_tp* record) override;
-    void DrawFeature(int uniqueId) override;
     void ShowToleranceSheet(ent_tp* record) override;
     void SaveRecoveryFile() override;
-    void AppendRecoveryCopy() override;
     void ResetHitDisplay() override;
     void DrawProbeMarker(const double* machinePoint) override;
     bool IsProfilerOpen() const override;

@@ -7,6 +7,7 @@
 #include "ornvik/model/constructgeom.h"
 #include "ornvik/model/enttp.h"
 #include "ornvik/model/featurefactory.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/model/systemstate.h"
 #include "constructing.h"
 
@@ -50,7 +51,7 @@ void CConstructing::AppendDerivedCone(ent_tp* cone, bool redraw) {
     cone = AddFeature(Features(), cone);
     if (!cone) return;
     CMeasureHost& out = Measure();
-    out.OutputFeature(cone);
+    Features().AnnounceCompleted(cone, FeatureCompletion::kListed);
     out.SaveRecoveryFile();
     m_host.GetMeasuring().Session().command = 0;
     out.ShowPrompt(CString());

@@ -143,10 +143,12 @@ void CConstructing::StoreConstructionSources(ent_tp* record, int firstId, int se
         record->attributes->AddAttribValue(kKeySourceFeature, secondId);
         CMeasureHost& out = Measure();
         if (CConstructRun::Current(Features().runStatus).IsActive()) out.ApplyProgramStepAttributes(record);
-        out.OutputFeature(record);
+        CFeatureHost& document = Features();
+        document.AnnounceCompleted(record, FeatureCompletion::kListed);
+        // The recovery copy takes the references the record took.
         ent_tp::AddReference(FindById(firstId));
         ent_tp::AddReference(FindById(secondId));
-        out.AppendRecoveryCopy();
+        document.AnnounceCompleted(record, FeatureCompletion::kJournaled);
     }
     Measure().ShowPrompt(CString());
     Measure().AutoStepComplete();

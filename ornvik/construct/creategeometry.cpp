@@ -566,7 +566,7 @@ CCreateGeometryDlg::Result CCreateGeometryDlg::Create() {
         }
         default: break;  // a cone makes no record
         }
-        if (record && m_host.AddFeature(record)) measure.OutputFeature(record);
+        if (record && m_host.AddFeature(record)) features.AnnounceCompleted(record, FeatureCompletion::kListed);
         if (item + 1 >= items || !m_bArrayDefined) continue;
         if (polar) {
             PolarArrayPosition(typed[0], m_nPlane, m_arraySpec.angleStep, item + 1, p[0]);

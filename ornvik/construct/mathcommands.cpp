@@ -113,7 +113,7 @@ int CConstructPart::OnMathFunction(UINT command) {
             ent_tp::AddReference(FindById(program, id));
         }
     }
-    measure.OutputFeature(record);
+    features.AnnounceCompleted(record, FeatureCompletion::kListed);
     measure.SaveRecoveryFile();
     measure.AutoStepComplete();
     FreeConstructSel();
@@ -202,7 +202,7 @@ void CConstructPart::ImportPolyline(const CString&) {
     record->attributes->SetAttribXYZ(kKeyDigitizeVector1, read.lowest[0], read.lowest[1], read.lowest[2]);
     record->attributes->SetAttribXYZ(kKeyDigitizeVector2, read.highest[0], read.highest[1], read.highest[2]);
     m_host.AddFeature(record);
-    MeasureHost().DrawFeature(record->GetUniqueId());
+    features.AnnounceCompleted(record, FeatureCompletion::kDrawn);
 }
 
 // ---- Feature selection --------------------------------------------------------------------------------

@@ -143,8 +143,7 @@ void CConstructPart::FinishOffsetFeature(ent_tp* record, ent_tp* source, const d
     record->attributes->AddAttribValue(kKeySourceFeature, source->GetUniqueId());
     if (run.IsActive()) measure.ApplyProgramStepAttributes(record);
     measure.SaveRecoveryFile();
-    measure.OutputFeature(record);
-    measure.DrawFeature(record->GetUniqueId());
+    FeatureHost().AnnounceCompleted(record, FeatureCompletion::kListed | FeatureCompletion::kDrawn);
     ent_tp::AddReference(source);
     measure.SaveRecoveryFile();
     measure.AutoStepComplete();

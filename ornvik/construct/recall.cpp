@@ -151,9 +151,9 @@ void CRecall::End(ent_tp* record, ent_tp& s) {
         record->attributes->SetPrecision(s.GetDisplayPrecision());
     }
     ent_tp::AddReference(&s);
-    out.OutputFeature(record);
-    out.AppendRecoveryCopy();
-    out.GetFeatureHost().session.command = 0;
+    CFeatureHost& document = out.GetFeatureHost();
+    document.AnnounceCompleted(record, FeatureCompletion::kListed | FeatureCompletion::kJournaled);
+    document.session.command = 0;
     out.ShowPrompt(CString());
 }
 

@@ -51,7 +51,7 @@ void RecallPlane(CConstructHost& host, std::int16_t slot, char letter) {
     if (record && AddFeature(features, record)) {
         record->auxInt1 = 'R';
         record->reference = slot;
-        out.OutputFeature(record);
+        features.AnnounceCompleted(record, FeatureCompletion::kListed);
     }
     out.ShowPrompt(CString());
     out.SaveRecoveryFile();
@@ -87,7 +87,7 @@ void RecallOrigin(CConstructHost& host, std::int16_t slot) {
     ent_tp* record = NewPointFeature(features, pp);
     if (!record) return;
     out.ShowToleranceSheet(record);
-    if (AddFeature(features, record)) out.OutputFeature(record);
+    if (AddFeature(features, record)) features.AnnounceCompleted(record, FeatureCompletion::kListed);
 }
 }  // namespace
 

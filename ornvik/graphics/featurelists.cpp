@@ -717,6 +717,8 @@ void CGraphicWin::BuildFeatureLists(int mode) {
 
 void CGraphicWin::OnDocumentChange(const CDocumentEvent& event) {
     if (event.change == DocumentChange::FeatureRemoved) DeleteDisplayList(event.uniqueId);
+    if (event.change == DocumentChange::FeatureCompleted && event.feature && (event.stages & FeatureCompletion::kDrawn))
+        DrawFeature(event.uniqueId);
 }
 
 void CGraphicWin::DeleteDisplayList(int uniqueId) {

@@ -66,7 +66,7 @@ void CManualStepEntry::AddRequest(bool printException) {
     ent_tp* step = m_host.CreateCommandFeature(ID_MANUAL_STEP_ENTRY, ListingText(m_strDescription, m_strNominal));
     if (!step) return;
     step->printFlags.SetBits(PEflags::Text, printException);
-    m_host.OutputFeature(step, true);
+    m_host.CompleteStep(step, true);
     m_strDescription.Empty();
     m_strNominal.Empty();
     UpdateData(FALSE);
@@ -93,7 +93,7 @@ void CManualStepEntry::AddFrameLine(UINT command, UINT textId) {
     m_host.SetCurrentCommand(int(command));
     ent_tp* step = m_host.CreateCommandFeature(command, AfxLoadString(textId));
     if (!step) return;
-    m_host.OutputFeature(step, false);
+    m_host.CompleteStep(step, false);
     ++m_nEntries;
     m_host.SaveRecoveryFile();
 }

@@ -15,8 +15,8 @@ public:
     virtual void SetCurrentCommand(int command) = 0;
     // The command's step with the listing text, appended to the program; null when none was made.
     virtual ent_tp* CreateCommandFeature(UINT command, const CString& text) = 0;
-    // To the results window, with a line in the edit history or without.
-    virtual void OutputFeature(ent_tp* step, bool withHistory) = 0;
+    // The step is complete: listed in the results, with a line in the edit history or without.
+    virtual void CompleteStep(ent_tp* step, bool withHistory) = 0;
     virtual void SaveRecoveryFile() = 0;
     // The program editor's undo of the last entry.
     virtual void UndoLastEntry() = 0;

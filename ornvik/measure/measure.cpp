@@ -352,7 +352,7 @@ void CMeasuring::CreateDigitizedPointsFeature() {
     p.approach = p.plane = '5';
     ent_tp* record = AddFeature(features, NewCloudFeature(features, p));
     if (!record) return;
-    m_host.OutputFeature(record);
+    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kListed);
     if (record->HitCount() > 1) {
         double lo[3] = {10000.0, 10000.0, 10000.0}, hi[3] = {-10000.0, -10000.0, -10000.0};
         for (POSITION pos = record->hits->GetHeadPosition(); pos;) {
@@ -367,6 +367,6 @@ void CMeasuring::CreateDigitizedPointsFeature() {
         record->attributes->SetAttribXYZ(kAttrExtentMax, hi[0], hi[1], hi[2]);
     }
     m_host.Repaint();
-    m_host.AppendRecoveryCopy();
-    m_host.DrawFeature(record->GetUniqueId());
+    // Drawn once its extents are known.
+    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kJournaled | FeatureCompletion::kDrawn);
 }

@@ -94,7 +94,7 @@ void CMeasurePart::CompleteFourPointIntersect() {
     }
     NumberSlotRecord(Features(), record);
     FinishFeatureAid(record);
-    m_host.DrawFeature(record->GetUniqueId());
+    Document().AnnounceCompleted(record, FeatureCompletion::kDrawn);
     if (Features().runStatus.Active()) {
         m_host.AutoStepComplete();
         return;
@@ -112,7 +112,7 @@ void CMeasurePart::FinishFeatureAid(ent_tp* record) {
     m_host.ShowToleranceSheet(record);
     if (m_host.AddFeature(record)) {
         if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(record);
-        m_host.OutputFeature(record);
+        Document().AnnounceCompleted(record, FeatureCompletion::kListed);
     }
     m_host.Repaint();
     m_host.SaveRecoveryFile();

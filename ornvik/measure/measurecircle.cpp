@@ -126,11 +126,11 @@ ent_tp* CMeasuring::AppendRecord(ent_tp* record, bool offerSheet, char method, b
 }
 
 void CMeasuring::FinishFeature(ent_tp* record, bool dwell) {
-    if (record) m_host.OutputFeature(record);
+    CInspectionDocument& document = m_part.Document();
+    if (record) document.AnnounceCompleted(record, FeatureCompletion::kListed);
     if (dwell && !m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
-    if (record) m_host.DrawFeature(record->GetUniqueId());
+    document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
-    m_host.AppendRecoveryCopy();
 }
 
 int CMeasuring::MeasurePoint(char method) {
@@ -210,11 +210,10 @@ int CMeasuring::MeasurePoint(char method) {
         }
         record->CreateDataArray();
         record->attributes->SetBasicDouble(kAttrTipRadius, r);
-        m_host.OutputFeature(record);
+        m_part.Document().AnnounceCompleted(record, FeatureCompletion::kListed);
     }
-    if (record) m_host.DrawFeature(record->GetUniqueId());
+    m_part.Document().AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
-    m_host.AppendRecoveryCopy();
     CVectorDccPoint* dialog = method == 'E' ? m_part.VectorPointDialog() : nullptr;
     if (drive && !m_part.RunStatus().Active()) {
         if (dialog && drive->m_bHasSteps && !drive->m_bAutoRepeat) {
@@ -303,12 +302,12 @@ int CMeasuring::MeasureLine(char method, bool recordSources) {
     p.location = intercept;
     ent_tp* record =
         AppendRecord(NewLinePlaneFeature(m_host.GetFeatureHost(), kKindLine, p), true, method, recordSources);
-    if (record) m_host.OutputFeature(record);
+    CInspectionDocument& document = m_part.Document();
+    if (record) document.AnnounceCompleted(record, FeatureCompletion::kListed);
     if (!m_part.RunStatus().Active()) m_part.Machine().StartPointDwell();
-    if (record) m_host.DrawFeature(record->GetUniqueId());
+    document.AnnounceCompleted(record, FeatureCompletion::kDrawn | FeatureCompletion::kJournaled);
     m_host.Repaint();
     m_state.recognitionReset = false;
-    m_host.AppendRecoveryCopy();
     return 0;
 }
 

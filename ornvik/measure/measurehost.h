@@ -51,6 +51,7 @@ public:
     // The self-closing busy box with a text and a caption, and its closing.
     virtual void ShowGenMsgBox(UINT textId, UINT captionId) = 0;
     virtual void CloseGenMsgBox() = 0;
+    // The main window's own invalidation; a completed feature's row and drawing are the document's listeners'.
     virtual void Repaint() = 0;
     // The result is the main window's own (its feature-host member of the same name).
     virtual int ReloadToolBar(UINT id) = 0;
@@ -80,17 +81,14 @@ public:
     virtual void LogPointCaptured(const CTablePoint& point) = 0;
 };
 
-// What becomes of a finished feature besides the part program: its results rows, its graphics, its
-// tolerance sheet, the recovery copy, and the profile window.
+// What becomes of a feature besides the part program and what hears the document's completion of it (its
+// results row, its drawing, the recovery copy's record): its tolerance sheet, the recovery copy written
+// whole, and the profile window.
 class CMeasureOutput {
 public:
     virtual ~CMeasureOutput() = default;
-    virtual void OutputFeature(ent_tp* record) = 0;
-    virtual void DrawFeature(int uniqueId) = 0;
     virtual void ShowToleranceSheet(ent_tp* record) = 0;
     virtual void SaveRecoveryFile() = 0;
-    // After a measured feature was appended: its step appended to the recovery copy.
-    virtual void AppendRecoveryCopy() = 0;
     // The graphics window's hit display, after the hits were cleared.
     virtual void ResetHitDisplay() = 0;
     // The graphics window's probe marker (and the hard gauge's hit) at a machine point.

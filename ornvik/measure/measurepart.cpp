@@ -76,16 +76,15 @@ private:
 // The manual inspection steps' program: the step factory, the results window and the editor's undo.
 class CManualStepPartHost : public CManualStepHost {
 public:
-    CManualStepPartHost(CMeasurePartHost& host, CProgramForMeasure& program) : m_host(host), m_program(program) {}
+    CManualStepPartHost(CMeasurePartHost& host, CProgramForMeasure& program, CInspectionDocument& document)
+        : m_host(host), m_program(program), m_document(document) {}
     void SetCurrentCommand(int command) override { m_host.GetFeatureHost().session.command = command; }
     ent_tp* CreateCommandFeature(UINT command, const CString& text) override {
         return m_program.RecordCommandStep(command, text);
     }
-    void OutputFeature(ent_tp* step, bool withHistory) override {
-        if (withHistory)
-            m_host.OutputFeature(step);
-        else
-            m_program.OutputFeature(step, 1, false);
+    void CompleteStep(ent_tp* step, bool withHistory) override {
+        using namespace FeatureCompletion;
+        m_document.AnnounceCompleted(step, withHistory ? kListed : kListed | kNoHistory);
     }
     void SaveRecoveryFile() override { m_host.SaveRecoveryFile(); }
     void UndoLastEntry() override { m_program.UndoLastAction(ID_UNDO); }
@@ -93,6 +92,7 @@ public:
 private:
     CMeasurePartHost& m_host;
     CProgramForMeasure& m_program;
+    CInspectionDocument& m_document;
 };
 }  // namespace
 
@@ -272,7 +272,7 @@ void CMeasurePart::OnHitPointViewer() {
 }
 
 void CMeasurePart::OnManualStepEntry() {
-    CManualStepPartHost host(m_host, Program());
+    CManualStepPartHost host(m_host, Program(), Document());
     CManualStepEntry dlg(host, m_host.Frame());
     dlg.DoModal();
 }
@@ -288,7 +288,8 @@ void CMeasurePart::OnUpdateMeasure(CCmdUI* pCmdUI) { pCmdUI->Enable(m_measuring.
 
 void CMeasurePart::RecordComment(const CString& text) {
     constexpr UINT kCommentStep = 1148;
-    if (ent_tp* step = Program().RecordCommandStep(kCommentStep, text)) m_host.OutputFeature(step);
+    if (ent_tp* step = Program().RecordCommandStep(kCommentStep, text))
+        Document().AnnounceCompleted(step, FeatureCompletion::kListed);
     m_host.Repaint();
 }
 

@@ -52,6 +52,7 @@ public:
     void SetCoordSys(CCoordSysForMeasure& coordSys) { m_coordSys = &coordSys; }
     void SetConstruct(CConstructForMeasure& construct) { m_construct = &construct; }
     void SetHitSettings(const CHitSettingsForMeasure& settings) { m_hitSettings = &settings; }
+    void SetDocument(CInspectionDocument& document) { m_document = &document; }
     CMachineForMeasure& Machine() override { return *m_machine; }
     CMeasureStylusSetup& StylusSetup() override { return *m_stylusSetup; }
     CProgramForMeasure& Program() override { return *m_program; }
@@ -59,6 +60,7 @@ public:
     CCoordSysForMeasure& CoordSys() override { return *m_coordSys; }
     CConstructForMeasure& Construct() override { return *m_construct; }
     const CHitSettingsForMeasure& HitSettings() const override { return *m_hitSettings; }
+    CInspectionDocument& Document() override { return *m_document; }
     void RecordComment(const CString& text) override;
     CMeasuring& Measuring() { return m_measuring; }
     void CompleteMeasuredFeature() override { m_measuring.CompleteFeature(); }
@@ -286,6 +288,7 @@ private:
     CCoordSysForMeasure* m_coordSys = nullptr;
     CConstructForMeasure* m_construct = nullptr;
     const CHitSettingsForMeasure* m_hitSettings = nullptr;
+    CInspectionDocument* m_document = nullptr;
     CProbeSound m_probeSound;
     CMeasuring m_measuring;
     CHitEntry m_hitEntry;

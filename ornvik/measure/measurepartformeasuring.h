@@ -8,6 +8,7 @@
 #include "hitsettingsformeasure.h"
 #include "ornvik/machine/machineformeasure.h"
 #include "ornvik/model/autofeatureformeasure.h"
+#include "ornvik/model/inspectiondocument.h"
 #include "ornvik/model/programformeasure.h"
 #include "ornvik/model/runstatus.h"
 
@@ -21,6 +22,8 @@ public:
     virtual CCoordSysForMeasure& CoordSys() = 0;
     virtual CConstructForMeasure& Construct() = 0;
     virtual const CHitSettingsForMeasure& HitSettings() const = 0;
+    // The inspection document a completed feature is announced to.
+    virtual CInspectionDocument& Document() = 0;
 
     // A comment step of the text, output to the results window.
     virtual void RecordComment(const CString& text) = 0;

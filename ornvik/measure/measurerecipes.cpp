@@ -67,7 +67,7 @@ void CMeasurePart::AppendRecipeRecord(ent_tp* record) {
     if (!record) return;
     if (ent_tp* added = m_host.AddFeature(record)) {
         if (Features().runStatus.Active()) m_host.ApplyProgramStepAttributes(added);
-        m_host.OutputFeature(added);
+        Document().AnnounceCompleted(added, FeatureCompletion::kListed);
     }
     m_host.Repaint();
     m_host.RedrawGraphics();

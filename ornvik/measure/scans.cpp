@@ -101,12 +101,12 @@ void CMeasurePart::CreateScanFeature(int origin, bool removeBelow, double zLimit
     ent_tp* stored = AddFeature(features, r);
     if (!stored) return;
     m_host.ApplyProgramStepAttributes(stored);
-    m_host.OutputFeature(stored);
+    Document().AnnounceCompleted(stored, FeatureCompletion::kListed);
     m_measuring.State().recognitionReset = false;
     m_host.AutoStepComplete();
     if (m_scan.showGraphicsAtEnd) return;
     // The line's own list, drawn onto the frame once the line is done; the whole scene is not drawn again.
-    m_host.DrawFeature(stored->GetUniqueId());
+    Document().AnnounceCompleted(stored, FeatureCompletion::kDrawn);
 }
 
 // ---- The touch scan and surface tracing --------------------------------------------------------------

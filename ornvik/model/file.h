@@ -5,6 +5,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "ornvik/model/commandids.h"
+#include "ornvik/model/inspectiondocument.h"
 
 class CFeatureHost;
 class CFile;
@@ -40,6 +41,15 @@ void SaveRecoveryFile(CFeatureHost& host);
 // After a step was recorded at the end of the program: the copy gets the new steps appended, and the steps
 // whose references the step took; written whole when it does not hold the program before them.
 void AppendRecoveryCopy(CFeatureHost& host);
+// The recovery copy as a listener of the document: each journaled completion is appended to it.
+class CRecoveryJournal final : public CDocumentListener {
+public:
+    explicit CRecoveryJournal(CFeatureHost& host) : m_host(host) {}
+    void OnDocumentChange(const CDocumentEvent& event) override;
+
+private:
+    CFeatureHost& m_host;
+};
 bool IsRecoveryCopy(const CString& path);
 // Whether the recovery copy reads as a part program with steps; it is read aside and nothing changes.
 bool RecoveryCopyHoldsSteps();

@@ -73,6 +73,10 @@ void CInspectionDocument::Announce(DocumentChange change, const ent_tp* feature)
     Announce({change, feature, feature ? int(feature->GetUniqueId()) : 0, 0});
 }
 
+void CInspectionDocument::AnnounceCompleted(ent_tp* record, unsigned stages) {
+    Announce({DocumentChange::FeatureCompleted, record, record ? int(record->GetUniqueId()) : 0, 0, stages});
+}
+
 void CInspectionDocument::Announce(const CDocumentEvent& event) {
     // A listener that leaves while it hears the change, or takes another with it, hears no more of it.
     const std::vector<CDocumentListener*> listeners = m_listeners;

@@ -15,6 +15,11 @@ class MainObject;
 class CPmacArray;
 class ent_tp;
 
+// FeatureAdded is announced as a record is appended, before the code that made it has set its tolerances,
+// attributes and averaged sizes. FeatureCompleted is the later moment a measured or constructed record is
+// complete: its row is listed, it is drawn, and the recovery copy takes it. Loading a program and a run's
+// replay complete nothing. A record the code completes in stages (listed, then drawn once its extents are
+// known) is announced once per stage, in the order the stages happen; the event's stages say which.
 enum class DocumentChange {
     FeatureAdded,
     FeatureChanged,
@@ -26,13 +31,23 @@ enum class DocumentChange {
     RunStarted,
     RunCompleted,  // the run went through its last step: its results are final (before it is left)
     RunEnded,      // the run is left, whether it went through or was stopped
+    FeatureCompleted,
 };
+
+// The stages of a completion an announcement covers.
+namespace FeatureCompletion {
+inline constexpr unsigned kListed = 1;     // its results row, and its line in the edit history
+inline constexpr unsigned kNoHistory = 2;  // with kListed: the row without the history line
+inline constexpr unsigned kDrawn = 4;      // the graphics window draws it
+inline constexpr unsigned kJournaled = 8;  // the recovery copy appends the program's new steps
+}  // namespace FeatureCompletion
 
 struct CDocumentEvent {
     DocumentChange change;
     const ent_tp* feature = nullptr;  // the feature added or changed; one removed while it still exists
     int uniqueId = 0;                 // the feature's, the only trace of one already removed
     int pcsSlot = 0;                  // the coordinate system made current
+    unsigned stages = 0;              // FeatureCompleted's, of FeatureCompletion
 };
 
 class CDocumentListener {
@@ -63,6 +78,8 @@ public:
     void Announce(const CDocumentEvent& event);
     void Announce(DocumentChange change, const ent_tp* feature = nullptr);
     void AnnounceRemoved(int uniqueId) { Announce({DocumentChange::FeatureRemoved, nullptr, uniqueId, 0}); }
+    // Without a record (it was not appended) only the recovery copy takes what changed.
+    void AnnounceCompleted(ent_tp* record, unsigned stages);
 
     // Adds the step's reported characteristics to the run's counts.
     void CountCharacteristics(const ent_tp& step);

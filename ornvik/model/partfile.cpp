@@ -313,6 +313,11 @@ void AppendRecoveryCopy(CFeatureHost& host) {
     }
 }
 
+void CRecoveryJournal::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change == DocumentChange::FeatureCompleted && (event.stages & FeatureCompletion::kJournaled))
+        AppendRecoveryCopy(m_host);
+}
+
 bool IsRecoveryCopy(const CString& path) { return path == RecoveryCopyPath(kRecoveryFileName); }
 
 bool RecoveryCopyHoldsSteps() {

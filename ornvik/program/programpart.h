@@ -60,7 +60,8 @@ class CProgramPart : public CCmdTarget,
                      public CProgramForProbe,
                      public CProgramForMeasure,
                      public CProgramStepsForParts,
-                     public CProgramForResults {
+                     public CProgramForResults,
+                     public CDocumentListener {
 public:
     explicit CProgramPart(CProgramHost& host);
     ~CProgramPart() override;
@@ -226,6 +227,8 @@ public:
 
     // The output of a step to the results window and its refills (programresults.cpp).
     void OutputFeature(ent_tp* feature, int noHistory, bool replay) override;
+    // A completed record's row (and history line) is listed as the record is announced.
+    void OnDocumentChange(const CDocumentEvent& event) override;
     void OutputStep(ent_tp* step) override { OutputFeature(step, 0, false); }
     void FillResults(int onlyIfVisible, int noHistory, int replay);
     void RedrawResults();

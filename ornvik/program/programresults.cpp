@@ -34,6 +34,12 @@ void CProgramPart::OutputFeature(ent_tp* feature, int noHistory, bool replay) {
     if (history && noHistory == 0) history->AddEntry(feature->GetDescription(true, true, true, 0, true, true));
 }
 
+void CProgramPart::OnDocumentChange(const CDocumentEvent& event) {
+    if (event.change != DocumentChange::FeatureCompleted || !(event.stages & FeatureCompletion::kListed)) return;
+    // The record is the document's own; the row output takes it writable, as it takes any step.
+    OutputFeature(const_cast<ent_tp*>(event.feature), (event.stages & FeatureCompletion::kNoHistory) ? 1 : 0, false);
+}
+
 void CProgramPart::FillResults(int onlyIfVisible, int noHistory, int replay) {
     ResultWin& results = m_host.ResultWindow();
     if (!results.IsWindow()) return;

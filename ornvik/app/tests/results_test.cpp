@@ -88,7 +88,7 @@ TEST_F(OutputFeatureTest, TheMeasuringRoutinesOutputThroughTheSameDispatcher) {
     m_step.reset(MakeCircle(6));
     ResultWin& list = m_frame->m_ResultWin;
     const int before = list.GetCount();
-    m_frame->GetMeasureHost().OutputFeature(m_step.get());
+    m_frame->AnnounceCompleted(m_step.get(), FeatureCompletion::kListed);
     EXPECT_EQ(list.GetCount(), before + 5);
     EXPECT_EQ(int(list.GetItemData(before)), 1000006);
 }

@@ -22,6 +22,10 @@ class FakeMeasureHostOn : public CFeatureHostStandIn,
                           public CConstructForMeasure,
                           public CHitSettingsForMeasure {
 public:
+    FakeMeasureHostOn() { Subscribe(&m_completions); }
+    FakeMeasureHostOn(const FakeMeasureHostOn&) = delete;
+    FakeMeasureHostOn& operator=(const FakeMeasureHostOn&) = delete;
+
     // The operator's side.
     using CFeatureHostStandIn::ShowMessage;
     void ShowMessage(UINT id) override { messageIds.push_back(id); }
@@ -59,6 +63,7 @@ public:
     CConstructForMeasure& Construct() override { return *this; }
     const CHitSettingsForMeasure& HitSettings() const override { return *this; }
     CFeatureHost& GetFeatureHost() override { return *this; }
+    CInspectionDocument& Document() override { return *this; }
     int GetCurrentStylusType() const override { return stylusType; }
     int GetCurrentStylusNumber() const override { return 1; }
     double GetCurrentTipRadius() const override { return tipRadius; }
@@ -104,11 +109,8 @@ public:
     void ClearApproachSum() override {}
 
     // The finished feature.
-    void OutputFeature(ent_tp* record) override { output.push_back(record); }
-    void DrawFeature(int) override {}
     void ShowToleranceSheet(ent_tp*) override {}
     void SaveRecoveryFile() override { ++recoverySaves; }
-    void AppendRecoveryCopy() override { ++recoverySaves; }
     void ResetHitDisplay() override {}
     void DrawProbeMarker(const double*) override {}
     void ApplyConstruction(ent_tp*, bool) override {}
@@ -243,10 +245,26 @@ public:
     int runsStopped = 0;
 
 private:
+    // The completions announced: the listed records are the output, the journaled ones the recovery saves.
+    class Completions : public CDocumentListener {
+    public:
+        explicit Completions(FakeMeasureHostOn& fake) : m_fake(fake) {}
+        void OnDocumentChange(const CDocumentEvent& event) override {
+            if (event.change != DocumentChange::FeatureCompleted) return;
+            if ((event.stages & FeatureCompletion::kListed) && event.feature)
+                m_fake.output.push_back(const_cast<ent_tp*>(event.feature));
+            if (event.stages & FeatureCompletion::kJournaled) ++m_fake.recoverySaves;
+        }
+
+    private:
+        FakeMeasureHostOn& m_fake;
+    };
+
     bool Ask(UINT id) {
         messageIds.push_back(id);
         return yes;
     }
+    Completions m_completions{*this};
 };
 
 using FakeMeasureHost = FakeMeasureHostOn<CMeasureHost>;

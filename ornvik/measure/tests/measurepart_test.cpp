@@ -70,6 +70,7 @@ protected:
         part().SetCoordSys(host);
         part().SetConstruct(host);
         part().SetHitSettings(host);
+        part().SetDocument(host);
     }
     void TearDown() override {
         measurePart.reset();
@@ -83,6 +84,46 @@ protected:
     FakeMeasurePartHost host;
     std::unique_ptr<CMeasurePart> measurePart;
     CMeasurePart& part() { return *measurePart; }
+
+    // Measures a bore by hand with the table control's hits, ball centres with the probe's approach.
+    void MeasureBore(const double* centre, double radius) {
+        ASSERT_TRUE(part().OnMeasure(ID_MEASURE_CIRCLE));
+        const int hits = host.session.requiredHits;
+        ASSERT_GE(hits, 3);
+        for (int n = 0; n < hits; ++n) {
+            const double a = 0.4 + 2.0 * kPi * n / hits;
+            const double out[3] = {std::cos(a), std::sin(a), 0.0};
+            const double ball = radius - kTip;
+            ASSERT_TRUE(part().OnPoint(centre[0] + ball * out[0], centre[1] + ball * out[1], centre[2], 0.0,
+                                       kPointMeasured, 0.0, out[0], out[1], out[2]))
+                << "hit " << n;
+        }
+    }
+};
+
+// What a listener of the document heard of a completion, and of the record as it stood then.
+struct HeardCompletion {
+    unsigned stages;
+    const ent_tp* record;
+    bool inProgram;
+    double diameter;
+    int hits;
+};
+
+class CompletionListener : public CDocumentListener {
+public:
+    explicit CompletionListener(const CInspectionDocument& document) : m_document(document) {}
+    void OnDocumentChange(const CDocumentEvent& event) override {
+        if (event.change != DocumentChange::FeatureCompleted) return;
+        const ent_tp* r = event.feature;
+        const MainObject* program = m_document.GetProgramObject(1);
+        heard.push_back({event.stages, r, r && program && program->FindFeatureById(r->GetUniqueId()) == r,
+                         r ? 2.0 * r->block.circle.radius : 0.0, r ? r->HitCount() : 0});
+    }
+    std::vector<HeardCompletion> heard;
+
+private:
+    const CInspectionDocument& m_document;
 };
 
 // The table control's hits of a bore, ball centres with the probe's approach, become a circle feature of
@@ -115,5 +156,30 @@ TEST_F(MeasurePartTest, HitsOfABoreCompleteACircleInTheDocument) {
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(circle->block.circle.centre[k], centre[k], tolerance) << k;
     EXPECT_EQ(circle->HitCount(), hits);
     EXPECT_EQ(host.session.HitCount(), 0);
+}
+// A circle measured by hand is announced complete to the document's listeners: it is listed, drawn and
+// journaled once each, in that order, and each hears the record already in the program with its size
+// and its hits.
+TEST_F(MeasurePartTest, AMeasuredCircleReachesTheDocumentsListenersOnceComplete) {
+    CompletionListener listener(host);
+    host.Subscribe(&listener);
+    const double centre[3] = {-4.0, 60.0, 0.0}, radius = 8.0;
+    MeasureBore(centre, radius);
+    host.Unsubscribe(&listener);
+
+    ASSERT_EQ(host.output.size(), 1u);
+    const ent_tp* circle = host.output.back();
+    std::vector<unsigned> stages;
+    for (const HeardCompletion& h : listener.heard) {
+        EXPECT_EQ(h.record, circle);
+        EXPECT_TRUE(h.inProgram);
+        EXPECT_NEAR(h.diameter, 2.0 * radius, 1e-9 * radius);
+        EXPECT_EQ(h.hits, circle->HitCount());
+        for (unsigned stage : {FeatureCompletion::kListed, FeatureCompletion::kDrawn, FeatureCompletion::kJournaled})
+            if (h.stages & stage) stages.push_back(stage);
+    }
+    EXPECT_EQ(stages, (std::vector<unsigned>{FeatureCompletion::kListed, FeatureCompletion::kDrawn,
+                                             FeatureCompletion::kJournaled}));
+    EXPECT_EQ(host.recoverySaves, 1);
 }
 }  // namespace

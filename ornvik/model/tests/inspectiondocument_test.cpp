@@ -31,6 +31,7 @@ TEST(InspectionDocumentTest, EveryChangeReachesEachListenerInTheOrderTheySubscri
         DocumentChange::ProgramReset,  DocumentChange::ProgramLoaded,           DocumentChange::CoordinateSystemChanged,
         DocumentChange::ModesChanged,  DocumentChange::RunStarted,              DocumentChange::RunCompleted,
         DocumentChange::RunEnded,
+        DocumentChange::FeatureCompleted,
     };
     CInspectionDocument document;
     std::vector<std::string> heard;

@@ -440,6 +440,33 @@ TEST_F(PartFileTest, TheCopyIsWrittenWholeAtASaveAndWhenItIsNotTheOneLastWritten
     EXPECT_EQ(ReadBytes(copy), StoreProgramImage(host));
 }
 
+// The copy as a listener of the document: a completion reaches it only when journaled, and it takes the
+// record as it stands then.
+TEST_F(PartFileTest, AJournaledCompletionAppendsTheCompletedRecordToTheCopy) {
+    const CString copy = systemState.systemDir + kRecoveryFileName;
+    BuildMixedProgram(host, 4);
+    SaveRecoveryFile(host);
+    CRecoveryJournal journal(host);
+    host.Subscribe(&journal);
+    const double at[3] = {1.0, 2.0, 3.0}, up[3] = {0.0, 0.0, 1.0};
+    ent_tp* point = AddFeature(host, NewTestPoint(host, at, up, nullptr));
+    const std::vector<BYTE> before = ReadBytes(copy);
+    host.AnnounceCompleted(point, FeatureCompletion::kListed | FeatureCompletion::kDrawn);
+    EXPECT_EQ(ReadBytes(copy), before);
+    point->location[1] = -4.0;
+    host.AnnounceCompleted(point, FeatureCompletion::kJournaled);
+    host.Unsubscribe(&journal);
+    EXPECT_GT(ReadBytes(copy).size(), before.size());
+
+    OtherProgramInMemory();
+    CFeatureHostStandIn reader;
+    ASSERT_TRUE(LoadProgram(reader, copy, false));
+    const auto* last = static_cast<const ent_tp*>(reader.GetProgramObject(1)->steps->GetTail());
+    EXPECT_EQ(last->location[0], 1.0);
+    EXPECT_EQ(last->location[1], -4.0);
+    EXPECT_TRUE(boxes.empty());
+}
+
 // Recorded without a save, the copy is written whole again once its records outgrow the program, and reads
 // back as the program at every step.
 TEST_F(PartFileTest, TheCopyCompactsItselfAndAKillDuringTheCompactionLosesNoStep) {
