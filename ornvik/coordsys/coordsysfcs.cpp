@@ -10,6 +10,7 @@
 #include "ornvik/coordsys/pcsrecalldlg.h"
 #include "ornvik/coordsys/runforcoordsys.h"
 #include "ornvik/geometry/pcs.h"
+#include "ornvik/model/featurehost.h"
 #include "ornvik/geometry/wcs.h"
 #include "ornvik/machine/machineforcoordsys.h"
 #include "ornvik/model/dataarray.h"
@@ -31,7 +32,7 @@ void CCoordSysPart::OnFcsManager() {
 void CCoordSysPart::OnUpdateFcsManager(CCmdUI* pCmdUI) { pCmdUI->Enable(!CommandsLocked()); }
 
 void CCoordSysPart::OnRecallPcs() {
-    CPcsRecallDlg dlg(m_host, m_host.Frame());
+    CPcsRecallDlg dlg(m_host, m_host.FeatureHost(), m_host.Frame());
     dlg.Preset(systemState.machineFlags.TestBits(CMMflags::RotaryAxis), WobbleSystemAvailable());
     if (dlg.DoModal() == IDOK && dlg.GetChoice() == CPcsRecallDlg::kVector) m_machine->ApplyJoystickPcsVectoring(dlg.GetVectorPcs());
 }
@@ -40,7 +41,7 @@ void CCoordSysPart::OnUpdateRecallPcs(CCmdUI* pCmdUI) { pCmdUI->Enable(!Commands
 
 void CCoordSysPart::OnPcsViewer() {
     CCoordSysDetails dlg(m_host, m_host.Frame());
-    dlg.ShowPcs(CCoordSysDetails::kBrowsing, CurrentPcsSlot);
+    dlg.ShowPcs(CCoordSysDetails::kBrowsing, Pcs().current);
     dlg.DoModal();
 }
 
@@ -52,7 +53,7 @@ bool CCoordSysPart::SwitchRotaryWcs(bool on) {
 }
 
 bool CCoordSysPart::ReplayRecallFcs(int fcsNumber) {
-    CPcsRecallDlg recall(m_host);
+    CPcsRecallDlg recall(m_host, m_host.FeatureHost());
     if (recall.LoadFcsDb() != 1) {
         AfxMessageBox(AfxLoadString(IDS_FCS_TABLE_FAILED).c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_FCS_TABLE_FAILED);
         m_run->AbortProgramRun();

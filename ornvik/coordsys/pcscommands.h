@@ -8,15 +8,17 @@
 #include <initializer_list>
 #include "framework/core/types.h"
 
+class CInspectionDocument;
 class CPcsHost;
+class CPcsTable;
 class ent_tp;
 
 // The slot of NewPcsSlot, or -1 once the operator has been told that the table is full.
-std::int16_t NewPcsSlotOrRefuse(CPcsHost& host);
+std::int16_t NewPcsSlotOrRefuse(CPcsTable& pcs, CPcsHost& host);
 
 class CPcsCommands {
 public:
-    explicit CPcsCommands(CPcsHost& host) : m_host(host) {}
+    CPcsCommands(CPcsHost& host, CInspectionDocument& document);
 
     bool IsEnabled(UINT command);
     void OnOrient();
@@ -49,4 +51,6 @@ private:
     int AskAxis(UINT promptId, const char* const choices[3]);
 
     CPcsHost& m_host;
+    CInspectionDocument& m_doc;
+    CPcsTable& m_pcs;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 #include "framework/core/cstring.h"
 #include "framework/core/types.h"
+#include "ornvik/geometry/pcs.h"
 #include "ornvik/model/characteristiccounts.h"
 #include "ornvik/model/measuresession.h"
 #include "ornvik/model/reportstate.h"
@@ -61,6 +62,8 @@ public:
     void Announce(const CDocumentEvent& event);
     void Announce(DocumentChange change, const ent_tp* feature = nullptr);
     void AnnounceRemoved(int uniqueId) { Announce({DocumentChange::FeatureRemoved, nullptr, uniqueId, 0}); }
+    // Makes the slot the current coordinate system (see CPcsTable::MakeCurrent) and announces it.
+    void MakePcsSlotCurrent(std::int16_t slot, bool finished);
 
     // Adds the step's reported characteristics to the run's counts.
     void CountCharacteristics(const ent_tp& step);
@@ -95,6 +98,8 @@ public:
     CCharacteristicCounts characteristicCounts;
     // The report order and print selection, read by the listing and the printed report alike.
     CReportState reportState;
+    // The part coordinate systems and the current one.
+    CPcsTable& pcs = theProcessPcsTable;
 
 private:
     MainObject* m_programs[3] = {nullptr, nullptr, nullptr};
