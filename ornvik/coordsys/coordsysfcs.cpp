@@ -25,7 +25,7 @@ bool CommandsLocked() { return autoRunActive > 0 || systemState.machineFlags.Tes
 
 void CCoordSysPart::OnFcsManager() {
     m_host.ReloadPcsToolBar();
-    CFcsManagerDlg dlg(m_host, m_host.Frame());
+    CFcsManagerDlg dlg(m_host, m_host.FeatureHost(), m_host.Frame());
     dlg.DoModal();
 }
 
@@ -76,7 +76,7 @@ bool CCoordSysPart::ReplayUpdateFcs(const ent_tp& record) {
         fcs = packed / 1000;
         pcs = packed % 1000;
     }
-    CFcsManagerDlg manager(m_host);
+    CFcsManagerDlg manager(m_host, m_host.FeatureHost());
     manager.LoadFcsDb();
     manager.AssignPcsToFcs(pcs, fcs, record.GetStepText());
     manager.SaveFcsDb();
